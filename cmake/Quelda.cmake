@@ -1,0 +1,72 @@
+# Helpers that keep every component and test three lines of CMake.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE_PROGRAM}")
+endif()
+
+set(QUELDA_WARNINGS -Wall -Wextra)
+
+# Qt headers every target precompiles; widget headers only for targets that link Qt6::Widgets.
+set(QUELDA_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
+    <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant> <QtCore/QDebug> <QtCore/QDateTime> <memory> <vector> <functional>)
+set(QUELDA_PCH_WIDGETS <QtWidgets/QWidget> <QtWidgets/QLayout> <QtGui/QPainter>)
+
+function(_quelda_apply_common target)
+  target_compile_options(${target} PRIVATE ${QUELDA_WARNINGS})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  set(pch ${QUELDA_PCH_CORE})
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(libs AND "Qt6::Widgets" IN_LIST libs)
+    list(APPEND pch ${QUELDA_PCH_WIDGETS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${pch})
+endfunction()
+
+# quelda_component(<target> DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [SOURCES ...] [RESOURCES ...])
+# Builds the static library of one component from its public headers at the top of DIR
+# and its implementation in DIR/impl (plus any extra SOURCES).
+function(quelda_component target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;SOURCES;RESOURCES" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  elseif(NOT IS_ABSOLUTE ${ARG_DIR})
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS
+       ${ARG_DIR}/*.h ${ARG_DIR}/*.cpp ${ARG_DIR}/impl/*.h ${ARG_DIR}/impl/*.cpp)
+  add_library(${target} STATIC ${srcs} ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  _quelda_apply_common(${target})
+endfunction()
+
+# quelda_test(<target> SOURCES ... DEPS ... [GUI])
+# One GoogleTest executable; its main creates the Qt application object and sends settings
+# and standard paths to a throw-away place.
+function(quelda_test target)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
+  if(ARG_GUI)
+    target_link_libraries(${target} PRIVATE quelda_test_main_gui)
+  else()
+    target_link_libraries(${target} PRIVATE quelda_test_main)
+  endif()
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  _quelda_apply_common(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=handle_segv=0:detect_leaks=0"
+               TIMEOUT 120)
+endfunction()
+
+# quelda_executable(<target> SOURCES ... DEPS ...)
+function(quelda_executable target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+  # Exported symbols let the crash handler name the functions of a stack.
+  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  _quelda_apply_common(${target})
+endfunction()

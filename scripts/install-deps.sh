@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the client and the tests need, when missing.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build ccache pkg-config g++ git
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qtkeychain-qt6-dev
+  libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
+  libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libvpx-dev libyuv-dev
+  libsqlite3-dev libssl-dev libopus-dev libwebrtc-audio-processing-dev libhunspell-dev libtinyxml2-dev zlib1g-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  libxss-dev libx11-dev
+  ca-certificates openssl
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
