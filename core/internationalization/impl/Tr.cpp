@@ -1,0 +1,71 @@
+#include "core/internationalization/Tr.h"
+
+#include <QDebug>
+
+std::atomic<int> Tr::m_displayLanguage{Tr::English};
+
+const QString& Tr::text() const {
+  static const QString nullText;
+  const auto display = m_texts.constFind(displayLanguage());
+  if (display != m_texts.constEnd() && !display->isEmpty())
+    return *display;
+  const auto english = m_texts.constFind(Tr::English);
+  if (english != m_texts.constEnd() && !english->isEmpty())
+    return *english;
+  return nullText;
+}
+
+void Tr::setDisplayLanguage(Tr::LanguageId languageId) {
+  m_displayLanguage.store(languageId, std::memory_order_relaxed);
+}
+
+Tr::LanguageId Tr::displayLanguage() {
+  return static_cast<Tr::LanguageId>(m_displayLanguage.load(std::memory_order_relaxed));
+}
+
+const QMap<Tr::LanguageId, std::pair<QString, QString>>& Tr::langMap() {
+  static const QMap<Tr::LanguageId, std::pair<QString, QString>> map{
+      {Tr::German, {QStringLiteral("de"), QStringLiteral("Deutsch - German")}},
+      {Tr::English, {QStringLiteral("en"), QStringLiteral("English")}},
+      {Tr::Spanish, {QStringLiteral("es"), QStringLiteral("Español - Spanish")}},
+      {Tr::French, {QStringLiteral("fr"), QStringLiteral("Français - French")}},
+      {Tr::Hungarian, {QStringLiteral("hu"), QStringLiteral("Magyar - Hungarian")}},
+      {Tr::Romanian, {QStringLiteral("ro"), QStringLiteral("Română - Romanian")}},
+      {Tr::Russian, {QStringLiteral("ru"), QStringLiteral("Русский - Russian")}},
+      {Tr::Turkish, {QStringLiteral("tr"), QStringLiteral("Türkçe - Turkish")}},
+      {Tr::Ukrainian, {QStringLiteral("uk"), QStringLiteral("Українська - Ukrainian")}},
+      {Tr::Chinese, {QStringLiteral("zh"), QStringLiteral("汉语 - Chinese")}},
+  };
+  return map;
+}
+
+QList<Tr::LanguageId> Tr::allLanguageIds() {
+  static const QList<Tr::LanguageId> ids = langMap().keys();
+  return ids;
+}
+
+QString Tr::toLanguageName(Tr::LanguageId languageId) {
+  const auto it = langMap().constFind(languageId);
+  if (it == langMap().constEnd())
+    return QString();
+  return it->second;
+}
+
+QString Tr::toLanguageCode(Tr::LanguageId languageId) {
+  const auto it = langMap().constFind(languageId);
+  if (it == langMap().constEnd()) {
+    qCritical() << "Language code not found by languageId:" << int(languageId);
+    return QStringLiteral("en");
+  }
+  return it->first;
+}
+
+Tr::LanguageId Tr::toLanguageId(const QString& languageCode) {
+  const auto& map = langMap();
+  for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+    if (it->first == languageCode)
+      return it.key();
+  }
+  qCritical() << "LanguageId not found by languageCode:" << languageCode;
+  return Tr::English;
+}

@@ -1,0 +1,5 @@
+#include "core/prime/ApnsEnvironment.h"
+
+ApnsEnvironment::Type ApnsEnvironment::type() {
+  return Production;
+}
