@@ -1,0 +1,28 @@
+#pragma once
+// The one place where time-keeping code reads "now", so tests can advance time instead of sleeping.
+#include <QtGlobal>
+
+class UtcClock {
+ public:
+  using Source = qint64 (*)();
+
+  // Current UTC milliseconds since the epoch, from the installed source or the system clock.
+  static qint64 nowMillis();
+
+  // Replaces the clock for the whole process; nullptr restores the system clock.
+  static void setSource(Source source);
+};
+
+// A clock that stands still until it is told to move; installs itself for its lifetime.
+// Only one may live at a time.
+class ManualUtcClock {
+ public:
+  explicit ManualUtcClock(qint64 startUtcMillis = 1'700'000'000'000LL);
+  ~ManualUtcClock();
+  ManualUtcClock(const ManualUtcClock&) = delete;
+  ManualUtcClock& operator=(const ManualUtcClock&) = delete;
+
+  qint64 now() const;
+  void set(qint64 utcMillis);
+  void advance(qint64 millis);
+};
