@@ -1,0 +1,93 @@
+#include "network_util/CaCertificateLoader.h"
+
+#include "network_util/OpenSslUtil.h"
+#include "network_util/impl/OrderedSet.h"
+#include "network_util/impl/Resources.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+using network_util_impl::OrderedSet;
+using network_util_impl::Resources;
+
+void CaCertificateLoader::loadExtraCaCertificates() {
+  loadExtraCaCertificates(systemBundlePaths());
+}
+
+void CaCertificateLoader::loadExtraCaCertificates(const QStringList& systemBundlePaths) {
+  OpenSslUtil::loadDefaultProvider();
+  QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+
+  QList<QSslCertificate> certificates = configuration.caCertificates();
+  // setCaCertificates() below ends Qt's on-demand loading of the system's roots; without this
+  // the configuration would trust only the application bundle from then on.
+  certificates += QSslConfiguration::systemCaCertificates();
+  certificates += createCaCertificatesFromApplicationBundle();
+  certificates += createCaCertificatesFromSystemBundle(systemBundlePaths);
+
+  const qsizetype countBefore = certificates.size();
+  OrderedSet<QSslCertificate>::removeDuplicates(&certificates);
+  if (certificates.size() < countBefore) {
+    qDebug() << (countBefore - certificates.size()) << "duplicated ca-certificates ignored.";
+  }
+
+  configuration.setCaCertificates(certificates);
+  QSslConfiguration::setDefaultConfiguration(configuration);
+  qDebug() << QSslConfiguration::defaultConfiguration().caCertificates().size()
+           << "ca-certificates are currently in the default SSL configuration.";
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromApplicationBundle() {
+  const QList<QSslCertificate> certificates =
+      createCaCertificatesFromBundleData(Resources::global().caCertificatesBundle());
+  if (certificates.isEmpty()) {
+    qCritical() << "No ca-certificates created from bundle in app resources. SSL connections may "
+                   "not work properly.";
+  } else {
+    qDebug() << certificates.size() << "created from bundle in app resources.";
+  }
+  return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromSystemBundle() {
+  return createCaCertificatesFromSystemBundle(systemBundlePaths());
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromSystemBundle(
+    const QStringList& paths) {
+  QList<QSslCertificate> certificates;
+  for (const QString& path : paths) {
+    if (QFileInfo(path).isFile()) {
+      certificates += createCaCertificatesFromBundleFile(path);
+    }
+  }
+  return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleFile(
+    const QString& path) {
+  QByteArray bytes;
+  if (!network_util_impl::readWholeFile(path, &bytes)) {
+    qWarning() << "Cannot read file:" << path;
+    return {};
+  }
+  const QList<QSslCertificate> certificates = createCaCertificatesFromBundleData(bytes);
+  if (certificates.isEmpty()) {
+    qCritical() << "No ca-certificates created from bundle file:" << path;
+  } else {
+    qDebug() << certificates.size() << "ca-certificates created from bundle bundle file:" << path;
+  }
+  return certificates;
+}
+
+QList<QSslCertificate> CaCertificateLoader::createCaCertificatesFromBundleData(
+    const QByteArray& data) {
+  return QSslCertificate::fromData(data, QSsl::Pem) + QSslCertificate::fromData(data, QSsl::Der);
+}
+
+QStringList CaCertificateLoader::systemBundlePaths() {
+  // Debian's bundle of the ca-certificates package.
+  return {QStringLiteral("/etc/ssl/certs/ca-certificates.crt")};
+}
