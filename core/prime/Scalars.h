@@ -16,6 +16,9 @@ class Scalars {
   static bool fromString(const QString& text, unsigned int* out, int base = 10);
   static bool fromString(const QString& text, long long* out, int base = 10);
   static bool fromString(const QString& text, unsigned long long* out, int base = 10);
+  // std::int64_t and std::uint64_t are long on LP64 platforms.
+  static bool fromString(const QString& text, long* out, int base = 10);
+  static bool fromString(const QString& text, unsigned long* out, int base = 10);
   static bool fromString(const QString& text, float* out);
   static bool fromString(const QString& text, double* out);
 };

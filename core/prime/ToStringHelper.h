@@ -23,6 +23,8 @@ class ToStringHelper {
   void append(const QString& name, bool value);
   void append(const QString& name, const QMap<QString, QString>& value);
   void append(const QString& name, const QSize& value);
+  // A char would otherwise be taken as a bool; write it as text or as a number explicitly.
+  void append(const QString& name, char value) = delete;
 
   // Numbers as decimal text (floating point as 'g' with precision 6). Without these an integer
   // would silently take the bool overload.

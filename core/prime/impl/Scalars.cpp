@@ -50,6 +50,9 @@ bool Scalars::fromString(const QString& text, unsigned int* out, int base) { ret
 bool Scalars::fromString(const QString& text, long long* out, int base) { return readSigned(text, out, base); }
 bool Scalars::fromString(const QString& text, unsigned long long* out, int base) { return readUnsigned(text, out, base); }
 
+bool Scalars::fromString(const QString& text, long* out, int base) { return readSigned(text, out, base); }
+bool Scalars::fromString(const QString& text, unsigned long* out, int base) { return readUnsigned(text, out, base); }
+
 bool Scalars::fromString(const QString& text, float* out) {
   bool ok = false;
   const float value = text.toFloat(&ok);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/prime/Scalars.h"
@@ -55,6 +55,9 @@ TEST(ScalarsTest, RangeLimitsOfEveryIntegerWidth) {
   expectFail<long long>("9223372036854775808");
   expectRead<unsigned long long>("18446744073709551615", 10, std::numeric_limits<unsigned long long>::max());
   expectFail<unsigned long long>("18446744073709551616");
+  expectRead<std::int64_t>("-9223372036854775808", 10, std::numeric_limits<std::int64_t>::min());
+  expectRead<std::uint64_t>("18446744073709551615", 10, std::numeric_limits<std::uint64_t>::max());
+  expectFail<std::uint64_t>("-1");
 }
 
 TEST(ScalarsTest, MinusSignFailsForUnsignedWidths) {
