@@ -1,0 +1,117 @@
+#pragma once
+// Reads the URL that starts at a candidate position, following the generic URI syntax of RFC 3986,
+// and tells where it ends. Error texts stay inside: a failed candidate is simply no link.
+#include <QString>
+#include <QStringView>
+
+namespace href_tokenizer_impl {
+
+// Position and length inside the parser's input; a null range (pos < 0) marks an absent part.
+struct TextRange {
+  int pos = -1;
+  int len = 0;
+
+  bool isNull() const { return pos < 0; }
+  int end() const { return pos + len; }
+};
+
+class HrefTokenizerUrlParser {
+ public:
+  // The input runs from the candidate's start to the end of the whole text. Returns whether a
+  // valid URL was read without error; urlRange() and isValidUrl() hold the answer in any case
+  // (a URL cut before a bad port is still a URL).
+  bool parseUrl(QStringView input, bool wwwMode);
+
+  TextRange urlRange() const { return m_url; }
+  bool isValidUrl() const { return m_isValidUrl; }
+  bool hasError() const { return m_hasError; }
+  const QString& errorText() const { return m_errorText; }
+
+  QStringView scheme() const { return view(m_scheme); }
+  QStringView userName() const { return view(m_userName); }
+  QStringView password() const { return view(m_password); }
+  QStringView host() const { return view(m_host); }
+  QStringView port() const { return view(m_port); }
+  QStringView path() const { return view(m_path); }
+  QStringView query() const { return view(m_query); }
+  QStringView fragment() const { return view(m_fragment); }
+  bool isIPv6Host() const { return m_isIPv6; }
+  bool isIPvFutureHost() const { return m_isIPvFuture; }
+
+  // Character tests.
+  static bool isAsciiAlpha(QChar c);
+  static bool isAsciiDigit(QChar c);
+  static bool isHex(QChar c);
+  static int toNumber(QChar digit);
+  static bool isUnreserved(char32_t codePoint);
+  static bool isSubDelimiter(QChar c);
+  static bool isGeneralDelimiter(QChar c);
+  static bool isReserved(QChar c);
+  static bool isPercentEncodedAt(QStringView range, int index);
+  static bool isSchemeValid(QStringView scheme);
+  static bool isUserInfoValid(QStringView userInfo);
+  static bool isIPv4(QStringView text);
+  static bool isIPv6(QStringView text);
+  static bool isIPvFuture(QStringView text);
+
+ private:
+  void reset();
+  void initInput(QStringView input);
+
+  void readTmpQueryAndFragment();
+  bool readScheme();
+  void readAuthorityStart();
+  void readUserInfo();
+  bool readHost();
+  bool readIPv6OrIPvFuture();
+  bool readIPv4();
+  bool readRegName();
+  bool readPort();
+  bool readPathAbempty();
+  bool readPathAbsolute();
+  bool readPathRootless();
+  bool readPath();
+
+  // Each moves *index past one production inside the part not yet read and tells whether it moved.
+  bool skipPchar(int* index, bool allowColon) const;
+  bool skipPathSegment(int* index) const;
+  bool skipPathSegmentNotEmpty(int* index) const;
+  bool skipPathSegmentNotEmptyNoColon(int* index) const;
+  bool skipPathSegments(int* index) const;
+  bool skipPathNoScheme(int* index) const;
+  bool skipAdditionalQuerySegmentDelimiters(int* index) const;
+
+  void setUrl(int end);
+  void setError(const QString& text);
+  void clearError();
+  QStringView mid(int pos, int len) const { return m_text.mid(pos, len); }
+  QStringView view(TextRange range) const { return range.isNull() ? QStringView() : mid(range.pos, range.len); }
+  QStringView rest() const { return view(m_rest); }
+  QChar restAt(int offset) const { return m_text[m_rest.pos + offset]; }
+  void removeLeft(int count);
+  void removeRight(int count);
+
+  QStringView m_text;
+  TextRange m_input;
+  TextRange m_rest;
+  TextRange m_tmpQuery;
+  TextRange m_tmpFragment;
+  TextRange m_url;
+  TextRange m_scheme;
+  TextRange m_userName;
+  TextRange m_password;
+  TextRange m_host;
+  TextRange m_port;
+  TextRange m_path;
+  TextRange m_query;
+  TextRange m_fragment;
+  bool m_wwwMode = false;
+  bool m_hasAuthority = false;
+  bool m_isIPv6 = false;
+  bool m_isIPvFuture = false;
+  bool m_isValidUrl = false;
+  bool m_hasError = false;
+  QString m_errorText;
+};
+
+}  // namespace href_tokenizer_impl

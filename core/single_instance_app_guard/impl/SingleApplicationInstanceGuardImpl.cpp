@@ -1,0 +1,156 @@
+#include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSharedMemory>
+
+namespace single_instance_app_guard_impl {
+
+namespace {
+
+constexpr int kTimeoutMs = 30000;
+const QByteArray kMessageEnd("\r\n");
+
+}  // namespace
+
+SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* parent)
+    : SingleApplicationInstanceGuardImpl(uniqueApplicationId(), parent) {}
+
+SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QString& applicationId, QObject* parent)
+    : SingleApplicationInstanceGuardImpl(applicationId, ownUserId(), parent) {}
+
+SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QString& applicationId,
+                                                                       qint64 allowedPeerUserId, QObject* parent)
+    : QObject(parent), m_allowedPeerUserId(allowedPeerUserId) {
+  {
+    // Attaching and detaching at once releases a segment that a crashed primary left behind:
+    // the last one to detach removes it.
+    QSharedMemory stale(applicationId);
+    stale.attach(QSharedMemory::ReadWrite);
+  }
+  m_sharedMemory = new QSharedMemory(applicationId, this);
+  if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
+    startPrimary(applicationId);
+  } else {
+    startSecondary(applicationId);
+  }
+}
+
+void SingleApplicationInstanceGuardImpl::startPrimary(const QString& applicationId) {
+  QLocalServer::removeServer(applicationId);
+  m_server = new QLocalServer(this);
+  m_server->setSocketOptions(QLocalServer::UserAccessOption);
+  if (!m_server->listen(applicationId)) {
+    qCritical() << "Failed to start QLocalServer:" << m_server->errorString();
+    quitApplication();
+  }
+  connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
+}
+
+void SingleApplicationInstanceGuardImpl::startSecondary(const QString& applicationId) {
+  m_socket = new QLocalSocket(this);
+  m_socket->connectToServer(applicationId, QIODevice::WriteOnly);
+  if (!m_socket->waitForConnected(kTimeoutMs)) {
+    qCritical() << "Failed to connect to QLocalServer:" << m_socket->errorString();
+    quitApplication();
+    return;
+  }
+  // Whoever listens under this name gets the URL commands, passwords included.
+  const qint64 serverUserId = peerUserId(m_socket->socketDescriptor());
+  if (serverUserId != m_allowedPeerUserId) {
+    qCritical() << "Refused QLocalServer of another user:" << serverUserId;
+    m_socket->abort();
+    quitApplication();
+  }
+}
+
+void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message) {
+  if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState) {
+    return;
+  }
+  m_socket->write(message + kMessageEnd);
+  while (m_socket->bytesToWrite() > 0) {
+    if (!m_socket->waitForBytesWritten(kTimeoutMs)) {
+      qCritical() << "Failed to send message to QLocalServer:" << m_socket->errorString();
+      quitApplication();
+      break;
+    }
+  }
+}
+
+void SingleApplicationInstanceGuardImpl::onServerNewConnection() {
+  QLocalSocket* socket = m_server->nextPendingConnection();
+  if (!socket) {
+    return;
+  }
+  // Checked before anything is read: another user must not inject commands.
+  const qint64 clientUserId = peerUserId(socket->socketDescriptor());
+  if (clientUserId != m_allowedPeerUserId) {
+    qWarning() << "Refused QLocalSocket of another user:" << clientUserId;
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  connect(socket, &QLocalSocket::readyRead, this, &SingleApplicationInstanceGuardImpl::onSocketReadyRead);
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+}
+
+void SingleApplicationInstanceGuardImpl::onSocketReadyRead() {
+  auto* socket = qobject_cast<QLocalSocket*>(sender());
+  if (!socket) {
+    return;
+  }
+  while (socket->canReadLine()) {
+    QByteArray line = socket->readLine();
+    line.chop(kMessageEnd.size());
+    emit messageFromSecondary(line);
+  }
+}
+
+QString SingleApplicationInstanceGuardImpl::uniqueApplicationId() {
+  static const QString id = applicationIdFor(QCoreApplication::applicationName(), QCoreApplication::organizationName(),
+                                             QCoreApplication::organizationDomain(), uniqueSystemUserIdentifier());
+  return id;
+}
+
+QString SingleApplicationInstanceGuardImpl::applicationIdFor(const QString& applicationName,
+                                                            const QString& organizationName,
+                                                            const QString& organizationDomain,
+                                                            const QString& userIdentifier) {
+  const QByteArray bytes =
+      applicationName.toUtf8() + organizationName.toUtf8() + organizationDomain.toUtf8() + userIdentifier.toUtf8();
+  return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+QString SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier() {
+  return QString::number(ownUserId());
+}
+
+qint64 SingleApplicationInstanceGuardImpl::ownUserId() {
+  return qint64(::getuid());
+}
+
+qint64 SingleApplicationInstanceGuardImpl::peerUserId(qintptr socketDescriptor) {
+  struct ucred credentials {};
+  socklen_t length = sizeof(credentials);
+  if (socketDescriptor < 0 ||
+      ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+      length != sizeof(credentials)) {
+    return -1;
+  }
+  return qint64(credentials.uid);
+}
+
+void SingleApplicationInstanceGuardImpl::quitApplication() {
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+  }
+}
+
+}  // namespace single_instance_app_guard_impl

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <QUrl>
+
+#include "core/html_util/HrefTokenizer.h"
+
+namespace {
+
+using T = HrefToken;
+
+struct Piece {
+  HrefToken::HrefTokenType type;
+  QString text;
+};
+
+struct Case {
+  const char* name;
+  QString input;
+  QList<Piece> expected;
+};
+
+QString describe(const QList<HrefToken>& tokens) {
+  QStringList lines;
+  for (const HrefToken& token : tokens) lines << token.toString() + " @" + QString::number(token.startIndex());
+  return lines.join('\n');
+}
+
+// The tokens must cover the text in order, without gaps or overlaps, and carry their own characters.
+void expectCoverage(const QString& input, const QList<HrefToken>& tokens) {
+  int position = 0;
+  for (const HrefToken& token : tokens) {
+    EXPECT_EQ(token.startIndex(), position) << describe(tokens).toStdString();
+    EXPECT_FALSE(token.text().isEmpty());
+    EXPECT_EQ(input.mid(token.startIndex(), token.text().size()), token.text());
+    position = token.endIndex();
+  }
+  EXPECT_EQ(position, input.size());
+}
+
+const QList<Case>& cases() {
+  static const QList<Case> table = {
+      {"TrailingFullStopIsPathCharacter", "see http://h.x/path. next",
+       {{T::TypeTextNormal, "see "}, {T::TypeUrl, "http://h.x/path."}, {T::TypeTextNormal, " next"}}},
+      {"WwwHostStopsAtParenthesis", "(www.h.x)",
+       {{T::TypeTextNormal, "("}, {T::TypeWwwUrl, "www.h.x"}, {T::TypeTextNormal, ")"}}},
+      {"ParenthesisInPathIsTaken", "(www.h.x/a)", {{T::TypeTextNormal, "("}, {T::TypeWwwUrl, "www.h.x/a)"}}},
+      {"UpperCaseScheme", "HTTP://H.X", {{T::TypeUrl, "HTTP://H.X"}}},
+      {"WwDigitPrefix", "ww2.h.x", {{T::TypeWwwUrl, "ww2.h.x"}}},
+      {"PortTooLarge", "http://h.x:99999/x", {{T::TypeUrl, "http://h.x"}, {T::TypeTextNormal, ":99999/x"}}},
+      {"PortWithLetter", "http://h.x:80a", {{T::TypeUrl, "http://h.x"}, {T::TypeTextNormal, ":80a"}}},
+      {"PortAndPath", "go http://h.x:8080/a/b", {{T::TypeTextNormal, "go "}, {T::TypeUrl, "http://h.x:8080/a/b"}}},
+      {"SchemeAlone", "http://", {{T::TypeTextNormal, "http://"}}},
+      {"SchemeThenSpace", "http:// h.x", {{T::TypeTextNormal, "http:// h.x"}}},
+      {"UserInfoWinsOverEmail", "http://u@h.x/", {{T::TypeUrl, "http://u@h.x/"}}},
+      {"UserAndPassword", "ftp://u:p@h.x/f", {{T::TypeUrl, "ftp://u:p@h.x/f"}}},
+      {"WwwWinsOverEmail", "u@www.h.x", {{T::TypeTextNormal, "u@"}, {T::TypeWwwUrl, "www.h.x"}}},
+      {"EmailWithoutFinalFullStop", "write to u@h.x.",
+       {{T::TypeTextNormal, "write to "}, {T::TypeEmailAddress, "u@h.x"}, {T::TypeTextNormal, "."}}},
+      {"EmailWithMailtoPrefix", "MAILTO:u@h.x", {{T::TypeEmailAddress, "MAILTO:u@h.x"}}},
+      {"AnchorStaysText", "<a href=\"http://h.x/\">h.x</a> and www.h.y",
+       {{T::TypeTextNormal, "<a href=\"http://h.x/\">h.x</a> and "}, {T::TypeWwwUrl, "www.h.y"}}},
+      {"AnchorAcrossLinesIsNoAnchor", "<a href=\"http://h.x/\">\n</a>",
+       {{T::TypeTextNormal, "<a href=\""}, {T::TypeUrl, "http://h.x/"}, {T::TypeTextNormal, "\">\n</a>"}}},
+      {"ProductSchemeWithEmptyHost", "quelda:///room/5", {{T::TypeUrl, "quelda:///room/5"}}},
+      {"IPv6WithPort", "http://[::1]:8080/", {{T::TypeUrl, "http://[::1]:8080/"}}},
+      {"IPv6EightGroups", "http://[1:2:3:4:5:6:7:8]/", {{T::TypeUrl, "http://[1:2:3:4:5:6:7:8]/"}}},
+      {"IPv6TwoDoubleColons", "http://[1::2::3]/", {{T::TypeTextNormal, "http://[1::2::3]/"}}},
+      {"IPv6WithoutClosingBracket", "http://[::1/", {{T::TypeTextNormal, "http://[::1/"}}},
+      {"IPv4Host", "http://10.0.0.1:80/x", {{T::TypeUrl, "http://10.0.0.1:80/x"}}},
+      {"QueryEndsAtLessThan", "http://h.x/a?b=1<c", {{T::TypeUrl, "http://h.x/a?b=1"}, {T::TypeTextNormal, "<c"}}},
+      {"QueryAndFragment", "http://h.x/a?b=1&c=/?#top more",
+       {{T::TypeUrl, "http://h.x/a?b=1&c=/?#top"}, {T::TypeTextNormal, " more"}}},
+      {"FragmentWithQuestionMark", "http://h.x/a#f?x", {{T::TypeUrl, "http://h.x/a#f?x"}}},
+      {"UnreadRestDropsQuery", "http://h.x/a<b?c", {{T::TypeUrl, "http://h.x/a"}, {T::TypeTextNormal, "<b?c"}}},
+      {"CyrillicHostAndPath", QString::fromUtf8("см. https://пример.рф/путь/к"),
+       {{T::TypeTextNormal, QString::fromUtf8("см. ")}, {T::TypeUrl, QString::fromUtf8("https://пример.рф/путь/к")}}},
+      {"AtInPathStaysPath", "http://h.x/a@b", {{T::TypeUrl, "http://h.x/a@b"}}},
+      {"PercentEncodedPath", "http://h.x/%1F", {{T::TypeUrl, "http://h.x/%1F"}}},
+      {"BrokenPercentEndsPath", "http://h.x/a%zz", {{T::TypeUrl, "http://h.x/a"}, {T::TypeTextNormal, "%zz"}}},
+      {"NoLinks", "just text", {{T::TypeTextNormal, "just text"}}},
+      {"LinkAfterNonBreakingSpace", QString("a") + QChar(0xA0) + "www.h.x" + QChar(0x2003) + "b",
+       {{T::TypeTextNormal, QString("a") + QChar(0xA0)},
+        {T::TypeWwwUrl, "www.h.x"},
+        {T::TypeTextNormal, QString(QChar(0x2003)) + "b"}}},
+      {"SeveralLinks", "a http://h.x b u@h.y c www.h.z",
+       {{T::TypeTextNormal, "a "},
+        {T::TypeUrl, "http://h.x"},
+        {T::TypeTextNormal, " b "},
+        {T::TypeEmailAddress, "u@h.y"},
+        {T::TypeTextNormal, " c "},
+        {T::TypeWwwUrl, "www.h.z"}}},
+      {"SchemeNotInList", "gopher://h.x/", {{T::TypeTextNormal, "gopher://h.x/"}}},
+      {"WordBeforeSchemeBlocksIt", "xhttp://h.x", {{T::TypeTextNormal, "xhttp://h.x"}}},
+  };
+  return table;
+}
+
+}  // namespace
+
+TEST(HrefTokenizer, TableOfTexts) {
+  HrefTokenizer tokenizer;
+  for (const Case& c : cases()) {
+    SCOPED_TRACE(c.name);
+    const QList<HrefToken> tokens = tokenizer.tokenize(c.input);
+    expectCoverage(c.input, tokens);
+    ASSERT_EQ(tokens.size(), c.expected.size()) << describe(tokens).toStdString();
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+      EXPECT_EQ(tokens[i].type(), c.expected[i].type) << describe(tokens).toStdString();
+      EXPECT_EQ(tokens[i].text(), c.expected[i].text) << describe(tokens).toStdString();
+    }
+  }
+}
+
+TEST(HrefTokenizer, EmptyTextGivesNoTokens) {
+  EXPECT_TRUE(HrefTokenizer().tokenize(QString()).isEmpty());
+}
+
+TEST(HrefTokenizer, OneTokenizerServesManyTexts) {
+  HrefTokenizer tokenizer;
+  EXPECT_EQ(tokenizer.tokenize("www.h.x").size(), 1);
+  const QList<HrefToken> tokens = tokenizer.tokenize("x www.h.y");
+  ASSERT_EQ(tokens.size(), 2);
+  EXPECT_EQ(tokens[1], HrefToken(HrefToken::TypeWwwUrl, "www.h.y", 2));
+}
+
+// An e-mail address inside an anchor is not dropped with the anchor's URLs: only URLs overlapping an
+// anchor are removed, and e-mail tokens are then checked against the remaining URLs.
+TEST(HrefTokenizer, EmailInsideAnchorSurvives) {
+  const QString text = "<a href=\"http://h.x\">u@h.x</a>";
+  const QList<HrefToken> tokens = HrefTokenizer().tokenize(text);
+  ASSERT_EQ(tokens.size(), 3);
+  EXPECT_EQ(tokens[1], HrefToken(HrefToken::TypeEmailAddress, "u@h.x", 21));
+}
+
+TEST(HrefTokenizer, WwwTokenUrlGetsHttp) {
+  const QList<HrefToken> tokens = HrefTokenizer().tokenize("ww2.h.x");
+  ASSERT_EQ(tokens.size(), 1);
+  EXPECT_EQ(tokens[0].toUrl(), QUrl("http://ww2.h.x"));
+}
+
+TEST(HrefTokenizer, RemoveIntersectingTokensWalksBothLists) {
+  const QList<HrefToken> reference = {HrefToken(HrefToken::TypeUrl, "aaaa", 2), HrefToken(HrefToken::TypeUrl, "bb", 20)};
+  QList<HrefToken> tokens = {
+      HrefToken(HrefToken::TypeEmailAddress, "x", 0),     // before everything: kept
+      HrefToken(HrefToken::TypeEmailAddress, "xx", 5),    // overlaps [2,6): removed
+      HrefToken(HrefToken::TypeEmailAddress, "xxx", 6),   // touches the end only: kept
+      HrefToken(HrefToken::TypeEmailAddress, "x", 19),    // touches the start only: kept
+      HrefToken(HrefToken::TypeEmailAddress, "xxxx", 21), // inside [20,22): removed
+      HrefToken(HrefToken::TypeEmailAddress, "x", 30),    // after everything: kept
+  };
+  HrefTokenizer::removeIntersectingTokens(reference, &tokens);
+  QList<int> starts;
+  for (const HrefToken& token : tokens) starts << token.startIndex();
+  EXPECT_EQ(starts, (QList<int>{0, 6, 19, 30}));
+}

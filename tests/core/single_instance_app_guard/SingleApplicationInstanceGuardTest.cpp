@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
+#include "support/LogCapture.h"
+
+using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+// Every test runs under an application name of its own, so parallel runs never meet.
+class SingleInstanceGuardTest : public ::testing::Test {
+ protected:
+  const QString m_name = QStringLiteral("guard-test-") + QUuid::createUuid().toString(QUuid::Id128);
+
+  // The id the peer process computes for itself: organisation "Quelda", no domain, this user.
+  QString peerApplicationId() const {
+    return SingleApplicationInstanceGuardImpl::applicationIdFor(
+        m_name, QStringLiteral("Quelda"), QString(), SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier());
+  }
+
+  std::unique_ptr<QProcess> startPeer(const QString& mode, const QStringList& messages = {}) {
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(QStringLiteral(GUARD_PEER_EXECUTABLE));
+    process->setArguments(QStringList{m_name, mode} + messages);
+    process->start();
+    EXPECT_TRUE(process->waitForStarted(kWaitMs)) << process->errorString().toStdString();
+    return process;
+  }
+
+  // Waits with the event loop running, so that an in-process primary can serve the peer meanwhile.
+  static void waitForExit(QProcess* process, QProcess::ExitStatus expected = QProcess::NormalExit) {
+    if (process->state() != QProcess::NotRunning) {
+      QSignalSpy finished(process, &QProcess::finished);
+      ASSERT_TRUE(finished.wait(kWaitMs)) << "peer did not exit";
+    }
+    ASSERT_EQ(process->exitStatus(), expected) << process->readAllStandardError().toStdString();
+  }
+
+  static QString role(QProcess* process) {
+    return QString::fromUtf8(process->readAllStandardOutput()).section(u'\n', 0, 0);
+  }
+
+  static QList<QByteArray> waitForMessages(QSignalSpy& spy, int count) {
+    while (spy.count() < count && spy.wait(kWaitMs)) {
+    }
+    QList<QByteArray> messages;
+    for (const QList<QVariant>& arguments : spy) messages << arguments.at(0).toByteArray();
+    return messages;
+  }
+};
+
+}  // namespace
+
+TEST_F(SingleInstanceGuardTest, SecondaryProcessHandsItsMessagesToThePrimaryAndExits) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  ASSERT_FALSE(primary.isSecondary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+
+  const QString command = QStringLiteral("quelda://?action=Login&host=h.x&un=u&pw=secret");
+  auto peer = startPeer(QStringLiteral("send"), {QStringLiteral("abc"), command, QString()});
+  waitForExit(peer.get());
+  EXPECT_EQ(peer->exitCode(), 0) << peer->readAllStandardError().toStdString();
+  EXPECT_EQ(role(peer.get()), "secondary");
+
+  EXPECT_EQ(waitForMessages(spy, 3), (QList<QByteArray>{"abc", command.toUtf8(), ""}));
+}
+
+TEST_F(SingleInstanceGuardTest, MessagesOfSeveralSecondariesArriveInTheirOrder) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+
+  auto first = startPeer(QStringLiteral("send"), {"a1", "a2", "a3"});
+  auto second = startPeer(QStringLiteral("send"), {"b1", "b2", "b3"});
+  waitForExit(first.get());
+  waitForExit(second.get());
+  EXPECT_EQ(first->exitCode(), 0);
+  EXPECT_EQ(second->exitCode(), 0);
+
+  const QList<QByteArray> messages = waitForMessages(spy, 6);
+  ASSERT_EQ(messages.size(), 6);
+  QList<QByteArray> fromFirst;
+  QList<QByteArray> fromSecond;
+  for (const QByteArray& message : messages) (message.startsWith('a') ? fromFirst : fromSecond) << message;
+  EXPECT_EQ(fromFirst, (QList<QByteArray>{"a1", "a2", "a3"}));
+  EXPECT_EQ(fromSecond, (QList<QByteArray>{"b1", "b2", "b3"}));
+}
+
+TEST_F(SingleInstanceGuardTest, PrimaryReleasesItsSegmentWhenItExits) {
+  for (int run = 0; run < 2; ++run) {
+    auto peer = startPeer(QStringLiteral("send"), {"unused"});
+    waitForExit(peer.get());
+    EXPECT_EQ(peer->exitCode(), 3) << "run " << run;
+    EXPECT_EQ(role(peer.get()), "primary") << "run " << run;
+  }
+}
+
+// A primary that dies without cleaning up leaves its segment and socket file behind; the next
+// instance must still become the primary instead of waiting on a dead server.
+TEST_F(SingleInstanceGuardTest, InstanceAfterAKilledPrimaryBecomesPrimary) {
+  auto primary = startPeer(QStringLiteral("serve"));
+  QSignalSpy output(primary.get(), &QProcess::readyReadStandardOutput);
+  ASSERT_TRUE(primary->canReadLine() || output.wait(kWaitMs));
+  ASSERT_EQ(role(primary.get()), "primary");
+  primary->kill();
+  waitForExit(primary.get(), QProcess::CrashExit);
+
+  SingleApplicationInstanceGuard next(peerApplicationId());
+  EXPECT_TRUE(next.isPrimary());
+  QSignalSpy spy(&next, &SingleApplicationInstanceGuard::messageFromSecondary);
+  auto secondary = startPeer(QStringLiteral("send"), {"after restart"});
+  waitForExit(secondary.get());
+  EXPECT_EQ(waitForMessages(spy, 1), (QList<QByteArray>{"after restart"}));
+}
+
+TEST_F(SingleInstanceGuardTest, SecondaryThatCannotReachTheServerLogsAndQuits) {
+  // The segment is taken but nobody listens.
+  QSharedMemory segment(peerApplicationId());
+  ASSERT_TRUE(segment.create(1));
+
+  auto peer = startPeer(QStringLiteral("expect-quit"), {"lost"});
+  waitForExit(peer.get());
+  EXPECT_EQ(role(peer.get()), "secondary");
+  EXPECT_EQ(peer->exitCode(), 0) << "the guard did not ask the application to quit";
+  EXPECT_TRUE(peer->readAllStandardError().contains("Failed to connect to QLocalServer: \""));
+}
+
+TEST_F(SingleInstanceGuardTest, ConnectionOfAnotherUserIsRefusedBeforeReading) {
+  LogCapture log;
+  // The peer runs as this user; a guard that expects another user id must take it for a stranger.
+  SingleApplicationInstanceGuardImpl primary(peerApplicationId(), SingleApplicationInstanceGuardImpl::ownUserId() + 1,
+                                             nullptr);
+  ASSERT_TRUE(primary.isPrimary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuardImpl::messageFromSecondary);
+
+  auto peer = startPeer(QStringLiteral("send"), {"injected"});
+  waitForExit(peer.get());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return log.contains(QtWarningMsg, "Refused QLocalSocket of another user:"); },
+                              kWaitMs));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(SingleInstanceGuardTest, LinesAreSplitAtLineFeedAndLoseTwoBytes) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+
+  QLocalSocket client;
+  client.connectToServer(peerApplicationId(), QIODevice::WriteOnly);
+  ASSERT_TRUE(client.waitForConnected(kWaitMs)) << client.errorString().toStdString();
+  client.write("abc\r\ndef\r\npar");
+  ASSERT_TRUE(client.waitForBytesWritten(kWaitMs));
+  EXPECT_EQ(waitForMessages(spy, 2), (QList<QByteArray>{"abc", "def"}));
+  // Only LF at the end: the guard still drops two bytes.
+  client.write("t\r\nxyz\n");
+  ASSERT_TRUE(client.waitForBytesWritten(kWaitMs));
+  EXPECT_EQ(waitForMessages(spy, 4), (QList<QByteArray>{"abc", "def", "part", "xy"}));
+}
+
+TEST_F(SingleInstanceGuardTest, SendMessageInThePrimaryDoesNothing) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+  primary.sendMessage("to nobody");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(SingleInstanceGuardTest, SecondInProcessGuardUnderTheSameIdIsSecondary) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+  SingleApplicationInstanceGuard secondary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  ASSERT_TRUE(secondary.isSecondary());
+  secondary.sendMessage("hello");
+  EXPECT_EQ(waitForMessages(spy, 1), (QList<QByteArray>{"hello"}));
+}
+
+TEST(SingleInstanceGuardId, IdDependsOnNamesAndUser) {
+  const QString user = SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier();
+  EXPECT_EQ(user, QString::number(::getuid()));
+  const QString id = SingleApplicationInstanceGuardImpl::applicationIdFor("App", "Org", "", user);
+  EXPECT_EQ(id, SingleApplicationInstanceGuardImpl::applicationIdFor("App", "Org", "", user));
+  EXPECT_EQ(id.size(), 40);
+  EXPECT_TRUE(QRegularExpression("^[0-9a-f]+$").match(id).hasMatch());
+  EXPECT_NE(id, SingleApplicationInstanceGuardImpl::applicationIdFor("App", "Org", "", user + "1"));
+  EXPECT_NE(id, SingleApplicationInstanceGuardImpl::applicationIdFor("App2", "Org", "", user));
+  EXPECT_EQ(SingleApplicationInstanceGuard::uniqueApplicationId(),
+            SingleApplicationInstanceGuardImpl::applicationIdFor(QCoreApplication::applicationName(),
+                                                                 QCoreApplication::organizationName(),
+                                                                 QCoreApplication::organizationDomain(), user));
+}
+
+TEST(SingleInstanceGuardId, PeerUserIdOfAConnectedSocket) {
+  int fds[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+  EXPECT_EQ(SingleApplicationInstanceGuardImpl::peerUserId(fds[0]), qint64(::getuid()));
+  ::close(fds[0]);
+  ::close(fds[1]);
+  EXPECT_EQ(SingleApplicationInstanceGuardImpl::peerUserId(-1), -1);
+}
