@@ -10,6 +10,9 @@
 
 template <typename T>
 class FlatSet;
+namespace serialization_impl {
+class ArgListToStringHelper;
+}
 
 class ArgList {
  public:
@@ -102,6 +105,8 @@ class ArgList {
   static bool fromByteArray(const QByteArray& bytes, ArgList* out);
 
  private:
+  friend class serialization_impl::ArgListToStringHelper;
+
   // Byte offset of each element's tag byte, ascending.
   QList<qint64> m_startPositions;
   QByteArray m_data;

@@ -1,0 +1,382 @@
+#include "core/serialization/ArgMap.h"
+
+#include <QStringList>
+
+template <typename T, typename Getter>
+bool ArgMap::get(short key, Getter getter, T* out) const {
+  const auto it = m_values.constFind(key);
+  return it != m_values.cend() && (it.value().*getter)(0, out);
+}
+
+void ArgMap::insertBool(short key, bool value) {
+  ArgList list;
+  list.appendBool(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getBool(short key, bool* out) const { return get(key, &ArgList::getBool, out); }
+bool ArgMap::getBool(short key, bool defaultValue) const {
+  bool value = defaultValue;
+  get(key, &ArgList::getBool, &value);
+  return value;
+}
+
+void ArgMap::insertInt8(short key, signed char value) {
+  ArgList list;
+  list.appendInt8(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt8(short key, signed char* out) const { return get(key, &ArgList::getInt8, out); }
+signed char ArgMap::getInt8(short key, signed char defaultValue) const {
+  signed char value = defaultValue;
+  get(key, &ArgList::getInt8, &value);
+  return value;
+}
+
+void ArgMap::insertUInt8(short key, unsigned char value) {
+  ArgList list;
+  list.appendUInt8(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt8(short key, unsigned char* out) const { return get(key, &ArgList::getUInt8, out); }
+unsigned char ArgMap::getUInt8(short key, unsigned char defaultValue) const {
+  unsigned char value = defaultValue;
+  get(key, &ArgList::getUInt8, &value);
+  return value;
+}
+
+void ArgMap::insertInt16(short key, short value) {
+  ArgList list;
+  list.appendInt16(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt16(short key, short* out) const { return get(key, &ArgList::getInt16, out); }
+short ArgMap::getInt16(short key, short defaultValue) const {
+  short value = defaultValue;
+  get(key, &ArgList::getInt16, &value);
+  return value;
+}
+
+void ArgMap::insertUInt16(short key, unsigned short value) {
+  ArgList list;
+  list.appendUInt16(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt16(short key, unsigned short* out) const { return get(key, &ArgList::getUInt16, out); }
+unsigned short ArgMap::getUInt16(short key, unsigned short defaultValue) const {
+  unsigned short value = defaultValue;
+  get(key, &ArgList::getUInt16, &value);
+  return value;
+}
+
+void ArgMap::insertInt32(short key, int value) {
+  ArgList list;
+  list.appendInt32(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt32(short key, int* out) const { return get(key, &ArgList::getInt32, out); }
+int ArgMap::getInt32(short key, int defaultValue) const {
+  int value = defaultValue;
+  get(key, &ArgList::getInt32, &value);
+  return value;
+}
+
+void ArgMap::insertUInt32(short key, unsigned int value) {
+  ArgList list;
+  list.appendUInt32(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt32(short key, unsigned int* out) const { return get(key, &ArgList::getUInt32, out); }
+unsigned int ArgMap::getUInt32(short key, unsigned int defaultValue) const {
+  unsigned int value = defaultValue;
+  get(key, &ArgList::getUInt32, &value);
+  return value;
+}
+
+void ArgMap::insertInt64(short key, long long value) {
+  ArgList list;
+  list.appendInt64(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt64(short key, long long* out) const { return get(key, &ArgList::getInt64, out); }
+long long ArgMap::getInt64(short key, long long defaultValue) const {
+  long long value = defaultValue;
+  get(key, &ArgList::getInt64, &value);
+  return value;
+}
+
+void ArgMap::insertUInt64(short key, unsigned long long value) {
+  ArgList list;
+  list.appendUInt64(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt64(short key, unsigned long long* out) const { return get(key, &ArgList::getUInt64, out); }
+unsigned long long ArgMap::getUInt64(short key, unsigned long long defaultValue) const {
+  unsigned long long value = defaultValue;
+  get(key, &ArgList::getUInt64, &value);
+  return value;
+}
+
+void ArgMap::insertFloat(short key, float value) {
+  ArgList list;
+  list.appendFloat(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getFloat(short key, float* out) const { return get(key, &ArgList::getFloat, out); }
+float ArgMap::getFloat(short key, float defaultValue) const {
+  float value = defaultValue;
+  get(key, &ArgList::getFloat, &value);
+  return value;
+}
+
+void ArgMap::insertDouble(short key, double value) {
+  ArgList list;
+  list.appendDouble(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getDouble(short key, double* out) const { return get(key, &ArgList::getDouble, out); }
+double ArgMap::getDouble(short key, double defaultValue) const {
+  double value = defaultValue;
+  get(key, &ArgList::getDouble, &value);
+  return value;
+}
+
+void ArgMap::insertInt8List(short key, const QList<signed char>& value) {
+  ArgList list;
+  list.appendInt8List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt8List(short key, QList<signed char>* out) const { return get(key, &ArgList::getInt8List, out); }
+QList<signed char> ArgMap::getInt8List(short key, const QList<signed char>& defaultValue) const {
+  QList<signed char> value = defaultValue;
+  get(key, &ArgList::getInt8List, &value);
+  return value;
+}
+
+void ArgMap::insertUInt8List(short key, const QList<unsigned char>& value) {
+  ArgList list;
+  list.appendUInt8List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt8List(short key, QList<unsigned char>* out) const { return get(key, &ArgList::getUInt8List, out); }
+QList<unsigned char> ArgMap::getUInt8List(short key, const QList<unsigned char>& defaultValue) const {
+  QList<unsigned char> value = defaultValue;
+  get(key, &ArgList::getUInt8List, &value);
+  return value;
+}
+
+void ArgMap::insertInt16List(short key, const QList<short>& value) {
+  ArgList list;
+  list.appendInt16List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt16List(short key, QList<short>* out) const { return get(key, &ArgList::getInt16List, out); }
+QList<short> ArgMap::getInt16List(short key, const QList<short>& defaultValue) const {
+  QList<short> value = defaultValue;
+  get(key, &ArgList::getInt16List, &value);
+  return value;
+}
+
+void ArgMap::insertUInt16List(short key, const QList<unsigned short>& value) {
+  ArgList list;
+  list.appendUInt16List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt16List(short key, QList<unsigned short>* out) const { return get(key, &ArgList::getUInt16List, out); }
+QList<unsigned short> ArgMap::getUInt16List(short key, const QList<unsigned short>& defaultValue) const {
+  QList<unsigned short> value = defaultValue;
+  get(key, &ArgList::getUInt16List, &value);
+  return value;
+}
+
+void ArgMap::insertInt32List(short key, const QList<int>& value) {
+  ArgList list;
+  list.appendInt32List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt32List(short key, QList<int>* out) const { return get(key, &ArgList::getInt32List, out); }
+QList<int> ArgMap::getInt32List(short key, const QList<int>& defaultValue) const {
+  QList<int> value = defaultValue;
+  get(key, &ArgList::getInt32List, &value);
+  return value;
+}
+
+void ArgMap::insertUInt32List(short key, const QList<unsigned int>& value) {
+  ArgList list;
+  list.appendUInt32List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt32List(short key, QList<unsigned int>* out) const { return get(key, &ArgList::getUInt32List, out); }
+QList<unsigned int> ArgMap::getUInt32List(short key, const QList<unsigned int>& defaultValue) const {
+  QList<unsigned int> value = defaultValue;
+  get(key, &ArgList::getUInt32List, &value);
+  return value;
+}
+
+void ArgMap::insertInt64List(short key, const QList<long long>& value) {
+  ArgList list;
+  list.appendInt64List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getInt64List(short key, QList<long long>* out) const { return get(key, &ArgList::getInt64List, out); }
+QList<long long> ArgMap::getInt64List(short key, const QList<long long>& defaultValue) const {
+  QList<long long> value = defaultValue;
+  get(key, &ArgList::getInt64List, &value);
+  return value;
+}
+
+void ArgMap::insertUInt64List(short key, const QList<unsigned long long>& value) {
+  ArgList list;
+  list.appendUInt64List(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getUInt64List(short key, QList<unsigned long long>* out) const { return get(key, &ArgList::getUInt64List, out); }
+QList<unsigned long long> ArgMap::getUInt64List(short key, const QList<unsigned long long>& defaultValue) const {
+  QList<unsigned long long> value = defaultValue;
+  get(key, &ArgList::getUInt64List, &value);
+  return value;
+}
+
+void ArgMap::insertFloatList(short key, const QList<float>& value) {
+  ArgList list;
+  list.appendFloatList(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getFloatList(short key, QList<float>* out) const { return get(key, &ArgList::getFloatList, out); }
+QList<float> ArgMap::getFloatList(short key, const QList<float>& defaultValue) const {
+  QList<float> value = defaultValue;
+  get(key, &ArgList::getFloatList, &value);
+  return value;
+}
+
+void ArgMap::insertDoubleList(short key, const QList<double>& value) {
+  ArgList list;
+  list.appendDoubleList(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getDoubleList(short key, QList<double>* out) const { return get(key, &ArgList::getDoubleList, out); }
+QList<double> ArgMap::getDoubleList(short key, const QList<double>& defaultValue) const {
+  QList<double> value = defaultValue;
+  get(key, &ArgList::getDoubleList, &value);
+  return value;
+}
+
+void ArgMap::insertByteArray(short key, const QByteArray& value) {
+  ArgList list;
+  list.appendByteArray(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getByteArray(short key, QByteArray* out) const { return get(key, &ArgList::getByteArray, out); }
+QByteArray ArgMap::getByteArray(short key, const QByteArray& defaultValue) const {
+  QByteArray value = defaultValue;
+  get(key, &ArgList::getByteArray, &value);
+  return value;
+}
+
+void ArgMap::insertString(short key, const QString& value) {
+  ArgList list;
+  list.appendString(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getString(short key, QString* out) const { return get(key, &ArgList::getString, out); }
+QString ArgMap::getString(short key, const QString& defaultValue) const {
+  QString value = defaultValue;
+  get(key, &ArgList::getString, &value);
+  return value;
+}
+
+void ArgMap::insertStringList(short key, const QList<QString>& value) {
+  ArgList list;
+  list.appendStringList(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getStringList(short key, QList<QString>* out) const { return get(key, &ArgList::getStringList, out); }
+QList<QString> ArgMap::getStringList(short key, const QList<QString>& defaultValue) const {
+  QList<QString> value = defaultValue;
+  get(key, &ArgList::getStringList, &value);
+  return value;
+}
+
+void ArgMap::insertPoint(short key, const QPoint& value) {
+  ArgList list;
+  list.appendPoint(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getPoint(short key, QPoint* out) const { return get(key, &ArgList::getPoint, out); }
+QPoint ArgMap::getPoint(short key, const QPoint& defaultValue) const {
+  QPoint value = defaultValue;
+  get(key, &ArgList::getPoint, &value);
+  return value;
+}
+
+void ArgMap::insertSize(short key, const QSize& value) {
+  ArgList list;
+  list.appendSize(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getSize(short key, QSize* out) const { return get(key, &ArgList::getSize, out); }
+QSize ArgMap::getSize(short key, const QSize& defaultValue) const {
+  QSize value = defaultValue;
+  get(key, &ArgList::getSize, &value);
+  return value;
+}
+
+void ArgMap::insertRect(short key, const QRect& value) {
+  ArgList list;
+  list.appendRect(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getRect(short key, QRect* out) const { return get(key, &ArgList::getRect, out); }
+QRect ArgMap::getRect(short key, const QRect& defaultValue) const {
+  QRect value = defaultValue;
+  get(key, &ArgList::getRect, &value);
+  return value;
+}
+
+void ArgMap::insertArgList(short key, const ArgList& value) {
+  ArgList list;
+  list.appendArgList(value);
+  m_values.insert(key, list);
+}
+bool ArgMap::getArgList(short key, ArgList* out) const { return get(key, &ArgList::getArgList, out); }
+ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
+  ArgList value = defaultValue;
+  get(key, &ArgList::getArgList, &value);
+  return value;
+}
+
+QByteArray ArgMap::toByteArray() const {
+  ArgList list;
+  for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+    list.appendInt16(it.key());
+    list.appendByteArray(it.value().data());
+  }
+  return list.data();
+}
+
+bool ArgMap::fromByteArray(const QByteArray& bytes, ArgMap* out) {
+  ArgList pairs;
+  if (!ArgList::fromByteArray(bytes, &pairs) || pairs.size() % 2 != 0) {
+    return false;
+  }
+  QMap<short, ArgList> values;
+  for (long long i = 0; i < pairs.size(); i += 2) {
+    short key = 0;
+    QByteArray valueBytes;
+    ArgList value;
+    if (!pairs.getInt16(i, &key) || !pairs.getByteArray(i + 1, &valueBytes) ||
+        !ArgList::fromByteArray(valueBytes, &value) || value.size() != 1) {
+      return false;
+    }
+    values.insert(key, value);
+  }
+  out->m_values = std::move(values);
+  return true;
+}
+
+QString ArgMap::toString() const {
+  QStringList entries;
+  for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
+    entries.append(QString::number(it.key()) + QLatin1Char('=') + it.value().toString());
+  }
+  return QLatin1String("ArgMap[") + entries.join(QLatin1String(", ")) + QLatin1Char(']');
+}

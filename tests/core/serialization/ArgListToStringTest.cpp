@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "core/serialization/ArgList.h"
+#include "core/serialization/impl/ArgListToStringHelper.h"
+
+using serialization_impl::ArgListToStringHelper;
+
+namespace {
+
+QList<long long> range(long long from, long long to) {
+  QList<long long> values;
+  for (long long v = from; v <= to; ++v) values.append(v);
+  return values;
+}
+
+TEST(ArgListToString, ShowsEveryElementByItsType) {
+  ArgList nested;
+  nested.appendBool(true);
+  ArgList list;
+  list.appendInt32(42);
+  list.appendInt64List(range(1, 10));
+  list.appendArgList(nested);
+  list.appendBool(false);
+  list.appendInt8(-5);
+  list.appendUInt32(4000000000u);
+  list.appendUInt8List({255});
+  list.appendDouble(3.14159265);
+  list.appendFloat(0.5f);
+  list.appendStringList({"a, b", "c]"});
+  list.appendPoint(QPoint(1, -2));
+  list.appendSize(QSize(3, 4));
+  list.appendRect(QRect(10, 20, 30, 40));
+  EXPECT_EQ(list.toString(),
+            "ArgList[Int32:42, Int64List(10)[1, 2, 3 .. 8, 9, 10], ArgList[Bool:true], Bool:false, Int8:-5, "
+            "UInt32:4000000000, UInt8List(1)[255], Double:3.14159, Float:0.5, StringList[a, b, c]], Point[1, -2], "
+            "Size[3, 4], Rect[10, 20, 30x40]]");
+}
+
+// Lists that a reader rejects are logged after "Wrong args:"; they may carry passwords, keys and
+// tokens, so texts and byte arrays never show their content.
+TEST(ArgListToString, TextsAndByteArraysShowOnlyTheirLength) {
+  ArgList nested;
+  nested.appendString("s3cret-password");
+  ArgList list;
+  list.appendString("hello");
+  list.appendByteArray(QByteArray::fromHex("01FF00"));
+  list.appendString(QString::fromUtf8("\xC3\xA9"));
+  list.appendArgList(nested);
+  list.appendByteArray(QByteArray());
+  const QString text = list.toString();
+  EXPECT_EQ(text, "ArgList[String(5), ByteArray(3), String(2), ArgList[String(15)], ByteArray(0)]");
+  EXPECT_FALSE(text.contains("hello"));
+  EXPECT_FALSE(text.contains("s3cret"));
+}
+
+TEST(ArgListToString, EmptyLists) {
+  EXPECT_EQ(ArgList().toString(), "ArgList[]");
+  ArgList list;
+  list.appendArgList(ArgList());
+  EXPECT_EQ(list.toString(), "ArgList[ArgList[]]");
+  list.clear();
+  list.appendInt32List({});
+  EXPECT_EQ(list.toString(), "ArgList[Int32List(0)[]]");
+}
+
+TEST(ArgListToString, NumericListsShowAtMostSixItems) {
+  EXPECT_EQ(ArgListToStringHelper::toStringInt64List(range(1, 7)), "Int64List(7)[1, 2, 3, 4, 5, 6, 7]");
+  EXPECT_EQ(ArgListToStringHelper::toStringInt64List(range(1, 8)), "Int64List(8)[1, 2, 3 .. 6, 7, 8]");
+  EXPECT_EQ(ArgListToStringHelper::toStringInt32List({7, 8, 9}), "Int32List(3)[7, 8, 9]");
+  EXPECT_EQ(ArgListToStringHelper::toStringFloatList({}), "FloatList(0)[]");
+  EXPECT_EQ(ArgListToStringHelper::toStringInt8List({-128, 127}), "Int8List(2)[-128, 127]");
+  EXPECT_EQ(ArgListToStringHelper::toStringUInt8List({0, 255}), "UInt8List(2)[0, 255]");
+  EXPECT_EQ(ArgListToStringHelper::toStringUInt64List({std::numeric_limits<unsigned long long>::max()}),
+            "UInt64List(1)[18446744073709551615]");
+  EXPECT_EQ(ArgListToStringHelper::toStringDoubleList({1e20, 0.1}), "DoubleList(2)[1e+20, 0.1]");
+}
+
+TEST(ArgListToString, ByteArrayHelperShowsSignedBytes) {
+  EXPECT_EQ(ArgListToStringHelper::toStringByteArray(QByteArray::fromHex("01FF00")), "ByteArray(3)[1, -1, 0]");
+  EXPECT_EQ(ArgListToStringHelper::toStringByteArray(QByteArray::fromHex("80")), "ByteArray(1)[-128]");
+  EXPECT_EQ(ArgListToStringHelper::toStringByteArray(QByteArray()), "ByteArray(0)[]");
+  EXPECT_EQ(ArgListToStringHelper::toStringByteArray(QByteArray(20, 'A')), "ByteArray(20)[65, 65, 65 .. 65, 65, 65]");
+}
+
+}  // namespace
