@@ -1,0 +1,69 @@
+#pragma once
+// The one process-wide owner of every setting: the application-wide ("common") sections under the
+// settings group "common_configs", the per-profile section types and the profiles.
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "config/ConfigSections.h"
+#include "config/ConfigUpdatedEvent.h"
+#include "config/Profile.h"
+#include "config/ProfileNameChangedEvent.h"
+#include "config/ProfileUpdatedEvent.h"
+
+class ConfigSection;
+
+class ApplicationConfig : public QObject {
+  Q_OBJECT
+
+ public:
+  // Stops the process when an instance exists or the application object lacks its names.
+  explicit ApplicationConfig(QObject* parent = nullptr);
+  ~ApplicationConfig() override;
+
+  static ApplicationConfig* global();
+
+  void registerCommonConfigSection(const ConfigSection& section);
+  void registerCommonConfigSections(const ConfigSections& sections);
+  void registerProfileConfigSection(const ConfigSection& section);
+  void registerProfileConfigSections(const ConfigSections& sections);
+
+  const ConfigSections& commonConfigSections() const { return m_commonConfigSections; }
+  // Stores the sections and announces the change on the next turn of the event loop.
+  void setCommonConfigSections(const ConfigSections& sections);
+
+  QList<Profile*> profiles() const { return m_profiles; }
+  QList<Profile*> activeProfiles() const;
+  // Names are compared ignoring case.
+  Profile* findProfile(const QString& name) const;
+  // Null (logged) for a name that is not safe as a settings group.
+  Profile* getOrCreateProfile(const QString& name);
+  void deleteProfile(const QString& name);
+  void renameProfile(const QString& oldName, const QString& newName);
+
+  QString toXml() const;
+
+ signals:
+  void profileCreated(Profile* profile);
+  void profileDeleted(Profile* profile);
+  void profileNameChanged(const ProfileNameChangedEvent& event);
+  void profileActiveChanged(Profile* profile);
+  void profileUpdated(const ProfileUpdatedEvent& event);
+  void configUpdated(const ConfigUpdatedEvent& event);
+  void showOptionsWidgetRequested(Profile* profile, const QString& pageName);
+
+ private slots:
+  void onProfileActiveChanged();
+
+ private:
+  void reloadProfiles();
+  void connectProfile(Profile* profile);
+  // Takes the profile out of the list, announces it and deletes it later.
+  void removeProfile(Profile* profile);
+
+  ConfigSections m_commonConfigSections;
+  ConfigSections m_profileConfigSectionTypes;
+  QList<Profile*> m_profiles;
+
+  static ApplicationConfig* s_globalInstance;
+};
