@@ -1,0 +1,4 @@
+#include "platform/permissions/PermissionsBackend.h"
+
+PermissionsBackendException::PermissionsBackendException(const QString& name, const QString& reason)
+    : m_name(name), m_reason(reason), m_what((name + QStringLiteral(": ") + reason).toStdString()) {}
