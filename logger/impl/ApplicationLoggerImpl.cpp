@@ -1,0 +1,138 @@
+#include "logger/impl/ApplicationLoggerImpl.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGlobalStatic>
+
+#include <atomic>
+#include <cstring>
+
+#include "logger/impl/CrashReportUtil.h"
+#include "logger/impl/LogEventUtil.h"
+#include "logger/impl/LogFileUtil.h"
+#include "logger/impl/SystemConsoleUtil.h"
+
+namespace application_logger_impl {
+
+namespace {
+
+Q_GLOBAL_STATIC(ApplicationLoggerImpl, g_instance)
+
+// The handler that was in place before ours; messages logged after the instance is gone at exit
+// go there.
+std::atomic<QtMessageHandler> g_previousHandler{nullptr};
+
+void restoreDefaultMessageHandler() {
+  qInstallMessageHandler(nullptr);
+}
+
+bool isCrashText(QtMsgType type, const QMessageLogContext& context) {
+  return type == QtCriticalMsg && context.category &&
+         std::strcmp(context.category, ApplicationLogger::CrashCategoryName) == 0;
+}
+
+}  // namespace
+
+QRecursiveMutex& globalMutex() {
+  static QRecursiveMutex mutex;
+  return mutex;
+}
+
+void GlobalMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  // Before the mutex: a crash report must be written even while another thread holds it.
+  if (isCrashText(type, context)) {
+    CrashReportUtil::handle(message);
+  }
+  const LogEvent event = LogEventUtil::createLogEvent(type, context, message);
+  if (ApplicationLoggerImpl* const logger = ApplicationLoggerImpl::instance()) {
+    logger->handle(event);
+  } else if (QtMessageHandler previous = g_previousHandler.load()) {
+    previous(type, context, message);
+  }
+}
+
+ApplicationLoggerImpl::ApplicationLoggerImpl() {
+  qRegisterMetaType<LogEvent>("LogEvent");
+  // Its messages still go to the handler in place before us: the instance is not complete yet.
+  setConfig(ApplicationLoggerConfig::defaultConfiguration());
+  g_previousHandler.store(qInstallMessageHandler(GlobalMessageHandler));
+  qAddPostRoutine(restoreDefaultMessageHandler);
+}
+
+ApplicationLoggerImpl::~ApplicationLoggerImpl() = default;
+
+ApplicationLoggerImpl* ApplicationLoggerImpl::instance() {
+  return g_instance.isDestroyed() ? nullptr : g_instance();
+}
+
+ApplicationLoggerConfig ApplicationLoggerImpl::config() const {
+  QMutexLocker lock(&globalMutex());
+  return m_config;
+}
+
+void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config) {
+  QMutexLocker lock(&globalMutex());
+  if (config == m_config) {
+    return;
+  }
+  m_config = config;
+  m_filter = LogEventFilter(m_config.logEventFilterConfig());
+  qInfo() << "Logs write to a log files are: " << (m_config.writeLogEventsToLogFile() ? "ENABLED" : "DISABLED");
+  if (m_config.writeLogEventsToLogFile()) {
+    qInfo() << "Current Logs directory: " << LogFileUtil::logsDir(m_config).absolutePath();
+  }
+  qInfo() << "Current Crash Reports directory: " << CrashReportUtil::crashReportsDir().absolutePath();
+}
+
+QString ApplicationLoggerImpl::createCrashReportFileName() {
+  return CrashReportUtil::createCrashReportFileName();
+}
+
+void ApplicationLoggerImpl::removeAllCrashReportFiles() {
+  CrashReportUtil::removeAllCrashReportFiles();
+}
+
+QString ApplicationLoggerImpl::logTail(int byteCount) const {
+  QMutexLocker lock(&globalMutex());
+  return m_tail.head(byteCount);
+}
+
+QList<QFileInfo> ApplicationLoggerImpl::logFilesListedByTime() const {
+  QMutexLocker lock(&globalMutex());
+  return LogFileUtil::logFilesSortedByModificationTimeAsc(m_config);
+}
+
+QList<QFileInfo> ApplicationLoggerImpl::crashReportFilesListedByTime() const {
+  QMutexLocker lock(&globalMutex());
+  return CrashReportUtil::crashReportFilesListedByTime();
+}
+
+QDir ApplicationLoggerImpl::logDir() const {
+  QMutexLocker lock(&globalMutex());
+  return LogFileUtil::logsDir(m_config);
+}
+
+QDir ApplicationLoggerImpl::crashReportsDir() const {
+  return CrashReportUtil::crashReportsDir();
+}
+
+void ApplicationLoggerImpl::handle(const LogEvent& event) {
+  QMutexLocker lock(&globalMutex());
+  if (event.severity().toInt() > m_config.logSeverity().toInt()) {
+    return;
+  }
+  if (m_config.isLogFilterEnabled() && !m_filter.isMatch(event)) {
+    return;
+  }
+  const QByteArray line = event.toUtf8PlainText() + "\r\n";
+  if (m_config.writeLogEventsToSystemConsole()) {
+    SystemConsoleUtil::write(event.severity(), line);
+  }
+  if (m_config.writeLogEventsToLogFile()) {
+    LogFileUtil::write(m_config, line);
+  }
+  m_tail.append(line);
+  emit logEvent(event);
+}
+
+}  // namespace application_logger_impl

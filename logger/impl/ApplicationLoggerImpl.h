@@ -1,0 +1,48 @@
+#pragma once
+#include <QDir>
+#include <QFileInfo>
+#include <QRecursiveMutex>
+
+#include "logger/ApplicationLogger.h"
+#include "logger/impl/LogEventFilter.h"
+#include "logger/impl/LogTail.h"
+
+namespace application_logger_impl {
+
+// Serialises the log lines of all threads. Recursive: setConfig logs while holding it, and a
+// directly connected receiver of logEvent may call the locked operations.
+QRecursiveMutex& globalMutex();
+
+// Qt's message handler while the logger is installed.
+void GlobalMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
+
+class ApplicationLoggerImpl : public ApplicationLogger {
+  Q_OBJECT
+
+ public:
+  ApplicationLoggerImpl();
+  ~ApplicationLoggerImpl() override;
+
+  // The process-wide instance; null once it has been destroyed at exit.
+  static ApplicationLoggerImpl* instance();
+
+  ApplicationLoggerConfig config() const override;
+  void setConfig(const ApplicationLoggerConfig& config) override;
+  QString createCrashReportFileName() override;
+  void removeAllCrashReportFiles() override;
+  QString logTail(int byteCount) const override;
+  QList<QFileInfo> logFilesListedByTime() const override;
+  QList<QFileInfo> crashReportFilesListedByTime() const override;
+  QDir logDir() const override;
+  QDir crashReportsDir() const override;
+
+  // Filters one event and sends its line to the console, the log file and the tail.
+  void handle(const LogEvent& event);
+
+ private:
+  ApplicationLoggerConfig m_config;
+  LogEventFilter m_filter;
+  LogTail m_tail;
+};
+
+}  // namespace application_logger_impl
