@@ -7,6 +7,7 @@ class SignalRelay : public QObject {
   Q_OBJECT
 
  public:
+  SignalRelay() = default;
   template <typename Sender, typename Signal>
   SignalRelay(Sender* sender, Signal signal) {
     connect(sender, signal, this, &SignalRelay::relayed, Qt::QueuedConnection);
