@@ -34,10 +34,17 @@ class ConfigSectionBase : public ConfigSection {
   bool onSubclassEquals(const ConfigSection& other) const override { return toOpts() == other.toOpts(); }
 
   static const Derived& getFrom(const ConfigSections& sections) { return configSectionFrom<Derived>(sections); }
+  // The reference points into the configuration's or the profile's list: copy it to keep it.
   static const Derived& getFrom(const ApplicationConfig* config) {
-    return configSectionFrom<Derived>(config ? config->commonConfigSections() : ConfigSections());
+    if (!config) {
+      return configSectionFrom<Derived>(ConfigSections());
+    }
+    return configSectionFrom<Derived>(config->commonConfigSections());
   }
   static const Derived& getFrom(const Profile* profile) {
-    return configSectionFrom<Derived>(profile ? profile->configSections() : ConfigSections());
+    if (!profile) {
+      return configSectionFrom<Derived>(ConfigSections());
+    }
+    return configSectionFrom<Derived>(profile->configSections());
   }
 };

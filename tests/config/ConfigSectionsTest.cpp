@@ -74,6 +74,8 @@ TEST(ConfigSections, MissingSectionsAreLoggedAndDefaulted) {
   EXPECT_TRUE(log.contains(QtCriticalMsg, "ConfigSection not found by configSectionClassName= \"LoginTestConfig\""));
   EXPECT_EQ(defaults.m_host, "localhost");
   EXPECT_EQ(&LoginTestConfig::getFrom(onlyGeneral), &defaults);  // one default instance
+  EXPECT_EQ(&LoginTestConfig::getFrom(static_cast<const Profile*>(nullptr)), &defaults);
+  EXPECT_EQ(&LoginTestConfig::getFrom(static_cast<const ApplicationConfig*>(nullptr)), &defaults);
 }
 
 TEST(ConfigSections, XmlDumpShowsSecretsAsLengthOnly) {
