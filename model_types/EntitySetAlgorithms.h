@@ -1,0 +1,87 @@
+#pragma once
+// The algorithms of the entity sets (UserSet, RoomSet, ...): one QList kept sorted ascending by
+// primary key and free of duplicate keys, searched by binary search.
+//
+//   using Algorithms = EntitySetAlgorithms<User, qint64, &User::userId>;
+//
+// primaryKeyOf is anything std::invoke can call with a const Entity& (a const member function or
+// a free function); Key needs < and ==, so a std::pair of ids works as a composite key.
+// The entity's default constructor must build its null entity: look-ups that find nothing
+// return it.
+#include <QList>
+
+#include <algorithm>
+#include <functional>
+
+template <typename Entity, typename Key, auto primaryKeyOf>
+class EntitySetAlgorithms {
+ public:
+  EntitySetAlgorithms() = delete;
+
+  static Key keyOf(const Entity& entity) { return std::invoke(primaryKeyOf, entity); }
+
+  // Unstable: of several entities with the same key exactly one survives, which one is undefined.
+  static void sortByPrimaryKeyAndRemoveDuplicates(QList<Entity>* list) {
+    std::sort(list->begin(), list->end(),
+              [](const Entity& a, const Entity& b) { return keyOf(a) < keyOf(b); });
+    const auto end = std::unique(list->begin(), list->end(), [](const Entity& a, const Entity& b) {
+      return keyOf(a) == keyOf(b);
+    });
+    list->erase(end, list->end());
+  }
+
+  // An entity with the same key is overwritten by the new one (every member).
+  static void sortedInsert(QList<Entity>* list, const Entity& entity) {
+    const Key key = keyOf(entity);
+    if (list->isEmpty() || keyOf(list->constLast()) < key) {
+      list->append(entity);  // entities that arrive in key order cost no search
+      return;
+    }
+    if (keyOf(list->constLast()) == key) {
+      list->last() = entity;
+      return;
+    }
+    const qsizetype index = lowerBound(*list, key);
+    if (keyOf(list->at(index)) == key)
+      (*list)[index] = entity;
+    else
+      list->insert(index, entity);
+  }
+
+  // The entity with the key, or the null entity.
+  static Entity findByPrimaryKey(const QList<Entity>& list, const Key& key) {
+    const qsizetype index = lowerBound(list, key);
+    if (index < list.size() && keyOf(list.at(index)) == key)
+      return list.at(index);
+    return Entity();
+  }
+
+  // True when an entity was removed.
+  static bool removeByPrimaryKey(QList<Entity>* list, const Key& key) {
+    const qsizetype index = lowerBound(*list, key);
+    if (index >= list->size() || !(keyOf(list->at(index)) == key))
+      return false;
+    list->removeAt(index);
+    return true;
+  }
+
+  // The entities of the list, in list order, whose key the given container holds (any container
+  // with contains(key): a QList of keys, a FlatSet, ...).
+  template <typename Keys>
+  static QList<Entity> entitiesByPrimaryKeys(const QList<Entity>& list, const Keys& keys) {
+    QList<Entity> result;
+    for (const Entity& entity : list) {
+      if (keys.contains(keyOf(entity)))
+        result.append(entity);
+    }
+    return result;
+  }
+
+ private:
+  // The first position whose key is not less than the given one.
+  static qsizetype lowerBound(const QList<Entity>& list, const Key& key) {
+    const auto it = std::lower_bound(list.cbegin(), list.cend(), key,
+                                     [](const Entity& entity, const Key& k) { return keyOf(entity) < k; });
+    return it - list.cbegin();
+  }
+};

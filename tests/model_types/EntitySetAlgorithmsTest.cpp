@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+#include "core/prime/FlatSet.h"
+#include "model_types/EntitySetAlgorithms.h"
+
+namespace {
+
+// A minimal entity: a key, a payload that tells copies apart, and a null default.
+struct Item {
+  Item() = default;
+  Item(qint64 id, const QString& tag) : m_isNull(false), m_id(id), m_tag(tag) {}
+  qint64 id() const { return m_id; }
+  bool operator==(const Item& other) const = default;
+
+  bool m_isNull = true;
+  qint64 m_id = 0;
+  QString m_tag;
+};
+
+// A composite key, as a membership has: first id, then second id.
+struct Pair {
+  Pair() = default;
+  Pair(qint64 a, qint64 b) : m_a(a), m_b(b) {}
+  std::pair<qint64, qint64> key() const { return {m_a, m_b}; }
+  qint64 m_a = 0;
+  qint64 m_b = 0;
+};
+
+using Items = EntitySetAlgorithms<Item, qint64, &Item::id>;
+using Pairs = EntitySetAlgorithms<Pair, std::pair<qint64, qint64>, &Pair::key>;
+
+QList<qint64> ids(const QList<Item>& items) {
+  QList<qint64> result;
+  for (const Item& item : items)
+    result.append(item.id());
+  return result;
+}
+
+QList<Item> itemsWithIds(const QList<qint64>& idList) {
+  QList<Item> result;
+  for (qint64 id : idList)
+    result.append(Item(id, QString::number(id)));
+  return result;
+}
+
+TEST(EntitySetAlgorithmsTest, SortRemovesDuplicateKeysKeepingOneEntity) {
+  struct Case {
+    QList<qint64> input;
+    QList<qint64> expected;
+  };
+  const QList<Case> cases = {
+      {{}, {}},
+      {{5}, {5}},
+      {{5, 1, 5, 3}, {1, 3, 5}},
+      {{-2, 7, -9, 7, 7, 0}, {-9, -2, 0, 7}},
+      {{4, 4, 4}, {4}},
+  };
+  for (const Case& c : cases) {
+    QList<Item> list = itemsWithIds(c.input);
+    Items::sortByPrimaryKeyAndRemoveDuplicates(&list);
+    EXPECT_EQ(ids(list), c.expected);
+  }
+
+  QList<Item> list = {Item(5, "a"), Item(1, "b"), Item(5, "c")};
+  Items::sortByPrimaryKeyAndRemoveDuplicates(&list);
+  ASSERT_EQ(list.size(), 2);
+  EXPECT_TRUE(list.at(1).m_tag == "a" || list.at(1).m_tag == "c");
+}
+
+TEST(EntitySetAlgorithmsTest, SortedInsertPlacesOrOverwrites) {
+  struct Case {
+    QList<qint64> initial;
+    qint64 inserted;
+    QList<qint64> expected;
+  };
+  const QList<Case> cases = {
+      {{}, 4, {4}},
+      {{1, 3}, 9, {1, 3, 9}},   // appended after the last
+      {{1, 3}, 3, {1, 3}},      // replaces the last
+      {{1, 3, 8}, 3, {1, 3, 8}},  // replaces one in the middle
+      {{1, 3, 8}, 5, {1, 3, 5, 8}},
+      {{1, 3, 8}, -1, {-1, 1, 3, 8}},
+  };
+  for (const Case& c : cases) {
+    QList<Item> list = itemsWithIds(c.initial);
+    Items::sortedInsert(&list, Item(c.inserted, "new"));
+    EXPECT_EQ(ids(list), c.expected) << c.inserted;
+    EXPECT_EQ(Items::findByPrimaryKey(list, c.inserted).m_tag, "new") << c.inserted;
+  }
+}
+
+TEST(EntitySetAlgorithmsTest, FindAndRemoveByKey) {
+  QList<Item> list = itemsWithIds({2, 4, 6});
+  EXPECT_EQ(Items::findByPrimaryKey(list, 4), Item(4, "4"));
+  for (qint64 absent : {1, 3, 7, -5}) {
+    EXPECT_TRUE(Items::findByPrimaryKey(list, absent).m_isNull) << absent;
+    EXPECT_FALSE(Items::removeByPrimaryKey(&list, absent)) << absent;
+  }
+  EXPECT_EQ(ids(list), QList<qint64>({2, 4, 6}));
+  EXPECT_TRUE(Items::removeByPrimaryKey(&list, 6));
+  EXPECT_TRUE(Items::removeByPrimaryKey(&list, 2));
+  EXPECT_EQ(ids(list), QList<qint64>({4}));
+  EXPECT_TRUE(Items::findByPrimaryKey(QList<Item>(), 4).m_isNull);
+}
+
+TEST(EntitySetAlgorithmsTest, EntitiesByKeysAreInSetOrder) {
+  const QList<Item> list = itemsWithIds({1, 2, 3, 4});
+  EXPECT_EQ(ids(Items::entitiesByPrimaryKeys(list, QList<qint64>({4, 9, 2}))), QList<qint64>({2, 4}));
+  EXPECT_EQ(ids(Items::entitiesByPrimaryKeys(list, FlatSet<qint64>({3, 1}))), QList<qint64>({1, 3}));
+  EXPECT_TRUE(Items::entitiesByPrimaryKeys(list, QList<qint64>()).isEmpty());
+}
+
+TEST(EntitySetAlgorithmsTest, CompositeKeyOrdersByFirstThenSecondId) {
+  QList<Pair> list = {Pair(2, 1), Pair(1, 9), Pair(1, 3), Pair(2, 1)};
+  Pairs::sortByPrimaryKeyAndRemoveDuplicates(&list);
+  ASSERT_EQ(list.size(), 3);
+  EXPECT_EQ(list.at(0).key(), std::make_pair(qint64(1), qint64(3)));
+  EXPECT_EQ(list.at(1).key(), std::make_pair(qint64(1), qint64(9)));
+  EXPECT_EQ(list.at(2).key(), std::make_pair(qint64(2), qint64(1)));
+  Pairs::sortedInsert(&list, Pair(1, 5));
+  EXPECT_EQ(list.at(1).key(), std::make_pair(qint64(1), qint64(5)));
+  EXPECT_EQ(list.size(), 4);
+}
+
+}  // namespace
