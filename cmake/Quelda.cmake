@@ -8,6 +8,9 @@ endif()
 
 set(QUELDA_WARNINGS -Wall -Wextra)
 
+# Log lines name their file, line and function in every build type.
+add_compile_definitions(QT_MESSAGELOGCONTEXT)
+
 # Qt headers every target precompiles; widget headers only for targets that link Qt6::Widgets.
 set(QUELDA_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
     <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant> <QtCore/QDebug> <QtCore/QDateTime> <memory> <vector> <functional>)
