@@ -4,19 +4,23 @@
 
 #include <QDebug>
 #include <QThread>
-#include <QThreadStorage>
 #include <exception>
 
 #include "core/execution_monitor/impl/ExecutionMonitorImplUnix.h"
 #include "core/execution_monitor/impl/KeepFrame.h"
+#include "core/execution_monitor/impl/MonitorStore.h"
 #include "core/execution_monitor/impl/StackWalker.h"
 
-namespace {
+namespace execution_monitor_impl {
 
 QThreadStorage<ExecutionMonitor*>& monitorStore() {
   static QThreadStorage<ExecutionMonitor*> store;
   return store;
 }
+
+}  // namespace execution_monitor_impl
+
+namespace {
 
 class ExecutionMonitorCrashSimulatorWorkerThread : public QThread {
  public:
@@ -33,7 +37,7 @@ ExecutionMonitor::ExecutionMonitor() : m_impl(std::make_unique<execution_monitor
 ExecutionMonitor::~ExecutionMonitor() = default;
 
 ExecutionMonitor* ExecutionMonitor::instanceForCurrentThread() {
-  QThreadStorage<ExecutionMonitor*>& store = monitorStore();
+  QThreadStorage<ExecutionMonitor*>& store = execution_monitor_impl::monitorStore();
   if (!store.hasLocalData() || !store.localData()) {
     store.setLocalData(new ExecutionMonitor());
   }

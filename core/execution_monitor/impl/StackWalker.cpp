@@ -60,10 +60,23 @@ Q_NEVER_INLINE QList<StackFrame> StackWalkerImplUnix::walk(int skip, int largest
   if (largest <= 0) {
     return {};
   }
-  std::vector<void*> addresses(size_t(std::min(largest, kCaptureLimit)));
+  const int limit = std::min(largest, kCaptureLimit);
+  // Frame 0 must be this function. An interposed backtrace() (a sanitizer's, for one) adds
+  // frames of its own in front; they are found through our own return address and dropped.
+  constexpr int kInterposedFramesAllowance = 4;
+  std::vector<void*> addresses(size_t(limit + kInterposedFramesAllowance));
   const int captured = ::backtrace(addresses.data(), int(addresses.size()));
+  void* const returnAddress = __builtin_return_address(0);
+  int ownFrame = 0;
+  for (int i = 1; i < std::min(captured, kInterposedFramesAllowance + 2); ++i) {
+    if (addresses[size_t(i)] == returnAddress) {
+      ownFrame = i - 1;
+      break;
+    }
+  }
+  const int end = std::min(captured, ownFrame + limit);
   QList<StackFrame> frames;
-  for (int i = std::max(skip, 0); i < captured; ++i) {
+  for (int i = ownFrame + std::max(skip, 0); i < end; ++i) {
     frames.append(frameFor(addresses[size_t(i)]));
   }
   EXECUTION_MONITOR_KEEP_FRAME();

@@ -109,7 +109,16 @@ TEST(MonitoredThreadTest, ExceptionFromTheEventLoopIsLoggedAndTheThreadFinishes)
   ThrowingReceiver receiver;
   receiver.moveToThread(&thread);
   QSignalSpy finished(&thread, &QThread::finished);
+  // Qt's own event dispatcher for this thread: the exception then unwinds through C++ frames
+  // only, not through glib's main loop (whose C frames are left half-done and leak).
+  // The worker reads this when it creates its dispatcher, after start() has returned.
+  qputenv("QT_NO_GLIB", "1");
+  SignalRelay startedRelay(&thread, &QThread::started);
+  QSignalSpy started(&startedRelay, &SignalRelay::relayed);
   thread.start();
+  const bool hasStarted = started.wait(10000);
+  qunsetenv("QT_NO_GLIB");
+  ASSERT_TRUE(hasStarted);
   QMetaObject::invokeMethod(&receiver, [&receiver] { receiver.fail(); }, Qt::QueuedConnection);
   ASSERT_TRUE(thread.wait(10000));
   EXPECT_EQ(finished.count(), 1);
