@@ -93,6 +93,17 @@ TEST_F(ApplicationConfigTest, StoredProfilesAreLoadedInStoreOrder) {
   EXPECT_EQ(LoginTestConfig::getFrom(config().findProfile("onlyForeign")).m_port, 443);
 }
 
+TEST_F(ApplicationConfigTest, StoredGroupsWithUnsafeNamesAreNotLoaded) {
+  const QString unsafe = QString("bad") + QChar(1) + "name";
+  store("profile/" + unsafe + "/login/m_host", "x");
+  store("profile/fine/login/m_host", "y");
+  LogCapture log;
+  startedConfig();
+  EXPECT_EQ(names(config().profiles()), QStringList{"fine"});
+  EXPECT_TRUE(log.contains(QtWarningMsg, "Stored profile skipped"));
+  EXPECT_EQ(stored("profile/" + unsafe + "/login/m_host"), "x");  // left alone, not loaded or removed
+}
+
 TEST_F(ApplicationConfigTest, NamesDifferingInCaseAreTheSameProfile) {
   startedConfig();
   QSignalSpy created(&config(), &ApplicationConfig::profileCreated);
