@@ -1,0 +1,51 @@
+#include "model_types/TextMessageType.h"
+
+#include <QDebug>
+
+#include "model_types/EnumValueTable.h"
+#include "model_types/impl/MessageKindTexts.h"
+
+namespace {
+constexpr EnumValueName<TextMessageType::Value> kNames[] = {
+    {TextMessageType::Regular, "Regular"},
+    {TextMessageType::Issue, "Issue"},
+    {TextMessageType::Meeting, "Meeting"},
+};
+
+const model_types_impl::ValueTexts<TextMessageType::Value> kTexts[] = {
+    {TextMessageType::Regular,
+     {"Normale Nachricht", "Regular Message", "Mensaje normal", "Message normal", "Normál üzenet",
+      "Mesaj obișnuit", "Обычное сообщение", "Normal mesaj", "Звичайне повідомлення", "普通消息"}},
+    {TextMessageType::Issue,
+     {"Ticket", "Issue", "Incidencia", "Ticket", "Jegy", "Tichet", "Задача", "Talep", "Задача", "问题"}},
+    {TextMessageType::Meeting,
+     {"Besprechung", "Meeting", "Reunión", "Réunion", "Megbeszélés", "Întâlnire", "Встреча",
+      "Toplantı", "Зустріч", "会议"}},
+};
+}  // namespace
+
+QString TextMessageType::name() const {
+  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  if (name.isNull()) {
+    qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
+    return QString::number(EnumValueTable::number(m_value));
+  }
+  return name;
+}
+
+QString TextMessageType::displayName() const {
+  const QString text = model_types_impl::displayTextOf(kTexts, m_value);
+  return text.isNull() ? name() : text;
+}
+
+TextMessageType TextMessageType::fromInt(int intValue) {
+  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+    return *value;
+  qCritical() << "Unexpected value:" << intValue;
+  return Regular;
+}
+
+const FlatSet<TextMessageType>& TextMessageType::all() {
+  static const FlatSet<TextMessageType> all(EnumValueTable::values<TextMessageType>(kNames));
+  return all;
+}
