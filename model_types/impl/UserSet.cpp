@@ -1,0 +1,52 @@
+#include "model_types/UserSet.h"
+
+#include "model_types/EntitySetAlgorithms.h"
+#include "model_types/RecordText.h"
+
+namespace {
+using Algorithms = EntitySetAlgorithms<User, qint64, &User::userId>;
+}
+
+UserSet::UserSet(const QList<User>& users) : m_users(users) {
+  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_users);
+}
+
+void UserSet::insert(const User& user) {
+  Algorithms::sortedInsert(&m_users, user);
+}
+
+User UserSet::findByUserId(qint64 userId) const {
+  return Algorithms::findByPrimaryKey(m_users, userId);
+}
+
+void UserSet::removeByUserId(qint64 userId) {
+  Algorithms::removeByPrimaryKey(&m_users, userId);
+}
+
+FlatSet<qint64> UserSet::userIds() const {
+  QList<qint64> ids;
+  ids.reserve(m_users.size());
+  for (const User& user : m_users)
+    ids.append(user.userId());
+  return FlatSet<qint64>(ids);
+}
+
+QList<User> UserSet::usersByUserIds(const FlatSet<qint64>& userIds) const {
+  return Algorithms::entitiesByPrimaryKeys(m_users, userIds);
+}
+
+QList<User> UserSet::usersByAdminRole(bool isAdmin) const {
+  QList<User> result;
+  for (const User& user : m_users) {
+    if (user.isAdmin() == isAdmin)
+      result.append(user);
+  }
+  return result;
+}
+
+QString UserSet::toString() const {
+  QStringList ids;
+  for (const User& user : m_users)
+    ids.append(QString::number(user.userId()));
+  return RecordText::label(Q_FUNC_INFO) + QLatin1Char('[') + ids.join(QLatin1String(", ")) + QLatin1Char(']');
+}
