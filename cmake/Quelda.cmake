@@ -60,8 +60,7 @@ function(quelda_test target)
   _quelda_apply_common(${target})
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=handle_segv=0:detect_leaks=0"
-               TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
 
 # quelda_executable(<target> SOURCES ... DEPS ...)

@@ -5,4 +5,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$ROOT/scripts/build.sh"
 cd "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
+# Crash tests fault on purpose: the sanitizer must leave fatal signals to our own handler.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-handle_segv=0:handle_sigfpe=0:handle_sigbus=0:handle_sigill=0:detect_leaks=0}"
 ctest --output-on-failure -j "$JOBS" --timeout 300 "$@"
