@@ -29,7 +29,7 @@ endfunction()
 
 # quelda_component(<target> DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [SOURCES ...] [RESOURCES ...])
 # Builds the static library of one component from its public headers at the top of DIR
-# and its implementation in DIR/impl (plus any extra SOURCES).
+# and its implementation in DIR/impl and its subfolders (plus any extra SOURCES).
 function(quelda_component target)
   cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS;SOURCES;RESOURCES" ${ARGN})
   if(NOT ARG_DIR)
@@ -37,8 +37,9 @@ function(quelda_component target)
   elseif(NOT IS_ABSOLUTE ${ARG_DIR})
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS
-       ${ARG_DIR}/*.h ${ARG_DIR}/*.cpp ${ARG_DIR}/impl/*.h ${ARG_DIR}/impl/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.h ${ARG_DIR}/*.cpp)
+  file(GLOB_RECURSE impl_srcs CONFIGURE_DEPENDS ${ARG_DIR}/impl/*.h ${ARG_DIR}/impl/*.cpp)
+  list(APPEND srcs ${impl_srcs})
   add_library(${target} STATIC ${srcs} ${ARG_SOURCES} ${ARG_RESOURCES})
   target_link_libraries(${target} PUBLIC Qt6::Core ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   _quelda_apply_common(${target})
