@@ -1,0 +1,53 @@
+#include "model_types/RoomSet.h"
+
+#include "model_types/EntitySetAlgorithms.h"
+#include "model_types/RecordText.h"
+
+namespace {
+using Algorithms = EntitySetAlgorithms<Room, qint64, &Room::roomId>;
+}  // namespace
+
+RoomSet::RoomSet(const QList<Room>& rooms) : m_rooms(rooms) {
+  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_rooms);
+}
+
+void RoomSet::insert(const Room& room) {
+  Algorithms::sortedInsert(&m_rooms, room);
+}
+
+void RoomSet::removeByRoomId(qint64 roomId) {
+  Algorithms::removeByPrimaryKey(&m_rooms, roomId);
+}
+
+Room RoomSet::findByRoomId(qint64 roomId) const {
+  return Algorithms::findByPrimaryKey(m_rooms, roomId);
+}
+
+FlatSet<qint64> RoomSet::roomIds() const {
+  FlatSet<qint64> ids;
+  for (const Room& room : m_rooms)
+    ids.insert(room.roomId());  // ascending already: every insert appends
+  return ids;
+}
+
+RoomSet RoomSet::roomsByRoomIds(const FlatSet<qint64>& roomIds) const {
+  return RoomSet(Algorithms::entitiesByPrimaryKeys(m_rooms, roomIds));
+}
+
+RoomSet RoomSet::roomsByRoomType(const RoomType& roomType) const {
+  RoomSet result;
+  for (const Room& room : m_rooms) {
+    if (room.roomType() == roomType)
+      result.insert(room);
+  }
+  return result;
+}
+
+QString RoomSet::toString() const {
+  QStringList items;
+  items.reserve(m_rooms.size());
+  for (const Room& room : m_rooms)
+    items.append(room.toString());
+  return RecordText::label(Q_FUNC_INFO) + QLatin1Char('[') + items.join(QLatin1String(", ")) +
+         QLatin1Char(']');
+}
