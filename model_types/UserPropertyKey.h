@@ -1,6 +1,7 @@
 #pragma once
 // Numbers the fields of a user's profile; the numbers 1 to 16 are also the keys of the profile
 // blob (UserProperties).
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
