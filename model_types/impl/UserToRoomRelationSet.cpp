@@ -1,0 +1,88 @@
+#include "model_types/UserToRoomRelationSet.h"
+
+#include <QDebug>
+#include <QStringList>
+
+#include <utility>
+
+#include "model_types/EntitySetAlgorithms.h"
+#include "model_types/RecordText.h"
+
+namespace {
+using Key = std::pair<qint64, qint64>;
+using Algorithms = EntitySetAlgorithms<UserToRoomRelation, Key, &UserToRoomRelation::userIdAndRoomId>;
+}  // namespace
+
+UserToRoomRelationSet::UserToRoomRelationSet(const QList<UserToRoomRelation>& relations)
+    : m_relations(relations) {
+  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_relations);
+}
+
+void UserToRoomRelationSet::insert(const UserToRoomRelation& relation) {
+  Algorithms::sortedInsert(&m_relations, relation);
+}
+
+void UserToRoomRelationSet::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
+  Algorithms::removeByPrimaryKey(&m_relations, Key(userId, roomId));
+}
+
+void UserToRoomRelationSet::removeAllByUserId(qint64 userId) {
+  m_relations.removeIf([userId](const UserToRoomRelation& r) { return r.userId() == userId; });
+}
+
+void UserToRoomRelationSet::removeAllByRoomId(qint64 roomId) {
+  m_relations.removeIf([roomId](const UserToRoomRelation& r) { return r.roomId() == roomId; });
+}
+
+UserToRoomRelation UserToRoomRelationSet::findByUserIdAndRoomId(qint64 userId, qint64 roomId) const {
+  return Algorithms::findByPrimaryKey(m_relations, Key(userId, roomId));
+}
+
+FlatSet<qint64> UserToRoomRelationSet::userIds() const {
+  FlatSet<qint64> ids;
+  for (const UserToRoomRelation& relation : m_relations)
+    ids.insert(relation.userId());  // ascending already: every new id appends
+  return ids;
+}
+
+FlatSet<qint64> UserToRoomRelationSet::roomIds() const {
+  QList<qint64> ids;
+  ids.reserve(m_relations.size());
+  for (const UserToRoomRelation& relation : m_relations)
+    ids.append(relation.roomId());
+  return FlatSet<qint64>(ids);
+}
+
+QMap<qint64, FlatSet<qint64>> UserToRoomRelationSet::roomIdToUserIdsMap() const {
+  QMap<qint64, FlatSet<qint64>> map;
+  for (const UserToRoomRelation& relation : m_relations)
+    map[relation.roomId()].insert(relation.userId());
+  return map;
+}
+
+UserToRoomRelationSet UserToRoomRelationSet::selectByRoomId(qint64 roomId) const {
+  QMap<qint64, UserToRoomRelation> byUserId;
+  for (const UserToRoomRelation& relation : m_relations) {
+    if (relation.roomId() != roomId)
+      continue;
+    if (byUserId.contains(relation.userId())) {
+      // A normalised set cannot hold this: the set was broken somewhere.
+      qCritical() << "Duplication detected; userId=" << relation.userId() << ", roomId="
+                  << roomId;
+    }
+    byUserId.insert(relation.userId(), relation);
+  }
+  return UserToRoomRelationSet(byUserId.values());
+}
+
+QString UserToRoomRelationSet::toString() const {
+  QStringList items;
+  items.reserve(m_relations.size());
+  for (const UserToRoomRelation& relation : m_relations) {
+    items.append(QString::number(relation.userId()) + QLatin1Char(':') +
+                 QString::number(relation.roomId()) + QLatin1Char(':') +
+                 relation.properties().toString());
+  }
+  return RecordText::label(Q_FUNC_INFO) + QLatin1Char('[') + items.join(QLatin1String(", ")) +
+         QLatin1Char(']');
+}
