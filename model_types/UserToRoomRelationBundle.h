@@ -1,0 +1,47 @@
+#pragma once
+// Every room membership of the local data, with a per-user and a per-room index so that the
+// memberships of one user or of one room are found without walking all of them. Each membership
+// is held three times (all, per user, per room); every change is applied to the three sets alike.
+// The membership cache of the local storage keeps one in front of the membership table.
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include "core/prime/FlatSet.h"
+#include "model_types/UserToRoomRelationSet.h"
+
+class UserToRoomRelationBundle {
+ public:
+  UserToRoomRelationBundle() = default;
+  explicit UserToRoomRelationBundle(const UserToRoomRelationSet& all);
+
+  // A membership with the same user and room is replaced in all three places.
+  void insert(const UserToRoomRelation& relation);
+  // Nothing happens (and no index entry appears) when the membership is not held.
+  void removeByUserIdAndRoomId(qint64 userId, qint64 roomId);
+  void clear();
+
+  // The empty set when the user or room has no memberships.
+  UserToRoomRelationSet selectByUserId(qint64 userId) const;
+  UserToRoomRelationSet selectByRoomId(qint64 roomId) const;
+  // The memberships of all these rooms, ordered by (user id, room id).
+  UserToRoomRelationSet selectByRoomIds(const FlatSet<qint64>& roomIds) const;
+
+  const UserToRoomRelationSet& all() const { return m_all; }
+
+  // Debugging aid: rebuilds both indexes from all() and compares them with the held ones; logs
+  // and returns false on a difference. Changes nothing.
+  bool assertConsistency() const;
+
+  QString toString() const;
+
+ private:
+  using Index = QHash<qint64, UserToRoomRelationSet>;
+
+  static void insertInto(Index* index, qint64 key, const UserToRoomRelation& relation);
+  static void removeFrom(Index* index, qint64 key, qint64 userId, qint64 roomId);
+
+  UserToRoomRelationSet m_all;
+  Index m_userIdToRelations;
+  Index m_roomIdToRelations;
+};

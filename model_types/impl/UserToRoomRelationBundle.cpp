@@ -1,0 +1,81 @@
+#include "model_types/UserToRoomRelationBundle.h"
+
+#include <QDebug>
+
+#include "core/prime/ToStringHelper.h"
+#include "model_types/RecordText.h"
+
+UserToRoomRelationBundle::UserToRoomRelationBundle(const UserToRoomRelationSet& all) : m_all(all) {
+  // m_all is ordered by (user, room), so every index insert below is an append.
+  for (const UserToRoomRelation& relation : m_all) {
+    insertInto(&m_userIdToRelations, relation.userId(), relation);
+    insertInto(&m_roomIdToRelations, relation.roomId(), relation);
+  }
+}
+
+void UserToRoomRelationBundle::insert(const UserToRoomRelation& relation) {
+  m_all.insert(relation);
+  insertInto(&m_userIdToRelations, relation.userId(), relation);
+  insertInto(&m_roomIdToRelations, relation.roomId(), relation);
+}
+
+void UserToRoomRelationBundle::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
+  m_all.removeByUserIdAndRoomId(userId, roomId);
+  removeFrom(&m_userIdToRelations, userId, userId, roomId);
+  removeFrom(&m_roomIdToRelations, roomId, userId, roomId);
+}
+
+void UserToRoomRelationBundle::clear() {
+  m_all = UserToRoomRelationSet();
+  m_userIdToRelations.clear();
+  m_roomIdToRelations.clear();
+}
+
+UserToRoomRelationSet UserToRoomRelationBundle::selectByUserId(qint64 userId) const {
+  return m_userIdToRelations.value(userId);
+}
+
+UserToRoomRelationSet UserToRoomRelationBundle::selectByRoomId(qint64 roomId) const {
+  return m_roomIdToRelations.value(roomId);
+}
+
+UserToRoomRelationSet UserToRoomRelationBundle::selectByRoomIds(const FlatSet<qint64>& roomIds) const {
+  QList<UserToRoomRelation> relations;
+  for (qint64 roomId : roomIds) {
+    const auto it = m_roomIdToRelations.constFind(roomId);
+    if (it != m_roomIdToRelations.cend())
+      relations.append(it->list());
+  }
+  return UserToRoomRelationSet(relations);
+}
+
+bool UserToRoomRelationBundle::assertConsistency() const {
+  const UserToRoomRelationBundle rebuilt(m_all);
+  const bool userIndexOk = rebuilt.m_userIdToRelations == m_userIdToRelations;
+  const bool roomIndexOk = rebuilt.m_roomIdToRelations == m_roomIdToRelations;
+  if (!userIndexOk)
+    qCritical() << "Per-user index differs from all memberships; size:" << m_all.size();
+  if (!roomIndexOk)
+    qCritical() << "Per-room index differs from all memberships; size:" << m_all.size();
+  return userIndexOk && roomIndexOk;
+}
+
+QString UserToRoomRelationBundle::toString() const {
+  ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
+  helper.append("m_all.size()", m_all.size());
+  return helper.toString();
+}
+
+void UserToRoomRelationBundle::insertInto(Index* index, qint64 key,
+                                          const UserToRoomRelation& relation) {
+  (*index)[key].insert(relation);
+}
+
+void UserToRoomRelationBundle::removeFrom(Index* index, qint64 key, qint64 userId, qint64 roomId) {
+  const auto it = index->find(key);
+  if (it == index->end())
+    return;
+  it->removeByUserIdAndRoomId(userId, roomId);
+  if (it->isEmpty())
+    index->erase(it);  // a key lives only while it has a membership
+}
