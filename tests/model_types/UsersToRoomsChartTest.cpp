@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "model_types/UsersToRoomsChart.h"
+
+// The expected digests were computed apart from this code, over the bytes laid out by hand: the
+// null flag byte, the target user id, each user's and each room's id and time, then each
+// membership's ids and its 293-byte properties blob; numbers signed 64-bit little-endian.
+
+namespace {
+
+QByteArray hex(const char* text) {
+  return QByteArray::fromHex(text);
+}
+
+UserToRoomRelationProperties muted() {
+  return UserToRoomRelationProperties(false, false, false, true, RoomPermissions());
+}
+
+UsersToRoomsChart chart(const UserToRoomRelationProperties& ownMembership) {
+  return UsersToRoomsChart(42, EntityIdToLastModifiedMap({{42, 1000}, {7, 2000}}),
+                           EntityIdToLastModifiedMap({{100, 3000}}),
+                           UserToRoomRelationSet({UserToRoomRelation(42, 100, ownMembership),
+                                                  UserToRoomRelation(7, 100, UserToRoomRelationProperties())}));
+}
+
+}  // namespace
+
+TEST(UsersToRoomsChartTest, NullChart) {
+  const UsersToRoomsChart null;
+  EXPECT_TRUE(null.isNull());
+  EXPECT_EQ(null.targetUserId(), 0);
+  // 01 00 00 00 00 00 00 00 00
+  EXPECT_EQ(null.checksum(), hex("80e331473af6cb0cd7ae6f75793070cfbc4d642b"));
+  EXPECT_EQ(null.toString(), "QString UsersToRoomsChart[Null]");
+  EXPECT_EQ(null.toDetailedString(), "QString UsersToRoomsChart[Null]");
+  EXPECT_NE(null, UsersToRoomsChart(0, {}, {}, {}));
+}
+
+TEST(UsersToRoomsChartTest, ChecksumIsByteExact) {
+  const UsersToRoomsChart unmuted = chart(UserToRoomRelationProperties());
+  EXPECT_EQ(unmuted.checksum().size(), 20);
+  EXPECT_EQ(unmuted.checksum(), hex("87edd6265d96388c2fce0e5946bb564628845733"));
+  // Only a membership's properties differ: the digest still changes.
+  EXPECT_EQ(chart(muted()).checksum(), hex("62f68732806f7a5831637d6b6f3739f58f9f8dec"));
+}
+
+TEST(UsersToRoomsChartTest, ChecksumIgnoresTheMembershipNullFlag) {
+  const UsersToRoomsChart withNull(1, {}, {}, UserToRoomRelationSet({UserToRoomRelation()}));
+  const UsersToRoomsChart withZero(1, {}, {},
+                                   UserToRoomRelationSet({UserToRoomRelation(0, 0, UserToRoomRelationProperties())}));
+  EXPECT_NE(withNull, withZero);
+  EXPECT_EQ(withNull.checksum(), withZero.checksum());
+}
+
+TEST(UsersToRoomsChartTest, EveryPartChangesTheChecksum) {
+  const QByteArray base = chart(muted()).checksum();
+  const QList<UsersToRoomsChart> variants = {
+      UsersToRoomsChart(43, chart(muted()).userIdToLastModifiedPairs(),
+                        chart(muted()).roomIdToLastModifiedPairs(), chart(muted()).userToRoomRelations()),
+      UsersToRoomsChart(42, EntityIdToLastModifiedMap({{42, 1000}, {7, 2001}}),
+                        chart(muted()).roomIdToLastModifiedPairs(), chart(muted()).userToRoomRelations()),
+      UsersToRoomsChart(42, chart(muted()).userIdToLastModifiedPairs(), EntityIdToLastModifiedMap(),
+                        chart(muted()).userToRoomRelations()),
+      UsersToRoomsChart(42, chart(muted()).userIdToLastModifiedPairs(),
+                        chart(muted()).roomIdToLastModifiedPairs(), UserToRoomRelationSet()),
+      // Users and rooms swapped: no separators, but the order of the parts still counts.
+      UsersToRoomsChart(42, chart(muted()).roomIdToLastModifiedPairs(),
+                        chart(muted()).userIdToLastModifiedPairs(), chart(muted()).userToRoomRelations()),
+  };
+  for (const UsersToRoomsChart& variant : variants)
+    EXPECT_NE(variant.checksum(), base) << variant.toDetailedString().toStdString();
+}
+
+TEST(UsersToRoomsChartTest, DebugTexts) {
+  const UsersToRoomsChart c = chart(muted());
+  EXPECT_EQ(c.toString(),
+            "QString UsersToRoomsChart[m_targetUserId=42, m_userIdToLastModifiedPairs.size()=2, "
+            "m_roomIdToLastModifiedPairs.size()=1, m_userToRoomRelations.size()=2]");
+  EXPECT_EQ(c.toDetailedString(),
+            "QString UsersToRoomsChart[m_targetUserId=42, "
+            "m_userIdToLastModifiedPairs=EntityIdToLastModifiedMap[7:2000, 42:1000], "
+            "m_roomIdToLastModifiedPairs=EntityIdToLastModifiedMap[100:3000], "
+            "m_userToRoomRelations=" + c.userToRoomRelations().toString() + "]");
+}
