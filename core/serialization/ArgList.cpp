@@ -3,12 +3,12 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 
 #include "core/prime/FlatSet.h"
 #include "core/serialization/impl/ArgListToStringHelper.h"
 #include "core/serialization/impl/LittleEndian.h"
 
-using serialization_impl::appendLittleEndian;
 using serialization_impl::loadLittleEndian;
 using serialization_impl::loadLittleEndianArray;
 using serialization_impl::storeLittleEndian;
@@ -71,71 +71,90 @@ constexpr qint64 itemSize(ArgType::Value type) {
   }
 }
 
-// Walks the elements of data[0, size). All arithmetic is in 64 bits and every count is checked
-// against the bytes that remain before it is used, so no input can make the walk read outside the
-// data, allocate, or recurse deeper than the nesting limit. Collects the element start positions
-// when starts is not null.
-bool parseElements(const char* data, qint64 size, int depth, QList<qint64>* starts) {
-  qint64 pos = 0;
-  while (pos < size) {
-    if (starts) {
-      starts->append(pos);
+enum class Nested { Validate, Skip };
+
+qint64 countElements(const char* data, qint64 size, int depth);
+
+// The end of the element that starts at pos, or -1 when it is not a valid element lying within
+// data[0, size). All arithmetic is in 64 bits and every count is checked against the bytes that
+// remain before it is used, so no input can make the walk read outside the data, allocate, or
+// recurse deeper than the nesting limit.
+qint64 elementEnd(const char* data, qint64 size, qint64 pos, int depth, Nested nested) {
+  const ArgType::Value type = ArgType::fromInt(static_cast<signed char>(data[pos])).value();
+  qint64 end = -1;
+  if (const qint64 payload = fixedPayloadSize(type)) {
+    end = pos + kTagSize + payload;
+  } else if (const qint64 width = itemSize(type)) {
+    if (pos + kListHeaderSize > size) {
+      return -1;
     }
-    const ArgType::Value type = ArgType::fromInt(static_cast<signed char>(data[pos])).value();
-    qint64 end = 0;
-    if (const qint64 payload = fixedPayloadSize(type)) {
-      end = pos + kTagSize + payload;
-    } else if (const qint64 width = itemSize(type)) {
-      if (pos + kListHeaderSize > size) {
-        return false;
-      }
-      const qint32 count = loadLittleEndian<qint32>(data + pos + kTagSize);
-      if (count < 0) {
-        return false;
-      }
-      end = pos + kListHeaderSize + qint64(count) * width;
-    } else if (type == ArgType::ArgList) {
-      if (pos + kListHeaderSize > size) {
-        return false;
-      }
-      const qint32 length = loadLittleEndian<qint32>(data + pos + kTagSize);
-      end = pos + kListHeaderSize + length;
-      if (length < 0 || end > size || depth >= ArgList::MaxNestingDepth) {
-        return false;
-      }
-      if (!parseElements(data + pos + kListHeaderSize, length, depth + 1, nullptr)) {
-        return false;
-      }
-    } else if (type == ArgType::StringList) {
-      if (pos + kListHeaderSize > size) {
-        return false;
-      }
-      const qint32 count = loadLittleEndian<qint32>(data + pos + kTagSize);
-      qint64 q = pos + kListHeaderSize;
-      for (qint32 i = 0; i < count; ++i) {
-        if (q + kCountSize > size) {
-          return false;
-        }
-        const qint32 length = loadLittleEndian<qint32>(data + q);
-        if (length < 0) {
-          return false;
-        }
-        q += kCountSize + length;
-      }
-      end = q;
-    } else {
-      return false;  // Invalid, unknown, or a type without an element form
+    const qint32 count = loadLittleEndian<qint32>(data + pos + kTagSize);
+    if (count < 0) {
+      return -1;
     }
-    if (end > size) {
-      return false;
+    end = pos + kListHeaderSize + qint64(count) * width;
+  } else if (type == ArgType::ArgList) {
+    if (pos + kListHeaderSize > size) {
+      return -1;
     }
-    pos = end;
+    const qint32 length = loadLittleEndian<qint32>(data + pos + kTagSize);
+    end = pos + kListHeaderSize + length;
+    if (length < 0 || end > size) {
+      return -1;
+    }
+    if (nested == Nested::Validate &&
+        (depth >= ArgList::MaxNestingDepth || countElements(data + pos + kListHeaderSize, length, depth + 1) < 0)) {
+      return -1;
+    }
+  } else if (type == ArgType::StringList) {
+    if (pos + kListHeaderSize > size) {
+      return -1;
+    }
+    const qint32 count = loadLittleEndian<qint32>(data + pos + kTagSize);
+    end = pos + kListHeaderSize;
+    for (qint32 i = 0; i < count; ++i) {
+      if (end + kCountSize > size) {
+        return -1;
+      }
+      const qint32 length = loadLittleEndian<qint32>(data + end);
+      if (length < 0) {
+        return -1;
+      }
+      end += kCountSize + length;
+    }
   }
-  return true;
+  // Invalid, unknown tags and types without an element form keep end at -1.
+  return end <= size ? end : -1;
+}
+
+// Validates the elements of data[0, size), nested lists included; -1 when they do not form a
+// complete list.
+qint64 countElements(const char* data, qint64 size, int depth) {
+  qint64 count = 0;
+  for (qint64 pos = 0; pos < size; ++count) {
+    pos = elementEnd(data, size, pos, depth, Nested::Validate);
+    if (pos < 0) {
+      return -1;
+    }
+  }
+  return count;
+}
+
+// A second, cheaper walk over bytes already validated, so that the positions are allocated once
+// at their exact size.
+QList<qint64> startPositions(const char* data, qint64 size, qint64 count) {
+  QList<qint64> starts(count);
+  qint64 pos = 0;
+  for (qint64& start : starts) {
+    start = pos;
+    pos = elementEnd(data, size, pos, 0, Nested::Skip);
+  }
+  return starts;
 }
 
 // Wraps like the 32-bit arithmetic of the peers, without signed overflow.
 int wrappingAdd(int a, int b) { return int(quint32(a) + quint32(b)); }
+int wrappingSpan(int first, int last) { return int(quint32(last) - quint32(first) + 1u); }
 
 }  // namespace
 
@@ -143,45 +162,54 @@ int wrappingAdd(int a, int b) { return int(quint32(a) + quint32(b)); }
 
 namespace {
 
-template <typename T>
-void appendFixed(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, T value) {
-  starts->append(data->size());
-  char bytes[kTagSize + sizeof(T)];
-  bytes[0] = char(tag);
-  storeLittleEndian(value, bytes + kTagSize);
-  data->append(bytes, qsizetype(sizeof(bytes)));
+// Most lists hold a handful of elements in a few hundred bytes; starting there saves the first
+// rounds of growth of both members.
+constexpr qsizetype kInitialElements = 16;
+constexpr qsizetype kInitialBytes = 256;
+
+// Records the start of a new element, writes its tag and makes room for its payload; returns
+// where the payload goes.
+char* startElement(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, qint64 payloadSize) {
+  if (starts->capacity() == 0) {
+    starts->reserve(kInitialElements);
+  }
+  const qsizetype offset = data->size();
+  if (data->capacity() == 0) {
+    data->reserve(qMax<qsizetype>(kInitialBytes, kTagSize + payloadSize));
+  }
+  starts->append(offset);
+  data->resize(offset + kTagSize + payloadSize);
+  char* element = data->data() + offset;
+  element[0] = char(tag);
+  return element + kTagSize;
 }
 
-void appendHeader(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, qint64 count) {
-  starts->append(data->size());
-  char bytes[kListHeaderSize];
-  bytes[0] = char(tag);
-  storeLittleEndian(qint32(count), bytes + kTagSize);
-  data->append(bytes, qsizetype(sizeof(bytes)));
+template <typename T>
+void appendFixed(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, T value) {
+  storeLittleEndian(value, startElement(starts, data, tag, sizeof(T)));
 }
 
 template <typename T>
 void appendNumericList(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, const QList<T>& values) {
-  appendHeader(starts, data, tag, values.size());
-  const qsizetype offset = data->size();
-  data->resize(offset + values.size() * qsizetype(sizeof(T)));
-  storeLittleEndianArray(values.constData(), values.size(), data->data() + offset);
+  char* payload = startElement(starts, data, tag, kCountSize + values.size() * qint64(sizeof(T)));
+  storeLittleEndian(qint32(values.size()), payload);
+  storeLittleEndianArray(values.constData(), values.size(), payload + kCountSize);
 }
 
 template <size_t N>
 void appendInt32s(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, const std::array<qint32, N>& values) {
-  starts->append(data->size());
-  char bytes[kTagSize + 4 * N];
-  bytes[0] = char(tag);
+  char* payload = startElement(starts, data, tag, 4 * N);
   for (size_t i = 0; i < N; ++i) {
-    storeLittleEndian(values[i], bytes + kTagSize + 4 * i);
+    storeLittleEndian(values[i], payload + 4 * i);
   }
-  data->append(bytes, qsizetype(sizeof(bytes)));
 }
 
 void appendRun(QList<qint64>* starts, QByteArray* data, ArgType::Value tag, const char* bytes, qsizetype length) {
-  appendHeader(starts, data, tag, length);
-  data->append(bytes, length);
+  char* payload = startElement(starts, data, tag, kCountSize + length);
+  storeLittleEndian(qint32(length), payload);
+  if (length > 0) {
+    std::memcpy(payload + kCountSize, bytes, size_t(length));
+  }
 }
 
 }  // namespace
@@ -244,11 +272,20 @@ void ArgList::appendString(const QString& text) {
 }
 
 void ArgList::appendStringList(const QList<QString>& texts) {
-  appendHeader(&m_startPositions, &m_data, ArgType::StringList, texts.size());
+  QList<QByteArray> utf8Texts;
+  utf8Texts.reserve(texts.size());
+  qint64 payloadSize = kCountSize;
   for (const QString& text : texts) {
-    const QByteArray utf8 = text.toUtf8();
-    appendLittleEndian(&m_data, qint32(utf8.size()));
-    m_data.append(utf8);
+    utf8Texts.append(text.toUtf8());
+    payloadSize += kCountSize + utf8Texts.constLast().size();
+  }
+  char* payload = startElement(&m_startPositions, &m_data, ArgType::StringList, payloadSize);
+  storeLittleEndian(qint32(texts.size()), payload);
+  payload += kCountSize;
+  for (const QByteArray& utf8 : utf8Texts) {
+    storeLittleEndian(qint32(utf8.size()), payload);
+    std::memcpy(payload + kCountSize, utf8.constData(), size_t(utf8.size()));
+    payload += kCountSize + utf8.size();
   }
 }
 
@@ -261,7 +298,10 @@ void ArgList::appendSize(const QSize& size) {
 }
 
 void ArgList::appendRect(const QRect& rect) {
-  appendInt32s<4>(&m_startPositions, &m_data, ArgType::Rect, {rect.left(), rect.top(), rect.width(), rect.height()});
+  // QRect::width() overflows on extreme corners; the wire holds the same 32-bit value, wrapped.
+  const int width = wrappingSpan(rect.left(), rect.right());
+  const int height = wrappingSpan(rect.top(), rect.bottom());
+  appendInt32s<4>(&m_startPositions, &m_data, ArgType::Rect, {rect.left(), rect.top(), width, height});
 }
 
 // --- Getters -----------------------------------------------------------------------------------
@@ -480,11 +520,11 @@ void ArgList::clear() {
 QString ArgList::toString() const { return serialization_impl::ArgListToStringHelper::toStringArgList(*this); }
 
 bool ArgList::fromByteArray(const QByteArray& bytes, ArgList* out) {
-  QList<qint64> starts;
-  if (!parseElements(bytes.constData(), bytes.size(), 0, &starts)) {
+  const qint64 count = countElements(bytes.constData(), bytes.size(), 0);
+  if (count < 0) {
     return false;
   }
-  out->m_startPositions = std::move(starts);
+  out->m_startPositions = startPositions(bytes.constData(), bytes.size(), count);
   out->m_data = bytes;
   return true;
 }

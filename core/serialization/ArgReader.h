@@ -16,6 +16,8 @@ class ArgReader {
  public:
   // Reads the caller's list, which must outlive the reader and stay unchanged while it is read.
   explicit ArgReader(const ArgList& args);
+  // A temporary list would be gone before the first read.
+  explicit ArgReader(ArgList&& args) = delete;
   // Parses the bytes into a list of its own; malformed bytes leave the reader failed
   // ("Cannot create ArgList from QByteArray") over an empty list.
   explicit ArgReader(const QByteArray& bytes);

@@ -162,12 +162,13 @@ QString ArgListToStringHelper::elementText(const ArgList& list, long long index)
       return type.name() + QStringLiteral("[%1, %2]").arg(size.width()).arg(size.height());
     }
     case ArgType::Rect: {
-      QRect rect;
-      if (!list.getRect(index, &rect)) {
-        return unreadable(type, false);
-      }
-      return type.name() +
-             QStringLiteral("[%1, %2, %3x%4]").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+      // The fields as they stand on the wire: QRect::width() overflows on extreme corners.
+      const char* payload = list.m_data.constData() + list.m_startPositions.at(index) + 1;
+      return type.name() + QStringLiteral("[%1, %2, %3x%4]")
+                               .arg(loadLittleEndian<qint32>(payload))
+                               .arg(loadLittleEndian<qint32>(payload + 4))
+                               .arg(loadLittleEndian<qint32>(payload + 8))
+                               .arg(loadLittleEndian<qint32>(payload + 12));
     }
     default:
       return unreadable(type, true);

@@ -225,6 +225,12 @@ TEST(ArgList, RectWithExtremeFieldsReadsWithWrappedCorners) {
   // (2^31 - 1) + (2^31 - 1) - 1 and (2^31 - 1) + (-2^31) - 1, modulo 2^32.
   EXPECT_EQ(rect.right(), -3);
   EXPECT_EQ(rect.bottom(), -2);
+  EXPECT_EQ(list.toString(), "ArgList[Rect[2147483647, 2147483647, 2147483647x-2147483648]]");
+
+  // Written back, the rectangle gives the same bytes.
+  ArgList rewritten;
+  rewritten.appendRect(rect);
+  EXPECT_EQ(rewritten, list);
 }
 
 struct ParseCase {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 
 #include "core/serialization/ArgReader.h"
 
 namespace {
+
+static_assert(!std::is_constructible_v<ArgReader, ArgList&&>, "a reader must not keep a temporary list");
+static_assert(std::is_constructible_v<ArgReader, const ArgList&>);
+static_assert(std::is_constructible_v<ArgReader, QByteArray&&>);
 
 TEST(ArgReader, ReadsEveryTypeInOrder) {
   ArgList nested;
