@@ -5,6 +5,7 @@
 #include "protocol/HandshakeResponse.h"
 #include "protocol/InitConnectionRequest.h"
 #include "protocol/InitConnectionResponse.h"
+#include "protocol/LoginRequest.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/LogoutRequest.h"
 #include "protocol/LogoutResponse.h"
@@ -25,6 +26,7 @@
   X(PingRequest) \
   X(PingResponse) \
   X(InitConnectionResponse) \
+  X(LoginRequest) \
   X(LoginResponse) \
   X(DataSyncRequiredEvent) \
   X(ServerErrorEvent) \

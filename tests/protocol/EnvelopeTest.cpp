@@ -19,6 +19,11 @@
 
 namespace {
 
+// The dynamic class of a message (typeid on a dereferenced smart pointer would warn).
+const std::type_info& classOf(const NetworkMessage& message) {
+  return typeid(message);
+}
+
 constexpr unsigned short kMark = NetworkMessageType::NetworkMessageWithCompressedArgsDataMark;
 
 QByteArray plainEnvelope(unsigned short type, const QByteArray& argBytes) {
@@ -198,7 +203,7 @@ TEST(EnvelopeTest, BadArgumentsAreRefusedBeforeOrByTheReader) {
 TEST(EnvelopeTest, ReaderThatIgnoresItsListStillGetsAWholeList) {
   const std::unique_ptr<NetworkMessage> bare(NetworkMessage::createFromByteArray(QByteArray::fromHex("4500")));
   ASSERT_NE(bare, nullptr);
-  EXPECT_EQ(typeid(*bare), typeid(DataSyncRequiredEvent));
+  EXPECT_EQ(classOf(*bare), typeid(DataSyncRequiredEvent));
   EXPECT_FALSE(bare->isNull());
 
   const std::unique_ptr<NetworkMessage> compressedEmpty(
@@ -275,7 +280,7 @@ TEST(EnvelopeTest, EveryTypeOfTheTableHasAClassOrIsRefusedAsUnhandled) {
     EXPECT_TRUE(null->isNull());
     const std::unique_ptr<NetworkMessage> copy(null->clone());
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(typeid(*copy), typeid(*null));
+    EXPECT_EQ(classOf(*copy), classOf(*null));
     EXPECT_TRUE(copy->isNull());
     // A foreign class with the type's number is not taken for the real class.
     EXPECT_EQ(StandInMessage(type).clone(), nullptr);

@@ -20,6 +20,11 @@
 
 namespace {
 
+// The dynamic class of a message (typeid on a dereferenced smart pointer would warn).
+const std::type_info& classOf(const NetworkMessage& message) {
+  return typeid(message);
+}
+
 class StandInMessage : public NetworkMessage {
  public:
   explicit StandInMessage(NetworkMessageType type) : NetworkMessage(type, false) {}
@@ -48,7 +53,7 @@ TEST(MessageCopyTest, CloneKeepsClassAndEveryValue) {
     const std::unique_ptr<NetworkMessage> copy(sample->clone());
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy.get(), sample.get());
-    EXPECT_EQ(typeid(*copy), typeid(*sample));
+    EXPECT_EQ(classOf(*copy), classOf(*sample));
     EXPECT_EQ(copy->type(), sample->type());
     EXPECT_EQ(copy->isNull(), sample->isNull());
     EXPECT_EQ(copy->toArgs().data(), sample->toArgs().data());

@@ -5,6 +5,7 @@
 #include "protocol/HandshakeResponse.h"
 #include "protocol/InitConnectionRequest.h"
 #include "protocol/InitConnectionResponse.h"
+#include "protocol/LoginRequest.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/LogoutRequest.h"
 #include "protocol/LogoutResponse.h"
@@ -30,6 +31,8 @@ std::vector<std::shared_ptr<const NetworkMessage>> connectionMessageSamples() {
       std::make_shared<PingRequest>(14, 1700000000123LL, short(-1)),
       std::make_shared<PingResponse>(15, 1700000000123LL, 1700000000456LL),
       std::make_shared<InitConnectionResponse>(16, InitConnectionResponse::StatusLoginRequired),
+      std::make_shared<LoginRequest>(23, QStringLiteral("alice"), QStringLiteral("s3cret"), ClientType::LinuxDesktop,
+                                     QString(), false),
       std::make_shared<LoginResponse>(17, LoginResponseStatus::DirectoryServerUserSearchError, sessionId, 42, true),
       std::make_shared<DataSyncRequiredEvent>(false),
       std::make_shared<ServerErrorEvent>(QStringLiteral("Something went wrong: \u00e9\u4e2d")),

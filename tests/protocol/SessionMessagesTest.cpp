@@ -1,5 +1,6 @@
 #include "protocol/InitConnectionRequest.h"
 #include "protocol/InitConnectionResponse.h"
+#include "protocol/LoginRequest.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/LoginResponseStatus.h"
 #include "protocol/LogoutRequest.h"
@@ -176,4 +177,100 @@ TEST(LogoutTest, RequestAndResponseRoundTrip) {
   EXPECT_TRUE(LogoutRequest::fromArgs(ArgList()).isNull());
   EXPECT_TRUE(LogoutResponse::fromArgs(argsOf([](ArgList* a) { a->appendInt32(12); })).isNull());
   EXPECT_EQ(log.messages(QtCriticalMsg).filter("Wrong args:").size(), 2);
+}
+
+namespace {
+
+ArgList loginArgs(int count) {
+  return argsOf([&](ArgList* a) {
+    a->appendInt32(9);
+    a->appendString(QStringLiteral("alice"));
+    a->appendString(QStringLiteral("s3cret-Pa55"));
+    if (count >= 4) a->appendInt8(ClientType::LinuxDesktop);
+    if (count >= 5) a->appendString(QStringLiteral("device-token-abc"));
+    if (count >= 6) a->appendBool(false);
+  });
+}
+
+}  // namespace
+
+TEST(LoginRequestTest, WritesAndReadsEveryField) {
+  const LoginRequest request(9, QStringLiteral("alice"), QStringLiteral("s3cret-Pa55"), ClientType::LinuxDesktop,
+                             QString(), true);
+  const ArgList args = request.toArgs();
+  ASSERT_EQ(args.size(), 6);
+  const LoginRequest read = LoginRequest::fromArgs(args);
+  EXPECT_FALSE(read.isNull());
+  EXPECT_EQ(read.requestId(), 9);
+  EXPECT_EQ(read.userName(), QStringLiteral("alice"));
+  EXPECT_EQ(read.password(), QStringLiteral("s3cret-Pa55"));
+  EXPECT_EQ(read.clientType(), ClientType::LinuxDesktop);
+  EXPECT_TRUE(read.clientDeviceToken().isEmpty());
+  EXPECT_TRUE(read.isClientSignedByProductionCertificate());
+}
+
+TEST(LoginRequestTest, ThisClientAnnouncesItselfAsLinuxDesktop) {
+  EXPECT_EQ(ClientType::currentType(), ClientType::LinuxDesktop);
+  EXPECT_EQ(ClientType::currentType().value(), 3);
+}
+
+TEST(LoginRequestTest, ShortListsTakeDefaults) {
+  struct Case {
+    int count;
+    ClientType clientType;
+    QString token;
+    bool production;
+  };
+  const Case cases[] = {
+      {3, ClientType::Unknown, QString(), true},
+      {4, ClientType::Unknown, QString(), true},  // a lone client type is ignored
+      {5, ClientType::LinuxDesktop, QStringLiteral("device-token-abc"), true},
+      {6, ClientType::LinuxDesktop, QStringLiteral("device-token-abc"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const LoginRequest read = LoginRequest::fromArgs(loginArgs(c.count));
+    EXPECT_FALSE(read.isNull());
+    EXPECT_EQ(read.clientType(), c.clientType);
+    EXPECT_EQ(read.clientDeviceToken(), c.token);
+    EXPECT_EQ(read.isClientSignedByProductionCertificate(), c.production);
+  }
+  EXPECT_FALSE(LoginRequest().isClientSignedByProductionCertificate());
+}
+
+TEST(LoginRequestTest, BadElementsGiveNullAndUnknownClientTypesGiveUnknown) {
+  ArgList sixWithWrongFlag = loginArgs(5);
+  sixWithWrongFlag.appendInt32(1);
+  ArgList wrongToken = loginArgs(4);
+  wrongToken.appendInt32(1);
+  ArgList noPassword = loginArgs(3);
+  noPassword.removeLast();
+  ArgList passwordAsBytes = noPassword;
+  passwordAsBytes.appendByteArray(QByteArray("s3cret-Pa55"));
+  for (const ArgList& args : {sixWithWrongFlag, wrongToken, noPassword, passwordAsBytes}) {
+    LogCapture log;
+    EXPECT_TRUE(LoginRequest::fromArgs(args).isNull());
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "Wrong args:"));
+    EXPECT_FALSE(log.messages().join('\n').contains(QStringLiteral("s3cret")));
+  }
+
+  ArgList oddType = loginArgs(3);
+  oddType.appendInt8(9);
+  oddType.appendString(QString());
+  LogCapture log;
+  const LoginRequest read = LoginRequest::fromArgs(oddType);
+  EXPECT_FALSE(read.isNull());
+  EXPECT_EQ(read.clientType(), ClientType::Unknown);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Unexpected intValue: 9"));
+}
+
+TEST(LoginRequestTest, TextShowsNeitherPasswordNorToken) {
+  const LoginRequest request(9, QStringLiteral("alice"), QStringLiteral("s3cret-Pa55"), ClientType::MacOS,
+                             QStringLiteral("device-token-abc"), true);
+  const QString text = request.toString();
+  EXPECT_EQ(text, QStringLiteral("LoginRequest[requestId()=9, m_userName=alice, m_clientType.name()=MacOS, "
+                                 "m_clientDeviceToken.size()=16, m_isClientSignedByProductionCertificate=true]"));
+  EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
+  EXPECT_FALSE(text.contains(QStringLiteral("device-token")));
+  EXPECT_EQ(LoginRequest().toString(), QStringLiteral("LoginRequest[Null]"));
 }

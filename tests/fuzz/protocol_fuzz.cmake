@@ -1,0 +1,8 @@
+# The message factory; corpus in corpus/network_message.
+file(GLOB protocol_sources CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/protocol/impl/*.cpp ${PROJECT_SOURCE_DIR}/core/serialization/*.cpp
+     ${PROJECT_SOURCE_DIR}/core/serialization/impl/*.cpp)
+quelda_fuzz_target(network_message_fuzz
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/network_message_fuzz.cpp
+  INSTRUMENTED ${CMAKE_CURRENT_SOURCE_DIR}/ProtocolFuzzEntries.cpp ${protocol_sources}
+  DEPS core_prime core_misc model_types PkgConfig::ZLIB Qt6::Core)
