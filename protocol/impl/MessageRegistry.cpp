@@ -12,14 +12,17 @@
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/PingScoresRequest.h"
+#include "protocol/PingScoresResponse.h"
 #include "protocol/PingTimesRequest.h"
+#include "protocol/PingTimesResponse.h"
 #include "protocol/ServerErrorEvent.h"
 
 #include <type_traits>
 
 // Every message class, one line each: X(ClassName), where ClassName is also the name of its type
 // in NetworkMessageType. A type without a line here is read, cloned and answered as a type
-// without a class: null and a critical log line. Adding a class is its include above and its line.
+// without a class: null and a critical log line. Adding a class is its include above and its
+// line anywhere in the list.
 #define QUELDA_MESSAGE_CLASSES(X) \
   X(HandshakeRequest) \
   X(HandshakeResponse) \
@@ -32,9 +35,12 @@
   X(ServerErrorEvent) \
   X(InitConnectionRequest) \
   X(PingScoresRequest) \
+  X(PingScoresResponse) \
   X(PingTimesRequest) \
+  X(PingTimesResponse) \
   X(LogoutRequest) \
-  X(LogoutResponse)
+  X(LogoutResponse) \
+  /* one X(...) line per class above */
 
 namespace protocol_impl {
 

@@ -3,6 +3,7 @@
 #include "core/serialization/ArgList.h"
 #include "core/serialization/ByteArrayReader.h"
 #include "core/serialization/ByteArrayWriter.h"
+#include "model_types/AttachmentFileInfo.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/EntityPage.h"
 #include "model_types/EntityPageList.h"
@@ -251,6 +252,33 @@ bool NetworkMessageUtil::fromByteArray(const QByteArray& bytes, EntityPageList* 
     return false;
   }
   *pages = EntityPageList(list);
+  return true;
+}
+
+QByteArray NetworkMessageUtil::toByteArray(const AttachmentFileInfo& info) {
+  ArgList args;
+  args.appendInt64(info.attachmentId());
+  args.appendBool(info.isFileExistOnServer());
+  args.appendInt64(info.uploadedPartSize());
+  args.appendByteArray(info.uploadedPartChecksum());
+  return args.data();
+}
+
+bool NetworkMessageUtil::fromByteArray(const QByteArray& bytes, AttachmentFileInfo* info) {
+  ArgList args;
+  if (!parseArgs(bytes, &args)) {
+    return false;
+  }
+  long long attachmentId = 0;
+  bool isFileExistOnServer = false;
+  long long uploadedPartSize = 0;
+  QByteArray uploadedPartChecksum;
+  if (!args.getInt64(0, &attachmentId) || !args.getBool(1, &isFileExistOnServer) ||
+      !args.getInt64(2, &uploadedPartSize) || !args.getByteArray(3, &uploadedPartChecksum)) {
+    qCritical().noquote() << "Wrong args:" << args.toString();
+    return false;
+  }
+  *info = AttachmentFileInfo(attachmentId, isFileExistOnServer, uploadedPartSize, uploadedPartChecksum);
   return true;
 }
 

@@ -51,6 +51,10 @@ class NetworkMessageUtil {
   static QByteArray toByteArray(const EntityPageList& pages);
   static bool fromByteArray(const QByteArray& bytes, EntityPageList* pages);
 
+  // No message carries it: the file-info response writes these fields as elements of its own.
+  static QByteArray toByteArray(const AttachmentFileInfo& info);
+  static bool fromByteArray(const QByteArray& bytes, AttachmentFileInfo* info);
+
   static QByteArray toByteArray(const UsersToRoomsChart& chart);
   static bool fromByteArray(const QByteArray& bytes, UsersToRoomsChart* chart);
 };

@@ -1,6 +1,7 @@
 #include "protocol/impl/NetworkMessageUtil.h"
 
 #include "core/serialization/ArgList.h"
+#include "model_types/AttachmentFileInfo.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/EntityPage.h"
 #include "model_types/EntityPageList.h"
@@ -206,4 +207,21 @@ TEST(ChartEncodingTest, RoundTripSortsRelationsAndRefusesBrokenBlobs) {
   ASSERT_EQ(lines.size(), 2);
   EXPECT_TRUE(lines[0].startsWith("Invalid byteArray.length(): 12"));
   EXPECT_TRUE(lines[1].startsWith("Wrong args:"));
+}
+
+TEST(AttachmentFileInfoEncodingTest, FourElements) {
+  const AttachmentFileInfo info(12, true, 4096, QByteArray::fromHex("0102"));
+  AttachmentFileInfo read;
+  EXPECT_TRUE(NetworkMessageUtil::fromByteArray(NetworkMessageUtil::toByteArray(info), &read));
+  EXPECT_FALSE(read.isNull());
+  EXPECT_EQ(read, info);
+
+  ArgList threeElements;
+  threeElements.appendInt64(12);
+  threeElements.appendBool(true);
+  threeElements.appendInt64(4096);
+  LogCapture log;
+  EXPECT_FALSE(NetworkMessageUtil::fromByteArray(threeElements.data(), &read));
+  EXPECT_EQ(read, info);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Wrong args:"));
 }

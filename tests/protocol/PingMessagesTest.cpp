@@ -1,9 +1,12 @@
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/PingScoresRequest.h"
+#include "protocol/PingScoresResponse.h"
 #include "protocol/PingTimesRequest.h"
+#include "protocol/PingTimesResponse.h"
 
 #include "core/serialization/ArgList.h"
+#include "core/serialization/ByteArrayWriter.h"
 
 #include "support/LogCapture.h"
 
@@ -86,4 +89,81 @@ TEST(PingScoresRequestTest, OnlyTheRequestId) {
   LogCapture log;
   EXPECT_TRUE(PingScoresRequest::fromArgs(ArgList()).isNull());
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Wrong args:"));
+}
+
+TEST(PingScoresResponseTest, BlobOfTwelveByteRecords) {
+  QMultiMap<long long, PingScore> scores;
+  scores.insert(2, PingScore(30, 4));
+  scores.insert(-1, PingScore(-5, 7));
+  const QByteArray blob = PingScoresResponse::toByteArray(scores);
+  EXPECT_EQ(blob.toHex(), QByteArray("ffffffffffffffff"
+                                     "fbff0700"
+                                     "0200000000000000"
+                                     "1e000400"));
+  EXPECT_EQ(PingScoresResponse::fromByteArray(blob), scores);
+  EXPECT_EQ(PingScoresResponse::fromByteArray(blob + "x").size(), 2);
+  EXPECT_TRUE(PingScoresResponse::fromByteArray(QByteArray()).isEmpty());
+  EXPECT_TRUE(PingScoresResponse::toByteArray({}).isEmpty());
+
+  const PingScoresResponse read = PingScoresResponse::fromArgs(PingScoresResponse(6, scores).toArgs());
+  EXPECT_EQ(read.requestId(), 6);
+  EXPECT_FALSE(read.error().hasError());
+  EXPECT_EQ(read.pingScores(), scores);
+  EXPECT_TRUE(read.toString().endsWith(QStringLiteral(", -1=") + PingScore(-5, 7).toString() + QStringLiteral(", 2=") +
+                                       PingScore(30, 4).toString() + QStringLiteral("]")))
+      << read.toString().toStdString();
+}
+
+TEST(PingScoresResponseTest, OneIdsScoresReverseOnEveryRead) {
+  ByteArrayWriter blob;
+  for (const short latency : {10, 20}) {
+    blob.writeInt64(9);
+    blob.writeInt16(latency);
+    blob.writeInt16(1);
+  }
+  const QMultiMap<long long, PingScore> read = PingScoresResponse::fromByteArray(blob);
+  EXPECT_EQ(read.values(9), (QList<PingScore>{PingScore(20, 1), PingScore(10, 1)}));
+  EXPECT_EQ(PingScoresResponse::toByteArray(read).mid(8, 2).toHex(), QByteArray("1400"));
+
+  LogCapture log;
+  ArgList noBlob;
+  noBlob.appendInt32(1);
+  EXPECT_TRUE(PingScoresResponse::fromArgs(noBlob).isNull());
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Wrong args:"));
+}
+
+TEST(PingTimesResponseTest, PairsOfIdAndList) {
+  PingTimes times;
+  times.insert(4, {10, 20});
+  times.insert(2, {});
+  const PingTimesResponse response(1, times);
+  EXPECT_EQ(response.toArgs().size(), 5);
+  const PingTimesResponse read = PingTimesResponse::fromArgs(response.toArgs());
+  EXPECT_EQ(read.requestId(), 1);
+  EXPECT_EQ(read.pingTimes(), times);
+  EXPECT_TRUE(read.toString().endsWith(QStringLiteral("m_pingTimes=") + times.toString() + QStringLiteral("]")));
+}
+
+TEST(PingTimesResponseTest, LenientAfterTheRequestId) {
+  const PingTimesResponse lastIdAlone = PingTimesResponse::fromArgs(argsOf([](ArgList* a) {
+    a->appendInt32(1);
+    a->appendInt64(4);
+    a->appendInt16List({10, 20});
+    a->appendInt64(4);
+  }));
+  EXPECT_EQ(lastIdAlone.pingTimes().roundTripTimesByUserId().values(4),
+            (QList<QList<short>>{QList<short>(), QList<short>{10, 20}}));
+
+  LogCapture log;
+  const PingTimesResponse mistypedId = PingTimesResponse::fromArgs(argsOf([](ArgList* a) {
+    a->appendInt32(1);
+    a->appendString(QStringLiteral("x"));
+    a->appendInt16List({5});
+  }));
+  EXPECT_FALSE(mistypedId.isNull());
+  EXPECT_EQ(mistypedId.pingTimes().roundTripTimesByUserId().values(0), (QList<QList<short>>{{5}}));
+  EXPECT_EQ(log.count(), 0);
+
+  EXPECT_TRUE(PingTimesResponse::fromArgs(ArgList()).isNull());
+  EXPECT_EQ(log.count(), 1);
 }

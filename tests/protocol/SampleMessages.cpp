@@ -12,10 +12,31 @@
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/PingScoresRequest.h"
+#include "protocol/PingScoresResponse.h"
 #include "protocol/PingTimesRequest.h"
+#include "protocol/PingTimesResponse.h"
 #include "protocol/ServerErrorEvent.h"
 
 namespace protocol_test {
+
+namespace {
+
+// One value per id: a read reverses the order of one id's values.
+QMultiMap<long long, PingScore> pingScores() {
+  QMultiMap<long long, PingScore> scores;
+  scores.insert(3, PingScore(45, 6));
+  scores.insert(8, PingScore(120, 30));
+  return scores;
+}
+
+PingTimes pingTimes() {
+  PingTimes times;
+  times.insert(3, {40, 41, 39});
+  times.insert(8, {120});
+  return times;
+}
+
+}  // namespace
 
 std::vector<std::shared_ptr<const NetworkMessage>> connectionMessageSamples() {
   const ResponseError serverError(ResponseErrorCode::ServerError, QStringLiteral("Database is down"));
@@ -39,6 +60,8 @@ std::vector<std::shared_ptr<const NetworkMessage>> connectionMessageSamples() {
       std::make_shared<InitConnectionRequest>(18, sessionId),
       std::make_shared<PingScoresRequest>(19),
       std::make_shared<PingTimesRequest>(20, 32),
+      std::make_shared<PingScoresResponse>(24, pingScores()),
+      std::make_shared<PingTimesResponse>(25, pingTimes()),
       std::make_shared<LogoutRequest>(21),
       std::make_shared<LogoutResponse>(22, serverError),
   };
