@@ -17,6 +17,12 @@
 #include "protocol/PingTimesResponse.h"
 #include "protocol/ServerErrorEvent.h"
 
+// The message classes of the room and text, user and administration, and attachment and media
+// protocols keep their own lists, so that each grows in its own file.
+#include "protocol/impl/RoomMessageClasses.h"
+#include "protocol/impl/UserMessageClasses.h"
+#include "protocol/impl/MediaMessageClasses.h"
+
 #include <type_traits>
 
 // Every message class, one line each: X(ClassName), where ClassName is also the name of its type
@@ -40,6 +46,9 @@
   X(PingTimesResponse) \
   X(LogoutRequest) \
   X(LogoutResponse) \
+  QUELDA_ROOM_MESSAGE_CLASSES(X) \
+  QUELDA_USER_MESSAGE_CLASSES(X) \
+  QUELDA_MEDIA_MESSAGE_CLASSES(X) \
   /* one X(...) line per class above */
 
 namespace protocol_impl {
