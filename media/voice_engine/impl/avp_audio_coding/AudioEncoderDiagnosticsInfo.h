@@ -23,6 +23,8 @@ class AudioEncoderDiagnosticsInfo {
   bool operator==(const AudioEncoderDiagnosticsInfo& other) const = default;
 
  private:
+  friend QDataStream& operator>>(QDataStream& stream, AudioEncoderDiagnosticsInfo& info);
+
   unsigned char m_encoderType = 0;
   unsigned short m_encoderSamplingRateHz = 0;
   unsigned char m_encoderFrameLengthMs = 0;

@@ -53,6 +53,7 @@ class EncoderThread : public QThread {
   void run() override;
 
  private:
+  // Encodes every queued frame, oldest first; runs in the encoder thread on each tick.
   void onProcessingTimerTimeout();
   void reportStartResult(bool initialized);
 
@@ -61,6 +62,8 @@ class EncoderThread : public QThread {
   std::unique_ptr<AudioEncoder> m_encoder;
   AudioEncoderConfig m_config;
   mutable QQueue<DecodedAudioFrame> m_queue;
+  // Set while frames are being dropped for a full queue, so the warning comes once per episode.
+  mutable bool m_overflowing = false;
 
   // Hand-over of the run's encoder initialisation result to startThread.
   QMutex m_startLock;

@@ -56,7 +56,8 @@ class JitterBuffer : public QObject {
 
  private:
   void decodeAllWaitingFrames();
-  bool isTimeToCompress() const;
+  // At most one gentle compression per interval.
+  bool isTimeToCompress();
 
   const int& m_systemTimeOffset;
   const qint64 m_userId;
