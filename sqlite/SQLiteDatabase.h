@@ -1,0 +1,37 @@
+#pragma once
+// One connection to one database file. Every failure of SQLite becomes a DataLayerException that
+// names the place and SQLite's text; the destructor logs instead of throwing.
+#include <QString>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SQLiteDatabase {
+ public:
+  // Opens or creates the file; throws DataLayerException.
+  explicit SQLiteDatabase(const QString& databaseFilePathName);
+  ~SQLiteDatabase();
+
+  SQLiteDatabase(const SQLiteDatabase&) = delete;
+  SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+  const QString& databaseFilePathName() const { return m_databaseFilePathName; }
+
+  // Runs SQL text without parameters (one or several statements, rows discarded). Only for
+  // literals of the program: values always go through bound statements.
+  void exec(const QString& sql);
+
+  // Whether a transaction is open, as SQLite itself knows it: SQLite may end a transaction on its
+  // own (a full disk, an I/O error), which no bookkeeping of ours would notice.
+  bool isInTransaction() const;
+
+  // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
+  long long changes() const;
+
+  // Compiles one statement; throws. Used only by SQLiteStatement.
+  sqlite3_stmt* prepareStmt(const QString& sql);
+
+ private:
+  QString m_databaseFilePathName;
+  sqlite3* m_sqliteConnection = nullptr;
+};

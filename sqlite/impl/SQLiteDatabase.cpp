@@ -1,0 +1,71 @@
+#include "sqlite/SQLiteDatabase.h"
+
+#include <QDebug>
+
+#include <sqlite3.h>
+
+#include <climits>
+
+#include "core/prime/DataLayerException.h"
+#include "sqlite/SQLiteResultCode.h"
+#include "sqlite/impl/SQLitePlace.h"
+
+SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName) : m_databaseFilePathName(databaseFilePathName) {
+  static const char* const kPlace = "SQLiteDatabase::SQLiteDatabase(const QString &)";
+  const int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX |
+                        SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_EXRESCODE;
+  sqlite3* connection = nullptr;
+  const SQLiteResultCode openResult(
+      sqlite3_open_v2(m_databaseFilePathName.toUtf8().constData(), &connection, openFlags, nullptr));
+  if (openResult.isError()) {
+    // Even a failed open may hand out a handle that must be closed.
+    sqlite3_close(connection);
+    throw DataLayerException(SQLITE_PLACE(kPlace), openResult.errorString() + QLatin1String("; ") +
+                                                       m_databaseFilePathName);
+  }
+  if (connection == nullptr) {
+    throw DataLayerException(SQLITE_PLACE(kPlace),
+                             QLatin1String("m_sqliteConnection == nullptr; ") + m_databaseFilePathName);
+  }
+  const SQLiteResultCode busyTimeoutResult(sqlite3_busy_timeout(connection, INT_MAX));
+  if (busyTimeoutResult.isError()) {
+    sqlite3_close(connection);
+    throw DataLayerException(SQLITE_PLACE(kPlace), busyTimeoutResult.errorString());
+  }
+  m_sqliteConnection = connection;
+}
+
+SQLiteDatabase::~SQLiteDatabase() {
+  const SQLiteResultCode closeResult(sqlite3_close(m_sqliteConnection));
+  if (closeResult.isError())
+    qCritical() << closeResult.errorString() << m_databaseFilePathName;
+}
+
+void SQLiteDatabase::exec(const QString& sql) {
+  const SQLiteResultCode result(sqlite3_exec(m_sqliteConnection, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
+  if (result.isError()) {
+    throw DataLayerException(SQLITE_PLACE("void SQLiteDatabase::exec(const QString &)"),
+                             result.errorString() + QLatin1String("; ") + sql);
+  }
+}
+
+bool SQLiteDatabase::isInTransaction() const {
+  return sqlite3_get_autocommit(m_sqliteConnection) == 0;
+}
+
+long long SQLiteDatabase::changes() const {
+  return sqlite3_changes64(m_sqliteConnection);
+}
+
+sqlite3_stmt* SQLiteDatabase::prepareStmt(const QString& sql) {
+  static const char* const kPlace = "sqlite3_stmt *SQLiteDatabase::prepareStmt(const QString &)";
+  const QByteArray utf8 = sql.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  const SQLiteResultCode result(sqlite3_prepare_v3(m_sqliteConnection, utf8.constData(), int(utf8.size()),
+                                                   SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+  if (result.isError())
+    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + sql);
+  if (statement == nullptr)
+    throw DataLayerException(SQLITE_PLACE(kPlace), QLatin1String("sqlStatement == nullptr; ") + sql);
+  return statement;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The local data of one profile, reached through one data-access object per table. The engines ask
+// for the object on each use; an accessor always returns the same object, which lives as long as
+// the storage.
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class DataLayerException;
+class UserDao;
+class UserPictureDao;
+class RoomDao;
+class UserToRoomRelationDao;
+class TextMessageDao;
+class AttachmentDao;
+class AttachmentUploadTaskDao;
+class AttachmentDownloadTaskDao;
+class LocalDataItemDao;
+class ServerPropertyDao;
+class UserSessionSnapshotDao;
+
+class Storage : public QObject {
+ public:
+  using DataLayerExceptionHandler = std::function<void(const DataLayerException&)>;
+
+  explicit Storage(QObject* parent);
+  ~Storage() override;
+
+  virtual UserDao* userDao() const = 0;
+  virtual UserPictureDao* userPictureDao() const = 0;
+  virtual RoomDao* roomDao() const = 0;
+  virtual UserToRoomRelationDao* userToRoomRelationDao() const = 0;
+  virtual TextMessageDao* textMessageDao() const = 0;
+  virtual AttachmentDao* attachmentDao() const = 0;
+  virtual AttachmentUploadTaskDao* attachmentUploadTaskDao() const = 0;
+  virtual AttachmentDownloadTaskDao* attachmentDownloadTaskDao() const = 0;
+  virtual LocalDataItemDao* localDataItemDao() const = 0;
+  virtual ServerPropertyDao* serverPropertyDao() const = 0;
+  virtual UserSessionSnapshotDao* userSessionSnapshotDao() const = 0;
+  virtual const QString& databaseFilePathName() const = 0;
+  // Drops what is held in memory; nothing here.
+  virtual void clearCache();
+  // Writes the in-memory snapshot to the database; nothing here.
+  virtual void saveCache();
+
+  // Who hears of a DataLayerException that no caller could receive: one raised inside a Qt slot
+  // (the batch commit, a message handler) must not unwind through the event loop. Without a
+  // handler the exception is logged at the critical level. A storage that wraps another passes the
+  // handler on.
+  virtual void setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler);
+  // For slots: hands the exception to the handler by a queued call, so the handler runs on a turn
+  // of the event loop of its own, after the slot has returned.
+  void reportDataLayerException(const DataLayerException& exception);
+
+ private:
+  DataLayerExceptionHandler m_dataLayerExceptionHandler;
+};

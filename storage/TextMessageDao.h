@@ -1,0 +1,66 @@
+#pragma once
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "core/prime/FlatSet.h"
+
+class DiscussionChart;
+class EntityIdRange;
+class EntityIdToLastModifiedMap;
+class IssueChart;
+class IssueFilter;
+class TextMessage;
+class TextMessageSet;
+class TextMessageType;
+class TimeRange;
+class UnreadTextMessagesSummary;
+
+class TextMessageDao {
+ public:
+  virtual ~TextMessageDao() {}
+
+  virtual qint64 nextTextMessageId() = 0;
+  virtual void insertTextMessage(const TextMessage& textMessage) = 0;
+  // An id without a row changes nothing.
+  virtual void updateTextMessage(const TextMessage& textMessage) = 0;
+  virtual void deleteTextMessageByTextMessageId(qint64 textMessageId) = 0;
+  virtual void deleteTextMessagesByUserId(qint64 userId) = 0;
+  virtual void deleteTextMessagesByRoomId(qint64 roomId) = 0;
+  // Both ends of the range included.
+  virtual void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) = 0;
+  virtual TextMessage findTextMessageByTextMessageId(qint64 textMessageId) = 0;
+  virtual TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
+  virtual TextMessage lastTopLevelTextMessageInRoom(qint64 roomId) = 0;
+  virtual TextMessageSet selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
+                                                                       const TextMessageType& type) = 0;
+  virtual IssueChart issueChart(const IssueFilter& filter) = 0;
+  virtual FlatSet<qint64> selectAllTextMessageIds() = 0;
+  virtual FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) = 0;
+  virtual FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
+  virtual TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) = 0;
+  virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) = 0;
+  virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) = 0;
+  virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) = 0;
+  // The newest messages of the room (all threads) with an id above afterTextMessageId, at most
+  // limit of them (all for a negative limit), ascending.
+  virtual TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) = 0;
+  // At most limit messages of one thread (the parent id) just below beforeTextMessageId.
+  virtual TextMessageSet selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                          qint64 beforeTextMessageId, int limit) = 0;
+  // At most limit messages of one thread just above afterTextMessageId.
+  virtual TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                      qint64 afterTextMessageId, int limit) = 0;
+  virtual UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) = 0;
+  virtual void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
+                                                            qint64 readUtcMillis) = 0;
+  // Returns the ids of the messages it marked.
+  virtual FlatSet<qint64> setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
+                                                                       qint64 readUtcMillis) = 0;
+  virtual FlatSet<qint64> selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId) = 0;
+  virtual DiscussionChart discussionChartByRoomId(qint64 roomId) = 0;
+  virtual qint64 textMessageCount() = 0;
+  // First and last id of the room's top-level messages created within the time range, or a null
+  // range.
+  virtual EntityIdRange topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(qint64 roomId,
+                                                                              const TimeRange& range) = 0;
+};

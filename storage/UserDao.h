@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+class User;
+class UserSet;
+
+class UserDao {
+ public:
+  virtual ~UserDao() {}
+
+  virtual qint64 nextUserId() = 0;
+  // Replaces the user of the same id, and a user of another id with the same name.
+  virtual void insertOrReplaceUser(const User& user) = 0;
+  virtual void deleteUserByUserId(qint64 userId) = 0;
+  virtual User findUserByUserId(qint64 userId) = 0;
+  // Exact, case-sensitive match.
+  virtual User findUserByUserName(const QString& userName) = 0;
+  virtual UserSet selectAllUsers() = 0;
+  virtual UserSet selectUsersByAdminRole(bool isAdmin) = 0;
+};

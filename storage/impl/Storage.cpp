@@ -1,0 +1,33 @@
+#include "storage/Storage.h"
+
+#include <QDebug>
+#include <QMetaObject>
+
+#include "core/prime/DataLayerException.h"
+
+Storage::Storage(QObject* parent) : QObject(parent) {}
+
+Storage::~Storage() = default;
+
+void Storage::clearCache() {}
+
+void Storage::saveCache() {}
+
+void Storage::setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler) {
+  m_dataLayerExceptionHandler = handler;
+}
+
+void Storage::reportDataLayerException(const DataLayerException& exception) {
+  // Copies: the handler runs after the slot has returned and may replace itself meanwhile.
+  const DataLayerExceptionHandler handler = m_dataLayerExceptionHandler;
+  const DataLayerException copy = exception;
+  QMetaObject::invokeMethod(
+      this,
+      [handler, copy]() {
+        if (handler)
+          handler(copy);
+        else
+          qCritical() << copy.toString();
+      },
+      Qt::QueuedConnection);
+}

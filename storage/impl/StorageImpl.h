@@ -1,0 +1,71 @@
+#pragma once
+// The Storage on the SQLite database file of one profile.
+#include <QString>
+
+#include "storage/Storage.h"
+
+class SQLiteDatabase;
+
+namespace storage_impl {
+class AttachmentDaoImpl;
+class AttachmentDownloadTaskDaoImpl;
+class AttachmentUploadTaskDaoImpl;
+class DaoImplNeeds;
+class EntityIdCounterDaoImpl;
+class LocalDataItemDaoImpl;
+class PreparedStatementPool;
+class RoomDaoImpl;
+class ServerPropertyDaoImpl;
+class TextMessageDaoImpl;
+class UserDaoImpl;
+class UserPictureDaoImpl;
+class UserSessionSnapshotDaoImpl;
+class UserToRoomRelationDaoImpl;
+}  // namespace storage_impl
+
+class StorageImpl : public Storage {
+ public:
+  // "database_v" + the schema version + ".db".
+  static QString databaseFileName();
+  static constexpr int kSchemaVersion = 9;
+
+  // Creates the folder (owner-only) and the tables when missing; throws DataLayerException.
+  StorageImpl(const QString& databaseFilePathName, QObject* parent);
+  // Commits an open batch before the connection closes.
+  ~StorageImpl() override;
+
+  UserDao* userDao() const override;
+  UserPictureDao* userPictureDao() const override;
+  RoomDao* roomDao() const override;
+  UserToRoomRelationDao* userToRoomRelationDao() const override;
+  TextMessageDao* textMessageDao() const override;
+  AttachmentDao* attachmentDao() const override;
+  AttachmentUploadTaskDao* attachmentUploadTaskDao() const override;
+  AttachmentDownloadTaskDao* attachmentDownloadTaskDao() const override;
+  LocalDataItemDao* localDataItemDao() const override;
+  ServerPropertyDao* serverPropertyDao() const override;
+  UserSessionSnapshotDao* userSessionSnapshotDao() const override;
+  const QString& databaseFilePathName() const override;
+
+  // The connection, for tests and tools that look at the database itself.
+  SQLiteDatabase* database() const { return m_database; }
+
+ private:
+  QString m_databaseFilePathName;
+  SQLiteDatabase* m_database = nullptr;
+  bool m_isWidgetApplication = false;
+  storage_impl::PreparedStatementPool* m_preparedStatementPool = nullptr;
+  storage_impl::EntityIdCounterDaoImpl* m_entityIdCounter = nullptr;
+  storage_impl::DaoImplNeeds* m_daoImplNeeds = nullptr;
+  storage_impl::UserDaoImpl* m_userDao = nullptr;
+  storage_impl::UserPictureDaoImpl* m_userPictureDao = nullptr;
+  storage_impl::RoomDaoImpl* m_roomDao = nullptr;
+  storage_impl::UserToRoomRelationDaoImpl* m_userToRoomRelationDao = nullptr;
+  storage_impl::TextMessageDaoImpl* m_textMessageDao = nullptr;
+  storage_impl::AttachmentDaoImpl* m_attachmentDao = nullptr;
+  storage_impl::AttachmentUploadTaskDaoImpl* m_attachmentUploadTaskDao = nullptr;
+  storage_impl::AttachmentDownloadTaskDaoImpl* m_attachmentDownloadTaskDao = nullptr;
+  storage_impl::LocalDataItemDaoImpl* m_localDataItemDao = nullptr;
+  storage_impl::ServerPropertyDaoImpl* m_serverPropertyDao = nullptr;
+  storage_impl::UserSessionSnapshotDaoImpl* m_userSessionSnapshotDao = nullptr;
+};

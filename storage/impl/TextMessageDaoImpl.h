@@ -1,0 +1,70 @@
+#pragma once
+// The table TEXT_MESSAGE: the messages of every room, with the synchronisation maps and checksums,
+// the read marks kept in each message's properties, the unread summaries and the discussion and
+// issue charts computed from it.
+#include "storage/TextMessageDao.h"
+
+class SQLiteStatementWrapper;
+
+namespace storage_impl {
+
+class DaoImplNeeds;
+
+class TextMessageDaoImpl : public TextMessageDao {
+ public:
+  // Creates the table and its indexes when missing; throws DataLayerException.
+  explicit TextMessageDaoImpl(DaoImplNeeds* daoImplNeeds);
+  ~TextMessageDaoImpl() override;
+
+  TextMessageDaoImpl(const TextMessageDaoImpl&) = delete;
+  TextMessageDaoImpl& operator=(const TextMessageDaoImpl&) = delete;
+
+  qint64 nextTextMessageId() override;
+  void insertTextMessage(const TextMessage& textMessage) override;
+  void updateTextMessage(const TextMessage& textMessage) override;
+  void deleteTextMessageByTextMessageId(qint64 textMessageId) override;
+  void deleteTextMessagesByUserId(qint64 userId) override;
+  void deleteTextMessagesByRoomId(qint64 roomId) override;
+  void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) override;
+  TextMessage findTextMessageByTextMessageId(qint64 textMessageId) override;
+  TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  TextMessage lastTopLevelTextMessageInRoom(qint64 roomId) override;
+  TextMessageSet selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
+                                                               const TextMessageType& type) override;
+  IssueChart issueChart(const IssueFilter& filter) override;
+  FlatSet<qint64> selectAllTextMessageIds() override;
+  FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) override;
+  FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
+  QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;
+  TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) override;
+  TextMessageSet selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                  qint64 beforeTextMessageId, int limit) override;
+  TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 afterTextMessageId,
+                                              int limit) override;
+  UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) override;
+  void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
+                                                    qint64 readUtcMillis) override;
+  FlatSet<qint64> setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
+                                                               qint64 readUtcMillis) override;
+  FlatSet<qint64> selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId) override;
+  DiscussionChart discussionChartByRoomId(qint64 roomId) override;
+  qint64 textMessageCount() override;
+  EntityIdRange topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(qint64 roomId, const TimeRange& range) override;
+
+ private:
+  // The ten columns of "SELECT *" in table order.
+  static TextMessage fromRow(SQLiteStatementWrapper* statement);
+  // The first row as a message, or the null message.
+  static TextMessage firstTextMessage(SQLiteStatementWrapper* statement);
+  // Every row as a message, in the order the statement yields them.
+  static QList<TextMessage> allTextMessages(SQLiteStatementWrapper* statement);
+  // The first column of every row.
+  static FlatSet<qint64> idsOfFirstColumn(SQLiteStatementWrapper* statement);
+
+  DaoImplNeeds* m_daoImplNeeds;
+};
+
+}  // namespace storage_impl

@@ -1,0 +1,40 @@
+#pragma once
+// Gathers the writes of one turn of the GUI event loop in one transaction, committed on the next
+// turn by a zero-interval single-shot timer.
+#include <QObject>
+
+#include <functional>
+
+class DataLayerException;
+class QTimer;
+class SQLiteDatabase;
+
+namespace storage_impl {
+
+class TransactionAutomator : public QObject {
+ public:
+  using ErrorHandler = std::function<void(const DataLayerException&)>;
+
+  explicit TransactionAutomator(SQLiteDatabase* database);
+  // Commits an open batch; a failure is logged.
+  ~TransactionAutomator() override;
+
+  // Opens the batch transaction unless SQLite has one open; throws. SQLite is asked, not the
+  // timer: after SQLite has rolled a batch back on its own, the next write must begin a new one.
+  void ensureTransaction();
+  // Commits the open batch, if SQLite still has one; throws. After a failed COMMIT that left the
+  // transaction open, the batch is rolled back so that later writes start clean.
+  void commitTransaction();
+
+  // Receives a failure of the commit that the timer runs: it cannot leave the timer's slot.
+  void setErrorHandler(const ErrorHandler& errorHandler);
+
+ private:
+  void onCommitTimerTimeout();
+
+  SQLiteDatabase* m_database;
+  QTimer* m_commitTimer;
+  ErrorHandler m_errorHandler;
+};
+
+}  // namespace storage_impl
