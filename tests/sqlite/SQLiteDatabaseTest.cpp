@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "core/prime/DataLayerException.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "sqlite/SQLiteResultCode.h"
+#include "sqlite/SQLiteStatement.h"
+#include "sqlite/SQLiteStatementWrapper.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+// The place is the signature, ":" and a line number.
+void expectPlace(const DataLayerException& exception, const QString& signature) {
+  const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(signature) + QLatin1String(":\\d+$"));
+  EXPECT_TRUE(form.match(exception.place()).hasMatch()) << exception.place().toStdString();
+}
+
+DataLayerException catchOpen(const QString& path) {
+  try {
+    SQLiteDatabase database(path);
+  } catch (const DataLayerException& exception) {
+    return exception;
+  }
+  ADD_FAILURE() << "no exception for " << path.toStdString();
+  return DataLayerException(QString(), QString());
+}
+
+TEST(SQLiteResultCodeTest, ClassifiesCodesAndGivesSqliteTexts) {
+  struct Case {
+    int code;
+    bool isError;
+    const char* text;  // nullptr: a null string
+  };
+  const Case cases[] = {
+      {0, false, nullptr},
+      {100, false, nullptr},
+      {101, false, nullptr},
+      {1, true, "SQL logic error"},
+      {5, true, "database is locked"},
+      {517, true, "database is locked"},  // an extended code arrives unreduced and still has a text
+      {13, true, "database or disk is full"},
+      {26, true, "file is not a database"},
+      {787, true, "constraint failed"},
+  };
+  for (const Case& c : cases) {
+    const SQLiteResultCode code(c.code);
+    EXPECT_EQ(code.isError(), c.isError) << c.code;
+    if (c.text == nullptr)
+      EXPECT_TRUE(code.errorString().isNull()) << c.code;
+    else
+      EXPECT_EQ(code.errorString(), QString::fromUtf8(c.text)) << c.code;
+  }
+}
+
+TEST(SQLiteDatabaseTest, OpensOrCreatesTheFileAndKeepsItsRows) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.db");
+  {
+    SQLiteDatabase database(path);
+    EXPECT_EQ(database.databaseFilePathName(), path);
+    database.exec("CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (7); INSERT INTO T VALUES (8)");
+  }
+  ASSERT_TRUE(QFile::exists(path));
+  SQLiteDatabase reopened(path);
+  SQLiteStatementWrapper count("SELECT COUNT(*), SUM(A) FROM T", &reopened);
+  ASSERT_TRUE(count.nextRow());
+  EXPECT_EQ(count.nextInt64(), 2);
+  EXPECT_EQ(count.nextInt64(), 15);
+}
+
+TEST(SQLiteDatabaseTest, OpeningFailuresNamePlaceSqliteTextAndPath) {
+  QTemporaryDir dir;
+  const QString missingFolder = dir.filePath("no/such/folder/profile.db");
+  const QString folderItself = dir.path();
+
+  for (const QString& path : {missingFolder, folderItself}) {
+    const DataLayerException exception = catchOpen(path);
+    expectPlace(exception, "SQLiteDatabase::SQLiteDatabase(const QString &)");
+    EXPECT_EQ(exception.message(), QLatin1String("unable to open database file; ") + path);
+  }
+  EXPECT_FALSE(QDir(dir.filePath("no")).exists());
+}
+
+TEST(SQLiteDatabaseTest, AFileThatIsNoDatabaseFailsAtFirstUseAndIsLeftAlone) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.db");
+  const QByteArray garbage = QByteArray("This is a letter, not a database.\n").repeated(200);
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(garbage);
+  }
+  SQLiteDatabase database(path);  // SQLite reads the file lazily
+  try {
+    database.exec("PRAGMA foreign_keys = ON; CREATE TABLE IF NOT EXISTS T (A INTEGER)");
+    FAIL() << "no exception";
+  } catch (const DataLayerException& exception) {
+    expectPlace(exception, "void SQLiteDatabase::exec(const QString &)");
+    EXPECT_EQ(exception.message(),
+              "file is not a database; PRAGMA foreign_keys = ON; CREATE TABLE IF NOT EXISTS T (A INTEGER)");
+  }
+  try {
+    SQLiteStatement statement("SELECT * FROM sqlite_schema", &database);
+    FAIL() << "no exception";
+  } catch (const DataLayerException& exception) {
+    expectPlace(exception, "sqlite3_stmt *SQLiteDatabase::prepareStmt(const QString &)");
+    EXPECT_EQ(exception.message(), "file is not a database; SELECT * FROM sqlite_schema");
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST(SQLiteDatabaseTest, ExecAndPrepareFailuresCarryTheSqlText) {
+  QTemporaryDir dir;
+  SQLiteDatabase database(dir.filePath("profile.db"));
+  struct Case {
+    QString sql;
+    QString message;
+  };
+  const Case prepareCases[] = {
+      {"SELEKT 1", "SQL logic error; SELEKT 1"},
+      {"SELECT * FROM MISSING_TABLE", "SQL logic error; SELECT * FROM MISSING_TABLE"},
+      {"   ", "sqlStatement == nullptr;    "},
+      {"-- only a comment", "sqlStatement == nullptr; -- only a comment"},
+  };
+  for (const Case& c : prepareCases) {
+    try {
+      SQLiteStatement statement(c.sql, &database);
+      ADD_FAILURE() << c.sql.toStdString();
+    } catch (const DataLayerException& exception) {
+      expectPlace(exception, "sqlite3_stmt *SQLiteDatabase::prepareStmt(const QString &)");
+      EXPECT_EQ(exception.message(), c.message);
+    }
+  }
+  try {
+    database.exec("CREATE TABLE T (A); CREATE TABLE T (A)");
+    FAIL() << "no exception";
+  } catch (const DataLayerException& exception) {
+    expectPlace(exception, "void SQLiteDatabase::exec(const QString &)");
+    EXPECT_EQ(exception.message(), "SQL logic error; CREATE TABLE T (A); CREATE TABLE T (A)");
+    EXPECT_TRUE(exception.toString().startsWith("DataLayerException at void SQLiteDatabase::exec(const QString &):"));
+  }
+}
+
+TEST(SQLiteDatabaseTest, TransactionStateIsAskedOfSqlite) {
+  QTemporaryDir dir;
+  SQLiteDatabase database(dir.filePath("profile.db"));
+  database.exec("CREATE TABLE T (A INTEGER UNIQUE)");
+  EXPECT_FALSE(database.isInTransaction());
+  database.exec("BEGIN TRANSACTION");
+  EXPECT_TRUE(database.isInTransaction());
+  database.exec("INSERT INTO T VALUES (1)");
+  EXPECT_EQ(database.changes(), 1);
+  database.exec("COMMIT");
+  EXPECT_FALSE(database.isInTransaction());
+  // A failed statement inside a transaction keeps it open; ROLLBACK ends it.
+  database.exec("BEGIN TRANSACTION");
+  EXPECT_THROW(database.exec("INSERT INTO T VALUES (1)"), DataLayerException);
+  EXPECT_TRUE(database.isInTransaction());
+  database.exec("ROLLBACK");
+  EXPECT_FALSE(database.isInTransaction());
+}
+
+TEST(SQLiteDatabaseTest, ClosingWithAnUnfinalizedStatementIsLoggedNotThrown) {
+  QTemporaryDir dir;
+  auto database = std::make_unique<SQLiteDatabase>(dir.filePath("profile.db"));
+  auto statement = std::make_unique<SQLiteStatement>("SELECT 1", database.get());
+  LogCapture log;
+  database.reset();
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "database is locked"));  // SQLITE_BUSY from sqlite3_close
+  // sqlite3_close left the connection open, so the statement can still be finalized cleanly.
+  statement.reset();
+}
+
+}  // namespace
