@@ -36,14 +36,14 @@ enum Codec : int {
   kCodecSpeex = 6,
 };
 
-// channels × rate × milliseconds ÷ 1000. The product is formed in 64 bits so that a nonsensical
-// format cannot overflow; every format the engine uses fits 32 bits.
+// channels × rate × milliseconds ÷ 1000. The product is formed wide enough that a nonsensical
+// format (as a lying network header gives) cannot overflow; every format the engine uses fits 32 bits.
 constexpr int calcSamplesCount(ChanelsCount channels, SamplingRate rate, FrameLength length) {
-  return static_cast<int>(static_cast<qint64>(channels) * rate * length / 1000);
+  return static_cast<int>(static_cast<__int128>(channels) * rate * length / 1000);
 }
 
 constexpr int calcAudioDataSize(int samplesCount, SampleSize sampleSize) {
-  return sampleSize == kSampleSizeInt16 ? samplesCount * 2 : samplesCount * 4;
+  return static_cast<int>(static_cast<qint64>(samplesCount) * (sampleSize == kSampleSizeInt16 ? 2 : 4));
 }
 
 // Note the order rate, channels, length, size, unlike calcSamplesCount.

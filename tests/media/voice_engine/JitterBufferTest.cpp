@@ -269,7 +269,7 @@ TEST_F(JitterBufferFixture, CorruptPacketsConsumeTheirNumberAndYieldNothing) {
       }
       static const FrameLength lengths[] = {kFrameLength10ms, kFrameLength20ms, kFrameLength40ms, kFrameLength60ms};
       buffer.addFrame(AudioFrame(garbage, kCodecOpus, kSamplingRate48000, kMono, lengths[random() % 4],
-                                 random() % 2 == 0, qint64(random()) * qint64(random()), seq));
+                                 random() % 2 == 0, qint64((quint64(random()) << 32) | random()), seq));
     } else {
       buffer.addFrame(frame(seq, seq % 2 == 0));
     }
