@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -249,4 +250,74 @@ TEST(VoipImplTest, EngineRelaysRecordingStreamAndLevels) {
   engine.statistician()->onServiceTimerTimeout();
   EXPECT_GT(engine.voipStats().nearEndMicrophoneSignalLevel(), 0.0);
   EXPECT_EQ(engine.voipStats().nearEndSpeakerSignalLevel(), 0.0);
+}
+
+// What a peer can put on the wire: garbage payloads, headers that lie about the packet, wild
+// sequence numbers and time stamps. The engine keeps rendering well-formed 10 ms frames.
+TEST(VoipImplTest, BadFarEndFramesNeverBreakRendering) {
+  VoipImpl sender;
+  VoipImpl receiver;
+  ASSERT_TRUE(sender.start(senderConfig()));
+  ASSERT_TRUE(receiver.start(VoipConfig()));
+  receiver.setCallMembers({1});
+  ToneMicrophone microphone(700, 8000);
+  const QList<AudioFrame> good = talk(sender, microphone, 40);
+  ASSERT_EQ(good.size(), 40);
+  const AudioFrame& sample = good.first();
+  const QByteArray payload = sample.audioData();
+  const auto variant = [&](const QByteArray& data, Codec codec, int rate, int channels, int length, qint64 seq,
+                           qint64 stamp) {
+    return AudioFrame(data, codec, static_cast<SamplingRate>(rate), static_cast<ChanelsCount>(channels),
+                      static_cast<FrameLength>(length), true, stamp, seq);
+  };
+  const qint64 now = UtcClock::nowMillis();
+  const QList<AudioFrame> bad = {
+      variant(QByteArray(3, '\xff'), kCodecOpus, 48000, 1, 10, 100, now),
+      variant(QByteArray(4000, '\x7f'), kCodecOpus, 48000, 1, 10, 101, now),
+      variant(payload, kCodecOpus, 48000, 1, 60, 102, now),
+      variant(payload, kCodecOpus, 48000, 2, 10, 103, now),
+      variant(payload, kCodecOpus, 16000, 1, 10, 104, now),
+      variant(payload, kCodecG722, 48000, 1, 10, 105, now),
+      variant(payload, kCodecOpus, 48000, 1, 7, 106, now),
+      variant(payload, kCodecOpus, 48000, 1, -10, 107, now),
+      variant(payload, kCodecOpus, -48000, -1, 10, 108, now),
+      variant(QByteArray(), kCodecOpus, 48000, 1, 10, 109, now),
+      variant(payload, kCodecOpus, 48000, 1, 10, std::numeric_limits<qint64>::max(), now),
+      variant(payload, kCodecOpus, 48000, 1, 10, std::numeric_limits<qint64>::min(), now),
+      variant(payload, kCodecOpus, 48000, 1, 10, 110, std::numeric_limits<qint64>::min()),
+      variant(payload, kCodecOpus, 48000, 1, 10, 111, std::numeric_limits<qint64>::max()),
+      variant(payload, kCodecOpus, 48000, 1, 10, -5, now),
+  };
+  LogCapture log;
+  int played = 0;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < good.size(); ++i) {
+      AudioFrame frame = good[i];
+      frame.setSeqNumber(frame.seqNumber() + round * 1000);
+      receiver.processFarEndAudioFrame(1, 1, frame);
+      receiver.processFarEndAudioFrame(1, 1, bad[(i + round) % bad.size()]);
+      receiver.processFarEndAudioFrame(1, 2, bad[(i + 7 * round) % bad.size()]);
+      const DecodedAudioFrame rendered = receiver.nextFrameForRendering();
+      ASSERT_EQ(rendered.dataSize(), 1920);
+      ASSERT_EQ(rendered.channelsCount(), kStereo);
+      played += rendered.estimateSignalLevel() > 0.3 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(played, 20);
+}
+
+TEST(VoipImplTest, MicrophoneBlocksOfTheWrongSizeBecomeSilence) {
+  VoipImpl engine;
+  ASSERT_TRUE(engine.start(VoipConfig()));
+  QSignalSpy recording(&engine, &Voip::nextAudioFrameAvailable);
+  LogCapture log;
+  for (int size : {0, 1, 959, 961, 1920, 100000}) {
+    engine.processNearEndAudio(QByteArray(size, '\x40'));
+    engine.nextFrameForRendering();
+  }
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Audio frame data wrong size"));
+  ASSERT_EQ(recording.size(), 6);
+  for (const auto& arguments : recording) {
+    EXPECT_EQ(arguments.first().toByteArray(), QByteArray(1920, '\0'));
+  }
 }
