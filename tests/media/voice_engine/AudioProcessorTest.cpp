@@ -162,3 +162,26 @@ TEST(AudioProcessorTest, OnlyTheFirst480SamplesOfAnOddFrameAreUsed) {
   EXPECT_EQ(stereo.getIntSample(959), 1000);
   processor.processFrame(nullptr);
 }
+
+// A restart of the engine re-initialises the processor; an echo canceller that stays on keeps
+// what it learnt about the echo path, so right after the restart it cancels better than a fresh one.
+TEST(AudioProcessorTest, EchoCancellerKeepsItsAdaptationAcrossInitialize) {
+  const int seconds = 10;
+  const auto farEnd = speechLike(0.4, (seconds + 1) * kRate);
+  const auto nearEnd = quantized(echoOf(farEnd, 60, 0.3f));
+  const std::vector<float> learning(nearEnd.begin(), nearEnd.begin() + seconds * kRate);
+  const std::vector<float> learningFar(farEnd.begin(), farEnd.begin() + seconds * kRate);
+  const std::vector<float> after(nearEnd.begin() + seconds * kRate, nearEnd.end());
+  const std::vector<float> afterFar(farEnd.begin() + seconds * kRate, farEnd.end());
+
+  AudioProcessor restarted;
+  ASSERT_TRUE(restarted.initialize(configWith(true, false, true)));
+  run(restarted, learning, &learningFar);
+  ASSERT_TRUE(restarted.initialize(configWith(true, false, false)));
+  const double kept = -gainDb(after, run(restarted, after, &afterFar).signal, 0, kRate / 2);
+
+  AudioProcessor fresh;
+  ASSERT_TRUE(fresh.initialize(configWith(true, false, false)));
+  const double learning0 = -gainDb(after, run(fresh, after, &afterFar).signal, 0, kRate / 2);
+  EXPECT_GT(kept, learning0 + 3.0);
+}
