@@ -1,7 +1,6 @@
 #pragma once
 // One user's entry for the web API: the hash of the token that a program presents with every
-// HTTP request on that user's behalf. The hash is as secret as the token for anyone who could
-// replay it, so the debug text shows its length only.
+// HTTP request on that user's behalf. Like every token secret, the hash prints as its length only.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
