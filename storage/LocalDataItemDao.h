@@ -1,9 +1,10 @@
 #pragma once
 #include <QtGlobal>
 
+#include "model_types/LocalDataItemList.h"
+
 class LocalDataItem;
 class LocalDataItemDataType;
-class LocalDataItemList;
 
 // Records that exist only on this client, typed by their data type.
 class LocalDataItemDao {

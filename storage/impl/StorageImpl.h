@@ -51,6 +51,8 @@ class StorageImpl : public Storage {
   SQLiteDatabase* database() const { return m_database; }
 
  private:
+  void tearDown();
+
   QString m_databaseFilePathName;
   SQLiteDatabase* m_database = nullptr;
   bool m_isWidgetApplication = false;

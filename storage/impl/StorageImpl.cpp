@@ -1,0 +1,197 @@
+#include "storage/impl/StorageImpl.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/prime/DataLayerException.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "storage/impl/AttachmentDaoImpl.h"
+#include "storage/impl/AttachmentDownloadTaskDaoImpl.h"
+#include "storage/impl/AttachmentUploadTaskDaoImpl.h"
+#include "storage/impl/DaoImplNeeds.h"
+#include "storage/impl/EntityIdCounterDaoImpl.h"
+#include "storage/impl/LocalDataItemDaoImpl.h"
+#include "storage/impl/PreparedStatementPool.h"
+#include "storage/impl/RoomDaoImpl.h"
+#include "storage/impl/ServerPropertyDaoImpl.h"
+#include "storage/impl/TextMessageDaoImpl.h"
+#include "storage/impl/TransactionAutomator.h"
+#include "storage/impl/UserDaoImpl.h"
+#include "storage/impl/UserPictureDaoImpl.h"
+#include "storage/impl/UserSessionSnapshotDaoImpl.h"
+#include "storage/impl/UserToRoomRelationDaoImpl.h"
+
+namespace {
+
+const char kConstructorPlace[] = "StorageImpl::StorageImpl(const QString &, QObject *)";
+
+QString place(int line) {
+  return QLatin1String(kConstructorPlace) + QLatin1Char(':') + QString::number(line);
+}
+
+bool isWidgetApplication() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application != nullptr && application->inherits("QApplication");
+}
+
+// Creates the folder and its missing parents, each readable by the owner alone: the database
+// holds the profile's messages.
+bool makeOwnerOnlyPath(const QString& folderPath) {
+  QString existing = QDir::cleanPath(folderPath);
+  QStringList missing;
+  while (!QFileInfo::exists(existing)) {
+    missing.prepend(existing);
+    const QString parent = QFileInfo(existing).path();
+    if (parent == existing)
+      return false;
+    existing = parent;
+  }
+  if (!QFileInfo(existing).isDir())
+    return false;
+  for (const QString& path : missing) {
+    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString StorageImpl::databaseFileName() {
+  return QLatin1String("database_v") + QString::number(kSchemaVersion) + QLatin1String(".db");
+}
+
+StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent)
+    : Storage(parent), m_isWidgetApplication(isWidgetApplication()) {
+  if (databaseFilePathName.isEmpty())
+    throw DataLayerException(place(__LINE__), QStringLiteral("The databaseFilePathName is empty."));
+  m_databaseFilePathName = databaseFilePathName;
+  const QString folderPath = QFileInfo(databaseFilePathName).absolutePath();
+  if (!makeOwnerOnlyPath(folderPath))
+    throw DataLayerException(place(__LINE__), QLatin1String("Cannot create folder: ") + folderPath);
+
+  try {
+    m_database = new SQLiteDatabase(m_databaseFilePathName);
+    m_database->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    if (m_isWidgetApplication)
+      m_database->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    m_preparedStatementPool = new storage_impl::PreparedStatementPool(m_database);
+    m_preparedStatementPool->transactionAutomator()->setErrorHandler(
+        [this](const DataLayerException& exception) { reportDataLayerException(exception); });
+    m_entityIdCounter = new storage_impl::EntityIdCounterDaoImpl(m_preparedStatementPool);
+    m_daoImplNeeds = new storage_impl::DaoImplNeeds(m_preparedStatementPool, m_entityIdCounter);
+    m_userDao = new storage_impl::UserDaoImpl(m_daoImplNeeds);
+    m_userPictureDao = new storage_impl::UserPictureDaoImpl(m_daoImplNeeds);
+    m_roomDao = new storage_impl::RoomDaoImpl(m_daoImplNeeds);
+    m_userToRoomRelationDao = new storage_impl::UserToRoomRelationDaoImpl(m_daoImplNeeds);
+    m_textMessageDao = new storage_impl::TextMessageDaoImpl(m_daoImplNeeds);
+    m_attachmentDao = new storage_impl::AttachmentDaoImpl(m_daoImplNeeds);
+    m_attachmentUploadTaskDao = new storage_impl::AttachmentUploadTaskDaoImpl(m_daoImplNeeds);
+    m_attachmentDownloadTaskDao = new storage_impl::AttachmentDownloadTaskDaoImpl(m_daoImplNeeds);
+    m_localDataItemDao = new storage_impl::LocalDataItemDaoImpl(m_daoImplNeeds);
+    m_serverPropertyDao = new storage_impl::ServerPropertyDaoImpl(m_daoImplNeeds);
+    m_userSessionSnapshotDao = new storage_impl::UserSessionSnapshotDaoImpl(m_daoImplNeeds);
+  } catch (const DataLayerException&) {
+    // The destructor does not run for a half-built object: close what is open, so the file is
+    // not held and nothing leaks.
+    tearDown();
+    throw;
+  }
+}
+
+StorageImpl::~StorageImpl() {
+  tearDown();
+}
+
+void StorageImpl::tearDown() {
+  delete m_entityIdCounter;
+  m_entityIdCounter = nullptr;
+  delete m_daoImplNeeds;
+  m_daoImplNeeds = nullptr;
+  delete m_userDao;
+  delete m_userPictureDao;
+  delete m_roomDao;
+  delete m_userToRoomRelationDao;
+  delete m_textMessageDao;
+  delete m_attachmentDao;
+  delete m_attachmentUploadTaskDao;
+  delete m_attachmentDownloadTaskDao;
+  delete m_localDataItemDao;
+  delete m_serverPropertyDao;
+  delete m_userSessionSnapshotDao;
+  m_userDao = nullptr;
+  m_userPictureDao = nullptr;
+  m_roomDao = nullptr;
+  m_userToRoomRelationDao = nullptr;
+  m_textMessageDao = nullptr;
+  m_attachmentDao = nullptr;
+  m_attachmentUploadTaskDao = nullptr;
+  m_attachmentDownloadTaskDao = nullptr;
+  m_localDataItemDao = nullptr;
+  m_serverPropertyDao = nullptr;
+  m_userSessionSnapshotDao = nullptr;
+  // Commits the last batch, then finalizes the statements, which the close requires.
+  delete m_preparedStatementPool;
+  m_preparedStatementPool = nullptr;
+  if (m_database != nullptr && m_isWidgetApplication) {
+    try {
+      // 3 is no mode name: SQLite runs a passive checkpoint, which never waits for readers.
+      m_database->exec(QStringLiteral("PRAGMA wal_checkpoint(3)"));
+    } catch (const DataLayerException& exception) {
+      qCritical() << exception.toString();
+    }
+  }
+  delete m_database;
+  m_database = nullptr;
+}
+
+UserDao* StorageImpl::userDao() const {
+  return m_userDao;
+}
+
+UserPictureDao* StorageImpl::userPictureDao() const {
+  return m_userPictureDao;
+}
+
+RoomDao* StorageImpl::roomDao() const {
+  return m_roomDao;
+}
+
+UserToRoomRelationDao* StorageImpl::userToRoomRelationDao() const {
+  return m_userToRoomRelationDao;
+}
+
+TextMessageDao* StorageImpl::textMessageDao() const {
+  return m_textMessageDao;
+}
+
+AttachmentDao* StorageImpl::attachmentDao() const {
+  return m_attachmentDao;
+}
+
+AttachmentUploadTaskDao* StorageImpl::attachmentUploadTaskDao() const {
+  return m_attachmentUploadTaskDao;
+}
+
+AttachmentDownloadTaskDao* StorageImpl::attachmentDownloadTaskDao() const {
+  return m_attachmentDownloadTaskDao;
+}
+
+LocalDataItemDao* StorageImpl::localDataItemDao() const {
+  return m_localDataItemDao;
+}
+
+ServerPropertyDao* StorageImpl::serverPropertyDao() const {
+  return m_serverPropertyDao;
+}
+
+UserSessionSnapshotDao* StorageImpl::userSessionSnapshotDao() const {
+  return m_userSessionSnapshotDao;
+}
+
+const QString& StorageImpl::databaseFilePathName() const {
+  return m_databaseFilePathName;
+}
