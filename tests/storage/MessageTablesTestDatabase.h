@@ -123,18 +123,20 @@ class MessageTablesTest : public ::testing::Test {
     return TextMessage(id, userId, roomId, parentId, TextMessageType::Regular, TextMarkupType::TextPlain,
                        QStringLiteral("message %1").arg(id), TextMessageProperties(),
                        createdUtcMillis != 0 ? createdUtcMillis : timeOf(id),
-                       lastModifiedUtcMillis != 0 ? lastModifiedUtcMillis : timeOf(id) + 7);
+                       lastModifiedUtcMillis != 0 ? lastModifiedUtcMillis : timeOf(id, 1000, 7));
   }
 
   static Attachment attachment(qint64 id, qint64 textMessageId, qint64 roomId, qint64 lastModifiedUtcMillis = 0) {
     return Attachment(id, textMessageId, roomId, AttachmentState::ReadyForDownloadFromServerToClient,
                       QStringLiteral("file-%1.txt").arg(id), 100 * id, QByteArray(20, char(id)),
-                      AttachmentProperties(id % 2 == 0), timeOf(id) * 2,
-                      lastModifiedUtcMillis != 0 ? lastModifiedUtcMillis : timeOf(id) * 2 + 3);
+                      AttachmentProperties(id % 2 == 0), timeOf(id, 2000),
+                      lastModifiedUtcMillis != 0 ? lastModifiedUtcMillis : timeOf(id, 2000, 3));
   }
 
-  // 1000 times the id, wrapping for extreme ids instead of overflowing.
-  static qint64 timeOf(qint64 id) { return static_cast<qint64>(static_cast<quint64>(id) * 1000u); }
+  // A multiple of the id, wrapping for extreme ids instead of overflowing.
+  static qint64 timeOf(qint64 id, quint64 factor = 1000, quint64 offset = 0) {
+    return static_cast<qint64>(static_cast<quint64>(id) * factor + offset);
+  }
 
   bool waitForCommit() {
     return QTest::qWaitFor([this] { return !m_database->isInTransaction(); }, 5000);
