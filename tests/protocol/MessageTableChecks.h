@@ -1,0 +1,35 @@
+#pragma once
+// Checks that hold for every message class of a family, run over a table of samples: the trip
+// through the message factory, and the refusal of damaged argument lists.
+#include "protocol/NetworkMessage.h"
+
+#include <QList>
+
+#include <memory>
+#include <vector>
+
+namespace protocol_test {
+
+struct MessageSample {
+  std::shared_ptr<const NetworkMessage> message;
+  // The leading elements the reader needs: any shorter list reads as the null message. Less than
+  // the whole list where trailing elements are optional or never read.
+  int requiredSize;
+  // Positions among the required ones whose element type the reader does not check (reserved
+  // elements).
+  QList<int> uncheckedPositions = {};
+};
+
+// Encodes the sample, decodes it through NetworkMessage::createFromByteArray and expects an object
+// of the same class with the same type, arguments, debug text, request id and error.
+void expectFactoryRoundTrip(const NetworkMessage& message);
+
+// Truncates the sample's argument list at every position below requiredSize and puts an element of
+// another type at every checked required position; each such list must give no message from the
+// factory, after the reader's "Wrong args:" line and the factory's "Cannot create" line.
+void expectNullForDamagedLists(const MessageSample& sample);
+
+// Runs both over a family's table.
+void checkFamily(const std::vector<MessageSample>& samples);
+
+}  // namespace protocol_test
