@@ -1,0 +1,343 @@
+// Writing 100,000 text messages through the data-access objects and reading them back room by room
+// and page by page, each printed as a ratio to raw SQLite prepared statements doing the same work in
+// one transaction on the same schema, measured in the same run.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model_types/TextMessage.h"
+#include "model_types/TextMessageSet.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "sqlite/SQLiteStatementWrapper.h"
+#include "storage/TextMessageDao.h"
+#include "storage/impl/StorageImpl.h"
+
+namespace {
+
+constexpr int kMessageCount = 100000;
+constexpr int kRoomCount = 20;
+constexpr int kUserCount = 10;
+constexpr int kPageSize = 50;
+
+// One message as the raw statements bind it: the text and the properties already in bytes.
+struct RawRow {
+  qint64 id;
+  qint64 userId;
+  qint64 roomId;
+  QByteArray text;
+  QByteArray properties;
+  qint64 createdUtcMillis;
+};
+
+// Messages spread over the rooms as they arrive, each with a sentence or two of text and the read
+// mark of its author.
+const std::vector<TextMessage>& sampleMessages() {
+  static const std::vector<TextMessage> messages = [] {
+    std::vector<TextMessage> result;
+    result.reserve(kMessageCount);
+    for (qint64 id = 1; id <= kMessageCount; ++id) {
+      const qint64 userId = 1 + id % kUserCount;
+      const qint64 createdUtcMillis = 1760000000000 + id * 1000;
+      TextMessageProperties properties;
+      properties.mutableTextMessageReadTimestamps().insert(userId, createdUtcMillis);
+      result.emplace_back(id, userId, 1 + id % kRoomCount, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                          QStringLiteral("Message %1: the build of the release branch is green again; the notes "
+                                         "are in the wiki. Can you look at the voice settings today?")
+                              .arg(id),
+                          properties, createdUtcMillis, createdUtcMillis);
+    }
+    return result;
+  }();
+  return messages;
+}
+
+const std::vector<RawRow>& sampleRows() {
+  static const std::vector<RawRow> rows = [] {
+    std::vector<RawRow> result;
+    result.reserve(kMessageCount);
+    for (const TextMessage& m : sampleMessages())
+      result.push_back({m.textMessageId(), m.userId(), m.roomId(), m.text().toUtf8(), m.properties().toByteArray(),
+                        m.createdUtcMillis()});
+    return result;
+  }();
+  return rows;
+}
+
+// A new profile database with the whole schema, its users and rooms, in the client's journal mode.
+std::unique_ptr<StorageImpl> createStorage(const QString& path) {
+  auto storage = std::make_unique<StorageImpl>(path, nullptr);
+  // The client runs as a widget application, where the storage switches the write-ahead log on.
+  storage->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  storage->database()->exec(QStringLiteral("BEGIN"));
+  for (qint64 userId = 1; userId <= kUserCount; ++userId) {
+    SQLiteStatementWrapper insert(QStringLiteral("INSERT INTO USER (USER_ID, USER_NAME, PASSWORD_HASH, ACCOUNT_STATUS, "
+                                                 "IS_ADMIN, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) "
+                                                 "VALUES (?, ?, '', 1, 0, 0, 0)"),
+                                  storage->database());
+    insert.bind(static_cast<long long>(userId));
+    insert.bind(QStringLiteral("user%1").arg(userId));
+    insert.exec();
+  }
+  for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
+    SQLiteStatementWrapper insert(QStringLiteral("INSERT INTO ROOM (ROOM_ID, ROOM_TYPE, ROOM_NAME, CREATED_UTC_MILLIS, "
+                                                 "LAST_MODIFIED_UTC_MILLIS) VALUES (?, 1, 'room', 0, 0)"),
+                                  storage->database());
+    insert.bind(static_cast<long long>(roomId));
+    insert.exec();
+  }
+  storage->database()->exec(QStringLiteral("COMMIT"));
+  return storage;
+}
+
+// The batch transaction commits on the next turn of the event loop.
+void letTheBatchCommit(StorageImpl* storage) {
+  while (storage->database()->isInTransaction())
+    QCoreApplication::processEvents();
+}
+
+sqlite3* openRaw(const QString& path) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return nullptr;
+  }
+  sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr);
+  return db;
+}
+
+QTemporaryDir& benchDir() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+QString freshPath() {
+  static int count = 0;
+  return benchDir().filePath(QStringLiteral("write%1/%2").arg(++count).arg(StorageImpl::databaseFileName()));
+}
+
+// Writing
+
+void DaoWrite(benchmark::State& state) {
+  const std::vector<TextMessage>& messages = sampleMessages();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<StorageImpl> storage = createStorage(freshPath());
+    TextMessageDao* dao = storage->textMessageDao();
+    state.ResumeTiming();
+    for (const TextMessage& textMessage : messages)
+      dao->insertTextMessage(textMessage);
+    letTheBatchCommit(storage.get());
+    state.PauseTiming();
+    if (dao->textMessageCount() != kMessageCount)
+      state.SkipWithError("not every message was written");
+    storage.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
+}
+
+void RawWrite(benchmark::State& state) {
+  const std::vector<RawRow>& rows = sampleRows();
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString path = freshPath();
+    createStorage(path).reset();
+    sqlite3* db = openRaw(path);
+    state.ResumeTiming();
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v3(db,
+                       "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, "
+                       "TEXT_MESSAGE_TYPE, TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, "
+                       "LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
+    sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    bool failed = false;
+    for (const RawRow& row : rows) {
+      sqlite3_bind_int64(insert, 1, row.id);
+      sqlite3_bind_int64(insert, 2, row.userId);
+      sqlite3_bind_int64(insert, 3, row.roomId);
+      sqlite3_bind_int64(insert, 4, 0);
+      sqlite3_bind_int(insert, 5, TextMessageType::Regular);
+      sqlite3_bind_int(insert, 6, TextMarkupType::TextPlain);
+      sqlite3_bind_blob(insert, 7, row.text.constData(), int(row.text.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_blob(insert, 8, row.properties.constData(), int(row.properties.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int64(insert, 9, row.createdUtcMillis);
+      sqlite3_bind_int64(insert, 10, row.createdUtcMillis);
+      failed |= sqlite3_step(insert) != SQLITE_DONE;
+      sqlite3_reset(insert);
+    }
+    failed |= sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK;
+    sqlite3_finalize(insert);
+    state.PauseTiming();
+    sqlite3_close(db);
+    if (failed)
+      state.SkipWithError("a raw write failed");
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
+}
+
+// Reading: every room from its newest page back to its first, pages of 50 main-thread messages.
+
+const QString& readDatabasePath() {
+  static const QString path = [] {
+    const QString p = benchDir().filePath(QStringLiteral("read/") + StorageImpl::databaseFileName());
+    std::unique_ptr<StorageImpl> storage = createStorage(p);
+    for (const TextMessage& textMessage : sampleMessages())
+      storage->textMessageDao()->insertTextMessage(textMessage);
+    letTheBatchCommit(storage.get());
+    return p;
+  }();
+  return path;
+}
+
+void DaoReadByRoomAndPage(benchmark::State& state) {
+  const auto storage = std::make_unique<StorageImpl>(readDatabasePath(), nullptr);
+  TextMessageDao* dao = storage->textMessageDao();
+  for (auto _ : state) {
+    qint64 read = 0;
+    for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
+      TextMessageSet page = dao->selectLatestTextMessagesInRoom(roomId, 0, kPageSize);
+      while (!page.isEmpty()) {
+        read += page.size();
+        benchmark::DoNotOptimize(page.at(0).text().constData());
+        page = dao->selectPreviousTextMessagesInRoom(roomId, 0, page.at(0).textMessageId(), kPageSize);
+      }
+    }
+    if (read != kMessageCount) {
+      state.SkipWithError("not every message was read");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
+}
+
+// Steps through one page, touching every column as the data-access object reads it; returns the
+// number of rows and the lowest id of the page.
+int readRawPage(sqlite3_stmt* statement, qint64* lowestId, long long* sink) {
+  int rows = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    *lowestId = sqlite3_column_int64(statement, 0);
+    *sink += sqlite3_column_int64(statement, 1) + sqlite3_column_int64(statement, 2) +
+             sqlite3_column_int64(statement, 3) + sqlite3_column_int(statement, 4) + sqlite3_column_int(statement, 5);
+    const void* text = sqlite3_column_blob(statement, 6);
+    *sink += sqlite3_column_bytes(statement, 6) + (text != nullptr);
+    const void* properties = sqlite3_column_blob(statement, 7);
+    *sink += sqlite3_column_bytes(statement, 7) + (properties != nullptr);
+    *sink += sqlite3_column_int64(statement, 8) + sqlite3_column_int64(statement, 9);
+    ++rows;
+  }
+  sqlite3_reset(statement);
+  return rows;
+}
+
+void RawReadByRoomAndPage(benchmark::State& state) {
+  sqlite3* db = openRaw(readDatabasePath());
+  long long sink = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* latest = nullptr;
+    sqlite3_stmt* previous = nullptr;
+    sqlite3_prepare_v3(db,
+                       "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID > ? "
+                       "ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                       -1, SQLITE_PREPARE_PERSISTENT, &latest, nullptr);
+    sqlite3_prepare_v3(db,
+                       "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID < ? AND ROOM_ID = ? AND "
+                       "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                       -1, SQLITE_PREPARE_PERSISTENT, &previous, nullptr);
+    sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    qint64 read = 0;
+    for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
+      qint64 lowestId = 0;
+      sqlite3_bind_int64(latest, 1, roomId);
+      sqlite3_bind_int64(latest, 2, 0);
+      sqlite3_bind_int(latest, 3, kPageSize);
+      int rows = readRawPage(latest, &lowestId, &sink);
+      while (rows > 0) {
+        read += rows;
+        sqlite3_bind_int64(previous, 1, lowestId);
+        sqlite3_bind_int64(previous, 2, roomId);
+        sqlite3_bind_int64(previous, 3, 0);
+        sqlite3_bind_int(previous, 4, kPageSize);
+        rows = readRawPage(previous, &lowestId, &sink);
+      }
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(latest);
+    sqlite3_finalize(previous);
+    if (read != kMessageCount) {
+      state.SkipWithError("not every message was read");
+      break;
+    }
+  }
+  benchmark::DoNotOptimize(sink);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
+}
+
+BENCHMARK(RawWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(DaoWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(RawReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(DaoReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+
+// Remembers the time per iteration of each benchmark so that main can print the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime() / 1e3;  // the unit is ms
+    }
+  }
+  double seconds(const std::string& prefix) const {
+    for (const auto& [name, seconds] : m_seconds) {
+      if (name.rfind(prefix, 0) == 0)
+        return seconds;
+    }
+    return 0.0;
+  }
+
+ private:
+  std::map<std::string, double> m_seconds;
+};
+
+void printRatio(const RatioReporter& reporter, const char* what, const char* dao, const char* raw) {
+  const double daoSeconds = reporter.seconds(dao);
+  const double rawSeconds = reporter.seconds(raw);
+  if (daoSeconds <= 0 || rawSeconds <= 0)
+    return;
+  std::printf("  %-34s %8.2f x raw   (%.2f us per message, raw %.2f us)\n", what, daoSeconds / rawSeconds,
+              daoSeconds * 1e6 / kMessageCount, rawSeconds * 1e6 / kMessageCount);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  if (!benchDir().isValid()) {
+    std::fprintf(stderr, "No temporary folder\n");
+    return 1;
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\n%d text messages in %d rooms, pages of %d, SQLite %s. Cost through the data-access objects as a "
+              "ratio to raw prepared statements in one transaction:\n",
+              kMessageCount, kRoomCount, kPageSize, sqlite3_libversion());
+  printRatio(reporter, "write", "DaoWrite", "RawWrite");
+  printRatio(reporter, "read back by room and page", "DaoReadByRoomAndPage", "RawReadByRoomAndPage");
+  benchmark::Shutdown();
+  return 0;
+}
