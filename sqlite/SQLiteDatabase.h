@@ -25,6 +25,11 @@ class SQLiteDatabase {
   // own (a full disk, an I/O error), which no bookkeeping of ours would notice.
   bool isInTransaction() const;
 
+  // Throws when the database file is no longer at its path (deleted, renamed, its folder gone):
+  // SQLite would go on writing into a file nobody can open again, and everything written from then
+  // on would be lost without an error.
+  void ensureFileIsInPlace() const;
+
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
   long long changes() const;
 

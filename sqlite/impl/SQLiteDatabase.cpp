@@ -53,6 +53,21 @@ bool SQLiteDatabase::isInTransaction() const {
   return sqlite3_get_autocommit(m_sqliteConnection) == 0;
 }
 
+void SQLiteDatabase::ensureFileIsInPlace() const {
+  static const char* const kPlace = "void SQLiteDatabase::ensureFileIsInPlace() const";
+  int hasMoved = 0;
+  const SQLiteResultCode result(
+      sqlite3_file_control(m_sqliteConnection, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved));
+  if (result.isError())
+    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + m_databaseFilePathName);
+  if (hasMoved != 0) {
+    // The code SQLite itself gives a write to a moved file in rollback-journal mode.
+    throw DataLayerException(SQLITE_PLACE(kPlace), SQLiteResultCode(SQLITE_READONLY_DBMOVED).errorString() +
+                                                       QLatin1String(" (the file has been moved or deleted); ") +
+                                                       m_databaseFilePathName);
+  }
+}
+
 long long SQLiteDatabase::changes() const {
   return sqlite3_changes64(m_sqliteConnection);
 }

@@ -133,10 +133,13 @@ void StorageImpl::tearDown() {
   m_localDataItemDao = nullptr;
   m_serverPropertyDao = nullptr;
   m_userSessionSnapshotDao = nullptr;
-  // Commits the last batch, then finalizes the statements, which the close requires.
+  // Commits the last batch, then finalizes the statements, which the close requires. A storage
+  // whose building stopped before the pool has nothing to checkpoint, and a file it could not set
+  // up would only fail again.
+  const bool wasSetUp = m_preparedStatementPool != nullptr;
   delete m_preparedStatementPool;
   m_preparedStatementPool = nullptr;
-  if (m_database != nullptr && m_isWidgetApplication) {
+  if (m_database != nullptr && m_isWidgetApplication && wasSetUp) {
     try {
       // 3 is no mode name: SQLite runs a passive checkpoint, which never waits for readers.
       m_database->exec(QStringLiteral("PRAGMA wal_checkpoint(3)"));

@@ -29,6 +29,7 @@ void TransactionAutomator::ensureTransaction() {
     m_commitTimer->start();
   if (m_database->isInTransaction())
     return;
+  m_database->ensureFileIsInPlace();
   m_database->exec(QStringLiteral("BEGIN TRANSACTION"));
 }
 
@@ -38,6 +39,7 @@ void TransactionAutomator::commitTransaction() {
   if (!m_database->isInTransaction())
     return;
   try {
+    m_database->ensureFileIsInPlace();
     m_database->exec(QStringLiteral("COMMIT"));
   } catch (const DataLayerException&) {
     if (m_database->isInTransaction()) {

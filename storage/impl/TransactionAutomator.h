@@ -23,7 +23,8 @@ class TransactionAutomator : public QObject {
   // timer: after SQLite has rolled a batch back on its own, the next write must begin a new one.
   void ensureTransaction();
   // Commits the open batch, if SQLite still has one; throws. After a failed COMMIT that left the
-  // transaction open, the batch is rolled back so that later writes start clean.
+  // transaction open, the batch is rolled back so that later writes start clean. Beginning and
+  // committing both fail when the database file has vanished from its path.
   void commitTransaction();
 
   // Receives a failure of the commit that the timer runs: it cannot leave the timer's slot.

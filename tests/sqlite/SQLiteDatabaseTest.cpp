@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "core/prime/DataLayerException.h"
@@ -167,6 +168,39 @@ TEST(SQLiteDatabaseTest, TransactionStateIsAskedOfSqlite) {
   EXPECT_TRUE(database.isInTransaction());
   database.exec("ROLLBACK");
   EXPECT_FALSE(database.isInTransaction());
+}
+
+TEST(SQLiteDatabaseTest, AFileThatLeftItsPathIsNoticed) {
+  const struct {
+    const char* label;
+    std::function<void(const QString&)> change;
+  } cases[] = {
+      {"renamed", [](const QString& path) { ASSERT_TRUE(QFile::rename(path, path + ".old")); }},
+      {"replaced by another file",
+       [](const QString& path) {
+         ASSERT_TRUE(QFile::rename(path, path + ".old"));
+         QFile(path).open(QIODevice::WriteOnly);
+       }},
+      {"deleted", [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }},
+      {"folder deleted", [](const QString& path) { ASSERT_TRUE(QFileInfo(path).dir().removeRecursively()); }},
+  };
+  for (const auto& c : cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profile/profile.db");
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("profile")));
+    SQLiteDatabase database(path);
+    database.exec("CREATE TABLE T (A INTEGER)");
+    database.ensureFileIsInPlace();
+    c.change(path);
+    try {
+      database.ensureFileIsInPlace();
+      ADD_FAILURE() << c.label;
+    } catch (const DataLayerException& exception) {
+      expectPlace(exception, "void SQLiteDatabase::ensureFileIsInPlace() const");
+      EXPECT_EQ(exception.message(),
+                "attempt to write a readonly database (the file has been moved or deleted); " + path);
+    }
+  }
 }
 
 TEST(SQLiteDatabaseTest, ClosingWithAnUnfinalizedStatementIsLoggedNotThrown) {

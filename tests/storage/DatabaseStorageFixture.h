@@ -3,6 +3,9 @@
 // and to build records.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,3 +88,29 @@ inline std::string idsText(const QList<qint64>& ids) {
     texts << QString::number(id);
   return texts.join(',').toStdString();
 }
+
+class SecretsOnDiskFixture : public DatabaseStorageFixture {
+ protected:
+  // Every byte the profile's folder holds on disk: the database, its write-ahead log and more.
+  QByteArray bytesOnDisk() const {
+    QByteArray all;
+    const QDir folder(QFileInfo(m_path).absolutePath());
+    for (const QString& name : folder.entryList(QDir::Files)) {
+      QFile file(folder.filePath(name));
+      if (file.open(QIODevice::ReadOnly))
+        all += file.readAll();
+    }
+    return all;
+  }
+
+  // The secret in the encodings a serialiser might use.
+  static bool holds(const QByteArray& haystack, const QByteArray& secret) {
+    const QString text = QString::fromUtf8(secret);
+    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    QByteArray utf16BigEndian = utf16;
+    for (qsizetype i = 0; i + 1 < utf16BigEndian.size(); i += 2)
+      std::swap(utf16BigEndian[i], utf16BigEndian[i + 1]);
+    return haystack.contains(secret) || haystack.contains(utf16) || haystack.contains(utf16BigEndian) ||
+           haystack.contains(secret.toHex());
+  }
+};
