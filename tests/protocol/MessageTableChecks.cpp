@@ -16,9 +16,7 @@ namespace protocol_test {
 
 namespace {
 
-const std::type_info& classOf(const NetworkMessage& message) {
-  return typeid(message);
-}
+const std::type_info& classOf(const NetworkMessage& message) { return typeid(message); }
 
 QByteArray envelopeOf(const NetworkMessage& message, const ArgList& args) {
   // The uncompressed envelope is the 16-bit type in front of the argument bytes.

@@ -33,9 +33,7 @@ namespace {
 const ResponseError kServerError(ResponseErrorCode::ServerError, QStringLiteral("Room is archived"));
 const QByteArray kPropertiesBlob = sampleTextMessage(1).properties().toByteArray();
 
-TextMessageBroadcastRecipients sampleRecipients() {
-  return TextMessageBroadcastRecipients({4, 2}, false, {7}, true);
-}
+TextMessageBroadcastRecipients sampleRecipients() { return TextMessageBroadcastRecipients({4, 2}, false, {7}, true); }
 
 std::vector<MessageSample> postingSamples() {
   return {
@@ -54,7 +52,8 @@ std::vector<MessageSample> postingSamples() {
       {std::make_shared<ClearChatHistoryRequest>(19, 7, TimeRange(100, 200)), 5},
       {std::make_shared<ClearChatHistoryResponse>(20, ResponseError()), 2},
       {std::make_shared<BroadcastTextMessageRequest>(21, sampleRecipients(), TextMessageType::Regular,
-                                                     TextMarkupType::TextCode, QStringLiteral("int x;"), kPropertiesBlob),
+                                                     TextMarkupType::TextCode, QStringLiteral("int x;"),
+                                                     kPropertiesBlob),
        6},
       {std::make_shared<BroadcastTextMessageResponse>(22, kServerError), 2},
       {std::make_shared<TextMessageCreatedEvent>(sampleTextMessage(42)), 1},
@@ -76,9 +75,7 @@ ArgList eventArgs(const QList<QByteArray>& elements) {
 
 }  // namespace
 
-TEST(PostingMessagesTest, EveryMessageRoundTripsAndRefusesDamagedLists) {
-  checkFamily(postingSamples());
-}
+TEST(PostingMessagesTest, EveryMessageRoundTripsAndRefusesDamagedLists) { checkFamily(postingSamples()); }
 
 TEST(PostingMessagesTest, CreatedEventReadsOnlyItsRecordAndNeverCarriesANullMessage) {
   const QByteArray record = protocol_impl::TextMessageSerializer::toByteArray(sampleTextMessage(42));
@@ -158,8 +155,9 @@ TEST(PostingMessagesTest, ClearChatHistoryHasExactlyOneSourceOfTruth) {
 
   EXPECT_TRUE(ClearChatHistoryRequest().toLocalTimeTopLevelTextMessageCreatedTimeRange(now).isNull());
   EXPECT_EQ(ClearChatHistoryRequest().olderThanMillis(), -1);
-  EXPECT_EQ(byRange.toString(), QStringLiteral("ClearChatHistoryRequest[m_roomId=7, m_topLevelTextMessageCreatedTimeRange=") +
-                                    TimeRange(100, 200).toString() + "]");
+  EXPECT_EQ(byRange.toString(),
+            QStringLiteral("ClearChatHistoryRequest[m_roomId=7, m_topLevelTextMessageCreatedTimeRange=") +
+                TimeRange(100, 200).toString() + "]");
 }
 
 TEST(PostingMessagesTest, ResponseIdsAndNullValues) {

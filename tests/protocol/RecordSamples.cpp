@@ -29,8 +29,8 @@ User sampleUser(qint64 userId) {
   properties.setFirstName(QStringLiteral("Ann"));
   properties.setLastName(QStringLiteral("Lee"));
   properties.setIsUserForcedToChangeItsPassword(true);
-  return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::DeletionInProgress, true,
-              properties, 1500000000000LL + userId, 1500000002000LL + userId);
+  return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::DeletionInProgress, true, properties,
+              1500000000000LL + userId, 1500000002000LL + userId);
 }
 
 Attachment sampleAttachment(qint64 attachmentId, qint64 textMessageId) {

@@ -11,7 +11,8 @@
 
 namespace protocol_test {
 
-TextMessage sampleTextMessage(qint64 textMessageId, qint64 roomId = 7, const QString& text = QStringLiteral("Hello \u00e9"));
+TextMessage sampleTextMessage(qint64 textMessageId, qint64 roomId = 7,
+                              const QString& text = QStringLiteral("Hello \u00e9"));
 Room sampleRoom(qint64 roomId);
 // Without a password hash: no user read from the wire has one.
 User sampleUser(qint64 userId);

@@ -96,7 +96,8 @@ TEST(TextMessageSerializerTest, BrokenRecordsFailAndLeaveTheTargetAlone) {
       {"type as Int32", withInt32At(record, 4), readError(4, "qint16")},
       {"markup as Int32", withInt32At(record, 5), readError(5, "qint8")},
       {"properties as Int32", withInt32At(record, 7), readError(7, "QByteArray")},
-      {"cut inside an element", record.left(record.size() - 3), QStringLiteral("Cannot create ArgList from QByteArray")},
+      {"cut inside an element", record.left(record.size() - 3),
+       QStringLiteral("Cannot create ArgList from QByteArray")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,8 +149,8 @@ TEST(TextMessageSerializerTest, SetWriterStopsAtTheFirstMessageThatDoesNotFit) {
   const struct {
     int limit;
     int expectedCount;
-  } cases[] = {{INT_MAX, 3}, {whole, 3}, {whole - 1, 2}, {firstTwo, 2}, {firstTwo - 1, 1},
-               {int(5 + r1), 1}, {int(5 + r1 - 1), 0}, {0, 0}, {-1, 0}};
+  } cases[] = {{INT_MAX, 3},     {whole, 3},           {whole - 1, 2}, {firstTwo, 2}, {firstTwo - 1, 1},
+               {int(5 + r1), 1}, {int(5 + r1 - 1), 0}, {0, 0},         {-1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.limit);
     int count = -7;
@@ -220,7 +221,8 @@ TEST(RoomSerializerTest, RecordsAndSets) {
   EXPECT_EQ(room, sampleRoom(4));
 
   RoomSet rooms;
-  ASSERT_TRUE(RoomSerializer::fromByteArray(setOf({record, RoomSerializer::toByteArray(sampleRoom(2)), record}), &rooms));
+  ASSERT_TRUE(
+      RoomSerializer::fromByteArray(setOf({record, RoomSerializer::toByteArray(sampleRoom(2)), record}), &rooms));
   EXPECT_EQ(rooms, RoomSet({sampleRoom(2), sampleRoom(4)}));
   EXPECT_EQ(RoomSerializer::toByteArray(rooms),
             setOf({RoomSerializer::toByteArray(sampleRoom(2)), RoomSerializer::toByteArray(sampleRoom(4))}));
@@ -323,8 +325,17 @@ TEST(AttachmentSerializerTest, RecordBytesAsLaidOut) {
   const Attachment attachment(1, 2, 3, AttachmentState::ReadyForDownloadFromServerToClient, QStringLiteral("a"), 5,
                               QByteArray(), AttachmentProperties(false), 0, 0);
   const QByteArray expected = QByteArray::fromHex(
-      "080100000000000000" "080200000000000000" "080300000000000000" "020F" "1A0100000061" "080500000000000000"
-      "1800000000" "180A000000" "04010018020000000100" "080000000000000000" "080000000000000000");
+      "080100000000000000"
+      "080200000000000000"
+      "080300000000000000"
+      "020F"
+      "1A0100000061"
+      "080500000000000000"
+      "1800000000"
+      "180A000000"
+      "04010018020000000100"
+      "080000000000000000"
+      "080000000000000000");
   EXPECT_EQ(expected.size(), 82);
   EXPECT_EQ(AttachmentSerializer::toByteArray(attachment).toHex(), expected.toHex());
   Attachment read;
@@ -333,8 +344,8 @@ TEST(AttachmentSerializerTest, RecordBytesAsLaidOut) {
 
   EXPECT_EQ(AttachmentSerializer::toByteArray(sampleAttachment(9)).size(),
             101 + sampleAttachment(9).fileName().toUtf8().size());
-  ASSERT_TRUE(AttachmentSerializer::fromByteArray(withExtraElement(AttachmentSerializer::toByteArray(sampleAttachment(9))),
-                                                  &read));
+  ASSERT_TRUE(AttachmentSerializer::fromByteArray(
+      withExtraElement(AttachmentSerializer::toByteArray(sampleAttachment(9))), &read));
   EXPECT_EQ(read, sampleAttachment(9));
   EXPECT_TRUE(AttachmentSerializer::toByteArray(Attachment()).isEmpty());
   ASSERT_TRUE(AttachmentSerializer::fromByteArray(QByteArray(), &read));

@@ -1,0 +1,5 @@
+#include "protocol/MessageFetchDirection.h"
+
+QString MessageFetchDirection::name() const {
+  return m_value == Next ? QStringLiteral("Next") : QStringLiteral("Previous");
+}
