@@ -50,10 +50,16 @@ int main(int argc, char** argv) {
   // Pictures large enough to spill pages of an uncommitted batch into the log.
   const QByteArray image(16 * 1024, '\x5a');
   int batch = 0;
+  int turnsWaitedForCommit = 0;
   std::function<void()> nextTurn = [&]() {
     if (batch > 0) {
-      if (storage.database()->isInTransaction())
-        return application.exit(3);
+      // The commit timer runs on one of the next turns of the event loop.
+      if (storage.database()->isInTransaction()) {
+        if (++turnsWaitedForCommit > 1000)
+          return application.exit(3);
+        return QTimer::singleShot(0, &application, nextTurn);
+      }
+      turnsWaitedForCommit = 0;
       report("committed", batch);
     }
     if (++batch > batches)
@@ -70,7 +76,6 @@ int main(int argc, char** argv) {
       storage.userPictureDao()->insertOrReplaceUserPicture(
           UserPicture(userId, image, UserPictureProperties(), batch, batch));
     }
-    // Runs after the commit timer, which the first write of the batch started.
     QTimer::singleShot(0, &application, nextTurn);
   };
   QTimer::singleShot(0, &application, nextTurn);
