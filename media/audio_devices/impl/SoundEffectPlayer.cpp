@@ -1,0 +1,61 @@
+#include "media/audio_devices/SoundEffectPlayer.h"
+
+#include <QDebug>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include "platform/audio/PlatformAudio.h"
+#include "platform/audio/PlatformAudioBackend.h"
+#include "platform/audio/PlatformSoundEffect.h"
+
+// Outside any namespace: the macro declares the function rcc generated for the .qrc file, and a
+// static library's resources are linked in only when something refers to them.
+static void initAudioDevicesResources() {
+  Q_INIT_RESOURCE(audio_devices_impl);
+}
+
+const QString SoundEffectPlayer::kTestSound = QStringLiteral(":/audio_devices_impl/test.wav");
+
+SoundEffectPlayer::SoundEffectPlayer(const QString& soundFile, const QString& deviceDescription, int volume,
+                                     QObject* parent)
+    : QObject(parent), m_soundFile(soundFile), m_deviceDescription(deviceDescription), m_volume(volume) {
+  static const bool resourcesReady = (initAudioDevicesResources(), true);
+  Q_UNUSED(resourcesReady);
+}
+
+void SoundEffectPlayer::play(const QString& soundFile, const QString& deviceDescription, int volume) {
+  auto* player = new SoundEffectPlayer(soundFile, deviceDescription, volume);
+  player->startPlayAndDeleteWhenFinished();
+}
+
+QUrl SoundEffectPlayer::sourceUrl(const QString& soundFile) {
+  if (soundFile.startsWith(QLatin1String(":/"))) return QUrl(QStringLiteral("qrc") + soundFile);
+  QUrl url = QUrl::fromLocalFile(soundFile);
+  const qint64 modified = QFileInfo(soundFile).lastModified().toMSecsSinceEpoch();
+  url.setPassword(QString::number(modified), QUrl::DecodedMode);
+  return url;
+}
+
+void SoundEffectPlayer::startPlayAndDeleteWhenFinished() {
+  if (m_soundEffect) {
+    qCritical() << "Already palying";
+    return;
+  }
+  m_soundEffect = PlatformAudio::backend()->createSoundEffect(m_deviceDescription, this);
+  m_soundEffect->setSource(sourceUrl(m_soundFile));
+  m_soundEffect->setLoopCount(1);
+  m_soundEffect->setVolume(float(m_volume / 100.0));
+  connect(m_soundEffect, &PlatformSoundEffect::playingChanged, this, &SoundEffectPlayer::onPlayingChanged);
+  connect(m_soundEffect, &PlatformSoundEffect::loadFailed, this, &SoundEffectPlayer::onLoadFailed);
+  m_soundEffect->play();
+}
+
+void SoundEffectPlayer::onPlayingChanged() {
+  if (!m_soundEffect->isPlaying()) deleteLater();
+}
+
+void SoundEffectPlayer::onLoadFailed(const QString& description) {
+  // The effect would never report the end of a sound it cannot play.
+  qWarning() << "Can't play sound effect:" << m_soundFile << description;
+  deleteLater();
+}
