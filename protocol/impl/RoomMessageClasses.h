@@ -2,18 +2,76 @@
 // The message classes about rooms, memberships, invites, nudges, text messages, reactions, issues, meetings, read marks and typing: the include of each class, and its line
 // X(ClassName) in the list below (ClassName is also the name of its type in NetworkMessageType).
 
+#include "protocol/AcceptInviteRequest.h"
+#include "protocol/AcceptInviteResponse.h"
+#include "protocol/AddUserToPublicRoomRequest.h"
+#include "protocol/AddUserToPublicRoomResponse.h"
+#include "protocol/AddUserToPublicRoomsRequest.h"
+#include "protocol/AddUserToPublicRoomsResponse.h"
 #include "protocol/BroadcastTextMessageRequest.h"
 #include "protocol/BroadcastTextMessageResponse.h"
 #include "protocol/ClearChatHistoryRequest.h"
 #include "protocol/ClearChatHistoryResponse.h"
+#include "protocol/ClonePublicRoomRequest.h"
+#include "protocol/ClonePublicRoomResponse.h"
+#include "protocol/CreatePrivateRoomRequest.h"
+#include "protocol/CreatePrivateRoomResponse.h"
+#include "protocol/CreatePublicRoomRequest.h"
+#include "protocol/CreatePublicRoomResponse.h"
 #include "protocol/CreateTextMessageRequest.h"
 #include "protocol/CreateTextMessageResponse.h"
+#include "protocol/DeclineInviteRequest.h"
+#include "protocol/DeclineInviteResponse.h"
+#include "protocol/DeleteRoomRequest.h"
+#include "protocol/DeleteRoomResponse.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/DeleteTextMessageResponse.h"
+#include "protocol/InviteAcceptedEvent.h"
+#include "protocol/InviteDeclinedEvent.h"
+#include "protocol/InviteReceivedEvent.h"
 #include "protocol/LatestTextMessagesInRoomRequest.h"
 #include "protocol/LatestTextMessagesInRoomResponse.h"
+#include "protocol/NudgeEvent.h"
+#include "protocol/RemoveUserFromPublicRoomRequest.h"
+#include "protocol/RemoveUserFromPublicRoomResponse.h"
+#include "protocol/RenamePublicRoomRequest.h"
+#include "protocol/RenamePublicRoomResponse.h"
 #include "protocol/RoomsByRoomIdsRequest.h"
 #include "protocol/RoomsByRoomIdsResponse.h"
+#include "protocol/SendInviteRequest.h"
+#include "protocol/SendInviteResponse.h"
+#include "protocol/SendNudgeRequest.h"
+#include "protocol/SendNudgeResponse.h"
+#include "protocol/SetAutoAddNewUsersToRoomRequest.h"
+#include "protocol/SetAutoAddNewUsersToRoomResponse.h"
+#include "protocol/SetCanUsersSelfAddToRoomRequest.h"
+#include "protocol/SetCanUsersSelfAddToRoomResponse.h"
+#include "protocol/SetCanUsersSelfRemoveFromRoomRequest.h"
+#include "protocol/SetCanUsersSelfRemoveFromRoomResponse.h"
+#include "protocol/SetIssueAssigneesRequest.h"
+#include "protocol/SetIssueAssigneesResponse.h"
+#include "protocol/SetIssueStatusRequest.h"
+#include "protocol/SetIssueStatusResponse.h"
+#include "protocol/SetIssueTypeRequest.h"
+#include "protocol/SetIssueTypeResponse.h"
+#include "protocol/SetMeetingDateTimeDurationRequest.h"
+#include "protocol/SetMeetingDateTimeDurationResponse.h"
+#include "protocol/SetPublicRoomModeratorRequest.h"
+#include "protocol/SetPublicRoomModeratorResponse.h"
+#include "protocol/SetRoomArchivedRequest.h"
+#include "protocol/SetRoomArchivedResponse.h"
+#include "protocol/SetRoomNotificationsMutedRequest.h"
+#include "protocol/SetRoomNotificationsMutedResponse.h"
+#include "protocol/SetRoomPinnedRequest.h"
+#include "protocol/SetRoomPinnedResponse.h"
+#include "protocol/SetTextMessagePriorityRequest.h"
+#include "protocol/SetTextMessagePriorityResponse.h"
+#include "protocol/SetTextMessageTypeRequest.h"
+#include "protocol/SetTextMessageTypeResponse.h"
+#include "protocol/SetTextMessageUserReactionRequest.h"
+#include "protocol/SetTextMessageUserReactionResponse.h"
+#include "protocol/SetTextMessagesReadTimestampsRequest.h"
+#include "protocol/SetTextMessagesReadTimestampsResponse.h"
 #include "protocol/TextMessageCreatedEvent.h"
 #include "protocol/TextMessageDeletedEvent.h"
 #include "protocol/TextMessageIdToLastModifiedRequest.h"
@@ -27,24 +85,83 @@
 #include "protocol/TextMessagesInRoomResponse.h"
 #include "protocol/TextMessagesRequest.h"
 #include "protocol/TextMessagesResponse.h"
+#include "protocol/TypingStateBroadcast.h"
 #include "protocol/UpdateTextMessageRequest.h"
 #include "protocol/UpdateTextMessageResponse.h"
 #include "protocol/UsersToRoomsChartRequest.h"
 #include "protocol/UsersToRoomsChartResponse.h"
 
 #define QUELDA_ROOM_MESSAGE_CLASSES(X) \
+  X(AcceptInviteRequest) \
+  X(AcceptInviteResponse) \
+  X(AddUserToPublicRoomRequest) \
+  X(AddUserToPublicRoomResponse) \
+  X(AddUserToPublicRoomsRequest) \
+  X(AddUserToPublicRoomsResponse) \
   X(BroadcastTextMessageRequest) \
   X(BroadcastTextMessageResponse) \
   X(ClearChatHistoryRequest) \
   X(ClearChatHistoryResponse) \
+  X(ClonePublicRoomRequest) \
+  X(ClonePublicRoomResponse) \
+  X(CreatePrivateRoomRequest) \
+  X(CreatePrivateRoomResponse) \
+  X(CreatePublicRoomRequest) \
+  X(CreatePublicRoomResponse) \
   X(CreateTextMessageRequest) \
   X(CreateTextMessageResponse) \
+  X(DeclineInviteRequest) \
+  X(DeclineInviteResponse) \
+  X(DeleteRoomRequest) \
+  X(DeleteRoomResponse) \
   X(DeleteTextMessageRequest) \
   X(DeleteTextMessageResponse) \
+  X(InviteAcceptedEvent) \
+  X(InviteDeclinedEvent) \
+  X(InviteReceivedEvent) \
   X(LatestTextMessagesInRoomRequest) \
   X(LatestTextMessagesInRoomResponse) \
+  X(NudgeEvent) \
+  X(RemoveUserFromPublicRoomRequest) \
+  X(RemoveUserFromPublicRoomResponse) \
+  X(RenamePublicRoomRequest) \
+  X(RenamePublicRoomResponse) \
   X(RoomsByRoomIdsRequest) \
   X(RoomsByRoomIdsResponse) \
+  X(SendInviteRequest) \
+  X(SendInviteResponse) \
+  X(SendNudgeRequest) \
+  X(SendNudgeResponse) \
+  X(SetAutoAddNewUsersToRoomRequest) \
+  X(SetAutoAddNewUsersToRoomResponse) \
+  X(SetCanUsersSelfAddToRoomRequest) \
+  X(SetCanUsersSelfAddToRoomResponse) \
+  X(SetCanUsersSelfRemoveFromRoomRequest) \
+  X(SetCanUsersSelfRemoveFromRoomResponse) \
+  X(SetIssueAssigneesRequest) \
+  X(SetIssueAssigneesResponse) \
+  X(SetIssueStatusRequest) \
+  X(SetIssueStatusResponse) \
+  X(SetIssueTypeRequest) \
+  X(SetIssueTypeResponse) \
+  X(SetMeetingDateTimeDurationRequest) \
+  X(SetMeetingDateTimeDurationResponse) \
+  X(SetPublicRoomModeratorRequest) \
+  X(SetPublicRoomModeratorResponse) \
+  X(SetRoomArchivedRequest) \
+  X(SetRoomArchivedResponse) \
+  X(SetRoomNotificationsMutedRequest) \
+  X(SetRoomNotificationsMutedResponse) \
+  X(SetRoomPinnedRequest) \
+  X(SetRoomPinnedResponse) \
+  X(SetTextMessagePriorityRequest) \
+  X(SetTextMessagePriorityResponse) \
+  X(SetTextMessageTypeRequest) \
+  X(SetTextMessageTypeResponse) \
+  X(SetTextMessageUserReactionRequest) \
+  X(SetTextMessageUserReactionResponse) \
+  X(SetTextMessagesReadTimestampsRequest) \
+  X(SetTextMessagesReadTimestampsResponse) \
   X(TextMessageCreatedEvent) \
   X(TextMessageDeletedEvent) \
   X(TextMessageIdToLastModifiedRequest) \
@@ -58,6 +175,7 @@
   X(TextMessagesInRoomResponse) \
   X(TextMessagesRequest) \
   X(TextMessagesResponse) \
+  X(TypingStateBroadcast) \
   X(UpdateTextMessageRequest) \
   X(UpdateTextMessageResponse) \
   X(UsersToRoomsChartRequest) \
