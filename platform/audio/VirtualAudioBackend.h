@@ -71,6 +71,10 @@ class VirtualAudioBackend : public PlatformAudioBackend {
   // Blocks until that many device listeners are registered (they come and go on other threads);
   // false when the time runs out first.
   bool waitForDeviceListenerCount(int count, int timeoutMillis) const;
+  // Blocks until the condition holds, asking it again after every change of streams, devices,
+  // listeners or sound effects; false when the time runs out first. The condition may use this
+  // back end's queries.
+  bool waitUntil(const std::function<bool()>& condition, int timeoutMillis) const;
   int streamCount(PlatformAudioDirection direction, const QString& id) const;
   int runningStreamCount(PlatformAudioDirection direction, const QString& id) const;
   // Runs inside every device listing, with the listing in progress (for tests of locking).

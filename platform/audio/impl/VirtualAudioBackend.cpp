@@ -70,10 +70,17 @@ struct VirtualAudioState {
   QList<std::shared_ptr<VirtualAudioBackend::Recording>> recordings;
   QMap<int, PlatformAudioBackend::DeviceListener> listeners;
   int nextListenerId = 1;
-  // The listener count again, for waiting on it (a wait condition takes no recursive mutex).
-  mutable QMutex listenerCountMutex;
-  QWaitCondition listenerCountChanged;
-  int listenerCount = 0;
+  // Counts every change of streams, devices, listeners and sound effects, for waiting on them
+  // (a wait condition takes no recursive mutex). Taken after the state's mutex, never before.
+  mutable QMutex changeMutex;
+  QWaitCondition changed;
+  quint64 changes = 0;
+
+  void bump() {
+    QMutexLocker lock(&changeMutex);
+    ++changes;
+    changed.wakeAll();
+  }
   std::function<void()> listingHook;
 };
 
@@ -83,12 +90,14 @@ class VirtualAudioStream : public PlatformAudioStream {
       : m_state(std::move(state)), m_device(std::move(device)) {
     QMutexLocker lock(&m_state->mutex);
     m_state->streams.append(this);
+    m_state->bump();
   }
 
   ~VirtualAudioStream() override {
     QMutexLocker lock(&m_state->mutex);
     m_running = false;
     m_state->streams.removeOne(this);
+    m_state->bump();
   }
 
   PlatformAudioDirection direction() const override { return m_device->direction; }
@@ -159,13 +168,16 @@ class VirtualAudioStream : public PlatformAudioStream {
       m_running = true;
       m_elapsedMicros = 0;
       m_framesDone = 0;
+      m_state->bump();
     }
     return true;
   }
 
   void stop() override {
     QMutexLocker lock(&m_state->mutex);
+    if (!m_running) return;
     m_running = false;
+    m_state->bump();
   }
 
   bool isRunning() const override {
@@ -190,6 +202,7 @@ class VirtualAudioStream : public PlatformAudioStream {
   void deviceRemoved() {
     if (!m_running) return;
     m_running = false;
+    m_state->bump();
     const ErrorCallback error = m_error;
     if (error) error(kDeviceRemoved);
   }
@@ -321,6 +334,7 @@ class VirtualSoundEffect : public PlatformSoundEffect {
       m_state->recordings.append(m_recording);
       if (!m_state->effects.contains(this)) m_state->effects.append(this);
       m_playing = true;
+      m_state->bump();
     }
     emit playingChanged();
   }
@@ -341,6 +355,7 @@ class VirtualSoundEffect : public PlatformSoundEffect {
     if (!infinite && effect->m_framesDone >= totalFrames) {
       effect->m_playing = false;
       state->effects.removeOne(effect);
+      state->bump();
       emit effect->playingChanged();
     }
   }
@@ -412,6 +427,7 @@ void VirtualAudioBackend::addDevice(PlatformAudioDirection direction, const QStr
   device->id = id;
   device->description = description;
   m_state->devices.append(device);
+  m_state->bump();
   const bool becomesDefault = m_state->defaultId(direction).isEmpty();
   if (becomesDefault) m_state->defaultId(direction) = id;
   m_state->notify(PlatformAudioDeviceChange::DeviceListChanged);
@@ -427,6 +443,7 @@ bool VirtualAudioBackend::removeDevice(PlatformAudioDirection direction, const Q
   if (!device) return false;
   device->present = false;
   m_state->devices.removeOne(device);
+  m_state->bump();
   bool defaultMoved = false;
   if (m_state->defaultId(direction) == id) {
     QString next;
@@ -457,6 +474,7 @@ void VirtualAudioBackend::setDefaultDevice(PlatformAudioDirection direction, con
   QMutexLocker lock(&m_state->mutex);
   if (!m_state->find(direction, id) || m_state->defaultId(direction) == id) return;
   m_state->defaultId(direction) = id;
+  m_state->bump();
   m_state->notify(direction == PlatformAudioDirection::Input ? PlatformAudioDeviceChange::DefaultInputChanged
                                                              : PlatformAudioDeviceChange::DefaultOutputChanged);
 }
@@ -536,6 +554,7 @@ void VirtualAudioBackend::advance(qint64 millis) {
   for (VirtualSoundEffect* effect : effects) {
     if (m_state->effects.contains(effect)) VirtualSoundEffect::advance(m_state, effect, micros);
   }
+  m_state->bump();
 }
 
 QList<VirtualAudioBackend::Recording> VirtualAudioBackend::recordings(const QString& outputDeviceId) const {
@@ -616,29 +635,37 @@ int VirtualAudioBackend::addDeviceListener(DeviceListener listener) {
   QMutexLocker lock(&m_state->mutex);
   const int id = m_state->nextListenerId++;
   m_state->listeners.insert(id, std::move(listener));
-  QMutexLocker countLock(&m_state->listenerCountMutex);
-  m_state->listenerCount = int(m_state->listeners.size());
-  m_state->listenerCountChanged.wakeAll();
+  m_state->bump();
   return id;
 }
 
 void VirtualAudioBackend::removeDeviceListener(int listenerId) {
   QMutexLocker lock(&m_state->mutex);
-  if (!m_state->listeners.remove(listenerId)) return;
-  QMutexLocker countLock(&m_state->listenerCountMutex);
-  m_state->listenerCount = int(m_state->listeners.size());
-  m_state->listenerCountChanged.wakeAll();
+  if (m_state->listeners.remove(listenerId)) m_state->bump();
 }
 
 bool VirtualAudioBackend::waitForDeviceListenerCount(int count, int timeoutMillis) const {
+  return waitUntil([this, count] { return deviceListenerCount() == count; }, timeoutMillis);
+}
+
+bool VirtualAudioBackend::waitUntil(const std::function<bool()>& condition, int timeoutMillis) const {
   QDeadlineTimer deadline(timeoutMillis);
-  QMutexLocker lock(&m_state->listenerCountMutex);
-  while (m_state->listenerCount != count) {
-    if (!m_state->listenerCountChanged.wait(&m_state->listenerCountMutex, deadline)) {
-      return m_state->listenerCount == count;
+  for (;;) {
+    quint64 seen = 0;
+    {
+      QMutexLocker lock(&m_state->changeMutex);
+      seen = m_state->changes;
+    }
+    // Asked without the change mutex: the condition takes the state's mutex, which comes first.
+    if (condition()) return true;
+    QMutexLocker lock(&m_state->changeMutex);
+    while (m_state->changes == seen) {
+      if (!m_state->changed.wait(&m_state->changeMutex, deadline)) {
+        lock.unlock();
+        return condition();
+      }
     }
   }
-  return true;
 }
 
 PlatformSoundEffect* VirtualAudioBackend::createSoundEffect(const QString& deviceDescription, QObject* parent) {
