@@ -2,6 +2,69 @@
 // The message classes about accounts, pictures, presence, sessions, self-registration, permissions and server options: the include of each class, and its line
 // X(ClassName) in the list below (ClassName is also the name of its type in NetworkMessageType).
 
+#include "protocol/BasicGlobalPermissionsChangedEvent.h"
+#include "protocol/BasicGlobalPermissionsRequest.h"
+#include "protocol/BasicGlobalPermissionsResponse.h"
+#include "protocol/BasicPrivateRoomPermissionsChangedEvent.h"
+#include "protocol/BasicPrivateRoomPermissionsRequest.h"
+#include "protocol/BasicPrivateRoomPermissionsResponse.h"
+#include "protocol/BasicPublicRoomPermissionsChangedEvent.h"
+#include "protocol/BasicPublicRoomPermissionsRequest.h"
+#include "protocol/BasicPublicRoomPermissionsResponse.h"
+#include "protocol/DeleteServerCrashReportsRequest.h"
+#include "protocol/DeleteServerCrashReportsResponse.h"
+#include "protocol/DirectoryServerOptionsChangedEvent.h"
+#include "protocol/DirectoryServerOptionsRequest.h"
+#include "protocol/DirectoryServerOptionsResponse.h"
+#include "protocol/PushNotificationOptionsChangedEvent.h"
+#include "protocol/PushNotificationOptionsRequest.h"
+#include "protocol/PushNotificationOptionsResponse.h"
+#include "protocol/RenewWebApiAccessTokenRequest.h"
+#include "protocol/RenewWebApiAccessTokenResponse.h"
+#include "protocol/SendTestEmailRequest.h"
+#include "protocol/SendTestEmailResponse.h"
+#include "protocol/ServerCrashReportsRequest.h"
+#include "protocol/ServerCrashReportsResponse.h"
+#include "protocol/ServerHealthRequest.h"
+#include "protocol/ServerHealthResponse.h"
+#include "protocol/ServerSslOptionsChangedEvent.h"
+#include "protocol/ServerSslOptionsRequest.h"
+#include "protocol/ServerSslOptionsResponse.h"
+#include "protocol/SetBasicGlobalPermissionsRequest.h"
+#include "protocol/SetBasicGlobalPermissionsResponse.h"
+#include "protocol/SetBasicPrivateRoomPermissionsRequest.h"
+#include "protocol/SetBasicPrivateRoomPermissionsResponse.h"
+#include "protocol/SetBasicPublicRoomPermissionsRequest.h"
+#include "protocol/SetBasicPublicRoomPermissionsResponse.h"
+#include "protocol/SetDirectoryServerOptionsRequest.h"
+#include "protocol/SetDirectoryServerOptionsResponse.h"
+#include "protocol/SetPersonalGlobalPermissionsRequest.h"
+#include "protocol/SetPersonalGlobalPermissionsResponse.h"
+#include "protocol/SetPersonalRoomPermissionsRequest.h"
+#include "protocol/SetPersonalRoomPermissionsResponse.h"
+#include "protocol/SetPushNotificationEncryptionKeyRequest.h"
+#include "protocol/SetPushNotificationEncryptionKeyResponse.h"
+#include "protocol/SetPushNotificationOptionsRequest.h"
+#include "protocol/SetPushNotificationOptionsResponse.h"
+#include "protocol/SetServerSslOptionsRequest.h"
+#include "protocol/SetServerSslOptionsResponse.h"
+#include "protocol/SetSmtpServerOptionsRequest.h"
+#include "protocol/SetSmtpServerOptionsResponse.h"
+#include "protocol/SetSpecificRoomPermissionsRequest.h"
+#include "protocol/SetSpecificRoomPermissionsResponse.h"
+#include "protocol/SetUserSelfRegistrationOptionsRequest.h"
+#include "protocol/SetUserSelfRegistrationOptionsResponse.h"
+#include "protocol/SimulateServerCrashRequest.h"
+#include "protocol/SimulateServerCrashResponse.h"
+#include "protocol/SmtpServerOptionsChangedEvent.h"
+#include "protocol/SmtpServerOptionsRequest.h"
+#include "protocol/SmtpServerOptionsResponse.h"
+#include "protocol/TestPushNotificationRequest.h"
+#include "protocol/TestPushNotificationResponse.h"
+#include "protocol/UserSelfRegistrationOptionsChangedEvent.h"
+#include "protocol/UserSelfRegistrationOptionsRequest.h"
+#include "protocol/UserSelfRegistrationOptionsResponse.h"
+
 #include "protocol/IsUserNameAvailableRequest.h"
 #include "protocol/IsUserNameAvailableResponse.h"
 #include "protocol/SearchUserRequest.h"
@@ -10,6 +73,68 @@
 #include "protocol/UsersByUserIdsResponse.h"
 
 #define QUELDA_USER_MESSAGE_CLASSES(X) \
+  X(BasicGlobalPermissionsChangedEvent) \
+  X(BasicGlobalPermissionsRequest) \
+  X(BasicGlobalPermissionsResponse) \
+  X(BasicPrivateRoomPermissionsChangedEvent) \
+  X(BasicPrivateRoomPermissionsRequest) \
+  X(BasicPrivateRoomPermissionsResponse) \
+  X(BasicPublicRoomPermissionsChangedEvent) \
+  X(BasicPublicRoomPermissionsRequest) \
+  X(BasicPublicRoomPermissionsResponse) \
+  X(DeleteServerCrashReportsRequest) \
+  X(DeleteServerCrashReportsResponse) \
+  X(DirectoryServerOptionsChangedEvent) \
+  X(DirectoryServerOptionsRequest) \
+  X(DirectoryServerOptionsResponse) \
+  X(PushNotificationOptionsChangedEvent) \
+  X(PushNotificationOptionsRequest) \
+  X(PushNotificationOptionsResponse) \
+  X(RenewWebApiAccessTokenRequest) \
+  X(RenewWebApiAccessTokenResponse) \
+  X(SendTestEmailRequest) \
+  X(SendTestEmailResponse) \
+  X(ServerCrashReportsRequest) \
+  X(ServerCrashReportsResponse) \
+  X(ServerHealthRequest) \
+  X(ServerHealthResponse) \
+  X(ServerSslOptionsChangedEvent) \
+  X(ServerSslOptionsRequest) \
+  X(ServerSslOptionsResponse) \
+  X(SetBasicGlobalPermissionsRequest) \
+  X(SetBasicGlobalPermissionsResponse) \
+  X(SetBasicPrivateRoomPermissionsRequest) \
+  X(SetBasicPrivateRoomPermissionsResponse) \
+  X(SetBasicPublicRoomPermissionsRequest) \
+  X(SetBasicPublicRoomPermissionsResponse) \
+  X(SetDirectoryServerOptionsRequest) \
+  X(SetDirectoryServerOptionsResponse) \
+  X(SetPersonalGlobalPermissionsRequest) \
+  X(SetPersonalGlobalPermissionsResponse) \
+  X(SetPersonalRoomPermissionsRequest) \
+  X(SetPersonalRoomPermissionsResponse) \
+  X(SetPushNotificationEncryptionKeyRequest) \
+  X(SetPushNotificationEncryptionKeyResponse) \
+  X(SetPushNotificationOptionsRequest) \
+  X(SetPushNotificationOptionsResponse) \
+  X(SetServerSslOptionsRequest) \
+  X(SetServerSslOptionsResponse) \
+  X(SetSmtpServerOptionsRequest) \
+  X(SetSmtpServerOptionsResponse) \
+  X(SetSpecificRoomPermissionsRequest) \
+  X(SetSpecificRoomPermissionsResponse) \
+  X(SetUserSelfRegistrationOptionsRequest) \
+  X(SetUserSelfRegistrationOptionsResponse) \
+  X(SimulateServerCrashRequest) \
+  X(SimulateServerCrashResponse) \
+  X(SmtpServerOptionsChangedEvent) \
+  X(SmtpServerOptionsRequest) \
+  X(SmtpServerOptionsResponse) \
+  X(TestPushNotificationRequest) \
+  X(TestPushNotificationResponse) \
+  X(UserSelfRegistrationOptionsChangedEvent) \
+  X(UserSelfRegistrationOptionsRequest) \
+  X(UserSelfRegistrationOptionsResponse) \
   X(IsUserNameAvailableRequest) \
   X(IsUserNameAvailableResponse) \
   X(SearchUserRequest) \
