@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSharedPointer>
 
 #include <memory>
@@ -529,4 +531,17 @@ TEST(RoomChangeMessagesTest, ResponsesWithoutARoomCarryMinusOne) {
   EXPECT_EQ(SetIssueTypeRequest().textMessageId(), -1);
   EXPECT_EQ(TypingStateBroadcast().editingTextMessageId(), 0);
   EXPECT_TRUE(AddUserToPublicRoomsResponse(1, error).userAddedToRoomIds().isEmpty());
+}
+
+// Writes a seed input per sample into the fuzz corpus of the message factory. Run it with
+// --gtest_also_run_disabled_tests after adding message classes to the samples.
+TEST(RoomChangeMessagesTest, DISABLED_WriteFuzzSeeds) {
+  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
+  ASSERT_TRUE(QDir().mkpath(dir.path()));
+  int index = 0;
+  for (const RoomChangeSample& sample : protocol_test::roomChangeSamples()) {
+    QFile file(dir.filePath(QStringLiteral("seed_%1_%2").arg(nameOf(*sample.message)).arg(index++)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(sample.message->toByteArray(false));
+  }
 }
