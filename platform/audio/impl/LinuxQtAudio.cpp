@@ -4,6 +4,7 @@
 #include <QAudioSource>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstring>
@@ -151,6 +152,9 @@ bool LinuxQtStreamWorker::open(const PlatformAudioFormat& format, int periodFram
     m_mediaDevices = new QMediaDevices(this);
     connect(m_mediaDevices, &QMediaDevices::audioInputsChanged, this, &LinuxQtStreamWorker::onDevicesChanged);
     connect(m_mediaDevices, &QMediaDevices::audioOutputsChanged, this, &LinuxQtStreamWorker::onDevicesChanged);
+    m_presenceTimer = new QTimer(this);
+    m_presenceTimer->setInterval(kDevicePollMillis);
+    connect(m_presenceTimer, &QTimer::timeout, this, &LinuxQtStreamWorker::onDevicesChanged);
   }
   return true;
 }
@@ -183,10 +187,12 @@ bool LinuxQtStreamWorker::start(QString* description) {
     return false;
   }
   m_running = true;
+  m_presenceTimer->start();
   return true;
 }
 
 void LinuxQtStreamWorker::stop() {
+  if (m_presenceTimer) m_presenceTimer->stop();
   m_stopping = true;
   if (m_sink) m_sink->stop();
   if (m_source) m_source->stop();
@@ -316,6 +322,9 @@ LinuxQtDeviceNotifier::LinuxQtDeviceNotifier() {
         auto* mediaDevices = new QMediaDevices(m_context);
         QObject::connect(mediaDevices, &QMediaDevices::audioInputsChanged, m_context, [this] { onDevicesChanged(); });
         QObject::connect(mediaDevices, &QMediaDevices::audioOutputsChanged, m_context, [this] { onDevicesChanged(); });
+        auto* poll = new QTimer(m_context);
+        QObject::connect(poll, &QTimer::timeout, m_context, [this] { onDevicesChanged(); });
+        poll->start(kDevicePollMillis);
         m_snapshot = takeSnapshot();
       },
       Qt::BlockingQueuedConnection);

@@ -23,8 +23,12 @@ class QAudioSink;
 class QAudioSource;
 class QMediaDevices;
 class QSoundEffect;
+class QTimer;
 
 namespace platform_audio_impl {
+
+// How often device lists are compared where Qt may not signal a change.
+constexpr int kDevicePollMillis = 1000;
 
 QAudioFormat toQtFormat(const PlatformAudioFormat& format);
 // Invalid for sample formats other than 16-bit integer and 32-bit float.
@@ -66,7 +70,8 @@ class CapturePushDevice : public QIODevice {
   PlatformAudioStream::CaptureCallback m_callback;
 };
 
-// Lives on the stream's audio thread and owns the Qt audio objects there.
+// Lives on the stream's audio thread and owns the Qt audio objects there. While running it
+// checks once a second (and on every device signal) that its device is still listed.
 class LinuxQtStreamWorker : public QObject {
   Q_OBJECT
 
@@ -95,6 +100,7 @@ class LinuxQtStreamWorker : public QObject {
   std::unique_ptr<QAudioSink> m_sink;
   std::unique_ptr<QAudioSource> m_source;
   QMediaDevices* m_mediaDevices = nullptr;
+  QTimer* m_presenceTimer = nullptr;
   std::atomic<bool> m_running{false};
   bool m_stopping = false;
 };
@@ -133,7 +139,9 @@ class LinuxQtAudioStream : public PlatformAudioStream {
   LinuxQtStreamWorker* m_worker = nullptr;
 };
 
-// Watches QMediaDevices on a thread of its own and tells the listeners what changed.
+// Watches QMediaDevices on a thread of its own and tells the listeners what changed. Qt's
+// PulseAudio back end keeps its lists current but does not always signal a plugged or unplugged
+// device, so the lists are also compared once a second.
 class LinuxQtDeviceNotifier {
  public:
   LinuxQtDeviceNotifier();

@@ -8,12 +8,19 @@
 #include <QTimer>
 
 #include "media/audio_devices/AudioDevicesMonitor.h"
+#include "media/audio_devices/AudioFrameSource.h"
 #include "media/audio_devices/AudioInput.h"
 #include "media/audio_devices/AudioOutput.h"
 #include "media/audio_devices/SoundEffectPlayer.h"
 #include "media/audio_devices_test_kit/AudioOutputTester.h"
 
 namespace {
+
+class SilentSource : public AudioFrameSource {
+ public:
+  QByteArray nextAudioFrame() override { return QByteArray(1920, '\0'); }
+  bool hasNextAudioFrame() override { return true; }
+};
 
 void printDevices() {
   for (const AudioDeviceInfo& device : AudioInput::availableInputAudioDevices()) qInfo() << device.toString();
@@ -38,9 +45,9 @@ int main(int argc, char** argv) {
   input->initDevice(AudioDeviceInfo::defaultInputDevice().id(), QString());
   input->start();
 
-  QTimer::singleShot(1000, &app, [&] {
+  QTimer::singleShot(3000, &app, [&] {
     input->stop();
-    qInfo() << "captured" << frames << "frames of 960 bytes in 1 s, highest level" << peakLevel;
+    qInfo() << "captured" << frames << "frames of 960 bytes in 3 s, highest level" << peakLevel;
     auto* tester = new AudioOutputTester(AudioDeviceInfo::defaultOutputDevice().id(), 48000, 2, false, &app);
     auto* levels = new QList<double>;
     QObject::connect(tester, &AudioOutputTester::signalLevelChanged, [levels](double l) { levels->append(l); });
@@ -53,13 +60,22 @@ int main(int argc, char** argv) {
       delete tester;
       delete levels;
       SoundEffectPlayer::play(SoundEffectPlayer::kTestSound, QString(), 80);
+      // Silence plays on the default output while the devices are watched, to see a removal.
+      static SilentSource silence;
+      auto* output = new AudioOutput(&silence, &app);
+      QObject::connect(output, &AudioOutput::deviceFailed, [](const QString& d) { qInfo() << "output failed:" << d; });
+      output->initDevice(AudioDeviceInfo::defaultOutputDevice().id(), 48000, 2, false);
+      output->start();
       auto* monitor = new AudioDevicesMonitor(&app);
-      QObject::connect(monitor, &AudioDevicesMonitor::availableAudioDevicesChanged, [] {
-        qInfo() << "devices changed:";
+      QObject::connect(monitor, &AudioDevicesMonitor::availableAudioDevicesChanged, [output] {
+        qInfo() << "devices changed; output running:" << output->isRunning();
         printDevices();
       });
       monitor->start();
-      QTimer::singleShot(watchSeconds * 1000, &app, &QCoreApplication::quit);
+      QTimer::singleShot(watchSeconds * 1000, &app, [&app, output] {
+        qInfo() << "end of watch; output running:" << output->isRunning();
+        app.quit();
+      });
     });
   });
   return app.exec();
