@@ -16,11 +16,15 @@
 #include "protocol/DirectoryServerOptionsChangedEvent.h"
 #include "protocol/DirectoryServerOptionsRequest.h"
 #include "protocol/DirectoryServerOptionsResponse.h"
+#include "protocol/IsUserNameAvailableRequest.h"
+#include "protocol/IsUserNameAvailableResponse.h"
 #include "protocol/PushNotificationOptionsChangedEvent.h"
 #include "protocol/PushNotificationOptionsRequest.h"
 #include "protocol/PushNotificationOptionsResponse.h"
 #include "protocol/RenewWebApiAccessTokenRequest.h"
 #include "protocol/RenewWebApiAccessTokenResponse.h"
+#include "protocol/SearchUserRequest.h"
+#include "protocol/SearchUserResponse.h"
 #include "protocol/SendTestEmailRequest.h"
 #include "protocol/SendTestEmailResponse.h"
 #include "protocol/ServerCrashReportsRequest.h"
@@ -65,10 +69,55 @@
 #include "protocol/UserSelfRegistrationOptionsRequest.h"
 #include "protocol/UserSelfRegistrationOptionsResponse.h"
 
-#include "protocol/IsUserNameAvailableRequest.h"
-#include "protocol/IsUserNameAvailableResponse.h"
-#include "protocol/SearchUserRequest.h"
-#include "protocol/SearchUserResponse.h"
+#include "protocol/UserPicturesChecksumRequest.h"
+#include "protocol/UserPicturesChecksumResponse.h"
+#include "protocol/UserPictureRequest.h"
+#include "protocol/UserPictureResponse.h"
+#include "protocol/UserPictureChangedEvent.h"
+#include "protocol/SetUserPictureRequest.h"
+#include "protocol/SetUserPictureResponse.h"
+#include "protocol/UserThumbnailsRequest.h"
+#include "protocol/UserThumbnailsResponse.h"
+#include "protocol/PresenceStatusesRequest.h"
+#include "protocol/PresenceStatusesResponse.h"
+#include "protocol/PresenceStatusChangedEvent.h"
+#include "protocol/SetPresenceStatusRequest.h"
+#include "protocol/SetPresenceStatusResponse.h"
+#include "protocol/SetIdleStateRequest.h"
+#include "protocol/SetIdleStateResponse.h"
+#include "protocol/UserSessionInfosRequest.h"
+#include "protocol/UserSessionInfosResponse.h"
+#include "protocol/UserSessionCreatedEvent.h"
+#include "protocol/UserSessionInfoUpdatedEvent.h"
+#include "protocol/UserSessionDeletedEvent.h"
+#include "protocol/DeleteUserSessionRequest.h"
+#include "protocol/DeleteUserSessionResponse.h"
+#include "protocol/SetUserSessionSettingsRequest.h"
+#include "protocol/SetUserSessionSettingsResponse.h"
+#include "protocol/SetUserNameRequest.h"
+#include "protocol/SetUserNameResponse.h"
+#include "protocol/SetUserPasswordRequest.h"
+#include "protocol/SetUserPasswordResponse.h"
+#include "protocol/SetUserProfileFieldsRequest.h"
+#include "protocol/SetUserProfileFieldsResponse.h"
+#include "protocol/SetUserAdminRoleRequest.h"
+#include "protocol/SetUserAdminRoleResponse.h"
+#include "protocol/SetUserStatusRequest.h"
+#include "protocol/SetUserStatusResponse.h"
+#include "protocol/ForceUserToChangeItsPasswordRequest.h"
+#include "protocol/ForceUserToChangeItsPasswordResponse.h"
+#include "protocol/CreateUserRequest.h"
+#include "protocol/CreateUserResponse.h"
+#include "protocol/ImportUsersRequest.h"
+#include "protocol/ImportUsersResponse.h"
+#include "protocol/UserSelfRegistrationRequirementsRequest.h"
+#include "protocol/UserSelfRegistrationRequirementsResponse.h"
+#include "protocol/SendEmailAddressVerificationCodeRequest.h"
+#include "protocol/SendEmailAddressVerificationCodeResponse.h"
+#include "protocol/CheckEmailAddressVerificationCodeRequest.h"
+#include "protocol/CheckEmailAddressVerificationCodeResponse.h"
+#include "protocol/UserSelfRegistrationRequest.h"
+#include "protocol/UserSelfRegistrationResponse.h"
 #include "protocol/UsersByUserIdsRequest.h"
 #include "protocol/UsersByUserIdsResponse.h"
 
@@ -87,11 +136,15 @@
   X(DirectoryServerOptionsChangedEvent) \
   X(DirectoryServerOptionsRequest) \
   X(DirectoryServerOptionsResponse) \
+  X(IsUserNameAvailableRequest) \
+  X(IsUserNameAvailableResponse) \
   X(PushNotificationOptionsChangedEvent) \
   X(PushNotificationOptionsRequest) \
   X(PushNotificationOptionsResponse) \
   X(RenewWebApiAccessTokenRequest) \
   X(RenewWebApiAccessTokenResponse) \
+  X(SearchUserRequest) \
+  X(SearchUserResponse) \
   X(SendTestEmailRequest) \
   X(SendTestEmailResponse) \
   X(ServerCrashReportsRequest) \
@@ -135,10 +188,55 @@
   X(UserSelfRegistrationOptionsChangedEvent) \
   X(UserSelfRegistrationOptionsRequest) \
   X(UserSelfRegistrationOptionsResponse) \
-  X(IsUserNameAvailableRequest) \
-  X(IsUserNameAvailableResponse) \
-  X(SearchUserRequest) \
-  X(SearchUserResponse) \
+  X(UserPicturesChecksumRequest) \
+  X(UserPicturesChecksumResponse) \
+  X(UserPictureRequest) \
+  X(UserPictureResponse) \
+  X(UserPictureChangedEvent) \
+  X(SetUserPictureRequest) \
+  X(SetUserPictureResponse) \
+  X(UserThumbnailsRequest) \
+  X(UserThumbnailsResponse) \
+  X(PresenceStatusesRequest) \
+  X(PresenceStatusesResponse) \
+  X(PresenceStatusChangedEvent) \
+  X(SetPresenceStatusRequest) \
+  X(SetPresenceStatusResponse) \
+  X(SetIdleStateRequest) \
+  X(SetIdleStateResponse) \
+  X(UserSessionInfosRequest) \
+  X(UserSessionInfosResponse) \
+  X(UserSessionCreatedEvent) \
+  X(UserSessionInfoUpdatedEvent) \
+  X(UserSessionDeletedEvent) \
+  X(DeleteUserSessionRequest) \
+  X(DeleteUserSessionResponse) \
+  X(SetUserSessionSettingsRequest) \
+  X(SetUserSessionSettingsResponse) \
+  X(SetUserNameRequest) \
+  X(SetUserNameResponse) \
+  X(SetUserPasswordRequest) \
+  X(SetUserPasswordResponse) \
+  X(SetUserProfileFieldsRequest) \
+  X(SetUserProfileFieldsResponse) \
+  X(SetUserAdminRoleRequest) \
+  X(SetUserAdminRoleResponse) \
+  X(SetUserStatusRequest) \
+  X(SetUserStatusResponse) \
+  X(ForceUserToChangeItsPasswordRequest) \
+  X(ForceUserToChangeItsPasswordResponse) \
+  X(CreateUserRequest) \
+  X(CreateUserResponse) \
+  X(ImportUsersRequest) \
+  X(ImportUsersResponse) \
+  X(UserSelfRegistrationRequirementsRequest) \
+  X(UserSelfRegistrationRequirementsResponse) \
+  X(SendEmailAddressVerificationCodeRequest) \
+  X(SendEmailAddressVerificationCodeResponse) \
+  X(CheckEmailAddressVerificationCodeRequest) \
+  X(CheckEmailAddressVerificationCodeResponse) \
+  X(UserSelfRegistrationRequest) \
+  X(UserSelfRegistrationResponse) \
   X(UsersByUserIdsRequest) \
   X(UsersByUserIdsResponse) \
   /* one X(...) line per class */
