@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
 #include <QSharedPointer>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "UserAccountMessageSamples.h"
 #include "core/serialization/ArgList.h"
+#include "fuzz/ProtocolFuzzEntries.h"
 #include "model_types/ClientType.h"
 #include "model_types/UserSessionInfoList.h"
 #include "protocol/CheckEmailAddressVerificationCodeRequest.h"
@@ -199,6 +202,34 @@ TEST(UserAccountMessagesTest, ErrorResponsesExistOnlyForPairedRequestsAndKeepThe
     const std::unique_ptr<NetworkMessage> read(NetworkMessage::createFromByteArray(response->toByteArray(false)));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(static_cast<const Response&>(*read).error(), error);
+  }
+}
+
+TEST(UserAccountMessagesTest, SamplesPassTheFuzzChecks) {
+  for (const protocol_test::MessageSample& sample : protocol_test::userAccountMessageSamples()) {
+    for (const bool allowCompression : {false, true}) {
+      const QString error = protocol_fuzz::checkNetworkMessageInput(sample.message->toByteArray(allowCompression));
+      EXPECT_TRUE(error.isEmpty()) << sample.message->toString().toStdString() << ": " << error.toStdString();
+    }
+  }
+}
+
+// Writes the seed inputs of the factory's fuzz corpus for these classes, in both envelope forms.
+// Run it with --gtest_also_run_disabled_tests after adding samples.
+TEST(UserAccountMessagesTest, DISABLED_WriteFuzzSeeds) {
+  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
+  ASSERT_TRUE(QDir().mkpath(dir.path()));
+  for (const protocol_test::MessageSample& sample : protocol_test::userAccountMessageSamples()) {
+    const QString base = QStringLiteral("seed_%1_%2").arg(sample.message->type().name());
+    for (const bool allowCompression : {false, true}) {
+      const QByteArray envelope = sample.message->toByteArray(allowCompression);
+      if (allowCompression && envelope == sample.message->toByteArray(false)) {
+        continue;
+      }
+      QFile file(dir.filePath(base.arg(allowCompression ? "compressed" : "plain")));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(envelope);
+    }
   }
 }
 
