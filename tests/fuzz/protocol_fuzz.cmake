@@ -5,4 +5,4 @@ file(GLOB protocol_sources CONFIGURE_DEPENDS
 quelda_fuzz_target(network_message_fuzz
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/network_message_fuzz.cpp
   INSTRUMENTED ${CMAKE_CURRENT_SOURCE_DIR}/ProtocolFuzzEntries.cpp ${protocol_sources}
-  DEPS core_prime core_misc model_types PkgConfig::ZLIB Qt6::Core)
+  DEPS core_prime core_misc core_time model_types PkgConfig::ZLIB Qt6::Core)
