@@ -1,0 +1,131 @@
+#include "network/impl/TcpConnectionThread.h"
+
+#include <QDebug>
+
+#include "core/execution_monitor/ExecutionMonitor.h"
+#include "core/time/GreenTimer.h"
+#include "core/time/UtcClock.h"
+#include "network/impl/ReceiveBacklog.h"
+#include "network/impl/TcpConnection.h"
+#include "protocol/PingRequest.h"
+#include "protocol/PingResponse.h"
+#include "protocol/Request.h"
+#include "protocol/Response.h"
+
+namespace network_impl {
+
+namespace {
+
+// Type and request id only: the text of a message may carry what no log should hold.
+QString debugText(const NetworkMessage& message) {
+  QString text = message.type().name();
+  if (message.isRequest()) text += QStringLiteral(" requestId=%1").arg(static_cast<const Request&>(message).requestId());
+  if (message.isResponse()) {
+    text += QStringLiteral(" requestId=%1").arg(static_cast<const Response&>(message).requestId());
+  }
+  return text;
+}
+
+}  // namespace
+
+TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySettings& proxySettings,
+                                         const QByteArray& pinnedCertificateSha256Fingerprint, QObject* parent)
+    : QThread(parent), m_hostPort(hostPort), m_receiveBacklog(std::make_shared<ReceiveBacklog>(MaxUnhandledReceivedBytes)) {
+  setObjectName(QStringLiteral("network_impl::TcpConnectionThread"));
+  // The message pointer crosses from the connection's thread; its class is only declared there.
+  qRegisterMetaType<NetworkMessage*>("NetworkMessage*");
+  qRegisterMetaType<TcpConnectionError>();
+  qRegisterMetaType<ServerCertificateRefusal>();
+
+  m_silenceTimer = new GreenTimer(this);
+  m_connection = new TcpConnection(hostPort, proxySettings, pinnedCertificateSha256Fingerprint);
+  m_connection->setReceiveBacklog(m_receiveBacklog);
+  m_connection->moveToThread(this);
+
+  m_silenceTimer->setSingleShot(true);
+  m_silenceTimer->setInterval(SilenceTimeoutMillis);
+  connect(m_silenceTimer, &GreenTimer::timeout, this, &TcpConnectionThread::onPingTimeout);
+  m_silenceTimer->start();
+
+  // A coalesced timer rather than a QTimer, so that the pings follow the clock seam in tests.
+  auto* pingTimer = new GreenTimer(this);
+  connect(pingTimer, &GreenTimer::timeout, this, &TcpConnectionThread::sendPingRequestToServer);
+  pingTimer->setInterval(PingIntervalMillis);
+  pingTimer->start();
+
+  connect(this, &QThread::started, m_connection, &TcpConnection::start);
+  connect(this, &QThread::finished, m_connection, &QObject::deleteLater);
+  connect(this, qOverload<const QByteArray&>(&TcpConnectionThread::sendToServer), m_connection,
+          &TcpConnection::sendToServer);
+  connect(this, &TcpConnectionThread::receiveBacklogReleased, m_connection, &TcpConnection::resumeReading);
+  connect(m_connection, &TcpConnection::incomingNetworkMessageCreated, this,
+          &TcpConnectionThread::handleIncomingNetworkMessageWithDelete);
+  connect(m_connection, &TcpConnection::tcpConnectionError, this, &TcpConnectionThread::tcpConnectionError);
+  connect(m_connection, &TcpConnection::serverCertificateRefused, this,
+          &TcpConnectionThread::serverCertificateRefused);
+  connect(m_connection, &TcpConnection::connectedToServer, this, &TcpConnectionThread::onConnectedToServer);
+  connect(m_connection, &TcpConnection::disconnectedFromServer, this, &TcpConnectionThread::onDisconnectedFromServer);
+  connect(m_connection, &TcpConnection::tcpBytesSent, this, &TcpConnectionThread::tcpBytesSent);
+  connect(m_connection, &TcpConnection::tcpBytesReceived, this, &TcpConnectionThread::tcpBytesReceived);
+}
+
+TcpConnectionThread::~TcpConnectionThread() {
+  // A thread that never ran never finished, so nobody else deletes its connection.
+  if (!isRunning() && !isFinished()) delete m_connection;
+  exit(0);
+  wait();
+}
+
+void TcpConnectionThread::run() {
+  ExecutionMonitor::execute([this] { QThread::run(); });
+}
+
+void TcpConnectionThread::sendToServer(const NetworkMessage& message) {
+  qDebug().noquote() << "Sending:" << debugText(message) << m_hostPort.toString();
+  emit sendToServer(message.toByteArray(false));
+}
+
+void TcpConnectionThread::exitAndDeleteLaterWhenFinished() {
+  connect(this, &QThread::finished, this, &QObject::deleteLater);
+  exit(0);
+}
+
+void TcpConnectionThread::onConnectedToServer() { emit connectedToServer(this); }
+
+void TcpConnectionThread::onDisconnectedFromServer() { emit disconnectedFromServer(this); }
+
+void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 frameDataSize) {
+  // Any message at all is a sign of life.
+  m_silenceTimer->start();
+  if (message->type() == NetworkMessageType::PingResponse) {
+    handle(*static_cast<PingResponse*>(message));
+  } else {
+    qDebug().noquote() << "Received:" << debugText(*message) << m_hostPort.toString();
+    emit incomingNetworkMessage(*message, this);
+  }
+  delete message;
+  if (m_receiveBacklog->release(frameDataSize)) emit receiveBacklogReleased();
+}
+
+void TcpConnectionThread::handle(const PingResponse& response) {
+  if (response.serverTimestampUtcInMillis() != 0) {
+    const qint64 now = UtcClock::nowMillis();
+    const qint64 half = (now - response.clientTimestampUtcInMillis()) / 2;
+    emit clientServerTimeDiffReceived(now - response.serverTimestampUtcInMillis() - half);
+  }
+  const qint64 roundTripTime = UtcClock::nowMillis() - response.clientTimestampUtcInMillis();
+  m_pingStats.appendRoundTripTimeInMillis(static_cast<qint16>(roundTripTime));
+}
+
+void TcpConnectionThread::sendPingRequestToServer() {
+  const QList<qint16>& times = m_pingStats.roundTripTimesInMillis();
+  const qint16 previousRoundTripTime = times.isEmpty() ? 0 : times.constLast();
+  sendToServer(PingRequest(Request::nextRequestId(), UtcClock::nowMillis(), previousRoundTripTime));
+}
+
+void TcpConnectionThread::onPingTimeout() {
+  qDebug() << "No message from the server for" << SilenceTimeoutMillis << "ms; Host:" << m_hostPort.toString();
+  emit disconnectedFromServer(this);
+}
+
+}  // namespace network_impl

@@ -1,0 +1,90 @@
+#pragma once
+#include <QByteArray>
+#include <QThread>
+
+#include <memory>
+
+#include "core/misc/HostPort.h"
+#include "model_types/PingStats.h"
+#include "network/ProxySettings.h"
+#include "network/ServerCertificateRefusal.h"
+#include "network/TcpConnectionError.h"
+
+class GreenTimer;
+class NetworkMessage;
+class PingResponse;
+
+namespace network_impl {
+
+class ReceiveBacklog;
+class TcpConnection;
+
+// The thread of one connection attempt. The connection (socket, TLS, framing, parsing) runs on
+// the new thread; this object stays on the creating (GUI) thread, relays the connection's events,
+// pings every 15 s, declares the connection lost after 30 s without any message, and derives the
+// round-trip time and the difference between the client's and the server's clocks. Both timers
+// are coalesced timers of the creating thread, so tests move them with a manual clock.
+//
+// Use: construct, connect to the signals, start(QThread::InheritPriority), sendToServer() at will;
+// to end, disconnect from the signals and call exitAndDeleteLaterWhenFinished(). Never restarted.
+class TcpConnectionThread : public QThread {
+  Q_OBJECT
+
+ public:
+  static constexpr int PingIntervalMillis = 15'000;
+  static constexpr int SilenceTimeoutMillis = 30'000;
+  // Received messages not yet handled on this object's thread beyond which the connection stops
+  // reading from the socket until they are.
+  static constexpr qint64 MaxUnhandledReceivedBytes = 16 * 1024 * 1024;
+
+  // The pinned fingerprint is the one of the server address, or empty; see TcpConnection.
+  TcpConnectionThread(const HostPort& hostPort, const ProxySettings& proxySettings,
+                      const QByteArray& pinnedCertificateSha256Fingerprint, QObject* parent);
+  ~TcpConnectionThread() override;
+
+  // Serialises the message here, uncompressed, and hands the bytes to the connection's thread.
+  void sendToServer(const NetworkMessage& message);
+  void exitAndDeleteLaterWhenFinished();
+
+  const HostPort& hostPort() const { return m_hostPort; }
+  const PingStats& pingStats() const { return m_pingStats; }
+
+ signals:
+  // Any message but a ping response; valid only during the emission.
+  void incomingNetworkMessage(const NetworkMessage& message, network_impl::TcpConnectionThread* thread);
+  void connectedToServer(network_impl::TcpConnectionThread* thread);
+  // The socket disconnected, or nothing came from the server for 30 s.
+  void disconnectedFromServer(network_impl::TcpConnectionThread* thread);
+  void tcpConnectionError(const TcpConnectionError& error);
+  // Comes before the failed handshake's error and disconnection.
+  void serverCertificateRefused(const ServerCertificateRefusal& refusal);
+  // Client clock minus server clock, in milliseconds.
+  void clientServerTimeDiffReceived(qint64 diffMillis);
+  // Internal: serialised messages on their way to the connection's thread.
+  void sendToServer(const QByteArray& data);
+  void tcpBytesSent(qint64 bytes);
+  void tcpBytesReceived(qint64 bytes);
+  // Internal: the unhandled messages fell back within their limit.
+  void receiveBacklogReleased();
+
+ protected:
+  void run() override;
+
+ private slots:
+  void onConnectedToServer();
+  void onDisconnectedFromServer();
+  void handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 frameDataSize);
+  void sendPingRequestToServer();
+  void onPingTimeout();
+
+ private:
+  void handle(const PingResponse& response);
+
+  HostPort m_hostPort;
+  TcpConnection* m_connection = nullptr;
+  GreenTimer* m_silenceTimer = nullptr;
+  PingStats m_pingStats;
+  std::shared_ptr<ReceiveBacklog> m_receiveBacklog;
+};
+
+}  // namespace network_impl
