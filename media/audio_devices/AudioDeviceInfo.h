@@ -6,7 +6,8 @@
 
 class AudioDeviceInfo {
  public:
-  enum Type { Input = 0, Output = 1 };
+  // Fixed underlying type: a stored value other than the two (read from settings, say) stays defined.
+  enum Type : int { Input = 0, Output = 1 };
 
   AudioDeviceInfo() = default;
   AudioDeviceInfo(const QString& id, const QString& name, Type type) : m_id(id), m_name(name), m_type(type) {}

@@ -6,8 +6,8 @@
 
 class AudioFormat {
  public:
-  enum Endian { BigEndian = 0, LittleEndian = 1 };
-  enum SampleType { Unknown = 0, SignedInt = 1, UnsignedInt = 2, Float = 3 };
+  enum Endian : int { BigEndian = 0, LittleEndian = 1 };
+  enum SampleType : int { Unknown = 0, SignedInt = 1, UnsignedInt = 2, Float = 3 };
 
   // The null format.
   AudioFormat() = default;
