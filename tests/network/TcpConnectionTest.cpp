@@ -400,6 +400,11 @@ TEST_F(TcpConnectionTest, ServerCertificatesAreVerifiedOrMatchedAgainstThePin) {
       {"trusted authority", &certificates.signedByAuthority, NoPin, true, 0, nullptr},
       {"trusted authority, a stale pin does not matter", &certificates.signedByAuthority, PinOfSelfSigned, true, 0,
        nullptr},
+      // Whoever sends the client to an address, that address's certificate must name it.
+      {"trusted authority, certificate of another host", &certificates.signedByAuthorityForOtherHost, NoPin, true,
+       ServerCertificateRefusal::UntrustedCertificate, "HostNameMismatch"},
+      {"trusted authority, certificate of another host with its pin", &certificates.signedByAuthorityForOtherHost,
+       PinOfOwnCertificate, true, 0, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

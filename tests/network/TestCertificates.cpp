@@ -96,6 +96,9 @@ TestCertificates* makeAll() {
   all->authority = identityOf(authority).certificate;
   const Made signedByAuthority = makeCertificate("localhost", kLoopbackNames, false, &authority, -kDay, 30 * kDay);
   all->signedByAuthority = identityOf(signedByAuthority);
+  const Made forOtherHost = makeCertificate("chat.example.org", "DNS:chat.example.org", false, &authority, -kDay, 30 * kDay);
+  all->signedByAuthorityForOtherHost = identityOf(forOtherHost);
+  release(forOtherHost);
   const Made made[] = {
       makeCertificate("localhost", kLoopbackNames, false, nullptr, -kDay, 30 * kDay),
       makeCertificate("localhost", kLoopbackNames, false, nullptr, -kDay, 30 * kDay),

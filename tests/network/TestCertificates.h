@@ -17,6 +17,8 @@ class TestCertificates {
 
   QSslCertificate authority;
   TestIdentity signedByAuthority;
+  // Signed by the authority, but for chat.example.org only.
+  TestIdentity signedByAuthorityForOtherHost;
   TestIdentity selfSigned;
   TestIdentity changedSelfSigned;
   TestIdentity selfSignedForOtherHost;
