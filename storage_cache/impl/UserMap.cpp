@@ -1,0 +1,29 @@
+#include "storage_cache/impl/UserMap.h"
+
+namespace storage_cache_impl {
+
+void UserMap::insertUser(const User& user) {
+  const User previous = m_users.findByUserId(user.userId());
+  if (!previous.isNull())
+    m_userNameToUserId.remove(previous.userName());
+  const qint64 previousHolderOfName = m_userNameToUserId.value(user.userName(), -1);
+  if (previousHolderOfName != -1 && previousHolderOfName != user.userId())
+    m_users.removeByUserId(previousHolderOfName);
+  m_users.insert(user);
+  m_userNameToUserId.insert(user.userName(), user.userId());
+}
+
+void UserMap::removeUser(qint64 userId) {
+  m_users.removeByUserId(userId);
+  m_userNameToUserId.removeIf([userId](const auto& entry) { return entry.value() == userId; });
+}
+
+User UserMap::findUserByUserId(qint64 userId) const {
+  return m_users.findByUserId(userId);
+}
+
+User UserMap::findUserByUserName(const QString& userName) const {
+  return m_users.findByUserId(m_userNameToUserId.value(userName, -1));
+}
+
+}  // namespace storage_cache_impl
