@@ -1,0 +1,219 @@
+#pragma once
+// An in-memory company server for tests: real frames over real TLS on 127.0.0.1 and the encrypted
+// voice datagrams on the same port number over UDP. It answers the connection exchanges
+// (handshake, init connection, login, logout, ping), hands out sessions and voice keys, relays
+// audio frames, misbehaves on command (PeerFault), and records what it received.
+//
+// It lives in the thread that creates it and needs that thread's event loop; tests wait for its
+// signals with a bound (QSignalSpy::wait). Further message types are served through
+// setMessageHandler(), which later features use to add users, rooms, messages and attachments.
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/misc/HostPort.h"
+#include "protocol/InitConnectionResponse.h"
+#include "protocol/ResponseError.h"
+#include "tests/peer/PeerAccount.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerFault.h"
+#include "tests/peer/PeerSession.h"
+
+class NetworkMessage;
+class PeerLink;
+
+namespace peer_impl {
+class PeerConnection;
+}
+
+// Where the peer sends the audio frames that a client transmits over UDP.
+enum class PeerVoiceRelay {
+  // Nowhere: frames are only counted.
+  None,
+  // Back to the sender, as if another user had said the same.
+  Echo,
+  // To every other session that has a voice endpoint.
+  ToOthers,
+  EchoAndOthers,
+};
+
+class ProtocolPeer : public QObject {
+  Q_OBJECT
+
+ public:
+  // The frame limit of both directions: a frame may carry at most 8 MiB of message data.
+  static constexpr int MaxFrameDataLength = 8 * 1024 * 1024;
+  // The client protocol versions a peer accepts unless told otherwise.
+  static constexpr short DefaultMinProtocolVersion = 21;
+  static constexpr short DefaultMaxProtocolVersion = 21;
+
+  using MessageHandler = std::function<void(PeerLink& link, const NetworkMessage& message)>;
+  using EnvelopeHandler = std::function<void(PeerLink& link, const QByteArray& envelope)>;
+
+  // With the certificates of the test run (PeerCertificates::forTestRun()).
+  explicit ProtocolPeer(QObject* parent = nullptr);
+  // The certificates must outlive the peer.
+  explicit ProtocolPeer(const PeerCertificates& certificates, QObject* parent = nullptr);
+  ~ProtocolPeer() override;
+
+  // --- Listening ---
+  // Listens for TLS on the port (0: an ephemeral one) and binds UDP to the same port number.
+  // False (logged) when either cannot be had.
+  bool start(quint16 port = 0, const QHostAddress& address = QHostAddress(QHostAddress::LocalHost));
+  // Drops every connection and stops listening; accounts, sessions and switches stay.
+  void stop();
+  // stop() and start() on the same port: a server restart.
+  bool restart();
+  bool isListening() const;
+  quint16 port() const;
+  // "127.0.0.1" (or the address listened on) and the port.
+  HostPort serverAddress() const;
+  // "localhost" and the port.
+  HostPort localhostAddress() const;
+
+  // --- Certificates ---
+  // The authority a client is told to trust.
+  QSslCertificate caCertificate() const;
+  // The certificate that connections accepted from now on present (AuthoritySigned by default).
+  void setServerCertificate(PeerCertificateKind kind);
+  PeerCertificateKind serverCertificateKind() const;
+  QSslCertificate serverCertificate() const;
+
+  // --- Accounts and rooms (in memory only) ---
+  // Replaces an account of the same user name.
+  void addAccount(const PeerAccount& account);
+  void addAccount(const QString& userName, const QString& password, qint64 userId);
+  void removeAccount(const QString& userName);
+  QList<PeerAccount> accounts() const;
+  void addRoom(const PeerRoom& room);
+  QList<PeerRoom> rooms() const;
+
+  // --- Connection exchanges ---
+  // An error refuses every handshake with it; NoError (the default) accepts.
+  void setHandshakeError(const ResponseError& error);
+  // A valid address sends every client there; the null address (the default) redirects none.
+  void setRedirect(const HostPort& target);
+  // A client version outside the range is refused with a ClientError.
+  void setProtocolVersionRange(short minVersion, short maxVersion);
+  void setServerId(const QByteArray& serverId);
+  QByteArray serverId() const;
+  // Replaces the status the peer would choose (login required, or logged in for a known session).
+  void setInitConnectionStatusOverride(std::optional<InitConnectionResponse::Status> status);
+  void setCloudModeEnabled(bool enabled);
+  // Whether a successful login is followed by the voice key event (on by default).
+  void setPushUdpCryptKeyOnLogin(bool enabled);
+  // Whether the peer closes the connection after answering a logout (on by default).
+  void setCloseOnLogout(bool enabled);
+  // The server clock of the ping responses: the shared UtcClock plus this offset.
+  void setServerClockOffset(qint64 millis);
+  // Off: ping responses carry 0 as the server time.
+  void setPingServerTimestampEnabled(bool enabled);
+  // Whether a request without a handler is answered with a ServerError response (on by default).
+  void setAnswerUnhandledRequests(bool enabled);
+
+  // --- Further message types ---
+  // Serves a message type; replaces the built-in handler of that type. Unless allowed before
+  // login, a request from a connection without login is answered with a ClientError.
+  void setMessageHandler(short type, MessageHandler handler, bool allowedBeforeLogin = false);
+  // Serves a type from its raw envelope, before any parsing: for types without a class.
+  void setEnvelopeHandler(short type, EnvelopeHandler handler, bool allowedBeforeLogin = false);
+
+  // --- Faults ---
+  void setFault(PeerFault fault, short triggerType = 0);
+  // Back to normal: stopped connections read again and held bytes are sent.
+  void clearFault();
+  PeerFaultRule fault() const;
+  // Bytes held back by SlowAnswers, over all connections.
+  qint64 heldByteCount() const;
+  // Sends at most this many held bytes on each connection.
+  void releaseHeldBytes(qint64 maxBytesPerConnection);
+  void releaseAllHeldBytes();
+
+  // --- Connections ---
+  QList<quint64> connectionIds() const;
+  int connectionCount() const;
+  // Null when there is no such connection.
+  PeerLink* link(quint64 connectionId) const;
+  // The connections of a logged-in user.
+  QList<quint64> connectionsOfUser(qint64 userId) const;
+  // Aborts the connection at once (no TLS close notify).
+  void dropConnection(quint64 connectionId);
+  void dropAllConnections();
+  // Bytes as they are, past every fault: garbage, broken frames.
+  void sendRawBytes(quint64 connectionId, const QByteArray& bytes);
+  void sendToUser(qint64 userId, const NetworkMessage& message);
+  void sendEnvelopeToUser(qint64 userId, const QByteArray& envelope);
+  // To every connection with a login.
+  void broadcast(const NetworkMessage& message);
+
+  // --- Sessions and voice ---
+  QList<PeerSession> sessions() const;
+  // The newest session of the user.
+  std::optional<PeerSession> sessionOfUser(qint64 userId) const;
+  // Forgets every session: clients must log in again.
+  void forgetSessions();
+  // A new key for the user's newest session, pushed over its connection; empty when the user has
+  // no session.
+  QByteArray changeUdpCryptKey(qint64 userId);
+  // Pushes this key (of any length, for tests of wrong keys) and makes it the session's key.
+  bool pushUdpCryptKey(qint64 userId, const QByteArray& udpCryptKey);
+  void setVoiceRelay(PeerVoiceRelay relay);
+  void setVoiceAudioChannelId(int audioChannelId);
+  // Encrypts the envelope for the user's newest session and sends it to its voice endpoint;
+  // false when the user has no session or has not sent a datagram yet.
+  bool sendVoiceEnvelope(qint64 userId, const QByteArray& envelope);
+  // A datagram as it is to the user's voice endpoint.
+  bool sendRawVoiceDatagram(qint64 userId, const QByteArray& datagram);
+
+  // --- What it received ---
+  // Frames of the type received (counted whether or not the type has a class).
+  int receivedCount(short type) const;
+  // The newest messages of the type (at most a few hundred are kept), oldest first.
+  QList<QSharedPointer<const NetworkMessage>> receivedMessages(short type) const;
+  QSharedPointer<const NetworkMessage> lastReceived(short type) const;
+  template <typename T>
+  QSharedPointer<const T> lastReceivedAs(short type) const {
+    return qSharedPointerDynamicCast<const T>(lastReceived(type));
+  }
+  QList<QByteArray> receivedEnvelopes(short type) const;
+  // Frames whose envelope is no readable message.
+  int unreadableFrameCount() const;
+  qint64 receivedByteCount() const;
+  int acceptedConnectionCount() const;
+  int encryptedConnectionCount() const;
+  int tlsFailureCount() const;
+  // Voice datagrams that passed every check, by the type of the message they carried.
+  int voiceMessageCount(short type) const;
+  QList<QByteArray> voiceEnvelopes(short type) const;
+  int rejectedVoiceDatagramCount() const;
+  void resetCounters();
+
+ signals:
+  void connectionAccepted(quint64 connectionId);
+  void connectionEncrypted(quint64 connectionId);
+  // The TLS handshake did not complete: the client refused the certificate, or went away.
+  void tlsHandshakeFailed(quint64 connectionId, const QString& reason);
+  void connectionClosed(quint64 connectionId);
+  // After the message was handled (its answer, if any, already written or held).
+  void messageReceived(quint64 connectionId, short type);
+  void unreadableFrameReceived(quint64 connectionId);
+  void userLoggedIn(quint64 connectionId, qint64 userId);
+  void userLoggedOut(quint64 connectionId, qint64 userId);
+  void voiceMessageReceived(qint64 userId, short type);
+  void voiceDatagramRejected(const QString& reason);
+
+ private:
+  struct Private;
+
+  void onSocketDescriptor(qintptr descriptor);
+  void onEnvelope(peer_impl::PeerConnection* connection, const QByteArray& envelope);
+  void onConnectionClosed(peer_impl::PeerConnection* connection);
+  peer_impl::PeerConnection* connection(quint64 connectionId) const;
+
+  std::unique_ptr<Private> d;
+};

@@ -1,0 +1,536 @@
+#include "tests/peer/ProtocolPeer.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMap>
+#include <QSslSocket>
+
+#include "core/misc/RandomUtil.h"
+#include "network_util/AesCrypt.h"
+#include "protocol/HandshakeRequest.h"
+#include "protocol/InitConnectionRequest.h"
+#include "protocol/LoginRequest.h"
+#include "protocol/LogoutRequest.h"
+#include "protocol/NetworkMessage.h"
+#include "protocol/PingRequest.h"
+#include "protocol/Request.h"
+#include "protocol/Response.h"
+#include "tests/peer/PeerLog.h"
+#include "tests/peer/PeerMediaWire.h"
+#include "tests/peer/impl/ConnectionExchanges.h"
+#include "tests/peer/impl/PeerConnection.h"
+#include "tests/peer/impl/PeerDirectory.h"
+#include "tests/peer/impl/PeerListener.h"
+#include "tests/peer/impl/PeerSettings.h"
+#include "tests/peer/impl/ReceiveLog.h"
+#include "tests/peer/impl/SessionTable.h"
+#include "tests/peer/impl/VoiceRelay.h"
+
+using peer_impl::PeerConnection;
+
+namespace {
+
+constexpr int kServerIdSize = 16;
+// An ephemeral TCP port may be taken for UDP by someone else; a few tries find one free for both.
+constexpr int kPortAttempts = 20;
+
+const QString kNotSupportedText = QStringLiteral("Not supported by this server.");
+const QString kLoginRequiredText = QStringLiteral("Login required.");
+
+// Built-in handlers receive the class that the registry made for the message's type.
+template <typename Message>
+void callWith(const NetworkMessage& message, const std::function<void(const Message&)>& function) {
+  if (const auto* typed = dynamic_cast<const Message*>(&message)) {
+    function(*typed);
+  }
+}
+
+void answerWithError(PeerLink& link, const NetworkMessage& message, const ResponseError& error) {
+  if (!message.isRequest()) {
+    return;
+  }
+  const QSharedPointer<Response> response =
+      NetworkMessage::createErrorResponse(static_cast<const Request&>(message), error);
+  if (response) {
+    link.send(*response);
+  }
+}
+
+}  // namespace
+
+struct ProtocolPeer::Private {
+  struct Handler {
+    MessageHandler message;
+    EnvelopeHandler envelope;
+    bool allowedBeforeLogin = false;
+  };
+
+  explicit Private(const PeerCertificates& peerCertificates) : certificates(peerCertificates) {}
+
+  const PeerCertificates& certificates;
+  peer_impl::PeerSettings settings;
+  peer_impl::PeerDirectory directory;
+  peer_impl::SessionTable sessions;
+  peer_impl::ReceiveLog log;
+  peer_impl::PeerListener* listener = nullptr;
+  peer_impl::VoiceRelay* voice = nullptr;
+  peer_impl::ConnectionExchanges* exchanges = nullptr;
+  QMap<quint64, PeerConnection*> connections;
+  QHash<short, Handler> handlers;
+  quint64 nextConnectionId = 1;
+  quint16 port = 0;
+  QHostAddress address = QHostAddress(QHostAddress::LocalHost);
+};
+
+ProtocolPeer::ProtocolPeer(QObject* parent) : ProtocolPeer(PeerCertificates::forTestRun(), parent) {}
+
+ProtocolPeer::ProtocolPeer(const PeerCertificates& certificates, QObject* parent)
+    : QObject(parent), d(std::make_unique<Private>(certificates)) {
+  d->settings.serverId = RandomUtil::randomByteArray(kServerIdSize);
+  d->listener = new peer_impl::PeerListener(this);
+  d->voice = new peer_impl::VoiceRelay(&d->sessions, &d->log, this);
+  d->exchanges = new peer_impl::ConnectionExchanges(&d->settings, &d->directory, &d->sessions, this);
+  connect(d->listener, &peer_impl::PeerListener::socketDescriptorAccepted, this, &ProtocolPeer::onSocketDescriptor);
+  connect(d->voice, &peer_impl::VoiceRelay::voiceMessageReceived, this, &ProtocolPeer::voiceMessageReceived);
+  connect(d->voice, &peer_impl::VoiceRelay::datagramRejected, this, &ProtocolPeer::voiceDatagramRejected);
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedIn, this, &ProtocolPeer::userLoggedIn);
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedOut, this, &ProtocolPeer::userLoggedOut);
+
+  peer_impl::ConnectionExchanges* exchanges = d->exchanges;
+  const auto builtIn = [this](short type, auto handle) {
+    d->handlers.insert(type, {MessageHandler(handle), EnvelopeHandler(), true});
+  };
+  builtIn(NetworkMessageType::HandshakeRequest, [exchanges](PeerLink& link, const NetworkMessage& message) {
+    callWith<HandshakeRequest>(message, [&](const HandshakeRequest& request) {
+      exchanges->handshake(static_cast<PeerConnection&>(link), request);
+    });
+  });
+  builtIn(NetworkMessageType::InitConnectionRequest, [exchanges](PeerLink& link, const NetworkMessage& message) {
+    callWith<InitConnectionRequest>(message, [&](const InitConnectionRequest& request) {
+      exchanges->initConnection(static_cast<PeerConnection&>(link), request);
+    });
+  });
+  builtIn(NetworkMessageType::LoginRequest, [exchanges](PeerLink& link, const NetworkMessage& message) {
+    callWith<LoginRequest>(message, [&](const LoginRequest& request) {
+      exchanges->login(static_cast<PeerConnection&>(link), request);
+    });
+  });
+  builtIn(NetworkMessageType::PingRequest, [exchanges](PeerLink& link, const NetworkMessage& message) {
+    callWith<PingRequest>(message, [&](const PingRequest& request) {
+      exchanges->ping(static_cast<PeerConnection&>(link), request);
+    });
+  });
+  setMessageHandler(NetworkMessageType::LogoutRequest, [exchanges](PeerLink& link, const NetworkMessage& message) {
+    callWith<LogoutRequest>(message, [&](const LogoutRequest& request) {
+      exchanges->logout(static_cast<PeerConnection&>(link), request);
+    });
+  });
+}
+
+ProtocolPeer::~ProtocolPeer() {
+  // The connections go first: their closing reaches this object while it is still whole.
+  const QList<PeerConnection*> connections = d->connections.values();
+  d->connections.clear();
+  for (PeerConnection* connection : connections) {
+    disconnect(connection, nullptr, this, nullptr);
+    delete connection;
+  }
+}
+
+// --- Listening ---
+
+bool ProtocolPeer::start(quint16 port, const QHostAddress& address) {
+  if (!d->certificates.isValid()) {
+    qCCritical(peerLog) << "Peer cannot start: the test certificates are missing";
+    return false;
+  }
+  if (d->listener->isListening()) {
+    stop();
+  }
+  for (int attempt = 0; attempt < kPortAttempts; ++attempt) {
+    if (!d->listener->listen(address, port)) {
+      qCCritical(peerLog) << "Peer cannot listen on" << address.toString() << port << ":" << d->listener->errorString();
+      return false;
+    }
+    const quint16 boundPort = d->listener->serverPort();
+    if (d->voice->bind(address, boundPort)) {
+      d->port = boundPort;
+      d->address = address;
+      qCInfo(peerLog) << "Peer listens on" << address.toString() << boundPort << "(TLS and voice datagrams)";
+      return true;
+    }
+    d->listener->close();
+    if (port != 0) {
+      qCCritical(peerLog) << "Peer cannot bind the voice datagram port" << port;
+      return false;
+    }
+  }
+  qCCritical(peerLog) << "Peer found no port free for both TLS and voice datagrams";
+  return false;
+}
+
+void ProtocolPeer::stop() {
+  d->listener->close();
+  d->voice->close();
+  dropAllConnections();
+}
+
+bool ProtocolPeer::restart() {
+  const quint16 port = d->port;
+  const QHostAddress address = d->address;
+  stop();
+  return start(port, address);
+}
+
+bool ProtocolPeer::isListening() const { return d->listener->isListening(); }
+
+quint16 ProtocolPeer::port() const { return d->port; }
+
+HostPort ProtocolPeer::serverAddress() const {
+  const bool isWildcard = d->address == QHostAddress::Any || d->address == QHostAddress::AnyIPv4 ||
+                          d->address == QHostAddress::AnyIPv6;
+  return HostPort(isWildcard ? QStringLiteral("127.0.0.1") : d->address.toString(), d->port);
+}
+
+HostPort ProtocolPeer::localhostAddress() const { return HostPort(QStringLiteral("localhost"), d->port); }
+
+// --- Certificates ---
+
+QSslCertificate ProtocolPeer::caCertificate() const { return d->certificates.authorityCertificate(); }
+
+void ProtocolPeer::setServerCertificate(PeerCertificateKind kind) { d->settings.certificateKind = kind; }
+
+PeerCertificateKind ProtocolPeer::serverCertificateKind() const { return d->settings.certificateKind; }
+
+QSslCertificate ProtocolPeer::serverCertificate() const {
+  return d->certificates.credential(d->settings.certificateKind).certificate;
+}
+
+// --- Accounts and rooms ---
+
+void ProtocolPeer::addAccount(const PeerAccount& account) { d->directory.addAccount(account); }
+
+void ProtocolPeer::addAccount(const QString& userName, const QString& password, qint64 userId) {
+  PeerAccount account;
+  account.userName = userName;
+  account.password = password;
+  account.userId = userId;
+  addAccount(account);
+}
+
+void ProtocolPeer::removeAccount(const QString& userName) { d->directory.removeAccount(userName); }
+
+QList<PeerAccount> ProtocolPeer::accounts() const { return d->directory.accounts(); }
+
+void ProtocolPeer::addRoom(const PeerRoom& room) { d->directory.addRoom(room); }
+
+QList<PeerRoom> ProtocolPeer::rooms() const { return d->directory.rooms(); }
+
+// --- Connection exchanges ---
+
+void ProtocolPeer::setHandshakeError(const ResponseError& error) { d->settings.handshakeError = error; }
+
+void ProtocolPeer::setRedirect(const HostPort& target) { d->settings.redirect = target; }
+
+void ProtocolPeer::setProtocolVersionRange(short minVersion, short maxVersion) {
+  d->settings.minProtocolVersion = minVersion;
+  d->settings.maxProtocolVersion = maxVersion;
+}
+
+void ProtocolPeer::setServerId(const QByteArray& serverId) { d->settings.serverId = serverId; }
+
+QByteArray ProtocolPeer::serverId() const { return d->settings.serverId; }
+
+void ProtocolPeer::setInitConnectionStatusOverride(std::optional<InitConnectionResponse::Status> status) {
+  d->settings.initConnectionStatusOverride = status;
+}
+
+void ProtocolPeer::setCloudModeEnabled(bool enabled) { d->settings.isCloudModeEnabled = enabled; }
+
+void ProtocolPeer::setPushUdpCryptKeyOnLogin(bool enabled) { d->settings.pushUdpCryptKeyOnLogin = enabled; }
+
+void ProtocolPeer::setCloseOnLogout(bool enabled) { d->settings.closeOnLogout = enabled; }
+
+void ProtocolPeer::setServerClockOffset(qint64 millis) { d->settings.serverClockOffsetMillis = millis; }
+
+void ProtocolPeer::setPingServerTimestampEnabled(bool enabled) { d->settings.pingServerTimestampEnabled = enabled; }
+
+void ProtocolPeer::setAnswerUnhandledRequests(bool enabled) { d->settings.answerUnhandledRequests = enabled; }
+
+// --- Further message types ---
+
+void ProtocolPeer::setMessageHandler(short type, MessageHandler handler, bool allowedBeforeLogin) {
+  d->handlers.insert(type, {std::move(handler), EnvelopeHandler(), allowedBeforeLogin});
+}
+
+void ProtocolPeer::setEnvelopeHandler(short type, EnvelopeHandler handler, bool allowedBeforeLogin) {
+  d->handlers.insert(type, {MessageHandler(), std::move(handler), allowedBeforeLogin});
+}
+
+// --- Faults ---
+
+void ProtocolPeer::setFault(PeerFault fault, short triggerType) {
+  d->settings.fault = PeerFaultRule{fault, triggerType};
+  for (PeerConnection* connection : std::as_const(d->connections)) {
+    if (fault != PeerFault::StopReading) {
+      connection->resumeReading();
+    }
+    if (fault != PeerFault::SlowAnswers) {
+      connection->releaseHeldBytes(connection->heldByteCount());
+    }
+  }
+}
+
+void ProtocolPeer::clearFault() { setFault(PeerFault::None); }
+
+PeerFaultRule ProtocolPeer::fault() const { return d->settings.fault; }
+
+qint64 ProtocolPeer::heldByteCount() const {
+  qint64 count = 0;
+  for (const PeerConnection* connection : std::as_const(d->connections)) {
+    count += connection->heldByteCount();
+  }
+  return count;
+}
+
+void ProtocolPeer::releaseHeldBytes(qint64 maxBytesPerConnection) {
+  for (PeerConnection* connection : std::as_const(d->connections)) {
+    connection->releaseHeldBytes(maxBytesPerConnection);
+  }
+}
+
+void ProtocolPeer::releaseAllHeldBytes() { releaseHeldBytes(heldByteCount()); }
+
+// --- Connections ---
+
+QList<quint64> ProtocolPeer::connectionIds() const { return d->connections.keys(); }
+
+int ProtocolPeer::connectionCount() const { return int(d->connections.size()); }
+
+PeerLink* ProtocolPeer::link(quint64 connectionId) const { return connection(connectionId); }
+
+QList<quint64> ProtocolPeer::connectionsOfUser(qint64 userId) const {
+  QList<quint64> ids;
+  for (const PeerConnection* connection : std::as_const(d->connections)) {
+    if (connection->userId() == userId) {
+      ids.append(connection->connectionId());
+    }
+  }
+  return ids;
+}
+
+void ProtocolPeer::dropConnection(quint64 connectionId) {
+  if (PeerConnection* found = connection(connectionId)) {
+    found->abort();
+  }
+}
+
+void ProtocolPeer::dropAllConnections() {
+  const QList<PeerConnection*> connections = d->connections.values();
+  for (PeerConnection* connection : connections) {
+    connection->abort();
+  }
+}
+
+void ProtocolPeer::sendRawBytes(quint64 connectionId, const QByteArray& bytes) {
+  if (PeerConnection* found = connection(connectionId)) {
+    found->sendRawBytes(bytes);
+  }
+}
+
+void ProtocolPeer::sendToUser(qint64 userId, const NetworkMessage& message) {
+  for (PeerConnection* connection : std::as_const(d->connections)) {
+    if (connection->userId() == userId) {
+      connection->send(message);
+    }
+  }
+}
+
+void ProtocolPeer::sendEnvelopeToUser(qint64 userId, const QByteArray& envelope) {
+  for (PeerConnection* connection : std::as_const(d->connections)) {
+    if (connection->userId() == userId) {
+      connection->sendEnvelope(envelope);
+    }
+  }
+}
+
+void ProtocolPeer::broadcast(const NetworkMessage& message) {
+  for (PeerConnection* connection : std::as_const(d->connections)) {
+    if (connection->isLoggedIn()) {
+      connection->send(message);
+    }
+  }
+}
+
+// --- Sessions and voice ---
+
+QList<PeerSession> ProtocolPeer::sessions() const { return d->sessions.all(); }
+
+std::optional<PeerSession> ProtocolPeer::sessionOfUser(qint64 userId) const {
+  const PeerSession* session = d->sessions.findByUser(userId);
+  return session != nullptr ? std::optional<PeerSession>(*session) : std::nullopt;
+}
+
+void ProtocolPeer::forgetSessions() { d->sessions.clear(); }
+
+QByteArray ProtocolPeer::changeUdpCryptKey(qint64 userId) {
+  const QByteArray udpCryptKey = AesCrypt::generateCryptKey();
+  return pushUdpCryptKey(userId, udpCryptKey) ? udpCryptKey : QByteArray();
+}
+
+bool ProtocolPeer::pushUdpCryptKey(qint64 userId, const QByteArray& udpCryptKey) {
+  PeerSession* session = d->sessions.findByUser(userId);
+  if (session == nullptr) {
+    return false;
+  }
+  session->udpCryptKey = udpCryptKey;
+  if (PeerConnection* found = connection(session->connectionId)) {
+    found->sendEnvelope(PeerMediaWire::udpCryptKeyChangedEvent(udpCryptKey));
+  }
+  return true;
+}
+
+void ProtocolPeer::setVoiceRelay(PeerVoiceRelay relay) { d->voice->setRelay(relay); }
+
+void ProtocolPeer::setVoiceAudioChannelId(int audioChannelId) { d->voice->setAudioChannelId(audioChannelId); }
+
+bool ProtocolPeer::sendVoiceEnvelope(qint64 userId, const QByteArray& envelope) {
+  const PeerSession* session = d->sessions.findByUser(userId);
+  return session != nullptr && d->voice->sendEnvelope(*session, envelope);
+}
+
+bool ProtocolPeer::sendRawVoiceDatagram(qint64 userId, const QByteArray& datagram) {
+  const PeerSession* session = d->sessions.findByUser(userId);
+  return session != nullptr && d->voice->sendRawDatagram(*session, datagram);
+}
+
+// --- What it received ---
+
+int ProtocolPeer::receivedCount(short type) const { return d->log.count(type); }
+
+QList<QSharedPointer<const NetworkMessage>> ProtocolPeer::receivedMessages(short type) const {
+  return d->log.messages(type);
+}
+
+QSharedPointer<const NetworkMessage> ProtocolPeer::lastReceived(short type) const {
+  const QList<QSharedPointer<const NetworkMessage>> messages = d->log.messages(type);
+  return messages.isEmpty() ? QSharedPointer<const NetworkMessage>() : messages.last();
+}
+
+QList<QByteArray> ProtocolPeer::receivedEnvelopes(short type) const { return d->log.envelopes(type); }
+
+int ProtocolPeer::unreadableFrameCount() const { return d->log.unreadableFrames(); }
+
+qint64 ProtocolPeer::receivedByteCount() const { return d->log.bytes(); }
+
+int ProtocolPeer::acceptedConnectionCount() const { return d->log.acceptedConnections(); }
+
+int ProtocolPeer::encryptedConnectionCount() const { return d->log.encryptedConnections(); }
+
+int ProtocolPeer::tlsFailureCount() const { return d->log.tlsFailures(); }
+
+int ProtocolPeer::voiceMessageCount(short type) const { return d->log.voiceCount(type); }
+
+QList<QByteArray> ProtocolPeer::voiceEnvelopes(short type) const { return d->log.voiceEnvelopes(type); }
+
+int ProtocolPeer::rejectedVoiceDatagramCount() const { return d->log.rejectedVoiceDatagrams(); }
+
+void ProtocolPeer::resetCounters() { d->log.clear(); }
+
+// --- Inside ---
+
+PeerConnection* ProtocolPeer::connection(quint64 connectionId) const {
+  return d->connections.value(connectionId, nullptr);
+}
+
+void ProtocolPeer::onSocketDescriptor(qintptr descriptor) {
+  auto* socket = new QSslSocket();
+  if (!socket->setSocketDescriptor(descriptor)) {
+    qCCritical(peerLog) << "Peer cannot take an accepted socket:" << socket->errorString();
+    delete socket;
+    return;
+  }
+  const quint64 connectionId = d->nextConnectionId++;
+  auto* connection = new PeerConnection(connectionId, socket, &d->settings.fault, this);
+  d->connections.insert(connectionId, connection);
+  connect(connection, &PeerConnection::closed, this, &ProtocolPeer::onConnectionClosed);
+  connect(connection, &PeerConnection::envelopeReceived, this, &ProtocolPeer::onEnvelope);
+  connect(connection, &PeerConnection::bytesReceived, this, [this](qint64 count) { d->log.recordBytes(count); });
+  connect(connection, &PeerConnection::encrypted, this, [this](PeerConnection* encrypted) {
+    d->log.recordEncryptedConnection();
+    emit connectionEncrypted(encrypted->connectionId());
+  });
+  connect(connection, &PeerConnection::tlsFailed, this, [this](PeerConnection* failed, const QString& reason) {
+    d->log.recordTlsFailure();
+    qCDebug(peerLog) << "Peer connection" << failed->connectionId() << "TLS handshake failed:" << reason;
+    emit tlsHandshakeFailed(failed->connectionId(), reason);
+  });
+  d->log.recordAcceptedConnection();
+  qCDebug(peerLog) << "Peer accepted connection" << connectionId;
+  emit connectionAccepted(connectionId);
+
+  switch (d->settings.fault.fault) {
+    case PeerFault::AcceptAndClose:
+      connection->closeAtOnce();
+      break;
+    case PeerFault::NoTlsHandshake:
+      break;
+    default:
+      connection->startTls(d->certificates.credential(d->settings.certificateKind));
+      break;
+  }
+}
+
+void ProtocolPeer::onConnectionClosed(PeerConnection* connection) {
+  const quint64 connectionId = connection->connectionId();
+  d->connections.remove(connectionId);
+  d->sessions.detachConnection(connectionId);
+  connection->deleteLater();
+  qCDebug(peerLog) << "Peer connection" << connectionId << "closed";
+  emit connectionClosed(connectionId);
+}
+
+void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& envelope) {
+  const quint64 connectionId = connection->connectionId();
+  const short type = NetworkMessage::type(envelope).value();
+  d->log.recordEnvelope(type, envelope);
+  const PeerFaultRule rule = d->settings.fault;
+  const bool isSilent = rule.fault == PeerFault::Silent && rule.appliesTo(type);
+  const Private::Handler handler = d->handlers.value(type);
+
+  if (handler.envelope) {
+    if (!isSilent && (handler.allowedBeforeLogin || connection->isLoggedIn())) {
+      connection->beginAnswer(type);
+      handler.envelope(*connection, envelope);
+      connection->endAnswer();
+    }
+    emit messageReceived(connectionId, type);
+    return;
+  }
+
+  const QSharedPointer<NetworkMessage> message(NetworkMessage::createFromByteArray(envelope));
+  if (!message) {
+    d->log.recordUnreadableFrame();
+    qCWarning(peerLog) << "Peer connection" << connectionId << "received a frame that is no message";
+    emit unreadableFrameReceived(connectionId);
+    return;
+  }
+  qCDebug(peerLog) << "Peer connection" << connectionId << "received" << message->toString();
+  if (peer_impl::ReceiveLog::isKept(envelope)) {
+    d->log.recordMessage(type, message);
+  }
+  if (!isSilent) {
+    connection->beginAnswer(type);
+    if (!handler.message) {
+      if (d->settings.answerUnhandledRequests) {
+        answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ServerError, kNotSupportedText));
+      }
+    } else if (!handler.allowedBeforeLogin && !connection->isLoggedIn()) {
+      answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ClientError, kLoginRequiredText));
+    } else {
+      handler.message(*connection, *message);
+    }
+    connection->endAnswer();
+  }
+  emit messageReceived(connectionId, type);
+}

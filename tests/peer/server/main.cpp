@@ -1,0 +1,105 @@
+// The protocol peer as a program, to try the client against by hand: it listens on a port with a
+// few demo users and rooms and prints what a client needs to connect and trust it.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include "core/misc/RandomUtil.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerLog.h"
+#include "tests/peer/ProtocolPeer.h"
+
+namespace {
+
+struct DemoUser {
+  const char* userName;
+  qint64 userId;
+};
+
+constexpr DemoUser kDemoUsers[] = {{"alice", 1001}, {"bob", 1002}, {"carol", 1003}};
+
+QString newDemoPassword() { return QString::fromLatin1(RandomUtil::randomByteArray(12).toBase64(QByteArray::Base64UrlEncoding)); }
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("quelda_peer_server"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("An in-memory test server that speaks the client's protocol."));
+  parser.addHelpOption();
+  const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port for TLS and voice datagrams."),
+                                      QStringLiteral("port"), QStringLiteral("47000"));
+  const QCommandLineOption listenOption(QStringLiteral("listen"), QStringLiteral("Address to listen on."),
+                                        QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+  const QCommandLineOption selfSignedOption(QStringLiteral("self-signed"),
+                                            QStringLiteral("Present a self-signed certificate instead of one "
+                                                           "signed by the run's test authority."));
+  const QCommandLineOption caFileOption(QStringLiteral("write-ca"),
+                                        QStringLiteral("Write the test authority's certificate (PEM) to this file."),
+                                        QStringLiteral("file"));
+  const QCommandLineOption passwordOption(
+      QStringLiteral("password-from-env"),
+      QStringLiteral("Take the demo users' password from this environment variable instead of a random one."),
+      QStringLiteral("variable"));
+  const QCommandLineOption quietOption(QStringLiteral("quiet"),
+                                       QStringLiteral("Do not log every message received and sent."));
+  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, quietOption});
+  parser.process(app);
+  enablePeerDebugLog(!parser.isSet(quietOption));
+
+  QTextStream out(stdout);
+  bool portOk = false;
+  const uint port = parser.value(portOption).toUInt(&portOk);
+  if (!portOk || port > 65535) {
+    out << "Not a port: " << parser.value(portOption) << Qt::endl;
+    return 2;
+  }
+
+  const PeerCertificates& certificates = PeerCertificates::forTestRun();
+  ProtocolPeer peer(certificates);
+  peer.setServerCertificate(parser.isSet(selfSignedOption) ? PeerCertificateKind::SelfSigned
+                                                           : PeerCertificateKind::AuthoritySigned);
+  peer.setVoiceRelay(PeerVoiceRelay::ToOthers);
+
+  const QString password =
+      parser.isSet(passwordOption) ? qEnvironmentVariable(parser.value(passwordOption).toLocal8Bit()) : newDemoPassword();
+  if (password.isEmpty()) {
+    out << "The password variable is empty." << Qt::endl;
+    return 2;
+  }
+  QList<qint64> userIds;
+  for (const DemoUser& user : kDemoUsers) {
+    peer.addAccount(QString::fromLatin1(user.userName), password, user.userId);
+    userIds.append(user.userId);
+  }
+  peer.addRoom(PeerRoom{2001, QStringLiteral("General"), true, userIds});
+  peer.addRoom(PeerRoom{2002, QStringLiteral("Development"), true, {1001, 1002}});
+
+  if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
+    out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
+    return 1;
+  }
+  if (!peer.start(quint16(port), QHostAddress(parser.value(listenOption)))) {
+    return 1;
+  }
+
+  out << "Listening on " << peer.serverAddress().toHostPortString() << " (TLS and voice datagrams)" << Qt::endl;
+  out << "Server certificate SHA-256: " << PeerCertificates::sha256Fingerprint(peer.serverCertificate()).toHex(':')
+      << Qt::endl;
+  out << "Demo users: alice, bob, carol" << Qt::endl;
+  if (!parser.isSet(passwordOption)) {
+    // The password is made for this run only and lives nowhere else; the person at the console
+    // needs it to log in.
+    out << "Their password for this run: " << password << Qt::endl;
+  }
+  out << "Demo rooms (kept, not served yet): General, Development" << Qt::endl;
+  return app.exec();
+}
