@@ -1,0 +1,120 @@
+#include "storage_cache/impl/AttachmentCache.h"
+
+#include <QDebug>
+
+#include "core/prime/StringUtil.h"
+#include "core/prime/ToStringHelper.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentSet.h"
+#include "model_types/EntityIdRange.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+
+namespace storage_cache_impl {
+
+AttachmentCache::AttachmentCache(AttachmentDao* attachmentDao)
+    : m_attachmentDao(attachmentDao),
+      m_attachmentHash(attachmentDao),
+      m_attachmentIdToLastModifiedCache(attachmentDao),
+      m_attachmentSummaryChecksumCache(this) {}
+
+AttachmentCache::~AttachmentCache() = default;
+
+qint64 AttachmentCache::nextAttachmentId() {
+  return m_attachmentDao->nextAttachmentId();
+}
+
+void AttachmentCache::insertAttachment(const Attachment& attachment) {
+  m_attachmentDao->insertAttachment(attachment);
+  m_attachmentHash.onAttachmentInserted(attachment);
+  m_attachmentIdToLastModifiedCache.onAttachmentInserted(attachment);
+  m_attachmentSummaryChecksumCache.onAttachmentInserted(attachment);
+}
+
+void AttachmentCache::updateAttachment(const Attachment& attachment) {
+  // The stored record, not a cached copy: the notices must undo what the database held.
+  const Attachment previous = m_attachmentDao->findAttachmentByAttachmentId(attachment.attachmentId());
+  if (previous.isNull()) {
+    qCritical() << "Attachment not found by attachmentId" << attachment.attachmentId();
+    return;
+  }
+  m_attachmentDao->updateAttachment(attachment);
+  m_attachmentHash.onAttachmentUpdated(attachment, previous);
+  m_attachmentIdToLastModifiedCache.onAttachmentUpdated(attachment, previous);
+  m_attachmentSummaryChecksumCache.onAttachmentUpdated(attachment, previous);
+}
+
+void AttachmentCache::deleteAttachmentByAttachmentId(qint64 attachmentId) {
+  const Attachment previous = findAttachmentByAttachmentId(attachmentId);
+  if (previous.isNull())
+    return;
+  m_attachmentDao->deleteAttachmentByAttachmentId(attachmentId);
+  m_attachmentHash.onAttachmentDeleted(previous);
+  m_attachmentIdToLastModifiedCache.onAttachmentDeleted(previous);
+  m_attachmentSummaryChecksumCache.onAttachmentDeleted(previous);
+}
+
+// The bulk deletes empty memory first: should the database then fail, empty memory still agrees
+// with whatever the database holds.
+
+void AttachmentCache::deleteAttachmentsByRoomId(qint64 roomId) {
+  clear();
+  m_attachmentDao->deleteAttachmentsByRoomId(roomId);
+}
+
+void AttachmentCache::deleteAttachmentsByTextMessageId(qint64 textMessageId) {
+  clear();
+  m_attachmentDao->deleteAttachmentsByTextMessageId(textMessageId);
+}
+
+void AttachmentCache::deleteAttachmentsByUserId(qint64 userId) {
+  clear();
+  m_attachmentDao->deleteAttachmentsByUserId(userId);
+}
+
+Attachment AttachmentCache::findAttachmentByAttachmentId(qint64 attachmentId) {
+  return m_attachmentHash.findAttachmentByAttachmentId(attachmentId);
+}
+
+AttachmentSet AttachmentCache::selectAttachmentsByTextMessageId(qint64 textMessageId) {
+  return m_attachmentHash.selectAttachmentsByTextMessageId(textMessageId);
+}
+
+AttachmentSet AttachmentCache::selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) {
+  return m_attachmentHash.selectAttachmentsByAttachmentIds(attachmentIds);
+}
+
+EntityIdToLastModifiedMap AttachmentCache::attachmentIdToLastModifiedMap(qint64 roomId) {
+  return m_attachmentIdToLastModifiedCache.attachmentIdToLastModifiedMap(roomId);
+}
+
+EntityIdToLastModifiedMap AttachmentCache::attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) {
+  return m_attachmentIdToLastModifiedCache.attachmentIdToLastModifiedMap(roomId, range);
+}
+
+FlatSet<qint64> AttachmentCache::attachmentIdsByUserId(qint64 userId) {
+  return m_attachmentDao->attachmentIdsByUserId(userId);
+}
+
+QByteArray AttachmentCache::attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) {
+  return m_attachmentSummaryChecksumCache.attachmentSummaryChecksum(roomId, static_cast<qint64>(attachmentsPerPage));
+}
+
+qint64 AttachmentCache::attachmentCount() {
+  return m_attachmentDao->attachmentCount();
+}
+
+void AttachmentCache::clear() {
+  m_attachmentHash.clear();
+  m_attachmentIdToLastModifiedCache.clear();
+  m_attachmentSummaryChecksumCache.clear();
+}
+
+QString AttachmentCache::toString() const {
+  ToStringHelper helper(StringUtil::shortClassNameFromFullMethodName(Q_FUNC_INFO));
+  helper.append("m_attachmentHash.toString()", m_attachmentHash.toString());
+  helper.append("m_attachmentIdToLastModifiedCache.size()", m_attachmentIdToLastModifiedCache.size());
+  helper.append("m_attachmentSummaryChecksumCache.size()", m_attachmentSummaryChecksumCache.size());
+  return helper.toString();
+}
+
+}  // namespace storage_cache_impl

@@ -1,0 +1,50 @@
+#pragma once
+// The attachment table seen through memory: records and the attachments of each text message from
+// a bounded record cache, the synchronisation maps and checksums from caches of their own, the rest
+// from the database. Every write goes to the database first; memory is then corrected by dropping
+// what the write made stale.
+#include <QString>
+
+#include "storage/AttachmentDao.h"
+#include "storage_cache/impl/AttachmentHash.h"
+#include "storage_cache/impl/AttachmentIdToLastModifiedCache.h"
+#include "storage_cache/impl/AttachmentSummaryChecksumCache.h"
+
+namespace storage_cache_impl {
+
+class AttachmentCache : public AttachmentDao {
+ public:
+  explicit AttachmentCache(AttachmentDao* attachmentDao);
+  ~AttachmentCache() override;
+  AttachmentCache(const AttachmentCache&) = delete;
+  AttachmentCache& operator=(const AttachmentCache&) = delete;
+
+  qint64 nextAttachmentId() override;
+  void insertAttachment(const Attachment& attachment) override;
+  // An attachment the database does not hold is logged and nothing is written.
+  void updateAttachment(const Attachment& attachment) override;
+  // An attachment nobody holds: nothing is written, nothing logged.
+  void deleteAttachmentByAttachmentId(qint64 attachmentId) override;
+  void deleteAttachmentsByRoomId(qint64 roomId) override;
+  Attachment findAttachmentByAttachmentId(qint64 attachmentId) override;
+  AttachmentSet selectAttachmentsByTextMessageId(qint64 textMessageId) override;
+  AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) override;
+  EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) override;
+  EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
+  FlatSet<qint64> attachmentIdsByUserId(qint64 userId) override;
+  void deleteAttachmentsByTextMessageId(qint64 textMessageId) override;
+  void deleteAttachmentsByUserId(qint64 userId) override;
+  QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) override;
+  qint64 attachmentCount() override;
+
+  void clear();
+  QString toString() const;
+
+ private:
+  AttachmentDao* m_attachmentDao;
+  AttachmentHash m_attachmentHash;
+  AttachmentIdToLastModifiedCache m_attachmentIdToLastModifiedCache;
+  AttachmentSummaryChecksumCache m_attachmentSummaryChecksumCache;
+};
+
+}  // namespace storage_cache_impl

@@ -1,0 +1,39 @@
+#pragma once
+// Every download task of the profile in memory in front of its table: loaded whole on first use,
+// then every read is answered from memory and every write goes to the database first.
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include "model_types/AttachmentDownloadTask.h"
+#include "storage/AttachmentDownloadTaskDao.h"
+#include "storage_cache/impl/TransferTaskMap.h"
+
+namespace storage_cache_impl {
+
+class AttachmentDownloadTaskCache : public AttachmentDownloadTaskDao {
+ public:
+  explicit AttachmentDownloadTaskCache(AttachmentDownloadTaskDao* attachmentDownloadTaskDao);
+  ~AttachmentDownloadTaskCache() override;
+  AttachmentDownloadTaskCache(const AttachmentDownloadTaskCache&) = delete;
+  AttachmentDownloadTaskCache& operator=(const AttachmentDownloadTaskCache&) = delete;
+
+  void insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask& task) override;
+  // The delete reaches the database even when memory holds no such task.
+  void deleteAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
+  AttachmentDownloadTask findAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) override;
+  // Ascending attachment id.
+  QList<AttachmentDownloadTask> selectAllAttachmentDownloadTasks() override;
+
+  // The tasks by attachment id, loaded first if needed.
+  QMap<qint64, AttachmentDownloadTask>* map();
+  void clear();
+  // "AttachmentDownloadTaskCache[<count>]", 0 while not loaded.
+  QString toString() const;
+
+ private:
+  AttachmentDownloadTaskDao* m_attachmentDownloadTaskDao;
+  TransferTaskMap<AttachmentDownloadTask> m_map;
+};
+
+}  // namespace storage_cache_impl

@@ -1,0 +1,41 @@
+#pragma once
+// Per room, the discussion chart (top-level messages, the replies of each, creation times), built
+// from the database once and then patched by the text message cache's write notices. Part of the
+// storage cache's snapshot.
+#include <QByteArray>
+#include <QHash>
+
+#include "model_types/DiscussionChart.h"
+
+class TextMessage;
+class TextMessageDao;
+
+namespace storage_cache_impl {
+
+class DiscussionChartCache {
+ public:
+  explicit DiscussionChartCache(TextMessageDao* textMessageDao);
+
+  DiscussionChart discussionChartByRoomId(qint64 roomId);
+
+  // The notices never load a chart. A reply lists its parent among the top-level messages even when
+  // the chart holds no such message (a reply that arrived before its parent): the database's chart
+  // of the same room would not.
+  void onTextMessageInserted(const TextMessage& textMessage);
+  void onTextMessageUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);
+  void onTextMessageDeleted(const TextMessage& textMessage);
+
+  void clear() { m_roomIdToDiscussionChartMap.clear(); }
+  // Empty bytes when no chart is held.
+  QByteArray toByteArray() const;
+  // Replaces the content only when every chart reads; false otherwise, the cache unchanged.
+  bool fromByteArray(const QByteArray& bytes);
+  // Rooms with a chart.
+  qint64 size() const { return m_roomIdToDiscussionChartMap.size(); }
+
+ private:
+  TextMessageDao* m_textMessageDao;
+  QHash<long long, DiscussionChart> m_roomIdToDiscussionChartMap;
+};
+
+}  // namespace storage_cache_impl

@@ -1,0 +1,281 @@
+#include "storage_cache/impl/TextMessageCache.h"
+
+#include <QDebug>
+
+#include "core/prime/StringUtil.h"
+#include "core/prime/ToStringHelper.h"
+#include "core/serialization/ArgList.h"
+#include "core/serialization/ArgReader.h"
+#include "core/time/TimeRange.h"
+#include "model_types/EntityIdRange.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/TextMessageSet.h"
+#include "model_types/TextMessageType.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+
+namespace storage_cache_impl {
+
+TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache)
+    : m_textMessageDao(textMessageDao),
+      m_textMessageHash(textMessageDao),
+      m_textMessageIdToLastModifiedCache(textMessageDao),
+      m_unreadTextMessagesSummaryCache(textMessageDao, storageCache),
+      m_textMessageSummaryChecksumCache(this),
+      m_userIdsByRoomIdCache(textMessageDao),
+      m_discussionChartCache(textMessageDao),
+      m_issueChartCache(textMessageDao, storageCache) {}
+
+TextMessageCache::~TextMessageCache() = default;
+
+qint64 TextMessageCache::nextTextMessageId() {
+  return m_textMessageDao->nextTextMessageId();
+}
+
+// The single-record writes check and read back the database itself, never memory.
+
+void TextMessageCache::insertTextMessage(const TextMessage& textMessage) {
+  if (!m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId()).isNull()) {
+    qCritical() << "TextMessage already exists in database.";
+    return;
+  }
+  m_textMessageDao->insertTextMessage(textMessage);
+  const TextMessage stored = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
+  if (stored.isNull()) {
+    qCritical() << "Could not insert TextMessage into database";
+    return;
+  }
+  // What the database holds, which is what later database reads answer, even where it differs
+  // from the caller's record.
+  notifyInserted(stored);
+}
+
+void TextMessageCache::updateTextMessage(const TextMessage& textMessage) {
+  const TextMessage previous = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
+  if (previous.isNull()) {
+    qCritical() << "TextMessage not found in database.";
+    return;
+  }
+  m_textMessageDao->updateTextMessage(textMessage);
+  const TextMessage stored = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
+  if (stored != textMessage)
+    qCritical() << "Could not update TextMessage in database.";
+  // The database has changed either way: memory follows what it holds now, so that it never
+  // answers with the record from before the update.
+  if (stored.isNull())
+    notifyDeleted(previous);
+  else
+    notifyUpdated(stored, previous);
+}
+
+void TextMessageCache::deleteTextMessageByTextMessageId(qint64 textMessageId) {
+  const TextMessage previous = findTextMessageByTextMessageId(textMessageId);
+  if (previous.isNull()) {
+    qCritical() << "TextMessage not found in database.";
+    return;
+  }
+  m_textMessageDao->deleteTextMessageByTextMessageId(textMessageId);
+  notifyDeleted(previous);
+}
+
+// The bulk deletes empty memory first: should the database then fail, empty memory still agrees
+// with whatever the database holds.
+
+void TextMessageCache::deleteTextMessagesByUserId(qint64 userId) {
+  clear();
+  m_textMessageDao->deleteTextMessagesByUserId(userId);
+}
+
+void TextMessageCache::deleteTextMessagesByRoomId(qint64 roomId) {
+  clear();
+  m_textMessageDao->deleteTextMessagesByRoomId(roomId);
+}
+
+void TextMessageCache::deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) {
+  clear();
+  m_textMessageDao->deleteTextMessagesByRoomIdAndTextMessageIdRange(roomId, range);
+}
+
+TextMessage TextMessageCache::findTextMessageByTextMessageId(qint64 textMessageId) {
+  return m_textMessageHash.findTextMessageByTextMessageId(textMessageId);
+}
+
+TextMessage TextMessageCache::lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) {
+  return m_textMessageDao->lastTextMessageByUserIdAndRoomId(userId, roomId);
+}
+
+TextMessage TextMessageCache::lastTopLevelTextMessageInRoom(qint64 roomId) {
+  return m_textMessageDao->lastTopLevelTextMessageInRoom(roomId);
+}
+
+TextMessageSet TextMessageCache::selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
+                                                                               const TextMessageType& type) {
+  return m_textMessageDao->selectTextMessagesByRoomIdsAndTextMessageType(roomIds, type);
+}
+
+IssueChart TextMessageCache::issueChart(const IssueFilter& filter) {
+  return m_issueChartCache.issueChart(filter);
+}
+
+FlatSet<qint64> TextMessageCache::selectAllTextMessageIds() {
+  return m_textMessageDao->selectAllTextMessageIds();
+}
+
+FlatSet<qint64> TextMessageCache::selectTextMessageIdsByUserId(qint64 userId) {
+  return m_textMessageDao->selectTextMessageIdsByUserId(userId);
+}
+
+FlatSet<qint64> TextMessageCache::selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) {
+  return m_textMessageDao->selectTextMessageIdsByUserIdAndRoomId(userId, roomId);
+}
+
+TextMessageSet TextMessageCache::selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  return m_textMessageHash.selectTextMessagesByTextMessageIds(textMessageIds);
+}
+
+EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) {
+  return m_textMessageIdToLastModifiedCache.textMessageIdToLastModifiedMap(roomId, range);
+}
+
+EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMap(qint64 roomId) {
+  return m_textMessageIdToLastModifiedCache.textMessageIdToLastModifiedMap(roomId);
+}
+
+QByteArray TextMessageCache::textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) {
+  return m_textMessageSummaryChecksumCache.textMessageSummaryChecksum(roomId, static_cast<qint64>(textMessagesPerPage));
+}
+
+TextMessageSet TextMessageCache::selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) {
+  return m_textMessageDao->selectLatestTextMessagesInRoom(roomId, afterTextMessageId, limit);
+}
+
+TextMessageSet TextMessageCache::selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                                  qint64 beforeTextMessageId, int limit) {
+  return m_textMessageDao->selectPreviousTextMessagesInRoom(roomId, parentTextMessageId, beforeTextMessageId, limit);
+}
+
+TextMessageSet TextMessageCache::selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                              qint64 afterTextMessageId, int limit) {
+  return m_textMessageDao->selectNextTextMessagesInRoom(roomId, parentTextMessageId, afterTextMessageId, limit);
+}
+
+UnreadTextMessagesSummary TextMessageCache::unreadTextMessagesSummaryByUserId(qint64 userId) {
+  return m_unreadTextMessagesSummaryCache.unreadTextMessagesSummaryByUserId(userId);
+}
+
+// Read marks change only the read time stamps inside the properties, not the last-modified times:
+// the synchronisation caches, the authors and the charts stay valid.
+
+void TextMessageCache::setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds,
+                                                                    qint64 userId, qint64 readUtcMillis) {
+  m_textMessageDao->setTextMessageReadTimestampsByTextMessageIds(textMessageIds, userId, readUtcMillis);
+  m_textMessageHash.clear();
+  m_unreadTextMessagesSummaryCache.removeAllTextMessageIds(userId, textMessageIds);
+}
+
+FlatSet<qint64> TextMessageCache::setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
+                                                                               qint64 readUtcMillis) {
+  const FlatSet<qint64> markedIds =
+      m_textMessageDao->setReadTimestampsForUnreadTextMessagesInRoom(roomId, userId, readUtcMillis);
+  m_textMessageHash.clear();
+  m_unreadTextMessagesSummaryCache.removeTextMessageIdsByUserIdAndRoomId(userId, roomId);
+  return markedIds;
+}
+
+FlatSet<qint64> TextMessageCache::selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId) {
+  return m_userIdsByRoomIdCache.userIdsByRoomId(roomId);
+}
+
+DiscussionChart TextMessageCache::discussionChartByRoomId(qint64 roomId) {
+  return m_discussionChartCache.discussionChartByRoomId(roomId);
+}
+
+qint64 TextMessageCache::textMessageCount() {
+  return m_textMessageDao->textMessageCount();
+}
+
+EntityIdRange TextMessageCache::topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(qint64 roomId,
+                                                                                     const TimeRange& range) {
+  return m_textMessageDao->topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(roomId, range);
+}
+
+void TextMessageCache::onUserMembershipChanged(qint64 userId) {
+  m_unreadTextMessagesSummaryCache.removeUser(userId);
+}
+
+void TextMessageCache::clear() {
+  m_textMessageHash.clear();
+  m_textMessageIdToLastModifiedCache.clear();
+  m_unreadTextMessagesSummaryCache.clear();
+  m_textMessageSummaryChecksumCache.clear();
+  m_userIdsByRoomIdCache.clear();
+  m_discussionChartCache.clear();
+  m_issueChartCache.clear();
+}
+
+QString TextMessageCache::toString() const {
+  ToStringHelper helper(StringUtil::shortClassNameFromFullMethodName(Q_FUNC_INFO));
+  helper.append("m_textMessageHash.size()", m_textMessageHash.size());
+  helper.append("m_textMessageIdToLastModifiedCache.size()", m_textMessageIdToLastModifiedCache.size());
+  helper.append("m_unreadTextMessagesSummaryCache.size()", m_unreadTextMessagesSummaryCache.size());
+  helper.append("m_textMessageSummaryChecksumCache.size()", m_textMessageSummaryChecksumCache.size());
+  helper.append("m_userIdsByRoomIdCache.size()", m_userIdsByRoomIdCache.size());
+  helper.append("m_discussionChartCache.size()", m_discussionChartCache.size());
+  helper.append("m_issueChartCache.size()", m_issueChartCache.size());
+  return helper.toString();
+}
+
+QByteArray TextMessageCache::toByteArray() const {
+  ArgList args;
+  args.appendByteArray(m_unreadTextMessagesSummaryCache.toByteArray());
+  args.appendByteArray(m_discussionChartCache.toByteArray());
+  args.appendByteArray(m_textMessageSummaryChecksumCache.toByteArray());
+  return args.data();
+}
+
+bool TextMessageCache::fromByteArray(const QByteArray& bytes) {
+  ArgReader reader(bytes);
+  if (!m_unreadTextMessagesSummaryCache.fromByteArray(reader.nextByteArray()))
+    return false;
+  if (!m_discussionChartCache.fromByteArray(reader.nextByteArray()))
+    return false;
+  if (!m_textMessageSummaryChecksumCache.fromByteArray(reader.nextByteArray()))
+    return false;
+  // A missing element reads as empty bytes, which every part accepts: only the reader knows.
+  if (reader.hasError()) {
+    qCritical() << reader.errorText();
+    return false;
+  }
+  return true;
+}
+
+void TextMessageCache::notifyInserted(const TextMessage& textMessage) {
+  m_textMessageHash.onTextMessageInserted(textMessage);
+  m_unreadTextMessagesSummaryCache.onTextMessageInserted(textMessage);
+  m_textMessageIdToLastModifiedCache.onTextMessageInserted(textMessage);
+  m_textMessageSummaryChecksumCache.onTextMessageInserted(textMessage);
+  m_userIdsByRoomIdCache.onTextMessageInserted(textMessage);
+  m_discussionChartCache.onTextMessageInserted(textMessage);
+  m_issueChartCache.onTextMessageInserted(textMessage);
+}
+
+void TextMessageCache::notifyUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage) {
+  m_textMessageHash.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_unreadTextMessagesSummaryCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_textMessageIdToLastModifiedCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_textMessageSummaryChecksumCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_userIdsByRoomIdCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_discussionChartCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_issueChartCache.onTextMessageUpdated(textMessage, previousTextMessage);
+}
+
+void TextMessageCache::notifyDeleted(const TextMessage& textMessage) {
+  m_textMessageHash.onTextMessageDeleted(textMessage);
+  m_unreadTextMessagesSummaryCache.onTextMessageDeleted(textMessage);
+  m_textMessageIdToLastModifiedCache.onTextMessageDeleted(textMessage);
+  m_textMessageSummaryChecksumCache.onTextMessageDeleted(textMessage);
+  m_userIdsByRoomIdCache.onTextMessageDeleted(textMessage);
+  m_discussionChartCache.onTextMessageDeleted(textMessage);
+  m_issueChartCache.onTextMessageDeleted(textMessage);
+}
+
+}  // namespace storage_cache_impl

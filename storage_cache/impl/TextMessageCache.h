@@ -1,0 +1,100 @@
+#pragma once
+// The text message table seen through memory: records from a bounded record cache; the
+// synchronisation maps and checksums, the unread summaries, the authors of each room and the
+// discussion and issue charts from caches of their own; paging, look-ups of the last message, id
+// lists and counts straight from the database. Every write goes to the database first and memory
+// is then corrected from what the database holds afterwards.
+#include <QByteArray>
+#include <QString>
+
+#include "storage/TextMessageDao.h"
+#include "storage_cache/impl/DiscussionChartCache.h"
+#include "storage_cache/impl/IssueChartCache.h"
+#include "storage_cache/impl/TextMessageHash.h"
+#include "storage_cache/impl/TextMessageIdToLastModifiedCache.h"
+#include "storage_cache/impl/TextMessageSummaryChecksumCache.h"
+#include "storage_cache/impl/UnreadTextMessagesSummaryCache.h"
+#include "storage_cache/impl/UserIdsByRoomIdCache.h"
+
+class StorageCache;
+
+namespace storage_cache_impl {
+
+class TextMessageCache : public TextMessageDao {
+ public:
+  // The storage cache gives the memberships, rooms and users that the unread summaries and the
+  // issue charts need.
+  TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache);
+  ~TextMessageCache() override;
+  TextMessageCache(const TextMessageCache&) = delete;
+  TextMessageCache& operator=(const TextMessageCache&) = delete;
+
+  qint64 nextTextMessageId() override;
+  // An id the database already holds is logged and nothing is written (the database alone would
+  // throw).
+  void insertTextMessage(const TextMessage& textMessage) override;
+  // An id the database does not hold is logged and nothing is written.
+  void updateTextMessage(const TextMessage& textMessage) override;
+  // An id nobody holds is logged and nothing is written.
+  void deleteTextMessageByTextMessageId(qint64 textMessageId) override;
+  void deleteTextMessagesByUserId(qint64 userId) override;
+  void deleteTextMessagesByRoomId(qint64 roomId) override;
+  void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) override;
+  TextMessage findTextMessageByTextMessageId(qint64 textMessageId) override;
+  TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  TextMessage lastTopLevelTextMessageInRoom(qint64 roomId) override;
+  TextMessageSet selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
+                                                               const TextMessageType& type) override;
+  IssueChart issueChart(const IssueFilter& filter) override;
+  FlatSet<qint64> selectAllTextMessageIds() override;
+  FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) override;
+  FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
+  QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;
+  TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) override;
+  TextMessageSet selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
+                                                  qint64 beforeTextMessageId, int limit) override;
+  TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 afterTextMessageId,
+                                              int limit) override;
+  UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) override;
+  void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
+                                                    qint64 readUtcMillis) override;
+  FlatSet<qint64> setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
+                                                               qint64 readUtcMillis) override;
+  FlatSet<qint64> selectUserIdsWhoCreatedTextMessagesInRoom(qint64 roomId) override;
+  DiscussionChart discussionChartByRoomId(qint64 roomId) override;
+  qint64 textMessageCount() override;
+  EntityIdRange topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(qint64 roomId, const TimeRange& range) override;
+
+  // For the membership cache: call it after a membership of the user was inserted, replaced or
+  // deleted (after the database write). The user's unread summary counts the messages of the rooms
+  // the user belonged to when it was read, so it is dropped and read again on the next request.
+  void onUserMembershipChanged(qint64 userId);
+
+  void clear();
+  // "TextMessageCache[m_textMessageHash.size()=..., ...]": the number held by each member.
+  QString toString() const;
+  // The snapshot part: the unread summaries, the discussion charts and the summary checksums.
+  QByteArray toByteArray() const;
+  // False when any part does not read; the parts read before the failure keep what they read, so
+  // the caller clears on false.
+  bool fromByteArray(const QByteArray& bytes);
+
+ private:
+  void notifyInserted(const TextMessage& textMessage);
+  void notifyUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);
+  void notifyDeleted(const TextMessage& textMessage);
+
+  TextMessageDao* m_textMessageDao;
+  TextMessageHash m_textMessageHash;
+  TextMessageIdToLastModifiedCache m_textMessageIdToLastModifiedCache;
+  UnreadTextMessagesSummaryCache m_unreadTextMessagesSummaryCache;
+  TextMessageSummaryChecksumCache m_textMessageSummaryChecksumCache;
+  UserIdsByRoomIdCache m_userIdsByRoomIdCache;
+  DiscussionChartCache m_discussionChartCache;
+  IssueChartCache m_issueChartCache;
+};
+
+}  // namespace storage_cache_impl
