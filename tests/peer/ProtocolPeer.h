@@ -141,6 +141,8 @@ class ProtocolPeer : public QObject {
   PeerLink* link(quint64 connectionId) const;
   // The connections of a logged-in user.
   QList<quint64> connectionsOfUser(qint64 userId) const;
+  // Closes the connection after what is already written has left (a server that hangs up).
+  void closeConnection(quint64 connectionId);
   // Aborts the connection at once (no TLS close notify).
   void dropConnection(quint64 connectionId);
   void dropAllConnections();
@@ -171,7 +173,9 @@ class ProtocolPeer : public QObject {
   bool sendRawVoiceDatagram(qint64 userId, const QByteArray& datagram);
 
   // --- What it received ---
-  // Frames of the type received (counted whether or not the type has a class).
+  // Frames whose envelope names the type, whether or not they read as a message (a type without
+  // a class yet is counted too). receivedMessages() keeps those that read, receivedEnvelopes()
+  // every one.
   int receivedCount(short type) const;
   // The newest messages of the type (at most a few hundred are kept), oldest first.
   QList<QSharedPointer<const NetworkMessage>> receivedMessages(short type) const;

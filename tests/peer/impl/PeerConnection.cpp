@@ -46,7 +46,10 @@ PeerConnection::PeerConnection(quint64 connectionId, QSslSocket* socket, const P
   connect(m_socket, &QSslSocket::errorOccurred, this, &PeerConnection::onSocketError);
 }
 
-PeerConnection::~PeerConnection() = default;
+PeerConnection::~PeerConnection() {
+  // The socket dies with this object as its child; its last signals must not reach a half-gone one.
+  disconnect(m_socket, nullptr, this, nullptr);
+}
 
 void PeerConnection::startTls(const PeerCredential& credential) {
   m_isTlsStarted = true;

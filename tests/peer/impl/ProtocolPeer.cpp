@@ -319,6 +319,12 @@ QList<quint64> ProtocolPeer::connectionsOfUser(qint64 userId) const {
   return ids;
 }
 
+void ProtocolPeer::closeConnection(quint64 connectionId) {
+  if (PeerConnection* found = connection(connectionId)) {
+    found->close();
+  }
+}
+
 void ProtocolPeer::dropConnection(quint64 connectionId) {
   if (PeerConnection* found = connection(connectionId)) {
     found->abort();

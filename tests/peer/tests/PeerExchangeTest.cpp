@@ -402,10 +402,18 @@ TEST_F(PeerExchangeTest, FramesThatAreNoMessageAreCountedAndTheConnectionGoesOn)
   // An unknown type, and a known type whose arguments do not read.
   probe->sendEnvelope(QByteArray::fromHex("ffff"));
   probe->sendEnvelope(QByteArray::fromHex("0300") + QByteArrayLiteral("not an argument list"));
+  // A frame over the 8 MiB limit is skipped unread, and so is what it carries.
+  probe->sendEnvelope(PingRequest(Request::nextRequestId(), 2, 0).toByteArray(false) +
+                      QByteArray(ProtocolPeer::MaxFrameDataLength, '\0'));
   probe->send(PingRequest(Request::nextRequestId(), 1, 0));
-  EXPECT_TRUE(probe->take<PingResponse>(NetworkMessageType::PingResponse));
+  const auto response = probe->take<PingResponse>(NetworkMessageType::PingResponse, 20000);
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->clientTimestampUtcInMillis(), 1);
   EXPECT_EQ(peer->unreadableFrameCount(), 2);
   EXPECT_EQ(unreadable.count(), 2);
+  // Counted by the type their envelope names: the broken ping and the good one.
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::PingRequest), 2);
+  EXPECT_EQ(peer->receivedMessages(NetworkMessageType::PingRequest).size(), 1);
 }
 
 TEST_F(PeerExchangeTest, EventsReachTheConnectionsOfAUserOrEveryLoggedInOne) {

@@ -14,6 +14,7 @@
 #include "protocol/LoginResponse.h"
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
+#include "tests/peer/PeerLink.h"
 #include "tests/peer/PeerMediaWire.h"
 
 namespace {
@@ -170,20 +171,29 @@ TEST_F(PeerFaultTest, StopReadingLeavesTheClientsDataUnsentUntilReadingResumes) 
   EXPECT_TRUE(waitForReceived(NetworkMessageType::DataSyncRequiredEvent, kFrameCount));
 }
 
-TEST_F(PeerFaultTest, ConnectionsAreDroppedOnCommand) {
+TEST_F(PeerFaultTest, ConnectionsAreClosedOrDroppedOnCommand) {
   PeerProbeClient* first = connectedProbe();
   PeerProbeClient* second = connectedProbe();
-  ASSERT_EQ(peer->connectionCount(), 2);
+  PeerProbeClient* third = connectedProbe();
+  ASSERT_EQ(peer->connectionCount(), 3);
+  const QList<quint64> ids = peer->connectionIds();
   QSignalSpy closed(peer.get(), &ProtocolPeer::connectionClosed);
 
-  peer->dropConnection(peer->connectionIds().first());
+  // A close lets what was written go first.
+  peer->link(ids.at(0))->send(PingResponse(5, 6, 7));
+  peer->closeConnection(ids.at(0));
   EXPECT_TRUE(first->waitForDisconnected());
-  EXPECT_EQ(closed.count(), 1);
-  EXPECT_TRUE(second->isEncrypted());
+  EXPECT_TRUE(first->take<PingResponse>(NetworkMessageType::PingResponse, 0));
+  EXPECT_TRUE(closed.count() == 1 || closed.wait());
+
+  peer->dropConnection(ids.at(1));
+  EXPECT_TRUE(second->waitForDisconnected());
+  EXPECT_EQ(closed.count(), 2);
+  EXPECT_TRUE(third->isEncrypted());
   EXPECT_EQ(peer->connectionCount(), 1);
 
   peer->dropAllConnections();
-  EXPECT_TRUE(second->waitForDisconnected());
+  EXPECT_TRUE(third->waitForDisconnected());
   EXPECT_EQ(peer->connectionCount(), 0);
 }
 
