@@ -1,0 +1,257 @@
+// The connection thread against the protocol peer: the real connection exchanges, the peer's
+// faults and its certificates.
+#ifdef QUELDA_HAS_PEER
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QSslConfiguration>
+#include <QTest>
+
+#include "ManualTime.h"
+#include "TestPrinters.h"
+#include "network/impl/TcpConnectionThread.h"
+#include "protocol/HandshakeRequest.h"
+#include "protocol/HandshakeResponse.h"
+#include "protocol/InitConnectionRequest.h"
+#include "protocol/InitConnectionResponse.h"
+#include "protocol/LoginRequest.h"
+#include "protocol/LoginResponse.h"
+#include "protocol/ServerErrorEvent.h"
+#include "protocol/UdpCryptKeyChangedEvent.h"
+#include "support/LogCapture.h"
+#include "tests/peer/ProtocolPeer.h"
+
+using network_impl::TcpConnectionThread;
+
+namespace {
+
+constexpr int kWaitMillis = 10'000;
+constexpr qint64 kAliceId = 501;
+const QString kAlicePassword = QStringLiteral("alice-Secret-7731");
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
+  return QTest::qWaitFor(condition, timeoutMillis);
+}
+
+// Makes the peer's authority trusted by every TLS socket made while it lives.
+class TrustedPeerAuthority {
+ public:
+  explicit TrustedPeerAuthority(const QSslCertificate& authority)
+      : m_saved(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration configuration = m_saved;
+    configuration.addCaCertificate(authority);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+  }
+  ~TrustedPeerAuthority() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+
+ private:
+  QSslConfiguration m_saved;
+};
+
+}  // namespace
+
+class TcpConnectionThreadPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    ASSERT_TRUE(peer.start());
+  }
+
+  void startThread(const QByteArray& pin = QByteArray()) {
+    thread = new TcpConnectionThread(peer.serverAddress(), ProxySettings(), pin, &owner);
+    QObject::connect(thread, &TcpConnectionThread::connectedToServer, &owner, [this] { ++connectedCount; });
+    QObject::connect(thread, &TcpConnectionThread::disconnectedFromServer, &owner, [this] { ++disconnectedCount; });
+    QObject::connect(thread, &TcpConnectionThread::incomingNetworkMessage, &owner,
+                     [this](const NetworkMessage& message, TcpConnectionThread*) {
+                       received.append(std::shared_ptr<NetworkMessage>(message.clone()));
+                     });
+    QObject::connect(thread, &TcpConnectionThread::tcpConnectionError, &owner,
+                     [this](const TcpConnectionError& error) { errors.append(error.errorName()); });
+    QObject::connect(thread, &TcpConnectionThread::serverCertificateRefused, &owner,
+                     [this](const ServerCertificateRefusal& refusal) { refusals.append(refusal); });
+    QObject::connect(thread, &TcpConnectionThread::clientServerTimeDiffReceived, &owner,
+                     [this](qint64 diff) { timeDiffs.append(diff); });
+    thread->start(QThread::InheritPriority);
+  }
+
+  void sendHandshake() {
+    thread->sendToServer(HandshakeRequest(Request::nextRequestId(), HandshakeRequest::CurrentClientProtocolVersion,
+                                          peer.serverAddress(), NetworkMessageType::all()));
+  }
+
+  template <typename T>
+  const T* lastReceivedAs() const {
+    for (auto it = received.crbegin(); it != received.crend(); ++it) {
+      if (auto* message = dynamic_cast<const T*>(it->get())) return message;
+    }
+    return nullptr;
+  }
+
+  ManualTime time;
+  ProtocolPeer peer;
+  QObject owner;
+  QPointer<TcpConnectionThread> thread;
+  int connectedCount = 0;
+  int disconnectedCount = 0;
+  QList<std::shared_ptr<NetworkMessage>> received;
+  QStringList errors;
+  QList<ServerCertificateRefusal> refusals;
+  QList<qint64> timeDiffs;
+};
+
+TEST_F(TcpConnectionThreadPeerTest, LogsInPingsWithTheServerClockAndNeverLogsASecret) {
+  TrustedPeerAuthority trusted(peer.caCertificate());
+  LogCapture log;
+  peer.setServerClockOffset(-5'000);  // the server's clock is 5 s behind
+  startThread();
+  ASSERT_TRUE(waitUntil([&] { return connectedCount == 1; }));
+
+  sendHandshake();
+  ASSERT_TRUE(waitUntil([&] { return lastReceivedAs<HandshakeResponse>() != nullptr; }));
+  EXPECT_FALSE(lastReceivedAs<HandshakeResponse>()->error().hasError());
+  thread->sendToServer(InitConnectionRequest(Request::nextRequestId(), QByteArray()));
+  ASSERT_TRUE(waitUntil([&] { return lastReceivedAs<InitConnectionResponse>() != nullptr; }));
+  thread->sendToServer(LoginRequest(Request::nextRequestId(), QStringLiteral("alice"), kAlicePassword,
+                                    ClientType::currentType(), QString(), true));
+  ASSERT_TRUE(waitUntil([&] { return lastReceivedAs<UdpCryptKeyChangedEvent>() != nullptr; }));
+  const LoginResponse* login = lastReceivedAs<LoginResponse>();
+  ASSERT_NE(login, nullptr);
+  EXPECT_EQ(login->status(), LoginResponseStatus::Success);
+  EXPECT_EQ(login->userId(), kAliceId);
+
+  time.advance(TcpConnectionThread::PingIntervalMillis);
+  ASSERT_TRUE(waitUntil([&] { return !timeDiffs.isEmpty(); }));
+  EXPECT_EQ(timeDiffs.first(), 5'000);
+  EXPECT_EQ(thread->pingStats().roundTripTimesInMillis(), QList<qint16>({0}));
+
+  const QByteArray sessionId = login->userSessionId();
+  const QByteArray udpKey = lastReceivedAs<UdpCryptKeyChangedEvent>()->udpCryptKey();
+  ASSERT_FALSE(sessionId.isEmpty());
+  ASSERT_FALSE(udpKey.isEmpty());
+  for (const QString& line : log.messages()) {
+    EXPECT_FALSE(line.contains(kAlicePassword)) << line.toStdString();
+    for (const QByteArray& secret : {sessionId, udpKey}) {
+      EXPECT_FALSE(line.contains(QString::fromLatin1(secret.toHex()), Qt::CaseInsensitive)) << line.toStdString();
+      EXPECT_FALSE(line.contains(QString::fromLatin1(secret.toBase64()))) << line.toStdString();
+    }
+  }
+}
+
+// The peer misbehaves in answer to the handshake; the thread reports what it sees and stays sound.
+TEST_F(TcpConnectionThreadPeerTest, FaultsOfThePeerEndInALossOrLeaveTheConnectionUsable) {
+  const struct {
+    const char* name;
+    PeerFault fault;
+    bool lostAtOnce;     // the socket reports the loss
+    bool lostBySilence;  // only the 30 s of silence end it
+    // Otherwise the connection stays up and, with the fault cleared, the next handshake is answered.
+  } cases[] = {
+      {"drop in the middle of a frame", PeerFault::DropMidFrame, true, false},
+      {"garbage instead of the answer", PeerFault::GarbageInsteadOfAnswer, false, false},
+      {"a frame over 8 MiB instead of the answer", PeerFault::OversizedFrameInsteadOfAnswer, false, false},
+      {"silent", PeerFault::Silent, false, true},
+      {"accept and close at once", PeerFault::AcceptAndClose, true, false},
+      {"no TLS handshake", PeerFault::NoTlsHandshake, false, true},
+  };
+  TrustedPeerAuthority trusted(peer.caCertificate());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    received.clear();
+    connectedCount = disconnectedCount = 0;
+    peer.clearFault();
+    peer.setFault(c.fault, c.fault == PeerFault::AcceptAndClose || c.fault == PeerFault::NoTlsHandshake
+                               ? 0
+                               : short(NetworkMessageType::HandshakeRequest));
+    startThread();
+    ASSERT_TRUE(waitUntil([&] { return connectedCount == 1 || disconnectedCount == 1; }));
+    sendHandshake();
+
+    if (c.lostAtOnce) {
+      ASSERT_TRUE(waitUntil([&] { return disconnectedCount == 1; }));
+    } else if (c.lostBySilence) {
+      time.advance(TcpConnectionThread::SilenceTimeoutMillis - 1'000);
+      EXPECT_EQ(disconnectedCount, 0);
+      time.advance(1'000);
+      EXPECT_EQ(disconnectedCount, 1);
+    } else {
+      ASSERT_TRUE(waitUntil([&] { return peer.receivedCount(NetworkMessageType::HandshakeRequest) > 0; }));
+      peer.clearFault();
+      sendHandshake();
+      ASSERT_TRUE(waitUntil([&] { return lastReceivedAs<HandshakeResponse>() != nullptr; }));
+      EXPECT_EQ(disconnectedCount, 0);
+      EXPECT_EQ(received.size(), 1);  // the broken answer became no message
+    }
+    peer.resetCounters();
+    QObject::disconnect(thread, nullptr, &owner, nullptr);
+    thread->exitAndDeleteLaterWhenFinished();
+    ASSERT_TRUE(waitUntil([&] { return thread.isNull(); }));
+  }
+}
+
+TEST_F(TcpConnectionThreadPeerTest, APeerThatStopsReadingIsGivenUpWhenTheUnsentDataGrowsTooLarge) {
+  TrustedPeerAuthority trusted(peer.caCertificate());
+  peer.setFault(PeerFault::StopReading, NetworkMessageType::HandshakeRequest);
+  startThread();
+  ASSERT_TRUE(waitUntil([&] { return connectedCount == 1; }));
+  sendHandshake();
+  ASSERT_TRUE(waitUntil([&] { return lastReceivedAs<HandshakeResponse>() != nullptr; }));
+
+  const ServerErrorEvent bulk(QString(512 * 1024, 'b'));  // 1 MiB of UTF-16 a message
+  for (int i = 0; i < 200 && errors.isEmpty(); ++i) {
+    thread->sendToServer(bulk);
+    QCoreApplication::processEvents();
+  }
+  ASSERT_TRUE(waitUntil([&] { return errors.contains("SendBufferOverflow"); }, 30'000));
+  EXPECT_TRUE(waitUntil([&] { return disconnectedCount == 1; }));
+}
+
+TEST_F(TcpConnectionThreadPeerTest, ThePeersCertificatesAreTrustedOnlyAsFarAsTheyDeserve) {
+  const struct {
+    const char* name;
+    PeerCertificateKind kind;
+    bool trustAuthority;
+    bool pinOwnCertificate;
+    int expectedRefusal;  // 0: connects and is answered
+  } cases[] = {
+      {"authority signed", PeerCertificateKind::AuthoritySigned, true, false, 0},
+      {"authority unknown", PeerCertificateKind::AuthoritySigned, false, false,
+       ServerCertificateRefusal::InvalidCertificate},
+      {"self-signed without pin", PeerCertificateKind::SelfSigned, false, false,
+       ServerCertificateRefusal::UntrustedCertificate},
+      {"self-signed with its pin", PeerCertificateKind::SelfSigned, false, true, 0},
+      {"expired", PeerCertificateKind::Expired, true, true, ServerCertificateRefusal::InvalidCertificate},
+      {"other host", PeerCertificateKind::OtherHost, true, false, ServerCertificateRefusal::UntrustedCertificate},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TrustedPeerAuthority> trusted(c.trustAuthority ? new TrustedPeerAuthority(peer.caCertificate())
+                                                                   : nullptr);
+    peer.setServerCertificate(c.kind);
+    received.clear();
+    refusals.clear();
+    connectedCount = disconnectedCount = 0;
+    startThread(c.pinOwnCertificate ? PeerCertificates::sha256Fingerprint(peer.serverCertificate()) : QByteArray());
+    ASSERT_TRUE(waitUntil([&] { return connectedCount == 1; }));
+    sendHandshake();
+    thread->sendToServer(LoginRequest(Request::nextRequestId(), QStringLiteral("alice"), kAlicePassword,
+                                      ClientType::currentType(), QString(), true));
+    if (c.expectedRefusal == 0) {
+      EXPECT_TRUE(waitUntil([&] { return lastReceivedAs<HandshakeResponse>() != nullptr; }));
+      EXPECT_TRUE(refusals.isEmpty());
+    } else {
+      ASSERT_TRUE(waitUntil([&] { return disconnectedCount == 1; }));
+      ASSERT_EQ(refusals.size(), 1);
+      EXPECT_EQ(refusals.first().reason(), c.expectedRefusal);
+      EXPECT_EQ(refusals.first().sha256Fingerprint(), PeerCertificates::sha256Fingerprint(peer.serverCertificate()));
+      EXPECT_EQ(peer.receivedCount(NetworkMessageType::LoginRequest), 0);
+      EXPECT_EQ(peer.encryptedConnectionCount(), 0);
+    }
+    peer.resetCounters();
+    QObject::disconnect(thread, nullptr, &owner, nullptr);
+    thread->exitAndDeleteLaterWhenFinished();
+    ASSERT_TRUE(waitUntil([&] { return thread.isNull(); }));
+  }
+}
+
+#endif  // QUELDA_HAS_PEER
