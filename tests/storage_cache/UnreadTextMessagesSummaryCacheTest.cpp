@@ -1,0 +1,252 @@
+#include "storage_cache/impl/UnreadTextMessagesSummaryCache.h"
+
+#include <gtest/gtest.h>
+
+#include "core/prime/DataLayerException.h"
+#include "core/serialization/ArgList.h"
+#include "storage_cache/impl/TextMessageCache.h"
+#include "support/LogCapture.h"
+#include "MessageCacheFixture.h"
+
+using namespace message_cache_test;
+using storage_cache_impl::TextMessageCache;
+using storage_cache_impl::UnreadTextMessagesSummaryCache;
+
+namespace {
+
+using RoomMap = QMap<qint64, FlatSet<qint64>>;
+
+// Messages 1..4 in room 10 (alice and bob), 5..6 in room 11 (alice and carol); alice has read 2,
+// bob has read 1 and 2.
+class UnreadTextMessagesSummaryCacheTest : public MessageCacheFixture {
+ protected:
+  void SetUp() override {
+    MessageCacheFixture::SetUp();
+    seedMessages();
+    m_counting = std::make_unique<CountingTextMessageDao>(databaseTextMessages());
+    m_cache = std::make_unique<TextMessageCache>(m_counting.get(), m_storageCache.get());
+  }
+
+  void TearDown() override {
+    m_cache.reset();
+    MessageCacheFixture::TearDown();
+  }
+
+  // Replaces every message of the file with the six above.
+  void seedMessages() {
+    for (const qint64 id : databaseTextMessages()->selectAllTextMessageIds())
+      databaseTextMessages()->deleteTextMessageByTextMessageId(id);
+    for (const TextMessage& textMessage :
+         {makeTextMessage(1, kBob, 10, 0, {kBob}), makeTextMessage(2, kAlice, 10, 0, {kAlice, kBob}),
+          makeTextMessage(3, kBob, 10), makeTextMessage(4, kBob, 10, 3), makeTextMessage(5, kCarol, 11),
+          makeTextMessage(6, kCarol, 11)})
+      databaseTextMessages()->insertTextMessage(textMessage);
+  }
+
+  RoomMap unread(qint64 userId) {
+    const UnreadTextMessagesSummary summary = m_cache->unreadTextMessagesSummaryByUserId(userId);
+    EXPECT_FALSE(summary.isNull());
+    EXPECT_EQ(summary.userId(), userId);
+    return summary.roomIdToUnreadTextMessageIdsMap();
+  }
+
+  RoomMap databaseUnread(qint64 userId) const {
+    return databaseTextMessages()->unreadTextMessagesSummaryByUserId(userId).roomIdToUnreadTextMessageIdsMap();
+  }
+
+  int summaryReads() const { return m_counting->calls("unreadTextMessagesSummaryByUserId"); }
+
+  std::unique_ptr<CountingTextMessageDao> m_counting;
+  std::unique_ptr<TextMessageCache> m_cache;
+};
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, AUserIsReadOnceAndAUserWithoutUnreadGetsAnEmptySummary) {
+  EXPECT_EQ(unread(kAlice), RoomMap({{10, {1, 3, 4}}, {11, {5, 6}}}));
+  EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+  EXPECT_EQ(summaryReads(), 1);
+  EXPECT_EQ(unread(kDave), RoomMap());
+  EXPECT_EQ(summaryReads(), 2);
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, WritesPatchTheLoadedUsersAsTheDatabaseWouldCount) {
+  struct Case {
+    const char* name;
+    std::function<void(TextMessageCache*)> write;
+    RoomMap alice;
+    RoomMap bob;
+  };
+  const QList<Case> cases = {
+      {"insert unread for alice and bob",
+       [](TextMessageCache* c) { c->insertTextMessage(makeTextMessage(7, kCarol, 10)); },
+       {{10, {1, 3, 4, 7}}, {11, {5, 6}}},
+       {{10, {3, 4, 7}}}},
+      {"insert read by bob", [](TextMessageCache* c) { c->insertTextMessage(makeTextMessage(7, kBob, 10, 0, {kBob})); },
+       {{10, {1, 3, 4, 7}}, {11, {5, 6}}},
+       {{10, {3, 4}}}},
+      {"insert in a room bob is not in",
+       [](TextMessageCache* c) { c->insertTextMessage(makeTextMessage(7, kCarol, 11)); },
+       {{10, {1, 3, 4}}, {11, {5, 6, 7}}},
+       {{10, {3, 4}}}},
+      {"insert in a room of neither", [](TextMessageCache* c) { c->insertTextMessage(makeTextMessage(7, kCarol, 12)); },
+       {{10, {1, 3, 4}}, {11, {5, 6}}},
+       {{10, {3, 4}}}},
+      {"delete the last unread of bob's room",
+       [](TextMessageCache* c) {
+         c->deleteTextMessageByTextMessageId(4);
+         c->deleteTextMessageByTextMessageId(3);
+       },
+       {{10, {1}}, {11, {5, 6}}},
+       {}},
+      {"update that removes alice from the readers",
+       [](TextMessageCache* c) { c->updateTextMessage(makeTextMessage(2, kAlice, 10, 0, {kBob})); },
+       {{10, {1, 2, 3, 4}}, {11, {5, 6}}},
+       {{10, {3, 4}}}},
+      {"update that adds bob to the readers",
+       [](TextMessageCache* c) { c->updateTextMessage(makeTextMessage(3, kBob, 10, 0, {kBob})); },
+       {{10, {1, 3, 4}}, {11, {5, 6}}},
+       {{10, {4}}}},
+      {"update moving a message from 10 to 11",
+       [](TextMessageCache* c) { c->updateTextMessage(makeTextMessage(3, kBob, 11)); },
+       {{10, {1, 4}}, {11, {3, 5, 6}}},
+       {{10, {4}}}},
+      {"read marks of two ids by alice",
+       [](TextMessageCache* c) { c->setTextMessageReadTimestampsByTextMessageIds({3, 5}, kAlice, 1); },
+       {{10, {1, 4}}, {11, {6}}},
+       {{10, {3, 4}}}},
+      {"read marks emptying alice's room 11",
+       [](TextMessageCache* c) { c->setTextMessageReadTimestampsByTextMessageIds({5, 6}, kAlice, 1); },
+       {{10, {1, 3, 4}}},
+       {{10, {3, 4}}}},
+      {"alice reads all of room 10",
+       [](TextMessageCache* c) { EXPECT_EQ(c->setReadTimestampsForUnreadTextMessagesInRoom(10, kAlice, 1),
+                                           FlatSet<qint64>({1, 3, 4})); },
+       {{11, {5, 6}}},
+       {{10, {3, 4}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seedMessages();
+    m_cache->clear();
+    ASSERT_EQ(unread(kAlice), databaseUnread(kAlice));
+    ASSERT_EQ(unread(kBob), databaseUnread(kBob));
+    m_counting->resetCalls();
+
+    c.write(m_cache.get());
+
+    EXPECT_EQ(unread(kAlice), c.alice);
+    EXPECT_EQ(unread(kBob), c.bob);
+    EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+    EXPECT_EQ(unread(kBob), databaseUnread(kBob));
+    EXPECT_EQ(summaryReads(), 0);
+  }
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, ReadMarksOfOneUserLeaveTheOtherUsersAlone) {
+  unread(kAlice);
+  unread(kBob);
+  m_cache->setTextMessageReadTimestampsByTextMessageIds({3, 4}, kBob, 1);
+  EXPECT_EQ(unread(kBob), RoomMap());
+  EXPECT_EQ(unread(kAlice), RoomMap({{10, {1, 3, 4}}, {11, {5, 6}}}));
+}
+
+// The membership cache tells the text message cache of every membership write; joining or leaving a
+// room must show in the counts at once, not after the next clear.
+TEST_F(UnreadTextMessagesSummaryCacheTest, JoiningAndLeavingARoomChangeTheSummaryAtOnce) {
+  TextMessageDao* messages = m_storageCache->textMessageDao();
+  UserToRoomRelationDao* memberships = m_storageCache->userToRoomRelationDao();
+  ASSERT_EQ(messages->unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
+            RoomMap({{10, {3, 4}}}));
+
+  memberships->insertOrReplaceUserToRoomRelation(makeMembership(kBob, 11));
+  EXPECT_EQ(messages->unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
+            RoomMap({{10, {3, 4}}, {11, {5, 6}}}));
+
+  memberships->deleteUserToRoomRelationByUserIdAndRoomId(kBob, 10);
+  EXPECT_EQ(messages->unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
+            RoomMap({{11, {5, 6}}}));
+  EXPECT_EQ(messages->unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
+            databaseUnread(kBob));
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, AMembershipChangeDropsOnlyThatUser) {
+  unread(kAlice);
+  unread(kBob);
+  m_counting->resetCalls();
+  m_cache->onUserMembershipChanged(kBob);
+  EXPECT_TRUE(m_cache->toString().contains("m_unreadTextMessagesSummaryCache.size()=1"));
+  unread(kAlice);
+  EXPECT_EQ(summaryReads(), 0);
+  unread(kBob);
+  EXPECT_EQ(summaryReads(), 1);
+}
+
+// A failed read must not register the user with an empty map: the views would show no unread
+// messages until the next clear.
+TEST_F(UnreadTextMessagesSummaryCacheTest, AFailedReadRegistersNothing) {
+  {
+    TableAway away(m_database, "TEXT_MESSAGE");
+    EXPECT_THROW(m_cache->unreadTextMessagesSummaryByUserId(kAlice), DataLayerException);
+  }
+  EXPECT_TRUE(m_cache->toString().contains("m_unreadTextMessagesSummaryCache.size()=0"));
+  EXPECT_EQ(unread(kAlice), RoomMap({{10, {1, 3, 4}}, {11, {5, 6}}}));
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, ASavedCacheAnswersTheSameWithoutTheDatabase) {
+  UnreadTextMessagesSummaryCache original(m_counting.get(), m_storageCache.get());
+  for (const qint64 userId : {kAlice, kBob, kCarol, kDave})
+    original.unreadTextMessagesSummaryByUserId(userId);
+  const QByteArray bytes = original.toByteArray();
+
+  CountingTextMessageDao counting(databaseTextMessages());
+  UnreadTextMessagesSummaryCache restored(&counting, m_storageCache.get());
+  ASSERT_TRUE(restored.fromByteArray(bytes));
+  EXPECT_EQ(restored.size(), 4);
+  for (const qint64 userId : {kAlice, kBob, kCarol, kDave})
+    EXPECT_EQ(restored.unreadTextMessagesSummaryByUserId(userId),
+              original.unreadTextMessagesSummaryByUserId(userId));
+  EXPECT_EQ(counting.totalCalls(), 0);
+
+  UnreadTextMessagesSummaryCache empty(&counting, m_storageCache.get());
+  EXPECT_EQ(empty.toByteArray(), QByteArray());
+  EXPECT_TRUE(restored.fromByteArray(empty.toByteArray()));
+  EXPECT_EQ(restored.size(), 0);
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, BadSnapshotElementsLeaveTheCacheAsItWas) {
+  UnreadTextMessagesSummaryCache cache(m_counting.get(), m_storageCache.get());
+  cache.unreadTextMessagesSummaryByUserId(kBob);
+  const QByteArray valid = UnreadTextMessagesSummary(kAlice, {{10, {1}}}).toByteArray();
+
+  ArgList secondEmpty;
+  secondEmpty.appendByteArray(valid);
+  secondEmpty.appendByteArray(QByteArray());
+  ArgList wrongType;
+  wrongType.appendByteArray(valid);
+  wrongType.appendInt64(5);
+  ArgList unreadable;
+  unreadable.appendByteArray("no summary");
+  const QList<std::pair<const char*, QByteArray>> cases = {{"second element empty", secondEmpty.data()},
+                                                           {"element of another type", wrongType.data()},
+                                                           {"unreadable element", unreadable.data()},
+                                                           {"no argument list", QByteArray("\xff\xff", 2)}};
+  for (const auto& [name, bytes] : cases) {
+    SCOPED_TRACE(name);
+    LogCapture log;
+    EXPECT_FALSE(cache.fromByteArray(bytes));
+    EXPECT_EQ(cache.size(), 1);
+    EXPECT_EQ(cache.unreadTextMessagesSummaryByUserId(kBob).roomIdToUnreadTextMessageIdsMap(),
+              RoomMap({{10, {3, 4}}}));
+  }
+}
+
+TEST_F(UnreadTextMessagesSummaryCacheTest, DebugTextNamesEachUserWithTheUnreadCountPerRoom) {
+  UnreadTextMessagesSummaryCache cache(m_counting.get(), m_storageCache.get());
+  cache.unreadTextMessagesSummaryByUserId(kAlice);
+  EXPECT_EQ(cache.toString(), "UnreadTextMessagesSummaryCache[alice(10:3, 11:2)]");
+  ArgList one;
+  one.appendByteArray(UnreadTextMessagesSummary(99, {}).toByteArray());
+  ASSERT_TRUE(cache.fromByteArray(one.data()));
+  EXPECT_EQ(cache.toString(), "UnreadTextMessagesSummaryCache[()]");
+}
+
+}  // namespace
