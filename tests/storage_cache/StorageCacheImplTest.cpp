@@ -13,6 +13,7 @@
 #include "model_types/LocalDataItem.h"
 #include "model_types/LocalDataItemList.h"
 #include "model_types/RoomSet.h"
+#include "model_types/TextMessageSet.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserSet.h"
 #include "model_types/UserToRoomRelationSet.h"
@@ -215,6 +216,37 @@ TEST_F(StorageCacheImplTest, DeletingTheCacheSavesTheSnapshotAndTheNextStartCons
   EXPECT_EQ(cache()->toByteArray(), saved);  // loaded, not recomputed: nothing was asked yet
   EXPECT_EQ(cache()->textMessageDao()->unreadTextMessagesSummaryByUserId(1), unread);
   EXPECT_EQ(unread, wrapped()->textMessageDao()->unreadTextMessagesSummaryByUserId(1));
+}
+
+// Nothing waits for the batch commit: deleting the cache must get every write into the file.
+TEST_F(StorageCacheImplTest, EveryChangeThroughTheCacheReachesTheFile) {
+  openCache();
+  fillThroughTheCache();
+  StorageCache* storage = cache();
+  storage->userDao()->insertOrReplaceUser(makeUser(2, "bob-renamed", true));
+  storage->roomDao()->insertOrReplaceRoom(makeRoom(20, "renamed"));
+  storage->roomDao()->insertOrReplaceRoom(makeRoom(30));
+  storage->userToRoomRelationDao()->deleteUserToRoomRelationByUserIdAndRoomId(3, 20);
+  storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(makeMembership(3, 30, true));
+  storage->textMessageDao()->updateTextMessage(makeTextMessage(102, 1, 10, 0, "edited"));
+  storage->textMessageDao()->deleteTextMessageByTextMessageId(200);
+  storage->textMessageDao()->setTextMessageReadTimestampsByTextMessageIds({100}, 1, 9000);
+  EXPECT_THROW(storage->userDao()->deleteUserByUserId(3), DataLayerException);  // still a member
+  const UserSet users = storage->userDao()->selectAllUsers();
+  const RoomSet rooms = storage->roomDao()->selectAllRooms();
+  const UserToRoomRelationSet memberships = storage->userToRoomRelationDao()->selectAllUserToRoomRelations();
+  const TextMessageSet messages = storage->textMessageDao()->selectTextMessagesByTextMessageIds({100, 101, 102, 200});
+  ASSERT_EQ(messages.size(), 3);
+  closeCache();
+
+  StorageImpl file(m_path, nullptr);
+  EXPECT_EQ(file.userDao()->selectAllUsers(), users);
+  EXPECT_EQ(file.roomDao()->selectAllRooms(), rooms);
+  EXPECT_EQ(file.userToRoomRelationDao()->selectAllUserToRoomRelations(), memberships);
+  EXPECT_EQ(file.textMessageDao()->selectTextMessagesByTextMessageIds({100, 101, 102, 200}), messages);
+  EXPECT_EQ(file.textMessageDao()->findTextMessageByTextMessageId(102).text(), "edited");
+  EXPECT_TRUE(file.textMessageDao()->findTextMessageByTextMessageId(100).properties().textMessageReadTimestamps().contains(1));
+  EXPECT_EQ(file.localDataItemDao()->selectLocalDataItemsByDataType(kSnapshotType, -1).size(), 1);
 }
 
 TEST_F(StorageCacheImplTest, OnlyTheNewestOfSeveralSnapshotRowsIsReadAndAllAreDeleted) {
