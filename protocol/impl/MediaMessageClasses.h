@@ -2,5 +2,76 @@
 // The message classes about attachments, calls, audio, video, screen sharing, remote control and intercom: the include of each class, and its line
 // X(ClassName) in the list below (ClassName is also the name of its type in NetworkMessageType).
 
+#include "protocol/AppendAttachmentChunkRequest.h"
+#include "protocol/AppendAttachmentChunkResponse.h"
+#include "protocol/AttachmentChecksumCalculationProgressBroadcast.h"
+#include "protocol/AttachmentChunkRequest.h"
+#include "protocol/AttachmentChunkResponse.h"
+#include "protocol/AttachmentCreatedEvent.h"
+#include "protocol/AttachmentDeletedEvent.h"
+#include "protocol/AttachmentFileInfoRequest.h"
+#include "protocol/AttachmentFileInfoResponse.h"
+#include "protocol/AttachmentIdToLastModifiedRequest.h"
+#include "protocol/AttachmentIdToLastModifiedResponse.h"
+#include "protocol/AttachmentPagesRequest.h"
+#include "protocol/AttachmentPagesResponse.h"
+#include "protocol/AttachmentSummaryChecksumsRequest.h"
+#include "protocol/AttachmentSummaryChecksumsResponse.h"
+#include "protocol/AttachmentThumbnailRequest.h"
+#include "protocol/AttachmentThumbnailResponse.h"
+#include "protocol/AttachmentUpdatedEvent.h"
+#include "protocol/AttachmentUploadProgressEvent.h"
+#include "protocol/AttachmentsRequest.h"
+#include "protocol/AttachmentsResponse.h"
+#include "protocol/CreateAttachmentRequest.h"
+#include "protocol/CreateAttachmentResponse.h"
+#include "protocol/DeleteAttachmentRequest.h"
+#include "protocol/DeleteAttachmentResponse.h"
+#include "protocol/MoveAttachmentToAnotherTextMessageRequest.h"
+#include "protocol/MoveAttachmentToAnotherTextMessageResponse.h"
+#include "protocol/RenameAttachmentRequest.h"
+#include "protocol/RenameAttachmentResponse.h"
+#include "protocol/SetAttachmentFileChecksumRequest.h"
+#include "protocol/SetAttachmentFileChecksumResponse.h"
+#include "protocol/SetAttachmentThumbnailRequest.h"
+#include "protocol/SetAttachmentThumbnailResponse.h"
+#include "protocol/UpdateAttachmentStateRequest.h"
+#include "protocol/UpdateAttachmentStateResponse.h"
+
 #define QUELDA_MEDIA_MESSAGE_CLASSES(X) \
+  X(AppendAttachmentChunkRequest) \
+  X(AppendAttachmentChunkResponse) \
+  X(AttachmentChecksumCalculationProgressBroadcast) \
+  X(AttachmentChunkRequest) \
+  X(AttachmentChunkResponse) \
+  X(AttachmentCreatedEvent) \
+  X(AttachmentDeletedEvent) \
+  X(AttachmentFileInfoRequest) \
+  X(AttachmentFileInfoResponse) \
+  X(AttachmentIdToLastModifiedRequest) \
+  X(AttachmentIdToLastModifiedResponse) \
+  X(AttachmentPagesRequest) \
+  X(AttachmentPagesResponse) \
+  X(AttachmentSummaryChecksumsRequest) \
+  X(AttachmentSummaryChecksumsResponse) \
+  X(AttachmentThumbnailRequest) \
+  X(AttachmentThumbnailResponse) \
+  X(AttachmentUpdatedEvent) \
+  X(AttachmentUploadProgressEvent) \
+  X(AttachmentsRequest) \
+  X(AttachmentsResponse) \
+  X(CreateAttachmentRequest) \
+  X(CreateAttachmentResponse) \
+  X(DeleteAttachmentRequest) \
+  X(DeleteAttachmentResponse) \
+  X(MoveAttachmentToAnotherTextMessageRequest) \
+  X(MoveAttachmentToAnotherTextMessageResponse) \
+  X(RenameAttachmentRequest) \
+  X(RenameAttachmentResponse) \
+  X(SetAttachmentFileChecksumRequest) \
+  X(SetAttachmentFileChecksumResponse) \
+  X(SetAttachmentThumbnailRequest) \
+  X(SetAttachmentThumbnailResponse) \
+  X(UpdateAttachmentStateRequest) \
+  X(UpdateAttachmentStateResponse) \
   /* one X(...) line per class */
