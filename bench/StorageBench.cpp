@@ -1,11 +1,14 @@
 // Writing 100,000 text messages through the data-access objects and reading them back room by room
-// and page by page, each printed as a ratio to raw SQLite prepared statements doing the same work in
-// one transaction on the same schema, measured in the same run.
+// and page by page, then the same through the storage cache in front of them, each printed as a
+// ratio to raw SQLite prepared statements doing the same work in one transaction on the same schema,
+// measured in the same run.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,6 +23,7 @@
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/TextMessageDao.h"
 #include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
 
 namespace {
 
@@ -145,6 +149,29 @@ void DaoWrite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMessageCount);
 }
 
+// Through the cache each insert also reads the id before and after the write, and keeps its
+// summaries up to date.
+void CacheWrite(benchmark::State& state) {
+  const std::vector<TextMessage>& messages = sampleMessages();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<StorageImpl> database = createStorage(freshPath());
+    StorageImpl* storage = database.get();
+    std::unique_ptr<StorageCache> cache(StorageCache::createImpl(database.release(), nullptr));
+    TextMessageDao* dao = cache->textMessageDao();
+    state.ResumeTiming();
+    for (const TextMessage& textMessage : messages)
+      dao->insertTextMessage(textMessage);
+    letTheBatchCommit(storage);
+    state.PauseTiming();
+    if (storage->textMessageDao()->textMessageCount() != kMessageCount)
+      state.SkipWithError("not every message was written");
+    cache.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
+}
+
 void RawWrite(benchmark::State& state) {
   const std::vector<RawRow>& rows = sampleRows();
   for (auto _ : state) {
@@ -198,6 +225,36 @@ const QString& readDatabasePath() {
     return p;
   }();
   return path;
+}
+
+qint64 readAllRoomsByPage(TextMessageDao* dao) {
+  qint64 read = 0;
+  for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
+    TextMessageSet page = dao->selectLatestTextMessagesInRoom(roomId, 0, kPageSize);
+    while (!page.isEmpty()) {
+      read += page.size();
+      benchmark::DoNotOptimize(page.at(0).text().constData());
+      page = dao->selectPreviousTextMessagesInRoom(roomId, 0, page.at(0).textMessageId(), kPageSize);
+    }
+  }
+  return read;
+}
+
+void CacheReadByRoomAndPage(benchmark::State& state) {
+  // Started on a copy: the cache saves its snapshot into the file it wraps when it goes.
+  const QString path = benchDir().filePath(QStringLiteral("cache-read/") + StorageImpl::databaseFileName());
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile::remove(path);
+  QFile::copy(readDatabasePath(), path);
+  std::unique_ptr<StorageCache> cache(StorageCache::createImpl(new StorageImpl(path, nullptr), nullptr));
+  TextMessageDao* dao = cache->textMessageDao();
+  for (auto _ : state) {
+    if (readAllRoomsByPage(dao) != kMessageCount) {
+      state.SkipWithError("not every message was read");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kMessageCount);
 }
 
 void DaoReadByRoomAndPage(benchmark::State& state) {
@@ -288,6 +345,8 @@ BENCHMARK(RawWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime()
 BENCHMARK(DaoWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(RawReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(DaoReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(CacheWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(CacheReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Remembers the time per iteration of each benchmark so that main can print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -338,6 +397,9 @@ int main(int argc, char** argv) {
               kMessageCount, kRoomCount, kPageSize, sqlite3_libversion());
   printRatio(reporter, "write", "DaoWrite", "RawWrite");
   printRatio(reporter, "read back by room and page", "DaoReadByRoomAndPage", "RawReadByRoomAndPage");
+  std::printf("The same through the storage cache:\n");
+  printRatio(reporter, "write", "CacheWrite", "RawWrite");
+  printRatio(reporter, "read back by room and page", "CacheReadByRoomAndPage", "RawReadByRoomAndPage");
   benchmark::Shutdown();
   return 0;
 }
