@@ -2,6 +2,46 @@
 // The message classes about attachments, calls, audio, video, screen sharing, remote control and intercom: the include of each class, and its line
 // X(ClassName) in the list below (ClassName is also the name of its type in NetworkMessageType).
 
+#include "protocol/AcceptCallRequest.h"
+#include "protocol/AcceptCallResponse.h"
+#include "protocol/AudioFrameEvent.h"
+#include "protocol/CallAcceptedEvent.h"
+#include "protocol/CallEndedEvent.h"
+#include "protocol/CameraSnapshotBroadcast.h"
+#include "protocol/EndCallRequest.h"
+#include "protocol/EndCallResponse.h"
+#include "protocol/IncomingCallEvent.h"
+#include "protocol/KeyFrameForScreenSharingRequiredEvent.h"
+#include "protocol/KeyFrameForScreenSharingRequiredRequest.h"
+#include "protocol/KeyFrameForScreenSharingRequiredResponse.h"
+#include "protocol/NotifyScreenSharingFinishedCommand.h"
+#include "protocol/RemoteControlEnabledEvent.h"
+#include "protocol/RemoteUserInputEvent.h"
+#include "protocol/ScreenSharingFinishedEvent.h"
+#include "protocol/ScreenVideoFrameEvent.h"
+#include "protocol/SendScreenVideoFrameRequest.h"
+#include "protocol/SendScreenVideoFrameResponse.h"
+#include "protocol/SetRemoteControlEnabledRequest.h"
+#include "protocol/SetRemoteControlEnabledResponse.h"
+#include "protocol/SetUserIntercomSummaryRequest.h"
+#include "protocol/SetUserIntercomSummaryResponse.h"
+#include "protocol/SetVoIPDeviceTokenRequest.h"
+#include "protocol/SetVoIPDeviceTokenResponse.h"
+#include "protocol/StartCallRequest.h"
+#include "protocol/StartCallResponse.h"
+#include "protocol/SvcVideoFrameEvent.h"
+#include "protocol/SvcVideoFrameEventConfirmationCommand.h"
+#include "protocol/TransmitAudioFrameCommand.h"
+#include "protocol/TransmitSvcVideoFrameRequest.h"
+#include "protocol/TransmitSvcVideoFrameResponse.h"
+#include "protocol/TransmitVideoFrameRequest.h"
+#include "protocol/TransmitVideoFrameResponse.h"
+#include "protocol/UdpCryptKeyChangedEvent.h"
+#include "protocol/UserIntercomSummariesRequest.h"
+#include "protocol/UserIntercomSummariesResponse.h"
+#include "protocol/UserIntercomSummaryUpdatedEvent.h"
+#include "protocol/VideoFrameEvent.h"
+
 #include "protocol/AppendAttachmentChunkRequest.h"
 #include "protocol/AppendAttachmentChunkResponse.h"
 #include "protocol/AttachmentChecksumCalculationProgressBroadcast.h"
@@ -39,6 +79,45 @@
 #include "protocol/UpdateAttachmentStateResponse.h"
 
 #define QUELDA_MEDIA_MESSAGE_CLASSES(X) \
+  X(StartCallRequest) \
+  X(StartCallResponse) \
+  X(EndCallRequest) \
+  X(EndCallResponse) \
+  X(AcceptCallRequest) \
+  X(AcceptCallResponse) \
+  X(IncomingCallEvent) \
+  X(CallAcceptedEvent) \
+  X(CallEndedEvent) \
+  X(SetVoIPDeviceTokenRequest) \
+  X(SetVoIPDeviceTokenResponse) \
+  X(TransmitAudioFrameCommand) \
+  X(AudioFrameEvent) \
+  X(UdpCryptKeyChangedEvent) \
+  X(UserIntercomSummaryUpdatedEvent) \
+  X(UserIntercomSummariesRequest) \
+  X(UserIntercomSummariesResponse) \
+  X(SetUserIntercomSummaryRequest) \
+  X(SetUserIntercomSummaryResponse) \
+  X(TransmitVideoFrameRequest) \
+  X(TransmitVideoFrameResponse) \
+  X(VideoFrameEvent) \
+  X(TransmitSvcVideoFrameRequest) \
+  X(TransmitSvcVideoFrameResponse) \
+  X(SvcVideoFrameEvent) \
+  X(SvcVideoFrameEventConfirmationCommand) \
+  X(CameraSnapshotBroadcast) \
+  X(SendScreenVideoFrameRequest) \
+  X(SendScreenVideoFrameResponse) \
+  X(ScreenVideoFrameEvent) \
+  X(NotifyScreenSharingFinishedCommand) \
+  X(ScreenSharingFinishedEvent) \
+  X(KeyFrameForScreenSharingRequiredRequest) \
+  X(KeyFrameForScreenSharingRequiredResponse) \
+  X(KeyFrameForScreenSharingRequiredEvent) \
+  X(SetRemoteControlEnabledRequest) \
+  X(SetRemoteControlEnabledResponse) \
+  X(RemoteControlEnabledEvent) \
+  X(RemoteUserInputEvent) \
   X(AppendAttachmentChunkRequest) \
   X(AppendAttachmentChunkResponse) \
   X(AttachmentChecksumCalculationProgressBroadcast) \
