@@ -1,0 +1,37 @@
+#pragma once
+// Text logic over the engine that several views share: user mentions between the typed, stored
+// and displayed forms, the plain text of a message, and a first guess for a room's next meeting.
+// Built on the spot with the engine.
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class DateTimeDuration;
+class Engine;
+class TextMessage;
+
+class TextMessageUtil {
+ public:
+  static constexpr qint64 kHourMillis = 3600000;
+  static constexpr qint64 kDayMillis = 86400000;
+  static constexpr qint64 kDefaultMeetingDurationMillis = 1800000;
+
+  explicit TextMessageUtil(Engine* engine) : m_engine(engine) {}
+
+  // "@name" of a stored user becomes "@user#<id>"; every other "@" is doubled so that typed text
+  // cannot pass for a mention. userIds, when given, is replaced by the mentioned ids, ascending.
+  QString convertUserTagsToUserIds(const QString& text, QList<qint64>* userIds) const;
+  // The way back: "@user#<id>" becomes "@" and the user's name ("@unknown<id>" for an id not
+  // stored), "@@" becomes "@". Appends the names' positions and the ids (then sorted, without
+  // duplicates) to the lists given.
+  QString convertUserTagsToUserNames(const QString& text, QList<int>* positions, QList<qint64>* userIds) const;
+  QString textMessagePlainText(qint64 textMessageId, bool removeEmptyLines, bool simplifyWhiteSpace,
+                               bool lineBreaksToSpaces) const;
+  QString textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines, bool simplifyWhiteSpace,
+                               bool lineBreaksToSpaces) const;
+  // The time of day of the room's last meeting on the next day that suits, or the next full hour.
+  DateTimeDuration guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const;
+
+ private:
+  Engine* m_engine;
+};

@@ -1,0 +1,126 @@
+#include "engine/impl/UserEngineImpl.h"
+
+#include <QDebug>
+#include <QTimer>
+
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "engine/AttachmentUploadTaskEngine.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
+#include "engine/RoomEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model_types/RoomType.h"
+#include "model_types/User.h"
+#include "model_types/UserSet.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "storage/AttachmentDao.h"
+#include "storage/Storage.h"
+#include "storage/TextMessageDao.h"
+#include "storage/UserDao.h"
+#include "storage/UserToRoomRelationDao.h"
+
+namespace engine_impl {
+
+UserEngineImpl::UserEngineImpl(Storage* storage, Engine* engine)
+    : UserEngine(engine), m_storage(storage), m_engine(engine) {}
+
+qint64 UserEngineImpl::nextUserId() { return m_storage->userDao()->nextUserId(); }
+
+void UserEngineImpl::createUser(const User& user) {
+  if (!findUserByUserId(user.userId()).isNull()) {
+    qCritical() << "User already exists with userId=" << user.userId();
+    return;
+  }
+  m_storage->userDao()->insertOrReplaceUser(user);
+  emit engineEvent(UserCreatedEngineEvent(user.userId()));
+}
+
+void UserEngineImpl::updateUser(const User& user) {
+  const User old = findUserByUserId(user.userId());
+  if (old.isNull()) {
+    qCritical().noquote() << EngineError::msgUserNotFoundByUserId(user.userId());
+    return;
+  }
+  m_storage->userDao()->insertOrReplaceUser(user);
+  emit engineEvent(UserUpdatedEngineEvent(user, old));
+  if (Engine::isServerSide() && user.status() == UserStatus::DeletionInProgress) {
+    const qint64 userId = user.userId();
+    QTimer::singleShot(kDelayedDeletionMillis, this, [this, userId] {
+      // The account may have been restored in the meantime.
+      const User current = findUserByUserId(userId);
+      if (!current.isNull() && current.status() == UserStatus::DeletionInProgress)
+        deleteUserByUserId(userId);
+    });
+  }
+}
+
+void UserEngineImpl::deleteUserByUserId(qint64 userId) {
+  const User user = findUserByUserId(userId);
+  if (user.isNull()) {
+    qCritical().noquote() << EngineError::msgUserNotFoundByUserId(userId);
+    return;
+  }
+  // By id and name only: the record carries personal details.
+  qDebug() << "Starting to delete a user:" << userId << user.userName();
+  const FlatSet<qint64> usersToNotify = usersToNotifyAboutUserEvent(userId);
+  const FlatSet<qint64> deletedAttachmentIds = m_storage->attachmentDao()->attachmentIdsByUserId(userId);
+
+  m_engine->attachmentUploadTaskEngine()->deleteAttachmentUploadTasksByAttachmentIds(deletedAttachmentIds);
+  m_engine->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTasksByAttachmentIds(deletedAttachmentIds);
+  m_storage->attachmentDao()->deleteAttachmentsByUserId(userId);
+  m_storage->textMessageDao()->deleteTextMessagesByUserId(userId);
+  RoomEngine* roomEngine = m_engine->roomEngine();
+  for (const qint64 roomId : roomEngine->roomIdsByUserIdAndRoomType(userId, RoomType::Private))
+    roomEngine->deleteRoomByRoomId(roomId);
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationsByUserId(userId);
+  m_engine->userPictureEngine()->deleteUserPictureByUserId(userId);
+  m_storage->userDao()->deleteUserByUserId(userId);
+
+  if (!findUserByUserId(userId).isNull()) {
+    qCritical() << "Cannot delete user:" << userId << user.userName();
+    return;
+  }
+  qDebug() << "User deleted successfully:" << userId << user.userName();
+  emit engineEvent(UserDeletedEngineEvent(userId, deletedAttachmentIds, usersToNotify));
+}
+
+UserSet UserEngineImpl::allUsers() const { return m_storage->userDao()->selectAllUsers(); }
+
+User UserEngineImpl::findUserByUserId(qint64 userId) const { return m_storage->userDao()->findUserByUserId(userId); }
+
+User UserEngineImpl::findUserByUserName(const QString& userName) const {
+  return m_storage->userDao()->findUserByUserName(userName);
+}
+
+User UserEngineImpl::findUserByEmailAddress(const QString& emailAddress) const {
+  const QString wanted = emailAddress.trimmed().toLower();
+  // Users without an address would all match an empty one.
+  if (wanted.isEmpty())
+    return User();
+  const UserSet users = allUsers();
+  for (const User& user : users.users()) {
+    if (user.properties().emailAddress().trimmed().toLower() == wanted)
+      return user;
+  }
+  return User();
+}
+
+UserSet UserEngineImpl::usersByUserIds(const FlatSet<qint64>& userIds) const {
+  return UserSet(allUsers().usersByUserIds(userIds));
+}
+
+UserSet UserEngineImpl::usersByRoomId(qint64 roomId) const { return usersByUserIds(userIdsByRoomId(roomId)); }
+
+FlatSet<qint64> UserEngineImpl::userIdsByRoomId(qint64 roomId) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
+}
+
+FlatSet<qint64> UserEngineImpl::usersToNotifyAboutUserEvent(qint64 userId) const {
+  FlatSet<qint64> userIds = m_storage->userDao()->selectUsersByAdminRole(true).userIds();
+  userIds.unite(m_storage->userToRoomRelationDao()->userIdsByMutualRooms(userId));
+  return userIds;
+}
+
+}  // namespace engine_impl

@@ -1,0 +1,40 @@
+#pragma once
+#include "engine/UserEngine.h"
+
+class Engine;
+class EngineEvent;
+class Storage;
+
+namespace engine_impl {
+
+class UserEngineImpl : public UserEngine {
+  Q_OBJECT
+
+ public:
+  // How long a server waits before it removes an account marked for deletion.
+  static constexpr int kDelayedDeletionMillis = 1000;
+
+  UserEngineImpl(Storage* storage, Engine* engine);
+
+  qint64 nextUserId() override;
+  void createUser(const User& user) override;
+  void updateUser(const User& user) override;
+  void deleteUserByUserId(qint64 userId) override;
+  UserSet allUsers() const override;
+  User findUserByUserId(qint64 userId) const override;
+  User findUserByUserName(const QString& userName) const override;
+  User findUserByEmailAddress(const QString& emailAddress) const override;
+  UserSet usersByUserIds(const FlatSet<qint64>& userIds) const override;
+  UserSet usersByRoomId(qint64 roomId) const override;
+  FlatSet<qint64> userIdsByRoomId(qint64 roomId) const override;
+  FlatSet<qint64> usersToNotifyAboutUserEvent(qint64 userId) const override;
+
+ signals:
+  void engineEvent(const EngineEvent& event);
+
+ private:
+  Storage* m_storage;
+  Engine* m_engine;
+};
+
+}  // namespace engine_impl

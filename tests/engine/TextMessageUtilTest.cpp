@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "engine/TextMessageUtil.h"
+#include "engine/UserEngine.h"
+#include "model_types/TextMessage.h"
+
+class TextMessageUtilTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    EngineFixture::SetUp();
+    m_engine->userEngine()->createUser(makeUser(5, "ann"));
+    m_engine->userEngine()->createUser(makeUser(6, "jo.smith@corp-mail.example"));
+    m_engine->userEngine()->createUser(makeUser(7, "zoë"));
+  }
+  TextMessageUtil util() const { return TextMessageUtil(m_engine.get()); }
+
+  static TextMessage message(const QString& text, TextMarkupType markup) {
+    return TextMessage(1, 5, 1, 0, TextMessageType::Regular, markup, text, TextMessageProperties(), 1, 1);
+  }
+};
+
+TEST_F(TextMessageUtilTest, TypedMentionsOfStoredUsersBecomeIdsAndEveryOtherAtIsDoubled) {
+  struct Case {
+    QString typed;
+    QString stored;
+    QList<qint64> userIds;
+  };
+  const QList<Case> cases = {
+      {"Hi @ann and @bob", "Hi @user#5 and @@bob", {5}},
+      {"mail me at x@y or @bob", "mail me at x@@y or @@bob", {}},
+      {"@ann @ann again", "@user#5 @user#5 again", {5}},
+      {"@jo.smith@corp-mail.example, hi", "@user#6, hi", {6}},
+      {"@zoë and @ann", "@user#7 and @user#5", {5, 7}},
+      {"literal @user#7 from @ann", "literal @@user#7 from @user#5", {5}},
+      {"", "", {}},
+  };
+  for (const Case& c : cases) {
+    QList<qint64> userIds{99};
+    EXPECT_EQ(util().convertUserTagsToUserIds(c.typed, &userIds), c.stored) << c.typed.toStdString();
+    EXPECT_EQ(userIds, c.userIds) << c.typed.toStdString();
+    EXPECT_EQ(util().convertUserTagsToUserIds(c.typed, nullptr), c.stored);
+  }
+}
+
+TEST_F(TextMessageUtilTest, StoredMentionsShowNamesAndEscapedTextComesBack) {
+  struct Case {
+    QString stored;
+    QString shown;
+    QList<int> positions;
+    QList<qint64> userIds;
+  };
+  const QList<Case> cases = {
+      {"Hi @user#5 and @@bob", "Hi @ann and @bob", {4}, {5}},
+      {"@@user#5", "@user#5", {}, {}},
+      {"@@@user#5", "@@ann", {2}, {5}},
+      {"@user#99", "@unknown99", {}, {}},
+      {"@user#6 @user#5 @user#6", "@jo.smith@corp-mail.example @ann @jo.smith@corp-mail.example", {1, 29, 34}, {5, 6}},
+      {"@user#99999999999999999999", "@user#99999999999999999999", {}, {}},
+  };
+  for (const Case& c : cases) {
+    QList<int> positions;
+    QList<qint64> userIds;
+    EXPECT_EQ(util().convertUserTagsToUserNames(c.stored, &positions, &userIds), c.shown) << c.stored.toStdString();
+    EXPECT_EQ(positions, c.positions) << c.stored.toStdString();
+    EXPECT_EQ(userIds, c.userIds) << c.stored.toStdString();
+  }
+  // The lists are appended to, not emptied.
+  QList<int> positions{-1};
+  QList<qint64> userIds{9};
+  util().convertUserTagsToUserNames("@user#5", &positions, &userIds);
+  EXPECT_EQ(positions, (QList<int>{-1, 1}));
+  EXPECT_EQ(userIds, (QList<qint64>{5, 9}));
+}
+
+TEST_F(TextMessageUtilTest, TypedTextSurvivesTheRoundTrip) {
+  const QString typed = "Ping @ann, @zoë; @bob @@ x@y @user#5";
+  EXPECT_EQ(util().convertUserTagsToUserNames(util().convertUserTagsToUserIds(typed, nullptr), nullptr, nullptr),
+            typed);
+}
+
+TEST_F(TextMessageUtilTest, PlainTextFollowsTheMarkupAndTheCleaningSteps) {
+  struct Case {
+    QString text;
+    TextMarkupType markup;
+    bool removeEmptyLines, simplifyWhiteSpace, lineBreaksToSpaces;
+    QString plain;
+  };
+  const QList<Case> cases = {
+      {"**bold**", TextMarkupType::TextMarkdown, false, false, false, "bold"},
+      {"<p>a <b>b</b></p>", TextMarkupType::TextHtml, false, false, false, "a b"},
+      {"**kept**", TextMarkupType::TextPlain, false, false, false, "**kept**"},
+      {"a\r\nb", TextMarkupType::TextPlain, false, false, true, "a  b"},
+      {"a\r\nb", TextMarkupType::TextPlain, false, true, true, "a b"},
+      {"a\n\n  \nb", TextMarkupType::TextPlain, true, false, false, "a\nb"},
+      {"  a \t  b  \n c ", TextMarkupType::TextPlain, false, true, false, "a b\nc"},
+      {"@user#5 hi", TextMarkupType::TextPlain, false, false, false, "@user#5 hi"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(util().textMessagePlainText(message(c.text, c.markup), c.removeEmptyLines, c.simplifyWhiteSpace,
+                                          c.lineBreaksToSpaces),
+              c.plain)
+        << c.text.toStdString();
+  }
+}
