@@ -31,6 +31,9 @@ class TextMessageUtil {
                                bool lineBreaksToSpaces) const;
   // The time of day of the room's last meeting on the next day that suits, or the next full hour.
   DateTimeDuration guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const;
+  // The same from the last meeting's time (null when there is none) and the current time. Days
+  // are UTC days.
+  static DateTimeDuration guessNextMeetingDateTimeDuration(const DateTimeDuration& lastMeeting, qint64 nowUtcMillis);
 
  private:
   Engine* m_engine;

@@ -129,17 +129,22 @@ QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bo
 }
 
 DateTimeDuration TextMessageUtil::guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const {
-  const qint64 now = UtcClock::nowMillis();
   const TextMessageSet meetings = m_engine->textMessageEngine()->textMessagesByRoomIdsAndTextMessageType(
       FlatSet<qint64>{roomId}, TextMessageType::Meeting);
-  const DateTimeDuration model =
+  // The set is ordered by id: the last one is the meeting created most recently.
+  const DateTimeDuration lastMeeting =
       meetings.isEmpty() ? DateTimeDuration() : meetings.list().constLast().properties().dateTimeDuration();
-  if (model.isNull())
-    return DateTimeDuration(now / kHourMillis * kHourMillis + kHourMillis, kDefaultMeetingDurationMillis);
+  return guessNextMeetingDateTimeDuration(lastMeeting, UtcClock::nowMillis());
+}
+
+DateTimeDuration TextMessageUtil::guessNextMeetingDateTimeDuration(const DateTimeDuration& lastMeeting,
+                                                                   qint64 nowUtcMillis) {
+  if (lastMeeting.isNull())
+    return DateTimeDuration(nowUtcMillis / kHourMillis * kHourMillis + kHourMillis, kDefaultMeetingDurationMillis);
   // Whole UTC days since the epoch.
-  const qint64 today = now / kDayMillis;
-  const qint64 modelDay = model.dateTimeUtcMillis() / kDayMillis;
-  const qint64 timeOfDay = model.dateTimeUtcMillis() % kDayMillis;
-  const qint64 proposedDay = modelDay < today ? today : modelDay + 1;
-  return DateTimeDuration(proposedDay * kDayMillis + timeOfDay, model.durationMillis());
+  const qint64 today = nowUtcMillis / kDayMillis;
+  const qint64 lastMeetingDay = lastMeeting.dateTimeUtcMillis() / kDayMillis;
+  const qint64 timeOfDay = lastMeeting.dateTimeUtcMillis() % kDayMillis;
+  const qint64 proposedDay = lastMeetingDay < today ? today : lastMeetingDay + 1;
+  return DateTimeDuration(proposedDay * kDayMillis + timeOfDay, lastMeeting.durationMillis());
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include "EngineFixture.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
+#include "model_types/DateTimeDuration.h"
 #include "model_types/TextMessage.h"
 
 class TextMessageUtilTest : public EngineFixture {
@@ -102,4 +105,28 @@ TEST_F(TextMessageUtilTest, PlainTextFollowsTheMarkupAndTheCleaningSteps) {
               c.plain)
         << c.text.toStdString();
   }
+}
+
+TEST(TextMessageUtilMeetingTest, TheNextMeetingKeepsTheLastOnesTimeOfDayOnTheNextDayThatSuits) {
+  const auto utc = [](int year, int month, int day, int hour, int minute) {
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toMSecsSinceEpoch();
+  };
+  // Wednesday 2024-05-15, 14:10 UTC.
+  const qint64 now = utc(2024, 5, 15, 14, 10);
+  struct Case {
+    QString name;
+    DateTimeDuration lastMeeting;
+    DateTimeDuration expected;
+  };
+  const QList<Case> cases = {
+      {"yesterday morning gives today", {utc(2024, 5, 14, 9, 30), 2700000}, {utc(2024, 5, 15, 9, 30), 2700000}},
+      {"last month gives today", {utc(2024, 4, 2, 16, 0), 600000}, {utc(2024, 5, 15, 16, 0), 600000}},
+      {"next Monday gives next Tuesday", {utc(2024, 5, 20, 9, 30), 3600000}, {utc(2024, 5, 21, 9, 30), 3600000}},
+      {"earlier today gives tomorrow", {utc(2024, 5, 15, 8, 0), 1800000}, {utc(2024, 5, 16, 8, 0), 1800000}},
+      {"no meeting gives the next full hour", DateTimeDuration(), {utc(2024, 5, 15, 15, 0), 1800000}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TextMessageUtil::guessNextMeetingDateTimeDuration(c.lastMeeting, now), c.expected) << c.name.toStdString();
+  EXPECT_EQ(TextMessageUtil::guessNextMeetingDateTimeDuration(DateTimeDuration(), utc(2024, 5, 15, 15, 0)),
+            DateTimeDuration(utc(2024, 5, 15, 16, 0), 1800000));
 }
