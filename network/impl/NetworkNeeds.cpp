@@ -1,0 +1,5 @@
+#include "network/NetworkNeeds.h"
+
+#include "network/ServerCertificatePinStore.h"
+
+ServerCertificatePinStore* NetworkNeeds::serverCertificatePinStore() const { return ServerCertificatePinStore::instance(); }

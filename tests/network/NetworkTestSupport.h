@@ -1,0 +1,76 @@
+#pragma once
+// What the tests of the network object share: a host with settings the test changes, a scripted
+// certificate question, and the peer's authority made trusted for the test's lifetime.
+#include <QList>
+#include <QSslConfiguration>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+#include "media/voice_engine/VoipConfig.h"
+#include "network/AudioSetConfig.h"
+#include "network/NetworkNeeds.h"
+#include "network/ProxySettings.h"
+#include "network/ServerCertificatePinStore.h"
+#include "network/ServerCertificateTrustAsker.h"
+#include "network/UserLoginSettings.h"
+
+class ScriptedTrustAsker : public ServerCertificateTrustAsker {
+ public:
+  // Unset: the question stays open.
+  std::optional<bool> answer;
+  QList<ServerCertificateRefusal> questions;
+
+  void askToTrust(const ServerCertificateRefusal& refusal) override {
+    questions.append(refusal);
+    if (answer) emit userAnswered(refusal, *answer);
+  }
+};
+
+class TestNetworkNeeds : public NetworkNeeds {
+ public:
+  explicit TestNetworkNeeds(const QString& pinStorePath) : m_pinStore(pinStorePath) {}
+
+  UserLoginSettings loginSettings;
+  ProxySettings proxy;
+  QString deviceToken;
+  VoipConfig voip;
+  AudioSetConfig audio;
+  ScriptedTrustAsker asker;
+  bool hasAsker = true;
+
+  UserLoginSettings userLoginSettings() const override { return loginSettings; }
+  ProxySettings proxySettings() const override { return proxy; }
+  QString clientDeviceToken() const override { return deviceToken; }
+  VoipConfig voipConfig() const override { return voip; }
+  AudioSetConfig audioSetConfig() const override { return audio; }
+  ServerCertificateTrustAsker* serverCertificateTrustAsker() const override {
+    return hasAsker ? const_cast<ScriptedTrustAsker*>(&asker) : nullptr;
+  }
+  ServerCertificatePinStore* serverCertificatePinStore() const override {
+    return const_cast<ServerCertificatePinStore*>(&m_pinStore);
+  }
+  ServerCertificatePinStore& pinStore() { return m_pinStore; }
+
+ private:
+  ServerCertificatePinStore m_pinStore;
+};
+
+// Makes an authority trusted by every TLS socket made while it lives.
+class PeerAuthorityTrust {
+ public:
+  explicit PeerAuthorityTrust(const QSslCertificate& authority) : m_saved(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration configuration = m_saved;
+    configuration.addCaCertificate(authority);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+  }
+  ~PeerAuthorityTrust() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+
+ private:
+  QSslConfiguration m_saved;
+};
+
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = 10'000) {
+  return QTest::qWaitFor(condition, timeoutMillis);
+}
