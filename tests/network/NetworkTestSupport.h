@@ -16,6 +16,14 @@
 #include "network/ServerCertificateTrustAsker.h"
 #include "network/UserLoginSettings.h"
 
+#ifdef QUELDA_HAS_PEER
+#include "model_types/PingTimes.h"
+#include "protocol/PingTimesResponse.h"
+#include "protocol/Request.h"
+#include "tests/peer/PeerLink.h"
+#include "tests/peer/ProtocolPeer.h"
+#endif
+
 class ScriptedTrustAsker : public ServerCertificateTrustAsker {
  public:
   // Unset: the question stays open.
@@ -74,3 +82,15 @@ class PeerAuthorityTrust {
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = 10'000) {
   return QTest::qWaitFor(condition, timeoutMillis);
 }
+
+#ifdef QUELDA_HAS_PEER
+// The peer answers ping-times requests with an empty list, before login too.
+inline void answerPingTimesRequests(ProtocolPeer& peer) {
+  peer.setMessageHandler(
+      NetworkMessageType::PingTimesRequest,
+      [](PeerLink& link, const NetworkMessage& message) {
+        link.send(PingTimesResponse(static_cast<const Request&>(message).requestId(), PingTimes()));
+      },
+      true);
+}
+#endif

@@ -1,0 +1,367 @@
+// The network object against the protocol peer over real TLS sockets on the loopback: the
+// connection and login sequence, reconnection and back-off, certificates, redirects, watched
+// requests and the log lines of a login.
+#ifdef QUELDA_HAS_PEER
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "ManualTime.h"
+#include "NetworkTestSupport.h"
+#include "TestPrinters.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "network/RequestWatcher.h"
+#include "network/ServerCertificateRefusal.h"
+#include "network/ServerInfo.h"
+#include "network/TcpConnectionError.h"
+#include "network/impl/NetworkImpl.h"
+#include "network/impl/NetworkStateMachine.h"
+#include "network/impl/TcpConnectionThread.h"
+#include "protocol/HandshakeRequest.h"
+#include "protocol/LoginRequest.h"
+#include "protocol/LoginResponse.h"
+#include "protocol/PingRequest.h"
+#include "protocol/PingTimesRequest.h"
+#include "protocol/Response.h"
+#include "protocol/ResponseError.h"
+#include "support/LogCapture.h"
+#include "tests/peer/ProtocolPeer.h"
+
+using network_impl::NetworkImpl;
+
+namespace {
+
+constexpr qint64 kAliceId = 501;
+const QString kAlicePassword = QStringLiteral("alice-Pa55word-9931");
+
+}  // namespace
+
+class NetworkImplTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pinDir.isValid());
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+    needs = std::make_unique<TestNetworkNeeds>(pinDir.filePath(QStringLiteral("pins.ini")));
+    useAccount(peer->serverAddress(), kAlicePassword);
+    network.reset(static_cast<NetworkImpl*>(Network::createImpl(needs.get(), nullptr)));
+    QObject::connect(network.get(), &Network::networkStateChanged, network.get(),
+                     [this] { states.append(network->networkState().value()); });
+    QObject::connect(network.get(), &Network::networkMessage, network.get(),
+                     [this](const NetworkMessage& message) { messageTypes.append(message.type().value()); });
+  }
+
+  void TearDown() override {
+    network.reset();
+    peer.reset();
+  }
+
+  void useAccount(const HostPort& server, const QString& password) {
+    needs->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), password);
+  }
+
+  bool waitForState(NetworkState::Value state) {
+    return waitUntil([&] { return network->networkState() == state; });
+  }
+
+  void loginAndWait() {
+    network->login();
+    ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  }
+
+  // Moves the clock on without letting the event loop run sockets in between.
+  void advance(qint64 millis) { time.advance(millis); }
+
+  QTemporaryDir pinDir;
+  ManualTime time;
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<TestNetworkNeeds> needs;
+  std::unique_ptr<NetworkImpl> network;
+  QList<int> states;
+  QList<short> messageTypes;
+};
+
+TEST_F(NetworkImplTest, LogsInWithHandshakeInitConnectionAndLoginThenPingsAndLogsOut) {
+  LogCapture log;
+  QSignalSpy loginStatus(network.get(), &Network::loginStatusChanged);
+  loginAndWait();
+
+  EXPECT_EQ(states, (QList<int>{NetworkState::Connecting, NetworkState::Authenticating, NetworkState::LoggedIn}));
+  EXPECT_EQ(network->myUserId(), kAliceId);
+  EXPECT_EQ(network->serverInfo().serverId(), peer->serverId());
+  ASSERT_EQ(loginStatus.size(), 1);
+  EXPECT_TRUE(loginStatus.at(0).at(0).toBool());
+  // The responses of the sequence reach every consumer after they were handled.
+  EXPECT_TRUE(messageTypes.contains(NetworkMessageType::HandshakeResponse));
+  EXPECT_TRUE(messageTypes.contains(NetworkMessageType::LoginResponse));
+  // The voice key is taken by the network and never handed on.
+  EXPECT_TRUE(waitUntil([&] { return !network->udpCryptKey().isEmpty(); }));
+  EXPECT_FALSE(messageTypes.contains(NetworkMessageType::UdpCryptKeyChangedEvent));
+
+  const auto handshake = peer->lastReceivedAs<HandshakeRequest>(NetworkMessageType::HandshakeRequest);
+  ASSERT_TRUE(handshake);
+  EXPECT_EQ(handshake->clientProtocolVersion(), 21);
+  EXPECT_EQ(handshake->queldaServerHostPort(), peer->serverAddress());
+  const auto login = peer->lastReceivedAs<LoginRequest>(NetworkMessageType::LoginRequest);
+  ASSERT_TRUE(login);
+  EXPECT_EQ(login->clientType(), ClientType(ClientType::LinuxDesktop));
+  EXPECT_TRUE(login->clientDeviceToken().isEmpty());
+
+  // Pings every 15 s keep the connection alive.
+  const int pingsBefore = peer->receivedCount(NetworkMessageType::PingRequest);
+  advance(15'100);
+  EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PingRequest) > pingsBefore; }));
+  EXPECT_EQ(network->networkState(), NetworkState::LoggedIn);
+
+  // Logging out announces the log-out at once; the peer's closing ends in Offline.
+  network->logout();
+  ASSERT_EQ(loginStatus.size(), 2);
+  EXPECT_FALSE(loginStatus.at(1).at(0).toBool());
+  EXPECT_EQ(network->networkState(), NetworkState::LoggingOut);
+  ASSERT_TRUE(waitForState(NetworkState::Offline));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LogoutRequest), 1);
+  EXPECT_EQ(network->myUserId(), -1);
+
+  // No line of the whole exchange shows the password.
+  for (const auto& record : log.entries()) {
+    EXPECT_FALSE(record.message.contains(kAlicePassword)) << record.message.toStdString();
+  }
+}
+
+TEST_F(NetworkImplTest, AFailedLoginEndsOfflineWithoutRetry) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const QList<Case> cases = {
+      {"wrong password", [this] { useAccount(peer->serverAddress(), QStringLiteral("wrong")); }},
+      {"no such user",
+       [this] {
+         needs->loginSettings = UserLoginSettings(peer->serverAddress().host(), peer->serverAddress().port(),
+                                                  QStringLiteral("nobody"), QStringLiteral("x"));
+       }},
+      {"handshake refused",
+       [this] {
+         peer->setHandshakeError(ResponseError(ResponseErrorCode::ServerError, QStringLiteral("Closed for maintenance")));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.arrange();
+    const int acceptedBefore = peer->acceptedConnectionCount();
+    network->login();
+    ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::Offline && states.size() > 1; }));
+    EXPECT_EQ(network->myUserId(), -1);
+    EXPECT_EQ(network->serverInfo().serverId(), QByteArray());
+    // A minute later nothing has tried again.
+    for (int i = 0; i < 60; ++i) advance(1000);
+    QTest::qWait(50);
+    EXPECT_EQ(network->networkState(), NetworkState::Offline);
+    EXPECT_EQ(peer->acceptedConnectionCount(), acceptedBefore + 1);
+    peer->setHandshakeError(ResponseError());
+    useAccount(peer->serverAddress(), kAlicePassword);
+    states.clear();
+  }
+}
+
+TEST_F(NetworkImplTest, TheLoginResponseOfAWrongPasswordIsStillHandedOn) {
+  useAccount(peer->serverAddress(), QStringLiteral("wrong"));
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return messageTypes.contains(NetworkMessageType::LoginResponse); }));
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+}
+
+TEST_F(NetworkImplTest, ARedirectIsFollowedAndTheHandshakeStillNamesTheConfiguredServer) {
+  ProtocolPeer target;
+  target.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+  ASSERT_TRUE(target.start());
+  peer->setRedirect(target.serverAddress());
+  loginAndWait();
+  EXPECT_EQ(target.receivedCount(NetworkMessageType::LoginRequest), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
+  const auto handshake = target.lastReceivedAs<HandshakeRequest>(NetworkMessageType::HandshakeRequest);
+  ASSERT_TRUE(handshake);
+  EXPECT_EQ(handshake->queldaServerHostPort(), peer->serverAddress());
+  EXPECT_EQ(network->serverHostPort(), target.serverAddress());
+}
+
+TEST_F(NetworkImplTest, RedirectsAreFollowedAtMostThreeTimesInARow) {
+  peer->setRedirect(peer->serverAddress());
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return states.contains(NetworkState::Offline); }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::HandshakeRequest), 1 + NetworkImpl::MaxRedirectsInARow);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
+}
+
+TEST_F(NetworkImplTest, ARedirectTargetsCertificateIsVerifiedForItsOwnAddress) {
+  // The configured server is pinned; the target presents a self-signed certificate of its own,
+  // which that pin does not cover.
+  ProtocolPeer target;
+  target.setServerCertificate(PeerCertificateKind::SelfSigned);
+  ASSERT_TRUE(target.start());
+  peer->setRedirect(target.serverAddress());
+  needs->asker.answer = false;
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return !network->lastServerCertificateRefusal().isNull(); }));
+  EXPECT_EQ(network->lastServerCertificateRefusal().hostPort(), target.serverAddress());
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_EQ(target.receivedCount(NetworkMessageType::HandshakeRequest), 0);
+}
+
+TEST_F(NetworkImplTest, AnUntrustedCertificateEndsOfflineWithItsErrorKeptUntilTheUserTrustsIt) {
+  peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+  QSignalSpy refused(network.get(), &Network::serverCertificateRefused);
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 1; }));
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  const ServerCertificateRefusal refusal = network->lastServerCertificateRefusal();
+  EXPECT_EQ(refusal.reason(), ServerCertificateRefusal::UntrustedCertificate);
+  ASSERT_FALSE(network->lastTcpConnectionErrors().isEmpty());
+  EXPECT_EQ(network->lastTcpConnectionErrors().last().errorName(), QStringLiteral("ServerCertificateRefused"));
+  ASSERT_EQ(needs->asker.questions.size(), 1);
+
+  // Unanswered, nothing tries again: no new login, no back-off loop.
+  for (int i = 0; i < 60; ++i) advance(1000);
+  QTest::qWait(50);
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_EQ(peer->acceptedConnectionCount(), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
+
+  // The user's "yes" pins the certificate and connects again.
+  emit needs->asker.userAnswered(refusal, true);
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  EXPECT_FALSE(needs->pinStore().pinnedFingerprint(peer->serverAddress()).isEmpty());
+  EXPECT_TRUE(network->lastServerCertificateRefusal().isNull());
+}
+
+TEST_F(NetworkImplTest, AChangedCertificateIsRefusedAndReportedWithoutAQuestion) {
+  const QByteArray pinned = PeerCertificates::sha256Fingerprint(
+      PeerCertificates::forTestRun().credential(PeerCertificateKind::SelfSigned).certificate);
+  peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+  needs->asker.answer = true;
+  network->login();
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  ASSERT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), pinned);
+
+  peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
+  needs->asker.questions.clear();
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return !network->lastServerCertificateRefusal().isNull(); }));
+  EXPECT_EQ(network->lastServerCertificateRefusal().reason(), ServerCertificateRefusal::ChangedCertificate);
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_TRUE(needs->asker.questions.isEmpty());
+  EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), pinned);
+}
+
+TEST_F(NetworkImplTest, AConnectionLostBeforeLoginWaitsForTheBackOff) {
+  peer->setFault(PeerFault::AcceptAndClose);
+  network->login();
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  EXPECT_EQ(peer->acceptedConnectionCount(), 1);
+  // No new attempt before the first pause (1 s) has passed.
+  QTest::qWait(100);
+  EXPECT_EQ(peer->acceptedConnectionCount(), 1);
+  advance(1100);
+  ASSERT_TRUE(waitUntil([&] { return peer->acceptedConnectionCount() == 2; }));
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  // The pauses grow: 2 s next.
+  advance(1100);
+  QTest::qWait(100);
+  EXPECT_EQ(peer->acceptedConnectionCount(), 2);
+  advance(1000);
+  ASSERT_TRUE(waitUntil([&] { return peer->acceptedConnectionCount() == 3; }));
+
+  peer->clearFault();
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  advance(3100);
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+}
+
+TEST_F(NetworkImplTest, AServerThatDropsEverySessionAtOnceCannotDriveATightLoop) {
+  QObject::connect(peer.get(), &ProtocolPeer::userLoggedIn, peer.get(),
+                   [this](quint64 connectionId, qint64) { peer->closeConnection(connectionId); });
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return states.contains(NetworkState::LoggedIn); }));
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  QTest::qWait(200);
+  EXPECT_EQ(peer->acceptedConnectionCount(), 1);
+}
+
+TEST_F(NetworkImplTest, AServerRestartIsFollowedByReconnectionAfterTheBackOff) {
+  loginAndWait();
+  advance(NetworkImpl::MinLoginLifetimeForImmediateReconnectMillis + 100);
+  const quint16 port = peer->port();
+  peer->stop();
+  // A session that lasted is retried at once; the stopped server refuses, and the attempt runs
+  // into its time-out.
+  ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::Connecting && states.size() > 4; }));
+  EXPECT_EQ(network->myUserId(), -1);
+  advance(15'100);
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  ASSERT_TRUE(peer->start(port));
+  advance(1100);
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 2);
+}
+
+TEST_F(NetworkImplTest, AServerThatNeverAnswersEndsTheAttemptByItsTimeOut) {
+  peer->setFault(PeerFault::Silent);
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::HandshakeRequest) == 1; }));
+  advance(15'100);
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+}
+
+TEST_F(NetworkImplTest, AUserRequestWhileOfflineStartsTheLoginAndIsSentAfterIt) {
+  QObject source;
+  RequestWatcher* watcher = network->sendUserTriggeredRequest(PingTimesRequest(Request::nextRequestId(), 5), &source);
+  ASSERT_NE(watcher, nullptr);
+  QSignalSpy response(watcher, &RequestWatcher::response);
+  EXPECT_EQ(network->networkState(), NetworkState::Connecting);
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  ASSERT_TRUE(waitUntil([&] { return response.size() == 1; }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::PingTimesRequest), 1);
+
+  // The same request again within 5 s is cancelled and not sent.
+  RequestWatcher* repeated = network->sendUserTriggeredRequest(PingTimesRequest(Request::nextRequestId(), 5), &source);
+  EXPECT_TRUE(repeated->isRequestCanceledDueToDuplication());
+  network->sendUserTriggeredRequest(PingTimesRequest(Request::nextRequestId(), 6), &source);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PingTimesRequest) == 2; }));
+}
+
+TEST_F(NetworkImplTest, AWatchedRequestWithoutResponseEndsAfterThirtySeconds) {
+  peer->setFault(PeerFault::Silent, NetworkMessageType::PingTimesRequest);
+  loginAndWait();
+  QPointer<RequestWatcher> watcher = network->sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+  QSignalSpy response(watcher.data(), &RequestWatcher::response);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PingTimesRequest) == 1; }));
+  advance(29'000);
+  QTest::qWait(20);
+  EXPECT_FALSE(watcher.isNull());
+  advance(1'100);
+  ASSERT_TRUE(waitUntil([&] { return watcher.isNull(); }));
+  EXPECT_EQ(response.size(), 0);
+}
+
+TEST_F(NetworkImplTest, WatchedRequestsAndPlainMessagesAreNotSentWhileOffline) {
+  LogCapture log;
+  QPointer<RequestWatcher> watcher = network->sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+  ASSERT_FALSE(watcher.isNull());
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  network->sendToServer(PingTimesRequest(Request::nextRequestId(), 2));
+  EXPECT_TRUE(log.contains(QtWarningMsg, "Cannot send this NetworkMessage to the server"));
+  // requestWatcherCreated comes after the call, so a receiver connected now still hears it.
+  QSignalSpy created(network.get(), &Network::requestWatcherCreated);
+  EXPECT_TRUE(created.wait(1000));
+}
+
+#endif  // QUELDA_HAS_PEER
