@@ -364,4 +364,53 @@ TEST_F(NetworkImplTest, WatchedRequestsAndPlainMessagesAreNotSentWhileOffline) {
   EXPECT_TRUE(created.wait(1000));
 }
 
+TEST_F(NetworkImplTest, AServerThatMisbehavesBeforeLoginIsRetriedAfterTheBackOff) {
+  struct Case {
+    const char* name;
+    PeerFault fault;
+    short trigger;
+  };
+  const QList<Case> cases = {
+      {"accepts and closes", PeerFault::AcceptAndClose, 0},
+      {"drops the connection mid-frame", PeerFault::DropMidFrame, NetworkMessageType::HandshakeRequest},
+      {"sends garbage", PeerFault::GarbageInsteadOfAnswer, NetworkMessageType::HandshakeRequest},
+      {"sends a frame over the limit", PeerFault::OversizedFrameInsteadOfAnswer, NetworkMessageType::InitConnectionRequest},
+      {"answers the login too slowly", PeerFault::SlowAnswers, NetworkMessageType::LoginRequest},
+      {"never starts TLS", PeerFault::NoTlsHandshake, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    peer->setFault(c.fault, c.trigger);
+    states.clear();
+    network->login();
+    // Whatever went wrong, the attempt ends unreachable: by the loss, or by the state's time-out.
+    ASSERT_TRUE(waitUntil([&] {
+      if (network->networkState() == NetworkState::ServerUnreachable) return true;
+      advance(1000);
+      return false;
+    }));
+    EXPECT_FALSE(states.contains(NetworkState::LoggedIn));
+    const int accepted = peer->acceptedConnectionCount();
+    QTest::qWait(50);
+    EXPECT_EQ(peer->acceptedConnectionCount(), accepted);
+    peer->clearFault();
+    peer->releaseAllHeldBytes();
+    ASSERT_TRUE(waitUntil([&] {
+      if (network->isLoggedIn()) return true;
+      advance(500);
+      return false;
+    }));
+    network->logout();
+    ASSERT_TRUE(waitForState(NetworkState::Offline));
+  }
+}
+
+TEST_F(NetworkImplTest, AsksForTheLoginDialogOnlyWhileNotLoggedIn) {
+  QSignalSpy requested(network.get(), &Network::showLoginDialogRequested);
+  EXPECT_TRUE(network->showLoginDialogIfNeeded());
+  loginAndWait();
+  EXPECT_FALSE(network->showLoginDialogIfNeeded());
+  EXPECT_EQ(requested.size(), 1);
+}
+
 #endif  // QUELDA_HAS_PEER
