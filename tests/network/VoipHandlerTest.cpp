@@ -189,4 +189,47 @@ TEST_F(VoipHandlerTest, TheLinkLivesWhileListeningOrTalkingAndEndsWithTheConnect
   EXPECT_GE(statsChanged.size(), 1);
 }
 
+TEST_F(VoipHandlerTest, RecordedAudioIsHandedOnInWholeHundredMillisecondChunks) {
+  startVoiceLink();
+  QSignalSpy recorded(network.get(), &Network::nextAudioFrameIsReadyToBeRecorded);
+  VoipHandlerServant* servant = network->voipHandler()->servant();
+  for (int size : {18'000, 22'000, 1'000}) {
+    QMetaObject::invokeMethod(servant, [servant, size] { servant->onNextAudioFrameReceived(QByteArray(size, 'r')); });
+  }
+  ASSERT_TRUE(waitUntil([&] { return recorded.size() == 1; }));
+  EXPECT_EQ(recorded.first().first().toByteArray().size(), 2 * VoipHandlerServant::RecordingChunkBytes);
+  QTest::qWait(50);
+  EXPECT_EQ(recorded.size(), 1);
+}
+
+class VoipHandlerLateKeyTest : public VoipHandlerTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(VoipHandlerLateKeyTest, NothingIsSentUntilTheKeyArrives) {
+  auto backend = std::make_shared<VirtualAudioBackend>();
+  PlatformAudio::setBackend(backend);
+  peer = std::make_unique<ProtocolPeer>();
+  peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+  peer->setPushUdpCryptKeyOnLogin(false);
+  ASSERT_TRUE(peer->start());
+  needs = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
+  needs->loginSettings = UserLoginSettings(peer->serverAddress().host(), peer->serverAddress().port(),
+                                           QStringLiteral("alice"), kAlicePassword);
+  network.reset(static_cast<NetworkImpl*>(Network::createImpl(needs.get(), nullptr)));
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return network->isLoggedIn(); }));
+
+  LogCapture log;
+  network->setNetworkIntercomSummary(NetworkIntercomSummary(true, true, true));
+  ASSERT_TRUE(waitUntil([&] { return log.contains(QtCriticalMsg, "m_udpCryptKey is empty"); }));
+  EXPECT_EQ(peer->voiceMessageCount(NetworkMessageType::PingRequest), 0);
+
+  ASSERT_FALSE(peer->changeUdpCryptKey(kAliceId).isEmpty());
+  ASSERT_TRUE(waitUntil([&] { return !network->udpCryptKey().isEmpty(); }));
+  sendAudioFrameFromClient();
+  ASSERT_TRUE(waitUntil([&] { return peer->voiceMessageCount(NetworkMessageType::TransmitAudioFrameCommand) == 1; }));
+}
+
 #endif  // QUELDA_HAS_PEER
