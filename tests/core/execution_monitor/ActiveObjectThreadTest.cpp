@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 
-#include "SignalRelay.h"
+#include "support/SignalRelay.h"
 #include "core/execution_monitor/ActiveObjectThread.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QThread>
 #include <stdexcept>
 
-#include "SignalRelay.h"
+#include "support/SignalRelay.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/execution_monitor/MonitoredThread.h"
 #include "core/execution_monitor/impl/ExecutionMonitorImpl.h"

@@ -12,7 +12,7 @@
 #include <atomic>
 
 #include "HashTestFiles.h"
-#include "SignalRelay.h"
+#include "support/SignalRelay.h"
 #include "core/file_hash_calculator/FileHashCalculator.h"
 #include "core/file_hash_calculator/impl/FileHashCalculatorTask.h"
 #include "core/file_hash_calculator/impl/TaskSeams.h"
