@@ -201,23 +201,7 @@ TEST(AttachmentMessagesTest, SamplesPassTheFuzzChecks) {
 // Writes the seed inputs of the factory's fuzz corpus for these classes: each sample's plain
 // envelope, and its compressed one where that differs. Run it with --gtest_also_run_disabled_tests
 // after adding samples.
-TEST(AttachmentMessagesTest, DISABLED_WriteFuzzSeeds) {
-  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
-  ASSERT_TRUE(QDir().mkpath(dir.path()));
-  int index = 0;
-  for (const MessageSample& sample : protocol_test::allAttachmentMessageSamples()) {
-    const QByteArray plain = sample.message->toByteArray(false);
-    QList<QByteArray> envelopes{plain};
-    if (sample.message->toByteArray(true) != plain) {
-      envelopes.append(sample.message->toByteArray(true));
-    }
-    for (const QByteArray& envelope : envelopes) {
-      QFile file(dir.filePath(QStringLiteral("seed_%1_%2").arg(sample.message->type().name()).arg(index++)));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      file.write(envelope);
-    }
-  }
-}
+TEST(AttachmentMessagesTest, DISABLED_WriteFuzzSeeds) { protocol_test::writeFuzzSeedsOf(protocol_test::allAttachmentMessageSamples()); }
 
 // ---------------------------------------------------------------------------------------------
 // Creation and file state

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
 #include <memory>
 #include <typeinfo>
 
@@ -100,6 +104,24 @@ void checkFamily(const std::vector<MessageSample>& samples) {
     SCOPED_TRACE(sample.message->type().name().toStdString());
     expectFactoryRoundTrip(*sample.message);
     expectNullForDamagedLists(sample);
+  }
+}
+
+void writeFuzzSeeds(const std::vector<const NetworkMessage*>& messages) {
+  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
+  ASSERT_TRUE(QDir().mkpath(dir.path()));
+  QHash<QString, int> countByType;
+  for (const NetworkMessage* message : messages) {
+    const QString type = message->type().name();
+    const QByteArray plain = message->toByteArray(false);
+    const QByteArray compressed = message->toByteArray(true);
+    QList<QByteArray> envelopes{plain};
+    if (compressed != plain) envelopes.append(compressed);
+    for (const QByteArray& envelope : envelopes) {
+      QFile file(dir.filePath(QStringLiteral("seed_%1_%2").arg(type).arg(countByType[type]++)));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(envelope);
+    }
   }
 }
 

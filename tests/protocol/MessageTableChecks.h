@@ -32,4 +32,16 @@ void expectNullForDamagedLists(const MessageSample& sample);
 // Runs both over a family's table.
 void checkFamily(const std::vector<MessageSample>& samples);
 
+// Writes each message's envelope, and its compressed form where that differs, as a seed of the
+// factory's fuzz corpus ("seed_<Type>_<n>"). The families' disabled seed writers call it after
+// samples are added (run with --gtest_also_run_disabled_tests).
+void writeFuzzSeeds(const std::vector<const NetworkMessage*>& messages);
+
+template <typename Sample>
+void writeFuzzSeedsOf(const std::vector<Sample>& samples) {
+  std::vector<const NetworkMessage*> messages;
+  for (const Sample& sample : samples) messages.push_back(&*sample.message);
+  writeFuzzSeeds(messages);
+}
+
 }  // namespace protocol_test

@@ -36,6 +36,7 @@
 #include "core/serialization/ByteArrayWriter.h"
 
 #include "fuzz/ProtocolFuzzEntries.h"
+#include "MessageTableChecks.h"
 #include "RoomChangeMessageSamples.h"
 #include "support/LogCapture.h"
 
@@ -535,13 +536,4 @@ TEST(RoomChangeMessagesTest, ResponsesWithoutARoomCarryMinusOne) {
 
 // Writes a seed input per sample into the fuzz corpus of the message factory. Run it with
 // --gtest_also_run_disabled_tests after adding message classes to the samples.
-TEST(RoomChangeMessagesTest, DISABLED_WriteFuzzSeeds) {
-  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
-  ASSERT_TRUE(QDir().mkpath(dir.path()));
-  int index = 0;
-  for (const RoomChangeSample& sample : protocol_test::roomChangeSamples()) {
-    QFile file(dir.filePath(QStringLiteral("seed_%1_%2").arg(nameOf(*sample.message)).arg(index++)));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(sample.message->toByteArray(false));
-  }
-}
+TEST(RoomChangeMessagesTest, DISABLED_WriteFuzzSeeds) { protocol_test::writeFuzzSeedsOf(protocol_test::roomChangeSamples()); }

@@ -216,22 +216,7 @@ TEST(UserAccountMessagesTest, SamplesPassTheFuzzChecks) {
 
 // Writes the seed inputs of the factory's fuzz corpus for these classes, in both envelope forms.
 // Run it with --gtest_also_run_disabled_tests after adding samples.
-TEST(UserAccountMessagesTest, DISABLED_WriteFuzzSeeds) {
-  const QDir dir(QStringLiteral(QUELDA_FUZZ_CORPUS_DIR "/network_message"));
-  ASSERT_TRUE(QDir().mkpath(dir.path()));
-  for (const protocol_test::MessageSample& sample : protocol_test::userAccountMessageSamples()) {
-    const QString base = QStringLiteral("seed_%1_%2").arg(sample.message->type().name());
-    for (const bool allowCompression : {false, true}) {
-      const QByteArray envelope = sample.message->toByteArray(allowCompression);
-      if (allowCompression && envelope == sample.message->toByteArray(false)) {
-        continue;
-      }
-      QFile file(dir.filePath(base.arg(allowCompression ? "compressed" : "plain")));
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      file.write(envelope);
-    }
-  }
-}
+TEST(UserAccountMessagesTest, DISABLED_WriteFuzzSeeds) { protocol_test::writeFuzzSeedsOf(protocol_test::userAccountMessageSamples()); }
 
 // Every message, well-formed and damaged, through toString() and through the readers' logging:
 // no password, temporary password or verification code shows, as text, hexadecimal or Base64.
