@@ -8,6 +8,7 @@
 #include "engine/impl/UserEngineImpl.h"
 #include "engine/impl/UserPictureEngineImpl.h"
 #include "engine/impl/UserSessionSnapshotEngineImpl.h"
+#include "engine/impl/UserToRoomRelationEngineImpl.h"
 #include "storage/Storage.h"
 
 Engine::Engine(QObject* parent) : QObject(parent) {}
@@ -32,6 +33,7 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   m_localDataItemEngine = createEntityEngine<LocalDataItemEngineImpl>();
   m_serverPropertyEngine = createEntityEngine<ServerPropertyEngineImpl>();
   m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
+  m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
 }
 
 EngineImpl::~EngineImpl() = default;

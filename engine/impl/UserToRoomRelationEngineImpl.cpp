@@ -1,0 +1,113 @@
+#include "engine/impl/UserToRoomRelationEngineImpl.h"
+
+#include <QDebug>
+
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
+#include "model_types/UserToRoomRelation.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "storage/Storage.h"
+#include "storage/UserToRoomRelationDao.h"
+
+namespace engine_impl {
+
+UserToRoomRelationEngineImpl::UserToRoomRelationEngineImpl(Storage* storage, Engine* engine)
+    : UserToRoomRelationEngine(engine), m_storage(storage), m_engine(engine) {}
+
+void UserToRoomRelationEngineImpl::createUserToRoomRelation(const UserToRoomRelation& relation) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  if (!dao->findUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId()).isNull()) {
+    qCritical() << "UserToRoomRelation already exists";
+    return;
+  }
+  dao->insertOrReplaceUserToRoomRelation(relation);
+  emit engineEvent(UserToRoomRelationCreatedEngineEvent(relation.userId(), relation.roomId()));
+}
+
+void UserToRoomRelationEngineImpl::updateUserToRoomRelation(const UserToRoomRelation& relation) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  if (dao->findUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId()).isNull()) {
+    qCritical().noquote() << EngineError::msgUserToRoomRelationNotFound(relation.userId(), relation.roomId());
+    return;
+  }
+  dao->insertOrReplaceUserToRoomRelation(relation);
+  emit engineEvent(UserToRoomRelationUpdatedEngineEvent(relation.userId(), relation.roomId()));
+}
+
+void UserToRoomRelationEngineImpl::deleteUserToRoomRelationsByUserId(qint64 userId) {
+  // Taken once before the first deletion: every event names everyone who shared a room with the
+  // user, including the members of rooms whose membership is already gone.
+  const FlatSet<qint64> usersToNotify = userIdsByMutualRooms(userId);
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  const UserToRoomRelationSet relations = dao->selectUserToRoomRelationsByUserId(userId);
+  for (const UserToRoomRelation& relation : relations) {
+    dao->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+    emit engineEvent(UserToRoomRelationDeletedEngineEvent(relation.userId(), relation.roomId(), usersToNotify));
+  }
+}
+
+void UserToRoomRelationEngineImpl::deleteUserToRoomRelationsByRoomId(qint64 roomId) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  const UserToRoomRelationSet relations = dao->selectUserToRoomRelationsByRoomId(roomId);
+  const FlatSet<qint64> usersToNotify = relations.userIds();
+  for (const UserToRoomRelation& relation : relations) {
+    dao->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+    emit engineEvent(UserToRoomRelationDeletedEngineEvent(relation.userId(), relation.roomId(), usersToNotify));
+  }
+}
+
+void UserToRoomRelationEngineImpl::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  if (dao->findUserToRoomRelationByUserIdAndRoomId(userId, roomId).isNull()) {
+    qCritical().noquote() << EngineError::msgUserToRoomRelationNotFound(userId, roomId);
+    return;
+  }
+  const FlatSet<qint64> usersToNotify = m_engine->userToRoomRelationEngine()->userIdsByMutualRooms(userId);
+  dao->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
+  emit engineEvent(UserToRoomRelationDeletedEngineEvent(userId, roomId, usersToNotify));
+}
+
+FlatSet<qint64> UserToRoomRelationEngineImpl::roomIdsByUserId(qint64 userId) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByUserId(userId).roomIds();
+}
+
+FlatSet<qint64> UserToRoomRelationEngineImpl::userIdsByRoomId(qint64 roomId) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
+}
+
+FlatSet<qint64> UserToRoomRelationEngineImpl::userIdsByMutualRooms(qint64 userId) const {
+  return m_storage->userToRoomRelationDao()->userIdsByMutualRooms(userId);
+}
+
+UserToRoomRelation UserToRoomRelationEngineImpl::findUserToRoomRelationByUserIdAndRoomId(qint64 userId,
+                                                                                         qint64 roomId) const {
+  return m_storage->userToRoomRelationDao()->findUserToRoomRelationByUserIdAndRoomId(userId, roomId);
+}
+
+UserToRoomRelationSet UserToRoomRelationEngineImpl::userToRoomRelationsByRoomIds(const FlatSet<qint64>& roomIds) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomIds(roomIds);
+}
+
+UserToRoomRelationSet UserToRoomRelationEngineImpl::userToRoomRelationsByUserId(qint64 userId) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByUserId(userId);
+}
+
+UserToRoomRelationSet UserToRoomRelationEngineImpl::userToRoomRelationsByRoomId(qint64 roomId) const {
+  return m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId);
+}
+
+FlatSet<qint64> UserToRoomRelationEngineImpl::moderatorUserIdsByRoomId(qint64 roomId) const {
+  FlatSet<qint64> moderatorUserIds;
+  for (const UserToRoomRelation& relation : userToRoomRelationsByRoomId(roomId)) {
+    if (relation.properties().isModerator())
+      moderatorUserIds.insert(relation.userId());
+  }
+  return moderatorUserIds;
+}
+
+UserToRoomRelationSet UserToRoomRelationEngineImpl::allUserToRoomRelations() const {
+  return m_storage->userToRoomRelationDao()->selectAllUserToRoomRelations();
+}
+
+}  // namespace engine_impl
