@@ -3,12 +3,13 @@
 #include <QCoreApplication>
 
 #include "engine/EngineEvent.h"
+#include "engine/impl/AttachmentDownloadTaskEngineImpl.h"
+#include "engine/impl/AttachmentUploadTaskEngineImpl.h"
 #include "engine/impl/LocalDataItemEngineImpl.h"
 #include "engine/impl/ServerPropertyEngineImpl.h"
 #include "engine/impl/UserEngineImpl.h"
 #include "engine/impl/UserPictureEngineImpl.h"
 #include "engine/impl/UserSessionSnapshotEngineImpl.h"
-#include "engine/impl/UserToRoomRelationEngineImpl.h"
 #include "storage/Storage.h"
 
 Engine::Engine(QObject* parent) : QObject(parent) {}
@@ -33,7 +34,8 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   m_localDataItemEngine = createEntityEngine<LocalDataItemEngineImpl>();
   m_serverPropertyEngine = createEntityEngine<ServerPropertyEngineImpl>();
   m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
-  m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
+  m_attachmentUploadTaskEngine = createEntityEngine<AttachmentUploadTaskEngineImpl>();
+  m_attachmentDownloadTaskEngine = createEntityEngine<AttachmentDownloadTaskEngineImpl>();
 }
 
 EngineImpl::~EngineImpl() = default;
