@@ -10,6 +10,7 @@
 #include "engine/impl/UserEngineImpl.h"
 #include "engine/impl/UserPictureEngineImpl.h"
 #include "engine/impl/UserSessionSnapshotEngineImpl.h"
+#include "engine/impl/UserToRoomRelationEngineImpl.h"
 #include "storage/Storage.h"
 
 Engine::Engine(QObject* parent) : QObject(parent) {}
@@ -36,6 +37,7 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
   m_attachmentUploadTaskEngine = createEntityEngine<AttachmentUploadTaskEngineImpl>();
   m_attachmentDownloadTaskEngine = createEntityEngine<AttachmentDownloadTaskEngineImpl>();
+  m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
 }
 
 EngineImpl::~EngineImpl() = default;
