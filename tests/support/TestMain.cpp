@@ -18,11 +18,18 @@ using TestApplication = QCoreApplication;
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
 
+  // A test program that a test starts again as a child (crash and single-instance tests) keeps
+  // its parent's throw-away home: the child may end without unwinding, and would leave its own.
+  const QString inheritedHome = qEnvironmentVariable("QUELDA_TEST_HOME");
   QTemporaryDir home(QDir::tempPath() + "/quelda-test-home-XXXXXX");
-  if (!home.isValid()) {
+  if (!inheritedHome.isEmpty()) {
+    home.remove();
+  } else if (!home.isValid()) {
     return 2;
   }
-  const QByteArray homePath = home.path().toUtf8();
+  const QString homeDir = inheritedHome.isEmpty() ? home.path() : inheritedHome;
+  qputenv("QUELDA_TEST_HOME", homeDir.toUtf8());
+  const QByteArray homePath = homeDir.toUtf8();
   qputenv("HOME", homePath);
   qputenv("XDG_CONFIG_HOME", homePath + "/.config");
   qputenv("XDG_DATA_HOME", homePath + "/.local/share");
@@ -34,8 +41,8 @@ int main(int argc, char** argv) {
   }
 #endif
   QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, homeDir + "/settings");
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, homeDir + "/settings");
 
   TestApplication app(argc, argv);
   TestApplication::setOrganizationName("Quelda");
