@@ -6,6 +6,7 @@
 #include "engine/impl/AttachmentDownloadTaskEngineImpl.h"
 #include "engine/impl/AttachmentUploadTaskEngineImpl.h"
 #include "engine/impl/LocalDataItemEngineImpl.h"
+#include "engine/impl/RoomEngineImpl.h"
 #include "engine/impl/ServerPropertyEngineImpl.h"
 #include "engine/impl/UserEngineImpl.h"
 #include "engine/impl/UserPictureEngineImpl.h"
@@ -38,6 +39,7 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   m_attachmentUploadTaskEngine = createEntityEngine<AttachmentUploadTaskEngineImpl>();
   m_attachmentDownloadTaskEngine = createEntityEngine<AttachmentDownloadTaskEngineImpl>();
   m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
+  m_roomEngine = createEntityEngine<RoomEngineImpl>();
 }
 
 EngineImpl::~EngineImpl() = default;

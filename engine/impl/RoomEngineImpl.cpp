@@ -1,0 +1,209 @@
+#include "engine/impl/RoomEngineImpl.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+#include "core/time/TimeRange.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "engine/AttachmentUploadTaskEngine.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model_types/AttachmentSet.h"
+#include "model_types/DiscussionChart.h"
+#include "model_types/EntityIdRange.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/Room.h"
+#include "model_types/RoomSet.h"
+#include "model_types/User.h"
+#include "model_types/UserToRoomRelation.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "storage/AttachmentDao.h"
+#include "storage/RoomDao.h"
+#include "storage/Storage.h"
+#include "storage/TextMessageDao.h"
+#include "storage/UserDao.h"
+#include "storage/UserToRoomRelationDao.h"
+
+namespace engine_impl {
+
+RoomEngineImpl::RoomEngineImpl(Storage* storage, Engine* engine)
+    : RoomEngine(engine), m_storage(storage), m_engine(engine), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
+
+void RoomEngineImpl::setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+
+qint64 RoomEngineImpl::nextRoomId() { return m_storage->roomDao()->nextRoomId(); }
+
+void RoomEngineImpl::createRoom(const Room& room, const UserToRoomRelationSet& userToRoomRelations) {
+  if (room.isNull()) {
+    qCritical().noquote() << "Wrong room argument:" << room.toString();
+    return;
+  }
+  if (userToRoomRelations.isEmpty()) {
+    qCritical() << "Wrong userToRoomRelations argument: is empty";
+    return;
+  }
+  if (!m_storage->roomDao()->findRoomByRoomId(room.roomId()).isNull()) {
+    qCritical() << "Room already exists with roomId=" << room.roomId();
+    return;
+  }
+  for (const UserToRoomRelation& relation : userToRoomRelations) {
+    if (m_storage->userDao()->findUserByUserId(relation.userId()).isNull()) {
+      qCritical() << "Wrong UserToRoomRelation: user not found by userId:" << relation.userId();
+      return;
+    }
+    if (relation.roomId() != room.roomId()) {
+      qCritical() << "Wrong UserToRoomRelation: userToRoomRelation.roomId() != room.roomId()";
+      return;
+    }
+  }
+  m_storage->roomDao()->insertOrReplaceRoom(room);
+  for (const UserToRoomRelation& relation : userToRoomRelations)
+    m_storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(relation);
+  emit engineEvent(RoomCreatedEngineEvent(room.roomId()));
+}
+
+void RoomEngineImpl::createPrivateRoom(qint64 userId1, qint64 userId2) {
+  if (m_storage->userDao()->findUserByUserId(userId2).isNull()) {
+    qCritical() << "User not found by user-id=" << userId2;
+    return;
+  }
+  if (!findPrivateRoomByUserIds(userId1, userId2).isNull()) {
+    qCritical() << "Private room already exists";
+    return;
+  }
+  const qint64 now = m_clock();
+  const qint64 roomId = nextRoomId();
+  const Room room(roomId, RoomType::Private, QString(), RoomProperties(), now, now);
+  UserToRoomRelationSet relations;
+  relations.insert(UserToRoomRelation(userId1, roomId, UserToRoomRelationProperties()));
+  relations.insert(UserToRoomRelation(userId2, roomId, UserToRoomRelationProperties()));
+  createRoom(room, relations);
+}
+
+void RoomEngineImpl::updateRoom(const Room& room) {
+  if (m_storage->roomDao()->findRoomByRoomId(room.roomId()).isNull()) {
+    qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(room.roomId());
+    return;
+  }
+  m_storage->roomDao()->insertOrReplaceRoom(room);
+  emit engineEvent(RoomUpdatedEngineEvent(room.roomId()));
+}
+
+void RoomEngineImpl::deleteTransferTasks(const FlatSet<qint64>& attachmentIds) {
+  if (AttachmentUploadTaskEngine* uploads = m_engine->attachmentUploadTaskEngine())
+    uploads->deleteAttachmentUploadTasksByAttachmentIds(attachmentIds);
+  if (AttachmentDownloadTaskEngine* downloads = m_engine->attachmentDownloadTaskEngine())
+    downloads->deleteAttachmentDownloadTasksByAttachmentIds(attachmentIds);
+}
+
+void RoomEngineImpl::deleteRoomByRoomId(qint64 roomId) {
+  const Room room = m_storage->roomDao()->findRoomByRoomId(roomId);
+  if (room.isNull()) {
+    qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
+    return;
+  }
+  qDebug().noquote() << "Start deleting the room:" << room.toString();
+  const FlatSet<qint64> usersToNotify = m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
+  const FlatSet<qint64> deletedAttachmentIds(m_storage->attachmentDao()->attachmentIdToLastModifiedMap(roomId).keys());
+  deleteTransferTasks(deletedAttachmentIds);
+  m_storage->attachmentDao()->deleteAttachmentsByRoomId(roomId);
+  m_storage->textMessageDao()->deleteTextMessagesByRoomId(roomId);
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationsByRoomId(roomId);
+  m_storage->roomDao()->deleteRoomByRoomId(roomId);
+  if (!m_storage->roomDao()->findRoomByRoomId(roomId).isNull()) {
+    qCritical().noquote() << "Cannot delete room:" << room.toString();
+    return;
+  }
+  qDebug().noquote() << "Room deleted successfully:" << room.toString();
+  emit engineEvent(RoomDeletedEngineEvent(roomId, deletedAttachmentIds, usersToNotify));
+}
+
+void RoomEngineImpl::clearChatHistory(qint64 roomId, const TimeRange& timeRange) {
+  const Room room = m_storage->roomDao()->findRoomByRoomId(roomId);
+  if (room.isNull()) {
+    qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
+    return;
+  }
+  qDebug().noquote() << "Start clearing chat history in:" << room.toString();
+  const EntityIdRange idRange =
+      m_storage->textMessageDao()->topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(roomId, timeRange);
+  const TextMessageEngine* textMessageEngine = m_engine->textMessageEngine();
+  const DiscussionChart chart = textMessageEngine != nullptr ? textMessageEngine->discussionChartByRoomId(roomId)
+                                                             : m_storage->textMessageDao()->discussionChartByRoomId(roomId);
+  // Replies go before their top-level message so no reply is ever left without its parent.
+  QList<qint64> textMessageIds;
+  if (!idRange.isNull()) {
+    for (qint64 topLevelId : chart.topLevelTextMessageIds()) {
+      if (!idRange.isInRange(topLevelId))
+        continue;
+      for (qint64 childId : chart.childrenTextMessageIds(topLevelId))
+        textMessageIds.append(childId);
+      textMessageIds.append(topLevelId);
+    }
+  }
+  if (textMessageIds.isEmpty())
+    return;
+  FlatSet<qint64> deletedAttachmentIds;
+  for (qint64 textMessageId : textMessageIds) {
+    for (qint64 attachmentId : m_storage->attachmentDao()->selectAttachmentsByTextMessageId(textMessageId).attachmentIds())
+      deletedAttachmentIds.insert(attachmentId);
+  }
+  deleteTransferTasks(deletedAttachmentIds);
+  for (qint64 textMessageId : textMessageIds) {
+    m_storage->attachmentDao()->deleteAttachmentsByTextMessageId(textMessageId);
+    m_storage->textMessageDao()->deleteTextMessageByTextMessageId(textMessageId);
+  }
+  const FlatSet<qint64> usersToNotify = m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(roomId).userIds();
+  emit engineEvent(ChatHistoryClearedEngineEvent(roomId, deletedAttachmentIds, usersToNotify));
+}
+
+Room RoomEngineImpl::findRoomByRoomId(qint64 roomId) const { return m_storage->roomDao()->findRoomByRoomId(roomId); }
+
+Room RoomEngineImpl::findPrivateRoomByUserIds(qint64 userId1, qint64 userId2) const {
+  if (userId1 == userId2)
+    return Room();
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  const UserToRoomRelationSet relations1 = dao->selectUserToRoomRelationsByUserId(userId1);
+  const UserToRoomRelationSet relations2 = dao->selectUserToRoomRelationsByUserId(userId2);
+  for (const UserToRoomRelation& relation1 : relations1) {
+    for (const UserToRoomRelation& relation2 : relations2) {
+      if (relation1.roomId() != relation2.roomId())
+        continue;
+      const Room room = m_storage->roomDao()->findRoomByRoomId(relation1.roomId());
+      if (room.isNull()) {
+        qCritical() << "Foreign key violation. Must never happen.";
+        return Room();
+      }
+      if (room.roomType() == RoomType::Private)
+        return room;
+    }
+  }
+  return Room();
+}
+
+RoomSet RoomEngineImpl::roomsByRoomIds(const FlatSet<qint64>& roomIds) const {
+  return m_storage->roomDao()->selectAllRooms().roomsByRoomIds(roomIds);
+}
+
+RoomSet RoomEngineImpl::roomsByUserId(qint64 userId) const {
+  return roomsByRoomIds(m_storage->userToRoomRelationDao()->selectUserToRoomRelationsByUserId(userId).roomIds());
+}
+
+RoomSet RoomEngineImpl::roomsByUserIdAndRoomType(qint64 userId, const RoomType& roomType) const {
+  return roomsByUserId(userId).roomsByRoomType(roomType);
+}
+
+FlatSet<qint64> RoomEngineImpl::roomIdsByUserIdAndRoomType(qint64 userId, const RoomType& roomType) const {
+  return roomsByUserIdAndRoomType(userId, roomType).roomIds();
+}
+
+RoomSet RoomEngineImpl::allRooms() const { return m_storage->roomDao()->selectAllRooms(); }
+
+bool RoomEngineImpl::isUserInRoom(qint64 userId, qint64 roomId) const {
+  return !roomsByUserId(userId).findByRoomId(roomId).isNull();
+}
+
+}  // namespace engine_impl

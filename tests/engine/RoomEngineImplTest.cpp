@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "core/time/TimeRange.h"
+#include "engine/EngineEvents.h"
+#include "engine/RoomEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/impl/RoomEngineImpl.h"
+#include "model_types/RoomSet.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "storage/UserDao.h"
+#include "support/LogCapture.h"
+
+class RoomEngineImplTest : public EngineFixture {
+ protected:
+  RoomEngine* engine() const { return m_engine->roomEngine(); }
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    for (qint64 userId = 1; userId <= 3; ++userId)
+      m_storage->userDao()->insertOrReplaceUser(makeUser(userId, QStringLiteral("user%1").arg(userId)));
+  }
+
+  static Room room(qint64 roomId, RoomType::Value type = RoomType::Public, const QString& name = "Team") {
+    return Room(roomId, type, name, RoomProperties(), 100, 200);
+  }
+  static UserToRoomRelationSet members(qint64 roomId, const QList<qint64>& userIds) {
+    UserToRoomRelationSet relations;
+    for (qint64 userId : userIds)
+      relations.insert(UserToRoomRelation(userId, roomId, UserToRoomRelationProperties()));
+    return relations;
+  }
+};
+
+TEST_F(RoomEngineImplTest, CreatingStoresTheRoomAndItsMembersWithOneEvent) {
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  EXPECT_EQ(engine()->findRoomByRoomId(10), room(10));
+  EXPECT_TRUE(engine()->isUserInRoom(2, 10));
+  EXPECT_FALSE(engine()->isUserInRoom(3, 10));
+  EXPECT_EQ(eventTypes(), QList<EngineEventType::Value>{EngineEventType::RoomCreated});
+}
+
+TEST_F(RoomEngineImplTest, RefusedChangesLeaveDataAndEventsUntouched) {
+  engine()->createRoom(room(10), members(10, {1}));
+  m_events.clear();
+  struct Case {
+    QString name;
+    std::function<void()> call;
+    QString log;
+  };
+  const QList<Case> cases = {
+      {"null room and no members", [&] { engine()->createRoom(Room(), UserToRoomRelationSet()); }, "Wrong room argument:"},
+      {"no members", [&] { engine()->createRoom(room(11), UserToRoomRelationSet()); }, "Wrong userToRoomRelations argument: is empty"},
+      {"existing id", [&] { engine()->createRoom(room(10, RoomType::Public, "Other"), members(10, {2})); }, "Room already exists with roomId= 10"},
+      {"second member unknown", [&] { engine()->createRoom(room(11), members(11, {1, 9})); }, "Wrong UserToRoomRelation: user not found by userId: 9"},
+      {"member of another room", [&] { engine()->createRoom(room(11), members(12, {1})); }, "Wrong UserToRoomRelation: userToRoomRelation.roomId() != room.roomId()"},
+      {"update of an unknown room", [&] { engine()->updateRoom(room(11)); }, "Room not found by roomId=11"},
+      {"delete of an unknown room", [&] { engine()->deleteRoomByRoomId(11); }, "Room not found by roomId=11"},
+      {"clear of an unknown room", [&] { engine()->clearChatHistory(11, TimeRange(0, 1000)); }, "Room not found by roomId=11"},
+      {"private room with an unknown user", [&] { engine()->createPrivateRoom(1, 9); }, "User not found by user-id= 9"},
+      {"private room with an unknown first user", [&] { engine()->createPrivateRoom(9, 1); }, "Wrong UserToRoomRelation: user not found by userId: 9"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    c.call();
+    EXPECT_TRUE(log.contains(QtCriticalMsg, c.log)) << c.name.toStdString() << ": " << log.messages().join('|').toStdString();
+    EXPECT_EQ(engine()->allRooms().list(), QList<Room>{room(10)}) << c.name.toStdString();
+    EXPECT_EQ(m_engine->userToRoomRelationEngine()->allUserToRoomRelations(), members(10, {1})) << c.name.toStdString();
+    EXPECT_TRUE(m_events.isEmpty()) << c.name.toStdString();
+  }
+}
+
+TEST_F(RoomEngineImplTest, UpdatingReplacesTheWholeRoom) {
+  engine()->createRoom(room(10), members(10, {1}));
+  engine()->updateRoom(room(10, RoomType::Public, "Renamed"));
+  EXPECT_EQ(engine()->findRoomByRoomId(10).roomName(), "Renamed");
+  EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::RoomCreated, EngineEventType::RoomUpdated}));
+}
+
+TEST_F(RoomEngineImplTest, DeletingARoomRemovesMembersOneByOneThenTheRoom) {
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  engine()->createRoom(room(11), members(11, {1}));
+  m_events.clear();
+  FlatSet<qint64> announcedUsers;
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::RoomDeleted) {
+      announcedUsers = static_cast<const RoomDeletedEngineEvent&>(event).usersToNotify();
+      EXPECT_TRUE(engine()->findRoomByRoomId(10).isNull());
+    }
+  };
+  engine()->deleteRoomByRoomId(10);
+  EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::UserToRoomRelationDeleted,
+                                                          EngineEventType::UserToRoomRelationDeleted,
+                                                          EngineEventType::RoomDeleted}));
+  EXPECT_EQ(announcedUsers, (FlatSet<qint64>{1, 2}));
+  EXPECT_EQ(engine()->allRooms().list(), QList<Room>{room(11)});
+  EXPECT_EQ(m_engine->userToRoomRelationEngine()->allUserToRoomRelations(), members(11, {1}));
+}
+
+TEST_F(RoomEngineImplTest, PrivateRoomIsCreatedOnceAndOnlyPrivateRoomsCount) {
+  static_cast<engine_impl::RoomEngineImpl*>(engine())->setClock([] { return qint64(5000); });
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  EXPECT_TRUE(engine()->findPrivateRoomByUserIds(1, 2).isNull());
+  engine()->createPrivateRoom(1, 2);
+  const Room privateRoom = engine()->findPrivateRoomByUserIds(2, 1);
+  ASSERT_FALSE(privateRoom.isNull());
+  EXPECT_EQ(privateRoom.roomType(), RoomType::Private);
+  EXPECT_EQ(privateRoom.createdUtcMillis(), 5000);
+  EXPECT_EQ(engine()->roomIdsByUserIdAndRoomType(1, RoomType::Private), FlatSet<qint64>{privateRoom.roomId()});
+  EXPECT_EQ(engine()->roomsByUserIdAndRoomType(1, RoomType::Public).list(), QList<Room>{room(10)});
+  EXPECT_TRUE(engine()->findPrivateRoomByUserIds(1, 1).isNull());
+  m_events.clear();
+  LogCapture log;
+  engine()->createPrivateRoom(2, 1);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Private room already exists"));
+  EXPECT_TRUE(m_events.isEmpty());
+  EXPECT_EQ(engine()->allRooms().size(), 2);
+}
+
+TEST_F(RoomEngineImplTest, ClearingAnEmptyPeriodAnnouncesNothingAndQueriesSkipUnknownIds) {
+  engine()->createRoom(room(10), members(10, {1}));
+  m_events.clear();
+  engine()->clearChatHistory(10, TimeRange(0, 1000000));
+  EXPECT_TRUE(m_events.isEmpty());
+  EXPECT_TRUE(engine()->roomsByRoomIds(FlatSet<qint64>{98, 99}).isEmpty());
+  EXPECT_EQ(engine()->roomsByRoomIds(FlatSet<qint64>{10, 99}).list(), QList<Room>{room(10)});
+}
