@@ -4,6 +4,7 @@
 
 #include "engine/EngineEvent.h"
 #include "engine/impl/AttachmentDownloadTaskEngineImpl.h"
+#include "engine/impl/AttachmentEngineImpl.h"
 #include "engine/impl/AttachmentUploadTaskEngineImpl.h"
 #include "engine/impl/LocalDataItemEngineImpl.h"
 #include "engine/impl/RoomEngineImpl.h"
@@ -36,6 +37,7 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   m_localDataItemEngine = createEntityEngine<LocalDataItemEngineImpl>();
   m_serverPropertyEngine = createEntityEngine<ServerPropertyEngineImpl>();
   m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
+  m_attachmentEngine = createEntityEngine<AttachmentEngineImpl>();
   m_attachmentUploadTaskEngine = createEntityEngine<AttachmentUploadTaskEngineImpl>();
   m_attachmentDownloadTaskEngine = createEntityEngine<AttachmentDownloadTaskEngineImpl>();
   m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
