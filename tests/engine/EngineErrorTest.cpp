@@ -2,6 +2,9 @@
 
 #include "engine/EngineError.h"
 
+#include <QList>
+#include <QString>
+
 TEST(EngineErrorTest, EachTextIsItsPrefixTheIdAndAFullStop) {
   const QList<QPair<QString, QString>> cases = {
       {EngineError::msgUserNotFoundByUserId(42), "User not found by userId=42."},
