@@ -8,6 +8,11 @@
 #include "engine/impl/RoomEngineImpl.h"
 #include "model_types/RoomSet.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentSet.h"
+#include "model_types/TextMessage.h"
+#include "storage/AttachmentDao.h"
+#include "storage/TextMessageDao.h"
 #include "storage/UserDao.h"
 #include "support/LogCapture.h"
 
@@ -124,4 +129,56 @@ TEST_F(RoomEngineImplTest, ClearingAnEmptyPeriodAnnouncesNothingAndQueriesSkipUn
   EXPECT_TRUE(m_events.isEmpty());
   EXPECT_TRUE(engine()->roomsByRoomIds(FlatSet<qint64>{98, 99}).isEmpty());
   EXPECT_EQ(engine()->roomsByRoomIds(FlatSet<qint64>{10, 99}).list(), QList<Room>{room(10)});
+}
+
+TEST_F(RoomEngineImplTest, ClearingAPeriodTakesItsTopLevelMessagesWithAllTheirRepliesAndAttachments) {
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  auto seedMessage = [&](qint64 id, qint64 parentId, qint64 createdUtcMillis) {
+    m_storage->textMessageDao()->insertTextMessage(TextMessage(id, 1, 10, parentId, TextMessageType::Regular,
+                                                               TextMarkupType::TextPlain, QStringLiteral("hi"),
+                                                               TextMessageProperties(), createdUtcMillis, createdUtcMillis));
+  };
+  auto seedAttachment = [&](qint64 id, qint64 textMessageId) {
+    m_storage->attachmentDao()->insertAttachment(Attachment(id, textMessageId, 10, AttachmentState::Initial, "f.txt", 10,
+                                                            QByteArray(), AttachmentProperties(), 1, 1));
+  };
+  seedMessage(20, 0, 1000);
+  seedMessage(21, 0, 2000);
+  // Replies go with their top-level message whatever their own time.
+  seedMessage(22, 21, 9000);
+  seedMessage(23, 21, 9100);
+  seedMessage(24, 21, 9200);
+  seedMessage(25, 0, 3000);
+  seedAttachment(100, 21);
+  seedAttachment(101, 23);
+  seedAttachment(102, 25);
+  m_events.clear();
+  FlatSet<qint64> attachmentIds, usersToNotify;
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() != EngineEventType::ChatHistoryCleared)
+      return;
+    const auto& cleared = static_cast<const ChatHistoryClearedEngineEvent&>(event);
+    attachmentIds = cleared.deletedAttachmentIds();
+    usersToNotify = cleared.usersToNotify();
+  };
+  engine()->clearChatHistory(10, TimeRange(1500, 2500));
+  EXPECT_EQ(eventTypes(), QList<EngineEventType::Value>{EngineEventType::ChatHistoryCleared});
+  EXPECT_EQ(attachmentIds, (FlatSet<qint64>{100, 101}));
+  EXPECT_EQ(usersToNotify, (FlatSet<qint64>{1, 2}));
+  for (qint64 id : {21, 22, 23, 24})
+    EXPECT_TRUE(m_storage->textMessageDao()->findTextMessageByTextMessageId(id).isNull()) << id;
+  for (qint64 id : {20, 25})
+    EXPECT_FALSE(m_storage->textMessageDao()->findTextMessageByTextMessageId(id).isNull()) << id;
+  EXPECT_EQ(m_storage->attachmentDao()->selectAttachmentsByTextMessageId(25).size(), 1);
+  EXPECT_TRUE(m_storage->attachmentDao()->selectAttachmentsByTextMessageId(23).isEmpty());
+
+  // Deleting the room takes the rest; the event lists the attachments that were left.
+  FlatSet<qint64> roomAttachmentIds;
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::RoomDeleted)
+      roomAttachmentIds = static_cast<const RoomDeletedEngineEvent&>(event).deletedAttachmentIds();
+  };
+  engine()->deleteRoomByRoomId(10);
+  EXPECT_EQ(roomAttachmentIds, FlatSet<qint64>{102});
+  EXPECT_TRUE(m_storage->textMessageDao()->findTextMessageByTextMessageId(20).isNull());
 }
