@@ -3,7 +3,11 @@
 #include "EngineFixture.h"
 #include "core/time/TimeRange.h"
 #include "engine/EngineEvents.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "engine/AttachmentUploadTaskEngine.h"
 #include "engine/RoomEngine.h"
+#include "model_types/AttachmentDownloadTask.h"
+#include "model_types/AttachmentUploadTask.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "engine/impl/RoomEngineImpl.h"
 #include "model_types/RoomSet.h"
@@ -181,4 +185,24 @@ TEST_F(RoomEngineImplTest, ClearingAPeriodTakesItsTopLevelMessagesWithAllTheirRe
   engine()->deleteRoomByRoomId(10);
   EXPECT_EQ(roomAttachmentIds, FlatSet<qint64>{102});
   EXPECT_TRUE(m_storage->textMessageDao()->findTextMessageByTextMessageId(20).isNull());
+}
+
+TEST_F(RoomEngineImplTest, DeletingARoomAnnouncesTransferTasksFirstThenMembersThenTheRoom) {
+  engine()->createRoom(room(10), members(10, {1, 2}));
+  m_storage->textMessageDao()->insertTextMessage(TextMessage(20, 1, 10, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                                                             QStringLiteral("hi"), TextMessageProperties(), 1, 1));
+  m_storage->attachmentDao()->insertAttachment(Attachment(100, 20, 10, AttachmentState::Initial, "f.txt", 10, QByteArray(),
+                                                          AttachmentProperties(), 1, 1));
+  m_engine->attachmentUploadTaskEngine()->createAttachmentUploadTask(
+      AttachmentUploadTask(100, QStringLiteral("/tmp/a"), AttachmentUploadTaskState::Active));
+  m_engine->attachmentDownloadTaskEngine()->createAttachmentDownloadTask(
+      AttachmentDownloadTask(100, QStringLiteral("/tmp/b"), AttachmentDownloadTaskState::Active));
+  m_events.clear();
+  engine()->deleteRoomByRoomId(10);
+  EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::AttachmentUploadTaskDeleted,
+                                                          EngineEventType::AttachmentDownloadTaskDeleted,
+                                                          EngineEventType::UserToRoomRelationDeleted,
+                                                          EngineEventType::UserToRoomRelationDeleted,
+                                                          EngineEventType::RoomDeleted}));
+  EXPECT_TRUE(engine()->allRooms().isEmpty());
 }
