@@ -206,3 +206,17 @@ TEST_F(RoomEngineImplTest, DeletingARoomAnnouncesTransferTasksFirstThenMembersTh
                                                           EngineEventType::RoomDeleted}));
   EXPECT_TRUE(engine()->allRooms().isEmpty());
 }
+
+TEST_F(RoomEngineImplTest, AListenerThatAddsAMemberFromInsideTheCreatedEventIsAnnouncedAfterIt) {
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::RoomCreated) {
+      const qint64 roomId = static_cast<const RoomCreatedEngineEvent&>(event).roomId();
+      m_engine->userToRoomRelationEngine()->createUserToRoomRelation(
+          UserToRoomRelation(3, roomId, UserToRoomRelationProperties()));
+    }
+  };
+  engine()->createRoom(room(10), members(10, {1}));
+  EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::RoomCreated,
+                                                          EngineEventType::UserToRoomRelationCreated}));
+  EXPECT_TRUE(engine()->isUserInRoom(3, 10));
+}
