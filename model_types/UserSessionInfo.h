@@ -11,6 +11,10 @@ class UserSessionInfo {
   UserSessionInfo(const QByteArray& userSessionIdHash, qint64 userSessionCreatedUtcInMillis,
                   quint32 clientIpV4Address, qint8 clientType);
 
+  // The name the server gives a session: the first 16 bytes of the SHA-1 of its id. The protocol,
+  // the voice datagrams and the stored session snapshots all use it.
+  static QByteArray hashOfUserSessionId(const QByteArray& userSessionId);
+
   bool isNull() const { return m_isNull; }
   const QByteArray& userSessionIdHash() const { return m_userSessionIdHash; }
   qint64 userSessionCreatedUtcInMillis() const { return m_userSessionCreatedUtcInMillis; }

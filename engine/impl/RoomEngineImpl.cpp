@@ -1,6 +1,7 @@
 #include "engine/impl/RoomEngineImpl.h"
 
-#include <QDateTime>
+#include "core/time/UtcClock.h"
+
 #include <QDebug>
 
 #include "core/time/TimeRange.h"
@@ -30,9 +31,7 @@
 namespace engine_impl {
 
 RoomEngineImpl::RoomEngineImpl(Storage* storage, Engine* engine)
-    : RoomEngine(engine), m_storage(storage), m_engine(engine), m_clock([] { return QDateTime::currentMSecsSinceEpoch(); }) {}
-
-void RoomEngineImpl::setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    : RoomEngine(engine), m_storage(storage), m_engine(engine) {}
 
 qint64 RoomEngineImpl::nextRoomId() { return m_storage->roomDao()->nextRoomId(); }
 
@@ -74,7 +73,7 @@ void RoomEngineImpl::createPrivateRoom(qint64 userId1, qint64 userId2) {
     qCritical() << "Private room already exists";
     return;
   }
-  const qint64 now = m_clock();
+  const qint64 now = UtcClock::nowMillis();
   const qint64 roomId = nextRoomId();
   const Room room(roomId, RoomType::Private, QString(), RoomProperties(), now, now);
   UserToRoomRelationSet relations;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 
 #include "engine/RoomEngine.h"
 
@@ -14,9 +13,6 @@ class RoomEngineImpl : public RoomEngine {
 
  public:
   RoomEngineImpl(Storage* storage, Engine* engine);
-
-  // The clock that dates new private rooms (UTC milliseconds); the system clock by default.
-  void setClock(std::function<qint64()> clock);
 
   qint64 nextRoomId() override;
   void createRoom(const Room& room, const UserToRoomRelationSet& userToRoomRelations) override;
@@ -41,7 +37,6 @@ class RoomEngineImpl : public RoomEngine {
 
   Storage* m_storage;
   Engine* m_engine;
-  std::function<qint64()> m_clock;
 };
 
 }  // namespace engine_impl

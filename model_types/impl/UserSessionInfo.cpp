@@ -4,6 +4,12 @@
 #include "core/prime/ToStringHelper.h"
 #include "model_types/RecordText.h"
 
+#include <QCryptographicHash>
+
+QByteArray UserSessionInfo::hashOfUserSessionId(const QByteArray& userSessionId) {
+  return QCryptographicHash::hash(userSessionId, QCryptographicHash::Sha1).left(16);
+}
+
 UserSessionInfo::UserSessionInfo(const QByteArray& userSessionIdHash, qint64 userSessionCreatedUtcInMillis,
                                  quint32 clientIpV4Address, qint8 clientType)
     : m_isNull(false),

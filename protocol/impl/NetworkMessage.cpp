@@ -1,5 +1,7 @@
 #include "protocol/NetworkMessage.h"
 
+#include "model_types/UserSessionInfo.h"
+
 #include "protocol/Request.h"
 #include "protocol/Response.h"
 #include "protocol/impl/CompressedArgs.h"
@@ -17,7 +19,6 @@ namespace {
 
 constexpr unsigned short kCompressionMark = NetworkMessageType::NetworkMessageWithCompressedArgsDataMark;
 constexpr int kCompressionLevel = -1;  // zlib's default
-constexpr qsizetype kUserSessionIdHashSize = 16;
 
 // Reads the type of an envelope, after the compression mark when there is one. False, after a
 // critical log line, when the envelope ends too early.
@@ -146,5 +147,5 @@ QSharedPointer<Response> NetworkMessage::createErrorResponse(const Request& requ
 }
 
 QByteArray NetworkMessage::userSessionIdHash(const QByteArray& userSessionId) {
-  return QCryptographicHash::hash(userSessionId, QCryptographicHash::Sha1).left(kUserSessionIdHashSize);
+  return UserSessionInfo::hashOfUserSessionId(userSessionId);
 }

@@ -9,7 +9,7 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "model_types/AttachmentUploadTask.h"
 #include "engine/UserToRoomRelationEngine.h"
-#include "engine/impl/RoomEngineImpl.h"
+#include "core/time/UtcClock.h"
 #include "model_types/RoomSet.h"
 #include "model_types/UserToRoomRelationSet.h"
 #include "model_types/Attachment.h"
@@ -107,7 +107,7 @@ TEST_F(RoomEngineImplTest, DeletingARoomRemovesMembersOneByOneThenTheRoom) {
 }
 
 TEST_F(RoomEngineImplTest, PrivateRoomIsCreatedOnceAndOnlyPrivateRoomsCount) {
-  static_cast<engine_impl::RoomEngineImpl*>(engine())->setClock([] { return qint64(5000); });
+  ManualUtcClock clock(5000);
   engine()->createRoom(room(10), members(10, {1, 2}));
   EXPECT_TRUE(engine()->findPrivateRoomByUserIds(1, 2).isNull());
   engine()->createPrivateRoom(1, 2);
