@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QPair>
+#include <QSignalSpy>
+
+#include "WatcherFixture.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
+#include "storage/RoomDao.h"
+#include "support/LogCapture.h"
+
+namespace {
+using NamePair = QPair<qint64, qint64>;
+
+QList<NamePair> pairs(const QSignalSpy& spy) {
+  QList<NamePair> result;
+  for (const QList<QVariant>& arguments : spy)
+    result.append({arguments.at(0).toLongLong(), arguments.at(1).toLongLong()});
+  return result;
+}
+}  // namespace
+
+class RoomsDisplayNamesWatcherTest : public WatcherFixture {
+ protected:
+  void SetUp() override {
+    WatcherFixture::SetUp();
+    addUser(1, "Alice");
+    addUser(2, "Bob");
+    addUser(3, "Carol");
+    createRoom(10, RoomType::Private, QString(), {1, 2});
+    createRoom(11, RoomType::Private, QString(), {1});
+    m_storage->roomDao()->insertOrReplaceRoom(room(12, RoomType::Private, QString()));  // no members
+    createRoom(20, RoomType::Public, "  Team  ", {1, 2, 3});
+    createRoom(21, RoomType::Public, "   ", {1, 2, 3});
+    m_watcher = RoomsDisplayNamesWatcher::instance(m_engine.get());
+  }
+
+  RoomsDisplayNamesWatcher* m_watcher = nullptr;
+};
+
+TEST_F(RoomsDisplayNamesWatcherTest, NamesByRoomKindAndViewer) {
+  struct Case {
+    qint64 roomId;
+    qint64 viewerId;
+    QString expected;
+  };
+  const QList<Case> cases = {
+      {10, 1, "Bob"},
+      {10, 2, "Alice"},
+      {10, -1, "Alice, Bob"},        // before login nobody is left out
+      {11, 1, "11"},                 // the viewer is the only member
+      {12, 1, "12"},                 // no members at all
+      {20, 1, "  Team  "},           // the stored name, blanks kept
+      {21, 1, "Alice, Bob, Carol"},  // a blank public name: every member, the viewer included
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(m_watcher->roomDisplayName(c.roomId, c.viewerId), c.expected) << c.roomId << " " << c.viewerId;
+    EXPECT_EQ(RoomsDisplayNamesWatcher::composeRoomDisplayName(c.roomId, c.viewerId, m_engine.get()), c.expected)
+        << c.roomId << " " << c.viewerId;
+  }
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, UnknownRoomReadsAsItsIdAndIsLogged) {
+  LogCapture log;
+  EXPECT_EQ(m_watcher->roomDisplayName(99, 1), "99");
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Room not found by roomId=99."));
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, OneWatcherPerEngineAmongItsChildren) {
+  EXPECT_EQ(m_watcher->parent(), m_engine.get());
+  EXPECT_FALSE(m_watcher->objectName().isEmpty());
+  EXPECT_EQ(RoomsDisplayNamesWatcher::instance(m_engine.get()), m_watcher);
+  EXPECT_EQ(m_engine->findChildren<RoomsDisplayNamesWatcher*>().size(), 1);
+
+  QObject other;
+  auto* otherEngine = new engine_impl::EngineImpl(
+      StorageCache::createImpl(new StorageImpl(m_dir.filePath("other/" + StorageImpl::databaseFileName()), nullptr),
+                               nullptr),
+      &other);
+  RoomsDisplayNamesWatcher* otherWatcher = RoomsDisplayNamesWatcher::instance(otherEngine);
+  EXPECT_NE(otherWatcher, m_watcher);
+  EXPECT_EQ(otherWatcher->parent(), otherEngine);
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, RenamedPublicRoomSignalsEveryCachedViewerLastVisitedFirst) {
+  m_watcher->roomDisplayName(20, 1);
+  m_watcher->roomDisplayName(20, 2);  // viewer 3 never asked
+  QList<QString> seenInSlot;
+  QObject::connect(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged, m_watcher, [&](qint64 roomId, qint64) {
+    // Every name of the room is cached anew before the first signal.
+    seenInSlot.append(m_watcher->roomDisplayName(roomId, 1) + "|" + m_watcher->roomDisplayName(roomId, 2));
+  });
+  QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+
+  m_engine->roomEngine()->updateRoom(room(20, RoomType::Public, "Crew"));
+
+  EXPECT_EQ(pairs(spy), (QList<NamePair>{{20, 2}, {20, 1}}));
+  EXPECT_EQ(seenInSlot, (QList<QString>{"Crew|Crew", "Crew|Crew"}));
+  EXPECT_EQ(m_watcher->roomDisplayName(20, 1), "Crew");
+
+  spy.clear();
+  m_engine->roomEngine()->updateRoom(room(20, RoomType::Public, "Crew"));  // same name
+  EXPECT_TRUE(spy.isEmpty());
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, NewNicknameSignalsOnlyTheNamesItChanges) {
+  for (qint64 roomId : {10, 20, 21})
+    for (qint64 viewerId : {1, 2})
+      m_watcher->roomDisplayName(roomId, viewerId);
+  QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+
+  renameUser(2, "Robert");
+
+  // Room 10 as Bob sees it and the named room 20 stay as they were.
+  EXPECT_EQ(pairs(spy), (QList<NamePair>{{10, 1}, {21, 2}, {21, 1}}));
+  EXPECT_EQ(m_watcher->roomDisplayName(10, 1), "Robert");
+  EXPECT_EQ(m_watcher->roomDisplayName(10, 2), "Alice");
+  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Robert, Carol");
+
+  spy.clear();
+  renameUser(3, "Carol");  // an update that leaves every name as it was
+  EXPECT_TRUE(spy.isEmpty());
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, DeletedRoomIsDroppedSilentlyAndComposedAfresh) {
+  EXPECT_EQ(m_watcher->roomDisplayName(20, 1), "  Team  ");
+  QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+
+  m_engine->roomEngine()->deleteRoomByRoomId(20);
+  // Stored again behind the engine's back: only a dropped cache entry can show the new name.
+  m_storage->roomDao()->insertOrReplaceRoom(room(20, RoomType::Public, "Reborn"));
+
+  EXPECT_TRUE(spy.isEmpty());
+  EXPECT_EQ(m_watcher->roomDisplayName(20, 1), "Reborn");
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, MembershipAndCreationEventsTriggerNoRecheck) {
+  addUser(4, "Dave");
+  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Carol");
+  QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+  m_events.clear();
+
+  m_engine->userToRoomRelationEngine()->createUserToRoomRelation(UserToRoomRelation(4, 21, UserToRoomRelationProperties()));
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 21);
+  createRoom(22, RoomType::Public, QString(), {1, 4});
+
+  EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::UserToRoomRelationCreated,
+                                                         EngineEventType::UserToRoomRelationDeleted,
+                                                         EngineEventType::RoomCreated}));
+  EXPECT_TRUE(spy.isEmpty());
+  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Carol");
+}
