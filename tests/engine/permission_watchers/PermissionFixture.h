@@ -1,0 +1,141 @@
+#pragma once
+// A real engine on the storage cache over a database file in a folder of its own, with builders
+// of the users, rooms, memberships and basic permission sets the watchers read.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QSignalSpy>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/EngineEvent.h"
+#include "engine/RoomEngine.h"
+#include "engine/ServerPropertyEngine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/impl/EngineImpl.h"
+#include "engine/permission_watchers/Permission.h"
+#include "engine/permission_watchers/PermissionWatcher.h"
+#include "model_types/GlobalPermissions.h"
+#include "model_types/Room.h"
+#include "model_types/RoomPermissions.h"
+#include "model_types/User.h"
+#include "model_types/UserToRoomRelation.h"
+#include "storage/RoomDao.h"
+#include "storage/Storage.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+
+// Readable failure messages.
+inline void PrintTo(const Permission& permission, std::ostream* os) { *os << permission.toString().toStdString(); }
+
+class PermissionFixture : public ::testing::Test {
+ protected:
+  using RoomKey = RoomPermissionKey::Value;
+  using GlobalKey = GlobalPermissionKey::Value;
+  using State = PermissionState::Value;
+
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    auto* database = new StorageImpl(m_dir.filePath("profile/" + StorageImpl::databaseFileName()), nullptr);
+    m_storage = StorageCache::createImpl(database, nullptr);
+    m_engine = std::make_unique<engine_impl::EngineImpl>(m_storage, nullptr);
+  }
+
+  void TearDown() override { m_engine.reset(); }
+
+  Engine* engine() const { return m_engine.get(); }
+
+  // Through the user engine, so that a watcher alive at the time sees the event.
+  void addUser(qint64 userId, bool isAdmin = false, UserStatus status = UserStatus::Active,
+               const GlobalPermissions& personal = GlobalPermissions()) {
+    engine()->userEngine()->createUser(makeUser(userId, isAdmin, status, personal));
+  }
+  void updateUser(qint64 userId, bool isAdmin, UserStatus status,
+                  const GlobalPermissions& personal = GlobalPermissions()) {
+    engine()->userEngine()->updateUser(makeUser(userId, isAdmin, status, personal));
+  }
+  static User makeUser(qint64 userId, bool isAdmin, UserStatus status, const GlobalPermissions& personal) {
+    UserProperties properties;
+    properties.setPersonalGlobalPermissions(personal);
+    return User(userId, QStringLiteral("user%1").arg(userId), QString(), status, isAdmin, properties, 1000, 2000);
+  }
+
+  static RoomProperties roomProperties(bool canSelfAdd, bool canSelfRemove,
+                                       const RoomPermissions& specific = RoomPermissions()) {
+    return RoomProperties(specific, false, canSelfAdd, canSelfRemove);
+  }
+
+  // Seeded straight into the storage: a room may exist here before it has members.
+  void addRoom(qint64 roomId, RoomType type = RoomType::Public,
+               const RoomProperties& properties = roomProperties(false, true)) {
+    m_storage->roomDao()->insertOrReplaceRoom(
+        Room(roomId, type, type == RoomType::Public ? QStringLiteral("Room %1").arg(roomId) : QString(),
+             properties, 1, 1));
+  }
+  // Through the room engine.
+  void updateRoom(qint64 roomId, RoomType type, const RoomProperties& properties) {
+    engine()->roomEngine()->updateRoom(Room(roomId, type, QStringLiteral("Room %1").arg(roomId), properties, 1, 2));
+  }
+
+  static UserToRoomRelation membership(qint64 userId, qint64 roomId, bool isModerator = false,
+                                       const RoomPermissions& personal = RoomPermissions()) {
+    return UserToRoomRelation(userId, roomId, UserToRoomRelationProperties(isModerator, false, false, false, personal));
+  }
+  void addMember(qint64 userId, qint64 roomId, bool isModerator = false,
+                 const RoomPermissions& personal = RoomPermissions()) {
+    engine()->userToRoomRelationEngine()->createUserToRoomRelation(membership(userId, roomId, isModerator, personal));
+  }
+  void updateMember(qint64 userId, qint64 roomId, bool isModerator,
+                    const RoomPermissions& personal = RoomPermissions()) {
+    engine()->userToRoomRelationEngine()->updateUserToRoomRelation(membership(userId, roomId, isModerator, personal));
+  }
+  void removeMember(qint64 userId, qint64 roomId) {
+    engine()->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
+  }
+
+  void setBasicGlobal(const GlobalPermissions& permissions) {
+    engine()->serverPropertyEngine()->setBasicGlobalPermissions(permissions);
+  }
+  void setBasicPublicRoom(const RoomPermissions& permissions) {
+    engine()->serverPropertyEngine()->setBasicPublicRoomPermissions(permissions);
+  }
+  void setBasicPrivateRoom(const RoomPermissions& permissions) {
+    engine()->serverPropertyEngine()->setBasicPrivateRoomPermissions(permissions);
+  }
+
+  // Every key `rest`, then the listed keys as given.
+  static RoomPermissions roomSet(State rest, std::initializer_list<std::pair<RoomKey, State>> states = {}) {
+    RoomPermissions permissions;
+    for (const RoomPermissionKey& key : RoomPermissions::keys())
+      permissions.setState(key, rest);
+    for (const auto& [key, state] : states)
+      permissions.setState(key, state);
+    return permissions;
+  }
+  static GlobalPermissions globalSet(State rest, std::initializer_list<std::pair<GlobalKey, State>> states = {}) {
+    GlobalPermissions permissions;
+    for (const GlobalPermissionKey& key : GlobalPermissions::keys())
+      permissions.setState(key, rest);
+    for (const auto& [key, state] : states)
+      permissions.setState(key, state);
+    return permissions;
+  }
+
+  QTemporaryDir m_dir;
+  Storage* m_storage = nullptr;  // owned by the engine
+  std::unique_ptr<engine_impl::EngineImpl> m_engine;
+};
+
+// An expected answer in a table of cases.
+struct ExpectedPermission {
+  bool isGranted;
+  QString denialReason;
+  Permission permission() const { return Permission(isGranted, denialReason); }
+};
