@@ -9,6 +9,7 @@
 #include "engine/impl/LocalDataItemEngineImpl.h"
 #include "engine/impl/RoomEngineImpl.h"
 #include "engine/impl/ServerPropertyEngineImpl.h"
+#include "engine/impl/TextMessageEngineImpl.h"
 #include "engine/impl/UserEngineImpl.h"
 #include "engine/impl/UserPictureEngineImpl.h"
 #include "engine/impl/UserSessionSnapshotEngineImpl.h"
@@ -34,14 +35,15 @@ EngineImpl::EngineImpl(Storage* storage, QObject* parent) : Engine(parent), m_st
   // constructor only once they exist.
   m_userEngine = createEntityEngine<UserEngineImpl>();
   m_userPictureEngine = createEntityEngine<UserPictureEngineImpl>();
-  m_localDataItemEngine = createEntityEngine<LocalDataItemEngineImpl>();
-  m_serverPropertyEngine = createEntityEngine<ServerPropertyEngineImpl>();
-  m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
+  m_roomEngine = createEntityEngine<RoomEngineImpl>();
+  m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
+  m_textMessageEngine = createEntityEngine<TextMessageEngineImpl>();
   m_attachmentEngine = createEntityEngine<AttachmentEngineImpl>();
   m_attachmentUploadTaskEngine = createEntityEngine<AttachmentUploadTaskEngineImpl>();
   m_attachmentDownloadTaskEngine = createEntityEngine<AttachmentDownloadTaskEngineImpl>();
-  m_userToRoomRelationEngine = createEntityEngine<UserToRoomRelationEngineImpl>();
-  m_roomEngine = createEntityEngine<RoomEngineImpl>();
+  m_localDataItemEngine = createEntityEngine<LocalDataItemEngineImpl>();
+  m_serverPropertyEngine = createEntityEngine<ServerPropertyEngineImpl>();
+  m_userSessionSnapshotEngine = createEntityEngine<UserSessionSnapshotEngineImpl>();
 }
 
 EngineImpl::~EngineImpl() = default;

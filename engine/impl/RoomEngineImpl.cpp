@@ -129,9 +129,7 @@ void RoomEngineImpl::clearChatHistory(qint64 roomId, const TimeRange& timeRange)
   qDebug().noquote() << "Start clearing chat history in:" << room.toString();
   const EntityIdRange idRange =
       m_storage->textMessageDao()->topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(roomId, timeRange);
-  const TextMessageEngine* textMessageEngine = m_engine->textMessageEngine();
-  const DiscussionChart chart = textMessageEngine != nullptr ? textMessageEngine->discussionChartByRoomId(roomId)
-                                                             : m_storage->textMessageDao()->discussionChartByRoomId(roomId);
+  const DiscussionChart chart = m_engine->textMessageEngine()->discussionChartByRoomId(roomId);
   // Replies go before their top-level message so no reply is ever left without its parent.
   QList<qint64> textMessageIds;
   if (!idRange.isNull()) {
