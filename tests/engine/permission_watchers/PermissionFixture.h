@@ -8,9 +8,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -32,7 +34,8 @@
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 
-// Readable failure messages.
+// Readable failure messages. Every test file that compares answers includes this header, so that
+// gtest's printer of Permission is the same in all of them.
 inline void PrintTo(const Permission& permission, std::ostream* os) { *os << permission.toString().toStdString(); }
 
 class PermissionFixture : public ::testing::Test {
@@ -43,12 +46,21 @@ class PermissionFixture : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(m_dir.isValid());
-    auto* database = new StorageImpl(m_dir.filePath("profile/" + StorageImpl::databaseFileName()), nullptr);
-    m_storage = StorageCache::createImpl(database, nullptr);
-    m_engine = std::make_unique<engine_impl::EngineImpl>(m_storage, nullptr);
+    openEngine();
   }
 
   void TearDown() override { m_engine.reset(); }
+
+  // A new engine over a new, empty database; SetUp() opens the first. A test that runs a table of
+  // worlds calls SetUp() again for each row.
+  void openEngine() {
+    m_engine.reset();
+    ++m_databaseCount;
+    const QString folder = QStringLiteral("profile%1/").arg(m_databaseCount);
+    auto* database = new StorageImpl(m_dir.filePath(folder + StorageImpl::databaseFileName()), nullptr);
+    m_storage = StorageCache::createImpl(database, nullptr);
+    m_engine = std::make_unique<engine_impl::EngineImpl>(m_storage, nullptr);
+  }
 
   Engine* engine() const { return m_engine.get(); }
 
@@ -128,14 +140,31 @@ class PermissionFixture : public ::testing::Test {
     return permissions;
   }
 
+  // The answer of a new watcher of the class on the arguments (requester last), checked against
+  // the answer of its clone.
+  template <typename Watcher, typename... Args>
+  Permission answerOf(Args... args) {
+    Watcher watcher(args..., engine(), nullptr);
+    QObject parent;
+    PermissionWatcher* copy = watcher.clone(&parent);
+    EXPECT_EQ(copy->parent(), &parent);
+    EXPECT_EQ(copy->permission(), watcher.permission()) << "clone of " << typeid(Watcher).name();
+    return watcher.permission();
+  }
+
+  // One row of a table of answers.
+  struct PermissionCase {
+    const char* label;
+    std::function<Permission()> answer;
+    Permission expected;
+  };
+  static void expectAnswers(const QList<PermissionCase>& cases) {
+    for (const PermissionCase& c : cases)
+      EXPECT_EQ(c.answer(), c.expected) << c.label;
+  }
+
   QTemporaryDir m_dir;
   Storage* m_storage = nullptr;  // owned by the engine
   std::unique_ptr<engine_impl::EngineImpl> m_engine;
-};
-
-// An expected answer in a table of cases.
-struct ExpectedPermission {
-  bool isGranted;
-  QString denialReason;
-  Permission permission() const { return Permission(isGranted, denialReason); }
+  int m_databaseCount = 0;
 };

@@ -1,9 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <QList>
 #include <QString>
 
-#include "engine/permission_watchers/Permission.h"
+#include "PermissionFixture.h"  // for the printer of answers, which every test file must see alike
 
 namespace {
 

@@ -1,0 +1,17 @@
+#pragma once
+// May the requester make a new public room from this one? A member who may create public rooms
+// may.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/CreatePublicRoomPermissionWatcher.h"
+
+class ClonePublicRoomPermissionWatcher : public CreatePublicRoomPermissionWatcher {
+ public:
+  ClonePublicRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// May the requester open a private room with the user (-1: with no particular user)?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class CreatePrivateRoomPermissionWatcher : public PermissionWatcher {
+ public:
+  CreatePrivateRoomPermissionWatcher(qint64 userId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_userId;
+};

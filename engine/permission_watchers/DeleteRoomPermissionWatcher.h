@@ -1,0 +1,17 @@
+#pragma once
+// May the requester delete the room (or clear its history)? Any member of a private room, a
+// moderator of a public one, and active administrators.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class DeleteRoomPermissionWatcher : public PermissionWatcher {
+ public:
+  DeleteRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// May the requester manage the public room he belongs to (rename it, change its options, add
+// users)? Its moderators and active administrators who are members.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class ModeratePublicRoomPermissionWatcher : public PermissionWatcher {
+ public:
+  ModeratePublicRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};
