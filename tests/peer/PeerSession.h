@@ -11,6 +11,9 @@ struct PeerSession {
   quint64 connectionId = 0;
   // The key of the user's voice datagrams, 32 bytes, pushed over TLS at login and on each change.
   QByteArray udpCryptKey;
+  // When the login made it (UTC milliseconds), and the client kind it named (ClientType number).
+  qint64 createdUtcMillis = 0;
+  qint8 clientType = 0;
   // Where the user's voice datagrams came from last; relayed frames go there.
   QHostAddress voiceAddress;
   quint16 voicePort = 0;

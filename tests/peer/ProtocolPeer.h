@@ -5,8 +5,10 @@
 // audio frames, misbehaves on command (PeerFault), and records what it received.
 //
 // It lives in the thread that creates it and needs that thread's event loop; tests wait for its
-// signals with a bound (QSignalSpy::wait). Further message types are served through
-// setMessageHandler(), which later features use to add users, rooms, messages and attachments.
+// signals with a bound (QSignalSpy::wait). It holds users, rooms, memberships, text messages,
+// attachments, pictures, presence and the basic permissions in memory (store()), answers the
+// synchronisation exchanges over them, and announces changes to every member concerned. Further
+// message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -23,6 +25,7 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerFault.h"
 #include "tests/peer/PeerSession.h"
+#include "tests/peer/PeerStore.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -85,13 +88,53 @@ class ProtocolPeer : public QObject {
   QSslCertificate serverCertificate() const;
 
   // --- Accounts and rooms (in memory only) ---
-  // Replaces an account of the same user name.
+  // Replaces an account of the same user name; a user record of that id and name is stored too
+  // when there is none.
   void addAccount(const PeerAccount& account);
   void addAccount(const QString& userName, const QString& password, qint64 userId);
   void removeAccount(const QString& userName);
   QList<PeerAccount> accounts() const;
+  // Stores the room and its memberships as well.
   void addRoom(const PeerRoom& room);
   QList<PeerRoom> rooms() const;
+
+  // --- Data ---
+  // Seeding and reading without announcing anything.
+  PeerStore& store();
+  const PeerStore& store() const;
+
+  // --- Changes as another client makes them: stored, then announced ---
+  // The null message when the room does not exist, the author is no member, or the parent is
+  // not a message of the room. Every member gets the created event.
+  TextMessage postTextMessage(qint64 authorUserId, qint64 roomId, const QString& text, qint64 parentTextMessageId = 0);
+  TextMessage editTextMessage(qint64 textMessageId, const QString& text);
+  // With its comments and attachments; a deleted event per message.
+  bool deleteTextMessage(qint64 textMessageId);
+  // Read marks of the user; each changed message is announced updated.
+  int markTextMessagesRead(qint64 userId, const QList<long long>& textMessageIds, qint64 readUtcMillis);
+  bool sendTypingState(qint64 userId, qint64 roomId, bool isTyping, qint64 editingTextMessageId = -1);
+  void setPresenceStatus(qint64 userId, const PresenceStatus& status);
+  // Empty bytes remove the picture.
+  UserPicture setUserPicture(qint64 userId, const QByteArray& imageData);
+  void addRoomMember(qint64 roomId, qint64 userId);
+  void removeRoomMember(qint64 roomId, qint64 userId);
+  void renameRoom(qint64 roomId, const QString& roomName);
+  bool deleteRoom(qint64 roomId);
+  // DataSyncRequiredEvent to each of the users' connections.
+  void announceDataSyncRequired(const QList<qint64>& userIds);
+  // The basic permissions with their changed events to every connection with a login.
+  void setBasicGlobalPermissions(const GlobalPermissions& permissions);
+  void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
+  void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
+
+  // --- Faults of the data exchanges ---
+  // Once this many answers of the type have been sent (over all connections), the connection that
+  // got the last one is closed: an interrupted synchronisation. The rule then ends.
+  void closeConnectionAfterAnswers(short responseType, int count);
+  // The next answer of the type is spoiled once: the first checksum of a summary map, page list or
+  // picture digest has a changed byte, the first time of an id-to-last-modified map or chart
+  // differs by one millisecond.
+  void corruptNextAnswer(short responseType);
 
   // --- Connection exchanges ---
   // An error refuses every handshake with it; NoError (the default) accepts.
@@ -217,6 +260,7 @@ class ProtocolPeer : public QObject {
   void onSocketDescriptor(qintptr descriptor);
   void onEnvelope(peer_impl::PeerConnection* connection, const QByteArray& envelope);
   void onConnectionClosed(peer_impl::PeerConnection* connection);
+  void installDataHandlers();
   peer_impl::PeerConnection* connection(quint64 connectionId) const;
 
   std::unique_ptr<Private> d;

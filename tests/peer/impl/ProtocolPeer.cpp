@@ -11,6 +11,9 @@
 #include "protocol/InitConnectionRequest.h"
 #include "protocol/LoginRequest.h"
 #include "protocol/LogoutRequest.h"
+#include "protocol/BasicGlobalPermissionsChangedEvent.h"
+#include "protocol/BasicPrivateRoomPermissionsChangedEvent.h"
+#include "protocol/BasicPublicRoomPermissionsChangedEvent.h"
 #include "protocol/NetworkMessage.h"
 #include "protocol/PingRequest.h"
 #include "protocol/Request.h"
@@ -20,8 +23,11 @@
 #include "tests/peer/impl/ConnectionExchanges.h"
 #include "tests/peer/impl/PeerConnection.h"
 #include "tests/peer/impl/PeerDirectory.h"
+#include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerListener.h"
+#include "tests/peer/impl/PeerReplies.h"
 #include "tests/peer/impl/PeerSettings.h"
+#include "tests/peer/impl/PeerSync.h"
 #include "tests/peer/impl/ReceiveLog.h"
 #include "tests/peer/impl/SessionTable.h"
 #include "tests/peer/impl/VoiceRelay.h"
@@ -71,6 +77,11 @@ struct ProtocolPeer::Private {
   peer_impl::PeerSettings settings;
   peer_impl::PeerDirectory directory;
   peer_impl::SessionTable sessions;
+  PeerStore store;
+  peer_impl::ReplyFaults replyFaults;
+  peer_impl::PeerReplies replies{&replyFaults};
+  peer_impl::PeerSync sync{&store, &replies};
+  std::unique_ptr<peer_impl::PeerInteractions> interactions;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -125,6 +136,20 @@ ProtocolPeer::ProtocolPeer(const PeerCertificates& certificates, QObject* parent
       exchanges->logout(static_cast<PeerConnection&>(link), request);
     });
   });
+  installDataHandlers();
+}
+
+void ProtocolPeer::installDataHandlers() {
+  d->interactions = std::make_unique<peer_impl::PeerInteractions>(
+      &d->store, &d->replies, &d->sessions,
+      [this](qint64 userId, const NetworkMessage& message) { sendToUser(userId, message); },
+      [this](qint64 userId) { return !connectionsOfUser(userId).isEmpty(); });
+  for (const auto& [type, handler] : d->sync.handlers()) {
+    setMessageHandler(type, handler);
+  }
+  for (const auto& [type, handler] : d->interactions->handlers()) {
+    setMessageHandler(type, handler);
+  }
 }
 
 ProtocolPeer::~ProtocolPeer() {
@@ -208,7 +233,12 @@ QSslCertificate ProtocolPeer::serverCertificate() const {
 
 // --- Accounts and rooms ---
 
-void ProtocolPeer::addAccount(const PeerAccount& account) { d->directory.addAccount(account); }
+void ProtocolPeer::addAccount(const PeerAccount& account) {
+  d->directory.addAccount(account);
+  if (!d->store.hasUser(account.userId)) {
+    d->store.addUser(account.userId, account.userName);
+  }
+}
 
 void ProtocolPeer::addAccount(const QString& userName, const QString& password, qint64 userId) {
   PeerAccount account;
@@ -222,9 +252,84 @@ void ProtocolPeer::removeAccount(const QString& userName) { d->directory.removeA
 
 QList<PeerAccount> ProtocolPeer::accounts() const { return d->directory.accounts(); }
 
-void ProtocolPeer::addRoom(const PeerRoom& room) { d->directory.addRoom(room); }
+void ProtocolPeer::addRoom(const PeerRoom& room) {
+  d->directory.addRoom(room);
+  d->store.addRoom(room.roomId, room.name, room.isPublic, room.memberUserIds);
+}
 
 QList<PeerRoom> ProtocolPeer::rooms() const { return d->directory.rooms(); }
+
+// --- Data ---
+
+PeerStore& ProtocolPeer::store() { return d->store; }
+
+const PeerStore& ProtocolPeer::store() const { return d->store; }
+
+// --- Changes as another client makes them ---
+
+TextMessage ProtocolPeer::postTextMessage(qint64 authorUserId, qint64 roomId, const QString& text,
+                                          qint64 parentTextMessageId) {
+  return d->interactions->postTextMessage(authorUserId, roomId, parentTextMessageId, text);
+}
+
+TextMessage ProtocolPeer::editTextMessage(qint64 textMessageId, const QString& text) {
+  return d->interactions->editTextMessage(textMessageId, text);
+}
+
+bool ProtocolPeer::deleteTextMessage(qint64 textMessageId) { return d->interactions->deleteTextMessage(textMessageId); }
+
+int ProtocolPeer::markTextMessagesRead(qint64 userId, const QList<long long>& textMessageIds, qint64 readUtcMillis) {
+  return d->interactions->markRead(userId, textMessageIds, QList<long long>(textMessageIds.size(), readUtcMillis));
+}
+
+bool ProtocolPeer::sendTypingState(qint64 userId, qint64 roomId, bool isTyping, qint64 editingTextMessageId) {
+  return d->interactions->relayTyping(userId, roomId, isTyping, editingTextMessageId);
+}
+
+void ProtocolPeer::setPresenceStatus(qint64 userId, const PresenceStatus& status) {
+  d->interactions->changePresenceStatus(userId, status);
+}
+
+UserPicture ProtocolPeer::setUserPicture(qint64 userId, const QByteArray& imageData) {
+  return d->interactions->changeUserPicture(userId, imageData);
+}
+
+void ProtocolPeer::addRoomMember(qint64 roomId, qint64 userId) { d->interactions->addMember(roomId, userId); }
+
+void ProtocolPeer::removeRoomMember(qint64 roomId, qint64 userId) { d->interactions->removeMember(roomId, userId); }
+
+void ProtocolPeer::renameRoom(qint64 roomId, const QString& roomName) { d->interactions->renameRoom(roomId, roomName); }
+
+bool ProtocolPeer::deleteRoom(qint64 roomId) { return d->interactions->deleteRoom(roomId); }
+
+void ProtocolPeer::announceDataSyncRequired(const QList<qint64>& userIds) {
+  d->interactions->announceDataSyncRequired(FlatSet<qint64>(userIds));
+}
+
+void ProtocolPeer::setBasicGlobalPermissions(const GlobalPermissions& permissions) {
+  d->store.setBasicGlobalPermissions(permissions);
+  broadcast(BasicGlobalPermissionsChangedEvent(permissions));
+}
+
+void ProtocolPeer::setBasicPublicRoomPermissions(const RoomPermissions& permissions) {
+  d->store.setBasicPublicRoomPermissions(permissions);
+  broadcast(BasicPublicRoomPermissionsChangedEvent(permissions));
+}
+
+void ProtocolPeer::setBasicPrivateRoomPermissions(const RoomPermissions& permissions) {
+  d->store.setBasicPrivateRoomPermissions(permissions);
+  broadcast(BasicPrivateRoomPermissionsChangedEvent(permissions));
+}
+
+// --- Faults of the data exchanges ---
+
+void ProtocolPeer::closeConnectionAfterAnswers(short responseType, int count) {
+  d->replyFaults.closeAfterType = responseType;
+  d->replyFaults.closeAfterCount = count;
+  d->replyFaults.sentOfType = 0;
+}
+
+void ProtocolPeer::corruptNextAnswer(short responseType) { d->replyFaults.corruptType = responseType; }
 
 // --- Connection exchanges ---
 

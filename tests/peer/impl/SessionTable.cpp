@@ -1,6 +1,7 @@
 #include "tests/peer/impl/SessionTable.h"
 
 #include "core/misc/RandomUtil.h"
+#include "core/time/UtcClock.h"
 #include "network_util/AesCrypt.h"
 #include "protocol/NetworkMessage.h"
 
@@ -12,6 +13,7 @@ PeerSession& SessionTable::create(qint64 userId, quint64 connectionId) {
   session.userId = userId;
   session.connectionId = connectionId;
   session.udpCryptKey = AesCrypt::generateCryptKey();
+  session.createdUtcMillis = UtcClock::nowMillis();
   m_idByHash.insert(NetworkMessage::userSessionIdHash(session.userSessionId), session.userSessionId);
   m_sessions.append(session);
   return m_sessions.last();

@@ -82,6 +82,10 @@ int main(int argc, char** argv) {
   }
   peer.addRoom(PeerRoom{2001, QStringLiteral("General"), true, userIds});
   peer.addRoom(PeerRoom{2002, QStringLiteral("Development"), true, {1001, 1002}});
+  // A short history in each room, one message a minute up to now.
+  const qint64 now = peer.store().now();
+  peer.store().addTextMessages(2001, 1001, 12, now - 12 * 60'000, 60'000, QStringLiteral("Hello from alice, message"));
+  peer.store().addTextMessages(2002, 1002, 5, now - 5 * 60'000, 60'000, QStringLiteral("Build note"));
 
   if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
     out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
@@ -100,6 +104,6 @@ int main(int argc, char** argv) {
     // needs it to log in.
     out << "Their password for this run: " << password << Qt::endl;
   }
-  out << "Demo rooms (kept, not served yet): General, Development" << Qt::endl;
+  out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
   return app.exec();
 }

@@ -6,8 +6,6 @@
 #include "PeerTestFixture.h"
 #include "core/time/UtcClock.h"
 #include "protocol/DataSyncRequiredEvent.h"
-#include "protocol/DeleteRoomRequest.h"
-#include "protocol/DeleteRoomResponse.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/HandshakeResponse.h"
 #include "protocol/InitConnectionRequest.h"
@@ -18,6 +16,8 @@
 #include "protocol/LogoutResponse.h"
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
+#include "protocol/SendNudgeRequest.h"
+#include "protocol/SendNudgeResponse.h"
 #include "protocol/ServerErrorEvent.h"
 #include "support/LogCapture.h"
 #include "tests/peer/PeerLink.h"
@@ -335,46 +335,46 @@ TEST_F(PeerExchangeTest, LogoutCanLeaveTheConnectionOpen) {
 
 TEST_F(PeerExchangeTest, RequestsWithoutHandlerOrLoginAreAnsweredWithErrors) {
   PeerProbeClient* probe = connectedProbe();
-  const DeleteRoomRequest beforeLogin(Request::nextRequestId(), 9);
+  const SendNudgeRequest beforeLogin(Request::nextRequestId(), 9, {kBobId});
   probe->send(beforeLogin);
-  auto response = probe->take<DeleteRoomResponse>(NetworkMessageType::DeleteRoomResponse);
+  auto response = probe->take<SendNudgeResponse>(NetworkMessageType::SendNudgeResponse);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->requestId(), beforeLogin.requestId());
   // Without a handler, the type is unsupported whatever the login.
   EXPECT_EQ(response->error().errorCode(), ResponseErrorCode::ServerError);
 
-  QList<qint64> deletedRoomIds;
-  peer->setMessageHandler(NetworkMessageType::DeleteRoomRequest,
-                          [&deletedRoomIds](PeerLink& link, const NetworkMessage& message) {
-                            const auto& request = static_cast<const DeleteRoomRequest&>(message);
-                            deletedRoomIds.append(request.roomId());
-                            link.send(DeleteRoomResponse(request.requestId(), ResponseError()));
+  QList<qint64> nudgedRoomIds;
+  peer->setMessageHandler(NetworkMessageType::SendNudgeRequest,
+                          [&nudgedRoomIds](PeerLink& link, const NetworkMessage& message) {
+                            const auto& request = static_cast<const SendNudgeRequest&>(message);
+                            nudgedRoomIds.append(request.roomId());
+                            link.send(SendNudgeResponse(request.requestId(), ResponseError()));
                           });
-  probe->send(DeleteRoomRequest(Request::nextRequestId(), 9));
-  response = probe->take<DeleteRoomResponse>(NetworkMessageType::DeleteRoomResponse);
+  probe->send(SendNudgeRequest(Request::nextRequestId(), 9, {kBobId}));
+  response = probe->take<SendNudgeResponse>(NetworkMessageType::SendNudgeResponse);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->error().errorCode(), ResponseErrorCode::ClientError);
-  EXPECT_TRUE(deletedRoomIds.isEmpty());
+  EXPECT_TRUE(nudgedRoomIds.isEmpty());
 
   ASSERT_TRUE(probe->logIn(kConfiguredAddress, QStringLiteral("alice"), kAlicePassword));
-  probe->send(DeleteRoomRequest(Request::nextRequestId(), 9));
-  response = probe->take<DeleteRoomResponse>(NetworkMessageType::DeleteRoomResponse);
+  probe->send(SendNudgeRequest(Request::nextRequestId(), 9, {kBobId}));
+  response = probe->take<SendNudgeResponse>(NetworkMessageType::SendNudgeResponse);
   ASSERT_TRUE(response);
   EXPECT_FALSE(response->error().hasError());
-  EXPECT_EQ(deletedRoomIds, QList<qint64>{9});
+  EXPECT_EQ(nudgedRoomIds, QList<qint64>{9});
 
   // A peer that does not answer what it does not serve: the client's watcher has to time out.
   peer->setAnswerUnhandledRequests(false);
-  probe->send(DeleteRoomRequest(Request::nextRequestId(), 9));
+  probe->send(SendNudgeRequest(Request::nextRequestId(), 9, {kBobId}));
   probe->send(PingRequest(Request::nextRequestId(), 1, 0));
   ASSERT_TRUE(probe->take<PingResponse>(NetworkMessageType::PingResponse));
-  peer->setMessageHandler(NetworkMessageType::DeleteRoomRequest, nullptr);
-  probe->send(DeleteRoomRequest(Request::nextRequestId(), 9));
+  peer->setMessageHandler(NetworkMessageType::SendNudgeRequest, nullptr);
+  probe->send(SendNudgeRequest(Request::nextRequestId(), 9, {kBobId}));
   probe->send(PingRequest(Request::nextRequestId(), 1, 0));
   ASSERT_TRUE(probe->take<PingResponse>(NetworkMessageType::PingResponse));
   // Only the answer of the handled request came.
-  EXPECT_TRUE(probe->takeEnvelope(NetworkMessageType::DeleteRoomResponse, 0).size() > 0);
-  EXPECT_TRUE(probe->takeEnvelope(NetworkMessageType::DeleteRoomResponse, 0).isEmpty());
+  EXPECT_TRUE(probe->takeEnvelope(NetworkMessageType::SendNudgeResponse, 0).size() > 0);
+  EXPECT_TRUE(probe->takeEnvelope(NetworkMessageType::SendNudgeResponse, 0).isEmpty());
 }
 
 TEST_F(PeerExchangeTest, EnvelopeHandlersServeTypesBeforeTheirClassesExist) {

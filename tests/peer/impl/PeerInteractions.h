@@ -1,0 +1,101 @@
+#pragma once
+// The changes clients make and the peer announces: text messages posted, edited and deleted (an
+// event to every member of the room, the author included), read marks, typing broadcasts relayed
+// to the room's members, presence, user pictures, the basic permissions, sessions, and rooms and
+// memberships (followed by a data-sync-required event to everyone concerned). The same operations
+// serve the requests of connected clients and the test's changes "from another client".
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+#include "core/prime/FlatSet.h"
+#include "model_types/PresenceStatus.h"
+#include "model_types/TextMessage.h"
+
+class NetworkMessage;
+class PeerLink;
+class PeerStore;
+class UserPicture;
+
+namespace peer_impl {
+
+class PeerReplies;
+class SessionTable;
+
+class PeerInteractions {
+ public:
+  using Handler = std::function<void(PeerLink& link, const NetworkMessage& message)>;
+  using Sender = std::function<void(qint64 userId, const NetworkMessage& message)>;
+  using OnlineCheck = std::function<bool(qint64 userId)>;
+
+  PeerInteractions(PeerStore* store, PeerReplies* replies, SessionTable* sessions, Sender sender,
+                   OnlineCheck isOnline);
+
+  QList<std::pair<short, Handler>> handlers();
+
+  // --- Changes, each announced to whom it concerns ---
+  // The null message when the room does not exist, the author is no member, or the parent is no
+  // message of the room.
+  TextMessage postTextMessage(qint64 authorUserId, qint64 roomId, qint64 parentTextMessageId, const QString& text,
+                              const QByteArray& properties = QByteArray(),
+                              const TextMessageType& textMessageType = TextMessageType::Regular,
+                              const TextMarkupType& textMarkupType = TextMarkupType::TextPlain);
+  TextMessage editTextMessage(qint64 textMessageId, const QString& text);
+  // The message, its comments and attachments; one deleted event per message.
+  bool deleteTextMessage(qint64 textMessageId);
+  // Read marks of the user on messages of its rooms; each changed message is announced updated.
+  int markRead(qint64 userId, const QList<long long>& textMessageIds, const QList<long long>& readTimestamps);
+  // To every member of the room.
+  bool relayTyping(qint64 userId, qint64 roomId, bool isTyping, qint64 editingTextMessageId);
+  // To everyone who shares a room with the user.
+  void changePresenceStatus(qint64 userId, const PresenceStatus& status);
+  // The current status: the one set, else Available while connected and Offline otherwise.
+  PresenceStatus presenceStatus(qint64 userId) const;
+  UserPicture changeUserPicture(qint64 userId, const QByteArray& imageData);
+  // Every connected user is told to synchronise; the users named get it whether or not they
+  // would otherwise.
+  void announceDataSyncRequired(const FlatSet<qint64>& userIds);
+  void addMember(qint64 roomId, qint64 userId);
+  void removeMember(qint64 roomId, qint64 userId);
+  void renameRoom(qint64 roomId, const QString& roomName);
+  bool deleteRoom(qint64 roomId);
+
+ private:
+  void sendToMembers(qint64 roomId, const NetworkMessage& message);
+  // A new message with a fresh id, not stored yet; null when it cannot be posted.
+  TextMessage newTextMessage(qint64 authorUserId, qint64 roomId, qint64 parentTextMessageId, const QString& text,
+                             const QByteArray& properties, const TextMessageType& textMessageType,
+                             const TextMarkupType& textMarkupType);
+  void storeAndAnnounceCreated(const TextMessage& textMessage);
+  qint64 nextModifiedTime(qint64 previous) const;
+
+  void createTextMessage(PeerLink& link, const NetworkMessage& message);
+  void updateTextMessage(PeerLink& link, const NetworkMessage& message);
+  void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
+  void clearChatHistory(PeerLink& link, const NetworkMessage& message);
+  void setReadTimestamps(PeerLink& link, const NetworkMessage& message);
+  void typing(PeerLink& link, const NetworkMessage& message);
+  void presenceStatuses(PeerLink& link, const NetworkMessage& message);
+  void setPresenceStatus(PeerLink& link, const NetworkMessage& message);
+  void setUserPicture(PeerLink& link, const NetworkMessage& message);
+  void userSessionInfos(PeerLink& link, const NetworkMessage& message);
+  void basicPermissions(PeerLink& link, const NetworkMessage& message);
+  void createPublicRoom(PeerLink& link, const NetworkMessage& message);
+  void createPrivateRoom(PeerLink& link, const NetworkMessage& message);
+  void renamePublicRoom(PeerLink& link, const NetworkMessage& message);
+  void deleteRoomRequest(PeerLink& link, const NetworkMessage& message);
+  void addUserToPublicRoom(PeerLink& link, const NetworkMessage& message);
+  void removeUserFromPublicRoom(PeerLink& link, const NetworkMessage& message);
+  void setRoomArchived(PeerLink& link, const NetworkMessage& message);
+
+  PeerStore* m_store;
+  PeerReplies* m_replies;
+  SessionTable* m_sessions;
+  Sender m_sender;
+  OnlineCheck m_isOnline;
+};
+
+}  // namespace peer_impl

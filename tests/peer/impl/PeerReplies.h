@@ -1,0 +1,47 @@
+#pragma once
+// How the peer's data exchanges send what they answer: never a frame over the limit, and with the
+// faults a test asked for (a connection dropped after so many answers of a type, one answer of a
+// type corrupted once).
+#include <QtGlobal>
+
+#include <functional>
+#include <typeinfo>
+
+class NetworkMessage;
+class PeerLink;
+
+namespace peer_impl {
+
+struct ReplyFaults {
+  // After this many answers of the type have gone out, the connection that got the last one is
+  // closed; then the rule is spent. Type 0: no such rule.
+  short closeAfterType = 0;
+  int closeAfterCount = 0;
+  int sentOfType = 0;
+  // The next answer of this type is corrupted, once. Type 0: none.
+  short corruptType = 0;
+};
+
+class PeerReplies {
+ public:
+  explicit PeerReplies(ReplyFaults* faults) : m_faults(faults) {}
+
+  // Sends the message unless its frame would exceed the frame limit (logged, false); then applies
+  // the close rule.
+  bool reply(PeerLink& link, const NetworkMessage& message);
+  // True once for the type the test chose to corrupt; the caller spoils that one answer.
+  bool takeCorruption(short responseType);
+
+ private:
+  ReplyFaults* m_faults;
+};
+
+// Calls the function with the message as its class; messages of another class are ignored.
+template <typename Message, typename Function>
+void withMessage(const NetworkMessage& message, Function function) {
+  if (const auto* typed = dynamic_cast<const Message*>(&message)) {
+    function(*typed);
+  }
+}
+
+}  // namespace peer_impl

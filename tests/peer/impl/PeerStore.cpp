@@ -1,0 +1,309 @@
+#include "tests/peer/PeerStore.h"
+
+#include <QDebug>
+
+#include "core/time/UtcClock.h"
+#include "model_types/EntityPageList.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/UserProperties.h"
+#include "protocol/TextMessageSyncRules.h"
+
+PeerStore::PeerStore() : m_clock([]() { return UtcClock::nowMillis(); }) {}
+
+void PeerStore::setClock(Clock clock) { m_clock = std::move(clock); }
+
+qint64 PeerStore::now() const { return m_clock(); }
+
+qint64 PeerStore::nextId() { return m_nextId++; }
+
+void PeerStore::noteId(qint64 id) {
+  if (id >= m_nextId) {
+    m_nextId = id + 1;
+  }
+}
+
+// --- Users ---
+
+void PeerStore::putUser(const User& user) {
+  const User withoutHash(user.userId(), user.userName(), QString(), user.status(), user.isAdmin(), user.properties(),
+                         user.createdUtcMillis(), user.lastModifiedUtcMillis());
+  m_users.insert(user.userId(), withoutHash);
+  noteId(user.userId());
+}
+
+User PeerStore::addUser(qint64 userId, const QString& userName, bool isAdmin) {
+  const qint64 time = now();
+  const User user(userId, userName, QString(), UserStatus::Active, isAdmin, UserProperties(), time, time);
+  putUser(user);
+  return user;
+}
+
+bool PeerStore::removeUser(qint64 userId) {
+  if (m_users.remove(userId) == 0) {
+    return false;
+  }
+  m_pictures.remove(userId);
+  for (const qint64 roomId : roomIdsOfUser(userId)) {
+    m_memberships.remove({userId, roomId});
+  }
+  return true;
+}
+
+void PeerStore::putUserPicture(const UserPicture& picture) { m_pictures.insert(picture.userId(), picture); }
+
+UserPicture PeerStore::setUserPicture(qint64 userId, const QByteArray& imageData) {
+  const UserPicture old = m_pictures.value(userId);
+  const qint64 time = qMax(now(), old.isNull() ? 0 : old.lastModifiedUtcMillis() + 1);
+  const UserPicture picture(userId, imageData, UserPictureProperties(), old.isNull() ? time : old.createdUtcMillis(),
+                            time);
+  putUserPicture(picture);
+  return picture;
+}
+
+QByteArray PeerStore::userPicturesChecksum(const FlatSet<qint64>& userIds) const {
+  // The digest hashes the same 16-byte (id, time) entries as one page of an id-to-last-modified
+  // map, so the shared page code computes it.
+  EntityIdToLastModifiedMap entries;
+  for (const qint64 userId : userIds) {
+    const auto it = m_pictures.constFind(userId);
+    if (it != m_pictures.constEnd()) {
+      entries.insert(userId, it->lastModifiedUtcMillis());
+    }
+  }
+  if (entries.isEmpty()) {
+    return EntityPageList().calculateChecksum();
+  }
+  return entries.paginate(entries.size()).at(0).checksum();
+}
+
+// --- Rooms and memberships ---
+
+void PeerStore::putRoom(const Room& room) {
+  m_rooms.insert(room.roomId(), room);
+  noteId(room.roomId());
+}
+
+Room PeerStore::addRoom(qint64 roomId, const QString& roomName, bool isPublic, const QList<qint64>& memberUserIds) {
+  const qint64 time = now();
+  const Room room(roomId, isPublic ? RoomType::Public : RoomType::Private, isPublic ? roomName : QString(),
+                  RoomProperties(), time, time);
+  putRoom(room);
+  for (const qint64 userId : memberUserIds) {
+    putMembership(UserToRoomRelation(userId, roomId, UserToRoomRelationProperties()));
+  }
+  return room;
+}
+
+void PeerStore::touchRoom(qint64 roomId) {
+  const auto it = m_rooms.find(roomId);
+  if (it == m_rooms.end()) {
+    return;
+  }
+  const Room old = *it;
+  *it = Room(old.roomId(), old.roomType(), old.roomName(), old.properties(), old.createdUtcMillis(),
+             qMax(now(), old.lastModifiedUtcMillis() + 1));
+}
+
+bool PeerStore::removeRoom(qint64 roomId) {
+  if (m_rooms.remove(roomId) == 0) {
+    return false;
+  }
+  for (const qint64 userId : memberIds(roomId)) {
+    m_memberships.remove({userId, roomId});
+  }
+  for (const TextMessage& message : textMessagesOfRoom(roomId)) {
+    m_roomOfMessage.remove(message.textMessageId());
+  }
+  m_messagesByRoom.remove(roomId);
+  m_attachments.removeIf([roomId](const auto& it) { return it.value().roomId() == roomId; });
+  return true;
+}
+
+void PeerStore::putMembership(const UserToRoomRelation& relation) {
+  m_memberships.insert(relation.userIdAndRoomId(), relation);
+}
+
+bool PeerStore::removeMembership(qint64 userId, qint64 roomId) { return m_memberships.remove({userId, roomId}) > 0; }
+
+bool PeerStore::isMember(qint64 userId, qint64 roomId) const { return m_memberships.contains({userId, roomId}); }
+
+UserToRoomRelation PeerStore::membership(qint64 userId, qint64 roomId) const {
+  return m_memberships.value({userId, roomId});
+}
+
+FlatSet<qint64> PeerStore::memberIds(qint64 roomId) const {
+  FlatSet<qint64> ids;
+  for (const UserToRoomRelation& relation : m_memberships) {
+    if (relation.roomId() == roomId) {
+      ids.insert(relation.userId());
+    }
+  }
+  return ids;
+}
+
+FlatSet<qint64> PeerStore::roomIdsOfUser(qint64 userId) const {
+  FlatSet<qint64> ids;
+  for (auto it = m_memberships.lowerBound({userId, std::numeric_limits<qint64>::min()});
+       it != m_memberships.cend() && it.key().first == userId; ++it) {
+    ids.insert(it.key().second);
+  }
+  return ids;
+}
+
+UserToRoomRelationSet PeerStore::membershipsOfRooms(const FlatSet<qint64>& roomIds) const {
+  QList<UserToRoomRelation> relations;
+  for (const UserToRoomRelation& relation : m_memberships) {
+    if (roomIds.contains(relation.roomId())) {
+      relations.append(relation);
+    }
+  }
+  return UserToRoomRelationSet(relations);
+}
+
+FlatSet<qint64> PeerStore::mutualRoomUserIds(qint64 userId) const {
+  FlatSet<qint64> ids;
+  for (const qint64 roomId : roomIdsOfUser(userId)) {
+    ids.unite(memberIds(roomId));
+  }
+  ids.insert(userId);
+  return ids;
+}
+
+// --- Text messages ---
+
+void PeerStore::putTextMessage(const TextMessage& textMessage) {
+  const qint64 id = textMessage.textMessageId();
+  const qint64 oldRoomId = m_roomOfMessage.value(id, textMessage.roomId());
+  if (oldRoomId != textMessage.roomId()) {
+    m_messagesByRoom[oldRoomId].remove(id);
+  }
+  m_messagesByRoom[textMessage.roomId()].insert(id, textMessage);
+  m_roomOfMessage.insert(id, textMessage.roomId());
+  noteId(id);
+}
+
+QList<qint64> PeerStore::addTextMessages(qint64 roomId, qint64 authorUserId, int count, qint64 firstCreatedUtcMillis,
+                                         qint64 stepMillis, const QString& textPrefix) {
+  QList<qint64> ids;
+  ids.reserve(count);
+  for (int i = 0; i < count; ++i) {
+    const qint64 id = nextId();
+    const qint64 time = firstCreatedUtcMillis + i * stepMillis;
+    putTextMessage(TextMessage(id, authorUserId, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                               QStringLiteral("%1 %2").arg(textPrefix).arg(i + 1), TextMessageProperties(), time,
+                               time));
+    ids.append(id);
+  }
+  return ids;
+}
+
+TextMessage PeerStore::textMessage(qint64 textMessageId) const {
+  const auto room = m_roomOfMessage.constFind(textMessageId);
+  if (room == m_roomOfMessage.constEnd()) {
+    return TextMessage();
+  }
+  return m_messagesByRoom.value(*room).value(textMessageId);
+}
+
+QList<TextMessage> PeerStore::textMessagesOfRoom(qint64 roomId) const { return m_messagesByRoom.value(roomId).values(); }
+
+bool PeerStore::removeTextMessage(qint64 textMessageId) {
+  const auto room = m_roomOfMessage.constFind(textMessageId);
+  if (room == m_roomOfMessage.constEnd()) {
+    return false;
+  }
+  m_messagesByRoom[*room].remove(textMessageId);
+  m_roomOfMessage.erase(room);
+  m_attachments.removeIf([textMessageId](const auto& it) { return it.value().textMessageId() == textMessageId; });
+  return true;
+}
+
+FlatSet<qint64> PeerStore::authorIdsInRoom(qint64 roomId) const {
+  FlatSet<qint64> ids;
+  for (const TextMessage& message : m_messagesByRoom.value(roomId)) {
+    ids.insert(message.userId());
+  }
+  return ids;
+}
+
+// --- Attachments ---
+
+void PeerStore::putAttachment(const Attachment& attachment) {
+  m_attachments.insert(attachment.attachmentId(), attachment);
+  noteId(attachment.attachmentId());
+}
+
+QList<Attachment> PeerStore::attachmentsOfRoom(qint64 roomId) const {
+  QList<Attachment> attachments;
+  for (const Attachment& attachment : m_attachments) {
+    if (attachment.roomId() == roomId) {
+      attachments.append(attachment);
+    }
+  }
+  return attachments;
+}
+
+QList<Attachment> PeerStore::attachmentsOfTextMessages(const FlatSet<qint64>& textMessageIds) const {
+  QList<Attachment> attachments;
+  for (const Attachment& attachment : m_attachments) {
+    if (textMessageIds.contains(attachment.textMessageId())) {
+      attachments.append(attachment);
+    }
+  }
+  return attachments;
+}
+
+// --- What synchronisation compares ---
+
+FlatSet<qint64> PeerStore::visibleUserIds(qint64 userId) const {
+  const User target = user(userId);
+  FlatSet<qint64> ids;
+  if (!target.isNull() && target.isAdmin()) {
+    ids = FlatSet<qint64>(m_users.keys());
+  } else {
+    for (const qint64 roomId : roomIdsOfUser(userId)) {
+      ids.unite(memberIds(roomId));
+      ids.unite(authorIdsInRoom(roomId));
+    }
+  }
+  if (!target.isNull()) {
+    ids.insert(userId);
+  }
+  // Only users the peer holds a record of can be listed.
+  FlatSet<qint64> stored;
+  for (const qint64 id : ids) {
+    if (m_users.contains(id)) {
+      stored.insert(id);
+    }
+  }
+  return stored;
+}
+
+UsersToRoomsChart PeerStore::chartFor(qint64 userId) const {
+  EntityIdToLastModifiedMap userTimes;
+  for (const qint64 id : visibleUserIds(userId)) {
+    userTimes.insert(id, m_users.value(id).lastModifiedUtcMillis());
+  }
+  EntityIdToLastModifiedMap roomTimes;
+  const FlatSet<qint64> roomIds = roomIdsOfUser(userId);
+  FlatSet<qint64> storedRoomIds;
+  for (const qint64 roomId : roomIds) {
+    if (m_rooms.contains(roomId)) {
+      roomTimes.insert(roomId, m_rooms.value(roomId).lastModifiedUtcMillis());
+      storedRoomIds.insert(roomId);
+    }
+  }
+  return UsersToRoomsChart(userId, userTimes, roomTimes, membershipsOfRooms(storedRoomIds));
+}
+
+EntityIdToLastModifiedMap PeerStore::textMessageIdToLastModifiedMap(qint64 roomId) const {
+  return TextMessageSyncRules::idToLastModifiedMap(textMessagesOfRoom(roomId), roomId);
+}
+
+EntityIdToLastModifiedMap PeerStore::attachmentIdToLastModifiedMap(qint64 roomId) const {
+  EntityIdToLastModifiedMap map;
+  for (const Attachment& attachment : attachmentsOfRoom(roomId)) {
+    map.insert(attachment.attachmentId(), attachment.lastModifiedUtcMillis());
+  }
+  return map;
+}
