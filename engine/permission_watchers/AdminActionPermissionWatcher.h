@@ -1,0 +1,13 @@
+#pragma once
+// Is the requester an active administrator? Guards every administrator-only action.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class AdminActionPermissionWatcher : public PermissionWatcher {
+ public:
+  AdminActionPermissionWatcher(qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// May the requester call the members of the room? In a private room the other member must be
+// able to listen and talk as well.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class CanCallPermissionWatcher : public PermissionWatcher {
+ public:
+  CanCallPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};

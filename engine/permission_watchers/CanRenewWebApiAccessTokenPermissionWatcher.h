@@ -1,0 +1,16 @@
+#pragma once
+// May the requester renew the web API access token of the target user?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class CanRenewWebApiAccessTokenPermissionWatcher : public PermissionWatcher {
+ public:
+  CanRenewWebApiAccessTokenPermissionWatcher(qint64 targetUserId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_targetUserId;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// May the requester listen on the room's intercom?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class IntercomListenPermissionWatcher : public PermissionWatcher {
+ public:
+  IntercomListenPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};

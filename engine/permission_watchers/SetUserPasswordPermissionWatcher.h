@@ -1,0 +1,16 @@
+#pragma once
+// May the requester set the target's password?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class SetUserPasswordPermissionWatcher : public PermissionWatcher {
+ public:
+  SetUserPasswordPermissionWatcher(qint64 targetUserId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_targetUserId;
+};

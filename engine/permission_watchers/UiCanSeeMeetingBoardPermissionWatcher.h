@@ -1,0 +1,13 @@
+#pragma once
+// Does the requester get the meeting board?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class UiCanSeeMeetingBoardPermissionWatcher : public PermissionWatcher {
+ public:
+  UiCanSeeMeetingBoardPermissionWatcher(qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+};
