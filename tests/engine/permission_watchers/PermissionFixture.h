@@ -20,13 +20,20 @@
 #include "engine/RoomEngine.h"
 #include "engine/ServerPropertyEngine.h"
 #include "engine/UserEngine.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/TextMessageEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "engine/impl/EngineImpl.h"
 #include "engine/permission_watchers/Permission.h"
 #include "engine/permission_watchers/PermissionWatcher.h"
+#include "model_types/Attachment.h"
 #include "model_types/GlobalPermissions.h"
 #include "model_types/Room.h"
 #include "model_types/RoomPermissions.h"
+#include "model_types/TextMarkupType.h"
+#include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/TextMessageType.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelation.h"
 #include "storage/RoomDao.h"
@@ -110,6 +117,20 @@ class PermissionFixture : public ::testing::Test {
   }
   void removeMember(qint64 userId, qint64 roomId) {
     engine()->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
+  }
+
+  // Through the text message engine; the new message's id.
+  qint64 addTextMessage(qint64 authorUserId, qint64 roomId, qint64 parentTextMessageId = 0,
+                        TextMessageType type = TextMessageType::Regular, const FlatSet<qint64>& issueAssignees = {}) {
+    TextMessageProperties properties;
+    properties.setIssueAssignees(issueAssignees);
+    return engine()->textMessageEngine()->createTextMessage(authorUserId, roomId, parentTextMessageId, type,
+                                                           TextMarkupType::TextPlain, QStringLiteral("text"),
+                                                           properties);
+  }
+  // Through the attachment engine; the new attachment's id.
+  qint64 addAttachment(qint64 textMessageId) {
+    return engine()->attachmentEngine()->createAttachment(textMessageId, QStringLiteral("file.txt"), 10).attachmentId();
   }
 
   void setBasicGlobal(const GlobalPermissions& permissions) {

@@ -1,0 +1,16 @@
+#pragma once
+// May the requester create an issue in the room?
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class CreateIssuesPermissionWatcher : public PermissionWatcher {
+ public:
+  CreateIssuesPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine, QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+};

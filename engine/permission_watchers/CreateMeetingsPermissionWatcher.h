@@ -1,0 +1,18 @@
+#pragma once
+// May the requester create a meeting in the room? Never inside a discussion.
+#include <QtGlobal>
+
+#include "engine/permission_watchers/PermissionWatcher.h"
+
+class CreateMeetingsPermissionWatcher : public PermissionWatcher {
+ public:
+  CreateMeetingsPermissionWatcher(qint64 roomId, bool inDiscussion, qint64 requesterUserId, Engine* engine,
+                                  QObject* parent);
+
+  PermissionWatcher* clone(QObject* parent) const override;
+  Permission determinePermission() const override;
+
+ private:
+  qint64 m_roomId;
+  bool m_inDiscussion;
+};
