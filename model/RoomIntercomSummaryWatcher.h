@@ -1,0 +1,34 @@
+#pragma once
+// The intercom summary of one room for the room views, one watcher per room and model, made on
+// first request and kept until the model goes. Recomputed when a user's intercom summary changes
+// in a way that touches the room.
+#include <QObject>
+
+#include "model/RoomIntercomSummary.h"
+
+class Model;
+class ModelEvent;
+
+class RoomIntercomSummaryWatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  static RoomIntercomSummaryWatcher* instance(qint64 roomId, Model* model);
+
+  qint64 roomId() const { return m_roomId; }
+  const RoomIntercomSummary& roomIntercomSummary() const { return m_roomIntercomSummary; }
+  RoomIntercomSummary computeRoomIntercomSummary() const;
+
+ signals:
+  void changed();
+
+ private slots:
+  void onModelEvent(const ModelEvent& event);
+
+ private:
+  RoomIntercomSummaryWatcher(qint64 roomId, Model* model);
+
+  qint64 m_roomId;
+  Model* m_model;
+  RoomIntercomSummary m_roomIntercomSummary;
+};

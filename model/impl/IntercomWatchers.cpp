@@ -1,0 +1,135 @@
+#include "core/prime/StringUtil.h"
+#include "core/prime/ToStringHelper.h"
+#include "engine/Engine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model/CUser.h"
+#include "model/IntercomRoutesWatcher.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/RoomIntercomSummaryWatcher.h"
+#include "model/UserPool.h"
+
+namespace {
+
+const QLatin1String kRoomIntercomSummaryWatcherName("RoomIntercomSummaryWatcher:");
+const QLatin1String kIntercomRoutesWatcherName("IntercomRoutesWatcher");
+
+bool sharesAny(const FlatSet<qint64>& a, const FlatSet<qint64>& b) {
+  for (qint64 value : a) {
+    if (b.contains(value))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool RoomIntercomSummary::isActive() const {
+  return !m_listenInRoomUserIds.isEmpty() || !m_talkToRoomUserIds.isEmpty() || !m_watchVideoInRoomUserIds.isEmpty() ||
+         !m_streamVideoToRoomUserIds.isEmpty();
+}
+
+QString RoomIntercomSummary::toString() const {
+  ToStringHelper helper(StringUtil::shortClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
+  helper.append(QStringLiteral("m_isNull"), m_isNull);
+  helper.append(QStringLiteral("m_roomId"), m_roomId);
+  helper.append(QStringLiteral("m_listenInRoomUserIds"), m_listenInRoomUserIds);
+  helper.append(QStringLiteral("m_talkToRoomUserIds"), m_talkToRoomUserIds);
+  helper.append(QStringLiteral("m_watchVideoInRoomUserIds"), m_watchVideoInRoomUserIds);
+  helper.append(QStringLiteral("m_streamVideoToRoomUserIds"), m_streamVideoToRoomUserIds);
+  return helper.toString();
+}
+
+bool RoomIntercomSummary::operator==(const RoomIntercomSummary& other) const {
+  return m_isNull == other.m_isNull && m_roomId == other.m_roomId &&
+         m_listenInRoomUserIds == other.m_listenInRoomUserIds && m_talkToRoomUserIds == other.m_talkToRoomUserIds &&
+         m_watchVideoInRoomUserIds == other.m_watchVideoInRoomUserIds &&
+         m_streamVideoToRoomUserIds == other.m_streamVideoToRoomUserIds;
+}
+
+RoomIntercomSummaryWatcher* RoomIntercomSummaryWatcher::instance(qint64 roomId, Model* model) {
+  const QString name = kRoomIntercomSummaryWatcherName + QString::number(roomId);
+  if (auto* existing = model->findChild<RoomIntercomSummaryWatcher*>(name, Qt::FindDirectChildrenOnly))
+    return existing;
+  auto* watcher = new RoomIntercomSummaryWatcher(roomId, model);
+  watcher->setObjectName(name);
+  return watcher;
+}
+
+RoomIntercomSummaryWatcher::RoomIntercomSummaryWatcher(qint64 roomId, Model* model)
+    : QObject(model), m_roomId(roomId), m_model(model) {
+  m_roomIntercomSummary = computeRoomIntercomSummary();
+  connect(m_model, &Model::modelEvent, this, &RoomIntercomSummaryWatcher::onModelEvent, Qt::DirectConnection);
+}
+
+RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() const {
+  FlatSet<qint64> listen;
+  FlatSet<qint64> talk;
+  FlatSet<qint64> watch;
+  FlatSet<qint64> stream;
+  const FlatSet<qint64> memberIds = m_model->engine()->userToRoomRelationEngine()->userIdsByRoomId(m_roomId);
+  for (qint64 userId : memberIds) {
+    const CUser* user = m_model->userPool()->getOrCreateCUser(userId);
+    if (!user)
+      continue;
+    const UserIntercomSummary& summary = user->userIntercomSummary();
+    if (summary.roomIdsToReceiveAudioFrom().contains(m_roomId))
+      listen.insert(userId);
+    if (summary.roomIdsToStreamAudioTo().contains(m_roomId))
+      talk.insert(userId);
+    if (summary.roomIdsToReceiveCameraFrom().contains(m_roomId))
+      watch.insert(userId);
+    if (summary.roomIdsToStreamCameraTo().contains(m_roomId))
+      stream.insert(userId);
+  }
+  return RoomIntercomSummary(m_roomId, listen, talk, watch, stream);
+}
+
+void RoomIntercomSummaryWatcher::onModelEvent(const ModelEvent& event) {
+  if (event.type() != ModelEventType::UserIntercomSummaryChanged)
+    return;
+  if (!static_cast<const UserIntercomSummaryChangedModelEvent&>(event).m_affectedRoomIds.contains(m_roomId))
+    return;
+  const RoomIntercomSummary summary = computeRoomIntercomSummary();
+  if (summary == m_roomIntercomSummary)
+    return;
+  m_roomIntercomSummary = summary;
+  emit changed();
+}
+
+IntercomRoutesWatcher* IntercomRoutesWatcher::instance(Model* model) {
+  if (auto* existing = model->findChild<IntercomRoutesWatcher*>(kIntercomRoutesWatcherName, Qt::FindDirectChildrenOnly))
+    return existing;
+  auto* watcher = new IntercomRoutesWatcher(model);
+  watcher->setObjectName(kIntercomRoutesWatcherName);
+  return watcher;
+}
+
+IntercomRoutesWatcher::IntercomRoutesWatcher(Model* model) : QObject(model), m_model(model) {
+  connect(m_model, &Model::modelEvent, this, &IntercomRoutesWatcher::onModelEvent, Qt::DirectConnection);
+}
+
+void IntercomRoutesWatcher::onModelEvent(const ModelEvent& event) {
+  if (event.type() != ModelEventType::UserIntercomSummaryChanged)
+    return;
+  const qint64 myUserId = m_model->myUserId();
+  const UserIntercomSummary& mine = m_model->masterUserIntercomSummary();
+  bool hasAudioRoute = false;
+  bool hasVideoRoute = false;
+  for (const CUser* user : m_model->userPool()->cUsers()) {
+    if (user->userId() == myUserId)
+      continue;
+    const UserIntercomSummary& theirs = user->userIntercomSummary();
+    if (!hasAudioRoute)
+      hasAudioRoute = sharesAny(theirs.roomIdsToReceiveAudioFrom(), mine.roomIdsToStreamAudioTo());
+    if (!hasVideoRoute)
+      hasVideoRoute = sharesAny(theirs.roomIdsToReceiveCameraFrom(), mine.roomIdsToStreamCameraTo());
+    if (hasAudioRoute && hasVideoRoute)
+      break;
+  }
+  if (hasAudioRoute == m_hasAudioRoute && hasVideoRoute == m_hasVideoRoute)
+    return;
+  m_hasAudioRoute = hasAudioRoute;
+  m_hasVideoRoute = hasVideoRoute;
+  emit changed();
+}

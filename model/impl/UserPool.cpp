@@ -1,0 +1,62 @@
+#include "model/UserPool.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model/CUser.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+
+UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
+
+CUser* UserPool::getOrCreateCUser(qint64 userId) {
+  if (CUser* existing = m_cUsers.value(userId))
+    return existing;
+  if (!canBeCUser(userId)) {
+    qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a member of a stored room)";
+    return nullptr;
+  }
+  auto* cUser = new CUser(userId, this);
+  connect(cUser, &CUser::modelEvent, this, &UserPool::modelEvent, Qt::DirectConnection);
+  m_cUsers.insert(userId, cUser);
+  emit m_model->modelEvent(CUserCreatedModelEvent(userId));
+  return cUser;
+}
+
+CUser* UserPool::findCUser(qint64 userId) const {
+  return m_cUsers.value(userId);
+}
+
+QList<CUser*> UserPool::cUsers() const {
+  QList<CUser*> users = m_cUsers.values();
+  std::sort(users.begin(), users.end(), [](const CUser* a, const CUser* b) { return a->userId() < b->userId(); });
+  return users;
+}
+
+void UserPool::setPresenceStatuses(const QMap<qint64, PresenceStatus>& statuses) {
+  for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
+    if (CUser* cUser = m_cUsers.value(it.key()))
+      cUser->setPresenceStatus(it.value());
+  }
+}
+
+void UserPool::onNetworkStateChangedToNotOnline() {
+  const qint64 myUserId = m_model->myUserId();
+  // A copy: receivers of the events may create runtime users.
+  const QList<CUser*> users = m_cUsers.values();
+  for (CUser* cUser : users) {
+    cUser->setPresenceStatus(cUser->userId() == myUserId ? PresenceStatus::Offline : PresenceStatus::Undefined);
+    cUser->setCameraSnapshot(QImage());
+    cUser->setUserIntercomSummary(UserIntercomSummary(cUser->userId(), {}, {}, {}, {}));
+  }
+}
+
+bool UserPool::canBeCUser(qint64 userId) const {
+  const qint64 myUserId = m_model->myUserId();
+  if (myUserId != -1 && userId == myUserId)
+    return true;
+  return !m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId).isEmpty();
+}
