@@ -12,6 +12,7 @@
 #include "engine/AttachmentUploadTaskEngine.h"
 #include "engine/EngineEvents.h"
 #include "engine/ServerPropertyEngine.h"
+#include "engine/TextMessageEngine.h"
 #include "engine/UserPictureEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "engine/entity_watchers/AttachmentDownloadTaskWatcher.h"
@@ -231,6 +232,23 @@ TEST_F(EntityWatchersTest, TextMessageWatcherTakesBothVersionsFromTheBatchThatHo
   EXPECT_EQ(updates.at(0).at(1).value<TextMessage>(), old5);
   EXPECT_EQ(updates.at(1).at(0).value<TextMessage>(), new5);
   EXPECT_TRUE(updates.at(1).at(1).value<TextMessage>().isNull());
+}
+
+TEST_F(EntityWatchersTest, TextMessageWatcherFollowsTheTextMessageEngine) {
+  TextMessageWatcher watcher(5, m_engine.get(), nullptr);
+  QSignalSpy updates(&watcher, &TextMessageWatcher::textMessageUpdated);
+  TextMessageEngine* messages = m_engine->textMessageEngine();
+  const TextMessage edited = message(5, 10, "edited");
+  run(&watcher, {
+      {"another message edited", [&] { messages->updateTextMessage(message(6, 10, "edited")); }, {}},
+      {"a batch with it", [&] { messages->createOrUpdateTextMessages(TextMessageSet({edited, message(6, 10, "again")})); },
+       {"textMessageUpdated"}},
+      {"another message deleted", [&] { messages->deleteTextMessageByTextMessageId(8); }, {}},
+      {"it is deleted", [&] { messages->deleteTextMessageByTextMessageId(5); }, {"textMessageDeleted"}},
+  });
+  ASSERT_EQ(updates.size(), 1);
+  EXPECT_EQ(updates.at(0).at(0).value<TextMessage>(), edited);
+  EXPECT_EQ(updates.at(0).at(1).value<TextMessage>(), message(5, 10, "hi"));
 }
 
 TEST_F(EntityWatchersTest, UserPictureWatcherSignalsEveryChangeAndReadsTheStoredImage) {
