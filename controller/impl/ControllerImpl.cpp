@@ -1,0 +1,142 @@
+#include "controller/impl/ControllerImpl.h"
+
+#include <QDebug>
+
+#include "controller/ControllerNeeds.h"
+#include "controller/SyncProgressInfo.h"
+#include "controller/impl/DiagnosticsInteractionRoutine.h"
+#include "controller/impl/LocalDataItemInteractionRoutine.h"
+#include "controller/impl/MiscInteractionRoutine.h"
+#include "controller/impl/PresenceStatusInteractionRoutine.h"
+#include "controller/impl/ServerPropertyInteractionRoutine.h"
+#include "controller/impl/Synchronizer.h"
+#include "controller/impl/TextMessageInteractionRoutine.h"
+#include "controller/impl/TypingStateInteractionRoutine.h"
+#include "controller/impl/UserSessionInfoInteractionRoutine.h"
+#include "engine/Engine.h"
+#include "engine/ServerPropertyEngine.h"
+#include "engine/UserEngine.h"
+#include "model/Model.h"
+#include "model_types/User.h"
+#include "model_types/UserSessionSettings.h"
+#include "model_types/UserSet.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "network/ServerInfo.h"
+#include "protocol/DataSyncRequiredEvent.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/ServerErrorEvent.h"
+#include "protocol/SetUserSessionSettingsRequest.h"
+
+Controller* Controller::createInstance(ControllerNeeds* needs) { return new controller_impl::ControllerImpl(needs); }
+
+namespace controller_impl {
+
+ControllerImpl::ControllerImpl(ControllerNeeds* needs)
+    : m_needs(needs), m_model(needs->model()), m_network(needs->network()) {
+  // The order of creation is the order in which the routines receive one and the same message
+  // or event.
+  new TextMessageInteractionRoutine(m_needs, this);
+  new LocalDataItemInteractionRoutine(m_needs, this, this);
+  // 3: AttachmentUploadInteractionRoutine, kept as m_attachmentUploadInteractionRoutine, comes
+  //    with the attachment upload issue.
+  // 4: AttachmentMetadataParserInteractionRoutine, with the attachment events issue.
+  // 5: AttachmentMiscInteractionRoutine, with the attachment events issue.
+  // 6: IntercomInteractionRoutine, with the intercom issue.
+  new TypingStateInteractionRoutine(m_needs, this);
+  new MiscInteractionRoutine(m_needs, this);
+  new DiagnosticsInteractionRoutine(m_needs, this);
+  new ServerPropertyInteractionRoutine(m_needs, this);
+  new UserSessionInfoInteractionRoutine(m_needs, this);
+  new PresenceStatusInteractionRoutine(m_needs, this);
+  // The video frame handling routine (video issue) is created after these.
+
+  connect(m_needs, &ControllerNeeds::userSessionSettingsChanged, this, &ControllerImpl::onConfigUpdated);
+  connect(m_network, &Network::networkStateChanged, this, &ControllerImpl::onNetworkStateChanged);
+  connect(m_network, &Network::networkMessage, this, &ControllerImpl::onIncomingMessage);
+
+  if (m_network->isLoggedIn())
+    startSyncCycle();
+}
+
+ControllerImpl::~ControllerImpl() = default;
+
+void ControllerImpl::startSyncCycle() {
+  // Deleted at once, so that no routine of the old cycle sends anything after the new one began.
+  delete m_synchronizer.data();
+  m_synchronizer = new Synchronizer(m_needs, this);
+  connect(m_synchronizer, &Synchronizer::syncProgressInfoChanged, this, &Controller::syncProgressInfoChanged);
+  m_synchronizer->startAndDeleteLater();
+}
+
+void ControllerImpl::startForceSyncUsers() {
+  UserEngine* userEngine = m_model->engine()->userEngine();
+  const UserSet users = userEngine->allUsers();
+  for (const User& user : users.users()) {
+    userEngine->updateUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
+                                user.properties(), user.createdUtcMillis(), user.lastModifiedUtcMillis() + 1));
+  }
+  startSyncCycle();
+}
+
+const SyncProgressInfo& ControllerImpl::syncProgressInfo() const {
+  static const SyncProgressInfo idle;
+  return m_synchronizer ? m_synchronizer->syncProgressInfo() : idle;
+}
+
+void ControllerImpl::startAttachFilesWorkflow(qint64 textMessageId, const QList<QString>& files) {
+  // Handed to the upload routine once the attachment upload issue brings it.
+  qWarning() << "Attachment upload is not available yet; files not attached to text message" << textMessageId
+             << files.size();
+}
+
+void ControllerImpl::startSendFilesWorkflow(qint64 roomId, const QList<QString>& files) {
+  qWarning() << "Attachment upload is not available yet; files not sent to room" << roomId << files.size();
+}
+
+void ControllerImpl::onConfigUpdated() {
+  if (m_network->networkState() == NetworkState::LoggedIn)
+    sendUserSessionSettings();
+}
+
+void ControllerImpl::sendUserSessionSettings() {
+  m_network->sendToServer(SetUserSessionSettingsRequest(Request::nextRequestId(), m_needs->userSessionSettings()));
+}
+
+void ControllerImpl::onNetworkStateChanged() {
+  switch (m_network->networkState().value()) {
+    case NetworkState::Offline:
+    case NetworkState::ServerUnreachable:
+      m_model->onLoggedOut();
+      break;
+    case NetworkState::LoggedIn:
+      sendUserSessionSettings();
+      startSyncCycle();
+      m_model->onLoggedIn();
+      m_model->engine()->serverPropertyEngine()->setQueldaServerId(m_network->serverInfo().serverId());
+      break;
+    case NetworkState::Connecting:
+    case NetworkState::Authenticating:
+    case NetworkState::LoggingOut:
+      break;
+  }
+}
+
+void ControllerImpl::onIncomingMessage(const NetworkMessage& message) {
+  switch (message.type().value()) {
+    case NetworkMessageType::ServerErrorEvent:
+      process(static_cast<const ServerErrorEvent&>(message));
+      break;
+    case NetworkMessageType::DataSyncRequiredEvent:
+      process(static_cast<const DataSyncRequiredEvent&>(message));
+      break;
+    default:
+      break;
+  }
+}
+
+void ControllerImpl::process(const ServerErrorEvent& event) { qCritical() << event.toString(); }
+
+void ControllerImpl::process(const DataSyncRequiredEvent&) { startSyncCycle(); }
+
+}  // namespace controller_impl

@@ -1,0 +1,47 @@
+#pragma once
+#include <QPointer>
+
+#include "controller/Controller.h"
+
+class Model;
+class Network;
+class NetworkMessage;
+class DataSyncRequiredEvent;
+class ServerErrorEvent;
+
+namespace controller_impl {
+
+class Synchronizer;
+
+class ControllerImpl : public Controller {
+  Q_OBJECT
+
+ public:
+  explicit ControllerImpl(ControllerNeeds* needs);
+  ~ControllerImpl() override;
+
+  void startSyncCycle() override;
+  void startForceSyncUsers() override;
+  const SyncProgressInfo& syncProgressInfo() const override;
+  void startAttachFilesWorkflow(qint64 textMessageId, const QList<QString>& files) override;
+  void startSendFilesWorkflow(qint64 roomId, const QList<QString>& files) override;
+
+ private slots:
+  void onConfigUpdated();
+  void onNetworkStateChanged();
+  void onIncomingMessage(const NetworkMessage& message);
+
+ private:
+  void process(const ServerErrorEvent& event);
+  void process(const DataSyncRequiredEvent& event);
+  void sendUserSessionSettings();
+
+  ControllerNeeds* m_needs;
+  Model* m_model;
+  Network* m_network;
+  QPointer<Synchronizer> m_synchronizer;
+  // The routine of the two file workflows; created with the upload issue.
+  QObject* m_attachmentUploadInteractionRoutine = nullptr;
+};
+
+}  // namespace controller_impl

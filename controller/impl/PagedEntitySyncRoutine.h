@@ -1,0 +1,51 @@
+#pragma once
+// The comparison that text messages and attachments share: per-room summary checksums, then the
+// pages of the first room that differs, then the last-modified times of one id range, then the
+// entities that are new or changed, at most 100 at a time; after each batch it starts again from
+// the summary until every room agrees. A subclass supplies the messages and the engine calls of
+// its entity.
+#include <QByteArray>
+#include <QMap>
+
+#include "controller/impl/AbstractSyncRoutine.h"
+#include "core/prime/FlatSet.h"
+
+class EntityIdRange;
+class EntityIdToLastModifiedMap;
+class EntityPageList;
+
+namespace controller_impl {
+
+class PagedEntitySyncRoutine : public AbstractSyncRoutine {
+  Q_OBJECT
+
+ public:
+  // Page size of every comparison, and the most ids asked for in one request.
+  static constexpr int EntitiesPerPage = 100;
+
+  PagedEntitySyncRoutine(ControllerNeeds* needs, QObject* parent);
+
+ public slots:
+  // Sends the summary request: the beginning of every pass.
+  void startNextCycle();
+
+ protected:
+  // Called with the server's answers by the subclass's processResponse().
+  void onSummary(const QMap<qint64, QByteArray>& serverRoomIdToChecksumMap);
+  void onPages(qint64 roomId, const EntityPageList& serverPages);
+  void onIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range, const EntityIdToLastModifiedMap& serverMap);
+
+  // What the entity's names are in log lines ("TextMessage-s", "Attachment-s").
+  virtual QString entityName() const = 0;
+  virtual void sendSummaryRequest() = 0;
+  virtual void sendPagesRequest(qint64 roomId) = 0;
+  virtual void sendIdToLastModifiedRequest(qint64 roomId, const EntityIdRange& range) = 0;
+  virtual void sendEntitiesRequest(const FlatSet<qint64>& ids) = 0;
+  virtual QByteArray localSummaryChecksum(qint64 roomId) const = 0;
+  virtual EntityPageList localPages(qint64 roomId) const = 0;
+  virtual EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const = 0;
+  virtual void deleteLocalRange(qint64 roomId, const EntityIdRange& range) = 0;
+  virtual void deleteLocalEntity(qint64 id) = 0;
+};
+
+}  // namespace controller_impl

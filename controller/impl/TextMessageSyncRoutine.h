@@ -1,0 +1,46 @@
+#pragma once
+// Second stage of a cycle: the newest messages of empty rooms first, then the room-by-room
+// comparison of all text messages.
+#include <QPointer>
+
+#include "controller/impl/PagedEntitySyncRoutine.h"
+
+class TextMessageSummaryChecksumsResponse;
+class TextMessagePagesResponse;
+class TextMessageIdToLastModifiedResponse;
+class TextMessagesResponse;
+
+namespace controller_impl {
+
+class LatestTextMessagesGetter;
+
+class TextMessageSyncRoutine : public PagedEntitySyncRoutine {
+  Q_OBJECT
+
+ public:
+  TextMessageSyncRoutine(ControllerNeeds* needs, QObject* parent);
+
+ public slots:
+  void start() override;
+
+ protected:
+  void processResponse(const Response& response) override;
+
+  QString entityName() const override;
+  void sendSummaryRequest() override;
+  void sendPagesRequest(qint64 roomId) override;
+  void sendIdToLastModifiedRequest(qint64 roomId, const EntityIdRange& range) override;
+  void sendEntitiesRequest(const FlatSet<qint64>& ids) override;
+  QByteArray localSummaryChecksum(qint64 roomId) const override;
+  EntityPageList localPages(qint64 roomId) const override;
+  EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const override;
+  void deleteLocalRange(qint64 roomId, const EntityIdRange& range) override;
+  void deleteLocalEntity(qint64 id) override;
+
+ private:
+  void process(const TextMessagesResponse& response);
+
+  QPointer<LatestTextMessagesGetter> m_latestTextMessagesGetter;
+};
+
+}  // namespace controller_impl

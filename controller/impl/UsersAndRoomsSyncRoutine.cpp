@@ -1,0 +1,94 @@
+#include "controller/impl/UsersAndRoomsSyncRoutine.h"
+
+#include <QDebug>
+
+#include "controller/ControllerNeeds.h"
+#include "controller/impl/RoomFetcher.h"
+#include "controller/impl/SyncTexts.h"
+#include "controller/impl/UserFetcher.h"
+#include "controller/impl/UsersToRoomsChartDiff.h"
+#include "core/time/GreenTimer.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/UsersToRoomsChartBuilder.h"
+#include "model/Model.h"
+#include "model_types/User.h"
+#include "model_types/UsersToRoomsChart.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/UsersToRoomsChartRequest.h"
+#include "protocol/UsersToRoomsChartResponse.h"
+
+namespace controller_impl {
+
+UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent)
+    : AbstractSyncRoutine(needs, parent) {
+  setDisplayText(SyncTexts::synchronizingUsersAndRooms());
+}
+
+void UsersAndRoomsSyncRoutine::start() {
+  QByteArray checksum;
+  if (!model()->myUser().isNull())
+    checksum = UsersToRoomsChartBuilder(model()->myUserId(), engine()).buildSlaveChart().checksum();
+  sendToServer(UsersToRoomsChartRequest(Request::nextRequestId(), checksum));
+}
+
+void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
+  if (response.type() == NetworkMessageType::UsersToRoomsChartResponse)
+    handle(static_cast<const UsersToRoomsChartResponse&>(response));
+}
+
+void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response) {
+  const UsersToRoomsChart& serverChart = response.chart();
+  if (serverChart.isNull()) {
+    emit finished();
+    return;
+  }
+  const UsersToRoomsChart localChart = UsersToRoomsChartBuilder(serverChart.targetUserId(), engine()).buildSlaveChart();
+  if (isStuckAfterPass(serverChart.checksum() + localChart.checksum())) {
+    finishWithFailure(QStringLiteral("users and rooms of the server's chart for userId=%1 cannot be stored")
+                          .arg(serverChart.targetUserId()));
+    return;
+  }
+  const UsersToRoomsChartDiff diff(serverChart, localChart);
+  qDebug() << diff.toString();
+
+  if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
+    for (qint64 userId : diff.usersToDelete())
+      engine()->userEngine()->deleteUserByUserId(userId);
+    for (qint64 roomId : diff.roomsToDelete())
+      engine()->roomEngine()->deleteRoomByRoomId(roomId);
+    GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
+    return;
+  }
+
+  FlatSet<qint64> userIds = diff.usersToCreate();
+  userIds.unite(diff.usersToUpdate());
+  if (!userIds.isEmpty()) {
+    auto* fetcher = new UserFetcher(userIds, needs(), this);
+    connect(fetcher, &UserFetcher::finished, this, &UsersAndRoomsSyncRoutine::start);
+    fetcher->startAndDeleteWhenFinished();
+    return;
+  }
+
+  FlatSet<qint64> roomIds = diff.roomsToCreate();
+  roomIds.unite(diff.roomsToUpdate());
+  if (!roomIds.isEmpty()) {
+    auto* fetcher = new RoomFetcher(roomIds, needs(), this);
+    connect(fetcher, &RoomFetcher::finished, this, &UsersAndRoomsSyncRoutine::start);
+    fetcher->startAndDeleteWhenFinished();
+    return;
+  }
+
+  UserToRoomRelationEngine* relationEngine = engine()->userToRoomRelationEngine();
+  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToCreate())
+    relationEngine->createUserToRoomRelation(relation);
+  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToUpdate())
+    relationEngine->updateUserToRoomRelation(relation);
+  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToDelete())
+    relationEngine->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+  emit finished();
+}
+
+}  // namespace controller_impl

@@ -1,0 +1,115 @@
+#pragma once
+// One profile as the application shell builds it: engine over a database file in a folder of its
+// own, network, model and controller, with the host interface the shell would implement; and the
+// protocol peer it talks to over real TLS.
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "controller/Controller.h"
+#include "controller/ControllerNeeds.h"
+#include "controller/SyncProgressInfo.h"
+#include "engine/Engine.h"
+#include "engine/impl/EngineImpl.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model_types/UserSessionSettings.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "network/UserLoginSettings.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/peer/ProtocolPeer.h"
+
+class TestControllerNeeds : public ControllerNeeds {
+ public:
+  TestControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
+
+  Model* model() const override { return m_model; }
+  Network* network() const override { return m_network; }
+  UserSessionSettings userSessionSettings() const override { return settings; }
+
+  void changeSettings(const UserSessionSettings& newSettings) {
+    settings = newSettings;
+    emit userSessionSettingsChanged();
+  }
+
+  UserSessionSettings settings{true, false, false};
+
+ private:
+  Model* m_model;
+  Network* m_network;
+};
+
+// One client of the peer: its own folder, database, network, model and controller.
+class TestClient {
+ public:
+  TestClient(const HostPort& server, const QString& userName, const QString& password) {
+    EXPECT_TRUE(m_dir.isValid());
+    networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
+    networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, password);
+    network.reset(Network::createImpl(networkNeeds.get(), nullptr));
+    auto* database = new StorageImpl(databasePath(), nullptr);
+    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    model = std::make_unique<Model>(userName, ModelConfig(70000), engine, network.get());
+    needs = std::make_unique<TestControllerNeeds>(model.get(), network.get());
+  }
+
+  ~TestClient() {
+    controller.reset();
+    needs.reset();
+    model.reset();
+    network.reset();
+  }
+
+  QString databasePath() const { return m_dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()); }
+
+  void createController() {
+    controller.reset(Controller::createInstance(needs.get()));
+    QObject::connect(controller.get(), &Controller::syncProgressInfoChanged, controller.get(),
+                     [this] { progress.append(controller->syncProgressInfo()); });
+  }
+
+  bool waitForState(NetworkState::Value state) {
+    return waitUntil([&] { return network->networkState() == state; });
+  }
+
+  // Logs in and waits until a cycle has ended (completed or failed).
+  bool loginAndSync(int timeoutMillis = 20'000) {
+    const qsizetype before = progress.size();
+    network->login();
+    return waitForCycleEnd(before, timeoutMillis);
+  }
+
+  bool waitForCycleEnd(qsizetype fromIndex, int timeoutMillis = 20'000) {
+    return waitUntil(
+        [&] {
+          for (qsizetype i = fromIndex; i < progress.size(); ++i) {
+            if (!progress.at(i).isInProgress() && progress.at(i).progress() == 1.0) return true;
+          }
+          return false;
+        },
+        timeoutMillis);
+  }
+
+  Engine* engine() const { return model->engine(); }
+
+  std::unique_ptr<TestNetworkNeeds> networkNeeds;
+  std::unique_ptr<Network> network;
+  std::unique_ptr<Model> model;
+  std::unique_ptr<TestControllerNeeds> needs;
+  std::unique_ptr<Controller> controller;
+  QList<SyncProgressInfo> progress;
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const SyncProgressInfo& info, std::ostream* os) { *os << info.toString().toStdString(); }

@@ -1,0 +1,133 @@
+// The routine frame without a server: the progress arithmetic, the one awaited response, the
+// comparisons the stages are built on, and the progress value's text.
+#include <gtest/gtest.h>
+
+#include "ControllerFixture.h"
+#include "controller/impl/AbstractSyncRoutine.h"
+#include "controller/impl/UsersToRoomsChartDiff.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/UserToRoomRelation.h"
+#include "model_types/UserToRoomRelationProperties.h"
+#include "model_types/UsersToRoomsChart.h"
+#include "protocol/Request.h"
+#include "protocol/TextMessagesRequest.h"
+#include "protocol/TextMessagesResponse.h"
+#include "model_types/TextMessageSet.h"
+
+using controller_impl::AbstractSyncRoutine;
+using controller_impl::UsersToRoomsChartDiff;
+
+namespace {
+
+class RecordingRoutine : public AbstractSyncRoutine {
+ public:
+  using AbstractSyncRoutine::AbstractSyncRoutine;
+  using AbstractSyncRoutine::isStuckAfterPass;
+
+  void start() override {}
+  QList<int> processedRequestIds;
+
+ protected:
+  void processResponse(const Response& response) override { processedRequestIds.append(response.requestId()); }
+};
+
+class SyncRoutineFrameTest : public ::testing::Test {
+ protected:
+  TestClient client{HostPort(QStringLiteral("127.0.0.1"), 1), QStringLiteral("alice"), QStringLiteral("pw")};
+};
+
+}  // namespace
+
+TEST_F(SyncRoutineFrameTest, ProgressIsDoneOverTotalOnlyWithinBoundsAndAlwaysAnnounced) {
+  RecordingRoutine routine(client.needs.get(), nullptr);
+  QSignalSpy changed(&routine, &AbstractSyncRoutine::progressChanged);
+  const struct {
+    int done;
+    int total;
+    double expected;
+  } cases[] = {{2, 4, 0.5}, {4, 4, 1.0}, {0, 4, 0.0}, {5, 4, 0.0}, {-1, 4, 0.0}, {0, 0, 0.0}, {1, -3, 0.0}, {1, 3, 1.0 / 3}};
+  int emissions = 0;
+  for (const auto& c : cases) {
+    routine.updateProgress(3, 4);  // something else before, so a reset to 0.0 shows
+    routine.updateProgress(c.done, c.total);
+    emissions += 2;
+    EXPECT_DOUBLE_EQ(routine.progress(), c.expected) << c.done << "/" << c.total;
+  }
+  EXPECT_EQ(changed.size(), emissions);
+}
+
+TEST_F(SyncRoutineFrameTest, OnlyTheFirstResponseWithTheAwaitedIdIsProcessed) {
+  RecordingRoutine routine(client.needs.get(), nullptr);
+  const int id = Request::nextRequestId();
+  // Not logged in: the request is dropped by the network, but the id is awaited all the same.
+  routine.sendToServer(TextMessagesRequest(id, FlatSet<qint64>()));
+  EXPECT_EQ(routine.awaitedRequestId(), id);
+
+  routine.onNetworkMessage(TextMessagesResponse(id + 1000, TextMessageSet()));
+  routine.onNetworkMessage(TextMessagesResponse(id, TextMessageSet()));
+  routine.onNetworkMessage(TextMessagesResponse(id, TextMessageSet()));
+  EXPECT_EQ(routine.processedRequestIds, QList<int>{id});
+  EXPECT_EQ(routine.awaitedRequestId(), -1);
+
+  // A later request replaces the awaited id: the answer to the earlier one matches nothing.
+  const int first = Request::nextRequestId();
+  routine.sendToServer(TextMessagesRequest(first, FlatSet<qint64>()));
+  const int second = Request::nextRequestId();
+  routine.sendToServer(TextMessagesRequest(second, FlatSet<qint64>()));
+  routine.onNetworkMessage(TextMessagesResponse(first, TextMessageSet()));
+  routine.onNetworkMessage(TextMessagesResponse(second, TextMessageSet()));
+  EXPECT_EQ(routine.processedRequestIds, (QList<int>{id, second}));
+}
+
+TEST_F(SyncRoutineFrameTest, APassIsStuckOnlyAfterTheSameFindingsSeveralTimesInARow) {
+  RecordingRoutine routine(client.needs.get(), nullptr);
+  EXPECT_FALSE(routine.isStuckAfterPass("a"));
+  for (int i = 1; i < AbstractSyncRoutine::MaxFruitlessPasses; ++i)
+    EXPECT_FALSE(routine.isStuckAfterPass("a")) << i;
+  // Anything that moved resets the count.
+  EXPECT_FALSE(routine.isStuckAfterPass("b"));
+  for (int i = 1; i < AbstractSyncRoutine::MaxFruitlessPasses; ++i)
+    EXPECT_FALSE(routine.isStuckAfterPass("b")) << i;
+  EXPECT_TRUE(routine.isStuckAfterPass("b"));
+}
+
+TEST(UsersToRoomsChartDiffTest, SortsEveryIdAndMembershipIntoCreateUpdateOrDelete) {
+  UserToRoomRelationProperties archived;
+  archived.setArchived(true);
+  const UsersToRoomsChart server(
+      1, EntityIdToLastModifiedMap{{1, 10}, {2, 20}, {3, 30}, {5, 50}},
+      EntityIdToLastModifiedMap{{100, 5}, {101, 6}},
+      UserToRoomRelationSet({UserToRoomRelation(1, 100, UserToRoomRelationProperties()),
+                             UserToRoomRelation(2, 100, archived), UserToRoomRelation(3, 101, UserToRoomRelationProperties())}));
+  const UsersToRoomsChart local(
+      1, EntityIdToLastModifiedMap{{1, 10}, {2, 21}, {4, 40}, {5, 60}},
+      EntityIdToLastModifiedMap{{100, 4}, {102, 7}},
+      UserToRoomRelationSet({UserToRoomRelation(1, 100, UserToRoomRelationProperties()),
+                             UserToRoomRelation(2, 100, UserToRoomRelationProperties()),
+                             UserToRoomRelation(4, 102, UserToRoomRelationProperties())}));
+  const UsersToRoomsChartDiff diff(server, local);
+  EXPECT_EQ(diff.usersToCreate(), FlatSet<qint64>({3}));
+  // A server time older than the local one is an update all the same.
+  EXPECT_EQ(diff.usersToUpdate(), FlatSet<qint64>({2, 5}));
+  EXPECT_EQ(diff.usersToDelete(), FlatSet<qint64>({4}));
+  EXPECT_EQ(diff.roomsToCreate(), FlatSet<qint64>({101}));
+  EXPECT_EQ(diff.roomsToUpdate(), FlatSet<qint64>({100}));
+  EXPECT_EQ(diff.roomsToDelete(), FlatSet<qint64>({102}));
+  EXPECT_TRUE(diff.userToRoomRelationsToCreate().toString().endsWith(QStringLiteral("[3:101]")));
+  // Only the properties differ: updated with the server's version, not deleted and created.
+  ASSERT_EQ(diff.userToRoomRelationsToUpdate().size(), 1);
+  EXPECT_TRUE(diff.userToRoomRelationsToUpdate().at(0).properties().isArchived());
+  EXPECT_TRUE(diff.userToRoomRelationsToDelete().toString().endsWith(QStringLiteral("[4:102]")));
+  EXPECT_TRUE(diff.toString().contains(QStringLiteral("m_usersToUpdate={2,5}"))) << diff.toString().toStdString();
+}
+
+TEST(SyncProgressInfoTest, DefaultAndTextForm) {
+  const SyncProgressInfo idle;
+  EXPECT_FALSE(idle.isInProgress());
+  EXPECT_EQ(idle.progress(), 0.0);
+  EXPECT_TRUE(idle.displayText().isEmpty());
+  const QString text = SyncProgressInfo(true, 0.0623456789, QStringLiteral("Step")).toString();
+  EXPECT_TRUE(text.contains(QStringLiteral("m_isInProgress=true"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("m_progress=0.0623457"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("m_displayText=Step"))) << text.toStdString();
+}
