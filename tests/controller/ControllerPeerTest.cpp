@@ -1,0 +1,257 @@
+// The controller against the protocol peer over real TLS: a first synchronisation fills an empty
+// profile, events keep it current, an interrupted cycle resumes after the next login, spoiled
+// answers are fetched again, and a server whose checksums never match ends the cycle as failed.
+#include <gtest/gtest.h>
+
+#include "ControllerFixture.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/LocalDataItemEngine.h"
+#include "engine/RoomEngine.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/TypingStates.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentProperties.h"
+#include "model_types/AttachmentState.h"
+#include "model_types/RoomSet.h"
+#include "model_types/TextMessage.h"
+#include "model_types/UserSet.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/SetTextMessagesReadTimestampsRequest.h"
+#include "protocol/TextMessageSummaryChecksumsRequest.h"
+#include "protocol/TextMessageSummaryChecksumsResponse.h"
+#include "protocol/TypingStateBroadcast.h"
+#include "controller/impl/AbstractSyncRoutine.h"
+#include "model_types/LocalDataItemDataType.h"
+#include "support/LogCapture.h"
+#include "tests/peer/PeerLink.h"
+
+namespace {
+
+constexpr qint64 kAlice = 501;
+constexpr qint64 kBob = 502;
+constexpr qint64 kCarol = 503;
+constexpr qint64 kTeamRoom = 601;
+constexpr qint64 kSideRoom = 602;
+const QString kPassword = QStringLiteral("Sync-Pa55word-4417");
+
+class ControllerPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+    answerPingTimesRequests(*peer);
+    PeerStore& store = peer->store();
+    store.addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    store.addRoom(kSideRoom, QStringLiteral("Side"), true, {kAlice, kCarol});
+    // More than two pages and more than one fetch of 100.
+    store.addTextMessages(kTeamRoom, kBob, 250, 1'600'000'000'000LL);
+    const QList<qint64> side = store.addTextMessages(kSideRoom, kCarol, 3, 1'600'000'100'000LL);
+    const qint64 attachmentId = store.nextId();
+    store.putAttachment(Attachment(attachmentId, side.first(), kSideRoom,
+                                   AttachmentState::ReadyForDownloadFromServerToClient, QStringLiteral("plan.pdf"),
+                                   1234, QByteArray(20, 'c'), AttachmentProperties(), 1'600'000'200'000LL,
+                                   1'600'000'200'000LL));
+    store.setUserPicture(kBob, QByteArray("bob's face"));
+    ASSERT_TRUE(peer->start());
+  }
+
+  std::unique_ptr<TestClient> makeClient(const QString& userName) {
+    auto client = std::make_unique<TestClient>(peer->serverAddress(), userName, kPassword);
+    client->createController();
+    return client;
+  }
+
+  // The client holds exactly what the peer shows the user.
+  void expectSameAsPeer(TestClient& client, qint64 userId) {
+    const PeerStore& store = peer->store();
+    const UsersToRoomsChart chart = store.chartFor(userId);
+    Engine* engine = client.engine();
+    EntityIdToLastModifiedMap users;
+    for (const User& user : engine->userEngine()->allUsers().users()) users.insert(user.userId(), user.lastModifiedUtcMillis());
+    EXPECT_EQ(users, chart.userIdToLastModifiedPairs());
+    EntityIdToLastModifiedMap rooms;
+    const RoomSet roomSet = engine->roomEngine()->allRooms();
+    for (const Room& room : roomSet) rooms.insert(room.roomId(), room.lastModifiedUtcMillis());
+    EXPECT_EQ(rooms, chart.roomIdToLastModifiedPairs());
+    EXPECT_EQ(engine->userToRoomRelationEngine()->allUserToRoomRelations(), chart.userToRoomRelations());
+    for (const Room& room : roomSet) {
+      EXPECT_EQ(engine->textMessageEngine()->textMessageIdToLastModifiedMap(room.roomId()),
+                store.textMessageIdToLastModifiedMap(room.roomId()))
+          << room.roomId();
+      EXPECT_EQ(engine->attachmentEngine()->attachmentIdToLastModifiedMap(room.roomId()),
+                store.attachmentIdToLastModifiedMap(room.roomId()))
+          << room.roomId();
+    }
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+};
+
+}  // namespace
+
+TEST_F(ControllerPeerTest, FirstSyncFillsAnEmptyProfileAndReportsItsStagesInOrder) {
+  auto client = makeClient(QStringLiteral("alice"));
+  QList<short> arrivals;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, peer.get(),
+                   [&](quint64, short type) { arrivals.append(type); });
+  ASSERT_TRUE(client->loginAndSync());
+
+  expectSameAsPeer(*client, kAlice);
+  EXPECT_EQ(client->engine()->textMessageEngine()->textMessageIdToLastModifiedMap(kTeamRoom).size(), 250);
+  EXPECT_TRUE(client->engine()->userEngine()->findUserByUserId(kCarol).userName() == QStringLiteral("carol"));
+  // The pictures go on beside the cycle and may end after it.
+  EXPECT_TRUE(waitUntil([&] { return client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob) != -1; }));
+
+  // The session settings go out before the first request of the cycle.
+  const qsizetype settings = arrivals.indexOf(NetworkMessageType::SetUserSessionSettingsRequest);
+  const qsizetype chart = arrivals.indexOf(NetworkMessageType::UsersToRoomsChartRequest);
+  ASSERT_GE(settings, 0);
+  EXPECT_LT(settings, chart);
+
+  // Stages in order, each entered at the start of its interval, never going back.
+  const QList<SyncProgressInfo>& progress = client->progress;
+  ASSERT_GE(progress.size(), 4);
+  EXPECT_EQ(progress.first(), SyncProgressInfo(true, 0.01, QStringLiteral("Synchronizing Users and Rooms")));
+  EXPECT_TRUE(progress.contains(SyncProgressInfo(true, 0.06, QStringLiteral("Synchronizing Text Messages"))));
+  EXPECT_TRUE(progress.contains(SyncProgressInfo(true, 0.91, QStringLiteral("Synchronizing Attachments"))));
+  EXPECT_EQ(progress.last(), SyncProgressInfo(false, 1.0, QStringLiteral("Synchronization completed successfully")));
+  for (qsizetype i = 1; i < progress.size(); ++i) {
+    EXPECT_LE(progress.at(i - 1).progress(), progress.at(i).progress()) << i;
+    if (progress.at(i).displayText() == QStringLiteral("Synchronizing Text Messages"))
+      EXPECT_LE(progress.at(i).progress(), 0.9);
+  }
+  // Once the cycle is gone the controller reports the idle value, without a further signal.
+  const qsizetype emitted = progress.size();
+  EXPECT_TRUE(waitUntil([&] { return client->controller->syncProgressInfo() == SyncProgressInfo(); }));
+  EXPECT_EQ(client->progress.size(), emitted);
+
+  // A second login with nothing changed asks and fetches nothing more.
+  const int fetches = peer->receivedCount(NetworkMessageType::TextMessagesRequest);
+  const qsizetype before = client->progress.size();
+  client->controller->startSyncCycle();
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::TextMessagesRequest), fetches);
+}
+
+TEST_F(ControllerPeerTest, ServerEventsReachTheEngineAndLocalTypingReachesTheServer) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  TextMessageEngine* messages = client->engine()->textMessageEngine();
+
+  const TextMessage posted = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("fresh news"));
+  ASSERT_FALSE(posted.isNull());
+  ASSERT_TRUE(waitUntil([&] { return !messages->findTextMessageByTextMessageId(posted.textMessageId()).isNull(); }));
+
+  peer->editTextMessage(posted.textMessageId(), QStringLiteral("fresher news"));
+  EXPECT_TRUE(waitUntil([&] {
+    return messages->findTextMessageByTextMessageId(posted.textMessageId()).text() == QStringLiteral("fresher news");
+  }));
+
+  ASSERT_TRUE(peer->deleteTextMessage(posted.textMessageId()));
+  EXPECT_TRUE(waitUntil([&] { return messages->findTextMessageByTextMessageId(posted.textMessageId()).isNull(); }));
+
+  // Bob types in a room the model had no runtime object for yet.
+  ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, true));
+  EXPECT_TRUE(waitUntil([&] {
+    CRoom* room = client->model->roomPool()->findCRoomByRoomId(kTeamRoom);
+    return room && room->remoteTypingStates()->typingUsers().contains(kBob);
+  }));
+
+  // Alice's own typing goes out as one broadcast.
+  const int broadcasts = peer->receivedCount(NetworkMessageType::TypingStateBroadcast);
+  client->model->roomPool()->getOrCreateCRoom(kTeamRoom)->localTypingStates()->onTypingStateChangedInLocalTextMessageEditor(true, -1);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::TypingStateBroadcast) > broadcasts; }));
+  const auto broadcast = peer->lastReceivedAs<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast);
+  EXPECT_EQ(broadcast->userId(), kAlice);
+  EXPECT_EQ(broadcast->roomId(), kTeamRoom);
+  EXPECT_TRUE(broadcast->isTyping());
+  EXPECT_EQ(broadcast->editingTextMessageId(), -1);
+}
+
+TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnswered) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  const FlatSet<qint64> ids = peer->store().textMessageIdToLastModifiedMap(kTeamRoom).entityIds();
+  ASSERT_EQ(ids.size(), 250);
+  client->engine()->localDataItemEngine()->scheduleSendingTextMessagesReadTimestampsToServer(ids, 1'700'000'000'000LL);
+
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetTextMessagesReadTimestampsRequest) == 3; }));
+  const auto requests = peer->receivedMessages(NetworkMessageType::SetTextMessagesReadTimestampsRequest);
+  QList<qsizetype> sizes;
+  for (const auto& message : requests) sizes.append(static_cast<const SetTextMessagesReadTimestampsRequest&>(*message).textMessageIds().size());
+  EXPECT_EQ(sizes, (QList<qsizetype>{100, 100, 50}));
+  EXPECT_TRUE(waitUntil([&] {
+    return client->engine()->localDataItemEngine()->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1).isEmpty();
+  }));
+}
+
+TEST_F(ControllerPeerTest, AnInterruptedSyncEndsAtOnceAndTheNextLoginCompletesIt) {
+  auto client = makeClient(QStringLiteral("alice"));
+  // The second batch of messages never arrives: the connection goes with it.
+  peer->closeConnectionAfterAnswers(NetworkMessageType::TextMessagesResponse, 2);
+  const qsizetype before = client->progress.size();
+  client->network->login();
+  ASSERT_TRUE(waitUntil([&] { return client->progress.size() > before && client->progress.last() == SyncProgressInfo(); }));
+  ASSERT_TRUE(waitUntil([&] { return client->network->networkState().isOfflineOrServerUnreachable(); }));
+  const qsizetype partial = client->engine()->textMessageEngine()->textMessageIdToLastModifiedMap(kTeamRoom).size();
+  EXPECT_LT(partial, 250);
+
+  client->network->logout();
+  ASSERT_TRUE(client->loginAndSync());
+  expectSameAsPeer(*client, kAlice);
+  EXPECT_EQ(client->progress.last().displayText(), QStringLiteral("Synchronization completed successfully"));
+}
+
+TEST_F(ControllerPeerTest, SpoiledChecksumsAndPagesAreFetchedAgainRatherThanKept) {
+  const short spoiled[] = {NetworkMessageType::TextMessageSummaryChecksumsResponse, NetworkMessageType::TextMessagePagesResponse,
+                           NetworkMessageType::TextMessageIdToLastModifiedResponse, NetworkMessageType::AttachmentSummaryChecksumsResponse,
+                           NetworkMessageType::UsersToRoomsChartResponse};
+  for (short type : spoiled) {
+    SCOPED_TRACE(type);
+    auto client = makeClient(QStringLiteral("alice"));
+    peer->corruptNextAnswer(type);
+    ASSERT_TRUE(client->loginAndSync());
+    EXPECT_EQ(client->progress.last().displayText(), QStringLiteral("Synchronization completed successfully"));
+    expectSameAsPeer(*client, kAlice);
+    client->network->logout();
+    ASSERT_TRUE(client->waitForState(NetworkState::Offline));
+  }
+}
+
+TEST_F(ControllerPeerTest, ChecksumsThatNeverMatchEndTheCycleAsFailedAfterFewPasses) {
+  auto client = makeClient(QStringLiteral("alice"));
+  // A server that sums its rooms another way: no page list will ever explain the difference.
+  peer->setMessageHandler(NetworkMessageType::TextMessageSummaryChecksumsRequest,
+                          [](PeerLink& link, const NetworkMessage& message) {
+                            const auto& request = static_cast<const TextMessageSummaryChecksumsRequest&>(message);
+                            link.send(TextMessageSummaryChecksumsResponse(request.requestId(), {{kTeamRoom, QByteArray(20, 'x')}}));
+                          });
+  LogCapture log;
+  ASSERT_TRUE(client->loginAndSync());
+  EXPECT_EQ(client->progress.last(), SyncProgressInfo(false, 1.0, QStringLiteral("Synchronization failed")));
+  EXPECT_LE(peer->receivedCount(NetworkMessageType::TextMessageSummaryChecksumsRequest), 2 + controller_impl::AbstractSyncRoutine::MaxFruitlessPasses);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("roomId=%1").arg(kTeamRoom)));
+  // The attachments still had their stage.
+  EXPECT_GT(peer->receivedCount(NetworkMessageType::AttachmentSummaryChecksumsRequest), 0);
+}
+
+TEST_F(ControllerPeerTest, ADataSyncRequiredEventRestartsTheCycleFromTheBeginning) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  peer->store().addRoom(700, QStringLiteral("Late"), true, {kAlice, kBob});
+  peer->store().addTextMessages(700, kBob, 5, 1'650'000'000'000LL);
+  const qsizetype before = client->progress.size();
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  EXPECT_EQ(client->progress.at(before), SyncProgressInfo(true, 0.01, QStringLiteral("Synchronizing Users and Rooms")));
+  expectSameAsPeer(*client, kAlice);
+}
