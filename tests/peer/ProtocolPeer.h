@@ -7,8 +7,10 @@
 // It lives in the thread that creates it and needs that thread's event loop; tests wait for its
 // signals with a bound (QSignalSpy::wait). It holds users, rooms, memberships, text messages,
 // attachments, pictures, presence and the basic permissions in memory (store()), answers the
-// synchronisation exchanges over them, and announces changes to every member concerned. Further
-// message types are served through setMessageHandler().
+// synchronisation exchanges over them, and announces changes to every member concerned. It holds
+// attachment files in memory too: created, uploaded in chunks and verified, downloaded by byte
+// range, with thumbnails. It keeps each user's intercom routes and relays camera frames (and, on
+// request, audio frames) along them. Further message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -19,6 +21,7 @@
 #include <optional>
 
 #include "core/misc/HostPort.h"
+#include "model_types/UserIntercomSummary.h"
 #include "protocol/InitConnectionResponse.h"
 #include "protocol/ResponseError.h"
 #include "tests/peer/PeerAccount.h"
@@ -29,6 +32,8 @@
 
 class NetworkMessage;
 class PeerLink;
+class QueldaVideoFrame;
+class SvcVideoFrame;
 
 namespace peer_impl {
 class PeerConnection;
@@ -43,6 +48,9 @@ enum class PeerVoiceRelay {
   // To every other session that has a voice endpoint.
   ToOthers,
   EchoAndOthers,
+  // To the other users who listen in a room to which the sender talks (their intercom routes);
+  // each sender's frames carry an audio channel id of their own, 1, 2, ... in order of first frame.
+  ByIntercom,
 };
 
 class ProtocolPeer : public QObject {
@@ -126,6 +134,45 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
+
+  // --- Attachment files (in memory) ---
+  // A record ready for download with this content (its size and SHA-1 digest) and, when not
+  // empty, the thumbnail; stored without any announcement. The uploader, when given, may change
+  // its thumbnail. The null attachment when the text message is not stored.
+  Attachment seedAttachment(qint64 textMessageId, const QString& fileName, const QByteArray& content,
+                            const QByteArray& thumbnail = QByteArray(), qint64 uploaderUserId = 0);
+  // The whole file of a ready attachment, the part received of one being uploaded.
+  QByteArray attachmentContent(qint64 attachmentId) const;
+  QByteArray attachmentThumbnail(qint64 attachmentId) const;
+  // New content, ready for download (size and digest follow), announced updated to the members;
+  // the null attachment when there is none.
+  Attachment changeAttachmentContent(qint64 attachmentId, const QByteArray& content);
+  // Empty bytes remove it; announced updated.
+  Attachment setAttachmentThumbnail(qint64 attachmentId, const QByteArray& thumbnail);
+  // The record and its file go, announced deleted to the room's members; false when there is none.
+  bool deleteAttachment(qint64 attachmentId);
+  // After this many accepted chunks (over all connections) the connection that sent the last one
+  // is closed with that chunk kept and unanswered: an interrupted upload. The rule then ends.
+  void dropConnectionAfterChunks(int count);
+  // The next accepted chunk is kept with a changed byte, once: the upload ends in a mismatch.
+  void corruptNextChunk();
+
+  // --- Intercom ---
+  // The routes the user announced (the null summary when none); a user's routes empty when its
+  // last connection goes.
+  UserIntercomSummary userIntercomSummary(qint64 userId) const;
+  // Routes as another client announces them: stored (rooms of which the user is no member
+  // dropped) and, when changed, announced to the user's room mates.
+  UserIntercomSummary setUserIntercomSummary(const UserIntercomSummary& summary);
+  // Whether the receiver takes in the sender's audio or camera now: the sender talks or streams to
+  // a room where the receiver listens or watches, both being its members.
+  bool receivesAudio(qint64 senderUserId, qint64 receiverUserId) const;
+  bool receivesCamera(qint64 senderUserId, qint64 receiverUserId) const;
+  // On: a client's own camera frames come back to it too (off by default).
+  void setVideoEcho(bool enabled);
+  // Camera frames as another user streams them, to whoever watches; the number of receivers.
+  int sendVideoFrame(qint64 senderUserId, const QueldaVideoFrame& videoFrame);
+  int sendSvcVideoFrame(qint64 senderUserId, const SvcVideoFrame& svcVideoFrame);
 
   // --- Faults of the data exchanges ---
   // Once this many answers of the type have been sent (over all connections), the connection that

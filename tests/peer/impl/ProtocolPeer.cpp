@@ -23,11 +23,13 @@
 #include "tests/peer/impl/ConnectionExchanges.h"
 #include "tests/peer/impl/PeerConnection.h"
 #include "tests/peer/impl/PeerDirectory.h"
+#include "tests/peer/impl/PeerIntercom.h"
 #include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
 #include "tests/peer/impl/PeerSettings.h"
 #include "tests/peer/impl/PeerSync.h"
+#include "tests/peer/impl/PeerTransfers.h"
 #include "tests/peer/impl/ReceiveLog.h"
 #include "tests/peer/impl/SessionTable.h"
 #include "tests/peer/impl/VoiceRelay.h"
@@ -82,6 +84,8 @@ struct ProtocolPeer::Private {
   peer_impl::PeerReplies replies{&replyFaults};
   peer_impl::PeerSync sync{&store, &replies};
   std::unique_ptr<peer_impl::PeerInteractions> interactions;
+  std::unique_ptr<peer_impl::PeerTransfers> transfers;
+  std::unique_ptr<peer_impl::PeerIntercom> intercom;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -150,6 +154,18 @@ void ProtocolPeer::installDataHandlers() {
   for (const auto& [type, handler] : d->interactions->handlers()) {
     setMessageHandler(type, handler);
   }
+  const auto sender = [this](qint64 userId, const NetworkMessage& message) { sendToUser(userId, message); };
+  d->transfers = std::make_unique<peer_impl::PeerTransfers>(&d->store, &d->replies, sender);
+  d->intercom = std::make_unique<peer_impl::PeerIntercom>(&d->store, &d->replies, sender);
+  for (const auto& [type, handler] : d->transfers->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  for (const auto& [type, handler] : d->intercom->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  peer_impl::PeerIntercom* intercom = d->intercom.get();
+  d->voice->setAudioRoute(
+      [intercom](qint64 senderUserId, qint64 receiverUserId) { return intercom->receivesAudio(senderUserId, receiverUserId); });
 }
 
 ProtocolPeer::~ProtocolPeer() {
@@ -319,6 +335,59 @@ void ProtocolPeer::setBasicPublicRoomPermissions(const RoomPermissions& permissi
 void ProtocolPeer::setBasicPrivateRoomPermissions(const RoomPermissions& permissions) {
   d->store.setBasicPrivateRoomPermissions(permissions);
   broadcast(BasicPrivateRoomPermissionsChangedEvent(permissions));
+}
+
+// --- Attachment files ---
+
+Attachment ProtocolPeer::seedAttachment(qint64 textMessageId, const QString& fileName, const QByteArray& content,
+                                        const QByteArray& thumbnail, qint64 uploaderUserId) {
+  return d->transfers->seedAttachment(textMessageId, fileName, content, thumbnail, uploaderUserId);
+}
+
+QByteArray ProtocolPeer::attachmentContent(qint64 attachmentId) const { return d->transfers->content(attachmentId); }
+
+QByteArray ProtocolPeer::attachmentThumbnail(qint64 attachmentId) const {
+  return d->transfers->thumbnail(attachmentId);
+}
+
+Attachment ProtocolPeer::changeAttachmentContent(qint64 attachmentId, const QByteArray& content) {
+  return d->transfers->changeContent(attachmentId, content);
+}
+
+Attachment ProtocolPeer::setAttachmentThumbnail(qint64 attachmentId, const QByteArray& thumbnail) {
+  return d->transfers->changeThumbnail(attachmentId, thumbnail);
+}
+
+bool ProtocolPeer::deleteAttachment(qint64 attachmentId) { return d->transfers->deleteAttachment(attachmentId); }
+
+void ProtocolPeer::dropConnectionAfterChunks(int count) { d->transfers->dropConnectionAfterChunks(count); }
+
+void ProtocolPeer::corruptNextChunk() { d->transfers->corruptNextChunk(); }
+
+// --- Intercom ---
+
+UserIntercomSummary ProtocolPeer::userIntercomSummary(qint64 userId) const { return d->intercom->summary(userId); }
+
+UserIntercomSummary ProtocolPeer::setUserIntercomSummary(const UserIntercomSummary& summary) {
+  return d->intercom->changeSummary(summary);
+}
+
+bool ProtocolPeer::receivesAudio(qint64 senderUserId, qint64 receiverUserId) const {
+  return d->intercom->receivesAudio(senderUserId, receiverUserId);
+}
+
+bool ProtocolPeer::receivesCamera(qint64 senderUserId, qint64 receiverUserId) const {
+  return d->intercom->receivesCamera(senderUserId, receiverUserId);
+}
+
+void ProtocolPeer::setVideoEcho(bool enabled) { d->intercom->setVideoEcho(enabled); }
+
+int ProtocolPeer::sendVideoFrame(qint64 senderUserId, const QueldaVideoFrame& videoFrame) {
+  return d->intercom->relayVideoFrame(senderUserId, videoFrame);
+}
+
+int ProtocolPeer::sendSvcVideoFrame(qint64 senderUserId, const SvcVideoFrame& svcVideoFrame) {
+  return d->intercom->relaySvcVideoFrame(senderUserId, svcVideoFrame);
 }
 
 // --- Faults of the data exchanges ---
@@ -594,8 +663,12 @@ void ProtocolPeer::onSocketDescriptor(qintptr descriptor) {
 
 void ProtocolPeer::onConnectionClosed(PeerConnection* connection) {
   const quint64 connectionId = connection->connectionId();
+  const qint64 userId = connection->userId();
   d->connections.remove(connectionId);
   d->sessions.detachConnection(connectionId);
+  if (userId >= 0 && connectionsOfUser(userId).isEmpty()) {
+    d->intercom->userWentOffline(userId);
+  }
   connection->deleteLater();
   qCDebug(peerLog) << "Peer connection" << connectionId << "closed";
   emit connectionClosed(connectionId);

@@ -91,6 +91,15 @@ void VoiceRelay::relayAudioFrame(const PeerSession& sender, const QByteArray& en
   if (!PeerMediaWire::readTransmitAudioFrameCommand(envelope, &frame)) {
     return;
   }
+  if (m_relay == PeerVoiceRelay::ByIntercom) {
+    const QByteArray event = PeerMediaWire::audioFrameEvent(sender.userId, audioChannelIdOf(sender.userId), frame);
+    for (const PeerSession& session : m_sessions->all()) {
+      if (session.userId != sender.userId && m_audioRoute && m_audioRoute(sender.userId, session.userId)) {
+        sendEnvelope(session, event);
+      }
+    }
+    return;
+  }
   const QByteArray event = PeerMediaWire::audioFrameEvent(sender.userId, m_audioChannelId, frame);
   const bool toSender = m_relay == PeerVoiceRelay::Echo || m_relay == PeerVoiceRelay::EchoAndOthers;
   const bool toOthers = m_relay == PeerVoiceRelay::ToOthers || m_relay == PeerVoiceRelay::EchoAndOthers;
@@ -100,6 +109,17 @@ void VoiceRelay::relayAudioFrame(const PeerSession& sender, const QByteArray& en
       sendEnvelope(session, event);
     }
   }
+}
+
+int VoiceRelay::audioChannelIdOf(qint64 senderUserId) {
+  // The receiving voice engine keeps one far-end channel per id, so each sender needs its own.
+  const auto it = m_channelOfSender.constFind(senderUserId);
+  if (it != m_channelOfSender.constEnd()) {
+    return *it;
+  }
+  const int channelId = int(m_channelOfSender.size()) + 1;
+  m_channelOfSender.insert(senderUserId, channelId);
+  return channelId;
 }
 
 void VoiceRelay::reject(const QString& reason) {

@@ -9,6 +9,7 @@
 
 #include "PeerTestFixture.h"
 #include "core/serialization/ArgList.h"
+#include "model_types/UserIntercomSummary.h"
 #include "network_util/AesCrypt.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/PingRequest.h"
@@ -18,6 +19,8 @@
 namespace {
 
 const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
+constexpr qint64 kCarolId = 503;
+const QString kCarolPassword = QStringLiteral("carol-secret-5521");
 
 // A logged-in user with its own UDP socket, as the client's voice link would be.
 struct VoiceUser {
@@ -213,4 +216,57 @@ TEST_F(PeerVoiceTest, ThePeerSendsAnyEnvelopeOrRawDatagramToAKnownEndpoint) {
   QSignalSpy ready(alice.socket.get(), &QUdpSocket::readyRead);
   ASSERT_TRUE(alice.socket->hasPendingDatagrams() || ready.wait());
   EXPECT_EQ(alice.socket->receiveDatagram().data(), QByteArrayLiteral("raw bytes"));
+}
+
+TEST_F(PeerVoiceTest, ByIntercomFramesReachOnlyListenersOfARoomTheSenderTalksToWithAChannelPerSender) {
+  constexpr qint64 kTeamRoomId = 7001;
+  constexpr qint64 kPairRoomId = 7002;
+  peer->addAccount(QStringLiteral("carol"), kCarolPassword, kCarolId);
+  peer->addRoom(PeerRoom{kTeamRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId, kCarolId}});
+  peer->addRoom(PeerRoom{kPairRoomId, QStringLiteral("Pair"), false, {kAliceId, kBobId}});
+  peer->setVoiceRelay(PeerVoiceRelay::ByIntercom);
+  VoiceUser alice = logIn(QStringLiteral("alice"), kAlicePassword);
+  VoiceUser bob = logIn(QStringLiteral("bob"), kBobPassword);
+  VoiceUser carol = logIn(QStringLiteral("carol"), kCarolPassword);
+  const QByteArray ping = PingRequest(Request::nextRequestId(), 1, 0).toByteArray(false);
+  for (VoiceUser* user : {&alice, &bob, &carol}) {
+    ASSERT_TRUE(sendAndWait(*user, PeerVoiceDatagram::clientDatagram(user->sessionId, user->key, ping)));
+  }
+  // Alice talks to the team; Bob listens there; Carol talks to the team too but listens nowhere;
+  // Alice listens only in the pair room, where nobody talks.
+  peer->setUserIntercomSummary(UserIntercomSummary(kAliceId, {kPairRoomId}, {kTeamRoomId}, {}, {}));
+  peer->setUserIntercomSummary(UserIntercomSummary(kBobId, {kTeamRoomId}, {}, {}, {}));
+  peer->setUserIntercomSummary(UserIntercomSummary(kCarolId, {}, {kTeamRoomId}, {}, {}));
+
+  // Bob is the one receiver of every frame; any other would have been queued before his was sent.
+  const auto speak = [&](VoiceUser& speaker, const QByteArray& frame, int* audioChannelId) {
+    ASSERT_TRUE(sendAndWait(speaker, PeerVoiceDatagram::clientDatagram(speaker.sessionId, speaker.key,
+                                                                       PeerMediaWire::transmitAudioFrameCommand(frame))));
+    qint64 senderUserId = 0;
+    QByteArray relayedFrame;
+    ASSERT_TRUE(PeerMediaWire::readAudioFrameEvent(receiveEnvelope(bob), &senderUserId, audioChannelId, &relayedFrame));
+    EXPECT_EQ(senderUserId, speaker.userId);
+    EXPECT_EQ(relayedFrame, frame);
+    EXPECT_FALSE(alice.socket->hasPendingDatagrams());
+    EXPECT_FALSE(carol.socket->hasPendingDatagrams());
+  };
+  int aliceChannel = -1;
+  int carolChannel = -1;
+  int aliceChannelAgain = -1;
+  speak(alice, QByteArrayLiteral("alice speaks"), &aliceChannel);
+  speak(carol, QByteArrayLiteral("carol speaks"), &carolChannel);
+  speak(alice, QByteArrayLiteral("alice again"), &aliceChannelAgain);
+  EXPECT_GT(aliceChannel, 0);
+  EXPECT_GT(carolChannel, 0);
+  EXPECT_NE(aliceChannel, carolChannel);
+  EXPECT_EQ(aliceChannelAgain, aliceChannel);
+
+  // Bob stops listening: Alice's next frame reaches nobody.
+  peer->setUserIntercomSummary(UserIntercomSummary(kBobId, {}, {}, {}, {}));
+  ASSERT_TRUE(sendAndWait(alice, PeerVoiceDatagram::clientDatagram(alice.sessionId, alice.key,
+                                                                   PeerMediaWire::transmitAudioFrameCommand("x"))));
+  // The relay pass is over once the frame is accepted, so any datagram would be queued by now.
+  EXPECT_FALSE(bob.socket->hasPendingDatagrams());
+  EXPECT_FALSE(alice.socket->hasPendingDatagrams());
+  EXPECT_FALSE(carol.socket->hasPendingDatagrams());
 }
