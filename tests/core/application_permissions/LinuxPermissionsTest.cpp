@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QList>
+
 #include <optional>
 
 #include "core/application_permissions/ApplicationPermissions.h"
