@@ -358,8 +358,9 @@ void PeerTransfers::chunk(PeerLink& link, const NetworkMessage& message) {
   withMessage<AttachmentChunkRequest>(message, [&](const AttachmentChunkRequest& request) {
     const Attachment attachment = readableAttachment(link.userId(), request.attachmentId());
     const auto refuse = [&](const QString& text) {
+      // The client drops an answer with a negative offset unread, so the refusal of one carries 0.
       m_replies->reply(link, AttachmentChunkResponse(request.requestId(), clientError(text), request.attachmentId(),
-                                                     request.dataChunkOffset(), QByteArray()));
+                                                     qMax<qint64>(0, request.dataChunkOffset()), QByteArray()));
     };
     if (attachment.isNull()) {
       refuse(kNoSuchAttachment);

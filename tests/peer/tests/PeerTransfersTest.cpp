@@ -453,7 +453,8 @@ TEST_F(PeerTransfersTest, DownloadsAreRefusedToStrangersAndForFilesNotReady) {
     const auto response = download(c.probe, c.attachmentId, c.offset, c.length);
     ASSERT_TRUE(response);
     EXPECT_EQ(response->error().errorCode(), ResponseErrorCode::ClientError);
-    EXPECT_EQ(response->offset(), c.offset);
+    // A negative offset cannot be echoed: the client would not read the answer.
+    EXPECT_EQ(response->offset(), qMax<qint64>(0, c.offset));
     EXPECT_TRUE(response->data().isEmpty());
   }
 }
