@@ -5,6 +5,7 @@
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
 #include "controller/impl/DiagnosticsInteractionRoutine.h"
+#include "controller/impl/IntercomInteractionRoutine.h"
 #include "controller/impl/LocalDataItemInteractionRoutine.h"
 #include "controller/impl/MiscInteractionRoutine.h"
 #include "controller/impl/PresenceStatusInteractionRoutine.h"
@@ -42,14 +43,14 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs)
   //    with the attachment upload issue.
   // 4: AttachmentMetadataParserInteractionRoutine, with the attachment events issue.
   // 5: AttachmentMiscInteractionRoutine, with the attachment events issue.
-  // 6: IntercomInteractionRoutine, with the intercom issue.
+  new IntercomInteractionRoutine(m_needs, this);
   new TypingStateInteractionRoutine(m_needs, this);
   new MiscInteractionRoutine(m_needs, this);
   new DiagnosticsInteractionRoutine(m_needs, this);
   new ServerPropertyInteractionRoutine(m_needs, this);
   new UserSessionInfoInteractionRoutine(m_needs, this);
   new PresenceStatusInteractionRoutine(m_needs, this);
-  // The video frame handling routine (video issue) is created after these.
+  // Camera frames are decoded by handlers that the intercom routine makes per sender.
 
   connect(m_needs, &ControllerNeeds::userSessionSettingsChanged, this, &ControllerImpl::onConfigUpdated);
   connect(m_network, &Network::networkStateChanged, this, &ControllerImpl::onNetworkStateChanged);
