@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QList>
+#include <QPair>
+#include <QString>
+
 #include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
 using href_tokenizer_impl::HrefTokenizerUrlParser;
