@@ -4,6 +4,9 @@
 
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
+#include "controller/impl/AttachmentMetadataParserInteractionRoutine.h"
+#include "controller/impl/AttachmentMiscInteractionRoutine.h"
+#include "controller/impl/AttachmentUploadInteractionRoutine.h"
 #include "controller/impl/DiagnosticsInteractionRoutine.h"
 #include "controller/impl/IntercomInteractionRoutine.h"
 #include "controller/impl/LocalDataItemInteractionRoutine.h"
@@ -39,10 +42,9 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs)
   // or event.
   new TextMessageInteractionRoutine(m_needs, this);
   new LocalDataItemInteractionRoutine(m_needs, this, this);
-  // 3: AttachmentUploadInteractionRoutine, kept as m_attachmentUploadInteractionRoutine, comes
-  //    with the attachment upload issue.
-  // 4: AttachmentMetadataParserInteractionRoutine, with the attachment events issue.
-  // 5: AttachmentMiscInteractionRoutine, with the attachment events issue.
+  m_attachmentUploadInteractionRoutine = new AttachmentUploadInteractionRoutine(m_needs, this);
+  new AttachmentMetadataParserInteractionRoutine(m_needs, this);
+  new AttachmentMiscInteractionRoutine(m_needs, this);
   new IntercomInteractionRoutine(m_needs, this);
   new TypingStateInteractionRoutine(m_needs, this);
   new MiscInteractionRoutine(m_needs, this);
@@ -86,13 +88,11 @@ const SyncProgressInfo& ControllerImpl::syncProgressInfo() const {
 }
 
 void ControllerImpl::startAttachFilesWorkflow(qint64 textMessageId, const QList<QString>& files) {
-  // Handed to the upload routine once the attachment upload issue brings it.
-  qWarning() << "Attachment upload is not available yet; files not attached to text message" << textMessageId
-             << files.size();
+  m_attachmentUploadInteractionRoutine->startAttachFilesWorkflow(textMessageId, files);
 }
 
 void ControllerImpl::startSendFilesWorkflow(qint64 roomId, const QList<QString>& files) {
-  qWarning() << "Attachment upload is not available yet; files not sent to room" << roomId << files.size();
+  m_attachmentUploadInteractionRoutine->startSendFilesWorkflow(roomId, files);
 }
 
 void ControllerImpl::onConfigUpdated() {

@@ -11,6 +11,7 @@ class ServerErrorEvent;
 
 namespace controller_impl {
 
+class AttachmentUploadInteractionRoutine;
 class Synchronizer;
 
 class ControllerImpl : public Controller {
@@ -40,8 +41,8 @@ class ControllerImpl : public Controller {
   Model* m_model;
   Network* m_network;
   QPointer<Synchronizer> m_synchronizer;
-  // The routine of the two file workflows; created with the upload issue.
-  QObject* m_attachmentUploadInteractionRoutine = nullptr;
+  // The routine of the two file workflows.
+  AttachmentUploadInteractionRoutine* m_attachmentUploadInteractionRoutine = nullptr;
 };
 
 }  // namespace controller_impl

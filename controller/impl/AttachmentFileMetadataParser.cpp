@@ -1,0 +1,45 @@
+#include "controller/impl/AttachmentFileMetadataParser.h"
+
+#include "controller/impl/MediaFileMetadataParser.h"
+#include "controller/impl/ThumbnailMaker.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "network/Network.h"
+#include "protocol/Request.h"
+#include "protocol/SetAttachmentThumbnailRequest.h"
+
+namespace controller_impl {
+
+AttachmentFileMetadataParser::AttachmentFileMetadataParser(const QString& filePath, qint64 attachmentId,
+                                                           Network* network, Engine* engine, QObject* parent)
+    : QObject(parent),
+      m_filePath(filePath),
+      m_attachmentId(attachmentId),
+      m_network(network),
+      m_mediaFileMetadataParser(new MediaFileMetadataParser(filePath, this)) {
+  connect(m_mediaFileMetadataParser, &MediaFileMetadataParser::finished, this,
+          &AttachmentFileMetadataParser::onMetadataReady);
+  connect(m_mediaFileMetadataParser, &MediaFileMetadataParser::finished, this, &QObject::deleteLater);
+  connect(engine, &Engine::engineEvent, this, &AttachmentFileMetadataParser::onEngineEvent);
+}
+
+void AttachmentFileMetadataParser::start() { m_mediaFileMetadataParser->start(); }
+
+void AttachmentFileMetadataParser::onMetadataReady(const MediaFileMetadata& metadata) {
+  if (m_attachmentId == -1 || metadata.picture().isNull())
+    return;
+  const QImage thumbnail = ThumbnailMaker::fromImage(metadata.picture(), DpiInfo());
+  const QByteArray pngData = ImageUtil::toPngData(thumbnail);
+  if (pngData.isEmpty())
+    return;
+  m_network->sendToServer(SetAttachmentThumbnailRequest(Request::nextRequestId(), m_attachmentId, pngData));
+}
+
+void AttachmentFileMetadataParser::onEngineEvent(const EngineEvent& event) {
+  if (event.type() != EngineEventType::AttachmentDeleted)
+    return;
+  if (static_cast<const AttachmentDeletedEngineEvent&>(event).attachmentId() == m_attachmentId)
+    m_attachmentId = -1;
+}
+
+}  // namespace controller_impl
