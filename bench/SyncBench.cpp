@@ -1,0 +1,253 @@
+// A first synchronisation of an empty profile: the whole client stack (database file, storage
+// cache, engine, model, controller, network) fetches every text message of its rooms from the
+// protocol peer over TLS on loopback. Printed as messages per second and as a ratio to a bare TLS
+// socket pair moving the same number of bytes in the same process, in the same run. The sizes vary
+// the message and room counts apart, so that cost growing faster than the data shows up.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "controller/Controller.h"
+#include "controller/ControllerNeeds.h"
+#include "controller/SyncProgressInfo.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/impl/EngineImpl.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model_types/UserSessionSettings.h"
+#include "network/Network.h"
+#include "network/UserLoginSettings.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/ProtocolPeer.h"
+
+namespace {
+
+constexpr qint64 kAlice = 501;
+constexpr qint64 kBob = 502;
+constexpr qint64 kFirstRoomId = 10'000;
+constexpr int kTimeoutMillis = 60 * 60 * 1000;
+const QString kPassword = QStringLiteral("Bench-Pa55word-2207");
+const QString kText = QStringLiteral("The build of the release branch is green again; the notes are in the wiki. Message");
+
+class BenchControllerNeeds : public ControllerNeeds {
+ public:
+  BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
+  Model* model() const override { return m_model; }
+  Network* network() const override { return m_network; }
+  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
+
+ private:
+  Model* m_model;
+  Network* m_network;
+};
+
+// One profile in a folder of its own, as the application shell builds it.
+struct Profile {
+  explicit Profile(const HostPort& server) {
+    networkNeeds = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
+    networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
+    network.reset(Network::createImpl(networkNeeds.get(), nullptr));
+    auto* database =
+        new StorageImpl(dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
+    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, network.get());
+    needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
+    controller.reset(Controller::createInstance(needs.get()));
+  }
+  ~Profile() {
+    controller.reset();
+    needs.reset();
+    model.reset();
+    network.reset();
+  }
+
+  QTemporaryDir dir;
+  std::unique_ptr<TestNetworkNeeds> networkNeeds;
+  std::unique_ptr<Network> network;
+  std::unique_ptr<Model> model;
+  std::unique_ptr<BenchControllerNeeds> needs;
+  std::unique_ptr<Controller> controller;
+};
+
+// The TLS server end of the bare pair: the peer's own certificate, so both ends do the same work.
+class BareTlsServer : public QTcpServer {
+ public:
+  QSslSocket* socket = nullptr;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    const PeerCredential& credential = PeerCertificates::forTestRun().credential(PeerCertificateKind::AuthoritySigned);
+    socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setLocalCertificateChain(credential.chain.isEmpty() ? QList<QSslCertificate>{credential.certificate}
+                                                                : credential.chain);
+    socket->setPrivateKey(credential.privateKey);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->startServerEncryption();
+  }
+};
+
+// Seconds to move this many bytes from a TLS server socket to a TLS client socket on loopback,
+// handshake excluded; negative on failure.
+double bareTlsSeconds(qint64 byteCount) {
+  BareTlsServer server;
+  if (!server.listen(QHostAddress::LocalHost))
+    return -1;
+  QSslSocket client;
+  QSslConfiguration configuration = client.sslConfiguration();
+  configuration.setCaCertificates({PeerCertificates::forTestRun().authorityCertificate()});
+  client.setSslConfiguration(configuration);
+  client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
+  if (!QTest::qWaitFor([&] { return client.isEncrypted() && server.socket && server.socket->isEncrypted(); }, 10'000))
+    return -1;
+  qint64 received = 0;
+  QObject::connect(&client, &QSslSocket::readyRead, &client, [&] { received += client.readAll().size(); });
+  const QByteArray chunk(256 * 1024, 'm');
+  qint64 written = 0;
+  // Keeps a few chunks queued, as a server streaming answers would, rather than one huge buffer.
+  const auto feed = [&] {
+    while (written < byteCount && server.socket->bytesToWrite() < 4 * chunk.size()) {
+      const qint64 n = std::min<qint64>(chunk.size(), byteCount - written);
+      server.socket->write(chunk.constData(), n);
+      written += n;
+    }
+  };
+  QObject::connect(server.socket, &QSslSocket::encryptedBytesWritten, server.socket, feed);
+  QElapsedTimer timer;
+  timer.start();
+  feed();
+  if (!QTest::qWaitFor([&] { return received >= byteCount; }, kTimeoutMillis))
+    return -1;
+  return timer.nsecsElapsed() / 1e9;
+}
+
+struct StageTimes {
+  QString text;
+  double atSeconds;
+};
+
+const char* runOnce(benchmark::State& state, int messageCount, int roomCount);
+
+// range(0): messages in all, range(1): rooms they are spread over evenly.
+void FirstSyncIntoEmptyProfile(benchmark::State& state) {
+  const int messageCount = int(state.range(0));
+  const int roomCount = int(state.range(1));
+  for (auto _ : state) {
+    const char* error = runOnce(state, messageCount, roomCount);
+    if (error) {
+      state.SkipWithError(error);
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * messageCount);
+}
+
+// One synchronisation with its counters; the error, or null.
+const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
+  {
+    ProtocolPeer peer;
+    peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
+    answerPingTimesRequests(peer);
+    for (int r = 0; r < roomCount; ++r) {
+      const qint64 roomId = kFirstRoomId + r;
+      peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
+      const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
+      peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom, 1'700'000'000'000LL + r * 1'000'000'000LL,
+                                   1000, kText);
+    }
+    if (!peer.start())
+      return "the peer did not start";
+    // What the peer writes to its sockets, after encryption: the bytes the bare pair moves too.
+    qint64 serverBytes = 0;
+    QSet<QSslSocket*> counted;
+    QObject::connect(&peer, &ProtocolPeer::connectionEncrypted, &peer, [&](quint64) {
+      for (QSslSocket* socket : peer.findChildren<QSslSocket*>()) {
+        if (counted.contains(socket))
+          continue;
+        counted.insert(socket);
+        QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
+      }
+    });
+
+    Profile profile(peer.serverAddress());
+    QElapsedTimer timer;
+    std::vector<StageTimes> stages;
+    bool done = false;
+    bool succeeded = false;
+    QObject::connect(profile.controller.get(), &Controller::syncProgressInfoChanged, profile.controller.get(), [&] {
+      const SyncProgressInfo info = profile.controller->syncProgressInfo();
+      if (stages.empty() || stages.back().text != info.displayText())
+        stages.push_back({info.displayText(), timer.nsecsElapsed() / 1e9});
+      if (!info.isInProgress() && info.progress() == 1.0) {
+        done = true;
+        succeeded = info.displayText() == QStringLiteral("Synchronization completed successfully");
+      }
+    });
+    timer.start();
+    profile.network->login();
+    if (!QTest::qWaitFor([&] { return done; }, kTimeoutMillis) || !succeeded)
+      return "the synchronisation did not complete";
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const qint64 stored = profile.model->engine()->textMessageEngine()->textMessageCount();
+    if (stored != messageCount)
+      return "the profile holds another number of messages";
+    const double bareSeconds = bareTlsSeconds(serverBytes);
+    state.SetIterationTime(seconds);
+    state.counters["msg_per_s"] = messageCount / seconds;
+    state.counters["MiB"] = serverBytes / 1048576.0;
+    state.counters["bare_tls_s"] = bareSeconds;
+    state.counters["x_bare_tls"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
+    std::fprintf(stderr, "  %d messages / %d rooms: stages", messageCount, roomCount);
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+      const double end = i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds;
+      std::fprintf(stderr, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
+    }
+    std::fprintf(stderr, "\n");
+  }
+  return nullptr;
+}
+
+BENCHMARK(FirstSyncIntoEmptyProfile)
+    ->Args({10'000, 50})
+    ->Args({10'000, 10})
+    ->Args({50'000, 50})
+    ->Args({100'000, 10})
+    ->Args({100'000, 50})
+    ->Args({100'000, 200})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  // The client checks the peer's certificate against the test authority, as the tests do.
+  PeerAuthorityTrust trust(PeerCertificates::forTestRun().authorityCertificate());
+  std::printf("First synchronisation of an empty profile over TLS on loopback; x_bare_tls is its time as a ratio to "
+              "a bare TLS socket pair moving the bytes the peer wrote, measured in the same run.\n");
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
