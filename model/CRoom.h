@@ -23,7 +23,6 @@ class CRoom : public QObject {
   LocalTypingStates* localTypingStates() const { return m_localTypingStates; }
   RemoteTypingStates* remoteTypingStates() const { return m_remoteTypingStates; }
   IntercomState* intercomState() const { return m_intercomState; }
-  // Null until the message search is built.
   TextMessageSearch* textMessageSearch() const { return m_textMessageSearch; }
   RoomRemoteControlSummary* roomRemoteControlSummary() const { return m_roomRemoteControlSummary; }
 

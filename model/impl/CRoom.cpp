@@ -3,6 +3,7 @@
 #include "model/IntercomState.h"
 #include "model/RoomPool.h"
 #include "model/RoomRemoteControlSummary.h"
+#include "model/TextMessageSearch.h"
 #include "model/TypingStates.h"
 
 // The parts are made and connected in this order, which is the order their events travel in.
@@ -10,13 +11,13 @@ CRoom::CRoom(qint64 roomId, RoomPool* pool) : QObject(pool), m_roomId(roomId), m
   m_localTypingStates = new LocalTypingStates(this);
   m_remoteTypingStates = new RemoteTypingStates(this);
   m_intercomState = new IntercomState(m_roomId, this);
-  // The text message search (room id, the model, this) is created here once it is built.
+  m_textMessageSearch = new TextMessageSearch(m_roomId, pool->model(), this);
   m_roomRemoteControlSummary = new RoomRemoteControlSummary(m_roomId, this);
 
   connect(m_localTypingStates, &TypingStates::modelEvent, this, &CRoom::modelEvent, Qt::DirectConnection);
   connect(m_remoteTypingStates, &TypingStates::modelEvent, this, &CRoom::modelEvent, Qt::DirectConnection);
   connect(m_intercomState, &IntercomState::modelEvent, this, &CRoom::modelEvent, Qt::DirectConnection);
-  // The text message search connects here once it is built.
+  connect(m_textMessageSearch, &TextMessageSearch::modelEvent, this, &CRoom::modelEvent, Qt::DirectConnection);
   connect(m_roomRemoteControlSummary, &RoomRemoteControlSummary::modelEvent, this, &CRoom::modelEvent,
           Qt::DirectConnection);
 }
