@@ -42,7 +42,6 @@ class Model : public QObject {
   MyUserWatcher* myUserWatcher() const { return m_myUserWatcher; }
   UserPool* userPool() const { return m_userPool; }
   RoomPool* roomPool() const { return m_roomPool; }
-  // Null until the attachment transfer pools are built.
   AttachmentUploadProgressPool* attachmentUploadProgressPool() const { return m_attachmentUploadProgressPool; }
   AttachmentDownloaderPool* attachmentDownloaderPool() const { return m_attachmentDownloaderPool; }
   UnreadTextMessagesSummaryWatcher* unreadTextMessagesSummaryWatcher() const {

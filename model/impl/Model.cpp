@@ -7,6 +7,8 @@
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/UserEngine.h"
+#include "model/AttachmentDownloaderPool.h"
+#include "model/AttachmentUploadProgressPool.h"
 #include "model/CRoom.h"
 #include "model/IntercomState.h"
 #include "model/ModelEvents.h"
@@ -27,8 +29,8 @@ Model::Model(const QString& userName, const ModelConfig& config, Engine* engine,
   m_myUserWatcher = new MyUserWatcher(m_userName, m_engine, m_network, this);
   m_userPool = new UserPool(this);
   m_roomPool = new RoomPool(this);
-  // The attachment upload progress pool (engine, parent this) and then the attachment downloader
-  // pool (this) are created here, in this order, once they are built.
+  m_attachmentUploadProgressPool = new AttachmentUploadProgressPool(m_engine, this);
+  m_attachmentDownloaderPool = new AttachmentDownloaderPool(this);
   m_unreadTextMessagesSummaryWatcher = new UnreadTextMessagesSummaryWatcher(this, this);
   m_masterUserIntercomSummary = UserIntercomSummary();
   m_pingTimes = PingTimes();
@@ -40,7 +42,10 @@ Model::Model(const QString& userName, const ModelConfig& config, Engine* engine,
   connect(m_myUserWatcher, &MyUserWatcher::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
   connect(m_userPool, &UserPool::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
   connect(m_roomPool, &RoomPool::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
-  // The two attachment pools connect here, in this order, once they are built.
+  connect(m_attachmentUploadProgressPool, &AttachmentUploadProgressPool::modelEvent, this, &Model::onModelEvent,
+          Qt::DirectConnection);
+  connect(m_attachmentDownloaderPool, &AttachmentDownloaderPool::modelEvent, this, &Model::onModelEvent,
+          Qt::DirectConnection);
   connect(m_navigationHistory, &NavigationHistory::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
 }
 
