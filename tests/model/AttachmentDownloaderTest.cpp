@@ -220,8 +220,11 @@ TEST_F(AttachmentDownloaderTest, DISABLED_ADroppedConnectionIsSurvivedByTheTenSe
 
   // The requests lost with the connection hold the window until they expire; the ten-second
   // restart then asks again from the partial size.
+  // In two steps, with the loop running between them, so the connection's pings keep it alive.
   clearEvents();
-  advance(kStallRecoveryMillis);
+  advance(kStallRecoveryMillis - AttachmentDownloader::DownloadTimeoutMillis);
+  waitUntil([&] { return !m_askedOffsets.isEmpty(); }, 2000);
+  advance(AttachmentDownloader::DownloadTimeoutMillis);
   EXPECT_GE(countOf(ModelEventType::AttachmentDownloaderStateChanged), 2) << "Paused, then InProgress again";
   ASSERT_TRUE(waitForCompletion(attachment.attachmentId()));
   EXPECT_TRUE(m_askedOffsets.contains(partialSize));
@@ -337,29 +340,36 @@ TEST_F(AttachmentDownloaderTest, ServerFileNamesNeverLeadOutOfTheDownloadFolder)
   EXPECT_EQ(QDir(downloads()).entryList(QDir::Files | QDir::Hidden).size(), safe.size());
 }
 
-TEST_F(AttachmentDownloaderTest, DISABLED_PausingAndResumingContinueAtTheDownloadedSize) {
+TEST_F(AttachmentDownloaderTest, PausingAndResumingContinueAtTheDownloadedSize) {
   serveChunksHere();
-  m_answerLimit = 1;
   createDownloadingModel();
   ASSERT_TRUE(logIn());
-  const QByteArray content = contentOf(500'001);
+  const QByteArray content = contentOf(900'001);
   const Attachment attachment = seed(QStringLiteral("paused.bin"), content);
   const QString path = downloadPath(QStringLiteral("paused.bin"));
+  // Paused by the user as the first chunk lands; the answers still in flight are dropped.
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::AttachmentDownloadProgress &&
+        task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Active && m_answered == 1)
+      m_engine->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
+          AttachmentDownloadTask(attachment.attachmentId(), path, AttachmentDownloadTaskState::Paused));
+  });
   startDownload(attachment.attachmentId(), path);
-  ASSERT_TRUE(waitUntil([&] { return m_answered == 1 && downloadedSize(attachment.attachmentId()) == m_servedBytes; }));
-  const qint64 pausedSize = m_servedBytes;
-
-  m_engine->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
-      AttachmentDownloadTask(attachment.attachmentId(), path, AttachmentDownloadTaskState::Paused));
+  ASSERT_TRUE(waitUntil([&] { return task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Paused; }));
   EXPECT_EQ(downloader(attachment.attachmentId())->state(), AttachmentDownloaderState::Paused);
-  m_answerLimit = -1;
+  const qint64 pausedSize = downloadedSize(attachment.attachmentId());
+  ASSERT_TRUE(waitUntil([&] { return m_answered == m_askedOffsets.size(); }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(downloadedSize(attachment.attachmentId()), pausedSize) << "nothing is written while paused";
+  EXPECT_FALSE(QFile::exists(path));
+
   m_askedOffsets.clear();
   m_engine->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
       AttachmentDownloadTask(attachment.attachmentId(), path, AttachmentDownloadTaskState::Active));
   EXPECT_EQ(downloader(attachment.attachmentId())->state(), AttachmentDownloaderState::InProgress);
-  advance(kStallRecoveryMillis);  // the request left unanswered before the pause expires
   ASSERT_TRUE(waitForCompletion(attachment.attachmentId()));
-  EXPECT_TRUE(m_askedOffsets.contains(pausedSize));
+  ASSERT_FALSE(m_askedOffsets.isEmpty());
+  EXPECT_EQ(m_askedOffsets.first(), pausedSize);
   EXPECT_FALSE(m_askedOffsets.contains(0));
   EXPECT_EQ(readFile(path), content);
 }
