@@ -332,6 +332,14 @@ TEST_F(IntercomRoutineTest, ScalableFramesAreConfirmedAndDecodedPerSenderButNotO
   // A frame that did not read clears the picture at once.
   peer->sendToUser(kAlice, SvcVideoFrameEvent(eventId + 9, kBob, SvcVideoFrame()));
   ASSERT_TRUE(waitUntil([&] { return alice->user(kBob)->videoFrame().isNull(); }));
+
+  // With the video echo on, my own frames are shown as well.
+  alice->needs->changeSettings(UserSessionSettings(false, false, true));
+  peer->sendToUser(kAlice, SvcVideoFrameEvent(eventId + 10, kAlice,
+                                              SvcVideoFrame(1, true, {SvcVideoFrameLayer(kFrameSize, 300, encoded.at(0))},
+                                                            kFrameSize)));
+  ASSERT_TRUE(waitUntil([&] { return !alice->user(kAlice)->videoFrame().isNull(); }));
+  EXPECT_EQ(alice->routine()->decoderStreamHandlers().keys(), (QList<qint64>{kAlice, kBob}));
 }
 
 TEST_F(IntercomRoutineTest, PlainFramesFollowTheRoutesWaitForAKeyFrameAndEndWithTheSendersStream) {
