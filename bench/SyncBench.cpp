@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -100,6 +101,7 @@ class BareTlsServer : public QTcpServer {
                                                                 : credential.chain);
     socket->setPrivateKey(credential.privateKey);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->startServerEncryption();
   }
 };
@@ -111,6 +113,7 @@ double bareTlsSeconds(qint64 byteCount) {
   if (!server.listen(QHostAddress::LocalHost))
     return -1;
   QSslSocket client;
+  client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
   QSslConfiguration configuration = client.sslConfiguration();
   configuration.setCaCertificates({PeerCertificates::forTestRun().authorityCertificate()});
   client.setSslConfiguration(configuration);
@@ -183,6 +186,10 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
         if (counted.contains(socket))
           continue;
         counted.insert(socket);
+        // The peer leaves Nagle's algorithm on: the tail of every answer larger than a segment
+        // would wait for the client's delayed acknowledgement (40 ms on Linux), which is the
+        // peer's cost, not the client's. The client's own socket has it off.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
       }
     });
@@ -215,12 +222,12 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     state.counters["MiB"] = serverBytes / 1048576.0;
     state.counters["bare_tls_s"] = bareSeconds;
     state.counters["x_bare_tls"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
-    std::fprintf(stderr, "  %d messages / %d rooms: stages", messageCount, roomCount);
+    std::fprintf(stdout, "  %d messages / %d rooms: stages", messageCount, roomCount);
     for (std::size_t i = 0; i < stages.size(); ++i) {
       const double end = i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds;
-      std::fprintf(stderr, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
+      std::fprintf(stdout, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
     }
-    std::fprintf(stderr, "\n");
+    std::fprintf(stdout, "\n");
   }
   return nullptr;
 }
@@ -240,6 +247,10 @@ BENCHMARK(FirstSyncIntoEmptyProfile)
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
+  // A line per message sent and received is the debug build's, not the synchronisation's cost.
+  // SYNC_BENCH_LOG keeps them, for a timeline of the exchanges (QT_MESSAGE_PATTERN="%{time process} %{message}").
+  if (!qEnvironmentVariableIsSet("SYNC_BENCH_LOG"))
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;
