@@ -16,6 +16,7 @@
 #include "controller/impl/Synchronizer.h"
 #include "controller/impl/TextMessageInteractionRoutine.h"
 #include "controller/impl/TypingStateInteractionRoutine.h"
+#include "controller/impl/UserPictureSyncRoutine.h"
 #include "controller/impl/UserSessionInfoInteractionRoutine.h"
 #include "engine/Engine.h"
 #include "engine/ServerPropertyEngine.h"
@@ -67,8 +68,10 @@ ControllerImpl::~ControllerImpl() = default;
 void ControllerImpl::startSyncCycle() {
   // Deleted at once, so that no routine of the old cycle sends anything after the new one began.
   delete m_synchronizer.data();
+  stopUserPictureSync();
   m_synchronizer = new Synchronizer(m_needs, this);
   connect(m_synchronizer, &Synchronizer::syncProgressInfoChanged, this, &Controller::syncProgressInfoChanged);
+  connect(m_synchronizer, &Synchronizer::userPictureSyncDue, this, &ControllerImpl::startUserPictureSync);
   m_synchronizer->startAndDeleteLater();
 }
 
@@ -80,6 +83,18 @@ void ControllerImpl::startForceSyncUsers() {
                                 user.properties(), user.createdUtcMillis(), user.lastModifiedUtcMillis() + 1));
   }
   startSyncCycle();
+}
+
+void ControllerImpl::startUserPictureSync() {
+  stopUserPictureSync();
+  m_userPictureSyncRoutine = new UserPictureSyncRoutine(m_needs, this);
+  connect(m_userPictureSyncRoutine, &AbstractSyncRoutine::finished, m_userPictureSyncRoutine, &QObject::deleteLater);
+  m_userPictureSyncRoutine->start();
+}
+
+void ControllerImpl::stopUserPictureSync() {
+  // At once, like the cycle: a routine of an old cycle must not write or send anything more.
+  delete m_userPictureSyncRoutine.data();
 }
 
 const SyncProgressInfo& ControllerImpl::syncProgressInfo() const {
@@ -108,6 +123,7 @@ void ControllerImpl::onNetworkStateChanged() {
   switch (m_network->networkState().value()) {
     case NetworkState::Offline:
     case NetworkState::ServerUnreachable:
+      stopUserPictureSync();
       m_model->onLoggedOut();
       break;
     case NetworkState::LoggedIn:

@@ -13,6 +13,7 @@ namespace controller_impl {
 
 class AttachmentUploadInteractionRoutine;
 class Synchronizer;
+class UserPictureSyncRoutine;
 
 class ControllerImpl : public Controller {
   Q_OBJECT
@@ -31,16 +32,19 @@ class ControllerImpl : public Controller {
   void onConfigUpdated();
   void onNetworkStateChanged();
   void onIncomingMessage(const NetworkMessage& message);
+  void startUserPictureSync();
 
  private:
   void process(const ServerErrorEvent& event);
   void process(const DataSyncRequiredEvent& event);
   void sendUserSessionSettings();
+  void stopUserPictureSync();
 
   ControllerNeeds* m_needs;
   Model* m_model;
   Network* m_network;
   QPointer<Synchronizer> m_synchronizer;
+  QPointer<UserPictureSyncRoutine> m_userPictureSyncRoutine;
   // The routine of the two file workflows.
   AttachmentUploadInteractionRoutine* m_attachmentUploadInteractionRoutine = nullptr;
 };

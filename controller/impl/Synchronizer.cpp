@@ -6,7 +6,6 @@
 #include "controller/impl/AttachmentSyncRoutine.h"
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
-#include "controller/impl/UserPictureSyncRoutine.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
@@ -44,9 +43,7 @@ void Synchronizer::onAllUsersAndRelatedRoomsSyncRoutineFinished() {
   retireFinishedRoutine();
 
   // Runs beside the text messages on its own; its progress is not the cycle's.
-  auto* pictureRoutine = new UserPictureSyncRoutine(m_needs, nullptr);
-  connect(pictureRoutine, &AbstractSyncRoutine::finished, pictureRoutine, &QObject::deleteLater);
-  pictureRoutine->start();
+  emit userPictureSyncDue();
 
   auto* routine = new TextMessageSyncRoutine(m_needs, this);
   routine->setProgressInterval(ProgressInterval(0.06, 0.9));

@@ -23,6 +23,9 @@ class Synchronizer : public QObject {
 
  signals:
   void syncProgressInfoChanged();
+  // The user pictures are due: the controller runs them beside the text messages and owns the
+  // routine, so that a new cycle or a lost connection ends it.
+  void userPictureSyncDue();
 
  public slots:
   void onAllUsersAndRelatedRoomsSyncRoutineFinished();

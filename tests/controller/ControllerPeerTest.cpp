@@ -27,6 +27,7 @@
 #include "protocol/TextMessageSummaryChecksumsResponse.h"
 #include "protocol/TypingStateBroadcast.h"
 #include "controller/impl/AbstractSyncRoutine.h"
+#include "controller/impl/UserPictureSyncRoutine.h"
 #include "model_types/LocalDataItemDataType.h"
 #include "support/LogCapture.h"
 #include "tests/peer/PeerLink.h"
@@ -254,4 +255,26 @@ TEST_F(ControllerPeerTest, ADataSyncRequiredEventRestartsTheCycleFromTheBeginnin
   ASSERT_TRUE(client->waitForCycleEnd(before));
   EXPECT_EQ(client->progress.at(before), SyncProgressInfo(true, 0.01, QStringLiteral("Synchronizing Users and Rooms")));
   expectSameAsPeer(*client, kAlice);
+}
+
+TEST_F(ControllerPeerTest, ThePictureRoutineEndsWithTheConnectionAndIsNeverKeptTwice) {
+  auto client = makeClient(QStringLiteral("alice"));
+  const auto pictureRoutines = [&] {
+    return client->controller->findChildren<controller_impl::UserPictureSyncRoutine*>().size();
+  };
+  // Bob's picture is still to be fetched when the connection goes.
+  peer->closeConnectionAfterAnswers(NetworkMessageType::UserPicturesChecksumResponse, 1);
+  client->network->login();
+  ASSERT_TRUE(waitUntil([&] { return client->network->networkState().isOfflineOrServerUnreachable(); }));
+  EXPECT_EQ(pictureRoutines(), 0);
+  EXPECT_EQ(client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob), -1);
+
+  client->network->logout();
+  ASSERT_TRUE(client->loginAndSync());
+  EXPECT_LE(pictureRoutines(), 1);
+  // A new cycle replaces the routine of the old one rather than adding a second.
+  client->controller->startSyncCycle();
+  EXPECT_EQ(pictureRoutines(), 0);
+  EXPECT_TRUE(waitUntil([&] { return client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob) != -1; }));
+  EXPECT_LE(pictureRoutines(), 1);
 }
