@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <functional>
 
 #include "model_types/TextMessage.h"

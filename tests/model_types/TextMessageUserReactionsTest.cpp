@@ -1,6 +1,8 @@
 // Reactions: one reaction, a group of one emoji, and all groups of a message.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
 #include <QDebug>
 
 #include "core/serialization/ArgList.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <functional>
 
 #include "media/voice_engine/VoipConfig.h"
