@@ -1,0 +1,137 @@
+// My intercom switches, the remote-control summary of a room and the two intercom watchers.
+#include <QSignalSpy>
+
+#include "ModelFixture.h"
+#include "model/CRoom.h"
+#include "model/CUser.h"
+#include "model/IntercomRoutesWatcher.h"
+#include "model/IntercomState.h"
+#include "model/RoomIntercomSummaryWatcher.h"
+#include "model/RoomPool.h"
+#include "model/RoomRemoteControlSummary.h"
+#include "model/UserPool.h"
+
+TEST(IntercomStateTest, EachSwitchThatChangesIsAnnouncedOnItsOwn) {
+  IntercomState state(42, nullptr);
+  QSignalSpy spy(&state, &IntercomState::modelEvent);
+  EXPECT_FALSE(state.isAnyEnabled());
+  state.setListenEnabled(false);
+  EXPECT_EQ(spy.count(), 0);
+  state.setListenEnabled(true);
+  EXPECT_EQ(spy.count(), 1);
+  state.setAllEnabled(true);
+  EXPECT_EQ(spy.count(), 4);
+  EXPECT_TRUE(state.isTalkEnabled() && state.isWatchVideoEnabled() && state.isVideoStreamEnabled());
+  state.setAllEnabled(true);
+  EXPECT_EQ(spy.count(), 4);
+  state.setVideoStreamEnabled(false);
+  state.setWatchVideoEnabled(false);
+  state.setTalkEnabled(false);
+  EXPECT_EQ(spy.count(), 7);
+  EXPECT_TRUE(state.isAnyEnabled());
+  EXPECT_EQ(state.toString(), "QString IntercomState[m_roomId=42, m_isListenEnabled=true, m_isTalkEnabled=false, "
+                              "m_isWatchVideoEnabled=false, m_isVideoStreamEnabled=false]");
+}
+
+TEST(RoomRemoteControlSummaryTest, AllowersAreKeptOnlyWithUsersAndChangesAnnouncedOnce) {
+  RoomRemoteControlSummary summary(9, nullptr);
+  QSignalSpy spy(&summary, &RoomRemoteControlSummary::modelEvent);
+  const struct {
+    qint64 allower;
+    FlatSet<qint64> users;
+    int eventsAfter;
+  } steps[] = {
+      {7, {3, 5}, 1}, {7, {3, 5}, 1}, {7, {3}, 2}, {8, {1}, 3}, {7, {}, 4}, {7, {}, 4},
+  };
+  for (const auto& step : steps) {
+    summary.setRemoteControlEnabled(step.allower, step.users);
+    EXPECT_EQ(spy.count(), step.eventsAfter);
+  }
+  EXPECT_TRUE(summary.usersInControl(7).isEmpty());
+  EXPECT_TRUE(summary.isRemoteControlEnabled(8, 1));
+  EXPECT_FALSE(summary.isRemoteControlEnabled(8, 2));
+  EXPECT_FALSE(summary.isRemoteControlEnabled(99, 1));
+  summary.clearSummary();
+  EXPECT_EQ(spy.count(), 5);
+  summary.clearSummary();
+  EXPECT_EQ(spy.count(), 5);
+}
+
+TEST(RoomIntercomSummaryTest, NullByDefaultActiveWhenAnybodyTakesPart) {
+  const RoomIntercomSummary null;
+  EXPECT_TRUE(null.isNull());
+  EXPECT_EQ(null.roomId(), 0);
+  EXPECT_FALSE(null.isActive());
+  const RoomIntercomSummary quiet(4, {}, {}, {}, {});
+  EXPECT_FALSE(quiet.isNull());
+  EXPECT_FALSE(quiet.isActive());
+  EXPECT_NE(quiet, null);
+  EXPECT_TRUE(RoomIntercomSummary(4, {}, {}, {}, {2}).isActive());
+  EXPECT_NE(RoomIntercomSummary(4, {1}, {}, {}, {}), RoomIntercomSummary(4, {}, {1}, {}, {}));
+  EXPECT_EQ(RoomIntercomSummary(4, {1, 2}, {}, {3}, {}).toString(),
+            "QString RoomIntercomSummary[m_roomId=4, m_listenInRoomUserIds={1,2}, m_talkToRoomUserIds={}, "
+            "m_watchVideoInRoomUserIds={3}, m_streamVideoToRoomUserIds={}]");
+}
+
+class IntercomWatchersTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    createMeAndRoom();
+    createRoom(42, {1, 2});
+    createModel();
+  }
+  CUser* user(qint64 userId) const { return model()->userPool()->getOrCreateCUser(userId); }
+};
+
+TEST_F(IntercomWatchersTest, ARoomSummaryFollowsTheMembersSummariesThatTouchTheRoom) {
+  RoomIntercomSummaryWatcher* watcher = RoomIntercomSummaryWatcher::instance(10, model());
+  EXPECT_EQ(RoomIntercomSummaryWatcher::instance(10, model()), watcher);
+  EXPECT_NE(RoomIntercomSummaryWatcher::instance(42, model()), watcher);
+  EXPECT_EQ(watcher->parent(), model());
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(10, {}, {}, {}, {}));
+  QSignalSpy changed(watcher, &RoomIntercomSummaryWatcher::changed);
+
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {}, {}, {}, {10}));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(10, {}, {}, {}, {2}));
+  user(3)->setUserIntercomSummary(UserIntercomSummary(3, {10}, {10}, {10}, {}));
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(10, {3}, {3}, {3}, {2}));
+  EXPECT_EQ(changed.count(), 2);
+
+  // User 2 is a member of room 42 too, but this change does not touch room 42.
+  QSignalSpy changed42(RoomIntercomSummaryWatcher::instance(42, model()), &RoomIntercomSummaryWatcher::changed);
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {10}, {}, {}, {10}));
+  EXPECT_EQ(changed42.count(), 0);
+  EXPECT_EQ(changed.count(), 3);
+}
+
+TEST_F(IntercomWatchersTest, TheAudioRouteExistsWhileSomebodyElseListensWhereITalk) {
+  IntercomRoutesWatcher* routes = IntercomRoutesWatcher::instance(model());
+  EXPECT_EQ(IntercomRoutesWatcher::instance(model()), routes);
+  QSignalSpy changed(routes, &IntercomRoutesWatcher::changed);
+  CRoom* room10 = model()->roomPool()->getOrCreateCRoom(10);
+  CRoom* room42 = model()->roomPool()->getOrCreateCRoom(42);
+  ASSERT_TRUE(room10 && room42);
+  room10->intercomState()->setTalkEnabled(true);
+  room42->intercomState()->setTalkEnabled(true);
+  room42->intercomState()->setVideoStreamEnabled(true);
+  EXPECT_EQ(changed.count(), 0);  // my switches alone do not recompute
+
+  // My own summary listening where I talk is no route.
+  user(1)->setUserIntercomSummary(UserIntercomSummary(1, {10}, {10, 42}, {}, {42}));
+  EXPECT_FALSE(routes->hasAudioRoute());
+  EXPECT_EQ(changed.count(), 0);
+
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {42}, {}, {}, {}));
+  EXPECT_TRUE(routes->hasAudioRoute());
+  EXPECT_FALSE(routes->hasVideoRoute());
+  EXPECT_EQ(changed.count(), 1);
+  user(3)->setUserIntercomSummary(UserIntercomSummary(3, {}, {}, {42}, {}));
+  EXPECT_TRUE(routes->hasVideoRoute());
+  EXPECT_EQ(changed.count(), 2);
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {}, {}, {}, {}));
+  EXPECT_FALSE(routes->hasAudioRoute());
+  EXPECT_TRUE(routes->hasVideoRoute());
+  EXPECT_EQ(changed.count(), 3);
+}

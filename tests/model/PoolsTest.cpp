@@ -1,0 +1,289 @@
+// Runtime users and rooms: created on first request for the users and rooms the client can know,
+// their state changes announced through the pools, snapshots and frames dropped on the clock.
+#include <QSignalSpy>
+
+#include "ModelFixture.h"
+#include "model/CRoom.h"
+#include "model/CUser.h"
+#include "model/IntercomState.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model/RoomRemoteControlSummary.h"
+#include "model/TypingStates.h"
+#include "model/UserPool.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+QImage picture(Qt::GlobalColor color) {
+  QImage image(4, 4, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+}  // namespace
+
+class PoolsTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    createMeAndRoom();
+    createModel();
+  }
+  UserPool* users() const { return model()->userPool(); }
+  RoomPool* rooms() const { return model()->roomPool(); }
+};
+
+TEST_F(PoolsTest, AUserIsCreatedOnceAndAnnouncedOnTheModelAfterItIsInThePool) {
+  QSignalSpy poolSpy(users(), &UserPool::modelEvent);
+  CUser* found = nullptr;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::CUserCreated)
+      found = users()->findCUser(static_cast<const CUserCreatedModelEvent&>(event).m_userId);
+  });
+  CUser* first = users()->getOrCreateCUser(2);
+  CUser* second = users()->getOrCreateCUser(2);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(found, first);
+  EXPECT_EQ(first->parent(), users());
+  EXPECT_EQ(eventTexts(), QStringList{"CUserCreatedModelEvent[..]"});
+  EXPECT_EQ(poolSpy.count(), 0);  // straight on the model, not through the pool
+  EXPECT_EQ(first->presenceStatus(), PresenceStatus::Undefined);
+  EXPECT_EQ(first->userIntercomSummary(), UserIntercomSummary(2, {}, {}, {}, {}));
+  EXPECT_TRUE(first->cameraSnapshot().isNull());
+  EXPECT_TRUE(first->videoFrame().isNull());
+  EXPECT_TRUE(first->pingScores().isEmpty());
+}
+
+TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUser) {
+  const struct {
+    qint64 userId;
+    bool allowed;
+  } cases[] = {{1, true}, {2, true}, {3, true}, {4, false}, {99, false}, {-1, false}};
+  for (const auto& c : cases) {
+    clearEvents();
+    LogCapture log;
+    EXPECT_EQ(users()->canBeCUser(c.userId), c.allowed) << c.userId;
+    EXPECT_EQ(users()->getOrCreateCUser(c.userId) != nullptr, c.allowed) << c.userId;
+    EXPECT_EQ(countOf(ModelEventType::CUserCreated), c.allowed ? 1 : 0) << c.userId;
+    EXPECT_EQ(log.contains(QtWarningMsg, "No runtime user for userId="), !c.allowed) << c.userId;
+  }
+  EXPECT_EQ(users()->cUsers().size(), 3);
+
+  // The pools follow the stored memberships: joining a room makes a user possible, and a runtime
+  // user once made stays when its memberships go.
+  addMember(4, 10);
+  EXPECT_NE(users()->getOrCreateCUser(4), nullptr);
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 10);
+  EXPECT_FALSE(users()->canBeCUser(3));
+  EXPECT_NE(users()->getOrCreateCUser(3), nullptr);
+  m_engine->userEngine()->deleteUserByUserId(2);
+  EXPECT_NE(users()->findCUser(2), nullptr);
+}
+
+TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoom) {
+  createRoom(20, {2});
+  const struct {
+    qint64 roomId;
+    bool allowed;
+  } cases[] = {{10, true}, {20, false}, {99, false}};
+  for (const auto& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(rooms()->getOrCreateCRoom(c.roomId) != nullptr, c.allowed) << c.roomId;
+    EXPECT_EQ(log.contains(QtWarningMsg, "No runtime room for roomId="), !c.allowed) << c.roomId;
+  }
+  EXPECT_EQ(rooms()->rooms().size(), 1);
+  EXPECT_TRUE(m_events.isEmpty());  // a new room is not announced
+
+  addMember(1, 20);
+  CRoom* room20 = rooms()->getOrCreateCRoom(20);
+  ASSERT_NE(room20, nullptr);
+  // A room deleted from the local data keeps its runtime room until the model goes.
+  m_engine->roomEngine()->deleteRoomByRoomId(20);
+  EXPECT_EQ(rooms()->findCRoomByRoomId(20), room20);
+  EXPECT_EQ(rooms()->getOrCreateCRoom(20), room20);
+}
+
+using PoolsWithoutMyUserTest = ModelFixture;
+
+TEST_F(PoolsWithoutMyUserTest, BeforeMyUserIsKnownNoRoomCanBeMadeButMembersStillCan) {
+  createUser(2, QStringLiteral("bob"));
+  createRoom(10, {2});
+  createModel(QStringLiteral("me"));
+  EXPECT_EQ(model()->roomPool()->getOrCreateCRoom(10), nullptr);
+  EXPECT_FALSE(model()->userPool()->canBeCUser(-1));
+  EXPECT_NE(model()->userPool()->getOrCreateCUser(2), nullptr);
+  createUser(1, QStringLiteral("me"));
+  addMember(1, 10);
+  EXPECT_NE(model()->roomPool()->getOrCreateCRoom(10), nullptr);
+}
+
+TEST_F(PoolsTest, ARoomHasItsPartsMadeOnceAndLookupsDoNotCreate) {
+  EXPECT_EQ(rooms()->findCRoomByRoomId(10), nullptr);
+  CRoom* room = rooms()->getOrCreateCRoom(10);
+  ASSERT_NE(room, nullptr);
+  EXPECT_EQ(rooms()->getOrCreateCRoom(10), room);
+  EXPECT_EQ(room->roomId(), 10);
+  EXPECT_EQ(room->roomPool(), rooms());
+  EXPECT_EQ(room->parent(), rooms());
+  const QObjectList parts = {room->localTypingStates(), room->remoteTypingStates(), room->intercomState(),
+                             room->textMessageSearch(), room->roomRemoteControlSummary()};
+  EXPECT_EQ(room->children(), parts);
+  EXPECT_EQ(room->textMessageSearch()->roomId(), 10);
+  EXPECT_EQ(room->intercomState()->roomId(), 10);
+  EXPECT_EQ(room->roomRemoteControlSummary()->roomId(), 10);
+  EXPECT_EQ(rooms()->findCRoomByRoomId(4), nullptr);
+  EXPECT_EQ(rooms()->rooms().size(), 1);
+
+  // The parts' events travel through the room and the pool.
+  QSignalSpy roomSpy(room, &CRoom::modelEvent);
+  QSignalSpy poolSpy(rooms(), &RoomPool::modelEvent);
+  room->roomRemoteControlSummary()->setRemoteControlEnabled(2, {3});
+  EXPECT_EQ(roomSpy.count(), 1);
+  EXPECT_EQ(poolSpy.count(), 1);
+  EXPECT_EQ(eventTexts(), QStringList{"RoomRemoteControlSummaryChangedModelEvent[m_roomId=10]"});
+
+  rooms()->deleteRoom(10);
+  EXPECT_EQ(rooms()->findCRoomByRoomId(10), nullptr);
+  EXPECT_TRUE(rooms()->rooms().isEmpty());
+}
+
+TEST_F(PoolsTest, TheSearchPhraseIsAnnouncedOnEveryCallAndClearEmptiesIt) {
+  ASSERT_NE(rooms()->getOrCreateCRoom(10), nullptr);
+  rooms()->setRoomsSearchPhrase(QStringLiteral("abc"));
+  rooms()->setRoomsSearchPhrase(QString());
+  rooms()->setRoomsSearchPhrase(QString());
+  EXPECT_EQ(countOf(ModelEventType::RoomsSearchCriteriaChanged), 3);
+  rooms()->setRoomsSearchPhrase(QStringLiteral("x"));
+  QString newPhrase = "-";
+  QString oldPhrase = "-";
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::RoomsSearchCriteriaChanged)
+      return;
+    const auto& changed = static_cast<const RoomsSearchCriteriaChangedModelEvent&>(event);
+    newPhrase = changed.m_roomsSearchPhrase;
+    oldPhrase = changed.m_oldRoomsSearchPhrase;
+  });
+  rooms()->clear();
+  EXPECT_TRUE(rooms()->rooms().isEmpty());
+  EXPECT_EQ(newPhrase, "");
+  EXPECT_EQ(oldPhrase, "x");
+  EXPECT_EQ(rooms()->roomsSearchPhrase(), "");
+}
+
+TEST_F(PoolsTest, PresenceChangesAreAnnouncedOnceAndGoingOfflineDropsTheSnapshot) {
+  CUser* bob = users()->getOrCreateCUser(2);
+  ASSERT_NE(bob, nullptr);
+  users()->setPresenceStatuses({{2, PresenceStatus::Away}, {3, PresenceStatus::Available}, {77, PresenceStatus::Away}});
+  EXPECT_EQ(users()->findCUser(3), nullptr);
+  EXPECT_EQ(users()->findCUser(77), nullptr);
+  EXPECT_EQ(bob->presenceStatus(), PresenceStatus::Away);
+  clearEvents();
+  bob->setPresenceStatus(PresenceStatus::Away);
+  EXPECT_TRUE(m_events.isEmpty());
+
+  bob->setPresenceStatus(PresenceStatus::Available);
+  bob->setCameraSnapshot(picture(Qt::red));
+  clearEvents();
+  PresenceStatus seenNew = PresenceStatus::Undefined;
+  PresenceStatus seenOld = PresenceStatus::Undefined;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::PresenceStatusChanged)
+      return;
+    const auto& changed = static_cast<const PresenceStatusChangedModelEvent&>(event);
+    seenNew = changed.m_presenceStatus;
+    seenOld = changed.m_oldPresenceStatus;
+  });
+  bob->setPresenceStatus(PresenceStatus::Offline);
+  EXPECT_EQ(eventTypes(), (QList<ModelEventType::Value>{ModelEventType::PresenceStatusChanged,
+                                                          ModelEventType::CameraSnapshotChanged}));
+  EXPECT_EQ(seenNew, PresenceStatus::Offline);
+  EXPECT_EQ(seenOld, PresenceStatus::Available);
+  EXPECT_TRUE(bob->cameraSnapshot().isNull());
+}
+
+TEST_F(PoolsTest, ACameraSnapshotLastsItsConfiguredLifetimeFromTheLastOne) {
+  CUser* bob = users()->getOrCreateCUser(2);
+  ASSERT_NE(bob, nullptr);
+  clearEvents();
+  bob->setCameraSnapshot(QImage());  // nothing held, nothing given: no event, no timer
+  advance(kSnapshotLifetimeMillis + 1000);
+  EXPECT_TRUE(m_events.isEmpty());
+
+  bob->setCameraSnapshot(picture(Qt::red));
+  advance(40000);
+  bob->setCameraSnapshot(picture(Qt::red));  // the same picture again: announced, lifetime restarted
+  EXPECT_EQ(countOf(ModelEventType::CameraSnapshotChanged), 2);
+  advance(kSnapshotLifetimeMillis - 100);
+  EXPECT_FALSE(bob->cameraSnapshot().isNull());
+  EXPECT_EQ(countOf(ModelEventType::CameraSnapshotChanged), 2);
+  advance(200);
+  EXPECT_TRUE(bob->cameraSnapshot().isNull());
+  EXPECT_EQ(eventTexts().last(), "virtual QString CameraSnapshotChangedModelEvent[m_userId=2]");
+  EXPECT_EQ(countOf(ModelEventType::CameraSnapshotChanged), 3);
+
+  // Dropping a held snapshot announces it, and the lifetime still ends with one more event.
+  bob->setCameraSnapshot(picture(Qt::blue));
+  bob->setCameraSnapshot(QImage());
+  advance(kSnapshotLifetimeMillis + 100);
+  EXPECT_EQ(countOf(ModelEventType::CameraSnapshotChanged), 6);
+}
+
+TEST_F(PoolsTest, AVideoFrameGoesOneSecondAfterTheLastFrame) {
+  CUser* bob = users()->getOrCreateCUser(2);
+  ASSERT_NE(bob, nullptr);
+  clearEvents();
+  bob->setVideoFrame(picture(Qt::red));
+  advance(600);
+  bob->setVideoFrame(picture(Qt::green));
+  advance(900);
+  EXPECT_FALSE(bob->videoFrame().isNull());
+  EXPECT_EQ(countOf(ModelEventType::VideoFrameChanged), 2);
+  advance(150);
+  EXPECT_TRUE(bob->videoFrame().isNull());
+  EXPECT_EQ(countOf(ModelEventType::VideoFrameChanged), 3);
+}
+
+TEST_F(PoolsTest, IntercomSummaryAndPingScoresAnnounceOnlyChanges) {
+  CUser* bob = users()->getOrCreateCUser(2);
+  ASSERT_NE(bob, nullptr);
+  clearEvents();
+  bob->setUserIntercomSummary(UserIntercomSummary(2, {}, {}, {}, {}));
+  bob->setPingScores({});
+  EXPECT_TRUE(m_events.isEmpty());
+
+  UserIntercomSummary seenOld;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::UserIntercomSummaryChanged)
+      seenOld = static_cast<const UserIntercomSummaryChangedModelEvent&>(event).m_oldUserIntercomSummary;
+  });
+  const UserIntercomSummary listening(2, {10}, {}, {}, {});
+  bob->setUserIntercomSummary(listening);
+  bob->setUserIntercomSummary(listening);
+  EXPECT_EQ(seenOld, UserIntercomSummary(2, {}, {}, {}, {}));
+  bob->setPingScores({PingScore(40, 5)});
+  bob->setPingScores({PingScore(40, 5)});
+  bob->setPingScores({PingScore(40, 6)});
+  EXPECT_EQ(eventTypes(), (QList<ModelEventType::Value>{ModelEventType::UserIntercomSummaryChanged,
+                                                          ModelEventType::PingScoresChanged,
+                                                          ModelEventType::PingScoresChanged}));
+}
+
+TEST_F(PoolsTest, GoingOfflineMakesMyUserOfflineAndEveryOtherUndefined) {
+  CUser* me = users()->getOrCreateCUser(1);
+  CUser* bob = users()->getOrCreateCUser(2);
+  CUser* carol = users()->getOrCreateCUser(3);
+  ASSERT_TRUE(me && bob && carol);
+  me->setPresenceStatus(PresenceStatus::BusyMeeting);
+  bob->setPresenceStatus(PresenceStatus::Available);
+  carol->setUserIntercomSummary(UserIntercomSummary(3, {10}, {10}, {10}, {10}));
+  bob->setVideoFrame(picture(Qt::red));
+  users()->onNetworkStateChangedToNotOnline();
+  EXPECT_EQ(me->presenceStatus(), PresenceStatus::Offline);
+  EXPECT_EQ(bob->presenceStatus(), PresenceStatus::Undefined);
+  EXPECT_EQ(carol->presenceStatus(), PresenceStatus::Undefined);
+  for (CUser* user : {me, bob, carol})
+    EXPECT_EQ(user->userIntercomSummary(), UserIntercomSummary(user->userId(), {}, {}, {}, {}));
+  EXPECT_FALSE(bob->videoFrame().isNull());  // left to its own expiry
+}

@@ -1,0 +1,125 @@
+// The unread summary of my user and the per-room watchers of online members and display names.
+#include <QSignalSpy>
+
+#include "ModelFixture.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
+#include "model/CUser.h"
+#include "model/InRoomOnlineUsersWatcher.h"
+#include "model/RoomDisplayNameWatcher.h"
+#include "model/UnreadTextMessagesSummaryWatcher.h"
+#include "model/UserPool.h"
+#include "model_types/TextMessage.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+
+class RoomWatchersTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    createMeAndRoom();
+    createRoom(11, {1, 4});
+    createModel();
+  }
+  UnreadTextMessagesSummaryWatcher* unread() const { return model()->unreadTextMessagesSummaryWatcher(); }
+  CUser* user(qint64 userId) const { return model()->userPool()->getOrCreateCUser(userId); }
+};
+
+TEST_F(RoomWatchersTest, OnlineMembersAreThoseWithAnOnlineRuntimeUser) {
+  InRoomOnlineUsersWatcher* watcher = InRoomOnlineUsersWatcher::instance(10, model());
+  EXPECT_EQ(InRoomOnlineUsersWatcher::instance(10, model()), watcher);
+  EXPECT_NE(InRoomOnlineUsersWatcher::instance(11, model()), watcher);
+  EXPECT_TRUE(watcher->onlineUserIds().isEmpty());
+  QSignalSpy changed(watcher, &InRoomOnlineUsersWatcher::changed);
+
+  user(2)->setPresenceStatus(PresenceStatus::Offline);
+  EXPECT_EQ(changed.count(), 0);
+  user(2)->setPresenceStatus(PresenceStatus::Available);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).value<FlatSet<qint64>>(), FlatSet<qint64>{2});
+  EXPECT_EQ(changed.at(0).at(1).value<FlatSet<qint64>>(), FlatSet<qint64>{});
+  user(2)->setPresenceStatus(PresenceStatus::Away);  // online to online
+  user(4)->setPresenceStatus(PresenceStatus::Available);  // not a member of room 10
+  EXPECT_EQ(changed.count(), 1);
+  user(3)->setPresenceStatus(PresenceStatus::BusyMeeting);
+  EXPECT_EQ(watcher->onlineUserIds(), (FlatSet<qint64>{2, 3}));
+  user(2)->setPresenceStatus(PresenceStatus::Offline);
+  EXPECT_EQ(watcher->onlineUserIds(), FlatSet<qint64>{3});
+  EXPECT_EQ(changed.count(), 3);
+  // A member without a runtime user never counts, whatever the server says of it.
+  model()->userPool()->setPresenceStatuses({{1, PresenceStatus::Available}});
+  EXPECT_EQ(watcher->getOnlineUserIds(), FlatSet<qint64>{3});
+}
+
+TEST_F(RoomWatchersTest, TheDisplayNameWatcherHearsOnlyItsRoomAsMyUserSeesIt) {
+  RoomDisplayNameWatcher* watcher = RoomDisplayNameWatcher::instance(10, model());
+  EXPECT_EQ(RoomDisplayNameWatcher::instance(10, model()), watcher);
+  QSignalSpy changed(watcher, &RoomDisplayNameWatcher::changed);
+  RoomsDisplayNamesWatcher* names = RoomsDisplayNamesWatcher::instance(m_engine);
+  EXPECT_EQ(model()->roomDisplayName(10), "Room 10");
+  names->roomDisplayName(10, 2);
+  names->roomDisplayName(11, 1);
+  emit names->roomDisplayNameChanged(10, 2);
+  emit names->roomDisplayNameChanged(11, 1);
+  EXPECT_EQ(changed.count(), 0);
+  m_engine->roomEngine()->updateRoom(Room(10, RoomType::Public, QStringLiteral("Renamed"), RoomProperties(), 1, 2));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(model()->roomDisplayName(10), "Renamed");
+}
+
+TEST_F(RoomWatchersTest, TheUnreadSummaryIsCountedOnlyForChangesOfMessagesAndRooms) {
+  EXPECT_TRUE(unread()->isRefreshPending());  // the first count follows the construction
+  advance(100);
+  EXPECT_FALSE(unread()->isRefreshPending());
+  m_engine->userEngine()->updateUser(makeUser(2, QStringLiteral("bobby")));
+  EXPECT_FALSE(unread()->isRefreshPending());
+  createUser(5, QStringLiteral("erin"));
+  EXPECT_FALSE(unread()->isRefreshPending());
+  createRoom(12, {1, 5});
+  EXPECT_TRUE(unread()->isRefreshPending());
+  // Reading while a recount is pending does it first.
+  model()->unreadTextMessagesSummary();
+  EXPECT_FALSE(unread()->isRefreshPending());
+}
+
+class UnreadSummaryTest : public RoomWatchersTest {
+ protected:
+  void SetUp() override {
+    RoomWatchersTest::SetUp();
+    if (!m_engine->textMessageEngine()) GTEST_SKIP() << "no text message engine in this build";
+  }
+  void postFromBob(qint64 textMessageId) {
+    m_engine->textMessageEngine()->createTextMessage(TextMessage(textMessageId, 2, 10, 0, TextMessageType::Regular,
+                                                                 TextMarkupType::TextPlain, QStringLiteral("hi"),
+                                                                 TextMessageProperties(), m_time.now(), m_time.now()));
+  }
+};
+
+TEST_F(UnreadSummaryTest, ABurstOfNewMessagesIsCountedOnceAtItsStartAndOnceAfterItsEnd) {
+  advance(2000);
+  clearEvents();
+  for (int i = 0; i < 100; ++i) {
+    postFromBob(1000 + i);
+    m_time.jump(2);  // 100 messages within 200 ms, no tick served in between
+    if (i == 0) advance(50);
+  }
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
+  advance(450);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
+  advance(100);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 2);
+  EXPECT_EQ(model()->unreadTextMessagesSummary().unreadTextMessagesByRoomCount(10), 100);
+  advance(2000);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 2);
+}
+
+TEST_F(UnreadSummaryTest, AReaderRightAfterMarkingAsReadGetsTheNewSummaryAndNoRecountFollows) {
+  postFromBob(1000);
+  advance(2000);
+  ASSERT_EQ(model()->unreadTextMessagesSummary().unreadTextMessagesByRoomCount(10), 1);
+  clearEvents();
+  m_engine->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(10, 1);
+  EXPECT_EQ(model()->unreadTextMessagesSummary().unreadTextMessagesByRoomCount(10), 0);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
+  advance(2000);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
+}
