@@ -25,6 +25,9 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "model_types/TextMessage.h"
 #include "network/AntiCongestionQueue.h"
+#include "network/RequestWatcher.h"
+#include "protocol/PingTimesRequest.h"
+#include "protocol/Request.h"
 #include "protocol/AttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkResponse.h"
 #include "tests/peer/PeerCertificates.h"
@@ -105,6 +108,15 @@ class AttachmentDownloaderTest : public ModelFixture {
     return waitUntil([this] { return m_network->isLoggedIn(); });
   }
 
+  // One request and its answer: whatever the server sent before has been handled too.
+  bool roundTrip() {
+    RequestWatcher* watcher = m_network->sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+    if (!watcher) return false;
+    bool answered = false;
+    QObject::connect(watcher, &RequestWatcher::response, m_model.get(), [&answered] { answered = true; });
+    return waitUntil([&answered] { return answered; }, 5000);
+  }
+
   // Stored by the peer, ready for download, and known to the client.
   Attachment seed(const QString& fileName, const QByteArray& content) {
     const Attachment attachment = m_peer->seedAttachment(m_message.textMessageId(), fileName, content);
@@ -140,7 +152,9 @@ class AttachmentDownloaderTest : public ModelFixture {
         if (m_dropAtLimit) {
           m_dropAtLimit = false;
           m_dropped = true;
-          m_peer->dropConnection(link.connectionId());
+          // Outside the handler: the link must outlive the call that serves it.
+          QMetaObject::invokeMethod(
+              m_peer.get(), [this, id = link.connectionId()] { m_peer->dropConnection(id); }, Qt::QueuedConnection);
         }
         return;
       }
@@ -201,7 +215,7 @@ TEST_F(AttachmentDownloaderTest, TheDownloadedFileIsByteIdenticalAndTheTaskCompl
   EXPECT_EQ(task(id).state(), AttachmentDownloadTaskState::Completed);
 }
 
-TEST_F(AttachmentDownloaderTest, DISABLED_ADroppedConnectionIsSurvivedByTheTenSecondRestartFromThePartialSize) {
+TEST_F(AttachmentDownloaderTest, ADroppedConnectionIsSurvivedByTheTenSecondRestartFromThePartialSize) {
   serveChunksHere();
   m_answerLimit = 2;
   m_dropAtLimit = true;
@@ -210,21 +224,22 @@ TEST_F(AttachmentDownloaderTest, DISABLED_ADroppedConnectionIsSurvivedByTheTenSe
   const QByteArray content = contentOf(900'001);
   const Attachment attachment = seed(QStringLiteral("movie.bin"), content);
   startDownload(attachment.attachmentId(), downloadPath(QStringLiteral("movie.bin")));
-  ASSERT_TRUE(waitUntil([&] { return m_dropped; }));
+  ASSERT_TRUE(waitUntil([&] { return m_dropped && !m_network->isLoggedIn(); }));
   m_answerLimit = -1;
   m_askedOffsets.clear();
-  if (!waitUntil([this] { return m_network->isLoggedIn(); }, 3000)) ASSERT_TRUE(logIn());
   const qint64 partialSize = downloadedSize(attachment.attachmentId());
   EXPECT_GT(partialSize, 0);
   EXPECT_LT(partialSize, content.size());
 
   // The requests lost with the connection hold the window until they expire; the ten-second
-  // restart then asks again from the partial size.
-  // In two steps, with the loop running between them, so the connection's pings keep it alive.
+  // restart then asks again from the partial size. Time moves a second at a time, with the loop
+  // running between the steps: the reconnection, the pings and the chunks all need it.
   clearEvents();
-  advance(kStallRecoveryMillis - AttachmentDownloader::DownloadTimeoutMillis);
-  waitUntil([&] { return !m_askedOffsets.isEmpty(); }, 2000);
-  advance(AttachmentDownloader::DownloadTimeoutMillis);
+  for (qint64 elapsed = 0; elapsed < kStallRecoveryMillis + 1000; elapsed += 1000) {
+    if (task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Completed) break;
+    advance(1000);
+    if (waitUntil([this] { return m_network->isLoggedIn(); }, 2000)) ASSERT_TRUE(roundTrip());
+  }
   EXPECT_GE(countOf(ModelEventType::AttachmentDownloaderStateChanged), 2) << "Paused, then InProgress again";
   ASSERT_TRUE(waitForCompletion(attachment.attachmentId()));
   EXPECT_TRUE(m_askedOffsets.contains(partialSize));
