@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -46,6 +48,8 @@ constexpr qint64 kFirstRoomId = 10'000;
 constexpr int kTimeoutMillis = 60 * 60 * 1000;
 const QString kPassword = QStringLiteral("Bench-Pa55word-2207");
 const QString kText = QStringLiteral("The build of the release branch is green again; the notes are in the wiki. Message");
+
+bool runEventLoopUntil(const std::function<bool()>& condition, int timeoutMillis);
 
 class BenchControllerNeeds : public ControllerNeeds {
  public:
@@ -210,7 +214,7 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     });
     timer.start();
     profile.network->login();
-    if (!QTest::qWaitFor([&] { return done; }, kTimeoutMillis) || !succeeded)
+    if (!runEventLoopUntil([&] { return done; }, kTimeoutMillis) || !succeeded)
       return "the synchronisation did not complete";
     const double seconds = timer.nsecsElapsed() / 1e9;
     const qint64 stored = profile.model->engine()->textMessageEngine()->textMessageCount();
