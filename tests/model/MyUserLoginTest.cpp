@@ -57,7 +57,8 @@ TEST_F(MyUserLoginTest, TheServersIdWinsAndADifferentStoredIdIsAnnouncedOnLogin)
     EXPECT_EQ(countOf(ModelEventType::MyUserIdChanged), c.announced);
     EXPECT_EQ(model()->myUserId(), 501);
     m_network->logout();
-    ASSERT_TRUE(waitUntil([this] { return !m_network->isLoggedIn(); }));
+    // The server's id is held until the connection has ended, not merely while logging out.
+    ASSERT_TRUE(waitUntil([this] { return m_network->networkState() == NetworkState::Offline; }));
     EXPECT_EQ(model()->myUserId(), c.storedId);
   }
 }

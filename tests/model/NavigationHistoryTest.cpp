@@ -70,7 +70,7 @@ TEST_F(NavigationHistoryTest, MovesBackAndForward) {
   } cases[] = {
       {"empty: nothing moves", 0, {Back, Forward}, -1, -1, false, false, {}},
       {"not navigating: back is possible, forward is not", 3, {}, -1, -1, true, false, {}},
-      {"first back goes to the newest entry", 3, {Back}, 2, -1, true, true, {true}},
+      {"first back goes to the newest entry, with nothing ahead", 3, {Back}, 2, -1, true, false, {true}},
       {"second back", 3, {Back, Back}, 1, 2, true, true, {true, true}},
       {"back to the oldest stops there", 3, {Back, Back, Back, Back}, 0, 1, false, true, {true, true, true}},
       {"forward to the newest ends navigating", 3, {Back, Back, Forward}, -1, -1, true, false, {true, true, true}},

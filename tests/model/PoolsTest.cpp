@@ -29,6 +29,10 @@ class PoolsTest : public ModelFixture {
     ModelFixture::SetUp();
     createMeAndRoom();
     createModel();
+    // The unread count that follows the model's construction is done now, so it does not show up
+    // among the events of a test that moves the clock.
+    model()->unreadTextMessagesSummary();
+    clearEvents();
   }
   UserPool* users() const { return model()->userPool(); }
   RoomPool* rooms() const { return model()->roomPool(); }

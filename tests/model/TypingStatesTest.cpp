@@ -14,6 +14,9 @@ class TypingStatesTest : public ModelFixture {
     createModel();
     m_room = model()->roomPool()->getOrCreateCRoom(10);
     ASSERT_NE(m_room, nullptr);
+    // The unread count that follows the model's construction is done now, so it does not show up
+    // among the typing events once the clock moves.
+    model()->unreadTextMessagesSummary();
     clearEvents();
   }
   LocalTypingStates* local() const { return m_room->localTypingStates(); }
