@@ -127,8 +127,9 @@ TEST_F(ControllerPeerTest, FirstSyncFillsAnEmptyProfileAndReportsItsStagesInOrde
   EXPECT_EQ(progress.last(), SyncProgressInfo(false, 1.0, QStringLiteral("Synchronization completed successfully")));
   for (qsizetype i = 1; i < progress.size(); ++i) {
     EXPECT_LE(progress.at(i - 1).progress(), progress.at(i).progress()) << i;
-    if (progress.at(i).displayText() == QStringLiteral("Synchronizing Text Messages"))
+    if (progress.at(i).displayText() == QStringLiteral("Synchronizing Text Messages")) {
       EXPECT_LE(progress.at(i).progress(), 0.9);
+    }
   }
   // Once the cycle is gone the controller reports the idle value, without a further signal.
   const qsizetype emitted = progress.size();
@@ -197,13 +198,15 @@ TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnsw
 
 TEST_F(ControllerPeerTest, AnInterruptedSyncEndsAtOnceAndTheNextLoginCompletesIt) {
   auto client = makeClient(QStringLiteral("alice"));
-  // The second batch of messages never arrives: the connection goes with it.
-  peer->closeConnectionAfterAnswers(NetworkMessageType::TextMessagesResponse, 2);
+  // The latest-messages getter brings the newest 50 of the team room; the pass after it fetches the
+  // lowest 100 and the connection goes right after that batch, with 100 still missing.
+  peer->closeConnectionAfterAnswers(NetworkMessageType::TextMessagesResponse, 1);
   const qsizetype before = client->progress.size();
   client->network->login();
   ASSERT_TRUE(waitUntil([&] { return client->progress.size() > before && client->progress.last() == SyncProgressInfo(); }));
   ASSERT_TRUE(waitUntil([&] { return client->network->networkState().isOfflineOrServerUnreachable(); }));
   const qsizetype partial = client->engine()->textMessageEngine()->textMessageIdToLastModifiedMap(kTeamRoom).size();
+  EXPECT_GT(partial, 0);
   EXPECT_LT(partial, 250);
 
   client->network->logout();
@@ -239,7 +242,11 @@ TEST_F(ControllerPeerTest, ChecksumsThatNeverMatchEndTheCycleAsFailedAfterFewPas
   LogCapture log;
   ASSERT_TRUE(client->loginAndSync());
   EXPECT_EQ(client->progress.last(), SyncProgressInfo(false, 1.0, QStringLiteral("Synchronization failed")));
-  EXPECT_LE(peer->receivedCount(NetworkMessageType::TextMessageSummaryChecksumsRequest), 2 + controller_impl::AbstractSyncRoutine::MaxFruitlessPasses);
+  // Two passes fetch the 200 messages the latest-messages getter left out; the third finds the data
+  // as it stays, and the routine gives up at the summary after MaxFruitlessPasses passes that
+  // changed nothing.
+  EXPECT_LE(peer->receivedCount(NetworkMessageType::TextMessageSummaryChecksumsRequest),
+            3 + controller_impl::AbstractSyncRoutine::MaxFruitlessPasses);
   EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("roomId=%1").arg(kTeamRoom)));
   // The attachments still had their stage.
   EXPECT_GT(peer->receivedCount(NetworkMessageType::AttachmentSummaryChecksumsRequest), 0);

@@ -8,6 +8,7 @@
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/UserToRoomRelation.h"
 #include "model_types/UserToRoomRelationProperties.h"
+#include "model_types/UserToRoomRelationSet.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "protocol/Request.h"
 #include "protocol/TextMessagesRequest.h"
@@ -113,12 +114,21 @@ TEST(UsersToRoomsChartDiffTest, SortsEveryIdAndMembershipIntoCreateUpdateOrDelet
   EXPECT_EQ(diff.roomsToCreate(), FlatSet<qint64>({101}));
   EXPECT_EQ(diff.roomsToUpdate(), FlatSet<qint64>({100}));
   EXPECT_EQ(diff.roomsToDelete(), FlatSet<qint64>({102}));
-  EXPECT_TRUE(diff.userToRoomRelationsToCreate().toString().endsWith(QStringLiteral("[3:101]")));
+  EXPECT_EQ(diff.userToRoomRelationsToCreate(),
+            UserToRoomRelationSet({UserToRoomRelation(3, 101, UserToRoomRelationProperties())}));
   // Only the properties differ: updated with the server's version, not deleted and created.
   ASSERT_EQ(diff.userToRoomRelationsToUpdate().size(), 1);
   EXPECT_TRUE(diff.userToRoomRelationsToUpdate().at(0).properties().isArchived());
-  EXPECT_TRUE(diff.userToRoomRelationsToDelete().toString().endsWith(QStringLiteral("[4:102]")));
-  EXPECT_TRUE(diff.toString().contains(QStringLiteral("m_usersToUpdate={2,5}"))) << diff.toString().toStdString();
+  EXPECT_EQ(diff.userToRoomRelationsToDelete(),
+            UserToRoomRelationSet({UserToRoomRelation(4, 102, UserToRoomRelationProperties())}));
+  // Id sets without blanks; a membership set as its own text (with each membership's properties).
+  const QString text = diff.toString();
+  EXPECT_TRUE(text.contains(QStringLiteral("m_usersToUpdate={2,5}"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("m_userToRoomRelationsToDelete=") +
+                            diff.userToRoomRelationsToDelete().toString()))
+      << text.toStdString();
+  EXPECT_TRUE(diff.userToRoomRelationsToDelete().toString().contains(QStringLiteral("[4:102:")))
+      << text.toStdString();
 }
 
 TEST(SyncProgressInfoTest, DefaultAndTextForm) {
