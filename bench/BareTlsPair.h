@@ -1,0 +1,72 @@
+#pragma once
+// The raw limit the transfer benchmarks compare with: a bare TLS socket pair on loopback, with the
+// protocol peer's own certificate and Nagle's algorithm off, so both ends do the same TLS work as
+// a client and the peer do, and nothing else.
+#include <QElapsedTimer>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTest>
+
+#include <algorithm>
+
+#include "tests/peer/PeerCertificates.h"
+
+namespace bench {
+
+// The TLS server end of the bare pair.
+class BareTlsServer : public QTcpServer {
+ public:
+  QSslSocket* socket = nullptr;
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    const PeerCredential& credential = PeerCertificates::forTestRun().credential(PeerCertificateKind::AuthoritySigned);
+    socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    socket->setLocalCertificateChain(credential.chain.isEmpty() ? QList<QSslCertificate>{credential.certificate}
+                                                                : credential.chain);
+    socket->setPrivateKey(credential.privateKey);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->startServerEncryption();
+  }
+};
+
+// Seconds to move this many bytes from a TLS server socket to a TLS client socket on loopback,
+// handshake excluded; negative on failure or after timeoutMillis.
+inline double bareTlsSeconds(qint64 byteCount, int timeoutMillis) {
+  BareTlsServer server;
+  if (!server.listen(QHostAddress::LocalHost))
+    return -1;
+  QSslSocket client;
+  client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  QSslConfiguration configuration = client.sslConfiguration();
+  configuration.setCaCertificates({PeerCertificates::forTestRun().authorityCertificate()});
+  client.setSslConfiguration(configuration);
+  client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
+  if (!QTest::qWaitFor([&] { return client.isEncrypted() && server.socket && server.socket->isEncrypted(); }, 10'000))
+    return -1;
+  qint64 received = 0;
+  QObject::connect(&client, &QSslSocket::readyRead, &client, [&] { received += client.readAll().size(); });
+  const QByteArray chunk(256 * 1024, 'm');
+  qint64 written = 0;
+  // Keeps a few chunks queued, as a server streaming answers would, rather than one huge buffer.
+  const auto feed = [&] {
+    while (written < byteCount && server.socket->bytesToWrite() < 4 * chunk.size()) {
+      const qint64 n = std::min<qint64>(chunk.size(), byteCount - written);
+      server.socket->write(chunk.constData(), n);
+      written += n;
+    }
+  };
+  QObject::connect(server.socket, &QSslSocket::encryptedBytesWritten, server.socket, feed);
+  QElapsedTimer timer;
+  timer.start();
+  feed();
+  if (!QTest::qWaitFor([&] { return received >= byteCount; }, timeoutMillis))
+    return -1;
+  return timer.nsecsElapsed() / 1e9;
+}
+
+}  // namespace bench
