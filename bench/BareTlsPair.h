@@ -1,19 +1,36 @@
 #pragma once
-// The raw limit the transfer benchmarks compare with: a bare TLS socket pair on loopback, with the
-// protocol peer's own certificate and Nagle's algorithm off, so both ends do the same TLS work as
-// a client and the peer do, and nothing else.
+// What the benchmarks over the protocol peer share: an event loop that runs until a condition
+// holds, and the raw limit they compare with, a bare TLS socket pair on loopback with the peer's
+// own certificate and Nagle's algorithm off, so both ends do the same TLS work as a client and the
+// peer do, and nothing else.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
-#include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/peer/PeerCertificates.h"
 
 namespace bench {
+
+// Runs the loop until the condition holds; false after timeoutMillis. Unlike the test helper it
+// does not sleep between turns: it waits for the next event, so the time measured is the work's.
+inline bool runEventLoopUntil(const std::function<bool()>& condition, int timeoutMillis) {
+  const QDeadlineTimer deadline(timeoutMillis);
+  while (!condition()) {
+    if (deadline.hasExpired())
+      return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
 
 // The TLS server end of the bare pair.
 class BareTlsServer : public QTcpServer {
@@ -46,7 +63,7 @@ inline double bareTlsSeconds(qint64 byteCount, int timeoutMillis) {
   configuration.setCaCertificates({PeerCertificates::forTestRun().authorityCertificate()});
   client.setSslConfiguration(configuration);
   client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
-  if (!QTest::qWaitFor([&] { return client.isEncrypted() && server.socket && server.socket->isEncrypted(); }, 10'000))
+  if (!runEventLoopUntil([&] { return client.isEncrypted() && server.socket && server.socket->isEncrypted(); }, 10'000))
     return -1;
   qint64 received = 0;
   QObject::connect(&client, &QSslSocket::readyRead, &client, [&] { received += client.readAll().size(); });
@@ -64,7 +81,7 @@ inline double bareTlsSeconds(qint64 byteCount, int timeoutMillis) {
   QElapsedTimer timer;
   timer.start();
   feed();
-  if (!QTest::qWaitFor([&] { return received >= byteCount; }, timeoutMillis))
+  if (!runEventLoopUntil([&] { return received >= byteCount; }, timeoutMillis))
     return -1;
   return timer.nsecsElapsed() / 1e9;
 }

@@ -9,10 +9,7 @@
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSet>
-#include <QSslConfiguration>
-#include <QSslKey>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "BareTlsPair.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
@@ -49,7 +47,7 @@ constexpr int kTimeoutMillis = 60 * 60 * 1000;
 const QString kPassword = QStringLiteral("Bench-Pa55word-2207");
 const QString kText = QStringLiteral("The build of the release branch is green again; the notes are in the wiki. Message");
 
-bool runEventLoopUntil(const std::function<bool()>& condition, int timeoutMillis);
+using bench::runEventLoopUntil;
 
 class BenchControllerNeeds : public ControllerNeeds {
  public:
@@ -90,60 +88,6 @@ struct Profile {
   std::unique_ptr<BenchControllerNeeds> needs;
   std::unique_ptr<Controller> controller;
 };
-
-// The TLS server end of the bare pair: the peer's own certificate, so both ends do the same work.
-class BareTlsServer : public QTcpServer {
- public:
-  QSslSocket* socket = nullptr;
-
- protected:
-  void incomingConnection(qintptr descriptor) override {
-    const PeerCredential& credential = PeerCertificates::forTestRun().credential(PeerCertificateKind::AuthoritySigned);
-    socket = new QSslSocket(this);
-    socket->setSocketDescriptor(descriptor);
-    socket->setLocalCertificateChain(credential.chain.isEmpty() ? QList<QSslCertificate>{credential.certificate}
-                                                                : credential.chain);
-    socket->setPrivateKey(credential.privateKey);
-    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    socket->startServerEncryption();
-  }
-};
-
-// Seconds to move this many bytes from a TLS server socket to a TLS client socket on loopback,
-// handshake excluded; negative on failure.
-double bareTlsSeconds(qint64 byteCount) {
-  BareTlsServer server;
-  if (!server.listen(QHostAddress::LocalHost))
-    return -1;
-  QSslSocket client;
-  client.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  QSslConfiguration configuration = client.sslConfiguration();
-  configuration.setCaCertificates({PeerCertificates::forTestRun().authorityCertificate()});
-  client.setSslConfiguration(configuration);
-  client.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server.serverPort());
-  if (!QTest::qWaitFor([&] { return client.isEncrypted() && server.socket && server.socket->isEncrypted(); }, 10'000))
-    return -1;
-  qint64 received = 0;
-  QObject::connect(&client, &QSslSocket::readyRead, &client, [&] { received += client.readAll().size(); });
-  const QByteArray chunk(256 * 1024, 'm');
-  qint64 written = 0;
-  // Keeps a few chunks queued, as a server streaming answers would, rather than one huge buffer.
-  const auto feed = [&] {
-    while (written < byteCount && server.socket->bytesToWrite() < 4 * chunk.size()) {
-      const qint64 n = std::min<qint64>(chunk.size(), byteCount - written);
-      server.socket->write(chunk.constData(), n);
-      written += n;
-    }
-  };
-  QObject::connect(server.socket, &QSslSocket::encryptedBytesWritten, server.socket, feed);
-  QElapsedTimer timer;
-  timer.start();
-  feed();
-  if (!QTest::qWaitFor([&] { return received >= byteCount; }, kTimeoutMillis))
-    return -1;
-  return timer.nsecsElapsed() / 1e9;
-}
 
 struct StageTimes {
   QString text;
@@ -220,7 +164,7 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     const qint64 stored = profile.model->engine()->textMessageEngine()->textMessageCount();
     if (stored != messageCount)
       return "the profile holds another number of messages";
-    const double bareSeconds = bareTlsSeconds(serverBytes);
+    const double bareSeconds = bench::bareTlsSeconds(serverBytes, kTimeoutMillis);
     state.SetIterationTime(seconds);
     state.counters["msg_per_s"] = messageCount / seconds;
     state.counters["MiB"] = serverBytes / 1048576.0;

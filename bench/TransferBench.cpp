@@ -15,7 +15,6 @@
 #include <QSet>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cstdio>
 #include <memory>
@@ -94,7 +93,7 @@ struct Profile {
   AttachmentEngine* attachments() const { return model->engine()->attachmentEngine(); }
   bool loginAndSync() {
     network->login();
-    return QTest::qWaitFor([this] { return synchronised; }, kTimeoutMillis);
+    return bench::runEventLoopUntil([this] { return synchronised; }, kTimeoutMillis);
   }
 
   QTemporaryDir dir;
@@ -185,7 +184,7 @@ void UploadFile(benchmark::State& state) {
     QElapsedTimer timer;
     timer.start();
     alice.controller->startAttachFilesWorkflow(textMessageId, {path});
-    const bool ready = QTest::qWaitFor(
+    const bool ready = bench::runEventLoopUntil(
         [&] {
           const AttachmentSet set = alice.attachments()->attachmentsByTextMessageId(textMessageId);
           return !set.isEmpty() &&
@@ -227,7 +226,7 @@ void DownloadFile(benchmark::State& state) {
     timer.start();
     tasks->createAttachmentDownloadTask(
         AttachmentDownloadTask(attachment.attachmentId(), target, AttachmentDownloadTaskState::Active));
-    const bool completed = QTest::qWaitFor(
+    const bool completed = bench::runEventLoopUntil(
         [&] {
           return tasks->findAttachmentDownloadTaskByAttachmentId(attachment.attachmentId()).state() ==
                  AttachmentDownloadTaskState::Completed;
