@@ -32,6 +32,7 @@
 #include "model_types/AttachmentUploadTask.h"
 #include "model_types/TextMessage.h"
 #include "network/AntiCongestionQueue.h"
+#include "protocol/AppendAttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkResponse.h"
 #include "protocol/NetworkMessageType.h"
@@ -237,10 +238,21 @@ TEST_F(AttachmentTransfersEndToEndTest, ALargeFileCutOffBothWaysArrivesByteIdent
   const qint64 heldAtDrop = peer->attachmentContent(uploadId).size();
   EXPECT_GE(heldAtDrop, kBigFileSize / 3);
   EXPECT_LT(heldAtDrop, kBigFileSize);
+  qint64 firstOffsetAfterDrop = -1;
+  int sentBelowHeld = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, peer.get(), [&](quint64, short type) {
+    if (type != NetworkMessageType::AppendAttachmentChunkRequest) return;
+    const auto chunk = peer->lastReceivedAs<AppendAttachmentChunkRequest>(type);
+    if (!chunk) return;
+    if (firstOffsetAfterDrop < 0) firstOffsetAfterDrop = chunk->chunkOffset();
+    if (chunk->chunkOffset() < heldAtDrop) ++sentBelowHeld;
+  });
   alice->reconnectNow();
   ASSERT_TRUE(waitUntil(
       [&] { return bob->stateOf(uploadId) == AttachmentState::ReadyForDownloadFromServerToClient; }, 60'000));
   const double uploadSeconds = clock.nsecsElapsed() / 1e9;
+  EXPECT_EQ(firstOffsetAfterDrop, heldAtDrop) << "the upload went on from the server's copy";
+  EXPECT_EQ(sentBelowHeld, 0);
   EXPECT_EQ(peer->attachmentContent(uploadId).size(), kBigFileSize);
   EXPECT_EQ(QCryptographicHash::hash(peer->attachmentContent(uploadId), QCryptographicHash::Sha1), sourceDigest);
   EXPECT_EQ(alice->attachments()->findAttachmentByAttachmentId(uploadId).fileChecksum(), sourceDigest);
