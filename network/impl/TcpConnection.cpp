@@ -197,6 +197,8 @@ void TcpConnection::onSocketError(QAbstractSocket::SocketError socketError) {
 
 void TcpConnection::onSocketConnected() {
   qDebug() << "Socket Connected to:" << m_hostPort.toString();
+  // Set again now that the socket exists: a TLS socket forgets options set before it connects.
+  m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   emit connectedToServer();
 }
 

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTest>
 
 #include <memory>
@@ -136,6 +137,10 @@ TEST_F(TcpConnectionTest, FramesTravelBothWaysAndArriveWholeHoweverTheBytesAreCu
   ASSERT_TRUE(client.waitForConnected());
   LoopbackPeerSocket* peer = server.waitForClient();
   ASSERT_NE(peer, nullptr);
+  // Small frames leave at once rather than waiting for more to send.
+  auto* socket = client.connection.findChild<QSslSocket*>();
+  ASSERT_NE(socket, nullptr);
+  EXPECT_EQ(socket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
 
   // Client to server; the byte count includes the 16 header bytes of the frame.
   const PingRequest ping(7, 1234, 0);
