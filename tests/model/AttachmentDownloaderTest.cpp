@@ -362,12 +362,16 @@ TEST_F(AttachmentDownloaderTest, PausingAndResumingContinueAtTheDownloadedSize) 
   const QByteArray content = contentOf(900'001);
   const Attachment attachment = seed(QStringLiteral("paused.bin"), content);
   const QString path = downloadPath(QStringLiteral("paused.bin"));
-  // Paused by the user as the first chunk lands; the answers still in flight are dropped.
+  // Paused by the user as the first chunk lands; the answers still in flight are dropped. How many
+  // answers the server has sent by then depends on the sockets' timing, so only the first landing counts.
+  bool pausedOnce = false;
   QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
-    if (event.type() == ModelEventType::AttachmentDownloadProgress &&
-        task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Active && m_answered == 1)
+    if (!pausedOnce && event.type() == ModelEventType::AttachmentDownloadProgress &&
+        task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Active) {
+      pausedOnce = true;
       m_engine->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
           AttachmentDownloadTask(attachment.attachmentId(), path, AttachmentDownloadTaskState::Paused));
+    }
   });
   startDownload(attachment.attachmentId(), path);
   ASSERT_TRUE(waitUntil([&] { return task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Paused; }));
