@@ -7,14 +7,19 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
+#include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
 
 namespace bench {
@@ -84,6 +89,24 @@ inline double bareTlsSeconds(qint64 byteCount, int timeoutMillis) {
   if (!runEventLoopUntil([&] { return received >= byteCount; }, timeoutMillis))
     return -1;
   return timer.nsecsElapsed() / 1e9;
+}
+
+// The main of a benchmark over the peer: debug lines off unless the environment variable
+// logEnvironmentVariable is set (a line per message sent and received is the debug build's cost,
+// not the work's), the client trusting the peer's test authority as the tests do, and the intro
+// printed before the runs.
+inline int runPeerBenchmarks(int argc, char** argv, const char* logEnvironmentVariable, const char* intro) {
+  QCoreApplication application(argc, argv);
+  if (!qEnvironmentVariableIsSet(logEnvironmentVariable))
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  PeerAuthorityTrust trust(PeerCertificates::forTestRun().authorityCertificate());
+  std::printf("%s\n", intro);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench

@@ -194,19 +194,9 @@ BENCHMARK(FirstSyncIntoEmptyProfile)
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  // A line per message sent and received is the debug build's, not the synchronisation's cost.
-  // SYNC_BENCH_LOG keeps them, for a timeline of the exchanges (QT_MESSAGE_PATTERN="%{time process} %{message}").
-  if (!qEnvironmentVariableIsSet("SYNC_BENCH_LOG"))
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  // The client checks the peer's certificate against the test authority, as the tests do.
-  PeerAuthorityTrust trust(PeerCertificates::forTestRun().authorityCertificate());
-  std::printf("First synchronisation of an empty profile over TLS on loopback; x_bare_tls is its time as a ratio to "
-              "a bare TLS socket pair moving the bytes the peer wrote, measured in the same run.\n");
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  // SYNC_BENCH_LOG keeps the debug lines, for a timeline of the exchanges
+  // (QT_MESSAGE_PATTERN="%{time process} %{message}").
+  return bench::runPeerBenchmarks(argc, argv, "SYNC_BENCH_LOG",
+                                  "First synchronisation of an empty profile over TLS on loopback; x_bare_tls is its time as a ratio to "
+                                  "a bare TLS socket pair moving the bytes the peer wrote, measured in the same run.");
 }

@@ -248,19 +248,7 @@ BENCHMARK(DownloadFile)->Arg(16)->Arg(64)->Iterations(1)->UseManualTime()->Unit(
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication application(argc, argv);
-  // A line per message sent and received is the debug build's cost, not the transfer's.
-  // TRANSFER_BENCH_LOG keeps them.
-  if (!qEnvironmentVariableIsSet("TRANSFER_BENCH_LOG"))
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  // The client checks the peer's certificate against the test authority, as the tests do.
-  PeerAuthorityTrust trust(PeerCertificates::forTestRun().authorityCertificate());
-  std::printf("Attachment upload and download over TLS on loopback; x_bare_tls is the time as a ratio to a bare TLS "
-              "socket pair moving the bytes that crossed the connection, measured in the same run.\n");
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runPeerBenchmarks(argc, argv, "TRANSFER_BENCH_LOG",
+                                  "Attachment upload and download over TLS on loopback; x_bare_tls is the time as a ratio to a bare TLS "
+                                  "socket pair moving the bytes that crossed the connection, measured in the same run.");
 }
