@@ -4,6 +4,7 @@
 // protocol peer it talks to over real TLS.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QList>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -50,14 +51,22 @@ class TestControllerNeeds : public ControllerNeeds {
 // One client of the peer: its own folder, database, network, model and controller.
 class TestClient {
  public:
-  TestClient(const HostPort& server, const QString& userName, const QString& password) {
+  // With a downloads folder of its own, the only folder the model may write downloads into;
+  // without, the system's download location.
+  TestClient(const HostPort& server, const QString& userName, const QString& password,
+             bool withDownloadsFolder = false) {
     EXPECT_TRUE(m_dir.isValid());
     networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
     networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, password);
     network.reset(Network::createImpl(networkNeeds.get(), nullptr));
     auto* database = new StorageImpl(databasePath(), nullptr);
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
-    model = std::make_unique<Model>(userName, ModelConfig(70000), engine, network.get());
+    QStringList downloadDirPaths;
+    if (withDownloadsFolder) {
+      EXPECT_TRUE(QDir().mkpath(downloads()));
+      downloadDirPaths.append(downloads());
+    }
+    model = std::make_unique<Model>(userName, ModelConfig(70000, downloadDirPaths), engine, network.get());
     needs = std::make_unique<TestControllerNeeds>(model.get(), network.get());
   }
 
@@ -99,6 +108,7 @@ class TestClient {
   }
 
   Engine* engine() const { return model->engine(); }
+  QString downloads() const { return m_dir.filePath(QStringLiteral("downloads")); }
 
   std::unique_ptr<TestNetworkNeeds> networkNeeds;
   std::unique_ptr<Network> network;

@@ -72,45 +72,16 @@ QByteArray sha1OfFile(const QString& path) {
 }
 
 // A whole client stack of one user whose model may write downloads into a folder of its own.
-class TransferClient {
+class TransferClient : public TestClient {
  public:
-  TransferClient(const HostPort& server, const QString& userName) {
-    EXPECT_TRUE(m_dir.isValid());
-    EXPECT_TRUE(QDir().mkpath(downloads()));
-    networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
-    networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, kPassword);
-    network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    auto* database =
-        new StorageImpl(m_dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
-    model = std::make_unique<Model>(userName, ModelConfig(70000, {downloads()}), engine, network.get());
-    needs = std::make_unique<TestControllerNeeds>(model.get(), network.get());
-    controller.reset(Controller::createInstance(needs.get()));
-    QObject::connect(controller.get(), &Controller::syncProgressInfoChanged, controller.get(),
-                     [this] { progress.append(controller->syncProgressInfo()); });
-  }
-  ~TransferClient() {
-    controller.reset();
-    needs.reset();
-    model.reset();
-    network.reset();
+  TransferClient(const HostPort& server, const QString& userName)
+      : TestClient(server, userName, kPassword, true) {
+    createController();
   }
 
-  QString downloads() const { return m_dir.filePath(QStringLiteral("downloads")); }
   QString downloadPath(const QString& name) const { return downloads() + QLatin1Char('/') + name; }
-  Engine* engine() const { return model->engine(); }
   AttachmentEngine* attachments() const { return engine()->attachmentEngine(); }
 
-  bool loginAndSync() {
-    network->login();
-    return waitUntil(
-        [&] {
-          for (const SyncProgressInfo& info : progress)
-            if (!info.isInProgress() && info.progress() == 1.0) return true;
-          return false;
-        },
-        20'000);
-  }
   // Logs in at once again rather than after the back-off pause.
   void reconnectNow() {
     if (!network->networkState().isOfflineOrServerUnreachable()) return;
@@ -132,16 +103,6 @@ class TransferClient {
     AttachmentDownloader* downloader = model->attachmentDownloaderPool()->findAttachmentDownloaderByAttachmentId(attachmentId);
     return downloader ? downloader->downloadedFile()->downloadedSize() : -1;
   }
-
-  std::unique_ptr<TestNetworkNeeds> networkNeeds;
-  std::unique_ptr<Network> network;
-  std::unique_ptr<Model> model;
-  std::unique_ptr<TestControllerNeeds> needs;
-  std::unique_ptr<Controller> controller;
-  QList<SyncProgressInfo> progress;
-
- private:
-  QTemporaryDir m_dir;
 };
 
 class AttachmentTransfersEndToEndTest : public ::testing::Test {
