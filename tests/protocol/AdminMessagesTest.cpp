@@ -28,7 +28,7 @@
 #include "protocol/SetPushNotificationOptionsRequest.h"
 #include "protocol/SetServerSslOptionsRequest.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
-#include "protocol/SetSpecificRoomPermissionsRequest.h"
+#include "protocol/SetRoomLevelPermissionsRequest.h"
 #include "protocol/SetUserSelfRegistrationOptionsRequest.h"
 #include "protocol/SimulateServerCrashRequest.h"
 #include "protocol/SmtpServerOptionsChangedEvent.h"

@@ -1,4 +1,4 @@
-#include "protocol/SetSpecificRoomPermissionsRequest.h"
+#include "protocol/SetRoomLevelPermissionsRequest.h"
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"

@@ -1,4 +1,4 @@
-#include "protocol/SetSpecificRoomPermissionsResponse.h"
+#include "protocol/SetRoomLevelPermissionsResponse.h"
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"

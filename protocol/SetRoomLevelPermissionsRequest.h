@@ -1,4 +1,6 @@
 #pragma once
+// The message that sets a public room's own permission level; the class keeps the message's
+// name from the protocol's type table, which the message registry requires.
 
 #include "protocol/Request.h"
 
