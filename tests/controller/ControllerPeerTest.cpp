@@ -3,6 +3,8 @@
 // answers are fetched again, and a server whose checksums never match ends the cycle as failed.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include "ControllerFixture.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/LocalDataItemEngine.h"
@@ -266,22 +268,31 @@ TEST_F(ControllerPeerTest, ADataSyncRequiredEventRestartsTheCycleFromTheBeginnin
 
 TEST_F(ControllerPeerTest, ThePictureRoutineEndsWithTheConnectionAndIsNeverKeptTwice) {
   auto client = makeClient(QStringLiteral("alice"));
-  const auto pictureRoutines = [&] {
-    return client->controller->findChildren<controller_impl::UserPictureSyncRoutine*>().size();
-  };
+  // The routine that asks, caught as its question reaches the server: the controller must own it.
+  QList<QPointer<controller_impl::UserPictureSyncRoutine>> asking;
+  int ownedWhenAsking = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, peer.get(), [&](quint64, short type) {
+    if (type != NetworkMessageType::UserPicturesChecksumRequest) return;
+    auto* routine = client->controller->findChild<controller_impl::UserPictureSyncRoutine*>();
+    asking.append(routine);
+    if (routine) ++ownedWhenAsking;
+  });
   // Bob's picture is still to be fetched when the connection goes.
   peer->closeConnectionAfterAnswers(NetworkMessageType::UserPicturesChecksumResponse, 1);
   client->network->login();
   ASSERT_TRUE(waitUntil([&] { return client->network->networkState().isOfflineOrServerUnreachable(); }));
-  EXPECT_EQ(pictureRoutines(), 0);
+  ASSERT_EQ(asking.size(), 1);
+  EXPECT_EQ(ownedWhenAsking, 1);
+  EXPECT_TRUE(asking.first().isNull()) << "the routine of the lost connection is gone at once";
   EXPECT_EQ(client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob), -1);
 
   client->network->logout();
   ASSERT_TRUE(client->loginAndSync());
-  EXPECT_LE(pictureRoutines(), 1);
-  // A new cycle replaces the routine of the old one rather than adding a second.
+  ASSERT_TRUE(waitUntil([&] { return asking.size() == 2; }));
+  EXPECT_EQ(ownedWhenAsking, 2);
+  // A new cycle ends the routine of the old one, running or finished, rather than adding a second.
   client->controller->startSyncCycle();
-  EXPECT_EQ(pictureRoutines(), 0);
+  EXPECT_TRUE(asking.last().isNull());
   EXPECT_TRUE(waitUntil([&] { return client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob) != -1; }));
-  EXPECT_LE(pictureRoutines(), 1);
+  EXPECT_LE(client->controller->findChildren<controller_impl::UserPictureSyncRoutine*>().size(), 1);
 }
