@@ -13,7 +13,6 @@ using namespace application_config_core_impl;
 
 namespace {
 const QString kCommonConfigsGroup = QStringLiteral("common_configs");
-const QString kProfilesGroup = QStringLiteral("profile");
 const QString kDefaultProfileName = QStringLiteral("default");
 }  // namespace
 

@@ -10,6 +10,9 @@ class QSettings;
 
 namespace application_config_core_impl {
 
+// The settings group under which every profile keeps its own group, named after the profile.
+inline const QString kProfilesGroup = QStringLiteral("profile");
+
 class OptsUtil {
  public:
   OptsUtil() = delete;

@@ -12,7 +12,6 @@ using namespace application_config_core_impl;
 
 namespace {
 const QString kIsActiveKey = QStringLiteral("isActive");
-const QString kProfilesGroup = QStringLiteral("profile");
 }  // namespace
 
 Profile::Profile(const QString& name, const ConfigSections& sections) : m_profileName(name) {

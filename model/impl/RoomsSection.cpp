@@ -7,7 +7,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<RoomsSection::Value> kNames[] = {
+constexpr EnumValueName<RoomsSection::Value> kRoomsSectionNames[] = {
     {RoomsSection::Pinned, "Pinned"},
     {RoomsSection::Private, "Private"},
     {RoomsSection::Group, "Group"},
@@ -45,7 +45,7 @@ bool isInTable(int intValue) { return intValue >= RoomsSection::Pinned && intVal
 }  // namespace
 
 QString RoomsSection::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kRoomsSectionNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));

@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<TextMessageSearchEntityType::Value> kNames[] = {
+constexpr EnumValueName<TextMessageSearchEntityType::Value> kEntityTypeNames[] = {
     {TextMessageSearchEntityType::TextMessageContent, "TextMessageContent"},
     {TextMessageSearchEntityType::AttachmentFileName, "AttachmentFileName"},
     {TextMessageSearchEntityType::TextMessageId, "TextMessageId"},
@@ -15,7 +15,7 @@ const int kResultsMetaTypeId = qRegisterMetaType<TextMessageSearchResultsByTextM
 }  // namespace
 
 QString TextMessageSearchEntityType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kEntityTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));

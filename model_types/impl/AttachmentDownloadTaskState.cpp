@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<AttachmentDownloadTaskState::Value> kNames[] = {
+constexpr EnumValueName<AttachmentDownloadTaskState::Value> kAttachmentDownloadTaskStateNames[] = {
     {AttachmentDownloadTaskState::Active, "Active"},
     {AttachmentDownloadTaskState::Paused, "Paused"},
     {AttachmentDownloadTaskState::Completed, "Completed"},
@@ -13,7 +13,7 @@ constexpr EnumValueName<AttachmentDownloadTaskState::Value> kNames[] = {
 }  // namespace
 
 QString AttachmentDownloadTaskState::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kAttachmentDownloadTaskStateNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -22,7 +22,7 @@ QString AttachmentDownloadTaskState::name() const {
 }
 
 AttachmentDownloadTaskState AttachmentDownloadTaskState::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kAttachmentDownloadTaskStateNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Active;

@@ -6,7 +6,7 @@
 
 namespace {
 // Bound by the database and the protocol alike.
-enum Key : short {
+enum AttachmentPropertiesKey : short {
   HasThumbnail = 1,
 };
 }  // namespace

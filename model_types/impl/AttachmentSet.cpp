@@ -6,19 +6,19 @@
 #include "model_types/RecordText.h"
 
 namespace {
-using Algorithms = EntitySetAlgorithms<Attachment, qint64, &Attachment::attachmentId>;
+using AttachmentSetAlgorithms = EntitySetAlgorithms<Attachment, qint64, &Attachment::attachmentId>;
 }
 
 AttachmentSet::AttachmentSet(const QList<Attachment>& attachments) : m_attachments(attachments) {
-  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_attachments);
+  AttachmentSetAlgorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_attachments);
 }
 
 void AttachmentSet::insert(const Attachment& attachment) {
-  Algorithms::sortedInsert(&m_attachments, attachment);
+  AttachmentSetAlgorithms::sortedInsert(&m_attachments, attachment);
 }
 
 Attachment AttachmentSet::findByAttachmentId(qint64 attachmentId) const {
-  return Algorithms::findByPrimaryKey(m_attachments, attachmentId);
+  return AttachmentSetAlgorithms::findByPrimaryKey(m_attachments, attachmentId);
 }
 
 FlatSet<qint64> AttachmentSet::attachmentIds() const {

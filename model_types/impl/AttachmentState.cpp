@@ -6,7 +6,7 @@
 
 namespace {
 using S = AttachmentState;
-constexpr EnumValueName<S::Value> kNames[] = {
+constexpr EnumValueName<S::Value> kAttachmentStateNames[] = {
     {S::Initial, "Initial"},
     {S::ChecksumCalculationOnClientSideInProgress, "ChecksumCalculationOnClientSideInProgress"},
     {S::ChecksumCalculationOnClientSideFailed, "ChecksumCalculationOnClientSideFailed"},
@@ -20,7 +20,7 @@ constexpr EnumValueName<S::Value> kNames[] = {
 }  // namespace
 
 QString AttachmentState::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kAttachmentStateNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -35,7 +35,7 @@ bool AttachmentState::isShowProgressToUserRequired() const {
 }
 
 AttachmentState AttachmentState::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kAttachmentStateNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Initial;

@@ -5,14 +5,14 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<AttachmentUploadTaskState::Value> kNames[] = {
+constexpr EnumValueName<AttachmentUploadTaskState::Value> kAttachmentUploadTaskStateNames[] = {
     {AttachmentUploadTaskState::Active, "Active"},
     {AttachmentUploadTaskState::Paused, "Paused"},
 };
 }  // namespace
 
 QString AttachmentUploadTaskState::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kAttachmentUploadTaskStateNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -21,7 +21,7 @@ QString AttachmentUploadTaskState::name() const {
 }
 
 AttachmentUploadTaskState AttachmentUploadTaskState::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kAttachmentUploadTaskStateNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Active;

@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<ClientType::Value> kNames[] = {
+constexpr EnumValueName<ClientType::Value> kClientTypeNames[] = {
     {ClientType::Unknown, "Unknown"},
     {ClientType::Windows, "Windows"},
     {ClientType::MacOS, "MacOS"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<ClientType::Value> kNames[] = {
 }  // namespace
 
 QString ClientType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kClientTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -26,7 +26,7 @@ QString ClientType::name() const {
 }
 
 ClientType ClientType::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kClientTypeNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Unknown;

@@ -6,7 +6,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<EntityType::Value> kNames[] = {
+constexpr EnumValueName<EntityType::Value> kEntityTypeNames[] = {
     {EntityType::Unknown, "Unknown"},
     {EntityType::User, "User"},
     {EntityType::Room, "Room"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<EntityType::Value> kNames[] = {
 }  // namespace
 
 QString EntityType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kEntityTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -36,7 +36,7 @@ EntityType EntityType::fromInt(int intValue) {
 }
 
 bool EntityType::fromInt(int intValue, EntityType* out) {
-  const auto value = EnumValueTable::valueOf(kNames, intValue);
+  const auto value = EnumValueTable::valueOf(kEntityTypeNames, intValue);
   if (!value) {
     qCritical() << "Unexpected value:" << intValue;
     return false;
@@ -46,6 +46,6 @@ bool EntityType::fromInt(int intValue, EntityType* out) {
 }
 
 const QList<EntityType>& EntityType::all() {
-  static const QList<EntityType> all = EnumValueTable::values<EntityType>(kNames);
+  static const QList<EntityType> all = EnumValueTable::values<EntityType>(kEntityTypeNames);
   return all;
 }

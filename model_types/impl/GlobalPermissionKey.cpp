@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<GlobalPermissionKey::Value> kNames[] = {
+constexpr EnumValueName<GlobalPermissionKey::Value> kGlobalPermissionKeyNames[] = {
     {GlobalPermissionKey::CanCreatePrivateRoom, "CanCreatePrivateRoom"},
     {GlobalPermissionKey::CanCreatePublicRoom, "CanCreatePublicRoom"},
     {GlobalPermissionKey::CanSeeOtherUsersPropertiesPersonalDetails, "CanSeeOtherUsersPropertiesPersonalDetails"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<GlobalPermissionKey::Value> kNames[] = {
 }  // namespace
 
 QString GlobalPermissionKey::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kGlobalPermissionKeyNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));

@@ -7,7 +7,7 @@
 #include "model_types/impl/MessageKindTexts.h"
 
 namespace {
-constexpr EnumValueName<IssueStatus::Value> kNames[] = {
+constexpr EnumValueName<IssueStatus::Value> kIssueStatusNames[] = {
     {IssueStatus::Backlog, "Backlog"},
     {IssueStatus::ToDo, "ToDo"},
     {IssueStatus::InProgress, "InProgress"},
@@ -16,7 +16,7 @@ constexpr EnumValueName<IssueStatus::Value> kNames[] = {
     {IssueStatus::Declined, "Declined"},
 };
 
-const model_types_impl::ValueTexts<IssueStatus::Value> kTexts[] = {
+const model_types_impl::ValueTexts<IssueStatus::Value> kIssueStatusTexts[] = {
     {IssueStatus::Backlog,
      {"Backlog", "Backlog", "Pendientes", "Backlog", "Várólista", "Backlog", "Бэклог", "Bekleyenler",
       "Беклог", "待办池"}},
@@ -39,7 +39,7 @@ const model_types_impl::ValueTexts<IssueStatus::Value> kTexts[] = {
 }  // namespace
 
 QString IssueStatus::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kIssueStatusNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -48,7 +48,7 @@ QString IssueStatus::name() const {
 }
 
 QString IssueStatus::displayName() const {
-  const QString text = model_types_impl::displayTextOf(kTexts, m_value);
+  const QString text = model_types_impl::displayTextOf(kIssueStatusTexts, m_value);
   return text.isNull() ? name() : text;
 }
 
@@ -59,7 +59,7 @@ IssueStatus IssueStatus::fromInt(int intValue) {
 }
 
 bool IssueStatus::fromInt(int intValue, IssueStatus* out) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kIssueStatusNames, intValue)) {
     *out = *value;
     return true;
   }
@@ -68,7 +68,7 @@ bool IssueStatus::fromInt(int intValue, IssueStatus* out) {
 }
 
 const FlatSet<IssueStatus>& IssueStatus::all() {
-  static const FlatSet<IssueStatus> all(EnumValueTable::values<IssueStatus>(kNames));
+  static const FlatSet<IssueStatus> all(EnumValueTable::values<IssueStatus>(kIssueStatusNames));
   return all;
 }
 

@@ -7,7 +7,7 @@
 #include "model_types/impl/MessageKindTexts.h"
 
 namespace {
-constexpr EnumValueName<IssueType::Value> kNames[] = {
+constexpr EnumValueName<IssueType::Value> kIssueTypeNames[] = {
     {IssueType::Task, "Task"},
     {IssueType::Subtask, "Subtask"},
     {IssueType::Bug, "Bug"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<IssueType::Value> kNames[] = {
     {IssueType::MergeRequest, "MergeRequest"},
 };
 
-const model_types_impl::ValueTexts<IssueType::Value> kTexts[] = {
+const model_types_impl::ValueTexts<IssueType::Value> kIssueTypeTexts[] = {
     {IssueType::Task,
      {"Aufgabe", "Task", "Tarea", "Tâche", "Feladat", "Sarcină", "Задача", "Görev", "Завдання", "任务"}},
     {IssueType::Subtask,
@@ -42,7 +42,7 @@ const model_types_impl::ValueTexts<IssueType::Value> kTexts[] = {
 }  // namespace
 
 QString IssueType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kIssueTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -51,7 +51,7 @@ QString IssueType::name() const {
 }
 
 QString IssueType::displayName() const {
-  const QString text = model_types_impl::displayTextOf(kTexts, m_value);
+  const QString text = model_types_impl::displayTextOf(kIssueTypeTexts, m_value);
   return text.isNull() ? name() : text;
 }
 
@@ -62,7 +62,7 @@ IssueType IssueType::fromInt(int intValue) {
 }
 
 bool IssueType::fromInt(int intValue, IssueType* out) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kIssueTypeNames, intValue)) {
     *out = *value;
     return true;
   }
@@ -71,7 +71,7 @@ bool IssueType::fromInt(int intValue, IssueType* out) {
 }
 
 const FlatSet<IssueType>& IssueType::all() {
-  static const FlatSet<IssueType> all(EnumValueTable::values<IssueType>(kNames));
+  static const FlatSet<IssueType> all(EnumValueTable::values<IssueType>(kIssueTypeNames));
   return all;
 }
 

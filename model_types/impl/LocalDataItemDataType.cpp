@@ -6,7 +6,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<LocalDataItemDataType::Value> kNames[] = {
+constexpr EnumValueName<LocalDataItemDataType::Value> kLocalDataItemDataTypeNames[] = {
     {LocalDataItemDataType::Undefined, "Undefined"},
     {LocalDataItemDataType::TextMessagesReadTimestamps, "TextMessagesReadTimestamps"},
     {LocalDataItemDataType::StorageCache, "StorageCache"},
@@ -14,7 +14,7 @@ constexpr EnumValueName<LocalDataItemDataType::Value> kNames[] = {
 }  // namespace
 
 QString LocalDataItemDataType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kLocalDataItemDataTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -33,7 +33,7 @@ LocalDataItemDataType LocalDataItemDataType::fromInt(int intValue) {
 }
 
 bool LocalDataItemDataType::fromInt(int intValue, LocalDataItemDataType* out) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kLocalDataItemDataTypeNames, intValue)) {
     *out = *value;
     return true;
   }
@@ -42,6 +42,6 @@ bool LocalDataItemDataType::fromInt(int intValue, LocalDataItemDataType* out) {
 }
 
 const FlatSet<LocalDataItemDataType>& LocalDataItemDataType::all() {
-  static const FlatSet<LocalDataItemDataType> all(EnumValueTable::values<LocalDataItemDataType>(kNames));
+  static const FlatSet<LocalDataItemDataType> all(EnumValueTable::values<LocalDataItemDataType>(kLocalDataItemDataTypeNames));
   return all;
 }

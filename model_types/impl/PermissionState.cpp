@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<PermissionState::Value> kNames[] = {
+constexpr EnumValueName<PermissionState::Value> kPermissionStateNames[] = {
     {PermissionState::Denied, "Denied"},
     {PermissionState::Granted, "Granted"},
     {PermissionState::Inherited, "Inherited"},
@@ -13,7 +13,7 @@ constexpr EnumValueName<PermissionState::Value> kNames[] = {
 }  // namespace
 
 QString PermissionState::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kPermissionStateNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -22,14 +22,14 @@ QString PermissionState::name() const {
 }
 
 PermissionState PermissionState::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kPermissionStateNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Inherited;
 }
 
 const QList<PermissionState>& PermissionState::all() {
-  static const QList<PermissionState> all = EnumValueTable::values<PermissionState>(kNames);
+  static const QList<PermissionState> all = EnumValueTable::values<PermissionState>(kPermissionStateNames);
   return all;
 }
 

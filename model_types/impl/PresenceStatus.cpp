@@ -7,7 +7,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<PresenceStatus::Value> kNames[] = {
+constexpr EnumValueName<PresenceStatus::Value> kPresenceStatusNames[] = {
     {PresenceStatus::Undefined, "Undefined"},
     {PresenceStatus::Offline, "Offline"},
     {PresenceStatus::Available, "Available"},
@@ -24,7 +24,7 @@ struct PresenceTexts {
   const char* texts[10];
 };
 
-const PresenceTexts kTexts[] = {
+const PresenceTexts kPresenceStatusTexts[] = {
     {PresenceStatus::Undefined,
      {"Unbestimmt", "Undefined", "Indefinido", "Indéfini", "Nem meghatározott", "Nedefinit",
       "Не определено", "Tanımsız", "Не визначено", "未定义"}},
@@ -59,7 +59,7 @@ Tr trOf(const PresenceTexts& row) {
 }  // namespace
 
 QString PresenceStatus::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kPresenceStatusNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unhandled case:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -68,7 +68,7 @@ QString PresenceStatus::name() const {
 }
 
 QString PresenceStatus::displayName() const {
-  for (const PresenceTexts& row : kTexts) {
+  for (const PresenceTexts& row : kPresenceStatusTexts) {
     if (row.value == m_value)
       return trOf(row).text();
   }
@@ -77,13 +77,13 @@ QString PresenceStatus::displayName() const {
 }
 
 PresenceStatus PresenceStatus::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kPresenceStatusNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Undefined;
 }
 
 const FlatSet<PresenceStatus>& PresenceStatus::all() {
-  static const FlatSet<PresenceStatus> all(EnumValueTable::values<PresenceStatus>(kNames));
+  static const FlatSet<PresenceStatus> all(EnumValueTable::values<PresenceStatus>(kPresenceStatusNames));
   return all;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // Bound by the database and the protocol alike.
-enum Key : short {
+enum RoomPropertiesKey : short {
   SpecificRoomPermissions = 1,
   AutoAddNewUsersToThisRoom = 2,
   CanUserSelfAddToThisRoom = 3,

@@ -4,23 +4,23 @@
 #include "model_types/RecordText.h"
 
 namespace {
-using Algorithms = EntitySetAlgorithms<Room, qint64, &Room::roomId>;
+using RoomSetAlgorithms = EntitySetAlgorithms<Room, qint64, &Room::roomId>;
 }  // namespace
 
 RoomSet::RoomSet(const QList<Room>& rooms) : m_rooms(rooms) {
-  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_rooms);
+  RoomSetAlgorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_rooms);
 }
 
 void RoomSet::insert(const Room& room) {
-  Algorithms::sortedInsert(&m_rooms, room);
+  RoomSetAlgorithms::sortedInsert(&m_rooms, room);
 }
 
 void RoomSet::removeByRoomId(qint64 roomId) {
-  Algorithms::removeByPrimaryKey(&m_rooms, roomId);
+  RoomSetAlgorithms::removeByPrimaryKey(&m_rooms, roomId);
 }
 
 Room RoomSet::findByRoomId(qint64 roomId) const {
-  return Algorithms::findByPrimaryKey(m_rooms, roomId);
+  return RoomSetAlgorithms::findByPrimaryKey(m_rooms, roomId);
 }
 
 FlatSet<qint64> RoomSet::roomIds() const {
@@ -31,7 +31,7 @@ FlatSet<qint64> RoomSet::roomIds() const {
 }
 
 RoomSet RoomSet::roomsByRoomIds(const FlatSet<qint64>& roomIds) const {
-  return RoomSet(Algorithms::entitiesByPrimaryKeys(m_rooms, roomIds));
+  return RoomSet(RoomSetAlgorithms::entitiesByPrimaryKeys(m_rooms, roomIds));
 }
 
 RoomSet RoomSet::roomsByRoomType(const RoomType& roomType) const {

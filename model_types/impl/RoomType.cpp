@@ -5,14 +5,14 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<RoomType::Value> kNames[] = {
+constexpr EnumValueName<RoomType::Value> kRoomTypeNames[] = {
     {RoomType::Private, "Private"},
     {RoomType::Public, "Public"},
 };
 }  // namespace
 
 QString RoomType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kRoomTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -21,13 +21,13 @@ QString RoomType::name() const {
 }
 
 RoomType RoomType::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kRoomTypeNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Private;
 }
 
 const FlatSet<RoomType>& RoomType::all() {
-  static const FlatSet<RoomType> all(EnumValueTable::values<RoomType>(kNames));
+  static const FlatSet<RoomType> all(EnumValueTable::values<RoomType>(kRoomTypeNames));
   return all;
 }

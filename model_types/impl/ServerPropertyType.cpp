@@ -6,7 +6,7 @@
 
 namespace {
 using T = ServerPropertyType;
-constexpr EnumValueName<ServerPropertyType::Value> kNames[] = {
+constexpr EnumValueName<ServerPropertyType::Value> kServerPropertyTypeNames[] = {
     {T::Undefined, "Undefined"},
     {T::BasicGlobalPermissions, "BasicGlobalPermissions"},
     {T::WebApiAccessTokens, "WebApiAccessTokens"},
@@ -23,7 +23,7 @@ constexpr EnumValueName<ServerPropertyType::Value> kNames[] = {
 }  // namespace
 
 QString ServerPropertyType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kServerPropertyTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -32,7 +32,7 @@ QString ServerPropertyType::name() const {
 }
 
 ServerPropertyType ServerPropertyType::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kServerPropertyTypeNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Undefined;

@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<TextMarkupType::Value> kNames[] = {
+constexpr EnumValueName<TextMarkupType::Value> kTextMarkupTypeNames[] = {
     {TextMarkupType::TextPlain, "TextPlain"},
     {TextMarkupType::TextHtml, "TextHtml"},
     {TextMarkupType::TextMarkdown, "TextMarkdown"},
@@ -15,7 +15,7 @@ constexpr EnumValueName<TextMarkupType::Value> kNames[] = {
 }  // namespace
 
 QString TextMarkupType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kTextMarkupTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -24,13 +24,13 @@ QString TextMarkupType::name() const {
 }
 
 TextMarkupType TextMarkupType::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kTextMarkupTypeNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return TextPlain;
 }
 
 const QList<TextMarkupType>& TextMarkupType::all() {
-  static const QList<TextMarkupType> all = EnumValueTable::values<TextMarkupType>(kNames);
+  static const QList<TextMarkupType> all = EnumValueTable::values<TextMarkupType>(kTextMarkupTypeNames);
   return all;
 }

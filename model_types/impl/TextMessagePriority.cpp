@@ -9,7 +9,7 @@
 #include "model_types/impl/MessageKindTexts.h"
 
 namespace {
-constexpr EnumValueName<TextMessagePriority::Value> kNames[] = {
+constexpr EnumValueName<TextMessagePriority::Value> kTextMessagePriorityNames[] = {
     {TextMessagePriority::Blocker, "Blocker"},
     {TextMessagePriority::Critical, "Critical"},
     {TextMessagePriority::High, "High"},
@@ -18,7 +18,7 @@ constexpr EnumValueName<TextMessagePriority::Value> kNames[] = {
     {TextMessagePriority::Trivial, "Trivial"},
 };
 
-const model_types_impl::ValueTexts<TextMessagePriority::Value> kTexts[] = {
+const model_types_impl::ValueTexts<TextMessagePriority::Value> kTextMessagePriorityTexts[] = {
     {TextMessagePriority::Blocker,
      {"Blocker", "Blocker", "Bloqueante", "Bloquant", "Blokkoló", "Blocant", "Блокирующий",
       "Engelleyici", "Блокуючий", "阻塞"}},
@@ -39,7 +39,7 @@ const model_types_impl::ValueTexts<TextMessagePriority::Value> kTexts[] = {
 }  // namespace
 
 QString TextMessagePriority::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kTextMessagePriorityNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -48,7 +48,7 @@ QString TextMessagePriority::name() const {
 }
 
 QString TextMessagePriority::displayName() const {
-  const QString text = model_types_impl::displayTextOf(kTexts, m_value);
+  const QString text = model_types_impl::displayTextOf(kTextMessagePriorityTexts, m_value);
   return text.isNull() ? name() : text;
 }
 
@@ -59,14 +59,14 @@ QString TextMessagePriority::toString() const {
 }
 
 TextMessagePriority TextMessagePriority::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kTextMessagePriorityNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Normal;
 }
 
 const QList<TextMessagePriority>& TextMessagePriority::all() {
-  static const QList<TextMessagePriority> all = EnumValueTable::values<TextMessagePriority>(kNames);
+  static const QList<TextMessagePriority> all = EnumValueTable::values<TextMessagePriority>(kTextMessagePriorityNames);
   return all;
 }
 

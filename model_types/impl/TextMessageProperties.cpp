@@ -8,7 +8,7 @@
 namespace {
 
 // The keys of the blob; their numbers are shared with the server and the database.
-enum Key : short {
+enum TextMessagePropertiesKey : short {
   PriorityKey = 1,
   LastEditedUtcMillisKey = 2,
   TextMessageReadTimestampsKey = 3,

@@ -6,17 +6,17 @@
 #include "model_types/RecordText.h"
 
 namespace {
-using Algorithms = EntitySetAlgorithms<TextMessage, qint64, &TextMessage::textMessageId>;
+using TextMessageSetAlgorithms = EntitySetAlgorithms<TextMessage, qint64, &TextMessage::textMessageId>;
 }  // namespace
 
 TextMessageSet::TextMessageSet(const QList<TextMessage>& textMessages) : m_textMessages(textMessages) {
-  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_textMessages);
+  TextMessageSetAlgorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_textMessages);
 }
 
 TextMessageSet::TextMessageSet(const TextMessage& textMessage) : m_textMessages({textMessage}) {}
 
 void TextMessageSet::insert(const TextMessage& textMessage) {
-  Algorithms::sortedInsert(&m_textMessages, textMessage);
+  TextMessageSetAlgorithms::sortedInsert(&m_textMessages, textMessage);
 }
 
 TextMessageSet TextMessageSet::mid(qsizetype position, qsizetype length) const {
@@ -24,7 +24,7 @@ TextMessageSet TextMessageSet::mid(qsizetype position, qsizetype length) const {
 }
 
 TextMessage TextMessageSet::findByTextMessageId(qint64 textMessageId) const {
-  return Algorithms::findByPrimaryKey(m_textMessages, textMessageId);
+  return TextMessageSetAlgorithms::findByPrimaryKey(m_textMessages, textMessageId);
 }
 
 bool TextMessageSet::containsByTextMessageId(qint64 textMessageId) const {

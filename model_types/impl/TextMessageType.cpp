@@ -6,13 +6,13 @@
 #include "model_types/impl/MessageKindTexts.h"
 
 namespace {
-constexpr EnumValueName<TextMessageType::Value> kNames[] = {
+constexpr EnumValueName<TextMessageType::Value> kTextMessageTypeNames[] = {
     {TextMessageType::Regular, "Regular"},
     {TextMessageType::Issue, "Issue"},
     {TextMessageType::Meeting, "Meeting"},
 };
 
-const model_types_impl::ValueTexts<TextMessageType::Value> kTexts[] = {
+const model_types_impl::ValueTexts<TextMessageType::Value> kTextMessageTypeTexts[] = {
     {TextMessageType::Regular,
      {"Normale Nachricht", "Regular Message", "Mensaje normal", "Message normal", "Normál üzenet",
       "Mesaj obișnuit", "Обычное сообщение", "Normal mesaj", "Звичайне повідомлення", "普通消息"}},
@@ -25,7 +25,7 @@ const model_types_impl::ValueTexts<TextMessageType::Value> kTexts[] = {
 }  // namespace
 
 QString TextMessageType::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kTextMessageTypeNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -34,18 +34,18 @@ QString TextMessageType::name() const {
 }
 
 QString TextMessageType::displayName() const {
-  const QString text = model_types_impl::displayTextOf(kTexts, m_value);
+  const QString text = model_types_impl::displayTextOf(kTextMessageTypeTexts, m_value);
   return text.isNull() ? name() : text;
 }
 
 TextMessageType TextMessageType::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kTextMessageTypeNames, intValue))
     return *value;
   qCritical() << "Unexpected value:" << intValue;
   return Regular;
 }
 
 const FlatSet<TextMessageType>& TextMessageType::all() {
-  static const FlatSet<TextMessageType> all(EnumValueTable::values<TextMessageType>(kNames));
+  static const FlatSet<TextMessageType> all(EnumValueTable::values<TextMessageType>(kTextMessageTypeNames));
   return all;
 }

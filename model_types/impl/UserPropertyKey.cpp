@@ -6,31 +6,31 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-using K = UserPropertyKey;
-constexpr EnumValueName<UserPropertyKey::Value> kNames[] = {
-    {K::Undefined, "Undefined"},
-    {K::Title, "Title"},
-    {K::FirstName, "FirstName"},
-    {K::MiddleName, "MiddleName"},
-    {K::LastName, "LastName"},
-    {K::Nickname, "Nickname"},
-    {K::DateOfBirth, "DateOfBirth"},
-    {K::JobTitle, "JobTitle"},
-    {K::JobDepartment, "JobDepartment"},
-    {K::JobDescription, "JobDescription"},
-    {K::PhoneNumbers, "PhoneNumbers"},
-    {K::EmailAddresses, "EmailAddresses"},
-    {K::SocialProfileUrls, "SocialProfileUrls"},
-    {K::PostalAddresses, "PostalAddresses"},
-    {K::PersonalGlobalPermissions, "PersonalGlobalPermissions"},
-    {K::IsUserForcedToChangeItsPassword, "IsUserForcedToChangeItsPassword"},
-    {K::IsUserFromDirectoryServer, "IsUserFromDirectoryServer"},
-    {K::UserAvatar, "UserAvatar"},
+using UserKey = UserPropertyKey;
+constexpr EnumValueName<UserPropertyKey::Value> kUserPropertyKeyNames[] = {
+    {UserKey::Undefined, "Undefined"},
+    {UserKey::Title, "Title"},
+    {UserKey::FirstName, "FirstName"},
+    {UserKey::MiddleName, "MiddleName"},
+    {UserKey::LastName, "LastName"},
+    {UserKey::Nickname, "Nickname"},
+    {UserKey::DateOfBirth, "DateOfBirth"},
+    {UserKey::JobTitle, "JobTitle"},
+    {UserKey::JobDepartment, "JobDepartment"},
+    {UserKey::JobDescription, "JobDescription"},
+    {UserKey::PhoneNumbers, "PhoneNumbers"},
+    {UserKey::EmailAddresses, "EmailAddresses"},
+    {UserKey::SocialProfileUrls, "SocialProfileUrls"},
+    {UserKey::PostalAddresses, "PostalAddresses"},
+    {UserKey::PersonalGlobalPermissions, "PersonalGlobalPermissions"},
+    {UserKey::IsUserForcedToChangeItsPassword, "IsUserForcedToChangeItsPassword"},
+    {UserKey::IsUserFromDirectoryServer, "IsUserFromDirectoryServer"},
+    {UserKey::UserAvatar, "UserAvatar"},
 };
 }  // namespace
 
 QString UserPropertyKey::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kUserPropertyKeyNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -43,13 +43,13 @@ QString UserPropertyKey::displayName() const {
 }
 
 UserPropertyKey UserPropertyKey::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kUserPropertyKeyNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Undefined;
 }
 
 const QList<UserPropertyKey>& UserPropertyKey::all() {
-  static const QList<UserPropertyKey> all = EnumValueTable::values<UserPropertyKey>(kNames);
+  static const QList<UserPropertyKey> all = EnumValueTable::values<UserPropertyKey>(kUserPropertyKeyNames);
   return all;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 // Bound by the local database.
-enum Key : short {
+enum UserSessionSnapshotPropertiesKey : short {
   ClientTypeKey = 1,
   ClientDeviceToken = 2,
   VoIpDeviceToken = 3,

@@ -4,23 +4,23 @@
 #include "model_types/RecordText.h"
 
 namespace {
-using Algorithms = EntitySetAlgorithms<User, qint64, &User::userId>;
+using UserSetAlgorithms = EntitySetAlgorithms<User, qint64, &User::userId>;
 }
 
 UserSet::UserSet(const QList<User>& users) : m_users(users) {
-  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_users);
+  UserSetAlgorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_users);
 }
 
 void UserSet::insert(const User& user) {
-  Algorithms::sortedInsert(&m_users, user);
+  UserSetAlgorithms::sortedInsert(&m_users, user);
 }
 
 User UserSet::findByUserId(qint64 userId) const {
-  return Algorithms::findByPrimaryKey(m_users, userId);
+  return UserSetAlgorithms::findByPrimaryKey(m_users, userId);
 }
 
 void UserSet::removeByUserId(qint64 userId) {
-  Algorithms::removeByPrimaryKey(&m_users, userId);
+  UserSetAlgorithms::removeByPrimaryKey(&m_users, userId);
 }
 
 FlatSet<qint64> UserSet::userIds() const {
@@ -32,7 +32,7 @@ FlatSet<qint64> UserSet::userIds() const {
 }
 
 QList<User> UserSet::usersByUserIds(const FlatSet<qint64>& userIds) const {
-  return Algorithms::entitiesByPrimaryKeys(m_users, userIds);
+  return UserSetAlgorithms::entitiesByPrimaryKeys(m_users, userIds);
 }
 
 QList<User> UserSet::usersByAdminRole(bool isAdmin) const {

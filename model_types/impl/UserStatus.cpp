@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<UserStatus::Value> kNames[] = {
+constexpr EnumValueName<UserStatus::Value> kUserStatusNames[] = {
     {UserStatus::Active, "Active"},
     {UserStatus::Suspended, "Suspended"},
     {UserStatus::DeletionInProgress, "DeletionInProgress"},
@@ -13,7 +13,7 @@ constexpr EnumValueName<UserStatus::Value> kNames[] = {
 }  // namespace
 
 QString UserStatus::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kUserStatusNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -22,14 +22,14 @@ QString UserStatus::name() const {
 }
 
 UserStatus UserStatus::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kUserStatusNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Suspended;
 }
 
 const QList<UserStatus>& UserStatus::all() {
-  static const QList<UserStatus> all = EnumValueTable::values<UserStatus>(kNames);
+  static const QList<UserStatus> all = EnumValueTable::values<UserStatus>(kUserStatusNames);
   return all;
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 // Bound by the database and the protocol alike; unlike the room's blob, the permissions come last.
-enum Key : short {
+enum UserToRoomRelationPropertiesKey : short {
   IsModerator = 1,
   IsArchived = 2,
   IsPinned = 3,

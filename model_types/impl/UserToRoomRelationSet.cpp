@@ -9,21 +9,21 @@
 #include "model_types/RecordText.h"
 
 namespace {
-using Key = std::pair<qint64, qint64>;
-using Algorithms = EntitySetAlgorithms<UserToRoomRelation, Key, &UserToRoomRelation::userIdAndRoomId>;
+using UserToRoomRelationSetKey = std::pair<qint64, qint64>;
+using UserToRoomRelationSetAlgorithms = EntitySetAlgorithms<UserToRoomRelation, UserToRoomRelationSetKey, &UserToRoomRelation::userIdAndRoomId>;
 }  // namespace
 
 UserToRoomRelationSet::UserToRoomRelationSet(const QList<UserToRoomRelation>& relations)
     : m_relations(relations) {
-  Algorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_relations);
+  UserToRoomRelationSetAlgorithms::sortByPrimaryKeyAndRemoveDuplicates(&m_relations);
 }
 
 void UserToRoomRelationSet::insert(const UserToRoomRelation& relation) {
-  Algorithms::sortedInsert(&m_relations, relation);
+  UserToRoomRelationSetAlgorithms::sortedInsert(&m_relations, relation);
 }
 
 void UserToRoomRelationSet::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
-  Algorithms::removeByPrimaryKey(&m_relations, Key(userId, roomId));
+  UserToRoomRelationSetAlgorithms::removeByPrimaryKey(&m_relations, UserToRoomRelationSetKey(userId, roomId));
 }
 
 void UserToRoomRelationSet::removeAllByUserId(qint64 userId) {
@@ -35,7 +35,7 @@ void UserToRoomRelationSet::removeAllByRoomId(qint64 roomId) {
 }
 
 UserToRoomRelation UserToRoomRelationSet::findByUserIdAndRoomId(qint64 userId, qint64 roomId) const {
-  return Algorithms::findByPrimaryKey(m_relations, Key(userId, roomId));
+  return UserToRoomRelationSetAlgorithms::findByPrimaryKey(m_relations, UserToRoomRelationSetKey(userId, roomId));
 }
 
 FlatSet<qint64> UserToRoomRelationSet::userIds() const {

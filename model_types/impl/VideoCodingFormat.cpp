@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<VideoCodingFormat::Value> kNames[] = {
+constexpr EnumValueName<VideoCodingFormat::Value> kVideoCodingFormatNames[] = {
     {VideoCodingFormat::Undefined, "Undefined"},
     {VideoCodingFormat::H264, "H264"},
     {VideoCodingFormat::H265, "H265"},
@@ -15,7 +15,7 @@ constexpr EnumValueName<VideoCodingFormat::Value> kNames[] = {
 }  // namespace
 
 QString VideoCodingFormat::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kVideoCodingFormatNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unhandled case:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -24,13 +24,13 @@ QString VideoCodingFormat::name() const {
 }
 
 VideoCodingFormat VideoCodingFormat::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue))
+  if (const auto value = EnumValueTable::valueOf(kVideoCodingFormatNames, intValue))
     return *value;
   qCritical() << "Unexpected intValue:" << intValue;
   return Undefined;
 }
 
 const FlatSet<VideoCodingFormat>& VideoCodingFormat::all() {
-  static const FlatSet<VideoCodingFormat> all(EnumValueTable::values<VideoCodingFormat>(kNames));
+  static const FlatSet<VideoCodingFormat> all(EnumValueTable::values<VideoCodingFormat>(kVideoCodingFormatNames));
   return all;
 }

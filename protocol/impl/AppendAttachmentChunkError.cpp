@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<AppendAttachmentChunkError::Value> kNames[] = {
+constexpr EnumValueName<AppendAttachmentChunkError::Value> kAppendAttachmentChunkErrorNames[] = {
     {AppendAttachmentChunkError::Ok, "Ok"},
     {AppendAttachmentChunkError::AttachmentNotFoundByAttachmentIdError, "AttachmentNotFoundByAttachmentIdError"},
     {AppendAttachmentChunkError::WrongAttachmentStateError, "WrongAttachmentStateError"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<AppendAttachmentChunkError::Value> kNames[] = {
 }  // namespace
 
 QString AppendAttachmentChunkError::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kAppendAttachmentChunkErrorNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -26,7 +26,7 @@ QString AppendAttachmentChunkError::name() const {
 }
 
 AppendAttachmentChunkError AppendAttachmentChunkError::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kAppendAttachmentChunkErrorNames, intValue)) {
     return *value;
   }
   qCritical() << "Unexpected value:" << intValue;

@@ -6,7 +6,7 @@
 #include <QDebug>
 
 namespace {
-constexpr long long kSizeWithPageSize = 3;
+constexpr long long kAttachmentPagesArgCountWithPageSize = 3;
 }  // namespace
 
 AttachmentPagesRequest::AttachmentPagesRequest() : Request(NetworkMessageType::AttachmentPagesRequest) {}
@@ -29,7 +29,7 @@ AttachmentPagesRequest AttachmentPagesRequest::fromArgs(const ArgList& args) {
   long long roomId = 0;
   int attachmentsPerPage = DefaultAttachmentsPerPage;
   if (!args.getInt32(0, &requestId) || !args.getInt64(1, &roomId) ||
-      (args.size() == kSizeWithPageSize && !args.getInt32(2, &attachmentsPerPage))) {
+      (args.size() == kAttachmentPagesArgCountWithPageSize && !args.getInt32(2, &attachmentsPerPage))) {
     qCritical().noquote() << "Wrong args:" << args.toString();
     return AttachmentPagesRequest();
   }

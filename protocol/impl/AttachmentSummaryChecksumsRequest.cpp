@@ -6,7 +6,7 @@
 #include <QDebug>
 
 namespace {
-constexpr long long kSizeWithPageSize = 2;
+constexpr long long kAttachmentSummaryArgCountWithPageSize = 2;
 }  // namespace
 
 AttachmentSummaryChecksumsRequest::AttachmentSummaryChecksumsRequest()
@@ -26,7 +26,7 @@ ArgList AttachmentSummaryChecksumsRequest::toArgs() const {
 AttachmentSummaryChecksumsRequest AttachmentSummaryChecksumsRequest::fromArgs(const ArgList& args) {
   int requestId = 0;
   int attachmentsPerPage = DefaultAttachmentsPerPage;
-  if (!args.getInt32(0, &requestId) || (args.size() == kSizeWithPageSize && !args.getInt32(1, &attachmentsPerPage))) {
+  if (!args.getInt32(0, &requestId) || (args.size() == kAttachmentSummaryArgCountWithPageSize && !args.getInt32(1, &attachmentsPerPage))) {
     qCritical().noquote() << "Wrong args:" << args.toString();
     return AttachmentSummaryChecksumsRequest();
   }

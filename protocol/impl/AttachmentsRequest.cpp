@@ -8,7 +8,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qsizetype kIdSize = 8;
+constexpr qsizetype kAttachmentIdSize = 8;
 }  // namespace
 
 AttachmentsRequest::AttachmentsRequest() : Request(NetworkMessageType::AttachmentsRequest) {}
@@ -18,7 +18,7 @@ AttachmentsRequest::AttachmentsRequest(int requestId, const FlatSet<long long>& 
 
 ArgList AttachmentsRequest::toArgs() const {
   ByteArrayWriter ids;
-  ids.reserve(m_attachmentIds.size() * kIdSize);
+  ids.reserve(m_attachmentIds.size() * kAttachmentIdSize);
   for (const long long id : m_attachmentIds) {
     ids.writeInt64(id);
   }
@@ -36,9 +36,9 @@ AttachmentsRequest AttachmentsRequest::fromArgs(const ArgList& args) {
     return AttachmentsRequest();
   }
   QList<long long> ids;
-  ids.reserve(idBytes.size() / kIdSize);
+  ids.reserve(idBytes.size() / kAttachmentIdSize);
   ByteArrayReader idReader(&idBytes);
-  while (idReader.bytesLeft() >= kIdSize) {
+  while (idReader.bytesLeft() >= kAttachmentIdSize) {
     ids.append(idReader.readInt64());
   }
   return AttachmentsRequest(requestId, FlatSet<long long>(ids));

@@ -19,7 +19,7 @@ constexpr ReasonEntry kReasonTable[] = {
     {CallEndReason::Unanswered, "Unanswered"},
 };
 
-const ReasonEntry* findEntry(int value) {
+const ReasonEntry* findCallEndReasonEntry(int value) {
   for (const ReasonEntry& entry : kReasonTable) {
     if (entry.value == value) {
       return &entry;
@@ -31,7 +31,7 @@ const ReasonEntry* findEntry(int value) {
 }  // namespace
 
 QString CallEndReason::name() const {
-  if (const ReasonEntry* entry = findEntry(m_value)) {
+  if (const ReasonEntry* entry = findCallEndReasonEntry(m_value)) {
     return QString::fromLatin1(entry->name);
   }
   qCritical() << "Unhandled m_value:" << int(m_value);
@@ -39,7 +39,7 @@ QString CallEndReason::name() const {
 }
 
 CallEndReason CallEndReason::fromInt(int value) {
-  if (findEntry(value) == nullptr) {
+  if (findCallEndReasonEntry(value) == nullptr) {
     qCritical() << "Unexpected CallEndReason value:" << value;
     return Failed;
   }

@@ -30,7 +30,7 @@ constexpr StatusEntry kStatusTable[] = {
 
 #undef STATUS_ENTRY
 
-const StatusEntry* findEntry(int value) {
+const StatusEntry* findLoginResponseStatusEntry(int value) {
   for (const StatusEntry& entry : kStatusTable) {
     if (entry.value == value) {
       return &entry;
@@ -42,7 +42,7 @@ const StatusEntry* findEntry(int value) {
 }  // namespace
 
 QString LoginResponseStatus::name() const {
-  if (const StatusEntry* entry = findEntry(m_value)) {
+  if (const StatusEntry* entry = findLoginResponseStatusEntry(m_value)) {
     return QString::fromLatin1(entry->name);
   }
   qCritical() << "Unexpected m_value:" << int(m_value);
@@ -50,7 +50,7 @@ QString LoginResponseStatus::name() const {
 }
 
 QString LoginResponseStatus::explanationText() const {
-  const StatusEntry* entry = findEntry(m_value);
+  const StatusEntry* entry = findLoginResponseStatusEntry(m_value);
   if (entry == nullptr) {
     return name();
   }
@@ -63,7 +63,7 @@ QString LoginResponseStatus::explanationText() const {
 }
 
 LoginResponseStatus LoginResponseStatus::fromInt(int value) {
-  if (findEntry(value) == nullptr) {
+  if (findLoginResponseStatusEntry(value) == nullptr) {
     qCritical() << "Unexpected value:" << value;
     return UnknownError;
   }

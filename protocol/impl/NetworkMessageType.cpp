@@ -329,7 +329,7 @@ constexpr bool isSortedByNumber() {
 }
 static_assert(isSortedByNumber(), "the type table must be ascending and free of duplicates");
 
-const TypeEntry* findEntry(int number) {
+const TypeEntry* findMessageTypeEntry(int number) {
   const auto end = std::end(kTypeTable);
   const auto it = std::lower_bound(std::begin(kTypeTable), end, number,
                                    [](const TypeEntry& entry, int n) { return entry.number < n; });
@@ -339,7 +339,7 @@ const TypeEntry* findEntry(int number) {
 }  // namespace
 
 QString NetworkMessageType::name() const {
-  if (const TypeEntry* entry = findEntry(m_value)) {
+  if (const TypeEntry* entry = findMessageTypeEntry(m_value)) {
     return QString::fromLatin1(entry->name);
   }
   qCritical() << "Unexpected m_value:" << m_value;
@@ -347,7 +347,7 @@ QString NetworkMessageType::name() const {
 }
 
 NetworkMessageType NetworkMessageType::fromInt(int value) {
-  if (findEntry(value) == nullptr) {
+  if (findMessageTypeEntry(value) == nullptr) {
     qCritical() << "Unexpected value:" << value;
     return Unknown;
   }

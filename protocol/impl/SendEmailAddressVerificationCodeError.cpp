@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<SendEmailAddressVerificationCodeError::Value> kNames[] = {
+constexpr EnumValueName<SendEmailAddressVerificationCodeError::Value> kSendEmailAddressVerificationCodeErrorNames[] = {
     {SendEmailAddressVerificationCodeError::NoError, "NoError"},
     {SendEmailAddressVerificationCodeError::UserSelfRegistrationDisabled, "UserSelfRegistrationDisabled"},
     {SendEmailAddressVerificationCodeError::EmailAddressVerificationDisabled, "EmailAddressVerificationDisabled"},
@@ -19,7 +19,7 @@ constexpr EnumValueName<SendEmailAddressVerificationCodeError::Value> kNames[] =
 }  // namespace
 
 QString SendEmailAddressVerificationCodeError::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kSendEmailAddressVerificationCodeErrorNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -28,7 +28,7 @@ QString SendEmailAddressVerificationCodeError::name() const {
 }
 
 SendEmailAddressVerificationCodeError SendEmailAddressVerificationCodeError::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kSendEmailAddressVerificationCodeErrorNames, intValue)) {
     return *value;
   }
   qCritical() << "Unhandled case:" << intValue;

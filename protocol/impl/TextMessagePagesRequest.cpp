@@ -7,7 +7,7 @@
 #include <QDebug>
 
 namespace {
-constexpr long long kSizeWithPageSize = 3;
+constexpr long long kMessagePagesArgCountWithPageSize = 3;
 }  // namespace
 
 TextMessagePagesRequest::TextMessagePagesRequest() : Request(NetworkMessageType::TextMessagePagesRequest) {}
@@ -30,7 +30,7 @@ TextMessagePagesRequest TextMessagePagesRequest::fromArgs(const ArgList& args) {
   const int requestId = reader.nextInt32();
   const long long roomId = reader.nextInt64();
   int textMessagesPerPage = DefaultTextMessagesPerPage;
-  if (args.size() == kSizeWithPageSize) {
+  if (args.size() == kMessagePagesArgCountWithPageSize) {
     textMessagesPerPage = reader.nextInt32();
   }
   if (reader.hasError()) {

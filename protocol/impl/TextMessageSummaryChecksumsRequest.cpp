@@ -7,7 +7,7 @@
 #include <QDebug>
 
 namespace {
-constexpr long long kSizeWithPageSize = 2;
+constexpr long long kMessageSummaryArgCountWithPageSize = 2;
 }  // namespace
 
 TextMessageSummaryChecksumsRequest::TextMessageSummaryChecksumsRequest()
@@ -28,7 +28,7 @@ TextMessageSummaryChecksumsRequest TextMessageSummaryChecksumsRequest::fromArgs(
   ArgReader reader(args);
   const int requestId = reader.nextInt32();
   int textMessagesPerPage = DefaultTextMessagesPerPage;
-  if (args.size() == kSizeWithPageSize) {
+  if (args.size() == kMessageSummaryArgCountWithPageSize) {
     textMessagesPerPage = reader.nextInt32();
   }
   if (reader.hasError()) {

@@ -9,7 +9,7 @@
 #include <QDebug>
 
 namespace {
-constexpr qsizetype kIdSize = 8;
+constexpr qsizetype kTextMessageIdSize = 8;
 }  // namespace
 
 TextMessagesRequest::TextMessagesRequest() : Request(NetworkMessageType::TextMessagesRequest) {}
@@ -19,7 +19,7 @@ TextMessagesRequest::TextMessagesRequest(int requestId, const FlatSet<long long>
 
 ArgList TextMessagesRequest::toArgs() const {
   ByteArrayWriter ids;
-  ids.reserve(m_textMessageIds.size() * kIdSize);
+  ids.reserve(m_textMessageIds.size() * kTextMessageIdSize);
   for (const long long id : m_textMessageIds) {
     ids.writeInt64(id);
   }
@@ -38,9 +38,9 @@ TextMessagesRequest TextMessagesRequest::fromArgs(const ArgList& args) {
     return TextMessagesRequest();
   }
   QList<long long> ids;
-  ids.reserve(idBytes.size() / kIdSize);
+  ids.reserve(idBytes.size() / kTextMessageIdSize);
   ByteArrayReader idReader(&idBytes);
-  while (idReader.bytesLeft() >= kIdSize) {
+  while (idReader.bytesLeft() >= kTextMessageIdSize) {
     ids.append(idReader.readInt64());
   }
   return TextMessagesRequest(requestId, FlatSet<long long>(ids));

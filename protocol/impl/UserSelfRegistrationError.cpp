@@ -5,7 +5,7 @@
 #include "model_types/EnumValueTable.h"
 
 namespace {
-constexpr EnumValueName<UserSelfRegistrationError::Value> kNames[] = {
+constexpr EnumValueName<UserSelfRegistrationError::Value> kUserSelfRegistrationErrorNames[] = {
     {UserSelfRegistrationError::NoError, "NoError"},
     {UserSelfRegistrationError::UserSelfRegistrationDisabled, "UserSelfRegistrationDisabled"},
     {UserSelfRegistrationError::InvalidUserName, "InvalidUserName"},
@@ -17,7 +17,7 @@ constexpr EnumValueName<UserSelfRegistrationError::Value> kNames[] = {
 }  // namespace
 
 QString UserSelfRegistrationError::name() const {
-  const QString name = EnumValueTable::nameOf(kNames, m_value);
+  const QString name = EnumValueTable::nameOf(kUserSelfRegistrationErrorNames, m_value);
   if (name.isNull()) {
     qCritical() << "Unexpected m_value:" << EnumValueTable::number(m_value);
     return QString::number(EnumValueTable::number(m_value));
@@ -26,7 +26,7 @@ QString UserSelfRegistrationError::name() const {
 }
 
 UserSelfRegistrationError UserSelfRegistrationError::fromInt(int intValue) {
-  if (const auto value = EnumValueTable::valueOf(kNames, intValue)) {
+  if (const auto value = EnumValueTable::valueOf(kUserSelfRegistrationErrorNames, intValue)) {
     return *value;
   }
   qCritical() << "Unhandled case:" << intValue;

@@ -15,7 +15,7 @@ namespace storage_impl {
 
 namespace {
 
-constexpr char kCreateTable[] =
+constexpr char kCreateAttachmentTable[] =
     "CREATE TABLE IF NOT EXISTS ATTACHMENT (ATTACHMENT_ID INTEGER PRIMARY KEY, TEXT_MESSAGE_ID INTEGER NOT NULL, "
     "ROOM_ID INTEGER NOT NULL, ATTACHMENT_STATE INTEGER NOT NULL, FILE_NAME TEXT, FILE_SIZE INTEGER NOT NULL, "
     "FILE_CHECKSUM BLOB, PROPERTIES BLOB, CREATED_UTC_MILLIS INTEGER NOT NULL, "
@@ -38,7 +38,7 @@ void bindColumnsAfterId(SQLiteStatementWrapper* statement, const Attachment& att
 }  // namespace
 
 AttachmentDaoImpl::AttachmentDaoImpl(DaoImplNeeds* daoImplNeeds) : m_daoImplNeeds(daoImplNeeds) {
-  m_daoImplNeeds->execSqlQuery(QByteArray(kCreateTable));
+  m_daoImplNeeds->execSqlQuery(QByteArray(kCreateAttachmentTable));
   m_daoImplNeeds->createIndexesIfNotExists(QStringLiteral("ATTACHMENT"),
                                            {QStringLiteral("TEXT_MESSAGE_ID"), QStringLiteral("ROOM_ID")});
 }

@@ -26,7 +26,7 @@ namespace storage_impl {
 
 namespace {
 
-constexpr char kCreateTable[] =
+constexpr char kCreateTextMessageTable[] =
     "CREATE TABLE IF NOT EXISTS TEXT_MESSAGE (TEXT_MESSAGE_ID INTEGER PRIMARY KEY, USER_ID INTEGER NOT NULL, "
     "ROOM_ID INTEGER NOT NULL, PARENT_TEXT_MESSAGE_ID INTEGER NOT NULL, TEXT_MESSAGE_TYPE INTEGER NOT NULL, "
     "TEXT_MARKUP_TYPE INTEGER NOT NULL, TEXT_MESSAGE_TEXT TEXT, PROPERTIES BLOB, CREATED_UTC_MILLIS INTEGER NOT NULL, "
@@ -56,7 +56,7 @@ TextMessageSet setFromDescendingRows(QList<TextMessage> textMessages) {
 }  // namespace
 
 TextMessageDaoImpl::TextMessageDaoImpl(DaoImplNeeds* daoImplNeeds) : m_daoImplNeeds(daoImplNeeds) {
-  m_daoImplNeeds->execSqlQuery(QByteArray(kCreateTable));
+  m_daoImplNeeds->execSqlQuery(QByteArray(kCreateTextMessageTable));
   m_daoImplNeeds->createIndexesIfNotExists(QStringLiteral("TEXT_MESSAGE"),
                                            {QStringLiteral("USER_ID"), QStringLiteral("ROOM_ID")});
 }

@@ -40,11 +40,6 @@ using controller_impl::AttachmentUploaderPool;
 
 namespace {
 
-constexpr qint64 kAlice = 501;
-constexpr qint64 kBob = 502;
-constexpr qint64 kTeamRoom = 601;
-const QString kPassword = QStringLiteral("Upload-Pa55word-7731");
-
 QByteArray randomBytes(qsizetype size, quint32 seed) {
   QRandomGenerator generator(seed);
   QByteArray bytes(size, Qt::Uninitialized);

@@ -27,6 +27,7 @@
 #include "storage_cache/StorageCache.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "support/QtPrinters.h"
 
 class TestControllerNeeds : public ControllerNeeds {
  public:
@@ -121,5 +122,12 @@ class TestClient {
   QTemporaryDir m_dir;
 };
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const SyncProgressInfo& info, std::ostream* os) { *os << info.toString().toStdString(); }
+
+// The accounts and rooms that the peer-backed tests seed, by id, and the password they share.
+inline constexpr qint64 kAlice = 501;
+inline constexpr qint64 kBob = 502;
+inline constexpr qint64 kCarol = 503;
+inline constexpr qint64 kTeamRoom = 601;
+inline constexpr qint64 kSideRoom = 602;
+inline const QString kPassword = QStringLiteral("Peer-Pa55word-4417");

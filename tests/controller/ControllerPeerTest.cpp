@@ -36,13 +36,6 @@
 
 namespace {
 
-constexpr qint64 kAlice = 501;
-constexpr qint64 kBob = 502;
-constexpr qint64 kCarol = 503;
-constexpr qint64 kTeamRoom = 601;
-constexpr qint64 kSideRoom = 602;
-const QString kPassword = QStringLiteral("Sync-Pa55word-4417");
-
 class ControllerPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -47,12 +47,6 @@ using controller_impl::VideoFrameSpacingAverager;
 
 namespace {
 
-constexpr qint64 kAlice = 501;
-constexpr qint64 kBob = 502;
-constexpr qint64 kCarol = 503;
-constexpr qint64 kTeamRoom = 601;
-constexpr qint64 kSideRoom = 602;
-const QString kPassword = QStringLiteral("Intercom-Pa55word-2290");
 const QSize kFrameSize(64, 48);
 
 // The real network, with every intercom summary handed to it kept for the test.

@@ -42,11 +42,7 @@
 
 namespace {
 
-constexpr qint64 kAlice = 501;
-constexpr qint64 kBob = 502;
-constexpr qint64 kTeamRoom = 601;
 constexpr qint64 kBigFileSize = 50LL * 1024 * 1024;
-const QString kPassword = QStringLiteral("Transfer-Pa55word-6120");
 
 // Deterministic bytes that do not compress, written straight to the file.
 bool writePseudoRandomFile(const QString& path, qint64 size, quint32 seed) {

@@ -37,12 +37,7 @@
 
 namespace {
 
-constexpr qint64 kAlice = 501;
-constexpr qint64 kBob = 502;
-constexpr qint64 kTeamRoom = 601;
-constexpr qint64 kSideRoom = 602;
 constexpr int kTeamMessages = 450;
-const QString kPassword = QStringLiteral("E2e-Pa55word-9031");
 
 class TwoClientsEndToEndTest : public ::testing::Test {
  protected:

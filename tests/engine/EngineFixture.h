@@ -22,9 +22,9 @@
 #include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
+#include "support/QtPrinters.h"
 
 // Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 // The label an event's own text starts with: the class name as the toString() signature gives it
 // to the class name helper, return type included.

@@ -7,13 +7,12 @@
 #include "logger/impl/LogFileUtil.h"
 #include "logger/impl/LogTail.h"
 #include "logger/impl/LoggerEnvironment.h"
+#include "ByteSizes.h"
 
 using namespace application_logger_impl;
 using namespace logger_test;
 
 namespace {
-
-constexpr qint64 MiB = 1024 * 1024;
 
 class LogFileUtilTest : public LoggerTest {
  protected:

@@ -6,13 +6,11 @@
 #include "logger/LogSeverity.h"
 #include "logger/impl/ConfigUtil.h"
 #include "support/LogCapture.h"
+#include "ByteSizes.h"
 
 using application_logger_impl::ConfigUtil;
 
 namespace {
-
-constexpr long long MiB = 1024LL * 1024;
-constexpr long long GiB = 1024LL * MiB;
 
 // A version-1 record with the given fields; the filter length can be given apart from the text
 // to make broken records.

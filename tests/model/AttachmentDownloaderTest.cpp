@@ -33,24 +33,13 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "FileContents.h"
 
 namespace {
 
-const QString kPassword = QStringLiteral("me-Pa55word-4410");
 // Long enough for unanswered requests to expire from the window and for a restart to follow.
 constexpr qint64 kStallRecoveryMillis = AntiCongestionQueue::ExpiryAgeMillis + AntiCongestionQueue::ServicePeriodMillis +
                                         AttachmentDownloader::DownloadTimeoutMillis;
-
-QByteArray contentOf(int size, char seed = 'a') {
-  QByteArray bytes(size, Qt::Uninitialized);
-  for (int i = 0; i < size; ++i) bytes[i] = char(seed + (i * 13 + i / 509) % 26);
-  return bytes;
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 }  // namespace
 

@@ -12,23 +12,13 @@
 #include "model/DownloadPathGuard.h"
 #include "model/DownloadedFile.h"
 #include "model_types/Attachment.h"
+#include "FileContents.h"
 
 namespace {
-
-QByteArray contentOf(int size, char seed = 'a') {
-  QByteArray bytes(size, Qt::Uninitialized);
-  for (int i = 0; i < size; ++i) bytes[i] = char(seed + (i * 7 + i / 251) % 26);
-  return bytes;
-}
 
 Attachment attachmentOf(qint64 attachmentId, const QByteArray& content, const QString& fileName = "report.pdf") {
   return Attachment(attachmentId, 5, 10, AttachmentState::ReadyForDownloadFromServerToClient, fileName, content.size(),
                     CryptUtil::sha1Hash(content), AttachmentProperties(), 1000, 1000);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {

@@ -27,8 +27,10 @@
 #include "storage_cache/StorageCache.h"
 #include "tests/network/ManualTime.h"
 #include "tests/network/NetworkTestSupport.h"
+#include "support/QtPrinters.h"
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// The password of my user on the peer.
+inline const QString kPassword = QStringLiteral("me-Pa55word-4410");
 
 class ModelFixture : public ::testing::Test {
  protected:

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("me-Pa55word-4410");
 
 }  // namespace
 

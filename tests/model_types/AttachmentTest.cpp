@@ -6,7 +6,7 @@
 #include "model_types/AttachmentSet.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace attachment_test {
 
 using S = AttachmentState;
 
@@ -221,4 +221,4 @@ TEST(AttachmentSetTest, InsertReplacesOrPlaces) {
                                 attachment(7, 10, 20, QStringLiteral("last.txt"))}));
 }
 
-}  // namespace
+}  // namespace attachment_test

@@ -5,8 +5,7 @@
 
 #include "model_types/DateTimeDuration.h"
 #include "support/LogCapture.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -4,8 +4,7 @@
 #include "model_types/DirectoryFieldMapping.h"
 #include "model_types/DirectoryServerOptions.h"
 #include "support/LogCapture.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include "model_types/TextMessage.h"
 #include "model_types/impl/DiscussionChartSerializer_p.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace {
+namespace discussion_chart_test {
 
 using ChildrenMap = QMap<qint64, FlatSet<qint64>>;
 using CreatedMap = QMap<qint64, qint64>;
@@ -228,4 +227,4 @@ TEST(DiscussionChartTest, MalformedFormsGiveTheNullChartAndTheReaderError) {
   EXPECT_TRUE(createdMap.isEmpty());
 }
 
-}  // namespace
+}  // namespace discussion_chart_test

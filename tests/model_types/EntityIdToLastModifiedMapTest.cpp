@@ -5,15 +5,12 @@
 #include <limits>
 
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "support/HexBytes.h"
 
 // The expected digests were computed apart from this code (SHA-1 over the bytes written out by
 // hand: id and time as signed 64-bit little-endian per entry); the server hashes the same bytes.
 
 namespace {
-
-QByteArray hex(const char* text) {
-  return QByteArray::fromHex(text);
-}
 
 const EntityIdToLastModifiedMap& threeEntries() {
   static const EntityIdToLastModifiedMap map = {

@@ -8,7 +8,7 @@
 #include "core/prime/FlatSet.h"
 #include "model_types/EntitySetAlgorithms.h"
 
-namespace {
+namespace entity_set_algorithms_test {
 
 // A minimal entity: a key, a payload that tells copies apart, and a null default.
 struct Item {
@@ -127,4 +127,4 @@ TEST(EntitySetAlgorithmsTest, CompositeKeyOrdersByFirstThenSecondId) {
   EXPECT_EQ(list.size(), 4);
 }
 
-}  // namespace
+}  // namespace entity_set_algorithms_test

@@ -7,7 +7,7 @@
 #include "model_types/GlobalPermissionsChain.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace global_permissions_test {
 
 constexpr PermissionState::Value D = PermissionState::Denied;
 constexpr PermissionState::Value G = PermissionState::Granted;
@@ -193,4 +193,4 @@ TEST(GlobalPermissionsChainTest, AllGrantedUnderAStoredBasicSetResolvesEveryInhe
   EXPECT_EQ(chain.derivative(), GlobalPermissions(G, D, G, G, D, G, G));
 }
 
-}  // namespace
+}  // namespace global_permissions_test

@@ -6,8 +6,7 @@
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
 #include "model_types/TextMessage.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

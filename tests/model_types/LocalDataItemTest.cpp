@@ -7,7 +7,7 @@
 #include "model_types/LocalDataItemList.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace local_data_item_test {
 
 using T = LocalDataItemDataType;
 using ReadTimestamps = QMap<qint64, qint64>;
@@ -162,4 +162,4 @@ TEST(LocalDataItemTest, Text) {
   EXPECT_EQ(LocalDataItem().toString(), "QString LocalDataItem[m_dataType.name()=Undefined]");
 }
 
-}  // namespace
+}  // namespace local_data_item_test

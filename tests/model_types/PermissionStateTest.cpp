@@ -4,7 +4,7 @@
 #include "model_types/PermissionStateChain.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace permission_state_test {
 
 constexpr PermissionState::Value D = PermissionState::Denied;
 constexpr PermissionState::Value G = PermissionState::Granted;
@@ -156,4 +156,4 @@ TEST(PermissionStateChainTest, EqualityIgnoresDenyOnlyFlagsAndCopiesAreIndepende
   EXPECT_EQ(original.selectedState(), PermissionState(D));
 }
 
-}  // namespace
+}  // namespace permission_state_test

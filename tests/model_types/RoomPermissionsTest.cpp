@@ -6,7 +6,7 @@
 #include "model_types/RoomPermissionsChain.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace room_permissions_test {
 
 constexpr PermissionState::Value D = PermissionState::Denied;
 constexpr PermissionState::Value G = PermissionState::Granted;
@@ -230,4 +230,4 @@ TEST(RoomPermissionsChainTest, DerivativeResolvesEveryRightOnItsOwn) {
   EXPECT_EQ(RoomPermissionsChain().derivative(), RoomPermissions());
 }
 
-}  // namespace
+}  // namespace room_permissions_test

@@ -4,7 +4,7 @@
 
 #include "model_types/RoomSet.h"
 
-namespace {
+namespace room_set_test {
 
 Room room(qint64 id, const QString& name = "r", RoomType type = RoomType::Public) {
   return Room(id, type, name, RoomProperties(), id * 10, id * 20);
@@ -16,8 +16,6 @@ QList<qint64> idsOf(const RoomSet& set) {
     ids.append(r.roomId());
   return ids;
 }
-
-}  // namespace
 
 TEST(RoomSetTest, ConstructionSortsAndDropsDuplicateIds) {
   struct Case {
@@ -106,3 +104,5 @@ TEST(RoomSetTest, DebugText) {
   const RoomSet set({room(2), room(1)});
   EXPECT_EQ(set.toString(), "QString RoomSet[" + room(1).toString() + ", " + room(2).toString() + "]");
 }
+
+}  // namespace room_set_test

@@ -6,7 +6,7 @@
 #include "model_types/RoomType.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace room_test {
 
 // The blob of the default properties: key 1 holds the 240-byte blob of all-Inherited
 // permissions (24 Int8 entries of 2), then the three flags false, false, true.
@@ -57,8 +57,6 @@ RoomPermissions customPermissions() {
 RoomProperties customProperties() {
   return RoomProperties(customPermissions(), true, false, false);
 }
-
-}  // namespace
 
 TEST(RoomTypeTest, FromIntMapsTheTableAndFallsBackToPrivate) {
   struct Case {
@@ -213,3 +211,5 @@ TEST(RoomTest, DebugText) {
                 customProperties().toString() +
                 ", m_createdUtcMillis=1700000000000, m_lastModifiedUtcMillis=-1]");
 }
+
+}  // namespace room_test

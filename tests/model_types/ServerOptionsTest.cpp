@@ -9,10 +9,9 @@
 #include "model_types/SmtpServerOptions.h"
 #include "model_types/UserSelfRegistrationOptions.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace {
+namespace server_options_test {
 
 const ServerSslOptions kSsl(true, "C", "K", "pw");
 const SelfSignedSslCertificateOptions kSelfSigned("ab", "c");
@@ -206,4 +205,4 @@ TEST(ServerOptionsTest, EqualityComparesEveryField) {
   EXPECT_EQ(kSmtp.toString(), smtpWithPassword("pW").toString());
 }
 
-}  // namespace
+}  // namespace server_options_test

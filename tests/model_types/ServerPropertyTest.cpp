@@ -14,10 +14,9 @@
 #include "model_types/UserSelfRegistrationOptions.h"
 #include "model_types/WebApiAccessTokens.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace {
+namespace server_property_test {
 
 using T = ServerPropertyType;
 constexpr PermissionState::Value D = PermissionState::Denied;
@@ -328,4 +327,4 @@ TEST(ServerPropertyTest, EqualityComparesNullFlagTypeAndBytes) {
   EXPECT_EQ(ServerProperty(), ServerProperty());
 }
 
-}  // namespace
+}  // namespace server_property_test

@@ -5,10 +5,9 @@
 #include "model_types/TextMessageProperties.h"
 #include "model_types/TextMessageReadTimestamps.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace {
+namespace text_message_properties_test {
 
 QByteArray fromHex(const char* hex) {
   return QByteArray::fromHex(QByteArray(hex));
@@ -256,4 +255,4 @@ TEST(TextMessagePropertiesTest, DebugTextLeavesTheReactionsOut) {
             "m_dateTimeDuration.toDebugString()=DateTimeDuration[Null], m_repliedToTextMessageId=42]");
 }
 
-}  // namespace
+}  // namespace text_message_properties_test

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "model_types/TextMessageSet.h"
+#include "support/QtPrinters.h"
 
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
-namespace {
+namespace text_message_set_test {
 
 TextMessage message(qint64 id, qint64 roomId = 1, const QString& text = QStringLiteral("t")) {
   return TextMessage(id, 7, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain, text, {}, id * 10, id * 10);
@@ -91,4 +90,4 @@ TEST(TextMessageSetTest, DebugText) {
             "QString TextMessageSet[" + message(1).toString() + ", " + message(2).toString() + "]");
 }
 
-}  // namespace
+}  // namespace text_message_set_test

@@ -5,8 +5,7 @@
 #include <functional>
 
 #include "model_types/TextMessage.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "model_types/TextMessageUserReactionList.h"
 #include "model_types/TextMessageUserReactions.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 // Readable texts in failure messages.
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-namespace {
+namespace text_message_user_reactions_test {
 
 const QString kThumbsUp = QString::fromUtf8("\xF0\x9F\x91\x8D");  // U+1F44D
 const QString kHeart = QString::fromUtf8("\xE2\x9D\xA4\xEF\xB8\x8F");  // U+2764 U+FE0F
@@ -303,4 +303,4 @@ TEST(TextMessageUserReactionsTest, MalformedBytesGiveNoGroupsAndOneCriticalLine)
   }
 }
 
-}  // namespace
+}  // namespace text_message_user_reactions_test

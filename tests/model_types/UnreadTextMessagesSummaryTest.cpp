@@ -3,8 +3,7 @@
 #include "core/serialization/ArgList.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "support/LogCapture.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model_types/UserPropertyKey.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace user_properties_test {
 
 UserProperties fullProfile() {
   UserProperties p;
@@ -188,4 +188,4 @@ TEST(UserPropertiesTest, RecordText) {
       "m_dateOfBirth=, m_jobTitle=, m_jobDepartment=, m_jobDescription=, m_phoneNumbers={}, "));
 }
 
-}  // namespace
+}  // namespace user_properties_test

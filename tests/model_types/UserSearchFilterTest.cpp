@@ -2,7 +2,7 @@
 
 #include "model_types/UserSearchFilter.h"
 
-namespace {
+namespace user_search_filter_test {
 
 User user(qint64 id, const QString& userName, const QString& nickname = QString(),
           const QString& firstName = QString(), const QString& lastName = QString()) {
@@ -74,4 +74,4 @@ TEST(UserSearchFilterTest, EqualDistancesKeepEveryMatchWithinTheLimit) {
   EXPECT_EQ(UserSearchFilter::filteredAndSortedBySearchPhrase(users, "ann", 2).size(), 2);
 }
 
-}  // namespace
+}  // namespace user_search_filter_test

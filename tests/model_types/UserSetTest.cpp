@@ -2,7 +2,7 @@
 
 #include "model_types/UserSet.h"
 
-namespace {
+namespace user_set_test {
 
 User user(qint64 id, bool isAdmin = false, const QString& userName = QString()) {
   return User(id, userName.isNull() ? QStringLiteral("user%1").arg(id) : userName, QString(), UserStatus::Active,
@@ -52,4 +52,4 @@ TEST(UserSetTest, UsersByAdminRole) {
   EXPECT_TRUE(UserSet().usersByAdminRole(true).isEmpty());
 }
 
-}  // namespace
+}  // namespace user_set_test

@@ -5,7 +5,7 @@
 #include "model_types/UserStatus.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace user_test {
 
 UserProperties names(const QString& nickname, const QString& firstName, const QString& lastName) {
   UserProperties properties;
@@ -193,4 +193,4 @@ TEST(UserListTest, ClearsPersonalDetailsExceptForTheGivenUsers) {
   EXPECT_EQ(list.users().at(2), User());
 }
 
-}  // namespace
+}  // namespace user_test

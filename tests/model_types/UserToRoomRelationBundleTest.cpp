@@ -7,7 +7,7 @@
 #include "model_types/UserToRoomRelationBundle.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace user_to_room_relation_bundle_test {
 
 using Pair = std::pair<qint64, qint64>;
 
@@ -78,8 +78,6 @@ void expectMatches(const UserToRoomRelationBundle& bundle, const Reference& refe
   ASSERT_TRUE(bundle.assertConsistency());
   ASSERT_EQ(log.count(), 0);
 }
-
-}  // namespace
 
 TEST(UserToRoomRelationBundleTest, EmptyBundle) {
   const UserToRoomRelationBundle bundle{UserToRoomRelationSet()};
@@ -208,3 +206,5 @@ TEST(UserToRoomRelationBundleTest, LongOperationSequenceMatchesReference) {
     expectMatches(bundle, reference, userIds, roomIds, "step " + std::to_string(i));
   }
 }
+
+}  // namespace user_to_room_relation_bundle_test

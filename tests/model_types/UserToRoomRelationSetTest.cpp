@@ -6,7 +6,7 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace user_to_room_relation_set_test {
 
 using Pair = std::pair<qint64, qint64>;
 
@@ -28,8 +28,6 @@ QList<Pair> pairsOf(const UserToRoomRelationSet& set) {
     pairs.append({r.userId(), r.roomId()});
   return pairs;
 }
-
-}  // namespace
 
 TEST(UserToRoomRelationSetTest, ConstructionOrdersByUserThenRoom) {
   struct Case {
@@ -141,3 +139,5 @@ TEST(UserToRoomRelationSetTest, DebugText) {
   EXPECT_EQ(setOf({{4, 9}, {-1, 2}}).toString(), "QString UserToRoomRelationSet[-1:2:" + properties.toString() +
                                                      ", 4:9:" + properties.toString() + "]");
 }
+
+}  // namespace user_to_room_relation_set_test

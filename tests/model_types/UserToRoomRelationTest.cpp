@@ -8,7 +8,7 @@
 #include "model_types/UserToRoomRelation.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace user_to_room_relation_test {
 
 // Four bool entries, then key 5 holding the 240-byte blob of all-Inherited permissions.
 const char kDefaultPropertiesHex[] =
@@ -61,8 +61,6 @@ QByteArray littleEndian(qint64 value) {
   qToLittleEndian<qint64>(value, bytes.data());
   return bytes;
 }
-
-}  // namespace
 
 TEST(UserToRoomRelationPropertiesTest, BlobIsByteExact) {
   const UserToRoomRelationProperties defaults;
@@ -196,3 +194,5 @@ TEST(UserToRoomRelationTest, DebugText) {
   EXPECT_EQ(relation.toString(), "QString UserToRoomRelation[m_userId=4, m_roomId=-9, m_properties=" +
                                      customProperties().toString() + "]");
 }
+
+}  // namespace user_to_room_relation_test

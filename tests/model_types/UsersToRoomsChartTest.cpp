@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "model_types/UsersToRoomsChart.h"
+#include "support/HexBytes.h"
 
 // The expected digests were computed apart from this code, over the bytes laid out by hand: the
 // null flag byte, the target user id, each user's and each room's id and time, then each
 // membership's ids and its 293-byte properties blob; numbers signed 64-bit little-endian.
 
 namespace {
-
-QByteArray hex(const char* text) {
-  return QByteArray::fromHex(text);
-}
 
 UserToRoomRelationProperties muted() {
   return UserToRoomRelationProperties(false, false, false, true, RoomPermissions());

@@ -4,8 +4,7 @@
 #include "model_types/WebApiAccessToken.h"
 #include "model_types/WebApiAccessTokens.h"
 #include "support/LogCapture.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "support/QtPrinters.h"
 
 namespace {
 

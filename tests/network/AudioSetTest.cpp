@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "TestPrinters.h"
 #include "media/audio_devices/AudioInput.h"
 #include "media/audio_devices/AudioOutput.h"
 #include "media/voice_engine/AudioFrame.h"
@@ -15,6 +14,7 @@
 #include "network/impl/AudioSet.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/QtPrinters.h"
 
 using network_impl::AudioFrameSerializer;
 using network_impl::AudioSet;

@@ -10,13 +10,13 @@
 
 #include "ManualTime.h"
 #include "NetworkTestSupport.h"
-#include "TestPrinters.h"
 #include "network/LoginlessRequestSender.h"
 #include "network/ServerCertificateRefusal.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/PingTimesRequest.h"
 #include "protocol/Response.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "support/QtPrinters.h"
 
 class LoginlessRequestSenderTest : public ::testing::Test {
  protected:

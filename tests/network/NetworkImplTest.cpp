@@ -13,7 +13,6 @@
 
 #include "ManualTime.h"
 #include "NetworkTestSupport.h"
-#include "TestPrinters.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "network/RequestWatcher.h"
@@ -32,13 +31,12 @@
 #include "protocol/ResponseError.h"
 #include "support/LogCapture.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "support/QtPrinters.h"
 
 using network_impl::NetworkImpl;
 
 namespace {
 
-constexpr qint64 kAliceId = 501;
-const QString kAlicePassword = QStringLiteral("alice-Pa55word-9931");
 
 }  // namespace
 

@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 
 #include "ManualTime.h"
-#include "TestPrinters.h"
 #include "core/internationalization/Tr.h"
 #include "network/impl/NetworkStateMachine.h"
 #include "network/impl/TemporaryFailureOfflineTimeouts.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 using network_impl::NetworkStateMachine;
 using network_impl::TemporaryFailureOfflineTimeouts;

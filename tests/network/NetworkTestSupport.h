@@ -79,6 +79,10 @@ class PeerAuthorityTrust {
   QSslConfiguration m_saved;
 };
 
+// The account that the peer-backed tests log in with.
+inline constexpr qint64 kAliceId = 501;
+inline const QString kAlicePassword = QStringLiteral("alice-Pa55word-9931");
+
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = 10'000) {
   return QTest::qWaitFor(condition, timeoutMillis);
 }

@@ -3,11 +3,11 @@
 #include <QSignalSpy>
 
 #include "ManualTime.h"
-#include "TestPrinters.h"
 #include "network/NetworkTrafficStats.h"
 #include "network/impl/NetworkTrafficStatistician.h"
 #include "network/impl/TrafficRateSmoother.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 using network_impl::NetworkTrafficStatistician;
 using network_impl::TrafficRateSmoother;

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "TestPrinters.h"
-
 #include "network/AudioSetConfig.h"
 #include "network/NetworkIntercomSummary.h"
 #include "network/ProxySettings.h"
 #include "network/ServerInfo.h"
 #include "network/TcpConnectionError.h"
 #include "network/UserLoginSettings.h"
+#include "support/QtPrinters.h"
 
 TEST(UserLoginSettingsTest, PrintsNullOrAddressAndUserButNeverThePassword) {
   EXPECT_EQ(UserLoginSettings().toString(), "UserLoginSettings[Null]");

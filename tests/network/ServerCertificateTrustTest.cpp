@@ -6,7 +6,6 @@
 
 #include "LoopbackTlsServer.h"
 #include "TestCertificates.h"
-#include "TestPrinters.h"
 #include "core/internationalization/Tr.h"
 #include "network/ServerCertificatePinStore.h"
 #include "network/ServerCertificateRefusal.h"
@@ -15,6 +14,7 @@
 #include "network/impl/ServerCertificateVerifier.h"
 #include "network/impl/TcpConnection.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 using network_impl::ServerCertificateVerifier;
 using network_impl::TcpConnection;

@@ -11,7 +11,6 @@
 
 #include "LoopbackTlsServer.h"
 #include "TestCertificates.h"
-#include "TestPrinters.h"
 #include "core/serialization/DataFrame.h"
 #include "network/impl/ReceiveBacklog.h"
 #include "network/impl/ServerCertificateVerifier.h"
@@ -21,6 +20,8 @@
 #include "protocol/PingResponse.h"
 #include "protocol/ServerErrorEvent.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "NetworkTestSupport.h"
 
 using network_impl::ReceiveBacklog;
 using network_impl::ServerCertificateVerifier;
@@ -28,12 +29,6 @@ using network_impl::TcpConnection;
 using network_impl::TcpConnectionLimits;
 
 namespace {
-
-constexpr int kWaitMillis = 10'000;
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
-  return QTest::qWaitFor(condition, timeoutMillis);
-}
 
 // The client side of one test: a connection on the test's thread and everything it reported.
 class Client {

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include "ManualTime.h"
-#include "TestPrinters.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/HandshakeResponse.h"
@@ -21,18 +20,12 @@
 #include "protocol/UdpCryptKeyChangedEvent.h"
 #include "support/LogCapture.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "support/QtPrinters.h"
+#include "NetworkTestSupport.h"
 
 using network_impl::TcpConnectionThread;
 
 namespace {
-
-constexpr int kWaitMillis = 10'000;
-constexpr qint64 kAliceId = 501;
-const QString kAlicePassword = QStringLiteral("alice-Secret-7731");
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
-  return QTest::qWaitFor(condition, timeoutMillis);
-}
 
 // Makes the peer's authority trusted by every TLS socket made while it lives.
 class TrustedPeerAuthority {

@@ -7,7 +7,6 @@
 #include "LoopbackTlsServer.h"
 #include "ManualTime.h"
 #include "TestCertificates.h"
-#include "TestPrinters.h"
 #include "network/impl/ServerCertificateVerifier.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "protocol/InitConnectionRequest.h"
@@ -17,17 +16,13 @@
 #include "protocol/PingResponse.h"
 #include "protocol/ServerErrorEvent.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
+#include "NetworkTestSupport.h"
 
 using network_impl::ServerCertificateVerifier;
 using network_impl::TcpConnectionThread;
 
 namespace {
-
-constexpr int kWaitMillis = 10'000;
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
-  return QTest::qWaitFor(condition, timeoutMillis);
-}
 
 }  // namespace
 

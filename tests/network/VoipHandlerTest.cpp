@@ -12,7 +12,6 @@
 
 #include "ManualTime.h"
 #include "NetworkTestSupport.h"
-#include "TestPrinters.h"
 #include "media/voice_engine/AudioFrame.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
@@ -29,6 +28,7 @@
 #include "support/LogCapture.h"
 #include "tests/peer/PeerVoiceDatagram.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "support/QtPrinters.h"
 
 using network_impl::AudioFrameSerializer;
 using network_impl::NetworkImpl;
@@ -36,8 +36,6 @@ using network_impl::VoipHandlerServant;
 
 namespace {
 
-constexpr qint64 kAliceId = 501;
-const QString kAlicePassword = QStringLiteral("alice-Voice-4417");
 
 QByteArray audioFrameEventEnvelope(qint64 senderUserId) {
   const AudioFrame frame(QByteArray(40, char(senderUserId)), kCodecOpus, kSamplingRate48000, kMono, kFrameLength20ms,

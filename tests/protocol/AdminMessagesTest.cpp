@@ -47,6 +47,7 @@
 
 #include "AdminMessageSamples.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <QSet>
 #include <QSharedPointer>
@@ -62,21 +63,6 @@ using namespace protocol_test;
 namespace {
 
 // The dynamic class of a message (typeid on a dereferenced smart pointer would warn).
-const std::type_info& classOf(const NetworkMessage& message) { return typeid(message); }
-
-ArgList argsOf(const std::function<void(ArgList*)>& fill) {
-  ArgList args;
-  fill(&args);
-  return args;
-}
-
-QByteArray envelopeOf(NetworkMessageType type, const ArgList& args) {
-  ByteArrayWriter writer;
-  writer.writeUInt16(static_cast<unsigned short>(type.value()));
-  writer.writeByteArray(args.data());
-  return writer;
-}
-
 std::unique_ptr<NetworkMessage> read(NetworkMessageType type, const ArgList& args) {
   return std::unique_ptr<NetworkMessage>(NetworkMessage::createFromByteArray(envelopeOf(type, args)));
 }

@@ -46,11 +46,6 @@ namespace protocol_test {
 
 namespace {
 
-template <typename T, typename... Args>
-MessageSample sample(int requiredSize, Args&&... args) {
-  return MessageSample{std::make_shared<const T>(std::forward<Args>(args)...), requiredSize};
-}
-
 ResponseError sampleError() { return ResponseError(ResponseErrorCode::ClientError, QStringLiteral("Not allowed")); }
 
 QByteArray sampleDigest() { return QByteArray::fromHex("a9993e364706816aba3e25717850c26c9cd0d89d"); }

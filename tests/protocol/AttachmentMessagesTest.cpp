@@ -47,24 +47,12 @@
 #include "protocol/impl/AttachmentSerializer.h"
 #include "protocol/impl/MessageRegistry.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 using protocol_impl::AttachmentSerializer;
 using protocol_test::MessageSample;
 
 namespace {
-
-ArgList argsOf(const std::function<void(ArgList*)>& fill) {
-  ArgList args;
-  fill(&args);
-  return args;
-}
-
-QByteArray envelopeOf(NetworkMessageType type, const ArgList& args) {
-  QByteArray envelope(2, '\0');
-  envelope[0] = char(type.value() & 0xff);
-  envelope[1] = char((type.value() >> 8) & 0xff);
-  return envelope + args.data();
-}
 
 // The message the factory makes of the list, or null.
 template <typename T>
@@ -80,17 +68,6 @@ std::unique_ptr<T> readAs(NetworkMessageType type, const ArgList& args) {
   }
   message.release();
   return std::unique_ptr<T>(typed);
-}
-
-// The list with the element at index replaced by the elements of replacement.
-ArgList withElementReplaced(const ArgList& args, long long index, const ArgList& replacement) {
-  ArgList before = args;
-  while (before.size() > index) before.removeLast();
-  ArgList after = args;
-  for (long long i = 0; i <= index; ++i) after.removeAt(0);
-  ArgList result;
-  EXPECT_TRUE(ArgList::fromByteArray(before.data() + replacement.data() + after.data(), &result));
-  return result;
 }
 
 // Returns the critical lines logged meanwhile.

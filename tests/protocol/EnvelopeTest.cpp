@@ -11,6 +11,7 @@
 
 #include "SampleMessages.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,6 @@
 #include <typeinfo>
 
 namespace {
-
-// The dynamic class of a message (typeid on a dereferenced smart pointer would warn).
-const std::type_info& classOf(const NetworkMessage& message) {
-  return typeid(message);
-}
 
 constexpr unsigned short kMark = NetworkMessageType::NetworkMessageWithCompressedArgsDataMark;
 
@@ -60,11 +56,11 @@ QByteArray envelopeWithPayload(unsigned short type, const QByteArray& payload) {
 }
 
 // A stand-in that carries any type number, as a foreign or broken class could.
-class StandInMessage : public NetworkMessage {
+class EnvelopeStandIn : public NetworkMessage {
  public:
-  explicit StandInMessage(NetworkMessageType type) : NetworkMessage(type, false) {}
+  explicit EnvelopeStandIn(NetworkMessageType type) : NetworkMessage(type, false) {}
   ArgList toArgs() const override { return ArgList(); }
-  QString toString() const override { return QStringLiteral("StandInMessage"); }
+  QString toString() const override { return QStringLiteral("EnvelopeStandIn"); }
 };
 
 // A message whose argument bytes have exactly the given length (for the compression threshold).
@@ -269,7 +265,7 @@ TEST(EnvelopeTest, EveryTypeOfTheTableHasAClassOrIsRefusedAsUnhandled) {
     if (messageClass == nullptr) {
       EXPECT_EQ(NetworkMessage::createFromByteArray(plainEnvelope(number, QByteArray())), nullptr);
       EXPECT_EQ(NetworkMessage::createFromByteArray(compressedEnvelope(number, QByteArray())), nullptr);
-      EXPECT_EQ(StandInMessage(type).clone(), nullptr);
+      EXPECT_EQ(EnvelopeStandIn(type).clone(), nullptr);
       EXPECT_EQ(log.messages(QtCriticalMsg).filter("Unhandled case: \"" + QString::number(number) + "\"").size(), 3);
       continue;
     }
@@ -283,7 +279,7 @@ TEST(EnvelopeTest, EveryTypeOfTheTableHasAClassOrIsRefusedAsUnhandled) {
     EXPECT_EQ(classOf(*copy), classOf(*null));
     EXPECT_TRUE(copy->isNull());
     // A foreign class with the type's number is not taken for the real class.
-    EXPECT_EQ(StandInMessage(type).clone(), nullptr);
+    EXPECT_EQ(EnvelopeStandIn(type).clone(), nullptr);
   }
   EXPECT_GE(classCount, 13);
 }

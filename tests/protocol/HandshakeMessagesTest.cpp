@@ -4,18 +4,13 @@
 #include "core/serialization/ArgList.h"
 
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-ArgList argsOf(const std::function<void(ArgList*)>& fill) {
-  ArgList args;
-  fill(&args);
-  return args;
-}
 
 ArgList responseArgs(const QString& host, unsigned short port) {
   return argsOf([&](ArgList* a) {

@@ -51,11 +51,6 @@ namespace protocol_test {
 
 namespace {
 
-template <typename T, typename... Args>
-MessageSample sample(int requiredSize, Args&&... args) {
-  return MessageSample{std::make_shared<const T>(std::forward<Args>(args)...), requiredSize};
-}
-
 // A serialised audio frame as the voice channel makes it: the 23-byte header (format version 1)
 // and some coded audio.
 QByteArray serializedAudioFrame() {

@@ -52,6 +52,7 @@
 #include "protocol/impl/SvcVideoFrameSerializer.h"
 #include "protocol/impl/VideoFrameSerializer.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 using protocol_test::MediaSampleValues;
 using protocol_test::MediaSecrets;
@@ -59,74 +60,10 @@ using protocol_test::MessageSample;
 
 namespace {
 
-// Builds an argument list in one expression: Args().i32(5).i64(900).bytes("x").
-class Args {
- public:
-  Args& i8(int value) {
-    return add([&](ArgList* a) { a->appendInt8(static_cast<signed char>(value)); });
-  }
-  Args& i32(int value) {
-    return add([&](ArgList* a) { a->appendInt32(value); });
-  }
-  Args& i64(long long value) {
-    return add([&](ArgList* a) { a->appendInt64(value); });
-  }
-  Args& ids(const QList<long long>& values) {
-    return add([&](ArgList* a) { a->appendInt64List(values); });
-  }
-  Args& bytes(const QByteArray& value) {
-    return add([&](ArgList* a) { a->appendByteArray(value); });
-  }
-  Args& text(const QString& value) {
-    return add([&](ArgList* a) { a->appendString(value); });
-  }
-  Args& all(const ArgList& list) {
-    ArgList joined;
-    EXPECT_TRUE(ArgList::fromByteArray(m_args.data() + list.data(), &joined));
-    m_args = joined;
-    return *this;
-  }
-  operator const ArgList&() const { return m_args; }
-  const ArgList& list() const { return m_args; }
-
- private:
-  template <typename Append>
-  Args& add(Append append) {
-    append(&m_args);
-    return *this;
-  }
-  ArgList m_args;
-};
-
-QByteArray envelopeOf(NetworkMessageType type, const ArgList& args) {
-  QByteArray envelope(2, '\0');
-  envelope[0] = char(type.value() & 0xff);
-  envelope[1] = char((type.value() >> 8) & 0xff);
-  return envelope + args.data();
-}
-
-std::unique_ptr<NetworkMessage> readThroughFactory(NetworkMessageType type, const ArgList& args) {
-  return std::unique_ptr<NetworkMessage>(NetworkMessage::createFromByteArray(envelopeOf(type, args)));
-}
-
-ArgList leadingElements(const ArgList& args, long long count) {
-  ArgList prefix = args;
-  while (prefix.size() > count) prefix.removeLast();
-  return prefix;
-}
-
-ArgList withElementReplaced(const ArgList& args, long long index, const ArgList& replacement) {
-  ArgList after = args;
-  for (long long i = 0; i <= index; ++i) after.removeAt(0);
-  ArgList result;
-  EXPECT_TRUE(ArgList::fromByteArray(leadingElements(args, index).data() + replacement.data() + after.data(), &result));
-  return result;
-}
-
 // Every list a damaged or hostile peer could send instead of the sample's: each truncation, each
 // element replaced by one of another type, and each ByteArray element replaced by bytes that are
 // no argument list or by a truncated copy of itself.
-QList<ArgList> damagedListsOf(const ArgList& args) {
+QList<ArgList> damagedMediaListsOf(const ArgList& args) {
   QList<ArgList> lists;
   for (long long size = 0; size < args.size(); ++size) lists.append(leadingElements(args, size));
   for (long long index = 0; index < args.size(); ++index) {
@@ -140,7 +77,7 @@ QList<ArgList> damagedListsOf(const ArgList& args) {
   return lists;
 }
 
-QString firstSecretIn(const QString& text) {
+QString firstMediaSecretIn(const QString& text) {
   for (const QString& form : MediaSecrets::forms()) {
     if (text.contains(form, Qt::CaseInsensitive)) return form;
   }
@@ -360,14 +297,14 @@ TEST(MediaMessagesTest, NoSecretInAnyDebugTextOrLogLine) {
     const std::unique_ptr<NetworkMessage> read(NetworkMessage::createFromByteArray(message.toByteArray(true)));
     ASSERT_NE(read, nullptr);
     texts << read->toString();
-    for (const ArgList& damaged : damagedListsOf(message.toArgs())) {
+    for (const ArgList& damaged : damagedMediaListsOf(message.toArgs())) {
       ++damagedListCount;
       const std::unique_ptr<NetworkMessage> result = readThroughFactory(message.type(), damaged);
       if (result != nullptr) texts << result->toString();
     }
     texts << log.messages();
     for (const QString& text : texts) {
-      EXPECT_EQ(firstSecretIn(text), QString()) << text.toStdString();
+      EXPECT_EQ(firstMediaSecretIn(text), QString()) << text.toStdString();
     }
   }
   EXPECT_GT(damagedListCount, 200);

@@ -10,6 +10,7 @@
 
 #include "SampleMessages.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <QSharedPointer>
 
@@ -20,16 +21,11 @@
 
 namespace {
 
-// The dynamic class of a message (typeid on a dereferenced smart pointer would warn).
-const std::type_info& classOf(const NetworkMessage& message) {
-  return typeid(message);
-}
-
-class StandInMessage : public NetworkMessage {
+class CopiedStandIn : public NetworkMessage {
  public:
-  explicit StandInMessage(NetworkMessageType type) : NetworkMessage(type, false) {}
+  explicit CopiedStandIn(NetworkMessageType type) : NetworkMessage(type, false) {}
   ArgList toArgs() const override { return ArgList(); }
-  QString toString() const override { return QStringLiteral("StandInMessage"); }
+  QString toString() const override { return QStringLiteral("CopiedStandIn"); }
 };
 
 class StandInRequest : public Request {
@@ -92,7 +88,7 @@ TEST(MessageCopyTest, CloneOfTypesWithoutAClassGivesNull) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    EXPECT_EQ(StandInMessage(c.type).clone(), nullptr);
+    EXPECT_EQ(CopiedStandIn(c.type).clone(), nullptr);
     EXPECT_TRUE(log.contains(QtCriticalMsg, c.logLine)) << log.messages().join('\n').toStdString();
   }
 }

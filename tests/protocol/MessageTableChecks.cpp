@@ -6,6 +6,7 @@
 #include "core/serialization/ArgList.h"
 
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 namespace protocol_test {
 
 namespace {
-
-const std::type_info& classOf(const NetworkMessage& message) { return typeid(message); }
 
 QByteArray envelopeOf(const NetworkMessage& message, const ArgList& args) {
   // The uncompressed envelope is the 16-bit type in front of the argument bytes.

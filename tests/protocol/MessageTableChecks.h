@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace protocol_test {
@@ -42,6 +43,12 @@ void writeFuzzSeedsOf(const std::vector<Sample>& samples) {
   std::vector<const NetworkMessage*> messages;
   for (const Sample& sample : samples) messages.push_back(&*sample.message);
   writeFuzzSeeds(messages);
+}
+
+// A sample of message class T made from the arguments, with the size its checks require.
+template <typename T, typename... Args>
+MessageSample sample(int requiredSize, Args&&... args) {
+  return MessageSample{std::make_shared<const T>(std::forward<Args>(args)...), requiredSize};
 }
 
 }  // namespace protocol_test

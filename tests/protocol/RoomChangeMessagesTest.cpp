@@ -39,6 +39,7 @@
 #include "MessageTableChecks.h"
 #include "RoomChangeMessageSamples.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -54,40 +55,6 @@ namespace {
 
 using protocol_test::RoomChangeSample;
 
-// Builds an argument list in one expression: Args().i32(5).i64(900).i8(6).
-class Args {
- public:
-  Args& boolean(bool value) { return add([&](ArgList* a) { a->appendBool(value); }); }
-  Args& i8(int value) { return add([&](ArgList* a) { a->appendInt8(static_cast<signed char>(value)); }); }
-  Args& i16(int value) { return add([&](ArgList* a) { a->appendInt16(static_cast<short>(value)); }); }
-  Args& i32(int value) { return add([&](ArgList* a) { a->appendInt32(value); }); }
-  Args& i64(long long value) { return add([&](ArgList* a) { a->appendInt64(value); }); }
-  Args& ids(const QList<long long>& values) { return add([&](ArgList* a) { a->appendInt64List(values); }); }
-  Args& bytes(const QByteArray& value) { return add([&](ArgList* a) { a->appendByteArray(value); }); }
-  Args& text(const QString& value) { return add([&](ArgList* a) { a->appendString(value); }); }
-  operator const ArgList&() const { return m_args; }
-  const ArgList& list() const { return m_args; }
-
- private:
-  template <typename Append>
-  Args& add(Append append) {
-    append(&m_args);
-    return *this;
-  }
-  ArgList m_args;
-};
-
-QByteArray envelope(NetworkMessageType type, const ArgList& args) {
-  ByteArrayWriter writer;
-  writer.writeUInt16(static_cast<unsigned short>(type.value()));
-  writer.writeByteArray(args.data());
-  return writer;
-}
-
-std::unique_ptr<NetworkMessage> readThroughFactory(NetworkMessageType type, const ArgList& args) {
-  return std::unique_ptr<NetworkMessage>(NetworkMessage::createFromByteArray(envelope(type, args)));
-}
-
 QString nameOf(const NetworkMessage& message) {
   return message.type().name();
 }
@@ -100,14 +67,6 @@ void expectSameMessage(const NetworkMessage& expected, const NetworkMessage* act
   EXPECT_EQ(actual->toArgs(), expected.toArgs()) << actual->toArgs().toString().toStdString() << " vs "
                                                   << expected.toArgs().toString().toStdString();
   EXPECT_EQ(actual->toString(), expected.toString());
-}
-
-ArgList leadingElements(const ArgList& args, long long count) {
-  ArgList prefix = args;
-  while (prefix.size() > count) {
-    prefix.removeLast();
-  }
-  return prefix;
 }
 
 // An element of another type than the one at the position: an Int64 becomes an Int32 of the same

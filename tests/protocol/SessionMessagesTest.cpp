@@ -9,18 +9,13 @@
 #include "core/serialization/ArgList.h"
 
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 namespace {
-
-ArgList argsOf(const std::function<void(ArgList*)>& fill) {
-  ArgList args;
-  fill(&args);
-  return args;
-}
 
 const QByteArray kSessionId = QByteArray::fromHex("5e55105e55105e55105e55105e551001");
 

@@ -80,11 +80,6 @@ UserSessionInfo sampleSession(char first) {
   return UserSessionInfo(hash, 1700000000000LL, 0xC0A80001u, ClientType::MacOS);
 }
 
-template <typename T, typename... Args>
-MessageSample sample(int requiredSize, Args&&... args) {
-  return MessageSample{std::make_shared<const T>(std::forward<Args>(args)...), requiredSize};
-}
-
 }  // namespace
 
 QString UserAccountSecrets::initialPassword() { return QStringLiteral("Init1al-Pa55-7c1e"); }

@@ -46,6 +46,7 @@
 #include "protocol/impl/UserPictureSerializer.h"
 #include "protocol/impl/UserSessionInfoSerializer.h"
 #include "support/LogCapture.h"
+#include "ArgListBuilder.h"
 
 using protocol_impl::UserPictureSerializer;
 using protocol_impl::UserSessionInfoSerializer;
@@ -53,23 +54,10 @@ using protocol_test::UserAccountSecrets;
 
 namespace {
 
-ArgList argsOf(const std::function<void(ArgList*)>& fill) {
-  ArgList args;
-  fill(&args);
-  return args;
-}
-
-QByteArray envelopeOf(NetworkMessageType type, const ArgList& args) {
-  QByteArray envelope(2, '\0');
-  envelope[0] = char(type.value() & 0xff);
-  envelope[1] = char((type.value() >> 8) & 0xff);
-  return envelope + args.data();
-}
-
 // Every list a damaged or hostile peer could send instead of the sample's: each truncation, each
 // element replaced by one of another type, and each ByteArray element replaced by bytes that are
 // no argument list or by a truncated copy of itself.
-QList<ArgList> damagedListsOf(const ArgList& args) {
+QList<ArgList> damagedAccountListsOf(const ArgList& args) {
   QList<ArgList> lists;
   for (long long size = 0; size < args.size(); ++size) {
     ArgList truncated = args;
@@ -107,7 +95,7 @@ QList<ArgList> damagedListsOf(const ArgList& args) {
   return lists;
 }
 
-QString firstSecretIn(const QString& text) {
+QString firstAccountSecretIn(const QString& text) {
   for (const QString& form : UserAccountSecrets::forms()) {
     if (text.contains(form, Qt::CaseInsensitive)) return form;
   }
@@ -230,7 +218,7 @@ TEST(UserAccountMessagesTest, NoSecretInAnyDebugTextOrLogLine) {
     const std::unique_ptr<NetworkMessage> read(NetworkMessage::createFromByteArray(message.toByteArray(true)));
     ASSERT_NE(read, nullptr);
     texts << read->toString();
-    for (const ArgList& damaged : damagedListsOf(message.toArgs())) {
+    for (const ArgList& damaged : damagedAccountListsOf(message.toArgs())) {
       ++damagedListCount;
       const std::unique_ptr<NetworkMessage> result(
           NetworkMessage::createFromByteArray(envelopeOf(message.type(), damaged)));
@@ -238,7 +226,7 @@ TEST(UserAccountMessagesTest, NoSecretInAnyDebugTextOrLogLine) {
     }
     texts << log.messages();
     for (const QString& text : texts) {
-      EXPECT_EQ(firstSecretIn(text), QString()) << text.toStdString();
+      EXPECT_EQ(firstAccountSecretIn(text), QString()) << text.toStdString();
     }
   }
   EXPECT_GT(damagedListCount, 300);

@@ -13,16 +13,12 @@
 #include "sqlite/SQLiteResultCode.h"
 #include "sqlite/SQLiteStatement.h"
 #include "sqlite/SQLiteStatementWrapper.h"
+#include "ExpectPlace.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 // The place is the signature, ":" and a line number.
-void expectPlace(const DataLayerException& exception, const QString& signature) {
-  const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(signature) + QLatin1String(":\\d+$"));
-  EXPECT_TRUE(form.match(exception.place()).hasMatch()) << exception.place().toStdString();
-}
-
 DataLayerException catchOpen(const QString& path) {
   try {
     SQLiteDatabase database(path);

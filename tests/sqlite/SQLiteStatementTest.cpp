@@ -10,6 +10,7 @@
 #include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatement.h"
 #include "sqlite/SQLiteStatementWrapper.h"
+#include "ExpectPlace.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ class SQLiteStatementTest : public ::testing::Test {
   QTemporaryDir m_dir;
   std::unique_ptr<SQLiteDatabase> m_database;
 };
-
-void expectPlace(const DataLayerException& exception, const QString& signature) {
-  const QRegularExpression form(QLatin1Char('^') + QRegularExpression::escape(signature) + QLatin1String(":\\d+$"));
-  EXPECT_TRUE(form.match(exception.place()).hasMatch()) << exception.place().toStdString();
-}
 
 TEST_F(SQLiteStatementTest, ValuesComeBackAsTheyWereBound) {
   struct Case {

@@ -14,10 +14,10 @@ using namespace message_cache_test;
 namespace {
 
 constexpr qint64 kLastAttachmentId = 12;
-const QList<qint64> kRooms = {10, 11, 12};
+const QList<qint64> kAttachmentRooms = {10, 11, 12};
 const QList<qint64> kTextMessageIds = {20, 21, 22, 23, 24};
 
-Answers readAll(Storage* storage) {
+Answers readAllAttachmentAnswers(Storage* storage) {
   AttachmentDao* attachments = storage->attachmentDao();
   Answers answers;
   auto add = [&answers](const QString& label, const QString& text) { answers.append({label, text}); };
@@ -40,7 +40,7 @@ Answers readAll(Storage* storage) {
         describe(attachments->selectAttachmentsByTextMessageId(textMessageId)));
   for (const qint64 userId : {kAlice, kBob, kCarol, kDave})
     add(QStringLiteral("attachmentIdsByUserId(%1)").arg(userId), describe(attachments->attachmentIdsByUserId(userId)));
-  for (const qint64 roomId : kRooms) {
+  for (const qint64 roomId : kAttachmentRooms) {
     const QString room = QString::number(roomId);
     add("attachmentIdToLastModifiedMap(" + room + ")", attachments->attachmentIdToLastModifiedMap(roomId).toString());
     add("attachmentIdToLastModifiedMap(" + room + ", 2..5)",
@@ -159,7 +159,7 @@ TEST_F(AttachmentCacheSameAnswersTest, EveryReadAgreesWithTheDatabaseAfterEveryS
             }),
       write("attach 10 to message 23", [](Storage* s) { s->attachmentDao()->insertAttachment(makeAttachment(10, 23, 11)); }),
   };
-  runTable(steps, readAll);
+  runTable(steps, readAllAttachmentAnswers);
 }
 
 }  // namespace

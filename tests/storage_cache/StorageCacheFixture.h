@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "model_types/LocalDataItemDataType.h"
 #include "model_types/Room.h"
 #include "model_types/TextMessage.h"
 #include "model_types/User.h"
@@ -15,6 +16,9 @@
 #include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/StorageImpl.h"
+
+// The kind of stored item that holds the cache's snapshot.
+inline const LocalDataItemDataType kSnapshotType(LocalDataItemDataType::StorageCache);
 
 class StorageCacheFixture : public ::testing::Test {
  protected:

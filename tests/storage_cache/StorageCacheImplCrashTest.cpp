@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kMessagesPerBatch = 20;
-const LocalDataItemDataType kSnapshotType(LocalDataItemDataType::StorageCache);
 
 class StorageCacheImplCrashTest : public ::testing::Test {
  protected:

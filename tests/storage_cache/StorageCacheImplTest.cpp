@@ -30,7 +30,6 @@ using storage_cache_impl::StorageCacheImpl;
 
 namespace {
 
-const LocalDataItemDataType kSnapshotType(LocalDataItemDataType::StorageCache);
 
 QByteArray snapshotBytes(short version, const QByteArray& payload, const QByteArray& checksum) {
   ArgList args;

@@ -19,7 +19,7 @@ using namespace message_cache_test;
 namespace {
 
 constexpr qint64 kLastId = 40;
-const QList<qint64> kRooms = {10, 11, 12, 13};
+const QList<qint64> kTextMessageRooms = {10, 11, 12, 13};
 const QList<qint64> kUsers = {kAlice, kBob, kCarol, kDave};
 
 const QList<IssueFilter> kIssueFilters = {
@@ -31,7 +31,7 @@ const QList<IssueFilter> kIssueFilters = {
 };
 
 // Every read of the text message interface, over every room, user and id the table uses.
-Answers readAll(Storage* storage) {
+Answers readAllTextMessageAnswers(Storage* storage) {
   TextMessageDao* dao = storage->textMessageDao();
   Answers answers;
   auto add = [&answers](const QString& label, const QString& text) { answers.append({label, text}); };
@@ -45,21 +45,21 @@ Answers readAll(Storage* storage) {
   add("textMessageCount()", QString::number(dao->textMessageCount()));
   for (const TextMessageType type : {TextMessageType::Regular, TextMessageType::Issue, TextMessageType::Meeting})
     add(QStringLiteral("selectTextMessagesByRoomIdsAndTextMessageType(all rooms, %1)").arg(type.value()),
-        describe(dao->selectTextMessagesByRoomIdsAndTextMessageType(FlatSet<qint64>(kRooms), type)));
+        describe(dao->selectTextMessagesByRoomIdsAndTextMessageType(FlatSet<qint64>(kTextMessageRooms), type)));
   for (qsizetype i = 0; i < kIssueFilters.size(); ++i)
     add(QStringLiteral("issueChart(filter %1)").arg(i), describe(dao->issueChart(kIssueFilters.at(i))));
   for (const qint64 userId : kUsers) {
     add(QStringLiteral("selectTextMessageIdsByUserId(%1)").arg(userId), describe(dao->selectTextMessageIdsByUserId(userId)));
     add(QStringLiteral("unreadTextMessagesSummaryByUserId(%1)").arg(userId),
         QString::fromLatin1(dao->unreadTextMessagesSummaryByUserId(userId).toByteArray().toHex()));
-    for (const qint64 roomId : kRooms) {
+    for (const qint64 roomId : kTextMessageRooms) {
       add(QStringLiteral("lastTextMessageByUserIdAndRoomId(%1, %2)").arg(userId).arg(roomId),
           describe(dao->lastTextMessageByUserIdAndRoomId(userId, roomId)));
       add(QStringLiteral("selectTextMessageIdsByUserIdAndRoomId(%1, %2)").arg(userId).arg(roomId),
           describe(dao->selectTextMessageIdsByUserIdAndRoomId(userId, roomId)));
     }
   }
-  for (const qint64 roomId : kRooms) {
+  for (const qint64 roomId : kTextMessageRooms) {
     const QString room = QString::number(roomId);
     add("lastTopLevelTextMessageInRoom(" + room + ")", describe(dao->lastTopLevelTextMessageInRoom(roomId)));
     add("textMessageIdToLastModifiedMap(" + room + ")", dao->textMessageIdToLastModifiedMap(roomId).toString());
@@ -211,7 +211,7 @@ TEST_F(TextMessageCacheSameAnswersTest, EveryReadAgreesWithTheDatabaseAfterEvery
        }},
       insert("post 14 at the end", makeTextMessage(14, kDave, 13)),
   };
-  runTable(steps, readAll);
+  runTable(steps, readAllTextMessageAnswers);
 }
 
 }  // namespace

@@ -21,14 +21,14 @@
 #include "model_types/RoomPermissions.h"
 #include "model_types/UserToRoomRelation.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "engine/permission_watchers/impl/WatcherLookups.h"
+
+using engine_permission_watchers_impl::grantedIf;
 
 namespace {
 
 RoomPermissions roomPermissionsOf(qint64 userId, qint64 roomId, Engine* engine) {
   return PermissionUtil::finalPersonalRoomPermissions(userId, roomId, engine);
-}
-Permission grantedIf(const PermissionState& state) {
-  return state == PermissionState::Granted ? Permission::granted() : Permission::denied();
 }
 bool canListenAndTalk(qint64 userId, qint64 roomId, Engine* engine) {
   const RoomPermissions permissions = roomPermissionsOf(userId, roomId, engine);

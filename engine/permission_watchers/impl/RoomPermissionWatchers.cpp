@@ -23,10 +23,12 @@
 #include "model_types/Room.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelation.h"
+#include "engine/permission_watchers/impl/WatcherLookups.h"
+
+using engine_permission_watchers_impl::findUser;
 
 namespace {
 
-User findUser(Engine* engine, qint64 userId) { return engine->userEngine()->findUserByUserId(userId); }
 Room findRoom(Engine* engine, qint64 roomId) { return engine->roomEngine()->findRoomByRoomId(roomId); }
 UserToRoomRelation findMembership(Engine* engine, qint64 userId, qint64 roomId) {
   return engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(userId, roomId);

@@ -25,6 +25,9 @@
 #include "model_types/TextMessageProperties.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelation.h"
+#include "engine/permission_watchers/impl/WatcherLookups.h"
+
+using engine_permission_watchers_impl::grantedIf;
 
 namespace {
 
@@ -41,9 +44,6 @@ RoomPermissions finalRoomPermissions(const PermissionWatcher* watcher, qint64 ro
   return PermissionUtil::finalPersonalRoomPermissions(watcher->requesterUserId(), roomId, watcher->engine());
 }
 // Denials that come from the permission sets give no reason.
-Permission grantedWhen(const PermissionState& state) {
-  return state == PermissionState::Granted ? Permission::granted() : Permission::denied();
-}
 Permission textMessageNotFound(qint64 textMessageId) {
   return Permission::denied(EngineError::msgTextMessageNotFoundByTextMessageId(textMessageId));
 }
@@ -94,7 +94,7 @@ Permission CreateTextMessagePermissionWatcher::determinePermission() const {
     if (issues.isDenied())
       return issues;
   }
-  return grantedWhen(finalRoomPermissions(this, m_roomId).canSendTextMessages(m_inDiscussion));
+  return grantedIf(finalRoomPermissions(this, m_roomId).canSendTextMessages(m_inDiscussion));
 }
 
 // --- CreateIssuesPermissionWatcher
@@ -110,7 +110,7 @@ PermissionWatcher* CreateIssuesPermissionWatcher::clone(QObject* parent) const {
 }
 
 Permission CreateIssuesPermissionWatcher::determinePermission() const {
-  return grantedWhen(finalRoomPermissions(this, m_roomId).canCreateIssues());
+  return grantedIf(finalRoomPermissions(this, m_roomId).canCreateIssues());
 }
 
 // --- CreateMeetingsPermissionWatcher
@@ -129,7 +129,7 @@ PermissionWatcher* CreateMeetingsPermissionWatcher::clone(QObject* parent) const
 Permission CreateMeetingsPermissionWatcher::determinePermission() const {
   if (m_inDiscussion)
     return Permission::denied(QStringLiteral("Creating meetings in discussion is forbidden"));
-  return grantedWhen(finalRoomPermissions(this, m_roomId).canCreateMeetings());
+  return grantedIf(finalRoomPermissions(this, m_roomId).canCreateMeetings());
 }
 
 // --- UpdateTextMessagePermissionWatcher
@@ -183,7 +183,7 @@ Permission UpdateTextMessagePermissionWatcher::determinePermission() const {
     return Permission::granted();
   if (message.userId() == requesterUserId()) {
     const RoomPermissions permissions = finalRoomPermissions(this, message.roomId());
-    return grantedWhen(permissions.canEditOrDeleteOwnTextMessages(message.isComment()));
+    return grantedIf(permissions.canEditOrDeleteOwnTextMessages(message.isComment()));
   }
   return Permission::denied(kNotTheOwner);
 }
@@ -208,7 +208,7 @@ Permission DeleteTextMessagePermissionWatcher::determinePermission() const {
     return Permission::granted();
   if (message.userId() == requesterUserId()) {
     const RoomPermissions permissions = finalRoomPermissions(this, message.roomId());
-    return grantedWhen(permissions.canEditOrDeleteOwnTextMessages(message.isComment()));
+    return grantedIf(permissions.canEditOrDeleteOwnTextMessages(message.isComment()));
   }
   return Permission::denied(kNotTheOwner);
 }
@@ -271,7 +271,7 @@ Permission SetIssuePropertyPermissionWatcher::determinePermission() const {
     return Permission::denied(QStringLiteral("Issue expected"));
   if (message.userId() == requesterUserId() || message.properties().issueAssignees().contains(requesterUserId()))
     return Permission::granted();
-  return grantedWhen(finalRoomPermissions(this, message.roomId()).canChangePropertiesOfUnrelatedIssues());
+  return grantedIf(finalRoomPermissions(this, message.roomId()).canChangePropertiesOfUnrelatedIssues());
 }
 
 // --- SetTextMessageUserReactionPermissionWatcher
@@ -292,7 +292,7 @@ Permission SetTextMessageUserReactionPermissionWatcher::determinePermission() co
   const TextMessage message = findTextMessage(engine(), m_textMessageId);
   if (message.isNull())
     return textMessageNotFound(m_textMessageId);
-  return grantedWhen(finalRoomPermissions(this, message.roomId()).canReactToTextMessagesWithEmoji(message.isComment()));
+  return grantedIf(finalRoomPermissions(this, message.roomId()).canReactToTextMessagesWithEmoji(message.isComment()));
 }
 
 // --- CreateAttachmentForExistingTextMessagePermissionWatcher
@@ -323,7 +323,7 @@ Permission CreateAttachmentForExistingTextMessagePermissionWatcher::determinePer
       return Permission::denied(QStringLiteral(
           "Since there is no permission to update a text message, there is no permission to add an attachment to it."));
     }
-    return grantedWhen(finalRoomPermissions(this, roomId).canAttachOrDeleteFilesInOwnTextMessages(message.isComment()));
+    return grantedIf(finalRoomPermissions(this, roomId).canAttachOrDeleteFilesInOwnTextMessages(message.isComment()));
   }
   return Permission::denied(kNotTheOwner);
 }
@@ -344,7 +344,7 @@ PermissionWatcher* CreateAttachmentWithNewTextMessagePermissionWatcher::clone(QO
 Permission CreateAttachmentWithNewTextMessagePermissionWatcher::determinePermission() const {
   if (!isMember(engine(), requesterUserId(), m_roomId))
     return membershipNotFound(requesterUserId(), m_roomId);
-  return grantedWhen(finalRoomPermissions(this, m_roomId).canSendFilesIntoRoom(m_inDiscussion));
+  return grantedIf(finalRoomPermissions(this, m_roomId).canSendFilesIntoRoom(m_inDiscussion));
 }
 
 // --- DownloadAttachmentPermissionWatcher
@@ -405,7 +405,7 @@ Permission RenameOrDeleteAttachmentPermissionWatcher::determinePermission() cons
   if (isActiveAdmin() || isRoomModerator(message.roomId()))
     return Permission::granted();
   if (message.userId() == requesterUserId()) {
-    return grantedWhen(
+    return grantedIf(
         finalRoomPermissions(this, attachment.roomId()).canAttachOrDeleteFilesInOwnTextMessages(message.isComment()));
   }
   return Permission::denied(QStringLiteral("The requester user is not the owner of this attachment"));

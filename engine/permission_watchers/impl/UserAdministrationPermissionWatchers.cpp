@@ -16,15 +16,15 @@
 #include "engine/permission_watchers/UpdateUserProfilePermissionWatcher.h"
 #include "model_types/GlobalPermissions.h"
 #include "model_types/User.h"
+#include "engine/permission_watchers/impl/WatcherLookups.h"
+
+using engine_permission_watchers_impl::findUser;
+using engine_permission_watchers_impl::grantedIf;
 
 namespace {
 
-User findUser(Engine* engine, qint64 userId) { return engine->userEngine()->findUserByUserId(userId); }
 GlobalPermissions globalPermissionsOf(qint64 userId, Engine* engine) {
   return PermissionUtil::finalPersonalGlobalPermissions(userId, engine);
-}
-Permission grantedIf(const PermissionState& state) {
-  return state == PermissionState::Granted ? Permission::granted() : Permission::denied();
 }
 
 }  // namespace

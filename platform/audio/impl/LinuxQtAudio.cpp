@@ -9,11 +9,12 @@
 
 #include <cstring>
 
+#include "platform/audio/impl/AudioTexts.h"
+
 namespace platform_audio_impl {
 
 namespace {
 
-const QString kDeviceRemoved = QStringLiteral("The device was removed.");
 // Frames of audio the device may hold ahead, in periods.
 constexpr int kBufferPeriods = 4;
 

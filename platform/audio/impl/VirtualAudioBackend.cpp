@@ -14,12 +14,12 @@
 #include "platform/audio/PlatformAudioStream.h"
 #include "platform/audio/PlatformSoundEffect.h"
 #include "platform/audio/WavFile.h"
+#include "platform/audio/impl/AudioTexts.h"
 
 namespace platform_audio_impl {
 
 namespace {
 
-const QString kDeviceRemoved = QStringLiteral("The device was removed.");
 
 qint64 framesFor(qint64 micros, int sampleRate) { return micros * sampleRate / 1000000; }
 

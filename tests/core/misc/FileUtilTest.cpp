@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QResource>
@@ -13,6 +11,7 @@
 #include "core/misc/FileUtil.h"
 #include "core/misc/StandardDirs.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QVariant>
 
 #include "core/misc/HostPort.h"
 #include "core/misc/IpV4Address.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QSignalSpy>
 
 #include "core/misc/IdleDetector.h"
@@ -10,6 +8,7 @@
 #include "core/misc/UserSessionObserver.h"
 #include "platform/idle/IdleSource.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QDir>
 #include <QFile>
 #include <QMimeData>
@@ -14,6 +12,7 @@
 #include "core/misc/OsUtil.h"
 #include "core/misc/PropertyListReader.h"
 #include "platform/dock/PlatformDock.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QRegularExpression>
 
 #include "core/misc/CryptUtil.h"
 #include "core/misc/JavaRandom.h"
 #include "core/misc/PasswordEncryptor.h"
 #include "core/misc/RandomUtil.h"
+#include "support/QtPrinters.h"
 
 #define PINNED_SCRAMBLED_SECRET QString("bic1476m3rfq3dx214fm23aef3")
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QSignalSpy>
 #include <QTimer>
 #include <limits>
@@ -11,6 +9,7 @@
 #include "core/misc/DataSizeFormatter.h"
 #include "core/misc/PercentFormatter.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

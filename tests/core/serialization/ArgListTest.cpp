@@ -6,10 +6,9 @@
 
 #include "core/prime/FlatSet.h"
 #include "core/serialization/ArgList.h"
+#include "support/HexBytes.h"
 
 namespace {
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 // One element type: how it is written, its bytes worked out by hand from the layout, and a check
 // that the matching getter reads the written value back.

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/serialization/ArgMap.h"
+#include "support/HexBytes.h"
 
 namespace {
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 TEST(ArgMap, ByteFormIsCanonical) {
   ArgMap map;

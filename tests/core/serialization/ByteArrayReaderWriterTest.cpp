@@ -4,10 +4,9 @@
 
 #include "core/serialization/ByteArrayReader.h"
 #include "core/serialization/ByteArrayWriter.h"
+#include "support/HexBytes.h"
 
 namespace {
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 TEST(ByteArrayWriter, WritesLittleEndianWithoutTagsOrLengths) {
   ByteArrayWriter writer;

@@ -2,10 +2,9 @@
 
 #include "core/serialization/DataFrame.h"
 #include "support/LogCapture.h"
+#include "support/HexBytes.h"
 
 namespace {
-
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
 constexpr int kLimit = DataFrame::DefaultMaxDataLength;
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/EngineError.h"
 #include "engine/EngineEvent.h"
 #include "engine/RoomEngine.h"
 #include "engine/ServerPropertyEngine.h"
@@ -189,3 +190,23 @@ class PermissionFixture : public ::testing::Test {
   std::unique_ptr<engine_impl::EngineImpl> m_engine;
   int m_databaseCount = 0;
 };
+
+// Shorthands of the permission tables.
+using K = RoomPermissionKey;
+using G = GlobalPermissionKey;
+inline constexpr PermissionState::Value D = PermissionState::Denied;
+inline constexpr PermissionState::Value A = PermissionState::Granted;  // "allowed"
+inline constexpr PermissionState::Value I = PermissionState::Inherited;
+
+inline Permission granted() { return Permission::granted(); }
+inline Permission denied(const QString& reason = QString()) { return Permission::denied(reason); }
+inline QString noMembership(qint64 userId, qint64 roomId) {
+  return EngineError::msgUserToRoomRelationNotFound(userId, roomId);
+}
+
+// Users and the room that the rule tables of several watchers share.
+inline constexpr qint64 kModerator = 2;  // the only moderator of the public rooms
+inline constexpr qint64 kAdmin = 3;      // active administrator, plain member of kRoom
+inline constexpr qint64 kOutsider = 5;   // active, member of nothing
+inline constexpr qint64 kNobody = 99;    // no such user
+inline constexpr qint64 kRoom = 10;      // public

@@ -3,12 +3,6 @@
 
 namespace {
 
-using K = RoomPermissionKey;
-using G = GlobalPermissionKey;
-constexpr PermissionState::Value D = PermissionState::Denied;
-constexpr PermissionState::Value A = PermissionState::Granted;  // "allowed"
-constexpr PermissionState::Value I = PermissionState::Inherited;
-
 class PermissionUtilTest : public PermissionFixture {};
 
 TEST_F(PermissionUtilTest, RoomConsistencyDeniesWhatDependsOnADeniedRight) {

@@ -17,30 +17,16 @@
 
 namespace {
 
-using G = GlobalPermissionKey;
-constexpr PermissionState::Value D = PermissionState::Denied;
-constexpr PermissionState::Value A = PermissionState::Granted;
-
 // The people and rooms of every test.
 constexpr qint64 kMember = 1;       // plain member of the public rooms and of the private room
-constexpr qint64 kModerator = 2;    // the only moderator of both public rooms
-constexpr qint64 kAdmin = 3;        // active administrator, plain member of kRoom
 constexpr qint64 kSuspendedAdmin = 4;  // suspended administrator, plain member of kRoom
-constexpr qint64 kOutsider = 5;     // active, member of nothing
 constexpr qint64 kOutsideAdmin = 6;  // active administrator, member of nothing
-constexpr qint64 kNobody = 99;      // no such user
-constexpr qint64 kRoom = 10;        // public; members may leave but not join by themselves
 constexpr qint64 kOpenRoom = 11;    // public; members may join but not leave by themselves
 constexpr qint64 kPrivateRoom = 20;  // of kMember and kModerator
 constexpr qint64 kNoRoom = 98;
 
-Permission granted() { return Permission::granted(); }
-Permission denied(const QString& reason = QString()) { return Permission::denied(reason); }
 QString noRoom(qint64 roomId) { return EngineError::msgRoomNotFoundByRoomId(roomId); }
 QString noUser(qint64 userId) { return EngineError::msgUserNotFoundByUserId(userId); }
-QString noMembership(qint64 userId, qint64 roomId) {
-  return EngineError::msgUserToRoomRelationNotFound(userId, roomId);
-}
 
 class RoomPermissionWatchersTest : public PermissionFixture {
  protected:

@@ -19,31 +19,16 @@
 
 namespace {
 
-using K = RoomPermissionKey;
-constexpr PermissionState::Value D = PermissionState::Denied;
-constexpr PermissionState::Value A = PermissionState::Granted;
-constexpr PermissionState::Value I = PermissionState::Inherited;
-
 constexpr qint64 kAuthor = 1;     // plain member who writes most messages
-constexpr qint64 kModerator = 2;
-constexpr qint64 kAdmin = 3;      // active administrator, plain member
 constexpr qint64 kOther = 4;      // plain member
-constexpr qint64 kOutsider = 5;   // member of nothing
 constexpr qint64 kAssignee = 6;   // plain member assigned to the issue
 constexpr qint64 kLimited = 7;    // may neither edit in the main thread nor write into discussions
 constexpr qint64 kMuted = 8;      // may not write into the main thread
 constexpr qint64 kNoFiles = 9;    // may neither attach nor send files in the main thread
-constexpr qint64 kNobody = 99;
-constexpr qint64 kRoom = 10;
 constexpr qint64 kNoMessage = 999;
 
-Permission granted() { return Permission::granted(); }
-Permission denied(const QString& reason = QString()) { return Permission::denied(reason); }
 QString noMessage(qint64 id) { return EngineError::msgTextMessageNotFoundByTextMessageId(id); }
 QString noAttachment(qint64 id) { return EngineError::msgAttachmentNotFoundByAttachmentId(id); }
-QString noMembership(qint64 userId, qint64 roomId) {
-  return EngineError::msgUserToRoomRelationNotFound(userId, roomId);
-}
 const QString kNotOwner = "Requester is not the owner of this text message";
 
 class TextMessagePermissionWatchersTest : public PermissionFixture {

@@ -17,7 +17,7 @@ using avp_audio::Audio;
 
 namespace {
 
-constexpr int kWaitMillis = 5000;
+constexpr int kAudioWaitMillis = 5000;
 
 QByteArray pcmOf(const QList<qint16>& samples) {
   return QByteArray(reinterpret_cast<const char*>(samples.constData()), samples.size() * 2);
@@ -45,7 +45,7 @@ QList<AudioFrame> encodedFrames(Audio& audio, int count) {
     audio.processNearEndFrame(tonePcm(i));
   }
   while (spy.size() < count) {
-    if (!spy.wait(kWaitMillis)) {
+    if (!spy.wait(kAudioWaitMillis)) {
       break;
     }
   }

@@ -24,7 +24,7 @@ using avp_voip_impl::VoipImpl;
 
 namespace {
 
-constexpr int kWaitMillis = 5000;
+constexpr int kVoipWaitMillis = 5000;
 
 // A microphone: a tone of one frequency in 960-byte blocks.
 class ToneMicrophone {
@@ -51,7 +51,7 @@ QList<AudioFrame> talk(Voip& engine, ToneMicrophone& microphone, int count) {
   for (int i = 0; i < count; ++i) {
     engine.processNearEndAudio(microphone.nextBlock());
   }
-  while (sent.size() < count && sent.wait(kWaitMillis)) {
+  while (sent.size() < count && sent.wait(kVoipWaitMillis)) {
   }
   QList<AudioFrame> frames;
   for (const auto& arguments : sent) {
@@ -118,7 +118,7 @@ TEST(VoipImplTest, StatisticsFlowBeforeStartAndCountDroppedFarEndFrames) {
   EXPECT_TRUE(engine->voipStats().isNull());
   EXPECT_FALSE(engine->hasFrameForRendering());
   QSignalSpy changed(engine.get(), &Voip::voipStatsChanged);
-  EXPECT_TRUE(changed.wait(kWaitMillis));
+  EXPECT_TRUE(changed.wait(kVoipWaitMillis));
   // Nobody is a member of the call: the frames are dropped, but counted.
   for (int i = 0; i < 3; ++i) {
     engine->processFarEndAudioFrame(9, 1, AudioFrame(QByteArray(20, 'x'), kCodecOpus, kSamplingRate48000, kMono,

@@ -63,7 +63,6 @@ namespace {
 
 const ResponseError kNoError;
 
-ResponseError clientError(const QString& text) { return ResponseError(ResponseErrorCode::ClientError, text); }
 
 const QString kNoSuchMessage = QStringLiteral("No such message.");
 const QString kNotAMember = QStringLiteral("You are not a member of this room.");

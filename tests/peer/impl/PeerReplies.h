@@ -2,10 +2,14 @@
 // How the peer's data exchanges send what they answer: never a frame over the limit, and with the
 // faults a test asked for (a connection dropped after so many answers of a type, one answer of a
 // type corrupted once).
+#include <QString>
 #include <QtGlobal>
 
 #include <functional>
 #include <typeinfo>
+
+#include "protocol/ResponseError.h"
+#include "protocol/ResponseErrorCode.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -43,5 +47,7 @@ void withMessage(const NetworkMessage& message, Function function) {
     function(*typed);
   }
 }
+
+inline ResponseError clientError(const QString& text) { return ResponseError(ResponseErrorCode::ClientError, text); }
 
 }  // namespace peer_impl

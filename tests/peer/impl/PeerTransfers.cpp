@@ -47,7 +47,6 @@ const QString kNotReady = QStringLiteral("The file is not ready for download.");
 const QString kWrongRange = QStringLiteral("Wrong byte range.");
 const QString kNoThumbnail = QStringLiteral("The attachment has no thumbnail.");
 
-ResponseError clientError(const QString& text) { return ResponseError(ResponseErrorCode::ClientError, text); }
 
 // The digest the uploading client computes of its file.
 QByteArray sha1(const QByteArray& bytes) { return CryptUtil::sha1Hash(bytes); }

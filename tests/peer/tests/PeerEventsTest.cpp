@@ -26,11 +26,6 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-constexpr qint64 kCarolId = 503;
-constexpr qint64 kRoomId = 7001;
-constexpr int kNothingMillis = 300;
-
 }  // namespace
 
 class PeerEventsTest : public PeerTestFixture {
@@ -38,7 +33,7 @@ class PeerEventsTest : public PeerTestFixture {
   void SetUp() override {
     PeerTestFixture::SetUp();
     peer->addAccount(QStringLiteral("carol"), kCarolPassword, kCarolId);
-    peer->addRoom(PeerRoom{kRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId}});
+    peer->addRoom(PeerRoom{kTeamRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId}});
     aliceProbe = loggedIn(QStringLiteral("alice"), kAlicePassword);
     bobProbe = loggedIn(QStringLiteral("bob"), kBobPassword);
     carolProbe = loggedIn(QStringLiteral("carol"), kCarolPassword);
@@ -75,7 +70,7 @@ class PeerEventsTest : public PeerTestFixture {
 };
 
 TEST_F(PeerEventsTest, PostedEditedAndDeletedMessagesReachEveryMemberTheAuthorIncluded) {
-  const CreateTextMessageRequest create(Request::nextRequestId(), kRoomId, 0, TextMessageType::Issue,
+  const CreateTextMessageRequest create(Request::nextRequestId(), kTeamRoomId, 0, TextMessageType::Issue,
                                         TextMarkupType::TextMarkdown, QStringLiteral("Hello **team**"), QByteArray());
   aliceProbe->send(create);
   const auto created = aliceProbe->take<CreateTextMessageResponse>(NetworkMessageType::CreateTextMessageResponse);
@@ -91,7 +86,7 @@ TEST_F(PeerEventsTest, PostedEditedAndDeletedMessagesReachEveryMemberTheAuthorIn
   EXPECT_EQ(record, events.at(1)->textMessage());
   EXPECT_EQ(record, peer->store().textMessage(id));
   EXPECT_EQ(record.userId(), kAliceId);
-  EXPECT_EQ(record.roomId(), kRoomId);
+  EXPECT_EQ(record.roomId(), kTeamRoomId);
   EXPECT_EQ(record.textMessageType(), TextMessageType::Issue);
   EXPECT_EQ(record.textMarkupType(), TextMarkupType::TextMarkdown);
   EXPECT_EQ(record.text(), QStringLiteral("Hello **team**"));
@@ -135,7 +130,7 @@ TEST_F(PeerEventsTest, PostingOutsideOnesRoomsIsRefusedAndAnnouncesNothing) {
     qint64 parentId;
   };
   const QList<Case> cases = {
-      {"room of others", kRoomId, 0},
+      {"room of others", kTeamRoomId, 0},
       {"no such room", 9999, 0},
   };
   for (const Case& testCase : cases) {
@@ -153,16 +148,16 @@ TEST_F(PeerEventsTest, PostingOutsideOnesRoomsIsRefusedAndAnnouncesNothing) {
 }
 
 TEST_F(PeerEventsTest, ChangesFromAnotherClientAreAnnouncedLikeRequestedOnes) {
-  const TextMessage posted = peer->postTextMessage(kBobId, kRoomId, QStringLiteral("from the web"));
+  const TextMessage posted = peer->postTextMessage(kBobId, kTeamRoomId, QStringLiteral("from the web"));
   ASSERT_FALSE(posted.isNull());
   const auto created = takeFromMembers<TextMessageCreatedEvent>(NetworkMessageType::TextMessageCreatedEvent,
                                                                 {aliceProbe, bobProbe});
   EXPECT_EQ(created.at(0)->textMessage(), posted);
 
-  const TextMessage comment = peer->postTextMessage(kAliceId, kRoomId, QStringLiteral("reply"), posted.textMessageId());
+  const TextMessage comment = peer->postTextMessage(kAliceId, kTeamRoomId, QStringLiteral("reply"), posted.textMessageId());
   ASSERT_FALSE(comment.isNull());
   takeFromMembers<TextMessageCreatedEvent>(NetworkMessageType::TextMessageCreatedEvent, {aliceProbe, bobProbe});
-  EXPECT_TRUE(peer->postTextMessage(kAliceId, kRoomId, QStringLiteral("no parent"), 424242).isNull());
+  EXPECT_TRUE(peer->postTextMessage(kAliceId, kTeamRoomId, QStringLiteral("no parent"), 424242).isNull());
 
   const TextMessage edited = peer->editTextMessage(posted.textMessageId(), QStringLiteral("edited"));
   EXPECT_GT(edited.lastModifiedUtcMillis(), posted.lastModifiedUtcMillis());
@@ -184,7 +179,7 @@ TEST_F(PeerEventsTest, ChangesFromAnotherClientAreAnnouncedLikeRequestedOnes) {
 }
 
 TEST_F(PeerEventsTest, ReadMarksChangeTheRecordAndAreAnnounced) {
-  const QList<qint64> ids = peer->store().addTextMessages(kRoomId, kBobId, 2, 1'700'000'000'000LL);
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoomId, kBobId, 2, 1'700'000'000'000LL);
   const SetTextMessagesReadTimestampsRequest request(Request::nextRequestId(), {ids.at(0), ids.at(1)},
                                                      {1'700'000'100'000LL, 1'700'000'200'000LL});
   aliceProbe->send(request);
@@ -204,21 +199,21 @@ TEST_F(PeerEventsTest, ReadMarksChangeTheRecordAndAreAnnounced) {
 }
 
 TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsMembersAndOnlyForTheSendersOwnUser) {
-  aliceProbe->send(TypingStateBroadcast(kAliceId, kRoomId, true, -1));
+  aliceProbe->send(TypingStateBroadcast(kAliceId, kTeamRoomId, true, -1));
   const auto relayed = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
                                                              {aliceProbe, bobProbe});
   ASSERT_EQ(relayed.size(), 2);
   EXPECT_EQ(relayed.at(1)->userId(), kAliceId);
-  EXPECT_EQ(relayed.at(1)->roomId(), kRoomId);
+  EXPECT_EQ(relayed.at(1)->roomId(), kTeamRoomId);
   EXPECT_TRUE(relayed.at(1)->isTyping());
   EXPECT_EQ(relayed.at(1)->editingTextMessageId(), -1);
 
   // Another user's name, or a room the sender is not in: dropped.
-  aliceProbe->send(TypingStateBroadcast(kBobId, kRoomId, true, 5));
-  carolProbe->send(TypingStateBroadcast(kCarolId, kRoomId, true, -1));
+  aliceProbe->send(TypingStateBroadcast(kBobId, kTeamRoomId, true, 5));
+  carolProbe->send(TypingStateBroadcast(kCarolId, kTeamRoomId, true, -1));
   EXPECT_TRUE(bobProbe->takeEnvelope(NetworkMessageType::TypingStateBroadcast, kNothingMillis).isEmpty());
 
-  EXPECT_TRUE(peer->sendTypingState(kBobId, kRoomId, false, 77));
+  EXPECT_TRUE(peer->sendTypingState(kBobId, kTeamRoomId, false, 77));
   const auto stopped = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
                                                              {aliceProbe, bobProbe});
   EXPECT_FALSE(stopped.at(0)->isTyping());
@@ -239,22 +234,22 @@ TEST_F(PeerEventsTest, PresenceIsAnsweredForVisibleUsersAndChangesReachThoseWhoS
 }
 
 TEST_F(PeerEventsTest, MembershipChangesAreFollowedByADataSyncRequiredEventToEveryoneConcerned) {
-  carolProbe->send(AddUserToPublicRoomRequest(Request::nextRequestId(), kCarolId, kRoomId));
+  carolProbe->send(AddUserToPublicRoomRequest(Request::nextRequestId(), kCarolId, kTeamRoomId));
   const auto refused = carolProbe->take<AddUserToPublicRoomResponse>(NetworkMessageType::AddUserToPublicRoomResponse);
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->error().errorCode(), ResponseErrorCode::ClientError);
-  EXPECT_FALSE(peer->store().isMember(kCarolId, kRoomId));
+  EXPECT_FALSE(peer->store().isMember(kCarolId, kTeamRoomId));
 
-  aliceProbe->send(AddUserToPublicRoomRequest(Request::nextRequestId(), kCarolId, kRoomId));
+  aliceProbe->send(AddUserToPublicRoomRequest(Request::nextRequestId(), kCarolId, kTeamRoomId));
   const auto added = aliceProbe->take<AddUserToPublicRoomResponse>(NetworkMessageType::AddUserToPublicRoomResponse);
   ASSERT_TRUE(added);
   EXPECT_FALSE(added->error().hasError());
   takeFromMembers<DataSyncRequiredEvent>(NetworkMessageType::DataSyncRequiredEvent, {aliceProbe, bobProbe, carolProbe});
 
   // Removed from another client: the removed member is told too.
-  peer->removeRoomMember(kRoomId, kCarolId);
+  peer->removeRoomMember(kTeamRoomId, kCarolId);
   takeFromMembers<DataSyncRequiredEvent>(NetworkMessageType::DataSyncRequiredEvent, {aliceProbe, bobProbe, carolProbe});
-  peer->renameRoom(kRoomId, QStringLiteral("Renamed"));
+  peer->renameRoom(kTeamRoomId, QStringLiteral("Renamed"));
   takeFromMembers<DataSyncRequiredEvent>(NetworkMessageType::DataSyncRequiredEvent, {aliceProbe, bobProbe});
-  EXPECT_EQ(peer->store().room(kRoomId).roomName(), QStringLiteral("Renamed"));
+  EXPECT_EQ(peer->store().room(kTeamRoomId).roomName(), QStringLiteral("Renamed"));
 }

@@ -26,12 +26,6 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-
-HandshakeRequest handshakeRequest(int version = HandshakeRequest::CurrentClientProtocolVersion) {
-  return HandshakeRequest(Request::nextRequestId(), version, kConfiguredAddress, NetworkMessageType::all());
-}
-
 LoginRequest loginRequest(const QString& userName, const QString& password) {
   return LoginRequest(Request::nextRequestId(), userName, password, ClientType::currentType(), QString(), true);
 }

@@ -19,13 +19,6 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-
-HandshakeRequest handshakeRequest() {
-  return HandshakeRequest(Request::nextRequestId(), HandshakeRequest::CurrentClientProtocolVersion,
-                          kConfiguredAddress, NetworkMessageType::all());
-}
-
 PingRequest pingRequest() { return PingRequest(Request::nextRequestId(), 77, 0); }
 
 // Bound for the waits that must see nothing happen.

@@ -21,17 +21,11 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-constexpr qint64 kCarolId = 503;
 constexpr qint64 kDaveId = 504;
 // Alice, Bob and Carol.
-constexpr qint64 kTeamRoomId = 7001;
 // Alice and Bob.
-constexpr qint64 kPairRoomId = 7002;
 // Dave alone.
 constexpr qint64 kDaveRoomId = 7003;
-constexpr int kNothingMillis = 300;
-const QString kCarolPassword = QStringLiteral("carol-secret-5521");
 const QString kDavePassword = QStringLiteral("dave-secret-9034");
 
 UserIntercomSummary routes(qint64 userId, const FlatSet<qint64>& listen, const FlatSet<qint64>& talk,

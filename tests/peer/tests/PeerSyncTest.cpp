@@ -39,10 +39,6 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-constexpr qint64 kCarolId = 503;
-constexpr qint64 kTeamRoomId = 7001;
-constexpr qint64 kPairRoomId = 7002;
 constexpr qint64 kCarolRoomId = 7003;
 constexpr qint64 kStart = 1'700'000'000'000LL;
 

@@ -6,9 +6,25 @@
 
 #include <memory>
 
+#include "core/misc/HostPort.h"
+#include "protocol/HandshakeRequest.h"
 #include "protocol/NetworkMessageType.h"
+#include "protocol/Request.h"
 #include "tests/peer/PeerProbeClient.h"
 #include "tests/peer/ProtocolPeer.h"
+
+// The server address the probes say they dialled, the third account some tests add, the rooms
+// they seed, and how long a test waits to see that nothing more arrives.
+inline const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
+inline constexpr qint64 kCarolId = 503;
+inline const QString kCarolPassword = QStringLiteral("carol-secret-5521");
+inline constexpr qint64 kTeamRoomId = 7001;
+inline constexpr qint64 kPairRoomId = 7002;
+inline constexpr int kNothingMillis = 300;
+
+inline HandshakeRequest handshakeRequest(int version = HandshakeRequest::CurrentClientProtocolVersion) {
+  return HandshakeRequest(Request::nextRequestId(), version, kConfiguredAddress, NetworkMessageType::all());
+}
 
 class PeerTestFixture : public ::testing::Test {
  protected:

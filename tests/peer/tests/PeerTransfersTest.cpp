@@ -34,12 +34,7 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-constexpr qint64 kCarolId = 503;
-constexpr qint64 kRoomId = 7001;
 constexpr qint64 kOtherRoomId = 7002;
-constexpr int kNothingMillis = 300;
-const QString kCarolPassword = QStringLiteral("carol-secret-5521");
 
 QByteArray sha1(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1); }
 
@@ -50,9 +45,9 @@ class PeerTransfersTest : public PeerTestFixture {
   void SetUp() override {
     PeerTestFixture::SetUp();
     peer->addAccount(QStringLiteral("carol"), kCarolPassword, kCarolId);
-    peer->addRoom(PeerRoom{kRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId}});
+    peer->addRoom(PeerRoom{kTeamRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId}});
     peer->addRoom(PeerRoom{kOtherRoomId, QStringLiteral("Elsewhere"), true, {kAliceId, kCarolId}});
-    textMessageId = peer->postTextMessage(kAliceId, kRoomId, QStringLiteral("files")).textMessageId();
+    textMessageId = peer->postTextMessage(kAliceId, kTeamRoomId, QStringLiteral("files")).textMessageId();
     aliceProbe = loggedIn(QStringLiteral("alice"), kAlicePassword);
     bobProbe = loggedIn(QStringLiteral("bob"), kBobPassword);
     carolProbe = loggedIn(QStringLiteral("carol"), kCarolPassword);
@@ -94,7 +89,7 @@ class PeerTransfersTest : public PeerTestFixture {
 
   // Created by Alice, hashed and declared: the record in the upload state.
   Attachment createForUpload(const QByteArray& content, const QByteArray& declaredChecksum) {
-    const Attachment created = create(aliceProbe, kRoomId, textMessageId, content.size());
+    const Attachment created = create(aliceProbe, kTeamRoomId, textMessageId, content.size());
     EXPECT_FALSE(created.isNull());
     aliceProbe->send(UpdateAttachmentStateRequest(Request::nextRequestId(), created.attachmentId(),
                                                   AttachmentState::ChecksumCalculationOnClientSideInProgress));
@@ -153,11 +148,11 @@ class PeerTransfersTest : public PeerTestFixture {
 
 TEST_F(PeerTransfersTest, AChunkedUploadIsVerifiedStoredAsSentAndAnnouncedToEveryMember) {
   const QByteArray content = RandomUtil::randomByteArray(3 * 1024 * 1024 + 517);
-  const Attachment created = create(aliceProbe, kRoomId, textMessageId, content.size());
+  const Attachment created = create(aliceProbe, kTeamRoomId, textMessageId, content.size());
   ASSERT_FALSE(created.isNull());
   EXPECT_EQ(created.attachmentState(), AttachmentState::Initial);
   EXPECT_EQ(created.textMessageId(), textMessageId);
-  EXPECT_EQ(created.roomId(), kRoomId);
+  EXPECT_EQ(created.roomId(), kTeamRoomId);
   EXPECT_EQ(created.fileSize(), content.size());
   EXPECT_EQ(created.fileName(), QStringLiteral("report.bin"));
   EXPECT_TRUE(created.fileChecksum().isEmpty());
@@ -205,7 +200,7 @@ TEST_F(PeerTransfersTest, ChunksThatDoNotContinueTheCopyOrComeFromTheWrongUserAr
   const QByteArray content = RandomUtil::randomByteArray(10000);
   const Attachment uploading = createForUpload(content, sha1(content));
   ASSERT_EQ(appendChunk(aliceProbe, uploading.attachmentId(), 0, content.left(4000)), AppendAttachmentChunkError::Ok);
-  const Attachment notDeclared = create(aliceProbe, kRoomId, textMessageId, 100);
+  const Attachment notDeclared = create(aliceProbe, kTeamRoomId, textMessageId, 100);
 
   struct Case {
     const char* name;
@@ -315,7 +310,7 @@ TEST_F(PeerTransfersTest, AnInterruptedUploadResumesWhereThePeersCopyEnds) {
 
 TEST_F(PeerTransfersTest, FileInfoAndStatesFollowTheUploadersRights) {
   const QByteArray content = RandomUtil::randomByteArray(3000);
-  const Attachment created = create(aliceProbe, kRoomId, textMessageId, content.size());
+  const Attachment created = create(aliceProbe, kTeamRoomId, textMessageId, content.size());
   struct Case {
     const char* name;
     PeerProbeClient* probe;
@@ -358,11 +353,11 @@ TEST_F(PeerTransfersTest, FileInfoAndStatesFollowTheUploadersRights) {
 
 TEST_F(PeerTransfersTest, AttachmentsAreCreatedOnlyForAMessageOfARoomOfTheUser) {
   // The send-files way: a new message, then its attachment with the id -1.
-  aliceProbe->send(CreateTextMessageRequest(Request::nextRequestId(), kRoomId, 0, TextMessageType::Regular,
+  aliceProbe->send(CreateTextMessageRequest(Request::nextRequestId(), kTeamRoomId, 0, TextMessageType::Regular,
                                             TextMarkupType::TextPlain, QString(), QByteArray()));
   const auto message = aliceProbe->take<CreateTextMessageResponse>(NetworkMessageType::CreateTextMessageResponse);
   ASSERT_TRUE(message);
-  const Attachment linked = create(aliceProbe, kRoomId, -1, 10);
+  const Attachment linked = create(aliceProbe, kTeamRoomId, -1, 10);
   EXPECT_EQ(linked.textMessageId(), message->createdTextMessageId());
 
   const qint64 otherRoomMessageId = peer->postTextMessage(kCarolId, kOtherRoomId, QStringLiteral("hi")).textMessageId();
@@ -374,17 +369,17 @@ TEST_F(PeerTransfersTest, AttachmentsAreCreatedOnlyForAMessageOfARoomOfTheUser) 
     qint64 fileSize;
   };
   const QList<Case> refused = {
-      {"no member of the room", carolProbe, kRoomId, textMessageId, 10},
-      {"a message of another room", aliceProbe, kRoomId, otherRoomMessageId, 10},
-      {"no such message", aliceProbe, kRoomId, 99999, 10},
-      {"no message of the user yet", bobProbe, kRoomId, -1, 10},
-      {"a negative size", aliceProbe, kRoomId, textMessageId, -5},
+      {"no member of the room", carolProbe, kTeamRoomId, textMessageId, 10},
+      {"a message of another room", aliceProbe, kTeamRoomId, otherRoomMessageId, 10},
+      {"no such message", aliceProbe, kTeamRoomId, 99999, 10},
+      {"no message of the user yet", bobProbe, kTeamRoomId, -1, 10},
+      {"a negative size", aliceProbe, kTeamRoomId, textMessageId, -5},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(create(c.probe, c.roomId, c.textMessageId, c.fileSize).isNull());
   }
-  EXPECT_EQ(peer->store().attachmentsOfRoom(kRoomId).size(), 1);
+  EXPECT_EQ(peer->store().attachmentsOfRoom(kTeamRoomId).size(), 1);
 }
 
 TEST_F(PeerTransfersTest, DownloadsServeRangesWithTheOffsetEchoedAndNothingPastTheEnd) {
@@ -433,7 +428,7 @@ TEST_F(PeerTransfersTest, DownloadsServeRangesWithTheOffsetEchoedAndNothingPastT
 
 TEST_F(PeerTransfersTest, DownloadsAreRefusedToStrangersAndForFilesNotReady) {
   const Attachment seeded = peer->seedAttachment(textMessageId, QStringLiteral("seeded.bin"), QByteArray(5000, 'a'));
-  const Attachment uploading = create(aliceProbe, kRoomId, textMessageId, 5000);
+  const Attachment uploading = create(aliceProbe, kTeamRoomId, textMessageId, 5000);
   struct Case {
     const char* name;
     PeerProbeClient* probe;
@@ -460,7 +455,7 @@ TEST_F(PeerTransfersTest, DownloadsAreRefusedToStrangersAndForFilesNotReady) {
 }
 
 TEST_F(PeerTransfersTest, TheUploaderSetsTheThumbnailAndEveryMemberFetchesIt) {
-  const Attachment created = create(aliceProbe, kRoomId, textMessageId, 100);
+  const Attachment created = create(aliceProbe, kTeamRoomId, textMessageId, 100);
   const QByteArray png = QByteArrayLiteral("\x89PNG\r\n\x1a\n thumbnail bytes");
 
   bobProbe->send(SetAttachmentThumbnailRequest(Request::nextRequestId(), created.attachmentId(), png));
@@ -504,7 +499,7 @@ TEST_F(PeerTransfersTest, TheUploaderSetsTheThumbnailAndEveryMemberFetchesIt) {
 }
 
 TEST_F(PeerTransfersTest, ChecksumProgressOfTheUploaderReachesTheOtherMembers) {
-  const Attachment created = create(aliceProbe, kRoomId, textMessageId, 100);
+  const Attachment created = create(aliceProbe, kTeamRoomId, textMessageId, 100);
   aliceProbe->send(AttachmentChecksumCalculationProgressBroadcast(created.attachmentId(), 40));
   const auto relayed = bobProbe->take<AttachmentChecksumCalculationProgressBroadcast>(
       NetworkMessageType::AttachmentChecksumCalculationProgressBroadcast);

@@ -18,10 +18,6 @@
 
 namespace {
 
-const HostPort kConfiguredAddress(QStringLiteral("chat.example.test"), 4433);
-constexpr qint64 kCarolId = 503;
-const QString kCarolPassword = QStringLiteral("carol-secret-5521");
-
 // A logged-in user with its own UDP socket, as the client's voice link would be.
 struct VoiceUser {
   qint64 userId = -1;
@@ -219,8 +215,6 @@ TEST_F(PeerVoiceTest, ThePeerSendsAnyEnvelopeOrRawDatagramToAKnownEndpoint) {
 }
 
 TEST_F(PeerVoiceTest, ByIntercomFramesReachOnlyListenersOfARoomTheSenderTalksToWithAChannelPerSender) {
-  constexpr qint64 kTeamRoomId = 7001;
-  constexpr qint64 kPairRoomId = 7002;
   peer->addAccount(QStringLiteral("carol"), kCarolPassword, kCarolId);
   peer->addRoom(PeerRoom{kTeamRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId, kCarolId}});
   peer->addRoom(PeerRoom{kPairRoomId, QStringLiteral("Pair"), false, {kAliceId, kBobId}});

@@ -22,7 +22,7 @@ namespace {
 // far end never sees the numbers go back.
 std::atomic<qint64> sequenceCounter{0};
 
-constexpr int kMonoSamples = DecodedAudioFrame::OneChanelFrameSamplesCount;
+constexpr int kAudioMonoSamples = DecodedAudioFrame::OneChanelFrameSamplesCount;
 constexpr int kStereoSamples = DecodedAudioFrame::TwoChanelFrameSamplesCount;
 
 qint16 sampleAt(const QByteArray& pcm, int index) {
@@ -37,7 +37,7 @@ qint16 sampleAt(const QByteArray& pcm, int index) {
 QByteArray monoToStereo(const QByteArray& mono) {
   QByteArray stereo(kStereoSamples * 2, Qt::Uninitialized);
   auto* out = reinterpret_cast<qint16*>(stereo.data());
-  for (int i = 0; i < kMonoSamples; ++i) {
+  for (int i = 0; i < kAudioMonoSamples; ++i) {
     out[2 * i] = out[2 * i + 1] = sampleAt(mono, i);
   }
   return stereo;

@@ -8,7 +8,7 @@ namespace avp_audio_mixer {
 
 namespace {
 
-constexpr int kMonoSamples = DecodedAudioFrame::OneChanelFrameSamplesCount;
+constexpr int kMixerMonoSamples = DecodedAudioFrame::OneChanelFrameSamplesCount;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ DecodedAudioFrame AudioMixer::mix(bool stereo) {
     return DecodedAudioFrame(kSamplingRate48000, stereo ? kStereo : kMono, kSampleSizeInt16, kFrameLength10ms);
   }
   // Exact for fewer than 512 sources: sums of 16-bit values stay within the float mantissa.
-  std::array<float, kMonoSamples> accumulators{};
+  std::array<float, kMixerMonoSamples> accumulators{};
   bool hasVoice = false;
   for (auto it = m_sources.begin(); it != m_sources.end(); ++it) {
     DecodedAudioFrame& frame = it.value();
@@ -40,15 +40,15 @@ DecodedAudioFrame AudioMixer::mix(bool stereo) {
       continue;
     }
     hasVoice = hasVoice || frame.hasVoice();
-    for (int i = 0; i < kMonoSamples; ++i) {
+    for (int i = 0; i < kMixerMonoSamples; ++i) {
       accumulators[i] += frame.getIntSample(i);
     }
   }
-  std::array<qint16, kMonoSamples> samples{};
-  for (int i = 0; i < kMonoSamples; ++i) {
+  std::array<qint16, kMixerMonoSamples> samples{};
+  for (int i = 0; i < kMixerMonoSamples; ++i) {
     samples[i] = FloatS16ToS16(accumulators[i]);
   }
-  DecodedAudioFrame result(samples.data(), kMonoSamples, kSamplingRate48000, kMono, kFrameLength10ms);
+  DecodedAudioFrame result(samples.data(), kMixerMonoSamples, kSamplingRate48000, kMono, kFrameLength10ms);
   result.setVoice(hasVoice);
   for (auto it = m_sources.begin(); it != m_sources.end(); ++it) {
     it.value().clear();
@@ -64,8 +64,8 @@ void AudioMixer::monoToStereo(DecodedAudioFrame* frame) {
     qWarning() << "Number of chanels should be equal to 1.";
     return;
   }
-  QList<qint16> samples(2 * kMonoSamples);
-  for (int k = 0; k < kMonoSamples; ++k) {
+  QList<qint16> samples(2 * kMixerMonoSamples);
+  for (int k = 0; k < kMixerMonoSamples; ++k) {
     samples[2 * k] = samples[2 * k + 1] = frame->getIntSample(k);
   }
   frame->setData(samples, kSamplingRate48000, kStereo, kFrameLength10ms);

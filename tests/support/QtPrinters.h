@@ -1,5 +1,5 @@
 #pragma once
-// Readable failure messages for Qt values in GoogleTest assertions.
+// How GoogleTest prints Qt values in failure messages.
 #include <QByteArray>
 #include <QString>
 
