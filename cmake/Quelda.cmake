@@ -8,6 +8,23 @@ endif()
 
 set(QUELDA_WARNINGS -Wall -Wextra)
 
+# Unity builds: the components and tests are made of many small files, each of which would pay
+# again for parsing Qt and loading the precompiled header. A batch of files of one target is
+# compiled as one unit; the batch stays small enough to keep a one-file rebuild short.
+option(QUELDA_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(QUELDA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
+
+# A fast linker when the machine has one: the test programs are large and links are many.
+include(CheckLinkerFlag)
+foreach(linker mold lld)
+  check_linker_flag(CXX "-fuse-ld=${linker}" QUELDA_HAVE_LINKER_${linker})
+  if(QUELDA_HAVE_LINKER_${linker})
+    add_link_options("-fuse-ld=${linker}")
+    message(STATUS "Linking with ${linker}")
+    break()
+  endif()
+endforeach()
+
 # Log lines name their file, line and function in every build type.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)
 
@@ -49,6 +66,14 @@ function(_quelda_apply_common target)
   endif()
   _quelda_pch_owner(${owner})
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  quelda_unity(${target})
+endfunction()
+
+function(quelda_unity target)
+  if(QUELDA_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QUELDA_UNITY_BATCH_SIZE})
+  endif()
 endfunction()
 
 # quelda_component(<target> DIR <dir> [DEPS ...] [PRIVATE_DEPS ...] [SOURCES ...] [RESOURCES ...])

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  cmake ninja-build ccache pkg-config g++ git
+  cmake ninja-build ccache pkg-config g++ git mold
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qtkeychain-qt6-dev
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libvpx-dev libyuv-dev
