@@ -1,4 +1,4 @@
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network Concurrent Test Svg SvgWidgets Multimedia OpenGL OpenGLWidgets Core5Compat)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Network DBus Concurrent Test Svg SvgWidgets Multimedia OpenGL OpenGLWidgets Core5Compat)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(OPENSSL_CRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)

@@ -98,11 +98,13 @@ function(quelda_component target)
   _quelda_apply_common(${target})
 endfunction()
 
-# quelda_test(<target> SOURCES ... DEPS ... [GUI])
+# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
-# and standard paths to a throw-away place.
+# and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
+# fonts.conf), the Fusion style and the device pixel ratio; RATIO2_FILTER names the tests that
+# run a second time at device pixel ratio 2 (CTest test <target>_ratio2).
 function(quelda_test target)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "RATIO2_FILTER" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     message(STATUS "Test ${target} has no sources yet; skipped")
     return()
@@ -119,6 +121,11 @@ function(quelda_test target)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(ARG_GUI AND ARG_RATIO2_FILTER)
+    add_test(NAME ${target}_ratio2 COMMAND ${target} --gtest_filter=${ARG_RATIO2_FILTER})
+    set_tests_properties(${target}_ratio2 PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2" TIMEOUT 300)
+  endif()
 endfunction()
 
 # quelda_executable(<target> SOURCES ... DEPS ...)

@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
+  fonts-dejavu-core fonts-noto-color-emoji dbus-daemon dbus
   ca-certificates openssl
 )
 

@@ -9,10 +9,63 @@
 
 #ifdef QUELDA_TEST_GUI
 #include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QStyle>
+
+#include <cstdio>
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
+#endif
+
+#ifdef QUELDA_TEST_GUI
+namespace {
+
+const char kTestFontFamily[] = "DejaVu Sans";
+constexpr int kTestFontPointSize = 9;
+
+// Text metrics and pictures must not depend on the machine: only the project's fonts, no
+// scaling or font DPI from the environment, the device pixel ratio of the run (QT_SCALE_FACTOR,
+// 1 unless the ratio-2 run sets 2).
+QByteArray pinGuiEnvironment() {
+  qputenv("FONTCONFIG_FILE", QUELDA_TEST_FONTS_CONF);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QByteArray ratio = qgetenv("QT_SCALE_FACTOR");
+  if (ratio.isEmpty()) {
+    ratio = "1";
+    qputenv("QT_SCALE_FACTOR", ratio);
+  }
+  for (const char* name : {"QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_ENABLE_HIGHDPI_SCALING",
+                           "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE"}) {
+    qunsetenv(name);
+  }
+  return ratio;
+}
+
+bool pinGuiLook(const QByteArray& ratio) {
+  if (!QApplication::setStyle(QStringLiteral("Fusion"))) {
+    std::fprintf(stderr, "The Fusion style is missing.\n");
+    return false;
+  }
+  QApplication::setFont(QFont(QString::fromLatin1(kTestFontFamily), kTestFontPointSize));
+  const QString family = QFontInfo(QApplication::font()).family();
+  if (family != QLatin1String(kTestFontFamily)) {
+    std::fprintf(stderr, "The test font \"%s\" resolves to \"%s\": install fonts-dejavu-core (scripts/install-deps.sh).\n",
+                 kTestFontFamily, qPrintable(family));
+    return false;
+  }
+  if (qApp->devicePixelRatio() != ratio.toDouble()) {
+    std::fprintf(stderr, "Device pixel ratio %g instead of %s.\n", qApp->devicePixelRatio(), ratio.constData());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 #endif
 
 int main(int argc, char** argv) {
@@ -36,9 +89,7 @@ int main(int argc, char** argv) {
   qputenv("XDG_CACHE_HOME", homePath + "/.cache");
   qputenv("XDG_STATE_HOME", homePath + "/.local/state");
 #ifdef QUELDA_TEST_GUI
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  const QByteArray devicePixelRatio = pinGuiEnvironment();
 #endif
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, homeDir + "/settings");
@@ -47,5 +98,10 @@ int main(int argc, char** argv) {
   TestApplication app(argc, argv);
   TestApplication::setOrganizationName("Quelda");
   TestApplication::setApplicationName("Quelda Client Tests");
+#ifdef QUELDA_TEST_GUI
+  if (!pinGuiLook(devicePixelRatio)) {
+    return 3;
+  }
+#endif
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,51 @@
+#pragma once
+// Stateless operations on images: reading with the EXIF orientation applied, cutting and
+// cropping, fitting, rounding, fading, margins, one line of text as an image, PNG encoding.
+// Each returns a new image and leaves its input untouched; all may run on any thread.
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QMargins>
+
+class QFont;
+class QIODevice;
+
+class ImageUtil {
+ public:
+  ImageUtil() = delete;
+
+  // A Qt image reader with automatic transformation; an empty format is detected from the content.
+  // The reader's allocation limit stays in force for images from outside.
+  static QImage loadWithAutoTransform(const QString& fileName, const QByteArray& format = QByteArray());
+  static QImage loadWithAutoTransform(QIODevice* device, const QByteArray& format = QByteArray());
+  static QImage loadWithAutoTransform(const QByteArray& data, const QByteArray& format = QByteArray());
+
+  // rows × columns equal tiles, row by row; leftover pixels at the right and bottom are dropped.
+  // Empty for fewer than one row or column.
+  static QList<QImage> sliced(const QImage& image, int rows, int columns);
+  // The largest centred part with that width-to-height ratio.
+  static QImage centerCrop(const QImage& image, double ratio);
+  // Centre-cropped to the size's aspect ratio and scaled to exactly that size.
+  static QImage clippedAndScaledToFit(const QImage& image, const QSize& size);
+  // The smallest rectangle holding every non-zero pixel of a premultiplied ARGB image; empty for
+  // any other format.
+  static QRect tightImageRect(const QImage& image);
+  static QImage cropSurroundingZeroSpace(const QImage& image);
+
+  // One line on transparency, baseline at the ascent; maxWidth < 0 means no limit, and a wider
+  // text is elided unless the mode is Qt::ElideNone.
+  static QImage textLineToImageNoCrop(const QString& text, const QFont& font, const QColor& color,
+                                      double devicePixelRatio, int maxWidth, Qt::TextElideMode elideMode);
+  // At ratio 1 without limit, cut to its tight rectangle.
+  static QImage textLineToImage(const QString& text, const QFont& font, const QColor& color);
+  // Drawn at four times the height and scaled down smoothly to imageHeight pixels.
+  static QImage textLineToImage(const QString& text, const QFont& font, const QColor& color, int imageHeight);
+
+  // Transparent margins in pixels; for images of device pixel ratio 1.
+  static QImage addMargins(const QImage& image, const QMargins& margins);
+  static QImage addMargins(const QImage& image, int margin);
+  // Corners rounded by the radius in pixels, clamped to half the shorter side.
+  static QImage roundedImage(const QImage& image, double radius);
+  static QImage setOpacity(const QImage& image, double opacity);
+  static QByteArray toPngData(const QImage& image);
+};

@@ -1,0 +1,84 @@
+#include "look/EmojiUtil.h"
+
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "core/prime/StartEndRange.h"
+#include "look/Typography.h"
+
+namespace {
+
+// Maximal runs of surrogate code units, as [start, end) offsets within the text.
+QList<StartEndRange> surrogateRuns(const QString& text) {
+  QList<StartEndRange> runs;
+  qsizetype start = -1;
+  for (qsizetype i = 0; i <= text.size(); ++i) {
+    const bool surrogate = i < text.size() && text.at(i).isSurrogate();
+    if (surrogate && start < 0) start = i;
+    if (!surrogate && start >= 0) {
+      runs.append(StartEndRange(int(start), int(i)));
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+// Restores the document's layout setting however the substitution ends.
+class LayoutPause {
+ public:
+  explicit LayoutPause(QTextDocument* document) : m_document(document), m_wasEnabled(document->isLayoutEnabled()) {
+    document->setLayoutEnabled(false);
+  }
+  ~LayoutPause() { m_document->setLayoutEnabled(m_wasEnabled); }
+  LayoutPause(const LayoutPause&) = delete;
+  LayoutPause& operator=(const LayoutPause&) = delete;
+
+ private:
+  QTextDocument* m_document;
+  bool m_wasEnabled;
+};
+
+}  // namespace
+
+void EmojiUtil::substituteEmojis(QTextDocument* document) {
+  if (document->isEmpty()) return;
+  QList<StartEndRange> runs;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      for (const StartEndRange& run : surrogateRuns(fragment.text()))
+        runs.append(run.shiftedRight(fragment.position()));
+    }
+  }
+  if (runs.isEmpty()) return;
+  LayoutPause pause(document);
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  for (const StartEndRange& run : runs) {
+    cursor.setPosition(run.startIndex());
+    cursor.setPosition(run.endIndex(), QTextCursor::KeepAnchor);
+    QTextCharFormat format = cursor.charFormat();
+    format.setFont(Typography::emojiFont(format.font()), QTextCharFormat::FontPropertiesAll);
+    cursor.setCharFormat(format);
+  }
+  cursor.endEditBlock();
+}
+
+QList<QTextLayout::FormatRange> EmojiUtil::createFormatRanges(QTextLayout* layout) {
+  const QList<StartEndRange> runs = surrogateRuns(layout->text());
+  if (runs.isEmpty()) return {};
+  QTextCharFormat format;
+  format.setFont(Typography::emojiFont(layout->font()), QTextCharFormat::FontPropertiesAll);
+  QList<QTextLayout::FormatRange> ranges;
+  for (const StartEndRange& run : runs) {
+    QTextLayout::FormatRange range;
+    range.start = run.startIndex();
+    range.length = run.length();
+    range.format = format;
+    ranges.append(range);
+  }
+  return ranges;
+}

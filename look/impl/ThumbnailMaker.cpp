@@ -1,0 +1,82 @@
+#include "look/ThumbnailMaker.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include "look/DpiInfo.h"
+#include "look/ImageUtil.h"
+
+namespace {
+
+constexpr int kThumbnailMinDips = 100;
+constexpr int kThumbnailMaxDips = 400;
+
+QSize inDevicePixels(const DpiInfo& dpiInfo, int dips) {
+  const QSize logical = dpiInfo.dipToLogical(QSize(dips, dips));
+  const double ratio = dpiInfo.devicePixelRatio();
+  return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+}
+
+QSize timesRatio(const QSize& size, double ratio) {
+  return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
+}
+
+}  // namespace
+
+QImage ThumbnailMaker::fromImageDataFile(const QString& path, const DpiInfo& dpiInfo) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    qCritical() << "Cannot open file:" << path;
+    return QImage();
+  }
+  const QByteArray data = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    qCritical() << "Cannot read file:" << path << ";" << file.errorString();
+    file.close();
+    return QImage();
+  }
+  file.close();
+  if (data.isEmpty()) {
+    qCritical() << "File is empty:" << path;
+    return QImage();
+  }
+  return fromImageData(data, dpiInfo);
+}
+
+QImage ThumbnailMaker::fromImageData(const QByteArray& data, const DpiInfo& dpiInfo) {
+  if (data.isNull()) {
+    qCritical() << "Empty imageData";
+    return QImage();
+  }
+  const QImage image = ImageUtil::loadWithAutoTransform(data);
+  if (image.isNull()) qCritical() << "Cannot create image from imageData";
+  return fromImage(image, dpiInfo);
+}
+
+QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
+  if (image.isNull()) return QImage();
+  QImage pixels = image;
+  pixels.setDevicePixelRatio(1.0);
+  QImage thumbnail = scaledAndCroppedToFit(pixels, inDevicePixels(dpiInfo, kThumbnailMinDips),
+                                           inDevicePixels(dpiInfo, kThumbnailMaxDips));
+  thumbnail.setDevicePixelRatio(dpiInfo.devicePixelRatio());
+  return thumbnail;
+}
+
+QImage ThumbnailMaker::scaledAndCroppedToFit(const QImage& image, const QSize& minSize, const QSize& maxSize) {
+  const double r = image.devicePixelRatio();
+  QSize size(qRound(image.width() / r), qRound(image.height() / r));
+  if (size.width() > maxSize.width() || size.height() > maxSize.height())
+    size = size.scaled(maxSize, Qt::KeepAspectRatio);
+  if (size.width() < minSize.width() || size.height() < minSize.height())
+    size = size.scaled(minSize, Qt::KeepAspectRatioByExpanding);
+  QImage scaled = image.scaled(timesRatio(size, r), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  scaled.setDevicePixelRatio(r);
+  const QSize limit = timesRatio(maxSize, r);
+  if (scaled.width() <= limit.width() && scaled.height() <= limit.height()) return scaled;
+  const int cutWidth = std::min(scaled.width(), limit.width());
+  const int cutHeight = std::min(scaled.height(), limit.height());
+  QImage cut = scaled.copy((scaled.width() - cutWidth) / 2, (scaled.height() - cutHeight) / 2, cutWidth, cutHeight);
+  cut.setDevicePixelRatio(r);
+  return cut;
+}

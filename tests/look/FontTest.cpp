@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "support/QtGuiPrinters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
+
+#include "look/CustomFontsLoader.h"
+#include "look/EmojiUtil.h"
+#include "look/FontUtil.h"
+#include "look/ImageUtil.h"
+#include "look/Typography.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+const QString kSmile = QString::fromUcs4(U"\U0001F60A");
+const QString kThumbsUp = QString::fromUcs4(U"\U0001F44D");
+
+QFont pointFont(double points) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(points);
+  return font;
+}
+
+int xHeightAt(double points) { return QFontMetrics(pointFont(points)).xHeight(); }
+
+TEST(FontUtilTest, PointsAndPixels) {
+  EXPECT_EQ(FontUtil::ptToPx(12, 96), 16);
+  EXPECT_DOUBLE_EQ(FontUtil::pxToPt(16, 96), 12.0);
+  EXPECT_EQ(FontUtil::ptToPx(10.5, 72), 11);
+
+  QFont pixels;
+  pixels.setPixelSize(13);
+  FontUtil::scaleFontSize(1.5, &pixels);
+  EXPECT_EQ(pixels.pixelSize(), 20);
+  QFont points = pointFont(10);
+  FontUtil::scaleFontSize(1.5, &points);
+  EXPECT_DOUBLE_EQ(points.pointSizeF(), 15.0);
+
+  QFont sixteenPixels;
+  sixteenPixels.setPixelSize(16);
+  EXPECT_DOUBLE_EQ(FontUtil::fontSizePointF(sixteenPixels), 16 * 72.0 / QFontMetrics(sixteenPixels).fontDpi());
+  EXPECT_DOUBLE_EQ(FontUtil::fontSizePointF(pointFont(9.5)), 9.5);
+}
+
+TEST(FontUtilTest, CombinedFamiliesKeepOrderAndDuplicates) {
+  QFont first(QStringLiteral("DejaVu Sans"));
+  QFont second;
+  second.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("DejaVu Sans")});
+  const QFont combined = FontUtil::combineFontFamilies(first, second);
+  EXPECT_EQ(combined.families(), (QStringList{"DejaVu Sans", "Noto Color Emoji", "DejaVu Sans"}));
+}
+
+// One visible step up ends at the first half-point size whose x-height differs; two steps down
+// end where the measure changed the second time.
+TEST(FontUtilTest, StepsChangeTheMeasuredSizeOncePerStep) {
+  const double start = 9.0;
+  QFont up = pointFont(start);
+  FontUtil::stepFontSize(1, &up, nullptr);
+  EXPECT_NE(xHeightAt(up.pointSizeF()), xHeightAt(start));
+  for (double size = start; size < up.pointSizeF(); size += 0.5) EXPECT_EQ(xHeightAt(size), xHeightAt(start)) << size;
+
+  QFont down = pointFont(start);
+  FontUtil::stepFontSize(-2, &down, nullptr);
+  QList<int> measures;
+  for (double size = start; size >= down.pointSizeF(); size -= 0.5) {
+    const int measure = xHeightAt(size);
+    if (measures.isEmpty() || measures.last() != measure) measures.append(measure);
+  }
+  EXPECT_EQ(measures.size(), 3);
+  EXPECT_NE(xHeightAt(down.pointSizeF() + 0.5), xHeightAt(down.pointSizeF()));
+
+  QFont same = pointFont(start);
+  FontUtil::stepFontSize(0, &same, nullptr);
+  EXPECT_EQ(same.pointSizeF(), start);
+}
+
+TEST(FontUtilTest, SteppingDownEndsAtTheSmallestPositiveSize) {
+  QFont tiny = pointFont(1.5);
+  FontUtil::stepFontSize(-50, &tiny, nullptr);
+  EXPECT_GT(tiny.pointSizeF(), 0.0);
+  EXPECT_LE(tiny.pointSizeF(), 1.5);
+}
+
+TEST(FontUtilTest, PixelSizedFontsAreRefused) {
+  QFont pixels;
+  pixels.setPixelSize(13);
+  for (int call = 1; call <= 2; ++call) {
+    LogCapture log;
+    FontUtil::stepFontSize(1, &pixels, nullptr);
+    EXPECT_EQ(pixels.pixelSize(), 13);
+    EXPECT_EQ(log.messages(QtCriticalMsg), QStringList{"The font size must be set in points."});
+  }
+}
+
+TEST(FontUtilTest, WidgetAndPainterFontsAreStepped) {
+  QWidget widget;
+  widget.setFont(pointFont(9));
+  FontUtil::stepFontSize(1, &widget);
+  EXPECT_GT(widget.font().pointSizeF(), 9.0);
+  QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setFont(pointFont(9));
+  FontUtil::stepFontSize(-1, &painter);
+  EXPECT_LT(painter.font().pointSizeF(), 9.0);
+}
+
+TEST(FontUtilTest, PixelFontsBecomePointFonts) {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(16);
+  FontUtil::ensureFontSizeInPoints(&font);
+  EXPECT_EQ(font.pixelSize(), -1);
+  EXPECT_NEAR(font.pointSizeF(), 12.0, 1.0);
+  const QFont points = pointFont(10);
+  QFont untouched = points;
+  FontUtil::ensureFontSizeInPoints(&untouched);
+  EXPECT_EQ(untouched, points);
+}
+
+TEST(EmojiUtilTest, FormatRangesCoverExactlyTheSurrogatePairs) {
+  struct Case {
+    QString text;
+    QList<QPair<int, int>> ranges;
+  };
+  const Case cases[] = {
+      {QStringLiteral("a") + kSmile + QStringLiteral("b"), {{1, 2}}},
+      {kSmile + kThumbsUp + QStringLiteral(" x ") + kSmile, {{0, 4}, {7, 2}}},
+      {QStringLiteral("plain \u263A text"), {}},
+      {QString(), {}},
+  };
+  QTextLayout layout;
+  layout.setFont(pointFont(13));
+  for (const Case& c : cases) {
+    layout.setText(c.text);
+    const QList<QTextLayout::FormatRange> ranges = EmojiUtil::createFormatRanges(&layout);
+    QList<QPair<int, int>> got;
+    for (const QTextLayout::FormatRange& range : ranges) {
+      got.append({range.start, range.length});
+      EXPECT_EQ(range.format.font().family(), Typography::emojiFontFamily());
+      EXPECT_EQ(range.format.font(), Typography::emojiFont(layout.font()));
+    }
+    EXPECT_EQ(got, c.ranges) << c.text.toStdString();
+  }
+}
+
+QString fontFamilyAt(QTextDocument* document, int position) {
+  QTextCursor cursor(document);
+  cursor.setPosition(position);
+  return cursor.charFormat().font().family();
+}
+
+TEST(EmojiUtilTest, DocumentEmojiGetTheEmojiFontInOneUndoStep) {
+  QTextDocument document;
+  document.setDefaultFont(pointFont(11));
+  QTextCursor cursor(&document);
+  cursor.insertText(QStringLiteral("a") + kSmile + QStringLiteral("b"));
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.insertText(kThumbsUp, bold);
+  const QString text = document.toPlainText();
+  EmojiUtil::substituteEmojis(&document);
+  EXPECT_TRUE(document.isLayoutEnabled());
+  EXPECT_EQ(document.toPlainText(), text);
+  EXPECT_EQ(fontFamilyAt(&document, 1), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(fontFamilyAt(&document, 2), Typography::emojiFontFamily());
+  EXPECT_EQ(fontFamilyAt(&document, 4), QStringLiteral("DejaVu Sans"));
+  QTextCursor end(&document);
+  end.movePosition(QTextCursor::End);
+  EXPECT_EQ(end.charFormat().font().family(), Typography::emojiFontFamily());
+  EXPECT_EQ(end.charFormat().fontWeight(), QFont::Bold);
+  // One undo takes back both runs and nothing else.
+  document.undo();
+  EXPECT_EQ(fontFamilyAt(&document, 2), QStringLiteral("DejaVu Sans"));
+  end.movePosition(QTextCursor::End);
+  EXPECT_EQ(end.charFormat().font().family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(document.toPlainText(), text);
+}
+
+TEST(EmojiUtilTest, DocumentWithoutEmojiIsLeftAlone) {
+  QTextDocument document(QStringLiteral("no pictures here \u263A"));
+  document.setLayoutEnabled(false);
+  const int undoSteps = document.availableUndoSteps();
+  EmojiUtil::substituteEmojis(&document);
+  EXPECT_EQ(document.availableUndoSteps(), undoSteps);
+  EXPECT_FALSE(document.isLayoutEnabled());
+  QTextDocument empty;
+  EmojiUtil::substituteEmojis(&empty);
+  EXPECT_TRUE(empty.isEmpty());
+}
+
+TEST(TypographyTest, EmojiFontResolvesToTheColourEmojiFont) {
+  const QFont emoji = Typography::global()->emojiFont();
+  EXPECT_EQ(QFontInfo(emoji).family(), QStringLiteral("Noto Color Emoji"));
+  EXPECT_DOUBLE_EQ(emoji.pointSizeF(), 14.0);
+  EXPECT_EQ(emoji.hintingPreference(), QFont::PreferNoHinting);
+  EXPECT_EQ(Typography::createEmojiFont(true), emoji);
+}
+
+TEST(TypographyTest, EmojiFontIsSizedForTheTextFont) {
+  const QFont text = pointFont(13);
+  const QFont emoji = Typography::emojiFont(text);
+  EXPECT_EQ(QFontInfo(emoji).family(), QStringLiteral("Noto Color Emoji"));
+  QFont measured = Typography::createEmojiFont();
+  measured.setPointSizeF(13);
+  const QFontMetrics metrics(measured);
+  const QRect glyph = metrics.boundingRect(kSmile);
+  const double glyphPoints = FontUtil::pxToPt(glyph.bottom() - glyph.top() + 1, metrics.fontDpi());
+  EXPECT_NEAR(emoji.pointSizeF(), 13 * 1.36 - (glyphPoints - 13), 1e-6);
+  // Attributes the emoji font leaves open come from the text font.
+  QFont italicText = text;
+  italicText.setItalic(true);
+  italicText.setUnderline(true);
+  EXPECT_TRUE(Typography::emojiFont(italicText).underline());
+}
+
+TEST(TypographyTest, FontsOfTheKindsOfText) {
+  const Typography* typography = Typography::global();
+  EXPECT_EQ(QFontInfo(typography->monospacedFont()).family(), QStringLiteral("DejaVu Sans Mono"));
+  EXPECT_DOUBLE_EQ(typography->monospacedFont().pointSizeF(), QApplication::font().pointSizeF());
+  EXPECT_EQ(typography->textEditFont(), QApplication::font());
+  EXPECT_EQ(typography->bodyFont(nullptr), QApplication::font());
+  const QFont basic = typography->basicApplicationFont();
+  EXPECT_GT(basic.pointSizeF(), 0.0);
+  EXPECT_EQ(basic.pixelSize(), -1);
+  EXPECT_EQ(QFontInfo(basic).family(), QStringLiteral("DejaVu Sans"));
+  LogCapture log;
+  Typography::setupFreeTypeFontEngineForWindows(nullptr, nullptr);
+  EXPECT_TRUE(log.contains(QtDebugMsg, "Calling this method only makes sense on Windows."));
+}
+
+TEST(TypographyTest, EmojiImagesFitTheirSquare) {
+  EXPECT_TRUE(Typography::emojiFromEmojiFont(kSmile, 1).isNull());
+  EXPECT_TRUE(Typography::emojiFromEmojiFont(kSmile, 0).isNull());
+  const QImage image = Typography::emojiFromEmojiFont(kSmile, 32);
+  ASSERT_EQ(image.size(), QSize(32, 32));
+  const QRect ink = ImageUtil::tightImageRect(image);
+  EXPECT_GT(ink.height(), 16);
+  EXPECT_NEAR(ink.center().x(), 16, 2);
+  EXPECT_FALSE(image.copy(ink).isGrayscale());
+  EXPECT_EQ(Typography::emojiFromEmojiFont(kSmile, 32), image);
+}
+
+// The side length alone keys the fitted size: the first text decides for later ones.
+TEST(TypographyTest, FirstTextAtASideDecidesItsSize) {
+  const QString wide = kSmile + kSmile + kSmile + kSmile;
+  const QImage first = Typography::emojiFromEmojiFont(wide, 41);
+  const QImage later = Typography::emojiFromEmojiFont(kSmile, 41);
+  const QImage fresh = Typography::emojiFromEmojiFont(kSmile, 42);
+  EXPECT_LT(ImageUtil::tightImageRect(later).height(), 20);
+  EXPECT_GT(ImageUtil::tightImageRect(fresh).height(), 25);
+  EXPECT_FALSE(first.isNull());
+}
+
+bool hasApplicationFontFamily(const QString& family) {
+  for (int id = 0; id < 100; ++id)
+    if (QFontDatabase::applicationFontFamilies(id).contains(family)) return true;
+  return false;
+}
+
+class CustomFontsTest : public ::testing::Test {
+ protected:
+  void TearDown() override { QFontDatabase::removeAllApplicationFonts(); }
+  QTemporaryDir dir;
+};
+
+TEST_F(CustomFontsTest, LoadsTheTrueTypeFilesOfTheFolder) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf"),
+                          dir.filePath(QStringLiteral("good.ttf"))));
+  QFile broken(dir.filePath(QStringLiteral("broken.ttf")));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write("not a font");
+  broken.close();
+  QFile other(dir.filePath(QStringLiteral("notes.txt")));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.close();
+  LogCapture log;
+  CustomFontsLoader::loadFontsFrom(dir.path());
+  EXPECT_EQ(log.messages(QtWarningMsg),
+            QStringList{QStringLiteral("Failed to load font: ") + dir.filePath(QStringLiteral("broken.ttf"))});
+  EXPECT_TRUE(hasApplicationFontFamily(QStringLiteral("DejaVu Sans Mono")));
+}
+
+TEST_F(CustomFontsTest, MissingOrEmptyFoldersAreReported) {
+  LogCapture log;
+  CustomFontsLoader::loadFontsFrom(dir.filePath(QStringLiteral("missing")));
+  CustomFontsLoader::loadFontsFrom(dir.path());
+  CustomFontsLoader::loadFontsFrom(QString());
+  EXPECT_EQ(log.messages(QtWarningMsg),
+            (QStringList{QStringLiteral("Font directory not found: ") + dir.filePath(QStringLiteral("missing")),
+                         QStringLiteral("No *.ttf files found in ") + dir.path(),
+                         QStringLiteral("Font directory not found: ")}));
+  // Neither an installed nor a development fonts folder exists beside the tests.
+  EXPECT_TRUE(CustomFontsLoader::customFontsDir().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "support/QtGuiPrinters.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "look/DpiInfo.h"
+#include "look/ThumbnailMaker.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+QImage picture(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::darkGreen);
+  return image;
+}
+
+struct ThumbnailCase {
+  QSize source;
+  DpiInfo dpi;
+  QSize pixels;
+};
+
+const ThumbnailCase kThumbnailCases[] = {
+    {{2000, 1000}, DpiInfo(), {400, 200}},
+    {{50, 50}, DpiInfo(), {100, 100}},
+    {{1000, 100}, DpiInfo(), {400, 100}},  // fitted to 400 x 40, expanded to 1000 x 100, middle cut
+    {{100, 1000}, DpiInfo(), {100, 400}},
+    {{300, 300}, DpiInfo(), {300, 300}},
+    {{2000, 1000}, DpiInfo(72, 72, 2.0), {800, 400}},
+    {{50, 50}, DpiInfo(72, 72, 2.0), {200, 200}},
+    {{2000, 1000}, DpiInfo(96, 96, 1.0), {533, 266}},
+};
+
+TEST(ThumbnailMakerTest, SizesStayWithinTheLimits) {
+  for (const ThumbnailCase& c : kThumbnailCases) {
+    SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height() << " "
+                                    << c.dpi.toString().toStdString());
+    const QImage thumbnail = ThumbnailMaker::fromImage(picture(c.source.width(), c.source.height()), c.dpi);
+    EXPECT_EQ(thumbnail.size(), c.pixels);
+    EXPECT_EQ(thumbnail.devicePixelRatio(), c.dpi.devicePixelRatio());
+  }
+  EXPECT_TRUE(ThumbnailMaker::fromImage(QImage(), DpiInfo()).isNull());
+}
+
+// The cut keeps the middle 400 of 1000 pixels: 50 of the red and of the blue ends remain.
+TEST(ThumbnailMakerTest, LongPicturesKeepTheirMiddle) {
+  QImage panorama = picture(1000, 100);
+  QPainter painter(&panorama);
+  painter.fillRect(0, 0, 350, 100, Qt::red);
+  painter.fillRect(650, 0, 350, 100, Qt::blue);
+  painter.end();
+  const QImage thumbnail = ThumbnailMaker::fromImage(panorama, DpiInfo());
+  ASSERT_EQ(thumbnail.size(), QSize(400, 100));
+  EXPECT_EQ(thumbnail.pixel(45, 50), QColor(Qt::red).rgb());
+  EXPECT_EQ(thumbnail.pixel(55, 50), QColor(Qt::darkGreen).rgb());
+  EXPECT_EQ(thumbnail.pixel(200, 50), QColor(Qt::darkGreen).rgb());
+  EXPECT_EQ(thumbnail.pixel(355, 50), QColor(Qt::blue).rgb());
+}
+
+TEST(ThumbnailMakerTest, ScalingRuleKeepsTheImageRatio) {
+  QImage image = picture(800, 400);
+  image.setDevicePixelRatio(2.0);
+  const QImage scaled = ThumbnailMaker::scaledAndCroppedToFit(image, QSize(100, 100), QSize(200, 200));
+  EXPECT_EQ(scaled.size(), QSize(400, 200));
+  EXPECT_EQ(scaled.devicePixelRatio(), 2.0);
+}
+
+TEST(ThumbnailMakerTest, EncodedDataWithOrientationAndFailures) {
+  QByteArray jpeg;
+  QBuffer buffer(&jpeg);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setTransformation(QImageIOHandler::TransformationRotate90);
+  ASSERT_TRUE(writer.write(picture(1000, 500)));
+  EXPECT_EQ(ThumbnailMaker::fromImageData(jpeg, DpiInfo()).size(), QSize(200, 400));
+
+  QTemporaryDir dir;
+  const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+  QFile file(photo);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(jpeg);
+  file.close();
+  EXPECT_EQ(ThumbnailMaker::fromImageDataFile(photo, DpiInfo()).size(), QSize(200, 400));
+
+  struct Failure {
+    QString path;
+    QByteArray content;
+    const char* log;
+  };
+  const Failure failures[] = {
+      {dir.filePath(QStringLiteral("empty.jpg")), QByteArray(""), "File is empty:"},
+      {dir.filePath(QStringLiteral("noise.jpg")), QByteArray("\x13\x37 random bytes \xFF\xD8"),
+       "Cannot create image from imageData"},
+  };
+  for (const Failure& failure : failures) {
+    QFile out(failure.path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(failure.content);
+    out.close();
+    LogCapture log;
+    EXPECT_TRUE(ThumbnailMaker::fromImageDataFile(failure.path, DpiInfo()).isNull());
+    EXPECT_TRUE(log.contains(QtCriticalMsg, failure.log)) << failure.log;
+  }
+  LogCapture log;
+  EXPECT_TRUE(ThumbnailMaker::fromImageDataFile(dir.filePath(QStringLiteral("absent.jpg")), DpiInfo()).isNull());
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Cannot open file:"));
+  EXPECT_TRUE(ThumbnailMaker::fromImageData(QByteArray(), DpiInfo()).isNull());
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Empty imageData"));
+}
+
+}  // namespace
