@@ -98,6 +98,11 @@ function(quelda_component target)
   _quelda_apply_common(${target})
 endfunction()
 
+# Each test program is one CTest test that runs all of its cases in one process: starting a
+# process per case cost more than most cases. QUELDA_TEST_PER_CASE makes every case a CTest test
+# of its own, for running and timing cases apart.
+option(QUELDA_TEST_PER_CASE "One CTest test per GoogleTest case" OFF)
+
 # quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
 # and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
@@ -118,9 +123,14 @@ function(quelda_test target)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   _quelda_apply_common(${target})
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(QUELDA_TEST_PER_CASE)
+    gtest_discover_tests(${target}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
+  endif()
   if(ARG_GUI AND ARG_RATIO2_FILTER)
     add_test(NAME ${target}_ratio2 COMMAND ${target} --gtest_filter=${ARG_RATIO2_FILTER})
     set_tests_properties(${target}_ratio2 PROPERTIES
