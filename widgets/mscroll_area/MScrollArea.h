@@ -13,6 +13,8 @@ class MScrollArea : public QScrollArea {
 
   // Hides QScrollArea::setWidget: the area follows the new content's window title.
   void setWidget(QWidget* widget);
+  // Hides QScrollArea::takeWidget: the area stops following the taken content's title.
+  QWidget* takeWidget();
   // Whether the kinetic scroller may overshoot the ends, vertically and horizontally.
   void setOvershootPolicy(bool vertical, bool horizontal);
   static void setScrollMetric(QScrollArea* area, QScrollerProperties::ScrollMetric metric, const QVariant& value);
@@ -24,4 +26,7 @@ class MScrollArea : public QScrollArea {
 
  protected:
   bool viewportEvent(QEvent* event) override;
+
+ private:
+  void releaseTitle();
 };

@@ -25,11 +25,20 @@ MScrollArea::MScrollArea(QWidget* widget, QWidget* parent) : QScrollArea(parent)
 
 MScrollArea::~MScrollArea() = default;
 
-void MScrollArea::setWidget(QWidget* widget) {
+void MScrollArea::releaseTitle() {
   if (QWidget* current = QScrollArea::widget()) {
     disconnect(current, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     setWindowTitle(QString());
   }
+}
+
+QWidget* MScrollArea::takeWidget() {
+  releaseTitle();
+  return QScrollArea::takeWidget();
+}
+
+void MScrollArea::setWidget(QWidget* widget) {
+  releaseTitle();
   QScrollArea::setWidget(widget);
   if (widget) {
     connect(widget, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
