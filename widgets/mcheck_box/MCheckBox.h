@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class MCheckBoxesGroup;
+#include "widgets/mcheck_box/MCheckBoxesGroup.h"
 
 namespace mcheck_box_impl {
 class AbstractSwitchFigure;

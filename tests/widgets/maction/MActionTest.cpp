@@ -75,14 +75,14 @@ TEST(MActionTest, PaletteChangeRebuildsTheIconOfEveryAction) {
   QSignalSpy secondChanged(&second, &QAction::changed);
   QSignalSpy elsewhereChanged(&elsewhere, &QAction::changed);
 
-  const QColor lightTint = first.icon().pixmap(QSize(16, 16)).toImage().pixelColor(1, 1);
+  const QColor lightTint = pixelAt(first.icon().pixmap(QSize(16, 16)).toImage(), QPoint(8, 8));
   palette.setDarkColors(QColor(0x808080));
   EXPECT_EQ(firstChanged.count(), 1);
   EXPECT_EQ(secondChanged.count(), 1);
   EXPECT_EQ(elsewhereChanged.count(), 0);
   EXPECT_TRUE(second.icon().isNull());
   // Glyphs are drawn in the palette's strongest text colour: black on light, white on dark.
-  const QColor darkTint = first.icon().pixmap(QSize(16, 16)).toImage().pixelColor(1, 1);
+  const QColor darkTint = pixelAt(first.icon().pixmap(QSize(16, 16)).toImage(), QPoint(8, 8));
   EXPECT_EQ(lightTint.rgb(), QColor(Qt::black).rgb());
   EXPECT_EQ(darkTint.rgb(), QColor(Qt::white).rgb());
 }
