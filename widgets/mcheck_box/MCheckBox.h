@@ -18,7 +18,8 @@ class MCheckBox : public QWidget {
   Q_OBJECT
 
  public:
-  enum Mode {
+  // A fixed underlying type: values outside the list are valid and behave as CheckBox.
+  enum Mode : int {
     CheckBox,
     RadioButton,
     ToggleSwitch,
