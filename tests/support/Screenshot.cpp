@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstdlib>
+
 namespace {
 
 QString currentTestName() {
@@ -37,4 +39,71 @@ QString writeScreenshot(const QImage& image, const QString& name) {
 
 QString writeScreenshot(QWidget* widget, const QString& name) {
   return writeScreenshot(widget->grab().toImage(), name);
+}
+
+namespace {
+
+constexpr int kChannelTolerance = 16;
+constexpr double kDifferingPixelsLimit = 0.005;
+
+bool channelsDiffer(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) > kChannelTolerance || std::abs(qGreen(a) - qGreen(b)) > kChannelTolerance ||
+         std::abs(qBlue(a) - qBlue(b)) > kChannelTolerance || std::abs(qAlpha(a) - qAlpha(b)) > kChannelTolerance;
+}
+
+// Differing pixels in red over a faint copy of the reference.
+QImage diffImage(const QImage& actual, const QImage& reference, qsizetype* differing) {
+  QImage diff(actual.size(), QImage::Format_ARGB32);
+  *differing = 0;
+  for (int y = 0; y < actual.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+    const auto* r = reinterpret_cast<const QRgb*>(reference.constScanLine(y));
+    auto* d = reinterpret_cast<QRgb*>(diff.scanLine(y));
+    for (int x = 0; x < actual.width(); ++x) {
+      if (channelsDiffer(a[x], r[x])) {
+        ++*differing;
+        d[x] = qRgba(255, 0, 0, 255);
+      } else {
+        d[x] = qRgba(qRed(r[x]), qGreen(r[x]), qBlue(r[x]), qAlpha(r[x]) / 4);
+      }
+    }
+  }
+  return diff;
+}
+
+}  // namespace
+
+void expectLooksLikeIn(const QString& referencesDir, const QImage& image, const QString& name) {
+  ASSERT_FALSE(image.isNull()) << "no picture for " << name.toStdString();
+  const QString fileName = name + ratioSuffix() + QStringLiteral(".png");
+  const QString referencePath = referencesDir + QLatin1Char('/') + fileName;
+  // Straight ARGB, so that equal pictures compare equal whatever format they were drawn in.
+  const QImage actual = image.convertToFormat(QImage::Format_ARGB32);
+  if (qEnvironmentVariableIntValue("QUELDA_UPDATE_REFERENCES") == 1) {
+    ASSERT_TRUE(QDir().mkpath(referencesDir));
+    EXPECT_TRUE(actual.save(referencePath, "png")) << "cannot write " << referencePath.toStdString();
+    return;
+  }
+  const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_ARGB32);
+  const auto keepActual = [&] { return writeScreenshot(actual, name + QStringLiteral("-actual")); };
+  if (reference.isNull()) {
+    ADD_FAILURE() << "no reference " << referencePath.toStdString() << "; the picture is "
+                  << keepActual().toStdString() << " (QUELDA_UPDATE_REFERENCES=1 writes references)";
+    return;
+  }
+  if (reference.size() != actual.size()) {
+    ADD_FAILURE() << name.toStdString() << ": size " << actual.width() << 'x' << actual.height()
+                  << " instead of the reference's " << reference.width() << 'x' << reference.height()
+                  << "; the picture is " << keepActual().toStdString();
+    return;
+  }
+  qsizetype differing = 0;
+  const QImage diff = diffImage(actual, reference, &differing);
+  const double share = actual.width() * actual.height() > 0 ? double(differing) / (actual.width() * actual.height()) : 0.0;
+  if (share > kDifferingPixelsLimit) {
+    const QString diffPath = writeScreenshot(diff, name + QStringLiteral("-diff"));
+    ADD_FAILURE() << name.toStdString() << ": " << differing << " pixels differ from " << referencePath.toStdString()
+                  << "; the picture is " << keepActual().toStdString() << ", the differences "
+                  << diffPath.toStdString();
+  }
 }

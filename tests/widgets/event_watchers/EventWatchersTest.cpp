@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "support/QtGuiPrinters.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+
+#include <cmath>
+
+#include "helpers/WidgetsTestSupport.h"
+#include "look/DpiInfo.h"
+#include "platform/window_frame/PlatformWindowFrame.h"
+#include "widgets/event_watchers/DragGestureWatcher.h"
+#include "widgets/event_watchers/MPaletteWatcher.h"
+#include "widgets/event_watchers/WidgetVisibilityWatcher.h"
+
+namespace {
+
+using namespace widgets_test;
+
+void sendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, const QPoint& pos) {
+  QMouseEvent event(type, QPointF(pos), widget->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+TEST(DragGestureWatcherTest, StartsOncePerPressAfterFarEnough) {
+  QWidget widget;
+  widget.resize(200, 200);
+  auto* watcher = new DragGestureWatcher(&widget);
+  QSignalSpy started(watcher, &DragGestureWatcher::dragStarted);
+  // The squared distance is compared with the logical length of 100 dips (10 pixels at 72 dpi).
+  const int threshold = DpiInfo(&widget).dipToLogicalX(100);
+  const int far = int(std::ceil(std::sqrt(double(threshold))));
+  const int near = far - 1;
+  ASSERT_LT(near * near, threshold);
+
+  const QPoint press(50, 50);
+  sendMouse(&widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, press);
+  sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, press + QPoint(near, 0));
+  EXPECT_EQ(started.count(), 0);
+  sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, press + QPoint(far, 0));
+  ASSERT_EQ(started.count(), 1);
+  EXPECT_EQ(started.at(0).at(0).toPoint(), press);
+  sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, press + QPoint(far * 3, 0));
+  EXPECT_EQ(started.count(), 1);
+  sendMouse(&widget, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, press);
+
+  // Moves without the left button held start nothing; the next press starts again.
+  sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, press + QPoint(far * 3, 0));
+  EXPECT_EQ(started.count(), 1);
+  sendMouse(&widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
+  sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(10, 10 + far));
+  ASSERT_EQ(started.count(), 2);
+  EXPECT_EQ(started.at(1).at(0).toPoint(), QPoint(10, 10));
+}
+
+TEST(WidgetVisibilityWatcherTest, ReportsShowAndHide) {
+  QWidget widget;
+  QObject owner;
+  auto* watcher = new WidgetVisibilityWatcher(&widget, &owner);
+  QSignalSpy changed(watcher, &WidgetVisibilityWatcher::visibilityChanged);
+  widget.show();
+  widget.hide();
+  ASSERT_EQ(changed.count(), 2);
+  EXPECT_TRUE(changed.at(0).at(0).toBool());
+  EXPECT_FALSE(changed.at(1).at(0).toBool());
+}
+
+// Counts its paint events.
+class PaintCounter : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+class MPaletteWatcherTest : public testing::Test {
+ protected:
+  void SetUp() override { PlatformWindowFrame::setBackend(&m_frames); }
+  void TearDown() override { PlatformWindowFrame::setBackend(nullptr); }
+
+  RecordingWindowFrameBackend m_frames;
+};
+
+TEST_F(MPaletteWatcherTest, TheWindowFollowsThePalette) {
+  auto palette = makePalette(false);
+  QWidget window;
+  window.resize(100, 100);
+  auto* child = new QWidget(&window);
+  auto* grandChild = new PaintCounter(child);
+  grandChild->resize(20, 20);
+  new MPaletteWatcher(palette.get(), &window);
+  EXPECT_EQ(MPalette::instance(grandChild), palette.get());
+  EXPECT_EQ(window.palette().color(QPalette::Window), palette->qpalette().color(QPalette::Window));
+  EXPECT_TRUE(m_frames.requests().isEmpty());  // no native window yet
+
+  window.show();
+  ASSERT_FALSE(m_frames.requests().isEmpty());
+  EXPECT_EQ(m_frames.lastRequest().window, window.windowHandle());
+  EXPECT_FALSE(m_frames.lastRequest().dark);
+  QApplication::processEvents();
+  const int paintsBefore = grandChild->paints;
+
+  palette->setDarkColors(QColor(0x808080));
+  EXPECT_TRUE(m_frames.lastRequest().dark);
+  EXPECT_EQ(window.palette().color(QPalette::Window), palette->qpalette().color(QPalette::Window));
+  QApplication::processEvents();
+  EXPECT_GT(grandChild->paints, paintsBefore);
+}
+
+TEST_F(MPaletteWatcherTest, ThePaletteInEffectAndFramesOnShow) {
+  auto palette = makePalette(true);
+  QWidget window;
+  palette->setInstanceOn(&window);
+  auto* watcher = new MPaletteWatcher(&window);
+  EXPECT_EQ(window.palette().color(QPalette::Window), palette->qpalette().color(QPalette::Window));
+  watcher->updateWindowFrameDarkMode();
+  EXPECT_TRUE(m_frames.requests().isEmpty());
+  window.show();
+  const qsizetype afterShow = m_frames.requests().size();
+  EXPECT_GE(afterShow, 1);
+  EXPECT_TRUE(m_frames.lastRequest().dark);
+  watcher->updateWindowFrameDarkMode();
+  EXPECT_EQ(m_frames.requests().size(), afterShow + 1);
+}
+
+}  // namespace
