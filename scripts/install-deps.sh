@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
+  dbus dbus-daemon dbus-session-bus-common
   ca-certificates openssl
 )
 
