@@ -11,7 +11,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
-  fonts-dejavu-core fonts-noto-color-emoji dbus-daemon dbus
+  fonts-dejavu-core fonts-noto-color-emoji
+  dbus dbus-daemon dbus-session-bus-common
   ca-certificates openssl
 )
 

@@ -11,6 +11,7 @@
 #include "network/impl/ReceiveBacklog.h"
 #include "network/impl/ServerCertificateVerifier.h"
 #include "network_util/NetworkToStringHelper.h"
+#include "protocol/EnvelopeSize.h"
 #include "protocol/NetworkMessage.h"
 
 namespace network_impl {
@@ -134,7 +135,7 @@ void TcpConnection::onSocketReadyRead() {
   }
   if (isReceiveBacklogOverLimit()) {
     // The bytes stay in the socket; once its buffer is full it reads no more from the network.
-    m_isReadingPaused = true;
+    setReadingPaused(true);
     return;
   }
   const QByteArray bytes = m_socket->readAll();
@@ -146,7 +147,7 @@ void TcpConnection::onSocketReadyRead() {
 void TcpConnection::takeFramesFromReceiveBuffer() {
   while (true) {
     if (isReceiveBacklogOverLimit()) {
-      m_isReadingPaused = true;
+      setReadingPaused(true);
       return;
     }
     const DataFrame frame = DataFrame::readFrom(&m_receiveBuffer, MaxFrameDataLength);
@@ -157,7 +158,7 @@ void TcpConnection::takeFramesFromReceiveBuffer() {
 
 void TcpConnection::resumeReading() {
   if (!m_socket || isReceiveBacklogOverLimit()) return;
-  m_isReadingPaused = false;
+  setReadingPaused(false);
   takeFramesFromReceiveBuffer();
   // The socket announces no bytes again that it announced before the pause.
   if (!m_isReadingPaused && m_socket->bytesAvailable() > 0) onSocketReadyRead();
@@ -169,9 +170,16 @@ void TcpConnection::onDataFrame(const DataFrame& frame) {
     qCritical() << "Cannot create NetworkMessage from QByteArray";
     return;
   }
-  const qint64 frameDataSize = frame.data().size();
-  if (m_receiveBacklog) m_receiveBacklog->add(frameDataSize);
-  emit incomingNetworkMessageCreated(message, frameDataSize);
+  // Charged at what it declares inflated, not at what crossed the network: the limit has to hold
+  // against frames that inflate a thousandfold.
+  const qint64 backlogBytes = uncompressedEnvelopeSize(frame.data());
+  if (m_receiveBacklog) m_receiveBacklog->add(backlogBytes);
+  emit incomingNetworkMessageCreated(message, backlogBytes);
+}
+
+void TcpConnection::setReadingPaused(bool paused) {
+  m_isReadingPaused = paused;
+  if (m_receiveBacklog) m_receiveBacklog->setReaderPaused(paused);
 }
 
 void TcpConnection::onSocketSslErrors(const QList<QSslError>& errors) {

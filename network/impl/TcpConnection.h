@@ -70,8 +70,9 @@ class TcpConnection : public QObject {
   // The TCP connection is up; the TLS handshake may still run, and writes wait for it.
   void connectedToServer();
   void disconnectedFromServer();
-  // The receiver owns the message. frameDataSize counts against the receive backlog, if any.
-  void incomingNetworkMessageCreated(NetworkMessage* message, qint64 frameDataSize);
+  // The receiver owns the message. backlogBytes (its inflated size) counts against the receive
+  // backlog, if any, until the receiver releases it.
+  void incomingNetworkMessageCreated(NetworkMessage* message, qint64 backlogBytes);
   void tcpConnectionError(const TcpConnectionError& error);
   void tcpBytesSent(qint64 bytes);
   void tcpBytesReceived(qint64 bytes);
@@ -101,6 +102,7 @@ class TcpConnection : public QObject {
  private:
   void takeFramesFromReceiveBuffer();
   bool isReceiveBacklogOverLimit() const;
+  void setReadingPaused(bool paused);
   void giveUpOverUnsentData();
 
   HostPort m_hostPort;

@@ -94,7 +94,11 @@ void TcpConnectionThread::onConnectedToServer() { emit connectedToServer(this); 
 
 void TcpConnectionThread::onDisconnectedFromServer() { emit disconnectedFromServer(this); }
 
-void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 frameDataSize) {
+qint64 TcpConnectionThread::unhandledReceivedBytes() const { return m_receiveBacklog->bytes(); }
+
+bool TcpConnectionThread::isReadingPaused() const { return m_receiveBacklog->isReaderPaused(); }
+
+void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 backlogBytes) {
   // Any message at all is a sign of life.
   m_silenceTimer->start();
   if (message->type() == NetworkMessageType::PingResponse) {
@@ -104,7 +108,7 @@ void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage*
     emit incomingNetworkMessage(*message, this);
   }
   delete message;
-  if (m_receiveBacklog->release(frameDataSize)) emit receiveBacklogReleased();
+  if (m_receiveBacklog->release(backlogBytes)) emit receiveBacklogReleased();
 }
 
 void TcpConnectionThread::handle(const PingResponse& response) {

@@ -33,8 +33,10 @@ class TcpConnectionThread : public QThread {
  public:
   static constexpr int PingIntervalMillis = 15'000;
   static constexpr int SilenceTimeoutMillis = 30'000;
-  // Received messages not yet handled on this object's thread beyond which the connection stops
-  // reading from the socket until they are.
+  // Received messages not yet handled on this object's thread, counted at their inflated size,
+  // beyond which the connection stops reading from the socket until they are. One message may
+  // still take the backlog past it, so what waits stays below this plus the largest message
+  // (NetworkMessage::MaxUncompressedArgsSize, 64 MiB).
   static constexpr qint64 MaxUnhandledReceivedBytes = 16 * 1024 * 1024;
 
   // The pinned fingerprint is the one of the server address, or empty; see TcpConnection.
@@ -48,6 +50,10 @@ class TcpConnectionThread : public QThread {
 
   const HostPort& hostPort() const { return m_hostPort; }
   const PingStats& pingStats() const { return m_pingStats; }
+  // What received messages not yet handled here take once inflated, and whether the connection
+  // waits for them before it reads on; for diagnostics and tests, from any thread.
+  qint64 unhandledReceivedBytes() const;
+  bool isReadingPaused() const;
 
  signals:
   // Any message but a ping response; valid only during the emission.
@@ -73,7 +79,7 @@ class TcpConnectionThread : public QThread {
  private slots:
   void onConnectedToServer();
   void onDisconnectedFromServer();
-  void handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 frameDataSize);
+  void handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 backlogBytes);
   void sendPingRequestToServer();
   void onPingTimeout();
 

@@ -63,6 +63,10 @@ bool inflateBounded(const unsigned char* input, qsizetype inputSize, qsizetype d
 
 }  // namespace
 
+qsizetype declaredUncompressedSize(const QByteArray& compressed) {
+  return compressed.size() < kLengthPrefixSize ? -1 : qsizetype(readBigEndianLength(compressed));
+}
+
 bool uncompressArgs(const QByteArray& compressed, qsizetype maxSize, QByteArray* out) {
   if (compressed.size() < kLengthPrefixSize) {
     qCritical() << "Compressed args too short:" << compressed.size();

@@ -10,5 +10,8 @@ namespace protocol_impl {
 // critical log line) on data that does not inflate to a complete stream. *out is set only on
 // success.
 bool uncompressArgs(const QByteArray& compressed, qsizetype maxSize, QByteArray* out);
+// The uncompressed length that such bytes declare, read without inflating anything; -1 when they
+// are too short to declare one.
+qsizetype declaredUncompressedSize(const QByteArray& compressed);
 
 }  // namespace protocol_impl

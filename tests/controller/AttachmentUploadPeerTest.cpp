@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include <functional>
 #include <optional>
@@ -24,11 +25,14 @@
 #include "model_types/AttachmentState.h"
 #include "model_types/AttachmentUploadTask.h"
 #include "model_types/TextMessage.h"
+#include "network/RequestWatcher.h"
 #include "protocol/AppendAttachmentChunkRequest.h"
 #include "protocol/AttachmentFileInfoRequest.h"
 #include "protocol/AttachmentFileInfoResponse.h"
 #include "protocol/CreateAttachmentRequest.h"
 #include "protocol/CreateAttachmentResponse.h"
+#include "protocol/PingTimesRequest.h"
+#include "protocol/Request.h"
 #include "model_types/AttachmentProperties.h"
 #include "model_types/AttachmentUploadTaskState.h"
 #include "support/LogCapture.h"
@@ -251,8 +255,11 @@ TEST_F(AttachmentUploadPeerTest, AChunkSpoiledOnTheWayIsNeverReportedAsSuccess) 
   const Attachment attachment = waitForAttachmentOf(textMessageId);
   ASSERT_FALSE(attachment.isNull());
   ASSERT_TRUE(waitForState(attachment.attachmentId(), AttachmentState::ChecksumVerificationOnServerSideMismatch));
-  // Nothing arrives afterwards that would turn it into a success.
-  QTest::qWait(200);
+  // Nothing arrives afterwards that would turn it into a success: whatever the server sent before
+  // the answer to a later question has been handled by the time that answer is.
+  RequestWatcher* probe = client->network->sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+  QSignalSpy answered(probe, &RequestWatcher::response);
+  ASSERT_TRUE(answered.wait(10'000));
   EXPECT_EQ(attachments()->findAttachmentByAttachmentId(attachment.attachmentId()).attachmentState(),
             AttachmentState(AttachmentState::ChecksumVerificationOnServerSideMismatch));
   EXPECT_FALSE(tasks()->findAttachmentUploadTaskByAttachmentId(attachment.attachmentId()).isNull());

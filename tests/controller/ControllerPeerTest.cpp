@@ -71,7 +71,8 @@ class ControllerPeerTest : public ::testing::Test {
     const UsersToRoomsChart chart = store.chartFor(userId);
     Engine* engine = client.engine();
     EntityIdToLastModifiedMap users;
-    for (const User& user : engine->userEngine()->allUsers().users()) users.insert(user.userId(), user.lastModifiedUtcMillis());
+    const UserSet userSet = engine->userEngine()->allUsers();
+    for (const User& user : userSet.users()) users.insert(user.userId(), user.lastModifiedUtcMillis());
     EXPECT_EQ(users, chart.userIdToLastModifiedPairs());
     EntityIdToLastModifiedMap rooms;
     const RoomSet roomSet = engine->roomEngine()->allRooms();

@@ -271,7 +271,8 @@ TEST_F(AttachmentTransfersEndToEndTest, AFileSpoiledOnEitherWayIsNeverReadyNorDo
   alice->controller->startAttachFilesWorkflow(textMessageId, {goodSource});
   qint64 goodId = 0;
   ASSERT_TRUE(waitUntil([&] {
-    for (const Attachment& attachment : bob->attachments()->attachmentsByTextMessageId(textMessageId).attachments())
+    const AttachmentSet bobsAttachments = bob->attachments()->attachmentsByTextMessageId(textMessageId);
+    for (const Attachment& attachment : bobsAttachments.attachments())
       if (attachment.attachmentId() != spoiledId &&
           attachment.attachmentState() == AttachmentState::ReadyForDownloadFromServerToClient)
         goodId = attachment.attachmentId();

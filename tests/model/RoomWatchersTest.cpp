@@ -85,7 +85,7 @@ class UnreadSummaryTest : public RoomWatchersTest {
  protected:
   void SetUp() override {
     RoomWatchersTest::SetUp();
-    if (!m_engine->textMessageEngine()) GTEST_SKIP() << "no text message engine in this build";
+    ASSERT_NE(m_engine->textMessageEngine(), nullptr);
   }
   void postFromBob(qint64 textMessageId) {
     m_engine->textMessageEngine()->createTextMessage(TextMessage(textMessageId, 2, 10, 0, TextMessageType::Regular,

@@ -101,7 +101,9 @@ TEST_F(LoginlessRequestSenderTest, AServerThatNeverAnswersEndsInTheTimeOut) {
   auto sender = start(peer.serverAddress());
   ASSERT_TRUE(waitUntil([&] { return peer.receivedCount(NetworkMessageType::HandshakeRequest) == 1; }));
   time.advance(LoginlessRequestSender::RequestTimeoutMillis - 500);
-  QTest::qWait(20);
+  // What the time-out would have queued is delivered now; nothing else is waited for.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
   EXPECT_EQ(outcome.finishedCount, 0);
   time.advance(600);
   ASSERT_TRUE(waitForEnd(sender));

@@ -77,6 +77,14 @@ class NetworkImplTest : public ::testing::Test {
 
   // Moves the clock on without letting the event loop run sockets in between.
   void advance(qint64 millis) { time.advance(millis); }
+  // Delivers what the event loop holds by now (queued calls, deferred deletions), without waiting
+  // for anything more to arrive: what the client decides on a timer shows after this.
+  static void runQueuedEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+  }
+  // Connection attempts so far: each one passes through Connecting.
+  int attempts() const { return int(states.count(NetworkState::Connecting)); }
 
   QTemporaryDir pinDir;
   ManualTime time;
@@ -161,8 +169,12 @@ TEST_F(NetworkImplTest, AFailedLoginEndsOfflineWithoutRetry) {
     EXPECT_EQ(network->myUserId(), -1);
     EXPECT_EQ(network->serverInfo().serverId(), QByteArray());
     // A minute later nothing has tried again.
-    for (int i = 0; i < 60; ++i) advance(1000);
-    QTest::qWait(50);
+    const int attemptsBefore = attempts();
+    for (int i = 0; i < 60; ++i) {
+      advance(1000);
+      runQueuedEvents();
+    }
+    EXPECT_EQ(attempts(), attemptsBefore);
     EXPECT_EQ(network->networkState(), NetworkState::Offline);
     EXPECT_EQ(peer->acceptedConnectionCount(), acceptedBefore + 1);
     peer->setHandshakeError(ResponseError());
@@ -228,8 +240,12 @@ TEST_F(NetworkImplTest, AnUntrustedCertificateEndsOfflineWithItsErrorKeptUntilTh
   ASSERT_EQ(needs->asker.questions.size(), 1);
 
   // Unanswered, nothing tries again: no new login, no back-off loop.
-  for (int i = 0; i < 60; ++i) advance(1000);
-  QTest::qWait(50);
+  const int attemptsBefore = attempts();
+  for (int i = 0; i < 60; ++i) {
+    advance(1000);
+    runQueuedEvents();
+  }
+  EXPECT_EQ(attempts(), attemptsBefore);
   EXPECT_EQ(network->networkState(), NetworkState::Offline);
   EXPECT_EQ(peer->acceptedConnectionCount(), 1);
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
@@ -265,17 +281,22 @@ TEST_F(NetworkImplTest, AConnectionLostBeforeLoginWaitsForTheBackOff) {
   network->login();
   ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
   EXPECT_EQ(peer->acceptedConnectionCount(), 1);
+  ASSERT_EQ(attempts(), 1);
   // No new attempt before the first pause (1 s) has passed.
-  QTest::qWait(100);
-  EXPECT_EQ(peer->acceptedConnectionCount(), 1);
-  advance(1100);
+  advance(900);
+  runQueuedEvents();
+  EXPECT_EQ(attempts(), 1);
+  advance(200);
+  ASSERT_TRUE(waitUntil([&] { return attempts() == 2; }));
   ASSERT_TRUE(waitUntil([&] { return peer->acceptedConnectionCount() == 2; }));
   ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
   // The pauses grow: 2 s next.
   advance(1100);
-  QTest::qWait(100);
+  runQueuedEvents();
+  EXPECT_EQ(attempts(), 2);
   EXPECT_EQ(peer->acceptedConnectionCount(), 2);
   advance(1000);
+  ASSERT_TRUE(waitUntil([&] { return attempts() == 3; }));
   ASSERT_TRUE(waitUntil([&] { return peer->acceptedConnectionCount() == 3; }));
 
   peer->clearFault();
@@ -290,7 +311,11 @@ TEST_F(NetworkImplTest, AServerThatDropsEverySessionAtOnceCannotDriveATightLoop)
   network->login();
   ASSERT_TRUE(waitUntil([&] { return states.contains(NetworkState::LoggedIn); }));
   ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
-  QTest::qWait(200);
+  // The next attempt waits for the clock, however often the event loop turns meanwhile.
+  for (int i = 0; i < 10; ++i) runQueuedEvents();
+  advance(900);
+  runQueuedEvents();
+  EXPECT_EQ(attempts(), 1);
   EXPECT_EQ(peer->acceptedConnectionCount(), 1);
 }
 
@@ -343,7 +368,7 @@ TEST_F(NetworkImplTest, AWatchedRequestWithoutResponseEndsAfterThirtySeconds) {
   QSignalSpy response(watcher.data(), &RequestWatcher::response);
   ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PingTimesRequest) == 1; }));
   advance(29'000);
-  QTest::qWait(20);
+  runQueuedEvents();
   EXPECT_FALSE(watcher.isNull());
   advance(1'100);
   ASSERT_TRUE(waitUntil([&] { return watcher.isNull(); }));
@@ -360,6 +385,16 @@ TEST_F(NetworkImplTest, WatchedRequestsAndPlainMessagesAreNotSentWhileOffline) {
   // requestWatcherCreated comes after the call, so a receiver connected now still hears it.
   QSignalSpy created(network.get(), &Network::requestWatcherCreated);
   EXPECT_TRUE(created.wait(1000));
+
+  // Nor are they kept for later: once logged in, a request sent then is the only one that arrives.
+  loginAndWait();
+  const int probeId = Request::nextRequestId();
+  network->sendToServer(PingTimesRequest(probeId, 3));
+  ASSERT_TRUE(waitUntil([&] {
+    const auto last = peer->lastReceivedAs<PingTimesRequest>(NetworkMessageType::PingTimesRequest);
+    return last && last->requestId() == probeId;
+  }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::PingTimesRequest), 1);
 }
 
 TEST_F(NetworkImplTest, AServerThatMisbehavesBeforeLoginIsRetriedAfterTheBackOff) {
@@ -388,9 +423,10 @@ TEST_F(NetworkImplTest, AServerThatMisbehavesBeforeLoginIsRetriedAfterTheBackOff
       return false;
     }));
     EXPECT_FALSE(states.contains(NetworkState::LoggedIn));
-    const int accepted = peer->acceptedConnectionCount();
-    QTest::qWait(50);
-    EXPECT_EQ(peer->acceptedConnectionCount(), accepted);
+    // Nothing tries again until the clock moves.
+    const int attemptsBefore = attempts();
+    for (int i = 0; i < 10; ++i) runQueuedEvents();
+    EXPECT_EQ(attempts(), attemptsBefore);
     peer->clearFault();
     peer->releaseAllHeldBytes();
     ASSERT_TRUE(waitUntil([&] {

@@ -292,7 +292,7 @@ TEST_F(TcpConnectionTest, ReadingPausesWhileTooMuchReceivedDataWaitsToBeHandled)
 
   // Nothing is handled (released): the client reads a little over the limit and pauses.
   ASSERT_TRUE(waitUntil([&] { return client.connection.isReadingPaused(); }));
-  QTest::qWait(0);
+  QCoreApplication::processEvents();
   const size_t heldCount = client.messages.size();
   EXPECT_LT(heldCount, size_t(messageCount));
   EXPECT_GT(backlog->bytes(), backlogLimit);

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSslConfiguration>
 #include <QTest>
 
+#include <cstdio>
+
 #include "ManualTime.h"
 #include "network/impl/TcpConnectionThread.h"
+#include "protocol/AudioFrameEvent.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/HandshakeResponse.h"
 #include "protocol/InitConnectionRequest.h"
@@ -18,6 +22,7 @@
 #include "protocol/LoginResponse.h"
 #include "protocol/ServerErrorEvent.h"
 #include "protocol/UdpCryptKeyChangedEvent.h"
+#include "support/HeapUsage.h"
 #include "support/LogCapture.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "support/QtPrinters.h"
@@ -197,6 +202,65 @@ TEST_F(TcpConnectionThreadPeerTest, APeerThatStopsReadingIsGivenUpWhenTheUnsentD
   }
   ASSERT_TRUE(waitUntil([&] { return errors.contains("SendBufferOverflow"); }, 30'000));
   EXPECT_TRUE(waitUntil([&] { return disconnectedCount == 1; }));
+}
+
+// A hostile server sends compressed frames of about 64 KiB that inflate to about 64 MiB each, as
+// fast as the client reads them, to a receiver that is slow: it handles a message only once the
+// connection has paused. Counted by what crossed the network, the 16 MiB backlog would let some
+// 250 of them wait, 16 GiB once inflated; counted inflated, one is over the limit.
+TEST_F(TcpConnectionThreadPeerTest, CompressionBombsLeaveTheClientsMemoryBounded) {
+  // What may wait (the limit and one message past it), one more message being inflated and read,
+  // and room for the socket buffers and the rest of the process.
+  constexpr qint64 kBoundBytes = 160 * 1024 * 1024;
+  constexpr int kBombCount = 12;
+  TrustedPeerAuthority trusted(peer.caCertificate());
+  startThread();
+  ASSERT_TRUE(waitUntil([&] { return connectedCount == 1; }));
+  // The fixture's receiver keeps copies; this test holds nothing that it handled.
+  QObject::disconnect(thread, &TcpConnectionThread::incomingNetworkMessage, &owner, nullptr);
+
+  const qint64 baseline = heapBytesInUse();
+  qint64 peak = 0;
+  int bombsHandled = 0;
+  int pausesMissed = 0;
+  auto sample = [&] { peak = qMax(peak, heapBytesInUse() - baseline); };
+  QObject::connect(thread, &TcpConnectionThread::incomingNetworkMessage, &owner,
+                   [&](const NetworkMessage& message, TcpConnectionThread*) {
+                     if (message.type() != NetworkMessageType::AudioFrameEvent) return;
+                     ++bombsHandled;
+                     EXPECT_GE(static_cast<const AudioFrameEvent&>(message).serializedAudioFrame().size(),
+                               NetworkMessage::MaxUncompressedArgsSize - 64);
+                     // Busy here, while the connection's thread reads on until it pauses or the
+                     // client holds too much.
+                     const QDeadlineTimer deadline(kWaitMillis);
+                     while (!thread->isReadingPaused() && peak <= kBoundBytes && !deadline.hasExpired()) {
+                       sample();
+                       QThread::yieldCurrentThread();
+                     }
+                     sample();
+                     if (!thread->isReadingPaused()) ++pausesMissed;
+                   });
+  peer.setFault(PeerFault::CompressionBombs, NetworkMessageType::HandshakeRequest);
+  sendHandshake();
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        sample();
+        return bombsHandled >= kBombCount || disconnectedCount > 0 || peak > kBoundBytes || pausesMissed > 0;
+      },
+      120'000));
+  const qint64 bombsSent = peer.compressionBombsSent();
+  peer.clearFault();
+  QObject::disconnect(thread, nullptr, &owner, nullptr);
+  thread->exitAndDeleteLaterWhenFinished();
+  ASSERT_TRUE(waitUntil([&] { return thread.isNull(); }));
+
+  std::printf("Compression bombs: %d handled of %lld sent; peak heap growth %.1f MiB (bound %lld MiB)\n",
+              bombsHandled, qlonglong(bombsSent), double(peak) / (1024 * 1024), qlonglong(kBoundBytes >> 20));
+  EXPECT_LE(peak, kBoundBytes);
+  EXPECT_EQ(pausesMissed, 0);
+  // The client keeps up: every bomb is read and handled, the connection stays.
+  EXPECT_GE(bombsHandled, kBombCount);
+  EXPECT_EQ(disconnectedCount, 0);
 }
 
 TEST_F(TcpConnectionThreadPeerTest, ThePeersCertificatesAreTrustedOnlyAsFarAsTheyDeserve) {

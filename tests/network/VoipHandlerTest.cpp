@@ -84,10 +84,31 @@ class VoipHandlerTest : public ::testing::Test {
     ASSERT_TRUE(session.hasVoiceEndpoint());
   }
 
-  void sendAudioFrameFromClient() {
+  void sendAudioFrameFromClient(char fill = 'v') {
     VoipHandlerServant* servant = network->voipHandler()->servant();
-    const AudioFrame frame(QByteArray(30, 'v'), kCodecOpus, kSamplingRate48000, kMono, kFrameLength20ms, true, 7, 8);
+    const AudioFrame frame(QByteArray(30, fill), kCodecOpus, kSamplingRate48000, kMono, kFrameLength20ms, true, 7, 8);
     QMetaObject::invokeMethod(servant, [servant, frame] { servant->sendAudioFrame(frame); });
+  }
+
+  // The audio of each frame the peer has received from the client, in order.
+  QList<QByteArray> audioSentToPeer() const {
+    QList<QByteArray> audio;
+    for (const QByteArray& envelope : peer->voiceEnvelopes(NetworkMessageType::TransmitAudioFrameCommand)) {
+      std::unique_ptr<NetworkMessage> command(NetworkMessage::createFromByteArray(envelope));
+      if (!command) continue;
+      audio.append(AudioFrameSerializer::fromByteArray(
+                       static_cast<const TransmitAudioFrameCommand&>(*command).serializedAudioFrame())
+                       .audioData());
+    }
+    return audio;
+  }
+
+  // Everything queued on the servant's thread so far has run, and what it reported on this
+  // thread has been delivered.
+  void settleServant() {
+    VoipHandlerServant* servant = network->voipHandler()->servant();
+    ASSERT_TRUE(QMetaObject::invokeMethod(servant, [] {}, Qt::BlockingQueuedConnection));
+    QCoreApplication::processEvents();
   }
 
   QTemporaryDir dir;
@@ -164,12 +185,13 @@ TEST_F(VoipHandlerTest, AKeyChangeIsAppliedInBothDirections) {
 
 TEST_F(VoipHandlerTest, FramesAreSentOnlyWhileSomebodyListens) {
   startVoiceLink(NetworkIntercomSummary(true, true, false));
-  sendAudioFrameFromClient();
+  sendAudioFrameFromClient('u');  // nobody listens
   network->setNetworkIntercomSummary(NetworkIntercomSummary(true, true, true));
-  sendAudioFrameFromClient();
-  ASSERT_TRUE(waitUntil([&] { return peer->voiceMessageCount(NetworkMessageType::TransmitAudioFrameCommand) == 1; }));
-  QTest::qWait(100);
-  EXPECT_EQ(peer->voiceMessageCount(NetworkMessageType::TransmitAudioFrameCommand), 1);
+  sendAudioFrameFromClient('h');
+  // The frames leave one after the other on one socket: had the first gone, it would be here by
+  // the time the second is.
+  ASSERT_TRUE(waitUntil([&] { return audioSentToPeer().contains(QByteArray(30, 'h')); }));
+  EXPECT_EQ(audioSentToPeer(), QList<QByteArray>{QByteArray(30, 'h')});
 }
 
 TEST_F(VoipHandlerTest, TheLinkLivesWhileListeningOrTalkingAndEndsWithTheConnection) {
@@ -196,7 +218,8 @@ TEST_F(VoipHandlerTest, RecordedAudioIsHandedOnInWholeHundredMillisecondChunks) 
   }
   ASSERT_TRUE(waitUntil([&] { return recorded.size() == 1; }));
   EXPECT_EQ(recorded.first().first().toByteArray().size(), 2 * VoipHandlerServant::RecordingChunkBytes);
-  QTest::qWait(50);
+  // The remaining 2,600 bytes make no whole chunk: nothing more is handed on.
+  settleServant();
   EXPECT_EQ(recorded.size(), 1);
 }
 

@@ -23,6 +23,10 @@ enum class PeerFault {
   // Answers the trigger message, then stops reading the connection: what the client sends piles
   // up in its own buffers.
   StopReading,
+  // Answers the trigger message, then sends compression bombs on that connection as fast as it
+  // takes them, until the fault changes: compressed envelopes of about 64 KiB that declare and
+  // inflate to about 64 MiB (an audio frame event of zeros).
+  CompressionBombs,
 };
 
 // The fault in force and the message type that triggers it (0: any message).

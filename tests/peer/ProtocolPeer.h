@@ -223,6 +223,8 @@ class ProtocolPeer : public QObject {
   // Sends at most this many held bytes on each connection.
   void releaseHeldBytes(qint64 maxBytesPerConnection);
   void releaseAllHeldBytes();
+  // Compression bombs sent so far, over all open connections (CompressionBombs).
+  qint64 compressionBombsSent() const;
 
   // --- Connections ---
   QList<quint64> connectionIds() const;

@@ -1,4 +1,5 @@
 #include "protocol/DataSyncRequiredEvent.h"
+#include "protocol/EnvelopeSize.h"
 #include "protocol/HandshakeResponse.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/NetworkMessage.h"
@@ -248,6 +249,32 @@ TEST(EnvelopeTest, CompressedPayloadsThatDoNotInflateCleanlyGiveNull) {
       envelopeWithPayload(NetworkMessageType::ServerErrorEvent, withDeclaredSize(good, someArgs.data().size() + 100))));
   ASSERT_NE(generous, nullptr);
   EXPECT_EQ(static_cast<ServerErrorEvent&>(*generous).explanation(), QStringLiteral("explanation"));
+}
+
+// What a received message is charged while it waits: its size once inflated, as declared.
+TEST(EnvelopeTest, TheUncompressedSizeIsWhatACompressedEnvelopeDeclares) {
+  const QByteArray bomb = qCompress(QByteArray(1024 * 1024, '\0'), 9);
+  const QByteArray plain = ServerErrorEvent(QStringLiteral("explanation")).toByteArray(false);
+  struct Case {
+    const char* name;
+    QByteArray envelope;
+    qsizetype expected;
+  };
+  const Case cases[] = {
+      {"uncompressed", plain, plain.size()},
+      {"compressed", envelopeWithPayload(NetworkMessageType::ServerErrorEvent, bomb), 4 + 1024 * 1024},
+      {"declaring more than it holds",
+       envelopeWithPayload(NetworkMessageType::ServerErrorEvent, withDeclaredSize(bomb, 64 * 1024 * 1024)),
+       4 + 64 * 1024 * 1024},
+      {"compressed, no length", envelopeWithPayload(NetworkMessageType::ServerErrorEvent, "ab"), 6},
+      {"the mark alone", QByteArray::fromHex("007f"), 2},
+      {"one byte", QByteArray("x"), 1},
+      {"empty", QByteArray(), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(uncompressedEnvelopeSize(c.envelope), c.expected);
+  }
 }
 
 // The factory, clone and the registry agree over the whole type table, whatever classes exist.

@@ -1,14 +1,17 @@
 #include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSharedMemory>
+#include <QStandardPaths>
 
 namespace single_instance_app_guard_impl {
 
@@ -28,34 +31,42 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QSt
 SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QString& applicationId,
                                                                        qint64 allowedPeerUserId, QObject* parent)
     : QObject(parent), m_allowedPeerUserId(allowedPeerUserId) {
+  const QString key = sharedMemoryNativeKey(applicationId);
+  if (key.isEmpty()) {
+    qCritical() << "No runtime folder of this user's own; the application runs without a single-instance guard";
+    m_server = new QLocalServer(this);
+    return;
+  }
   {
     // Attaching and detaching at once releases a segment that a crashed primary left behind:
     // the last one to detach removes it.
-    QSharedMemory stale(applicationId);
+    QSharedMemory stale;
+    stale.setNativeKey(key);
     stale.attach(QSharedMemory::ReadWrite);
   }
-  m_sharedMemory = new QSharedMemory(applicationId, this);
+  m_sharedMemory = new QSharedMemory(this);
+  m_sharedMemory->setNativeKey(key);
   if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
-    startPrimary(applicationId);
+    startPrimary(serverPath(applicationId));
   } else {
-    startSecondary(applicationId);
+    startSecondary(serverPath(applicationId));
   }
 }
 
-void SingleApplicationInstanceGuardImpl::startPrimary(const QString& applicationId) {
-  QLocalServer::removeServer(applicationId);
+void SingleApplicationInstanceGuardImpl::startPrimary(const QString& serverPath) {
+  QLocalServer::removeServer(serverPath);
   m_server = new QLocalServer(this);
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
-  if (!m_server->listen(applicationId)) {
+  if (!m_server->listen(serverPath)) {
     qCritical() << "Failed to start QLocalServer:" << m_server->errorString();
     quitApplication();
   }
   connect(m_server, &QLocalServer::newConnection, this, &SingleApplicationInstanceGuardImpl::onServerNewConnection);
 }
 
-void SingleApplicationInstanceGuardImpl::startSecondary(const QString& applicationId) {
+void SingleApplicationInstanceGuardImpl::startSecondary(const QString& serverPath) {
   m_socket = new QLocalSocket(this);
-  m_socket->connectToServer(applicationId, QIODevice::WriteOnly);
+  m_socket->connectToServer(serverPath, QIODevice::WriteOnly);
   if (!m_socket->waitForConnected(kTimeoutMs)) {
     qCritical() << "Failed to connect to QLocalServer:" << m_socket->errorString();
     quitApplication();
@@ -130,6 +141,31 @@ QString SingleApplicationInstanceGuardImpl::applicationIdFor(const QString& appl
 
 QString SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier() {
   return QString::number(ownUserId());
+}
+
+QString SingleApplicationInstanceGuardImpl::privateRuntimeFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (folder.isEmpty()) {
+    return QString();
+  }
+  // Checked again here: whoever can write into the folder can take the channel.
+  struct stat status {};
+  if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+      status.st_uid != ::getuid() || (status.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+    qCritical() << "The runtime folder" << folder << "is not this user's own";
+    return QString();
+  }
+  return folder;
+}
+
+QString SingleApplicationInstanceGuardImpl::serverPath(const QString& applicationId) {
+  const QString folder = privateRuntimeFolder();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + applicationId;
+}
+
+QString SingleApplicationInstanceGuardImpl::sharedMemoryNativeKey(const QString& applicationId) {
+  const QString folder = privateRuntimeFolder();
+  return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + applicationId + QStringLiteral(".key");
 }
 
 qint64 SingleApplicationInstanceGuardImpl::ownUserId() {

@@ -112,7 +112,9 @@ TEST_F(IdleDetectorTest, ZeroIntervalCountsAnySilence) {
   EXPECT_TRUE(detector.isIdle());
 }
 
-TEST_F(IdleDetectorTest, LockedSessionIsNeverReportedHere) {
+// The test program's buses are a private one where nobody tells of a lock (UserSessionObserverTest
+// has the locked sessions).
+TEST_F(IdleDetectorTest, ASessionNobodyReportsLockedIsNotIdle) {
   detector.setIdleWhenSystemIsLocked(true);
   check();
   EXPECT_FALSE(detector.isIdle());

@@ -9,7 +9,12 @@
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSharedMemory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -22,6 +27,23 @@ using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
 namespace {
 
 constexpr int kWaitMs = 20000;
+
+// A runtime folder of this test program's own, as a desktop session gives every user: the guard's
+// channel lies there, and the peer processes find it through the environment they inherit.
+class PrivateRuntimeFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(m_folder.isValid());
+    ASSERT_TRUE(QFile::setPermissions(m_folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_folder.path()));
+  }
+
+ private:
+  // Short, so that socket paths stay within the limit of a local socket's address.
+  QTemporaryDir m_folder{QStringLiteral("/tmp/qrt-XXXXXX")};
+};
+
+const auto* const kPrivateRuntimeFolder = ::testing::AddGlobalTestEnvironment(new PrivateRuntimeFolder);
 
 // Every test runs under an application name of its own, so parallel runs never meet.
 class SingleInstanceGuardTest : public ::testing::Test {
@@ -132,7 +154,8 @@ TEST_F(SingleInstanceGuardTest, InstanceAfterAKilledPrimaryBecomesPrimary) {
 
 TEST_F(SingleInstanceGuardTest, SecondaryThatCannotReachTheServerLogsAndQuits) {
   // The segment is taken but nobody listens.
-  QSharedMemory segment(peerApplicationId());
+  QSharedMemory segment;
+  segment.setNativeKey(SingleApplicationInstanceGuardImpl::sharedMemoryNativeKey(peerApplicationId()));
   ASSERT_TRUE(segment.create(1));
 
   auto peer = startPeer(QStringLiteral("expect-quit"), {"lost"});
@@ -140,6 +163,35 @@ TEST_F(SingleInstanceGuardTest, SecondaryThatCannotReachTheServerLogsAndQuits) {
   EXPECT_EQ(role(peer.get()), "secondary");
   EXPECT_EQ(peer->exitCode(), 0) << "the guard did not ask the application to quit";
   EXPECT_TRUE(peer->readAllStandardError().contains("Failed to connect to QLocalServer: \""));
+}
+
+// Another local user can create files and segments under any name in the shared temporary
+// folder, but not in this user's runtime folder: what squats the shared names changes nothing.
+TEST_F(SingleInstanceGuardTest, TheChannelLiesInTheUsersOwnRuntimeFolder) {
+  const QString id = peerApplicationId();
+  const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  EXPECT_EQ(SingleApplicationInstanceGuardImpl::privateRuntimeFolder(), runtimeFolder);
+  EXPECT_EQ(SingleApplicationInstanceGuardImpl::serverPath(id), runtimeFolder + "/" + id);
+  EXPECT_TRUE(SingleApplicationInstanceGuardImpl::sharedMemoryNativeKey(id).startsWith(runtimeFolder + "/" + id));
+
+  // A stranger holds a segment under the plain id and listens under the plain name, both of which
+  // lie in the shared temporary folder.
+  QSharedMemory squattedSegment(id);
+  ASSERT_TRUE(squattedSegment.create(1));
+  QLocalServer squatter;
+  QLocalServer::removeServer(id);
+  ASSERT_TRUE(squatter.listen(id));
+  ASSERT_TRUE(squatter.fullServerName().startsWith(QDir::tempPath()));
+
+  SingleApplicationInstanceGuard primary(id);
+  EXPECT_TRUE(primary.isPrimary());
+  EXPECT_TRUE(QFileInfo::exists(SingleApplicationInstanceGuardImpl::serverPath(id)));
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+  auto peer = startPeer(QStringLiteral("send"), {"to the right primary"});
+  waitForExit(peer.get());
+  EXPECT_EQ(role(peer.get()), "secondary");
+  EXPECT_EQ(waitForMessages(spy, 1), (QList<QByteArray>{"to the right primary"}));
+  EXPECT_FALSE(squatter.hasPendingConnections());
 }
 
 TEST_F(SingleInstanceGuardTest, ConnectionOfAnotherUserIsRefusedBeforeReading) {
@@ -164,7 +216,7 @@ TEST_F(SingleInstanceGuardTest, LinesAreSplitAtLineFeedAndLoseTwoBytes) {
   QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
 
   QLocalSocket client;
-  client.connectToServer(peerApplicationId(), QIODevice::WriteOnly);
+  client.connectToServer(SingleApplicationInstanceGuardImpl::serverPath(peerApplicationId()), QIODevice::WriteOnly);
   ASSERT_TRUE(client.waitForConnected(kWaitMs)) << client.errorString().toStdString();
   client.write("abc\r\ndef\r\npar");
   ASSERT_TRUE(client.waitForBytesWritten(kWaitMs));

@@ -18,11 +18,14 @@ class ScriptedWatcher : public PermissionWatcher {
   }
   Permission determinePermission() const override {
     ++evaluations;
+    if (evaluationCounter) ++*evaluationCounter;
     return next;
   }
 
   Permission next = Permission::denied();
   mutable int evaluations = 0;
+  // Counts outside the watcher, where it can be read after the watcher is gone.
+  int* evaluationCounter = nullptr;
 };
 
 // A watcher that forgot its rule.
@@ -101,10 +104,14 @@ TEST_F(PermissionWatcherTest, LooksAgainOnEveryEngineEvent) {
 }
 
 TEST_F(PermissionWatcherTest, StopsListeningWhenDestroyed) {
+  int evaluations = 0;
   auto* watcher = new ScriptedWatcher(1, engine(), nullptr);
+  watcher->evaluationCounter = &evaluations;
+  addUser(1);
+  ASSERT_EQ(evaluations, 1);  // it listens while it lives
   delete watcher;
-  addUser(1);  // must not reach the deleted watcher
-  SUCCEED();
+  addUser(2);  // must not reach the deleted watcher
+  EXPECT_EQ(evaluations, 1);
 }
 
 TEST_F(PermissionWatcherTest, CloneLivesUnderItsParentWithTheSameRequester) {

@@ -3,7 +3,7 @@
 // form the packets travel with.
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
+#include <QTest>
 
 #include "VideoTestEncoders.h"
 #include "core/serialization/ArgList.h"
@@ -42,12 +42,33 @@ EncodedVideoFrame vp9Frame(unsigned sequenceNumber, const QList<QByteArray>& lay
   return EncodedVideoFrame(VideoCodecType::VP9, sequenceNumber, originalSize, layers, isKeyFrame);
 }
 
-bool waitForCount(QSignalSpy& spy, int count) {
-  while (spy.size() < count) {
-    if (!spy.wait(5000)) return false;
+constexpr int kWaitMillis = 30'000;
+
+// What a decoder's worker thread emits, received on the test's thread through a queued
+// connection: the test reads a list of its own, and waiting for a count cannot miss an emission
+// that falls between a look at the count and the start of the wait, as a QSignalSpy on a signal
+// of another thread can. The bound is for the whole count, not for each arrival: a slow decoder
+// (a sanitizer build on a busy machine) is waited for.
+template <typename T>
+class Arrivals : public QObject {
+ public:
+  template <typename Sender, typename Signal>
+  Arrivals(const Sender* sender, Signal signal) {
+    QObject::connect(sender, signal, this, [this](const T& value) { values.append(value); }, Qt::QueuedConnection);
   }
-  return true;
-}
+  bool waitFor(qsizetype count) { return QTest::qWaitFor([&] { return values.size() >= count; }, kWaitMillis); }
+  QList<T> values;
+};
+
+class ArrivalCount : public QObject {
+ public:
+  template <typename Sender, typename Signal>
+  ArrivalCount(const Sender* sender, Signal signal) {
+    QObject::connect(sender, signal, this, [this] { ++count; }, Qt::QueuedConnection);
+  }
+  bool waitFor(int expected) { return QTest::qWaitFor([&] { return count >= expected; }, kWaitMillis); }
+  int count = 0;
+};
 
 }  // namespace
 
@@ -87,17 +108,18 @@ TEST(VideoStreamDecoderTest, DecodesAVp9StreamInOrderAtTheOriginalSize) {
   const QList<QByteArray> encoded = encodeVp9Frames(kSize, kColors);
   ASSERT_EQ(encoded.size(), kColors.size());
   std::unique_ptr<VideoStreamDecoder> decoder(VideoStreamDecoder::createImpl(nullptr));
-  QSignalSpy decoded(decoder.get(), &VideoStreamDecoder::frameDecoded);
-  QSignalSpy errors(decoder.get(), &VideoStreamDecoder::decodingError);
+  Arrivals<VideoFrame> decoded(decoder.get(), &VideoStreamDecoder::frameDecoded);
+  ArrivalCount errors(decoder.get(), &VideoStreamDecoder::decodingError);
   EXPECT_FALSE(decoder->enqueueEncodedData(vp9Frame(1, {encoded.first()}, {kSize}, true)));  // not started
   ASSERT_TRUE(decoder->start());
   EXPECT_TRUE(decoder->isStarted());
   for (qsizetype i = 0; i < encoded.size(); ++i)
     ASSERT_TRUE(decoder->enqueueEncodedData(vp9Frame(unsigned(i + 1), {encoded.at(i)}, {kSize}, i == 0)));
-  ASSERT_TRUE(waitForCount(decoded, int(encoded.size())));
-  EXPECT_EQ(errors.size(), 0);
-  for (qsizetype i = 0; i < decoded.size(); ++i) {
-    const auto frame = decoded.at(i).at(0).value<VideoFrame>();
+  ASSERT_TRUE(decoded.waitFor(encoded.size()));
+  EXPECT_EQ(errors.count, 0);
+  ASSERT_EQ(decoded.values.size(), encoded.size());
+  for (qsizetype i = 0; i < decoded.values.size(); ++i) {
+    const VideoFrame& frame = decoded.values.at(i);
     EXPECT_EQ(frame.sequenceNumber(), unsigned(i + 1));
     EXPECT_EQ(frame.image().size(), kSize);
     expectColorNear(frame.image(), kColors.at(i));
@@ -111,8 +133,8 @@ TEST(VideoStreamDecoderTest, ALowerLayerIsScaledUpAndBrokenOrForeignFramesReport
   const QList<QByteArray> encoded = encodeVp9Frames(small, {QColor(30, 180, 30)});
   ASSERT_EQ(encoded.size(), 1);
   std::unique_ptr<VideoStreamDecoder> decoder(VideoStreamDecoder::createImpl(nullptr));
-  QSignalSpy decoded(decoder.get(), &VideoStreamDecoder::frameDecoded);
-  QSignalSpy errors(decoder.get(), &VideoStreamDecoder::decodingError);
+  Arrivals<VideoFrame> decoded(decoder.get(), &VideoStreamDecoder::frameDecoded);
+  ArrivalCount errors(decoder.get(), &VideoStreamDecoder::decodingError);
   decoder->start();
   // Invalid frames are refused at the door.
   EXPECT_FALSE(decoder->enqueueEncodedData(EncodedVideoFrame()));
@@ -120,10 +142,10 @@ TEST(VideoStreamDecoderTest, ALowerLayerIsScaledUpAndBrokenOrForeignFramesReport
   decoder->enqueueEncodedData(vp9Frame(1, {QByteArray(40, '\x5a')}, {small}, true));
   decoder->enqueueEncodedData(EncodedVideoFrame(VideoCodecType::FFMPEG_H264, 2, kSize,
                                                 {EncodedVideoFrameSVCLayer(small, 1, "x")}, true));
-  ASSERT_TRUE(waitForCount(errors, 2));
+  ASSERT_TRUE(errors.waitFor(2));
   decoder->enqueueEncodedData(vp9Frame(3, {encoded.first()}, {small}, true, kSize));
-  ASSERT_TRUE(waitForCount(decoded, 1));
-  const auto frame = decoded.first().at(0).value<VideoFrame>();
+  ASSERT_TRUE(decoded.waitFor(1));
+  const VideoFrame& frame = decoded.values.first();
   EXPECT_EQ(frame.image().size(), kSize);
   expectColorNear(frame.image(), QColor(30, 180, 30));
 }
@@ -137,19 +159,20 @@ TEST_P(VideoDecodeThreadTest, DecodesPacketsOfARealEncoderIntoRgbPicturesInOrder
   ASSERT_TRUE(packets.first().isKeyFrame());
   VideoDecodeThread thread(codecType, nullptr);
   EXPECT_EQ(thread.codecType(), codecType);
-  QSignalSpy decoded(&thread, &VideoDecodeThread::videoFramesDecoded);
-  QSignalSpy errors(&thread, &VideoDecodeThread::errorOccured);
+  Arrivals<std::vector<av_media_kit::VideoFrame>> decoded(&thread, &VideoDecodeThread::videoFramesDecoded);
+  ArrivalCount errors(&thread, &VideoDecodeThread::errorOccured);
   for (const VideoPacket& packet : packets) thread.decode(packet);
   thread.decode(VideoPacket());  // drains what the decoder still holds
   QList<av_media_kit::VideoFrame> frames;
-  while (frames.size() < kColors.size() && decoded.wait(5000)) {
-    for (const auto& signal : decoded) {
-      for (const auto& frame : signal.at(0).value<std::vector<av_media_kit::VideoFrame>>()) frames.append(frame);
-    }
-    decoded.clear();
-  }
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        frames.clear();
+        for (const auto& batch : decoded.values) frames.append(QList<av_media_kit::VideoFrame>(batch.begin(), batch.end()));
+        return frames.size() >= kColors.size();
+      },
+      kWaitMillis));
   ASSERT_EQ(frames.size(), kColors.size());
-  EXPECT_EQ(errors.size(), 0);
+  EXPECT_EQ(errors.count, 0);
   for (qsizetype i = 0; i < frames.size(); ++i) {
     const QImage image = frames.at(i).toImage();
     EXPECT_EQ(image.size(), kSize);
@@ -166,11 +189,11 @@ INSTANTIATE_TEST_SUITE_P(Codecs, VideoDecodeThreadTest,
 
 TEST(VideoDecodeThreadErrorTest, SideDataOfAnUnknownKindOrGarbageEndInAnError) {
   VideoDecodeThread thread(CodecType::H264, nullptr);
-  QSignalSpy errors(&thread, &VideoDecodeThread::errorOccured);
+  ArrivalCount errors(&thread, &VideoDecodeThread::errorOccured);
   const VideoPacketExtraDataList unknownKind{VideoPacketExtraData::fromFFmpegSideData(100000, "zz")};
   thread.decode(VideoPacket(QByteArray("\x00\x00\x00\x01\x65", 5), 0, true, 1, 0, 0, QSize(1, 30), unknownKind));
-  ASSERT_TRUE(errors.wait(5000));
+  ASSERT_TRUE(errors.waitFor(1));
   const VideoPacketExtraDataList notSideData{VideoPacketExtraData(VideoPacketExtraData::Type::FFMPEGExtraData, "xyz")};
   thread.decode(VideoPacket(QByteArray("\x00\x00\x00\x01\x65", 5), 0, true, 1, 1, 1, QSize(1, 30), notSideData));
-  ASSERT_TRUE(waitForCount(errors, 2));
+  ASSERT_TRUE(errors.waitFor(2));
 }

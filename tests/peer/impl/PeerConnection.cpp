@@ -4,7 +4,10 @@
 #include <QRandomGenerator>
 #include <QSslSocket>
 
+#include "core/serialization/ArgList.h"
+#include "core/serialization/ByteArrayWriter.h"
 #include "core/serialization/DataFrame.h"
+#include "protocol/AudioFrameEvent.h"
 #include "protocol/NetworkMessage.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerLog.h"
@@ -116,6 +119,9 @@ void PeerConnection::endAnswer() {
   if (m_faultRule->fault == PeerFault::StopReading && m_faultRule->appliesTo(m_answerType)) {
     stopReading();
   }
+  if (m_faultRule->fault == PeerFault::CompressionBombs && m_faultRule->appliesTo(m_answerType)) {
+    startBombing();
+  }
   m_isAnswering = false;
   m_answerType = 0;
 }
@@ -124,6 +130,43 @@ void PeerConnection::releaseHeldBytes(qint64 maxBytes) {
   const QByteArray chunk = m_heldBytes.left(maxBytes);
   m_heldBytes.remove(0, chunk.size());
   writeToSocket(chunk);
+}
+
+const QByteArray& PeerConnection::compressionBombFrame() {
+  static const QByteArray frame = [] {
+    // The arguments fill the largest size a client accepts, and nearly all of it is zeros.
+    const qsizetype payloadSize = NetworkMessage::MaxUncompressedArgsSize - 64;
+    const QByteArray args = AudioFrameEvent(0, 0, QByteArray(payloadSize, '\0')).toArgs().data();
+    ByteArrayWriter writer;
+    writer.writeUInt16(NetworkMessageType::NetworkMessageWithCompressedArgsDataMark);
+    writer.writeUInt16((unsigned short)NetworkMessageType::AudioFrameEvent);
+    writer.writeByteArray(qCompress(args, 9));
+    return DataFrame(writer).toByteArray();
+  }();
+  return frame;
+}
+
+void PeerConnection::startBombing() {
+  if (m_isBombing) {
+    return;
+  }
+  qCDebug(peerLog) << "Peer connection" << m_connectionId << "starts sending compression bombs";
+  m_isBombing = true;
+  connect(m_socket, &QSslSocket::encryptedBytesWritten, this, &PeerConnection::sendBombs);
+  sendBombs();
+}
+
+void PeerConnection::sendBombs() {
+  if (m_faultRule->fault != PeerFault::CompressionBombs) {
+    m_isBombing = false;
+    disconnect(m_socket, &QSslSocket::encryptedBytesWritten, this, &PeerConnection::sendBombs);
+    return;
+  }
+  while (!m_isClosing && m_socket->state() == QAbstractSocket::ConnectedState &&
+         m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite() < BombBacklogBytes) {
+    writeToSocket(compressionBombFrame());
+    ++m_bombsSent;
+  }
 }
 
 void PeerConnection::stopReading() {

@@ -20,6 +20,8 @@ class PeerConnection : public QObject, public PeerLink {
   // then in the client.
   static constexpr qint64 StoppedReadBufferSize = 16 * 1024;
   static constexpr int GarbageSize = 64 * 1024;
+  // Bombs are written while the socket holds less than this unsent: as fast as the client reads.
+  static constexpr qint64 BombBacklogBytes = 512 * 1024;
 
   // The socket is already connected (accepted); faultRule is the peer's rule in force.
   PeerConnection(quint64 connectionId, QSslSocket* socket, const PeerFaultRule* faultRule, QObject* parent);
@@ -53,6 +55,9 @@ class PeerConnection : public QObject, public PeerLink {
   void endAnswer();
 
   qint64 heldByteCount() const { return m_heldBytes.size(); }
+  qint64 bombsSent() const { return m_bombsSent; }
+  // The frame of one compression bomb (made once per process).
+  static const QByteArray& compressionBombFrame();
   void releaseHeldBytes(qint64 maxBytes);
   // Reads again after StopReading.
   void resumeReading();
@@ -74,6 +79,8 @@ class PeerConnection : public QObject, public PeerLink {
   void writeFrame(const QByteArray& frame);
   void writeToSocket(const QByteArray& bytes);
   void stopReading();
+  void startBombing();
+  void sendBombs();
   PeerFault faultForWrite() const;
 
   const quint64 m_connectionId;
@@ -90,7 +97,9 @@ class PeerConnection : public QObject, public PeerLink {
   bool m_isReadingStopped = false;
   bool m_isClosedReported = false;
   bool m_isAnswering = false;
+  bool m_isBombing = false;
   short m_answerType = 0;
+  qint64 m_bombsSent = 0;
 };
 
 }  // namespace peer_impl

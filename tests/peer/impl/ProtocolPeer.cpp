@@ -467,6 +467,14 @@ qint64 ProtocolPeer::heldByteCount() const {
   return count;
 }
 
+qint64 ProtocolPeer::compressionBombsSent() const {
+  qint64 count = 0;
+  for (const PeerConnection* connection : std::as_const(d->connections)) {
+    count += connection->bombsSent();
+  }
+  return count;
+}
+
 void ProtocolPeer::releaseHeldBytes(qint64 maxBytesPerConnection) {
   for (PeerConnection* connection : std::as_const(d->connections)) {
     connection->releaseHeldBytes(maxBytesPerConnection);

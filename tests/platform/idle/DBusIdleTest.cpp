@@ -5,12 +5,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 #include <atomic>
 
 #include "platform/idle/impl/SystemIdleSource.h"
+#include "support/PrivateDBus.h"
 
 namespace {
 
@@ -36,31 +35,7 @@ class FakeIdleMonitor : public QObject {
   quint64 GetIdletime() { return idle.load(); }
 };
 
-// Starts the bus before any test touches the session bus: the address is read once per process.
-class PrivateBusEnvironment : public ::testing::Environment {
- public:
-  static inline QString address;
-
-  void SetUp() override {
-    const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-    if (daemon.isEmpty()) return;
-    m_daemon.start(daemon, {"--session", "--nofork", "--print-address=1"});
-    if (!m_daemon.waitForStarted(5000)) return;
-    QByteArray line;
-    while (!line.contains('\n') && m_daemon.waitForReadyRead(5000)) line += m_daemon.readAllStandardOutput();
-    address = QString::fromUtf8(line).trimmed();
-    if (!address.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-  }
-  void TearDown() override {
-    m_daemon.kill();
-    m_daemon.waitForFinished(5000);
-  }
-
- private:
-  QProcess m_daemon;
-};
-
-const auto* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateBusEnvironment);
+const auto* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateDBus);
 
 class DBusIdleTest : public ::testing::Test {
  protected:
@@ -70,7 +45,10 @@ class DBusIdleTest : public ::testing::Test {
   QString connectionName = "quelda-fake-desktop";
 
   void SetUp() override {
-    if (PrivateBusEnvironment::address.isEmpty()) GTEST_SKIP() << "no dbus-daemon here";
+    if (!PrivateDBus::isRunning()) {
+      if (PrivateDBus::isRequired()) FAIL() << PrivateDBus::missingReason.toStdString();
+      GTEST_SKIP() << PrivateDBus::missingReason.toStdString();
+    }
     serviceThread.start();
     screenSaver.moveToThread(&serviceThread);
     idleMonitor.moveToThread(&serviceThread);
@@ -81,7 +59,7 @@ class DBusIdleTest : public ::testing::Test {
     serviceThread.wait();
   }
   QDBusConnection desktop() {
-    return QDBusConnection::connectToBus(PrivateBusEnvironment::address, connectionName);
+    return QDBusConnection::connectToBus(PrivateDBus::address, connectionName);
   }
 };
 
