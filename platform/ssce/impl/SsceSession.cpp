@@ -14,8 +14,8 @@ namespace {
 // Parts of a run-together word are at least this long, so that stray letters do not make a
 // misspelling right ("bthe" is not "b" and "the").
 constexpr qsizetype kMinRunTogetherPart = 2;
-// Phonetic candidates farther than this from the typed word are not offered.
-constexpr int kMaxPhoneticDistance = 6;
+// Phonetic candidates are ranked by their edit distance, which is counted no further than this.
+constexpr int kMaxPhoneticDistance = 20;
 
 bool isApostrophe(QChar c) { return c == QLatin1Char('\'') || c == QChar(0x2019); }
 
@@ -224,8 +224,7 @@ QList<SsceSuggestion> SsceSession::suggest(const QString& word, int depth, int m
         }
       }
       if (keys && !typedKey.isEmpty() && (*keys)[size_t(i)] == typedKey) {
-        const int distance = boundedEditDistance(folded, candidate, kMaxPhoneticDistance);
-        if (distance <= kMaxPhoneticDistance) candidates.add(lexicon->word(i), distance);
+        candidates.add(lexicon->word(i), boundedEditDistance(folded, candidate, kMaxPhoneticDistance));
       }
     }
   }

@@ -66,6 +66,8 @@ QString soundAlikeKey(const QString& lowerCaseWord) {
         if (next == QLatin1Char('h')) {
           put(QLatin1Char('X'));
           ++i;
+        } else if (nextIsIoOrIa) {  // "physician"
+          put(QLatin1Char('X'));
         } else if (isFrontVowel(next)) {
           put(QLatin1Char('S'));
         } else if (next != QLatin1Char('k')) {
