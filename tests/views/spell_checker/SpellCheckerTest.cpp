@@ -128,6 +128,9 @@ TEST_F(SpellCheckerTest, RulesWithTheRealDictionary) {
       {"capitalised", [](SpellCheckerConfig& c) { c.m_bIgnoreCappedWord = true; }, "Qwzx", false, true},
       {"mixed case", [](SpellCheckerConfig& c) { c.m_bIgnoreMixedCase = true; }, "qwZxy", false, true},
       {"digits", [](SpellCheckerConfig& c) { c.m_bIgnoreMixedDigits = true; }, "qwzx9", false, true},
+      {"plural possessive", [](SpellCheckerConfig& c) { c.m_bStripPossessives = true; }, "dogs'", false, true},
+      {"possessive", [](SpellCheckerConfig& c) { c.m_bStripPossessives = true; }, "happy's", false, true},
+      {"capital S", [](SpellCheckerConfig& c) { c.m_bStripPossessives = true; }, "happy'S", false, false},
   };
   for (const auto& c : cases) {
     changeSettings(checker, [](SpellCheckerConfig& config) { config = SpellCheckerConfig(); });
@@ -136,9 +139,13 @@ TEST_F(SpellCheckerTest, RulesWithTheRealDictionary) {
     EXPECT_EQ(checker->isWordCorrect(c.word), c.after) << c.name;
   }
   changeSettings(checker, [](SpellCheckerConfig& config) { config = SpellCheckerConfig(); });
-  EXPECT_TRUE(checker->isWordCorrect("dog's"));  // Hunspell knows the possessive itself
-  EXPECT_FALSE(checker->isWordCorrect("qwzx-good-day"));
+  EXPECT_TRUE(checker->isWordCorrect("dog's"));  // Hunspell knows this possessive itself
+  // Hyphenated words: two parts go to the dictionary whole; with more, the first two must be right.
+  EXPECT_TRUE(checker->isWordCorrect("e-mail"));
   EXPECT_TRUE(checker->isWordCorrect("well-known"));
+  EXPECT_TRUE(checker->isWordCorrect("a-b-c"));
+  EXPECT_FALSE(checker->isWordCorrect("qwzx-good-day"));
+  EXPECT_FALSE(checker->isWordCorrect("good-qwzx-day"));
   EXPECT_TRUE(checker->isWordCorrect("2024"));
 }
 
