@@ -22,9 +22,11 @@ constexpr int kDefaultSuggestionCount = 16;
 
 class SessionTable {
  public:
+  // Never destroyed: dictionaries that end with the process close their sessions during static
+  // destruction, whose order is not ours to choose.
   static SessionTable& instance() {
-    static SessionTable table;
-    return table;
+    static SessionTable* const table = new SessionTable();
+    return *table;
   }
 
   SSCE_S16 open() {

@@ -9,13 +9,13 @@
 namespace platform_ssce_impl {
 
 SSCE_S16 SsceLexicon::load(const QString& path, std::shared_ptr<const SsceLexicon>* lexicon) {
+  if (path.isEmpty() || !QFileInfo(path).isFile()) {
+    return SSCE_FILE_NOT_FOUND_ERR;
+  }
   const QString lowerPath = path.toLower();
   const bool isCompressed = lowerPath.endsWith(QLatin1String(".clx"));
   if (!isCompressed && !lowerPath.endsWith(QLatin1String(".tlx"))) {
     return SSCE_UNKNOWN_LEX_FORMAT_ERR;
-  }
-  if (path.isEmpty() || !QFileInfo(path).isFile()) {
-    return SSCE_FILE_NOT_FOUND_ERR;
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {

@@ -61,7 +61,7 @@ TEST_F(SsceEngineTest, OpeningLexiconsReportsWhatWentWrong) {
   other.close();
 
   EXPECT_EQ(SSCE_OpenLex(id, QFile::encodeName(path("missing.clx")).constData(), 0), SSCE_FILE_NOT_FOUND_ERR);
-  EXPECT_EQ(SSCE_OpenLex(id, "", 0), SSCE_UNKNOWN_LEX_FORMAT_ERR);
+  EXPECT_EQ(SSCE_OpenLex(id, "", 0), SSCE_FILE_NOT_FOUND_ERR);
   EXPECT_EQ(SSCE_OpenLex(id, nullptr, 0), SSCE_FILE_NOT_FOUND_ERR);
   EXPECT_EQ(SSCE_OpenLex(id, QFile::encodeName(path("broken.clx")).constData(), 0), SSCE_UNKNOWN_LEX_FORMAT_ERR);
   EXPECT_EQ(SSCE_OpenLex(id, QFile::encodeName(path("words.txt")).constData(), 0), SSCE_UNKNOWN_LEX_FORMAT_ERR);

@@ -114,6 +114,7 @@ TEST_F(SsceDictionaryTest, WithoutTextLexiconTheCompressedOneWorks) {
   EXPECT_TRUE(dictionary.isWordValid("receive"));
   EXPECT_FALSE(dictionary.isWordValid("Quelda"));
   EXPECT_TRUE(log.contains(QtWarningMsg, "Can't load text lexicon file:"));
+  EXPECT_TRUE(log.contains(QtWarningMsg, "; error: (-4) SSCE_FILE_NOT_FOUND_ERR"));
 }
 
 TEST_F(SsceDictionaryTest, ClosingTheDictionaryClosesItsSession) {
