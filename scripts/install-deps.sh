@@ -9,6 +9,8 @@ PACKAGES=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libvpx-dev libyuv-dev
   libsqlite3-dev libssl-dev libopus-dev libwebrtc-audio-processing-dev libhunspell-dev libtinyxml2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  hunspell-en-us hunspell-de-de hunspell-es hunspell-fr hunspell-hu hunspell-ro hunspell-ru hunspell-tr hunspell-uk
+  wamerican
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
   fonts-dejavu-core fonts-noto-color-emoji
