@@ -83,7 +83,10 @@ class PeerAuthorityTrust {
 inline constexpr qint64 kAliceId = 501;
 inline const QString kAlicePassword = QStringLiteral("alice-Pa55word-9931");
 
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = 10'000) {
+// How long a test waits for something that must happen.
+inline constexpr int kWaitMillis = 10'000;
+
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
   return QTest::qWaitFor(condition, timeoutMillis);
 }
 
