@@ -18,6 +18,7 @@
 #include "model_types/DiscussionChart.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
 #include "model_types/Room.h"
@@ -399,6 +400,10 @@ FlatSet<qint64> TextMessageEngineImpl::discussionUserIdsByTopLevelTextMessageId(
 
 QByteArray TextMessageEngineImpl::textMessageSummaryChecksum(qint64 roomId, int perPage) const {
   return m_storage->textMessageDao()->textMessageSummaryChecksum(roomId, perPage);
+}
+
+EntityPageList TextMessageEngineImpl::paginateTextMessagesByRoomId(qint64 roomId, int perPage) const {
+  return m_storage->textMessageDao()->paginateTextMessagesByRoomId(roomId, perPage);
 }
 
 TextMessageSet TextMessageEngineImpl::latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId,
