@@ -1,8 +1,11 @@
 // A first synchronisation of an empty profile: the whole client stack (database file, storage
 // cache, engine, model, controller, network) fetches every text message of its rooms from the
-// protocol peer over TLS on loopback. Printed as messages per second and as a ratio to a bare TLS
-// socket pair moving the same number of bytes in the same process, in the same run. The sizes vary
-// the message and room counts apart, so that cost growing faster than the data shows up.
+// protocol peer over TLS on loopback. Printed as messages per second and as ratios to two limits
+// measured in the same process, in the same run: a bare TLS socket pair moving the same number of
+// bytes, and the same messages written through the storage alone in batches of the same size (the
+// floor of this design, whose every batch is a transaction of its own). The sizes vary the message
+// and room counts apart, so that cost growing faster than the data shows up; the time per message
+// at 50,000 and 100,000 messages is printed as a ratio to that at 10,000 in the same rooms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -32,10 +35,17 @@
 #include "model_types/UserSessionSettings.h"
 #include "network/Network.h"
 #include "network/UserLoginSettings.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "storage/RoomDao.h"
+#include "storage/Storage.h"
+#include "storage/TextMessageDao.h"
+#include "storage/UserDao.h"
+#include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
@@ -48,6 +58,61 @@ const QString kPassword = QStringLiteral("Bench-Pa55word-2207");
 const QString kText = QStringLiteral("The build of the release branch is green again; the notes are in the wiki. Message");
 
 using bench::runEventLoopUntil;
+
+// As many messages as the synchronisation stores in one batch.
+constexpr int kBatchSize = 100;
+
+// A new profile database in the client's journal mode: the client runs as a widget application,
+// where the storage switches the write-ahead log on; this process is not one.
+StorageImpl* createDatabase(const QString& folder) {
+  auto* database = new StorageImpl(folder + QStringLiteral("/profile/") + StorageImpl::databaseFileName(), nullptr);
+  database->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  return database;
+}
+
+// The writes of one turn of the event loop commit on the next.
+void letTheBatchCommit(StorageImpl* database) {
+  while (database->database()->isInTransaction())
+    QCoreApplication::processEvents();
+}
+
+// Seconds to write the peer's messages of these rooms through the storage alone (the storage cache
+// over a new profile database, which the engine writes into), batch by batch as the synchronisation
+// fetches them, each batch committed before the next.
+double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds) {
+  QTemporaryDir dir;
+  StorageImpl* database = createDatabase(dir.path());
+  std::unique_ptr<StorageCache> storage(StorageCache::createImpl(database, nullptr));
+  for (const qint64 userId : {kAlice, kBob})
+    storage->userDao()->insertOrReplaceUser(store.user(userId));
+  for (const qint64 roomId : roomIds) {
+    storage->roomDao()->insertOrReplaceRoom(store.room(roomId));
+    for (const qint64 userId : store.memberIds(roomId))
+      storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(store.membership(userId, roomId));
+  }
+  letTheBatchCommit(database);
+  QList<QList<TextMessage>> batches;
+  for (const qint64 roomId : roomIds) {
+    const QList<TextMessage> messages = store.textMessagesOfRoom(roomId);
+    for (qsizetype i = 0; i < messages.size(); i += kBatchSize)
+      batches.append(messages.mid(i, kBatchSize));
+  }
+  TextMessageDao* textMessages = storage->textMessageDao();
+  QElapsedTimer timer;
+  timer.start();
+  for (const QList<TextMessage>& batch : std::as_const(batches)) {
+    for (const TextMessage& textMessage : batch)
+      textMessages->insertTextMessage(textMessage);
+    letTheBatchCommit(database);
+  }
+  return timer.nsecsElapsed() / 1e9;
+}
+
+// Seconds per message of the runs so far, by (messages, rooms).
+std::map<std::pair<int, int>, double>& secondsPerMessage() {
+  static std::map<std::pair<int, int>, double> figures;
+  return figures;
+}
 
 class BenchControllerNeeds : public ControllerNeeds {
  public:
@@ -67,8 +132,7 @@ struct Profile {
     networkNeeds = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
     networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
     network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    auto* database =
-        new StorageImpl(dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
+    StorageImpl* database = createDatabase(dir.path());
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, network.get());
     needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
@@ -165,17 +229,35 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     if (stored != messageCount)
       return "the profile holds another number of messages";
     const double bareSeconds = bench::bareTlsSeconds(serverBytes, kTimeoutMillis);
+    QList<qint64> roomIds;
+    for (int r = 0; r < roomCount; ++r)
+      roomIds.append(kFirstRoomId + r);
+    const double storageSeconds = storageAloneSeconds(peer.store(), roomIds);
     state.SetIterationTime(seconds);
     state.counters["msg_per_s"] = messageCount / seconds;
+    state.counters["us_per_msg"] = seconds * 1e6 / messageCount;
     state.counters["MiB"] = serverBytes / 1048576.0;
     state.counters["bare_tls_s"] = bareSeconds;
     state.counters["x_bare_tls"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
-    std::fprintf(stdout, "  %d messages / %d rooms: stages", messageCount, roomCount);
+    state.counters["storage_s"] = storageSeconds;
+    state.counters["x_storage"] = storageSeconds > 0 ? seconds / storageSeconds : 0;
+    std::fprintf(stdout,
+                 "  %d messages / %d rooms: %.2fs, %.1f us per message, %.2fx bare TLS (%.2fs), %.2fx storage alone "
+                 "(%.2fs); stages",
+                 messageCount, roomCount, seconds, seconds * 1e6 / messageCount,
+                 bareSeconds > 0 ? seconds / bareSeconds : 0, bareSeconds,
+                 storageSeconds > 0 ? seconds / storageSeconds : 0, storageSeconds);
     for (std::size_t i = 0; i < stages.size(); ++i) {
       const double end = i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds;
       std::fprintf(stdout, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
     }
     std::fprintf(stdout, "\n");
+    secondsPerMessage()[{messageCount, roomCount}] = seconds / messageCount;
+    const auto smallest = secondsPerMessage().find({10'000, roomCount});
+    if (messageCount > 10'000 && smallest != secondsPerMessage().end()) {
+      std::fprintf(stdout, "  time per message at %d vs 10000 messages in %d rooms: %.2fx\n", messageCount, roomCount,
+                   seconds / messageCount / smallest->second);
+    }
   }
   return nullptr;
 }
@@ -184,8 +266,8 @@ BENCHMARK(FirstSyncIntoEmptyProfile)
     ->Args({10'000, 50})
     ->Args({10'000, 10})
     ->Args({50'000, 50})
-    ->Args({100'000, 10})
     ->Args({100'000, 50})
+    ->Args({100'000, 10})
     ->Args({100'000, 200})
     ->Iterations(1)
     ->UseManualTime()
@@ -198,5 +280,6 @@ int main(int argc, char** argv) {
   // (QT_MESSAGE_PATTERN="%{time process} %{message}").
   return bench::runPeerBenchmarks(argc, argv, "SYNC_BENCH_LOG",
                                   "First synchronisation of an empty profile over TLS on loopback; x_bare_tls is its time as a ratio to "
-                                  "a bare TLS socket pair moving the bytes the peer wrote, measured in the same run.");
+                                  "a bare TLS socket pair moving the bytes the peer wrote, x_storage as a ratio to writing the same "
+                                  "messages through the storage alone in batches of the same size, both measured in the same run.");
 }
