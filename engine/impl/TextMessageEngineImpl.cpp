@@ -93,7 +93,9 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
     const qint64 textMessageId = textMessage.textMessageId();
     const TextMessage stored = findTextMessageByTextMessageId(textMessageId);
     if (stored.isNull()) {
-      if (doCreateTextMessage(textMessage))
+      // Just looked up, and nothing has run since: asking the database again would double the
+      // reads of every batch that synchronisation stores.
+      if (insertIfStorable(textMessage))
         created.insert(textMessageId, textMessage);
     } else if (!TextMessage::isEqualByDatabaseKeysAndParent(textMessage, stored)) {
       // Checked at the new place first: a move that cannot be stored must not lose the message.
@@ -145,10 +147,14 @@ bool TextMessageEngineImpl::doCreateTextMessage(const TextMessage& textMessage) 
     qCritical().noquote() << EngineError::msgTextMessageAlreadyExistsWithTextMessageId(textMessage.textMessageId());
     return false;
   }
+  return insertIfStorable(textMessage);
+}
+
+bool TextMessageEngineImpl::insertIfStorable(const TextMessage& textMessage) {
   if (!canBeStored(textMessage))
     return false;
   // The parent is not looked up: a comment may arrive before its parent.
-  dao->insertTextMessage(textMessage);
+  m_storage->textMessageDao()->insertTextMessage(textMessage);
   return true;
 }
 

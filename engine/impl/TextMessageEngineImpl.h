@@ -67,6 +67,8 @@ class TextMessageEngineImpl : public TextMessageEngine {
  private:
   // Validate and write; the events are the caller's.
   bool doCreateTextMessage(const TextMessage& textMessage);
+  // doCreateTextMessage() for a message known to be absent.
+  bool insertIfStorable(const TextMessage& textMessage);
   bool doUpdateTextMessage(const TextMessage& textMessage, TextMessage* oldTextMessage);
   // The checks a message must pass wherever it is stored: its author and room exist and it is not
   // its own parent. Logs the first that fails.
