@@ -1,6 +1,7 @@
 // A first synchronisation of an empty profile: the whole client stack (database file, storage
 // cache, engine, model, controller, network) fetches every text message of its rooms from the
-// protocol peer over TLS on loopback. Printed as messages per second and as ratios to two limits
+// protocol peer over TLS on loopback, the peer on a thread of its own as a server is on a machine
+// of its own. Printed as messages per second and as ratios to two limits
 // measured in the same process, in the same run: a bare TLS socket pair moving the same number of
 // bytes, and the same messages written through the storage alone in batches of the same size (the
 // floor of this design, whose every batch is a transaction of its own). The sizes vary the message
@@ -15,7 +16,9 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 
 #include <cstdio>
@@ -114,6 +117,37 @@ std::map<std::pair<int, int>, double>& secondsPerMessage() {
   return figures;
 }
 
+// The peer on a thread of its own: its answers do not wait in line with the client's work on one
+// event loop, so the time measured is the client's. The peer is made, used and destroyed on that
+// thread only.
+class PeerOnItsOwnThread {
+ public:
+  PeerOnItsOwnThread() : m_context(new QObject) {
+    m_context->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+    m_thread.start();
+  }
+  ~PeerOnItsOwnThread() {
+    run([this] { m_peer.reset(); });
+    m_thread.quit();
+    m_thread.wait();
+  }
+  PeerOnItsOwnThread(const PeerOnItsOwnThread&) = delete;
+  PeerOnItsOwnThread& operator=(const PeerOnItsOwnThread&) = delete;
+
+  // Runs the function on the peer's thread and waits until it has run.
+  void run(const std::function<void()>& function) {
+    QMetaObject::invokeMethod(m_context, function, Qt::BlockingQueuedConnection);
+  }
+  // Null until made by a function run on the thread; only to be used by such functions.
+  std::unique_ptr<ProtocolPeer>& peer() { return m_peer; }
+
+ private:
+  QThread m_thread;
+  QObject* m_context;  // lives on m_thread, deleted when it finishes
+  std::unique_ptr<ProtocolPeer> m_peer;
+};
+
 class BenchControllerNeeds : public ControllerNeeds {
  public:
   BenchControllerNeeds(Model* model, Network* network) : ControllerNeeds(nullptr), m_model(model), m_network(network) {}
@@ -177,36 +211,44 @@ void FirstSyncIntoEmptyProfile(benchmark::State& state) {
 // One synchronisation with its counters; the error, or null.
 const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
   {
-    ProtocolPeer peer;
-    peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
-    answerPingTimesRequests(peer);
-    for (int r = 0; r < roomCount; ++r) {
-      const qint64 roomId = kFirstRoomId + r;
-      peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
-      const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
-      peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom, 1'700'000'000'000LL + r * 1'000'000'000LL,
-                                   1000, kText);
-    }
-    if (!peer.start())
-      return "the peer did not start";
+    PeerOnItsOwnThread peerThread;
+    HostPort serverAddress;
     // What the peer writes to its sockets, after encryption: the bytes the bare pair moves too.
-    qint64 serverBytes = 0;
-    QSet<QSslSocket*> counted;
-    QObject::connect(&peer, &ProtocolPeer::connectionEncrypted, &peer, [&](quint64) {
-      for (QSslSocket* socket : peer.findChildren<QSslSocket*>()) {
-        if (counted.contains(socket))
-          continue;
-        counted.insert(socket);
-        // The peer leaves Nagle's algorithm on: the tail of every answer larger than a segment
-        // would wait for the client's delayed acknowledgement (40 ms on Linux), which is the
-        // peer's cost, not the client's. The client's own socket has it off.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
+    std::atomic<qint64> serverBytes = 0;
+    QSet<QSslSocket*> counted;  // used on the peer's thread only
+    peerThread.run([&] {
+      peerThread.peer() = std::make_unique<ProtocolPeer>();
+      ProtocolPeer& peer = *peerThread.peer();
+      peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
+      peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
+      answerPingTimesRequests(peer);
+      for (int r = 0; r < roomCount; ++r) {
+        const qint64 roomId = kFirstRoomId + r;
+        peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
+        const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
+        peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom,
+                                     1'700'000'000'000LL + r * 1'000'000'000LL, 1000, kText);
       }
+      if (!peer.start())
+        return;
+      serverAddress = peer.serverAddress();
+      QObject::connect(&peer, &ProtocolPeer::connectionEncrypted, &peer, [&](quint64) {
+        for (QSslSocket* socket : peer.findChildren<QSslSocket*>()) {
+          if (counted.contains(socket))
+            continue;
+          counted.insert(socket);
+          // The peer leaves Nagle's algorithm on: the tail of every answer larger than a segment
+          // would wait for the client's delayed acknowledgement (40 ms on Linux), which is the
+          // peer's cost, not the client's. The client's own socket has it off.
+          socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+          QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
+        }
+      });
     });
+    if (serverAddress.isNull())
+      return "the peer did not start";
 
-    Profile profile(peer.serverAddress());
+    Profile profile(serverAddress);
     QElapsedTimer timer;
     std::vector<StageTimes> stages;
     bool done = false;
@@ -232,7 +274,9 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     QList<qint64> roomIds;
     for (int r = 0; r < roomCount; ++r)
       roomIds.append(kFirstRoomId + r);
-    const double storageSeconds = storageAloneSeconds(peer.store(), roomIds);
+    PeerStore store;
+    peerThread.run([&] { store = peerThread.peer()->store(); });
+    const double storageSeconds = storageAloneSeconds(store, roomIds);
     state.SetIterationTime(seconds);
     state.counters["msg_per_s"] = messageCount / seconds;
     state.counters["us_per_msg"] = seconds * 1e6 / messageCount;
