@@ -13,7 +13,11 @@
 #include "storage_cache/impl/TextMessageCache.h"
 #include "MessageCacheFixture.h"
 
-using namespace message_cache_test;
+using message_cache_test::kAlice;
+using message_cache_test::kBob;
+using message_cache_test::kCarol;
+using message_cache_test::makeTextMessage;
+using message_cache_test::MessageCacheFixture;
 using storage_cache_impl::EntityPageListKeeper;
 
 namespace {
