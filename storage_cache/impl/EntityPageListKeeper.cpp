@@ -37,12 +37,6 @@ void EntityPageListKeeper::onLastModifiedChanged(qint64 entityId) {
   m_stalePageIndexes.insert(index);
 }
 
-void EntityPageListKeeper::reset() {
-  m_pages.clear();
-  m_validPageCount = 0;
-  m_stalePageIndexes.clear();
-}
-
 EntityPageList EntityPageListKeeper::pages(const EntityIdToLastModifiedMap& map) {
   m_pages.resize(m_validPageCount);
   QList<qsizetype> stale = m_stalePageIndexes.values();

@@ -24,15 +24,11 @@ class EntityPageListKeeper {
   // A page size below 1 cuts one page per entry, as EntityIdToLastModifiedMap::paginate does.
   explicit EntityPageListKeeper(qint64 pageSize);
 
-  qint64 pageSize() const { return m_pageSize; }
-
   // Tell the keeper after each write of the map it reads from, or it answers stale pages.
   void onEntityAddedOrRemoved(qint64 entityId);
   void onLastModifiedChanged(qint64 entityId);
-  // Forgets every page: the next read cuts the whole map.
-  void reset();
 
-  // Equal to map.paginate(pageSize()), where map is the map whose writes were reported.
+  // Equal to map.paginate(pageSize), where map is the map whose writes were reported.
   EntityPageList pages(const EntityIdToLastModifiedMap& map);
 
   // Pages known to match the map; the rest are cut on the next read. For tests.

@@ -46,10 +46,10 @@ class TextMessageIdToLastModifiedCache {
   qint64 size() const { return m_roomIdToTextMessageIdToLastModifiedMap.size(); }
 
  private:
-  TextMessageDao* m_textMessageDao;
   // Tells the room's page keepers that the id was added or removed (else its time changed).
   void notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved);
 
+  TextMessageDao* m_textMessageDao;
   QHash<long long, EntityIdToLastModifiedMap*> m_roomIdToTextMessageIdToLastModifiedMap;  // owns the maps
   // Per room and page size; only rooms whose map is loaded, since only their writes are followed.
   QHash<qint64, QHash<qint64, EntityPageListKeeper>> m_roomIdToPageSizeToPageListKeeper;
