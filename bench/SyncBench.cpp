@@ -1,8 +1,12 @@
 // A first synchronisation of an empty profile: the whole client stack (database file, storage
 // cache, engine, model, controller, network) fetches every text message of its rooms from the
-// protocol peer over TLS on loopback. Printed as messages per second and as a ratio to a bare TLS
-// socket pair moving the same number of bytes in the same process, in the same run. The sizes vary
-// the message and room counts apart, so that cost growing faster than the data shows up.
+// protocol peer over TLS on loopback, the peer on a thread of its own as a server is on a machine
+// of its own. Printed as messages per second and as ratios to two limits
+// measured in the same process, in the same run: a bare TLS socket pair moving the same number of
+// bytes, and the same messages written through the storage alone in batches of the same size (the
+// floor of this design, whose every batch is a transaction of its own). The sizes vary the message
+// and room counts apart, so that cost growing faster than the data shows up; the time per message
+// at 50,000 and 100,000 messages is printed as a ratio to that at 10,000 in the same rooms.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,7 +16,9 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 
 #include <cstdio>
@@ -32,10 +38,17 @@
 #include "model_types/UserSessionSettings.h"
 #include "network/Network.h"
 #include "network/UserLoginSettings.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "storage/RoomDao.h"
+#include "storage/Storage.h"
+#include "storage/TextMessageDao.h"
+#include "storage/UserDao.h"
+#include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
@@ -48,6 +61,92 @@ const QString kPassword = QStringLiteral("Bench-Pa55word-2207");
 const QString kText = QStringLiteral("The build of the release branch is green again; the notes are in the wiki. Message");
 
 using bench::runEventLoopUntil;
+
+// As many messages as the synchronisation stores in one batch.
+constexpr int kBatchSize = 100;
+
+// A new profile database in the client's journal mode: the client runs as a widget application,
+// where the storage switches the write-ahead log on; this process is not one.
+StorageImpl* createDatabase(const QString& folder) {
+  auto* database = new StorageImpl(folder + QStringLiteral("/profile/") + StorageImpl::databaseFileName(), nullptr);
+  database->database()->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+  return database;
+}
+
+// The writes of one turn of the event loop commit on the next.
+void letTheBatchCommit(StorageImpl* database) {
+  while (database->database()->isInTransaction())
+    QCoreApplication::processEvents();
+}
+
+// Seconds to write the peer's messages of these rooms through the storage alone (the storage cache
+// over a new profile database, which the engine writes into), batch by batch as the synchronisation
+// fetches them, each batch committed before the next.
+double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds) {
+  QTemporaryDir dir;
+  StorageImpl* database = createDatabase(dir.path());
+  std::unique_ptr<StorageCache> storage(StorageCache::createImpl(database, nullptr));
+  for (const qint64 userId : {kAlice, kBob})
+    storage->userDao()->insertOrReplaceUser(store.user(userId));
+  for (const qint64 roomId : roomIds) {
+    storage->roomDao()->insertOrReplaceRoom(store.room(roomId));
+    for (const qint64 userId : store.memberIds(roomId))
+      storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(store.membership(userId, roomId));
+  }
+  letTheBatchCommit(database);
+  QList<QList<TextMessage>> batches;
+  for (const qint64 roomId : roomIds) {
+    const QList<TextMessage> messages = store.textMessagesOfRoom(roomId);
+    for (qsizetype i = 0; i < messages.size(); i += kBatchSize)
+      batches.append(messages.mid(i, kBatchSize));
+  }
+  TextMessageDao* textMessages = storage->textMessageDao();
+  QElapsedTimer timer;
+  timer.start();
+  for (const QList<TextMessage>& batch : std::as_const(batches)) {
+    for (const TextMessage& textMessage : batch)
+      textMessages->insertTextMessage(textMessage);
+    letTheBatchCommit(database);
+  }
+  return timer.nsecsElapsed() / 1e9;
+}
+
+// Seconds per message of the runs so far, by (messages, rooms).
+std::map<std::pair<int, int>, double>& secondsPerMessage() {
+  static std::map<std::pair<int, int>, double> figures;
+  return figures;
+}
+
+// The peer on a thread of its own: its answers do not wait in line with the client's work on one
+// event loop, so the time measured is the client's. The peer is made, used and destroyed on that
+// thread only.
+class PeerOnItsOwnThread {
+ public:
+  PeerOnItsOwnThread() : m_context(new QObject) {
+    m_context->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
+    m_thread.start();
+  }
+  ~PeerOnItsOwnThread() {
+    run([this] { m_peer.reset(); });
+    m_thread.quit();
+    m_thread.wait();
+  }
+  PeerOnItsOwnThread(const PeerOnItsOwnThread&) = delete;
+  PeerOnItsOwnThread& operator=(const PeerOnItsOwnThread&) = delete;
+
+  // Runs the function on the peer's thread and waits until it has run.
+  void run(const std::function<void()>& function) {
+    QMetaObject::invokeMethod(m_context, function, Qt::BlockingQueuedConnection);
+  }
+  // Null until made by a function run on the thread; only to be used by such functions.
+  std::unique_ptr<ProtocolPeer>& peer() { return m_peer; }
+
+ private:
+  QThread m_thread;
+  QObject* m_context;  // lives on m_thread, deleted when it finishes
+  std::unique_ptr<ProtocolPeer> m_peer;
+};
 
 class BenchControllerNeeds : public ControllerNeeds {
  public:
@@ -67,8 +166,7 @@ struct Profile {
     networkNeeds = std::make_unique<TestNetworkNeeds>(dir.filePath(QStringLiteral("pins.ini")));
     networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), QStringLiteral("alice"), kPassword);
     network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    auto* database =
-        new StorageImpl(dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
+    StorageImpl* database = createDatabase(dir.path());
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     model = std::make_unique<Model>(QStringLiteral("alice"), ModelConfig(70000), engine, network.get());
     needs = std::make_unique<BenchControllerNeeds>(model.get(), network.get());
@@ -113,36 +211,44 @@ void FirstSyncIntoEmptyProfile(benchmark::State& state) {
 // One synchronisation with its counters; the error, or null.
 const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
   {
-    ProtocolPeer peer;
-    peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
-    answerPingTimesRequests(peer);
-    for (int r = 0; r < roomCount; ++r) {
-      const qint64 roomId = kFirstRoomId + r;
-      peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
-      const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
-      peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom, 1'700'000'000'000LL + r * 1'000'000'000LL,
-                                   1000, kText);
-    }
-    if (!peer.start())
-      return "the peer did not start";
+    PeerOnItsOwnThread peerThread;
+    HostPort serverAddress;
     // What the peer writes to its sockets, after encryption: the bytes the bare pair moves too.
-    qint64 serverBytes = 0;
-    QSet<QSslSocket*> counted;
-    QObject::connect(&peer, &ProtocolPeer::connectionEncrypted, &peer, [&](quint64) {
-      for (QSslSocket* socket : peer.findChildren<QSslSocket*>()) {
-        if (counted.contains(socket))
-          continue;
-        counted.insert(socket);
-        // The peer leaves Nagle's algorithm on: the tail of every answer larger than a segment
-        // would wait for the client's delayed acknowledgement (40 ms on Linux), which is the
-        // peer's cost, not the client's. The client's own socket has it off.
-        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
+    std::atomic<qint64> serverBytes = 0;
+    QSet<QSslSocket*> counted;  // used on the peer's thread only
+    peerThread.run([&] {
+      peerThread.peer() = std::make_unique<ProtocolPeer>();
+      ProtocolPeer& peer = *peerThread.peer();
+      peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
+      peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
+      answerPingTimesRequests(peer);
+      for (int r = 0; r < roomCount; ++r) {
+        const qint64 roomId = kFirstRoomId + r;
+        peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
+        const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
+        peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom,
+                                     1'700'000'000'000LL + r * 1'000'000'000LL, 1000, kText);
       }
+      if (!peer.start())
+        return;
+      serverAddress = peer.serverAddress();
+      QObject::connect(&peer, &ProtocolPeer::connectionEncrypted, &peer, [&](quint64) {
+        for (QSslSocket* socket : peer.findChildren<QSslSocket*>()) {
+          if (counted.contains(socket))
+            continue;
+          counted.insert(socket);
+          // The peer leaves Nagle's algorithm on: the tail of every answer larger than a segment
+          // would wait for the client's delayed acknowledgement (40 ms on Linux), which is the
+          // peer's cost, not the client's. The client's own socket has it off.
+          socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+          QObject::connect(socket, &QSslSocket::encryptedBytesWritten, &peer, [&](qint64 n) { serverBytes += n; });
+        }
+      });
     });
+    if (serverAddress.isNull())
+      return "the peer did not start";
 
-    Profile profile(peer.serverAddress());
+    Profile profile(serverAddress);
     QElapsedTimer timer;
     std::vector<StageTimes> stages;
     bool done = false;
@@ -165,17 +271,37 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     if (stored != messageCount)
       return "the profile holds another number of messages";
     const double bareSeconds = bench::bareTlsSeconds(serverBytes, kTimeoutMillis);
+    QList<qint64> roomIds;
+    for (int r = 0; r < roomCount; ++r)
+      roomIds.append(kFirstRoomId + r);
+    PeerStore store;
+    peerThread.run([&] { store = peerThread.peer()->store(); });
+    const double storageSeconds = storageAloneSeconds(store, roomIds);
     state.SetIterationTime(seconds);
     state.counters["msg_per_s"] = messageCount / seconds;
+    state.counters["us_per_msg"] = seconds * 1e6 / messageCount;
     state.counters["MiB"] = serverBytes / 1048576.0;
     state.counters["bare_tls_s"] = bareSeconds;
     state.counters["x_bare_tls"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
-    std::fprintf(stdout, "  %d messages / %d rooms: stages", messageCount, roomCount);
+    state.counters["storage_s"] = storageSeconds;
+    state.counters["x_storage"] = storageSeconds > 0 ? seconds / storageSeconds : 0;
+    std::fprintf(stdout,
+                 "  %d messages / %d rooms: %.2fs, %.1f us per message, %.2fx bare TLS (%.2fs), %.2fx storage alone "
+                 "(%.2fs); stages",
+                 messageCount, roomCount, seconds, seconds * 1e6 / messageCount,
+                 bareSeconds > 0 ? seconds / bareSeconds : 0, bareSeconds,
+                 storageSeconds > 0 ? seconds / storageSeconds : 0, storageSeconds);
     for (std::size_t i = 0; i < stages.size(); ++i) {
       const double end = i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds;
       std::fprintf(stdout, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
     }
     std::fprintf(stdout, "\n");
+    secondsPerMessage()[{messageCount, roomCount}] = seconds / messageCount;
+    const auto smallest = secondsPerMessage().find({10'000, roomCount});
+    if (messageCount > 10'000 && smallest != secondsPerMessage().end()) {
+      std::fprintf(stdout, "  time per message at %d vs 10000 messages in %d rooms: %.2fx\n", messageCount, roomCount,
+                   seconds / messageCount / smallest->second);
+    }
   }
   return nullptr;
 }
@@ -184,8 +310,8 @@ BENCHMARK(FirstSyncIntoEmptyProfile)
     ->Args({10'000, 50})
     ->Args({10'000, 10})
     ->Args({50'000, 50})
-    ->Args({100'000, 10})
     ->Args({100'000, 50})
+    ->Args({100'000, 10})
     ->Args({100'000, 200})
     ->Iterations(1)
     ->UseManualTime()
@@ -198,5 +324,6 @@ int main(int argc, char** argv) {
   // (QT_MESSAGE_PATTERN="%{time process} %{message}").
   return bench::runPeerBenchmarks(argc, argv, "SYNC_BENCH_LOG",
                                   "First synchronisation of an empty profile over TLS on loopback; x_bare_tls is its time as a ratio to "
-                                  "a bare TLS socket pair moving the bytes the peer wrote, measured in the same run.");
+                                  "a bare TLS socket pair moving the bytes the peer wrote, x_storage as a ratio to writing the same "
+                                  "messages through the storage alone in batches of the same size, both measured in the same run.");
 }

@@ -11,6 +11,7 @@
 class DiscussionChart;
 class EntityIdRange;
 class EntityIdToLastModifiedMap;
+class EntityPageList;
 class IssueChart;
 class IssueFilter;
 class TextMarkupType;
@@ -56,6 +57,8 @@ class TextMessageEngine : public QObject {
   virtual FlatSet<qint64> discussionTextMessageIdsByTopLevelTextMessageId(qint64 textMessageId) const = 0;
   virtual FlatSet<qint64> discussionUserIdsByTopLevelTextMessageId(qint64 textMessageId) const = 0;
   virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) const = 0;
+  // The room's id-to-last-modified map cut into pages of perPage, as synchronisation compares them.
+  virtual EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int perPage) const = 0;
   virtual TextMessageSet latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int count) const = 0;
   virtual TextMessageSet previousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 textMessageId,
                                                     int count) const = 0;

@@ -28,6 +28,10 @@ class EntityIdToLastModifiedMap : public QMap<qint64, qint64> {
   // 1 gives one page per entry), each with the SHA-1 over its entries as 16 bytes apiece: the id
   // and the time, signed 64-bit little-endian. Client and server hash the same bytes.
   EntityPageList paginate(qint64 pageSize) const;
+  // The pages paginate(pageSize) cuts from the first entry whose id is not below fromEntityId on,
+  // as though the map began there; at most maxPageCount of them (all for a negative count). A
+  // keeper of pages cuts again only the pages a write has touched.
+  QList<EntityPage> paginateFrom(qint64 fromEntityId, qint64 pageSize, qsizetype maxPageCount = -1) const;
   // The highest ids greater than afterId, at most maxCount of them (all of them for a negative
   // maxCount), ascending.
   FlatSet<qint64> latestEntityIds(qint64 afterId, qint64 maxCount) const;

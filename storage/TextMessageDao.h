@@ -7,6 +7,7 @@
 class DiscussionChart;
 class EntityIdRange;
 class EntityIdToLastModifiedMap;
+class EntityPageList;
 class IssueChart;
 class IssueFilter;
 class TextMessage;
@@ -41,6 +42,8 @@ class TextMessageDao {
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) = 0;
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) = 0;
   virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) = 0;
+  // The room's map cut into pages of textMessagesPerPage (EntityIdToLastModifiedMap::paginate).
+  virtual EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) = 0;
   // The newest messages of the room (all threads) with an id above afterTextMessageId, at most
   // limit of them (all for a negative limit), ascending.
   virtual TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) = 0;

@@ -96,7 +96,7 @@ QByteArray TextMessageSyncRoutine::localSummaryChecksum(qint64 roomId) const {
 }
 
 EntityPageList TextMessageSyncRoutine::localPages(qint64 roomId) const {
-  return engine()->textMessageEngine()->textMessageIdToLastModifiedMap(roomId).paginate(EntitiesPerPage);
+  return engine()->textMessageEngine()->paginateTextMessagesByRoomId(roomId, EntitiesPerPage);
 }
 
 EntityIdToLastModifiedMap TextMessageSyncRoutine::localIdToLastModifiedMap(qint64 roomId,

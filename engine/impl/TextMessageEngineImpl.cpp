@@ -18,6 +18,7 @@
 #include "model_types/DiscussionChart.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
 #include "model_types/Room.h"
@@ -92,7 +93,9 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
     const qint64 textMessageId = textMessage.textMessageId();
     const TextMessage stored = findTextMessageByTextMessageId(textMessageId);
     if (stored.isNull()) {
-      if (doCreateTextMessage(textMessage))
+      // Just looked up, and nothing has run since: asking the database again would double the
+      // reads of every batch that synchronisation stores.
+      if (insertIfStorable(textMessage))
         created.insert(textMessageId, textMessage);
     } else if (!TextMessage::isEqualByDatabaseKeysAndParent(textMessage, stored)) {
       // Checked at the new place first: a move that cannot be stored must not lose the message.
@@ -144,10 +147,14 @@ bool TextMessageEngineImpl::doCreateTextMessage(const TextMessage& textMessage) 
     qCritical().noquote() << EngineError::msgTextMessageAlreadyExistsWithTextMessageId(textMessage.textMessageId());
     return false;
   }
+  return insertIfStorable(textMessage);
+}
+
+bool TextMessageEngineImpl::insertIfStorable(const TextMessage& textMessage) {
   if (!canBeStored(textMessage))
     return false;
   // The parent is not looked up: a comment may arrive before its parent.
-  dao->insertTextMessage(textMessage);
+  m_storage->textMessageDao()->insertTextMessage(textMessage);
   return true;
 }
 
@@ -399,6 +406,10 @@ FlatSet<qint64> TextMessageEngineImpl::discussionUserIdsByTopLevelTextMessageId(
 
 QByteArray TextMessageEngineImpl::textMessageSummaryChecksum(qint64 roomId, int perPage) const {
   return m_storage->textMessageDao()->textMessageSummaryChecksum(roomId, perPage);
+}
+
+EntityPageList TextMessageEngineImpl::paginateTextMessagesByRoomId(qint64 roomId, int perPage) const {
+  return m_storage->textMessageDao()->paginateTextMessagesByRoomId(roomId, perPage);
 }
 
 TextMessageSet TextMessageEngineImpl::latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId,

@@ -47,6 +47,7 @@ class TextMessageEngineImpl : public TextMessageEngine {
   FlatSet<qint64> discussionTextMessageIdsByTopLevelTextMessageId(qint64 textMessageId) const override;
   FlatSet<qint64> discussionUserIdsByTopLevelTextMessageId(qint64 textMessageId) const override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) const override;
+  EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int perPage) const override;
   TextMessageSet latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int count) const override;
   TextMessageSet previousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 textMessageId,
                                             int count) const override;
@@ -66,6 +67,8 @@ class TextMessageEngineImpl : public TextMessageEngine {
  private:
   // Validate and write; the events are the caller's.
   bool doCreateTextMessage(const TextMessage& textMessage);
+  // doCreateTextMessage() for a message known to be absent.
+  bool insertIfStorable(const TextMessage& textMessage);
   bool doUpdateTextMessage(const TextMessage& textMessage, TextMessage* oldTextMessage);
   // The checks a message must pass wherever it is stored: its author and room exist and it is not
   // its own parent. Logs the first that fails.

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -33,9 +34,14 @@ EntityIdToLastModifiedMap EntityIdToLastModifiedMap::submap(const EntityIdRange&
 }
 
 EntityPageList EntityIdToLastModifiedMap::paginate(qint64 pageSize) const {
+  return EntityPageList(paginateFrom(std::numeric_limits<qint64>::min(), pageSize));
+}
+
+QList<EntityPage> EntityIdToLastModifiedMap::paginateFrom(qint64 fromEntityId, qint64 pageSize,
+                                                          qsizetype maxPageCount) const {
   QList<EntityPage> pages;
-  auto it = cbegin();
-  while (it != cend()) {
+  auto it = lowerBound(fromEntityId);
+  while (it != cend() && (maxPageCount < 0 || pages.size() < maxPageCount)) {
     QCryptographicHash sha1(QCryptographicHash::Sha1);
     const qint64 firstId = it.key();
     qint64 lastId = firstId;
@@ -48,7 +54,7 @@ EntityPageList EntityIdToLastModifiedMap::paginate(qint64 pageSize) const {
     } while (it != cend() && count < pageSize);
     pages.append(EntityPage(firstId, lastId, sha1.result()));
   }
-  return EntityPageList(pages);
+  return pages;
 }
 
 FlatSet<qint64> EntityIdToLastModifiedMap::latestEntityIds(qint64 afterId, qint64 maxCount) const {

@@ -313,7 +313,11 @@ EntityIdToLastModifiedMap TextMessageDaoImpl::textMessageIdToLastModifiedMap(qin
 
 QByteArray TextMessageDaoImpl::textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) {
   // The server hashes the same pages; both sides must agree byte for byte.
-  return textMessageIdToLastModifiedMap(roomId).paginate(static_cast<qint64>(textMessagesPerPage)).calculateChecksum();
+  return paginateTextMessagesByRoomId(roomId, textMessagesPerPage).calculateChecksum();
+}
+
+EntityPageList TextMessageDaoImpl::paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) {
+  return textMessageIdToLastModifiedMap(roomId).paginate(static_cast<qint64>(textMessagesPerPage));
 }
 
 // Read marks

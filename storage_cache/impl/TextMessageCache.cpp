@@ -9,6 +9,7 @@
 #include "core/time/TimeRange.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "model_types/TextMessageSet.h"
 #include "model_types/TextMessageType.h"
 #include "model_types/UnreadTextMessagesSummary.h"
@@ -142,6 +143,10 @@ EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMap(qint6
 
 QByteArray TextMessageCache::textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) {
   return m_textMessageSummaryChecksumCache.textMessageSummaryChecksum(roomId, static_cast<qint64>(textMessagesPerPage));
+}
+
+EntityPageList TextMessageCache::paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) {
+  return m_textMessageIdToLastModifiedCache.textMessagePages(roomId, static_cast<qint64>(textMessagesPerPage));
 }
 
 TextMessageSet TextMessageCache::selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) {

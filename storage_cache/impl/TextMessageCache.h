@@ -53,6 +53,7 @@ class TextMessageCache : public TextMessageDao {
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;
+  EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) override;
   TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) override;
   TextMessageSet selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
                                                   qint64 beforeTextMessageId, int limit) override;

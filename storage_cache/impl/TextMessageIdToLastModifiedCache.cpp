@@ -4,6 +4,7 @@
 
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "model_types/TextMessage.h"
 #include "storage/TextMessageDao.h"
 
@@ -35,22 +36,57 @@ EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::getOrCreateTextMess
   return map;
 }
 
+EntityPageList TextMessageIdToLastModifiedCache::textMessagePages(qint64 roomId, qint64 textMessagesPerPage) {
+  const EntityIdToLastModifiedMap* map = getOrCreateTextMessageIdToLastModifiedMap(roomId);
+  QHash<qint64, EntityPageListKeeper>& keepers = m_roomIdToPageSizeToPageListKeeper[roomId];
+  auto keeper = keepers.find(textMessagesPerPage);
+  if (keeper == keepers.end())
+    keeper = keepers.insert(textMessagesPerPage, EntityPageListKeeper(textMessagesPerPage));
+  return keeper->pages(*map);
+}
+
 void TextMessageIdToLastModifiedCache::onTextMessageInserted(const TextMessage& textMessage) {
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
-  if (map)
-    map->insert(textMessage.textMessageId(), textMessage.lastModifiedUtcMillis());
+  if (!map)
+    return;
+  const qint64 textMessageId = textMessage.textMessageId();
+  const auto stored = map->constFind(textMessageId);
+  const bool added = stored == map->cend();
+  if (!added && stored.value() == textMessage.lastModifiedUtcMillis())
+    return;
+  map->insert(textMessageId, textMessage.lastModifiedUtcMillis());
+  notePageChange(textMessage.roomId(), textMessageId, added);
 }
 
 void TextMessageIdToLastModifiedCache::onTextMessageUpdated(const TextMessage& textMessage,
                                                             const TextMessage& previousTextMessage) {
+  // A message that stays in its room keeps its place in the pages: only its time may change, and
+  // only its own page with it.
+  if (textMessage.roomId() == previousTextMessage.roomId() &&
+      textMessage.textMessageId() == previousTextMessage.textMessageId()) {
+    onTextMessageInserted(textMessage);
+    return;
+  }
   onTextMessageDeleted(previousTextMessage);
   onTextMessageInserted(textMessage);
 }
 
 void TextMessageIdToLastModifiedCache::onTextMessageDeleted(const TextMessage& textMessage) {
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
-  if (map)
-    map->remove(textMessage.textMessageId());
+  if (map && map->remove(textMessage.textMessageId()) > 0)
+    notePageChange(textMessage.roomId(), textMessage.textMessageId(), true);
+}
+
+void TextMessageIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved) {
+  const auto keepers = m_roomIdToPageSizeToPageListKeeper.find(roomId);
+  if (keepers == m_roomIdToPageSizeToPageListKeeper.end())
+    return;
+  for (EntityPageListKeeper& keeper : *keepers) {
+    if (addedOrRemoved)
+      keeper.onEntityAddedOrRemoved(textMessageId);
+    else
+      keeper.onLastModifiedChanged(textMessageId);
+  }
 }
 
 void TextMessageIdToLastModifiedCache::assertConsistency() {
@@ -69,6 +105,7 @@ void TextMessageIdToLastModifiedCache::assertConsistency() {
 void TextMessageIdToLastModifiedCache::clear() {
   qDeleteAll(m_roomIdToTextMessageIdToLastModifiedMap);
   m_roomIdToTextMessageIdToLastModifiedMap.clear();
+  m_roomIdToPageSizeToPageListKeeper.clear();
 }
 
 }  // namespace storage_cache_impl

@@ -1,11 +1,15 @@
 #pragma once
 // Per room, every text message id (main thread and discussions) with its last-modified time, read
-// once from the database and then kept current by the text message cache's write notices.
-// Synchronisation compares these maps with the server's.
+// once from the database and then kept current by the text message cache's write notices, and the
+// pages of those maps that synchronisation compares with the server's, kept current alike: a pass
+// of synchronisation costs what changed since the last, not what the room holds.
 #include <QHash>
+
+#include "storage_cache/impl/EntityPageListKeeper.h"
 
 class EntityIdRange;
 class EntityIdToLastModifiedMap;
+class EntityPageList;
 class TextMessage;
 class TextMessageDao;
 
@@ -24,6 +28,9 @@ class TextMessageIdToLastModifiedCache {
   // The room's map, read from the database on first use. A room is registered only once its read
   // succeeded: a failed read must not leave an empty map that tells synchronisation "no messages".
   EntityIdToLastModifiedMap* getOrCreateTextMessageIdToLastModifiedMap(qint64 roomId);
+  // The room's map cut into pages of textMessagesPerPage, equal to paginating it; only the pages
+  // that writes touched since the last read are cut again.
+  EntityPageList textMessagePages(qint64 roomId, qint64 textMessagesPerPage);
 
   // The notices never load a map: a room read later comes from the database, which holds the write.
   void onTextMessageInserted(const TextMessage& textMessage);
@@ -39,8 +46,13 @@ class TextMessageIdToLastModifiedCache {
   qint64 size() const { return m_roomIdToTextMessageIdToLastModifiedMap.size(); }
 
  private:
+  // Tells the room's page keepers that the id was added or removed (else its time changed).
+  void notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved);
+
   TextMessageDao* m_textMessageDao;
   QHash<long long, EntityIdToLastModifiedMap*> m_roomIdToTextMessageIdToLastModifiedMap;  // owns the maps
+  // Per room and page size; only rooms whose map is loaded, since only their writes are followed.
+  QHash<qint64, QHash<qint64, EntityPageListKeeper>> m_roomIdToPageSizeToPageListKeeper;
 };
 
 }  // namespace storage_cache_impl

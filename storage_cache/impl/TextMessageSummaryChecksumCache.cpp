@@ -1,6 +1,8 @@
 #include "storage_cache/impl/TextMessageSummaryChecksumCache.h"
 
-#include "model_types/EntityIdToLastModifiedMap.h"
+#include <algorithm>
+#include <limits>
+
 #include "model_types/EntityPageList.h"
 #include "model_types/TextMessage.h"
 #include "storage_cache/impl/StorageCacheUtil.h"
@@ -19,9 +21,11 @@ QByteArray TextMessageSummaryChecksumCache::textMessageSummaryChecksum(qint64 ro
       return memo.value();
   }
   // The room's entry is made only once the checksum exists, so a failed read memoises nothing.
-  const QByteArray checksum = m_textMessageCache->textMessageIdToLastModifiedMap(roomId)
-                                  .paginate(textMessagesPerPage)
-                                  .calculateChecksum();
+  // The pages are kept current by the writes, so this costs the pages, not the room's messages.
+  // Every size below 1 cuts one entry per page and no room holds 2^31 messages, so bounding the
+  // size to an int changes no page.
+  const int perPage = int(std::clamp<qint64>(textMessagesPerPage, 0, std::numeric_limits<int>::max()));
+  const QByteArray checksum = m_textMessageCache->paginateTextMessagesByRoomId(roomId, perPage).calculateChecksum();
   m_roomIdToPerPageToChecksumMap[roomId].insert(textMessagesPerPage, checksum);
   return checksum;
 }

@@ -13,7 +13,8 @@ class TextMessageCache;
 
 class TextMessageSummaryChecksumCache {
  public:
-  // The maps behind the checksums are read through the text message cache, so they come from memory.
+  // The pages behind the checksums are read through the text message cache, so they come from
+  // memory and are cut again only where writes touched them.
   explicit TextMessageSummaryChecksumCache(TextMessageCache* textMessageCache);
 
   QByteArray textMessageSummaryChecksum(qint64 roomId, qint64 textMessagesPerPage);

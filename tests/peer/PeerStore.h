@@ -5,7 +5,10 @@
 //
 // The views the synchronisation exchanges need (the chart of one user, a room's id-to-last-modified
 // maps, the picture digest) are computed here with the model's own types, so they agree byte for
-// byte with what a client computes over the same data.
+// byte with what a client computes over the same data. A room's text message map is kept current
+// by every write, and its pages and summary are remembered until the room's next write: a client
+// asks for them after every batch it fetches, and recomputing the whole store for each question
+// would make the peer, not the client, what a benchmark of synchronisation measures.
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -17,6 +20,7 @@
 #include "core/prime/FlatSet.h"
 #include "model_types/Attachment.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "model_types/GlobalPermissions.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/Room.h"
@@ -129,10 +133,22 @@ class PeerStore {
   // The server's chart for the user: the visible users, the user's rooms and their memberships.
   UsersToRoomsChart chartFor(qint64 userId) const;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) const;
+  // The room's pages and summary checksum as TextMessageSyncRules computes them from the map above.
+  EntityPageList textMessagePages(qint64 roomId, int textMessagesPerPage) const;
+  QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) const;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) const;
 
  private:
   void noteId(qint64 id);
+  // Keeps the room's map in step with a message that entered it or changed in it, or left it.
+  void noteTextMessageStored(const TextMessage& textMessage);
+  void noteTextMessageRemoved(qint64 roomId, qint64 textMessageId);
+
+  struct RoomPages {
+    EntityPageList pages;
+    QByteArray summaryChecksum;
+  };
+  const RoomPages& roomPages(qint64 roomId, int textMessagesPerPage) const;
 
   Clock m_clock;
   qint64 m_nextId = 1000;
@@ -143,6 +159,9 @@ class PeerStore {
   QMap<std::pair<qint64, qint64>, UserToRoomRelation> m_memberships;
   QHash<qint64, QMap<qint64, TextMessage>> m_messagesByRoom;
   QHash<qint64, qint64> m_roomOfMessage;
+  QHash<qint64, EntityIdToLastModifiedMap> m_textMessageIdToLastModifiedByRoom;
+  // Per room and page size; a room's entry goes with any write of its messages.
+  mutable QHash<qint64, QHash<int, RoomPages>> m_textMessagePagesByRoom;
   QMap<qint64, Attachment> m_attachments;
   QHash<qint64, PresenceStatus> m_presence;
   GlobalPermissions m_basicGlobal;

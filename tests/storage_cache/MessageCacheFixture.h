@@ -108,6 +108,9 @@ class CountingTextMessageDao : public TextMessageDao, public CallCounter {
   QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) override {
     return count(__func__), m_dao->textMessageSummaryChecksum(roomId, perPage);
   }
+  EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int perPage) override {
+    return count(__func__), m_dao->paginateTextMessagesByRoomId(roomId, perPage);
+  }
   TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterId, int limit) override {
     return count(__func__), m_dao->selectLatestTextMessagesInRoom(roomId, afterId, limit);
   }

@@ -211,6 +211,7 @@ QList<Step> reads() {
     });
     steps << same("summaryChecksum/2", [roomId](Storage* s) { return s->textMessageDao()->textMessageSummaryChecksum(roomId, 2); });
     steps << same("summaryChecksum/100", [roomId](Storage* s) { return s->textMessageDao()->textMessageSummaryChecksum(roomId, 100); });
+    steps << same("pages/2", [roomId](Storage* s) { return s->textMessageDao()->paginateTextMessagesByRoomId(roomId, 2); });
     steps << same("latest", [roomId](Storage* s) { return s->textMessageDao()->selectLatestTextMessagesInRoom(roomId, 0, 3); });
     steps << same("previous",
                   [roomId](Storage* s) { return s->textMessageDao()->selectPreviousTextMessagesInRoom(roomId, 0, 105, 2); });

@@ -65,9 +65,12 @@ Answers readAllTextMessageAnswers(Storage* storage) {
     add("textMessageIdToLastModifiedMap(" + room + ")", dao->textMessageIdToLastModifiedMap(roomId).toString());
     add("textMessageIdToLastModifiedMap(" + room + ", 2..6)",
         dao->textMessageIdToLastModifiedMap(roomId, EntityIdRange(2, 6)).toString());
-    for (const int perPage : {2, 100, -1})
+    for (const int perPage : {2, 100, -1}) {
       add(QStringLiteral("textMessageSummaryChecksum(%1, %2)").arg(roomId).arg(perPage),
           QString::fromLatin1(dao->textMessageSummaryChecksum(roomId, perPage).toHex()));
+      add(QStringLiteral("paginateTextMessagesByRoomId(%1, %2)").arg(roomId).arg(perPage),
+          dao->paginateTextMessagesByRoomId(roomId, perPage).toString());
+    }
     add("selectLatestTextMessagesInRoom(" + room + ", 0, 3)", describe(dao->selectLatestTextMessagesInRoom(roomId, 0, 3)));
     add("selectLatestTextMessagesInRoom(" + room + ", 4, -1)",
         describe(dao->selectLatestTextMessagesInRoom(roomId, 4, -1)));

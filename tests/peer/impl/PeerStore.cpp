@@ -115,6 +115,8 @@ bool PeerStore::removeRoom(qint64 roomId) {
     m_roomOfMessage.remove(message.textMessageId());
   }
   m_messagesByRoom.remove(roomId);
+  m_textMessageIdToLastModifiedByRoom.remove(roomId);
+  m_textMessagePagesByRoom.remove(roomId);
   m_attachments.removeIf([roomId](const auto& it) { return it.value().roomId() == roomId; });
   return true;
 }
@@ -176,10 +178,26 @@ void PeerStore::putTextMessage(const TextMessage& textMessage) {
   const qint64 oldRoomId = m_roomOfMessage.value(id, textMessage.roomId());
   if (oldRoomId != textMessage.roomId()) {
     m_messagesByRoom[oldRoomId].remove(id);
+    noteTextMessageRemoved(oldRoomId, id);
   }
   m_messagesByRoom[textMessage.roomId()].insert(id, textMessage);
   m_roomOfMessage.insert(id, textMessage.roomId());
+  noteTextMessageStored(textMessage);
   noteId(id);
+}
+
+void PeerStore::noteTextMessageStored(const TextMessage& textMessage) {
+  m_textMessageIdToLastModifiedByRoom[textMessage.roomId()].insert(textMessage.textMessageId(),
+                                                                   textMessage.lastModifiedUtcMillis());
+  m_textMessagePagesByRoom.remove(textMessage.roomId());
+}
+
+void PeerStore::noteTextMessageRemoved(qint64 roomId, qint64 textMessageId) {
+  const auto map = m_textMessageIdToLastModifiedByRoom.find(roomId);
+  if (map != m_textMessageIdToLastModifiedByRoom.end()) {
+    map->remove(textMessageId);
+  }
+  m_textMessagePagesByRoom.remove(roomId);
 }
 
 QList<qint64> PeerStore::addTextMessages(qint64 roomId, qint64 authorUserId, int count, qint64 firstCreatedUtcMillis,
@@ -213,6 +231,7 @@ bool PeerStore::removeTextMessage(qint64 textMessageId) {
     return false;
   }
   m_messagesByRoom[*room].remove(textMessageId);
+  noteTextMessageRemoved(*room, textMessageId);
   m_roomOfMessage.erase(room);
   m_attachments.removeIf([textMessageId](const auto& it) { return it.value().textMessageId() == textMessageId; });
   return true;
@@ -297,7 +316,25 @@ UsersToRoomsChart PeerStore::chartFor(qint64 userId) const {
 }
 
 EntityIdToLastModifiedMap PeerStore::textMessageIdToLastModifiedMap(qint64 roomId) const {
-  return TextMessageSyncRules::idToLastModifiedMap(textMessagesOfRoom(roomId), roomId);
+  return m_textMessageIdToLastModifiedByRoom.value(roomId);
+}
+
+EntityPageList PeerStore::textMessagePages(qint64 roomId, int textMessagesPerPage) const {
+  return roomPages(roomId, textMessagesPerPage).pages;
+}
+
+QByteArray PeerStore::textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) const {
+  return roomPages(roomId, textMessagesPerPage).summaryChecksum;
+}
+
+const PeerStore::RoomPages& PeerStore::roomPages(qint64 roomId, int textMessagesPerPage) const {
+  QHash<int, RoomPages>& room = m_textMessagePagesByRoom[roomId];
+  auto pages = room.find(textMessagesPerPage);
+  if (pages == room.end()) {
+    const EntityPageList list = TextMessageSyncRules::pages(textMessageIdToLastModifiedMap(roomId), textMessagesPerPage);
+    pages = room.insert(textMessagesPerPage, RoomPages{list, list.calculateChecksum()});
+  }
+  return *pages;
 }
 
 EntityIdToLastModifiedMap PeerStore::attachmentIdToLastModifiedMap(qint64 roomId) const {

@@ -25,7 +25,6 @@
 #include "protocol/TextMessagePagesResponse.h"
 #include "protocol/TextMessageSummaryChecksumsRequest.h"
 #include "protocol/TextMessageSummaryChecksumsResponse.h"
-#include "protocol/TextMessageSyncRules.h"
 #include "protocol/TextMessagesInRoomRequest.h"
 #include "protocol/TextMessagesInRoomResponse.h"
 #include "protocol/TextMessagesRequest.h"
@@ -166,8 +165,7 @@ void PeerSync::textMessageSummaryChecksums(PeerLink& link, const NetworkMessage&
   withMessage<TextMessageSummaryChecksumsRequest>(message, [&](const TextMessageSummaryChecksumsRequest& request) {
     QMap<long long, QByteArray> checksums;
     for (const qint64 roomId : m_store->roomIdsOfUser(link.userId())) {
-      checksums.insert(roomId, TextMessageSyncRules::summaryChecksum(m_store->textMessageIdToLastModifiedMap(roomId),
-                                                                     request.textMessagesPerPage()));
+      checksums.insert(roomId, m_store->textMessageSummaryChecksum(roomId, request.textMessagesPerPage()));
     }
     if (m_replies->takeCorruption(NetworkMessageType::TextMessageSummaryChecksumsResponse)) {
       checksums = spoiledFirst(checksums);
@@ -180,8 +178,7 @@ void PeerSync::textMessagePages(PeerLink& link, const NetworkMessage& message) {
   withMessage<TextMessagePagesRequest>(message, [&](const TextMessagePagesRequest& request) {
     EntityPageList pages;
     if (m_store->isMember(link.userId(), request.roomId())) {
-      pages = TextMessageSyncRules::pages(m_store->textMessageIdToLastModifiedMap(request.roomId()),
-                                          request.textMessagesPerPage());
+      pages = m_store->textMessagePages(request.roomId(), request.textMessagesPerPage());
     }
     if (m_replies->takeCorruption(NetworkMessageType::TextMessagePagesResponse)) {
       pages = spoiledFirst(pages);

@@ -1,0 +1,79 @@
+// The peer keeps each room's id-to-last-modified map current and remembers its pages and summary
+// until the room's next write; after any sequence of writes they must equal what the shared rules
+// compute from the room's messages.
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include "model_types/EntityPageList.h"
+#include "model_types/TextMessageProperties.h"
+#include "protocol/TextMessageSyncRules.h"
+#include "tests/peer/PeerStore.h"
+
+namespace {
+
+constexpr qint64 kAuthor = 501;
+
+void expectRoomAgrees(const PeerStore& store, qint64 roomId, int perPage) {
+  SCOPED_TRACE(QStringLiteral("room %1, %2 per page").arg(roomId).arg(perPage).toStdString());
+  const EntityIdToLastModifiedMap computed =
+      TextMessageSyncRules::idToLastModifiedMap(store.textMessagesOfRoom(roomId), roomId);
+  EXPECT_EQ(store.textMessageIdToLastModifiedMap(roomId), computed);
+  EXPECT_EQ(store.textMessagePages(roomId, perPage), TextMessageSyncRules::pages(computed, perPage));
+  EXPECT_EQ(store.textMessageSummaryChecksum(roomId, perPage), TextMessageSyncRules::summaryChecksum(computed, perPage));
+}
+
+class PeerStoreSyncViewsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PeerStoreSyncViewsTest, KeptMapsPagesAndChecksumsEqualTheRulesAfterRandomWrites) {
+  QRandomGenerator random(GetParam());
+  PeerStore store;
+  QList<qint64> rooms = {10, 11, 12};
+  for (const qint64 roomId : rooms)
+    store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true, {kAuthor});
+  const QList<int> pageSizes = {3, 100, 0};
+  QList<qint64> ids;
+  const auto anyId = [&] { return ids.at(random.bounded(int(ids.size()))); };
+  for (int step = 0; step < 800; ++step) {
+    const int action = ids.size() < 10 ? 0 : random.bounded(10);
+    if (step % 200 == 199) {
+      // A room goes with its messages; a new one takes its place.
+      const qint64 roomId = rooms.takeFirst();
+      for (const TextMessage& textMessage : store.textMessagesOfRoom(roomId))
+        ids.removeOne(textMessage.textMessageId());
+      store.removeRoom(roomId);
+      expectRoomAgrees(store, roomId, 3);
+      const qint64 newRoomId = roomId + 100;
+      store.addRoom(newRoomId, QStringLiteral("Room %1").arg(newRoomId), true, {kAuthor});
+      rooms.append(newRoomId);
+    } else if (action <= 1) {
+      const qint64 roomId = rooms.at(random.bounded(int(rooms.size())));
+      ids.append(store.addTextMessages(roomId, kAuthor, random.bounded(1, 4), 1'000 + step));
+    } else if (action <= 3) {
+      // An edit in place or a move to another room, with a new time or the old one.
+      TextMessage before = store.textMessage(anyId());
+      const qint64 roomId = action == 3 ? rooms.at(random.bounded(int(rooms.size()))) : before.roomId();
+      store.putTextMessage(TextMessage(before.textMessageId(), before.userId(), roomId, 0, before.textMessageType(),
+                                       before.textMarkupType(), QStringLiteral("edited %1").arg(step),
+                                       TextMessageProperties(), before.createdUtcMillis(),
+                                       random.bounded(2) ? 5'000 + step : before.lastModifiedUtcMillis()));
+    } else if (action == 4) {
+      const qint64 id = anyId();
+      store.removeTextMessage(id);
+      ids.removeOne(id);
+    } else {
+      expectRoomAgrees(store, rooms.at(random.bounded(int(rooms.size()))), pageSizes.at(random.bounded(3)));
+    }
+    if (HasFailure()) {
+      ADD_FAILURE() << "seed " << GetParam() << ", step " << step;
+      return;
+    }
+  }
+  for (const qint64 roomId : rooms)
+    for (const int perPage : pageSizes)
+      expectRoomAgrees(store, roomId, perPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PeerStoreSyncViewsTest, ::testing::Values(3u, 1999u, 65521u));
+
+}  // namespace
