@@ -73,6 +73,11 @@ function(quelda_unity target)
   if(QUELDA_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QUELDA_UNITY_BATCH_SIZE})
+    # A batch includes its sources, so GCC takes every class of a source for a class of a
+    # header and warns about members of file-local types, which is harmless here.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

@@ -22,7 +22,7 @@ kind_of() {
     out = $2; kind = "other"; name = out
     if (out ~ /\.o$/) {
       kind = "compile"
-      if (match(out, /CMakeFiles\/[^\/]+\.dir\//)) name = substr(out, RSTART + 11, RLENGTH - 17)
+      if (match(out, /CMakeFiles\/[^\/]+\.dir\//)) name = substr(out, RSTART + 11, RLENGTH - 16)
     } else if (out ~ /\.gch$/) {
       kind = "pch"
     } else if (out ~ /(\.a|\.so)$/ || out !~ /\//  || out ~ /\/[^.\/]+$/) {

@@ -89,7 +89,9 @@ TEST(MediaFileMetadataParserTest, AnImageFileGivesItsPictureAndOtherFilesNone) {
     ASSERT_TRUE(finished.wait(5000));
     const auto metadata = finished.first().first().value<MediaFileMetadata>();
     EXPECT_EQ(metadata.picture().isNull(), !c.size.isValid());
-    if (c.size.isValid()) EXPECT_EQ(metadata.picture().size(), c.size);
+    if (c.size.isValid()) {
+      EXPECT_EQ(metadata.picture().size(), c.size);
+    }
     EXPECT_EQ(finished.size(), 1);
   }
 }

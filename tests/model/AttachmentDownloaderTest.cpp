@@ -227,7 +227,9 @@ TEST_F(AttachmentDownloaderTest, ADroppedConnectionIsSurvivedByTheTenSecondResta
   for (qint64 elapsed = 0; elapsed < kStallRecoveryMillis + 1000; elapsed += 1000) {
     if (task(attachment.attachmentId()).state() == AttachmentDownloadTaskState::Completed) break;
     advance(1000);
-    if (waitUntil([this] { return m_network->isLoggedIn(); }, 2000)) ASSERT_TRUE(roundTrip());
+    if (waitUntil([this] { return m_network->isLoggedIn(); }, 2000)) {
+      ASSERT_TRUE(roundTrip());
+    }
   }
   EXPECT_GE(countOf(ModelEventType::AttachmentDownloaderStateChanged), 2) << "Paused, then InProgress again";
   ASSERT_TRUE(waitForCompletion(attachment.attachmentId()));
