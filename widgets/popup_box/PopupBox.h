@@ -27,6 +27,7 @@ class PopupBox : public QWidget {
   // Over the box's own window, or over the active window for a box without a parent; with no
   // window at all, logs and deletes the box later.
   void popup();
+  // Without a host (logged), as popup().
   void popupIn(QWidget* host);
 
   // The scroll area around the box once it has been popped up; null before.

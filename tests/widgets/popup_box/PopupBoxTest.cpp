@@ -146,6 +146,26 @@ TEST(PopupBoxTest, PopupWithoutAnyWindowLogsAndDeletesTheBox) {
   EXPECT_TRUE(box.isNull());
 }
 
+TEST(PopupBoxTest, PopupInWithoutAHostLogsAndFallsBackToTheBoxsWindow) {
+  auto window = makeActiveWindow(nullptr, QSize(300, 200));
+  auto other = makeActiveWindow(nullptr, QSize(300, 200));
+  LogCapture log;
+  auto* box = new SizedBox(window.get());
+  box->popupIn(nullptr);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("host == nullptr")));
+  ASSERT_TRUE(overlayOf(box));
+  EXPECT_EQ(overlayOf(box)->parentWidget(), window.get());
+
+  // Without a window of its own and with none active, nothing is shown and the box goes.
+  QApplication::setActiveWindow(nullptr);
+  QPointer<SizedBox> parentless = new SizedBox;
+  parentless->setCenterAligned(true);
+  parentless->popupIn(nullptr);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("No activeWindow found")));
+  flushDeletes();
+  EXPECT_TRUE(parentless.isNull());
+}
+
 TEST(PopupBoxTest, SectionsAreFilledAndBorderedByTheScheme) {
   for (bool dark : {false, true}) {
     auto palette = widgets_test::makePalette(dark);

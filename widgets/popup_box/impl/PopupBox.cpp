@@ -40,6 +40,13 @@ void PopupBox::popup() {
 }
 
 void PopupBox::popupIn(QWidget* host) {
+  // A caller's host may be gone (a guarded pointer of a closed window): an overlay without a
+  // host would be a stray window of its own, so the box falls back to its own window instead.
+  if (!host) {
+    qCritical() << "host == nullptr";
+    popup();
+    return;
+  }
   auto* overlay = new OverlayWidget(host);
   m_scrollArea = new MScrollArea(this, nullptr);
   // The rounded sections show the dimmed host at their corners.
