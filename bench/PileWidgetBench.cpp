@@ -6,6 +6,7 @@
 // by hand in a plain widget of the same size (old rows deleted, new ones made, placed and shown)
 // and paints it. Prints the time per step as a ratio to the baseline and the row widgets alive.
 // The pile also runs without the posted events, which isolates the cost of its own scroll step.
+// With --benchmark_repetitions=N the ratios are those of the medians.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -126,15 +127,18 @@ void HandLaidRows(benchmark::State& state) {
   for (BenchRow* row : rows) delete row;
 }
 
-BENCHMARK(HandLaidRows)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PileScrolledByPages)
-    ->Args({1000, 1})
-    ->Args({10000, 1})
-    ->Args({100000, 1})
-    ->Args({1000, 0})
-    ->Args({10000, 0})
-    ->Args({100000, 0})
-    ->Unit(benchmark::kMicrosecond);
+// Each pile size next to its baseline, so that a change of the machine's load between them
+// touches both sides of a ratio alike.
+void registerBenchmarks() {
+  for (const int count : kCounts) {
+    benchmark::RegisterBenchmark("HandLaidRows", HandLaidRows)->Arg(count)->Unit(benchmark::kMicrosecond);
+    for (const int eventLoop : {1, 0}) {
+      benchmark::RegisterBenchmark("PileScrolledByPages", PileScrolledByPages)
+          ->Args({count, eventLoop})
+          ->Unit(benchmark::kMicrosecond);
+    }
+  }
+}
 
 // Remembers the time per iteration and the rows alive of each benchmark for the summary.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -146,8 +150,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      Result& result = m_results[run.benchmark_name()];
+      // With --benchmark_repetitions the median stands for the benchmark.
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if ((run.run_type != Run::RT_Iteration && !median) || run.error_occurred) continue;
+      Result& result = m_results[run.run_name.str()];
       result.nanoseconds = run.GetAdjustedRealTime();
       const auto rows = run.counters.find("rows_alive");
       if (rows != run.counters.end()) result.rowsAlive = rows->second.value;
@@ -169,6 +175,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registerBenchmarks();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nOne page step of a pile (%d x %d px), as a ratio to the same rows laid out by hand and painted:\n",

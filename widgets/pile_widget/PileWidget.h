@@ -86,7 +86,10 @@ class PileWidget : public QWidget {
   virtual bool viewportEvent(QEvent* event);
   virtual void viewportResizeEvent(QResizeEvent* event);
   virtual void viewportWheelEvent(QWheelEvent* event);
-  // Lays out for the current offset.
+  // Lays out for the current offset. Called for the pile's own requests (requestItemsLayout(),
+  // insertions, removals, moves) and for those Qt posts when a row's widget now measures
+  // differently; Qt's requests for merely showing or hiding row widgets are dropped, since they
+  // come with every scroll step and would lay out every item each time.
   virtual void viewportLayoutRequestEvent(QEvent* event);
   virtual void viewportPaintEvent(QPaintEvent* event);
 
@@ -109,12 +112,36 @@ class PileWidget : public QWidget {
  private:
   friend class PileWidgetItem;
 
+  // The rows past the visible ones move together on every scroll step. Instead of visiting each
+  // of them, the pile keeps one pending shift for the items from an index on, and the placement
+  // they would all have been given; items read through it and take it over when it moves.
+  struct PendingPlacement {
+    bool active = false;
+    int from = 0;
+    int shift = 0;
+    int left = 0;
+    int width = 0;
+    int offset = 0;
+    quint64 generation = 0;
+  };
+
   int contentWidth() const;
   int topOf(const PileWidgetItem* item) const;
+  void setTop(PileWidgetItem* item, int top) const;
+  bool isPending(const PileWidgetItem* item) const;
+  bool hasPendingGeometry(const PileWidgetItem* item) const;
+  QRect pendingGeometry(const PileWidgetItem* item) const;
+  void settlePending(PileWidgetItem* item);
+  void movePendingStart(int from);
+  void settleAllPending();
   void renumberFrom(int index);
   void enterViewport(PileWidgetItem* item);
   void leaveViewport(PileWidgetItem* item);
-  void place(PileWidgetItem* item, int top, int height, int viewportTop);
+  void track(PileWidgetItem* item);
+  void untrack(PileWidgetItem* item);
+  void pruneTracked();
+  void place(PileWidgetItem* item, int top, int height, int viewportTop, int left, int width);
+  bool trackedRowMeasuresDifferently();
 
   QWidget* m_viewport = nullptr;
   QMargins m_viewportMargins;
@@ -124,4 +151,9 @@ class PileWidget : public QWidget {
   bool m_clearing = false;
   bool m_layingOut = false;
   bool m_positionsStale = false;
+  // Set from requestItemsLayout() until the request arrives.
+  bool m_itemsLayoutRequested = false;
+  PendingPlacement m_pending;
+  // The items that may hold a widget.
+  std::vector<PileWidgetItem*> m_tracked;
 };

@@ -37,6 +37,10 @@ class PileWidgetItem {
   // Deletes the widget; a subclass may hide it instead.
   virtual void onViewportLeave();
   // Stores the rectangle and gives it to the widget, if any.
+  //
+  // A scroll step calls these two only for the rows on screen, those entering or leaving it and
+  // those past it that still hold a widget; the other rows past it follow the step without a
+  // call, and widgetGeometryInViewport() works out where the step put them.
   virtual void setWidgetGeometryInViewport(const QRect& rect);
 
  protected:
@@ -48,8 +52,12 @@ class PileWidgetItem {
   friend class PileWidget;
 
   PileWidget* const m_pileWidget;
+  // Without the pile's pending shift (see PileWidget::topOf).
   int m_top = 0;
   int m_height = 0;
   QRect m_widgetGeometryInViewport;
+  // Which placement of the rows past the visible ones the stored rectangle is as new as.
+  quint64 m_geometryGeneration = 0;
   int m_index = -1;
+  bool m_tracked = false;
 };

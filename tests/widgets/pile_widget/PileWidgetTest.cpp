@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
@@ -25,6 +26,8 @@ struct Counters {
   int rowsAlive = 0;
   int rowsMade = 0;
   int measured = 0;
+  // Calls that give an item its place or take its widget.
+  int touched = 0;
 };
 
 // A row widget: a fixed height, or, with an area, as high as the area needs at the width.
@@ -73,6 +76,14 @@ class Item : public PileWidgetItem {
   int heightForWidth(int width) const override {
     ++m_counters->measured;
     return PileWidgetItem::heightForWidth(width);
+  }
+  void onViewportLeave() override {
+    ++m_counters->touched;
+    PileWidgetItem::onViewportLeave();
+  }
+  void setWidgetGeometryInViewport(const QRect& rect) override {
+    ++m_counters->touched;
+    PileWidgetItem::setWidgetGeometryInViewport(rect);
   }
 
   int index() const { return m_index; }
@@ -200,15 +211,18 @@ TEST_F(PileWidgetTest, TenThousandRowsOwnOnlyTheWidgetsInView) {
   EXPECT_LE(counters.rowsAlive, viewportHeight() / 20 + 2);
   EXPECT_EQ(item(0)->widgetGeometryInViewport(), QRect(0, 0, 300, variedHeight(0)));
 
-  // Page steps of the scroll bar and wheel turns scroll incrementally, each with a signal.
+  // Page steps of the scroll bar and wheel turns scroll incrementally, each with a signal. A step
+  // and the events it posts measure and place only the rows on screen and those entering it.
   QSignalSpy offsets(pile.get(), &PileWidget::verticalOffsetChanged);
   for (int step = 0; step < 30; ++step) {
     counters.measured = 0;
+    counters.touched = 0;
     const int before = pile->verticalOffset();
     pile->triggerScrollBarAction(QAbstractSlider::SliderPageStepAdd);
+    settle();
     EXPECT_EQ(pile->verticalOffset(), before + viewportHeight());
     EXPECT_LT(counters.measured, 60) << "step " << step;
-    settle();
+    EXPECT_LT(counters.touched, 60) << "step " << step;
     expectOnlyVisibleRowsOwnWidgets();
   }
   EXPECT_EQ(offsets.count(), 30);
@@ -263,6 +277,79 @@ TEST_F(PileWidgetTest, RowsBelowTheViewportFollowTheOffset) {
     }
     expectOnlyVisibleRowsOwnWidgets();
   }
+}
+
+TEST_F(PileWidgetTest, AMixOfScrollsAndChangesKeepsEveryRowInPlace) {
+  // Rows measure as the default estimate until first shown, so scrolling into new ground and back
+  // moves the rows past the visible ones; changes land above, inside and below the visible rows.
+  fill(2000);
+  std::mt19937 random(25);
+  const auto below = [&](int bound) { return int(random() % unsigned(bound)); };
+  int nextIndex = 2000;
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE(step);
+    switch (below(10)) {
+      case 0:
+      case 1:
+        pile->triggerScrollBarAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+      case 2:
+        pile->triggerScrollBarAction(QAbstractSlider::SliderPageStepSub);
+        break;
+      case 3:
+        sendWheel(pile->viewport(), below(2) ? -90 : 150);
+        break;
+      case 4:
+        pile->verticalScrollBar()->setValue(below(pile->maxVerticalOffset() + 1));
+        break;
+      case 5:
+        pile->insertItem(below(pile->itemCount() + 1), new Item(pile.get(), nextIndex++, variedHeight(step), &counters));
+        break;
+      case 6:
+        pile->removeItemAt(below(pile->itemCount()));
+        break;
+      case 7:
+        pile->moveItem(below(pile->itemCount()), below(pile->itemCount()));
+        break;
+      case 8: {
+        Item* changed = item(below(pile->itemCount()));
+        changed->setRowHeight(variedHeight(step + 5));
+        if (!changed->widget()) changed->setCachedHeight(variedHeight(step + 5));
+        pile->requestItemsLayout();
+        break;
+      }
+      default:
+        pile->scrollContentsBy(below(2) ? viewportHeight() / 3 : -viewportHeight());
+        break;
+    }
+    settle();
+    expectOnlyVisibleRowsOwnWidgets();
+    const int offset = pile->verticalOffset();
+    for (int i = pile->itemIndexForOffset(offset + viewportHeight()) + 1; i < pile->itemCount(); ++i) {
+      ASSERT_EQ(item(i)->widgetGeometryInViewport(), geometryOf(item(i)).translated(0, -offset)) << i;
+    }
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST_F(PileWidgetTest, ARowThatAsksForMoreRoomIsLaidOutAgain) {
+  fill(40, [](int) { return 50; }, 0, true);
+  pile->setVerticalOffset(500);
+  settle();
+  const int requests = pile->layoutRequests;
+  const QRect next = item(12)->widget()->geometry();
+  // The row's widget alone changes: Qt's layout request reaches the pile through the event loop.
+  static_cast<Row*>(item(11)->widget())->setRowHeight(80);
+  settle();
+  EXPECT_EQ(pile->layoutRequests, requests + 1);
+  EXPECT_EQ(item(12)->widget()->geometry(), next.translated(0, 30));
+  expectOnlyVisibleRowsOwnWidgets();
+
+  // A request of the pile's own reaches a subclass even when a layout ran in between.
+  pile->appendItem(new Item(pile.get(), 40, 50, &counters));
+  pile->setVerticalOffset(0);
+  settle();
+  EXPECT_EQ(pile->layoutRequests, requests + 2);
 }
 
 TEST_F(PileWidgetTest, HiddenWidgetsOfASubclassFollowTheirItems) {

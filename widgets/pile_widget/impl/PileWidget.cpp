@@ -50,7 +50,49 @@ int PileWidget::contentWidth() const {
   return std::max(m_viewport->width() - padding.left() - padding.right(), 0);
 }
 
-int PileWidget::topOf(const PileWidgetItem* item) const { return item->m_top; }
+bool PileWidget::isPending(const PileWidgetItem* item) const {
+  return m_pending.active && item->m_index >= m_pending.from;
+}
+
+int PileWidget::topOf(const PileWidgetItem* item) const {
+  return isPending(item) ? item->m_top + m_pending.shift : item->m_top;
+}
+
+void PileWidget::setTop(PileWidgetItem* item, int top) const {
+  item->m_top = isPending(item) ? top - m_pending.shift : top;
+}
+
+bool PileWidget::hasPendingGeometry(const PileWidgetItem* item) const {
+  return !item->m_widget && isPending(item) && item->m_geometryGeneration < m_pending.generation;
+}
+
+QRect PileWidget::pendingGeometry(const PileWidgetItem* item) const {
+  return QRect(m_pending.left, topOf(item) - m_pending.offset, m_pending.width, item->m_height);
+}
+
+void PileWidget::settlePending(PileWidgetItem* item) {
+  if (hasPendingGeometry(item)) {
+    item->m_widgetGeometryInViewport = pendingGeometry(item);
+    item->m_geometryGeneration = m_pending.generation;
+  }
+  item->m_top += m_pending.shift;
+}
+
+void PileWidget::movePendingStart(int from) {
+  if (m_pending.active && from > m_pending.from) {
+    for (int i = m_pending.from; i < from; ++i) settlePending(m_items.at(i));
+  } else if (m_pending.active) {
+    for (int i = from; i < m_pending.from; ++i) m_items.at(i)->m_top -= m_pending.shift;
+  }
+  m_pending.from = from;
+}
+
+void PileWidget::settleAllPending() {
+  if (!m_pending.active) return;
+  for (int i = m_pending.from; i < itemCount(); ++i) settlePending(m_items.at(i));
+  m_pending.active = false;
+  m_pending.shift = 0;
+}
 
 int PileWidget::itemIndex(const PileWidgetItem* item) const {
   if (!item || item->m_index < 0 || item->m_index >= itemCount()) return -1;
@@ -73,6 +115,7 @@ void PileWidget::appendItem(PileWidgetItem* item) { insertItem(itemCount(), item
 void PileWidget::insertItem(int index, PileWidgetItem* item) {
   if (!item) return;
   if (index < 0 || index > itemCount()) index = itemCount();
+  settleAllPending();
   m_items.insert(index, item);
   renumberFrom(index);
   initNewItemsPosition(index, index + 1);
@@ -91,6 +134,7 @@ void PileWidget::insertItems(int index, const QList<PileWidgetItem*>& items) {
     return;
   }
   if (index < 0 || index >= itemCount()) index = itemCount();
+  settleAllPending();
   m_items.insert(index, added.size(), nullptr);
   std::copy(added.cbegin(), added.cend(), m_items.begin() + index);
   renumberFrom(index);
@@ -107,7 +151,7 @@ int PileWidget::initNewItemsPosition(int start, int end) const {
     top = topOf(before) + before->m_height;
   }
   for (int i = start; i < end; ++i) {
-    m_items.at(i)->m_top = top;
+    setTop(m_items.at(i), top);
     m_items.at(i)->m_height = 0;
   }
   return top;
@@ -115,6 +159,7 @@ int PileWidget::initNewItemsPosition(int start, int end) const {
 
 void PileWidget::requestItemsLayout() {
   // Pending layout requests of one receiver are merged, so a burst of insertions lays out once.
+  m_itemsLayoutRequested = true;
   QCoreApplication::postEvent(m_viewport, new QEvent(QEvent::LayoutRequest));
 }
 
@@ -123,9 +168,11 @@ void PileWidget::removeItemAt(int index) {
     qCritical("PileWidgetItem index (%d) is out of range.", index);
     return;
   }
+  settleAllPending();
   PileWidgetItem* item = m_items.takeAt(index);
   renumberFrom(index);
   item->m_index = -1;
+  untrack(item);
   delete item;
   m_positionsStale = true;
   requestItemsLayout();
@@ -143,6 +190,7 @@ void PileWidget::moveItem(int from, int to) {
   }
   to = std::clamp(to, 0, itemCount() - 1);
   if (to == from) return;
+  settleAllPending();
   m_items.move(from, to);
   renumberFrom(std::min(from, to));
   m_positionsStale = true;
@@ -153,6 +201,9 @@ void PileWidget::clear() {
   {
     const QScopedValueRollback<bool> clearing(m_clearing, true);
     const QList<PileWidgetItem*> items = std::exchange(m_items, {});
+    m_pending = PendingPlacement{false, 0, 0, 0, 0, 0, m_pending.generation};
+    for (PileWidgetItem* item : m_tracked) item->m_tracked = false;
+    m_tracked.clear();
     for (PileWidgetItem* item : items) {
       item->m_index = -1;
       delete item;
@@ -197,19 +248,53 @@ void PileWidget::stopScroller() {
   if (scroller->state() == QScroller::Scrolling) scroller->stop();
 }
 
-void PileWidget::enterViewport(PileWidgetItem* item) { item->onViewportEnter(); }
+void PileWidget::track(PileWidgetItem* item) {
+  if (item->m_tracked || !item->m_widget) return;
+  item->m_tracked = true;
+  m_tracked.push_back(item);
+}
+
+void PileWidget::untrack(PileWidgetItem* item) {
+  if (!item->m_tracked) return;
+  item->m_tracked = false;
+  m_tracked.erase(std::find(m_tracked.begin(), m_tracked.end(), item));
+}
+
+void PileWidget::pruneTracked() {
+  const auto end = std::remove_if(m_tracked.begin(), m_tracked.end(), [](PileWidgetItem* item) {
+    if (item->m_widget) return false;
+    item->m_tracked = false;
+    return true;
+  });
+  m_tracked.erase(end, m_tracked.end());
+}
+
+void PileWidget::enterViewport(PileWidgetItem* item) {
+  item->onViewportEnter();
+  track(item);
+}
 
 void PileWidget::leaveViewport(PileWidgetItem* item) { item->onViewportLeave(); }
 
-void PileWidget::place(PileWidgetItem* item, int top, int height, int viewportTop) {
-  item->m_top = top;
+void PileWidget::place(PileWidgetItem* item, int top, int height, int viewportTop, int left, int width) {
+  setTop(item, top);
   item->m_height = height;
-  item->setWidgetGeometryInViewport(
-      QRect(m_viewport->contentsMargins().left(), viewportTop, contentWidth(), height));
+  item->m_geometryGeneration = m_pending.generation;
+  item->setWidgetGeometryInViewport(QRect(left, viewportTop, width, height));
+}
+
+bool PileWidget::trackedRowMeasuresDifferently() {
+  pruneTracked();
+  const int width = contentWidth();
+  return std::any_of(m_tracked.cbegin(), m_tracked.cend(), [width](const PileWidgetItem* item) {
+    return item->m_index >= 0 && item->heightForWidth(width) != item->m_height;
+  });
 }
 
 void PileWidget::layoutForOffset(int offset) {
   const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+  // Every item is measured and placed anew, and subclasses may read any item's place meanwhile.
+  settleAllPending();
   const int viewportHeight = m_viewport->height();
   if (offset <= 0) {
     offset = 0;
@@ -239,8 +324,9 @@ void PileWidget::layoutForOffset(int offset) {
     enterViewport(anchor);
     const int height = anchor->heightForWidth(width);
     // The anchor's bottom edge keeps its place on screen when its height changes.
-    if (anchor->m_top < o) o = std::max(anchor->m_top, o + height - anchor->m_height);
-    remaining = viewportHeight - (anchor->m_top + height - o);
+    const int anchorTop = topOf(anchor);
+    if (anchorTop < o) o = std::max(anchorTop, o + height - anchor->m_height);
+    remaining = viewportHeight - (anchorTop + height - o);
   }
 
   int end = std::min(anchorIndex + 1, count);
@@ -256,7 +342,7 @@ void PileWidget::layoutForOffset(int offset) {
     // The items end above the viewport's bottom: show more of what lies above.
     remaining -= padding.bottom();
     if (anchorIndex == count) o -= std::min(padding.bottom(), remaining);
-    if (anchorIndex < count && remaining > 0) remaining -= std::max(o - m_items.at(anchorIndex)->m_top, 0);
+    if (anchorIndex < count && remaining > 0) remaining -= std::max(o - topOf(m_items.at(anchorIndex)), 0);
   }
   if (remaining > 0) {
     while (start > 0 && remaining > 0) {
@@ -278,8 +364,9 @@ void PileWidget::layoutForOffset(int offset) {
     const int height = item->heightForWidth(width);
     // Height changes above the visible items move the offset, so that the visible ones stay.
     if (i < start) finalOffset += height - item->m_height;
-    place(item, y, height, y - finalOffset);
+    place(item, y, height, y - finalOffset, padding.left(), width);
     if (i >= start && i < end && item->m_widget) item->m_widget->show();
+    track(item);
     y += height;
   }
 
@@ -348,6 +435,7 @@ void PileWidget::scrollItems(int dy) {
   m_verticalOffset = newOffset;
 
   int y = start < count ? topOf(m_items.at(start)) : padding.top();
+  movePendingStart(end);
   for (int i = start; i < end; ++i) {
     PileWidgetItem* item = m_items.at(i);
     const int height = item->heightForWidth(width);
@@ -358,15 +446,31 @@ void PileWidget::scrollItems(int dy) {
     } else {
       enterViewport(item);
     }
-    place(item, y, height, viewportTop);
+    place(item, y, height, viewportTop, padding.left(), width);
     if (!outside && item->m_widget) item->m_widget->show();
     y += height;
   }
-  for (int i = end; i < count; ++i) {
-    PileWidgetItem* item = m_items.at(i);
-    leaveViewport(item);
-    place(item, y, item->m_height, y - newOffset);
-    y += item->m_height;
+  if (end < count) {
+    // The items past the visible ones follow them unmeasured: one pending shift and placement
+    // for all, and the calls only for those still holding a widget.
+    m_pending.shift += y - topOf(m_items.at(end));
+    m_pending.active = true;
+    m_pending.left = padding.left();
+    m_pending.width = width;
+    m_pending.offset = newOffset;
+    ++m_pending.generation;
+    pruneTracked();
+    std::vector<PileWidgetItem*> below;
+    for (PileWidgetItem* item : m_tracked) {
+      if (item->m_index >= end) below.push_back(item);
+    }
+    std::sort(below.begin(), below.end(),
+              [](const PileWidgetItem* a, const PileWidgetItem* b) { return a->m_index < b->m_index; });
+    for (PileWidgetItem* item : below) {
+      leaveViewport(item);
+      const int top = topOf(item);
+      place(item, top, item->m_height, top - newOffset, padding.left(), width);
+    }
   }
 
   adjustScrollBars();
@@ -374,6 +478,7 @@ void PileWidget::scrollItems(int dy) {
 }
 
 void PileWidget::adjustItemsAndOffset() {
+  settleAllPending();
   int y = m_viewport->contentsMargins().top();
   int o = m_verticalOffset;
   bool anchorFound = false;
@@ -436,6 +541,7 @@ void PileWidget::updateViewPortAndScrollBarsGeometry() {
 }
 
 void PileWidget::onViewportContextRectChanged() {
+  settleAllPending();
   const int shift = m_items.isEmpty() ? 0 : m_viewport->contentsMargins().top() - topOf(m_items.first());
   for (PileWidgetItem* item : std::as_const(m_items)) item->m_top += shift;
   {
@@ -480,7 +586,12 @@ bool PileWidget::viewportEvent(QEvent* event) {
       viewportWheelEvent(static_cast<QWheelEvent*>(event));
       return true;
     case QEvent::LayoutRequest:
-      viewportLayoutRequestEvent(event);
+      // Qt posts one too whenever a row widget is shown or hidden, which the pile does on every
+      // scroll step. Such a request lays out only when a row's widget now measures differently;
+      // the pile's own requests always do.
+      if (std::exchange(m_itemsLayoutRequested, false) || m_positionsStale || trackedRowMeasuresDifferently()) {
+        viewportLayoutRequestEvent(event);
+      }
       return true;
     case QEvent::ContentsRectChange:
       onViewportContextRectChanged();

@@ -18,7 +18,10 @@ QRect PileWidgetItem::itemGeometry() const {
                m_pileWidget->contentWidth(), m_height);
 }
 
-QRect PileWidgetItem::widgetGeometryInViewport() const { return m_widgetGeometryInViewport; }
+QRect PileWidgetItem::widgetGeometryInViewport() const {
+  if (m_pileWidget && m_pileWidget->hasPendingGeometry(this)) return m_pileWidget->pendingGeometry(this);
+  return m_widgetGeometryInViewport;
+}
 
 bool PileWidgetItem::isInViewport() const {
   if (!m_pileWidget) return false;
@@ -45,5 +48,6 @@ void PileWidgetItem::onViewportLeave() { delete m_widget.data(); }
 
 void PileWidgetItem::setWidgetGeometryInViewport(const QRect& rect) {
   m_widgetGeometryInViewport = rect;
+  if (m_pileWidget) m_geometryGeneration = m_pileWidget->m_pending.generation;
   if (m_widget) m_widget->setGeometry(rect);
 }
