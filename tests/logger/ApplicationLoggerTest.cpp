@@ -32,7 +32,9 @@ class DiskWatcher {
 };
 }  // namespace sample
 
-namespace {
+// Named, not anonymous: in the batched build this file is included into another unit, where GCC
+// warns about test classes whose base has internal linkage.
+namespace application_logger_test {
 
 class ApplicationLoggerTest : public LoggerTest {
  protected:
@@ -67,7 +69,10 @@ struct CapturedStream {
   FILE* file;
 };
 
-}  // namespace
+}  // namespace application_logger_test
+
+using application_logger_test::ApplicationLoggerTest;
+using application_logger_test::CapturedStream;
 
 TEST_F(ApplicationLoggerTest, GlobalInstanceIsInstalledAndStable) {
   EXPECT_NE(ApplicationLogger::global(), nullptr);

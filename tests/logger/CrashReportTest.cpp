@@ -14,7 +14,9 @@
 using namespace application_logger_impl;
 using namespace logger_test;
 
-namespace {
+// Named, not anonymous: in the batched build this file is included into another unit, where GCC
+// warns about test classes whose base has internal linkage.
+namespace crash_report_test {
 
 const QString FirstName = "crash-15-12-2026-05-59-49.log";
 
@@ -28,7 +30,10 @@ class CrashReportTest : public LoggerTest {
   }
 };
 
-}  // namespace
+}  // namespace crash_report_test
+
+using crash_report_test::FirstName;
+using crash_report_test::CrashReportTest;
 
 TEST_F(CrashReportTest, FileHoldsHeaderAndTextUnchanged) {
   EXPECT_EQ(CrashReportUtil::createCrashReportFileName(), FirstName);

@@ -12,7 +12,9 @@
 using namespace application_logger_impl;
 using namespace logger_test;
 
-namespace {
+// Named, not anonymous: in the batched build this file is included into another unit, where GCC
+// warns about test classes whose base has internal linkage.
+namespace log_files_test {
 
 class LogFileUtilTest : public LoggerTest {
  protected:
@@ -30,7 +32,9 @@ class LogFileUtilTest : public LoggerTest {
   }
 };
 
-}  // namespace
+}  // namespace log_files_test
+
+using log_files_test::LogFileUtilTest;
 
 TEST_F(LogFileUtilTest, FirstLineOpensAFileNamedByTheUtcTime) {
   LogFileUtil::write(config(), "one\r\n");
