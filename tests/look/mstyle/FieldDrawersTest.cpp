@@ -216,18 +216,6 @@ TEST_F(SpinBoxDrawerTest, OnlyTheButtonUnderThePointerIsTinted) {
   EXPECT_TRUE(isNear(pixelAt(image, down.bottomLeft() + QPoint(2, -1)), base()));
 }
 
-// The darkest pixel of an area: where antialiased text shows its full colour on a light fill.
-QColor darkestPixel(const QImage& image, const QRect& area) {
-  QColor darkest(Qt::white);
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      const QColor pixel = pixelAt(image, QPoint(x, y));
-      if (pixel.alpha() == 255 && pixel.lightness() < darkest.lightness()) darkest = pixel;
-    }
-  }
-  return darkest;
-}
-
 TEST_F(FieldDrawersTest, GroupBoxTitleTakesThePaletteTextColour) {
   auto* group = new QGroupBox(QStringLiteral("Title"), m_host.get());
   group->resize(150, 60);

@@ -1,5 +1,5 @@
 // Qt's standard controls as the style paints them, compared with reference pictures in the light
-// and the dark palette.
+// and the dark palette, and repainted after a switch of the palette's scheme.
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
@@ -16,6 +16,9 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <iterator>
+
 #include "MStyleTestSupport.h"
 #include "look/Glyphs.h"
 #include "support/Screenshot.h"
@@ -24,37 +27,21 @@ namespace {
 
 using namespace mstyle_test;
 
-class MStylePicturesTest : public ::testing::TestWithParam<bool> {
- protected:
-  MStylePicturesTest() : m_palette(makePalette(GetParam())) {}
-
-  std::unique_ptr<QWidget> host(const QSize& size) { return makeHost(m_palette.get(), size); }
-
-  // Compares the picture with its reference, "<name>-light" or "<name>-dark".
-  void expectPicture(QWidget* widget, const QString& name) {
-    const QString fullName = name + (GetParam() ? QStringLiteral("-dark") : QStringLiteral("-light"));
-    const QImage image = paintedImage(widget, true);
-    writeScreenshot(image, fullName);
-    expectLooksLike(image, fullName);
-  }
-
-  ScopedMStyle m_scope;
-  std::unique_ptr<MPalette> m_palette;
-};
-
-TEST_P(MStylePicturesTest, LineEdit) {
-  auto window = host(QSize(220, 72));
+// Each picture's subject, built over a palette: a host window with a few controls, or the menu
+// itself.
+std::unique_ptr<QWidget> lineEditPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(220, 72));
   auto* edit = new QLineEdit(QStringLiteral("Line edit"), window.get());
   edit->setGeometry(10, 8, 200, 24);
   auto* placeholder = new QLineEdit(window.get());
   placeholder->setPlaceholderText(QStringLiteral("Disabled"));
   placeholder->setEnabled(false);
   placeholder->setGeometry(10, 40, 200, 24);
-  expectPicture(window.get(), QStringLiteral("mstyle-line-edit"));
+  return window;
 }
 
-TEST_P(MStylePicturesTest, ComboBox) {
-  auto window = host(QSize(180, 72));
+std::unique_ptr<QWidget> comboBoxPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(180, 72));
   auto* combo = new QComboBox(window.get());
   combo->addItems({QStringLiteral("Combo box"), QStringLiteral("Second")});
   combo->setGeometry(10, 8, 160, 24);
@@ -62,12 +49,13 @@ TEST_P(MStylePicturesTest, ComboBox) {
   disabled->addItem(QStringLiteral("Disabled"));
   disabled->setEnabled(false);
   disabled->setGeometry(10, 40, 160, 24);
-  expectPicture(window.get(), QStringLiteral("mstyle-combo-box"));
+  return window;
 }
 
 // Three buttons of one kind, stacked: unchecked, checked, and disabled while checked.
 template <typename Button>
-std::unique_ptr<QWidget> threeButtons(std::unique_ptr<QWidget> window, const QString& kind) {
+std::unique_ptr<QWidget> threeButtons(MPalette* palette, const QString& kind) {
+  auto window = makeHost(palette, QSize(200, 86));
   const QString labels[] = {kind, kind + QStringLiteral(" checked"), kind + QStringLiteral(" disabled")};
   for (int i = 0; i < 3; ++i) {
     auto* button = new Button(labels[i], window.get());
@@ -79,18 +67,16 @@ std::unique_ptr<QWidget> threeButtons(std::unique_ptr<QWidget> window, const QSt
   return window;
 }
 
-TEST_P(MStylePicturesTest, CheckBox) {
-  auto window = threeButtons<QCheckBox>(host(QSize(200, 86)), QStringLiteral("Check box"));
-  expectPicture(window.get(), QStringLiteral("mstyle-check-box"));
+std::unique_ptr<QWidget> checkBoxPicture(MPalette* palette) {
+  return threeButtons<QCheckBox>(palette, QStringLiteral("Check box"));
 }
 
-TEST_P(MStylePicturesTest, RadioButton) {
-  auto window = threeButtons<QRadioButton>(host(QSize(200, 86)), QStringLiteral("Radio button"));
-  expectPicture(window.get(), QStringLiteral("mstyle-radio-button"));
+std::unique_ptr<QWidget> radioButtonPicture(MPalette* palette) {
+  return threeButtons<QRadioButton>(palette, QStringLiteral("Radio button"));
 }
 
-TEST_P(MStylePicturesTest, PushButton) {
-  auto window = host(QSize(140, 104));
+std::unique_ptr<QWidget> pushButtonPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(140, 104));
   auto* button = new QPushButton(QStringLiteral("Push button"), window.get());
   button->setGeometry(10, 8, 120, 26);
   auto* defaultButton = new QPushButton(QStringLiteral("Default"), window.get());
@@ -99,38 +85,38 @@ TEST_P(MStylePicturesTest, PushButton) {
   auto* disabled = new QPushButton(QStringLiteral("Disabled"), window.get());
   disabled->setEnabled(false);
   disabled->setGeometry(10, 72, 120, 26);
-  expectPicture(window.get(), QStringLiteral("mstyle-push-button"));
+  return window;
 }
 
-TEST_P(MStylePicturesTest, Menu) {
-  QMenu menu;
-  m_palette->setInstanceOn(&menu);
-  menu.setPalette(m_palette->qpalette());
-  QAction* open = menu.addAction(Glyphs::file().toIcon(m_palette.get()), QStringLiteral("Open"));
+std::unique_ptr<QWidget> menuPicture(MPalette* palette) {
+  auto menu = std::make_unique<QMenu>();
+  palette->setInstanceOn(menu.get());
+  menu->setPalette(palette->qpalette());
+  QAction* open = menu->addAction(Glyphs::file().toIcon(palette), QStringLiteral("Open"));
   open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  menu.addAction(QStringLiteral("Save as..."));
-  menu.addSeparator();
-  QAction* wrap = menu.addAction(QStringLiteral("Wrap lines"));
+  menu->addAction(QStringLiteral("Save as..."));
+  menu->addSeparator();
+  QAction* wrap = menu->addAction(QStringLiteral("Wrap lines"));
   wrap->setCheckable(true);
   wrap->setChecked(true);
-  auto* group = new QActionGroup(&menu);
+  auto* group = new QActionGroup(menu.get());
   for (const QString& text : {QStringLiteral("By name"), QStringLiteral("By date")}) {
-    QAction* sort = menu.addAction(text);
+    QAction* sort = menu->addAction(text);
     sort->setCheckable(true);
     sort->setActionGroup(group);
   }
   group->actions().constFirst()->setChecked(true);
-  menu.addMenu(QStringLiteral("Recent files"))->addAction(QStringLiteral("notes.txt"));
-  menu.addAction(QStringLiteral("Print"))->setEnabled(false);
-  menu.setActiveAction(open);
-  menu.resize(menu.sizeHint());
-  expectPicture(&menu, QStringLiteral("mstyle-menu"));
+  menu->addMenu(QStringLiteral("Recent files"))->addAction(QStringLiteral("notes.txt"));
+  menu->addAction(QStringLiteral("Print"))->setEnabled(false);
+  menu->setActiveAction(open);
+  menu->resize(menu->sizeHint());
+  return menu;
 }
 
-TEST_P(MStylePicturesTest, TabBar) {
-  auto window = host(QSize(320, 130));
+std::unique_ptr<QWidget> tabBarPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(320, 130));
   auto* bar = new QTabBar(window.get());
-  bar->addTab(Glyphs::chat().toIcon(m_palette.get()), QStringLiteral("Chats"));
+  bar->addTab(Glyphs::chat().toIcon(palette), QStringLiteral("Chats"));
   bar->addTab(QStringLiteral("Calls"));
   bar->addTab(QStringLiteral("Files"));
   bar->setTabsClosable(true);
@@ -140,11 +126,11 @@ TEST_P(MStylePicturesTest, TabBar) {
   tabs->addTab(new QWidget, QStringLiteral("General"));
   tabs->addTab(new QWidget, QStringLiteral("Advanced"));
   tabs->setGeometry(10, 50, 300, 72);
-  expectPicture(window.get(), QStringLiteral("mstyle-tab-bar"));
+  return window;
 }
 
-TEST_P(MStylePicturesTest, HeaderAndItemViews) {
-  auto window = host(QSize(400, 130));
+std::unique_ptr<QWidget> itemViewsPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(400, 130));
   auto* tree = new QTreeWidget(window.get());
   tree->setColumnCount(2);
   tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Size")});
@@ -166,11 +152,11 @@ TEST_P(MStylePicturesTest, HeaderAndItemViews) {
   }
   list->setCurrentRow(0);
   list->setGeometry(230, 0, 170, 130);
-  expectPicture(window.get(), QStringLiteral("mstyle-item-views"));
+  return window;
 }
 
-TEST_P(MStylePicturesTest, Slider) {
-  auto window = host(QSize(260, 150));
+std::unique_ptr<QWidget> sliderPicture(MPalette* palette) {
+  auto window = makeHost(palette, QSize(260, 150));
   struct Row {
     int value;
     bool ticks;
@@ -190,10 +176,85 @@ TEST_P(MStylePicturesTest, Slider) {
   vertical->setRange(0, 100);
   vertical->setValue(30);
   vertical->setGeometry(220, 6, 30, 138);
-  expectPicture(window.get(), QStringLiteral("mstyle-slider"));
+  return window;
 }
+
+struct Picture {
+  const char* name;
+  std::unique_ptr<QWidget> (*build)(MPalette* palette);
+};
+
+const Picture kPictures[] = {
+    {"mstyle-line-edit", lineEditPicture},     {"mstyle-combo-box", comboBoxPicture},
+    {"mstyle-check-box", checkBoxPicture},     {"mstyle-radio-button", radioButtonPicture},
+    {"mstyle-push-button", pushButtonPicture}, {"mstyle-menu", menuPicture},
+    {"mstyle-tab-bar", tabBarPicture},         {"mstyle-item-views", itemViewsPicture},
+    {"mstyle-slider", sliderPicture},
+};
+
+class MStylePicturesTest : public ::testing::TestWithParam<bool> {
+ protected:
+  MStylePicturesTest() : m_palette(makePalette(GetParam())) {}
+
+  // Compares the picture with its reference, "<name>-light" or "<name>-dark".
+  void expectPicture(const char* name) {
+    const auto picture = std::find_if(std::begin(kPictures), std::end(kPictures),
+                                      [&](const Picture& p) { return qstrcmp(p.name, name) == 0; });
+    ASSERT_NE(picture, std::end(kPictures));
+    const std::unique_ptr<QWidget> widget = picture->build(m_palette.get());
+    const QString fullName = QString::fromLatin1(name) + (GetParam() ? QStringLiteral("-dark") : QStringLiteral("-light"));
+    const QImage image = paintedImage(widget.get(), true);
+    writeScreenshot(image, fullName);
+    expectLooksLike(image, fullName);
+  }
+
+  ScopedMStyle m_scope;
+  std::unique_ptr<MPalette> m_palette;
+};
+
+TEST_P(MStylePicturesTest, LineEdit) { expectPicture("mstyle-line-edit"); }
+
+TEST_P(MStylePicturesTest, ComboBox) { expectPicture("mstyle-combo-box"); }
+
+TEST_P(MStylePicturesTest, CheckBox) { expectPicture("mstyle-check-box"); }
+
+TEST_P(MStylePicturesTest, RadioButton) { expectPicture("mstyle-radio-button"); }
+
+TEST_P(MStylePicturesTest, PushButton) { expectPicture("mstyle-push-button"); }
+
+TEST_P(MStylePicturesTest, Menu) { expectPicture("mstyle-menu"); }
+
+TEST_P(MStylePicturesTest, TabBar) { expectPicture("mstyle-tab-bar"); }
+
+TEST_P(MStylePicturesTest, HeaderAndItemViews) { expectPicture("mstyle-item-views"); }
+
+TEST_P(MStylePicturesTest, Slider) { expectPicture("mstyle-slider"); }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, MStylePicturesTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Dark" : "Light"; });
+
+// The style reads the palette each time it paints: the same style and the same widgets, switched
+// from the light to the dark scheme, paint just as widgets built in the dark scheme.
+TEST(MStylePaletteChangeTest, ControlsRepaintInTheNewSchemeWithoutRestart) {
+  ScopedMStyle scope;
+  const auto dark = makePalette(true);
+  for (const Picture& picture : kPictures) {
+    SCOPED_TRACE(picture.name);
+    const auto palette = makePalette(false);
+    const std::unique_ptr<QWidget> widget = picture.build(palette.get());
+    // The window's Qt palette follows, as the kit's palette watcher makes it follow; the rest is
+    // the style's own reading of the palette.
+    QObject::connect(palette.get(), &MPalette::changed, widget.get(),
+                     [&] { widget->setPalette(palette->qpalette()); });
+    const QImage light = paintedImage(widget.get(), true);
+    palette->setDarkColors(dark->tone());
+    ASSERT_TRUE(palette->isDark());
+    const QImage switched = paintedImage(widget.get(), true);
+    writeScreenshot(switched, QString::fromLatin1(picture.name) + QStringLiteral("-switched"));
+    EXPECT_NE(switched, light);
+    const std::unique_ptr<QWidget> builtDark = picture.build(dark.get());
+    EXPECT_EQ(switched, paintedImage(builtDark.get(), true));
+  }
+}
 
 }  // namespace

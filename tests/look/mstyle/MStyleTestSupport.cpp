@@ -103,6 +103,17 @@ QColor strongestPixel(const QImage& image, const QRect& logicalArea) {
   return strongest;
 }
 
+QColor darkestPixel(const QImage& image, const QRect& logicalArea) {
+  QColor darkest(Qt::white);
+  for (int y = logicalArea.top(); y <= logicalArea.bottom(); ++y) {
+    for (int x = logicalArea.left(); x <= logicalArea.right(); ++x) {
+      const QColor pixel = pixelAt(image, QPoint(x, y));
+      if (pixel.alpha() == 255 && pixel.lightness() < darkest.lightness()) darkest = pixel;
+    }
+  }
+  return darkest;
+}
+
 bool isBlank(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {

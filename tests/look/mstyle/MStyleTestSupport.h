@@ -68,6 +68,9 @@ QColor over(const QColor& below, const QColor& above);
 bool isNear(const QColor& a, const QColor& b, int tolerance = 3);
 // The most opaque pixel (the first of them, row by row): where a drawing shows its own colour.
 QColor strongestPixel(const QImage& image, const QRect& logicalArea = QRect());
+// The darkest opaque pixel of a logical area: where antialiased text shows its full colour on a
+// light fill.
+QColor darkestPixel(const QImage& image, const QRect& logicalArea);
 // True when the image has no pixel that is not fully transparent.
 bool isBlank(const QImage& image);
 
