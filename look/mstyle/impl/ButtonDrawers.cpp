@@ -16,7 +16,11 @@ namespace {
 const QSize kIndicatorSizeDip(14, 14);
 constexpr int kIndicatorLabelGapDip = 4;
 
-bool isInsideMenu(const QWidget* widget) { return widget && widget->inherits("QMenu"); }
+// A combo box passes itself for the rows of its menu-like pop-up list, whose current row is
+// marked as a checked menu item: there, too, a box around the mark would frame every row.
+bool isInsideMenu(const QWidget* widget) {
+  return widget && (widget->inherits("QMenu") || widget->inherits("QComboBox"));
+}
 
 // The colour of a check mark or a radio dot.
 QColor markColor(const QStyleOption* option, const MPalette* palette) {

@@ -1,6 +1,7 @@
 #pragma once
 // Qt's own check boxes and radio buttons as a flat box or circle with a mark or dot; push buttons
-// as the platform draws them. Inside a QMenu the indicators draw only the mark or the dot.
+// as the platform draws them. Inside a QMenu, and in the menu-like pop-up list of a QComboBox,
+// the indicators draw only the mark or the dot.
 #include "look/mstyle/impl/StyleDrawer.h"
 
 namespace mstyle_impl {

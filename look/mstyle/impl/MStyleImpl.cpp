@@ -30,6 +30,7 @@ constexpr int kMiniSliderTickedHandleLengthDip = 7;
 constexpr int kSliderLengthDip = 32;
 constexpr int kSliderSpaceWithoutSliderDip = 4;
 constexpr int kSubMenuOverlapDip = 2;
+constexpr int kMenuPanelWidthDip = 1;
 constexpr int kMenuBarItemHorizontalPaddingDip = 8;
 constexpr int kMenuBarItemVerticalPaddingDip = 2;
 constexpr int kTabRightButtonGapDip = 5;
@@ -275,6 +276,10 @@ int MStyleImpl::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     }
     case PM_SubMenuOverlap:
       return dipToLogicalFor(widget, kSubMenuOverlapDip);
+    case PM_MenuPanelWidth:
+      // Fusion leaves menus no panel width, and QMenu draws its frame only within one; nor does
+      // the window system here outline pop-ups, so without it a menu melts into the window below.
+      return dipToLogicalFor(widget, kMenuPanelWidthDip);
     default:
       return QProxyStyle::pixelMetric(metric, option, widget);
   }

@@ -4,6 +4,7 @@
 #include "support/QtGuiPrinters.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -171,6 +172,13 @@ TEST_F(ButtonDrawersTest, InsideAMenuOnlyTheMarkOrDotIsDrawn) {
   }
   EXPECT_TRUE(isBlank(drawIndicator(QStyle::PE_IndicatorCheckBox, QStyle::State_Enabled | QStyle::State_Off, &menu)));
   EXPECT_TRUE(isBlank(drawIndicator(QStyle::PE_IndicatorRadioButton, QStyle::State_Enabled | QStyle::State_Off, &menu)));
+  // The rows of a combo box's menu-like list pass the combo box itself.
+  QComboBox combo;
+  m_palette->setInstanceOn(&combo);
+  EXPECT_TRUE(isBlank(drawIndicator(QStyle::PE_IndicatorCheckBox, QStyle::State_Enabled | QStyle::State_Off, &combo)));
+  const QImage current = drawIndicator(QStyle::PE_IndicatorCheckBox, QStyle::State_Enabled | QStyle::State_On, &combo);
+  EXPECT_EQ(pixelAt(current, QPoint(0, 0)).alpha(), 0);
+  EXPECT_TRUE(isNear(strongestPixel(current), m_palette->text(0), 4)) << testing::PrintToString(strongestPixel(current));
 }
 
 TEST_F(ButtonDrawersTest, DisabledLabelIsGreyEvenInTheActiveWindow) {

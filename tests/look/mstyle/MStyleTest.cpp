@@ -193,6 +193,9 @@ TEST_F(MStyleTest, SliderMetricsFollowTheSizeAttributes) {
       {QStyle::PM_SliderSpaceAvailable, &plain, dpi.dipToLogicalX(4)},
       {QStyle::PM_SubMenuOverlap, &plain, dpi.dipToLogicalX(2)},
       {QStyle::PM_SubMenuOverlap, nullptr, 2},
+      // Room for the menu's frame, which Fusion does not leave.
+      {QStyle::PM_MenuPanelWidth, &plain, dpi.dipToLogicalX(1)},
+      {QStyle::PM_MenuPanelWidth, nullptr, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "metric " << c.metric << (c.widget ? "" : " without a widget"));

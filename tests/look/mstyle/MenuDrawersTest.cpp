@@ -3,6 +3,9 @@
 
 #include "support/QtGuiPrinters.h"
 
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -170,6 +173,64 @@ TEST_F(MenuDrawersTest, CheckableRowsShowTheirMarkInsteadOfTheIcon) {
 
   item.checked = false;
   EXPECT_TRUE(isBlank(drawItem(item, &m_menu, rect.size())));
+}
+
+TEST_F(MenuDrawersTest, ComboBoxPopUpRowsMarkOnlyTheCurrentItem) {
+  // Fusion shows a combo box's list as a menu: its rows come as checkable menu items, the current
+  // one checked, with the combo box as the widget.
+  auto* combo = new QComboBox(m_host.get());
+  combo->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+  combo->setCurrentIndex(1);
+  const DpiInfo dpi(combo);
+  const int rowHeight = dpi.dipToLogicalX(24);
+  const QRect row(0, 0, 150, rowHeight);
+  const int columnLeft = dpi.dipToLogicalX(1) + dpi.dipToLogicalX(4);
+  const QRect column(columnLeft, 0, dpi.dipToLogicalX(16), rowHeight);
+  const QColor window = combo->palette().color(QPalette::Window);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "row " << i);
+    QStyleOptionViewItem option;
+    option.initFrom(combo->view());
+    option.rect = row;
+    option.state |= QStyle::State_Enabled;
+    const QImage image = paintedImage(
+        row.size(), [&](QPainter* p) { combo->view()->itemDelegate()->paint(p, option, combo->model()->index(i, 0)); });
+    // No box in any row: the icon column is bare but for the current row's mark.
+    if (i == 1) {
+      EXPECT_TRUE(isNear(darkestPixel(image, column), over(window, m_palette->text(0)), 24))
+          << testing::PrintToString(darkestPixel(image, column));
+    } else {
+      EXPECT_TRUE(isNear(darkestPixel(image, column), window)) << testing::PrintToString(darkestPixel(image, column));
+      EXPECT_TRUE(isNear(pixelAt(image, column.center()), window)) << testing::PrintToString(pixelAt(image, column.center()));
+    }
+  }
+}
+
+TEST_F(MenuDrawersTest, RealMenusShowTheirFaintFrame) {
+  QMenu menu;
+  m_palette->setInstanceOn(&menu);
+  menu.setPalette(m_palette->qpalette());
+  QAction* first = menu.addAction(QStringLiteral("First"));
+  menu.addAction(QStringLiteral("Second"));
+  menu.setActiveAction(first);
+  menu.resize(menu.sizeHint());
+  const QImage image = paintedImage(&menu, true);
+  const QColor window = m_palette->qpalette().color(QPalette::Window);
+  const QColor frame = over(window, m_palette->edge());
+  const int width = menu.width();
+  const int height = menu.height();
+  for (const QPoint edge : {QPoint(0, height / 2), QPoint(width - 1, height / 2), QPoint(width / 2, 0),
+                            QPoint(width / 2, height - 1)}) {
+    EXPECT_TRUE(isNear(pixelAt(image, edge), frame)) << testing::PrintToString(edge) << ' '
+                                                     << testing::PrintToString(pixelAt(image, edge));
+  }
+  // The rows lie inside the frame; the active one's highlight keeps its margin.
+  const DpiInfo dpi(&menu);
+  const QRect row = menu.actionGeometry(first);
+  EXPECT_EQ(row.left(), dpi.dipToLogicalX(1));
+  const QColor highlight = m_palette->qpalette().color(QPalette::Highlight);
+  EXPECT_EQ(pixelAt(image, QPoint(row.left() + dpi.dipToLogicalX(1), row.center().y())), highlight);
+  EXPECT_TRUE(isNear(pixelAt(image, QPoint(row.left(), row.center().y())), window));
 }
 
 TEST_F(MenuDrawersTest, SeparatorIsOneGridLineThroughTheMiddle) {
