@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QWidget>
 
+#include <climits>
+
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
 #include "widgets/ui_prefs/UiPrefs.h"
@@ -105,6 +107,13 @@ TEST_F(UiPrefsTest, PlacementKeepsWindowsOnScreensThatExist) {
        QRect(0, 25, 1440, 875), 0},
       {"far outside every screen", QRect(-100000, 900000, 500, 400), QSize(800, 600), false,
        QRect(470, 25 + 237, 500, 400), 0},
+      {"at the end of the integer range", QRect(QPoint(INT_MAX - 499, INT_MAX - 399), QPoint(INT_MAX, INT_MAX)),
+       QSize(800, 600), false, QRect(470, 25 + 237, 500, 400), 0},
+      {"across the whole integer range: a null rectangle to QRect",
+       QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)), QSize(800, 600), false,
+       QRect(320, 25 + 137, 800, 600), 0},
+      {"centre on a screen, edges beyond any", QRect(QPoint(-2147483000, 100), QPoint(2147483000, 500)),
+       QSize(800, 600), true, QRect(0, 25 + 237, 1440, 401), 0},
       {"on the attached second screen: kept", QRect(2000, 100, 900, 700), QSize(800, 600), true,
        QRect(2000, 100, 900, 700), 1},
       {"partly off the right edge: moved left, size kept", QRect(1000, 300, 600, 400), QSize(800, 600), false,
@@ -151,6 +160,9 @@ TEST_F(UiPrefsTest, AGeometryOffEveryScreenOrUnreadableLandsCentredOnThePrimaryS
       {"far outside", [&] { prefs.setValue("geometry", QRect(50000, -70000, 420, 310)); }, QSize(420, 310)},
       {"far outside and huge", [&] { prefs.setValue("geometry", QRect(-900000, 5, 100000, 100000)); },
        area.size()},
+      {"at the end of the integer range",
+       [&] { prefs.setValue("geometry", QRect(QPoint(INT_MAX - 419, INT_MIN), QPoint(INT_MAX, INT_MIN + 309))); },
+       QSize(420, 310)},
       {"garbage bytes", [&] { prefs.setByteArray("geometry", garbage); }, QSize(500, 350)},
       {"a text", [&] { prefs.setString("geometry", "@Rect(1 2"); }, QSize(500, 350)},
       {"a number", [&] { prefs.setInt32("geometry", 12); }, QSize(500, 350)},

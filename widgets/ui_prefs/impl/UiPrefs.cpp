@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include "look/DpiInfo.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
@@ -24,6 +26,14 @@ QStringList groupSegments(const QString& profileName, const QString& subKey) {
   segments << QStringLiteral("UiPrefs");
   if (!subKey.isEmpty()) segments << subKey;
   return segments;
+}
+
+// Every edge within the range of window coordinates, so that sizes and moves cannot overflow.
+bool isWithinWindowRange(const QRect& rect) {
+  for (const int edge : {rect.left(), rect.top(), rect.right(), rect.bottom()}) {
+    if (edge < -QWIDGETSIZE_MAX || edge > QWIDGETSIZE_MAX) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -96,16 +106,25 @@ UiPrefs::Placement UiPrefs::placeWindow(const QRect& stored, const QSize& defaul
   Placement placement;
   QRect r = stored;
   bool centred = false;
+  bool onPrimary = false;
   if (r.isNull()) {
     r = QRect(QPoint(0, 0), defaultSize);
     centred = true;
+  } else if (!isWithinWindowRange(r)) {
+    // Edges this far out lie on no screen, and moving them would overflow: only the size is kept.
+    const qint64 width = qint64(r.right()) - r.left() + 1;
+    const qint64 height = qint64(r.bottom()) - r.top() + 1;
+    r = QRect(0, 0, int(std::clamp<qint64>(width, 0, QWIDGETSIZE_MAX)),
+              int(std::clamp<qint64>(height, 0, QWIDGETSIZE_MAX)));
+    centred = true;
+    onPrimary = true;
   }
   if (r.width() < minimumSize.width()) r.setWidth(minimumSize.width());
   if (r.height() < minimumSize.height()) r.setHeight(minimumSize.height());
 
   placement.screenIndex = -1;
   const QPoint centre = r.center();
-  for (int i = 0; i < screenGeometries.size(); ++i) {
+  for (int i = 0; i < screenGeometries.size() && !onPrimary; ++i) {
     if (screenGeometries.at(i).contains(centre)) {
       placement.screenIndex = i;
       break;
