@@ -28,7 +28,8 @@ void FormLayout::setWidthHint(int width) { m_widthHint = width; }
 
 void FormLayout::addButtonBar(const QList<QWidget*>& widgets) {
   auto* bar = new QHBoxLayout;
-  if (const QWidget* parent = parentWidget()) bar->setContentsMargins(DpiInfo(parent).dipToLogical(QMargins(0, 12, 0, 0)));
+  if (const QWidget* parent = parentWidget())
+    bar->setContentsMargins(DpiInfo(parent).dipToLogical(QMargins(0, 12, 0, 0)));
   for (QWidget* widget : widgets) bar->addWidget(widget, 0);
   addLayout(bar, 0);
 }

@@ -10,8 +10,7 @@ namespace {
 int flowBounded(int value, int minimum, int maximum) { return qMax(qMin(value, maximum), minimum); }
 
 QMargins nonNegative(const QMargins& margins) {
-  return QMargins(qMax(0, margins.left()), qMax(0, margins.top()), qMax(0, margins.right()),
-                  qMax(0, margins.bottom()));
+  return QMargins(qMax(0, margins.left()), qMax(0, margins.top()), qMax(0, margins.right()), qMax(0, margins.bottom()));
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ int roundAway(double value) { return int(std::lround(value)); }
 }  // namespace
 
 ProgressCircle::ProgressCircle(QWidget* parent)
-    : QWidget(parent), m_progressAnimation(new QVariantAnimation(this)), m_transitionAnimation(new QVariantAnimation(this)) {
+    : QWidget(parent),
+      m_progressAnimation(new QVariantAnimation(this)),
+      m_transitionAnimation(new QVariantAnimation(this)) {
   m_progressAnimation->setStartValue(0);
   m_progressAnimation->setEndValue(kFullTurn - 1);
   m_progressAnimation->setDuration(4000);
@@ -121,8 +123,8 @@ QColor ProgressCircle::blendInterpolateColor(const QColor& from, const QColor& t
     green /= alpha;
     blue /= alpha;
   }
-  return QColor::fromRgbF(float(qBound(0.0, red, 1.0)), float(qBound(0.0, green, 1.0)),
-                          float(qBound(0.0, blue, 1.0)), float(qBound(0.0, alpha, 1.0)));
+  return QColor::fromRgbF(float(qBound(0.0, red, 1.0)), float(qBound(0.0, green, 1.0)), float(qBound(0.0, blue, 1.0)),
+                          float(qBound(0.0, alpha, 1.0)));
 }
 
 int ProgressCircle::transitionValue() const { return m_transitionAnimation->currentValue().toInt(); }
