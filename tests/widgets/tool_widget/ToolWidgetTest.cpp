@@ -542,4 +542,22 @@ TEST_F(ToolWidgetTest, ReplacingTheContentDeletesTheOldOneButNotTheToolWidget) {
   EXPECT_EQ(empty.windowTitle(), QString());
 }
 
+// Runs again at device pixel ratio 2: the bar's bottom edge stays one physical pixel.
+TEST(ToolWidgetTitleBarDpiTest, TheBottomEdgeIsOnePhysicalPixel) {
+  for (bool dark : {false, true}) {
+    auto palette = widgets_test::makePalette(dark);
+    auto host = widgets_test::makeHost(palette.get(), QSize(300, 60));
+    ToolWidget toolWidget(nullptr, nullptr, ToolWidgetKey("A", "alice"));
+    toolWidget.setWindowTitle("Title");
+    auto* bar = new ToolWidgetTitleBar(&toolWidget, host.get());
+    bar->resize(300, bar->sizeHint().height());
+    const QImage image = widgets_test::paintedImage(bar);
+    const int x = image.width() / 3;
+    const QColor base = palette->qpalette().color(QPalette::Base);
+    EXPECT_TRUE(widgets_test::isNear(image.pixelColor(x, image.height() - 2), base)) << dark;
+    EXPECT_FALSE(widgets_test::isNear(image.pixelColor(x, image.height() - 1), base)) << dark;
+    if (dark) writeScreenshot(image, QStringLiteral("title-bar-dark"));
+  }
+}
+
 }  // namespace tool_widget_test
