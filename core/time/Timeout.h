@@ -10,6 +10,7 @@ class Timeout : public QObject {
   explicit Timeout(qint64 timeoutMillis = 0, float dispersion = 0, QObject* parent = nullptr);
 
   // A negative time-out or a dispersion outside [0, 1] is logged and replaced by 0. Starts the time-out.
+  // The largest qint64 never runs out, whatever the dispersion.
   void setTimeoutMillis(qint64 timeoutMillis, float dispersion);
   // secs × 1000 and minutes × 60000 are formed in 32-bit arithmetic: keep secs ≤ 2147483, minutes ≤ 35791.
   void setTimeoutSecs(int secs, float dispersion);

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QRandomGenerator64>
 
+#include <limits>
+
 #include "core/time/UtcClock.h"
 
 Timeout::Timeout(qint64 timeoutMillis, float dispersion, QObject* parent) : QObject(parent) {
@@ -41,7 +43,19 @@ void Timeout::reset() {
 }
 
 qint64 Timeout::remainingTimeMillis() const {
-  return m_startupTimeMillis + m_timeoutMillis + m_dispersionDeltaMillis - UtcClock::nowMillis();
+  constexpr qint64 kForever = std::numeric_limits<qint64>::max();
+  // The largest value is how callers ask for a deadline that never comes; the sums below would overflow on it.
+  if (m_timeoutMillis == kForever) return kForever;
+  qint64 deadline = 0;
+  if (__builtin_add_overflow(m_startupTimeMillis, m_timeoutMillis, &deadline) ||
+      __builtin_add_overflow(deadline, m_dispersionDeltaMillis, &deadline)) {
+    return kForever;
+  }
+  qint64 remaining = 0;
+  if (__builtin_sub_overflow(deadline, UtcClock::nowMillis(), &remaining)) {
+    return deadline < 0 ? std::numeric_limits<qint64>::min() : kForever;
+  }
+  return remaining;
 }
 
 bool Timeout::timeIsOut() const { return remainingTimeMillis() <= 0; }

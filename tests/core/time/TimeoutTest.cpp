@@ -101,6 +101,20 @@ TEST_F(TimeoutTest, SecondsAndMinutes) {
   EXPECT_EQ(timeout.timeoutMillis(), 2147483000LL);
 }
 
+TEST_F(TimeoutTest, TheLargestTimeoutNeverRunsOutAndLargeOnesDoNotWrapAround) {
+  constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+  for (float dispersion : {0.0f, 1.0f}) {
+    Timeout never(kMax, dispersion);
+    clock.advance(1'000'000'000'000LL);
+    EXPECT_FALSE(never.timeIsOut()) << dispersion;
+    EXPECT_EQ(never.remainingTimeMillis(), kMax);
+  }
+  // A deadline beyond the end of the 64-bit range is as good as never.
+  Timeout almost(kMax - 1, 0);
+  EXPECT_FALSE(almost.timeIsOut());
+  EXPECT_GT(almost.remainingTimeMillis(), 0);
+}
+
 TEST_F(TimeoutTest, ToString) {
   clock.set(1234);
   Timeout timeout(1000, 0.25f);
