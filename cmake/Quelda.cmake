@@ -39,14 +39,19 @@ function(_quelda_pch_owner name)
   if(TARGET ${name})
     return()
   endif()
+  set(base ${name})
+  string(REGEX REPLACE "_tests$" "" base ${name})
   set(source ${CMAKE_BINARY_DIR}/${name}.cpp)
   if(NOT EXISTS ${source})
     file(WRITE ${source} "// Carries the shared precompiled header.\n")
   endif()
   add_library(${name} OBJECT ${source})
   target_compile_options(${name} PRIVATE ${QUELDA_WARNINGS})
+  if(NOT base STREQUAL name)
+    target_compile_options(${name} PRIVATE ${QUELDA_TEST_COMPILE_OPTIONS})
+  endif()
   set(pch ${QUELDA_PCH_CORE})
-  if(name STREQUAL "quelda_pch_widgets")
+  if(base STREQUAL "quelda_pch_widgets")
     target_link_libraries(${name} PRIVATE Qt6::Widgets)
     list(APPEND pch ${QUELDA_PCH_WIDGETS})
   else()
@@ -55,6 +60,9 @@ function(_quelda_pch_owner name)
   target_precompile_headers(${name} PRIVATE ${pch})
 endfunction()
 
+# _quelda_apply_common(<target> [TEST])
+# A TEST target compiles with QUELDA_TEST_COMPILE_OPTIONS and shares the precompiled header of
+# the other test programs, which must be built with the same optimisation level to be usable.
 function(_quelda_apply_common target)
   target_compile_options(${target} PRIVATE ${QUELDA_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -63,6 +71,10 @@ function(_quelda_apply_common target)
     set(owner quelda_pch_widgets)
   else()
     set(owner quelda_pch_core)
+  endif()
+  if("TEST" IN_LIST ARGN)
+    target_compile_options(${target} PRIVATE ${QUELDA_TEST_COMPILE_OPTIONS})
+    string(APPEND owner "_tests")
   endif()
   _quelda_pch_owner(${owner})
   target_precompile_headers(${target} REUSE_FROM ${owner})
@@ -108,6 +120,11 @@ endfunction()
 # of its own, for running and timing cases apart.
 option(QUELDA_TEST_PER_CASE "One CTest test per GoogleTest case" OFF)
 
+# Test programs are mostly assertions and fixtures that GCC spends most of its time optimising
+# (about four times as long as compiling them unoptimised) while the code under test comes
+# from the optimised libraries; so test programs build without optimisation by default.
+set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the test programs")
+
 # quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
 # and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
@@ -127,7 +144,7 @@ function(quelda_test target)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
-  _quelda_apply_common(${target})
+  _quelda_apply_common(${target} TEST)
   if(QUELDA_TEST_PER_CASE)
     gtest_discover_tests(${target}
       DISCOVERY_TIMEOUT 60
