@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include "support/QtGuiPrinters.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "helpers/WidgetsTestSupport.h"
+#include "look/DpiInfo.h"
+#include "overlay_widget/InWindowTestSupport.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "widgets/overlay_widget/OverlayWidget.h"
+#include "widgets/overlay_widget/OverlayWidgetCloseButton.h"
+#include "widgets/overlay_widget/OverlayWidgetFloatingButtonStyle.h"
+
+namespace overlay_widget_test {
+
+using in_window_test::flushDeletes;
+using in_window_test::makeActiveWindow;
+
+// Content with fixed size wishes; optionally as high as twice its width.
+class SizedContent : public QWidget {
+ public:
+  SizedContent(const QSize& hint, int minimumWidth, bool heightForWidth = false)
+      : m_hint(hint), m_minimumWidth(minimumWidth), m_heightForWidth(heightForWidth) {}
+
+  QSize sizeHint() const override { return m_hint; }
+  QSize minimumSizeHint() const override { return QSize(m_minimumWidth, 10); }
+  bool hasHeightForWidth() const override { return m_heightForWidth; }
+  int heightForWidth(int width) const override { return 2 * width; }
+
+ private:
+  QSize m_hint;
+  int m_minimumWidth;
+  bool m_heightForWidth;
+};
+
+// Takes focus and ignores every key, as most content does with Escape.
+QWidget* makeFocusableContent() {
+  auto* content = new SizedContent(QSize(100, 60), 50);
+  content->setFocusPolicy(Qt::StrongFocus);
+  return content;
+}
+
+// An overlay with a margin of 20 logical pixels over a window of the given size.
+struct Fixture {
+  explicit Fixture(const QSize& windowSize = QSize(1000, 700)) : window(makeActiveWindow(nullptr, windowSize)) {
+    overlay = new OverlayWidget(window.get());
+    overlay->setHostedWidgetMargin(20);
+  }
+  std::unique_ptr<in_window_test::RecordingWindow> window;
+  QPointer<OverlayWidget> overlay;
+};
+
+TEST(OverlayWidgetTest, CoversTheHostAndFollowsItsSize) {
+  Fixture fixture(QSize(400, 300));
+  OverlayWidget* overlay = fixture.overlay;
+  EXPECT_EQ(overlay->objectName(), QStringLiteral("OverlayWidget"));
+  EXPECT_TRUE(overlay->isVisible());
+  EXPECT_EQ(overlay->geometry(), QRect(0, 0, 400, 300));
+  EXPECT_TRUE(overlay->isCloseOnKeyInput());
+  EXPECT_FALSE(overlay->isCloseOnClickOnDimmedArea());
+  EXPECT_FALSE(overlay->isHostedWidgetAlwaysMaximized());
+  EXPECT_EQ(overlay->hostedWidgetGeometry(), QRect());
+
+  fixture.window->resize(500, 320);
+  EXPECT_EQ(overlay->geometry(), QRect(0, 0, 500, 320));
+  // Placed again once pending layout work has settled.
+  ASSERT_TRUE(overlay->geometryTimer());
+  EXPECT_TRUE(overlay->geometryTimer()->isActive());
+  EXPECT_EQ(overlay->geometryTimer()->interval(), 10);
+
+  OverlayWidget fresh(fixture.window.get());
+  EXPECT_EQ(fresh.hostedWidgetMargin(), DpiInfo(&fresh).dipToLogicalX(20));
+}
+
+TEST(OverlayWidgetTest, PlacesTheHostedWidgetCentredOrAtAPointInsideTheMargin) {
+  struct Case {
+    QPoint position;
+    QRect expected;
+  };
+  const Case cases[] = {
+      {QPoint(0, 0), QRect(350, 250, 300, 200)},
+      {QPoint(900, 600), QRect(680, 480, 300, 200)},
+      {QPoint(5, 5), QRect(20, 20, 300, 200)},
+      {QPoint(100, 30), QRect(100, 30, 300, 200)},
+  };
+  for (const Case& c : cases) {
+    Fixture fixture;
+    auto* content = new SizedContent(QSize(300, 200), 960);
+    fixture.overlay->setHostedWidget(content, c.position);
+    EXPECT_EQ(content->geometry(), c.expected) << c.position.x() << "," << c.position.y();
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(content->parentWidget(), fixture.overlay.data());
+    EXPECT_TRUE(content->testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(fixture.overlay->focusProxy(), content);
+  }
+}
+
+TEST(OverlayWidgetTest, TooWideContentIsMaximisedUntilTheHostFits) {
+  Fixture fixture;
+  QSignalSpy spy(fixture.overlay.data(), &OverlayWidget::hostedWidgetCurrentlyMaximizedChanged);
+  auto* content = new SizedContent(QSize(300, 200), 961);  // 961 + 2 x 20 > 1000
+  fixture.overlay->setHostedWidget(content);
+  EXPECT_TRUE(fixture.overlay->isHostedWidgetCurrentlyMaximized());
+  EXPECT_EQ(content->geometry(), QRect(0, 0, 1000, 700));
+  ASSERT_EQ(spy.count(), 1);
+  EXPECT_TRUE(spy.at(0).at(0).toBool());
+
+  fixture.window->resize(1001, 700);
+  EXPECT_FALSE(fixture.overlay->isHostedWidgetCurrentlyMaximized());
+  EXPECT_EQ(content->geometry(), QRect(350, 250, 300, 200));
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_FALSE(spy.at(1).at(0).toBool());
+
+  // Always maximised wins over any size; the margin does not apply.
+  fixture.overlay->setHostedWidgetAlwaysMaximized(true);
+  EXPECT_EQ(content->geometry(), QRect(0, 0, 1001, 700));
+  fixture.overlay->setHostedWidgetAlwaysMaximized(true);
+  EXPECT_EQ(spy.count(), 3);
+  fixture.overlay->setHostedWidgetAlwaysMaximized(false);
+  fixture.overlay->setHostedWidgetMargin(100);  // 961 + 200 > 1001
+  EXPECT_EQ(content->geometry(), QRect(0, 0, 1001, 700));
+  EXPECT_EQ(spy.count(), 5);
+}
+
+TEST(OverlayWidgetTest, HeightForWidthIsTakenForTheClampedWidthAndLimited) {
+  Fixture fixture(QSize(1000, 700));
+  auto* content = new SizedContent(QSize(300, 50), 100, true);
+  fixture.overlay->setHostedWidget(content, QPoint(30, 30));
+  EXPECT_EQ(content->geometry(), QRect(30, 30, 300, 600));
+  // Wider content: width limited to 960, its height (1920) to 700 - 40.
+  fixture.overlay->setHostedWidget(new SizedContent(QSize(2000, 50), 100, true), QPoint(30, 30));
+  EXPECT_EQ(fixture.overlay->hostedWidget()->geometry(), QRect(20, 20, 960, 660));
+}
+
+TEST(OverlayWidgetTest, ReplacingTheHostedWidgetKeepsTheOverlay) {
+  Fixture fixture;
+  QPointer<QWidget> first = new SizedContent(QSize(100, 100), 50);
+  fixture.overlay->setHostedWidget(first);
+  auto* second = new SizedContent(QSize(200, 100), 50);
+  fixture.overlay->setHostedWidget(second);
+  EXPECT_TRUE(first.isNull());
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+  EXPECT_EQ(fixture.overlay->hostedWidget(), second);
+  // The same widget again is only placed again, not destroyed.
+  fixture.overlay->setHostedWidget(second, QPoint(40, 40));
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+  EXPECT_EQ(second->geometry(), QRect(40, 40, 200, 100));
+
+  // Closing the hosted widget ends the overlay.
+  second->close();
+  flushDeletes();
+  EXPECT_TRUE(fixture.overlay.isNull());
+}
+
+TEST(OverlayWidgetTest, EscapeReleasedAfterItsPressCloses) {
+  Fixture fixture;
+  QWidget* edit = makeFocusableContent();
+  fixture.overlay->setHostedWidget(edit);
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+
+  // A release whose press went elsewhere (only the release reaches the overlay) does nothing.
+  QTest::keyRelease(edit, Qt::Key_Escape);
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+
+  // Holding the key: auto-repeated releases do not close.
+  QTest::keyPress(edit, Qt::Key_Escape);
+  QKeyEvent repeatedRelease(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(edit, &repeatedRelease);
+  QKeyEvent repeatedPress(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(edit, &repeatedPress);
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+
+  QTest::keyRelease(edit, Qt::Key_Escape);
+  flushDeletes();
+  EXPECT_TRUE(fixture.overlay.isNull());
+  EXPECT_TRUE(fixture.window->pressedKeys.isEmpty());
+}
+
+TEST(OverlayWidgetTest, BackClosesAndOtherKeysAreSwallowed) {
+  Fixture fixture;
+  QWidget* edit = makeFocusableContent();
+  fixture.overlay->setHostedWidget(edit);
+  QTest::keyClick(edit, Qt::Key_F5);
+  QTest::keyClick(edit, Qt::Key_Back);
+  flushDeletes();
+  EXPECT_TRUE(fixture.overlay.isNull());
+  EXPECT_TRUE(fixture.window->pressedKeys.isEmpty());
+}
+
+TEST(OverlayWidgetTest, WithoutCloseOnKeyInputEscapeIsStillSwallowed) {
+  Fixture fixture;
+  QWidget* edit = makeFocusableContent();
+  fixture.overlay->setHostedWidget(edit);
+  fixture.overlay->setCloseOnKeyInput(false);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  flushDeletes();
+  EXPECT_FALSE(fixture.overlay.isNull());
+  EXPECT_TRUE(fixture.window->pressedKeys.isEmpty());
+}
+
+TEST(OverlayWidgetTest, OnlyAClickBesideTheContentClosesAndOnlyWhenEnabled) {
+  Fixture fixture;
+  auto* content = new SizedContent(QSize(300, 200), 100);
+  fixture.overlay->setHostedWidget(content);
+  QTest::mouseClick(fixture.overlay, Qt::LeftButton, {}, QPoint(10, 10));
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+
+  fixture.overlay->setCloseOnClickOnDimmedArea(true);
+  QTest::mouseClick(content, Qt::LeftButton, {}, QPoint(150, 100));
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+
+  QTest::mouseClick(fixture.overlay, Qt::LeftButton, {}, QPoint(10, 10));
+  flushDeletes();
+  EXPECT_TRUE(fixture.overlay.isNull());
+}
+
+TEST(OverlayWidgetTest, ShowGivesFocusToTheContentAndTabWrapsInsideIt) {
+  auto window = makeActiveWindow(nullptr, QSize(400, 300));
+  auto* outside = new QPushButton(QStringLiteral("Outside"), window.get());
+  outside->show();
+  outside->setFocus();
+  auto* content = new QWidget;
+  auto* box = new QVBoxLayout(content);
+  QLineEdit* edits[3];
+  for (QLineEdit*& edit : edits) box->addWidget(edit = new QLineEdit);
+  OverlayWidget::showNeatly(content, window.get());
+  EXPECT_TRUE(content->isAncestorOf(QApplication::focusWidget()));
+
+  edits[2]->setFocus();
+  QTest::keyClick(edits[2], Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), edits[0]);
+  QTest::keyClick(edits[0], Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), edits[2]);
+  QTest::keyClick(edits[2], Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), edits[1]);
+  for (int i = 0; i < 5; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), outside);
+  }
+}
+
+TEST(OverlayWidgetTest, ShowNeatlyAddsACloseButtonInTheTopRightCorner) {
+  auto window = makeActiveWindow(nullptr, QSize(500, 400));
+  auto* content = new SizedContent(QSize(200, 100), 50);
+  OverlayWidget::showNeatly(content, window.get());
+  QPointer<OverlayWidget> overlay = qobject_cast<OverlayWidget*>(content->parentWidget());
+  ASSERT_TRUE(overlay);
+  EXPECT_EQ(content->geometry(), QRect(150, 150, 200, 100));
+  auto* button = overlay->findChild<OverlayWidgetCloseButton*>();
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->style(), OverlayWidgetFloatingButtonStyle::global());
+  const QSize size = button->minimumSizeHint();
+  const int offset = (size.width() + size.height()) / 4;
+  // In place from the start, not only after the first resize.
+  EXPECT_EQ(button->geometry(), QRect(500 - size.width() - offset, offset, size.width(), size.height()));
+  window->resize(600, 400);
+  EXPECT_EQ(button->geometry(), QRect(600 - size.width() - offset, offset, size.width(), size.height()));
+  writeScreenshot(window.get(), QStringLiteral("neatly"));
+
+  overlay->setCloseButtonVisible(false);
+  EXPECT_FALSE(button->isVisible());
+  overlay->setCloseButtonVisible(true);
+  EXPECT_TRUE(button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  flushDeletes();
+  EXPECT_TRUE(overlay.isNull());
+}
+
+TEST(OverlayWidgetTest, DimsTheHostWithHalfTransparentBlack) {
+  auto palette = widgets_test::makePalette(false);
+  auto window = makeActiveWindow(palette.get(), QSize(200, 100));
+  new OverlayWidget(window.get());
+  const QImage picture = in_window_test::windowPicture(window.get(), Qt::white);
+  EXPECT_TRUE(widgets_test::isNear(widgets_test::pixelAt(picture, QPoint(5, 5)), QColor(127, 127, 127), 1));
+}
+
+TEST(OverlayWidgetTest, FloatingButtonColoursFollowHoverAndPress) {
+  QWidget parent;
+  MButton button(&parent);
+  const auto* style = OverlayWidgetFloatingButtonStyle::global();
+  struct Case {
+    bool hovered;
+    bool pressed;
+    int backgroundAlpha;
+    int textAlpha;
+  };
+  const Case cases[] = {{false, false, 96, 191}, {true, false, 128, 223}, {true, true, 160, 255}, {false, true, 128, 223}};
+  for (const Case& c : cases) {
+    button.setAttribute(Qt::WA_UnderMouse, c.hovered);
+    button.setDown(c.pressed);
+    EXPECT_EQ(style->bgColor(&button), QColor(0x80, 0x80, 0x80, c.backgroundAlpha)) << c.hovered << c.pressed;
+    EXPECT_EQ(style->textColor(&button), QColor(255, 255, 255, c.textAlpha)) << c.hovered << c.pressed;
+  }
+  EXPECT_EQ(style->iconSizeInDip(), QSize(32, 32));
+  EXPECT_EQ(style->borderRadiusInDip(), 100.0);
+}
+
+TEST(OverlayWidgetTest, WithoutParentNothingIsPlaced) {
+  LogCapture log;
+  OverlayWidget overlay(nullptr);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("parentWidget == nullptr")));
+  overlay.hide();
+  log.clear();
+  OverlayWidgetCloseButton button(nullptr);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("parentWidget == nullptr")));
+}
+
+}  // namespace overlay_widget_test
