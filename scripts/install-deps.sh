@@ -16,7 +16,11 @@ PACKAGES=(
   fonts-dejavu-core fonts-noto-color-emoji
   dbus dbus-daemon dbus-session-bus-common
   ca-certificates openssl
+  locales
 )
+
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -27,9 +31,28 @@ done
 
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  SUDO=""
-  if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The time input's tests run under a 12-hour and a 24-hour clock (LC_TIME of these locales).
+LOCALES=(en_US.UTF-8 de_DE.UTF-8)
+missing_locales=()
+for l in "${LOCALES[@]}"; do
+  # locale -a lists "en_US.utf8" for "en_US.UTF-8".
+  if ! locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}"; then
+    missing_locales+=("$l")
+  fi
+done
+if ((${#missing_locales[@]})); then
+  echo "Generating locales: ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+      $SUDO sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  $SUDO locale-gen
 fi
