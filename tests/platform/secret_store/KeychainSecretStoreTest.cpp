@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include "GLibSessionBus.h"
 #include "platform/secret_store/SecretStore.h"
 #include "support/PrivateDBus.h"
 
@@ -75,6 +76,7 @@ class KeychainSecretStoreTest : public ::testing::Test {
     s_missingReason = s_daemon->start();
   }
   static void TearDownTestSuite() {
+    if (PrivateDBus::isRunning()) keepProcessWhenGLibSessionBusCloses();
     delete s_daemon;
     s_daemon = nullptr;
   }
