@@ -15,7 +15,7 @@ const T& configSectionFrom(const ConfigSections& sections) {
   if (const ConfigSection* found = sections.findConfigSectionByClassName(T::ClassName)) {
     return static_cast<const T&>(*found);
   }
-  qCritical() << "ConfigSection not found by configSectionClassName=" << T::ClassName;
+  qCritical().noquote().nospace() << "ConfigSection not found by configSectionClassName=" << T::ClassName;
   static const T defaults;
   return defaults;
 }

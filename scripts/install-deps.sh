@@ -15,6 +15,7 @@ PACKAGES=(
   libxss-dev libx11-dev
   fonts-dejavu-core fonts-noto-color-emoji
   dbus dbus-daemon dbus-session-bus-common
+  gnome-keyring libsecret-1-0
   ca-certificates openssl
   locales
 )

@@ -71,7 +71,7 @@ TEST(ConfigSections, MissingSectionsAreLoggedAndDefaulted) {
   EXPECT_EQ(onlyGeneral.size(), 1);
 
   const LoginTestConfig& defaults = LoginTestConfig::getFrom(onlyGeneral);
-  EXPECT_TRUE(log.contains(QtCriticalMsg, "ConfigSection not found by configSectionClassName= \"LoginTestConfig\""));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "ConfigSection not found by configSectionClassName=LoginTestConfig"));
   EXPECT_EQ(defaults.m_host, "localhost");
   EXPECT_EQ(&LoginTestConfig::getFrom(onlyGeneral), &defaults);  // one default instance
   EXPECT_EQ(&LoginTestConfig::getFrom(static_cast<const Profile*>(nullptr)), &defaults);

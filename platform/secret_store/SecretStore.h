@@ -1,0 +1,62 @@
+#pragma once
+// The secrets of one service (an application), kept by key in the system's secret service. Changes
+// are queued and carried out one after the other, in call order, on the stores' own thread, so
+// the caller never waits for the service (which may ask the user to unlock it); reads wait, and are
+// meant for the start of the program. The store remembers how the service last answered, so that a
+// page can tell the user when passwords cannot be kept.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+#include "platform/secret_store/SecretStoreBackend.h"
+
+namespace platform_secret_store_impl {
+class SecretStoreWorker;
+}
+
+class SecretStore : public QObject {
+  Q_OBJECT
+
+ public:
+  SecretStore(const QString& service, std::unique_ptr<SecretStoreBackend> backend, QObject* parent = nullptr);
+  // Carries out the changes still queued (for a bounded time).
+  ~SecretStore() override;
+
+  // QtKeychain on this platform.
+  static std::unique_ptr<SecretStoreBackend> createPlatformBackend();
+
+  const QString& service() const { return m_service; }
+
+  // Waits until every key has been read, after the changes queued before; keys without an entry,
+  // or that could not be read in time, are missing from the result.
+  QHash<QString, QString> read(const QStringList& keys, int timeoutMs = kDefaultReadTimeoutMs);
+  void write(const QString& key, const QString& secret);
+  void remove(const QString& key);
+  // The secret of oldKey moves to newKey; when oldKey has none, newKey is left without one too.
+  void move(const QString& oldKey, const QString& newKey);
+  // Waits until every change queued so far has been carried out; false when time ran out.
+  bool waitForPendingChanges(int timeoutMs = kDefaultWaitTimeoutMs);
+
+  // How the service answered the last request; Ok before the first one.
+  SecretStoreStatus lastStatus() const { return m_lastStatus.load(); }
+  // False while the service is missing or failing: secrets given now live only in memory.
+  bool canKeepSecrets() const;
+
+  static constexpr int kDefaultReadTimeoutMs = 120000;
+  static constexpr int kDefaultWaitTimeoutMs = 10000;
+
+ signals:
+  // Announced on the store's owner thread when canKeepSecrets() changes.
+  void canKeepSecretsChanged(bool canKeepSecrets);
+
+ private:
+  void onStatus(SecretStoreStatus status);
+
+  QString m_service;
+  platform_secret_store_impl::SecretStoreWorker* m_worker = nullptr;
+  std::atomic<SecretStoreStatus> m_lastStatus{SecretStoreStatus::Ok};
+};

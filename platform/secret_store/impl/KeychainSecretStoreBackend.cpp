@@ -1,0 +1,110 @@
+#include "platform/secret_store/KeychainSecretStoreBackend.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDebug>
+#include <QObject>
+
+#include <qt6keychain/keychain.h>
+
+namespace {
+
+// The Secret Service API (GNOME Keyring, KeePassXC and others) and KWallet, which QtKeychain
+// speaks on this platform.
+const QStringList kSecretServiceNames = {QStringLiteral("org.freedesktop.secrets"), QStringLiteral("org.kde.kwalletd6"),
+                                         QStringLiteral("org.kde.kwalletd5")};
+
+// QtKeychain reports a missing service as one error among others, so the bus is asked first: a
+// service that is neither running nor startable on demand is not there.
+bool isSecretServiceReachable() {
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  const QDBusConnectionInterface* busInterface = bus.isConnected() ? bus.interface() : nullptr;
+  if (!busInterface) {
+    return false;
+  }
+  const QStringList activatable = busInterface->activatableServiceNames();
+  for (const QString& name : kSecretServiceNames) {
+    if (busInterface->isServiceRegistered(name) || activatable.contains(name)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+SecretStoreStatus keychainJobStatus(const QKeychain::Job& job) {
+  switch (job.error()) {
+    case QKeychain::NoError:
+      return SecretStoreStatus::Ok;
+    case QKeychain::EntryNotFound:
+      return SecretStoreStatus::NotFound;
+    case QKeychain::NoBackendAvailable:
+      qWarning() << "No secret service:" << job.errorString() << "key:" << job.key();
+      return SecretStoreStatus::NoSecretService;
+    default:
+      qWarning() << "Secret service error" << int(job.error()) << job.errorString() << "key:" << job.key();
+      return SecretStoreStatus::Failed;
+  }
+}
+
+template <class JobType>
+JobType* newKeychainJob(const QString& service, const QString& key) {
+  auto* job = new JobType(service);
+  job->setAutoDelete(true);
+  // Never a plain settings file in place of the secret service.
+  job->setInsecureFallback(false);
+  job->setKey(key);
+  return job;
+}
+
+}  // namespace
+
+KeychainSecretStoreBackend::KeychainSecretStoreBackend() = default;
+
+KeychainSecretStoreBackend::~KeychainSecretStoreBackend() = default;
+
+QObject* KeychainSecretStoreBackend::jobContext() {
+  if (!m_jobContext) {
+    m_jobContext = std::make_unique<QObject>();
+  }
+  return m_jobContext.get();
+}
+
+void KeychainSecretStoreBackend::read(const QString& service, const QString& key, ReadCallback done) {
+  if (!isSecretServiceReachable()) {
+    done(SecretStoreStatus::NoSecretService, QString());
+    return;
+  }
+  auto* job = newKeychainJob<QKeychain::ReadPasswordJob>(service, key);
+  QObject::connect(job, &QKeychain::Job::finished, jobContext(), [done](QKeychain::Job* finished) {
+    const SecretStoreStatus status = keychainJobStatus(*finished);
+    done(status, status == SecretStoreStatus::Ok ? static_cast<QKeychain::ReadPasswordJob*>(finished)->textData()
+                                                 : QString());
+  });
+  job->start();
+}
+
+void KeychainSecretStoreBackend::write(const QString& service, const QString& key, const QString& secret,
+                                       Callback done) {
+  if (!isSecretServiceReachable()) {
+    done(SecretStoreStatus::NoSecretService);
+    return;
+  }
+  auto* job = newKeychainJob<QKeychain::WritePasswordJob>(service, key);
+  job->setTextData(secret);
+  QObject::connect(job, &QKeychain::Job::finished, jobContext(),
+                   [done](QKeychain::Job* finished) { done(keychainJobStatus(*finished)); });
+  job->start();
+}
+
+void KeychainSecretStoreBackend::remove(const QString& service, const QString& key, Callback done) {
+  if (!isSecretServiceReachable()) {
+    done(SecretStoreStatus::NoSecretService);
+    return;
+  }
+  auto* job = newKeychainJob<QKeychain::DeletePasswordJob>(service, key);
+  QObject::connect(job, &QKeychain::Job::finished, jobContext(), [done](QKeychain::Job* finished) {
+    const SecretStoreStatus status = keychainJobStatus(*finished);
+    done(status == SecretStoreStatus::NotFound ? SecretStoreStatus::Ok : status);
+  });
+  job->start();
+}

@@ -1,0 +1,15 @@
+#include "platform/secret_store/SecretStoreBackend.h"
+
+QString secretStoreStatusName(SecretStoreStatus status) {
+  switch (status) {
+    case SecretStoreStatus::Ok:
+      return QStringLiteral("Ok");
+    case SecretStoreStatus::NotFound:
+      return QStringLiteral("NotFound");
+    case SecretStoreStatus::NoSecretService:
+      return QStringLiteral("NoSecretService");
+    case SecretStoreStatus::Failed:
+      return QStringLiteral("Failed");
+  }
+  return QString::number(int(status));
+}

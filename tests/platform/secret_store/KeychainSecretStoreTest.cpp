@@ -1,0 +1,119 @@
+// The QtKeychain back end against GNOME Keyring on a private session bus: the daemon is started
+// for this test program with a fresh keyring, unlocked with a throw-away password, in the test's
+// own home folder.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include "GLibSessionBus.h"
+#include "platform/secret_store/SecretStore.h"
+#include "support/PrivateDBus.h"
+
+namespace {
+
+const auto* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateDBus);
+
+const QString kSecretsName = QStringLiteral("org.freedesktop.secrets");
+
+class KeyringDaemon {
+ public:
+  // Empty when the daemon runs and owns the secret service's name.
+  QString start() {
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+    if (daemon.isEmpty()) return QStringLiteral("gnome-keyring-daemon is not installed (Debian package gnome-keyring)");
+    // The daemon keeps its control socket in the runtime folder and its keyrings in the data
+    // folder, both inside the test's throw-away home.
+    const QString runtimeDir = QDir::homePath() + "/runtime";
+    QDir().mkpath(runtimeDir);
+    QFile::setPermissions(runtimeDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+
+    QDBusConnection bus = QDBusConnection::connectToBus(PrivateDBus::address, QStringLiteral("keyring-watch"));
+    QDBusServiceWatcher watcher(kSecretsName, bus, QDBusServiceWatcher::WatchForRegistration);
+    QSignalSpy registered(&watcher, &QDBusServiceWatcher::serviceRegistered);
+    m_process.start(daemon, {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
+                             QStringLiteral("--components=secrets")});
+    if (!m_process.waitForStarted(5000)) return QStringLiteral("gnome-keyring-daemon does not start");
+    m_process.write("throw-away keyring password");
+    m_process.closeWriteChannel();
+    if (!bus.interface()->isServiceRegistered(kSecretsName) && !registered.wait(15000)) {
+      return QStringLiteral("gnome-keyring-daemon did not take the secret service's name: ") +
+             QString::fromLocal8Bit(m_process.readAllStandardError());
+    }
+    return QString();
+  }
+
+  ~KeyringDaemon() {
+    if (m_process.state() != QProcess::NotRunning) {
+      m_process.kill();
+      m_process.waitForFinished(5000);
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("keyring-watch"));
+  }
+
+ private:
+  QProcess m_process;
+};
+
+class KeychainSecretStoreTest : public ::testing::Test {
+ protected:
+  static inline KeyringDaemon* s_daemon = nullptr;
+  static inline QString s_missingReason;
+
+  static void SetUpTestSuite() {
+    if (!PrivateDBus::isRunning()) {
+      s_missingReason = PrivateDBus::missingReason;
+      return;
+    }
+    s_daemon = new KeyringDaemon;
+    s_missingReason = s_daemon->start();
+  }
+  static void TearDownTestSuite() {
+    if (PrivateDBus::isRunning()) keepProcessWhenGLibSessionBusCloses();
+    delete s_daemon;
+    s_daemon = nullptr;
+  }
+
+  void SetUp() override {
+    if (!s_missingReason.isEmpty()) {
+      if (PrivateDBus::isRequired()) FAIL() << s_missingReason.toStdString();
+      GTEST_SKIP() << s_missingReason.toStdString();
+    }
+  }
+};
+
+TEST_F(KeychainSecretStoreTest, KeepsReadsMovesAndRemovesSecrets) {
+  const QString secret = QStringLiteral("p&ss=wö#rd+ 1");
+  {
+    SecretStore store("Quelda Client Tests", SecretStore::createPlatformBackend());
+    store.write("work/login", secret);
+    store.write("work/network-proxy", "proxy secret");
+    ASSERT_TRUE(store.waitForPendingChanges(10000));
+    EXPECT_EQ(store.lastStatus(), SecretStoreStatus::Ok);
+  }
+  // A new store, as at the next start, finds them in the keyring.
+  SecretStore store("Quelda Client Tests", SecretStore::createPlatformBackend());
+  QHash<QString, QString> secrets = store.read({"work/login", "work/network-proxy", "home/login"}, 10000);
+  EXPECT_EQ(secrets.value("work/login"), secret);
+  EXPECT_EQ(secrets.value("work/network-proxy"), "proxy secret");
+  EXPECT_FALSE(secrets.contains("home/login"));
+  EXPECT_TRUE(store.canKeepSecrets());
+
+  store.move("work/login", "office/login");
+  store.remove("work/network-proxy");
+  secrets = store.read({"work/login", "office/login", "work/network-proxy"}, 10000);
+  EXPECT_EQ(secrets, (QHash<QString, QString>{{"office/login", secret}}));
+
+  // Another service's secrets stay apart.
+  SecretStore other("Quelda Client Other", SecretStore::createPlatformBackend());
+  EXPECT_TRUE(other.read({"office/login"}, 10000).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The store over the in-memory keyring, answering at once, and over a back end that answers on a
+// later turn of its thread's event loop, as the system's secret service does.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+#include "platform/secret_store/SecretStore.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
+
+namespace {
+
+const QString kService = QStringLiteral("Quelda Client");
+
+// Answers every call on a later turn of the calling thread's event loop.
+class DeferredBackend : public SecretStoreBackend {
+ public:
+  explicit DeferredBackend(std::shared_ptr<VirtualKeyring> keyring) : m_inner(std::move(keyring)) {}
+
+  void read(const QString& service, const QString& key, ReadCallback done) override {
+    later([this, service, key, done] { m_inner.read(service, key, done); });
+  }
+  void write(const QString& service, const QString& key, const QString& secret, Callback done) override {
+    later([this, service, key, secret, done] { m_inner.write(service, key, secret, done); });
+  }
+  void remove(const QString& service, const QString& key, Callback done) override {
+    later([this, service, key, done] { m_inner.remove(service, key, done); });
+  }
+
+ private:
+  void later(std::function<void()> call) {
+    if (!m_context) m_context = std::make_unique<QObject>();
+    QTimer::singleShot(0, m_context.get(), std::move(call));
+  }
+
+  VirtualSecretStoreBackend m_inner;
+  std::unique_ptr<QObject> m_context;
+};
+
+enum class Answer { AtOnce, Later };
+
+class SecretStoreTest : public ::testing::TestWithParam<Answer> {
+ protected:
+  std::shared_ptr<VirtualKeyring> keyring = std::make_shared<VirtualKeyring>();
+
+  std::unique_ptr<SecretStore> newStore() {
+    std::unique_ptr<SecretStoreBackend> backend;
+    if (GetParam() == Answer::AtOnce) {
+      backend = std::make_unique<VirtualSecretStoreBackend>(keyring);
+    } else {
+      backend = std::make_unique<DeferredBackend>(keyring);
+    }
+    return std::make_unique<SecretStore>(kService, std::move(backend));
+  }
+};
+
+TEST_P(SecretStoreTest, ChangesAreCarriedOutInCallOrderAndReadBack) {
+  auto store = newStore();
+  store->write("a/login", "first");
+  store->write("a/login", "second");
+  store->write("b/login", "p & q = r # s + t u");
+  store->remove("b/login");
+  store->write("b/login", "again");
+  store->write("c/login", "");
+  ASSERT_TRUE(store->waitForPendingChanges());
+
+  EXPECT_EQ(keyring->secret(kService, "a/login"), "second");
+  EXPECT_EQ(keyring->keys(kService), QStringList({"a/login", "b/login", "c/login"}));
+  const QHash<QString, QString> secrets = store->read({"a/login", "b/login", "c/login", "missing/login"});
+  EXPECT_EQ(secrets.value("a/login"), "second");
+  EXPECT_EQ(secrets.value("b/login"), "again");
+  ASSERT_TRUE(secrets.contains("c/login"));
+  EXPECT_TRUE(secrets.value("c/login").isEmpty());
+  EXPECT_FALSE(secrets.contains("missing/login"));
+  EXPECT_TRUE(store->canKeepSecrets());
+}
+
+TEST_P(SecretStoreTest, ReadWaitsForTheChangesQueuedBeforeIt) {
+  auto store = newStore();
+  for (int i = 0; i < 200; ++i) store->write("k", QString::number(i));
+  EXPECT_EQ(store->read({"k"}).value("k"), "199");
+}
+
+TEST_P(SecretStoreTest, MoveTakesTheSecretAlongAndNeverInheritsAStaleOne) {
+  keyring->setSecret(kService, "old/login", "secret");
+  keyring->setSecret(kService, "stale/login", "left by a deleted profile");
+  auto store = newStore();
+  store->move("old/login", "new/login");
+  store->move("nothing/login", "stale/login");
+  ASSERT_TRUE(store->waitForPendingChanges());
+  EXPECT_EQ(keyring->keys(kService), QStringList({"new/login"}));
+  EXPECT_EQ(keyring->secret(kService, "new/login"), "secret");
+}
+
+TEST_P(SecretStoreTest, WithoutSecretServiceNothingIsKeptAndTheStoreSaysSo) {
+  keyring->setSecretServiceAvailable(false);
+  auto store = newStore();
+  QSignalSpy changed(store.get(), &SecretStore::canKeepSecretsChanged);
+  EXPECT_TRUE(store->canKeepSecrets());  // nothing asked yet
+
+  store->write("a/login", "secret");
+  ASSERT_TRUE(store->waitForPendingChanges());
+  EXPECT_FALSE(store->canKeepSecrets());
+  EXPECT_EQ(store->lastStatus(), SecretStoreStatus::NoSecretService);
+  EXPECT_TRUE(store->read({"a/login"}).isEmpty());
+  ASSERT_TRUE(changed.wait(5000));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_FALSE(changed.at(0).at(0).toBool());
+
+  // The service comes (back): the next answer says so once.
+  keyring->setSecretServiceAvailable(true);
+  store->write("a/login", "secret");
+  ASSERT_TRUE(store->waitForPendingChanges());
+  EXPECT_TRUE(store->canKeepSecrets());
+  ASSERT_TRUE(changed.wait(5000));
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_TRUE(changed.at(1).at(0).toBool());
+  EXPECT_EQ(keyring->secret(kService, "a/login"), "secret");
+}
+
+TEST_P(SecretStoreTest, ClosingTheStoreCarriesOutWhatWasQueued) {
+  {
+    auto store = newStore();
+    for (int i = 0; i < 50; ++i) store->write(QString("p%1/login").arg(i), "x");
+    store->remove("p0/login");
+  }
+  EXPECT_EQ(keyring->keys(kService).size(), 49);
+  EXPECT_EQ(keyring->writeCount(), 50);
+  EXPECT_EQ(keyring->removeCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SecretStoreTest, ::testing::Values(Answer::AtOnce, Answer::Later),
+                         [](const auto& info) { return info.param == Answer::AtOnce ? "AtOnce" : "Later"; });
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "view_util/Config.h"
+
+#include <QCoreApplication>
+
+#include "platform/secret_store/SecretStore.h"
+#include "view_util/AudioDevicesConfig.h"
+#include "view_util/CameraConfig.h"
+#include "view_util/DiagnosticsConfig.h"
+#include "view_util/FoldersConfig.h"
+#include "view_util/FontsAndUiScaleConfig.h"
+#include "view_util/GeneralConfig.h"
+#include "view_util/LoginConfig.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/MainWindowUiConfig.h"
+#include "view_util/MyPresenceStatusConfig.h"
+#include "view_util/NetworkProxyConfig.h"
+#include "view_util/TextMessageEditorConfig.h"
+#include "view_util/impl/ProfilePasswordKeeper.h"
+#include "views/palette_settings/PaletteConfig.h"
+
+const QString Config::SecretStoreService = QStringLiteral("Quelda Client");
+
+Config::Config(QObject* parent) : Config(parent, SecretStore::createPlatformBackend()) {}
+
+Config::Config(QObject* parent, std::unique_ptr<SecretStoreBackend> secretStoreBackend) : ApplicationConfig(parent) {
+  // The voice settings' section joins when the voice settings exist.
+  registerCommonConfigSections(ConfigSections({new GeneralConfig(), new FontsAndUiScaleConfig(),
+                                               new TextMessageEditorConfig(), new PaletteConfig(),
+                                               new MainWindowUiConfig(), new DiagnosticsConfig()}));
+  registerProfileConfigSections(ConfigSections({new MyPresenceStatusConfig(), new LoginConfig(),
+                                                new AudioDevicesConfig(), new CameraConfig(), new FoldersConfig(),
+                                                new MainWidgetUiConfig(), new NetworkProxyConfig()}));
+  m_secretStore = new SecretStore(SecretStoreService, std::move(secretStoreBackend), this);
+  m_passwordKeeper = new view_util_impl::ProfilePasswordKeeper(this, m_secretStore, this);
+}
+
+Config::~Config() = default;
+
+Config* Config::global() {
+  static Config* const instance = new Config(QCoreApplication::instance());
+  return instance;
+}
