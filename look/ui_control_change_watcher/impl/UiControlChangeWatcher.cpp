@@ -48,7 +48,8 @@ void UiControlChangeWatcher::watch(QWidget* widget) {
       watchIfOfType<QSlider>(this, widget) || watchIfOfType<QAbstractButton>(this, widget) ||
       watchIfOfType<MDateEdit>(this, widget) || watchIfOfType<MTextField>(this, widget);
   if (!watched) {
-    qCritical().noquote() << QStringLiteral("Unhandled type: ") + QString::fromLatin1(widget->metaObject()->className());
+    const QString className = QString::fromLatin1(widget->metaObject()->className());
+    qCritical().noquote() << QStringLiteral("Unhandled type: ") + className;
   }
 }
 

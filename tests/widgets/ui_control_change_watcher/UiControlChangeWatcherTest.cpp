@@ -89,6 +89,8 @@ QWidget* makeSlider(QWidget* parent) {
 
 void clickMiddle(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
 
+void typeOneLetter(QWidget* widget) { QTest::keyClick(widget, Qt::Key_A); }
+
 std::vector<ControlCase> controlCases() {
   return {
       {"QCheckBox clicked", [](QWidget* p) { return new QCheckBox(QStringLiteral("Sync"), p); }, clickMiddle,
@@ -106,14 +108,12 @@ std::vector<ControlCase> controlCases() {
        [](QWidget* c) { as<MCheckBox>(c)->setChecked(true); }, typed<MCheckBox>()},
       {"MCheckBox as a switch", [](QWidget* p) { return new MCheckBox(MCheckBox::ToggleSwitch, p); },
        [](QWidget* c) { as<MCheckBox>(c)->setChecked(true); }, typed<MCheckBox>()},
-      {"QLineEdit typed", [](QWidget* p) { return new QLineEdit(p); }, [](QWidget* c) { QTest::keyClick(c, Qt::Key_A); },
-       typed<QLineEdit>()},
-      {"QTextEdit typed", [](QWidget* p) { return new QTextEdit(p); }, [](QWidget* c) { QTest::keyClick(c, Qt::Key_A); },
-       typed<QTextEdit>()},
+      {"QLineEdit typed", [](QWidget* p) { return new QLineEdit(p); }, typeOneLetter, typed<QLineEdit>()},
+      {"QTextEdit typed", [](QWidget* p) { return new QTextEdit(p); }, typeOneLetter, typed<QTextEdit>()},
       {"QRadioButton clicked", [](QWidget* p) { return new QRadioButton(QStringLiteral("Left"), p); }, clickMiddle,
        typed<QRadioButton>()},
-      {"QSpinBox stepped", [](QWidget* p) { return new QSpinBox(p); }, [](QWidget* c) { QTest::keyClick(c, Qt::Key_Up); },
-       typed<QSpinBox>()},
+      {"QSpinBox stepped", [](QWidget* p) { return new QSpinBox(p); },
+       [](QWidget* c) { QTest::keyClick(c, Qt::Key_Up); }, typed<QSpinBox>()},
       {"MSpinBox stepped", [](QWidget* p) { return new MSpinBox(p); }, [](QWidget* c) { as<MSpinBox>(c)->stepUp(); },
        typed<MSpinBox>()},
       {"QComboBox index", makeComboBox, [](QWidget* c) { as<QComboBox>(c)->setCurrentIndex(1); }, typed<QComboBox>()},
