@@ -1,6 +1,7 @@
 #pragma once
 // A framed line that shows the zoom percentage and the font family, drawn in that family at that
-// zoom, with a browse button. A click anywhere on it opens the chooser of font families.
+// zoom, with a browse button. A click anywhere on it opens the chooser of font families in a tool
+// widget over its window.
 #include <QString>
 #include <QWidget>
 

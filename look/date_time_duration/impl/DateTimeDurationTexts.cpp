@@ -52,4 +52,11 @@ const QString& msgDuration() {
   return tr.text();
 }
 
+const QString& msgDatePicker() {
+  static const Tr tr({
+      {Tr::English, QStringLiteral("Date Picker")},
+  });
+  return tr.text();
+}
+
 }  // namespace date_time_duration_impl

@@ -6,5 +6,7 @@ namespace date_time_duration_impl {
 const QString& msgDate();
 const QString& msgTime();
 const QString& msgDuration();
+// English in every display language.
+const QString& msgDatePicker();
 
 }  // namespace date_time_duration_impl

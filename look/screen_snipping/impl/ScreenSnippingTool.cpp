@@ -8,12 +8,17 @@
 
 #include "core/application_permissions/ApplicationPermissions.h"
 #include "look/screen_snipping/AppPresentationOptionsHandler.h"
+#include "look/screen_snipping/ScreenSnippingDisabledMessageBox.h"
 #include "look/screen_snipping/ScreenSnippingWidget.h"
-#include "look/screen_snipping/impl/ScreenSnippingDisabledMessage.h"
 
 ScreenSnippingTool* ScreenSnippingTool::s_currentTool = nullptr;
 
 namespace {
+
+// The same words in every language; a line of its own for the way to the permission.
+const QString kScreenRecordingDisabledText =
+    QStringLiteral("Screen Recording permission is not granted for this application.<br>"
+                   "Check your System Preferences --> Security & Privacy section to grant it.");
 
 QRect toDevicePixels(const QRect& rect, double ratio) {
   return QRect(qRound(rect.x() * ratio), qRound(rect.y() * ratio), qRound(rect.width() * ratio),
@@ -67,7 +72,7 @@ void ScreenSnippingTool::requestPermission(QObject* context, std::function<void(
         }
         QWidget* window = QApplication::activeWindow();
         if (!window) return;
-        screen_snipping_impl::popupScreenSnippingDisabledMessage(window);
+        ScreenSnippingDisabledMessageBox::popup(kScreenRecordingDisabledText, window);
         callback();
       });
 }

@@ -11,18 +11,25 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <memory>
 
+#include "helpers/WidgetsTestSupport.h"
+#include "look/DpiInfo.h"
 #include "look/screen_snipping/AppPresentationOptionsHandler.h"
+#include "look/screen_snipping/ScreenSnippingDisabledMessageBox.h"
 #include "look/screen_snipping/ScreenSnippingHelper.h"
 #include "look/screen_snipping/ScreenSnippingTool.h"
 #include "look/screen_snipping/ScreenSnippingWidget.h"
+#include "overlay_widget/InWindowTestSupport.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
-#include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "widgets/overlay_widget/OverlayWidget.h"
+#include "widgets/tool_widget/ToolWidget.h"
 
 namespace screen_snipping_test {
 
@@ -58,6 +65,14 @@ class PatternWindow : public QWidget {
  private:
   QImage m_pattern;
 };
+
+// The message box has no meta-object of its own to find it by.
+ScreenSnippingDisabledMessageBox* disabledMessageIn(const QWidget* window) {
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (auto* message = dynamic_cast<ScreenSnippingDisabledMessageBox*>(widget)) return message;
+  }
+  return nullptr;
+}
 
 QList<ScreenSnippingWidget*> openOverlays() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -349,10 +364,12 @@ TEST_F(ScreenSnippingTest, WithoutThePermissionTheWindowIsNeverHidden) {
     QApplication::setActiveWindow(c.activeWindow ? client.get() : nullptr);
     ASSERT_EQ(QApplication::activeWindow() != nullptr, c.activeWindow);
     const int requestsBefore = permissions->screenCaptureRequestCount();
-    LogCapture log;
     QPointer<ScreenSnippingHelper> helper = new ScreenSnippingHelper(clientButton, &owner);
     EXPECT_EQ(permissions->screenCaptureRequestCount(), requestsBefore + 1);
-    EXPECT_EQ(log.contains(QStringLiteral("Screen Recording permission is not granted")), c.outcome == Outcome::Ended);
+    // The user is told over the active window, and only there.
+    QPointer<QWidget> message = disabledMessageIn(client.get());
+    EXPECT_EQ(!message.isNull(), c.outcome == Outcome::Ended);
+    delete message.data();
     EXPECT_EQ(client->isVisible(), c.outcome != Outcome::Snips);
     switch (c.outcome) {
       case Outcome::NoAnswer:
@@ -390,6 +407,54 @@ TEST_F(ScreenSnippingTest, APermissionWithdrawnDuringThePauseBringsTheWindowBack
   EXPECT_TRUE(openOverlays().isEmpty());
   waitForDeletion(helper);
   expectWindowComesBack(client.get());
+}
+
+TEST_F(ScreenSnippingTest, ARefusedPermissionIsExplainedInAMessageBoxOverTheActiveWindow) {
+  permissions->setScreenCaptureAccess(false);
+  permissions->setScreenCaptureRequestAnswer(false);
+  auto palette = widgets_test::makePalette(false);
+  auto window = in_window_test::makeActiveWindow(palette.get(), QSize(520, 260));
+  auto* snipButton = new QWidget(window.get());
+  QPointer<ScreenSnippingHelper> helper = new ScreenSnippingHelper(snipButton, &owner);
+
+  ScreenSnippingDisabledMessageBox* message = disabledMessageIn(window.get());
+  ASSERT_NE(message, nullptr);
+  EXPECT_TRUE(message->isVisible());
+  EXPECT_EQ(message->windowTitle(), "Feature Disabled");
+  auto* text = message->findChild<QTextBrowser*>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->toPlainText(),
+            "Screen Recording permission is not granted for this application.\n"
+            "Check your System Preferences --> Security & Privacy section to grant it.");
+  // In a tool widget without a key, docked over the window.
+  auto* toolWidget = qobject_cast<ToolWidget*>(message->parentWidget());
+  ASSERT_NE(toolWidget, nullptr);
+  EXPECT_TRUE(toolWidget->toolWidgetKey().isNull());
+  EXPECT_EQ(toolWidget->host(), window.get());
+  QPointer<OverlayWidget> overlay = window->findChild<OverlayWidget*>();
+  ASSERT_FALSE(overlay.isNull());
+  // Its two lines in the box's font, without tags, a little wider.
+  const QString lines = QStringLiteral(
+      "Screen Recording permission is not granted for this application.\n"
+      "Check your System Preferences --> Security & Privacy section to grant it.");
+  EXPECT_EQ(message->sizeHint(),
+            QFontMetrics(message->font()).size(0, lines) + QSize(DpiInfo(message).dipToLogicalX(10), 0));
+
+  in_window_test::flushPosted();
+  const QImage picture = in_window_test::windowPicture(window.get(), palette->bg(0));
+  writeScreenshot(picture, "screen-snipping-disabled-message");
+  expectLooksLike(picture, "screen-snipping-disabled-message");
+
+  // The window never left, and "Ok" ends the message with its tool widget.
+  EXPECT_TRUE(window->isVisible());
+  waitForDeletion(helper);
+  auto* ok = message->findChild<QPushButton*>();
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "Ok");
+  QTest::mouseClick(ok, Qt::LeftButton);
+  in_window_test::flushDeletes();
+  EXPECT_TRUE(overlay.isNull());
+  EXPECT_EQ(disabledMessageIn(window.get()), nullptr);
 }
 
 }  // namespace screen_snipping_test

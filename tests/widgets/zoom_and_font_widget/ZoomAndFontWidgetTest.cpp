@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -14,14 +14,17 @@
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
 #include "support/Screenshot.h"
+#include "widgets/adaptive_layout_widget_list/AdaptiveLayoutWidgetList.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
+#include "widgets/mscroll_area/MScrollArea.h"
+#include "widgets/overlay_widget/OverlayWidget.h"
+#include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/zoom_and_font_widget/DrawFontFamilyPreviewImageTask.h"
 #include "widgets/zoom_and_font_widget/FontFamilyPreviewWidget.h"
 #include "widgets/zoom_and_font_widget/FontPickerWidget.h"
 #include "widgets/zoom_and_font_widget/SelectFontFamilyWidget.h"
 #include "widgets/zoom_and_font_widget/ZoomAndFontWidget.h"
-#include "widgets/zoom_and_font_widget/impl/ChooserStandIns.h"
 
 namespace zoom_and_font_widget_test {
 
@@ -147,15 +150,24 @@ TEST_F(ZoomAndFontWidgetTest, PickerIsFramedInTheFrameColour) {
 
 TEST_F(ZoomAndFontWidgetTest, AClickOnThePickerOpensTheChooserAndAChosenFamilyComesBack) {
   m_host->show();
+  QApplication::setActiveWindow(m_host.get());
   FontPickerWidget* picker = m_widget->fontPicker();
   QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(4, 4));
-  auto* chooser = picker->findChild<SelectFontFamilyWidget*>();
+  auto* chooser = m_host->findChild<SelectFontFamilyWidget*>();
   ASSERT_NE(chooser, nullptr);
   QPointer<SelectFontFamilyWidget> guard(chooser);
   EXPECT_TRUE(chooser->isVisible());
-  EXPECT_TRUE(chooser->isWindow());
   EXPECT_EQ(chooser->windowTitle(),
             QStringLiteral("Select Font Family - ") + QGuiApplication::applicationDisplayName());
+  // Docked in a tool widget with a null key over the picker's window.
+  auto* toolWidget = qobject_cast<ToolWidget*>(chooser->parentWidget());
+  ASSERT_NE(toolWidget, nullptr);
+  EXPECT_TRUE(toolWidget->toolWidgetKey().isNull());
+  EXPECT_EQ(toolWidget->host(), m_host.get());
+  EXPECT_EQ(toolWidget->windowTitle(), chooser->windowTitle());
+  QPointer<OverlayWidget> overlay = m_host->findChild<OverlayWidget*>();
+  ASSERT_FALSE(overlay.isNull());
+  EXPECT_TRUE(overlay->isAncestorOf(chooser));
 
   QSignalSpy changed(m_widget, &ZoomAndFontWidget::changed);
   FontFamilyPreviewWidget* serif = nullptr;
@@ -166,14 +178,17 @@ TEST_F(ZoomAndFontWidgetTest, AClickOnThePickerOpensTheChooserAndAChosenFamilyCo
   QTest::mouseClick(serif, Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_EQ(m_widget->fontFamily(), "DejaVu Serif");
   EXPECT_EQ(changed.count(), 1);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The chooser goes, and the tool widget and its overlay with it.
+  for (int round = 0; round < 4; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
+  EXPECT_TRUE(overlay.isNull());
   deliverPreviews();
 
   // The browse button opens one too.
   QTest::mouseClick(picker->browseButton(), Qt::LeftButton);
-  EXPECT_NE(picker->findChild<SelectFontFamilyWidget*>(), nullptr);
-  delete picker->findChild<SelectFontFamilyWidget*>();
+  auto* another = m_host->findChild<SelectFontFamilyWidget*>();
+  ASSERT_NE(another, nullptr);
+  delete another;
   deliverPreviews();
 }
 
@@ -309,23 +324,36 @@ TEST_F(FontFamilyPreviewDpiTest, APreviewGoneBeforeItsPictureIsLeftAlone) {
   SUCCEED();
 }
 
-TEST(SelectFontFamilyWidgetTest, AsManyColumnsAsFitUpToFive) {
-  QList<QWidget*> previews;
-  for (int i = 0; i < 7; ++i) previews << new FontFamilyPreviewWidget(QStringLiteral("DejaVu Sans"));
-  zoom_and_font_widget_impl::WidgetGrid grid(previews, 5);
-  const int width = previews[0]->sizeHint().width();
-  const int spacing = DpiInfo(&grid).dipToLogicalX(8);
-  EXPECT_EQ(grid.sizeHint().width(), 5 * width + 4 * spacing);
-  const std::pair<int, int> columnsAtWidth[] = {
-      {10, 1}, {width, 1}, {2 * width + spacing - 1, 1}, {2 * width + spacing, 2}, {5 * width + 4 * spacing, 5}, {5000, 5}};
-  for (const auto& [gridWidth, columns] : columnsAtWidth) {
-    grid.resize(gridWidth, 400);
-    grid.show();
-    EXPECT_EQ(grid.columns(), columns) << gridWidth;
-    auto* layout = qobject_cast<QGridLayout*>(grid.layout());
-    ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(layout->columnCount(), columns);
+TEST(SelectFontFamilyWidgetTest, PreviewsFillAsManyColumnsAsFitUpToFive) {
+  SelectFontFamilyWidget chooser(false);
+  auto* scrollArea = chooser.findChild<MScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  // The list has no meta-object of its own to find it by.
+  auto* list = dynamic_cast<AdaptiveLayoutWidgetList*>(scrollArea->widget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->maxColumns(), 5);
+  QStringList listed;
+  for (QWidget* widget : list->widgets()) listed << static_cast<FontFamilyPreviewWidget*>(widget)->fontFamily();
+  EXPECT_EQ(listed, QFontDatabase::families());
+
+  const int width = list->widgets().value(0)->sizeHint().width();
+  const int spacing = DpiInfo(list).dipToLogicalX(8);
+  EXPECT_EQ(list->sizeHint().width(), 5 * width + 4 * spacing);
+  // Enough families for five columns: the test fonts alone give more than five.
+  ASSERT_GT(list->widgets().size(), 5);
+  const std::pair<int, int> columnsAtListWidth[] = {
+      {width - 1, 1}, {2 * width + spacing, 2}, {5 * width + 4 * spacing, 5}, {8 * width, 5}};
+  // The scroll area gives the list its viewport's width.
+  chooser.show();
+  const int besideList = chooser.width() - scrollArea->viewport()->width();
+  for (const auto& [listWidth, columns] : columnsAtListWidth) {
+    SCOPED_TRACE(listWidth);
+    chooser.resize(listWidth + besideList, 300);
+    chooser.layout()->activate();
+    ASSERT_EQ(list->width(), listWidth);
+    EXPECT_EQ(list->columnCount(), columns);
   }
+  deliverPreviews();
 }
 
 TEST(SelectFontFamilyWidgetPictureTest, PictureOfTheChooser) {

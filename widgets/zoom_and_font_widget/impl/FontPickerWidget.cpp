@@ -13,8 +13,9 @@
 #include "widgets/event_watchers/MouseClickWatcher.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
 #include "widgets/zoom_and_font_widget/SelectFontFamilyWidget.h"
-#include "widgets/zoom_and_font_widget/impl/ChooserStandIns.h"
 
 FontPickerWidget::FontPickerWidget(QWidget* parent)
     : QWidget(parent),
@@ -62,7 +63,7 @@ void FontPickerWidget::adjustControls() {
 void FontPickerWidget::onClicked() {
   auto* chooser = new SelectFontFamilyWidget(m_monospacedFontsOnly, this);
   connect(chooser, &SelectFontFamilyWidget::done, this, &FontPickerWidget::setFontFamily);
-  zoom_and_font_widget_impl::showChooserOverWindowOf(chooser, this);
+  ToolWidget::popup(chooser, window(), ToolWidgetKey());
 }
 
 void FontPickerWidget::paintEvent(QPaintEvent*) {

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 
 #include "look/DpiInfo.h"
+#include "widgets/adaptive_layout_widget_list/AdaptiveLayoutWidgetList.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/zoom_and_font_widget/FontFamilyPreviewWidget.h"
-#include "widgets/zoom_and_font_widget/impl/ChooserStandIns.h"
 
 SelectFontFamilyWidget::SelectFontFamilyWidget(bool monospacedFontsOnly, QWidget* parent) : QWidget(parent) {
   // Not translated.
@@ -21,7 +21,9 @@ SelectFontFamilyWidget::SelectFontFamilyWidget(bool monospacedFontsOnly, QWidget
     previews.append(preview);
   }
 
-  auto* scrollArea = new MScrollArea(new zoom_and_font_widget_impl::WidgetGrid(previews, 5));
+  auto* list = new AdaptiveLayoutWidgetList(5);
+  list->addWidgets(previews);
+  auto* scrollArea = new MScrollArea(list);
   const DpiInfo dpiInfo(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(dpiInfo.dipToLogicalX(2), dpiInfo.dipToLogicalY(2), dpiInfo.dipToLogicalX(2),
