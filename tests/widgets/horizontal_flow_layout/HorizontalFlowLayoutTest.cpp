@@ -10,32 +10,15 @@
 #include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "widgets/horizontal_flow_layout/HorizontalFlowLayout.h"
+#include "helpers/HintWidget.h"
 
 namespace horizontal_flow_layout_test {
 
-// A box of a given size hint and minimum width, optionally with a height for width that keeps
-// its area.
-class Box : public QWidget {
+// A box of a given size hint that may shrink to nothing.
+class Box : public widgets_test::HintWidget {
  public:
-  explicit Box(const QSize& hint, bool keepsArea = false) : m_hint(hint), m_keepsArea(keepsArea) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(keepsArea);
-    setSizePolicy(policy);
-  }
-  void setHint(const QSize& hint) {
-    m_hint = hint;
-    updateGeometry();
-  }
-  QSize sizeHint() const override { return m_hint; }
+  using HintWidget::HintWidget;
   QSize minimumSizeHint() const override { return QSize(0, 0); }
-  bool hasHeightForWidth() const override { return m_keepsArea; }
-  int heightForWidth(int width) const override {
-    return m_keepsArea ? m_hint.width() * m_hint.height() / qMax(1, width) : -1;
-  }
-
- private:
-  QSize m_hint;
-  bool m_keepsArea;
 };
 
 // Counts the invalidations of its own.

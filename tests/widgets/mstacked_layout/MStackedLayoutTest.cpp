@@ -8,28 +8,11 @@
 #include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "widgets/mstacked_layout/MStackedLayout.h"
+#include "helpers/HintWidget.h"
 
 namespace mstacked_layout_test {
 
-// A widget of a given size hint that may grow without limit, optionally with a height for width
-// that keeps its area.
-class HintWidget : public QWidget {
- public:
-  explicit HintWidget(const QSize& hint, bool keepsArea = false) : m_hint(hint), m_keepsArea(keepsArea) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(keepsArea);
-    setSizePolicy(policy);
-  }
-  QSize sizeHint() const override { return m_hint; }
-  bool hasHeightForWidth() const override { return m_keepsArea; }
-  int heightForWidth(int width) const override {
-    return m_keepsArea ? m_hint.width() * m_hint.height() / qMax(1, width) : -1;
-  }
-
- private:
-  QSize m_hint;
-  bool m_keepsArea;
-};
+using HintWidget = widgets_test::HintWidget;
 
 struct PlacementCase {
   const char* name;

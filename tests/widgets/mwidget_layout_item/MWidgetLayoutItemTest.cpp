@@ -7,27 +7,11 @@
 #include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
+#include "helpers/HintWidget.h"
 
 namespace mwidget_layout_item_test {
 
-// A widget of a given size hint, optionally with a height for width that keeps its area.
-class AreaWidget : public QWidget {
- public:
-  explicit AreaWidget(const QSize& hint, bool keepsArea = false) : m_hint(hint), m_keepsArea(keepsArea) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(keepsArea);
-    setSizePolicy(policy);
-  }
-  QSize sizeHint() const override { return m_hint; }
-  bool hasHeightForWidth() const override { return m_keepsArea; }
-  int heightForWidth(int width) const override {
-    return m_keepsArea ? m_hint.width() * m_hint.height() / qMax(1, width) : -1;
-  }
-
- private:
-  QSize m_hint;
-  bool m_keepsArea;
-};
+using AreaWidget = widgets_test::HintWidget;
 
 // Counts the invalidations that reach it.
 class CountingLayout : public QVBoxLayout {
