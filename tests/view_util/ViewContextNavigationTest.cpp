@@ -1,5 +1,5 @@
 // The view context over a whole profile stack logged in to the protocol peer: navigation requests
-// reach their signals with the spec the room layout needs, requests about entities the local data
+// reach their signals with the ShowRoomWidgetSpec the room layout needs, requests about entities the local data
 // lacks are logged with the engine's texts and emit nothing, the unread shortcuts pick their room,
 // the room layout's answers come back through out-pointers, pop-ups find their host, and the
 // teardown deletes the controller, the model and the network in that order while requests wait.
