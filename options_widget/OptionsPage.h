@@ -48,7 +48,7 @@ class OptionsPage : public QWidget {
 
   // The window's profile; null once that profile has been deleted.
   Profile* profile() const;
-  OptionsWidget* optionsWidget() const { return m_optionsWidget; }
+  OptionsWidget* optionsWidget() const;
 
   void watchForChange(QWidget* control);
   void watchForChange(const QList<QWidget*>& controls);

@@ -32,6 +32,8 @@ void OptionsPage::save() {}
 
 void OptionsPage::reset() {}
 
+OptionsWidget* OptionsPage::optionsWidget() const { return m_optionsWidget; }
+
 Profile* OptionsPage::profile() const { return m_optionsWidget ? m_optionsWidget->profile() : nullptr; }
 
 void OptionsPage::watchForChange(QWidget* control) { watchForChange(QList<QWidget*>{control}); }
