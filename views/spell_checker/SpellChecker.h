@@ -10,6 +10,8 @@
 
 #include "views/spell_checker/SpellCheckerTextTokenizer.h"
 
+class OptionsPage;
+class OptionsWidget;
 class Profile;
 
 namespace spell_checker_impl {
@@ -38,6 +40,11 @@ class SpellChecker : public QObject {
   bool isCheckRepeatedWordsEnbaled() const;
 
   static SpellCheckerTextTokenizer tokenizer(const QString& text, int cursorPosition);
+  // The spell checker's page for a profile's options window, which takes it over; makes every
+  // profile carry the spell checker's section first.
+  static OptionsPage* createOptionsPage(OptionsWidget* widget);
+  // Asks for the profile's options window, opened at the spell checker's page.
+  static void showOptionsPage(Profile* profile);
   static void prepareDictionaries();
 
  signals:

@@ -34,4 +34,8 @@ SpellCheckerTextTokenizer SpellChecker::tokenizer(const QString& text, int curso
   return SpellCheckerImpl::tokenizer(text, cursorPosition);
 }
 
+OptionsPage* SpellChecker::createOptionsPage(OptionsWidget* widget) { return SpellCheckerImpl::createOptionsPage(widget); }
+
+void SpellChecker::showOptionsPage(Profile* profile) { SpellCheckerImpl::showOptionsPage(profile); }
+
 void SpellChecker::prepareDictionaries() { SpellCheckerImpl::prepareDictionaries(); }

@@ -7,6 +7,7 @@
 #include "config/ProfileUpdatedEvent.h"
 #include "views/spell_checker/impl/DictionariesFolder.h"
 #include "views/spell_checker/impl/SpellCheckerConfig.h"
+#include "views/spell_checker/impl/SpellCheckerOptionsPage.h"
 #include "views/spell_checker/impl/SpellCheckerSession.h"
 #include "views/spell_checker/impl/SpellCheckerTextTokenizerImpl.h"
 
@@ -23,6 +24,16 @@ SpellCheckerImpl::~SpellCheckerImpl() = default;
 
 void SpellCheckerImpl::registerConfigSection() {
   ApplicationConfig::global()->registerProfileConfigSection(SpellCheckerConfig());
+}
+
+OptionsPage* SpellCheckerImpl::createOptionsPage(OptionsWidget* widget) {
+  registerConfigSection();
+  return new SpellCheckerOptionsPage(widget);
+}
+
+void SpellCheckerImpl::showOptionsPage(Profile* profile) {
+  if (!profile) return;
+  profile->showOptionsWidget(QString::fromLatin1(SpellCheckerOptionsPage::staticMetaObject.className()));
 }
 
 void SpellCheckerImpl::configure() {

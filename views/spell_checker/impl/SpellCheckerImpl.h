@@ -6,6 +6,8 @@
 
 #include "views/spell_checker/SpellCheckerTextTokenizer.h"
 
+class OptionsPage;
+class OptionsWidget;
 class Profile;
 class ProfileUpdatedEvent;
 
@@ -30,6 +32,8 @@ class SpellCheckerImpl : public QObject {
   bool isCheckRepeatedWordsEnbaled() const;
 
   static SpellCheckerTextTokenizer tokenizer(const QString& text, int cursorPosition);
+  static OptionsPage* createOptionsPage(OptionsWidget* widget);
+  static void showOptionsPage(Profile* profile);
   static void prepareDictionaries();
   // Makes every profile carry a "spellchecker" section; again changes nothing.
   static void registerConfigSection();
