@@ -222,7 +222,8 @@ TEST(GreenTimerThreadTest, TimerFiresInTheThreadThatStartedItAndTheContextEndsWi
   EXPECT_NE(workerContext, GreenTimerContext::instanceForCurrentThread());
   QSignalSpy fired(timer, &GreenTimer::timeout);
   QMetaObject::invokeMethod(&anchor, [&] { timer->start(0); }, Qt::BlockingQueuedConnection);
-  EXPECT_TRUE(fired.wait(5000));
+  // The worker may fire before this thread starts waiting: wait() only counts later signals.
+  EXPECT_TRUE(fired.size() >= 1 || fired.wait(5000));
   EXPECT_EQ(firedIn, &worker);
 
   QSignalSpy contextGone(workerContext, &QObject::destroyed);
