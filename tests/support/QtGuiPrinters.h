@@ -10,7 +10,7 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+#include "QtPrinters.h"
 
 inline void PrintTo(const QStringList& list, std::ostream* os) {
   *os << '{';
