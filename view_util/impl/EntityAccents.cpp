@@ -1,4 +1,5 @@
 #include "view_util/EntityAccents.h"
+#include "view_util/ViewUtil.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -56,19 +57,7 @@ bool EntityAccentOverlay::eventFilter(QObject* watched, QEvent* event) {
 
 void EntityAccentOverlay::paintEvent(QPaintEvent* event) {
   Q_UNUSED(event);
-  // The shared accent frame: a dotted line in a lighter accent, the whole stroke inside the
-  // widget.
-  QPen pen(MPalette::instance(this)->accent().lighter(150));
-  pen.setWidth(DpiInfo(this).dipToLogicalX(2));
-  pen.setStyle(Qt::DotLine);
-  pen.setCapStyle(Qt::RoundCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(pen);
-  const int penWidth = pen.width();
-  const int half = penWidth / 2;
-  painter.drawRect(QRect(QPoint(half, half), QPoint(width() - 1 - penWidth + half, height() - 1 - penWidth + half)));
+  ViewUtil::drawAccentRect(this);
 }
 
 }  // namespace view_util_impl
