@@ -78,6 +78,8 @@ TEST(EmailAddressFieldTest, AcceptsAnAddressOfAtMost253Characters) {
   EXPECT_TRUE(field.isTextValid());
   field.setText(QString(254 - domain.size(), QLatin1Char('a')) + domain);
   EXPECT_FALSE(field.isTextValid());
+  field.setText(QStringLiteral("no address"));
+  EXPECT_FALSE(field.isTextValid());
 }
 
 class ChangeUserPasswordFormTest : public ::testing::Test {
