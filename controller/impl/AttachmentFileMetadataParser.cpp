@@ -1,6 +1,6 @@
 #include "controller/impl/AttachmentFileMetadataParser.h"
 
-#include "controller/impl/MediaFileMetadataParser.h"
+#include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"

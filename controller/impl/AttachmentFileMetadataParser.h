@@ -7,12 +7,11 @@
 
 class Engine;
 class EngineEvent;
+class MediaFileMetadata;
+class MediaFileMetadataParser;
 class Network;
 
 namespace controller_impl {
-
-class MediaFileMetadata;
-class MediaFileMetadataParser;
 
 class AttachmentFileMetadataParser : public QObject {
   Q_OBJECT
@@ -26,7 +25,7 @@ class AttachmentFileMetadataParser : public QObject {
   qint64 attachmentId() const { return m_attachmentId; }
 
  public slots:
-  void onMetadataReady(const controller_impl::MediaFileMetadata& metadata);
+  void onMetadataReady(const MediaFileMetadata& metadata);
   void onEngineEvent(const EngineEvent& event);
 
  private:

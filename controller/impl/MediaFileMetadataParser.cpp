@@ -1,13 +1,12 @@
-#include "controller/impl/MediaFileMetadataParser.h"
+#include "controller/MediaFileMetadataParser.h"
 
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QPromise>
 #include <QThreadPool>
 
 #include <memory>
-
-namespace controller_impl {
 
 namespace {
 
@@ -63,5 +62,3 @@ void MediaFileMetadataParser::onParsed() {
   const QFuture<MediaFileMetadata> future = m_watcher->future();
   emit finished(future.resultCount() > 0 ? future.result() : MediaFileMetadata());
 }
-
-}  // namespace controller_impl

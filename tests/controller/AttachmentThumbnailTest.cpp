@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "controller/impl/AttachmentUploader.h"
-#include "controller/impl/MediaFileMetadataParser.h"
+#include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
 
 using namespace controller_impl;

@@ -30,6 +30,7 @@
 #include "tests/peer/PeerSession.h"
 #include "tests/peer/PeerStore.h"
 
+class DateTimeDuration;
 class NetworkMessage;
 class PeerLink;
 class QueldaVideoFrame;
@@ -116,6 +117,8 @@ class ProtocolPeer : public QObject {
   // not a message of the room. Every member gets the created event.
   TextMessage postTextMessage(qint64 authorUserId, qint64 roomId, const QString& text, qint64 parentTextMessageId = 0);
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
+  // The start and length of a meeting message; the null message when there is no such meeting.
+  TextMessage setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);
   // With its comments and attachments; a deleted event per message.
   bool deleteTextMessage(qint64 textMessageId);
   // Read marks of the user; each changed message is announced updated.

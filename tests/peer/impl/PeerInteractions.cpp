@@ -34,6 +34,8 @@
 #include "protocol/RemoveUserFromPublicRoomResponse.h"
 #include "protocol/RenamePublicRoomRequest.h"
 #include "protocol/RenamePublicRoomResponse.h"
+#include "protocol/SetMeetingDateTimeDurationRequest.h"
+#include "protocol/SetMeetingDateTimeDurationResponse.h"
 #include "protocol/SetPresenceStatusRequest.h"
 #include "protocol/SetPresenceStatusResponse.h"
 #include "protocol/SetRoomArchivedRequest.h"
@@ -68,6 +70,7 @@ const QString kNoSuchMessage = QStringLiteral("No such message.");
 const QString kNotAMember = QStringLiteral("You are not a member of this room.");
 const QString kNotAllowed = QStringLiteral("You are not allowed to do this.");
 const QString kNoSuchRoom = QStringLiteral("No such room.");
+const QString kNoSuchMeeting = QStringLiteral("No such meeting.");
 
 }  // namespace
 
@@ -87,6 +90,7 @@ QList<std::pair<short, PeerInteractions::Handler>> PeerInteractions::handlers() 
   return {
       {T::CreateTextMessageRequest, bind(&PeerInteractions::createTextMessage)},
       {T::UpdateTextMessageRequest, bind(&PeerInteractions::updateTextMessage)},
+      {T::SetMeetingDateTimeDurationRequest, bind(&PeerInteractions::setMeetingDateTimeDuration)},
       {T::DeleteTextMessageRequest, bind(&PeerInteractions::deleteTextMessageRequest)},
       {T::ClearChatHistoryRequest, bind(&PeerInteractions::clearChatHistory)},
       {T::SetTextMessagesReadTimestampsRequest, bind(&PeerInteractions::setReadTimestamps)},
@@ -162,6 +166,19 @@ TextMessage PeerInteractions::editTextMessage(qint64 textMessageId, const QStrin
   textMessage.setText(text);
   textMessage.setLastModifiedUtcMillis(nextModifiedTime(textMessage.lastModifiedUtcMillis()));
   textMessage.mutableProperties().setLastEditedUtcMillis(textMessage.lastModifiedUtcMillis());
+  m_store->putTextMessage(textMessage);
+  sendToMembers(textMessage.roomId(), TextMessageUpdatedEvent(textMessage));
+  return textMessage;
+}
+
+TextMessage PeerInteractions::changeMeetingDateTimeDuration(qint64 textMessageId,
+                                                            const DateTimeDuration& dateTimeDuration) {
+  TextMessage textMessage = m_store->textMessage(textMessageId);
+  if (textMessage.isNull() || textMessage.textMessageType() != TextMessageType::Meeting) {
+    return TextMessage();
+  }
+  textMessage.mutableProperties().setDateTimeDuration(dateTimeDuration);
+  textMessage.setLastModifiedUtcMillis(nextModifiedTime(textMessage.lastModifiedUtcMillis()));
   m_store->putTextMessage(textMessage);
   sendToMembers(textMessage.roomId(), TextMessageUpdatedEvent(textMessage));
   return textMessage;
@@ -333,6 +350,24 @@ void PeerInteractions::updateTextMessage(PeerLink& link, const NetworkMessage& m
     m_store->putTextMessage(updated);
     m_replies->reply(link, UpdateTextMessageResponse(request.requestId(), kNoError, updated.textMessageId()));
     sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
+  });
+}
+
+void PeerInteractions::setMeetingDateTimeDuration(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetMeetingDateTimeDurationRequest>(message, [&](const SetMeetingDateTimeDurationRequest& request) {
+    const TextMessage stored = m_store->textMessage(request.textMessageId());
+    if (stored.isNull() || !m_store->isMember(link.userId(), stored.roomId()) ||
+        stored.textMessageType() != TextMessageType::Meeting) {
+      m_replies->reply(link, SetMeetingDateTimeDurationResponse(request.requestId(), clientError(kNoSuchMeeting)));
+      return;
+    }
+    if (stored.userId() != link.userId() && !m_store->user(link.userId()).isAdmin()) {
+      m_replies->reply(link, SetMeetingDateTimeDurationResponse(request.requestId(), clientError(kNotAllowed)));
+      return;
+    }
+    // The answer goes first and the updated event follows, for the organiser as for every member.
+    m_replies->reply(link, SetMeetingDateTimeDurationResponse(request.requestId(), kNoError));
+    changeMeetingDateTimeDuration(stored.textMessageId(), request.meetingDateTimeDuration());
   });
 }
 

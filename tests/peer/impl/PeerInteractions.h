@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/prime/FlatSet.h"
+#include "model_types/DateTimeDuration.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/TextMessage.h"
 
@@ -44,6 +45,8 @@ class PeerInteractions {
                               const TextMessageType& textMessageType = TextMessageType::Regular,
                               const TextMarkupType& textMarkupType = TextMarkupType::TextPlain);
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
+  // The start and length of a meeting message; the null message when there is no such meeting.
+  TextMessage changeMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);
   // The message, its comments and attachments; one deleted event per message.
   bool deleteTextMessage(qint64 textMessageId);
   // Read marks of the user on messages of its rooms; each changed message is announced updated.
@@ -74,6 +77,7 @@ class PeerInteractions {
 
   void createTextMessage(PeerLink& link, const NetworkMessage& message);
   void updateTextMessage(PeerLink& link, const NetworkMessage& message);
+  void setMeetingDateTimeDuration(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
   void clearChatHistory(PeerLink& link, const NetworkMessage& message);
   void setReadTimestamps(PeerLink& link, const NetworkMessage& message);

@@ -292,6 +292,10 @@ TextMessage ProtocolPeer::editTextMessage(qint64 textMessageId, const QString& t
   return d->interactions->editTextMessage(textMessageId, text);
 }
 
+TextMessage ProtocolPeer::setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration) {
+  return d->interactions->changeMeetingDateTimeDuration(textMessageId, dateTimeDuration);
+}
+
 bool ProtocolPeer::deleteTextMessage(qint64 textMessageId) { return d->interactions->deleteTextMessage(textMessageId); }
 
 int ProtocolPeer::markTextMessagesRead(qint64 userId, const QList<long long>& textMessageIds, qint64 readUtcMillis) {

@@ -1,14 +1,14 @@
 #pragma once
 // Reads what an attachment's file holds beyond its bytes (for now: the picture of an image file)
 // on one worker thread shared by all parsers, and reports back on the thread that made the parser.
-// This is the small part of the media metadata the controller needs; video and audio files give
-// no picture here.
-#include <QFutureWatcher>
+// Video and audio files give no picture yet. The controller makes the thumbnails of uploads from
+// it, the views the previews of files about to be attached.
 #include <QImage>
 #include <QObject>
 #include <QString>
 
-namespace controller_impl {
+template <typename T>
+class QFutureWatcher;
 
 class MediaFileMetadata {
  public:
@@ -39,7 +39,7 @@ class MediaFileMetadataParser : public QObject {
 
  signals:
   // Once per start, on the thread of the parser.
-  void finished(const controller_impl::MediaFileMetadata& metadata);
+  void finished(const MediaFileMetadata& metadata);
 
  private:
   void onParsed();
@@ -49,6 +49,4 @@ class MediaFileMetadataParser : public QObject {
   QFutureWatcher<MediaFileMetadata>* m_watcher;
 };
 
-}  // namespace controller_impl
-
-Q_DECLARE_METATYPE(controller_impl::MediaFileMetadata)
+Q_DECLARE_METATYPE(MediaFileMetadata)
