@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QPointer>
 #include <QSignalSpy>
@@ -59,7 +61,7 @@ class SystemThemeWatcherTest : public ::testing::Test {
     portal.moveToThread(&portalThread);
   }
   void TearDown() override {
-    QDBusConnection::disconnectFromBus(portalConnection);
+    stopPortal();
     portalThread.quit();
     portalThread.wait();
   }
@@ -70,6 +72,25 @@ class SystemThemeWatcherTest : public ::testing::Test {
     QDBusConnection bus = portalBus();
     ASSERT_TRUE(bus.registerObject(kPortalPath, &portal, QDBusConnection::ExportAllSlots));
     ASSERT_TRUE(bus.registerService(kPortalService));
+  }
+
+  // The portal quits, and the watcher's connection has heard of it before anything else happens.
+  // Qt keeps the owner of a watched name per connection and takes every owner change it receives
+  // for the latest; it holds the session bus's signals back until the event loop first runs. A
+  // departure still unheard when the next portal is watched would therefore be taken for the new
+  // portal's and its signals dropped as coming from a stranger.
+  void stopPortal() {
+    QDBusConnection watched = QDBusConnection::sessionBus();
+    if (!watched.interface()->isServiceRegistered(kPortalService)) {
+      QDBusConnection::disconnectFromBus(portalConnection);
+      return;
+    }
+    QDBusServiceWatcher departure(kPortalService, watched, QDBusServiceWatcher::WatchForUnregistration);
+    QSignalSpy gone(&departure, &QDBusServiceWatcher::serviceUnregistered);
+    // A round trip on the same connection: the bus applies the watch before the portal quits.
+    ASSERT_TRUE(watched.interface()->isServiceRegistered(kPortalService));
+    QDBusConnection::disconnectFromBus(portalConnection);
+    EXPECT_TRUE(gone.count() > 0 || gone.wait(kWaitMs)) << "the portal's departure never reached the watcher";
   }
 
   // What the portal announces after the user switched the desktop's appearance.
@@ -132,6 +153,22 @@ TEST_F(SystemThemeWatcherTest, EachChangeOfTheSchemeIsAnnouncedOnceOnTheGuiThrea
   EXPECT_EQ(spy.at(1).at(0).toBool(), false);
   EXPECT_EQ(spy.at(2).at(0).toBool(), true);
   EXPECT_EQ(deliveryThreads, QList<QThread*>(3, QCoreApplication::instance()->thread()));
+}
+
+TEST_F(SystemThemeWatcherTest, AfterThePortalRestartsItsChangesAreStillAnnounced) {
+  startPortal();
+  SystemThemeWatcher watcher;
+  QSignalSpy spy(&watcher, &SystemThemeWatcher::darkThemeChanged);
+  switchTo(kPreferDark);
+  ASSERT_TRUE(spy.wait(kWaitMs));
+
+  // Another process takes the name: only its signals are the portal's now.
+  stopPortal();
+  startPortal();
+  switchTo(kPreferLight);
+  ASSERT_TRUE(spy.wait(kWaitMs));
+  ASSERT_EQ(spy.count(), 2);
+  EXPECT_EQ(spy.at(1).at(0).toBool(), false);
 }
 
 TEST_F(SystemThemeWatcherTest, TheSignalIsQueuedFromWhicheverThreadNoticedTheChange) {
