@@ -24,6 +24,9 @@ class AudioDevicesConfig : public ConfigSectionBase<AudioDevicesConfig> {
   const QString& audioInputDeviceName() const;
   const QString& audioOutputDeviceId() const;
   const QString& audioOutputDeviceName() const;
+  // The ids as stored: empty for the system's default device, whichever it is at the moment.
+  const QString& storedAudioInputDeviceId() const { return m_audioInputDeviceId; }
+  const QString& storedAudioOutputDeviceId() const { return m_audioOutputDeviceId; }
   void setAudioInputDevice(const QString& id, const QString& name);
   void setAudioOutputDevice(const QString& id, const QString& name);
 

@@ -1,0 +1,78 @@
+#include "app/main_widget/impl/CacheFolder.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "storage/impl/StorageImpl.h"
+
+namespace main_widget_impl {
+namespace {
+
+bool isKeptInFolderName(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'(' ||
+         c == u')' || c == u'-' || c == u'.' || c == u'_' || c == u'@';
+}
+
+// Missing folders are made readable by the owner alone, as the storage makes its own: they hold
+// the profile's messages.
+bool makeOwnerOnlyDirPath(const QString& folderPath) {
+  QString existing = QDir::cleanPath(folderPath);
+  QStringList missing;
+  while (!QFileInfo::exists(existing)) {
+    missing.prepend(existing);
+    const QString parent = QFileInfo(existing).path();
+    if (parent == existing) return false;
+    existing = parent;
+  }
+  if (!QFileInfo(existing).isDir()) return false;
+  for (const QString& path : missing) {
+    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString CacheFolder::composeCacheRootDirPath() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/cache");
+}
+
+QString CacheFolder::composeDatabaseDirPath(const DatabaseKey& key, int n) {
+  QString name = key.toDatabaseDirName();
+  if (n >= 2) name += QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
+  return composeCacheRootDirPath() + QLatin1Char('/') + escapeInvalidCharactersInPath(name);
+}
+
+QString CacheFolder::createDatabaseDir(const DatabaseKey& key, int n) {
+  const QString path = composeDatabaseDirPath(key, n);
+  if (!makeOwnerOnlyDirPath(path)) {
+    qCritical().noquote() << "Cannot create cache directory: " + ('"' + path + '"') + '.';
+    qFatal("Cannot create cache directory.");
+  }
+  return path;
+}
+
+QString CacheFolder::escapeInvalidCharactersInPath(const QString& name) {
+  QString escaped;
+  escaped.reserve(name.size());
+  for (const QChar c : name) {
+    if (isKeptInFolderName(c.unicode())) {
+      escaped += c;
+    } else {
+      escaped += QLatin1Char('_') + QString::number(c.unicode(), 16) + QLatin1Char('_');
+    }
+  }
+  return escaped;
+}
+
+QString CacheFolder::databaseFileName() { return StorageImpl::databaseFileName(); }
+
+QString CacheFolder::lockFileName() {
+  return QLatin1String("database_v") + QString::number(StorageImpl::kSchemaVersion) + QLatin1String(".lock");
+}
+
+}  // namespace main_widget_impl

@@ -1,0 +1,31 @@
+#pragma once
+// Where the database folders of profiles lie: up to fifty numbered folders per identity under
+// the application's cache root, so that several clients of one identity each get their own.
+#include <QString>
+
+namespace main_widget_impl {
+
+class DatabaseKey;
+
+class CacheFolder {
+ public:
+  CacheFolder() = delete;
+
+  static constexpr int kMaxDatabaseDirCount = 50;
+
+  static QString composeCacheRootDirPath();
+  // Folder n (1 to kMaxDatabaseDirCount) of the key; nothing is created.
+  static QString composeDatabaseDirPath(const DatabaseKey& key, int n);
+  // The same path after creating the folder and its missing parents; ends the process when it
+  // cannot be made, as the profile could not run without it.
+  static QString createDatabaseDir(const DatabaseKey& key, int n);
+  // One path component made of ASCII letters, digits and ( ) - . _ @; every other code unit
+  // becomes "_<lower-case hex>_". One-way: names are never decoded.
+  static QString escapeInvalidCharactersInPath(const QString& name);
+
+  // "database_v<schema version>.db" and "database_v<schema version>.lock".
+  static QString databaseFileName();
+  static QString lockFileName();
+};
+
+}  // namespace main_widget_impl

@@ -1,0 +1,254 @@
+// Where a profile's database lies and which of its numbered folders a client takes: real folders
+// and lock files, with a second process holding a lock, one that died holding it, and the
+// deleter that removes a folder after its main widget has gone.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "MainWidgetTestSupport.h"
+#include "app/main_widget/impl/CacheFolder.h"
+#include "app/main_widget/impl/DataBaseDirDeleter.h"
+#include "app/main_widget/impl/DatabaseFileLocker.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "storage/impl/StorageImpl.h"
+#include "support/LogCapture.h"
+#include "tests/network/ManualTime.h"
+
+namespace {
+
+using main_widget_impl::CacheFolder;
+using main_widget_impl::DataBaseDirDeleter;
+using main_widget_impl::DatabaseFileLocker;
+using main_widget_impl::DatabaseKey;
+
+// Another client process holding the lock of a folder.
+class LockHolderProcess {
+ public:
+  explicit LockHolderProcess(const QString& lockPath) {
+    m_process.start(QStringLiteral(QUELDA_DATABASE_LOCK_HOLDER), {lockPath});
+    EXPECT_TRUE(m_process.waitForStarted(10'000));
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
+    }
+    m_answer = QString::fromLatin1(m_process.readLine()).trimmed();
+  }
+  ~LockHolderProcess() {
+    if (m_process.state() != QProcess::NotRunning) release();
+  }
+
+  const QString& answer() const { return m_answer; }
+  // A clean exit: the lock file goes with it.
+  void release() {
+    m_process.closeWriteChannel();
+    EXPECT_TRUE(m_process.waitForFinished(10'000));
+  }
+  // An end without unwinding: the lock file stays behind with the dead process's id.
+  void kill() {
+    m_process.kill();
+    EXPECT_TRUE(m_process.waitForFinished(10'000));
+  }
+
+ private:
+  QProcess m_process;
+  QString m_answer;
+};
+
+class DatabaseFolderTest : public MainWidgetConfigFixture {
+ protected:
+  const DatabaseKey key{QStringLiteral("Work"), QStringLiteral("alice"), QStringLiteral("chat.example.org"), 47000};
+
+  static QString lockPathIn(const QString& dirPath) { return dirPath + "/database_v9.lock"; }
+  QString folder(int n) const { return CacheFolder::composeDatabaseDirPath(key, n); }
+};
+
+TEST_F(DatabaseFolderTest, EscapingKeepsOnlySafeAsciiAndMakesOnePathComponent) {
+  struct Case {
+    const char* name;
+    QString input;
+    QString expected;
+  };
+  const QList<Case> cases = {
+      {"kept characters", QStringLiteral("Az09()-._@"), QStringLiteral("Az09()-._@")},
+      {"space", QStringLiteral("a b"), QStringLiteral("a_20_b")},
+      {"slash", QStringLiteral("a/b"), QStringLiteral("a_2f_b")},
+      {"backslash", QStringLiteral("a\\b"), QStringLiteral("a_5c_b")},
+      {"dot dot stays a name", QStringLiteral("../x"), QStringLiteral(".._2f_x")},
+      {"non-ASCII letter", QStringLiteral("M\u00fcller"), QStringLiteral("M_fc_ller")},
+      {"each UTF-16 unit of a surrogate pair", QString::fromUtf8("\xF0\x9F\x98\x80"), QStringLiteral("_d83d__de00_")},
+      {"other punctuation", QStringLiteral("a:b*c%"), QStringLiteral("a_3a_b_2a_c_25_")},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CacheFolder::escapeInvalidCharactersInPath(c.input), c.expected) << c.name;
+  }
+}
+
+TEST_F(DatabaseFolderTest, FoldersAreNamedAfterTheKeyAndNumberedFromTheSecondOn) {
+  const QString root = MainWidget::cacheFolderPath();
+  EXPECT_TRUE(root.endsWith("/cache"));
+  EXPECT_EQ(folder(1), root + "/Work_alice@chat.example.org_47000");
+  EXPECT_EQ(folder(2), root + "/Work_alice@chat.example.org_47000(2)");
+  EXPECT_EQ(folder(50), root + "/Work_alice@chat.example.org_47000(50)");
+  EXPECT_EQ(CacheFolder::databaseFileName(), "database_v9.db");
+  EXPECT_EQ(CacheFolder::databaseFileName(), StorageImpl::databaseFileName()) << "the storage opens the same file";
+  EXPECT_EQ(CacheFolder::lockFileName(), "database_v9.lock");
+
+  const DatabaseKey odd(QStringLiteral("My Work"), QStringLiteral("dom\\al/ice"), QStringLiteral("h"), 1);
+  const QString path = CacheFolder::composeDatabaseDirPath(odd, 1);
+  EXPECT_EQ(QFileInfo(path).path(), root) << "the folder lies directly under the cache root";
+  EXPECT_EQ(QFileInfo(path).fileName(), "My_20_Work_dom_5c_al_2f_ice@h_1");
+  EXPECT_EQ(odd.toString(),
+            "DatabaseKey[m_profileName=My Work, m_userName=dom\\al/ice, m_queldaServerHost=h, m_queldaServerPort=1]");
+}
+
+TEST_F(DatabaseFolderTest, TheKeyComesFromTheProfileAndItsLoginSection) {
+  Profile* profile = profileLoggingInAs("Home", "bob", "chat.example.net", 5222);
+  const DatabaseKey fromProfile = DatabaseKey::fromProfile(profile);
+  EXPECT_EQ(fromProfile.toDatabaseDirName(), "Home_bob@chat.example.net_5222");
+}
+
+TEST_F(DatabaseFolderTest, AProfileWithoutAFolderGetsFolderOneCreatedAndLocked) {
+  Profile* profile = profileLoggingInAs("Work", "alice", "chat.example.org", 47000);
+  EXPECT_FALSE(MainWidget::isDatabaseDirExistsAndUnlocked(profile));
+  EXPECT_FALSE(QFileInfo::exists(MainWidget::cacheFolderPath()));
+
+  {
+    DatabaseFileLocker locker(key, nullptr);
+    EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
+    EXPECT_TRUE(QFileInfo(folder(1)).isDir());
+    EXPECT_TRUE(QFileInfo::exists(lockPathIn(folder(1))));
+    EXPECT_EQ(QFileInfo(folder(1)).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0)
+        << "the folder holds the profile's messages";
+    EXPECT_FALSE(MainWidget::isDatabaseDirExistsAndUnlocked(profile)) << "held by this process";
+  }
+  EXPECT_FALSE(QFileInfo::exists(lockPathIn(folder(1)))) << "the locker's end releases the lock";
+  EXPECT_TRUE(MainWidget::isDatabaseDirExistsAndUnlocked(profile));
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(1));
+}
+
+TEST_F(DatabaseFolderTest, ASecondMainWidgetOfTheSameIdentityTakesTheNextFolder) {
+  DatabaseFileLocker first(key, nullptr);
+  DatabaseFileLocker second(key, nullptr);
+  EXPECT_EQ(first.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
+  EXPECT_EQ(second.obtainDataBaseFilePathName(), folder(2) + "/database_v9.db");
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), QString());
+}
+
+TEST_F(DatabaseFolderTest, AFolderLockedByAnotherProcessIsSkipped) {
+  ASSERT_TRUE(QDir().mkpath(folder(1)));
+  LockHolderProcess other(lockPathIn(folder(1)));
+  ASSERT_EQ(other.answer(), "locked");
+
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), QString())
+      << "folder 2 does not exist yet";
+  EXPECT_TRUE(QFileInfo::exists(lockPathIn(folder(1)))) << "a live owner's lock is not stale";
+  {
+    DatabaseFileLocker locker(key, nullptr);
+    EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(2) + "/database_v9.db");
+  }
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(2));
+
+  other.release();
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(1));
+}
+
+TEST_F(DatabaseFolderTest, ALockLeftByADeadProcessIsStaleAndRemoved) {
+  ASSERT_TRUE(QDir().mkpath(folder(1)));
+  LockHolderProcess other(lockPathIn(folder(1)));
+  ASSERT_EQ(other.answer(), "locked");
+  other.kill();
+  ASSERT_TRUE(QFileInfo::exists(lockPathIn(folder(1))));
+
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(1));
+  EXPECT_FALSE(QFileInfo::exists(lockPathIn(folder(1))));
+
+  LockHolderProcess another(lockPathIn(folder(1)));
+  ASSERT_EQ(another.answer(), "locked");
+  another.kill();
+  DatabaseFileLocker locker(key, nullptr);
+  EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
+}
+
+TEST_F(DatabaseFolderTest, AnExistingSecondFolderCountsWhileObtainingStillStartsAtTheFirst) {
+  ASSERT_TRUE(QDir().mkpath(folder(2)));
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(2));
+  DatabaseFileLocker locker(key, nullptr);
+  EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
+  EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(2));
+}
+
+class DataBaseDirDeleterTest : public DatabaseFolderTest {
+ protected:
+  static void fill(const QString& dirPath) {
+    ASSERT_TRUE(QDir().mkpath(dirPath + "/sub"));
+    QFile file(dirPath + "/sub/database_v9.db");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+  }
+  static void deliverDeletions() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  ManualTime time;
+};
+
+TEST_F(DataBaseDirDeleterTest, RemovesTheFolderAtOnceAndEnds) {
+  fill(folder(1));
+  QPointer<DataBaseDirDeleter> deleter = new DataBaseDirDeleter(folder(1));
+  deleter->start();
+  EXPECT_FALSE(QFileInfo::exists(folder(1))) << "the first attempt is made within start()";
+  EXPECT_EQ(deleter->runCount(), 1);
+  time.advance(100);
+  deliverDeletions();
+  EXPECT_TRUE(deleter.isNull());
+}
+
+TEST_F(DataBaseDirDeleterTest, AMissingFolderEndsTheDeleterAtOnce) {
+  LogCapture log;
+  QPointer<DataBaseDirDeleter> deleter = new DataBaseDirDeleter(folder(1));
+  deleter->start();
+  deleter->start();
+  EXPECT_EQ(deleter->runCount(), 1) << "a second start does nothing";
+  deliverDeletions();
+  EXPECT_TRUE(deleter.isNull());
+  EXPECT_EQ(log.count(), 0);
+}
+
+TEST_F(DataBaseDirDeleterTest, AFolderThatKeepsComingBackIsRemovedEachTimeAndGivenUpOnAtTheTwelfthRun) {
+  LogCapture log;
+  fill(folder(1));
+  QPointer<DataBaseDirDeleter> deleter = new DataBaseDirDeleter(folder(1));
+  deleter->start();
+  for (int run = 2; run <= 12; ++run) {
+    fill(folder(1));
+    time.advance(100);
+    EXPECT_FALSE(QFileInfo::exists(folder(1))) << "run " << run;
+    ASSERT_FALSE(deleter.isNull());
+    EXPECT_EQ(deleter->runCount(), run);
+    EXPECT_EQ(log.contains(QtCriticalMsg, "Cannot remove directory:"), run == 12) << "run " << run;
+  }
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Cannot remove directory: \"" + folder(1) + "\""));
+  fill(folder(1));
+  time.advance(500);
+  EXPECT_EQ(deleter->runCount(), 12) << "no run after giving up";
+  deliverDeletions();
+  EXPECT_TRUE(deleter.isNull());
+  EXPECT_EQ(log.messages(QtCriticalMsg).size(), 1);
+}
+
+TEST_F(DataBaseDirDeleterTest, ASymbolicLinkInTheFolderIsRemovedWithoutItsTarget) {
+  QTemporaryDir outside;
+  ASSERT_TRUE(outside.isValid());
+  QFile kept(outside.filePath("kept.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.close();
+  fill(folder(1));
+  ASSERT_TRUE(QFile::link(outside.path(), folder(1) + "/link"));
+  auto* deleter = new DataBaseDirDeleter(folder(1));
+  deleter->start();
+  EXPECT_FALSE(QFileInfo::exists(folder(1)));
+  EXPECT_TRUE(QFileInfo::exists(outside.filePath("kept.txt")));
+  deliverDeletions();
+}
+
+}  // namespace
