@@ -32,4 +32,7 @@ class InfoButtonOverlay : public QWidget {
 
  private:
   QPointer<InfoButton> m_button;
+  // Compared with watched objects only: a button being destroyed is no longer an InfoButton, and
+  // reading it through the typed pointer would downcast it.
+  const QObject* m_buttonObject = nullptr;
 };

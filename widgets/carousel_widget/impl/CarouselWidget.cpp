@@ -54,6 +54,8 @@ void CarouselWidget::addWidget(QWidget* widget) {
 void CarouselWidget::removeWidget(QWidget* widget) {
   const int index = indexOf(widget);
   if (index < 0) return;
+  // A removed page may stay a child and die with the carousel, after it stopped being one.
+  disconnect(widget, &QObject::destroyed, this, &CarouselWidget::onWidgetDestroyed);
   widget->hide();
   takeOut(index);
 }

@@ -15,7 +15,8 @@
 #include "look/PainterUtil.h"
 #include "widgets/info_button/InfoButton.h"
 
-InfoButtonOverlay::InfoButtonOverlay(InfoButton* button) : QWidget(button->window()), m_button(button) {
+InfoButtonOverlay::InfoButtonOverlay(InfoButton* button)
+    : QWidget(button->window()), m_button(button), m_buttonObject(button) {
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(button->text(), this);
   label->setWordWrap(true);
@@ -73,7 +74,7 @@ void InfoButtonOverlay::updateGeometry() {
 }
 
 bool InfoButtonOverlay::eventFilter(QObject* watched, QEvent* event) {
-  const bool fromButton = m_button && watched == m_button.data();
+  const bool fromButton = !m_button.isNull() && watched == m_buttonObject;
   const bool fromWindow = watched == parentWidget();
   switch (event->type()) {
     case QEvent::Move:

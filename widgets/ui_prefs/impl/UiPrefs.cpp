@@ -36,6 +36,12 @@ bool isWithinWindowRange(const QRect& rect) {
   return true;
 }
 
+// QRect::isNull() computed in unsigned arithmetic: Qt's own overflows for a left or top edge at
+// INT_MIN, which a stored geometry may hold; wrapping is what QRect means there.
+bool isNullRect(const QRect& rect) {
+  return quint32(rect.right()) == quint32(rect.left()) - 1u && quint32(rect.bottom()) == quint32(rect.top()) - 1u;
+}
+
 }  // namespace
 
 UiPrefs::UiPrefs(const QString& subKey) : UiPrefs(QString(), subKey) {}
@@ -107,7 +113,7 @@ UiPrefs::Placement UiPrefs::placeWindow(const QRect& stored, const QSize& defaul
   QRect r = stored;
   bool centred = false;
   bool onPrimary = false;
-  if (r.isNull()) {
+  if (isNullRect(r)) {
     r = QRect(QPoint(0, 0), defaultSize);
     centred = true;
   } else if (!isWithinWindowRange(r)) {
