@@ -17,7 +17,8 @@ class AbstractIndicator : public QObject {
  public:
   explicit AbstractIndicator(QObject* parent = nullptr);
 
-  // Centred on the device; makes a new image first when the size or density changed.
+  // Centred on the device at the image's logical size (pixels / its ratio); makes a new image
+  // first when the size or density changed.
   void draw(QPaintDevice* device);
 
  signals:
@@ -28,7 +29,8 @@ class AbstractIndicator : public QObject {
   void refresh();
 
  protected:
-  // For the device's size in pixels and its density.
+  // For the device's size in logical pixels (a 40-pixel image at ratio 2 counts 20) and its
+  // density; an image of size × ratio pixels with that ratio set fills the device.
   virtual QImage drawImage(const QSize& size, const DpiInfo& dpiInfo) const = 0;
 
  private:

@@ -91,7 +91,75 @@ TEST(IndicatorBaseTest, TheImageIsCentredInTheDevicesPixelsRoundingHalvesUp) {
   EXPECT_EQ(pixelColor(device, 5, 5), QColor(Qt::red));
   EXPECT_EQ(pixelColor(device, 35, 35), QColor(Qt::red));
   EXPECT_EQ(pixelColor(device, 36, 36).alpha(), 0);
+}
 
+// A device of ratio 2 is 40 logical pixels wide in 80 pixels; a 31-logical-pixel image, whatever
+// its own ratio, covers 62 of them centred on whole pixels: 9 .. 70.
+TEST(IndicatorBaseTest, OnADenserImageTheImageKeepsItsLogicalSizeAndIsCentred) {
+  struct Case {
+    const char* name;
+    QImage image;
+  };
+  const Case cases[] = {
+      {"image at ratio 2", solidImage(QSize(62, 62), Qt::red, 2.0)},
+      {"image at ratio 1", solidImage(QSize(31, 31), Qt::red, 1.0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingIndicator indicator;
+    indicator.image = c.image;
+    QImage device = transparentDevice(80, 80, 2.0);
+    indicator.draw(&device);
+    EXPECT_EQ(indicator.lastSize, QSize(40, 40));
+    EXPECT_EQ(indicator.lastDpiInfo.devicePixelRatio(), 2.0);
+    EXPECT_EQ(pixelColor(device, 8, 8).alpha(), 0);
+    EXPECT_EQ(pixelColor(device, 9, 9), QColor(Qt::red));
+    EXPECT_EQ(pixelColor(device, 70, 70), QColor(Qt::red));
+    EXPECT_EQ(pixelColor(device, 71, 71).alpha(), 0);
+  }
+}
+
+// Makes its image for the density it is asked for, as real indicators do.
+class DensityAwareIndicator : public AbstractIndicator {
+ public:
+  QImage drawImage(const QSize& size, const DpiInfo& dpiInfo) const override {
+    lastSize = size;
+    const double ratio = dpiInfo.devicePixelRatio();
+    return solidImage(QSize(31, 31) * ratio, Qt::red, ratio);
+  }
+
+  mutable QSize lastSize;
+};
+
+// The owner draws the indicator onto itself while painting.
+class IndicatorOwnerWidget : public QWidget {
+ public:
+  explicit IndicatorOwnerWidget(AbstractIndicator* indicator) : m_indicator(indicator) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override { m_indicator->draw(this); }
+
+ private:
+  AbstractIndicator* m_indicator;
+};
+
+TEST(IndicatorBaseDpiTest, AnIndicatorPaintedOnAWidgetIsCentredAtItsLogicalSize) {
+  DensityAwareIndicator indicator;
+  IndicatorOwnerWidget owner(&indicator);
+  owner.resize(40, 40);
+  const QImage painted = owner.grab().toImage();
+  const double ratio = owner.devicePixelRatioF();
+  ASSERT_EQ(painted.size(), QSize(40, 40) * ratio);
+  EXPECT_EQ(indicator.lastSize, QSize(40, 40));
+
+  // 4.5 logical pixels from the edge: 5 device pixels at ratio 1, 9 at ratio 2.
+  const int first = qRound(9 * ratio * 0.5);
+  const int last = first + int(31 * ratio) - 1;
+  // grab() shows the window background around the image.
+  EXPECT_NE(pixelColor(painted, first - 1, first - 1), QColor(Qt::red));
+  EXPECT_EQ(pixelColor(painted, first, first), QColor(Qt::red));
+  EXPECT_EQ(pixelColor(painted, last, last), QColor(Qt::red));
+  EXPECT_NE(pixelColor(painted, last + 1, last + 1), QColor(Qt::red));
 }
 
 class CountingIndicatorWidget : public AbstractIndicatorWidget {
