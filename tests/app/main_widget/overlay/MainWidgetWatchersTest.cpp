@@ -1,0 +1,129 @@
+// The main widget's small watchers over a whole profile stack against the protocol peer: a
+// refused handshake told in a box whose server text stays plain text, who controls whose screen
+// kept in the room's summary, and the automatic login on the next turn of the loop.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
+
+#include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/RoomRemoteControlSummary.h"
+#include "protocol/RemoteControlEnabledEvent.h"
+#include "protocol/ResponseError.h"
+#include "protocol/ScreenSharingFinishedEvent.h"
+#include "tests/view_util/ViewContextFixture.h"
+#include "view_util/LoginConfig.h"
+
+namespace main_widget_watchers_test {
+
+using main_widget_impl::AutoLoginer;
+using main_widget_impl::MainWidgetNetworkMessageHandler;
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+class MainWidgetWatchersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    answerPingTimesRequests(*peer);
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    ASSERT_TRUE(peer->start());
+    // The shared test profile knows only the sections registered with its configuration.
+    view_util_test::testProfile();
+    auto* config = qApp->findChild<ApplicationConfig*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(config);
+    config->registerProfileConfigSection(LoginConfig());
+    stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+    handler = new MainWidgetNetworkMessageHandler(stack->viewContext, stack->mainWidget());
+  }
+
+  void TearDown() override {
+    stack.reset();
+    peer.reset();
+  }
+
+  void storeLogin(bool autoLogin, const QString& password) {
+    Profile* profile = stack->viewContext->profile();
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setUserName(QStringLiteral("alice"));
+    login.setQueldaServerHost(peer->serverAddress().host());
+    login.setQueldaServerPort(peer->serverAddress().port());
+    login.setPassword(password);
+    login.setAutoLoginEnabled(autoLogin);
+    login.saveTo(profile);
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> stack;
+  MainWidgetNetworkMessageHandler* handler = nullptr;
+};
+
+TEST_F(MainWidgetWatchersTest, ARefusedHandshakeIsToldWithTheProfilesSettingsAndTheServerTextStaysPlain) {
+  storeLogin(true, kPassword);
+  const QString serverText = QStringLiteral("<b>Go away</b> <img src=\"x\">");
+  peer->setHandshakeError(ResponseError(serverText));
+  QString text;
+  Qt::TextFormat format = Qt::AutoText;
+  QString title;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text();
+      format = box->textFormat();
+      title = box->windowTitle();
+      stack->network()->logout();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  stack->network()->login();
+  ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }));
+  closer.stop();
+  EXPECT_EQ(title, QStringLiteral("Client-Server Handshake Failed"));
+  EXPECT_EQ(format, Qt::PlainText);
+  EXPECT_EQ(text, serverText + QStringLiteral("\r\n\r\nProfile: ") + stack->viewContext->profile()->profileName() +
+                      QStringLiteral("\r\nUsername: alice\r\nChat Server Host: ") + peer->serverAddress().host() +
+                      QStringLiteral("\r\nChat Server Port: ") + QString::number(peer->serverAddress().port()));
+}
+
+TEST_F(MainWidgetWatchersTest, RemoteControlGrantsAndTheEndOfSharingGoToTheRoomsSummary) {
+  ASSERT_TRUE(stack->loginAndSync());
+  RoomRemoteControlSummary* summary =
+      stack->model()->roomPool()->getOrCreateCRoom(kTeamRoom)->roomRemoteControlSummary();
+  peer->broadcast(RemoteControlEnabledEvent(kBob, kTeamRoom, FlatSet<long long>{kAlice}));
+  ASSERT_TRUE(waitUntil([&] { return summary->isRemoteControlEnabled(kBob, kAlice); }));
+  peer->broadcast(ScreenSharingFinishedEvent(kTeamRoom, kBob));
+  ASSERT_TRUE(waitUntil([&] { return summary->usersInControl(kBob).isEmpty(); }));
+}
+
+TEST_F(MainWidgetWatchersTest, AutomaticLoginHappensOnTheNextTurnOnlyWhenWantedAndComplete) {
+  struct Case {
+    bool autoLogin;
+    QString password;
+    bool expectLogin;
+  };
+  const Case cases[] = {{true, kPassword, true}, {false, kPassword, false}, {true, QString(), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.autoLogin);
+    SCOPED_TRACE(c.password.toStdString());
+    stack->network()->logout();
+    nextTurns();
+    storeLogin(c.autoLogin, c.password);
+    QSignalSpy stateChanges(stack->network(), &Network::networkStateChanged);
+    AutoLoginer::loginLater(stack->viewContext->profile(), stack->network());
+    EXPECT_EQ(stateChanges.count(), 0);  // not inside the call
+    nextTurns();
+    EXPECT_EQ(stateChanges.count() > 0, c.expectLogin);
+  }
+}
+
+}  // namespace main_widget_watchers_test
