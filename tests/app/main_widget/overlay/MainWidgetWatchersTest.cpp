@@ -10,8 +10,14 @@
 #include <memory>
 
 #include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
+#include "engine/ServerPropertyEngine.h"
+#include "engine/UserEngine.h"
 #include "model/CRoom.h"
+#include "model_types/GlobalPermissions.h"
+#include "model_types/User.h"
+#include "model_types/UserSet.h"
 #include "model/RoomPool.h"
 #include "model/RoomRemoteControlSummary.h"
 #include "protocol/RemoteControlEnabledEvent.h"
@@ -23,6 +29,7 @@
 namespace main_widget_watchers_test {
 
 using main_widget_impl::AutoLoginer;
+using main_widget_impl::CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher;
 using main_widget_impl::MainWidgetNetworkMessageHandler;
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
@@ -124,6 +131,32 @@ TEST_F(MainWidgetWatchersTest, AutomaticLoginHappensOnTheNextTurnOnlyWhenWantedA
     nextTurns();
     EXPECT_EQ(stateChanges.count() > 0, c.expectLogin);
   }
+}
+
+TEST_F(MainWidgetWatchersTest, LosingThePermissionBlanksOtherUsersDetailsAndRegainingItSyncsThemAgain) {
+  ASSERT_TRUE(stack->loginAndSync());
+  new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(stack->viewContext, stack->mainWidget());
+  UserEngine* users = stack->engine()->userEngine();
+  const auto named = [&](qint64 userId, const QString& firstName) {
+    User user = users->allUsers().findByUserId(userId);
+    UserProperties properties = user.properties();
+    properties.setFirstName(firstName);
+    users->updateUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
+                           properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
+  };
+  const auto firstName = [&](qint64 userId) { return users->allUsers().findByUserId(userId).properties().firstName(); };
+  const auto modified = [&](qint64 userId) { return users->allUsers().findByUserId(userId).lastModifiedUtcMillis(); };
+  stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
+  named(kAlice, QStringLiteral("Alice"));
+  named(kBob, QStringLiteral("Bob"));
+
+  stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allDenied());
+  EXPECT_EQ(firstName(kBob), QString());
+  EXPECT_EQ(firstName(kAlice), QStringLiteral("Alice"));
+
+  const qint64 bobModifiedBefore = modified(kBob);
+  stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
+  EXPECT_GT(modified(kBob), bobModifiedBefore);  // marked for the forced synchronisation
 }
 
 }  // namespace main_widget_watchers_test
