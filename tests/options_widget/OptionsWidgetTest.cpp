@@ -543,8 +543,9 @@ TEST_F(OptionsWidgetTest, DeletingTheProfileClosesTheWindow) {
 TEST_F(OptionsWidgetTest, TheLastPageShownOpensTheNextWindow) {
   makeWindow();
   clickTab(m_login);
-  m_host.reset();
-  EXPECT_EQ(storedValue("OptionsPageListWidget/CurrentOptionsPage").toString(), m_login->name());
+  const QString loginName = m_login->name();
+  m_host.reset();  // the pages go with the window
+  EXPECT_EQ(storedValue("OptionsPageListWidget/CurrentOptionsPage").toString(), loginName);
 
   makeWindow();
   EXPECT_EQ(currentPage(), m_login);

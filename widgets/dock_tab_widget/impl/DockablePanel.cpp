@@ -21,7 +21,10 @@ DockablePanel::DockablePanel(QWidget* page, const QString& tabText, DockTabWidge
   setWindowTitle(page->windowTitle() + QStringLiteral(" - ") + QCoreApplication::applicationName());
 }
 
-DockablePanel::~DockablePanel() = default;
+DockablePanel::~DockablePanel() {
+  // The page dies in the base destructor, when this is no longer a panel.
+  if (m_page) disconnect(m_page, &QObject::destroyed, this, &DockablePanel::onWidgetDestroyed);
+}
 
 bool DockablePanel::isDockablePanel(QWidget* widget) { return qobject_cast<DockablePanel*>(widget) != nullptr; }
 
