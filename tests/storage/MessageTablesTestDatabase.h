@@ -128,7 +128,7 @@ class MessageTablesTest : public ::testing::Test {
 
   static Attachment attachment(qint64 id, qint64 textMessageId, qint64 roomId, qint64 lastModifiedUtcMillis = 0) {
     return Attachment(id, textMessageId, roomId, AttachmentState::ReadyForDownloadFromServerToClient,
-                      QStringLiteral("file-%1.txt").arg(id), 100 * id, QByteArray(20, char(id)),
+                      QStringLiteral("file-%1.txt").arg(id), timeOf(id, 100), QByteArray(20, char(id)),
                       AttachmentProperties(id % 2 == 0), timeOf(id, 2000),
                       lastModifiedUtcMillis != 0 ? lastModifiedUtcMillis : timeOf(id, 2000, 3));
   }
