@@ -17,7 +17,7 @@
 
 #include "model_types/AttachmentDownloadTask.h"
 #include "view_util/OpenDiscussionPosition.h"
-#include "view_util/ShowRoomWidgetSpec.h"
+#include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/UiSchemeType.h"
 
 class AppContext;
@@ -52,7 +52,7 @@ class ViewContext : public QObject {
   MenuMaker* menuMaker() const { return m_menuMaker; }
 
   // --- Navigation: each looks its entities up first; a missing one is logged, nothing emitted ---
-  void showRoomWidget(const ShowRoomWidgetSpec& spec) const;
+  void showRoomWidget(const ShowRoomWidgetTarget& target) const;
   void showRoom(qint64 roomId) const;
   void showTextMessageInRoom(qint64 textMessageId) const;
   void showTextMessageInRoomWithVerticalMargin(qint64 textMessageId, int verticalMargin, bool isFixed) const;
@@ -101,7 +101,7 @@ class ViewContext : public QObject {
 
  signals:
   void showFirstUnreadTextMessageInRoomRequested(qint64 roomId) const;
-  void showRoomWidgetRequested(const ShowRoomWidgetSpec& spec) const;
+  void showRoomWidgetRequested(const ShowRoomWidgetTarget& target) const;
   void showLoginDialogRequested() const;
   void openAttachmentFileRequested(const AttachmentDownloadTask& task) const;
   // Receivers must be connected directly: the answer is read when the emission returns.
@@ -118,7 +118,7 @@ class ViewContext : public QObject {
   // Shows the message's room scrolled to the message, with what adjust() adds; nothing, logged,
   // when the message is not stored.
   template <typename Adjust>
-  void showTextMessageSpec(qint64 textMessageId, Adjust adjust) const;
+  void showTextMessageTarget(qint64 textMessageId, Adjust adjust) const;
 
   Profile* m_profile;
   Model* m_model;

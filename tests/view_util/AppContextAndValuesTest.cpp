@@ -10,7 +10,7 @@
 #include "support/LogCapture.h"
 #include "view_util/AppContext.h"
 #include "view_util/GlobalActions.h"
-#include "view_util/ShowRoomWidgetSpec.h"
+#include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/UiSchemeType.h"
 #include "view_util/ViewContext.h"
 
@@ -73,16 +73,16 @@ TEST(AppContextTest, RelaysTheApplicationWideRequestsAndHoldsTheGlobalActionsFro
   EXPECT_EQ(loginsActedOn, QStringList{QStringLiteral("home")});
 }
 
-TEST(ShowRoomWidgetSpecTest, AFreshSpecOnlyShowsTheRoom) {
-  EXPECT_EQ(ShowRoomWidgetSpec(5).toString(),
-            QStringLiteral("ShowRoomWidgetSpec[m_roomId=5, m_textMessageIdToScrollTo=-1, m_attachmentIdToScrollTo=-1, "
+TEST(ShowRoomWidgetTargetTest, AFreshTargetOnlyShowsTheRoom) {
+  EXPECT_EQ(ShowRoomWidgetTarget(5).toString(),
+            QStringLiteral("ShowRoomWidgetTarget[m_roomId=5, m_textMessageIdToScrollTo=-1, m_attachmentIdToScrollTo=-1, "
                            "m_textMessageToScrollToVerticalMargin=-2147483648, m_textMessageTextPosition=-1, "
                            "m_isTextMessageEditRequired=false, m_isWindowShakeRequired=false, "
                            "m_isTextMessageToScrollToVerticalMarginFixed=false, "
                            "m_isOpenDiscussionIfPossibleRequired=false, m_positionToOpenDiscussionAt=0]"));
-  ShowRoomWidgetSpec discussion(5);
+  ShowRoomWidgetTarget discussion(5);
   discussion.m_positionToOpenDiscussionAt = OpenDiscussionPosition::Bottom;
-  EXPECT_NE(discussion, ShowRoomWidgetSpec(5));
+  EXPECT_NE(discussion, ShowRoomWidgetTarget(5));
   EXPECT_TRUE(discussion.toString().endsWith(QStringLiteral("m_positionToOpenDiscussionAt=2]")));
 }
 
