@@ -20,7 +20,9 @@ namespace {
 
 const EmoticonList* emoticonListForTest() { return EmoticonList::instance(); }
 
-QString emoticonListTestName(const Emoticon* emoticon) { return emoticon ? emoticon->name() : QStringLiteral("<null>"); }
+QString emoticonListTestName(const Emoticon* emoticon) {
+  return emoticon ? emoticon->name() : QStringLiteral("<null>");
+}
 
 QString fromCodePoint(char32_t codePoint) { return QString::fromUcs4(&codePoint, 1); }
 
@@ -33,10 +35,15 @@ TEST(EmoticonListTest, HoldsTheTableInEightCategories) {
   EXPECT_EQ(list->categoryNames(),
             QStringList({"01-smiles", "08-hand-signs", "02-animals-and-nature", "03-food-and-drink",
                          "04-travel-and-places", "05-activities", "06-objects", "07-symbols"}));
-  const QList<QPair<QString, int>> sizes = {{"01-smiles", 143}, {"08-hand-signs", 14}, {"02-animals-and-nature", 110},
-                                            {"03-food-and-drink", 105}, {"04-travel-and-places", 93},
-                                            {"05-activities", 38}, {"06-objects", 168}, {"07-symbols", 63}};
-  const QStringList firsts = {"grinning-face", "ok-hand", "monkey-face", "grapes", "globe-showing-europe-africa",
+  const QList<QPair<QString, int>> sizes = {{"01-smiles", 143},
+                                            {"08-hand-signs", 14},
+                                            {"02-animals-and-nature", 110},
+                                            {"03-food-and-drink", 105},
+                                            {"04-travel-and-places", 93},
+                                            {"05-activities", 38},
+                                            {"06-objects", 168},
+                                            {"07-symbols", 63}};
+  const QStringList firsts = {"grinning-face",  "ok-hand",       "monkey-face", "grapes", "globe-showing-europe-africa",
                               "jack-o-lantern", "shopping-bags", "warning"};
   int total = 0;
   for (int i = 0; i < sizes.size(); ++i) {
@@ -121,15 +128,23 @@ TEST(EmoticonListTest, LooksUpByUnicodeText) {
 
 TEST(EmoticonListTest, LooksUpBySignCaseSensitively) {
   const EmoticonList* list = emoticonListForTest();
-  const QList<QPair<QString, QString>> cases = {
-      {":-D", "grinning-face-with-big-eyes"}, {":d", "grinning-face-with-big-eyes"},
-      {":D", "grinning-face-with-big-eyes"}, {":-d", "<null>"},
-      {":-)", "slightly-smiling-face"}, {":)", "slightly-smiling-face"},
-      {":s", "confused-face"}, {":S", "confused-face"},
-      {":'(", "crying-face"}, {"<:o)", "partying-face"},
-      {"(bah)", "ewe"}, {"(8)", "musical-score"},
-      {"(x)", "girl"}, {"", "<null>"}, {":-) ", "<null>"}};
-  for (const auto& c : cases) EXPECT_EQ(emoticonListTestName(list->emoticonBySign(c.first)), c.second) << c.first.toStdString();
+  const QList<QPair<QString, QString>> cases = {{":-D", "grinning-face-with-big-eyes"},
+                                                {":d", "grinning-face-with-big-eyes"},
+                                                {":D", "grinning-face-with-big-eyes"},
+                                                {":-d", "<null>"},
+                                                {":-)", "slightly-smiling-face"},
+                                                {":)", "slightly-smiling-face"},
+                                                {":s", "confused-face"},
+                                                {":S", "confused-face"},
+                                                {":'(", "crying-face"},
+                                                {"<:o)", "partying-face"},
+                                                {"(bah)", "ewe"},
+                                                {"(8)", "musical-score"},
+                                                {"(x)", "girl"},
+                                                {"", "<null>"},
+                                                {":-) ", "<null>"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(emoticonListTestName(list->emoticonBySign(c.first)), c.second) << c.first.toStdString();
 }
 
 TEST(EmoticonListTest, EmoticonsWithSignsAreInTheirOrder) {
@@ -171,11 +186,13 @@ TEST(EmoticonListTest, LooksUpByLegacyHtmlTag) {
       {"<img src=\"https://host/room/smile/grinning-face.gif\">", "<null>"},
       {"<img src=\"https://host/room/smiley.gif\">", "<null>"},
       {"", "<null>"}};
-  for (const auto& c : cases) EXPECT_EQ(emoticonListTestName(list->emoticonByHtmlTag(c.first)), c.second) << c.first.toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(emoticonListTestName(list->emoticonByHtmlTag(c.first)), c.second) << c.first.toStdString();
 
   const QRegularExpression tag(list->htmlTagPattern());
   ASSERT_TRUE(tag.isValid());
-  const QRegularExpressionMatch match = tag.match("text <img src=\"https://host/room/smile/wink.gif\" width=\"19\"> more");
+  const QRegularExpressionMatch match =
+      tag.match("text <img src=\"https://host/room/smile/wink.gif\" width=\"19\"> more");
   ASSERT_TRUE(match.hasMatch());
   EXPECT_EQ(match.captured(1), "https://host/room/smile/wink.gif\" width=\"19\"");
 }
@@ -197,9 +214,9 @@ TEST(EmoticonListTest, CategoryDisplayNames) {
   for (const Tr::LanguageId language : Tr::allLanguageIds()) {
     Tr::setDisplayLanguage(language);
     const emoticons_impl::EmoticonListImpl list;
-    const QString expected =
-        language == Tr::German ? "Symbole" : language == Tr::Russian ? "Символы" : "Symbols";
-    EXPECT_EQ(list.findCategoryByName("07-symbols")->displayName(), expected) << Tr::toLanguageCode(language).toStdString();
+    const QString expected = language == Tr::German ? "Symbole" : language == Tr::Russian ? "Символы" : "Symbols";
+    EXPECT_EQ(list.findCategoryByName("07-symbols")->displayName(), expected)
+        << Tr::toLanguageCode(language).toStdString();
   }
   Tr::setDisplayLanguage(Tr::English);
   EXPECT_EQ(symbols->displayName(), "Symbols");

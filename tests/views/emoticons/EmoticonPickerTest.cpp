@@ -116,9 +116,10 @@ TEST_F(EmoticonPickerTest, PointsMapToCellsIncludingTheirGaps) {
     QPoint point;
     int index;
   } cases[] = {
-      {{15, 4}, 0},     {{14, 4}, -1},  {{15, 3}, -1},  {{54, 43}, 0},  {{55, 43}, 1},
-      {{15 + 5 * 40 + 39, 4}, 5},       {{15 + 6 * 40, 4}, -1},         {{15, 44}, 6},
-      {{15 + 40, 84}, 13},              {{15 + 80, 84}, -1},            {{15, 124}, -1},
+      {{15, 4}, 0},           {{14, 4}, -1},   {{15, 3}, -1},
+      {{54, 43}, 0},          {{55, 43}, 1},   {{15 + 5 * 40 + 39, 4}, 5},
+      {{15 + 6 * 40, 4}, -1}, {{15, 44}, 6},   {{15 + 40, 84}, 13},
+      {{15 + 80, 84}, -1},    {{15, 124}, -1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(grid->indexAtCoord(c.point), c.index) << c.point.x() << "," << c.point.y();
@@ -128,7 +129,8 @@ TEST_F(EmoticonPickerTest, PointsMapToCellsIncludingTheirGaps) {
   // A release on the gap between two pictures selects the picture whose cell holds the point.
   pickerTestRelease(grid.get(), QPoint(15 + 40 + 36, 44 + 37));
   ASSERT_EQ(selected.count(), 1);
-  EXPECT_EQ(pickerTestEmoticonOf(selected.takeFirst()), EmoticonList::instance()->emoticonsByCategory("08-hand-signs")[7]);
+  EXPECT_EQ(pickerTestEmoticonOf(selected.takeFirst()),
+            EmoticonList::instance()->emoticonsByCategory("08-hand-signs")[7]);
   // The empty part of the last row selects nothing, nor does a press.
   pickerTestRelease(grid.get(), QPoint(15 + 3 * 40, 84 + 10));
   QTest::mousePress(grid.get(), Qt::LeftButton, Qt::NoModifier, QPoint(15, 4));

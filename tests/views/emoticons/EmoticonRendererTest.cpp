@@ -73,7 +73,8 @@ TEST_F(EmoticonRendererTest, MissingOrBrokenSvgGivesNullAndLogsEveryTime) {
     LogCapture log;
     EXPECT_TRUE(renderer()->render(&emoticon, 24).isNull());
     EXPECT_TRUE(renderer()->render(&emoticon, 24).isNull());
-    const QString line = QString("Failed to create valid SVG renderer from file: \":/svg_emoticons_impl/%1\"").arg(path);
+    const QString line =
+        QString("Failed to create valid SVG renderer from file: \":/svg_emoticons_impl/%1\"").arg(path);
     EXPECT_EQ(log.messages(QtCriticalMsg).count(line), 2) << log.messages().join("\n").toStdString();
     EXPECT_TRUE(renderer()->cachedImages().isEmpty());
   }

@@ -110,7 +110,8 @@ TEST(EmoticonUtilsTest, ObjectFormatCarriesTheEmoticonItsTextAndTheLookAround) {
   EmoticonUtilsImpl::setEmoticonFormat(&marked, utilsTestBySign(":-)"), ":)");
   EXPECT_EQ(EmoticonUtils::extractEmoticonText(marked), ":)");
   EmoticonUtils::insertTextEmoticon(utilsTestRange(&document, 0, 2), utilsTestByText(0x1F600));
-  EXPECT_EQ(document.toPlainText(), QString(QChar::ObjectReplacementCharacter) + " " + QChar::ObjectReplacementCharacter);
+  EXPECT_EQ(document.toPlainText(),
+            QString(QChar::ObjectReplacementCharacter) + " " + QChar::ObjectReplacementCharacter);
 }
 
 TEST(EmoticonUtilsTest, EmojiBecomeObjectsAndComeBack) {
@@ -147,8 +148,10 @@ TEST(EmoticonUtilsTest, OneEmoticonsTextIsReplacedOnlyInsideTheSelection) {
   const QString text = kGrinning + "x" + kGrinning + kBigEyes + kGrinning + "y" + kGrinning;
   QTextDocument document;
   document.setPlainText(text);
-  EXPECT_EQ(utilsTestRows(EmoticonUtilsImpl::findUnicodeEmoticon(utilsTestRange(&document, 0, 9), utilsTestByText(0x1F600))),
-            QList<ResultRow>({{"grinning-face", 0, kGrinning}, {"grinning-face", 3, kGrinning}, {"grinning-face", 7, kGrinning}}));
+  EXPECT_EQ(
+      utilsTestRows(EmoticonUtilsImpl::findUnicodeEmoticon(utilsTestRange(&document, 0, 9), utilsTestByText(0x1F600))),
+      QList<ResultRow>(
+          {{"grinning-face", 0, kGrinning}, {"grinning-face", 3, kGrinning}, {"grinning-face", 7, kGrinning}}));
   EmoticonUtils::substituteTextEmoticon(utilsTestRange(&document, 0, 9), utilsTestByText(0x1F600));
   const QString object(QChar::ObjectReplacementCharacter);
   EXPECT_EQ(document.toPlainText(), object + "x" + object + kBigEyes + object + "y" + kGrinning);
@@ -184,7 +187,8 @@ TEST(EmoticonUtilsTest, TextSignsBecomeObjectsAndComeBack) {
   EXPECT_EQ(document.toPlainText(), text);
   EXPECT_EQ(utilsTestObjectsCount(&document), 0);
   // The recovered text is plain text again.
-  for (int i = 0; i < text.size(); ++i) EXPECT_FALSE(EmoticonUtils::isEmoticonFormat(utilsTestFormatAt(&document, i))) << i;
+  for (int i = 0; i < text.size(); ++i)
+    EXPECT_FALSE(EmoticonUtils::isEmoticonFormat(utilsTestFormatAt(&document, i))) << i;
 }
 
 TEST(EmoticonUtilsTest, SignsOnlyInsideTheSelectionAndOnlyAsPlainText) {
@@ -242,7 +246,8 @@ TEST(EmoticonUtilsTest, ObjectsWithoutTextAndOtherObjects) {
 TEST(EmoticonUtilsTest, SignExpressionListsEverySignInOrder) {
   const QRegularExpression& signs = EmoticonUtilsImpl::symbolicEmoticonsRegExp();
   ASSERT_TRUE(signs.isValid());
-  EXPECT_TRUE(signs.pattern().startsWith(QRegularExpression::escape(":-)") + "|" + QRegularExpression::escape(":)") + "|"));
+  EXPECT_TRUE(
+      signs.pattern().startsWith(QRegularExpression::escape(":-)") + "|" + QRegularExpression::escape(":)") + "|"));
   EXPECT_TRUE(signs.pattern().endsWith("|" + QRegularExpression::escape("(x)")));
   EXPECT_EQ(signs.patternOptions(), QRegularExpression::NoPatternOption);
   EXPECT_EQ(&signs, &EmoticonUtilsImpl::symbolicEmoticonsRegExp());
@@ -312,7 +317,8 @@ TEST_F(EmoticonObjectTest, PreparedDocumentsDrawTheirObjects) {
     const QRectF line = document.documentLayout()->blockBoundingRect(document.begin());
     const QTextLine textLine = document.begin().layout()->lineForTextPosition(5);
     const double x = textLine.cursorToX(5) + intrinsicSize(&document, utilsTestFormatAt(&document, 5)).width() / 2;
-    const QColor middle = image.pixelColor(QPointF(line.left() + x, line.top() + textLine.y() + textLine.height() / 2).toPoint() * ratio);
+    const QColor middle =
+        image.pixelColor(QPointF(line.left() + x, line.top() + textLine.y() + textLine.height() / 2).toPoint() * ratio);
     EXPECT_GT(middle.red(), 200);
     EXPECT_GT(middle.green(), 150);
     EXPECT_LT(middle.blue(), 120) << middle.name().toStdString();

@@ -64,7 +64,8 @@ void EmoticonTextObject::drawObject(QPainter* painter, const QRectF& rect, QText
                            roundHalfAwayFromZero(picture.height() / ratio));
   // Centred in the object's rectangle. The target rectangle carries the ratio, so the cached
   // picture is drawn as it is rather than copied to take a ratio of its own.
-  const QPointF topLeft = rect.topLeft() + QPointF(rect.width() - logicalSize.width(), rect.height() - logicalSize.height()) / 2;
+  const QPointF topLeft =
+      rect.topLeft() + QPointF(rect.width() - logicalSize.width(), rect.height() - logicalSize.height()) / 2;
   painter->save();
   painter->setRenderHint(QPainter::SmoothPixmapTransform);
   painter->drawImage(QRectF(topLeft, logicalSize), picture);

@@ -15,36 +15,38 @@ QTextCursor wholeDocument(QTextDocument* document) {
 
 }  // namespace
 
-using emoticons_impl::EmoticonUtilsImpl;
-
 void EmoticonUtils::prepareDocument(QTextDocument* document, QWidget* widget) {
-  EmoticonUtilsImpl::prepareDocument(document, widget);
+  emoticons_impl::EmoticonUtilsImpl::prepareDocument(document, widget);
 }
 
 void EmoticonUtils::substituteAll(QTextDocument* document) { substituteAll(wholeDocument(document)); }
 
-void EmoticonUtils::substituteAll(const QTextCursor& cursor) { EmoticonUtilsImpl::substituteAll(cursor); }
+void EmoticonUtils::substituteAll(const QTextCursor& cursor) {
+  emoticons_impl::EmoticonUtilsImpl::substituteAll(cursor);
+}
 
 void EmoticonUtils::substituteTextEmoticon(QTextDocument* document, const Emoticon* emoticon) {
   substituteTextEmoticon(wholeDocument(document), emoticon);
 }
 
 void EmoticonUtils::substituteTextEmoticon(const QTextCursor& cursor, const Emoticon* emoticon) {
-  EmoticonUtilsImpl::substituteTextEmoticon(cursor, emoticon);
+  emoticons_impl::EmoticonUtilsImpl::substituteTextEmoticon(cursor, emoticon);
 }
 
 void EmoticonUtils::insertTextEmoticon(const QTextCursor& cursor, const Emoticon* emoticon) {
-  EmoticonUtilsImpl::insertTextEmoticon(cursor, emoticon);
+  emoticons_impl::EmoticonUtilsImpl::insertTextEmoticon(cursor, emoticon);
 }
 
 QString EmoticonUtils::extractRecoveredEmoticonsPlainText(const QTextCursor& cursor) {
-  return EmoticonUtilsImpl::extractRecoveredEmoticonsPlainText(cursor);
+  return emoticons_impl::EmoticonUtilsImpl::extractRecoveredEmoticonsPlainText(cursor);
 }
 
-bool EmoticonUtils::isEmoticonFormat(const QTextCharFormat& format) { return EmoticonUtilsImpl::isEmoticonFormat(format); }
+bool EmoticonUtils::isEmoticonFormat(const QTextCharFormat& format) {
+  return emoticons_impl::EmoticonUtilsImpl::isEmoticonFormat(format);
+}
 
 QString EmoticonUtils::extractEmoticonText(const QTextCharFormat& format) {
-  return EmoticonUtilsImpl::extractEmoticonText(format);
+  return emoticons_impl::EmoticonUtilsImpl::extractEmoticonText(format);
 }
 
 void EmoticonUtils::substituteSymbolicEmoticons(QTextDocument* document) {
@@ -52,23 +54,25 @@ void EmoticonUtils::substituteSymbolicEmoticons(QTextDocument* document) {
 }
 
 void EmoticonUtils::substituteSymbolicEmoticons(const QTextCursor& cursor) {
-  EmoticonUtilsImpl::substituteSymbolicEmoticons(cursor);
+  emoticons_impl::EmoticonUtilsImpl::substituteSymbolicEmoticons(cursor);
 }
 
-void EmoticonUtils::recoverSymbolicEmoticons(const QTextCursor& cursor) { EmoticonUtilsImpl::recoverSymbolicEmoticons(cursor); }
+void EmoticonUtils::recoverSymbolicEmoticons(const QTextCursor& cursor) {
+  emoticons_impl::EmoticonUtilsImpl::recoverSymbolicEmoticons(cursor);
+}
 
 QString EmoticonUtils::extractRecoveredSymbolicEmoticonsPlainText(const QTextCursor& cursor) {
-  return EmoticonUtilsImpl::extractRecoveredSymbolicEmoticonsPlainText(cursor);
+  return emoticons_impl::EmoticonUtilsImpl::extractRecoveredSymbolicEmoticonsPlainText(cursor);
 }
 
 QList<EmoticonSearchResult> EmoticonUtils::findUnicodeEmoticons(const QTextCursor& cursor) {
-  return EmoticonUtilsImpl::findUnicodeEmoticons(cursor);
+  return emoticons_impl::EmoticonUtilsImpl::findUnicodeEmoticons(cursor);
 }
 
 QList<EmoticonSearchResult> EmoticonUtils::findSymbolicEmoticons(const QTextCursor& cursor) {
-  return EmoticonUtilsImpl::findSymbolicEmoticons(cursor);
+  return emoticons_impl::EmoticonUtilsImpl::findSymbolicEmoticons(cursor);
 }
 
 QList<EmoticonSearchResult> EmoticonUtils::findReplacedEmoticons(const QTextCursor& cursor) {
-  return EmoticonUtilsImpl::findReplacedEmoticons(cursor);
+  return emoticons_impl::EmoticonUtilsImpl::findReplacedEmoticons(cursor);
 }

@@ -62,7 +62,8 @@ void EmoticonUtilsImpl::prepareDocument(QTextDocument* document, QWidget* widget
 }
 
 void EmoticonUtilsImpl::setEmoticonFormat(QTextCharFormat* format, const Emoticon* emoticon, QString text) {
-  if (text.isEmpty() && emoticon && !emoticon->signInfo().signs().isEmpty()) text = emoticon->signInfo().signs().first();
+  if (text.isEmpty() && emoticon && !emoticon->signInfo().signs().isEmpty())
+    text = emoticon->signInfo().signs().first();
   format->setObjectType(EmoticonUtils::EmoticonObjectType);
   format->setProperty(EmoticonUtils::EmoticonProperty, qint64(reinterpret_cast<quintptr>(emoticon)));
   format->setProperty(EmoticonUtils::EmoticonTextProperty, text);
@@ -220,7 +221,8 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findSymbolicEmoticons(const QText
   return results;
 }
 
-QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticon(const QTextCursor& cursor, const Emoticon* emoticon) {
+QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticon(const QTextCursor& cursor,
+                                                                   const Emoticon* emoticon) {
   QList<EmoticonSearchResult> results;
   if (!emoticon) return results;
   QTextDocument* document = cursor.document();

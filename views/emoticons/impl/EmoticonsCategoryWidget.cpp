@@ -45,7 +45,8 @@ void EmoticonsCategoryWidget::updateBaseImage() {
     return;
   }
   const int ratio = qMax(1, int(devicePixelRatioF()));
-  m_baseImage = EmoticonRenderer::instance()->render(emoticons.first(), DpiInfo(this).dipToLogicalY(m_iconSize) * ratio);
+  m_baseImage =
+      EmoticonRenderer::instance()->render(emoticons.first(), DpiInfo(this).dipToLogicalY(m_iconSize) * ratio);
   m_baseImage.setDevicePixelRatio(ratio);
 }
 
