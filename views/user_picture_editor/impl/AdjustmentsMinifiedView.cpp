@@ -167,6 +167,11 @@ AdjustmentsMinifiedView::AdjustmentsMinifiedView(Model* model, const QList<Adjus
     auto* view = new AdjustmentMinifiedView(model, item, wrapper);
     wrapper->append(view);
     wrapperLayout->addWidget(view);
+    // An expanded item is taller than a button: the strip and the layouts around it grow.
+    connect(view, &AdjustmentMinifiedView::stateChanged, this, [this] {
+      for (QWidget* widget = m_scrollArea; widget && !widget->isWindow(); widget = widget->parentWidget())
+        widget->updateGeometry();
+    });
   }
   m_scrollArea = new MScrollArea(wrapper, this);
   m_scrollArea->setFrameStyle(QFrame::NoFrame);

@@ -52,7 +52,9 @@ void FiltersTasksManager::addTask() {
   // here, so that an older picture never replaces a newer one in the strip.
   connect(m_currentTask, &FiltersTask::taskFinished, this,
           [this, number](const QMap<FilterId::Value, QImage>& previews) {
-            if (number == m_currentTaskNumber) emit taskFinished(previews);
+            if (number != m_currentTaskNumber) return;
+            m_deliveredTaskNumber = number;
+            emit taskFinished(previews);
           });
   // Only the new task runs on this start; the connection ends once the call is queued.
   const QMetaObject::Connection start = connect(this, &FiltersTasksManager::startTask, m_currentTask, &FiltersTask::doTask);

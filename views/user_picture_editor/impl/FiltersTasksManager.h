@@ -26,6 +26,8 @@ class FiltersTasksManager : public QObject {
 
   FiltersTask* currentTask() const { return m_currentTask; }
   QThread* workerThread() const;
+  // The current round's previews have been handed over (or there was no round yet).
+  bool isIdle() const { return m_deliveredTaskNumber == m_currentTaskNumber; }
 
  public slots:
   void addTask();
@@ -40,6 +42,7 @@ class FiltersTasksManager : public QObject {
   MonitoredThread* m_thread;
   FiltersTask* m_currentTask = nullptr;
   quint64 m_currentTaskNumber = 0;
+  quint64 m_deliveredTaskNumber = 0;
 };
 
 }  // namespace user_picture_editor_impl
