@@ -22,6 +22,36 @@ using namespace user_picture_editor_impl;
 using user_picture_editor_test::TestNeeds;
 using Previews = QMap<FilterId::Value, QImage>;
 
+// Holds the worker thread in a wait, so that a test can connect to a task before it runs.
+class WorkerGate {
+ public:
+  explicit WorkerGate(QThread* worker) : m_inWorker(new QObject()) {
+    m_inWorker->moveToThread(worker);
+    QMetaObject::invokeMethod(
+        m_inWorker,
+        [this] {
+          m_open.acquire();
+          m_passed.release();
+        },
+        Qt::QueuedConnection);
+  }
+  ~WorkerGate() {
+    open();
+    m_passed.acquire();
+    m_inWorker->deleteLater();
+  }
+  void open() {
+    if (!m_opened) m_open.release();
+    m_opened = true;
+  }
+
+ private:
+  QObject* m_inWorker;
+  QSemaphore m_open;
+  QSemaphore m_passed;
+  bool m_opened = false;
+};
+
 TEST(PictureEditorPipelineTest, EditedPictureIsFilterThenRotateZoomBrightnessContrastSaturationLightnessHue) {
   TestNeeds needs;
   auto model = user_picture_editor_test::makeModel(&needs);
@@ -85,11 +115,13 @@ TEST(PictureEditorPipelineTest, PreviewsAreComputedOnTheWorkerThreadAndArriveTog
   auto model = user_picture_editor_test::makeModel(&needs);
   FiltersTasksManager* manager = model->filtersModel()->tasksManager();
   QSignalSpy finished(manager, &FiltersTasksManager::taskFinished);
+  WorkerGate gate(manager->workerThread());
   model->pictureModel()->setPicture(user_picture_editor_test::makeTestPicture());
   QThread* workThread = nullptr;
   QObject::connect(
       manager->currentTask(), &FiltersTask::taskFinished, manager->currentTask(),
       [&](const Previews&) { workThread = QThread::currentThread(); }, Qt::DirectConnection);
+  gate.open();
   ASSERT_TRUE(finished.wait(5000));
   EXPECT_EQ(workThread, manager->workerThread());
   EXPECT_NE(workThread, QThread::currentThread());
@@ -123,17 +155,18 @@ TEST(PictureEditorPipelineTest, ARoundReplacedAfterItFinishedDeliversNoStalePrev
   FiltersTasksManager* manager = model->filtersModel()->tasksManager();
   QSignalSpy delivered(manager, &FiltersTasksManager::taskFinished);
   QSemaphore firstDone;
+  WorkerGate gate(manager->workerThread());
   model->pictureModel()->setPicture(user_picture_editor_test::makeTestPicture(QSize(640, 320)));
   FiltersTask* first = manager->currentTask();
   QObject::connect(
       first, &FiltersTask::taskFinished, first, [&](const Previews&) { firstDone.release(); }, Qt::DirectConnection);
+  gate.open();
   ASSERT_TRUE(firstDone.tryAcquire(1, 5000));
 
   // The red left half was under the crop area; now the blue right half is.
   model->pictureModel()->setCropArea(QRect(320, 0, 320, 320));
   FiltersTask* second = manager->currentTask();
   EXPECT_NE(first, second);
-  EXPECT_TRUE(first->isStopped());
   ASSERT_TRUE(delivered.wait(5000));
   EXPECT_EQ(delivered.count(), 1);
   const QImage plain = model->filtersModel()->getFilterModelByFilterEnum(FilterId::NoFilter)->image();

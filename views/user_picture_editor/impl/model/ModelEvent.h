@@ -10,7 +10,7 @@ namespace user_picture_editor_impl {
 
 class ModelEventType {
  public:
-  enum Value {
+  enum Value : int {
     AdjustmentsChangedModelEvent = 0,
     CurrentFilterChangedModelEvent = 1,
     FilterChangedModelEvent = 2,
