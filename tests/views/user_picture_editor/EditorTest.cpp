@@ -13,6 +13,7 @@
 
 #include "EditorTestSupport.h"
 #include "QtPrinters.h"
+#include "look/DpiInfo.h"
 #include "Screenshot.h"
 #include "views/user_picture_editor/impl/ActionsView.h"
 #include "views/user_picture_editor/impl/AdjustmentData.h"
@@ -339,6 +340,49 @@ TEST_F(PictureEditorTest, PasteKeyTakesAClipboardImageAndCopyAndCutCopy) {
   QTest::keySequence(m_editor.get(), QKeySequence::Cut);
   EXPECT_EQ(QApplication::clipboard()->image(), model()->pictureModel()->editedPicture());
   EXPECT_EQ(model()->adjustmentsModel()->brightness(), 40);
+}
+
+TEST_F(PictureEditorTest, WithoutAPictureEverythingButOpenIsDisabled) {
+  m_needs->setStoredPicture(QImage());
+  m_editor->setUserPicture(QImage());
+  showAt(QSize(1100, 640));
+  EXPECT_FALSE(central()->filtersView()->wrapper()->isVisible());
+  for (auto* row : central()->adjustmentsView()->findChildren<AdjustmentDefaultView*>())
+    EXPECT_FALSE(row->isEnabled());
+  for (MButton* button : {actions()->resetButton(), actions()->deleteButton(), actions()->saveButton(),
+                          central()->toolbar()->adjustButton(), central()->toolbar()->filterButton()})
+    EXPECT_FALSE(button->isEnabled());
+  EXPECT_TRUE(actions()->openFileButton()->isEnabled());
+  writeScreenshot(m_editor.get(), QStringLiteral("empty-editor"));
+
+  m_editor->setUserPicture(user_picture_editor_test::makeTestPicture());
+  EXPECT_TRUE(central()->filtersView()->wrapper()->isVisible());
+  for (auto* row : central()->adjustmentsView()->findChildren<AdjustmentDefaultView*>())
+    EXPECT_TRUE(row->isEnabled());
+  // A picture other than the stored one may be saved unedited.
+  EXPECT_TRUE(actions()->saveButton()->isEnabled());
+}
+
+TEST_F(PictureEditorTest, ResizesOnOneSideOfTheRememberedWidthRebuildNothing) {
+  showAt(QSize(1100, 640));
+  const QLayout* wide = central()->layout();
+  const int remembered = central()->rememberedWidth();
+  ASSERT_GT(remembered, 0);
+  m_editor->resize(remembered + 40, 600);
+  QApplication::processEvents();
+  EXPECT_EQ(central()->layout(), wide);
+  m_editor->resize(remembered - 40, 600);
+  QApplication::processEvents();
+  EXPECT_FALSE(central()->isWideLayout());
+  const QLayout* narrow = central()->layout();
+  m_editor->resize(remembered - 100, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(central()->layout(), narrow);
+}
+
+TEST_F(PictureEditorTest, EditorAsksForItsDefaultSizeAndTitle) {
+  EXPECT_EQ(m_editor->sizeHint(), DpiInfo(m_editor.get()).dipToLogical(QSize(940, 540)));
+  EXPECT_EQ(m_editor->windowTitle(), QStringLiteral("User Picture Editor"));
 }
 
 }  // namespace user_picture_editor_editor_test

@@ -133,6 +133,8 @@ void FiltersView::updateScrollArea() {
   m_scrollArea->setPalette(palette);
   m_scrollArea->setAutoFillBackground(true);
   m_scrollArea->widget()->setVisible(hasPicture);
+  // An empty band has nothing to scroll to.
+  m_scrollArea->setHorizontalScrollBarPolicy(hasPicture ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void FiltersView::onModelEvent(const ModelEvent& event) {
