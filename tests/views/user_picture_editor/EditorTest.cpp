@@ -14,6 +14,7 @@
 #include "EditorTestSupport.h"
 #include "QtPrinters.h"
 #include "look/DpiInfo.h"
+#include "look/MPalette.h"
 #include "Screenshot.h"
 #include "views/user_picture_editor/impl/ActionsView.h"
 #include "views/user_picture_editor/impl/AdjustmentData.h"
@@ -378,6 +379,32 @@ TEST_F(PictureEditorTest, ResizesOnOneSideOfTheRememberedWidthRebuildNothing) {
   m_editor->resize(remembered - 100, 700);
   QApplication::processEvents();
   EXPECT_EQ(central()->layout(), narrow);
+}
+
+// The colour of the most opaque pixel of a row's icon.
+QColor iconColorOf(AdjustmentDefaultView* row) {
+  const QImage icon = row->iconLabel()->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  QRgb strongest = 0;
+  for (int y = 0; y < icon.height(); ++y)
+    for (int x = 0; x < icon.width(); ++x)
+      if (qAlpha(icon.pixel(x, y)) > qAlpha(strongest)) strongest = icon.pixel(x, y);
+  return QColor(qRed(strongest), qGreen(strongest), qBlue(strongest));
+}
+
+TEST_F(PictureEditorTest, RowIconsFollowThePaletteAndTheEnabledState) {
+  MPalette dark;
+  dark.setDarkColors(QColor(128, 128, 128));
+  dark.setInstanceOn(m_editor.get());
+  showAt(QSize(1100, 640));
+  AdjustmentDefaultView* row = central()->adjustmentsView()->findChildren<AdjustmentDefaultView*>().first();
+  // The rows re-tint whenever they are enabled or disabled, from the palette that applies now.
+  m_editor->setUserPicture(QImage());
+  EXPECT_FALSE(row->isEnabled());
+  EXPECT_EQ(iconColorOf(row), QColor(dark.text(4).rgb()));
+  m_editor->setUserPicture(user_picture_editor_test::makeTestPicture());
+  EXPECT_TRUE(row->isEnabled());
+  EXPECT_EQ(iconColorOf(row), QColor(Qt::white));
+  m_editor.reset();
 }
 
 TEST_F(PictureEditorTest, EditorAsksForItsDefaultSizeAndTitle) {
