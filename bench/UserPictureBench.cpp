@@ -1,6 +1,8 @@
 // 500 users' decorated pictures at 48 dips, drawn by DrawUserPictureTask on the global thread pool
 // (decode, crop, round, caption, intercom, ping and status marks), as a ratio to plain QImage
-// scaling of the same pictures on the same pool.
+// scaling of the same pictures on the same pool; and the first paint of plain pictures that the
+// profile's cache already holds (StaticUserPictureWidget over a real engine and model), as a ratio
+// to painting ready images of the same size.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,13 +11,27 @@
 #include <QPainter>
 #include <QThreadPool>
 
+#include <QTemporaryDir>
+
 #include <atomic>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "look/DpiInfo.h"
+#include "engine/UserEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "engine/impl/EngineImpl.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model_types/User.h"
 #include "model_types/UserPicture.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "view_util/ViewContext.h"
+#include "views/user_picture_kit/StaticUserPictureWidget.h"
+#include "views/user_picture_kit/UserPictureCache.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
 
 namespace {
@@ -102,6 +118,88 @@ void PlainScalingOnThePool(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kUserCount);
 }
 
+// A profile's engine and model on a database file of its own, without a network, and its view
+// context; users 1 to 500 with their pictures.
+class WarmProfile {
+ public:
+  WarmProfile() {
+    auto* database = new StorageImpl(m_dir.filePath(QStringLiteral("bench/") + StorageImpl::databaseFileName()), nullptr);
+    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    const QList<QByteArray> bytes = pictures();
+    for (int i = 0; i < kUserCount; ++i) {
+      engine->userEngine()->createUser(User(i + 1, QStringLiteral("user%1").arg(i + 1), QString(), UserStatus::Active,
+                                            false, UserProperties(), 1000, 1000));
+      engine->userPictureEngine()->createOrUpdateUserPicture(i + 1, bytes.at(i), UserPictureProperties());
+    }
+    auto* model = new Model(QStringLiteral("bench"), ModelConfig(70000), engine, nullptr);
+    viewContext = new ViewContext(nullptr, model, nullptr, nullptr, &m_host, nullptr);
+  }
+  ~WarmProfile() { delete viewContext; }
+
+  ViewContext* viewContext = nullptr;
+
+ private:
+  QTemporaryDir m_dir;
+  QWidget m_host;
+};
+
+// Made and destroyed by main while the application object exists.
+std::unique_ptr<WarmProfile> g_warmProfile;
+
+WarmProfile& warmProfile() {
+  if (!g_warmProfile) g_warmProfile = std::make_unique<WarmProfile>();
+  return *g_warmProfile;
+}
+
+// Every widget's picture is in the cache before the first paint that is measured.
+void FirstPaintOfCachedPictures(benchmark::State& state) {
+  ViewContext* context = warmProfile().viewContext;
+  const DpiInfo dpi;
+  const QSize side = dpi.dipToLogical(QSize(kSideInDip, kSideInDip));
+  QImage canvas(side, QImage::Format_ARGB32_Premultiplied);
+  UserPictureCache* cache = UserPictureCache::instance(context);
+  for (int i = 0; i < kUserCount; ++i) cache->userPicture(i + 1, side, side.width(), 1.0, QColor());
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    state.PauseTiming();
+    QList<StaticUserPictureWidget*> widgets;
+    for (int i = 0; i < kUserCount; ++i) {
+      auto* widget = new StaticUserPictureWidget(i + 1, context, nullptr);
+      widget->resize(side);
+      widgets.append(widget);
+    }
+    state.ResumeTiming();
+    for (StaticUserPictureWidget* widget : widgets) widget->render(&canvas, QPoint(), QRegion(), QWidget::DrawChildren);
+    state.PauseTiming();
+    qDeleteAll(widgets);
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * kUserCount);
+}
+
+void PaintOfReadyImages(benchmark::State& state) {
+  const DpiInfo dpi;
+  const QSize side = dpi.dipToLogical(QSize(kSideInDip, kSideInDip));
+  QImage canvas(side, QImage::Format_ARGB32_Premultiplied);
+  QList<QImage> images;
+  for (int i = 0; i < kUserCount; ++i) {
+    QImage image(side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor::fromHsv(i % 360, 100, 200));
+    images.append(image);
+  }
+  for (auto _ : state) {
+    for (const QImage& image : images) {
+      QPainter painter(&canvas);
+      painter.drawImage(QPoint(0, 0), image);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kUserCount);
+}
+
+BENCHMARK(PaintOfReadyImages)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FirstPaintOfCachedPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(PlainScalingOnThePool)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The second argument switches the name caption on: 500 names are more than the caption cache
 // keeps, and captions are rendered under the cache's lock.
@@ -151,6 +249,12 @@ int main(int argc, char** argv) {
                     decorated / baseline);
     }
   }
+  const double ready = reporter.time("PaintOfReadyImages/real_time");
+  const double cached = reporter.time("FirstPaintOfCachedPictures/real_time");
+  if (ready > 0 && cached > 0)
+    std::printf("First paint of %d plain pictures from a warm cache, as a ratio to painting ready images: %6.2f x\n",
+                kUserCount, cached / ready);
+  g_warmProfile.reset();
   benchmark::Shutdown();
   return 0;
 }
