@@ -1,7 +1,11 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
+#include "views/emoticons/EmoticonConfig.h"
+
 int main(int argc, char** argv) {
+  // Emoticons are drawn from the colour emoji font for the whole run, chosen before any picture exists.
+  EmoticonConfig::instance()->setEmoticonsSource(EmoticonConfig::EmojiFont);
   QCoreApplication app(argc, argv);
   QCoreApplication::setOrganizationName("Quelda");
   QCoreApplication::setApplicationName("Quelda Client");

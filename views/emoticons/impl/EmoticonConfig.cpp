@@ -1,0 +1,12 @@
+#include "views/emoticons/EmoticonConfig.h"
+
+EmoticonConfig* EmoticonConfig::instance() {
+  static EmoticonConfig config;
+  return &config;
+}
+
+void EmoticonConfig::setEmoticonsSource(const EmoticonsSource& source) {
+  if (source == m_emoticonsSource) return;
+  m_emoticonsSource = source;
+  emit emoticonsSourceChanged();
+}

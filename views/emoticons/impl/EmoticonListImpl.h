@@ -1,0 +1,36 @@
+#pragma once
+#include <QRegularExpression>
+
+#include "views/emoticons/EmoticonList.h"
+
+namespace emoticons_impl {
+
+class EmoticonListImpl : public EmoticonList {
+ public:
+  EmoticonListImpl();
+  ~EmoticonListImpl() override;
+  EmoticonListImpl(const EmoticonListImpl&) = delete;
+  EmoticonListImpl& operator=(const EmoticonListImpl&) = delete;
+
+  static EmoticonListImpl* instance();
+
+  const QString& htmlTagPattern() const override;
+  const Emoticon* emoticonByUnicodeCharacter(const QString& text) const override;
+  const Emoticon* emoticonBySign(const QString& sign) const override;
+  const Emoticon* emoticonByHtmlTag(const QString& html) const override;
+  QStringList categoryNames() const override;
+  const EmoticonCategory* findCategoryByName(const QString& name) const override;
+  const QList<const Emoticon*>& emoticonsByCategory(const QString& name) const override;
+  const QList<const Emoticon*>& emoticonsWithSigns() const override { return m_emoticonsWithSigns; }
+  const QList<const Emoticon*>& emoticonsAll() const override { return m_emoticonsAll; }
+
+  static bool emoticonWithSignLessThan(const Emoticon* first, const Emoticon* second);
+
+ private:
+  QList<const Emoticon*> m_emoticonsAll;
+  QList<const Emoticon*> m_emoticonsWithSigns;
+  QList<const EmoticonCategory*> m_categories;
+  QRegularExpression m_legacyNameInTag;
+};
+
+}  // namespace emoticons_impl

@@ -1,0 +1,39 @@
+#pragma once
+#include <QHash>
+#include <QString>
+
+#include "views/emoticons/EmoticonRenderer.h"
+
+class QSvgRenderer;
+
+namespace emoticons_impl {
+
+class EmoticonRendererImpl : public EmoticonRenderer {
+  Q_OBJECT
+
+ public:
+  EmoticonRendererImpl();
+  ~EmoticonRendererImpl() override;
+
+  static EmoticonRendererImpl* instance();
+
+  QImage render(const Emoticon* emoticon, int size) override;
+
+  // The name, "#" and the size: the source is not part of it, a change of source empties the cache.
+  static QString cacheKey(const Emoticon* emoticon, int size);
+  const QHash<QString, QImage>& cachedImages() const { return m_images; }
+
+ public slots:
+  void onEmoticonsSourceChanged();
+
+ private:
+  QImage renderEmoticon(const Emoticon* emoticon, int size);
+  QSvgRenderer* getOrCreateRenderer(const Emoticon* emoticon);
+  static QSvgRenderer* createRendererFromFile(const QString& path);
+
+  // Each SVG is parsed once per process.
+  QHash<const Emoticon*, QSvgRenderer*> m_renderers;
+  QHash<QString, QImage> m_images;
+};
+
+}  // namespace emoticons_impl
