@@ -18,8 +18,9 @@ using text_message_view_kit::TextDocumentBuilder;
 
 namespace generic_text_document_widget_test {
 
-const QString LongText = "The quick brown fox jumps over the lazy dog, and then it keeps running across the "
-                         "whole meadow until the evening comes and the stars appear one by one.";
+const QString LongText =
+    "The quick brown fox jumps over the lazy dog, and then it keeps running across the "
+    "whole meadow until the evening comes and the stars appear one by one.";
 
 TEST(GenericTextDocumentWidgetTest, HeightForWidthIsStableAndLeavesTheWidthAlone) {
   GenericTextDocumentWidget widget;
@@ -87,9 +88,11 @@ TEST(GenericTextDocumentWidgetTest, HitTestsFindPositionsWordsAndImages) {
   GenericTextDocumentWidget widget;
   widget.resize(400, 200);
   widget.show();
-  widget.setHtml("<p>alpha beta <a href='https://x.example'>gamma</a></p>"
-                 "<ul><li>listed item</li></ul>"
-                 "<p><img src='" + message_kit_test::pngDataUrl(QSize(30, 20), Qt::red) + "'></p>");
+  widget.setHtml(
+      "<p>alpha beta <a href='https://x.example'>gamma</a></p>"
+      "<ul><li>listed item</li></ul>"
+      "<p><img src='" +
+      message_kit_test::pngDataUrl(QSize(30, 20), Qt::red) + "'></p>");
   const QString text = widget.plainText();
   for (const int position : {0, 3, int(text.indexOf("beta")), int(text.indexOf("item"))}) {
     const QPoint point = widget.coordForPos(position) + QPoint(1, 3);
@@ -171,10 +174,12 @@ class GenericTextDocumentWidgetMessageTest : public message_kit_test::MessageKit
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(widget);
     TextDocumentBuilder builder(engine(), &m_handler, widget);
-    const QString html = "<p>Hi @user#6, the plan is on <a href='https://wiki.example/plan'>https://wiki.example/plan</a> " +
-                         QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x8E\xAF\xF0\x9F\x91\x8D") +
-                         " and here is the chart: <img src='chart.png'> done.</p>";
-    widget->setDocument(builder.createMessageBodyTextDocument(message_kit_test::message(html, TextMarkupType::TextHtml)));
+    const QString html =
+        "<p>Hi @user#6, the plan is on <a href='https://wiki.example/plan'>https://wiki.example/plan</a> " +
+        QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x8E\xAF\xF0\x9F\x91\x8D") +
+        " and here is the chart: <img src='chart.png'> done.</p>";
+    widget->setDocument(
+        builder.createMessageBodyTextDocument(message_kit_test::message(html, TextMarkupType::TextHtml)));
     host->resize(360, 10);
     host->resize(360, layout->totalHeightForWidth(360));
     host->show();

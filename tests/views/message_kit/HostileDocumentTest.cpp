@@ -64,19 +64,28 @@ class HostileDocumentTest : public message_kit_test::MessageKitEngineTest {
 };
 
 TEST_F(HostileDocumentTest, LocalImagesAndStyleSheetsAreNeverRead) {
-  const QString html = "<html><head><link rel='stylesheet' href='/dev/zero'>"
-                       "<link rel='stylesheet' href='file://" + path("evil.css") + "'>"
-                       "<link rel='stylesheet' href='evil.css'>"
-                       "<style>@import url('/dev/zero'); @import url('" + path("evil.css") + "');</style></head>"
-                       "<body><p>one <img src='file://" + path("secret.png") + "'> two "
-                       "<img src='" + path("secret.png") + "'> three <img src='secret.png'> four "
-                       "<img src='/dev/zero'></p></body></html>";
+  const QString html =
+      "<html><head><link rel='stylesheet' href='/dev/zero'>"
+      "<link rel='stylesheet' href='file://" +
+      path("evil.css") +
+      "'>"
+      "<link rel='stylesheet' href='evil.css'>"
+      "<style>@import url('/dev/zero'); @import url('" +
+      path("evil.css") +
+      "');</style></head>"
+      "<body><p>one <img src='file://" +
+      path("secret.png") +
+      "'> two "
+      "<img src='" +
+      path("secret.png") +
+      "'> three <img src='secret.png'> four "
+      "<img src='/dev/zero'></p></body></html>";
   // Markdown destinations cannot hold the spaces of the temporary folder's name.
   const QString encoded = QString(path("secret.png")).replace(' ', "%20");
-  const QString markdown = "one ![a](" + encoded + ") two ![b](secret.png) three ![c](file://" + encoded +
-                           ") ![d](/dev/zero)";
-  for (const auto& [markup, text] : {std::pair{TextMarkupType::TextHtml, html},
-                                     std::pair{TextMarkupType::TextMarkdown, markdown}}) {
+  const QString markdown =
+      "one ![a](" + encoded + ") two ![b](secret.png) three ![c](file://" + encoded + ") ![d](/dev/zero)";
+  for (const auto& [markup, text] :
+       {std::pair{TextMarkupType::TextHtml, html}, std::pair{TextMarkupType::TextMarkdown, markdown}}) {
     TextDocument* document = TextDocumentBuilder(engine(), nullptr, &m_widget)
                                  .createMessageBodyTextDocument(message_kit_test::message(text, markup));
     const QList<QSizeF> sizes = imageSizes(document);
@@ -85,8 +94,8 @@ TEST_F(HostileDocumentTest, LocalImagesAndStyleSheetsAreNeverRead) {
       EXPECT_LT(size.width(), 300) << "a local image was shown";
       EXPECT_LT(size.height(), 200) << "a local image was shown";
     }
-    for (const QString& name : {QString("file://" + path("secret.png")), path("secret.png"), QString("secret.png"),
-                                QString("/dev/zero")}) {
+    for (const QString& name :
+         {QString("file://" + path("secret.png")), path("secret.png"), QString("secret.png"), QString("/dev/zero")}) {
       EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl(name)).isValid()) << name.toStdString();
     }
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -99,9 +108,9 @@ TEST_F(HostileDocumentTest, LocalImagesAndStyleSheetsAreNeverRead) {
 
 TEST_F(HostileDocumentTest, InlineImagesAndOwnResourcesStillLoad) {
   const QString small = message_kit_test::pngDataUrl(QSize(40, 30), Qt::blue);
-  TextDocument* document =
-      TextDocumentBuilder(engine(), nullptr, &m_widget)
-          .createMessageBodyTextDocument(message_kit_test::message("<img src='" + small + "'>", TextMarkupType::TextHtml));
+  TextDocument* document = TextDocumentBuilder(engine(), nullptr, &m_widget)
+                               .createMessageBodyTextDocument(
+                                   message_kit_test::message("<img src='" + small + "'>", TextMarkupType::TextHtml));
   const QVariant resource = document->resource(QTextDocument::ImageResource, QUrl(small));
   ASSERT_TRUE(resource.isValid());
   EXPECT_EQ(resource.value<QImage>().size(), QSize(40, 30));

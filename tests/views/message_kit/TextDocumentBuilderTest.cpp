@@ -44,7 +44,7 @@ TEST_F(TextDocumentBuilderTest, MentionsOfKnownUsersLinkAndOthersStayText) {
     QString href;  // empty: no link
   };
   const QList<Mention> mentions = {
-      {"@ann and", "quelda:///user/5"},  {"@unknown99", ""},        {"@y", ""},
+      {"@ann and", "quelda:///user/5"},   {"@unknown99", ""},           {"@y", ""},
       {"@ann again", "quelda:///user/5"}, {"@ANN", "quelda:///user/5"}, {"@annex", "quelda:///user/5"},
       {"@bob", "quelda:///user/6"},
   };
@@ -104,8 +104,9 @@ TEST_F(TextDocumentBuilderTest, APastedEntityLinkStopsAtItsId) {
 }
 
 TEST_F(TextDocumentBuilderTest, HtmlAndMarkdownAnchorsKeepTheirHrefAndOwnColour) {
-  const QString html = "<p><a href='https://a.example'>plain</a> and "
-                       "<a href='https://b.example' style='color:#ff0000'>red</a> @user#5</p>";
+  const QString html =
+      "<p><a href='https://a.example'>plain</a> and "
+      "<a href='https://b.example' style='color:#ff0000'>red</a> @user#5</p>";
   TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(html, TextMarkupType::TextHtml));
   const QString text = document->toPlainText();
   EXPECT_EQ(text, "plain and red @ann");

@@ -2,10 +2,9 @@
 
 #include <QDebug>
 #include <QList>
-
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
-#include <QVBoxLayout>
 
 #include "views/message_editor/impl/Msg.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -62,8 +61,8 @@ void EnterKeyBehaviorWidget::setValue(const EnterKeyBehavior& value) {
     return std::find(values.begin(), values.end(), v) != values.end();
   };
   const QList<std::pair<MCheckBox*, bool>> states = {
-      {m_sendByEnter, in({0, 1, 2})},    {m_newLineByCtrlEnter, in({0, 1})}, {m_newLineByShiftEnter, in({0, 2})},
-      {m_newLineByEnter, in({3, 4, 5, 6})}, {m_sendByCtrlEnter, in({3, 4})},   {m_sendByShiftEnter, in({3, 5})},
+      {m_sendByEnter, in({0, 1, 2})},       {m_newLineByCtrlEnter, in({0, 1})}, {m_newLineByShiftEnter, in({0, 2})},
+      {m_newLineByEnter, in({3, 4, 5, 6})}, {m_sendByCtrlEnter, in({3, 4})},    {m_sendByShiftEnter, in({3, 5})},
   };
   // Controls are switched on before others are switched off: switching the only new-line
   // combination off first (from "New line by Ctrl+Enter" to "New line by Shift+Enter") would make
@@ -98,5 +97,6 @@ void EnterKeyBehaviorWidget::adjustControls() {
     m_newLineByShiftEnter->setChecked(true);
   }
   if (m_newLineByCtrlEnter->isChecked() && !m_newLineByShiftEnter->isChecked()) m_newLineByCtrlEnter->setEnabled(false);
-  if (m_newLineByShiftEnter->isChecked() && !m_newLineByCtrlEnter->isChecked()) m_newLineByShiftEnter->setEnabled(false);
+  if (m_newLineByShiftEnter->isChecked() && !m_newLineByCtrlEnter->isChecked())
+    m_newLineByShiftEnter->setEnabled(false);
 }

@@ -9,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
-
 #include <cmath>
 #include <utility>
 

@@ -1,12 +1,12 @@
 #include "views/message_kit/TextDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QMetaMethod>
 #include <QUrl>
-#include <QAbstractTextDocumentLayout>
 
 #include "views/message_kit/impl/DocumentImageHandler.h"
 
@@ -68,7 +68,8 @@ TextDocument::TextDocument(QObject* parent) : QTextDocument(parent) {
 }
 
 void TextDocument::registerSafeImageHandler() {
-  documentLayout()->registerHandler(QTextFormat::ImageObject, new text_message_view_kit_impl::DocumentImageHandler(this));
+  documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                    new text_message_view_kit_impl::DocumentImageHandler(this));
 }
 
 TextDocument::~TextDocument() = default;
