@@ -18,7 +18,8 @@ class TextDocument;
 
 class TextDocumentBuilder {
  public:
-  // Text only: documents without parent, default font, image handler, mention or link formats.
+  // Text only: documents without parent, default font, image handler, mention or link formats,
+  // for reading their text; their layout stays off.
   explicit TextDocumentBuilder(Engine* engine);
   // For display: documents are children of the widget (when given) in its font and palette, and
   // the image handler (when given) draws their images.

@@ -205,6 +205,8 @@ TEST_F(TextDocumentBuilderTest, TextOnlyDocumentsHaveNamesButNoLinks) {
   std::unique_ptr<TextDocument> document(textOnly.createMessageBodyTextDocument(
       message("@user#5 see www.example.com <img src='" + image + "'> x", TextMarkupType::TextHtml)));
   EXPECT_EQ(document->parent(), nullptr);
+  // Read, never shown: not laid out.
+  EXPECT_FALSE(document->isLayoutEnabled());
   const QString text = document->toPlainText();
   EXPECT_TRUE(text.startsWith("@ann see www.example.com \n"));
   EXPECT_FALSE(formatAt(document.get(), 1).isAnchor());

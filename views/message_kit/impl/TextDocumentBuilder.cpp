@@ -25,16 +25,23 @@
 namespace {
 
 // Layout stays off while content is loaded and formatted, so it runs once afterwards, whichever
-// way the step ends.
+// way the step ends. Text-only documents are read, never shown: their layout stays off (laying
+// out emoji alone costs a quarter of a millisecond per message).
 class DocumentLayoutOff {
  public:
-  explicit DocumentLayoutOff(QTextDocument* document) : m_document(document) { document->setLayoutEnabled(false); }
-  ~DocumentLayoutOff() { m_document->setLayoutEnabled(true); }
+  DocumentLayoutOff(QTextDocument* document, bool enableAfterwards)
+      : m_document(document), m_enableAfterwards(enableAfterwards) {
+    document->setLayoutEnabled(false);
+  }
+  ~DocumentLayoutOff() {
+    if (m_enableAfterwards) m_document->setLayoutEnabled(true);
+  }
   DocumentLayoutOff(const DocumentLayoutOff&) = delete;
   DocumentLayoutOff& operator=(const DocumentLayoutOff&) = delete;
 
  private:
   QTextDocument* m_document;
+  bool m_enableAfterwards;
 };
 
 bool isLineOrParagraphSeparator(QChar c) {
@@ -98,7 +105,7 @@ TextDocument* TextDocumentBuilder::createDocument() const {
 }
 
 void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& textMessage) const {
-  DocumentLayoutOff layoutOff(document);
+  DocumentLayoutOff layoutOff(document, !m_textOnly);
   QList<qint64> userIds;
   const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(textMessage.text(), nullptr, &userIds);
   const TextMarkupType markup = textMessage.textMarkupType();
