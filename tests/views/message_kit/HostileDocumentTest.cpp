@@ -124,6 +124,26 @@ TEST_F(HostileDocumentTest, InlineImagesAndOwnResourcesStillLoad) {
   EXPECT_FALSE(plain.resource(QTextDocument::ImageResource, QUrl(huge)).isValid());
 }
 
+TEST_F(HostileDocumentTest, AnImageClaimingHugeDimensionsIsRefusedAndTheMessageStillShows) {
+  // A valid PNG header of 60,000 x 60,000 pixels (14 GB decoded) with almost no data.
+  const QString bomb =
+      "data:image/png;base64,"
+      "iVBORw0KGgoAAAANSUhEUgAA6mAAAOpgCAYAAACA0nVCAAAADElEQVR4nGNgoAwAAABAAAG3NHzvAAAAAElFTkSuQmCC";
+  TextDocument document;
+  EXPECT_FALSE(document.resource(QTextDocument::ImageResource, QUrl(bomb)).isValid());
+  QWidget host;
+  TextDocument* shown = TextDocumentBuilder(engine(), nullptr, &host)
+                            .createMessageBodyTextDocument(message_kit_test::message(
+                                "<p>before <img src='" + bomb + "'> after</p>", TextMarkupType::TextHtml));
+  const QList<QSizeF> sizes = imageSizes(shown);
+  ASSERT_EQ(sizes.size(), 1);
+  EXPECT_LE(sizes.first().width(), 16);
+  QImage canvas(600, 200, QImage::Format_ARGB32);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  shown->drawContents(&painter);
+}
+
 // A parent that fetches images itself (the message widget's web route) is asked first.
 class ImageFetchingParent : public QObject {
   Q_OBJECT

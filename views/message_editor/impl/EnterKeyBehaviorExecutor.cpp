@@ -8,17 +8,17 @@ namespace {
 
 // Columns: no modifier, Shift only, Control only, Control and Shift.
 using Row = EnterKeyBehaviorExecutor::Action[4];
-constexpr EnterKeyBehaviorExecutor::Action S = EnterKeyBehaviorExecutor::SendRequested;
-constexpr EnterKeyBehaviorExecutor::Action N = EnterKeyBehaviorExecutor::NewLineRequested;
-constexpr EnterKeyBehaviorExecutor::Action X = EnterKeyBehaviorExecutor::NothingRequested;
+constexpr EnterKeyBehaviorExecutor::Action kSend = EnterKeyBehaviorExecutor::SendRequested;
+constexpr EnterKeyBehaviorExecutor::Action kLine = EnterKeyBehaviorExecutor::NewLineRequested;
+constexpr EnterKeyBehaviorExecutor::Action kNone = EnterKeyBehaviorExecutor::NothingRequested;
 constexpr Row kEnterKeyActions[] = {
-    {S, N, N, N},  // SendByEnterNewLineByCtrlEnterOrShiftEnter
-    {S, X, N, X},  // SendByEnterNewLineByCtrlEnter
-    {S, N, X, X},  // SendByEnterNewLineByShiftEnter
-    {N, S, S, S},  // NewLineByEnterSendByCtrlEnterOrShiftEnter
-    {N, X, S, X},  // NewLineByEnterSendByCtrlEnter
-    {N, S, X, X},  // NewLineByEnterSendByShiftEnter
-    {N, X, X, X},  // NewLineByEnterSendBySendButton
+    {kSend, kLine, kLine, kLine},  // SendByEnterNewLineByCtrlEnterOrShiftEnter
+    {kSend, kNone, kLine, kNone},  // SendByEnterNewLineByCtrlEnter
+    {kSend, kLine, kNone, kNone},  // SendByEnterNewLineByShiftEnter
+    {kLine, kSend, kSend, kSend},  // NewLineByEnterSendByCtrlEnterOrShiftEnter
+    {kLine, kNone, kSend, kNone},  // NewLineByEnterSendByCtrlEnter
+    {kLine, kSend, kNone, kNone},  // NewLineByEnterSendByShiftEnter
+    {kLine, kNone, kNone, kNone},  // NewLineByEnterSendBySendButton
 };
 
 bool isReturnOrEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
