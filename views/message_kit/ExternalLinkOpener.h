@@ -4,6 +4,7 @@
 // messages are outside input, so only web and mail links open at once; any other scheme is opened
 // after the user confirmed the whole URL; links to files or paths of this machine never open.
 #include <QUrl>
+
 #include <functional>
 
 class QWidget;

@@ -27,7 +27,8 @@ class GenericTextDocumentWidget : public QWidget {
   explicit GenericTextDocumentWidget(QWidget* parent = nullptr);
   ~GenericTextDocumentWidget() override;
 
-  // Null installs a new empty document of the widget's own. A document parented to the widget is
+  // Null installs a new empty document of the widget's own (a TextDocument, so that setHtml and
+  // setMarkdown never read local files either). A document parented to the widget is
   // deleted by it; one owned elsewhere may be deleted while shown (the widget falls back to an
   // empty document of its own).
   virtual void setDocument(QTextDocument* document);

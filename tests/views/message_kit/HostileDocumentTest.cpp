@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "MessageKitTestSupport.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
 
@@ -142,6 +143,15 @@ TEST_F(HostileDocumentTest, AnImageClaimingHugeDimensionsIsRefusedAndTheMessageS
   canvas.fill(Qt::white);
   QPainter painter(&canvas);
   shown->drawContents(&painter);
+}
+
+TEST_F(HostileDocumentTest, TheWidgetsOwnDocumentsReadNoFilesEither) {
+  text_message_view_kit::GenericTextDocumentWidget widget;
+  widget.setHtml("<p><img src='" + path("secret.png") + "'> <img src='secret.png'></p>");
+  widget.document()->setTextWidth(600);
+  for (const QSizeF& size : imageSizes(widget.document())) EXPECT_LT(size.width(), 300);
+  widget.setMarkdown("![a](secret.png)");
+  for (const QSizeF& size : imageSizes(widget.document())) EXPECT_LT(size.width(), 300);
 }
 
 // A parent that fetches images itself (the message widget's web route) is asked first.

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QList>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <utility>
 

@@ -9,8 +9,11 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextLayout>
+
 #include <cmath>
 #include <utility>
+
+#include "views/message_kit/TextDocument.h"
 
 namespace {
 
@@ -47,7 +50,7 @@ namespace text_message_view_kit {
 
 GenericTextDocumentWidget::GenericTextDocumentWidget(QWidget* parent)
     : QWidget(parent), m_linksColor(QApplication::palette().color(QPalette::Link)) {
-  setDocument(new QTextDocument(this));
+  setDocument(new TextDocument(this));
 }
 
 GenericTextDocumentWidget::~GenericTextDocumentWidget() { tryDeleteDoc(); }
@@ -55,7 +58,7 @@ GenericTextDocumentWidget::~GenericTextDocumentWidget() { tryDeleteDoc(); }
 void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   if (document != nullptr && document == m_document) return;
   tryDeleteDoc();
-  if (document == nullptr) document = new QTextDocument(this);
+  if (document == nullptr) document = new TextDocument(this);
   m_document = document;
   document->setLayoutEnabled(false);
   document->documentLayout()->setPaintDevice(this);

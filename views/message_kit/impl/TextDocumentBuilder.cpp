@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWidget>
+
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
