@@ -3,12 +3,14 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include "MessageKitTestSupport.h"
 #include "look/MPalette.h"
 #include "support/Screenshot.h"
+#include "views/emoticons/EmoticonUtils.h"
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
@@ -141,6 +143,35 @@ TEST(GenericTextDocumentWidgetTest, TheUserSelectionIsPaintedAboveExtraSelection
   EXPECT_EQ(colorBetween(14, 15), QColor(0, 0, 255));
   EXPECT_NE(colorBetween(18, 19), QColor(0, 0, 255));
   EXPECT_NE(colorBetween(18, 19), QColor(255, 0, 0));
+}
+
+TEST(GenericTextDocumentWidgetTest, EmoticonObjectsAreNoImagesAndColoursAndFontsApply) {
+  GenericTextDocumentWidget widget;
+  widget.resize(300, 60);
+  widget.show();
+  widget.setText(QString::fromUtf8("look \xF0\x9F\x98\x80 here"));
+  EmoticonUtils::prepareDocument(widget.document(), &widget);
+  EmoticonUtils::substituteAll(widget.document());
+  const int object = message_kit_test::positionOfObject(widget.document());
+  ASSERT_EQ(object, 5);
+  EXPECT_TRUE(widget.imageUrlAtCoord(widget.coordForPos(object) + QPoint(3, 3)).isEmpty());
+  writeScreenshot(&widget, "emoticon-object");
+
+  widget.setTextColor(QColor(0, 160, 0));
+  const QImage green = widget.grab().toImage();
+  bool sawGreen = false;
+  for (int x = 0; x < widget.coordForPos(4).x() && !sawGreen; ++x) {
+    for (int y = 0; y < green.height() && !sawGreen; ++y) sawGreen = green.pixelColor(x, y) == QColor(0, 160, 0);
+  }
+  EXPECT_TRUE(sawGreen);
+  QFont bigger = widget.font();
+  bigger.setPointSize(bigger.pointSize() * 2);
+  widget.setFont(bigger);
+  EXPECT_EQ(widget.document()->defaultFont(), bigger);
+  widget.setGlyphsCacheEnabled(true);
+  EXPECT_TRUE(widget.document()->begin().layout()->cacheEnabled());
+  widget.setText("a new block\nand another");
+  EXPECT_TRUE(widget.document()->lastBlock().layout()->cacheEnabled());
 }
 
 TEST(GenericTextDocumentWidgetTest, ADeletedForeignDocumentFallsBackToAnEmptyOne) {
