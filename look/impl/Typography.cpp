@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 #include <QPainter>
 
 #include "look/CustomFontsLoader.h"
@@ -64,13 +66,26 @@ QFont Typography::emojiFont(const QFont& textFont) {
   QFont font = global()->m_emojiFont;
   double textSize = FontUtil::fontSizePointF(textFont);
   if (textSize <= 0) textSize = kEmojiFontPointSize;
-  font.setPointSizeF(textSize);
-  const QFontMetrics metrics(font);
-  const QRect glyph = metrics.boundingRect(kMeasuringEmoji);
-  const double glyphSize = FontUtil::pxToPt(glyph.bottom() - glyph.top() + 1, metrics.fontDpi());
-  // A glyph taller than the text is made correspondingly smaller, a shorter one larger.
-  const double size = textSize * 1.36 - (glyphSize - textSize);
-  if (size > 0) font.setPointSizeF(size);
+  // Measuring the glyph costs about a millisecond, and every emoji run of every message document
+  // asks: the size is remembered per text size (documents are built on pool threads too).
+  static QMutex cacheMutex;
+  static QHash<double, double> sizeByTextSize;
+  double size = 0;
+  {
+    const QMutexLocker locker(&cacheMutex);
+    size = sizeByTextSize.value(textSize, -1);
+  }
+  if (size < 0) {
+    font.setPointSizeF(textSize);
+    const QFontMetrics metrics(font);
+    const QRect glyph = metrics.boundingRect(kMeasuringEmoji);
+    const double glyphSize = FontUtil::pxToPt(glyph.bottom() - glyph.top() + 1, metrics.fontDpi());
+    // A glyph taller than the text is made correspondingly smaller, a shorter one larger.
+    size = textSize * 1.36 - (glyphSize - textSize);
+    const QMutexLocker locker(&cacheMutex);
+    sizeByTextSize.insert(textSize, size);
+  }
+  font.setPointSizeF(size > 0 ? size : textSize);
   return font.resolve(textFont);
 }
 

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "MessageKitTestSupport.h"
+#include "look/MPalette.h"
+#include "support/Screenshot.h"
+#include "views/emoticons/EmoticonUtils.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
+#include "views/message_kit/TextDocument.h"
+#include "views/message_kit/TextDocumentBuilder.h"
+
+using text_message_view_kit::GenericTextDocumentWidget;
+using text_message_view_kit::TextDocumentBuilder;
+
+namespace generic_text_document_widget_test {
+
+const QString LongText =
+    "The quick brown fox jumps over the lazy dog, and then it keeps running across the "
+    "whole meadow until the evening comes and the stars appear one by one.";
+
+TEST(GenericTextDocumentWidgetTest, HeightForWidthIsStableAndLeavesTheWidthAlone) {
+  GenericTextDocumentWidget widget;
+  widget.setContentsMargins(10, 5, 10, 7);
+  widget.setText(LongText);
+  // Not yet created: measuring may leave the measured width behind; the answer stays the same.
+  const int narrowBefore = widget.heightForWidth(160);
+  EXPECT_EQ(widget.heightForWidth(160), narrowBefore);
+
+  widget.resize(320, 100);
+  widget.show();
+  QCoreApplication::sendPostedEvents();
+  const qreal shownWidth = widget.document()->textWidth();
+  EXPECT_EQ(shownWidth, 300);
+  const int narrow = widget.heightForWidth(160);
+  EXPECT_EQ(narrow, narrowBefore);
+  EXPECT_EQ(widget.document()->textWidth(), shownWidth);
+  const int wide = widget.heightForWidth(320);
+  EXPECT_LT(wide, narrow);
+  EXPECT_EQ(widget.heightForWidth(160), narrow);
+  EXPECT_EQ(widget.heightForWidth(320), wide);
+  EXPECT_EQ(widget.document()->textWidth(), shownWidth);
+  // Nothing to lay out in: the margins alone.
+  EXPECT_EQ(widget.heightForWidth(20), 12);
+  EXPECT_EQ(widget.heightForWidth(0), 12);
+  EXPECT_TRUE(widget.hasHeightForWidth());
+  // The unwrapped text is one line, wider than any of these.
+  const QSize hint = widget.sizeHint();
+  EXPECT_GT(hint.width(), 320);
+  EXPECT_LT(hint.height(), wide);
+  EXPECT_EQ(widget.document()->textWidth(), shownWidth);
+}
+
+TEST(GenericTextDocumentWidgetTest, SelectionsByRangeAndContent) {
+  GenericTextDocumentWidget widget;
+  EXPECT_EQ(widget.characterCount(), 0);
+  EXPECT_TRUE(widget.isEmpty());
+  EXPECT_TRUE(widget.selection().isNull());
+  widget.setText("0123456789");
+  EXPECT_EQ(widget.characterCount(), 10);
+  struct Case {
+    int start;
+    int length;
+    QString selected;  // null: nothing
+  };
+  for (const Case& c : {Case{3, -1, "3456789"}, Case{5, 0, QString()}, Case{1000, 5, QString()}, Case{2, 3, "234"},
+                        Case{8, 50, "89"}, Case{-4, 2, "01"}}) {
+    widget.select(c.start, c.length);
+    EXPECT_EQ(widget.selection(), c.selected) << c.start << "," << c.length;
+    EXPECT_EQ(widget.hasSelection(), !c.selected.isNull());
+  }
+  widget.selectAll();
+  EXPECT_EQ(widget.selection(), "0123456789");
+  widget.setText("other");
+  EXPECT_FALSE(widget.hasSelection());
+  QTextDocument foreign;
+  foreign.setPlainText("foreign");
+  QTextCursor cursor(&foreign);
+  cursor.select(QTextCursor::Document);
+  widget.setTextCursor(cursor);
+  EXPECT_FALSE(widget.hasSelection());
+}
+
+TEST(GenericTextDocumentWidgetTest, HitTestsFindPositionsWordsAndImages) {
+  GenericTextDocumentWidget widget;
+  widget.resize(400, 200);
+  widget.show();
+  widget.setHtml(
+      "<p>alpha beta <a href='https://x.example'>gamma</a></p>"
+      "<ul><li>listed item</li></ul>"
+      "<p><img src='" +
+      message_kit_test::pngDataUrl(QSize(30, 20), Qt::red) + "'></p>");
+  const QString text = widget.plainText();
+  for (const int position : {0, 3, int(text.indexOf("beta")), int(text.indexOf("item"))}) {
+    const QPoint point = widget.coordForPos(position) + QPoint(1, 3);
+    EXPECT_EQ(widget.posForCoord(point, Qt::FuzzyHit), position) << position;
+  }
+  widget.selectWordAt(widget.coordForPos(int(text.indexOf("beta")) + 1) + QPoint(0, 3));
+  EXPECT_EQ(widget.selection(), "beta");
+  widget.selectWordAt(QPoint(-5, -5));
+  EXPECT_FALSE(widget.hasSelection());
+  EXPECT_EQ(widget.anchorAtCoord(widget.coordForPos(int(text.indexOf("gamma")) + 2) + QPoint(0, 3)),
+            "https://x.example");
+  EXPECT_TRUE(widget.anchorAtCoord(widget.coordForPos(1) + QPoint(0, 3)).isEmpty());
+  const int image = message_kit_test::positionOfObject(widget.document());
+  EXPECT_EQ(widget.imageUrlAtCoord(widget.coordForPos(image) + QPoint(5, 5)).scheme(), "data");
+  EXPECT_TRUE(widget.imageUrlAtCoord(widget.coordForPos(1) + QPoint(0, 3)).isEmpty());
+  widget.select(widget.coordForPos(2) + QPoint(0, 3), widget.coordForPos(8) + QPoint(0, 3));
+  EXPECT_EQ(widget.selection(), "pha be");
+  widget.select(widget.coordForPos(6) + QPoint(0, 3), -1);
+  EXPECT_EQ(widget.selection(), "alpha ");
+}
+
+TEST(GenericTextDocumentWidgetTest, TheUserSelectionIsPaintedAboveExtraSelections) {
+  GenericTextDocumentWidget widget;
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
+  palette.setColor(QPalette::Base, Qt::white);
+  widget.setPalette(palette);
+  widget.resize(300, 40);
+  widget.setText("x                    x");
+  widget.show();
+  QTextCursor hit(widget.document());
+  hit.setPosition(1);
+  hit.setPosition(12, QTextCursor::KeepAnchor);
+  QTextCharFormat hitFormat;
+  hitFormat.setBackground(QColor(255, 0, 0));
+  widget.setExtraSelections({{hit, hitFormat}});
+  widget.select(8, 8);
+  const QImage picture = widget.grab().toImage();
+  writeScreenshot(picture, "selections");
+  const int y = widget.coordForPos(0).y() + 3;
+  const auto colorBetween = [&](int from, int to) {
+    return picture.pixelColor((widget.coordForPos(from).x() + widget.coordForPos(to).x()) / 2, y);
+  };
+  EXPECT_EQ(colorBetween(3, 4), QColor(255, 0, 0));   // search hit alone
+  EXPECT_EQ(colorBetween(9, 10), QColor(0, 0, 255));  // both: the user's selection on top
+  EXPECT_EQ(colorBetween(14, 15), QColor(0, 0, 255));
+  EXPECT_NE(colorBetween(18, 19), QColor(0, 0, 255));
+  EXPECT_NE(colorBetween(18, 19), QColor(255, 0, 0));
+}
+
+TEST(GenericTextDocumentWidgetTest, EmoticonObjectsAreNoImagesAndColoursAndFontsApply) {
+  GenericTextDocumentWidget widget;
+  widget.resize(300, 60);
+  widget.show();
+  widget.setText(QString::fromUtf8("look \xF0\x9F\x98\x80 here"));
+  EmoticonUtils::prepareDocument(widget.document(), &widget);
+  EmoticonUtils::substituteAll(widget.document());
+  const int object = message_kit_test::positionOfObject(widget.document());
+  ASSERT_EQ(object, 5);
+  EXPECT_TRUE(widget.imageUrlAtCoord(widget.coordForPos(object) + QPoint(3, 3)).isEmpty());
+  writeScreenshot(&widget, "emoticon-object");
+
+  widget.setTextColor(QColor(0, 160, 0));
+  const QImage green = widget.grab().toImage();
+  bool sawGreen = false;
+  for (int x = 0; x < widget.coordForPos(4).x() && !sawGreen; ++x) {
+    for (int y = 0; y < green.height() && !sawGreen; ++y) sawGreen = green.pixelColor(x, y) == QColor(0, 160, 0);
+  }
+  EXPECT_TRUE(sawGreen);
+  QFont bigger = widget.font();
+  bigger.setPointSize(bigger.pointSize() * 2);
+  widget.setFont(bigger);
+  EXPECT_EQ(widget.document()->defaultFont(), bigger);
+  widget.setGlyphsCacheEnabled(true);
+  EXPECT_TRUE(widget.document()->begin().layout()->cacheEnabled());
+  widget.setText("a new block\nand another");
+  EXPECT_TRUE(widget.document()->lastBlock().layout()->cacheEnabled());
+}
+
+TEST(GenericTextDocumentWidgetTest, ADeletedForeignDocumentFallsBackToAnEmptyOne) {
+  GenericTextDocumentWidget widget;
+  QSignalSpy changed(&widget, &GenericTextDocumentWidget::documentChanged);
+  auto* foreign = new QTextDocument();
+  foreign->setPlainText("foreign");
+  widget.setDocument(foreign);
+  EXPECT_EQ(widget.plainText(), "foreign");
+  delete foreign;
+  EXPECT_NE(widget.document(), nullptr);
+  EXPECT_EQ(widget.document()->parent(), &widget);
+  EXPECT_TRUE(widget.isEmpty());
+  EXPECT_EQ(changed.count(), 2);
+  // Its own documents are deleted when replaced.
+  QPointer<QTextDocument> own = widget.document();
+  widget.setDocument(nullptr);
+  EXPECT_TRUE(own.isNull());
+}
+
+class GenericTextDocumentWidgetMessageTest : public message_kit_test::MessageKitEngineTest {
+ protected:
+  // A message with a link, a mention, an emoji run and an image, in a host of the given palette.
+  QImage renderMessage(bool dark, QWidget* host, GenericTextDocumentWidget** shown) {
+    if (dark) m_palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+    m_palette.setInstanceOn(host);
+    host->setPalette(m_palette.qpalette());
+    host->setAutoFillBackground(true);
+    auto* widget = new GenericTextDocumentWidget(host);
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(widget);
+    TextDocumentBuilder builder(engine(), &m_handler, widget);
+    const QString html =
+        "<p>Hi @user#6, the plan is on <a href='https://wiki.example/plan'>https://wiki.example/plan</a> " +
+        QString::fromUtf8("\xF0\x9F\x98\x80\xF0\x9F\x8E\xAF\xF0\x9F\x91\x8D") +
+        " and here is the chart: <img src='chart.png'> done.</p>";
+    widget->setDocument(
+        builder.createMessageBodyTextDocument(message_kit_test::message(html, TextMarkupType::TextHtml)));
+    host->resize(360, 10);
+    host->resize(360, layout->totalHeightForWidth(360));
+    host->show();
+    *shown = widget;
+    return host->grab().toImage();
+  }
+
+  MPalette m_palette;
+  message_kit_test::PlaceholderImageHandler m_handler;
+};
+
+TEST_F(GenericTextDocumentWidgetMessageTest, AMessageInLightAndDark) {
+  for (const bool dark : {false, true}) {
+    QWidget host;
+    GenericTextDocumentWidget* widget = nullptr;
+    const QImage picture = renderMessage(dark, &host, &widget);
+    writeScreenshot(picture, dark ? "message-dark" : "message-light");
+    const QString text = widget->plainText();
+    const QColor link = dark ? QColor(0x54A9F3) : QColor(0x168ACD);
+    EXPECT_EQ(widget->anchorAtCoord(widget->coordForPos(int(text.indexOf("@bob")) + 1) + QPoint(0, 4)),
+              "quelda:///user/6");
+    EXPECT_EQ(message_kit_test::formatAt(widget->document(), int(text.indexOf("wiki"))).foreground().color(), link);
+    // The image stands on its own line, drawn by the host's handler.
+    const int image = message_kit_test::positionOfObject(widget->document());
+    const QPoint imageTopLeft = widget->mapTo(&host, widget->coordForPos(image));
+    EXPECT_EQ(picture.pixelColor(imageTopLeft + QPoint(40, 20)), QColor(0x9e, 0x9e, 0x9e));
+    EXPECT_GE(host.height(), 48 + 16 + 3 * widget->fontMetrics().height());
+  }
+}
+
+TEST_F(GenericTextDocumentWidgetMessageTest, LinksFollowThePaletteUnlessColouredOtherwise) {
+  QWidget host;
+  GenericTextDocumentWidget* widget = nullptr;
+  renderMessage(false, &host, &widget);
+  QTextCursor cursor(widget->document());
+  cursor.movePosition(QTextCursor::End);
+  QTextCharFormat own;
+  own.setAnchor(true);
+  own.setAnchorHref("https://own.example");
+  own.setForeground(QColor(0xaa, 0x00, 0xaa));
+  cursor.insertText(" own", own);
+  // The widget starts from the application palette's link colour; the builder's colour is the
+  // one the widget palette carries.
+  widget->setLinksColor(QColor(0x168ACD));
+  m_palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+  widget->setPalette(m_palette.qpalette());
+  const QString text = widget->plainText();
+  EXPECT_EQ(message_kit_test::formatAt(widget->document(), int(text.indexOf("wiki"))).foreground().color(),
+            QColor(0x54A9F3));
+  EXPECT_EQ(message_kit_test::formatAt(widget->document(), int(text.indexOf("@bob"))).foreground().color(),
+            QColor(0x54A9F3));
+  EXPECT_EQ(message_kit_test::formatAt(widget->document(), int(text.indexOf(" own")) + 1).foreground().color(),
+            QColor(0xaa, 0x00, 0xaa));
+}
+
+}  // namespace generic_text_document_widget_test

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "MessageKitTestSupport.h"
+#include "look/MPalette.h"
+#include "look/Typography.h"
+#include "support/LogCapture.h"
+#include "views/message_kit/TextDocument.h"
+#include "views/message_kit/TextDocumentBuilder.h"
+
+using text_message_view_kit::ImageBlockBreaksProperty;
+using text_message_view_kit::TextDocument;
+using text_message_view_kit::TextDocumentBuilder;
+
+namespace text_document_builder_test {
+
+using message_kit_test::formatAt;
+using message_kit_test::message;
+using message_kit_test::positionOfObject;
+
+class TextDocumentBuilderTest : public message_kit_test::MessageKitEngineTest {
+ protected:
+  void SetUp() override {
+    MessageKitEngineTest::SetUp();
+    m_palette.setInstanceOn(&m_widget);
+    m_widget.setFont(QFont("DejaVu Sans", 11));
+  }
+  TextDocumentBuilder displayBuilder() { return TextDocumentBuilder(engine(), &m_handler, &m_widget); }
+  QColor linkColor() const { return m_palette.link(); }
+
+  MPalette m_palette;
+  QWidget m_widget;
+  message_kit_test::PlaceholderImageHandler m_handler;
+};
+
+TEST_F(TextDocumentBuilderTest, MentionsOfKnownUsersLinkAndOthersStayText) {
+  const QString stored = "Hi @user#5 and @user#99, mail x@@y; @user#5 again, @ANN and Joe@annex; @user#6";
+  TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(stored, TextMarkupType::TextPlain));
+  const QString text = document->toPlainText();
+  EXPECT_EQ(text, "Hi @ann and @unknown99, mail x@y; @ann again, @ANN and Joe@annex; @bob");
+  struct Mention {
+    QString at;
+    QString href;  // empty: no link
+  };
+  const QList<Mention> mentions = {
+      {"@ann and", "quelda:///user/5"},   {"@unknown99", ""},           {"@y", ""},
+      {"@ann again", "quelda:///user/5"}, {"@ANN", "quelda:///user/5"}, {"@annex", "quelda:///user/5"},
+      {"@bob", "quelda:///user/6"},
+  };
+  for (const Mention& m : mentions) {
+    const int position = int(text.indexOf(m.at));
+    ASSERT_GE(position, 0) << m.at.toStdString();
+    const QTextCharFormat format = formatAt(document, position);
+    EXPECT_EQ(format.anchorHref(), m.href) << m.at.toStdString();
+    if (m.href.isEmpty()) continue;
+    EXPECT_TRUE(format.isAnchor());
+    EXPECT_EQ(format.foreground().color(), linkColor());
+    EXPECT_EQ(format.underlineStyle(), QTextCharFormat::NoUnderline);
+    // "@ann" alone is the mention, also inside "@annex".
+    EXPECT_EQ(formatAt(document, position + 3).anchorHref(), m.href);
+  }
+  EXPECT_FALSE(formatAt(document, int(text.indexOf("@annex")) + 4).isAnchor());
+  EXPECT_EQ(document->parent(), &m_widget);
+  EXPECT_EQ(document->defaultFont(), m_widget.font());
+  EXPECT_FALSE(document->isUndoRedoEnabled());
+  EXPECT_TRUE(document->isLayoutEnabled());
+}
+
+TEST_F(TextDocumentBuilderTest, LinksAreDetectedOnlyInPlainText) {
+  const QString stored = "see www.example.com/a mail ann@example.com or https://x.example/p?q=1 now";
+  struct Case {
+    TextMarkupType markup;
+    bool linked;
+  };
+  for (const Case c : {Case{TextMarkupType::TextPlain, true}, Case{TextMarkupType::TextCode, false},
+                       Case{TextMarkupType::TextLatex, false}}) {
+    TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(stored, c.markup));
+    const QString text = document->toPlainText();
+    const QList<std::pair<QString, QString>> links = {{"www.example.com/a", "http://www.example.com/a"},
+                                                      {"ann@example.com", "mailto:ann@example.com"},
+                                                      {"https://x.example/p?q=1", "https://x.example/p?q=1"}};
+    for (const auto& [written, href] : links) {
+      const int start = int(text.indexOf(written));
+      for (const int position : {start, start + int(written.size()) - 1}) {
+        const QTextCharFormat format = formatAt(document, position);
+        EXPECT_EQ(format.isAnchor(), c.linked) << written.toStdString();
+        if (!c.linked) continue;
+        EXPECT_EQ(format.anchorHref(), href);
+        EXPECT_EQ(format.foreground().color(), linkColor());
+        EXPECT_EQ(format.underlineStyle(), QTextCharFormat::SingleUnderline);
+      }
+      EXPECT_FALSE(formatAt(document, start + int(written.size())).isAnchor()) << written.toStdString();
+    }
+  }
+}
+
+TEST_F(TextDocumentBuilderTest, APastedEntityLinkStopsAtItsId) {
+  TextDocument* document =
+      displayBuilder().createMessageBodyTextDocument(message("in quelda:///room/12). ok", TextMarkupType::TextPlain));
+  const QString text = document->toPlainText();
+  EXPECT_EQ(formatAt(document, int(text.indexOf("12"))).anchorHref(), "quelda:///room/12");
+  EXPECT_FALSE(formatAt(document, int(text.indexOf(")."))).isAnchor());
+}
+
+TEST_F(TextDocumentBuilderTest, HtmlAndMarkdownAnchorsKeepTheirHrefAndOwnColour) {
+  const QString html =
+      "<p><a href='https://a.example'>plain</a> and "
+      "<a href='https://b.example' style='color:#ff0000'>red</a> @user#5</p>";
+  TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(html, TextMarkupType::TextHtml));
+  const QString text = document->toPlainText();
+  EXPECT_EQ(text, "plain and red @ann");
+  const QTextCharFormat plain = formatAt(document, int(text.indexOf("plain")));
+  EXPECT_EQ(plain.anchorHref(), "https://a.example");
+  EXPECT_EQ(plain.foreground().color(), linkColor());
+  EXPECT_EQ(plain.underlineStyle(), QTextCharFormat::SingleUnderline);
+  const QTextCharFormat red = formatAt(document, int(text.indexOf("red")));
+  EXPECT_EQ(red.anchorHref(), "https://b.example");
+  EXPECT_EQ(red.foreground().color(), QColor("#ff0000"));
+  EXPECT_EQ(formatAt(document, int(text.indexOf("@ann"))).anchorHref(), "quelda:///user/5");
+
+  const QString markdown = "**bold** [site](https://c.example) and text";
+  document = displayBuilder().createMessageBodyTextDocument(message(markdown, TextMarkupType::TextMarkdown));
+  const QString mdText = document->toPlainText();
+  const QTextCharFormat site = formatAt(document, int(mdText.indexOf("site")));
+  EXPECT_EQ(site.anchorHref(), "https://c.example");
+  EXPECT_EQ(site.foreground().color(), linkColor());
+  EXPECT_FALSE(formatAt(document, int(mdText.indexOf("bold"))).isAnchor());
+}
+
+TEST_F(TextDocumentBuilderTest, ImagesGetParagraphsOfTheirOwnAndMarks) {
+  const QString image = message_kit_test::pngDataUrl(QSize(4, 4), Qt::red);
+  struct Case {
+    QString html;
+    QString plainText;  // the image as "#"
+    int marks;
+    QString href;  // empty: the image's own source
+  };
+  const QList<Case> cases = {
+      {"before <img src='" + image + "'> after", "before \n#\n after", 3, ""},
+      {"line<br><img src='" + image + "'>", "line\n#", 0, ""},
+      {"<img src='" + image + "'> after", "#\n after", 2, ""},
+      {"before <img src='" + image + "'>", "before \n#", 1, ""},
+      {"a <a href='https://x.example'><img src='" + image + "'></a> b", "a \n#\n b", 3, "https://x.example"},
+  };
+  for (const Case& c : cases) {
+    TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(c.html, TextMarkupType::TextHtml));
+    QString text = document->toPlainText();
+    const int position = positionOfObject(document);
+    ASSERT_GE(position, 0) << c.html.left(40).toStdString();
+    EXPECT_EQ(text.replace(QChar(QChar::ObjectReplacementCharacter), '#'), c.plainText);
+    const QTextCharFormat format = formatAt(document, position);
+    EXPECT_EQ(format.intProperty(ImageBlockBreaksProperty), c.marks) << c.plainText.toStdString();
+    EXPECT_TRUE(format.hasProperty(ImageBlockBreaksProperty));
+    EXPECT_TRUE(format.isAnchor());
+    EXPECT_EQ(format.anchorHref(), c.href.isEmpty() ? image : c.href);
+    if (c.href.isEmpty()) {
+      EXPECT_EQ(format.anchorNames(), QStringList{image});
+    }
+  }
+}
+
+TEST_F(TextDocumentBuilderTest, MeetingsHaveTheirTitleOthersNone) {
+  const TextMessage meeting = message("Agenda @user#6", TextMarkupType::TextPlain, TextMessageType::Meeting);
+  const QString title = TextDocumentBuilder::meetingTitle(meeting);
+  EXPECT_TRUE(title.startsWith("Meeting @ ")) << title.toStdString();
+  EXPECT_TRUE(title.endsWith(", 00:45")) << title.toStdString();
+  EXPECT_EQ(displayBuilder().createTitleTextDocument(meeting)->toPlainText(), title);
+  TextDocument* full = displayBuilder().createFullMessageTextDocument(meeting);
+  EXPECT_EQ(full->toPlainText(), title + "\nAgenda @bob");
+  EXPECT_FALSE(formatAt(full, 0).isAnchor());
+  EXPECT_EQ(formatAt(full, int(full->toPlainText().indexOf("@bob"))).anchorHref(), "quelda:///user/6");
+
+  const TextMessage emptyMeeting = message("", TextMarkupType::TextPlain, TextMessageType::Meeting);
+  full = displayBuilder().createFullMessageTextDocument(emptyMeeting);
+  EXPECT_EQ(full->blockCount(), 2);
+  EXPECT_EQ(full->toPlainText(), title + "\n");
+
+  // A heading first in the body stays the body's; the title is a plain paragraph.
+  full = displayBuilder().createFullMessageTextDocument(
+      message("# Plan", TextMarkupType::TextMarkdown, TextMessageType::Meeting));
+  EXPECT_EQ(full->begin().blockFormat().headingLevel(), 0);
+  EXPECT_EQ(full->begin().next().blockFormat().headingLevel(), 1);
+
+  for (const auto type : {TextMessageType::Regular, TextMessageType::Issue}) {
+    const TextMessage other = message("Agenda", TextMarkupType::TextPlain, type);
+    EXPECT_TRUE(displayBuilder().createTitleTextDocument(other)->isEmpty());
+    EXPECT_EQ(displayBuilder().createFullMessageTextDocument(other)->toPlainText(), "Agenda");
+  }
+}
+
+TEST_F(TextDocumentBuilderTest, UnknownMarkupLeavesTheBodyEmptyAndIsLogged) {
+  for (const int markup : {0, 6}) {
+    LogCapture log;
+    const TextMessage unknown = message("text", static_cast<TextMarkupType::Value>(markup));
+    EXPECT_TRUE(displayBuilder().createMessageBodyTextDocument(unknown)->isEmpty());
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "Unexpected msg.properties().contentType(): " + QString::number(markup)));
+  }
+  EXPECT_TRUE(displayBuilder().createMessageBodyTextDocument(message("", TextMarkupType::TextHtml))->isEmpty());
+}
+
+TEST_F(TextDocumentBuilderTest, TextOnlyDocumentsHaveNamesButNoLinks) {
+  TextDocumentBuilder textOnly(engine());
+  const QString image = message_kit_test::pngDataUrl(QSize(4, 4), Qt::red);
+  std::unique_ptr<TextDocument> document(textOnly.createMessageBodyTextDocument(
+      message("@user#5 see www.example.com <img src='" + image + "'> x", TextMarkupType::TextHtml)));
+  EXPECT_EQ(document->parent(), nullptr);
+  // Read, never shown: not laid out.
+  EXPECT_FALSE(document->isLayoutEnabled());
+  const QString text = document->toPlainText();
+  EXPECT_TRUE(text.startsWith("@ann see www.example.com \n"));
+  EXPECT_FALSE(formatAt(document.get(), 1).isAnchor());
+  EXPECT_FALSE(formatAt(document.get(), int(text.indexOf("www"))).isAnchor());
+  EXPECT_EQ(formatAt(document.get(), positionOfObject(document.get())).intProperty(ImageBlockBreaksProperty), 3);
+}
+
+TEST_F(TextDocumentBuilderTest, EmojiRunsGetTheEmojiFontAndDarkLinksTheirColour) {
+  m_palette.setDarkColors(QColor(0x80, 0x80, 0x80));
+  TextDocument* document = displayBuilder().createMessageBodyTextDocument(
+      message(QString::fromUtf8("go \xF0\x9F\x98\x80\xF0\x9F\x8E\xAF www.example.com"), TextMarkupType::TextPlain));
+  const QTextCharFormat emoji = formatAt(document, 3);
+  EXPECT_EQ(emoji.font().family(), Typography::emojiFontFamily());
+  EXPECT_EQ(formatAt(document, 5).font().family(), Typography::emojiFontFamily());
+  EXPECT_NE(formatAt(document, 0).font().family(), Typography::emojiFontFamily());
+  EXPECT_EQ(formatAt(document, int(document->toPlainText().indexOf("www"))).foreground().color(), QColor(0x54A9F3));
+}
+
+}  // namespace text_document_builder_test

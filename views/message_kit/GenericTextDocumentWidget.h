@@ -1,0 +1,116 @@
+#pragma once
+// A light read-only view of one QTextDocument: no scroll bars, editing or caret; sized by height
+// for width; paints the user's selection above extra highlight ranges (search hits); answers hit
+// tests for text positions, anchors and images; keeps link colours in step with the palette.
+#include <QColor>
+#include <QList>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QUrl>
+#include <QWidget>
+
+class QPainter;
+class QTextBlock;
+class QTextDocument;
+
+namespace text_message_view_kit {
+
+class GenericTextDocumentWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  struct ExtraSelection {
+    QTextCursor cursor;
+    QTextCharFormat format;
+  };
+
+  explicit GenericTextDocumentWidget(QWidget* parent = nullptr);
+  ~GenericTextDocumentWidget() override;
+
+  // Null installs a new empty document of the widget's own (a TextDocument, so that setHtml and
+  // setMarkdown never read local files either). A document parented to the widget is
+  // deleted by it; one owned elsewhere may be deleted while shown (the widget falls back to an
+  // empty document of its own).
+  virtual void setDocument(QTextDocument* document);
+  QTextDocument* document() const { return m_document; }
+
+  void setText(const QString& text);
+  void setHtml(const QString& html);
+  void setMarkdown(const QString& markdown);
+  void clear();
+  bool isEmpty() const;
+  // The final paragraph separator does not count.
+  int characterCount() const;
+  QString plainText() const;
+
+  QColor textColor() const { return m_textColor; }
+  // Invalid: the palette's text colour.
+  void setTextColor(const QColor& color);
+  // Anchors in the current links colour take the new one; anchors coloured otherwise stay.
+  void setLinksColor(const QColor& color);
+  void setGlyphsCacheEnabled(bool enabled);
+
+  // Hit tests, points in widget coordinates.
+  int posForCoord(const QPoint& point, Qt::HitTestAccuracy accuracy) const;
+  QPoint coordForPos(int position) const;
+  QString anchorAtCoord(const QPoint& point) const;
+  QUrl imageUrlAtCoord(const QPoint& point) const;
+
+  bool hasSelection() const;
+  // Null when nothing is selected.
+  QString selection() const;
+  void select(const QPoint& from, const QPoint& to);
+  // Negative direction: from the point to the document start; else to its end.
+  void select(const QPoint& point, int direction);
+  // A negative or too long length selects to the end; a length of 0 clears the selection.
+  void select(int start, int length);
+  void selectWordAt(const QPoint& point);
+  void selectAll();
+  void clearSelection();
+  QTextCursor textCursor() const { return m_textCursor; }
+  // Ignored for a null cursor or one on another document.
+  void setTextCursor(const QTextCursor& cursor);
+  void setExtraSelections(const QList<GenericTextDocumentWidget::ExtraSelection>& selections);
+  QList<GenericTextDocumentWidget::ExtraSelection> extraSelections() const { return m_extraSelections; }
+
+  QSize sizeHint() const override;
+  int heightForWidth(int width) const override;
+  bool hasHeightForWidth() const override;
+
+ signals:
+  void documentChanged();
+
+ protected:
+  virtual void drawContent(QPainter* painter) const;
+  // Document coordinates start at the top-left corner of the contents rectangle.
+  virtual QPoint mapToDoc(const QPoint& point) const;
+  virtual QPoint mapFromDoc(const QPoint& point) const;
+  virtual int getDocumentTextWidth() const;
+
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private slots:
+  void onBlockUpdate(const QTextBlock& block);
+  void updateLayoutRect(const QRectF& rect);
+  void onDocumentContentChanged();
+  void createDefDoc();
+  void connectDocumentLayout();
+
+ private:
+  void tryDeleteDoc();
+  void updateTextBlockLayoutsCacheOption();
+  // Sets the document's text width for a measurement and puts it back when the widget is shown
+  // with its size settled; signals stay blocked so measuring repaints nothing.
+  qreal measureAtTextWidth(qreal textWidth, qreal (*measure)(QTextDocument*)) const;
+
+  QTextDocument* m_document = nullptr;
+  QTextCursor m_textCursor;
+  QList<GenericTextDocumentWidget::ExtraSelection> m_extraSelections;
+  QColor m_textColor;
+  QColor m_linksColor;
+  bool m_glyphsCacheEnabled = false;
+};
+
+}  // namespace text_message_view_kit

@@ -1,0 +1,86 @@
+#include "views/message_kit/EntityUrl.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include "core/html_util/HrefToken.h"
+
+namespace {
+
+const QString QueldaScheme = QStringLiteral("quelda");
+const QString StrongQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?$");
+const QString SoftQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?(.*?)$");
+// The scheme, the empty authority and the path up to the id and its optional slash, as written.
+const QString RawQueldaLinkHeadPattern = QStringLiteral("^quelda:(?://)?/?(?:user|room|message|attachment)/\\d+/?");
+
+text_message_view_kit::EntityUrl::EntityType entityTypeOfWord(const QString& word) {
+  using text_message_view_kit::EntityUrl;
+  if (word == QLatin1String("user")) return EntityUrl::User;
+  if (word == QLatin1String("room")) return EntityUrl::Room;
+  if (word == QLatin1String("message")) return EntityUrl::Message;
+  if (word == QLatin1String("attachment")) return EntityUrl::Attachment;
+  return EntityUrl::None;
+}
+
+}  // namespace
+
+namespace text_message_view_kit {
+
+QString EntityUrl::toUrlString() const {
+  const QString pattern = QStringLiteral("quelda:///%1/") + QString::number(m_entityId);
+  switch (m_entityType) {
+    case User:
+      return pattern.arg(QStringLiteral("user"));
+    case Room:
+      return pattern.arg(QStringLiteral("room"));
+    case Message:
+      return pattern.arg(QStringLiteral("message"));
+    case Attachment:
+      return pattern.arg(QStringLiteral("attachment"));
+    case None:
+      return QString();
+  }
+  qCritical() << "Unhandled case:" << qint32(m_entityType);
+  return QString();
+}
+
+EntityUrl EntityUrl::fromUrl(const QUrl& url) {
+  if (!url.isValid() || !isSchemeValid(url)) return EntityUrl();
+  const QRegularExpressionMatch match =
+      QRegularExpression(StrongQueldaUrlPathPattern).match(url.path(QUrl::FullyDecoded));
+  if (!match.hasMatch()) return EntityUrl();
+  bool ok = false;
+  const qint64 id = match.captured(2).toLongLong(&ok, 10);
+  if (!ok) {
+    qCritical() << "Bad referenced entity id: " << match.captured(2);
+    return EntityUrl();
+  }
+  return EntityUrl(entityTypeOfWord(match.captured(1)), id);
+}
+
+bool EntityUrl::isSchemeValid(const QUrl& url) { return url.scheme() == QueldaScheme; }
+
+void EntityUrl::processQueldaUrlInHrefToken(HrefToken* token) {
+  if (token == nullptr || token->type() != HrefToken::TypeUrl) return;
+  const QUrl url = token->toUrl();
+  if (!isSchemeValid(url)) return;
+  const QRegularExpressionMatch match =
+      QRegularExpression(SoftQueldaUrlPathPattern).match(url.path(QUrl::FullyDecoded));
+  if (!match.hasMatch()) return;
+  const qsizetype trailing = match.capturedLength(3);
+  if (trailing <= 0) return;
+  const QString& text = token->text();
+  qsizetype kept = text.size() - trailing;
+  if (!text.endsWith(match.captured(3))) {
+    // The trailing path text is followed by a query or fragment, or was percent-encoded: cutting
+    // its decoded length off the end would cut elsewhere. Cut right after the id instead.
+    const QRegularExpressionMatch raw =
+        QRegularExpression(RawQueldaLinkHeadPattern, QRegularExpression::CaseInsensitiveOption).match(text);
+    if (!raw.hasMatch()) return;
+    kept = raw.capturedEnd();
+  }
+  *token = HrefToken(token->type(), text.left(kept), token->startIndex());
+}
+
+}  // namespace text_message_view_kit

@@ -1,0 +1,403 @@
+#include "views/message_kit/GenericTextDocumentWidget.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+
+#include <cmath>
+#include <utility>
+
+#include "views/message_kit/TextDocument.h"
+
+namespace {
+
+// The document's and its layout's signals stay blocked while a measurement changes the text width.
+class DocumentSignalsBlocked {
+ public:
+  explicit DocumentSignalsBlocked(QTextDocument* document)
+      : m_documentBlocker(document), m_layoutBlocker(document->documentLayout()) {}
+
+ private:
+  QSignalBlocker m_documentBlocker;
+  QSignalBlocker m_layoutBlocker;
+};
+
+// The anchors of the document whose foreground is the given colour, as [start, end) ranges.
+QList<std::pair<int, int>> anchorRangesInColor(const QTextDocument* document, const QColor& color) {
+  QList<std::pair<int, int>> ranges;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      const QTextCharFormat format = fragment.charFormat();
+      if (format.isAnchor() && format.foreground().color() == color) {
+        ranges.append({fragment.position(), fragment.position() + fragment.length()});
+      }
+    }
+  }
+  return ranges;
+}
+
+}  // namespace
+
+namespace text_message_view_kit {
+
+GenericTextDocumentWidget::GenericTextDocumentWidget(QWidget* parent)
+    : QWidget(parent), m_linksColor(QApplication::palette().color(QPalette::Link)) {
+  setDocument(new TextDocument(this));
+}
+
+GenericTextDocumentWidget::~GenericTextDocumentWidget() { tryDeleteDoc(); }
+
+void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
+  if (document != nullptr && document == m_document) return;
+  tryDeleteDoc();
+  if (document == nullptr) document = new TextDocument(this);
+  m_document = document;
+  document->setLayoutEnabled(false);
+  document->documentLayout()->setPaintDevice(this);
+  document->setDefaultFont(font());
+  if (testAttribute(Qt::WA_Resized)) document->setTextWidth(getDocumentTextWidth());
+  updateTextBlockLayoutsCacheOption();
+  document->setLayoutEnabled(true);
+  connectDocumentLayout();
+  connect(document, &QTextDocument::contentsChanged, this, &GenericTextDocumentWidget::onDocumentContentChanged,
+          Qt::UniqueConnection);
+  connect(document, &QObject::destroyed, this, &GenericTextDocumentWidget::createDefDoc, Qt::UniqueConnection);
+  connect(document, &QTextDocument::documentLayoutChanged, this, &GenericTextDocumentWidget::connectDocumentLayout,
+          Qt::UniqueConnection);
+  m_textCursor = QTextCursor(document);
+  m_extraSelections.clear();
+  updateGeometry();
+  update();
+  emit documentChanged();
+}
+
+void GenericTextDocumentWidget::tryDeleteDoc() {
+  if (m_document == nullptr) return;
+  QTextDocument* document = std::exchange(m_document, nullptr);
+  document->disconnect(this);
+  if (QAbstractTextDocumentLayout* layout = document->documentLayout()) layout->disconnect(this);
+  m_textCursor = QTextCursor();
+  m_extraSelections.clear();
+  if (document->parent() == this) delete document;
+}
+
+void GenericTextDocumentWidget::createDefDoc() {
+  // The shown document is being destroyed by its owner: forget it without touching it.
+  m_document = nullptr;
+  m_textCursor = QTextCursor();
+  m_extraSelections.clear();
+  setDocument(nullptr);
+}
+
+void GenericTextDocumentWidget::connectDocumentLayout() {
+  QAbstractTextDocumentLayout* layout = m_document->documentLayout();
+  connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, &GenericTextDocumentWidget::onBlockUpdate,
+          Qt::UniqueConnection);
+  connect(layout, &QAbstractTextDocumentLayout::update, this, &GenericTextDocumentWidget::updateLayoutRect,
+          Qt::UniqueConnection);
+}
+
+void GenericTextDocumentWidget::setText(const QString& text) {
+  m_document->setPlainText(text);
+  clearSelection();
+}
+
+void GenericTextDocumentWidget::setHtml(const QString& html) {
+  m_document->setHtml(html);
+  clearSelection();
+}
+
+void GenericTextDocumentWidget::setMarkdown(const QString& markdown) {
+  m_document->setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+  clearSelection();
+}
+
+void GenericTextDocumentWidget::clear() {
+  m_document->clear();
+  clearSelection();
+}
+
+bool GenericTextDocumentWidget::isEmpty() const { return m_document->isEmpty(); }
+
+int GenericTextDocumentWidget::characterCount() const { return m_document->characterCount() - 1; }
+
+QString GenericTextDocumentWidget::plainText() const { return m_document->toPlainText(); }
+
+void GenericTextDocumentWidget::setTextColor(const QColor& color) {
+  if (color == m_textColor) return;
+  m_textColor = color;
+  update();
+}
+
+void GenericTextDocumentWidget::setLinksColor(const QColor& color) {
+  if (color == m_linksColor) return;
+  QTextCharFormat recoloured;
+  recoloured.setForeground(color);
+  QTextCursor cursor(m_document);
+  for (const auto& [start, end] : anchorRangesInColor(m_document, m_linksColor)) {
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(recoloured);
+  }
+  m_linksColor = color;
+  update();
+}
+
+void GenericTextDocumentWidget::setGlyphsCacheEnabled(bool enabled) {
+  if (enabled == m_glyphsCacheEnabled) return;
+  m_glyphsCacheEnabled = enabled;
+  updateTextBlockLayoutsCacheOption();
+}
+
+void GenericTextDocumentWidget::updateTextBlockLayoutsCacheOption() {
+  for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+    if (QTextLayout* layout = block.layout()) {
+      layout->beginLayout();
+      layout->setCacheEnabled(m_glyphsCacheEnabled);
+      layout->endLayout();
+    }
+  }
+  m_document->markContentsDirty(0, m_document->characterCount());
+}
+
+void GenericTextDocumentWidget::onDocumentContentChanged() {
+  updateTextBlockLayoutsCacheOption();
+  updateGeometry();
+  update();
+}
+
+void GenericTextDocumentWidget::onBlockUpdate(const QTextBlock& block) {
+  const QRectF rect = m_document->documentLayout()->blockBoundingRect(block);
+  update(rect.toRect().translated(mapFromDoc(QPoint(0, 0))));
+}
+
+void GenericTextDocumentWidget::updateLayoutRect(const QRectF& rect) {
+  update(rect.toRect().translated(mapFromDoc(QPoint(0, 0))));
+}
+
+int GenericTextDocumentWidget::posForCoord(const QPoint& point, Qt::HitTestAccuracy accuracy) const {
+  return m_document->documentLayout()->hitTest(QPointF(mapToDoc(point)), accuracy);
+}
+
+QPoint GenericTextDocumentWidget::coordForPos(int position) const {
+  position = qBound(0, position, m_document->characterCount() - 1);
+  QTextCursor cursor(m_document);
+  cursor.setPosition(position);
+  const QTextBlock block = cursor.block();
+  const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+  qreal x = blockRect.left();
+  qreal y = blockRect.top();
+  if (const QTextLayout* layout = block.layout()) {
+    const int inBlock = position - block.position();
+    const QTextLine line = layout->lineForTextPosition(inBlock);
+    if (line.isValid()) {
+      // cursorToX already counts from the line's left edge (indents of lists and quotes).
+      x += std::floor(line.cursorToX(inBlock));
+      y += line.y();
+    }
+  }
+  return mapFromDoc(QPoint(qRound(x), qRound(y)));
+}
+
+QString GenericTextDocumentWidget::anchorAtCoord(const QPoint& point) const {
+  return m_document->documentLayout()->anchorAt(QPointF(mapToDoc(point)));
+}
+
+QUrl GenericTextDocumentWidget::imageUrlAtCoord(const QPoint& point) const {
+  const int position = posForCoord(point, Qt::ExactHit);
+  if (position < 0 || m_document->characterAt(position) != QChar(QChar::ObjectReplacementCharacter)) return QUrl();
+  QTextCursor cursor(m_document);
+  cursor.setPosition(position + 1);
+  const QTextCharFormat format = cursor.charFormat();
+  if (!format.isCharFormat() || format.objectType() != QTextFormat::ImageObject ||
+      !format.hasProperty(QTextFormat::ImageName)) {
+    return QUrl();
+  }
+  return QUrl(format.stringProperty(QTextFormat::ImageName), QUrl::TolerantMode);
+}
+
+bool GenericTextDocumentWidget::hasSelection() const { return m_textCursor.hasSelection(); }
+
+QString GenericTextDocumentWidget::selection() const {
+  if (!m_textCursor.hasSelection()) return QString();
+  return m_textCursor.selection().toPlainText();
+}
+
+void GenericTextDocumentWidget::select(const QPoint& from, const QPoint& to) {
+  const int anchor = posForCoord(from, Qt::FuzzyHit);
+  const int position = posForCoord(to, Qt::FuzzyHit);
+  if (anchor < 0 || position < 0) {
+    clearSelection();
+    return;
+  }
+  m_textCursor.setPosition(anchor);
+  m_textCursor.setPosition(position, QTextCursor::KeepAnchor);
+  update();
+}
+
+void GenericTextDocumentWidget::select(const QPoint& point, int direction) {
+  const int anchor = posForCoord(point, Qt::FuzzyHit);
+  if (anchor < 0) {
+    clearSelection();
+    return;
+  }
+  m_textCursor.setPosition(anchor);
+  m_textCursor.movePosition(direction < 0 ? QTextCursor::Start : QTextCursor::End, QTextCursor::KeepAnchor);
+  update();
+}
+
+void GenericTextDocumentWidget::select(int start, int length) {
+  const int textLength = characterCount();
+  start = qBound(0, start, textLength);
+  const int available = textLength - start;
+  if (length < 0 || length > available) length = available;
+  if (length == 0) {
+    clearSelection();
+    return;
+  }
+  m_textCursor.setPosition(start);
+  m_textCursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  update();
+}
+
+void GenericTextDocumentWidget::selectWordAt(const QPoint& point) {
+  const int position = posForCoord(point, Qt::FuzzyHit);
+  if (!rect().contains(point) || position < 0) {
+    clearSelection();
+    return;
+  }
+  m_textCursor.setPosition(position);
+  m_textCursor.select(QTextCursor::WordUnderCursor);
+  update();
+}
+
+void GenericTextDocumentWidget::selectAll() {
+  m_textCursor.select(QTextCursor::Document);
+  update();
+}
+
+void GenericTextDocumentWidget::clearSelection() {
+  m_textCursor.movePosition(QTextCursor::Start);
+  update();
+}
+
+void GenericTextDocumentWidget::setTextCursor(const QTextCursor& cursor) {
+  if (cursor.isNull() || cursor.document() != m_document) return;
+  m_textCursor = cursor;
+  update();
+}
+
+void GenericTextDocumentWidget::setExtraSelections(const QList<GenericTextDocumentWidget::ExtraSelection>& selections) {
+  m_extraSelections = selections;
+  update();
+}
+
+QSize GenericTextDocumentWidget::sizeHint() const {
+  const QMargins margins = contentsMargins();
+  qreal idealWidth = 0;
+  qreal height = 0;
+  const qreal oldTextWidth = m_document->textWidth();
+  if (qFuzzyCompare(oldTextWidth, -1.0)) {
+    idealWidth = m_document->idealWidth();
+    height = m_document->size().height();
+  } else {
+    DocumentSignalsBlocked blocked(m_document);
+    m_document->setTextWidth(-1);
+    idealWidth = m_document->idealWidth();
+    height = m_document->size().height();
+    if (testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_PendingResizeEvent)) {
+      m_document->setTextWidth(oldTextWidth);
+    }
+  }
+  return QSize(int(std::ceil(idealWidth)) + margins.left() + margins.right(),
+               int(std::ceil(height)) + margins.top() + margins.bottom());
+}
+
+int GenericTextDocumentWidget::heightForWidth(int width) const {
+  const QMargins margins = contentsMargins();
+  const int textWidth = width - margins.left() - margins.right();
+  const int verticalMargins = margins.top() + margins.bottom();
+  if (textWidth <= 0) return verticalMargins;
+  const qreal oldTextWidth = m_document->textWidth();
+  if (textWidth == int(std::ceil(oldTextWidth))) {
+    return verticalMargins + int(std::ceil(m_document->size().height()));
+  }
+  qreal height = 0;
+  {
+    DocumentSignalsBlocked blocked(m_document);
+    m_document->setTextWidth(textWidth);
+    height = m_document->size().height();
+    if (testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_PendingResizeEvent)) {
+      m_document->setTextWidth(oldTextWidth);
+    }
+  }
+  return verticalMargins + int(std::ceil(height));
+}
+
+bool GenericTextDocumentWidget::hasHeightForWidth() const { return true; }
+
+void GenericTextDocumentWidget::drawContent(QPainter* painter) const {
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.cursorPosition = -1;
+  context.palette = palette();
+  if (m_textColor.isValid()) context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_textColor));
+  const QRectF clip = painter->clipBoundingRect();
+  if (clip.width() > 0 && clip.height() > 0) context.clip = clip.translated(QPointF(mapToDoc(QPoint(0, 0))));
+  for (const ExtraSelection& extra : m_extraSelections) {
+    context.selections.append({extra.cursor, extra.format});
+  }
+  if (m_textCursor.hasSelection()) {
+    QTextCharFormat own;
+    own.setBackground(palette().brush(QPalette::Active, QPalette::Highlight));
+    own.setForeground(palette().brush(QPalette::Active, QPalette::HighlightedText));
+    context.selections.append({m_textCursor, own});
+  }
+  painter->save();
+  painter->translate(mapFromDoc(QPoint(0, 0)));
+  m_document->documentLayout()->draw(painter, context);
+  painter->restore();
+}
+
+QPoint GenericTextDocumentWidget::mapToDoc(const QPoint& point) const { return point - contentsRect().topLeft(); }
+
+QPoint GenericTextDocumentWidget::mapFromDoc(const QPoint& point) const { return point + contentsRect().topLeft(); }
+
+int GenericTextDocumentWidget::getDocumentTextWidth() const { return contentsRect().width(); }
+
+void GenericTextDocumentWidget::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.setFont(m_document->defaultFont());
+  painter.setClipRect(event->rect());
+  drawContent(&painter);
+}
+
+void GenericTextDocumentWidget::resizeEvent(QResizeEvent* event) {
+  const int textWidth = getDocumentTextWidth();
+  if (textWidth != int(std::ceil(m_document->textWidth()))) {
+    DocumentSignalsBlocked blocked(m_document);
+    m_document->setTextWidth(textWidth);
+  }
+  update();
+  QWidget::resizeEvent(event);
+}
+
+void GenericTextDocumentWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    m_document->setDefaultFont(font());
+  } else if (event->type() == QEvent::PaletteChange) {
+    setLinksColor(palette().color(QPalette::Link));
+  }
+  update();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace text_message_view_kit
