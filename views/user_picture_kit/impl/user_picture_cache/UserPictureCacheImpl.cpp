@@ -1,0 +1,116 @@
+#include "views/user_picture_kit/impl/user_picture_cache/UserPictureCacheImpl.h"
+
+#include <QThreadPool>
+
+#include <cmath>
+
+#include "core/time/UtcClock.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "engine/UserEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "model/Model.h"
+#include "view_util/ViewContext.h"
+#include "views/user_picture_kit/impl/user_picture_cache/CreateUserPictureTask.h"
+
+UserPictureCache* UserPictureCache::instance(ViewContext* viewContext) {
+  return user_picture_cache_impl::UserPictureCacheImpl::instance(viewContext);
+}
+
+namespace user_picture_cache_impl {
+
+UserPictureCacheImpl* UserPictureCacheImpl::instance(ViewContext* viewContext) {
+  static const QString objectName = ViewContext::perContextInstanceName(Q_FUNC_INFO);
+  return viewContext->perContextInstance<UserPictureCacheImpl>(
+      objectName, [](ViewContext* context) { return new UserPictureCacheImpl(context); });
+}
+
+UserPictureCacheImpl::UserPictureCacheImpl(ViewContext* viewContext)
+    : UserPictureCache(viewContext), m_viewContext(viewContext), m_serviceTimer(new QTimer(this)) {
+  connect(viewContext->model()->engine(), &Engine::engineEvent, this, &UserPictureCacheImpl::onEngineEvent);
+  connect(m_serviceTimer, &QTimer::timeout, this, &UserPictureCacheImpl::onService);
+  m_serviceTimer->setInterval(kServiceIntervalMillis);
+  m_serviceTimer->start();
+}
+
+UserPictureCacheImpl::~UserPictureCacheImpl() { qDeleteAll(m_items); }
+
+QImage UserPictureCacheImpl::userPicture(qint64 userId, const QSize& size, double cornerRadius,
+                                         double devicePixelRatio, const QColor& outlineColor) {
+  const UserPictureCacheKey key(userId, size, cornerRadius, devicePixelRatio, outlineColor);
+  if (UserPictureCacheItem* item = m_items.value(key)) {
+    item->lastUsed = UtcClock::nowMillis();
+    return item->picture;
+  }
+  const QSize pixelSize(int(std::lround(size.width() * devicePixelRatio)),
+                        int(std::lround(size.height() * devicePixelRatio)));
+  QImage transparent;
+  if (!pixelSize.isEmpty()) {
+    transparent = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    transparent.fill(0);
+    transparent.setDevicePixelRatio(devicePixelRatio);
+  }
+  // No record of running tasks: each request for a missing key starts one.
+  startCreateUserPictureTask(key);
+  return transparent;
+}
+
+void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey& key) const {
+  Engine* engine = m_viewContext->model()->engine();
+  const User user = engine->userEngine()->findUserByUserId(key.userId());
+  const UserPicture picture = engine->userPictureEngine()->findUserPictureByUserId(key.userId());
+  auto* task = new CreateUserPictureTask(key, user, picture);
+  // The task lives on this thread and emits from a worker: the slot runs here, later.
+  connect(task, &CreateUserPictureTask::done, this, &UserPictureCacheImpl::onCreateUserPictureTaskDone);
+  QThreadPool::globalInstance()->start(task, 0);
+}
+
+void UserPictureCacheImpl::onCreateUserPictureTaskDone(UserPictureCacheKey* key, QImage* picture) {
+  auto* item = new UserPictureCacheItem{key->userId(), *picture, UtcClock::nowMillis()};
+  delete m_items.value(*key);
+  m_items.insert(*key, item);
+  const qint64 userId = key->userId();
+  delete key;
+  delete picture;
+  emit userPictureChanged(userId);
+}
+
+void UserPictureCacheImpl::deleteAllItemsByUserId(qint64 userId) {
+  for (auto it = m_items.begin(); it != m_items.end();) {
+    if (it.value()->userId == userId) {
+      delete it.value();
+      it = m_items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  emit userPictureChanged(userId);
+}
+
+void UserPictureCacheImpl::onEngineEvent(const EngineEvent& event) {
+  switch (event.type().value()) {
+    case EngineEventType::UserPictureChanged:
+      deleteAllItemsByUserId(static_cast<const UserPictureChangedEngineEvent&>(event).userId());
+      break;
+    case EngineEventType::UserPictureDeleted:
+      deleteAllItemsByUserId(static_cast<const UserPictureDeletedEngineEvent&>(event).userId());
+      break;
+    default:
+      // The creation of a picture has no event of its own: the engine announces it as a change.
+      break;
+  }
+}
+
+void UserPictureCacheImpl::onService() {
+  const qint64 now = UtcClock::nowMillis();
+  for (auto it = m_items.begin(); it != m_items.end();) {
+    if (it.value()->lastUsed + kMaxUnusedMillis < now) {
+      delete it.value();
+      it = m_items.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace user_picture_cache_impl

@@ -1,0 +1,46 @@
+#pragma once
+#include <QHash>
+#include <QTimer>
+
+#include "views/user_picture_kit/UserPictureCache.h"
+#include "views/user_picture_kit/impl/user_picture_cache/UserPictureCacheItem.h"
+#include "views/user_picture_kit/impl/user_picture_cache/UserPictureCacheKey.h"
+
+class EngineEvent;
+
+namespace user_picture_cache_impl {
+
+class UserPictureCacheImpl : public UserPictureCache {
+  Q_OBJECT
+
+ public:
+  static constexpr int kServiceIntervalMillis = 60000;
+  // A picture not asked for during longer than this goes at the next service.
+  static constexpr qint64 kMaxUnusedMillis = 300000;
+
+  static UserPictureCacheImpl* instance(ViewContext* viewContext);
+
+  explicit UserPictureCacheImpl(ViewContext* viewContext);
+  ~UserPictureCacheImpl() override;
+
+  QImage userPicture(qint64 userId, const QSize& size, double cornerRadius, double devicePixelRatio,
+                     const QColor& outlineColor) override;
+
+  void onEngineEvent(const EngineEvent& event);
+  // The expiry sweep; the service timer calls it, tests drive it with a manual clock.
+  void onService();
+  void startCreateUserPictureTask(const UserPictureCacheKey& key) const;
+  void onCreateUserPictureTaskDone(user_picture_cache_impl::UserPictureCacheKey* key, QImage* picture);
+  void deleteAllItemsByUserId(qint64 userId);
+
+  int itemCount() const { return int(m_items.size()); }
+  bool contains(const UserPictureCacheKey& key) const { return m_items.contains(key); }
+  const QTimer* serviceTimer() const { return m_serviceTimer; }
+
+ private:
+  ViewContext* m_viewContext;
+  QHash<UserPictureCacheKey, UserPictureCacheItem*> m_items;
+  QTimer* m_serviceTimer;
+};
+
+}  // namespace user_picture_cache_impl
