@@ -1,0 +1,239 @@
+// A feeder over a profile logged in to the peer: which events redraw the picture of its user in
+// its room, what the picture shows (stored picture, camera snapshot, video frame), and that during
+// a burst only the newest waiting drawing runs, so no stale picture wins.
+#include <gtest/gtest.h>
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include "PeerPictureFixture.h"
+#include "PictureTestSupport.h"
+#include "model/CUser.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/UserPool.h"
+#include "protocol/CameraSnapshotBroadcast.h"
+#include "view_util/LocalCameraVideoFrameHolder.h"
+#include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
+#include "views/user_picture_kit/impl/user_picture_feeder/UserPictureFeederImpl.h"
+#include "views/user_picture_kit/impl/user_picture_feeder/UserPictureIndicatorsCache.h"
+
+namespace user_picture_feeder_test {
+
+using user_picture_feeder_impl::DrawUserPictureTaskRegistry;
+using user_picture_feeder_impl::UserPictureFeederImpl;
+using user_picture_kit_test::isNearColor;
+using user_picture_kit_test::PeerPictureTest;
+using user_picture_kit_test::pixelAt;
+using user_picture_kit_test::pngPicture;
+
+QImage solid(const QColor& color) {
+  QImage image(32, 32, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+// Keeps the only pool thread busy until released, so drawings wait in the queue.
+class PoolBlocker {
+ public:
+  PoolBlocker() : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->start([this] {
+      m_started.release();
+      m_release.acquire();
+    });
+    m_started.acquire();
+  }
+  ~PoolBlocker() {
+    release();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
+  }
+  void release() {
+    if (m_released) return;
+    m_released = true;
+    m_release.release();
+  }
+
+ private:
+  int m_maxThreads;
+  bool m_released = false;
+  QSemaphore m_started;
+  QSemaphore m_release;
+};
+
+class UserPictureFeederTest : public PeerPictureTest {
+ protected:
+  void SetUp() override {
+    PeerPictureTest::SetUp();
+    if (HasFatalFailure()) return;
+    widget = new QWidget(stack->mainWidget());
+    widget->resize(48, 48);
+    // Shown first, so that later resizes reach the feeder as events at once.
+    widget->show();
+    view_util_test::nextTurns();
+    feeder = new UserPictureFeederImpl(kBob, kTeamRoom, stack->viewContext, widget, widget);
+    drawn = std::make_unique<QSignalSpy>(feeder, &UserPictureFeeder::userPictureChanged);
+  }
+
+  // The feeder's drawings for whatever was triggered so far have all arrived.
+  void settle() {
+    QThreadPool::globalInstance()->waitForDone();
+    view_util_test::nextTurns();
+  }
+  // Counts the drawings that a step causes.
+  int drawingsOf(const std::function<void()>& step) {
+    settle();
+    drawn->clear();
+    step();
+    settle();
+    return int(drawn->count());
+  }
+
+  QWidget* widget = nullptr;
+  UserPictureFeederImpl* feeder = nullptr;
+  std::unique_ptr<QSignalSpy> drawn;
+};
+
+TEST_F(UserPictureFeederTest, DrawsNothingBeforeTheFirstTriggerThenFollowsTheWidgetsSize) {
+  settle();
+  EXPECT_EQ(drawn->count(), 0);
+  EXPECT_TRUE(feeder->userPicture().isNull());
+  widget->resize(40, 30);
+  ASSERT_TRUE(drawn->wait(5000));
+  const double ratio = widget->devicePixelRatioF();
+  EXPECT_EQ(feeder->userPicture().size(), QSize(int(40 * ratio), int(30 * ratio)));
+  // Options: equal ones draw nothing, different ones once on the next turn of the event loop.
+  EXPECT_EQ(drawingsOf([&] { feeder->setUserPictureOptions(UserPictureOptions()); }), 0);
+  UserPictureOptions round;
+  round.m_cornerRadiusInDip = 32767;
+  drawn->clear();
+  feeder->setUserPictureOptions(round);
+  EXPECT_EQ(feeder->userPictureOptions(), round);
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();  // the zero timer starts the drawing
+  settle();
+  EXPECT_EQ(drawn->count(), 1);
+  EXPECT_EQ(pixelAt(feeder->userPicture(), 0, 0).alpha(), 0);
+  // A widget smaller than its margins gets a null picture, announced all the same.
+  round.m_paddingInDip = 30;
+  EXPECT_EQ(drawingsOf([&] {
+              feeder->setUserPictureOptions(round);
+              QThreadPool::globalInstance()->waitForDone();
+              QCoreApplication::processEvents();
+            }),
+            1);
+  EXPECT_TRUE(feeder->userPicture().isNull());
+}
+
+TEST_F(UserPictureFeederTest, RedrawsOnTheEventsOfItsUserInItsRoom) {
+  CUser* bob = stack->model()->userPool()->getOrCreateCUser(kBob);
+  CUser* carol = stack->model()->userPool()->getOrCreateCUser(kCarol);
+  // Presence from the server.
+  EXPECT_GE(drawingsOf([&] {
+              peer->setPresenceStatus(kBob, PresenceStatus::Away);
+              ASSERT_TRUE(waitUntil([&] { return bob->presenceStatus() == PresenceStatus::Away; }));
+            }),
+            1);
+  EXPECT_EQ(drawingsOf([&] { carol->setPresenceStatus(PresenceStatus::Away); }), 0);
+  // Intercom from the server: only changes that touch the feeder's room.
+  EXPECT_EQ(drawingsOf([&] {
+              peer->setUserIntercomSummary(UserIntercomSummary(kBob, {kTeamRoom}, {kTeamRoom}, {}, {}));
+              ASSERT_TRUE(waitUntil([&] { return bob->userIntercomSummary().roomIdsToStreamAudioTo().contains(kTeamRoom); }));
+            }),
+            1);
+  EXPECT_EQ(drawingsOf([&] {
+              peer->setUserIntercomSummary(UserIntercomSummary(kBob, {kTeamRoom}, {kTeamRoom, kSideRoom}, {}, {}));
+              ASSERT_TRUE(waitUntil([&] { return bob->userIntercomSummary().roomIdsToStreamAudioTo().contains(kSideRoom); }));
+            }),
+            0);
+  // Ping times: only while the model holds some for the user, and bob's graphs are dropped first.
+  PingTimes times;
+  times.insert(kBob, {20, 30, 40});
+  auto* indicators = user_picture_feeder_impl::UserPictureIndicatorsCache::global();
+  indicators->pingScoresImages.insertImage({QSize(10, 5), 1.0, kBob}, solid(Qt::red));
+  EXPECT_EQ(drawingsOf([&] { stack->model()->setPingTimes(times); }), 1);
+  QImage stale;
+  EXPECT_FALSE(indicators->pingScoresImages.getImage({QSize(10, 5), 1.0, kBob}, &stale));
+  PingTimes others;
+  others.insert(kCarol, {20});
+  EXPECT_EQ(drawingsOf([&] { stack->model()->setPingTimes(others); }), 0);
+  // The membership in its room only.
+  EXPECT_EQ(drawingsOf([&] { stack->model()->modelEvent(MyUserCreatedModelEvent()); }), 1);
+  // A new frame of the local camera concerns my own user's pictures only.
+  EXPECT_EQ(drawingsOf([&] { LocalCameraVideoFrameHolder::instance(stack->viewContext)->setVideoFrame(solid(Qt::red)); }),
+            0);
+  // A rename pushed by the server.
+  EXPECT_EQ(drawingsOf([&] {
+              renameOnServer(kBob, QStringLiteral("Robert"));
+              ASSERT_TRUE(waitUntil([&] { return drawn->count() > 0; }));
+            }),
+            1);
+}
+
+TEST_F(UserPictureFeederTest, ShowsTheCameraSnapshotAndTheStreamedFrames) {
+  widget->resize(32, 32);
+  ASSERT_TRUE(drawn->wait(5000));
+  CUser* bob = stack->model()->userPool()->getOrCreateCUser(kBob);
+  // A snapshot pushed by the server replaces the stored picture.
+  drawn->clear();
+  peer->sendToUser(kAlice, CameraSnapshotBroadcast(kBob, pngPicture(QSize(32, 32), Qt::green, Qt::green)));
+  ASSERT_TRUE(waitUntil([&] { return !bob->cameraSnapshot().isNull(); }));
+  settle();
+  ASSERT_GE(drawn->count(), 1);
+  EXPECT_TRUE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::green));
+  // While bob streams his camera to the room, each frame becomes the picture.
+  bob->setUserIntercomSummary(UserIntercomSummary(kBob, {}, {}, {}, {kTeamRoom}));
+  bob->setVideoFrame(solid(Qt::magenta));
+  settle();
+  EXPECT_TRUE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::magenta));
+  // Stream gone and no snapshot: the stored picture (here bob's placeholder) returns.
+  bob->setCameraSnapshot(QImage());
+  bob->setUserIntercomSummary(UserIntercomSummary(kBob, {}, {}, {}, {}));
+  settle();
+  EXPECT_FALSE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::magenta));
+  EXPECT_FALSE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::green));
+}
+
+TEST_F(UserPictureFeederTest, ABurstDrawsOnlyTheNewestWaitingStateAndDropsTheRest) {
+  widget->resize(32, 32);
+  ASSERT_TRUE(drawn->wait(5000));
+  settle();
+  // The colour of every picture handed in from now on.
+  QList<QColor> delivered;
+  QObject::connect(feeder, &UserPictureFeeder::userPictureChanged, feeder,
+          [&] { delivered.append(pixelAt(feeder->userPicture(), 2, 2)); });
+  CUser* bob = stack->model()->userPool()->getOrCreateCUser(kBob);
+  {
+    PoolBlocker blocker;
+    for (const QColor& color : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)}) bob->setCameraSnapshot(solid(color));
+    // Three snapshots, one drawing left waiting.
+    EXPECT_EQ(DrawUserPictureTaskRegistry::global()->taskCount(feeder->feederId()), 1);
+    blocker.release();
+    settle();
+  }
+  // The red and green states were never drawn; the blue one was, and stays.
+  ASSERT_FALSE(delivered.isEmpty());
+  for (const QColor& color : delivered) {
+    EXPECT_FALSE(isNearColor(color, Qt::red));
+    EXPECT_FALSE(isNearColor(color, Qt::green));
+  }
+  EXPECT_TRUE(isNearColor(delivered.last(), Qt::blue));
+  EXPECT_TRUE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::blue));
+}
+
+TEST_F(UserPictureFeederTest, ADestroyedFeedersWaitingDrawingIsNeverDone) {
+  settle();
+  const qint64 id = feeder->feederId();
+  {
+    PoolBlocker blocker;
+    widget->resize(20, 20);
+    EXPECT_EQ(DrawUserPictureTaskRegistry::global()->taskCount(id), 1);
+    delete widget;
+    EXPECT_EQ(DrawUserPictureTaskRegistry::global()->taskCount(id), 0);
+  }
+  settle();
+}
+
+}  // namespace user_picture_feeder_test

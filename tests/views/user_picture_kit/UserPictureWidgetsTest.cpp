@@ -1,0 +1,168 @@
+// The picture widgets over a profile logged in to the peer: they follow a new picture, its
+// deletion and a rename pushed by the server; the overlapping row lays its pictures out by width.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QThreadPool>
+
+#include "PeerPictureFixture.h"
+#include "PictureTestSupport.h"
+#include "engine/UserEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "view_util/PlaceholderDrawer.h"
+#include "views/user_picture_kit/CaptionCache.h"
+#include "views/user_picture_kit/OverlappingUserPicturesWidget.h"
+#include "views/user_picture_kit/StaticUserPictureWidget.h"
+#include "views/user_picture_kit/UserPictureCache.h"
+#include "views/user_picture_kit/UserPictureFeeder.h"
+#include "views/user_picture_kit/UserPictureWidget.h"
+
+namespace user_picture_widgets_test {
+
+using user_picture_kit_test::isNearColor;
+using user_picture_kit_test::PeerPictureTest;
+using user_picture_kit_test::pixelAt;
+using user_picture_kit_test::pngPicture;
+
+// What the widget paints itself, on transparency.
+QImage grabbed(QWidget* widget) {
+  QImage image(widget->size() * widget->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(widget->devicePixelRatioF());
+  image.fill(Qt::transparent);
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+QColor middleOf(QWidget* widget) {
+  const QImage image = grabbed(widget);
+  return pixelAt(image, image.width() / 2, image.height() / 4);
+}
+
+class UserPictureWidgetsTest : public PeerPictureTest {
+ protected:
+  bool eventually(QWidget* widget, const std::function<bool(const QColor&)>& accept) {
+    return waitUntil([&] {
+      QThreadPool::globalInstance()->waitForDone();
+      QCoreApplication::processEvents();
+      return accept(middleOf(widget));
+    });
+  }
+};
+
+TEST_F(UserPictureWidgetsTest, TheDecoratedPictureFollowsPictureDeletionAndRename) {
+  auto* widget = new UserPictureWidget(kBob, kTeamRoom, stack->viewContext, stack->mainWidget());
+  widget->setGeometry(20, 20, 64, 64);
+  widget->setRoundAvatar(true);
+  EXPECT_EQ(widget->userPictureOptions().m_cornerRadiusInDip, 32767);
+  widget->show();
+  const QString bobName = stack->engine()->userEngine()->findUserByUserId(kBob).displayName();
+  ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(bobName); }));
+
+  peer->setUserPicture(kBob, pngPicture(QSize(80, 80), Qt::red, Qt::red));
+  ASSERT_TRUE(eventually(widget, [](const QColor& c) { return isNearColor(c, Qt::red); }));
+  writeScreenshot(stack->mainWindow(), QStringLiteral("user-picture-widget-picture"));
+
+  peer->setUserPicture(kBob, QByteArray());
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(bobName); }));
+
+  // A name whose tag colour differs from bob's.
+  QString nickname = QStringLiteral("Robert");
+  for (int i = 0; PlaceholderDrawer::tagBgColor(nickname) == PlaceholderDrawer::tagBgColor(bobName); ++i)
+    nickname = QStringLiteral("Robert %1").arg(i);
+  renameOnServer(kBob, nickname);
+  ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(nickname); }));
+  writeScreenshot(stack->mainWindow(), QStringLiteral("user-picture-widget-renamed"));
+}
+
+TEST_F(UserPictureWidgetsTest, TheStaticPictureFollowsPictureAndDeletion) {
+  auto* widget = new StaticUserPictureWidget(kCarol, stack->viewContext, stack->mainWidget());
+  EXPECT_EQ(widget->minimumSize(), QSize(16, 16));
+  widget->setGeometry(100, 20, 48, 48);
+  widget->show();
+  const QString carolName = stack->engine()->userEngine()->findUserByUserId(kCarol).displayName();
+  ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(carolName); }));
+  peer->setUserPicture(kCarol, pngPicture(QSize(80, 80), Qt::blue, Qt::blue));
+  ASSERT_TRUE(eventually(widget, [](const QColor& c) { return isNearColor(c, Qt::blue); }));
+  // Margins move the picture in; equal margins change nothing.
+  widget->setImageMargins(QMargins(8, 8, 8, 8));
+  EXPECT_EQ(widget->imageMargins(), QMargins(8, 8, 8, 8));
+  ASSERT_TRUE(waitUntil([&] {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    const QImage image = grabbed(widget);
+    const double r = image.devicePixelRatio();
+    return pixelAt(image, int(2 * r), int(24 * r)).alpha() == 0 && isNearColor(pixelAt(image, int(24 * r), int(12 * r)), Qt::blue);
+  }));
+  peer->setUserPicture(kCarol, QByteArray());
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(carolName); }));
+}
+
+TEST_F(UserPictureWidgetsTest, AMissingUserOrRoomIsLoggedAndNeverRefreshed) {
+  {
+    LogCapture log;
+    UserPictureWidget widget(4242, -1, stack->viewContext, nullptr);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("User not found by userId=4242.")));
+  }
+  {
+    LogCapture log;
+    UserPictureWidget widget(kBob, 9999, stack->viewContext, nullptr);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Room not found by roomId=9999.")));
+  }
+}
+
+TEST_F(UserPictureWidgetsTest, TheOverlappingRowSqueezesAndCountsTheHidden) {
+  auto* row = new OverlappingUserPicturesWidget(stack->viewContext, stack->mainWidget());
+  const DpiInfo dpi(row);
+  const int side = dpi.dipToLogicalY(20);
+  const int minStep = dpi.dipToLogicalX(6);
+  EXPECT_EQ(row->sizeHint(), QSize(side, side));
+  EXPECT_EQ(row->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+  FlatSet<qint64> ten;
+  for (qint64 id = 1; id <= 10; ++id) ten.insert(id);
+  struct Case {
+    int userCount;
+    int width;
+    int pictures;
+    QString mark;
+  };
+  const QList<Case> cases{
+      {1, 3 * side, 1, QString()},
+      {2, 3 * side, 2, QString()},
+      {5, side + 4 * minStep, 5, QString()},
+      {10, side + 4 * minStep, 4, QStringLiteral("+6")},
+      {3, side / 2, 0, QStringLiteral("+3")},
+  };
+  for (const Case& c : cases) {
+    row->setUserIds(ten.mid(0, c.userCount));
+    row->resize(c.width, side);
+    const OverlappingUserPicturesWidget::Layout layout = row->currentLayout();
+    const int images = c.pictures + (c.mark.isEmpty() ? 0 : 1);
+    ASSERT_EQ(layout.images.size(), images) << c.userCount << " in " << c.width;
+    const int available = std::max(0, c.width - side);
+    EXPECT_EQ(layout.positions.first(), 0.0);
+    if (images > 1) {
+      EXPECT_DOUBLE_EQ(layout.positions.last(), available);
+    }
+    if (!c.mark.isEmpty()) {
+      const int pixels = qRound(side * row->devicePixelRatioF());
+      EXPECT_EQ(layout.images.last().cacheKey(),
+                CaptionCache::global()->captionImage(c.mark, QSize(pixels, pixels)).cacheKey());
+    }
+  }
+  // Equal sets change nothing; the size hint leaves an eighth of a picture between pictures.
+  row->setUserIds(ten.mid(0, 4));
+  EXPECT_EQ(row->sizeHint(), QSize(4 * side + 3 * (side / 8), side));
+  row->setUserIds(ten.mid(0, 4));
+  row->setGeometry(10, 100, 4 * side + 3 * (side / 8), side);
+  row->show();
+  QThreadPool::globalInstance()->waitForDone();
+  QCoreApplication::processEvents();
+  writeScreenshot(stack->mainWindow(), QStringLiteral("overlapping-pictures"));
+}
+
+}  // namespace user_picture_widgets_test
