@@ -5,6 +5,7 @@
 // ask for; and the profile action opens one read-only overview per profile.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -320,6 +321,24 @@ TEST_F(UserSearchPeerTest, TheProfileActionOpensOneReadOnlyOverviewPerProfile) {
   overviews = stack->mainWindow()->findChildren<UserProfileOverviewDialog*>();
   ASSERT_EQ(overviews.size(), 1);
   EXPECT_EQ(overviews.first()->userId(), kCarol);
+}
+
+TEST_F(UserSearchPeerTest, TheProfileActionStillOpensTheOverviewAfterItsHostWentAway) {
+  ASSERT_TRUE(search(QStringLiteral("erin"), {kErin}));
+  auto host = std::make_unique<QWidget>();
+  ShowFoundUserProfileAction action(kErin, stack->viewContext, host.get());
+  host.reset();
+  action.trigger();
+  nextTurns();
+  UserProfileOverviewDialog* overview = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* found = window->findChild<UserProfileOverviewDialog*>()) overview = found;
+  }
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->userId(), kErin);
+  EXPECT_EQ(overview->windowTitle(), QStringLiteral("Erin Huge"));
+  delete overview;
+  nextTurns();
 }
 
 }  // namespace user_search_test
