@@ -10,7 +10,9 @@
 // synchronisation exchanges over them, and announces changes to every member concerned. It holds
 // attachment files in memory too: created, uploaded in chunks and verified, downloaded by byte
 // range, with thumbnails. It keeps each user's intercom routes and relays camera frames (and, on
-// request, audio frames) along them. Further message types are served through setMessageHandler().
+// request, audio frames) along them. It finds users by a phrase and hands out their thumbnails, and
+// keeps each user's sessions: ending one on request and telling the user's connections when one
+// begins, resumes or ends. Further message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -254,6 +256,13 @@ class ProtocolPeer : public QObject {
   std::optional<PeerSession> sessionOfUser(qint64 userId) const;
   // Forgets every session: clients must log in again.
   void forgetSessions();
+  // A session of another device of the user (a ClientType number), with no connection here; the
+  // user's connections are told it began.
+  PeerSession startDeviceSession(qint64 userId, qint8 clientType);
+  // Ends a session by the hash of its id as the server does when asked: the user's connections are
+  // told, and the session's own connection, if any, is logged out and closed. False when there is
+  // no such session.
+  bool endSession(const QByteArray& userSessionIdHash);
   // A new key for the user's newest session, pushed over its connection; empty when the user has
   // no session.
   QByteArray changeUdpCryptKey(qint64 userId);

@@ -89,8 +89,10 @@ void ConnectionExchanges::initConnection(PeerConnection& connection, const InitC
   }
   connection.send(InitConnectionResponse(request.requestId(), status));
   if (resumes) {
+    const QByteArray userSessionId = session->userSessionId;
     pushUdpCryptKey(connection, udpCryptKey);
     emit userLoggedIn(connection.connectionId(), userId);
+    emit sessionResumed(userSessionId);
   }
 }
 
@@ -104,7 +106,8 @@ void ConnectionExchanges::login(PeerConnection& connection, const LoginRequest& 
     return;
   }
   const qint64 userId = m_directory->account(request.userName())->userId;
-  const PeerSession& session = m_sessions->create(userId, connection.connectionId());
+  PeerSession& session = m_sessions->create(userId, connection.connectionId());
+  session.clientType = request.clientType().value();
   const QByteArray userSessionId = session.userSessionId;
   const QByteArray udpCryptKey = session.udpCryptKey;
   connection.setSession(userId, userSessionId);
@@ -112,14 +115,19 @@ void ConnectionExchanges::login(PeerConnection& connection, const LoginRequest& 
       LoginResponse(request.requestId(), status, userSessionId, userId, m_settings->isCloudModeEnabled));
   pushUdpCryptKey(connection, udpCryptKey);
   emit userLoggedIn(connection.connectionId(), userId);
+  emit sessionStarted(userSessionId);
 }
 
 void ConnectionExchanges::logout(PeerConnection& connection, const LogoutRequest& request) {
   const qint64 userId = connection.userId();
-  m_sessions->remove(connection.userSessionId());
+  const QByteArray userSessionId = connection.userSessionId();
+  m_sessions->remove(userSessionId);
   connection.clearSession();
   connection.send(LogoutResponse(request.requestId(), ResponseError()));
   emit userLoggedOut(connection.connectionId(), userId);
+  if (!userSessionId.isEmpty()) {
+    emit sessionLoggedOut(userId, userSessionId, connection.connectionId());
+  }
   if (m_settings->closeOnLogout) {
     connection.close();
   }

@@ -32,6 +32,10 @@ class ConnectionExchanges : public QObject {
  signals:
   void userLoggedIn(quint64 connectionId, qint64 userId);
   void userLoggedOut(quint64 connectionId, qint64 userId);
+  // A login made the session; a resume gave it this connection; a logout ended it.
+  void sessionStarted(const QByteArray& userSessionId);
+  void sessionResumed(const QByteArray& userSessionId);
+  void sessionLoggedOut(qint64 userId, const QByteArray& userSessionId, quint64 connectionId);
 
  private:
   void pushUdpCryptKey(PeerConnection& connection, const QByteArray& udpCryptKey);

@@ -57,6 +57,7 @@
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/impl/PeerReplies.h"
+#include "tests/peer/impl/PeerSessionList.h"
 #include "tests/peer/impl/SessionTable.h"
 
 namespace peer_impl {
@@ -475,8 +476,7 @@ void PeerInteractions::userSessionInfos(PeerLink& link, const NetworkMessage& me
     for (const PeerSession& session : m_sessions->all()) {
       if (session.userId == request.userId()) {
         // Sessions are named by the hash of their id; the id stays with its owner's connection.
-        infos.append(UserSessionInfo(NetworkMessage::userSessionIdHash(session.userSessionId), session.createdUtcMillis,
-                                     session.connectionId != 0 ? 0x7F000001u : 0u, session.clientType));
+        infos.append(PeerSessionList::infoOf(session));
       }
     }
     m_replies->reply(link, UserSessionInfosResponse(request.requestId(), kNoError, request.userId(),

@@ -25,6 +25,8 @@
 #include "tests/peer/impl/PeerDirectory.h"
 #include "tests/peer/impl/PeerIntercom.h"
 #include "tests/peer/impl/PeerInteractions.h"
+#include "tests/peer/impl/PeerSessionList.h"
+#include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
 #include "tests/peer/impl/PeerSettings.h"
@@ -86,6 +88,8 @@ struct ProtocolPeer::Private {
   std::unique_ptr<peer_impl::PeerInteractions> interactions;
   std::unique_ptr<peer_impl::PeerTransfers> transfers;
   std::unique_ptr<peer_impl::PeerIntercom> intercom;
+  peer_impl::PeerUserSearch userSearch{&store, &replies};
+  std::unique_ptr<peer_impl::PeerSessionList> sessionList;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -110,6 +114,16 @@ ProtocolPeer::ProtocolPeer(const PeerCertificates& certificates, QObject* parent
   connect(d->voice, &peer_impl::VoiceRelay::datagramRejected, this, &ProtocolPeer::voiceDatagramRejected);
   connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedIn, this, &ProtocolPeer::userLoggedIn);
   connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedOut, this, &ProtocolPeer::userLoggedOut);
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::sessionStarted, this, [this](const QByteArray& sessionId) {
+    if (const PeerSession* session = d->sessions.find(sessionId)) d->sessionList->announceStarted(*session);
+  });
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::sessionResumed, this, [this](const QByteArray& sessionId) {
+    if (const PeerSession* session = d->sessions.find(sessionId)) d->sessionList->announceChanged(*session);
+  });
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::sessionLoggedOut, this,
+          [this](qint64 userId, const QByteArray& sessionId, quint64 connectionId) {
+            d->sessionList->announceLoggedOut(userId, sessionId, connectionId);
+          });
 
   peer_impl::ConnectionExchanges* exchanges = d->exchanges;
   const auto builtIn = [this](short type, auto handle) {
@@ -161,6 +175,27 @@ void ProtocolPeer::installDataHandlers() {
     setMessageHandler(type, handler);
   }
   for (const auto& [type, handler] : d->intercom->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  for (const auto& [type, handler] : d->userSearch.handlers()) {
+    setMessageHandler(type, handler);
+  }
+  d->sessionList = std::make_unique<peer_impl::PeerSessionList>(
+      &d->sessions, &d->replies,
+      [this](qint64 userId, const NetworkMessage& message, quint64 exceptConnectionId) {
+        for (PeerConnection* connection : std::as_const(d->connections)) {
+          if (connection->userId() == userId && connection->connectionId() != exceptConnectionId) {
+            connection->send(message);
+          }
+        }
+      },
+      [this](quint64 connectionId) {
+        if (PeerConnection* ended = connection(connectionId)) {
+          ended->clearSession();
+          ended->close();
+        }
+      });
+  for (const auto& [type, handler] : d->sessionList->handlers()) {
     setMessageHandler(type, handler);
   }
   peer_impl::PeerIntercom* intercom = d->intercom.get();
@@ -564,6 +599,19 @@ std::optional<PeerSession> ProtocolPeer::sessionOfUser(qint64 userId) const {
 }
 
 void ProtocolPeer::forgetSessions() { d->sessions.clear(); }
+
+PeerSession ProtocolPeer::startDeviceSession(qint64 userId, qint8 clientType) {
+  PeerSession& session = d->sessions.create(userId, 0);
+  session.clientType = clientType;
+  const PeerSession copy = session;
+  d->sessionList->announceStarted(copy);
+  return copy;
+}
+
+bool ProtocolPeer::endSession(const QByteArray& userSessionIdHash) {
+  const PeerSession* session = d->sessions.findByHash(userSessionIdHash);
+  return session != nullptr && d->sessionList->end(session->userId, userSessionIdHash);
+}
 
 QByteArray ProtocolPeer::changeUdpCryptKey(qint64 userId) {
   const QByteArray udpCryptKey = AesCrypt::generateCryptKey();
