@@ -6,10 +6,14 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <thread>
+#include <vector>
+
 #include "PictureTestSupport.h"
 #include "model_types/UserPicture.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "views/user_picture_kit/CaptionCache.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureIndicatorsCache.h"
 
@@ -218,6 +222,30 @@ TEST(DecoratedPictureDrawingTest, MarksComeFromStripsDrawnOncePerSizeAndRatio) {
   const QImage strip = DrawUserPictureTask::getOrCreatePresenceStatusesImage(17, 1.5);
   EXPECT_EQ(strip.devicePixelRatio(), 1.5);
   EXPECT_EQ(strip.size(), QSize(26 * int(PresenceStatus::all().size()), 26));
+}
+
+TEST(DecoratedPictureDrawingTest, ThreadsDrawingAtANewSizeShareOneStripAndCaption) {
+  UserPictureIndicatorsCache* cache = UserPictureIndicatorsCache::global();
+  Snapshot snapshot;
+  snapshot.size = QSize(71, 71);  // marks of 14, a size no other test uses
+  snapshot.options = UserPictureOptions{0, 0, true, true, false, true};
+  snapshot.intercom = intercomIn(true, true, true, true);
+  snapshot.moderator = true;
+  const int intercom = cache->intercomStrips.size();
+  const int roles = cache->roleStrips.size();
+  const int captions = CaptionCache::global()->itemCount();
+  constexpr int kThreads = 8;
+  std::vector<QImage> images(kThreads);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < kThreads; ++i) threads.emplace_back([&, i] { images[size_t(i)] = draw(snapshot); });
+  for (std::thread& thread : threads) thread.join();
+  for (const QImage& image : images) EXPECT_EQ(image, images.front());
+  EXPECT_EQ(cache->intercomStrips.size(), intercom + 1);
+  EXPECT_EQ(cache->roleStrips.size(), roles + 1);
+  // The caption of the name at that size was drawn once and is shared.
+  EXPECT_EQ(CaptionCache::global()->itemCount(), captions + 1);
+  const qint64 caption = CaptionCache::global()->captionImage(QStringLiteral("Bob Builder"), QSize(71, 12)).cacheKey();
+  EXPECT_EQ(CaptionCache::global()->captionImage(QStringLiteral("Bob Builder"), QSize(71, 12)).cacheKey(), caption);
 }
 
 TEST(DecoratedPictureDrawingTest, PingGraphsAreKeptPerUserUntilDropped) {

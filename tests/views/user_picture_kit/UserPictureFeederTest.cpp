@@ -9,11 +9,14 @@
 
 #include "PeerPictureFixture.h"
 #include "PictureTestSupport.h"
+#include "engine/UserToRoomRelationEngine.h"
 #include "model/CUser.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/UserPool.h"
 #include "protocol/CameraSnapshotBroadcast.h"
+#include "protocol/PingTimesResponse.h"
+#include "model_types/UserToRoomRelation.h"
 #include "view_util/LocalCameraVideoFrameHolder.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureFeederImpl.h"
@@ -153,13 +156,32 @@ TEST_F(UserPictureFeederTest, RedrawsOnTheEventsOfItsUserInItsRoom) {
   times.insert(kBob, {20, 30, 40});
   auto* indicators = user_picture_feeder_impl::UserPictureIndicatorsCache::global();
   indicators->pingScoresImages.insertImage({QSize(10, 5), 1.0, kBob}, solid(Qt::red));
-  EXPECT_EQ(drawingsOf([&] { stack->model()->setPingTimes(times); }), 1);
+  // Ping times from the server.
+  EXPECT_EQ(drawingsOf([&] {
+              peer->sendToUser(kAlice, PingTimesResponse(0, times));
+              ASSERT_TRUE(waitUntil([&] { return stack->model()->pingTimes() == times; }));
+            }),
+            1);
   QImage stale;
   EXPECT_FALSE(indicators->pingScoresImages.getImage({QSize(10, 5), 1.0, kBob}, &stale));
   PingTimes others;
   others.insert(kCarol, {20});
-  EXPECT_EQ(drawingsOf([&] { stack->model()->setPingTimes(others); }), 0);
-  // The membership in its room only.
+  EXPECT_EQ(drawingsOf([&] {
+              peer->sendToUser(kAlice, PingTimesResponse(0, others));
+              ASSERT_TRUE(waitUntil([&] { return stack->model()->pingTimes() == others; }));
+            }),
+            0);
+  // Bob's membership in the feeder's room counts, in another room not.
+  UserToRoomRelationEngine* relations = stack->engine()->userToRoomRelationEngine();
+  auto makeModerator = [&](qint64 roomId) {
+    UserToRoomRelation relation = relations->findUserToRoomRelationByUserIdAndRoomId(kBob, roomId);
+    UserToRoomRelationProperties properties = relation.properties();
+    properties.setModerator(true);
+    relations->updateUserToRoomRelation(UserToRoomRelation(kBob, roomId, properties));
+  };
+  EXPECT_EQ(drawingsOf([&] { makeModerator(kTeamRoom); }), 1);
+  EXPECT_EQ(drawingsOf([&] { makeModerator(kSideRoom); }), 0);
+  // My user's creation redraws every feeder.
   EXPECT_EQ(drawingsOf([&] { stack->model()->modelEvent(MyUserCreatedModelEvent()); }), 1);
   // A new frame of the local camera concerns my own user's pictures only.
   EXPECT_EQ(drawingsOf([&] { LocalCameraVideoFrameHolder::instance(stack->viewContext)->setVideoFrame(solid(Qt::red)); }),
