@@ -14,8 +14,11 @@
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/UserPool.h"
+#include "network/RequestWatcher.h"
 #include "protocol/CameraSnapshotBroadcast.h"
+#include "protocol/NetworkMessageType.h"
 #include "protocol/PingTimesResponse.h"
+#include "protocol/UserSessionInfosRequest.h"
 #include "model_types/UserToRoomRelation.h"
 #include "view_util/LocalCameraVideoFrameHolder.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
@@ -78,6 +81,25 @@ class UserPictureFeederTest : public PeerPictureTest {
     view_util_test::nextTurns();
     feeder = new UserPictureFeederImpl(kBob, kTeamRoom, stack->viewContext, widget, widget);
     drawn = std::make_unique<QSignalSpy>(feeder, &UserPictureFeeder::userPictureChanged);
+    waitForAnswersAfterLogin();
+  }
+
+  // The presence statuses that the login asks for, and those asked for each user the model creates
+  // (the feeder's own user among them), arrive after the synchronisation; a late answer would
+  // redraw in the middle of a test. A request sent after them is answered after them, so its
+  // answer means they were handled.
+  void waitForAnswersAfterLogin() {
+    QThreadPool::globalInstance()->waitForDone();
+    view_util_test::nextTurns();
+    ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PresenceStatusesRequest) >= 1; }));
+    RequestWatcher* watcher =
+        stack->network()->sendWatchedRequest(UserSessionInfosRequest(Request::nextRequestId(), kAlice));
+    ASSERT_NE(watcher, nullptr);
+    bool answered = false;
+    QObject::connect(watcher, &RequestWatcher::response, watcher, [&answered] { answered = true; });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    QThreadPool::globalInstance()->waitForDone();
+    view_util_test::nextTurns();
   }
 
   // The feeder's drawings for whatever was triggered so far have all arrived.
