@@ -4,9 +4,12 @@
 
 #include <QtGlobal>
 
+class Model;
 class NavigationPane;
+class QObject;
 class QWidget;
 class RoomWidget;
+class UnreadTextMessagesCountIndicator;
 class ViewContext;
 
 // The one table through which the shell reaches views built in later components. app/main.cpp
@@ -18,4 +21,8 @@ struct ShellPlugins {
   std::function<NavigationPane*(ViewContext*, QWidget* parent)> navigationPane;
   std::function<RoomWidget*(qint64 roomId, ViewContext*, QWidget* parent)> roomWidget;
   std::function<QWidget*(qint64 userId, qint64 roomId, ViewContext*, QWidget* parent)> inRoomUserWidget;
+  // The process-wide emoticon source: 0 the built-in drawings, 1 the system's emoji font.
+  std::function<void(int source)> setEmoticonsSource;
+  // The unread count of a profile as a tag image, for its tab.
+  std::function<UnreadTextMessagesCountIndicator*(Model*, QObject* parent)> unreadTextMessagesCountIndicator;
 };

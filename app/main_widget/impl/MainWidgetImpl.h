@@ -1,0 +1,60 @@
+#pragma once
+#include <QPointer>
+
+#include "app/main_widget/MainWidget.h"
+
+class ConfigUpdatedEvent;
+class Engine;
+class GreenTimer;
+class ProfileUpdatedEvent;
+class RequestWatcher;
+class StorageCache;
+
+namespace main_widget_impl {
+
+class DatabaseFileLocker;
+
+class MainWidgetImpl : public MainWidget {
+  Q_OBJECT
+
+ public:
+  MainWidgetImpl(Profile* profile, Network* network, AppContext* appContext, QWidget* parent);
+  ~MainWidgetImpl() override;
+
+  ViewContext* viewContext() const override { return m_viewContext; }
+  QWidget* createMenuBar(QWidget* parent) override;
+  void setDeleteDataBaseDirOnDestroy(bool isDelete) override { m_isDeleteDataBaseDirOnDestroy = isDelete; }
+  void clearStorageCache() override;
+
+  const QString& databaseFilePathName() const { return m_databaseFilePathName; }
+  QWidget* bannerWidget() const { return m_bannerWidget; }
+  GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private slots:
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
+  void onProfileUpdated(const ProfileUpdatedEvent& event);
+  void onProfileActiveChanged();
+  void ensureUiSchemeWidget();
+  void onRequestWatcherCreated(RequestWatcher* watcher);
+  void onShowLoginDialogRequested();
+  void onApplicationStateChanged(Qt::ApplicationState state);
+  void setBannerWidget(QWidget* bannerWidget);
+
+ private:
+  Engine* createEngine(Profile* profile, qint64 myUserId);
+  void relayout();
+
+  QString m_databaseFilePathName;
+  DatabaseFileLocker* m_databaseFileLocker = nullptr;
+  StorageCache* m_storage = nullptr;
+  ViewContext* m_viewContext = nullptr;
+  QPointer<QWidget> m_bannerWidget;
+  GreenTimer* m_uiSchemeTimer = nullptr;
+  bool m_isDeleteDataBaseDirOnDestroy = false;
+};
+
+}  // namespace main_widget_impl
