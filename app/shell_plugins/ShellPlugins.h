@@ -5,6 +5,8 @@
 #include <QtGlobal>
 
 class NavigationPane;
+class Profile;
+class QString;
 class QWidget;
 class RoomWidget;
 class ViewContext;
@@ -18,4 +20,15 @@ struct ShellPlugins {
   std::function<NavigationPane*(ViewContext*, QWidget* parent)> navigationPane;
   std::function<RoomWidget*(qint64 roomId, ViewContext*, QWidget* parent)> roomWidget;
   std::function<QWidget*(qint64 userId, qint64 roomId, ViewContext*, QWidget* parent)> inRoomUserWidget;
+
+  // The pop-up views that the core actions open. While an entry is empty, its action stays
+  // disabled and hidden.
+  // The profile's options dialog over the host, on the named page (empty: the first one).
+  std::function<void(QWidget* host, Profile* profile, const QString& pageName)> optionsDialog;
+  // Views that the core actions put into a tool widget of their own.
+  std::function<QWidget*(ViewContext*, QWidget* parent)> meetingsView;
+  std::function<QWidget*(ViewContext*, QWidget* parent)> taskBoardView;
+  std::function<QWidget*(ViewContext*, QWidget* parent)> userSessionInfosView;
+  std::function<void(ViewContext*)> aboutDialog;
+  std::function<void(ViewContext*)> testSuitePanel;
 };
