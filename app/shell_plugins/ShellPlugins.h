@@ -7,6 +7,8 @@
 class Model;
 class NavigationPane;
 class QObject;
+class Profile;
+class QString;
 class QWidget;
 class RoomWidget;
 class UnreadTextMessagesCountIndicator;
@@ -25,4 +27,15 @@ struct ShellPlugins {
   std::function<void(int source)> setEmoticonsSource;
   // The unread count of a profile as a tag image, for its tab.
   std::function<UnreadTextMessagesCountIndicator*(Model*, QObject* parent)> unreadTextMessagesCountIndicator;
+
+  // The pop-up views that the core actions open. While an entry is empty, its action stays
+  // disabled and hidden.
+  // The profile's options dialog over the host, on the named page (empty: the first one).
+  std::function<void(QWidget* host, Profile* profile, const QString& pageName)> optionsDialog;
+  // Views that the core actions put into a tool widget of their own.
+  std::function<QWidget*(ViewContext*, QWidget* parent)> meetingsView;
+  std::function<QWidget*(ViewContext*, QWidget* parent)> taskBoardView;
+  std::function<QWidget*(ViewContext*, QWidget* parent)> userSessionInfosView;
+  std::function<void(ViewContext*)> aboutDialog;
+  std::function<void(ViewContext*)> testSuitePanel;
 };
