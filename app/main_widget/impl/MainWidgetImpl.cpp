@@ -8,7 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app/core_actions/CoreActionsImpl.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/overall_menu_maker/OverallMenuMaker.h"
+#include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
@@ -28,6 +31,7 @@
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
 #include "engine/impl/EngineImpl.h"
+#include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
@@ -43,7 +47,10 @@
 #include "view_util/FoldersConfig.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/AppContext.h"
+#include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
+#include "view_util/ViewMode.h"
 
 namespace main_widget_impl {
 namespace {
@@ -98,8 +105,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   controllerNeeds->setParent(controller);
 
   m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
-  // The core actions and the menus come with their own components; until then views see none.
-  m_viewContext->init(nullptr, nullptr);
+  m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
 
   new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(m_viewContext, this);
 
@@ -128,6 +134,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
 }
 
 MainWidgetImpl::~MainWidgetImpl() {
+  delete m_uiSchemeWidget.data();
   // The engine goes with the view context on a later turn of the event loop and may still write
   // until then (a message queued before the teardown): the storage and its lock go with it, after
   // the engine, instead of with this widget. The storage saves its snapshot before the lock is
@@ -153,11 +160,52 @@ Engine* MainWidgetImpl::createEngine(Profile* profile, qint64 myUserId) {
   return engine;
 }
 
-QWidget* MainWidgetImpl::createMenuBar(QWidget*) { return nullptr; }
+// The menus arrange the application-wide actions too: none while the window has none.
+QWidget* MainWidgetImpl::createMenuBar(QWidget* parent) {
+  AppContext* appContext = m_viewContext->appContext();
+  if (!appContext || !appContext->globalActions()) return nullptr;
+  return OverallMenuMaker::createMainWidgetMenuBar(m_viewContext, parent);
+}
 
 void MainWidgetImpl::clearStorageCache() { m_storage->clearCache(); }
 
-void MainWidgetImpl::ensureUiSchemeWidget() { relayout(); }
+UiSchemeType MainWidgetImpl::suitableUiSchemeType() const {
+  const ViewMode viewMode = GeneralConfig::getFrom(ApplicationConfig::global()).viewMode();
+  switch (viewMode.value()) {
+    case ViewMode::Single:
+      return UiSchemeType::Single;
+    case ViewMode::Split:
+      return UiSchemeType::Split;
+    case ViewMode::Mobile:
+      return width() < DpiInfo(this).dipToLogicalX(800) ? UiSchemeType::Carousel : UiSchemeType::Single;
+  }
+  qCritical() << "Unhandled case:" << viewMode.name();
+  return UiSchemeType::Single;
+}
+
+void MainWidgetImpl::ensureUiSchemeWidget() {
+  const UiSchemeType type = suitableUiSchemeType();
+  if (m_uiSchemeWidget && m_uiSchemeWidget->uiSchemeType() == type) {
+    relayout();
+    return;
+  }
+  const bool isFirst = m_uiSchemeWidget.isNull();
+  delete m_uiSchemeWidget.data();
+  m_viewContext->model()->navigationHistory()->clear();
+  m_uiSchemeWidget = UiSchemeWidget::createInstance(type, m_viewContext, this);
+  setFocusProxy(m_uiSchemeWidget);
+  m_uiSchemeWidget->setGeometry(rect());
+  m_uiSchemeWidget->lower();
+  m_uiSchemeWidget->show();
+  m_uiSchemeWidget->setFocus(Qt::OtherFocusReason);
+  if (isFirst) {
+    ViewContext* viewContext = m_viewContext;
+    QTimer::singleShot(0, this, [viewContext] {
+      if (AppContext* appContext = viewContext->appContext()) emit appContext->mainWidgetCreated(viewContext);
+    });
+  }
+  relayout();
+}
 
 void MainWidgetImpl::relayout() {
   delete layout();
@@ -165,6 +213,7 @@ void MainWidgetImpl::relayout() {
   box->setContentsMargins(0, 0, 0, 0);
   box->setSpacing(0);
   if (m_bannerWidget) box->addWidget(m_bannerWidget, 0);
+  if (m_uiSchemeWidget) box->addWidget(m_uiSchemeWidget, 1);
 }
 
 void MainWidgetImpl::setBannerWidget(QWidget* bannerWidget) {
@@ -178,6 +227,7 @@ void MainWidgetImpl::setBannerWidget(QWidget* bannerWidget) {
 }
 
 void MainWidgetImpl::paintEvent(QPaintEvent*) {
+  if (m_uiSchemeWidget) return;
   QPainter painter(this);
   FontUtil::stepFontSize(3, &painter);
   painter.setPen(MPalette::instance(this)->text(1));

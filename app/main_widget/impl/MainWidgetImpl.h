@@ -2,6 +2,7 @@
 #include <QPointer>
 
 #include "app/main_widget/MainWidget.h"
+#include "app/ui_scheme_widget/UiSchemeWidget.h"
 
 class ConfigUpdatedEvent;
 class Engine;
@@ -9,6 +10,8 @@ class GreenTimer;
 class ProfileUpdatedEvent;
 class RequestWatcher;
 class StorageCache;
+class UiSchemeType;
+class UiSchemeWidget;
 
 namespace main_widget_impl {
 
@@ -29,6 +32,7 @@ class MainWidgetImpl : public MainWidget {
   const QString& databaseFilePathName() const { return m_databaseFilePathName; }
   QWidget* bannerWidget() const { return m_bannerWidget; }
   GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
+  UiSchemeWidget* uiSchemeWidget() const { return m_uiSchemeWidget; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,6 +50,7 @@ class MainWidgetImpl : public MainWidget {
 
  private:
   Engine* createEngine(Profile* profile, qint64 myUserId);
+  UiSchemeType suitableUiSchemeType() const;
   void relayout();
 
   QString m_databaseFilePathName;
@@ -53,6 +58,7 @@ class MainWidgetImpl : public MainWidget {
   StorageCache* m_storage = nullptr;
   ViewContext* m_viewContext = nullptr;
   QPointer<QWidget> m_bannerWidget;
+  QPointer<UiSchemeWidget> m_uiSchemeWidget;
   GreenTimer* m_uiSchemeTimer = nullptr;
   bool m_isDeleteDataBaseDirOnDestroy = false;
 };

@@ -1,9 +1,13 @@
 #include "app/main_widget/WelcomeWidget.h"
 
 #include "app/main_widget/NetworkFactory.h"
+#include "app/overall_menu_maker/OverallMenuMaker.h"
+#include <QMenuBar>
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "view_util/AppContext.h"
+#include "view_util/GlobalActions.h"
 
 WelcomeWidget::WelcomeWidget(Profile* profile, AppContext* appContext, QWidget* parent)
     : QWidget(parent),
@@ -16,7 +20,10 @@ WelcomeWidget::WelcomeWidget(Profile* profile, AppContext* appContext, QWidget* 
 
 bool WelcomeWidget::isWelcomeWidget(QWidget* widget) { return qobject_cast<WelcomeWidget*>(widget) != nullptr; }
 
-QWidget* WelcomeWidget::createMenuBar(QWidget*) { return nullptr; }
+QWidget* WelcomeWidget::createMenuBar(QWidget* parent) {
+  GlobalActions* globalActions = m_appContext ? m_appContext->globalActions() : nullptr;
+  return globalActions ? OverallMenuMaker::createWelcomeWidgetMenuBar(globalActions, parent) : nullptr;
+}
 
 void WelcomeWidget::onNetworkStateChanged() {
   if (m_network->networkState() == NetworkState::LoggedIn) emit done();

@@ -22,7 +22,7 @@
 #include "tests/network/NetworkTestSupport.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
-#include "widgets/mmessage_box/MMessageBox.h"
+#include "tests/support/Screenshot.h"
 
 namespace shell_test {
 
