@@ -9,6 +9,7 @@
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -128,6 +129,9 @@ TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTh
   ASSERT_TRUE(holdsPeersRooms(mainWidget));
   nextTurns();
   EXPECT_EQ(findInApp<UserLoginForm>(), nullptr) << "the dialog closed itself";
+  auto* withLayout = qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget);
+  ASSERT_NE(withLayout, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return withLayout->uiSchemeWidget() != nullptr; })) << "the rooms are laid out";
   EXPECT_EQ(window->windowTitle(),
             QStringLiteral("Work - alice@%1 - Quelda Client").arg(peer->serverAddress().toHostPortString()));
   nextTurns();
