@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "ShellTestSupport.h"
+#include "app/MainWidgetTabIndicators.h"
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
@@ -132,6 +133,21 @@ TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTh
   auto* withLayout = qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget);
   ASSERT_NE(withLayout, nullptr);
   EXPECT_TRUE(waitUntil([&] { return withLayout->uiSchemeWidget() != nullptr; })) << "the rooms are laid out";
+  // The tab's image: the unread count's half stays empty until the message views provide one;
+  // the own presence fills the right half.
+  const QImage& tabImage = MainWidgetTabIndicators::instance(mainWidget)->image();
+  ASSERT_FALSE(tabImage.isNull());
+  EXPECT_EQ(tabImage.width(), 2 * tabImage.height());
+  auto hasInk = [&](int fromX, int toX) {
+    for (int y = 0; y < tabImage.height(); ++y) {
+      for (int x = fromX; x < toX; ++x) {
+        if (qAlpha(tabImage.pixel(x, y)) != 0) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(hasInk(0, tabImage.height()));
+  EXPECT_TRUE(hasInk(tabImage.height(), tabImage.width()));
   EXPECT_EQ(window->windowTitle(),
             QStringLiteral("Work - alice@%1 - Quelda Client").arg(peer->serverAddress().toHostPortString()));
   nextTurns();
