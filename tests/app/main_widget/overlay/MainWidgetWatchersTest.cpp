@@ -12,7 +12,10 @@
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "app/main_widget/impl/IdleManager.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "protocol/CameraSnapshotBroadcast.h"
+#include "protocol/LoginResponse.h"
+#include "protocol/LoginResponseStatus.h"
 #include "protocol/SetIdleStateRequest.h"
 #include "view_util/MyPresenceStatusConfig.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
@@ -192,6 +195,33 @@ TEST_F(MainWidgetWatchersTest, IdleStateAndTheEmptyCameraSnapshotReachTheServer)
   const auto snapshot =
       peer->lastReceivedAs<CameraSnapshotBroadcast>(NetworkMessageType::CameraSnapshotBroadcast);
   EXPECT_TRUE(snapshot->cameraSnapshotImageData().isEmpty());
+}
+
+}  // namespace main_widget_watchers_test
+
+namespace main_widget_watchers_test {
+
+// A refused login (the password was changed elsewhere) brings the login dialog over the main
+// widget; an accepted one does not.
+TEST_F(MainWidgetWatchersTest, ARefusedLoginShowsTheLoginDialogOverTheMainWidget) {
+  auto loginForms = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (qobject_cast<user_login_dialog_impl::UserLoginForm*>(widget)) ++count;
+    }
+    return count;
+  };
+  handler->onNetworkMessage(LoginResponse(1, LoginResponseStatus::Success, QByteArray("s"), kAlice, false));
+  nextTurns();
+  EXPECT_EQ(loginForms(), 0);
+  handler->onNetworkMessage(LoginResponse(2, LoginResponseStatus::InvalidPasswordError, QByteArray(), -1, false));
+  nextTurns();
+  EXPECT_EQ(loginForms(), 1);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (qobject_cast<user_login_dialog_impl::UserLoginForm*>(widget)) {
+      EXPECT_EQ(widget->window(), stack->mainWindow()) << "over the profile's window";
+    }
+  }
 }
 
 }  // namespace main_widget_watchers_test
