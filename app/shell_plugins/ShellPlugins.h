@@ -4,11 +4,14 @@
 
 #include <QtGlobal>
 
+class Model;
 class NavigationPane;
+class QObject;
 class Profile;
 class QString;
 class QWidget;
 class RoomWidget;
+class UnreadTextMessagesCountIndicator;
 class ViewContext;
 
 // The one table through which the shell reaches views built in later components. app/main.cpp
@@ -20,6 +23,10 @@ struct ShellPlugins {
   std::function<NavigationPane*(ViewContext*, QWidget* parent)> navigationPane;
   std::function<RoomWidget*(qint64 roomId, ViewContext*, QWidget* parent)> roomWidget;
   std::function<QWidget*(qint64 userId, qint64 roomId, ViewContext*, QWidget* parent)> inRoomUserWidget;
+  // The process-wide emoticon source: 0 the built-in drawings, 1 the system's emoji font.
+  std::function<void(int source)> setEmoticonsSource;
+  // The unread count of a profile as a tag image, for its tab.
+  std::function<UnreadTextMessagesCountIndicator*(Model*, QObject* parent)> unreadTextMessagesCountIndicator;
 
   // The pop-up views that the core actions open. While an entry is empty, its action stays
   // disabled and hidden.

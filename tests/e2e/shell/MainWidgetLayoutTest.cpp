@@ -1,0 +1,80 @@
+// A profile that can work opens its main widget at once; its room layout comes 500 ms later and is
+// replaced 500 ms after the view mode changes, driven by the manual clock.
+#include <QSignalSpy>
+
+#include "ShellTestSupport.h"
+#include "app/main_widget/impl/DatabaseFileLocker.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/ui_scheme_widget/UiSchemeWidget.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "view_util/AppContext.h"
+#include "view_util/GeneralConfig.h"
+
+namespace shell_test {
+namespace {
+
+class MainWidgetLayoutTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setUserName(QStringLiteral("alice"));
+    login.setQueldaServerHost(QStringLiteral("127.0.0.1"));
+    login.setQueldaServerPort(47000);
+    login.saveTo(profile);
+    nextTurns();
+    // A folder left by an earlier run: the profile gets its main widget without a login.
+    main_widget_impl::DatabaseFileLocker(main_widget_impl::DatabaseKey::fromProfile(profile), nullptr)
+        .obtainDataBaseFilePathName();
+  }
+
+  void advance(qint64 millis) {
+    clock.advance(millis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+    nextTurns();
+  }
+
+  void setViewMode(ViewMode mode) {
+    GeneralConfig general = GeneralConfig::getFrom(config.get());
+    general.setViewMode(mode);
+    general.saveTo(config.get());
+    nextTurns();
+  }
+
+  ManualUtcClock clock;
+};
+
+TEST_F(MainWidgetLayoutTest, TheLayoutComesHalfASecondAfterTheStartAndFollowsTheViewModeHalfASecondLater) {
+  openMainWindow();
+  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr);
+  QSignalSpy created(window->appContext(), &AppContext::mainWidgetCreated);
+  EXPECT_EQ(mainWidget->uiSchemeWidget(), nullptr) << "\"Loading…\" until the timer fires";
+  writeScreenshot(window, QStringLiteral("loading"));
+
+  advance(600);
+  ASSERT_NE(mainWidget->uiSchemeWidget(), nullptr);
+  EXPECT_EQ(mainWidget->uiSchemeWidget()->uiSchemeType(), UiSchemeType::Single);
+  EXPECT_EQ(created.count(), 1);
+  QPointer<UiSchemeWidget> single = mainWidget->uiSchemeWidget();
+
+  setViewMode(ViewMode::Split);
+  advance(400);
+  EXPECT_EQ(mainWidget->uiSchemeWidget(), single.data()) << "not before 500 ms";
+  advance(200);
+  ASSERT_NE(mainWidget->uiSchemeWidget(), nullptr);
+  EXPECT_EQ(mainWidget->uiSchemeWidget()->uiSchemeType(), UiSchemeType::Split);
+  EXPECT_TRUE(single.isNull()) << "the old layout is gone";
+
+  QPointer<UiSchemeWidget> split = mainWidget->uiSchemeWidget();
+  setViewMode(ViewMode::Split);
+  advance(600);
+  EXPECT_EQ(mainWidget->uiSchemeWidget(), split.data()) << "the same mode keeps the layout";
+  EXPECT_EQ(created.count(), 1) << "announced once per main widget";
+}
+
+}  // namespace
+}  // namespace shell_test
