@@ -40,6 +40,8 @@ QuitAction::QuitAction(QMainWindow* mainWindow, QObject* parent)
 }
 
 WebPageAction::WebPageAction(const QString& path, QObject* parent) : MAction(parent), m_path(path) {
+  // The site is the update checker's setting, which may not be registered yet.
+  applicationConfig()->registerCommonConfigSection(UpdateCheckerConfig());
   connect(this, &QAction::triggered, this, [this] {
     const QUrl url = pageUrl();
     if (url.isValid()) QDesktopServices::openUrl(url);

@@ -242,4 +242,102 @@ const QString& Msg::sendFeedback() {
   return tr.text();
 }
 
+const QString& Msg::applicationProfiles() {
+  static const Tr tr({{Tr::German, "Anwendungsprofile"},
+                      {Tr::English, "Application Profiles"},
+                      {Tr::Spanish, "Perfiles de la aplicación"},
+                      {Tr::French, "Profils de l'application"},
+                      {Tr::Hungarian, "Alkalmazásprofilok"},
+                      {Tr::Romanian, "Profilurile aplicației"},
+                      {Tr::Russian, "Профили приложения"},
+                      {Tr::Turkish, "Uygulama Profilleri"},
+                      {Tr::Ukrainian, "Профілі застосунку"},
+                      {Tr::Chinese, "应用程序配置文件"}});
+  return tr.text();
+}
+
+const QString& Msg::clearLocalStorage() {
+  static const Tr tr({{Tr::German, "Lokalen Speicher leeren"},
+                      {Tr::English, "Clear Local Storage"},
+                      {Tr::Spanish, "Borrar el almacenamiento local"},
+                      {Tr::French, "Effacer le stockage local"},
+                      {Tr::Hungarian, "Helyi tároló törlése"},
+                      {Tr::Romanian, "Golește stocarea locală"},
+                      {Tr::Russian, "Очистить локальное хранилище"},
+                      {Tr::Turkish, "Yerel Depolamayı Temizle"},
+                      {Tr::Ukrainian, "Очистити локальне сховище"},
+                      {Tr::Chinese, "清除本地存储"}});
+  return tr.text();
+}
+
+const QString& Msg::clearCacheInRam() {
+  static const Tr tr({{Tr::German, "Cache im Arbeitsspeicher leeren"},
+                      {Tr::English, "Clear Cache in RAM"},
+                      {Tr::Spanish, "Borrar la caché en RAM"},
+                      {Tr::French, "Vider le cache en mémoire"},
+                      {Tr::Hungarian, "Gyorsítótár törlése a memóriában"},
+                      {Tr::Romanian, "Golește memoria cache din RAM"},
+                      {Tr::Russian, "Очистить кэш в памяти"},
+                      {Tr::Turkish, "RAM'deki Önbelleği Temizle"},
+                      {Tr::Ukrainian, "Очистити кеш у пам'яті"},
+                      {Tr::Chinese, "清除内存缓存"}});
+  return tr.text();
+}
+
+const QString& Msg::closeAndClearLocalStorage() {
+  static const Tr tr({{Tr::German, "Schließen und lokalen Speicher leeren"},
+                      {Tr::English, "Close & Clear Local Storage"},
+                      {Tr::Spanish, "Cerrar y borrar el almacenamiento local"},
+                      {Tr::French, "Fermer et effacer le stockage local"},
+                      {Tr::Hungarian, "Bezárás és a helyi tároló törlése"},
+                      {Tr::Romanian, "Închide și golește stocarea locală"},
+                      {Tr::Russian, "Закрыть и очистить локальное хранилище"},
+                      {Tr::Turkish, "Kapat ve Yerel Depolamayı Temizle"},
+                      {Tr::Ukrainian, "Закрити й очистити локальне сховище"},
+                      {Tr::Chinese, "关闭并清除本地存储"}});
+  return tr.text();
+}
+
+const QString& Msg::restartAndClearCache() {
+  static const Tr tr({{Tr::German, "Die Anwendung wird neu gestartet und danach der lokale Cache gelöscht."},
+                      {Tr::English, "The application will be restarted, and then the local cache will be deleted."},
+                      {Tr::Spanish, "La aplicación se reiniciará y después se eliminará la caché local."},
+                      {Tr::French, "L'application va redémarrer, puis le cache local sera supprimé."},
+                      {Tr::Hungarian, "Az alkalmazás újraindul, majd a helyi gyorsítótár törlődik."},
+                      {Tr::Romanian, "Aplicația va fi repornită, apoi memoria cache locală va fi ștearsă."},
+                      {Tr::Russian, "Приложение будет перезапущено, затем локальный кэш будет удалён."},
+                      {Tr::Turkish, "Uygulama yeniden başlatılacak, ardından yerel önbellek silinecek."},
+                      {Tr::Ukrainian, "Застосунок буде перезапущено, потім локальний кеш буде видалено."},
+                      {Tr::Chinese, "应用程序将重新启动，然后删除本地缓存。"}});
+  return tr.text();
+}
+
+const QString& Msg::profileWillBeClosed() {
+  static const Tr tr({{Tr::German, "Das Profil <b>%1</b> wird geschlossen, und alle lokalen Daten dieses Profils werden entfernt.<br>Das Profil und seine Konfiguration bleiben erhalten.<br>Ihre Daten auf dem Server bleiben sicher, und wenn Sie dieses Profil wieder öffnen, werden Ihre Räume und Nachrichten vom Server wiederhergestellt."},
+                      {Tr::English, "Profile <b>%1</b> will be closed, and all local data for this profile will be removed.<br>The profile and its configuration will remain intact.<br>Your data on the server will stay safe, and when you reopen this profile, your rooms and messages will be restored from the server."},
+                      {Tr::Spanish, "El perfil <b>%1</b> se cerrará y se eliminarán todos sus datos locales.<br>El perfil y su configuración se conservarán.<br>Sus datos en el servidor seguirán a salvo y, cuando vuelva a abrir este perfil, sus salas y mensajes se restaurarán desde el servidor."},
+                      {Tr::French, "Le profil <b>%1</b> sera fermé et toutes ses données locales seront supprimées.<br>Le profil et sa configuration resteront intacts.<br>Vos données sur le serveur resteront en sécurité et, lorsque vous rouvrirez ce profil, vos salons et messages seront restaurés depuis le serveur."},
+                      {Tr::Hungarian, "A(z) <b>%1</b> profil bezárul, és a profil minden helyi adata törlődik.<br>A profil és a beállításai megmaradnak.<br>A kiszolgálón lévő adatai biztonságban maradnak, és a profil újbóli megnyitásakor a szobái és üzenetei visszaállnak a kiszolgálóról."},
+                      {Tr::Romanian, "Profilul <b>%1</b> va fi închis, iar toate datele locale ale acestui profil vor fi eliminate.<br>Profilul și configurația lui rămân neatinse.<br>Datele dumneavoastră de pe server rămân în siguranță, iar când redeschideți acest profil, camerele și mesajele vor fi restaurate de pe server."},
+                      {Tr::Russian, "Профиль <b>%1</b> будет закрыт, а все его локальные данные удалены.<br>Профиль и его настройки сохранятся.<br>Ваши данные на сервере останутся в безопасности, и при повторном открытии профиля комнаты и сообщения будут восстановлены с сервера."},
+                      {Tr::Turkish, "<b>%1</b> profili kapatılacak ve bu profilin tüm yerel verileri kaldırılacak.<br>Profil ve yapılandırması olduğu gibi kalacak.<br>Sunucudaki verileriniz güvende kalacak; bu profili yeniden açtığınızda odalarınız ve iletileriniz sunucudan geri yüklenecek."},
+                      {Tr::Ukrainian, "Профіль <b>%1</b> буде закрито, а всі його локальні дані видалено.<br>Профіль і його налаштування збережуться.<br>Ваші дані на сервері залишаться в безпеці, і коли ви знову відкриєте профіль, кімнати й повідомлення буде відновлено із сервера."},
+                      {Tr::Chinese, "配置文件 <b>%1</b> 将被关闭，此配置文件的所有本地数据将被删除。<br>配置文件及其设置将保持不变。<br>您在服务器上的数据仍然安全，重新打开此配置文件时，您的房间和消息将从服务器恢复。"}});
+  return tr.text();
+}
+
+const QString& Msg::createProfileDescription() {
+  static const Tr tr({{Tr::German, "Der neue Anwendungs-Tab öffnet sich, wenn ein neues Profil erstellt wird. Sie können dort Ihre Anmeldedaten eingeben und online gehen."},
+                      {Tr::English, "The new application tab will open when a new profile is created. You will be able to enter your login credentials and go online."},
+                      {Tr::Spanish, "La nueva pestaña de la aplicación se abrirá al crear un perfil nuevo. Podrá introducir sus credenciales e iniciar sesión."},
+                      {Tr::French, "Le nouvel onglet de l'application s'ouvrira à la création d'un nouveau profil. Vous pourrez saisir vos identifiants et vous connecter."},
+                      {Tr::Hungarian, "Új profil létrehozásakor megnyílik az új alkalmazáslap. Ott megadhatja bejelentkezési adatait, és csatlakozhat."},
+                      {Tr::Romanian, "Noua filă a aplicației se va deschide când este creat un profil nou. Veți putea introduce datele de autentificare și vă veți putea conecta."},
+                      {Tr::Russian, "При создании нового профиля откроется новая вкладка приложения. Вы сможете ввести учётные данные и подключиться."},
+                      {Tr::Turkish, "Yeni bir profil oluşturulduğunda yeni uygulama sekmesi açılacak. Oturum açma bilgilerinizi girip çevrimiçi olabileceksiniz."},
+                      {Tr::Ukrainian, "Під час створення нового профілю відкриється нова вкладка застосунку. Ви зможете ввести облікові дані та під'єднатися."},
+                      {Tr::Chinese, "创建新配置文件后将打开新的应用程序标签页。您可以输入登录凭据并上线。"}});
+  return tr.text();
+}
+
 }  // namespace global_actions_impl

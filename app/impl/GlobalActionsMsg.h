@@ -25,6 +25,13 @@ class Msg {
   static const QString& mobileViewMode();
   static const QString& language();
   static const QString& sendFeedback();
+  static const QString& applicationProfiles();
+  static const QString& clearLocalStorage();
+  static const QString& clearCacheInRam();
+  static const QString& closeAndClearLocalStorage();
+  static const QString& restartAndClearCache();
+  static const QString& profileWillBeClosed();
+  static const QString& createProfileDescription();
 };
 
 }  // namespace global_actions_impl
