@@ -6,6 +6,8 @@
 #include <QStyleOptionTab>
 
 #include "app/CentralTabWidget.h"
+#include "app/MainWindow.h"
+#include "app/impl/ShellActions.h"
 #include "app/MainWidgetTabIndicators.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/WelcomeWidget.h"
@@ -47,8 +49,6 @@ NewTabButton::NewTabButton(MainWindowTabBar* tabBar) : MButton(Glyphs::plus(), t
   lower();
   tabBar->installEventFilter(this);
   connect(this, &MButton::clicked, this, &NewTabButton::onClicked);
-  // The menu of profiles to open comes with the profile manager's host; no button until then.
-  hide();
 }
 
 bool NewTabButton::eventFilter(QObject* object, QEvent* event) {
@@ -71,7 +71,9 @@ void NewTabButton::adjustGeometry() {
   }
 }
 
-void NewTabButton::onClicked() {}
+void NewTabButton::onClicked() {
+  if (auto* mainWindow = qobject_cast<MainWindow*>(window())) (new OpenExistingApplicationProfileContextMenu(mainWindow, this))->popup();
+}
 
 MainWindowTabBar::MainWindowTabBar(CentralTabWidget* tabWidget)
     : QTabBar(tabWidget), m_tabWidget(tabWidget), m_newTabButton(nullptr) {
@@ -144,6 +146,7 @@ CentralTabWidgetContextMenu::CentralTabWidgetContextMenu(MainWidget* mainWidget)
   if (CoreActions* coreActions = viewContext->coreActions()) addAction(coreActions->userLoginLogoutAction());
   beginSection();
   addCloseProfileAction(viewContext->profile());
+  addAction(new CloseAndCleanupLocalStorageAction(mainWidget, this));
   if (GlobalActions* globalActions = globalActionsOf(viewContext->appContext())) {
     beginSection();
     addAction(globalActions->showApplicationProfilesAction());

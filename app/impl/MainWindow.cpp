@@ -8,8 +8,10 @@
 #include <QTimer>
 
 #include "app/CentralTabWidget.h"
+#include "app/GlobalActionsImpl.h"
 #include "app/ClientApplicationIconBadge.h"
 #include "app/MainWidgetsSummaryInfo.h"
+#include "app/impl/GlobalActionClasses.h"
 #include "app/impl/MainWindowParts.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
@@ -47,6 +49,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   NetworkFactory::setServerCertificateTrustAskerFactory(&UserLoginDialog::createServerCertificateTrustAsker);
 
   m_appContext = new AppContext(this);
+  m_globalActions = new GlobalActionsImpl(m_appContext, this, this);
+  new app_impl::PaletteConfigWatcher(this);
   m_centralTabWidget = new CentralTabWidget(this);
   m_appContext->init(m_globalActions);
   setDefaultKineticScrolling();
