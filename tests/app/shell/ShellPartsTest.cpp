@@ -12,7 +12,9 @@
 
 #include "app/CommandLineArgs.h"
 #include "app/DiagnosticsConfigurator.h"
+#include "app/MainWidgetsSummaryInfo.h"
 #include "app/MainWindow.h"
+#include "app/shell_plugins/ShellPlugins.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
 #include "app/login_fields/QueldaServerHostField.h"
@@ -162,6 +164,41 @@ TEST_F(ShellPartsTest, AWelcomeTabsTitleIsTheApplicationsNameAndClosingWithoutAT
   nextTurns();
   EXPECT_EQ(destroyed.count(), 1);
   EXPECT_TRUE(window.isNull());
+}
+
+}  // namespace
+}  // namespace shell_parts_test
+
+namespace shell_parts_test {
+namespace {
+
+TEST_F(ShellPartsTest, WithoutMainWidgetsTheSummaryCountsNothingAndNoNetworkOnline) {
+  QPointer<MainWindow> window = new MainWindow;
+  nextTurns();
+  MainWidgetsSummaryInfo* summary = window->summaryInfo();
+  EXPECT_EQ(summary->unreadTextMessagesCount(), 0);
+  EXPECT_FALSE(summary->isAllNetworksOnline());
+  EXPECT_FALSE(summary->isOneOrMoreNetworksOnline());
+  EXPECT_FALSE(summary->isTalkToAnyRoomEnabled());
+  delete window.data();
+  nextTurns();
+}
+
+// A profile asks for its options: the dialog registered in the shell's table opens over the
+// main window on the page asked for.
+TEST_F(ShellPartsTest, AnOptionsRequestReachesTheRegisteredOptionsDialog) {
+  QPointer<MainWindow> window = new MainWindow;
+  nextTurns();
+  QStringList opened;
+  ShellPlugins::instance().optionsDialog = [&](QWidget* host, Profile* asked, const QString& page) {
+    opened.append(asked->profileName() + QLatin1Char('/') + page + (host == window.data() ? "@window" : "@other"));
+  };
+  profile->showOptionsWidget(QStringLiteral("NetworkProxyConfig"));
+  nextTurns();
+  ShellPlugins::instance().optionsDialog = nullptr;
+  EXPECT_EQ(opened, QStringList{QStringLiteral("Work/NetworkProxyConfig@window")});
+  delete window.data();
+  nextTurns();
 }
 
 }  // namespace
