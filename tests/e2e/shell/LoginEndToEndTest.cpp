@@ -193,12 +193,15 @@ TEST_F(LoginEndToEndTest, TheNextStartOpensTheMainWidgetAtOnceAndLogsInByItself)
   MainWidget* first = waitForMainWidgetInFirstTab();
   ASSERT_NE(first, nullptr);
   ASSERT_TRUE(holdsPeersRooms(first));
+  const QString databaseFile = qobject_cast<main_widget_impl::MainWidgetImpl*>(first)->databaseFilePathName();
 
   delete window.data();
   nextTurns();
   openMainWindow();
   auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
   ASSERT_NE(mainWidget, nullptr) << "the database folder is there: no login dialog first";
+  EXPECT_EQ(qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget)->databaseFilePathName(), databaseFile)
+      << "the first run released its lock: the same folder is used again";
   EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
   Network* network = mainWidget->viewContext()->network();
   ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
