@@ -58,7 +58,9 @@ fi
 echo "Demo server (PID $PEER_PID): host 127.0.0.1, port 47000"
 echo "Users: alice, bob, carol"
 echo "Password (all users): $QUELDA_DEMO_PASSWORD"
-grep "^Server certificate SHA-256:" "$PEER_LOG" | tr 'a-f' 'A-F' | sed 's/^SERVER CERTIFICATE SHA-256:/Server certificate SHA-256:/'
+# Upper-case pairs, as the client shows the fingerprint.
+FINGERPRINT="$(sed -n 's/^Server certificate SHA-256: //p' "$PEER_LOG" | tr 'a-f' 'A-F')"
+echo "Server certificate SHA-256: $FINGERPRINT"
 echo "The client asks whether to trust this certificate: compare the fingerprint before you click \"Trust\"."
 
 "$CLIENT" "$@"

@@ -51,6 +51,9 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   setFont(Typography::global()->basicApplicationFont());
   setQuitOnLastWindowClosed(false);
   setWindowIcon(ClientApplicationResources::global().applicationIcon());
+  // The settings are read from here on: the configuration (with the passwords from the secret
+  // store) exists before anything asks for it.
+  Config::global();
   new DiagnosticsConfigurator(this);
   Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });

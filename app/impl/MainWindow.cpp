@@ -15,6 +15,8 @@
 #include "app/impl/MainWindowParts.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
+#include "app/shell_plugins/ShellPlugins.h"
+#include "config/Profile.h"
 #include "app/update_checker/UpdateChecker.h"
 #include "app/update_checker/UpdateCheckerConfig.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
@@ -75,6 +77,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
   refreshStatusBar();
   emit currentMainWidgetChanged();
+  connect(config, &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindow::onShowOptionsWidgetRequested);
 
   new app_impl::MainWindowUiPrefsKeeper(this);
   new MPaletteWatcher(this);
@@ -112,8 +115,17 @@ void MainWindow::onConfigUpdated(const ConfigUpdatedEvent& event) {
   if (oldGeneral.isStatusBarVisible() != newGeneral.isStatusBarVisible()) refreshStatusBar();
 }
 
-// The options dialog comes with its own component.
-void MainWindow::onShowOptionsWidgetRequested(Profile*, const QString&) {}
+// The options dialog comes with its own component, through the shell's table; none until then.
+void MainWindow::onShowOptionsWidgetRequested(Profile* profile, const QString& configSectionClassName) {
+  const auto& optionsDialog = ShellPlugins::instance().optionsDialog;
+  if (!optionsDialog) return;
+  QWidget* host = this;
+  if (profile->isActive()) {
+    if (QWidget* widget = m_centralTabWidget->findWidgetByProfile(profile); qobject_cast<MainWidget*>(widget))
+      host = widget->window();
+  }
+  optionsDialog(host, profile, configSectionClassName);
+}
 
 void MainWindow::onSystemThemeChanged(bool isDarkTheme) {
   PaletteConfig palette = PaletteConfig::getFrom(ApplicationConfig::global());

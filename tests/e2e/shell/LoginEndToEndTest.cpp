@@ -6,9 +6,11 @@
 #include <QMessageBox>
 
 #include "ShellTestSupport.h"
+#include "app/MainWidgetTabIndicators.h"
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -58,8 +60,17 @@ class LoginEndToEndTest : public ShellFixture {
     QTest::keyClicks(field->editor(), text);
   }
 
-  void fillFormAndClickLogin(const QString& userName, const QString& password, const QString& screenshot = {}) {
-    UserLoginForm* form = findInApp<UserLoginForm>();
+  static UserLoginForm* formOf(const QString& profileName) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* form = qobject_cast<UserLoginForm*>(widget);
+      if (form && form->windowTitle().startsWith(profileName + QStringLiteral(" - "))) return form;
+    }
+    return nullptr;
+  }
+
+  void fillFormAndClickLogin(const QString& userName, const QString& password, const QString& screenshot = {},
+                             const QString& profileName = QStringLiteral("Work")) {
+    UserLoginForm* form = formOf(profileName);
     ASSERT_NE(form, nullptr);
     typeInto(form->hostField(), peer->serverAddress().host());
     typeInto(form->portField(), QString::number(peer->serverAddress().port()));
@@ -128,6 +139,24 @@ TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTh
   ASSERT_TRUE(holdsPeersRooms(mainWidget));
   nextTurns();
   EXPECT_EQ(findInApp<UserLoginForm>(), nullptr) << "the dialog closed itself";
+  auto* withLayout = qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget);
+  ASSERT_NE(withLayout, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return withLayout->uiSchemeWidget() != nullptr; })) << "the rooms are laid out";
+  // The tab's image: the unread count's half stays empty until the message views provide one;
+  // the own presence fills the right half.
+  const QImage& tabImage = MainWidgetTabIndicators::instance(mainWidget)->image();
+  ASSERT_FALSE(tabImage.isNull());
+  EXPECT_EQ(tabImage.width(), 2 * tabImage.height());
+  auto hasInk = [&](int fromX, int toX) {
+    for (int y = 0; y < tabImage.height(); ++y) {
+      for (int x = fromX; x < toX; ++x) {
+        if (qAlpha(tabImage.pixel(x, y)) != 0) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(hasInk(0, tabImage.height()));
+  EXPECT_TRUE(hasInk(tabImage.height(), tabImage.width()));
   EXPECT_EQ(window->windowTitle(),
             QStringLiteral("Work - alice@%1 - Quelda Client").arg(peer->serverAddress().toHostPortString()));
   nextTurns();
@@ -176,6 +205,26 @@ TEST_F(LoginEndToEndTest, TheNextStartOpensTheMainWidgetAtOnceAndLogsInByItself)
   EXPECT_EQ(findInApp<QMessageBox>(), nullptr) << "the pinned certificate is not asked about again";
   EXPECT_FALSE(mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull())
       << "the rooms come from the local database";
+}
+
+// The demo's two accounts side by side: each profile's welcome tab becomes its main widget in its
+// own place, and each network is logged in as its own user.
+TEST_F(LoginEndToEndTest, TwoProfilesLogInAsTwoUsersInTwoTabs) {
+  config->getOrCreateProfile(QStringLiteral("Bob"));
+  openMainWindow();
+  ASSERT_EQ(tabTexts(), (QStringList{"Work", "Bob"}));
+  fillFormAndClickLogin(QStringLiteral("bob"), kBobPassword, QString(), QStringLiteral("Bob"));
+  trustTheCertificate(false);
+  ASSERT_TRUE(waitUntil([&] { return MainWidget::isMainWidget(tab(1)); }, 20'000));
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword, QString(), QStringLiteral("Work"));
+  ASSERT_TRUE(waitUntil([&] { return MainWidget::isMainWidget(tab(0)); }, 20'000))
+      << "the pinned certificate is trusted for the second profile without a question";
+  EXPECT_EQ(tabTexts(), (QStringList{"Work", "Bob"}));
+  EXPECT_EQ(qobject_cast<MainWidget*>(tab(0))->viewContext()->network()->myUserId(), kAliceId);
+  EXPECT_EQ(qobject_cast<MainWidget*>(tab(1))->viewContext()->network()->myUserId(), kBobId);
+  ASSERT_TRUE(holdsPeersRooms(qobject_cast<MainWidget*>(tab(0))));
+  ASSERT_TRUE(holdsPeersRooms(qobject_cast<MainWidget*>(tab(1))));
 }
 
 }  // namespace

@@ -78,3 +78,31 @@ TEST_F(MainWidgetLayoutTest, TheLayoutComesHalfASecondAfterTheStartAndFollowsThe
 
 }  // namespace
 }  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+TEST_F(MainWidgetLayoutTest, ANewPasswordAsksToLogInAgainAndANewPortRebuildsTheTabForTheNewServer) {
+  openMainWindow();
+  QPointer<MainWidget> mainWidget = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_FALSE(mainWidget.isNull());
+  Profile* profile = config->findProfile(QStringLiteral("Work"));
+
+  LoginConfig login = LoginConfig::getFrom(profile);
+  login.setPassword(QStringLiteral("changed-elsewhere-1"));
+  login.saveTo(profile);
+  nextTurns();
+  EXPECT_EQ(tab(0), mainWidget.data()) << "the same server and user keep the main widget";
+  EXPECT_NE(findInApp<UserLoginForm>(), nullptr) << "the login dialog asks for the new password";
+
+  login.setQueldaServerPort(47001);
+  login.saveTo(profile);
+  nextTurns();
+  EXPECT_TRUE(mainWidget.isNull()) << "another server: the main widget goes";
+  ASSERT_EQ(window->centralTabWidget()->count(), 1);
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0))) << "no database of the new identity yet";
+  EXPECT_EQ(window->centralTabWidget()->currentIndex(), 0);
+}
+
+}  // namespace
+}  // namespace shell_test
