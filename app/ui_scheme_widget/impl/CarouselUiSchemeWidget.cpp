@@ -22,6 +22,10 @@ CarouselUiSchemeWidget::CarouselUiSchemeWidget(ViewContext* viewContext, QWidget
   connect(viewContext, &ViewContext::showRoomWidgetRequested, this,
           &CarouselUiSchemeWidget::onShowRoomWidgetRequested);
   connect(viewContext->profile(), &Profile::profileUpdated, this, &CarouselUiSchemeWidget::onProfileUpdated);
+  // The room is on its page by now (ViewContext::showRoom came first).
+  connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, this, [this](qint64 roomId) {
+    if (auto* roomWidget = static_cast<RoomWidget*>(findRoomWidget(roomId))) roomWidget->scrollToFirstUnreadTextMessage();
+  });
 }
 
 CarouselUiSchemeWidget::~CarouselUiSchemeWidget() { stopAnswering(); }

@@ -24,6 +24,8 @@ SingleUiSchemeStackedWidget::SingleUiSchemeStackedWidget(ViewContext* viewContex
   connect(viewContext, &ViewContext::showRoomWidgetRequested, this,
           &SingleUiSchemeStackedWidget::onShowRoomWidgetRequested);
   connect(viewContext->model()->engine(), &Engine::engineEvent, this, &SingleUiSchemeStackedWidget::onEngineEvent);
+  connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, this,
+          &SingleUiSchemeStackedWidget::showUnreadTextMessages);
   QTimer::singleShot(0, this, [this] { setCurrentWidgetFromConfig(); });
 }
 

@@ -117,6 +117,8 @@ SplitUiSchemeWidget::SplitUiSchemeWidget(ViewContext* viewContext, QWidget* pare
       m_navigationPane(NavigationPane::createImpl(viewContext, this)) {
   connect(m_registry, &RoomWindowRegistry::roomWindowCreated, this, &SplitUiSchemeWidget::saveOpenRoomWindows);
   connect(m_registry, &RoomWindowRegistry::roomWindowDestroyed, this, &SplitUiSchemeWidget::saveOpenRoomWindows);
+  connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, this,
+          &SplitUiSchemeWidget::onShowUnreadTextMessagesRequested);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_navigationPane);

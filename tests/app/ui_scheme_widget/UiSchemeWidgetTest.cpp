@@ -140,6 +140,27 @@ TEST_F(UiSchemeWidgetTest, EachTypeAnswersItsTypeAndTheContextFallsBackToSingleW
   }
 }
 
+TEST_F(UiSchemeWidgetTest, EachTypeShowsARoomAtItsFirstUnreadMessageOnRequest) {
+  loginAndSync();
+  for (UiSchemeType type : {UiSchemeType::Single, UiSchemeType::Split, UiSchemeType::Carousel}) {
+    SCOPED_TRACE(type.name().toStdString());
+    createLayout<UiSchemeWidget>(type);
+    nextTurns();
+    // What ViewContext::showFirstUnreadTextMessagesInRoom does for a room with unread messages.
+    stack->viewContext->showRoom(kSideRoom);
+    emit stack->viewContext->showFirstUnreadTextMessageInRoomRequested(kSideRoom);
+    nextTurns();
+    RecordingRoomWidget* side = shownRoom(kSideRoom);
+    ASSERT_NE(side, nullptr);
+    EXPECT_TRUE(side->isVisible());
+    EXPECT_EQ(side->scrollsToFirstUnread, 1);
+    delete layout.data();
+    nextTurns();
+    storeUi([](MainWidgetUiConfig& ui) { ui = MainWidgetUiConfig(); });
+    nextTurns();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Single layout
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "ShellTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "app/GlobalActionsImpl.h"
 #include "app/impl/ShellActions.h"
 #include "core/internationalization/Tr.h"
@@ -78,6 +79,12 @@ TEST_F(GlobalActionsShellTest, TheLanguageMenuOffersTheOtherNineLanguages) {
   EXPECT_EQ(menu->actions().at(3)->property("LanguageCode").toInt(), 3);
   delete menu;
 
+  // A row that is no action changes nothing.
+  LogCapture log;
+  english.onLanguageActionTriggered();
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Wrong sender")));
+  EXPECT_EQ(Tr::displayLanguage(), Tr::English);
+
   Tr::setDisplayLanguage(Tr::German);
   SetDisplayLanguageAction german(nullptr);
   Tr::setDisplayLanguage(Tr::English);
@@ -107,6 +114,9 @@ TEST_F(GlobalActionsShellTest, TheNewTabMenuListsInactiveProfilesThenTheManager)
   nextTurns();
   auto* allActive = new OpenExistingApplicationProfileContextMenu(window, window);
   EXPECT_EQ(rowsOf(allActive), QStringList{"Application Profiles"});
+  LogCapture log;
+  allActive->onOpenProfileActionTriggered();
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("QAction expected")));
   delete allActive;
 }
 
