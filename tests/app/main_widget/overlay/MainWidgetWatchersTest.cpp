@@ -225,3 +225,21 @@ TEST_F(MainWidgetWatchersTest, ARefusedLoginShowsTheLoginDialogOverTheMainWidget
 }
 
 }  // namespace main_widget_watchers_test
+
+namespace main_widget_watchers_test {
+
+// A main widget built on the welcome widget's logged-in network keeps that session: the automatic
+// login does not connect again.
+TEST_F(MainWidgetWatchersTest, AutomaticLoginLeavesALoggedInNetworkAlone) {
+  storeLogin(true, kPassword);
+  ASSERT_TRUE(stack->loginAndSync());
+  const int loginsBefore = peer->receivedCount(NetworkMessageType::LoginRequest);
+  QSignalSpy stateChanges(stack->network(), &Network::networkStateChanged);
+  AutoLoginer::loginLater(stack->viewContext->profile(), stack->network());
+  nextTurns();
+  EXPECT_EQ(stateChanges.count(), 0);
+  EXPECT_TRUE(stack->network()->isLoggedIn());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), loginsBefore);
+}
+
+}  // namespace main_widget_watchers_test
