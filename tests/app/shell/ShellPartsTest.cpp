@@ -14,6 +14,8 @@
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWidgetsSummaryInfo.h"
 #include "app/MainWindow.h"
+#include "app/impl/MainWindowParts.h"
+#include "view_util/GeneralConfig.h"
 #include "app/shell_plugins/ShellPlugins.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
@@ -197,6 +199,33 @@ TEST_F(ShellPartsTest, AnOptionsRequestReachesTheRegisteredOptionsDialog) {
   nextTurns();
   ShellPlugins::instance().optionsDialog = nullptr;
   EXPECT_EQ(opened, QStringList{QStringLiteral("Work/NetworkProxyConfig@window")});
+  delete window.data();
+  nextTurns();
+}
+
+}  // namespace
+}  // namespace shell_parts_test
+
+namespace shell_parts_test {
+namespace {
+
+// Each view mode keeps a geometry of its own: switching the mode moves the window's place to the
+// new mode's key with that mode's sizes.
+TEST_F(ShellPartsTest, TheWindowsGeometryIsKeptPerViewMode) {
+  QPointer<MainWindow> window = new MainWindow;
+  nextTurns();
+  auto* keeper = window->findChild<app_impl::MainWindowUiPrefsKeeper*>();
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(keeper->subKey(), QStringLiteral("MainWindow_Single"));
+  EXPECT_EQ(keeper->defaultSizeInDip(), QSize(1024, 600));
+  EXPECT_EQ(keeper->minimumSizeInDip(), QSize(400, 250));
+  GeneralConfig general = GeneralConfig::getFrom(config.get());
+  general.setViewMode(ViewMode::Split);
+  general.saveTo(config.get());
+  nextTurns();
+  EXPECT_EQ(keeper->subKey(), QStringLiteral("MainWindow_Split"));
+  EXPECT_EQ(keeper->defaultSizeInDip(), QSize(250, 600));
+  EXPECT_EQ(keeper->minimumSizeInDip(), QSize(100, 250));
   delete window.data();
   nextTurns();
 }
