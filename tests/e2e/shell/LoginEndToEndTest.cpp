@@ -19,6 +19,7 @@
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "network/ServerCertificatePinStore.h"
+#include "protocol/NetworkMessageType.h"
 #include "network/ServerCertificateRefusal.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
@@ -208,6 +209,28 @@ TEST_F(LoginEndToEndTest, TheNextStartOpensTheMainWidgetAtOnceAndLogsInByItself)
   EXPECT_EQ(findInApp<QMessageBox>(), nullptr) << "the pinned certificate is not asked about again";
   EXPECT_FALSE(mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull())
       << "the rooms come from the local database";
+}
+
+// "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with
+// the reason and the fingerprint on the progress page.
+TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline) {
+  openMainWindow();
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (box = findInApp<QMessageBox>()) != nullptr; }));
+  QPushButton* distrust = buttonOf(box, user_login_dialog_impl::Msg::doNotTrustCertificate());
+  ASSERT_NE(distrust, nullptr);
+  QTest::mouseClick(distrust, Qt::LeftButton);
+  nextTurns();
+  EXPECT_TRUE(ServerCertificatePinStore::instance()->pinnedFingerprint(peer->serverAddress()).isEmpty());
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  UserLoginProgressWidget* progress = findInApp<UserLoginProgressWidget>();
+  ASSERT_NE(progress, nullptr);
+  const QString fingerprint =
+      ServerCertificateRefusal::fingerprintText(PeerCertificates::sha256Fingerprint(peer->serverCertificate()));
+  EXPECT_TRUE(progress->stateLabel()->text().contains(fingerprint));
+  EXPECT_EQ(progress->cancelButton()->text(), user_login_dialog_impl::Msg::returnToLoginForm());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0) << "nothing is sent to a distrusted server";
 }
 
 // The demo's two accounts side by side: each profile's welcome tab becomes its main widget in its
