@@ -1,15 +1,55 @@
-#include <QCoreApplication>
-#include <QTextStream>
+// The client's process: prepares logging, resources, names and scaling, builds the application
+// object, hands a second start over to the running client, and runs the event loop.
+#include <QByteArray>
+#include <QThread>
+#include <QUrl>
 
+#include "app/ClearCacheDialog.h"
+#include "app/ClientApplication.h"
+#include "app/shell_plugins/ShellPlugins.h"
+#include "core/execution_monitor/ExecutionMonitor.h"
+#include "core/misc/DistributionChannel.h"
+#include "core/misc/MacOsUtil.h"
+#include "logger/ApplicationLogger.h"
+#include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
 
+namespace {
+
+// The views of later components that this build has.
+void fillShellPlugins(ShellPlugins& plugins) {
+  plugins.setEmoticonsSource = [](int source) {
+    EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
+  };
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  // Emoticons are drawn from the colour emoji font for the whole run, chosen before any picture exists.
-  EmoticonConfig::instance()->setEmoticonsSource(EmoticonConfig::EmojiFont);
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setOrganizationName("Quelda");
-  QCoreApplication::setApplicationName("Quelda Client");
-  QTextStream(stdout) << "Quelda Client: the libraries are built; the main window does not exist yet, "
-                         "so there is nothing to start. Run scripts/test.sh to run the tests.\n";
-  return 0;
+  ApplicationLogger::global();
+  Q_INIT_RESOURCE(quelda_client_app);
+  MacOsUtil::transformCurrentProcessToUIElementApplication();
+  QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quelda Client"));
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+
+  ShellPlugins& plugins = ShellPlugins::instance();
+  fillShellPlugins(plugins);
+  if (plugins.setEmoticonsSource) plugins.setEmoticonsSource(1);
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+  ClientApplication app(argc, argv);
+  if (app.args().m_isSelfRestart) QThread::msleep(3000);
+  if (app.args().m_isClearCache) {
+    ClearCacheDialog dialog;
+    dialog.exec();
+  }
+  if (DistributionChannel::isWeb() && app.isSecondaryInstance()) {
+    app.sendCommandToPrimaryInstance(ActivateUrlCommand(false).toUrl(false).toString().toUtf8());
+    for (const QString& urlCommand : app.args().m_urlCommands) app.sendCommandToPrimaryInstance(urlCommand.toUtf8());
+    return 0;
+  }
+  int exitCode = 0;
+  ExecutionMonitor::execute([&exitCode] { exitCode = QApplication::exec(); });
+  return exitCode;
 }

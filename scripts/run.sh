@@ -1,6 +1,66 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and starts the client.
+#   bash scripts/run.sh               the client alone
+#   bash scripts/run.sh --demo-peer   the client beside a demo server on 127.0.0.1:47000
+# Further arguments go to the client.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+DEMO_PEER=0
+if [[ "${1:-}" == "--demo-peer" ]]; then
+  DEMO_PEER=1
+  shift
+fi
+
 bash "$ROOT/scripts/build.sh"
-exec "$BUILD_DIR/app/quelda-client" "$@"
+CLIENT="$BUILD_DIR/app/quelda-client"
+if [[ "$DEMO_PEER" == 0 ]]; then
+  exec "$CLIENT" "$@"
+fi
+
+PEER="$BUILD_DIR/tests/peer/quelda_peer_server"
+if [[ ! -x "$PEER" ]]; then
+  echo "The demo server was not built ($PEER)." >&2
+  exit 1
+fi
+
+# The demo server keeps its certificate and the demo password in one owner-only folder, so the
+# fingerprint the client pinned and the password it saved stay valid at the next start.
+DEMO_DIR="${XDG_DATA_HOME:-$HOME/.local/share}/quelda-demo-peer"
+mkdir -p "$DEMO_DIR"
+chmod 700 "$DEMO_DIR"
+if [[ ! -s "$DEMO_DIR/password" ]]; then
+  (umask 077 && head -c 12 /dev/urandom | base64 | tr -d '/+=' > "$DEMO_DIR/password")
+fi
+export QUELDA_DEMO_PASSWORD="$(cat "$DEMO_DIR/password")"
+
+PEER_LOG="$DEMO_DIR/peer.log"
+"$PEER" --self-signed --listen 127.0.0.1 --port 47000 --key-dir "$DEMO_DIR/certificates" \
+  --password-from-env QUELDA_DEMO_PASSWORD --quiet > "$PEER_LOG" 2>&1 &
+PEER_PID=$!
+trap 'kill "$PEER_PID" 2>/dev/null || true; wait "$PEER_PID" 2>/dev/null || true' EXIT
+
+for _ in $(seq 1 100); do
+  grep -q "^Listening on" "$PEER_LOG" && break
+  if ! kill -0 "$PEER_PID" 2>/dev/null; then
+    echo "The demo server did not start:" >&2
+    cat "$PEER_LOG" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if ! grep -q "^Listening on" "$PEER_LOG"; then
+  echo "The demo server did not start in time:" >&2
+  cat "$PEER_LOG" >&2
+  exit 1
+fi
+
+echo "Demo server (PID $PEER_PID): host 127.0.0.1, port 47000"
+echo "Users: alice, bob, carol"
+echo "Password (all users): $QUELDA_DEMO_PASSWORD"
+# Upper-case pairs, as the client shows the fingerprint.
+FINGERPRINT="$(sed -n 's/^Server certificate SHA-256: //p' "$PEER_LOG" | tr 'a-f' 'A-F')"
+echo "Server certificate SHA-256: $FINGERPRINT"
+echo "The client asks whether to trust this certificate: compare the fingerprint before you click \"Trust\"."
+
+"$CLIENT" "$@"

@@ -1,16 +1,43 @@
 #pragma once
-// A profile's tab after login. For now only what the profile tabs and cache clearing ask of it
-// before any main widget exists: where the local databases lie and whether a profile has one
-// that it can open at once.
+// A profile's tab once the profile can work: it builds and owns the profile's whole object graph
+// (database lock, storage, engine, model, controller, the view context every view receives) on
+// the network it is given, and lays out the profile's rooms. Also where the local databases of
+// profiles lie and whether a profile has one that it can open at once.
 #include <QString>
+#include <QWidget>
 
+class AppContext;
+class Network;
 class Profile;
+class ViewContext;
 
-class MainWidget {
+class MainWidget : public QWidget {
+  Q_OBJECT
+
  public:
+  // The network goes over to the main widget's view context.
+  static MainWidget* createImpl(Profile* profile, Network* network, AppContext* appContext, QWidget* parent);
+  static bool isMainWidget(QWidget* widget);
+
   // The folder holding the database folders of every profile.
   static QString cacheFolderPath();
   // True when a database folder of the profile's identity exists and no live client holds its
   // lock: the profile can get its main widget without logging in first.
   static bool isDatabaseDirExistsAndUnlocked(Profile* profile);
+
+  virtual ViewContext* viewContext() const = 0;
+  // The menu bar of this profile's tab; null while the client has no menus.
+  virtual QWidget* createMenuBar(QWidget* parent) = 0;
+  // Set before deleting the widget: its database folder goes with it.
+  virtual void setDeleteDataBaseDirOnDestroy(bool isDelete) = 0;
+  // Drops the entities the storage cache holds in memory.
+  virtual void clearStorageCache() = 0;
+
+ signals:
+  // The owner deletes this widget and builds the profile's tab again.
+  void recreateRequested(MainWidget* mainWidget);
+  void setAsCurrentWidgetInCentralTabWidgetRequested(MainWidget* mainWidget);
+
+ protected:
+  using QWidget::QWidget;
 };

@@ -39,6 +39,10 @@ class PeerCertificates {
   static const PeerCertificates& forTestRun();
   // A new independent set (another "company"), for tests that need a second authority.
   static std::unique_ptr<PeerCertificates> create();
+  // The set kept in the folder (made there, owner-only, when the folder holds none), so that a
+  // certificate a client pinned stays the same over restarts of a peer run by hand. Null when the
+  // folder holds an unreadable set or cannot be written.
+  static std::unique_ptr<PeerCertificates> loadOrCreateIn(const QString& folderPath);
 
   ~PeerCertificates();
   PeerCertificates(const PeerCertificates&) = delete;

@@ -43,9 +43,10 @@ inline void nextTurns() {
 
 class ViewContextStack {
  public:
-  // seedEngine runs on the engine before the model is made, as data left by an earlier run.
+  // seedEngine runs on the engine before the model is made, as data left by an earlier run. The
+  // application context, when given, must outlive the stack.
   ViewContextStack(const HostPort& server, const QString& userName,
-                   const std::function<void(Engine*)>& seedEngine = nullptr)
+                   const std::function<void(Engine*)>& seedEngine = nullptr, AppContext* appContext = nullptr)
       : m_palette(std::make_unique<MPalette>()) {
     EXPECT_TRUE(m_dir.isValid());
     m_networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
@@ -68,7 +69,7 @@ class ViewContextStack {
     m_mainWidget->setGeometry(m_mainWindow->rect());
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
-    viewContext = new ViewContext(testProfile(), model, controller, network, m_mainWidget, nullptr);
+    viewContext = new ViewContext(testProfile(), model, controller, network, m_mainWidget, appContext);
   }
 
   ~ViewContextStack() {

@@ -17,7 +17,10 @@ void AutoLoginer::loginLater(Profile* profile, Network* network) {
 
 void AutoLoginer::doUserLoginThenDeleteLater() {
   const LoginConfig login = LoginConfig::getFrom(m_profile);
-  if (login.isAutoLoginEnabled() && login.isValidForLogin()) m_network->login();
+  // A network handed over logged in (after the welcome widget's login) keeps its session: login()
+  // would start the connection again and drop the session just made.
+  if (m_network && !m_network->isLoggedIn() && login.isAutoLoginEnabled() && login.isValidForLogin())
+    m_network->login();
   deleteLater();
 }
 

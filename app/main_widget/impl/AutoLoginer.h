@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 
 class Network;
 class Profile;
@@ -21,7 +22,7 @@ class AutoLoginer : public QObject {
   AutoLoginer(Profile* profile, Network* network);
 
   Profile* m_profile;
-  Network* m_network;
+  QPointer<Network> m_network;
 };
 
 }  // namespace main_widget_impl

@@ -9,7 +9,9 @@
 #include "model/RoomPool.h"
 #include "model/RoomRemoteControlSummary.h"
 #include "network/Network.h"
+#include "app/user_login_dialog/UserLoginDialog.h"
 #include "protocol/HandshakeResponse.h"
+#include "protocol/LoginResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/RemoteControlEnabledEvent.h"
 #include "protocol/ResponseError.h"
@@ -30,6 +32,9 @@ void MainWidgetNetworkMessageHandler::onNetworkMessage(const NetworkMessage& mes
     case NetworkMessageType::HandshakeResponse:
       handle(static_cast<const HandshakeResponse&>(message));
       return;
+    case NetworkMessageType::LoginResponse:
+      handle(static_cast<const LoginResponse&>(message));
+      return;
     case NetworkMessageType::ScreenSharingFinishedEvent:
       handle(static_cast<const ScreenSharingFinishedEvent&>(message));
       return;
@@ -39,6 +44,11 @@ void MainWidgetNetworkMessageHandler::onNetworkMessage(const NetworkMessage& mes
     default:
       return;
   }
+}
+
+// A refused login (a password changed elsewhere, a suspended account) asks the user again.
+void MainWidgetNetworkMessageHandler::handle(const LoginResponse& response) {
+  if (response.status() != LoginResponseStatus::Success) UserLoginDialog::popup(m_viewContext);
 }
 
 QString MainWidgetNetworkMessageHandler::handshakeFailureText(const QString& errorText, const QString& profileName,

@@ -2,6 +2,7 @@
 #include <QObject>
 
 class HandshakeResponse;
+class LoginResponse;
 class NetworkMessage;
 class RemoteControlEnabledEvent;
 class ScreenSharingFinishedEvent;
@@ -19,6 +20,7 @@ class MainWidgetNetworkMessageHandler : public QObject {
   MainWidgetNetworkMessageHandler(ViewContext* viewContext, QObject* parent);
 
   void handle(const HandshakeResponse& response);
+  void handle(const LoginResponse& response);
   void handle(const ScreenSharingFinishedEvent& event);
   void handle(const RemoteControlEnabledEvent& event);
 

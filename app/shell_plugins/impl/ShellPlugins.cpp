@@ -3,6 +3,7 @@
 #include "app/shell_plugins/InRoomUserWidget.h"
 #include "app/shell_plugins/NavigationPane.h"
 #include "app/shell_plugins/RoomWidget.h"
+#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
 
 namespace shell_plugins_impl {
 namespace {
@@ -50,4 +51,9 @@ NavigationPane* NavigationPane::createImpl(ViewContext* viewContext, QWidget* pa
 QWidget* InRoomUserWidget::createImpl(qint64 userId, qint64 roomId, ViewContext* viewContext, QWidget* parent) {
   const auto& factory = ShellPlugins::instance().inRoomUserWidget;
   return factory ? factory(userId, roomId, viewContext, parent) : nullptr;
+}
+
+UnreadTextMessagesCountIndicator* UnreadTextMessagesCountIndicator::createImpl(Model* model, QObject* parent) {
+  const auto& factory = ShellPlugins::instance().unreadTextMessagesCountIndicator;
+  return factory ? factory(model, parent) : nullptr;
 }

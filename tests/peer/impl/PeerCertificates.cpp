@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/impl/CertificateMaker.h"
@@ -69,6 +71,60 @@ std::unique_ptr<PeerCertificates> PeerCertificates::create() {
       toCredential(CertificateMaker::makeSigned(
           serverRequest(QStringLiteral("other.invalid"), {QStringLiteral("DNS:other.invalid")}), authority)),
   };
+  return set;
+}
+
+namespace {
+
+QString credentialFilePath(const QString& folderPath, int index, const char* suffix) {
+  return QDir(folderPath).filePath(index < 0 ? QStringLiteral("authority") + QLatin1String(suffix)
+                                             : QStringLiteral("server-%1").arg(index) + QLatin1String(suffix));
+}
+
+bool writeOwnerOnly(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  return file.write(bytes) == bytes.size();
+}
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+PeerCredential readCredential(const QString& folderPath, int index) {
+  PeerCredential credential;
+  credential.certificate = QSslCertificate(readAll(credentialFilePath(folderPath, index, ".pem")), QSsl::Pem);
+  credential.privateKey =
+      QSslKey(readAll(credentialFilePath(folderPath, index, ".key")), QSsl::Ec, QSsl::Pem, QSsl::PrivateKey);
+  credential.chain = {credential.certificate};
+  return credential;
+}
+
+bool writeCredential(const QString& folderPath, int index, const PeerCredential& credential) {
+  return writeOwnerOnly(credentialFilePath(folderPath, index, ".pem"), credential.certificate.toPem()) &&
+         writeOwnerOnly(credentialFilePath(folderPath, index, ".key"), credential.privateKey.toPem());
+}
+
+}  // namespace
+
+std::unique_ptr<PeerCertificates> PeerCertificates::loadOrCreateIn(const QString& folderPath) {
+  constexpr int serverCount = int(PeerCertificateKind::OtherHost) + 1;
+  if (QFile::exists(credentialFilePath(folderPath, -1, ".pem"))) {
+    std::unique_ptr<PeerCertificates> set(new PeerCertificates());
+    set->m_authority = readCredential(folderPath, -1);
+    for (int i = 0; i < serverCount; ++i) set->m_servers.append(readCredential(folderPath, i));
+    if (!set->isValid()) return nullptr;
+    return set;
+  }
+  std::unique_ptr<PeerCertificates> set = create();
+  if (!set->isValid() || !QDir().mkpath(folderPath)) return nullptr;
+  QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (!writeCredential(folderPath, -1, set->m_authority)) return nullptr;
+  for (int i = 0; i < serverCount; ++i) {
+    if (!writeCredential(folderPath, i, set->m_servers.at(i))) return nullptr;
+  }
   return set;
 }
 

@@ -49,9 +49,14 @@ int main(int argc, char** argv) {
       QStringLiteral("password-from-env"),
       QStringLiteral("Take the demo users' password from this environment variable instead of a random one."),
       QStringLiteral("variable"));
+  const QCommandLineOption keyDirOption(
+      QStringLiteral("key-dir"),
+      QStringLiteral("Keep the certificates and keys in this folder (made when missing), so that a client's pin "
+                     "stays valid when the peer starts again."),
+      QStringLiteral("folder"));
   const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                        QStringLiteral("Do not log every message received and sent."));
-  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, quietOption});
+  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, quietOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -63,7 +68,15 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const PeerCertificates& certificates = PeerCertificates::forTestRun();
+  std::unique_ptr<PeerCertificates> keptCertificates;
+  if (parser.isSet(keyDirOption)) {
+    keptCertificates = PeerCertificates::loadOrCreateIn(parser.value(keyDirOption));
+    if (!keptCertificates) {
+      out << "Cannot read or write the certificates in " << parser.value(keyDirOption) << Qt::endl;
+      return 1;
+    }
+  }
+  const PeerCertificates& certificates = keptCertificates ? *keptCertificates : PeerCertificates::forTestRun();
   ProtocolPeer peer(certificates);
   peer.setServerCertificate(parser.isSet(selfSignedOption) ? PeerCertificateKind::SelfSigned
                                                            : PeerCertificateKind::AuthoritySigned);

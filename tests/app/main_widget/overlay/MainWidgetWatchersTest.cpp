@@ -10,6 +10,14 @@
 #include <memory>
 
 #include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/CameraSnapshotMaker.h"
+#include "app/main_widget/impl/IdleManager.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "protocol/CameraSnapshotBroadcast.h"
+#include "protocol/LoginResponse.h"
+#include "protocol/LoginResponseStatus.h"
+#include "protocol/SetIdleStateRequest.h"
+#include "view_util/MyPresenceStatusConfig.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
 #include "engine/ServerPropertyEngine.h"
@@ -157,6 +165,81 @@ TEST_F(MainWidgetWatchersTest, LosingThePermissionBlanksOtherUsersDetailsAndRega
   const qint64 bobModifiedBefore = modified(kBob);
   stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
   EXPECT_GT(modified(kBob), bobModifiedBefore);  // marked for the forced synchronisation
+}
+
+}  // namespace main_widget_watchers_test
+
+namespace main_widget_watchers_test {
+
+// The idle state goes to the server as a watched request; with periodic camera shots off (there
+// is no camera layer yet) every change of the profile tells the server there is no shot.
+TEST_F(MainWidgetWatchersTest, IdleStateAndTheEmptyCameraSnapshotReachTheServer) {
+  auto* config = qApp->findChild<ApplicationConfig*>(QString(), Qt::FindDirectChildrenOnly);
+  config->registerProfileConfigSection(MyPresenceStatusConfig());
+  ASSERT_TRUE(stack->loginAndSync());
+  auto* idleManager = new main_widget_impl::IdleManager(stack->viewContext, stack->mainWidget());
+  new main_widget_impl::CameraSnapshotMaker(stack->viewContext, stack->mainWidget());
+
+  idleManager->onIdleStateChanged(true);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetIdleStateRequest) == 1; }));
+  EXPECT_TRUE(peer->lastReceivedAs<SetIdleStateRequest>(NetworkMessageType::SetIdleStateRequest)->isIdleState());
+
+  const int snapshotsBefore = peer->receivedCount(NetworkMessageType::CameraSnapshotBroadcast);
+  Profile* profile = stack->viewContext->profile();
+  MyPresenceStatusConfig presence = MyPresenceStatusConfig::getFrom(profile);
+  presence.setUsePeriodicCameraShotsForMyUserPicture(false);
+  presence.setUserIdleDetectorTimeoutInMinutes(presence.userIdleDetectorTimeoutInMinutes() + 1);
+  presence.saveTo(profile);
+  ASSERT_TRUE(waitUntil(
+      [&] { return peer->receivedCount(NetworkMessageType::CameraSnapshotBroadcast) == snapshotsBefore + 1; }));
+  const auto snapshot =
+      peer->lastReceivedAs<CameraSnapshotBroadcast>(NetworkMessageType::CameraSnapshotBroadcast);
+  EXPECT_TRUE(snapshot->cameraSnapshotImageData().isEmpty());
+}
+
+}  // namespace main_widget_watchers_test
+
+namespace main_widget_watchers_test {
+
+// A refused login (the password was changed elsewhere) brings the login dialog over the main
+// widget; an accepted one does not.
+TEST_F(MainWidgetWatchersTest, ARefusedLoginShowsTheLoginDialogOverTheMainWidget) {
+  auto loginForms = [] {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (qobject_cast<user_login_dialog_impl::UserLoginForm*>(widget)) ++count;
+    }
+    return count;
+  };
+  handler->onNetworkMessage(LoginResponse(1, LoginResponseStatus::Success, QByteArray("s"), kAlice, false));
+  nextTurns();
+  EXPECT_EQ(loginForms(), 0);
+  handler->onNetworkMessage(LoginResponse(2, LoginResponseStatus::InvalidPasswordError, QByteArray(), -1, false));
+  nextTurns();
+  EXPECT_EQ(loginForms(), 1);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (qobject_cast<user_login_dialog_impl::UserLoginForm*>(widget)) {
+      EXPECT_EQ(widget->window(), stack->mainWindow()) << "over the profile's window";
+    }
+  }
+}
+
+}  // namespace main_widget_watchers_test
+
+namespace main_widget_watchers_test {
+
+// A main widget built on the welcome widget's logged-in network keeps that session: the automatic
+// login does not connect again.
+TEST_F(MainWidgetWatchersTest, AutomaticLoginLeavesALoggedInNetworkAlone) {
+  storeLogin(true, kPassword);
+  ASSERT_TRUE(stack->loginAndSync());
+  const int loginsBefore = peer->receivedCount(NetworkMessageType::LoginRequest);
+  QSignalSpy stateChanges(stack->network(), &Network::networkStateChanged);
+  AutoLoginer::loginLater(stack->viewContext->profile(), stack->network());
+  nextTurns();
+  EXPECT_EQ(stateChanges.count(), 0);
+  EXPECT_TRUE(stack->network()->isLoggedIn());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), loginsBefore);
 }
 
 }  // namespace main_widget_watchers_test

@@ -1,0 +1,58 @@
+#pragma once
+// The main window's central widget: one tab per active profile in the stored order, each holding
+// the profile's main widget, or its welcome widget until the profile can work. It keeps the tabs
+// equal to the active profiles, remembers the order and the current tab, and turns a welcome tab
+// into a main widget tab in place once its login succeeded.
+#include <QList>
+#include <QTabWidget>
+
+class AppContext;
+class MainWidget;
+class MainWindow;
+class Network;
+class Profile;
+class ProfileNameChangedEvent;
+class WelcomeWidget;
+
+class CentralTabWidget : public QTabWidget {
+  Q_OBJECT
+
+ public:
+  explicit CentralTabWidget(MainWindow* mainWindow);
+
+  // In tab order, welcome widgets left out.
+  QList<MainWidget*> mainWidgets() const;
+  QWidget* findWidgetByProfile(const Profile* profile) const;
+  // Null for a widget that is neither a main nor a welcome widget.
+  Profile* findProfileByWidget(QWidget* widget) const;
+  QString findProfileNameByWidget(QWidget* widget) const;
+  // The stored order first, then the profiles the order does not name.
+  QList<Profile*> profiles() const;
+
+  MainWidget* createMainWidget(Profile* profile, Network* network);
+  WelcomeWidget* createWelcomeWidget(Profile* profile);
+  void removeWidget(QWidget* widget);
+
+ signals:
+  void mainWidgetCreated(MainWidget* mainWidget);
+  // The widget has left the tabs and is deleted on a later turn of the event loop.
+  void mainWidgetDeleted(MainWidget* mainWidget);
+
+ public slots:
+  void setCurrentTabByProfile(Profile* profile);
+  void setCurrentTabByProfileName(const QString& profileName);
+  void saveToConfig();
+  void updateFromConfig();
+  void onProfileCreated(Profile* profile);
+  void onProfileNameChanged(const ProfileNameChangedEvent& event);
+  void onWelcomeWidgetDone();
+  void onMainWidgetRecreateRequested(MainWidget* mainWidget);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  AppContext* appContext() const;
+
+  MainWindow* m_mainWindow;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// The one main window: the root of the application's objects. It owns the application context,
+// the profile tabs and the summary over all main widgets, and keeps its title, size, menu bar and
+// palette in step with the settings and the current tab. Closing it ends the process.
+#include <QMainWindow>
+
+class AppContext;
+class CentralTabWidget;
+class ConfigUpdatedEvent;
+class GlobalActions;
+class MainWidget;
+class MainWidgetsSummaryInfo;
+class Profile;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  AppContext* appContext() const { return m_appContext; }
+  CentralTabWidget* centralTabWidget() const { return m_centralTabWidget; }
+  MainWidgetsSummaryInfo* summaryInfo() const { return m_summaryInfo; }
+  // The main widget of the current tab; null for a welcome tab.
+  MainWidget* currentMainWidget() const;
+
+  void refreshStatusBar();
+
+ signals:
+  void currentMainWidgetChanged();
+
+ public slots:
+  void onCurrentMainWidgetChanged();
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
+  void onShowOptionsWidgetRequested(Profile* profile, const QString& configSectionClassName);
+  void onSystemThemeChanged(bool isDarkTheme);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // A tray icon exists only once the client has one; until then closing ends the process.
+  bool hasSystemTray() const { return m_trayIcon != nullptr; }
+
+  AppContext* m_appContext = nullptr;
+  GlobalActions* m_globalActions = nullptr;
+  CentralTabWidget* m_centralTabWidget = nullptr;
+  QObject* m_trayIcon = nullptr;
+  MainWidgetsSummaryInfo* m_summaryInfo = nullptr;
+};

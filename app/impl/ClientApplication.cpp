@@ -1,0 +1,119 @@
+#include "app/ClientApplication.h"
+
+#include <QCommandLineParser>
+#include <QDebug>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include "app/ClientApplicationResources.h"
+#include "app/DiagnosticsConfigurator.h"
+#include "app/MainWindow.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
+#include "config/ApplicationConfig.h"
+#include "core/prime/DataLayerException.h"
+#include "core/prime/Version.h"
+#include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "look/Typography.h"
+#include "look/mstyle/MStyle.h"
+#include "view_util/Config.h"
+#include "view_util/GeneralConfig.h"
+#include "widgets/widget_util/WidgetUtil.h"
+
+CommandLineArgs::CommandLineArgs(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("\nThe Quelda Client is the client-side of Quelda Corporate Messenger\n\nExample:\r\n\t") +
+      arguments.value(0) + QStringLiteral(" --clear-cache"));
+  parser.addVersionOption();
+  parser.addHelpOption();
+  QCommandLineOption autostart(QStringLiteral("autostart"));
+  autostart.setFlags(QCommandLineOption::HiddenFromHelp);
+  QCommandLineOption selfRestart(QStringLiteral("is-self-restart"));
+  selfRestart.setFlags(QCommandLineOption::HiddenFromHelp);
+  const QCommandLineOption clearCache(QStringLiteral("clear-cache"),
+                                      QStringLiteral("Clear cache directory before starting application."));
+  parser.addOptions({autostart, selfRestart, clearCache});
+  parser.process(arguments);
+  m_isAutostart = parser.isSet(autostart);
+  m_isSelfRestart = parser.isSet(selfRestart);
+  m_isClearCache = parser.isSet(clearCache);
+  static const QRegularExpression urlCommand(QStringLiteral("^quelda:.*$"), QRegularExpression::CaseInsensitiveOption);
+  for (const QString& argument : parser.positionalArguments()) {
+    if (urlCommand.match(argument).hasMatch()) m_urlCommands.append(argument);
+  }
+}
+
+ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationVersion(Version(2, 6, 1, 25092914).toMajorMinorPatchBuildString());
+  m_args = CommandLineArgs(QCoreApplication::arguments());
+  setStyle(MStyle::createInstance(QApplication::style()));
+  setFont(Typography::global()->basicApplicationFont());
+  setQuitOnLastWindowClosed(false);
+  setWindowIcon(ClientApplicationResources::global().applicationIcon());
+  // The settings are read from here on: the configuration (with the passwords from the secret
+  // store) exists before anything asks for it.
+  Config::global();
+  new DiagnosticsConfigurator(this);
+  Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
+  QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
+}
+
+ClientApplication::~ClientApplication() { delete m_mainWindow.data(); }
+
+ClientApplication* ClientApplication::global() { return static_cast<ClientApplication*>(QCoreApplication::instance()); }
+
+bool ClientApplication::isSecondaryInstance() const { return SingleApplicationInstanceGuard::global()->isSecondary(); }
+
+void ClientApplication::sendCommandToPrimaryInstance(const QByteArray& command) const {
+  if (isSecondaryInstance()) SingleApplicationInstanceGuard::global()->sendMessage(command);
+}
+
+void ClientApplication::doSelfRestart(const QStringList& arguments) {
+  QStringList restartArguments = arguments;
+  restartArguments.append(QStringLiteral("--is-self-restart"));
+  QProcess::startDetached(QCoreApplication::applicationFilePath(), restartArguments, QString());
+  QCoreApplication::quit();
+}
+
+void ClientApplication::setDisplayLanguage(Tr::LanguageId language) {
+  Tr::setDisplayLanguage(language);
+  GeneralConfig general = GeneralConfig::getFrom(Config::global());
+  general.setLanguageCode(language);
+  general.saveTo(Config::global());
+  startRecreatingMainWindow();
+}
+
+void ClientApplication::startRecreatingMainWindow() {
+  QTimer::singleShot(0, this, [this] {
+    if (m_mainWindow) {
+      disconnect(m_mainWindow, &QObject::destroyed, this, nullptr);
+      delete m_mainWindow.data();
+    }
+    QTimer::singleShot(0, this, [this] { ensureMainWindow(); });
+  });
+}
+
+void ClientApplication::ensureMainWindow() {
+  if (m_mainWindow) return;
+  m_mainWindow = new MainWindow;
+  connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
+  // Without a tray icon (none in this client yet) the window is always shown.
+  MainWindow* window = m_mainWindow;
+  QTimer::singleShot(0, window, [window] { WidgetUtil::showRaiseActivate(window); });
+}
+
+void ClientApplication::quitLater() {
+  QTimer::singleShot(0, this, [] { QCoreApplication::quit(); });
+}
+
+bool ClientApplication::event(QEvent* event) { return QApplication::event(event); }
+
+bool ClientApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const DataLayerException& exception) {
+    DataLayerExceptionBox::show(exception);
+    return false;
+  }
+}

@@ -1,0 +1,155 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "app/CentralTabWidget.h"
+#include "app/GlobalActionsImpl.h"
+#include "app/ClientApplicationIconBadge.h"
+#include "app/MainWidgetsSummaryInfo.h"
+#include "app/impl/GlobalActionClasses.h"
+#include "app/impl/MainWindowParts.h"
+#include "app/main_widget/MainWidget.h"
+#include "app/main_widget/NetworkFactory.h"
+#include "app/shell_plugins/ShellPlugins.h"
+#include "config/Profile.h"
+#include "app/update_checker/UpdateChecker.h"
+#include "app/update_checker/UpdateCheckerConfig.h"
+#include "app/user_login_dialog/UserLoginDialog.h"
+#include "config/ApplicationConfig.h"
+#include "core/misc/DistributionChannel.h"
+#include "core/single_instance_app_guard/StartupManager.h"
+#include "view_util/AppContext.h"
+#include "view_util/GeneralConfig.h"
+#include "views/palette_settings/PaletteConfig.h"
+#include "widgets/event_watchers/MPaletteWatcher.h"
+#include "widgets/mac_dock_panel/MacDockPanel.h"
+#include "widgets/system_theme_watcher/SystemThemeWatcher.h"
+#include "widgets/widget_util/WidgetUtil.h"
+
+namespace {
+
+void setDefaultKineticScrolling() {
+  QScrollerProperties properties;
+  properties.setScrollMetric(QScrollerProperties::MaximumVelocity, 0.8);
+  properties.setScrollMetric(QScrollerProperties::DragVelocitySmoothingFactor, 0.9);
+  properties.setScrollMetric(QScrollerProperties::DecelerationFactor, 0.25);
+  properties.setScrollMetric(QScrollerProperties::MaximumClickThroughVelocity, 0);
+  properties.setScrollMetric(QScrollerProperties::AcceleratingFlickMaximumTime, 0.2);
+  properties.setScrollMetric(QScrollerProperties::AcceleratingFlickSpeedupFactor, 1.5);
+  QScrollerProperties::setDefaultScrollerProperties(properties);
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : QMainWindow(nullptr) {
+  // Every network made from here on asks the user about a certificate that does not verify.
+  NetworkFactory::setServerCertificateTrustAskerFactory(&UserLoginDialog::createServerCertificateTrustAsker);
+
+  m_appContext = new AppContext(this);
+  m_globalActions = new GlobalActionsImpl(m_appContext, this, this);
+  new app_impl::PaletteConfigWatcher(this);
+  m_centralTabWidget = new CentralTabWidget(this);
+  m_appContext->init(m_globalActions);
+  setDefaultKineticScrolling();
+  setCentralWidget(m_centralTabWidget);
+  setFocusProxy(m_centralTabWidget);
+
+  connect(m_centralTabWidget, &QTabWidget::currentChanged, this, &MainWindow::onCurrentMainWidgetChanged);
+  ApplicationConfig* config = ApplicationConfig::global();
+  connect(config, &ApplicationConfig::configUpdated, this, &MainWindow::onConfigUpdated);
+  connect(MacDockPanel::global(), &MacDockPanel::dockIconClicked, this, [this] { WidgetUtil::showRaiseActivate(this); });
+
+  m_summaryInfo = new MainWidgetsSummaryInfo(this, this);
+  new app_impl::MainWindowTitleHandler(this);
+  new app_impl::MainMenuHandler(this);
+
+  const GeneralConfig& general = GeneralConfig::getFrom(config);
+  // The tray icon comes with its own component; without one the window is always shown.
+  QTimer::singleShot(0, this, [this] { WidgetUtil::showRaiseActivate(this); });
+
+  new ClientApplicationIconBadge(m_summaryInfo, this, this);
+  StartupManager::setAutomaticStartupEnabled(general.isStartWhenOperatingSystemStarts());
+
+  refreshStatusBar();
+  emit currentMainWidgetChanged();
+  connect(config, &ApplicationConfig::showOptionsWidgetRequested, this, &MainWindow::onShowOptionsWidgetRequested);
+
+  new app_impl::MainWindowUiPrefsKeeper(this);
+  new MPaletteWatcher(this);
+  connect(SystemThemeWatcher::globalInstance(), &SystemThemeWatcher::darkThemeChanged, this,
+          &MainWindow::onSystemThemeChanged);
+
+  if (DistributionChannel::isAppStore()) setMinimumSize(640, 480);
+
+  UpdateChecker* updateChecker = UpdateChecker::instance(m_appContext);
+  if (UpdateCheckerConfig::getFrom(config).m_isAutoCheckForUpdatesEnabled) {
+    qDebug() << "Start auto update.";
+    updateChecker->startBackgroundCheck();
+  }
+}
+
+MainWindow::~MainWindow() { delete m_trayIcon; }
+
+MainWidget* MainWindow::currentMainWidget() const {
+  return m_centralTabWidget ? qobject_cast<MainWidget*>(m_centralTabWidget->currentWidget()) : nullptr;
+}
+
+void MainWindow::onCurrentMainWidgetChanged() {
+  refreshStatusBar();
+  emit currentMainWidgetChanged();
+}
+
+// The status bar comes with its own component; until then the window has none.
+void MainWindow::refreshStatusBar() { setStatusBar(nullptr); }
+
+void MainWindow::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  const GeneralConfig& oldGeneral = GeneralConfig::getFrom(event.oldConfigSections());
+  const GeneralConfig& newGeneral = GeneralConfig::getFrom(event.newConfigSections());
+  if (oldGeneral.isStartWhenOperatingSystemStarts() != newGeneral.isStartWhenOperatingSystemStarts())
+    StartupManager::setAutomaticStartupEnabled(newGeneral.isStartWhenOperatingSystemStarts());
+  if (oldGeneral.isStatusBarVisible() != newGeneral.isStatusBarVisible()) refreshStatusBar();
+}
+
+// The options dialog comes with its own component, through the shell's table; none until then.
+void MainWindow::onShowOptionsWidgetRequested(Profile* profile, const QString& configSectionClassName) {
+  const auto& optionsDialog = ShellPlugins::instance().optionsDialog;
+  if (!optionsDialog) return;
+  QWidget* host = this;
+  if (profile->isActive()) {
+    if (QWidget* widget = m_centralTabWidget->findWidgetByProfile(profile); qobject_cast<MainWidget*>(widget))
+      host = widget->window();
+  }
+  optionsDialog(host, profile, configSectionClassName);
+}
+
+void MainWindow::onSystemThemeChanged(bool isDarkTheme) {
+  PaletteConfig palette = PaletteConfig::getFrom(ApplicationConfig::global());
+  if (!palette.m_useSystemMode) return;
+  palette.m_isDarkMode = isDarkTheme;
+  palette.saveTo(ApplicationConfig::global());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (hasSystemTray() && GeneralConfig::getFrom(ApplicationConfig::global()).isMinimizeToSystemTrayOnClose()) {
+    event->ignore();
+    WidgetUtil::toggleShowHide(this);
+    return;
+  }
+  setAttribute(Qt::WA_DeleteOnClose);
+  QMainWindow::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const auto* stateEvent = static_cast<QWindowStateChangeEvent*>(event);
+  if (isMinimized() && !(stateEvent->oldState() & Qt::WindowMinimized) && hasSystemTray() &&
+      GeneralConfig::getFrom(ApplicationConfig::global()).isMinimizeToSystemTrayOnMinimize()) {
+    hide();
+  }
+}

@@ -1,0 +1,290 @@
+#include "app/main_widget/impl/MainWidgetImpl.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/core_actions/CoreActionsImpl.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/overall_menu_maker/OverallMenuMaker.h"
+#include <QMenuBar>
+#include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/CameraSnapshotMaker.h"
+#include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
+#include "app/main_widget/impl/DataBaseDirDeleter.h"
+#include "app/main_widget/impl/DatabaseFileLocker.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "app/main_widget/impl/IdleManager.h"
+#include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
+#include "app/main_widget/impl/WatchedRequestOverlay.h"
+#include "app/user_login_dialog/UserLoginDialog.h"
+#include "app/main_widget/impl/ControllerNeedsImpl.h"
+#include "config/ApplicationConfig.h"
+#include "config/Profile.h"
+#include "controller/Controller.h"
+#include "core/internationalization/Tr.h"
+#include "core/time/GreenTimer.h"
+#include "engine/Engine.h"
+#include "engine/UserEngine.h"
+#include "engine/impl/EngineImpl.h"
+#include "look/DpiInfo.h"
+#include "look/FontUtil.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model/NavigationHistory.h"
+#include "model_types/User.h"
+#include "model_types/UserProperties.h"
+#include "network/Network.h"
+#include "network/RequestWatcher.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "view_util/Config.h"
+#include "view_util/FoldersConfig.h"
+#include "view_util/GeneralConfig.h"
+#include "view_util/LoginConfig.h"
+#include "view_util/AppContext.h"
+#include "view_util/GlobalActions.h"
+#include "view_util/ViewContext.h"
+#include "view_util/ViewMode.h"
+
+namespace main_widget_impl {
+namespace {
+
+const QString& loadingText() {
+  static const Tr tr({{Tr::German, "Wird geladen"},
+                      {Tr::English, "Loading"},
+                      {Tr::Spanish, "Cargando"},
+                      {Tr::French, "Chargement"},
+                      {Tr::Hungarian, "Betöltés"},
+                      {Tr::Romanian, "Se încarcă"},
+                      {Tr::Russian, "Загрузка"},
+                      {Tr::Turkish, "Yükleniyor"},
+                      {Tr::Ukrainian, "Завантаження"},
+                      {Tr::Chinese, "正在加载"}});
+  return tr.text();
+}
+
+// Where attachments of this profile may be written: the database's own folder, the chosen
+// download folder and the system's.
+QStringList allowedDownloadDirPaths(Profile* profile, const QString& databaseFilePathName) {
+  QStringList paths{QFileInfo(databaseFilePathName).absolutePath()};
+  const QString chosen = FoldersConfig::getFrom(profile).downloadDirPath();
+  if (!chosen.isEmpty()) paths.append(chosen);
+  const QString system = FoldersConfig::defaultDownloadDirPath();
+  if (!system.isEmpty() && !paths.contains(system)) paths.append(system);
+  return paths;
+}
+
+}  // namespace
+
+MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* appContext, QWidget* parent)
+    : MainWidget(parent) {
+  connect(network, &Network::requestWatcherCreated, this, &MainWidgetImpl::onRequestWatcherCreated);
+  connect(network, &Network::showLoginDialogRequested, this, &MainWidgetImpl::onShowLoginDialogRequested);
+
+  m_databaseFileLocker = new DatabaseFileLocker(DatabaseKey::fromProfile(profile), this);
+  m_databaseFilePathName = m_databaseFileLocker->obtainDataBaseFilePathName();
+
+  auto* storage = new StorageImpl(m_databaseFilePathName, this);
+  m_storage = StorageCache::createImpl(storage, this);
+  // A database failure inside a slot must not unwind through the event loop: the user is told.
+  m_storage->setDataLayerExceptionHandler(&DataLayerExceptionBox::show);
+
+  const LoginConfig login = LoginConfig::getFrom(profile);
+  const ModelConfig modelConfig(70000, allowedDownloadDirPaths(profile, m_databaseFilePathName));
+  Engine* engine = createEngine(profile, network->myUserId());
+  auto* model = new Model(login.userName(), modelConfig, engine, network);
+
+  auto* controllerNeeds = new ControllerNeedsImpl(model, network, this);
+  Controller* controller = Controller::createInstance(controllerNeeds);
+  controllerNeeds->setParent(controller);
+
+  m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
+  m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
+
+  new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(m_viewContext, this);
+
+  connect(profile, &Profile::profileUpdated, this, &MainWidgetImpl::onProfileUpdated);
+  connect(profile, &Profile::activeChanged, this, &MainWidgetImpl::onProfileActiveChanged);
+  if (ApplicationConfig* config = ApplicationConfig::global())
+    connect(config, &ApplicationConfig::configUpdated, this, &MainWidgetImpl::onConfigUpdated);
+
+  new MainWidgetNetworkMessageHandler(m_viewContext, this);
+  new IdleManager(m_viewContext, this);
+  new CameraSnapshotMaker(m_viewContext, this);
+
+  AutoLoginer::loginLater(profile, network);
+
+  m_uiSchemeTimer = new GreenTimer(this);
+  m_uiSchemeTimer->setSingleShot(true);
+  connect(m_uiSchemeTimer, &GreenTimer::timeout, this, &MainWidgetImpl::ensureUiSchemeWidget);
+
+  connect(m_viewContext, &ViewContext::showLoginDialogRequested, this, &MainWidgetImpl::onShowLoginDialogRequested);
+  connect(m_viewContext, &ViewContext::showRoomWidgetRequested, this,
+          [this] { emit setAsCurrentWidgetInCentralTabWidgetRequested(this); });
+  connect(m_viewContext, &ViewContext::setBannerWidgetRequested, this, &MainWidgetImpl::setBannerWidget);
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, &MainWidgetImpl::onApplicationStateChanged);
+
+  m_uiSchemeTimer->start(500);
+}
+
+MainWidgetImpl::~MainWidgetImpl() {
+  delete m_uiSchemeWidget.data();
+  // The engine goes with the view context on a later turn of the event loop and may still write
+  // until then (a message queued before the teardown): the storage and its lock go with it, after
+  // the engine, instead of with this widget. The storage saves its snapshot before the lock is
+  // released, so the next owner of the folder reads a complete one.
+  m_storage->setParent(m_viewContext);
+  m_databaseFileLocker->setParent(m_viewContext);
+  m_viewContext->deleteLater();
+  if (m_isDeleteDataBaseDirOnDestroy) {
+    auto* deleter = new DataBaseDirDeleter(QFileInfo(m_databaseFilePathName).absolutePath());
+    deleter->start();
+  }
+}
+
+Engine* MainWidgetImpl::createEngine(Profile* profile, qint64 myUserId) {
+  auto* engine = new engine_impl::EngineImpl(m_storage, this);
+  if (myUserId != -1 && engine->userEngine()->findUserByUserId(myUserId).isNull()) {
+    // Logged in already (the welcome widget's network): the own user is known before the first
+    // synchronisation brings its record.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    engine->userEngine()->createUser(User(myUserId, LoginConfig::getFrom(profile).userName(), QString(),
+                                          UserStatus::Active, false, UserProperties(), now, now));
+  }
+  return engine;
+}
+
+// The menus arrange the application-wide actions too: none while the window has none.
+QWidget* MainWidgetImpl::createMenuBar(QWidget* parent) {
+  AppContext* appContext = m_viewContext->appContext();
+  if (!appContext || !appContext->globalActions()) return nullptr;
+  return OverallMenuMaker::createMainWidgetMenuBar(m_viewContext, parent);
+}
+
+void MainWidgetImpl::clearStorageCache() { m_storage->clearCache(); }
+
+UiSchemeType MainWidgetImpl::suitableUiSchemeType() const {
+  const ViewMode viewMode = GeneralConfig::getFrom(ApplicationConfig::global()).viewMode();
+  switch (viewMode.value()) {
+    case ViewMode::Single:
+      return UiSchemeType::Single;
+    case ViewMode::Split:
+      return UiSchemeType::Split;
+    case ViewMode::Mobile:
+      return width() < DpiInfo(this).dipToLogicalX(800) ? UiSchemeType::Carousel : UiSchemeType::Single;
+  }
+  qCritical() << "Unhandled case:" << viewMode.name();
+  return UiSchemeType::Single;
+}
+
+void MainWidgetImpl::ensureUiSchemeWidget() {
+  const UiSchemeType type = suitableUiSchemeType();
+  if (m_uiSchemeWidget && m_uiSchemeWidget->uiSchemeType() == type) {
+    relayout();
+    return;
+  }
+  const bool isFirst = m_uiSchemeWidget.isNull();
+  delete m_uiSchemeWidget.data();
+  m_viewContext->model()->navigationHistory()->clear();
+  m_uiSchemeWidget = UiSchemeWidget::createInstance(type, m_viewContext, this);
+  setFocusProxy(m_uiSchemeWidget);
+  m_uiSchemeWidget->setGeometry(rect());
+  m_uiSchemeWidget->lower();
+  m_uiSchemeWidget->show();
+  m_uiSchemeWidget->setFocus(Qt::OtherFocusReason);
+  if (isFirst) {
+    ViewContext* viewContext = m_viewContext;
+    QTimer::singleShot(0, this, [viewContext] {
+      if (AppContext* appContext = viewContext->appContext()) emit appContext->mainWidgetCreated(viewContext);
+    });
+  }
+  relayout();
+}
+
+void MainWidgetImpl::relayout() {
+  delete layout();
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->setSpacing(0);
+  if (m_bannerWidget) box->addWidget(m_bannerWidget, 0);
+  if (m_uiSchemeWidget) box->addWidget(m_uiSchemeWidget, 1);
+}
+
+void MainWidgetImpl::setBannerWidget(QWidget* bannerWidget) {
+  if (bannerWidget == m_bannerWidget) {
+    relayout();
+    return;
+  }
+  delete m_bannerWidget.data();
+  m_bannerWidget = bannerWidget;
+  relayout();
+}
+
+void MainWidgetImpl::paintEvent(QPaintEvent*) {
+  if (m_uiSchemeWidget) return;
+  QPainter painter(this);
+  FontUtil::stepFontSize(3, &painter);
+  painter.setPen(MPalette::instance(this)->text(1));
+  const QString text = loadingText() + QStringLiteral("…");
+  const QRect bounds = painter.fontMetrics().boundingRect(text);
+  painter.drawText(QPoint((width() - bounds.width()) / 2, (height() - bounds.height()) / 2), text);
+}
+
+void MainWidgetImpl::resizeEvent(QResizeEvent* event) {
+  MainWidget::resizeEvent(event);
+  m_uiSchemeTimer->start(500);
+}
+
+void MainWidgetImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  if (GeneralConfig::getFrom(event.oldConfigSections()).viewMode() !=
+      GeneralConfig::getFrom(event.newConfigSections()).viewMode()) {
+    m_uiSchemeTimer->start(500);
+  }
+}
+
+void MainWidgetImpl::onProfileUpdated(const ProfileUpdatedEvent& event) {
+  const LoginConfig& oldLogin = LoginConfig::getFrom(event.oldConfigSections());
+  const LoginConfig& newLogin = LoginConfig::getFrom(event.newConfigSections());
+  if (!oldLogin.isSameHostPortUserName(newLogin)) {
+    m_viewContext->network()->logout();
+    emit recreateRequested(this);
+    QTimer::singleShot(0, this, &QObject::deleteLater);
+  } else if (oldLogin.password() != newLogin.password()) {
+    m_viewContext->network()->logout();
+    m_viewContext->showLoginDialog();
+  }
+}
+
+void MainWidgetImpl::onProfileActiveChanged() {
+  Profile* profile = m_viewContext->profile();
+  if (profile->isActive()) {
+    if (LoginConfig::getFrom(profile).isAutoLoginEnabled()) m_viewContext->network()->login();
+  } else {
+    m_viewContext->network()->logout();
+  }
+}
+
+void MainWidgetImpl::onApplicationStateChanged(Qt::ApplicationState state) {
+  m_viewContext->network()->onApplicationStateChanged(state);
+  if (state == Qt::ApplicationSuspended) m_storage->saveCache();
+}
+
+void MainWidgetImpl::onShowLoginDialogRequested() { UserLoginDialog::popup(m_viewContext); }
+
+void MainWidgetImpl::onRequestWatcherCreated(RequestWatcher* watcher) {
+  if (m_viewContext->network()->isLoggedIn() && watcher->source()) WatchedRequestOverlay::start(m_viewContext, watcher);
+}
+
+}  // namespace main_widget_impl
+
+MainWidget* MainWidget::createImpl(Profile* profile, Network* network, AppContext* appContext, QWidget* parent) {
+  return new main_widget_impl::MainWidgetImpl(profile, network, appContext, parent);
+}
+
+bool MainWidget::isMainWidget(QWidget* widget) { return qobject_cast<MainWidget*>(widget) != nullptr; }

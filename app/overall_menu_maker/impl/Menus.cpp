@@ -1,0 +1,153 @@
+#include "app/overall_menu_maker/impl/Menus.h"
+
+#include <QMainWindow>
+
+#include "app/overall_menu_maker/OverallMenuMaker.h"
+#include "app/overall_menu_maker/impl/Msg.h"
+#include "engine/permission_watchers/AdminActionPermissionWatcher.h"
+#include "look/Glyphs.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "view_util/AppContext.h"
+#include "view_util/CoreActions.h"
+#include "view_util/GlobalActions.h"
+#include "view_util/ViewContext.h"
+#include "widgets/maction/MAction.h"
+
+#include <QActionGroup>
+
+namespace overall_menu_maker_impl {
+
+namespace {
+
+// Separators only where an action follows: absent entries leave no empty section.
+QMenu* addMenuOf(QMenuBar* bar, const QString& title, QWidget* parent, const QList<QAction*>& entries) {
+  auto* menu = new QMenu(title, parent);
+  for (QAction* entry : entries) {
+    if (entry) {
+      menu->addAction(entry);
+    } else {
+      menu->addSeparator();
+    }
+  }
+  bar->addMenu(menu);
+  return menu;
+}
+
+GlobalActions* globalActionsOf(const ViewContext* viewContext) {
+  return viewContext->appContext() ? viewContext->appContext()->globalActions() : nullptr;
+}
+
+}  // namespace
+
+MainWidgetMenuBar::MainWidgetMenuBar(ViewContext* viewContext, QWidget* parent) : QMenuBar(parent) {
+  GlobalActions* global = globalActionsOf(viewContext);
+  CoreActions* core = viewContext->coreActions();
+  QAction* const separator = nullptr;
+  // The room, user account and administration actions of later components join these lists.
+  addMenuOf(this, Msg::file(), parent,
+            {global->showApplicationProfilesAction(), separator, core->showMyUserSessionsAction(), separator,
+             core->userLoginLogoutAction(), global->quitAction()});
+  QList<QAction*> viewEntries{core->toggleDarkModeAction(), separator, global->toggleStatusBarVisibilityAction(),
+                              separator};
+  viewEntries.append(global->switchViewModeActionGroup()->actions());
+  viewEntries.append({separator, global->setDisplayLanguageAction()});
+  addMenuOf(this, Msg::view(), parent, viewEntries);
+  addMenuOf(this, Msg::tools(), parent,
+            {core->showMeetingsAction(), core->showTaskBoardAction(), separator, core->synchronizeAction(),
+             global->clearLocalStorageAction(), global->clearCacheInRamAction(), separator,
+             core->optionsAction()});
+  auto* administration = new AdministrationMenu(viewContext, parent);
+  if (!administration->actions().isEmpty()) {
+    addMenu(administration);
+  } else {
+    delete administration;
+  }
+  addMenuOf(this, Msg::help(), parent,
+            {global->openUserManual(), separator, global->showLogAction(), global->simulateClientCrashAction(),
+             core->showTestSuitePanelAction(), separator, global->checkForUpdatesAction(),
+             global->openSendFeedbackURL(), core->showAboutDialogAction()});
+}
+
+WelcomeWidgetMenuBar::WelcomeWidgetMenuBar(GlobalActions* actions, QWidget* parent) : QMenuBar(parent) {
+  QAction* const separator = nullptr;
+  addMenuOf(this, Msg::file(), parent, {actions->showApplicationProfilesAction(), separator, actions->quitAction()});
+  addMenuOf(this, Msg::view(), parent, {actions->toggleStatusBarVisibilityAction()});
+  addMenuOf(this, Msg::tools(), parent, {actions->clearLocalStorageAction()});
+  addMenuOf(this, Msg::help(), parent,
+            {actions->openUserManual(), separator, actions->showLogAction(), actions->simulateClientCrashAction()});
+}
+
+AdministrationMenuActionHandler::AdministrationMenuActionHandler(ViewContext* viewContext, QAction* action)
+    : QObject(action), m_viewContext(viewContext), m_action(action) {
+  action->setText(Msg::administration());
+  Model* model = viewContext->model();
+  connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+  m_watcher = new AdminActionPermissionWatcher(model->myUserId(), model->engine(), nullptr);
+  connect(m_watcher, &PermissionWatcher::changed, this, [this] { refresh(); });
+  refresh();
+}
+
+AdministrationMenuActionHandler::~AdministrationMenuActionHandler() { delete m_watcher; }
+
+void AdministrationMenuActionHandler::onModelEvent(const ModelEvent& event) {
+  if (event.type() == ModelEventType::MyUserIdChanged) m_watcher->setRequesterUserId(m_viewContext->model()->myUserId());
+}
+
+void AdministrationMenuActionHandler::refresh() { m_action->setVisible(m_watcher->permission().isGranted()); }
+
+AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent) : QMenu(parent) {
+  new AdministrationMenuActionHandler(viewContext, menuAction());
+  // The user, permission and server administration actions of later components are added here.
+}
+
+MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
+  GlobalActions* global = globalActionsOf(viewContext);
+  CoreActions* core = viewContext->coreActions();
+  addAction(global->showApplicationProfilesAction());
+  addAction(core->showMyUserSessionsAction());
+  addAction(core->optionsAction());
+  // The administration submenu joins when its actions exist in the build; until then an
+  // administrator would find it empty.
+
+  auto* help = new MMenu(Msg::help(), this);
+  help->menuAction()->setSvgIcon(Glyphs::questionCircle());
+  help->addTitle(Msg::help());
+  help->addAction(global->openUserManual());
+  help->addAction(global->showLogAction());
+  help->addAction(global->simulateClientCrashAction());
+  help->addAction(core->showAboutDialogAction());
+  addMenu(help);
+  addAction(global->setDisplayLanguageAction());
+}
+
+MainContextMenu* MainContextMenu::popup(ViewContext* viewContext) {
+  QWidget* parent = viewContext->appContext() ? viewContext->appContext()->mainWindow() : nullptr;
+  auto* menu = new MainContextMenu(viewContext, parent);
+  menu->popupIn(viewContext->hostWidgetForPopupIn());
+  return menu;
+}
+
+}  // namespace overall_menu_maker_impl
+
+OverallMenuMaker::OverallMenuMaker(ViewContext* viewContext, QObject* parent)
+    : MenuMaker(parent), m_viewContext(viewContext) {}
+
+OverallMenuMaker::~OverallMenuMaker() = default;
+
+void OverallMenuMaker::popupMainContextMenu() { overall_menu_maker_impl::MainContextMenu::popup(m_viewContext); }
+
+void OverallMenuMaker::popupUserContextMenu(qint64) {}
+void OverallMenuMaker::popupUserMenuPane(qint64) {}
+void OverallMenuMaker::popupRoomContextMenu(qint64) {}
+void OverallMenuMaker::popupRoomMenuPane(qint64) {}
+void OverallMenuMaker::popupUserInRoomContextMenu(qint64, qint64) {}
+void OverallMenuMaker::popupUserInRoomMenuPane(qint64, qint64) {}
+
+QMenuBar* OverallMenuMaker::createMainWidgetMenuBar(ViewContext* viewContext, QWidget* parent) {
+  return new overall_menu_maker_impl::MainWidgetMenuBar(viewContext, parent);
+}
+
+QMenuBar* OverallMenuMaker::createWelcomeWidgetMenuBar(GlobalActions* actions, QWidget* parent) {
+  return new overall_menu_maker_impl::WelcomeWidgetMenuBar(actions, parent);
+}

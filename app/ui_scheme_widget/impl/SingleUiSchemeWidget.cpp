@@ -1,0 +1,130 @@
+#include "app/ui_scheme_widget/impl/SingleUiSchemeWidget.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QTimer>
+
+#include "app/shell_plugins/NavigationPane.h"
+#include "app/shell_plugins/RoomWidget.h"
+#include "config/Profile.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "look/DpiInfo.h"
+#include "model/Model.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/ViewContext.h"
+#include "widgets/widget_util/WidgetUtil.h"
+
+namespace ui_scheme_widget_impl {
+
+SingleUiSchemeStackedWidget::SingleUiSchemeStackedWidget(ViewContext* viewContext, QWidget* parent)
+    : QStackedWidget(parent), m_viewContext(viewContext), m_noRoomPage(new QWidget(this)) {
+  addWidget(m_noRoomPage);
+  connect(viewContext->profile(), &Profile::profileUpdated, this, &SingleUiSchemeStackedWidget::onProfileUpdated);
+  connect(viewContext, &ViewContext::showRoomWidgetRequested, this,
+          &SingleUiSchemeStackedWidget::onShowRoomWidgetRequested);
+  connect(viewContext->model()->engine(), &Engine::engineEvent, this, &SingleUiSchemeStackedWidget::onEngineEvent);
+  connect(viewContext, &ViewContext::showFirstUnreadTextMessageInRoomRequested, this,
+          &SingleUiSchemeStackedWidget::showUnreadTextMessages);
+  QTimer::singleShot(0, this, [this] { setCurrentWidgetFromConfig(); });
+}
+
+RoomWidget* SingleUiSchemeStackedWidget::currentRoomWidget() const {
+  return dynamic_cast<RoomWidget*>(currentWidget());
+}
+
+RoomWidget* SingleUiSchemeStackedWidget::findRoomWidgetByRoomId(qint64 roomId) const {
+  QList<QWidget*> pages;
+  for (int index = 0; index < count(); ++index) pages.append(widget(index));
+  return findRoomWidgetAmong(pages, roomId);
+}
+
+void SingleUiSchemeStackedWidget::setCurrentWidgetFromConfig() {
+  showRoomWidget(MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId());
+}
+
+void SingleUiSchemeStackedWidget::showRoomWidget(qint64 roomId) {
+  if (roomId == -1 || !roomExists(m_viewContext, roomId, LogMissingRoom::Yes)) {
+    showNoRoom();
+    return;
+  }
+  setCurrentWidget(getOrCreateRoomWidget(roomId));
+}
+
+void SingleUiSchemeStackedWidget::showNoRoom() { setCurrentWidget(m_noRoomPage); }
+
+RoomWidget* SingleUiSchemeStackedWidget::getOrCreateRoomWidget(qint64 roomId) {
+  if (RoomWidget* existing = findRoomWidgetByRoomId(roomId)) return existing;
+  RoomWidget* created = RoomWidget::createImpl(roomId, m_viewContext, this);
+  addWidget(created);
+  return created;
+}
+
+void SingleUiSchemeStackedWidget::onProfileUpdated(const ProfileUpdatedEvent& event) {
+  const qint64 oldRoomId = MainWidgetUiConfig::getFrom(event.oldConfigSections()).currentRoomId();
+  const qint64 newRoomId = MainWidgetUiConfig::getFrom(event.newConfigSections()).currentRoomId();
+  if (oldRoomId != newRoomId) showRoomWidget(MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId());
+}
+
+void SingleUiSchemeStackedWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
+  WidgetUtil::showRaiseActivate(window());
+  RoomWidget* roomWidget = getOrCreateRoomWidget(target.m_roomId);
+  setCurrentWidget(roomWidget);
+  roomWidget->onAfterShow(target);
+}
+
+void SingleUiSchemeStackedWidget::onEngineEvent(const EngineEvent& event) {
+  // The remembered room arrives from the server after a fresh start.
+  if (currentRoomWidget() || event.type() != EngineEventType::RoomCreated) return;
+  const qint64 roomId = static_cast<const RoomCreatedEngineEvent&>(event).roomId();
+  if (roomId == MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId())
+    setCurrentWidget(getOrCreateRoomWidget(roomId));
+}
+
+void SingleUiSchemeStackedWidget::showUnreadTextMessages(qint64 roomId) {
+  changeMainWidgetUiConfig(m_viewContext->profile(), [roomId](MainWidgetUiConfig& config) {
+    config.setCurrentRoomId(roomId);
+  });
+  if (RoomWidget* roomWidget = findRoomWidgetByRoomId(roomId)) {
+    roomWidget->scrollToFirstUnreadTextMessage();
+  } else {
+    qCritical().noquote().nospace() << "RoomWidget not founw by roomId=" << roomId;
+  }
+}
+
+SingleUiSchemeSplitter::SingleUiSchemeSplitter(ViewContext* viewContext, QWidget* parent)
+    : SplitterWidget(parent), m_viewContext(viewContext) {
+  setBoundaryFirstWidgetOverlapInDip(0);
+  setBoundarySecondWidgetOverlapInDip(8);
+  const int widthInDip = MainWidgetUiConfig::getFrom(viewContext->profile()).navigationPaneWidthInDip();
+  setPreferredMainWidgetExtent(DpiInfo(this).dipToLogicalX(widthInDip));
+  setFirstWidget(NavigationPane::createImpl(viewContext, this));
+  m_stackedWidget = new SingleUiSchemeStackedWidget(viewContext, this);
+  setSecondWidget(m_stackedWidget);
+  setFocusProxy(m_stackedWidget);
+  connect(this, &SplitterWidget::boundaryDraggingFinished, this, &SingleUiSchemeSplitter::storeNavigationPaneWidth);
+}
+
+void SingleUiSchemeSplitter::storeNavigationPaneWidth() {
+  const int widthInDip = DpiInfo(this).logicalToDipX(preferredMainWidgetExtent());
+  changeMainWidgetUiConfig(m_viewContext->profile(), [widthInDip](MainWidgetUiConfig& config) {
+    config.setNavigationPaneWidthInDip(widthInDip);
+  });
+}
+
+SingleUiSchemeWidget::SingleUiSchemeWidget(ViewContext* viewContext, QWidget* parent)
+    : UiSchemeWidgetImpl(viewContext, parent), m_splitter(new SingleUiSchemeSplitter(viewContext, this)) {
+  setFocusProxy(m_splitter);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_splitter);
+}
+
+SingleUiSchemeWidget::~SingleUiSchemeWidget() { stopAnswering(); }
+
+QWidget* SingleUiSchemeWidget::findRoomWidget(qint64 roomId) const {
+  return m_splitter->stackedWidget()->findRoomWidgetByRoomId(roomId);
+}
+
+}  // namespace ui_scheme_widget_impl

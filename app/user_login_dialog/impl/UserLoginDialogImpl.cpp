@@ -1,0 +1,145 @@
+#include "app/user_login_dialog/impl/UserLoginDialogImpl.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "app/user_login_dialog/impl/Msg.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/Profile.h"
+#include "core/prime/StringUtil.h"
+#include "look/DpiInfo.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "view_util/ViewContext.h"
+#include "widgets/mmessage_box/MMessageBox.h"
+#include "widgets/mscroll_area/MScrollArea.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace user_login_dialog_impl {
+
+UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, AppContext* appContext)
+    : UserLoginDialog(nullptr), m_profile(profile), m_network(network), m_appContext(appContext) {
+  // Whatever was under way stops: the form is where the user decides how to log in.
+  m_network->logout();
+  showFormPage();
+  connect(m_network, &Network::networkStateChanged, this, &UserLoginDialogImpl::onNetworkStateChanged);
+}
+
+void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,
+                                  bool isInWelcomeWidget) {
+  auto* dialog = new UserLoginDialogImpl(profile, network, appContext);
+  auto* scrollArea = new MScrollArea(dialog);
+  // The dialog ends itself once logged in; the area and the tool widget go with it.
+  connect(dialog, &QObject::destroyed, scrollArea, &QObject::deleteLater);
+  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
+                          profile->profileName(),
+                          isInWelcomeWidget ? QStringLiteral("In_WelcomeWidget") : QStringLiteral("In_MainWidget"));
+  if (isInWelcomeWidget) {
+    auto* toolWidget = new ToolWidget(scrollArea, host, key);
+    toolWidget->setTitleBarVisible(false);
+    toolWidget->popup();
+  } else {
+    ToolWidget::popup(scrollArea, host, key);
+  }
+}
+
+void UserLoginDialogImpl::setCentralWidget(QWidget* widget) {
+  delete m_currentPage.data();
+  m_currentPage = widget;
+  widget->setParent(this);
+  delete layout();
+  auto* box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  box->addWidget(widget, 0, Qt::AlignCenter);
+  widget->show();
+}
+
+void UserLoginDialogImpl::showFormPage() {
+  if (qobject_cast<UserLoginForm*>(m_currentPage.data())) return;
+  auto* form = new UserLoginForm(m_profile, m_network, m_appContext, this);
+  setCentralWidget(form);
+  setWindowTitle(QString());
+}
+
+void UserLoginDialogImpl::showProgressPage() {
+  if (qobject_cast<UserLoginProgressWidget*>(m_currentPage.data())) return;
+  auto* progress = new UserLoginProgressWidget(m_profile, m_network, this);
+  setCentralWidget(progress);
+  connect(progress, &UserLoginProgressWidget::cancel, this, &UserLoginDialogImpl::showFormPage, Qt::QueuedConnection);
+  setWindowTitle(Msg::loggingIn());
+}
+
+void UserLoginDialogImpl::onNetworkStateChanged() {
+  switch (m_network->networkState().value()) {
+    case NetworkState::ServerUnreachable:
+    case NetworkState::Connecting:
+    case NetworkState::Authenticating:
+      showProgressPage();
+      break;
+    case NetworkState::LoggedIn:
+      deleteLater();
+      break;
+    default:
+      break;
+  }
+}
+
+ServerCertificateQuestion::ServerCertificateQuestion(Profile* profile, QObject* parent)
+    : ServerCertificateTrustAsker(parent), m_profile(profile) {}
+
+namespace {
+
+QWidget* questionHost() {
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (qobject_cast<QMainWindow*>(window) && window->isVisible()) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ServerCertificateQuestion::askToTrust(const ServerCertificateRefusal& refusal) {
+  if (m_box) return;
+  auto* box = new QMessageBox(QMessageBox::Warning, Msg::serverCertificate(), QString(), QMessageBox::NoButton,
+                              questionHost());
+  m_box = box;
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Every part comes from the server: shown as plain text, so it cannot change what the box says.
+  box->setTextFormat(Qt::PlainText);
+  box->setText(refusal.displayText());
+  box->setInformativeText(Msg::certificateDetails().arg(refusal.subjectName(), refusal.issuerName()));
+  QPushButton* trustButton = box->addButton(Msg::trustCertificate(), QMessageBox::AcceptRole);
+  QPushButton* distrustButton = box->addButton(Msg::doNotTrustCertificate(), QMessageBox::RejectRole);
+  box->setDefaultButton(distrustButton);
+  auto answered = std::make_shared<bool>(false);
+  auto answer = [this, refusal, answered](bool isTrusted) {
+    if (*answered) return;
+    *answered = true;
+    emit userAnswered(refusal, isTrusted);
+  };
+  connect(trustButton, &QPushButton::clicked, this, [answer] { answer(true); });
+  connect(distrustButton, &QPushButton::clicked, this, [answer] { answer(false); });
+  // Closed without an answer: not trusted, so that the next attempt may ask again.
+  connect(box, &QObject::destroyed, this, [answer] { answer(false); });
+  box->open();
+}
+
+}  // namespace user_login_dialog_impl
+
+void UserLoginDialog::popup(Profile* profile, Network* network, AppContext* appContext, QWidget* host) {
+  user_login_dialog_impl::UserLoginDialogImpl::popupIn(profile, network, appContext, host, true);
+}
+
+void UserLoginDialog::popup(ViewContext* viewContext) {
+  user_login_dialog_impl::UserLoginDialogImpl::popupIn(viewContext->profile(), viewContext->network(),
+                                                       viewContext->appContext(), viewContext->hostWidgetForPopupIn(),
+                                                       false);
+}
+
+ServerCertificateTrustAsker* UserLoginDialog::createServerCertificateTrustAsker(Profile* profile, QObject* parent) {
+  return new user_login_dialog_impl::ServerCertificateQuestion(profile, parent);
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QPointer>
+
+#include "app/user_login_dialog/UserLoginDialog.h"
+#include "network/ServerCertificateTrustAsker.h"
+
+#include <QMessageBox>
+
+namespace user_login_dialog_impl {
+
+// One page at a time: the form, or the progress of the login; the dialog deletes itself once
+// the network is logged in.
+class UserLoginDialogImpl : public UserLoginDialog {
+  Q_OBJECT
+
+ public:
+  UserLoginDialogImpl(Profile* profile, Network* network, AppContext* appContext);
+
+  static void popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host, bool isInWelcomeWidget);
+
+  QWidget* currentPage() const { return m_currentPage; }
+
+  void showFormPage();
+  void showProgressPage();
+
+ private:
+  void setCentralWidget(QWidget* widget);
+  void onNetworkStateChanged();
+
+  Profile* m_profile;
+  Network* m_network;
+  AppContext* m_appContext;
+  QPointer<QWidget> m_currentPage;
+};
+
+// Asks about a certificate that does not verify in a box showing the server, the fingerprint and
+// who issued it; closing the box without an answer counts as "no".
+class ServerCertificateQuestion : public ServerCertificateTrustAsker {
+  Q_OBJECT
+
+ public:
+  ServerCertificateQuestion(Profile* profile, QObject* parent);
+
+  void askToTrust(const ServerCertificateRefusal& refusal) override;
+
+  QMessageBox* openBox() const { return m_box; }
+
+ private:
+  Profile* m_profile;
+  QPointer<QMessageBox> m_box;
+};
+
+}  // namespace user_login_dialog_impl

@@ -1,0 +1,257 @@
+// The real main window against the protocol peer over TLS: the user types the server and the
+// account into the login dialog, trusts the self-signed certificate after comparing its
+// fingerprint, and the welcome tab becomes the profile's main widget in place; the next start
+// opens the main widget at once and logs in by itself.
+#include <QLabel>
+#include <QMessageBox>
+
+#include "ShellTestSupport.h"
+#include "app/MainWidgetTabIndicators.h"
+#include "app/login_fields/QueldaServerHostField.h"
+#include "app/login_fields/QueldaServerPortField.h"
+#include "app/login_fields/QueldaUserNameField.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/user_login_dialog/impl/Msg.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
+#include "model/Model.h"
+#include "model_types/Room.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "network/ServerCertificatePinStore.h"
+#include "protocol/NetworkMessageType.h"
+#include "network/ServerCertificateRefusal.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/Screenshot.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/progress_indicators/ProgressSpinner.h"
+
+namespace shell_test {
+namespace {
+
+constexpr qint64 kBobId = 502;
+const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
+constexpr qint64 kGeneralRoomId = 2001;
+
+class LoginEndToEndTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+    config->getOrCreateProfile(QStringLiteral("Work"));
+  }
+
+  void TearDown() override {
+    ShellFixture::TearDown();
+    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
+    peer.reset();
+  }
+
+  static void typeInto(MTextField* field, const QString& text) {
+    field->setText(QString());
+    QTest::keyClicks(field->editor(), text);
+  }
+
+  static UserLoginForm* formOf(const QString& profileName) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* form = qobject_cast<UserLoginForm*>(widget);
+      if (form && form->windowTitle().startsWith(profileName + QStringLiteral(" - "))) return form;
+    }
+    return nullptr;
+  }
+
+  void fillFormAndClickLogin(const QString& userName, const QString& password, const QString& screenshot = {},
+                             const QString& profileName = QStringLiteral("Work")) {
+    UserLoginForm* form = formOf(profileName);
+    ASSERT_NE(form, nullptr);
+    typeInto(form->hostField(), peer->serverAddress().host());
+    typeInto(form->portField(), QString::number(peer->serverAddress().port()));
+    typeInto(form->userNameField(), userName);
+    typeInto(form->passwordField(), password);
+    ASSERT_TRUE(form->loginButton()->isEnabled());
+    if (!screenshot.isEmpty()) {
+      nextTurns();
+      writeScreenshot(window, screenshot);
+    }
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  }
+
+  // Waits for the question about the peer's certificate, checks that it shows the fingerprint
+  // and answers it.
+  void trustTheCertificate(bool takePictures) {
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (box = findInApp<QMessageBox>()) != nullptr; }));
+    const QString fingerprint =
+        ServerCertificateRefusal::fingerprintText(PeerCertificates::sha256Fingerprint(peer->serverCertificate()));
+    EXPECT_TRUE(box->text().contains(fingerprint)) << "the user compares " << fingerprint.toStdString();
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    if (takePictures) {
+      UserLoginProgressWidget* progress = findInApp<UserLoginProgressWidget>();
+      ASSERT_NE(progress, nullptr);
+      EXPECT_TRUE(progress->stateLabel()->text().contains(fingerprint)) << progress->stateLabel()->text().toStdString();
+      nextTurns();
+      writeScreenshot(window, QStringLiteral("trust-question-progress"));
+      writeScreenshot(box->window(), QStringLiteral("trust-question"));
+    }
+    QPushButton* trust = buttonOf(box, user_login_dialog_impl::Msg::trustCertificate());
+    ASSERT_NE(trust, nullptr);
+    QTest::mouseClick(trust, Qt::LeftButton);
+  }
+
+  MainWidget* waitForMainWidgetInFirstTab() {
+    MainWidget* mainWidget = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(tab(0))) != nullptr; }, 20'000));
+    return mainWidget;
+  }
+
+  static bool holdsPeersRooms(MainWidget* mainWidget) {
+    return waitUntil(
+        [&] {
+          return !mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull();
+        },
+        20'000);
+  }
+
+  std::unique_ptr<ProtocolPeer> peer;
+};
+
+TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTheMainWidgetInPlace) {
+  openMainWindow();
+  ASSERT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword, QStringLiteral("login-form"));
+  ASSERT_TRUE(waitUntil([&] { return findInApp<UserLoginProgressWidget>() != nullptr; }));
+  trustTheCertificate(true);
+
+  MainWidget* mainWidget = waitForMainWidgetInFirstTab();
+  ASSERT_NE(mainWidget, nullptr);
+  EXPECT_EQ(window->centralTabWidget()->count(), 1);
+  EXPECT_EQ(window->centralTabWidget()->currentWidget(), mainWidget);
+  EXPECT_EQ(mainWidget->viewContext()->network()->networkState(), NetworkState::LoggedIn);
+  EXPECT_EQ(mainWidget->viewContext()->network()->myUserId(), kAliceId);
+  ASSERT_TRUE(holdsPeersRooms(mainWidget));
+  nextTurns();
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr) << "the dialog closed itself";
+  auto* withLayout = qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget);
+  ASSERT_NE(withLayout, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return withLayout->uiSchemeWidget() != nullptr; })) << "the rooms are laid out";
+  // The tab's image: the unread count's half stays empty until the message views provide one;
+  // the own presence fills the right half.
+  const QImage& tabImage = MainWidgetTabIndicators::instance(mainWidget)->image();
+  ASSERT_FALSE(tabImage.isNull());
+  EXPECT_EQ(tabImage.width(), 2 * tabImage.height());
+  auto hasInk = [&](int fromX, int toX) {
+    for (int y = 0; y < tabImage.height(); ++y) {
+      for (int x = fromX; x < toX; ++x) {
+        if (qAlpha(tabImage.pixel(x, y)) != 0) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(hasInk(0, tabImage.height()));
+  EXPECT_TRUE(hasInk(tabImage.height(), tabImage.width()));
+  EXPECT_EQ(window->windowTitle(),
+            QStringLiteral("Work - alice@%1 - Quelda Client").arg(peer->serverAddress().toHostPortString()));
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("main-window"));
+}
+
+TEST_F(LoginEndToEndTest, AWrongPasswordShowsInvalidPasswordAndReturnsToTheSavedForm) {
+  openMainWindow();
+  fillFormAndClickLogin(QStringLiteral("bob"), QStringLiteral("not-bobs-password"));
+  trustTheCertificate(false);
+  UserLoginProgressWidget* progress = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    progress = findInApp<UserLoginProgressWidget>();
+    return progress && progress->stateLabel()->text() == QStringLiteral("Invalid password");
+  }));
+  EXPECT_FALSE(progress->spinner()->isVisible());
+  EXPECT_EQ(progress->cancelButton()->text(), user_login_dialog_impl::Msg::returnToLoginForm());
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("invalid-password"));
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+
+  QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) != nullptr; }));
+  EXPECT_EQ(form->userNameField()->text(), QStringLiteral("bob"));
+  EXPECT_EQ(form->passwordField()->text(), QStringLiteral("not-bobs-password"));
+  EXPECT_EQ(form->portField()->text(), QString::number(peer->serverAddress().port()));
+}
+
+TEST_F(LoginEndToEndTest, TheNextStartOpensTheMainWidgetAtOnceAndLogsInByItself) {
+  openMainWindow();
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
+  trustTheCertificate(false);
+  MainWidget* first = waitForMainWidgetInFirstTab();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(holdsPeersRooms(first));
+  const QString databaseFile = qobject_cast<main_widget_impl::MainWidgetImpl*>(first)->databaseFilePathName();
+
+  delete window.data();
+  nextTurns();
+  openMainWindow();
+  auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr) << "the database folder is there: no login dialog first";
+  EXPECT_EQ(qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget)->databaseFilePathName(), databaseFile)
+      << "the first run released its lock: the same folder is used again";
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+  Network* network = mainWidget->viewContext()->network();
+  ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+  EXPECT_EQ(findInApp<QMessageBox>(), nullptr) << "the pinned certificate is not asked about again";
+  EXPECT_FALSE(mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull())
+      << "the rooms come from the local database";
+}
+
+// "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with
+// the reason and the fingerprint on the progress page.
+TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline) {
+  openMainWindow();
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (box = findInApp<QMessageBox>()) != nullptr; }));
+  QPushButton* distrust = buttonOf(box, user_login_dialog_impl::Msg::doNotTrustCertificate());
+  ASSERT_NE(distrust, nullptr);
+  QTest::mouseClick(distrust, Qt::LeftButton);
+  nextTurns();
+  EXPECT_TRUE(ServerCertificatePinStore::instance()->pinnedFingerprint(peer->serverAddress()).isEmpty());
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  UserLoginProgressWidget* progress = findInApp<UserLoginProgressWidget>();
+  ASSERT_NE(progress, nullptr);
+  const QString fingerprint =
+      ServerCertificateRefusal::fingerprintText(PeerCertificates::sha256Fingerprint(peer->serverCertificate()));
+  EXPECT_TRUE(progress->stateLabel()->text().contains(fingerprint));
+  EXPECT_EQ(progress->cancelButton()->text(), user_login_dialog_impl::Msg::returnToLoginForm());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0) << "nothing is sent to a distrusted server";
+}
+
+// The demo's two accounts side by side: each profile's welcome tab becomes its main widget in its
+// own place, and each network is logged in as its own user.
+TEST_F(LoginEndToEndTest, TwoProfilesLogInAsTwoUsersInTwoTabs) {
+  config->getOrCreateProfile(QStringLiteral("Bob"));
+  openMainWindow();
+  ASSERT_EQ(tabTexts(), (QStringList{"Work", "Bob"}));
+  fillFormAndClickLogin(QStringLiteral("bob"), kBobPassword, QString(), QStringLiteral("Bob"));
+  trustTheCertificate(false);
+  ASSERT_TRUE(waitUntil([&] { return MainWidget::isMainWidget(tab(1)); }, 20'000));
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword, QString(), QStringLiteral("Work"));
+  ASSERT_TRUE(waitUntil([&] { return MainWidget::isMainWidget(tab(0)); }, 20'000))
+      << "the pinned certificate is trusted for the second profile without a question";
+  EXPECT_EQ(tabTexts(), (QStringList{"Work", "Bob"}));
+  EXPECT_EQ(qobject_cast<MainWidget*>(tab(0))->viewContext()->network()->myUserId(), kAliceId);
+  EXPECT_EQ(qobject_cast<MainWidget*>(tab(1))->viewContext()->network()->myUserId(), kBobId);
+  ASSERT_TRUE(holdsPeersRooms(qobject_cast<MainWidget*>(tab(0))));
+  ASSERT_TRUE(holdsPeersRooms(qobject_cast<MainWidget*>(tab(1))));
+}
+
+}  // namespace
+}  // namespace shell_test

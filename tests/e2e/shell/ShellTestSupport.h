@@ -1,0 +1,100 @@
+#pragma once
+// The real main window over a fresh settings store, an in-memory keyring and an empty cache root,
+// with helpers to find the login dialog's pages and the certificate question it leads to.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabBar>
+#include <QTest>
+
+#include <memory>
+
+#include "app/CentralTabWidget.h"
+#include "app/MainWindow.h"
+#include "app/main_widget/MainWidget.h"
+#include "app/main_widget/WelcomeWidget.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/Profile.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "view_util/Config.h"
+#include "view_util/LoginConfig.h"
+#include "tests/support/Screenshot.h"
+
+namespace shell_test {
+
+using user_login_dialog_impl::UserLoginForm;
+using user_login_dialog_impl::UserLoginProgressWidget;
+
+// Posted calls and deferred deletions, a few rounds.
+inline void nextTurns(int rounds = 4) {
+  for (int round = 0; round < rounds; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+template <typename T>
+T* findInApp() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* found = dynamic_cast<T*>(window)) return found;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+  }
+  return nullptr;
+}
+
+inline QPushButton* buttonOf(QWidget* box, const QString& text) {
+  for (QPushButton* button : box->findChildren<QPushButton*>()) {
+    if (button->text() == text) return button;
+  }
+  return nullptr;
+}
+
+class ShellFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings().clear();
+    QDir(MainWidget::cacheFolderPath()).removeRecursively();
+    config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+    // A first start makes a profile named "default"; the tests name their own.
+    for (Profile* profile : config->profiles()) config->deleteProfile(profile->profileName());
+    nextTurns();
+  }
+
+  void TearDown() override {
+    delete window.data();
+    nextTurns();
+    config.reset();
+    nextTurns();
+    QSettings().clear();
+    QDir(MainWidget::cacheFolderPath()).removeRecursively();
+  }
+
+  MainWindow* openMainWindow() {
+    window = new MainWindow;
+    window->resize(900, 600);
+    window->show();
+    QApplication::setActiveWindow(window);
+    nextTurns();
+    return window;
+  }
+
+  // Tab i's widget, or null.
+  QWidget* tab(int i) const { return window->centralTabWidget()->widget(i); }
+  QStringList tabTexts() const {
+    QStringList texts;
+    for (int i = 0; i < window->centralTabWidget()->count(); ++i) texts.append(window->centralTabWidget()->tabText(i));
+    return texts;
+  }
+
+  std::shared_ptr<VirtualKeyring> keyring = std::make_shared<VirtualKeyring>();
+  std::unique_ptr<Config> config;
+  QPointer<MainWindow> window;
+};
+
+}  // namespace shell_test
