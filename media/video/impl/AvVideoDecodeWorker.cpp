@@ -87,7 +87,8 @@ struct FFmpegVideoDecoder::Private {
       }
       const QImage image = toImage(frame.get());
       if (image.isNull()) return false;
-      frames->push_back(VideoFrame(image, frame->pts == AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts,
+      frames->push_back(VideoFrame(VideoFrameData::createFrom(image),
+                                   frame->pts == AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts,
                                    frame->key_frame != 0));
       av_frame_unref(frame.get());
     }

@@ -177,10 +177,10 @@ TEST_P(VideoDecodeThreadTest, DecodesPacketsOfARealEncoderIntoRgbPicturesInOrder
     const QImage image = frames.at(i).toImage();
     EXPECT_EQ(image.size(), kSize);
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(frames.at(i).presentationTimestamp(), i);
+    EXPECT_EQ(frames.at(i).videoFramePts(), i);
     expectColorNear(image, kColors.at(i));
   }
-  EXPECT_TRUE(frames.first().isKeyFrame());
+  EXPECT_TRUE(frames.first().isKeyVideoFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, VideoDecodeThreadTest,
