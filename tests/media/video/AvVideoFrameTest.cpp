@@ -90,8 +90,16 @@ TEST_P(AvVideoFrameFormatTest, ConvertsCropsScalesMirrorsAndRotatesToTheReferenc
   // JPEG comes in as RGB32; every other format keeps its own.
   EXPECT_EQ(data->videoFrameFormat().pixelFormat(), format == VideoFrameFormat::JPEG ? VideoFrameFormat::RGB32 : format);
   const VideoFrame frame(data, 1234, false);
-  EXPECT_TRUE(looksLike(reference, frame.toImage(), format == VideoFrameFormat::JPEG ? 64 : 12));
-  if (format == VideoFrameFormat::JPEG) return;
+  if (format == VideoFrameFormat::JPEG) {
+    // The same bytes through QImage's own reader.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    reference.save(&buffer, "JPG", 100);
+    EXPECT_TRUE(looksLike(QImage::fromData(jpeg), frame.toImage(), 1));
+    return;
+  }
+  EXPECT_TRUE(looksLike(reference, frame.toImage()));
 
   for (VideoFrameFormat::PixelFormat target : kFormats) {
     const VideoFrameDataPtr converted = data->convertToFormat(VideoFrameFormat(target, size));
