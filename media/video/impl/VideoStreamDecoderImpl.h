@@ -23,6 +23,8 @@ class VideoStreamDecoderImpl : public VideoStreamDecoder {
   ~VideoStreamDecoderImpl() override;
 
   bool isStarted() const override { return m_isStarted; }
+
+ public slots:
   bool start() override;
   void stop() override;
   bool enqueueEncodedData(const EncodedVideoFrame& frame) override;

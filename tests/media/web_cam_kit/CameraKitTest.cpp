@@ -150,6 +150,28 @@ TEST_F(CameraKitTest, UnpluggingMidStreamEndsCleanlyAndTheNextCameraGetsTheNextT
   listener.reset();
 }
 
+TEST_F(CameraKitTest, ReplacingTheOnlyListenerInOneTurnKeepsTheCaptureAndImagesArePreparedOnce) {
+  backend->plug(QStringLiteral("cam-c"), QStringLiteral("Virtual C"),
+                {NativeCameraFormat{NativePixelFormat::NV12, QSize(640, 480), 30, 30}});
+  const CameraListenerConfig config(CameraInfo::DefaultCameraInfo, QSize(640, 480), FrameRate::createFrom(30.0), true);
+  auto listener = std::unique_ptr<CameraListener>(CameraListener::createFrom(config, nullptr));
+  CameraPool::addCameraListener(listener.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend->isCapturing(QStringLiteral("cam-c")); }, kWaitMillis));
+  ASSERT_EQ(backend->startCount(QStringLiteral("cam-c")), 1);
+
+  listener.reset(CameraListener::createFrom(config, nullptr));
+  Received received(listener.get());
+  CameraPool::addCameraListener(listener.get());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(CameraPoolImpl::instance()->cameraCount(), 1);
+  EXPECT_EQ(backend->startCount(QStringLiteral("cam-c")), 1);  // the same capture goes on
+  ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-c"), 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.frames.size() == 1; }, kWaitMillis));
+  // Made on the servant thread and kept with the picture: no second conversion.
+  EXPECT_EQ(received.frames.first().toImage().constBits(), received.frames.first().toImage().constBits());
+  listener.reset();
+}
+
 TEST_F(CameraKitTest, WithoutACameraAListenerWaitsWithoutFrames) {
   EXPECT_EQ(CameraPool::availableCameras(), CameraInfoList{CameraInfo::DefaultCameraInfo});
   std::unique_ptr<CameraListener> listener(CameraListener::createFrom(
