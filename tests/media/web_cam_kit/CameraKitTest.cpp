@@ -184,6 +184,20 @@ TEST_F(CameraKitTest, WithoutACameraAListenerWaitsWithoutFrames) {
   listener.reset();
 }
 
+// A real camera through Qt Multimedia, where the machine has one.
+TEST(RealCameraTest, TheFirstRealCameraDeliversAPictureOfTheAskedSize) {
+  platform_camera::CameraBackend::setBackend(nullptr);
+  if (CameraPool::availableCameras().size() < 2) GTEST_SKIP() << "No camera on this machine";
+  std::unique_ptr<CameraListener> listener(CameraListener::createFrom(
+      CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(320, 240), FrameRate::createFrom(15.0), true), nullptr));
+  Received received(listener.get());
+  CameraPool::addCameraListener(listener.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !received.frames.isEmpty(); }, kWaitMillis));
+  EXPECT_EQ(received.frames.first().toImage().size(), QSize(320, 240));
+  listener.reset();
+  EXPECT_TRUE(QTest::qWaitFor([] { return CameraPoolImpl::instance()->cameraCount() == 0; }, kWaitMillis));
+}
+
 // A servant with a fixed list of native formats, for the choice alone.
 class ListedServant : public web_cam_kit_impl::CameraServant {
  public:
