@@ -13,6 +13,7 @@ PACKAGES=(
   wamerican
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
+  gstreamer1.0-plugins-good
   fonts-dejavu-core fonts-noto-color-emoji
   dbus dbus-daemon dbus-session-bus-common
   gnome-keyring libsecret-1-0

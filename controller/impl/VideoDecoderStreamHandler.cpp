@@ -36,7 +36,7 @@ void VideoDecoderStreamHandler::decodeFrame(const EncodedVideoFrame& frame) { m_
 
 void VideoDecoderStreamHandler::onFrameDecoded(const VideoFrame& videoFrame) {
   m_lastDecodedUtcMillis = UtcClock::nowMillis();
-  m_averager->onVideoFrame(videoFrame.image());
+  m_averager->onVideoFrame(videoFrame.frameImage());
 }
 
 void VideoDecoderStreamHandler::deleteIfExpired() {

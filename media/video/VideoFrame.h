@@ -1,24 +1,35 @@
 #pragma once
-// A decoded picture of a scalable stream: the number of its encoded frame, the picture and
-// whatever the sender attached to it.
+// A picture of a scalable stream: its number, the picture and whatever its owner attached to it.
+// Not the media kit's camera picture (av_media_kit::VideoFrame).
+#include <QByteArray>
 #include <QImage>
 #include <QMetaType>
-#include <QVariant>
+#include <QString>
+
+class QDebug;
 
 class VideoFrame {
  public:
   VideoFrame() = default;
-  VideoFrame(unsigned sequenceNumber, const QImage& image, const QVariant& userData = QVariant())
-      : m_sequenceNumber(sequenceNumber), m_image(image), m_userData(userData) {}
+  VideoFrame(unsigned sequenceNumber, const QImage& frameImage) : m_sequenceNumber(sequenceNumber), m_frameImage(frameImage) {}
+  VideoFrame(unsigned sequenceNumber, const QImage& frameImage, const QByteArray& userData)
+      : m_sequenceNumber(sequenceNumber), m_frameImage(frameImage), m_userData(userData) {}
 
+  // 0 means no picture.
   unsigned sequenceNumber() const { return m_sequenceNumber; }
-  const QImage& image() const { return m_image; }
-  const QVariant& userData() const { return m_userData; }
+  const QImage& frameImage() const { return m_frameImage; }
+  const QByteArray& userData() const { return m_userData; }
+  void setUserData(const QByteArray& userData) { m_userData = userData; }
+
+  bool isValid() const { return m_sequenceNumber != 0 && !m_frameImage.isNull(); }
+  QString toString() const;
 
  private:
   unsigned m_sequenceNumber = 0;
-  QImage m_image;
-  QVariant m_userData;
+  QImage m_frameImage;
+  QByteArray m_userData;
 };
+
+QDebug operator<<(QDebug debug, const VideoFrame& frame);
 
 Q_DECLARE_METATYPE(VideoFrame)

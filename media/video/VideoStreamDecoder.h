@@ -15,6 +15,8 @@ class VideoStreamDecoder : public QObject {
   static VideoStreamDecoder* createImpl(QObject* parent);
 
   virtual bool isStarted() const = 0;
+
+ public slots:
   // Starts the worker; true when it runs (also when it already ran).
   virtual bool start() = 0;
   // Ends the worker and drops the frames still waiting; start() may follow.

@@ -3,156 +3,215 @@
 #include <QDebug>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/error.h>
-#include <libavutil/frame.h>
-#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
-namespace av_media_kit {
+#include "media/video/impl/av_media_kit/VideoCodecContext.h"
 
-namespace {
+namespace av_media_kit_core_impl {
 
-QString errorText(int error) {
-  char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(error, buffer, sizeof(buffer));
-  return QString::fromUtf8(buffer);
-}
+using av_media_kit::CodecType;
+using av_media_kit::VideoFrame;
+using av_media_kit::VideoPacket;
 
-AVCodecID codecIdOf(CodecType codecType) {
-  switch (codecType) {
-    case CodecType::H264:
-      return AV_CODEC_ID_H264;
-    case CodecType::H265:
-      return AV_CODEC_ID_HEVC;
-    case CodecType::VP9:
-      return AV_CODEC_ID_VP9;
-    case CodecType::AV1:
-      return AV_CODEC_ID_AV1;
-  }
-  return AV_CODEC_ID_NONE;
-}
+class VideoDecoderImpl : public av_media_kit::VideoDecoder {
+ public:
+  explicit VideoDecoderImpl(CodecType codecType)
+      : m_codecType(codecType), m_context(codecType, av_media_kit::VideoEncoderConfig()) {}
+  ~VideoDecoderImpl() override { sws_freeContext(m_scaler); }
 
-struct PacketDeleter {
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-};
-struct FrameDeleter {
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-};
-using PacketPtr = std::unique_ptr<AVPacket, PacketDeleter>;
-using FramePtr = std::unique_ptr<AVFrame, FrameDeleter>;
+  CodecType codecType() const override { return m_codecType; }
+  bool isValid() override { return m_context.isOpen(); }
 
-// Null when the packet's bytes or side data cannot be carried over. The side-data kinds come from
-// the sender, so only kinds this FFmpeg knows are accepted.
-PacketPtr toAvPacket(const VideoPacket& packet) {
-  PacketPtr result(av_packet_alloc());
-  if (!result) return nullptr;
-  if (av_new_packet(result.get(), int(packet.data().size())) < 0) return nullptr;
-  if (!packet.data().isEmpty()) memcpy(result->data, packet.data().constData(), size_t(packet.data().size()));
-  result->stream_index = packet.streamIndex();
-  result->duration = packet.duration();
-  result->pts = packet.presentationTimestamp() < 0 ? AV_NOPTS_VALUE : packet.presentationTimestamp();
-  result->dts = packet.decompressionTimestamp() < 0 ? AV_NOPTS_VALUE : packet.decompressionTimestamp();
-  if (packet.timeBase().width() > 0 && packet.timeBase().height() > 0)
-    result->time_base = AVRational{packet.timeBase().width(), packet.timeBase().height()};
-  if (packet.isKeyFrame()) result->flags |= AV_PKT_FLAG_KEY;
-  for (const VideoPacketExtraData& entry : packet.extraData()) {
-    int sideDataType = 0;
-    QByteArray bytes;
-    if (!entry.toFFmpegSideData(&sideDataType, &bytes)) return nullptr;
-    if (sideDataType < 0 || sideDataType >= AV_PKT_DATA_NB) return nullptr;
-    uint8_t* target = av_packet_new_side_data(result.get(), AVPacketSideDataType(sideDataType), size_t(bytes.size()));
-    if (!target) return nullptr;
-    if (!bytes.isEmpty()) memcpy(target, bytes.constData(), size_t(bytes.size()));
-  }
-  return result;
-}
-
-}  // namespace
-
-struct FFmpegVideoDecoder::Private {
-  AVCodecContext* context = nullptr;
-  SwsContext* scaler = nullptr;
-
-  bool collectFrames(std::vector<VideoFrame>* frames) {
-    FramePtr frame(av_frame_alloc());
-    if (!frame) return false;
-    for (;;) {
-      const int result = avcodec_receive_frame(context, frame.get());
-      if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return true;
-      if (result < 0) {
-        qWarning().noquote() << "avcodec_receive_frame failed:" << errorText(result);
+  bool decode(const VideoPacket& packet, std::vector<VideoFrame>* frames) override {
+    if (!isValid()) return false;
+    if (packet.isNull()) {
+      const int sent = avcodec_send_packet(m_context.get(), nullptr);
+      if (sent < 0 && sent != AVERROR_EOF) {
+        Error(sent).print();
         return false;
       }
-      const QImage image = toImage(frame.get());
-      if (image.isNull()) return false;
-      frames->push_back(VideoFrame(image, frame->pts == AV_NOPTS_VALUE ? frame->best_effort_timestamp : frame->pts,
-                                   frame->key_frame != 0));
-      av_frame_unref(frame.get());
+      return collectFrames(frames);
     }
-  }
-
-  // BGR0 in memory is QImage's RGB32 on little-endian machines.
-  QImage toImage(const AVFrame* frame) {
-    if (frame->width <= 0 || frame->height <= 0) return QImage();
-    scaler = sws_getCachedContext(scaler, frame->width, frame->height, AVPixelFormat(frame->format), frame->width,
-                                  frame->height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr, nullptr);
-    if (!scaler) return QImage();
-    QImage image(frame->width, frame->height, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    uint8_t* destination[4] = {image.bits(), nullptr, nullptr, nullptr};
-    const int destinationStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
-    const int rows = sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, destination, destinationStride);
-    if (rows != frame->height) return QImage();
-    return image;
-  }
-};
-
-FFmpegVideoDecoder::FFmpegVideoDecoder(CodecType codecType) : d(std::make_unique<Private>()) {
-  const AVCodec* codec = avcodec_find_decoder(codecIdOf(codecType));
-  if (!codec) {
-    qWarning() << "No FFmpeg decoder for codec type" << int(codecType);
-    return;
-  }
-  AVCodecContext* context = avcodec_alloc_context3(codec);
-  if (!context) return;
-  context->thread_count = 1;
-  const int result = avcodec_open2(context, codec, nullptr);
-  if (result < 0) {
-    qWarning().noquote() << "avcodec_open2 failed:" << errorText(result);
-    avcodec_free_context(&context);
-    return;
-  }
-  d->context = context;
-}
-
-FFmpegVideoDecoder::~FFmpegVideoDecoder() {
-  sws_freeContext(d->scaler);
-  avcodec_free_context(&d->context);
-}
-
-bool FFmpegVideoDecoder::isValid() const { return d->context != nullptr; }
-
-bool FFmpegVideoDecoder::decode(const VideoPacket& packet, std::vector<VideoFrame>* frames) {
-  if (!d->context) return false;
-  if (packet.isNull()) {
-    const int result = avcodec_send_packet(d->context, nullptr);
-    if (result < 0 && result != AVERROR_EOF) {
-      qWarning().noquote() << "avcodec_send_packet failed:" << errorText(result);
+    if (!collectFrames(frames)) return false;
+    const AVPacketPtr avPacket = AVPacketPtr::createFrom(packet);
+    if (!avPacket) return false;
+    const int sent = avcodec_send_packet(m_context.get(), avPacket.get());
+    if (sent < 0) {
+      Error(sent).print();
       return false;
     }
-    return d->collectFrames(frames);
+    return collectFrames(frames);
   }
-  if (!d->collectFrames(frames)) return false;
-  const PacketPtr avPacket = toAvPacket(packet);
-  if (!avPacket) return false;
-  const int result = avcodec_send_packet(d->context, avPacket.get());
-  if (result < 0) {
-    qWarning().noquote() << "avcodec_send_packet failed:" << errorText(result);
-    return false;
+
+ private:
+  bool collectFrames(std::vector<VideoFrame>* frames) {
+    AVFramePtr frame;
+    if (!frame) return false;
+    for (;;) {
+      const int received = avcodec_receive_frame(m_context.get(), frame.get());
+      if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
+      if (received < 0) {
+        Error(received).print();
+        return false;
+      }
+      AVFramePtr picture = std::move(frame);
+      frame = AVFramePtr();
+      if (!frame) return false;
+      if (picture->hw_frames_ctx) {
+        AVFramePtr software;
+        if (!software) return false;
+        software->format = AVFramePtr::findSoftwarePixelFormat(picture->hw_frames_ctx, AV_HWFRAME_TRANSFER_DIRECTION_FROM);
+        if (software->format == AV_PIX_FMT_NONE) return false;
+        int result = av_hwframe_transfer_data(software.get(), picture.get(), 0);
+        if (result >= 0) result = av_frame_copy_props(software.get(), picture.get());
+        if (result < 0) {
+          Error(result).print();
+          return false;
+        }
+        picture = std::move(software);
+      }
+      if (picture->format != AV_PIX_FMT_BGR0) {
+        m_scaler = sws_getCachedContext(m_scaler, picture->width, picture->height, AVPixelFormat(picture->format),
+                                        picture->width, picture->height, AV_PIX_FMT_BGR0, SWS_POINT, nullptr, nullptr,
+                                        nullptr);
+        if (!m_scaler) return false;
+        AVFramePtr converted;
+        if (!converted) return false;
+        converted->format = AV_PIX_FMT_BGR0;
+        converted->width = picture->width;
+        converted->height = picture->height;
+        int result = sws_scale_frame(m_scaler, converted.get(), picture.get());
+        if (result >= 0) result = av_frame_copy_props(converted.get(), picture.get());
+        if (result < 0) {
+          Error(result).print();
+          return false;
+        }
+        picture = std::move(converted);
+      }
+      const QImage image = picture.toRGB32Image();
+      if (image.isNull()) return false;
+      frames->push_back(VideoFrame(av_media_kit::VideoFrameData::createFrom(image), picture->pts,
+                                   picture->key_frame != 0));
+    }
   }
-  return d->collectFrames(frames);
+
+  CodecType m_codecType;
+  VideoCodecContext m_context;
+  SwsContext* m_scaler = nullptr;
+};
+
+class VideoEncoderImpl : public av_media_kit::VideoEncoder {
+ public:
+  VideoEncoderImpl(CodecType codecType, const av_media_kit::VideoEncoderConfig& config)
+      : m_codecType(codecType), m_config(config), m_context(codecType, config) {}
+  ~VideoEncoderImpl() override { sws_freeContext(m_scaler); }
+
+  CodecType codecType() const override { return m_codecType; }
+  av_media_kit::VideoEncoderConfig config() const override { return m_config; }
+  bool isValid() override { return m_context.isOpen(); }
+
+  bool encode(const VideoFrame& frame, std::vector<VideoPacket>* packets) override {
+    if (!isValid()) return false;
+    if (frame.isNull()) {
+      const int sent = avcodec_send_frame(m_context.get(), nullptr);
+      if (sent < 0 && sent != AVERROR_EOF) {
+        Error(sent).print();
+        return false;
+      }
+      return collectPackets(packets);
+    }
+    if (!collectPackets(packets)) return false;
+    if (!encodeFrame(frame)) return false;
+    return collectPackets(packets);
+  }
+
+ private:
+  bool collectPackets(std::vector<VideoPacket>* packets) {
+    for (;;) {
+      AVPacketPtr packet;
+      if (!packet) return false;
+      const int received = avcodec_receive_packet(m_context.get(), packet.get());
+      if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return true;
+      if (received < 0) {
+        Error(received).print();
+        return false;
+      }
+      packet->time_base = m_context.get()->time_base;
+      const VideoPacket converted = packet.toVideoPacket();
+      if (!converted.isNull()) packets->push_back(converted);
+    }
+  }
+
+  bool encodeFrame(const VideoFrame& frame) {
+    AVFramePtr source = AVFramePtr::createFrom(frame);
+    if (!source) return false;
+    const int64_t pts = source->pts;
+    const int keyFrame = source->key_frame;
+    const AVPictureType pictureType = source->pict_type;
+    AVCodecContext* context = m_context.get();
+    const AVPixelFormat target =
+        context->hw_frames_ctx ? AVFramePtr::findSoftwarePixelFormat(context->hw_frames_ctx, AV_HWFRAME_TRANSFER_DIRECTION_TO)
+                               : context->pix_fmt;
+    AVFramePtr sent = std::move(source);
+    if (sent->format != target || sent->width != context->width || sent->height != context->height) {
+      m_scaler = sws_getCachedContext(m_scaler, sent->width, sent->height, AVPixelFormat(sent->format), context->width,
+                                      context->height, target, SWS_POINT, nullptr, nullptr, nullptr);
+      if (!m_scaler) return false;
+      AVFramePtr scaled;
+      if (!scaled) return false;
+      scaled->format = target;
+      scaled->width = context->width;
+      scaled->height = context->height;
+      const int result = sws_scale_frame(m_scaler, scaled.get(), sent.get());
+      if (result < 0) {
+        Error(result).print();
+        return false;
+      }
+      sent = std::move(scaled);
+    }
+    if (context->hw_frames_ctx) {
+      AVFramePtr hardware;
+      if (!hardware) return false;
+      int result = av_hwframe_get_buffer(context->hw_frames_ctx, hardware.get(), 0);
+      if (result < 0 || !hardware->hw_frames_ctx) {
+        Error(result).print();
+        return false;
+      }
+      result = av_hwframe_transfer_data(hardware.get(), sent.get(), 0);
+      if (result < 0) {
+        Error(result).print();
+        return false;
+      }
+      sent = std::move(hardware);
+    }
+    sent->pts = pts;
+    sent->key_frame = keyFrame;
+    sent->pict_type = pictureType;
+    const int result = avcodec_send_frame(context, sent.get());
+    if (result < 0) {
+      Error(result).print();
+      return false;
+    }
+    return true;
+  }
+
+  CodecType m_codecType;
+  av_media_kit::VideoEncoderConfig m_config;
+  VideoCodecContext m_context;
+  SwsContext* m_scaler = nullptr;
+};
+
+}  // namespace av_media_kit_core_impl
+
+namespace av_media_kit {
+
+VideoDecoder* VideoDecoder::createImpl(CodecType codecType) {
+  return new av_media_kit_core_impl::VideoDecoderImpl(codecType);
+}
+
+VideoEncoder* VideoEncoder::createImpl(CodecType codecType, const VideoEncoderConfig& config) {
+  return new av_media_kit_core_impl::VideoEncoderImpl(codecType, config);
 }
 
 VideoDecodeWorker::VideoDecodeWorker(CodecType codecType) : QObject(nullptr), m_codecType(codecType) {}
@@ -160,7 +219,7 @@ VideoDecodeWorker::VideoDecodeWorker(CodecType codecType) : QObject(nullptr), m_
 VideoDecodeWorker::~VideoDecodeWorker() = default;
 
 void VideoDecodeWorker::decode(const VideoPacket& packet) {
-  if (!m_decoder) m_decoder = std::make_unique<FFmpegVideoDecoder>(m_codecType);
+  if (!m_decoder) m_decoder.reset(VideoDecoder::createImpl(m_codecType));
   if (!m_decoder->isValid()) {
     emit errorOccured();
     return;
@@ -171,6 +230,25 @@ void VideoDecodeWorker::decode(const VideoPacket& packet) {
     return;
   }
   if (!frames.empty()) emit videoFramesDecoded(frames);
+}
+
+VideoEncodeWorker::VideoEncodeWorker(CodecType codecType, const VideoEncoderConfig& config)
+    : QObject(nullptr), m_codecType(codecType), m_config(config) {}
+
+VideoEncodeWorker::~VideoEncodeWorker() = default;
+
+void VideoEncodeWorker::encode(const VideoFrame& frame) {
+  if (!m_encoder) m_encoder.reset(VideoEncoder::createImpl(m_codecType, m_config));
+  if (!m_encoder->isValid()) {
+    emit errorOccured();
+    return;
+  }
+  std::vector<VideoPacket> packets;
+  if (!m_encoder->encode(frame, &packets)) {
+    emit errorOccured();
+    return;
+  }
+  if (!packets.empty()) emit videoPacketsEncoded(packets);
 }
 
 }  // namespace av_media_kit

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "media/video/AvCodecType.h"
+#include "media/video/AvVideoCodec.h"
 #include "media/video/AvVideoFrame.h"
 #include "media/video/AvVideoPacket.h"
 
 namespace av_media_kit {
-
-class FFmpegVideoDecoder;
 
 // Lives on the decode thread; makes its decoder on the first packet and keeps it, valid or not.
 class VideoDecodeWorker : public QObject {
@@ -29,24 +28,29 @@ class VideoDecodeWorker : public QObject {
 
  private:
   CodecType m_codecType;
-  std::unique_ptr<FFmpegVideoDecoder> m_decoder;
+  std::unique_ptr<VideoDecoder> m_decoder;
 };
 
-// A libavcodec decoder that hands back every picture as 32-bit RGB.
-class FFmpegVideoDecoder {
- public:
-  explicit FFmpegVideoDecoder(CodecType codecType);
-  ~FFmpegVideoDecoder();
-  FFmpegVideoDecoder(const FFmpegVideoDecoder&) = delete;
-  FFmpegVideoDecoder& operator=(const FFmpegVideoDecoder&) = delete;
+// Lives on the encode thread; makes its encoder on the first picture and keeps it, valid or not.
+class VideoEncodeWorker : public QObject {
+  Q_OBJECT
 
-  bool isValid() const;
-  // A null packet drains the decoder. False on any failure; frames appended before it stay.
-  bool decode(const VideoPacket& packet, std::vector<VideoFrame>* frames);
+ public:
+  VideoEncodeWorker(CodecType codecType, const VideoEncoderConfig& config);
+  ~VideoEncodeWorker() override;
+
+  CodecType codecType() const { return m_codecType; }
+  const VideoEncoderConfig& config() const { return m_config; }
+  void encode(const VideoFrame& frame);
+
+ signals:
+  void videoPacketsEncoded(const std::vector<av_media_kit::VideoPacket>& packets);
+  void errorOccured();
 
  private:
-  struct Private;
-  std::unique_ptr<Private> d;
+  CodecType m_codecType;
+  VideoEncoderConfig m_config;
+  std::unique_ptr<VideoEncoder> m_encoder;
 };
 
 }  // namespace av_media_kit

@@ -4,7 +4,7 @@
 #include <QThread>
 
 #include "media/video/VideoFrame.h"
-#include "media/video/impl/VpxDecoder.h"
+#include "media/video/impl/VideoFramesDecoder.h"
 
 VideoStreamDecoder* VideoStreamDecoder::createImpl(QObject* parent) {
   return new video_stream_kit_impl::VideoStreamDecoderImpl(parent);
@@ -22,28 +22,27 @@ VideoStreamDecoderImpl::~VideoStreamDecoderImpl() { stop(); }
 bool VideoStreamDecoderImpl::start() {
   if (m_isStarted) return true;
   m_isStarted = true;
-  {
-    QMutexLocker locker(&m_queueMutex);
-    m_isInterrupted = false;
-  }
-  m_workerThread = QThread::create([this] { processEncodedFrames(); });
+  m_workerThread = new WorkkerThread<VideoStreamDecoderImpl>(&VideoStreamDecoderImpl::workerThreadFn, this);
   m_workerThread->setObjectName(QStringLiteral("VideoStreamDecoderWorkerThread"));
   m_workerThread->start(QThread::InheritPriority);
   return true;
 }
 
-void VideoStreamDecoderImpl::stop() {
-  if (m_workerThread) {
-    {
-      QMutexLocker locker(&m_queueMutex);
-      m_isInterrupted = true;
-      m_encodedQueue.clear();
-      m_queueCondition.wakeAll();
-    }
-    m_workerThread->wait();
-    delete m_workerThread;
-    m_workerThread = nullptr;
+void VideoStreamDecoderImpl::finishWorkerThread() {
+  if (!m_workerThread) return;
+  m_workerThread->requestInterruption();
+  {
+    QMutexLocker locker(&m_queueMutex);
+    m_encodedQueue.clear();
+    m_queueCondition.wakeAll();
   }
+  m_workerThread->wait();
+  delete m_workerThread;
+  m_workerThread = nullptr;
+}
+
+void VideoStreamDecoderImpl::stop() {
+  finishWorkerThread();
   m_isStarted = false;
   m_decoder.reset();
 }
@@ -53,16 +52,19 @@ bool VideoStreamDecoderImpl::enqueueEncodedData(const EncodedVideoFrame& frame) 
   QMutexLocker locker(&m_queueMutex);
   m_encodedQueue.append(frame);
   if (m_encodedQueue.size() > MaxQueuedFrames) {
-    qCritical() << "Skipping encoded video frame:" << m_encodedQueue.first().toString();
+    qCritical() << "Skipping encoded video frame:" << m_encodedQueue.first();
     m_encodedQueue.removeFirst();
   }
   m_queueCondition.wakeOne();
   return true;
 }
 
+void VideoStreamDecoderImpl::workerThreadFn(VideoStreamDecoderImpl* self) { self->processEncodedFrames(); }
+
 void VideoStreamDecoderImpl::processEncodedFrames() {
   QMutexLocker locker(&m_queueMutex);
-  while (!m_isInterrupted) {
+  for (;;) {
+    if (QThread::currentThread()->isInterruptionRequested()) break;
     if (m_encodedQueue.isEmpty()) {
       m_queueCondition.wait(&m_queueMutex);
       continue;
@@ -75,20 +77,20 @@ void VideoStreamDecoderImpl::processEncodedFrames() {
 }
 
 void VideoStreamDecoderImpl::processEncodedFrame(const EncodedVideoFrame& frame) {
-  // Only VP9 scalable streams are decoded here; the other stream types have no decoder.
-  if (frame.codecType() != VideoCodecType::VP9) {
+  if (!m_decoder || m_decoder->codecType() != frame.codecType())
+    m_decoder.reset(VideoFramesDecoder::createDecoder(frame.codecType()));
+  if (!m_decoder) {
     qCritical() << "Decoder is NULL";
     emit decodingError();
     return;
   }
-  if (!m_decoder) m_decoder = std::make_unique<VpxDecoder>();
   if (!m_decoder->isValid()) {
     qCritical() << "Cannot decode frame data: decoder is invalid";
     emit decodingError();
     return;
   }
   QList<VideoFrame> pictures;
-  if (!m_decoder->decodeFrame(frame, &pictures)) {
+  if (m_decoder->decodeFrame(frame, &pictures) == DecoderResult::Error) {
     emit decodingError();
     return;
   }

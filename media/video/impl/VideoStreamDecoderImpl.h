@@ -7,12 +7,11 @@
 
 #include "media/video/EncodedVideoFrame.h"
 #include "media/video/VideoStreamDecoder.h"
-
-class QThread;
+#include "media/video/impl/WorkkerThread.h"
 
 namespace video_stream_kit_impl {
 
-class VpxDecoder;
+class VideoFramesDecoder;
 
 class VideoStreamDecoderImpl : public VideoStreamDecoder {
   Q_OBJECT
@@ -24,22 +23,25 @@ class VideoStreamDecoderImpl : public VideoStreamDecoder {
   ~VideoStreamDecoderImpl() override;
 
   bool isStarted() const override { return m_isStarted; }
+
+ public slots:
   bool start() override;
   void stop() override;
   bool enqueueEncodedData(const EncodedVideoFrame& frame) override;
 
  private:
+  static void workerThreadFn(VideoStreamDecoderImpl* self);
   void processEncodedFrames();
   void processEncodedFrame(const EncodedVideoFrame& frame);
+  void finishWorkerThread();
 
   bool m_isStarted = false;
-  QThread* m_workerThread = nullptr;
+  WorkkerThread<VideoStreamDecoderImpl>* m_workerThread = nullptr;
   // Worker thread only.
-  std::unique_ptr<VpxDecoder> m_decoder;
+  std::unique_ptr<VideoFramesDecoder> m_decoder;
   QMutex m_queueMutex;
   QWaitCondition m_queueCondition;
   QList<EncodedVideoFrame> m_encodedQueue;
-  bool m_isInterrupted = false;
 };
 
 }  // namespace video_stream_kit_impl

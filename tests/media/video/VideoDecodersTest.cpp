@@ -121,8 +121,8 @@ TEST(VideoStreamDecoderTest, DecodesAVp9StreamInOrderAtTheOriginalSize) {
   for (qsizetype i = 0; i < decoded.values.size(); ++i) {
     const VideoFrame& frame = decoded.values.at(i);
     EXPECT_EQ(frame.sequenceNumber(), unsigned(i + 1));
-    EXPECT_EQ(frame.image().size(), kSize);
-    expectColorNear(frame.image(), kColors.at(i));
+    EXPECT_EQ(frame.frameImage().size(), kSize);
+    expectColorNear(frame.frameImage(), kColors.at(i));
   }
   decoder->stop();
   EXPECT_FALSE(decoder->isStarted());
@@ -146,8 +146,8 @@ TEST(VideoStreamDecoderTest, ALowerLayerIsScaledUpAndBrokenOrForeignFramesReport
   decoder->enqueueEncodedData(vp9Frame(3, {encoded.first()}, {small}, true, kSize));
   ASSERT_TRUE(decoded.waitFor(1));
   const VideoFrame& frame = decoded.values.first();
-  EXPECT_EQ(frame.image().size(), kSize);
-  expectColorNear(frame.image(), QColor(30, 180, 30));
+  EXPECT_EQ(frame.frameImage().size(), kSize);
+  expectColorNear(frame.frameImage(), QColor(30, 180, 30));
 }
 
 class VideoDecodeThreadTest : public ::testing::TestWithParam<std::pair<const char*, CodecType>> {};
@@ -177,10 +177,10 @@ TEST_P(VideoDecodeThreadTest, DecodesPacketsOfARealEncoderIntoRgbPicturesInOrder
     const QImage image = frames.at(i).toImage();
     EXPECT_EQ(image.size(), kSize);
     EXPECT_EQ(image.format(), QImage::Format_RGB32);
-    EXPECT_EQ(frames.at(i).presentationTimestamp(), i);
+    EXPECT_EQ(frames.at(i).videoFramePts(), i);
     expectColorNear(image, kColors.at(i));
   }
-  EXPECT_TRUE(frames.first().isKeyFrame());
+  EXPECT_TRUE(frames.first().isKeyVideoFrame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Codecs, VideoDecodeThreadTest,

@@ -1,0 +1,38 @@
+#pragma once
+// Cameras for tests and for machines without one: each yields numbered synthetic pictures in the
+// format and at the rate it was started with, when a test asks for them (time is virtual: frame
+// n of a capture carries the time stamp start + n x 1000 / rate). Cameras are plugged and
+// unplugged by hand; unplugging a capturing camera reports an error to its capture.
+#include <QMutex>
+
+#include "platform/camera/PlatformCamera.h"
+
+namespace platform_camera {
+
+class VirtualCameraBackend : public CameraBackend, public std::enable_shared_from_this<VirtualCameraBackend> {
+ public:
+  VirtualCameraBackend() = default;
+
+  void plug(const QString& id, const QString& name, const QList<NativeCameraFormat>& formats);
+  void unplug(const QString& id);
+
+  // Hands count pictures of the running capture to its frame handler, on the calling thread;
+  // false when the camera is not capturing. The luma of picture n is n modulo 256.
+  bool deliverFrames(const QString& id, int count);
+  bool isCapturing(const QString& id) const;
+  NativeCameraFormat runningFormat(const QString& id) const;
+  double runningFps(const QString& id) const;
+  int startCount(const QString& id) const;
+
+  QList<CameraDeviceInfo> availableCameras() const override;
+  std::unique_ptr<CameraDevice> openDevice(const QString& id) override;
+
+  struct Camera;
+
+ private:
+  mutable QMutex m_mutex;
+  QList<std::shared_ptr<Camera>> m_cameras;
+  std::shared_ptr<Camera> find(const QString& id) const;
+};
+
+}  // namespace platform_camera
