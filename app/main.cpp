@@ -13,6 +13,7 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/user_view_kit/UserSessionInfosView.h"
 
 namespace {
 
@@ -20,6 +21,9 @@ namespace {
 void fillShellPlugins(ShellPlugins& plugins) {
   plugins.setEmoticonsSource = [](int source) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
+  };
+  plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return new UserSessionInfosView(viewContext, parent);
   };
 }
 
