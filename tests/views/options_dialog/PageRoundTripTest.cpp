@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QLayout>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QSlider>
@@ -36,11 +37,18 @@
 #include "views/options_dialog/impl/LoginOptionsPage.h"
 #include "views/options_dialog/impl/MyPresenceStatusOptionsPage.h"
 #include "views/options_dialog/impl/NetworkProxyOptionsPage.h"
+#include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 #include "views/palette_settings/PaletteConfig.h"
+#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
+#include "view_util/TextMessageEditorConfig.h"
+#include "views/message_editor/EnterKeyBehavior.h"
+#include "views/message_editor/EnterKeyBehaviorWidget.h"
+#endif
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/palette_settings/impl/DisplayModeSettingsGroupBox.h"
 #include "widgets/color_picker_button/ColorPickerButton.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mbutton_bar/MButtonBar.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mgroup_box/MGroupBox.h"
 #include "widgets/mlabel/MLabel.h"
@@ -328,6 +336,27 @@ QList<RoundTrip> roundTrips() {
                  EXPECT_FALSE(diagnostics.isVoiceEchoEnabled());
                  EXPECT_EQ(diagnostics.applicationLoggerConfig(), *shownLoggerText);
                }});
+#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
+  rows.append({"message editor with a number outside the behaviours", "options_dialog_impl::TextMessageEditorOptionsPage",
+               [](Profile*) {
+                 TextMessageEditorConfig editor = TextMessageEditorConfig::getFrom(app());
+                 editor.setEnterKeyBehavior(9);
+                 editor.saveTo(app());
+               },
+               [](OptionsPage* page) {
+                 auto* editor = as<options_dialog_impl::TextMessageEditorOptionsPage>(page);
+                 EXPECT_EQ(editor->enterKeyBehaviorWidget()->value(),
+                           EnterKeyBehavior::SendByEnterNewLineByCtrlEnterOrShiftEnter);
+               },
+               [](OptionsPage* page) {
+                 as<options_dialog_impl::TextMessageEditorOptionsPage>(page)->enterKeyBehaviorWidget()->setValue(
+                     EnterKeyBehavior::NewLineByEnterSendByCtrlEnter);
+               },
+               [](Profile*) {
+                 EXPECT_EQ(TextMessageEditorConfig::getFrom(app()).enterKeyBehavior(),
+                           int(EnterKeyBehavior::NewLineByEnterSendByCtrlEnter));
+               }});
+#endif
   return rows;
 }
 
@@ -413,6 +442,68 @@ TEST_F(PageRoundTripTest, FoldersComeFromTheFolderDialogOnly) {
   flush();
   EXPECT_EQ(updates.count(), 0);
   FoldersOptionsPage::setFolderDialogRunner(nullptr);
+}
+
+TEST_F(PageRoundTripTest, TheScaleButtonsCheckOneAndAnnounceOnlyAChange) {
+  options_dialog_impl::UiScaleWidget scale(nullptr);
+  QSignalSpy changed(&scale, &options_dialog_impl::UiScaleWidget::uiScaleInPercentsChanged);
+  const QList<MButton*> buttons = scale.buttonBar()->buttons();
+  ASSERT_EQ(buttons.size(), 5);
+  EXPECT_EQ(buttons.at(2)->text(), "150%");
+  EXPECT_TRUE(buttons.at(0)->isChecked());
+  buttons.at(2)->click();
+  EXPECT_EQ(scale.uiScalePercent(), 150);
+  EXPECT_EQ(changed.count(), 1);
+  for (int i = 0; i < buttons.size(); ++i) EXPECT_EQ(buttons.at(i)->isChecked(), i == 2);
+  buttons.at(2)->click();
+  EXPECT_TRUE(buttons.at(2)->isChecked());
+  EXPECT_EQ(changed.count(), 1);
+
+  options_dialog_impl::FontEngineTypeWidget engine(nullptr);
+  EXPECT_EQ(engine.fontEngineType(), FontEngineType::CoreText);
+  engine.setFontEngineType(FontEngineType::Direct2D);
+  EXPECT_EQ(engine.fontEngineType(), FontEngineType::Direct2D);
+  engine.setFontEngineType(FontEngineType::Unknown);
+  EXPECT_EQ(engine.fontEngineType(), FontEngineType::Direct2D);
+  engine.setFontEngineType(FontEngineType::FreeType);
+  EXPECT_FALSE(engine.direct2DRadioButton()->isChecked());
+  EXPECT_EQ(engine.fontEngineType(), FontEngineType::FreeType);
+}
+
+TEST_F(PageRoundTripTest, LivePresenceMovesTheIntervalCaptionBelowItsPreferredWidth) {
+  QueldaOptionsWidget* dialog = open(m_profile, QStringLiteral("options_dialog_impl::MyPresenceStatusOptionsPage"));
+  ASSERT_NE(dialog, nullptr);
+  auto* page = pageOf<MyPresenceStatusOptionsPage>(dialog);
+  LivePresenceSettingsWidget* live = page->livePresenceWidget();
+  const int wide = live->sizeHint().width();
+  ASSERT_GT(wide, live->minimumSizeHint().width());
+  live->resize(wide, live->height());
+  flush();
+  EXPECT_FALSE(live->isNarrowLayout());
+  live->resize(wide - 10, live->height());
+  EXPECT_TRUE(live->isNarrowLayout());
+  live->layout()->activate();
+  EXPECT_LT(live->intervalLabel()->geometry().bottom(), live->intervalSpinBox()->geometry().top() + 1);
+  QLayout* narrowLayout = live->layout();
+  live->resize(wide - 20, live->height());
+  EXPECT_EQ(live->layout(), narrowLayout) << "a resize on the same side rebuilds nothing";
+  live->resize(wide + 30, live->height());
+  EXPECT_FALSE(live->isNarrowLayout());
+
+  // Camera shots on: the six controls follow, the slider moves the spin box and the label.
+  QSignalSpy changed(live, &LivePresenceSettingsWidget::changed);
+  live->cameraShotsCheckBox()->setChecked(true);
+  EXPECT_TRUE(live->resolutionSlider()->isEnabled());
+  live->resolutionSlider()->setValue(64);
+  EXPECT_EQ(live->resolutionSpinBox()->value(), 64);
+  EXPECT_EQ(live->resolutionLabel()->text(), "Camera shot resolution [64x64]");
+  live->resolutionSpinBox()->setValue(100);
+  EXPECT_EQ(live->resolutionSlider()->value(), 100);
+  EXPECT_GE(changed.count(), 3);
+  flush();
+  const MyPresenceStatusConfig& stored = MyPresenceStatusConfig::getFrom(m_profile);
+  EXPECT_TRUE(stored.isUsePeriodicCameraShotsForMyUserPicture());
+  EXPECT_EQ(stored.cameraShotResolution(), 100);
 }
 
 }  // namespace page_round_trip_test
