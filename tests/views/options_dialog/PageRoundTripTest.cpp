@@ -199,6 +199,10 @@ QList<RoundTrip> roundTrips() {
                  EXPECT_FALSE(general->closeMinimizeGroup()->isVisibleTo(general));
                  EXPECT_FALSE(general->startupGroup()->isVisibleTo(general));
                  EXPECT_TRUE(general->trayIconGroup()->isVisibleTo(general));
+                 // On this platform the tray is the system tray.
+                 EXPECT_EQ(general->trayIconGroup()->title(), "System Tray Icon");
+                 EXPECT_EQ(general->closeToTrayCheckBox()->text(), "Minimize the main window to System Tray when I close it");
+                 EXPECT_EQ(general->blinkUnreadCountCheckBox()->text(), "Blink number of unread messages on System Tray icon");
                },
                [](OptionsPage* page) {
                  auto* general = as<GeneralOptionsPage>(page);
