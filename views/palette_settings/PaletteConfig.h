@@ -32,6 +32,9 @@ class PaletteConfig : public ConfigSectionBase<PaletteConfig> {
   // appearance counts as not watchable.
   using SystemThemeQuery = bool (*)();
   static void setSystemThemeQueries(SystemThemeQuery isWatcherSupported, SystemThemeQuery isDarkTheme);
+  // The answers of the queries handed over, for the palette page and whoever else needs them.
+  static bool isSystemThemeWatcherSupported();
+  static bool isSystemDarkTheme();
 
   bool m_useSystemMode = false;
   bool m_isDarkMode = true;

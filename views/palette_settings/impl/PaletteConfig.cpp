@@ -32,6 +32,10 @@ void PaletteConfig::setSystemThemeQueries(SystemThemeQuery isWatcherSupported, S
   g_isDarkTheme = isDarkTheme ? isDarkTheme : &systemThemeNotWatchable;
 }
 
+bool PaletteConfig::isSystemThemeWatcherSupported() { return g_isWatcherSupported.load()(); }
+
+bool PaletteConfig::isSystemDarkTheme() { return g_isDarkTheme.load()(); }
+
 Opts PaletteConfig::toOpts() const {
   Opts opts;
   opts.putBool(kUseSystemModeKey, m_useSystemMode);
