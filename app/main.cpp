@@ -13,6 +13,9 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/options_dialog/QueldaOptionsWidget.h"
+#include "views/palette_settings/PaletteConfig.h"
+#include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
 
 namespace {
@@ -22,6 +25,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.setEmoticonsSource = [](int source) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
+  plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);
   };
@@ -36,6 +40,10 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelda Client"));
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+
+  // The palette's "Use system setting" follows the desktop's appearance where it can be watched.
+  PaletteConfig::setSystemThemeQueries(&SystemThemeWatcher::isWatcherSupported,
+                                       [] { return SystemThemeWatcher::globalInstance()->isDarkTheme(); });
 
   ShellPlugins& plugins = ShellPlugins::instance();
   fillShellPlugins(plugins);

@@ -39,11 +39,9 @@
 #include "views/options_dialog/impl/NetworkProxyOptionsPage.h"
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 #include "views/palette_settings/PaletteConfig.h"
-#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
 #include "view_util/TextMessageEditorConfig.h"
 #include "views/message_editor/EnterKeyBehavior.h"
 #include "views/message_editor/EnterKeyBehaviorWidget.h"
-#endif
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/palette_settings/impl/DisplayModeSettingsGroupBox.h"
 #include "widgets/color_picker_button/ColorPickerButton.h"
@@ -340,7 +338,6 @@ QList<RoundTrip> roundTrips() {
                  EXPECT_FALSE(diagnostics.isVoiceEchoEnabled());
                  EXPECT_EQ(diagnostics.applicationLoggerConfig(), *shownLoggerText);
                }});
-#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
   rows.append({"message editor with a number outside the behaviours", "options_dialog_impl::TextMessageEditorOptionsPage",
                [](Profile*) {
                  TextMessageEditorConfig editor = TextMessageEditorConfig::getFrom(app());
@@ -360,7 +357,6 @@ QList<RoundTrip> roundTrips() {
                  EXPECT_EQ(TextMessageEditorConfig::getFrom(app()).enterKeyBehavior(),
                            int(EnterKeyBehavior::NewLineByEnterSendByCtrlEnter));
                }});
-#endif
   return rows;
 }
 

@@ -1,6 +1,5 @@
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 
-#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
 
 #include <QVBoxLayout>
 
@@ -59,13 +58,3 @@ OptionsPage* newTextMessageEditorOptionsPage(OptionsWidget* optionsWidget) {
 TextMessageEditorOptionsPageFactory createTextMessageEditorOptionsPage() { return &newTextMessageEditorOptionsPage; }
 
 }  // namespace options_dialog_impl
-
-#else
-
-namespace options_dialog_impl {
-
-TextMessageEditorOptionsPageFactory createTextMessageEditorOptionsPage() { return nullptr; }
-
-}  // namespace options_dialog_impl
-
-#endif

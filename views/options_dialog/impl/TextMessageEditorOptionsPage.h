@@ -1,14 +1,12 @@
 #pragma once
 // The "Message Editor" page: how the Enter key behaves in the message editor. Every change is
-// stored at once. The page needs the Enter key behaviour chooser of the message editor; a build
-// without that chooser has no page.
+// stored at once.
 #include "options_widget/OptionsPage.h"
 
 class EnterKeyBehaviorWidget;
 
 namespace options_dialog_impl {
 
-#ifdef QUELDA_HAS_ENTER_KEY_BEHAVIOR_WIDGET
 class TextMessageEditorOptionsPage : public OptionsPage {
   Q_OBJECT
 
@@ -27,7 +25,6 @@ class TextMessageEditorOptionsPage : public OptionsPage {
 
   EnterKeyBehaviorWidget* m_enterKeyBehaviorWidget;
 };
-#endif
 
 // The page's factory, or null in a build without the chooser.
 using TextMessageEditorOptionsPageFactory = OptionsPage* (*)(OptionsWidget*);
