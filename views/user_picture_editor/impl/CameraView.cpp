@@ -39,6 +39,7 @@ void CameraView::recreateCameraListener() {
 }
 
 void CameraView::setImageFromCamera(const av_media_kit::VideoFrame& frame) {
+  if (height() <= 0) return;
   m_frameImage = frame.toImage().scaledToHeight(height(), Qt::FastTransformation);
   update();
   emit frameImageChanged();
