@@ -15,6 +15,7 @@
 #include "QtPrinters.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
+#include "platform/camera/VirtualCameraBackend.h"
 #include "Screenshot.h"
 #include "views/user_picture_editor/impl/ActionsView.h"
 #include "views/user_picture_editor/impl/AdjustmentData.h"
@@ -44,10 +45,17 @@ using user_picture_editor_test::TestNeeds;
 class PictureEditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // No camera unless a test plugs one, whatever the machine has.
+    platform_camera::CameraBackend::setBackend(std::make_shared<platform_camera::VirtualCameraBackend>());
     m_needs = new TestNeeds();
     m_needs->setStoredPicture(user_picture_editor_test::makeTestPicture());
     m_editor.reset(static_cast<UserPictureEditorImpl*>(UserPictureEditor::createInstance(m_needs)));
     m_needs->setParent(m_editor.get());
+  }
+
+  void TearDown() override {
+    m_editor.reset();
+    platform_camera::CameraBackend::setBackend(nullptr);
   }
 
   void showAt(const QSize& size) {

@@ -7,6 +7,7 @@
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "views/user_picture_editor/UserPictureEditorNeeds.h"
+#include "views/user_picture_editor/impl/CameraDialog.h"
 #include "views/user_picture_editor/impl/OutsidePicture.h"
 #include "views/user_picture_editor/impl/Texts.h"
 #include "views/user_picture_editor/impl/UserPictureDeleteConfirmDialog.h"
@@ -16,6 +17,7 @@
 #include "views/user_picture_editor/impl/model/PictureModel.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
+#include "widgets/overlay_widget/OverlayWidget.h"
 
 namespace user_picture_editor_impl {
 
@@ -41,9 +43,7 @@ ActionsView::ActionsView(UserPictureEditorNeeds* needs, Model* model, QWidget* p
   connect(needs, &UserPictureEditorNeeds::canUpdateUserPictureChanged, this, &ActionsView::updateControlsState);
 }
 
-// The camera dialog opens cameras through the application's camera pool; until that pool is part
-// of the build there is no camera to offer, and the button stays disabled.
-int ActionsView::availableCameraCount() { return 0; }
+int ActionsView::availableCameraCount() { return int(CameraDialog::presentCameras().size()); }
 
 void ActionsView::connectControls() {
   connect(m_openFileButton, &QAbstractButton::clicked, this, &ActionsView::onLoadPictureButtonClicked);
@@ -84,8 +84,7 @@ void ActionsView::onModelEvent(const ModelEvent& event) {
 
 void ActionsView::onLoadPictureButtonClicked() {
   if (sender() != m_openFileButton) {
-    // No camera dialog can open without cameras.
-    if (availableCameraCount() == 0) m_cameraButton->setEnabled(false);
+    openCameraDialog();
     return;
   }
   const QString path = m_fileChooser(Texts::openImage(), QDir::homePath(),
@@ -97,6 +96,24 @@ void ActionsView::onLoadPictureButtonClicked() {
     m_model->pictureModel()->setPicture(picture.image);
   else
     m_model->rejectOutsidePicture(picture.error);
+}
+
+void ActionsView::openCameraDialog() {
+  // The cameras may have gone since the bar was built.
+  if (availableCameraCount() == 0) {
+    m_cameraButton->setEnabled(false);
+    return;
+  }
+  auto* dialog = new CameraDialog(m_model, this);
+  dialog->setWindowTitle(Texts::cameraTitle());
+  connect(dialog, &CameraDialog::imageShotFromCamera, m_model->pictureModel(), &PictureModel::setPicture,
+          Qt::DirectConnection);
+  OverlayWidget::showNeatly(dialog, window());
+  auto* overlay = qobject_cast<OverlayWidget*>(dialog->parentWidget());
+  if (overlay == nullptr) return;
+  overlay->setHostedWidgetAlwaysMaximized(false);
+  overlay->setCloseOnClickOnDimmedArea(true);
+  overlay->setHostedWidgetMargin(DpiInfo(overlay).dipToLogicalX(4));
 }
 
 void ActionsView::onDeletePictureButtonClicked() {

@@ -41,6 +41,7 @@ class ActionsView : public QWidget {
   void updateControlsState();
   void onModelEvent(const ModelEvent& event);
   void onLoadPictureButtonClicked();
+  void openCameraDialog();
   void onDeletePictureButtonClicked();
   void onSavePictureButtonClicked();
 

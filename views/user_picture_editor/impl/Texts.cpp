@@ -60,6 +60,20 @@ QString Texts::cameraTitle() {
   return tr.text();
 }
 
+QString Texts::shot() {
+  static const Tr tr({{Tr::German, QStringLiteral("Aufnehmen")},
+                      {Tr::English, QStringLiteral("Shot")},
+                      {Tr::Spanish, QStringLiteral("Capturar")},
+                      {Tr::French, QStringLiteral("Prendre")},
+                      {Tr::Hungarian, QStringLiteral("Fotó")},
+                      {Tr::Romanian, QStringLiteral("Captură")},
+                      {Tr::Russian, QStringLiteral("Снимок")},
+                      {Tr::Turkish, QStringLiteral("Çek")},
+                      {Tr::Ukrainian, QStringLiteral("Знімок")},
+                      {Tr::Chinese, QStringLiteral("拍摄")}});
+  return tr.text();
+}
+
 QString Texts::deleteQuestion() {
   static const Tr tr(
       {{Tr::German, QStringLiteral("<p><b>Avatar löschen?</b></p><p>Ihr Avatar wird aus dem Client und vom Server "

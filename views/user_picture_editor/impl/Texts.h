@@ -11,6 +11,7 @@ class Texts {
   static QString openImage();
   static QString imageFiles();
   static QString cameraTitle();
+  static QString shot();
   static QString deleteQuestion();
   static QString deleteAction();
   static QString cancelAction();
