@@ -28,9 +28,9 @@
 namespace view_util_test {
 
 // The profile the stacks belong to; the application configuration is made once per test program.
-inline Profile* testProfile() {
+inline Profile* testProfile(const QString& profileName = QStringLiteral("alice")) {
   static ApplicationConfig* config = new ApplicationConfig(qApp);
-  return config->getOrCreateProfile(QStringLiteral("alice"));
+  return config->getOrCreateProfile(profileName);
 }
 
 // Posted calls and deferred deletions, a few rounds (a deleted box ends its overlay later).
@@ -43,9 +43,11 @@ inline void nextTurns() {
 
 class ViewContextStack {
  public:
-  // seedEngine runs on the engine before the model is made, as data left by an earlier run.
+  // seedEngine runs on the engine before the model is made, as data left by an earlier run. A
+  // second profile of the process takes a profile name of its own.
   ViewContextStack(const HostPort& server, const QString& userName,
-                   const std::function<void(Engine*)>& seedEngine = nullptr)
+                   const std::function<void(Engine*)>& seedEngine = nullptr,
+                   const QString& profileName = QStringLiteral("alice"))
       : m_palette(std::make_unique<MPalette>()) {
     EXPECT_TRUE(m_dir.isValid());
     m_networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
@@ -68,7 +70,7 @@ class ViewContextStack {
     m_mainWidget->setGeometry(m_mainWindow->rect());
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
-    viewContext = new ViewContext(testProfile(), model, controller, network, m_mainWidget, nullptr);
+    viewContext = new ViewContext(testProfile(profileName), model, controller, network, m_mainWidget, nullptr);
   }
 
   ~ViewContextStack() {
