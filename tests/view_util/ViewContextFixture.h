@@ -22,15 +22,16 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "tests/controller/ControllerFixture.h"
+#include "view_util/Config.h"
 #include "view_util/ViewContext.h"
 #include "widgets/action_widget/ActionWidget.h"
 
 namespace view_util_test {
 
-// The profile the stacks belong to; the application configuration is made once per test program.
+// The profile the stacks belong to, in the client's one configuration (made once per test
+// program, as the views that read it expect).
 inline Profile* testProfile(const QString& profileName = QStringLiteral("alice")) {
-  static ApplicationConfig* config = new ApplicationConfig(qApp);
-  return config->getOrCreateProfile(profileName);
+  return Config::global()->getOrCreateProfile(profileName);
 }
 
 // Posted calls and deferred deletions, a few rounds (a deleted box ends its overlay later).
