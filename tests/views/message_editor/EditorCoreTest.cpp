@@ -240,6 +240,25 @@ TEST_F(EditorCoreTest, RunningCompositionIsCommittedBeforeTheTextIsReadOrSent) {
   expectMirrorEqualsDocument("platform commit");
 }
 
+TEST_F(EditorCoreTest, CompositionOverASelectionKeepsTheMirrorWhetherCommittedOrCancelled) {
+  for (const bool commit : {true, false}) {
+    m_editor->setText("one two three");
+    QTextCursor cursor(document());
+    Utils::select(&cursor, 4, 7);
+    textEdit()->setTextCursor(cursor);
+    QInputMethodEvent preedit(QStringLiteral("zw"), {});
+    QApplication::sendEvent(qtEditor(), &preedit);
+    QInputMethodEvent end;
+    if (commit) end.setCommitString(QStringLiteral("zwei"));
+    QApplication::sendEvent(qtEditor(), &end);
+    EXPECT_EQ(m_editor->text(), commit ? "one zwei three" : "one  three") << commit;
+    expectMirrorEqualsDocument(commit ? "committed" : "cancelled");
+    m_editor->undo();
+    EXPECT_EQ(m_editor->text(), "one two three") << commit;
+    expectMirrorEqualsDocument("undone");
+  }
+}
+
 TEST_F(EditorCoreTest, FilesAndImagesLeaveOnlyThroughTheirSignals) {
   QTemporaryDir dir;
   for (int i = 0; i < 80; ++i) {
