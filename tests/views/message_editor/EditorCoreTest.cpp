@@ -91,6 +91,23 @@ TEST_F(EditorCoreTest, ControlWordsSwitchSymbolicSubstitutionOffAndOn) {
   m_editor->clear();
   type("/nosmilex :-)");
   EXPECT_EQ(objectCount(), 1);
+
+  // Written in front of objects, "/nosmile" turns them back into text within the step of the key
+  // that makes it a control word.
+  m_editor->clear();
+  type("x :-) y :)");
+  EXPECT_EQ(objectCount(), 2);
+  press(Qt::Key_Home);
+  type("/nosmile");
+  EXPECT_EQ(objectCount(), 2);
+  press(Qt::Key_Space);
+  EXPECT_EQ(objectCount(), 0);
+  EXPECT_EQ(plainDocumentText(), "/nosmile x :-) y :)");
+  expectMirrorEqualsDocument("objects turned back");
+  m_editor->undo();
+  EXPECT_EQ(objectCount(), 2);
+  EXPECT_EQ(m_editor->text(), "/nosmilex :-) y :)");
+  expectMirrorEqualsDocument("space undone");
 }
 
 TEST_F(EditorCoreTest, TypedEmojiBecomesAnObjectAsAChildOfItsStep) {
