@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
+#include "views/message_editor/TextCompleter.h"
 #include "views/message_editor/impl/UndoCommands.h"
 
 namespace message_editor_test {
@@ -90,6 +91,23 @@ TEST_F(EditorCoreTest, ControlWordsSwitchSymbolicSubstitutionOffAndOn) {
   m_editor->clear();
   type("/nosmilex :-)");
   EXPECT_EQ(objectCount(), 1);
+
+  // Written in front of objects, "/nosmile" turns them back into text within the step of the key
+  // that makes it a control word.
+  m_editor->clear();
+  type("x :-) y :)");
+  EXPECT_EQ(objectCount(), 2);
+  press(Qt::Key_Home);
+  type("/nosmile");
+  EXPECT_EQ(objectCount(), 2);
+  press(Qt::Key_Space);
+  EXPECT_EQ(objectCount(), 0);
+  EXPECT_EQ(plainDocumentText(), "/nosmile x :-) y :)");
+  expectMirrorEqualsDocument("objects turned back");
+  m_editor->undo();
+  EXPECT_EQ(objectCount(), 2);
+  EXPECT_EQ(m_editor->text(), "/nosmilex :-) y :)");
+  expectMirrorEqualsDocument("space undone");
 }
 
 TEST_F(EditorCoreTest, TypedEmojiBecomesAnObjectAsAChildOfItsStep) {
@@ -240,6 +258,25 @@ TEST_F(EditorCoreTest, RunningCompositionIsCommittedBeforeTheTextIsReadOrSent) {
   expectMirrorEqualsDocument("platform commit");
 }
 
+TEST_F(EditorCoreTest, CompositionOverASelectionKeepsTheMirrorWhetherCommittedOrCancelled) {
+  for (const bool commit : {true, false}) {
+    m_editor->setText("one two three");
+    QTextCursor cursor(document());
+    Utils::select(&cursor, 4, 7);
+    textEdit()->setTextCursor(cursor);
+    QInputMethodEvent preedit(QStringLiteral("zw"), {});
+    QApplication::sendEvent(qtEditor(), &preedit);
+    QInputMethodEvent end;
+    if (commit) end.setCommitString(QStringLiteral("zwei"));
+    QApplication::sendEvent(qtEditor(), &end);
+    EXPECT_EQ(m_editor->text(), commit ? "one zwei three" : "one  three") << commit;
+    expectMirrorEqualsDocument(commit ? "committed" : "cancelled");
+    m_editor->undo();
+    EXPECT_EQ(m_editor->text(), "one two three") << commit;
+    expectMirrorEqualsDocument("undone");
+  }
+}
+
 TEST_F(EditorCoreTest, FilesAndImagesLeaveOnlyThroughTheirSignals) {
   QTemporaryDir dir;
   for (int i = 0; i < 80; ++i) {
@@ -349,6 +386,54 @@ TEST_F(EditorCoreTest, UpInAnEmptyEditorAsksToEditTheLastMessageAndEscapeCancels
   EXPECT_EQ(editLast.count(), 1);
   press(Qt::Key_Escape);
   EXPECT_EQ(cancel.count(), 1);
+}
+
+// Records what the editor asks of it; active while `active` is set.
+class RecordingCompleter : public TextCompleter {
+ public:
+  RecordingCompleter() : TextCompleter(nullptr) {}
+  void showAvailableCompletions(QWidget*, QRect, QTextDocument*, int cursorPosition) override {
+    calls << QString("show %1").arg(cursorPosition);
+  }
+  bool isActive() const override { return active; }
+  void completeCurrent() override { calls << "complete"; }
+  void highlightNextCompletion() override { calls << "next"; }
+  void highlightPrevCompletion() override { calls << "prev"; }
+  void cancelCompletion() override { calls << "cancel"; }
+
+  QStringList calls;
+  bool active = false;
+};
+
+TEST_F(EditorCoreTest, AnActiveCompletionTakesItsKeysAndCompletesTheText) {
+  QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
+  QSignalSpy editLast(m_editor.get(), &TextMessageEditor::editLastTextMessageRequested);
+  auto completer = std::make_unique<RecordingCompleter>();
+  m_editor->setTextCompleter(completer.get());
+  type("hi @al");
+  EXPECT_EQ(completer->calls.last(), "show 6");
+  completer->active = true;
+  completer->calls.clear();
+  m_editor->clear();
+  completer->calls.clear();
+  for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) press(key);
+  EXPECT_EQ(completer->calls, QStringList({"prev", "next", "complete", "complete", "cancel"}));
+  EXPECT_EQ(sent.count(), 0);
+  EXPECT_EQ(editLast.count(), 0);
+
+  type("hi @al");
+  emit completer->complete(3, "@alice ");
+  EXPECT_EQ(m_editor->text(), "hi @alice ");
+  EXPECT_EQ(textEdit()->textCursor().position(), 10);
+  // Reading the text for sending ends the completion.
+  completer->calls.clear();
+  m_editor->finishEdit();
+  EXPECT_TRUE(completer->calls.contains("cancel"));
+
+  // A completer gone is no completer.
+  completer.reset();
+  press(Qt::Key_Return);
+  EXPECT_EQ(sent.count(), 1);
 }
 
 TEST_F(EditorCoreTest, TypingStateEndsWithTheTimerAndTheEditorGrowsUpToElevenLines) {

@@ -7,6 +7,7 @@
 #include "config/ConfigSectionBase.h"
 #include "look/Typography.h"
 #include "support/LogCapture.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "view_util/Config.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
@@ -24,19 +25,26 @@ void putSection(ConfigSections* sections, const Section& section) {
   *stored = section;
 }
 
+// The client's configuration over a fresh settings store and an in-memory keyring.
 class EditorViewConfigTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ConfigSections sections = Config::global()->commonConfigSections();
-    putSection(&sections, TextMessageEditorConfig());
-    putSection(&sections, FontsAndUiScaleConfig());
-    apply(sections);
+    QSettings().clear();
+    m_config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(m_keyring));
+  }
+  void TearDown() override {
+    m_config.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QSettings().clear();
   }
 
-  static void apply(const ConfigSections& sections) {
-    Config::global()->setCommonConfigSections(sections);
+  void apply(const ConfigSections& sections) {
+    m_config->setCommonConfigSections(sections);
     QCoreApplication::processEvents();
   }
+
+  std::shared_ptr<VirtualKeyring> m_keyring = std::make_shared<VirtualKeyring>();
+  std::unique_ptr<Config> m_config;
   static double sizeOf(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF(); }
 };
 
@@ -62,7 +70,7 @@ TEST_F(EditorViewConfigTest, ChangesOfItsTwoSectionsAreAnnouncedAndReadAtOnce) {
   QSignalSpy updated(&config, &TextMessageEditorViewConfig::updated);
   const QFont before = config.font(nullptr);
 
-  ConfigSections sections = Config::global()->commonConfigSections();
+  ConfigSections sections = m_config->commonConfigSections();
   FontsAndUiScaleConfig fonts = FontsAndUiScaleConfig::getFrom(sections);
   fonts.setTextMessageFontZoomPercent(150);
   fonts.setMonospacedFontZoomPercent(200);

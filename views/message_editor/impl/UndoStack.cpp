@@ -90,6 +90,13 @@ void UndoStack::beginInputMethodProcessing() {
 void UndoStack::createUndoCommandForInputMethodEvent(const QInputMethodEvent& event) {
   if (m_isBroken) return;
   if (event.preeditString().isEmpty() && event.commitString().isEmpty()) {
+    // A composition begun over a selection removed it from the document; cancelled, it leaves that
+    // removal behind, which the mirror and the history must follow.
+    const int replaced = int(m_inputMethodReplacedText.size());
+    if (m_isInputMethodProcessing && replaced > 0 &&
+        textDocument()->characterCount() - 1 == m_string.length() - replaced) {
+      push(new TextDeleteUndoCommand(m_inputMethodStart, replaced, this));
+    }
     endInputMethodProcessing();
     return;
   }

@@ -16,6 +16,13 @@ namespace text_message_editor_view_impl {
 
 namespace {
 
+// The client's one configuration: the one already made (Config::global() registers itself as the
+// application's), else Config::global() makes it now.
+ApplicationConfig* editorGlobalConfig() {
+  if (ApplicationConfig* existing = ApplicationConfig::global()) return existing;
+  return Config::global();
+}
+
 QFont editorConfigFont(const QPaintDevice* device, const QString& family, int zoomPercent) {
   QFont font = Typography::global()->bodyFont(device);
   font.setFamily(family);
@@ -31,20 +38,21 @@ TextMessageEditorViewConfigImpl::TextMessageEditorViewConfigImpl(qint64 roomId, 
       m_roomId(roomId),
       m_parentTextMessageId(parentTextMessageId),
       m_viewContext(viewContext) {
-  connect(Config::global(), &ApplicationConfig::configUpdated, this, &TextMessageEditorViewConfigImpl::onConfigUpdated);
+  connect(editorGlobalConfig(), &ApplicationConfig::configUpdated, this,
+          &TextMessageEditorViewConfigImpl::onConfigUpdated);
 }
 
 EnterKeyBehavior TextMessageEditorViewConfigImpl::enterKeyBehavior() const {
-  return EnterKeyBehavior::fromInt(TextMessageEditorConfig::getFrom(Config::global()).enterKeyBehavior());
+  return EnterKeyBehavior::fromInt(TextMessageEditorConfig::getFrom(editorGlobalConfig()).enterKeyBehavior());
 }
 
 QFont TextMessageEditorViewConfigImpl::font(const QPaintDevice* device) const {
-  const FontsAndUiScaleConfig& fonts = FontsAndUiScaleConfig::getFrom(Config::global());
+  const FontsAndUiScaleConfig& fonts = FontsAndUiScaleConfig::getFrom(editorGlobalConfig());
   return editorConfigFont(device, fonts.textMessageFontFamily(), fonts.textMessageFontZoomPercent());
 }
 
 QFont TextMessageEditorViewConfigImpl::monospacedFont(const QPaintDevice* device) const {
-  const FontsAndUiScaleConfig& fonts = FontsAndUiScaleConfig::getFrom(Config::global());
+  const FontsAndUiScaleConfig& fonts = FontsAndUiScaleConfig::getFrom(editorGlobalConfig());
   return editorConfigFont(device, fonts.monospacedFontFamily(), fonts.monospacedFontZoomPercent());
 }
 
