@@ -22,15 +22,16 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "tests/controller/ControllerFixture.h"
+#include "view_util/Config.h"
 #include "view_util/ViewContext.h"
 #include "widgets/action_widget/ActionWidget.h"
 
 namespace view_util_test {
 
-// The profile the stacks belong to; the application configuration is made once per test program.
-inline Profile* testProfile() {
-  static ApplicationConfig* config = new ApplicationConfig(qApp);
-  return config->getOrCreateProfile(QStringLiteral("alice"));
+// The profile the stacks belong to, in the client's one configuration (made once per test
+// program, as the views that read it expect).
+inline Profile* testProfile(const QString& profileName = QStringLiteral("alice")) {
+  return Config::global()->getOrCreateProfile(profileName);
 }
 
 // Posted calls and deferred deletions, a few rounds (a deleted box ends its overlay later).
@@ -44,9 +45,11 @@ inline void nextTurns() {
 class ViewContextStack {
  public:
   // seedEngine runs on the engine before the model is made, as data left by an earlier run. The
-  // application context, when given, must outlive the stack.
+  // application context, when given, must outlive the stack. A second profile of the process takes
+  // a profile name of its own.
   ViewContextStack(const HostPort& server, const QString& userName,
-                   const std::function<void(Engine*)>& seedEngine = nullptr, AppContext* appContext = nullptr)
+                   const std::function<void(Engine*)>& seedEngine = nullptr, AppContext* appContext = nullptr,
+                   const QString& profileName = QStringLiteral("alice"))
       : m_palette(std::make_unique<MPalette>()) {
     EXPECT_TRUE(m_dir.isValid());
     m_networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
@@ -69,7 +72,7 @@ class ViewContextStack {
     m_mainWidget->setGeometry(m_mainWindow->rect());
     m_mainWindow->show();
     QApplication::setActiveWindow(m_mainWindow.get());
-    viewContext = new ViewContext(testProfile(), model, controller, network, m_mainWidget, appContext);
+    viewContext = new ViewContext(testProfile(profileName), model, controller, network, m_mainWidget, appContext);
   }
 
   ~ViewContextStack() {

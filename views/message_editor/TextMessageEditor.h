@@ -12,11 +12,15 @@ class Emoticon;
 class QAction;
 class TextCompleter;
 class TextMessageEditorSpellChecker;
+class TextMessageEditorViewConfig;
 
 class TextMessageEditor : public QFrame {
   Q_OBJECT
 
  public:
+  // The configuration is not owned and must outlive the editor; never null.
+  static TextMessageEditor* createInstance(TextMessageEditorViewConfig* config, QWidget* parent);
+
   enum StandardAction : qint32 {
     Cut = 0,
     Copy = 1,

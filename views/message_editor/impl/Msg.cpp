@@ -100,4 +100,132 @@ QString Msg::sendByShiftEnter() {
   return tr.text();
 }
 
+QString Msg::undo() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Rückgängig")},
+      {Tr::English, QStringLiteral("Undo")},
+      {Tr::Spanish, QStringLiteral("Deshacer")},
+      {Tr::French, QStringLiteral("Annuler")},
+      {Tr::Hungarian, QStringLiteral("Visszavonás")},
+      {Tr::Romanian, QStringLiteral("Anulează")},
+      {Tr::Russian, QStringLiteral("Отменить")},
+      {Tr::Turkish, QStringLiteral("Geri al")},
+      {Tr::Ukrainian, QStringLiteral("Скасувати")},
+      {Tr::Chinese, QStringLiteral("撤销")},
+  });
+  return tr.text();
+}
+
+QString Msg::redo() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Wiederholen")},
+      {Tr::English, QStringLiteral("Redo")},
+      {Tr::Spanish, QStringLiteral("Rehacer")},
+      {Tr::French, QStringLiteral("Rétablir")},
+      {Tr::Hungarian, QStringLiteral("Mégis")},
+      {Tr::Romanian, QStringLiteral("Refă")},
+      {Tr::Russian, QStringLiteral("Повторить")},
+      {Tr::Turkish, QStringLiteral("Yinele")},
+      {Tr::Ukrainian, QStringLiteral("Повторити")},
+      {Tr::Chinese, QStringLiteral("重做")},
+  });
+  return tr.text();
+}
+
+QString Msg::cut() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Ausschneiden")},
+      {Tr::English, QStringLiteral("Cut")},
+      {Tr::Spanish, QStringLiteral("Cortar")},
+      {Tr::French, QStringLiteral("Couper")},
+      {Tr::Hungarian, QStringLiteral("Kivágás")},
+      {Tr::Romanian, QStringLiteral("Decupează")},
+      {Tr::Russian, QStringLiteral("Вырезать")},
+      {Tr::Turkish, QStringLiteral("Kes")},
+      {Tr::Ukrainian, QStringLiteral("Вирізати")},
+      {Tr::Chinese, QStringLiteral("剪切")},
+  });
+  return tr.text();
+}
+
+QString Msg::copy() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Kopieren")},
+      {Tr::English, QStringLiteral("Copy")},
+      {Tr::Spanish, QStringLiteral("Copiar")},
+      {Tr::French, QStringLiteral("Copier")},
+      {Tr::Hungarian, QStringLiteral("Másolás")},
+      {Tr::Romanian, QStringLiteral("Copiază")},
+      {Tr::Russian, QStringLiteral("Копировать")},
+      {Tr::Turkish, QStringLiteral("Kopyala")},
+      {Tr::Ukrainian, QStringLiteral("Копіювати")},
+      {Tr::Chinese, QStringLiteral("复制")},
+  });
+  return tr.text();
+}
+
+QString Msg::paste() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Einfügen")},
+      {Tr::English, QStringLiteral("Paste")},
+      {Tr::Spanish, QStringLiteral("Pegar")},
+      {Tr::French, QStringLiteral("Coller")},
+      {Tr::Hungarian, QStringLiteral("Beillesztés")},
+      {Tr::Romanian, QStringLiteral("Lipește")},
+      {Tr::Russian, QStringLiteral("Вставить")},
+      {Tr::Turkish, QStringLiteral("Yapıştır")},
+      {Tr::Ukrainian, QStringLiteral("Вставити")},
+      {Tr::Chinese, QStringLiteral("粘贴")},
+  });
+  return tr.text();
+}
+
+QString Msg::selectAll() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Alles auswählen")},
+      {Tr::English, QStringLiteral("Select All")},
+      {Tr::Spanish, QStringLiteral("Seleccionar todo")},
+      {Tr::French, QStringLiteral("Tout sélectionner")},
+      {Tr::Hungarian, QStringLiteral("Összes kijelölése")},
+      {Tr::Romanian, QStringLiteral("Selectează tot")},
+      {Tr::Russian, QStringLiteral("Выделить всё")},
+      {Tr::Turkish, QStringLiteral("Tümünü seç")},
+      {Tr::Ukrainian, QStringLiteral("Виділити все")},
+      {Tr::Chinese, QStringLiteral("全选")},
+  });
+  return tr.text();
+}
+
+QString Msg::addWordToUserDictionary() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Wort zum Benutzerwörterbuch hinzufügen")},
+      {Tr::English, QStringLiteral("Add word to user dictionary")},
+      {Tr::Spanish, QStringLiteral("Añadir la palabra al diccionario del usuario")},
+      {Tr::French, QStringLiteral("Ajouter le mot au dictionnaire de l'utilisateur")},
+      {Tr::Hungarian, QStringLiteral("Szó hozzáadása a felhasználói szótárhoz")},
+      {Tr::Romanian, QStringLiteral("Adaugă cuvântul în dicționarul utilizatorului")},
+      {Tr::Russian, QStringLiteral("Добавить слово в словарь пользователя")},
+      {Tr::Turkish, QStringLiteral("Sözcüğü kullanıcı sözlüğüne ekle")},
+      {Tr::Ukrainian, QStringLiteral("Додати слово до словника користувача")},
+      {Tr::Chinese, QStringLiteral("将单词添加到用户词典")},
+  });
+  return tr.text();
+}
+
+QString Msg::ignoreAll() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Alle ignorieren")},
+      {Tr::English, QStringLiteral("Ignore All")},
+      {Tr::Spanish, QStringLiteral("Ignorar todo")},
+      {Tr::French, QStringLiteral("Tout ignorer")},
+      {Tr::Hungarian, QStringLiteral("Összes kihagyása")},
+      {Tr::Romanian, QStringLiteral("Ignoră tot")},
+      {Tr::Russian, QStringLiteral("Пропустить все")},
+      {Tr::Turkish, QStringLiteral("Tümünü yoksay")},
+      {Tr::Ukrainian, QStringLiteral("Пропустити все")},
+      {Tr::Chinese, QStringLiteral("全部忽略")},
+  });
+  return tr.text();
+}
+
 }  // namespace text_message_editor_gui_impl

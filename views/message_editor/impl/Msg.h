@@ -14,6 +14,14 @@ class Msg {
   static QString newLineByShiftEnter();
   static QString sendByCtrlEnter();
   static QString sendByShiftEnter();
+  static QString undo();
+  static QString redo();
+  static QString cut();
+  static QString copy();
+  static QString paste();
+  static QString selectAll();
+  static QString addWordToUserDictionary();
+  static QString ignoreAll();
 };
 
 }  // namespace text_message_editor_gui_impl

@@ -1,0 +1,84 @@
+#pragma once
+// An editor made through TextMessageEditor::createInstance with a configuration the test sets, and
+// a look at its insides: the mirror of the undo stack against the document.
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <memory>
+
+#include "views/emoticons/EmoticonUtils.h"
+#include "views/message_editor/TextMessageEditor.h"
+#include "views/message_editor/TextMessageEditorViewConfig.h"
+#include "views/message_editor/impl/StringWithEmoticons.h"
+#include "views/message_editor/impl/TextEdit.h"
+#include "views/message_editor/impl/TextMessageEditorImpl.h"
+#include "views/message_editor/impl/UndoStack.h"
+#include "views/message_editor/impl/qt/TextEditQtImpl.h"
+#include "views/message_editor/impl/qt/TextEditor.h"
+
+namespace message_editor_test {
+
+class TestEditorConfig : public TextMessageEditorViewConfig {
+ public:
+  TestEditorConfig() : TextMessageEditorViewConfig(nullptr) {}
+
+  EnterKeyBehavior enterKeyBehavior() const override { return m_enterKeyBehavior; }
+  QFont font(const QPaintDevice*) const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
+  QFont monospacedFont(const QPaintDevice*) const override { return QFont(QStringLiteral("DejaVu Sans Mono"), 10); }
+  Qt::LayoutDirection layoutDirection() const override { return Qt::LeftToRight; }
+  void setLayoutDirection(Qt::LayoutDirection) override {}
+  bool isSymbolicEmoticonsReplaceEnabled() const override { return m_symbolic; }
+  bool isSendFilesAllowed() const override { return m_sendFilesAllowed; }
+  bool isMMenuContextMenuEnabled() const override { return m_mmenu; }
+
+  EnterKeyBehavior m_enterKeyBehavior = EnterKeyBehavior::SendByEnterNewLineByCtrlEnterOrShiftEnter;
+  bool m_symbolic = false;
+  bool m_sendFilesAllowed = true;
+  bool m_mmenu = false;
+};
+
+class EditorFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { makeEditor(); }
+
+  void makeEditor() {
+    m_editor.reset();
+    m_editor.reset(TextMessageEditor::createInstance(&m_config, nullptr));
+    m_editor->resize(400, 120);
+    m_editor->show();
+    m_editor->activateWindow();
+    m_editor->setFocus();
+  }
+
+  text_message_editor_gui_impl::TextEdit* textEdit() const {
+    return static_cast<text_message_editor_gui_impl::TextMessageEditorImpl*>(m_editor.get())->textEdit();
+  }
+  text_message_editor_gui_impl::TextEditor* qtEditor() const {
+    return static_cast<text_message_editor_gui_impl::TextEditQtImpl*>(textEdit())->editor();
+  }
+  text_message_editor_gui_impl::UndoStack* undoStack() const { return qtEditor()->undoStack(); }
+  QTextDocument* document() const { return textEdit()->document(); }
+
+  // The document as the mirror holds it: U+FFFC per object with its format.
+  text_message_editor_gui_impl::StringWithEmoticons documentString() const {
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    return text_message_editor_gui_impl::StringWithEmoticons::fromSelection(all);
+  }
+  void expectMirrorEqualsDocument(const char* where) const {
+    EXPECT_FALSE(undoStack()->isBroken()) << where;
+    EXPECT_EQ(undoStack()->string().plainText(), documentString().plainText()) << where;
+    EXPECT_TRUE(undoStack()->string() == documentString()) << where;
+  }
+  int objectCount() const {
+    return int(documentString().plainText().count(QChar(QChar::ObjectReplacementCharacter)));
+  }
+
+  TestEditorConfig m_config;
+  std::unique_ptr<TextMessageEditor> m_editor;
+};
+
+}  // namespace message_editor_test

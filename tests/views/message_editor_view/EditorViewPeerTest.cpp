@@ -1,0 +1,331 @@
+// The message editor view against the protocol peer over real TLS: what it sends (mentions as
+// tags, replies, edits, files), what an answer resets (only what was sent; nothing after a
+// refusal), mention completion in public rooms only, drafts per profile, room and discussion,
+// and pictures of its three modes.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include "engine/TextMessageEngine.h"
+#include "model_types/Attachment.h"
+#include "protocol/CreateAttachmentRequest.h"
+#include "protocol/CreateTextMessageRequest.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/UpdateTextMessageRequest.h"
+#include "support/Screenshot.h"
+#include "tests/views/message_kit/MessageKitPeerFixture.h"
+#include "view_util/AttachmentPreviewListWidget.h"
+#include "view_util/EntityAccents.h"
+#include "view_util/FileChooser.h"
+#include "views/message_editor/TextMessageEditor.h"
+#include "views/message_editor_view/TextMessageEditorView.h"
+#include "views/message_editor_view/impl/EditorControls.h"
+#include "views/message_editor_view/impl/TextCompleterImpl.h"
+#include "views/message_editor_view/impl/TextMessageEditorState.h"
+#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "views/message_kit/SelectMeetingAndAssigneesButtons.h"
+#include "views/message_kit/SelectTextMessagePropertyButtons.h"
+
+namespace editor_view_peer_test {
+
+using message_kit_peer_test::MessageKitPeerFixture;
+using text_message_editor_view_impl::SendTextMessageButton;
+using text_message_editor_view_impl::TextMessageEditorStateStorage;
+using text_message_editor_view_impl::TextMessageEditorViewImpl;
+using view_util_test::nextTurns;
+
+constexpr qint64 kBobsMessage = 9201;
+constexpr qint64 kMyFirstMessage = 9202;
+constexpr qint64 kMyLastMessage = 9203;
+constexpr qint64 kMyComment = 9204;
+
+TextMessage seeded(qint64 id, qint64 author, const QString& text, qint64 parentId = 0) {
+  return TextMessage(id, author, kTeamRoom, parentId, TextMessageType::Regular, TextMarkupType::TextPlain, text,
+                     TextMessageProperties(), 1'600'000'000'000LL + id, 1'600'000'000'000LL + id);
+}
+
+class EditorViewPeerTest : public MessageKitPeerFixture {
+ protected:
+  void seed(PeerStore& store) override {
+    store.putTextMessage(seeded(kBobsMessage, kBob, QStringLiteral("Who has the release notes?")));
+    store.putTextMessage(seeded(kMyFirstMessage, kAlice, QStringLiteral("first of mine")));
+    store.putTextMessage(seeded(kMyLastMessage, kAlice, QStringLiteral("ask @user#502 about it")));
+    store.putTextMessage(seeded(kMyComment, kAlice, QStringLiteral("a comment of mine"), kBobsMessage));
+  }
+
+  void SetUp() override {
+    TextMessageEditorStateStorage::globalInstance()->clear();
+    MessageKitPeerFixture::SetUp();
+  }
+
+  // Views go before their view contexts; their drafts go with the test.
+  void TearDown() override {
+    FileChooser::setChooser(nullptr);
+    for (const QPointer<QWidget>& view : std::as_const(views)) delete view.data();
+    TextMessageEditorStateStorage::globalInstance()->clear();
+    MessageKitPeerFixture::TearDown();
+  }
+
+  // The editor's text field, where keys go.
+  static QWidget* textField(TextMessageEditorViewImpl* view) {
+    QTextEdit* field = view->editor()->findChild<QTextEdit*>();
+    return field ? static_cast<QWidget*>(field) : view->editor();
+  }
+
+  TextMessageEditorViewImpl* makeView(qint64 roomId, qint64 parentId = 0,
+                                      view_util_test::ViewContextStack* on = nullptr) {
+    view_util_test::ViewContextStack* target = on ? on : stack.get();
+    auto* view = static_cast<TextMessageEditorViewImpl*>(
+        TextMessageEditorView::createImpl(roomId, parentId, target->viewContext, target->mainWidget()));
+    view->setGeometry(0, 200, 480, 160);
+    view->show();
+    views.append(view);
+    nextTurns();
+    return view;
+  }
+
+  QString makeFile(const QString& name, const QByteArray& content) {
+    const QString path = files.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path;
+  }
+
+  template <typename Request>
+  QSharedPointer<const Request> waitForRequest(short type, int count) {
+    if (!waitUntil([&] { return peer->receivedCount(type) == count; })) return {};
+    return peer->lastReceivedAs<Request>(type);
+  }
+
+  // The peer answers in order on one connection: once a message posted now has arrived, every
+  // answer sent before it has been handled.
+  bool waitForEarlierAnswers() {
+    const QString marker = QStringLiteral("marker %1").arg(++m_markers);
+    const TextMessage posted = peer->postTextMessage(kBob, kSideRoom, marker);
+    TextMessageEngine* messages = stack->engine()->textMessageEngine();
+    return !posted.isNull() &&
+           waitUntil([&] { return !messages->findTextMessageByTextMessageId(posted.textMessageId()).isNull(); });
+  }
+
+  QTemporaryDir files;
+  QList<QPointer<QWidget>> views;
+
+ private:
+  int m_markers = 0;
+};
+
+TEST_F(EditorViewPeerTest, MentionsGoAsTagsRepliesCarryTheQuoteAndTheAnswerEmptiesTheView) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  EXPECT_EQ(view->sendButton()->displayMode(), SendTextMessageButton::Send);
+  EXPECT_FALSE(view->sendButton()->isEnabled());
+  view->editor()->setText(QStringLiteral("hello @alice, mail bob@example"));
+  EXPECT_TRUE(view->sendButton()->isEnabled());
+  writeScreenshot(view, QStringLiteral("message-editor-send-mode"));
+  view->sendButton()->click();
+
+  auto created = waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->text(), QStringLiteral("hello @user#501, mail bob@@example"));
+  EXPECT_EQ(created->roomId(), kTeamRoom);
+  EXPECT_EQ(created->parentTextMessageId(), 0);
+  ASSERT_TRUE(waitUntil([&] { return view->editor()->text().isEmpty(); }));
+
+  // A reply: the quote strip with its cancel button, the Reply mode, the replied-to id.
+  view->quoteTextMessage(kBobsMessage);
+  ASSERT_TRUE(view->quoteWidget()->hasQuote());
+  EXPECT_TRUE(view->quoteWidget()->cancelButton()->isVisible());
+  EXPECT_EQ(view->sendButton()->displayMode(), SendTextMessageButton::Reply);
+  view->editor()->setText(QStringLiteral("I have them"));
+  writeScreenshot(view, QStringLiteral("message-editor-reply-mode"));
+  view->sendButton()->click();
+  created = waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 2);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(TextMessageProperties::fromByteArray(created->properties()).repliedToTextMessageId(), kBobsMessage);
+  ASSERT_TRUE(waitUntil([&] { return !view->quoteWidget()->hasQuote(); }));
+  EXPECT_EQ(view->sendButton()->displayMode(), SendTextMessageButton::Send);
+
+  // Blanks alone send nothing and stay.
+  view->editor()->setText(QStringLiteral("  \n "));
+  view->sendCurrentTextMessageToServer();
+  nextTurns();
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateTextMessageRequest), 2);
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("  \n "));
+}
+
+TEST_F(EditorViewPeerTest, UpInAnEmptyEditorEditsMyLastMessageAndTheUpdateGoesOut) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QTest::keyClick(textField(view), Qt::Key_Up);
+  ASSERT_EQ(view->editingTextMessageId(), kMyLastMessage);
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("ask @bob about it"));
+  EXPECT_EQ(view->sendButton()->displayMode(), SendTextMessageButton::Update);
+  EXPECT_TRUE(view->cancelEditingButton()->isVisible());
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isTextMessageEditing(kMyLastMessage));
+  writeScreenshot(view, QStringLiteral("message-editor-update-mode"));
+
+  view->editor()->setText(QStringLiteral("ask @bob and @carol about it"));
+  view->sendCurrentTextMessageToServer();
+  auto updated = waitForRequest<UpdateTextMessageRequest>(NetworkMessageType::UpdateTextMessageRequest, 1);
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(updated->textMessageId(), kMyLastMessage);
+  EXPECT_EQ(updated->text(), QStringLiteral("ask @user#502 and @user#503 about it"));
+  ASSERT_TRUE(waitUntil([&] { return view->editingTextMessageId() == -1; }));
+  EXPECT_TRUE(view->editor()->text().isEmpty());
+  EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isTextMessageEditing(kMyLastMessage));
+
+  // In a discussion, Up edits my comment there.
+  TextMessageEditorViewImpl* discussion = makeView(kTeamRoom, kBobsMessage);
+  discussion->onEditLastTextMessageRequested();
+  EXPECT_EQ(discussion->editingTextMessageId(), kMyComment);
+}
+
+TEST_F(EditorViewPeerTest, AMessageWithOneFileIsCreatedAndTheFileUploaded) {
+  const QString path = makeFile(QStringLiteral("notes.txt"), QByteArray(1500, 'n'));
+  FileChooser::setChooser([&](QWidget*, const QString& caption) {
+    EXPECT_EQ(caption, QStringLiteral("Select files to send"));
+    return QList<QString>{path};
+  });
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  ASSERT_TRUE(waitUntil([&] { return view->toolBar()->attachButton()->isVisible(); }));
+  view->toolBar()->attachButton()->click();
+  ASSERT_EQ(view->attachmentPreviews()->attachmentFiles(), QList<QString>{path});
+  EXPECT_TRUE(view->sendButton()->isEnabled());
+  view->sendButton()->click();
+
+  auto created = waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1);
+  ASSERT_TRUE(created);
+  EXPECT_TRUE(created->text().isEmpty());
+  auto attachment = waitForRequest<CreateAttachmentRequest>(NetworkMessageType::CreateAttachmentRequest, 1);
+  ASSERT_TRUE(attachment);
+  EXPECT_EQ(attachment->fileName(), QStringLiteral("notes.txt"));
+  ASSERT_TRUE(waitUntil([&] { return peer->store().attachmentsOfRoom(kTeamRoom).size() == 1; }));
+  const Attachment stored = peer->store().attachmentsOfRoom(kTeamRoom).first();
+  EXPECT_EQ(stored.textMessageId(), attachment->textMessageId());
+  EXPECT_TRUE(view->attachmentPreviews()->isEmpty());
+}
+
+TEST_F(EditorViewPeerTest, ARefusalLeavesEverythingInTheEditorAndUploadsNothing) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  const QString path = makeFile(QStringLiteral("plan.txt"), QByteArray(100, 'p'));
+  view->quoteTextMessage(kBobsMessage);
+  view->addFilesToAttach({path});
+  view->toolBar()->priorityChooser()->setTextMessagePriority(TextMessagePriority::High);
+  view->editor()->setText(QStringLiteral("my answer"));
+  // The server no longer counts alice as a member; the client does not know yet.
+  ASSERT_TRUE(peer->store().removeMembership(kAlice, kTeamRoom));
+  view->sendButton()->click();
+  ASSERT_TRUE(waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1));
+  ASSERT_TRUE(waitForEarlierAnswers());
+  nextTurns();
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("my answer"));
+  EXPECT_EQ(view->quoteWidget()->quoteMessageId(), kBobsMessage);
+  EXPECT_EQ(view->attachmentPreviews()->attachmentFiles(), QList<QString>{path});
+  EXPECT_EQ(view->toolBar()->textMessagePriority(), TextMessagePriority::High);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateAttachmentRequest), 0);
+
+  // Editing bob's message is refused too (only its author may): the edit stays as it was.
+  view->setEditingTextMessageId(kBobsMessage);
+  view->editor()->setText(QStringLiteral("rewritten"));
+  view->sendCurrentTextMessageToServer();
+  ASSERT_TRUE(waitForRequest<UpdateTextMessageRequest>(NetworkMessageType::UpdateTextMessageRequest, 1));
+  ASSERT_TRUE(waitForEarlierAnswers());
+  nextTurns();
+  EXPECT_EQ(view->editingTextMessageId(), kBobsMessage);
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("rewritten"));
+}
+
+TEST_F(EditorViewPeerTest, TextTypedWhileTheAnswerIsOnItsWayStays) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  peer->setFault(PeerFault::SlowAnswers, NetworkMessageType::CreateTextMessageRequest);
+  view->editor()->setText(QStringLiteral("first part"));
+  view->sendCurrentTextMessageToServer();
+  ASSERT_TRUE(waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1));
+  view->editor()->setText(QStringLiteral("first part, and more"));
+  peer->clearFault();
+  peer->releaseHeldBytes(1 << 20);
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  // The created event follows the answer.
+  ASSERT_TRUE(waitUntil([&] {
+    return messages->lastTextMessageInMainThreadByUserIdAndRoomId(kAlice, kTeamRoom).text() == QStringLiteral("first part");
+  }));
+  nextTurns();
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("first part, and more"));
+}
+
+TEST_F(EditorViewPeerTest, OnlyPublicRoomsCompleteMentions) {
+  TextMessageEditorViewImpl* privateView = makeView(kSideRoom);
+  EXPECT_EQ(privateView->completer(), nullptr);
+  delete privateView;
+
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  ASSERT_NE(view->completer(), nullptr);
+  QWidget* input = textField(view);
+  input->setFocus();
+  QTest::keyClicks(input, QStringLiteral("hi @ca"));
+  nextTurns();
+  ASSERT_TRUE(view->completer()->isActive());
+  QTest::keyClick(input, Qt::Key_Tab);
+  nextTurns();
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("hi @carol"));
+}
+
+TEST_F(EditorViewPeerTest, DraftsComeBackInTheSameProfileAndRoomOnly) {
+  const QString path = makeFile(QStringLiteral("draft.txt"), QByteArray(10, 'd'));
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  view->quoteTextMessage(kBobsMessage);
+  view->addFilesToAttach({path});
+  view->toolBar()->typeChooser()->setTextMessageType(TextMessageType::Issue);
+  view->toolBar()->priorityChooser()->setTextMessagePriority(TextMessagePriority::Critical);
+  view->toolBar()->markupChooser()->setTextMarkupType(TextMarkupType::TextMarkdown);
+  view->toolBar()->issueStatusChooser()->setIssueStatus(IssueStatus::InProgress);
+  view->toolBar()->assigneesChooser()->setAssignedUserIds({kBob, kCarol});
+  view->editor()->setText(QStringLiteral("half a thought @bob"));
+  delete view;
+
+  // Another discussion of the room keeps its own (empty) state.
+  TextMessageEditorViewImpl* discussion = makeView(kTeamRoom, kBobsMessage);
+  EXPECT_TRUE(discussion->editor()->text().isEmpty());
+  delete discussion;
+
+  // A second profile with a room of the same id gets nothing.
+  auto second = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"),
+                                                                    nullptr, nullptr, QStringLiteral("bob"));
+  ASSERT_TRUE(second->loginAndSync());
+  TextMessageEditorViewImpl* other = makeView(kTeamRoom, 0, second.get());
+  EXPECT_TRUE(other->editor()->text().isEmpty());
+  EXPECT_FALSE(other->quoteWidget()->hasQuote());
+  EXPECT_TRUE(other->attachmentPreviews()->isEmpty());
+  EXPECT_EQ(other->toolBar()->textMessagePriority(), TextMessagePriority::Normal);
+  delete other;
+  second.reset();
+
+  TextMessageEditorViewImpl* again = makeView(kTeamRoom);
+  EXPECT_EQ(again->editor()->text(), QStringLiteral("half a thought @bob"));
+  EXPECT_EQ(again->quoteWidget()->quoteMessageId(), kBobsMessage);
+  EXPECT_TRUE(again->quoteWidget()->cancelButton()->isVisibleTo(again->quoteWidget()));
+  EXPECT_EQ(again->attachmentPreviews()->attachmentFiles(), QList<QString>{path});
+  EXPECT_EQ(again->toolBar()->textMessageType(), TextMessageType::Issue);
+  EXPECT_EQ(again->toolBar()->textMessagePriority(), TextMessagePriority::Critical);
+  EXPECT_EQ(again->toolBar()->textMarkupType(), TextMarkupType::TextMarkdown);
+  EXPECT_EQ(again->toolBar()->issueStatus(), IssueStatus::InProgress);
+  EXPECT_EQ(again->toolBar()->assignedUserIds(), (FlatSet<qint64>{kBob, kCarol}));
+  EXPECT_EQ(again->sendButton()->displayMode(), SendTextMessageButton::Reply);
+  writeScreenshot(again, QStringLiteral("message-editor-restored-draft"));
+
+  // A saved edit of a message deleted meanwhile brings nothing back.
+  again->setEditingTextMessageId(kMyFirstMessage);
+  again->editor()->setText(QStringLiteral("changed"));
+  delete again;
+  ASSERT_TRUE(peer->deleteTextMessage(kMyFirstMessage));
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  ASSERT_TRUE(waitUntil([&] { return messages->findTextMessageByTextMessageId(kMyFirstMessage).isNull(); }));
+  TextMessageEditorViewImpl* empty = makeView(kTeamRoom);
+  EXPECT_EQ(empty->editingTextMessageId(), -1);
+  EXPECT_TRUE(empty->editor()->text().isEmpty());
+}
+
+}  // namespace editor_view_peer_test

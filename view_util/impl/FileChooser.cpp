@@ -1,0 +1,19 @@
+#include "view_util/FileChooser.h"
+
+#include <QFileDialog>
+
+namespace {
+
+FileChooser::Chooser& fileChooserOverride() {
+  static FileChooser::Chooser chooser;
+  return chooser;
+}
+
+}  // namespace
+
+QList<QString> FileChooser::getOpenFileNames(QWidget* parent, const QString& caption) {
+  if (fileChooserOverride()) return fileChooserOverride()(parent, caption);
+  return QFileDialog::getOpenFileNames(parent, caption, QString(), QString(), nullptr, QFileDialog::Options());
+}
+
+void FileChooser::setChooser(Chooser chooser) { fileChooserOverride() = std::move(chooser); }

@@ -1,0 +1,137 @@
+#include "views/message_editor/impl/EmoticonsSubstituteUndoCommand.h"
+
+#include <QTextDocument>
+
+#include "views/emoticons/EmoticonUtils.h"
+#include "views/message_editor/TextMessageEditorViewConfig.h"
+#include "views/message_editor/impl/StringWithEmoticons.h"
+#include "views/message_editor/impl/TextEdit.h"
+#include "views/message_editor/impl/UndoStack.h"
+
+namespace text_message_editor_gui_impl {
+
+EmoticonsSubstituteUndoCommand::EmoticonsSubstituteUndoCommand(QList<EmoticonSubstitutionInfo> infos,
+                                                               UndoStack* stack, UndoCommandBase* parent)
+    : UndoCommandBase(stack, EmoticonsSubstitute, parent), m_infos(std::move(infos)) {}
+
+EmoticonsSubstituteUndoCommand::EmoticonsSubstituteUndoCommand(const EmoticonsSubstituteUndoCommand* other)
+    : UndoCommandBase(other), m_infos(other->m_infos) {}
+
+UndoCommandBase* EmoticonsSubstituteUndoCommand::clone() const { return new EmoticonsSubstituteUndoCommand(this); }
+
+void EmoticonsSubstituteUndoCommand::doRedo() { substituteEmoticons(false); }
+
+void EmoticonsSubstituteUndoCommand::doUndo() { substituteEmoticons(true); }
+
+void EmoticonsSubstituteUndoCommand::substituteEmoticons(bool undo) {
+  QTextCursor cursor(document());
+  StringWithEmoticons* mirror = stringPtr();
+  // Executing shifts every later entry by the length changes made so far; undoing in the same
+  // order restores each earlier entry before a later one is reached.
+  int offset = 0;
+  for (const EmoticonSubstitutionInfo& info : m_infos) {
+    const int p = info.position + offset;
+    int change = 0;
+    if (info.toEmoticon == undo) {
+      Utils::select(&cursor, p, p + 1);
+      cursor.insertText(info.text, QTextCharFormat());
+      mirror->replace(p, 1, StringWithEmoticons(info.text));
+      change = int(info.text.size()) - 1;
+    } else {
+      Utils::select(&cursor, p, p + info.text.size());
+      cursor.insertText(QString(QChar(QChar::ObjectReplacementCharacter)), info.format);
+      mirror->replace(p, info.text.size(), StringWithEmoticons::fromEmoticon(info.format));
+      change = 1 - int(info.text.size());
+    }
+    if (!undo) offset += change;
+  }
+}
+
+const QRegularExpression EmoticonsSubstituteUndoCommandHelper::m_controlRegExp(
+    QStringLiteral("(?:^|\\s|%1)(?:/nosmile|/smile)(?:\\s|%1|$)").arg(QChar(QChar::ObjectReplacementCharacter)));
+
+const QRegularExpression& EmoticonsSubstituteUndoCommandHelper::controlRegExp() { return m_controlRegExp; }
+
+bool EmoticonsSubstituteUndoCommandHelper::isEmoticonsEnabledAtPos(const QTextCursor& cursor) {
+  const QTextCursor found =
+      cursor.document()->find(controlRegExp(), cursor.selectionStart(), QTextDocument::FindBackward);
+  if (found.isNull()) return true;
+  return found.selectedText().contains(QStringLiteral("/smile"));
+}
+
+QTextCursor EmoticonsSubstituteUndoCommandHelper::nextControl(const QTextCursor& cursor, bool* isSmile) {
+  QTextDocument* document = cursor.document();
+  const QTextCursor found = document->find(controlRegExp(), cursor.selectionEnd());
+  if (found.isNull()) {
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    return end;
+  }
+  if (isSmile) *isSmile = found.selectedText().contains(QStringLiteral("/smile"));
+  return found;
+}
+
+EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::getEmoticonsSubstitutionList(
+    const QTextCursor& cursor, bool unicode, bool enabled) {
+  QList<EmoticonSearchResult> results;
+  if (unicode) {
+    results = EmoticonUtils::findUnicodeEmoticons(cursor);
+  } else if (enabled) {
+    results = EmoticonUtils::findSymbolicEmoticons(cursor);
+  } else {
+    results = EmoticonUtils::findReplacedEmoticons(cursor);
+  }
+  Infos infos;
+  infos.reserve(results.size());
+  for (const EmoticonSearchResult& result : results) {
+    infos.append({result.position, result.text, result.format, enabled});
+  }
+  return infos;
+}
+
+EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createEmoticonsSubstituteCommandsIfNeededInRange(
+    int start, int end, UndoCommandBase* parent) const {
+  QTextDocument* document = m_stack->textDocument();
+  if (document->isEmpty()) return nullptr;
+  QTextCursor range(document);
+  Utils::select(&range, start, end);
+  if (m_stack->textEdit()->config()->isSymbolicEmoticonsReplaceEnabled()) {
+    return createUndoCommandForSymbolicEmoticons(range, parent);
+  }
+  return createUndoCommandForUnicodeEmoticons(range, parent);
+}
+
+EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForUnicodeEmoticons(
+    const QTextCursor& range, UndoCommandBase* parent) const {
+  QTextCursor widened(range);
+  Utils::expandTextCursorToFirstWhiteSpaces(
+      &widened, Utils::ExpandLeft | Utils::ExpandRight | Utils::StopAtParagraphBounds | Utils::StopAtObjects);
+  Infos infos = getEmoticonsSubstitutionList(widened, true, true);
+  if (infos.isEmpty()) return nullptr;
+  return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
+}
+
+EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForSymbolicEmoticons(
+    const QTextCursor& range, UndoCommandBase* parent) const {
+  bool enabled = isEmoticonsEnabledAtPos(range);
+  const QTextCursor last = nextControl(range, nullptr);
+  QTextCursor walker(range.document());
+  walker.setPosition(range.selectionStart());
+  Utils::expandTextCursorToFirstWhiteSpaces(
+      &walker, Utils::ExpandLeft | Utils::StopAtParagraphBounds | Utils::StopAtObjects | Utils::MoveOnly);
+  Infos infos;
+  while (true) {
+    bool isSmile = false;
+    const QTextCursor next = nextControl(walker, &isSmile);
+    walker.setPosition(next.selectionStart(), QTextCursor::KeepAnchor);
+    infos += getEmoticonsSubstitutionList(walker, false, enabled);
+    walker.setPosition(next.selectionEnd());
+    enabled = isSmile;
+    const bool atLast = next.position() == last.position() && next.anchor() == last.anchor();
+    if (atLast || next.atEnd()) break;
+  }
+  if (infos.isEmpty()) return nullptr;
+  return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
+}
+
+}  // namespace text_message_editor_gui_impl

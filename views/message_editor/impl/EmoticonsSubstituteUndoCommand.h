@@ -1,0 +1,67 @@
+#pragma once
+// Emoticon substitution while typing: after each recorded change, emoticons around it turn into
+// emoticon objects (or, behind "/nosmile", back into text) as a child command of the change, so
+// one Undo takes back the keystroke and the substitution together.
+#include <QList>
+#include <QRegularExpression>
+#include <QString>
+#include <QTextCharFormat>
+#include <QTextCursor>
+
+#include "views/message_editor/impl/UndoCommandBase.h"
+
+namespace text_message_editor_gui_impl {
+
+class EmoticonsSubstituteUndoCommand : public UndoCommandBase {
+ public:
+  struct EmoticonSubstitutionInfo {
+    // In the document as it was when the command was built.
+    int position = 0;
+    QString text;
+    QTextCharFormat format;
+    // True: executing turns the text into the object; false: the object back into the text.
+    bool toEmoticon = true;
+  };
+
+  EmoticonsSubstituteUndoCommand(QList<EmoticonSubstitutionInfo> infos, UndoStack* stack, UndoCommandBase* parent);
+  explicit EmoticonsSubstituteUndoCommand(const EmoticonsSubstituteUndoCommand* other);
+
+  UndoCommandBase* clone() const override;
+
+  const QList<EmoticonSubstitutionInfo>& infos() const { return m_infos; }
+
+ protected:
+  void doUndo() override;
+  void doRedo() override;
+
+ private:
+  void substituteEmoticons(bool undo);
+
+  QList<EmoticonSubstitutionInfo> m_infos;
+};
+
+class EmoticonsSubstituteUndoCommandHelper {
+ public:
+  explicit EmoticonsSubstituteUndoCommandHelper(UndoStack* stack) : m_stack(stack) {}
+
+  // Null when nothing is to be substituted; otherwise the new command is already the parent's child.
+  EmoticonsSubstituteUndoCommand* createEmoticonsSubstituteCommandsIfNeededInRange(int start, int end,
+                                                                                  UndoCommandBase* parent) const;
+
+ private:
+  using Infos = QList<EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo>;
+
+  static const QRegularExpression& controlRegExp();
+  static bool isEmoticonsEnabledAtPos(const QTextCursor& cursor);
+  static QTextCursor nextControl(const QTextCursor& cursor, bool* isSmile);
+  static Infos getEmoticonsSubstitutionList(const QTextCursor& cursor, bool unicode, bool enabled);
+  EmoticonsSubstituteUndoCommand* createUndoCommandForUnicodeEmoticons(const QTextCursor& range,
+                                                                       UndoCommandBase* parent) const;
+  EmoticonsSubstituteUndoCommand* createUndoCommandForSymbolicEmoticons(const QTextCursor& range,
+                                                                        UndoCommandBase* parent) const;
+
+  UndoStack* m_stack;
+  static const QRegularExpression m_controlRegExp;
+};
+
+}  // namespace text_message_editor_gui_impl

@@ -1,0 +1,99 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QString>
+
+#include "views/message_editor_view/TextMessageEditorView.h"
+#include "views/message_editor_view/impl/ToolBar.h"
+
+class AttachmentPreviewListWidget;
+class MButton;
+class Response;
+class TextMessage;
+class TextMessageEditor;
+
+namespace text_message_editor_view_impl {
+
+class CancelableQuoteWidget;
+class SendTextMessageButton;
+class TextCompleterImpl;
+class TextMessageEditorViewConfigImpl;
+
+// What one request carried, so that its answer resets only that: text typed, files added or
+// choices made after sending stay.
+struct SentEditorContent {
+  qint64 editingTextMessageId = -1;
+  qint64 quoteTextMessageId = -1;
+  QString text;
+  QList<QString> attachmentFiles;
+  ToolBarChoices choices;
+};
+
+class TextMessageEditorViewImpl : public TextMessageEditorView {
+  Q_OBJECT
+
+ public:
+  TextMessageEditorViewImpl(qint64 roomId, qint64 parentTextMessageId, ViewContext* viewContext, QWidget* parent);
+  ~TextMessageEditorViewImpl() override;
+
+  qint64 roomId() const { return m_roomId; }
+  qint64 parentTextMessageId() const { return m_parentTextMessageId; }
+  bool isInDiscussion() const;
+  ViewContext* viewContext() const { return m_viewContext; }
+  qint64 editingTextMessageId() const { return m_editingTextMessageId; }
+
+  ToolBar* toolBar() const { return m_toolBar; }
+  AttachmentPreviewListWidget* attachmentPreviews() const { return m_attachmentPreviews; }
+  CancelableQuoteWidget* quoteWidget() const { return m_quoteWidget; }
+  TextMessageEditor* editor() const { return m_editor; }
+  SendTextMessageButton* sendButton() const { return m_sendButton; }
+  MButton* cancelEditingButton() const { return m_cancelEditingButton; }
+  // Null in private rooms.
+  TextCompleterImpl* completer() const { return m_completer; }
+
+  void addFilesToAttach(const QList<QString>& filePathNames);
+  void addImageToAttach(const QImage& image);
+  TextMessage makeTextMessageFromCurrentEditorData() const;
+
+ public slots:
+  void setEditingTextMessageId(qint64 editingTextMessageId) override;
+  void quoteTextMessage(qint64 textMessageIdToReply) override;
+  void onContentTypeChanged();
+  void cancelEditing();
+  void sendTextMessageToServer(const QString& text);
+  void onCancelEditingButtonClicked();
+  void cancelEditingWithConfirmation();
+  void onEditLastTextMessageRequested();
+  void onTypingStatusChanged(bool isTypingActive);
+  void onEditorTextChanged();
+  void sendCurrentTextMessageToServer();
+  void adjustControls();
+  void adjustSendButtonAvailability();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void layoutControls();
+  void saveState();
+  void loadState();
+  void onResponse(const Response& response, qint64 textMessageId, const SentEditorContent& sent);
+  void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
+  void submitAttachmentsWhenKnown(qint64 textMessageId, const QList<QString>& files);
+  void reportTypingState(bool isTyping);
+
+  qint64 m_roomId;
+  qint64 m_parentTextMessageId;
+  ViewContext* m_viewContext;
+  ToolBar* m_toolBar;
+  AttachmentPreviewListWidget* m_attachmentPreviews;
+  CancelableQuoteWidget* m_quoteWidget;
+  TextMessageEditorViewConfigImpl* m_config;
+  TextMessageEditor* m_editor;
+  SendTextMessageButton* m_sendButton;
+  MButton* m_cancelEditingButton;
+  TextCompleterImpl* m_completer = nullptr;
+  qint64 m_editingTextMessageId = -1;
+};
+
+}  // namespace text_message_editor_view_impl

@@ -1,0 +1,167 @@
+#include "views/message_kit/impl/MessageKitTexts.h"
+
+#include "core/internationalization/Tr.h"
+
+namespace message_kit_impl {
+
+const QString& issueStatusTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemstatus")},
+      {Tr::English, QStringLiteral("Issue Status")},
+      {Tr::Spanish, QStringLiteral("Estado de la incidencia")},
+      {Tr::French, QStringLiteral("Statut du ticket")},
+      {Tr::Hungarian, QStringLiteral("Feladat állapota")},
+      {Tr::Romanian, QStringLiteral("Starea problemei")},
+      {Tr::Russian, QStringLiteral("Статус задачи")},
+      {Tr::Turkish, QStringLiteral("Görev durumu")},
+      {Tr::Ukrainian, QStringLiteral("Статус задачі")},
+      {Tr::Chinese, QStringLiteral("问题状态")},
+  });
+  return tr.text();
+}
+
+const QString& issueTypeTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemtyp")},
+      {Tr::English, QStringLiteral("Issue Type")},
+      {Tr::Spanish, QStringLiteral("Tipo de incidencia")},
+      {Tr::French, QStringLiteral("Type de ticket")},
+      {Tr::Hungarian, QStringLiteral("Feladat típusa")},
+      {Tr::Romanian, QStringLiteral("Tipul problemei")},
+      {Tr::Russian, QStringLiteral("Тип задачи")},
+      {Tr::Turkish, QStringLiteral("Görev türü")},
+      {Tr::Ukrainian, QStringLiteral("Тип задачі")},
+      {Tr::Chinese, QStringLiteral("问题类型")},
+  });
+  return tr.text();
+}
+
+const QString& textMarkupTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Textauszeichnung")},
+      {Tr::English, QStringLiteral("Text Markup")},
+      {Tr::Spanish, QStringLiteral("Formato de texto")},
+      {Tr::French, QStringLiteral("Balisage du texte")},
+      {Tr::Hungarian, QStringLiteral("Szövegformázás")},
+      {Tr::Romanian, QStringLiteral("Formatare text")},
+      {Tr::Russian, QStringLiteral("Разметка текста")},
+      {Tr::Turkish, QStringLiteral("Metin biçimi")},
+      {Tr::Ukrainian, QStringLiteral("Розмітка тексту")},
+      {Tr::Chinese, QStringLiteral("文本标记")},
+  });
+  return tr.text();
+}
+
+const QString& priorityTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Priorität")},
+      {Tr::English, QStringLiteral("Priority")},
+      {Tr::Spanish, QStringLiteral("Prioridad")},
+      {Tr::French, QStringLiteral("Priorité")},
+      {Tr::Hungarian, QStringLiteral("Prioritás")},
+      {Tr::Romanian, QStringLiteral("Prioritate")},
+      {Tr::Russian, QStringLiteral("Приоритет")},
+      {Tr::Turkish, QStringLiteral("Öncelik")},
+      {Tr::Ukrainian, QStringLiteral("Пріоритет")},
+      {Tr::Chinese, QStringLiteral("优先级")},
+  });
+  return tr.text();
+}
+
+const QString& textMessageTypeTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Nachrichtentyp")},
+      {Tr::English, QStringLiteral("Text Message Type")},
+      {Tr::Spanish, QStringLiteral("Tipo de mensaje")},
+      {Tr::French, QStringLiteral("Type de message")},
+      {Tr::Hungarian, QStringLiteral("Üzenet típusa")},
+      {Tr::Romanian, QStringLiteral("Tipul mesajului")},
+      {Tr::Russian, QStringLiteral("Тип сообщения")},
+      {Tr::Turkish, QStringLiteral("Mesaj türü")},
+      {Tr::Ukrainian, QStringLiteral("Тип повідомлення")},
+      {Tr::Chinese, QStringLiteral("消息类型")},
+  });
+  return tr.text();
+}
+
+const QString& issueStatusToolTipText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemstatus: ")},
+      {Tr::English, QStringLiteral("Issue Status: ")},
+      {Tr::Spanish, QStringLiteral("Estado de la incidencia: ")},
+      {Tr::French, QStringLiteral("Statut du ticket : ")},
+      {Tr::Hungarian, QStringLiteral("Feladat állapota: ")},
+      {Tr::Romanian, QStringLiteral("Starea problemei: ")},
+      {Tr::Russian, QStringLiteral("Статус задачи: ")},
+      {Tr::Turkish, QStringLiteral("Görev durumu: ")},
+      {Tr::Ukrainian, QStringLiteral("Статус задачі: ")},
+      {Tr::Chinese, QStringLiteral("问题状态：")},
+  });
+  return tr.text();
+}
+
+const QString& issueTypeToolTipText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemtyp: ")},
+      {Tr::English, QStringLiteral("Issue Type: ")},
+      {Tr::Spanish, QStringLiteral("Tipo de incidencia: ")},
+      {Tr::French, QStringLiteral("Type de ticket : ")},
+      {Tr::Hungarian, QStringLiteral("Feladat típusa: ")},
+      {Tr::Romanian, QStringLiteral("Tipul problemei: ")},
+      {Tr::Russian, QStringLiteral("Тип задачи: ")},
+      {Tr::Turkish, QStringLiteral("Görev türü: ")},
+      {Tr::Ukrainian, QStringLiteral("Тип задачі: ")},
+      {Tr::Chinese, QStringLiteral("问题类型：")},
+  });
+  return tr.text();
+}
+
+const QString& textMessageTypeToolTipText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Nachrichtentyp: ")},
+      {Tr::English, QStringLiteral("Text Message Type: ")},
+      {Tr::Spanish, QStringLiteral("Tipo de mensaje: ")},
+      {Tr::French, QStringLiteral("Type de message : ")},
+      {Tr::Hungarian, QStringLiteral("Üzenet típusa: ")},
+      {Tr::Romanian, QStringLiteral("Tipul mesajului: ")},
+      {Tr::Russian, QStringLiteral("Тип сообщения: ")},
+      {Tr::Turkish, QStringLiteral("Mesaj türü: ")},
+      {Tr::Ukrainian, QStringLiteral("Тип повідомлення: ")},
+      {Tr::Chinese, QStringLiteral("消息类型：")},
+  });
+  return tr.text();
+}
+
+const QString& meetingDateTimeDurationText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Besprechungsdatum, -zeit und -dauer")},
+      {Tr::English, QStringLiteral("Meeting Date Time Duration")},
+      {Tr::Spanish, QStringLiteral("Fecha, hora y duración de la reunión")},
+      {Tr::French, QStringLiteral("Date, heure et durée de la réunion")},
+      {Tr::Hungarian, QStringLiteral("Megbeszélés dátuma, ideje és hossza")},
+      {Tr::Romanian, QStringLiteral("Data, ora și durata întâlnirii")},
+      {Tr::Russian, QStringLiteral("Дата, время и длительность встречи")},
+      {Tr::Turkish, QStringLiteral("Toplantı tarihi, saati ve süresi")},
+      {Tr::Ukrainian, QStringLiteral("Дата, час і тривалість зустрічі")},
+      {Tr::Chinese, QStringLiteral("会议日期、时间和时长")},
+  });
+  return tr.text();
+}
+
+const QString& issueAssigneesText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Zuständige")},
+      {Tr::English, QStringLiteral("Issue Assignees")},
+      {Tr::Spanish, QStringLiteral("Responsables de la incidencia")},
+      {Tr::French, QStringLiteral("Responsables du ticket")},
+      {Tr::Hungarian, QStringLiteral("Feladat felelősei")},
+      {Tr::Romanian, QStringLiteral("Responsabili problemă")},
+      {Tr::Russian, QStringLiteral("Исполнители задачи")},
+      {Tr::Turkish, QStringLiteral("Görev atananları")},
+      {Tr::Ukrainian, QStringLiteral("Виконавці задачі")},
+      {Tr::Chinese, QStringLiteral("问题负责人")},
+  });
+  return tr.text();
+}
+
+}  // namespace message_kit_impl

@@ -1,0 +1,18 @@
+#pragma once
+// The user-visible texts of the message kit, in the display language.
+#include <QString>
+
+namespace message_kit_impl {
+
+const QString& issueStatusTitleText();
+const QString& issueTypeTitleText();
+const QString& textMarkupTitleText();
+const QString& priorityTitleText();
+const QString& textMessageTypeTitleText();
+const QString& issueStatusToolTipText();
+const QString& issueTypeToolTipText();
+const QString& textMessageTypeToolTipText();
+const QString& meetingDateTimeDurationText();
+const QString& issueAssigneesText();
+
+}  // namespace message_kit_impl
