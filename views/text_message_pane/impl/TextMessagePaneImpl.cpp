@@ -21,7 +21,7 @@
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
 #include "model_types/TextMessage.h"
-#include "view_util/Config.h"
+#include "config/ApplicationConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
@@ -106,7 +106,7 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, qint64 parentTextMessage
   setFocusProxy(m_stackView);
   m_stackView->init();
   m_stackView->scrollDown();
-  connect(Config::global(), &ApplicationConfig::configUpdated, this, &TextMessagePaneImpl::onConfigUpdated);
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this, &TextMessagePaneImpl::onConfigUpdated);
   new TextMessagePaneImplLayout(this);
 }
 
@@ -119,7 +119,7 @@ TextMessagePaneImpl::~TextMessagePaneImpl() {
 }
 
 QFont TextMessagePaneImpl::getTextMessagePaneFont() const {
-  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(Config::global());
+  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global());
   QFont font = Typography::global()->bodyFont(this);
   font.setFamily(config.textMessageFontFamily());
   FontUtil::scaleFontSize(config.textMessageFontZoomPercent() / 100.0, &font);
@@ -127,7 +127,7 @@ QFont TextMessagePaneImpl::getTextMessagePaneFont() const {
 }
 
 int TextMessagePaneImpl::zoomPercent() const {
-  return FontsAndUiScaleConfig::getFrom(Config::global()).textMessageFontZoomPercent();
+  return FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
 }
 
 void TextMessagePaneImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {

@@ -25,7 +25,7 @@
 #include "look/MPalette.h"
 #include "look/Typography.h"
 #include "model/Model.h"
-#include "view_util/Config.h"
+#include "config/ApplicationConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextDocument.h"
@@ -45,7 +45,7 @@ void attachSearchHandler(TextMessageWidgetNeeds* needs, text_message_view_kit::G
 
 // The monospaced font of code and formulas at the user's code zoom.
 QFont monospacedMessageFont(const QWidget* widget) {
-  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(Config::global());
+  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global());
   QFont font = Typography::global()->monospacedFont();
   font.setFamily(config.monospacedFontFamily());
   font.setPixelSize(qRound(DpiInfo(widget).dipToLogicalY(14.0) * config.monospacedFontZoomPercent() / 100));
@@ -297,7 +297,7 @@ TextMessageContentBodyCodeFormatWidget::TextMessageContentBodyCodeFormatWidget(T
   updateFont();
   updateLineNumberSpaceSize();
   document()->setTextWidth(getDocumentTextWidth());
-  connect(Config::global(), &ApplicationConfig::configUpdated, this,
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
           &TextMessageContentBodyCodeFormatWidget::onConfigUpdated);
 }
 
@@ -372,7 +372,7 @@ void TextMessageContentBodyCodeFormatWidget::drawLineNumbers(QPainter* painter) 
   QTextDocument* doc = document();
   if (doc->isEmpty()) return;
   const DpiInfo dpi(this);
-  const int zoom = FontsAndUiScaleConfig::getFrom(Config::global()).textMessageFontZoomPercent();
+  const int zoom = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
   const int a = dpi.dipToLogicalX(5) * zoom / 100;
   const int b = dpi.dipToLogicalX(15) * zoom / 100;
   const int columnWidth = m_lineNumberWidth - b + a;
@@ -407,7 +407,7 @@ TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessage
     : TextMessageContentBodyWidget(TextDocumentWidgetType::Latex, needs, parent) {
   updateFont();
   document()->setTextWidth(getDocumentTextWidth());
-  connect(Config::global(), &ApplicationConfig::configUpdated, this,
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
           &TextMessageContentBodyLatexWidget::onConfigUpdated);
 }
 

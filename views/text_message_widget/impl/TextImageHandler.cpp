@@ -12,7 +12,7 @@
 
 #include "look/DpiInfo.h"
 #include "look/SvgIcon.h"
-#include "view_util/Config.h"
+#include "config/ApplicationConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 
 namespace text_message_widget_impl {
@@ -86,7 +86,7 @@ QSizeF TextImageHandler::imageSize(QTextDocument* doc, const QTextImageFormat& f
   }
   if (size.width() <= 0 || size.height() <= 0) return QSizeF(0, 0);
 
-  const int zoom = FontsAndUiScaleConfig::getFrom(Config::global()).textMessageFontZoomPercent();
+  const int zoom = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
   size = QSize(qRound(qRound(double(size.width()) * zoom) / 100.0), qRound(qRound(double(size.height()) * zoom) / 100.0));
 
   int available = maxWidth;

@@ -250,9 +250,10 @@ int TextMessageBubbleLayout::footerOverlap() const {
 }
 
 void TextMessageBubbleLayout::onMessageDocumentChanged() {
-  if (QTextDocument* document = m_bubble->body()->document()) {
-    QObject::connect(document, &QTextDocument::contentsChanged, this, [this] { onMessageDocumentContentsChanged(); },
-                     Qt::UniqueConnection);
+  QTextDocument* document = m_bubble->body()->document();
+  if (document && document != m_watchedDocument) {
+    QObject::connect(document, &QTextDocument::contentsChanged, this, [this] { onMessageDocumentContentsChanged(); });
+    m_watchedDocument = document;
   }
   onMessageDocumentContentsChanged();
 }

@@ -5,14 +5,15 @@
 // by a footer line. A layout takes the parts that exist when it is made; the bubble makes a new
 // one when that set changes.
 #include <QLayout>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QTextDocument>
 #include <QWidgetItemV2>
 
 #include <array>
 
 class QHBoxLayout;
-class QTextDocument;
 
 namespace text_message_widget_impl {
 
@@ -94,6 +95,8 @@ class TextMessageBubbleLayout : public QLayout {
   TextMessageBubble* m_bubble;
   std::array<QLayoutItem*, SlotCount> m_items{};
   QHBoxLayout* m_footer = nullptr;
+  // The body's document whose changes re-measure the body, connected once.
+  QPointer<QTextDocument> m_watchedDocument;
 };
 
 }  // namespace text_message_widget_impl
