@@ -1,6 +1,7 @@
 // The message widgets of a history pane over a profile logged in to the protocol peer: the unread
 // fading marks a message read only while the bubble can be seen in the active window; creator
 // details, layout sides and the combined text of title and body; pictures of own and other bubbles.
+#include <QLabel>
 #include <QVariantAnimation>
 
 #include "HistoryPaneTestSupport.h"
@@ -11,6 +12,7 @@
 #include "model/Model.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "support/Screenshot.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
@@ -208,6 +210,80 @@ TEST_F(MessageWidgetPeerTest, PicturesOfOwnAndOtherBubblesInLightAndDarkAndANarr
     EXPECT_GE(widget->bubble()->x(), 0);
   }
   writeScreenshot(pane.data(), QStringLiteral("history_pane_narrow"));
+}
+
+}  // namespace message_widget_peer_test
+
+namespace message_widget_peer_test {
+
+// Parts that later components build come through the slot table; a test fills a few with plain
+// labels to watch the bubble create and drop them as its message changes.
+class BubblePartsPeerTest : public MessageWidgetPeerTest {
+ protected:
+  void SetUp() override {
+    MessageWidgetPeerTest::SetUp();
+    TextMessageWidgetSlots& parts = TextMessageWidgetSlots::instance();
+    parts.discussionLink = [](TextMessageWidgetNeeds*, QWidget* parent) {
+      return new QLabel(QStringLiteral("Discussion"), parent);
+    };
+    parts.issueToolBar = [](qint64, ViewContext*, QWidget* parent) { return new QLabel(QStringLiteral("Issue"), parent); };
+    parts.meetingToolBar = [](qint64, ViewContext*, QWidget* parent) {
+      return new QLabel(QStringLiteral("Meeting"), parent);
+    };
+  }
+  void TearDown() override {
+    MessageWidgetPeerTest::TearDown();
+    TextMessageWidgetSlots::instance() = TextMessageWidgetSlots();
+  }
+
+  static QString labelText(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? label->text() : QString();
+  }
+  void update(qint64 id, const std::function<void(TextMessage*)>& change) {
+    TextMessage message = stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(id);
+    change(&message);
+    stack->engine()->textMessageEngine()->updateTextMessage(message);
+  }
+};
+
+TEST_F(BubblePartsPeerTest, PartsFollowCommentsTypeAndMarkup) {
+  seed(8000, kBob, localMorning(0), QStringLiteral("Plan for the week"));
+  startAndLogin();
+  openPane();
+  auto* bubble = messageWidget(8000)->bubble();
+  EXPECT_EQ(bubble->discussionLink(), nullptr);
+  EXPECT_EQ(bubble->toolBar(), nullptr);
+  EXPECT_EQ(bubble->body()->type(), text_message_widget_impl::TextDocumentWidgetType::General);
+
+  // A comment makes the discussion link appear; deleting the last one removes it.
+  const TextMessage comment = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Agreed"), 8000);
+  ASSERT_FALSE(comment.isNull());
+  ASSERT_TRUE(waitFor([&] { return bubble->discussionLink() != nullptr; }));
+  ASSERT_TRUE(peer->deleteTextMessage(comment.textMessageId()));
+  ASSERT_TRUE(waitFor([&] { return bubble->discussionLink() == nullptr; }));
+
+  // Regular to issue adds the issue bar, issue to meeting replaces it, back to regular removes it.
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Issue); });
+  EXPECT_EQ(labelText(bubble->toolBar()), QStringLiteral("Issue"));
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Meeting); });
+  EXPECT_EQ(labelText(bubble->toolBar()), QStringLiteral("Meeting"));
+  EXPECT_EQ(bubble->drawer()->style().background, QColor(0xE0EAF1));
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Regular); });
+  EXPECT_EQ(bubble->toolBar(), nullptr);
+
+  // Markdown keeps the general body; code replaces it by a code body with line numbers.
+  auto* generalBody = bubble->body();
+  update(8000, [](TextMessage* m) { m->setTextMarkupType(TextMarkupType::TextMarkdown); });
+  EXPECT_EQ(bubble->body(), generalBody);
+  update(8000, [](TextMessage* m) {
+    m->setTextMarkupType(TextMarkupType::TextCode);
+    m->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+  });
+  auto* code = dynamic_cast<text_message_widget_impl::TextMessageContentBodyCodeFormatWidget*>(bubble->body());
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(bubble->text(), QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+  EXPECT_GT(code->lineNumberWidth(), DpiInfo(code).dipToLogicalX(15));
 }
 
 }  // namespace message_widget_peer_test
