@@ -1,6 +1,9 @@
 // The history pane over a profile logged in to the protocol peer: date bars per local day, messages
 // placed by id as they arrive, a view at the bottom kept there, scrolling to a message and to a
 // date, widgets only for the items in view, edits and deletions followed.
+#include <QClipboard>
+#include <QTest>
+
 #include <climits>
 
 #include "HistoryPaneTestSupport.h"
@@ -191,7 +194,7 @@ TEST_F(HistoryPanePeerTest, EditsAndDeletionsAreFollowed) {
   EXPECT_TRUE(stackView()->isAtBottom());
 }
 
-TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackgroundAndKeysScroll) {
+TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackground) {
   startAndLogin();
   openPane();
   EXPECT_EQ(stackView()->itemCount(), 0);
@@ -209,6 +212,31 @@ TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackgroundAndKeysScroll) {
   const MPalette* palette = stack->palette();
   const QColor expected = ColorUtil::arithmeticMean({palette->bg(1), palette->bg(2), palette->bg(2)});
   EXPECT_EQ(pane->grab().toImage().pixelColor(5, 5), expected);
+}
+
+TEST_F(HistoryPanePeerTest, KeysScrollVerticallyAndCopyTheSelection) {
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kAlice, 60, localMorning(0), 60'000);
+  startAndLogin();
+  openPane();
+  ASSERT_TRUE(stackView()->isAtBottom());
+  const int bottom = stackView()->verticalOffset();
+  // Only the vertical orientation scrolls: Shift turns the keys to the horizontal one.
+  QTest::keyClick(pane.data(), Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(stackView()->verticalOffset(), bottom);
+  QTest::keyClick(pane.data(), Qt::Key_Home);
+  EXPECT_EQ(stackView()->verticalOffset(), 0);
+  QTest::keyClick(pane.data(), Qt::Key_End);
+  EXPECT_TRUE(stackView()->isAtBottom());
+
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keySequence(pane.data(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString());
+  pane->selectionEngine()->setSelection(ids.last(), 0, -1);
+  QTest::keySequence(pane.data(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), peer->store().textMessage(ids.last()).text());
+  // F3 without search results scrolls nowhere.
+  QTest::keyClick(pane.data(), Qt::Key_F3);
+  EXPECT_TRUE(stackView()->isAtBottom());
 }
 
 }  // namespace history_pane_peer_test
