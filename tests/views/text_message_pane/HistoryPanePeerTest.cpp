@@ -145,6 +145,20 @@ TEST_F(HistoryPanePeerTest, ScrollingToAMessageAndToADate) {
   pane->scrollToTextMessage(ids.at(12));
   const int index = stackView()->indexOfTextMessageItem(ids.at(12));
   EXPECT_EQ(stackView()->itemAt(index)->itemGeometry().top() - stackView()->verticalOffset(), dpi.dipToLogicalY(50));
+  // The message shown flashes the accent once; the highlighter goes when its animation ends.
+  const auto highlighters = [&] {
+    QWidget* widget = messageWidget(ids.at(12));
+    int count = 0;
+    for (QObject* child : widget ? widget->children() : QObjectList()) {
+      if (dynamic_cast<text_message_pane_impl::AnimatedWidgetHighlighter*>(child)) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(highlighters(), 1);
+  animationDriver->advanceBy(1000);
+  animationDriver->advanceBy(2100);
+  view_util_test::nextTurns();
+  EXPECT_EQ(highlighters(), 0);
   // Already visible within the margins: nothing moves.
   const int offset = stackView()->verticalOffset();
   pane->scrollToTextMessage(ids.at(13));
