@@ -1,0 +1,256 @@
+// The history pane over a profile logged in to the protocol peer: date bars per local day, messages
+// placed by id as they arrive, a view at the bottom kept there, scrolling to a message and to a
+// date, widgets only for the items in view, edits and deletions followed.
+#include <QClipboard>
+#include <QTest>
+
+#include <climits>
+
+#include "HistoryPaneTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "look/ColorUtil.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "views/text_message_widget/impl/TextDocumentWidgets.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+
+namespace history_pane_peer_test {
+
+using history_pane_test::HistoryPaneFixture;
+using history_pane_test::localMorning;
+
+class HistoryPanePeerTest : public HistoryPaneFixture {};
+
+TEST_F(HistoryPanePeerTest, DateBarsFollowEveryChangeOfLocalDayFromOneIdToTheNext) {
+  seed(100, kAlice, localMorning(0), QStringLiteral("a"));
+  seed(101, kBob, localMorning(0, 5), QStringLiteral("b"));
+  seed(102, kBob, localMorning(1), QStringLiteral("c"));
+  seed(103, kAlice, localMorning(2), QStringLiteral("d"));
+  seed(104, kBob, localMorning(2, 1), QStringLiteral("e"));
+  // Created on the first day but with a later id: a bar of its own after the third day.
+  seed(105, kBob, localMorning(0, 30), QStringLiteral("f"));
+  startAndLogin();
+  openPane();
+  EXPECT_EQ(itemsText(), QStringList({"D10", "100", "101", "D11", "102", "D12", "103", "104", "D10", "105"}));
+}
+
+TEST_F(HistoryPanePeerTest, CreatedMessagesArePlacedByIdAndTheirDaysKeepTheirBars) {
+  seed(1000, kAlice, localMorning(0), QStringLiteral("first"));
+  seed(1010, kBob, localMorning(0, 1), QStringLiteral("second"));
+  seed(1020, kBob, localMorning(0, 2), QStringLiteral("third"));
+  startAndLogin();
+  openPane();
+  auto* discussion = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+      text_message_pane::TextMessagePane::createImpl(kTeamRoom, 1000, stack->viewContext, stack->mainWidget()));
+  std::unique_ptr<QWidget> discussionOwner(discussion);
+  QSignalSpy inserted(stackView(), &history_pane_test::TextMessageStackView::itemsInserted);
+
+  // A message of the next day between two messages of the first: the rest of the first day gets
+  // its bar again.
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  messages->createTextMessage(TextMessage(1005, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                          TextMarkupType::TextPlain, QStringLiteral("between"), TextMessageProperties(),
+                                          localMorning(1), localMorning(1)));
+  EXPECT_EQ(itemsText(), QStringList({"D10", "1000", "D11", "1005", "D10", "1010", "1020"}));
+  EXPECT_GE(inserted.count(), 3);
+
+  // A reply stays out of the main history and goes into its discussion, after the parent.
+  messages->createTextMessage(TextMessage(1030, kBob, kTeamRoom, 1000, TextMessageType::Regular,
+                                          TextMarkupType::TextPlain, QStringLiteral("reply"), TextMessageProperties(),
+                                          localMorning(1, 5), localMorning(1, 5)));
+  EXPECT_EQ(itemsText(), QStringList({"D10", "1000", "D11", "1005", "D10", "1010", "1020"}));
+  QStringList discussionItems;
+  for (int i = 0; i < discussion->stackView()->itemCount(); ++i) {
+    if (auto* item = dynamic_cast<history_pane_test::TextMessageWidgetStackViewItem*>(
+            discussion->stackView()->itemAt(i)))
+      discussionItems << QString::number(item->textMessageId());
+  }
+  EXPECT_EQ(discussionItems, QStringList({"1000", "1030"}));
+
+  // Deleting the only message of a day removes its bar; the first day's bars merge back only by
+  // the rules of insertion, so the second bar of day 10 stays.
+  messages->deleteTextMessageByTextMessageId(1005);
+  EXPECT_EQ(itemsText(), QStringList({"D10", "1000", "D10", "1010", "1020"}));
+}
+
+TEST_F(HistoryPanePeerTest, AViewAtTheBottomStaysThereAndAViewAboveDoesNotMove) {
+  peer->store().addTextMessages(kTeamRoom, kAlice, 60, localMorning(0), 60'000);
+  startAndLogin();
+  openPane();
+  ASSERT_GT(stackView()->maxVerticalOffset(), 0);
+  EXPECT_TRUE(stackView()->isAtBottom());
+
+  const TextMessage fresh = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Fresh news"));
+  ASSERT_FALSE(fresh.isNull());
+  ASSERT_TRUE(waitFor([&] { return stackView()->indexOfTextMessageItem(fresh.textMessageId()) >= 0; }));
+  view_util_test::nextTurns();
+  EXPECT_EQ(itemsText().last(), QString::number(fresh.textMessageId()));
+  EXPECT_TRUE(stackView()->isAtBottom());
+  EXPECT_NE(messageWidget(fresh.textMessageId()), nullptr);
+
+  stackView()->scrollUp();
+  const int topItemWidgets = int(messageWidgets().size());
+  const TextMessage later = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Later news"));
+  ASSERT_TRUE(waitFor([&] { return stackView()->indexOfTextMessageItem(later.textMessageId()) >= 0; }));
+  view_util_test::nextTurns();
+  EXPECT_EQ(stackView()->verticalOffset(), 0);
+  EXPECT_EQ(messageWidget(later.textMessageId()), nullptr);
+  EXPECT_EQ(int(messageWidgets().size()), topItemWidgets);
+}
+
+TEST_F(HistoryPanePeerTest, OnlyTheItemsInViewHaveWidgetsAndMeasuredHeightsStay) {
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kAlice, 300, localMorning(0), 60'000);
+  startAndLogin();
+  openPane();
+  EXPECT_EQ(stackView()->itemCount(), 300 + 1);
+  const auto widgets = messageWidgets();
+  EXPECT_GT(widgets.size(), 0);
+  EXPECT_LT(widgets.size(), 30);
+  for (auto* widget : widgets) {
+    const int index = stackView()->indexOfTextMessageItem(widget->textMessageId());
+    ASSERT_GE(index, 0);
+    EXPECT_TRUE(stackView()->itemAt(index)->isInViewport());
+    EXPECT_TRUE(widget->isVisible());
+  }
+  const int lastIndex = stackView()->indexOfTextMessageItem(ids.last());
+  const int measured = stackView()->itemAt(lastIndex)->itemGeometry().height();
+  EXPECT_NE(measured, 128);
+
+  stackView()->scrollUp();
+  EXPECT_EQ(messageWidget(ids.last()), nullptr);
+  EXPECT_NE(messageWidget(ids.first()), nullptr);
+  EXPECT_LT(messageWidgets().size(), 30);
+  EXPECT_EQ(stackView()->itemAt(lastIndex)->heightForWidth(stackView()->viewport()->width()), measured);
+
+  qint64 firstVisible = 0;
+  int y = 1;
+  EXPECT_TRUE(pane->findFirstVisibleTextMessage(&firstVisible, &y));
+  EXPECT_EQ(firstVisible, ids.first());
+  EXPECT_GT(y, 0);  // below the first date bar
+}
+
+TEST_F(HistoryPanePeerTest, ScrollingToAMessageAndToADate) {
+  // Eight messages a day over ten days.
+  QList<qint64> ids;
+  for (int i = 0; i < 80; ++i) {
+    const qint64 id = 2000 + i;
+    seed(id, i % 3 ? kAlice : kBob, localMorning(i / 8, i % 8), QStringLiteral("Message %1").arg(i));
+    ids << id;
+  }
+  startAndLogin();
+  openPane();
+  const DpiInfo dpi(stackView());
+
+  pane->scrollToTextMessage(ids.at(12));
+  const int index = stackView()->indexOfTextMessageItem(ids.at(12));
+  EXPECT_EQ(stackView()->itemAt(index)->itemGeometry().top() - stackView()->verticalOffset(), dpi.dipToLogicalY(50));
+  // The message shown flashes the accent once; the highlighter goes when its animation ends.
+  const auto highlighters = [&] {
+    QWidget* widget = messageWidget(ids.at(12));
+    int count = 0;
+    for (QObject* child : widget ? widget->children() : QObjectList()) {
+      if (dynamic_cast<text_message_pane_impl::AnimatedWidgetHighlighter*>(child)) ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(highlighters(), 1);
+  animationDriver->advanceBy(1000);
+  animationDriver->advanceBy(2100);
+  view_util_test::nextTurns();
+  EXPECT_EQ(highlighters(), 0);
+  // Already visible within the margins: nothing moves.
+  const int offset = stackView()->verticalOffset();
+  pane->scrollToTextMessage(ids.at(13));
+  EXPECT_EQ(stackView()->verticalOffset(), offset);
+  // A fixed margin puts the message exactly there.
+  pane->scrollToTextMessage(ids.at(40), -1, 7, true);
+  EXPECT_EQ(stackView()->itemAt(stackView()->indexOfTextMessageItem(ids.at(40)))->itemGeometry().top() -
+                stackView()->verticalOffset(),
+            7);
+
+  stackView()->jumpToDate(QDate(2026, 3, 15));
+  const int barIndex = stackView()->indexOfTextMessageItem(2000 + 5 * 8) - 1;
+  ASSERT_NE(dynamic_cast<history_pane_test::DateBarStackViewItem*>(stackView()->itemAt(barIndex)), nullptr);
+  EXPECT_EQ(stackView()->itemAt(barIndex)->itemGeometry().top(), stackView()->verticalOffset());
+  stackView()->jumpToDate(QDate(2030, 1, 1));
+  EXPECT_TRUE(stackView()->isAtBottom());
+  stackView()->jumpToDate(QDate(1970, 1, 1));
+  EXPECT_EQ(stackView()->verticalOffset(), 0);
+
+  // The reported topmost message follows the scrolling.
+  qint64 top = 0;
+  int y = 0;
+  EXPECT_TRUE(pane->findFirstVisibleTextMessage(&top, &y));
+  EXPECT_EQ(top, ids.first());
+}
+
+TEST_F(HistoryPanePeerTest, EditsAndDeletionsAreFollowed) {
+  seed(3000, kAlice, localMorning(0), QStringLiteral("Hello"));
+  seed(3001, kBob, localMorning(0, 1), QStringLiteral("Original text"));
+  seed(3002, kBob, localMorning(1), QStringLiteral("Alone on its day"));
+  startAndLogin();
+  openPane();
+  auto* widget = messageWidget(3001);
+  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(widget->bubble()->body(), nullptr);
+  EXPECT_EQ(widget->bubble()->text(), QStringLiteral("Original text"));
+
+  ASSERT_FALSE(peer->editTextMessage(3001, QStringLiteral("Edited text, somewhat longer than before")).isNull());
+  ASSERT_TRUE(waitFor([&] {
+    auto* current = messageWidget(3001);
+    return current && current->bubble()->text() == QStringLiteral("Edited text, somewhat longer than before");
+  }));
+
+  ASSERT_TRUE(peer->deleteTextMessage(3002));
+  ASSERT_TRUE(waitFor([&] { return stackView()->indexOfTextMessageItem(3002) < 0; }));
+  EXPECT_EQ(itemsText(), QStringList({"D10", "3000", "3001"}));
+  EXPECT_TRUE(stackView()->isAtBottom());
+}
+
+TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackground) {
+  startAndLogin();
+  openPane();
+  EXPECT_EQ(stackView()->itemCount(), 0);
+  pane->scrollUp();
+  pane->scrollDown();
+  pane->reset();
+  qint64 id = 42;
+  int y = 43;
+  EXPECT_TRUE(pane->findFirstVisibleTextMessage(&id, &y));
+  EXPECT_EQ(id, 42);
+  EXPECT_EQ(y, 43);
+
+  // The dark default is the mean of levels 1, 2 and 2.
+  stack->palette()->setDarkColors(QColor(0x808080));
+  const MPalette* palette = stack->palette();
+  const QColor expected = ColorUtil::arithmeticMean({palette->bg(1), palette->bg(2), palette->bg(2)});
+  EXPECT_EQ(pane->grab().toImage().pixelColor(5, 5), expected);
+}
+
+TEST_F(HistoryPanePeerTest, KeysScrollVerticallyAndCopyTheSelection) {
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kAlice, 60, localMorning(0), 60'000);
+  startAndLogin();
+  openPane();
+  ASSERT_TRUE(stackView()->isAtBottom());
+  const int bottom = stackView()->verticalOffset();
+  // Only the vertical orientation scrolls: Shift turns the keys to the horizontal one.
+  QTest::keyClick(pane.data(), Qt::Key_Home, Qt::ShiftModifier);
+  EXPECT_EQ(stackView()->verticalOffset(), bottom);
+  QTest::keyClick(pane.data(), Qt::Key_Home);
+  EXPECT_EQ(stackView()->verticalOffset(), 0);
+  QTest::keyClick(pane.data(), Qt::Key_End);
+  EXPECT_TRUE(stackView()->isAtBottom());
+
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  QTest::keySequence(pane.data(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), QString());
+  pane->selectionEngine()->setSelection(ids.last(), 0, -1);
+  QTest::keySequence(pane.data(), QKeySequence::Copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), peer->store().textMessage(ids.last()).text());
+  // F3 without search results scrolls nowhere.
+  QTest::keyClick(pane.data(), Qt::Key_F3);
+  EXPECT_TRUE(stackView()->isAtBottom());
+}
+
+}  // namespace history_pane_peer_test

@@ -1,0 +1,289 @@
+// The message widgets of a history pane over a profile logged in to the protocol peer: the unread
+// fading marks a message read only while the bubble can be seen in the active window; creator
+// details, layout sides and the combined text of title and body; pictures of own and other bubbles.
+#include <QLabel>
+#include <QVariantAnimation>
+
+#include "HistoryPaneTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+#include "support/Screenshot.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
+#include "views/text_message_widget/impl/TextDocumentWidgets.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
+#include "views/text_message_widget/impl/Util.h"
+
+namespace message_widget_peer_test {
+
+using history_pane_test::HistoryPaneFixture;
+using history_pane_test::localMorning;
+using text_message_widget_impl::TextMessageBubbleDrawer;
+
+class MessageWidgetPeerTest : public HistoryPaneFixture {
+ protected:
+  bool isUnreadLocally(qint64 id) const {
+    return stack->model()->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(kTeamRoom).contains(id);
+  }
+  bool isReadAtPeer(qint64 id) const {
+    return peer->store().textMessage(id).properties().textMessageReadTimestamps().contains(kAlice);
+  }
+  QVariantAnimation* fadeOf(qint64 id) const {
+    auto* widget = messageWidget(id);
+    return widget ? widget->bubble()->drawer()->unreadAnimation() : nullptr;
+  }
+};
+
+TEST_F(MessageWidgetPeerTest, TheUnreadFadeMarksReadOnlyWhileVisibleInTheActiveWindow) {
+  seed(4000, kAlice, localMorning(0), QStringLiteral("Mine"));
+  seed(4001, kBob, localMorning(0, 1), QStringLiteral("Unread from bob"), true);
+  startAndLogin();
+  ASSERT_TRUE(isUnreadLocally(4001));
+  openPane();
+  QVariantAnimation* fade = fadeOf(4001);
+  ASSERT_NE(fade, nullptr);
+  EXPECT_EQ(fade->state(), QAbstractAnimation::Running);
+  EXPECT_EQ(fade->startValue().value<QColor>(), TextMessageBubbleDrawer::unreadColor(false));
+  EXPECT_EQ(fade->endValue().value<QColor>(), QColor(0xFFFFFF));
+  // The own, read message does not fade.
+  EXPECT_EQ(fadeOf(4000)->state(), QAbstractAnimation::Stopped);
+
+  // Another window becomes active: the fading pauses halfway and the message stays unread.
+  animationDriver->advanceBy(700);
+  EXPECT_EQ(fade->currentTime(), 700);
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  QApplication::setActiveWindow(&other);
+  view_util_test::nextTurns();
+  EXPECT_EQ(fade->state(), QAbstractAnimation::Paused);
+  animationDriver->advanceBy(5000);
+  EXPECT_EQ(fade->currentTime(), 700);
+  EXPECT_TRUE(isUnreadLocally(4001));
+
+  // Back in the active window but the pane hidden: still paused and unread.
+  QApplication::setActiveWindow(stack->mainWindow());
+  view_util_test::nextTurns();
+  EXPECT_EQ(fade->state(), QAbstractAnimation::Running);
+  pane->hide();
+  EXPECT_EQ(fade->state(), QAbstractAnimation::Paused);
+  animationDriver->advanceBy(5000);
+  EXPECT_TRUE(isUnreadLocally(4001));
+  EXPECT_FALSE(isReadAtPeer(4001));
+
+  // Seen again: the fade goes on from where it stopped and its end marks the message read, at the
+  // peer too.
+  pane->show();
+  ASSERT_EQ(fade->state(), QAbstractAnimation::Running);
+  EXPECT_EQ(fade->currentTime(), 700);
+  animationDriver->advanceBy(600);
+  EXPECT_TRUE(isUnreadLocally(4001));
+  animationDriver->advanceBy(300);
+  EXPECT_FALSE(isUnreadLocally(4001));
+  EXPECT_TRUE(waitFor([&] { return isReadAtPeer(4001); }));
+}
+
+TEST_F(MessageWidgetPeerTest, AMessageThatArrivesInAHiddenPaneStaysUnread) {
+  seed(4100, kAlice, localMorning(0), QStringLiteral("Mine"));
+  startAndLogin();
+  openPane();
+  pane->hide();
+  const TextMessage fresh = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("While away"));
+  ASSERT_TRUE(waitFor([&] { return isUnreadLocally(fresh.textMessageId()); }));
+  view_util_test::nextTurns();
+  if (QVariantAnimation* fade = fadeOf(fresh.textMessageId())) {
+    EXPECT_NE(fade->state(), QAbstractAnimation::Running);
+  }
+  EXPECT_TRUE(isUnreadLocally(fresh.textMessageId()));
+}
+
+TEST_F(MessageWidgetPeerTest, CreatorDetailsAndSidesFollowAuthorDayAndRoomType) {
+  seed(5000, kBob, localMorning(0), QStringLiteral("Bob starts"));
+  seed(5001, kBob, localMorning(0, 1), QStringLiteral("Bob goes on"));
+  seed(5002, kAlice, localMorning(0, 2), QStringLiteral("Alice answers"));
+  seed(5003, kBob, localMorning(1), QStringLiteral("Bob next day"));
+  seed(5100, kBob, localMorning(0), QStringLiteral("Private words"), false, kSideRoom);
+  startAndLogin();
+  openPane();
+  auto* first = messageWidget(5000);
+  auto* followUp = messageWidget(5001);
+  auto* mine = messageWidget(5002);
+  auto* nextDay = messageWidget(5003);
+  ASSERT_TRUE(first && followUp && mine && nextDay);
+  EXPECT_TRUE(first->isCreatorDetailsToBeShown());
+  EXPECT_FALSE(followUp->isCreatorDetailsToBeShown());
+  EXPECT_TRUE(nextDay->isCreatorDetailsToBeShown());
+  EXPECT_FALSE(followUp->creatorLabel()->isVisible());
+  EXPECT_EQ(first->creatorLabel()->text(), QStringLiteral("bob"));
+  // The follow-up keeps the picture's column: both bubbles start at the same x.
+  EXPECT_EQ(first->bubble()->x(), followUp->bubble()->x());
+  EXPECT_GT(first->bubble()->x(), DpiInfo(first).dipToLogicalX(32));
+  // Own bubbles stand at the right edge, with no picture column.
+  EXPECT_EQ(mine->bubble()->geometry().right(), mine->width() - 1 - DpiInfo(mine).dipToLogicalX(10));
+  EXPECT_LT(first->bubble()->x(), mine->bubble()->x());
+  EXPECT_FALSE(mine->userPicture()->isVisible());
+
+  // In a private room neither name nor picture shows.
+  delete pane.data();
+  openPane(kSideRoom);
+  auto* privateMessage = messageWidget(5100);
+  ASSERT_NE(privateMessage, nullptr);
+  EXPECT_FALSE(privateMessage->creatorLabel()->isVisible());
+  EXPECT_FALSE(privateMessage->userPicture()->isVisible());
+  EXPECT_LT(privateMessage->bubble()->x(), DpiInfo(privateMessage).dipToLogicalX(32));
+}
+
+TEST_F(MessageWidgetPeerTest, TheCombinedTextOfTitleAndBodyIsSelectedAsOne) {
+  seed(6000, kAlice, localMorning(0), QStringLiteral("Hello"));
+  startAndLogin();
+  openPane();
+  auto* widget = messageWidget(6000);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->textLength(), 5);
+  EXPECT_EQ(widget->text(), QStringLiteral("Hello"));
+  widget->select(1, 3);
+  int position = -1;
+  int length = -1;
+  bool whole = true;
+  widget->getSelection(&position, &length, &whole);
+  EXPECT_EQ(position, 1);
+  EXPECT_EQ(length, 3);
+  EXPECT_FALSE(whole);
+  widget->select(0, -1);
+  widget->getSelection(&position, &length, &whole);
+  EXPECT_TRUE(whole);
+  widget->select(2, 0);
+  widget->getSelection(&position, &length, &whole);
+  EXPECT_EQ(length, 0);
+
+  // A triple click reports the whole text to the pane, whose selection survives the widget.
+  widget->onTripleClick(widget->bubble()->geometry().center());
+  EXPECT_EQ(pane->selectionEngine()->selectedText(), QStringLiteral("Hello"));
+  // A single click anywhere reports the click.
+  QSignalSpy clicked(stack->viewContext.data(), &ViewContext::textMessageClicked);
+  widget->onSingleClick(QPoint(1, 1));
+  EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(MessageWidgetPeerTest, PicturesOfOwnAndOtherBubblesInLightAndDarkAndANarrowPane) {
+  seed(7000, kBob, localMorning(0), QStringLiteral("Good morning! Is the build green again?"));
+  seed(7001, kBob, localMorning(0, 1), QStringLiteral("Short"));
+  seed(7002, kAlice, localMorning(0, 2),
+       QStringLiteral("It is. I also fixed the flaky test in the sync controller, which waited on a real timer "
+                      "instead of the clock seam."));
+  seed(7003, kAlice, localMorning(0, 3), QStringLiteral("👍"));
+  seed(7004, kBob, localMorning(1), QStringLiteral("int main() {\n  return 0;\n}"), false, kTeamRoom, 0,
+       TextMessageType::Regular, TextMarkupType::TextCode);
+  TextMessageProperties issue;
+  issue.setIssueStatus(IssueStatus::InProgress);
+  issue.setPriority(TextMessagePriority::High);
+  issue.mutableTextMessageReadTimestamps().insert(kAlice, localMorning(1));
+  peer->store().putTextMessage(TextMessage(7005, kBob, kTeamRoom, 0, TextMessageType::Issue, TextMarkupType::TextPlain,
+                                           QStringLiteral("Crash when the room list is empty"), issue,
+                                           localMorning(1, 1), localMorning(1, 1)));
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(520, 640));
+  ASSERT_NE(messageWidget(7000), nullptr);
+  EXPECT_EQ(messageWidget(7005)->bubble()->drawer()->style().background, QColor(0xFED889));
+  EXPECT_EQ(messageWidget(7002)->bubble()->drawer()->style().background, QColor(0xEFFDDE));
+  writeScreenshot(pane.data(), QStringLiteral("history_pane_light"));
+
+  stack->palette()->setDarkColors(QColor(0x808080));
+  view_util_test::nextTurns();
+  EXPECT_EQ(messageWidget(7002)->bubble()->drawer()->style().background, QColor(0x2B5278));
+  EXPECT_EQ(messageWidget(7000)->bubble()->drawer()->style().background, QColor(0x202F40));
+  writeScreenshot(pane.data(), QStringLiteral("history_pane_dark"));
+
+  stack->palette()->setLightColors(QColor(0x808080));
+  stack->mainWindow()->resize(320, 640);
+  stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
+  pane->setGeometry(stack->mainWidget()->rect());
+  view_util_test::nextTurns();
+  pane->scrollDown();
+  for (auto* widget : messageWidgets()) {
+    EXPECT_LE(widget->bubble()->geometry().right(), widget->width() - 1);
+    EXPECT_GE(widget->bubble()->x(), 0);
+  }
+  writeScreenshot(pane.data(), QStringLiteral("history_pane_narrow"));
+}
+
+}  // namespace message_widget_peer_test
+
+namespace message_widget_peer_test {
+
+// Parts that later components build come through the slot table; a test fills a few with plain
+// labels to watch the bubble create and drop them as its message changes.
+class BubblePartsPeerTest : public MessageWidgetPeerTest {
+ protected:
+  void SetUp() override {
+    MessageWidgetPeerTest::SetUp();
+    TextMessageWidgetSlots& parts = TextMessageWidgetSlots::instance();
+    parts.discussionLink = [](TextMessageWidgetNeeds*, QWidget* parent) {
+      return new QLabel(QStringLiteral("Discussion"), parent);
+    };
+    parts.issueToolBar = [](qint64, ViewContext*, QWidget* parent) { return new QLabel(QStringLiteral("Issue"), parent); };
+    parts.meetingToolBar = [](qint64, ViewContext*, QWidget* parent) {
+      return new QLabel(QStringLiteral("Meeting"), parent);
+    };
+  }
+  void TearDown() override {
+    MessageWidgetPeerTest::TearDown();
+    TextMessageWidgetSlots::instance() = TextMessageWidgetSlots();
+  }
+
+  static QString labelText(QWidget* widget) {
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label ? label->text() : QString();
+  }
+  void update(qint64 id, const std::function<void(TextMessage*)>& change) {
+    TextMessage message = stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(id);
+    change(&message);
+    stack->engine()->textMessageEngine()->updateTextMessage(message);
+  }
+};
+
+TEST_F(BubblePartsPeerTest, PartsFollowCommentsTypeAndMarkup) {
+  seed(8000, kBob, localMorning(0), QStringLiteral("Plan for the week"));
+  startAndLogin();
+  openPane();
+  auto* bubble = messageWidget(8000)->bubble();
+  EXPECT_EQ(bubble->discussionLink(), nullptr);
+  EXPECT_EQ(bubble->toolBar(), nullptr);
+  EXPECT_EQ(bubble->body()->type(), text_message_widget_impl::TextDocumentWidgetType::General);
+
+  // A comment makes the discussion link appear; deleting the last one removes it.
+  const TextMessage comment = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Agreed"), 8000);
+  ASSERT_FALSE(comment.isNull());
+  ASSERT_TRUE(waitFor([&] { return bubble->discussionLink() != nullptr; }));
+  ASSERT_TRUE(peer->deleteTextMessage(comment.textMessageId()));
+  ASSERT_TRUE(waitFor([&] { return bubble->discussionLink() == nullptr; }));
+
+  // Regular to issue adds the issue bar, issue to meeting replaces it, back to regular removes it.
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Issue); });
+  EXPECT_EQ(labelText(bubble->toolBar()), QStringLiteral("Issue"));
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Meeting); });
+  EXPECT_EQ(labelText(bubble->toolBar()), QStringLiteral("Meeting"));
+  EXPECT_EQ(bubble->drawer()->style().background, QColor(0xE0EAF1));
+  update(8000, [](TextMessage* m) { m->setTextMessageType(TextMessageType::Regular); });
+  EXPECT_EQ(bubble->toolBar(), nullptr);
+
+  // Markdown keeps the general body; code replaces it by a code body with line numbers.
+  auto* generalBody = bubble->body();
+  update(8000, [](TextMessage* m) { m->setTextMarkupType(TextMarkupType::TextMarkdown); });
+  EXPECT_EQ(bubble->body(), generalBody);
+  update(8000, [](TextMessage* m) {
+    m->setTextMarkupType(TextMarkupType::TextCode);
+    m->setText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+  });
+  auto* code = dynamic_cast<text_message_widget_impl::TextMessageContentBodyCodeFormatWidget*>(bubble->body());
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(bubble->text(), QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9\n10"));
+  EXPECT_GT(code->lineNumberWidth(), DpiInfo(code).dipToLogicalX(15));
+}
+
+}  // namespace message_widget_peer_test

@@ -1,0 +1,289 @@
+#include "views/text_message_pane/impl/TextMessagePaneImpl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <climits>
+
+#include "config/ConfigUpdatedEvent.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "look/ColorUtil.h"
+#include "look/DpiInfo.h"
+#include "look/FontUtil.h"
+#include "look/MPalette.h"
+#include "look/Typography.h"
+#include "model/CRoom.h"
+#include "model/Model.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchTypes.h"
+#include "model_types/TextMessage.h"
+#include "config/ApplicationConfig.h"
+#include "view_util/FontsAndUiScaleConfig.h"
+#include "view_util/ViewContext.h"
+#include "views/message_kit/TextMessageTextExtractor.h"
+#include "views/text_message_pane/impl/TextMessageStackView.h"
+
+text_message_pane::TextMessagePane* text_message_pane::TextMessagePane::createImpl(qint64 roomId,
+                                                                                   qint64 parentTextMessageId,
+                                                                                   ViewContext* viewContext,
+                                                                                   QWidget* parent) {
+  return new text_message_pane_impl::TextMessagePaneImpl(roomId, parentTextMessageId, viewContext, parent);
+}
+
+namespace text_message_pane_impl {
+
+// --- Selection ---
+
+SelectionEngine::SelectionEngine(TextMessagePaneImpl* pane) : QObject(pane), m_pane(pane) {}
+
+QString SelectionEngine::selectedText() const {
+  if (!hasSelection()) return QString();
+  Engine* engine = m_pane->viewContext()->model()->engine();
+  const TextMessage message = engine->textMessageEngine()->findTextMessageByTextMessageId(m_textMessageId);
+  if (message.isNull()) return QString();
+  return text_message_view_kit::TextMessageTextExtractor(engine).extractOverallText(message, m_start, m_length);
+}
+
+void SelectionEngine::getMessageSelection(qint64 textMessageId, int* start, int* length, bool* allSelected) const {
+  const bool mine = textMessageId == m_textMessageId;
+  if (start) *start = mine ? m_start : 0;
+  if (length) *length = mine ? m_length : 0;
+  if (allSelected) *allSelected = mine && m_start == 0 && m_length == -1;
+}
+
+void SelectionEngine::setSelection(qint64 textMessageId, int start, int length) {
+  m_textMessageId = length == 0 ? -1 : textMessageId;
+  m_start = length == 0 ? 0 : start;
+  m_length = length;
+  emit selectionChanged();
+}
+
+void SelectionEngine::selectAll() {
+  // Selecting across every message comes with selection by dragging; until then the message
+  // that holds the selection is selected whole.
+  if (m_textMessageId != -1) setSelection(m_textMessageId, 0, -1);
+}
+
+void SelectionEngine::clear() { setSelection(-1, 0, 0); }
+
+// --- Needs ---
+
+TextMessageWidgetNeedsImpl::TextMessageWidgetNeedsImpl(TextMessagePaneImpl* pane, qint64 textMessageId)
+    : TextMessageWidgetNeeds(nullptr), m_pane(pane), m_textMessageId(textMessageId) {
+  connect(pane->selectionEngine(), &SelectionEngine::selectionChanged, this,
+          &TextMessageWidgetNeeds::selectionChanged);
+}
+
+qint64 TextMessageWidgetNeedsImpl::topTextMessageId() const { return m_pane->parentTextMessageId(); }
+
+ViewContext* TextMessageWidgetNeedsImpl::viewContext() const { return m_pane->viewContext(); }
+
+bool TextMessageWidgetNeedsImpl::hasSelection() const { return m_pane->selectionEngine()->hasSelection(); }
+
+QString TextMessageWidgetNeedsImpl::selectedText() const { return m_pane->selectionEngine()->selectedText(); }
+
+void TextMessageWidgetNeedsImpl::getSelection(int* start, int* length, bool* allSelected) const {
+  m_pane->selectionEngine()->getMessageSelection(m_textMessageId, start, length, allSelected);
+}
+
+void TextMessageWidgetNeedsImpl::setSelection(int start, int length) {
+  m_pane->selectionEngine()->setSelection(m_textMessageId, start, length);
+}
+
+// --- Pane ---
+
+TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, qint64 parentTextMessageId, ViewContext* viewContext,
+                                         QWidget* parent)
+    : TextMessagePane(parent), m_roomId(roomId), m_parentTextMessageId(parentTextMessageId), m_viewContext(viewContext) {
+  setFont(getTextMessagePaneFont());
+  m_stackView = new TextMessageStackView(this, this);
+  m_selectionEngine = new SelectionEngine(this);
+  m_keyEventsHandler = new KeyEventsHandler(this);
+  setFocusProxy(m_stackView);
+  m_stackView->init();
+  m_stackView->scrollDown();
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this, &TextMessagePaneImpl::onConfigUpdated);
+  new TextMessagePaneImplLayout(this);
+}
+
+TextMessagePaneImpl::~TextMessagePaneImpl() {
+  delete m_keyEventsHandler;
+  delete m_selectionEngine;
+  m_selectionEngine = nullptr;
+  delete m_stackView;
+  m_stackView = nullptr;
+}
+
+QFont TextMessagePaneImpl::getTextMessagePaneFont() const {
+  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global());
+  QFont font = Typography::global()->bodyFont(this);
+  font.setFamily(config.textMessageFontFamily());
+  FontUtil::scaleFontSize(config.textMessageFontZoomPercent() / 100.0, &font);
+  return font;
+}
+
+int TextMessagePaneImpl::zoomPercent() const {
+  return FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
+}
+
+void TextMessagePaneImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  if (FontsAndUiScaleConfig::getFrom(event.oldConfigSections()) ==
+      FontsAndUiScaleConfig::getFrom(event.newConfigSections()))
+    return;
+  setFont(getTextMessagePaneFont());
+}
+
+void TextMessagePaneImpl::setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) {
+  m_style = style;
+  update();
+}
+
+void TextMessagePaneImpl::scrollToTextMessage(qint64 textMessageId) {
+  m_stackView->showTextMessage(textMessageId, -1, INT_MIN, false);
+}
+
+void TextMessagePaneImpl::scrollToTextMessage(qint64 textMessageId, int textPosition, int verticalMargin,
+                                              bool isVerticalMarginFixed) {
+  m_stackView->showTextMessage(textMessageId, textPosition, verticalMargin, isVerticalMarginFixed);
+}
+
+void TextMessagePaneImpl::scrollToAttachment(qint64 textMessageId, qint64 attachmentId) {
+  m_stackView->showAttachment(textMessageId, attachmentId);
+}
+
+void TextMessagePaneImpl::scrollUp() { m_stackView->scrollUp(); }
+
+void TextMessagePaneImpl::scrollDown() { m_stackView->scrollDown(); }
+
+void TextMessagePaneImpl::reset() {
+  m_stackView->resetItems();
+  m_stackView->scrollDown();
+}
+
+bool TextMessagePaneImpl::findFirstVisibleTextMessage(qint64* textMessageId, int* y) {
+  return m_stackView->findFirstVisibleTextMessageItem(textMessageId, y);
+}
+
+void TextMessagePaneImpl::search(bool backwards) {
+  TextMessageSearch* search = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId)->textMessageSearch();
+  search->setCurrentSearchResultIndex(search->currentSearchResultIndex() + (backwards ? 1 : -1));
+  const TextMessageSearchResult* result = search->searchResultAt(search->currentSearchResultIndex());
+  if (!result) return;
+  const TextMessageSearchEntityType kind = result->m_entityType;
+  if (kind == TextMessageSearchEntityType::TextMessageContent || kind == TextMessageSearchEntityType::AttachmentFileName)
+    scrollToTextMessage(result->textMessageId());
+}
+
+QColor TextMessagePaneImpl::defaultBackgroundColor() const {
+  const MPalette* palette = MPalette::instance(this);
+  if (palette->isDark()) return ColorUtil::arithmeticMean({palette->bg(1), palette->bg(2), palette->bg(2)});
+  return palette->bg(4);
+}
+
+void TextMessagePaneImpl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QRect area = rect();
+  if (!m_style) {
+    painter.fillRect(area, defaultBackgroundColor());
+    return;
+  }
+  const text_message_pane::TextMessagePaneStyle& style = *m_style;
+  using Style = text_message_pane::TextMessagePaneStyle;
+  switch (style.kind) {
+    case Style::Color:
+      painter.fillRect(area, style.color.isValid() ? style.color : MPalette::instance(this)->bg(1));
+      return;
+    case Style::Gradient:
+      painter.fillRect(area, QBrush(style.gradient));
+      return;
+    case Style::Image:
+      break;
+    default:
+      return;
+  }
+  if (style.image.isNull()) return;
+  const QImage& image = style.image;
+  switch (style.imagePlacement) {
+    case Style::TopLeft:
+      painter.drawImage(QPoint(0, 0), image);
+      break;
+    case Style::Tiled:
+      for (int y = 0; y < height(); y += image.height()) {
+        for (int x = 0; x < width(); x += image.width()) painter.drawImage(QPoint(x, y), image);
+      }
+      break;
+    case Style::Stretched:
+      painter.drawImage(area, image);
+      break;
+    case Style::Covering: {
+      const QImage scaled = image.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+      painter.drawImage(QPoint(0, 0), scaled,
+                        QRect((scaled.width() - width()) / 2, (scaled.height() - height()) / 2, width(), height()));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// --- Keys ---
+
+KeyEventsHandler::KeyEventsHandler(TextMessagePaneImpl* pane) : QObject(pane), m_pane(pane) {
+  pane->installEventFilter(this);
+}
+
+bool KeyEventsHandler::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    event->ignore();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  event->ignore();
+  return keyPressEvent(static_cast<QKeyEvent*>(event));
+}
+
+bool KeyEventsHandler::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    QApplication::clipboard()->setText(m_pane->selectionEngine()->selectedText(), QClipboard::Clipboard);
+    return true;
+  }
+  if (event->matches(QKeySequence::SelectAll)) {
+    m_pane->selectionEngine()->selectAll();
+    return true;
+  }
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (event->key() == Qt::Key_F3 && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+    m_pane->search(modifiers == Qt::ShiftModifier);
+    return true;
+  }
+  static const QList<QPair<int, QAbstractSlider::SliderAction>> scrollKeys = {
+      {Qt::Key_Home, QAbstractSlider::SliderToMinimum},     {Qt::Key_End, QAbstractSlider::SliderToMaximum},
+      {Qt::Key_Up, QAbstractSlider::SliderSingleStepSub},   {Qt::Key_Down, QAbstractSlider::SliderSingleStepAdd},
+      {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub}, {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd}};
+  for (const auto& [key, action] : scrollKeys) {
+    if (event->key() == key) {
+      m_pane->stackView()->performScrollingAction(
+          event->modifiers().testFlag(Qt::ShiftModifier) ? Qt::Horizontal : Qt::Vertical, action);
+      return false;
+    }
+  }
+  return false;
+}
+
+// --- Layout ---
+
+TextMessagePaneImplLayout::TextMessagePaneImplLayout(TextMessagePaneImpl* pane) : QLayout(pane), m_pane(pane) {}
+
+QSize TextMessagePaneImplLayout::sizeHint() const { return m_pane->stackView()->sizeHint(); }
+
+void TextMessagePaneImplLayout::setGeometry(const QRect& rect) {
+  QLayout::setGeometry(rect);
+  m_pane->stackView()->setGeometry(rect);
+}
+
+}  // namespace text_message_pane_impl

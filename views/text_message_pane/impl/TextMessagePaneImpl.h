@@ -1,0 +1,139 @@
+#pragma once
+#include <QLayout>
+#include <QObject>
+
+#include <optional>
+
+#include "views/text_message_pane/TextMessagePane.h"
+#include "views/text_message_widget/TextMessageWidgetNeeds.h"
+
+class ConfigUpdatedEvent;
+class QKeyEvent;
+
+namespace text_message_pane_impl {
+
+class TextMessageStackView;
+
+// The pane's text selection: one span of one message, kept here so that it survives the message
+// widgets scrolling away. Selecting by dragging across messages builds on it.
+class SelectionEngine : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit SelectionEngine(class TextMessagePaneImpl* pane);
+
+  bool hasSelection() const { return m_textMessageId != -1 && m_length != 0; }
+  // The export of the selection as it is copied.
+  QString selectedText() const;
+  // Start, length (-1 to the end) and whether the whole text is meant; 0, 0, false for others.
+  void getMessageSelection(qint64 textMessageId, int* start, int* length, bool* allSelected) const;
+  // Clears every other selection.
+  void setSelection(qint64 textMessageId, int start, int length);
+  void selectAll();
+  void clear();
+
+ signals:
+  void selectionChanged();
+
+ private:
+  TextMessagePaneImpl* m_pane;
+  qint64 m_textMessageId = -1;
+  int m_start = 0;
+  int m_length = 0;
+};
+
+class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
+  Q_OBJECT
+
+ public:
+  TextMessagePaneImpl(qint64 roomId, qint64 parentTextMessageId, ViewContext* viewContext, QWidget* parent);
+  ~TextMessagePaneImpl() override;
+
+  qint64 roomId() const { return m_roomId; }
+  qint64 parentTextMessageId() const { return m_parentTextMessageId; }
+  ViewContext* viewContext() const { return m_viewContext; }
+  TextMessageStackView* stackView() const { return m_stackView; }
+  SelectionEngine* selectionEngine() const { return m_selectionEngine; }
+  const std::optional<text_message_pane::TextMessagePaneStyle>& style() const { return m_style; }
+
+  void setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) override;
+  void scrollToTextMessage(qint64 textMessageId) override;
+  void scrollToTextMessage(qint64 textMessageId, int textPosition, int verticalMargin,
+                           bool isVerticalMarginFixed) override;
+  void scrollToAttachment(qint64 textMessageId, qint64 attachmentId) override;
+  void scrollUp() override;
+  void scrollDown() override;
+  void reset() override;
+  bool findFirstVisibleTextMessage(qint64* textMessageId, int* y) override;
+  int zoomPercent() const;
+  // Steps the room's message search to the next older (backwards) or newer hit and shows it.
+  void search(bool backwards);
+  QFont getTextMessagePaneFont() const;
+  // The background colour when no style is set.
+  QColor defaultBackgroundColor() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private slots:
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
+
+ private:
+  qint64 m_roomId;
+  qint64 m_parentTextMessageId;
+  ViewContext* m_viewContext;
+  TextMessageStackView* m_stackView = nullptr;
+  SelectionEngine* m_selectionEngine = nullptr;
+  QObject* m_keyEventsHandler = nullptr;
+  std::optional<text_message_pane::TextMessagePaneStyle> m_style;
+};
+
+class KeyEventsHandler : public QObject {
+ public:
+  explicit KeyEventsHandler(TextMessagePaneImpl* pane);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool keyPressEvent(QKeyEvent* event);
+
+  TextMessagePaneImpl* m_pane;
+};
+
+// Only places the pane's children: the stack over the whole pane, the rest over it.
+class TextMessagePaneImplLayout : public QLayout {
+ public:
+  explicit TextMessagePaneImplLayout(TextMessagePaneImpl* pane);
+
+  int count() const override { return 0; }
+  QLayoutItem* itemAt(int) const override { return nullptr; }
+  QLayoutItem* takeAt(int) override { return nullptr; }
+  void addItem(QLayoutItem*) override {}
+  bool isEmpty() const override { return false; }
+  QSize sizeHint() const override;
+  void setGeometry(const QRect& rect) override;
+
+ private:
+  TextMessagePaneImpl* m_pane;
+};
+
+// What one message widget asks of the pane.
+class TextMessageWidgetNeedsImpl : public TextMessageWidgetNeeds {
+ public:
+  TextMessageWidgetNeedsImpl(TextMessagePaneImpl* pane, qint64 textMessageId);
+
+  qint64 textMessageId() const override { return m_textMessageId; }
+  qint64 topTextMessageId() const override;
+  ViewContext* viewContext() const override;
+  bool hasSelection() const override;
+  QString selectedText() const override;
+  void getSelection(int* start, int* length, bool* allSelected) const override;
+  void setSelection(int start, int length) override;
+
+ private:
+  TextMessagePaneImpl* m_pane;
+  qint64 m_textMessageId;
+};
+
+}  // namespace text_message_pane_impl

@@ -1,0 +1,544 @@
+#include "views/text_message_pane/impl/TextMessageStackView.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPauseAnimation>
+#include <QSequentialAnimationGroup>
+
+#include <climits>
+#include <typeinfo>
+
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "engine/TextMessageEngine.h"
+#include "look/DpiInfo.h"
+#include "look/FontUtil.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model_types/DiscussionChart.h"
+#include "model_types/TextMessage.h"
+#include "view_util/ViewContext.h"
+#include "views/text_message_pane/impl/TextMessagePaneImpl.h"
+#include "views/text_message_widget/TextMessageWidget.h"
+#include "widgets/mlabel/MLabel.h"
+
+namespace text_message_pane_impl {
+
+// --- Items ---
+
+TextMessageWidgetStackViewItem::TextMessageWidgetStackViewItem(qint64 textMessageId, TextMessagePaneImpl* pane,
+                                                               TextMessageStackView* stackView)
+    : PileWidgetItem(stackView), m_textMessageId(textMessageId), m_pane(pane) {}
+
+TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() {
+  m_layoutItem.reset();
+  delete m_widget.data();
+}
+
+void TextMessageWidgetStackViewItem::onViewportEnter() {
+  if (m_widget) return;
+  auto* needs = new TextMessageWidgetNeedsImpl(m_pane, m_textMessageId);
+  TextMessageWidget* widget = TextMessageWidget::createImpl(needs, pileWidget()->viewport());
+  needs->setParent(widget);
+  QSizePolicy policy = widget->sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  widget->setSizePolicy(policy);
+  m_widget = widget;
+  m_layoutItem = std::make_unique<QWidgetItemV2>(widget);
+}
+
+void TextMessageWidgetStackViewItem::onViewportLeave() {
+  if (!m_widget) return;
+  m_layoutItem.reset();
+  delete m_widget.data();
+}
+
+int TextMessageWidgetStackViewItem::heightForWidth(int width) const {
+  if (!m_widget || !m_layoutItem) return m_cachedHeight;
+  int height = m_layoutItem->hasHeightForWidth() ? m_layoutItem->heightForWidth(width)
+                                                 : m_layoutItem->sizeHint().height();
+  if (height == -1) height = 100;
+  m_cachedHeight = height;
+  return height;
+}
+
+DateBarStackViewItem::DateBarStackViewItem(const QDate& date, TextMessageStackView* stackView)
+    : PileWidgetItem(stackView), m_date(date) {}
+
+void DateBarStackViewItem::onViewportEnter() {
+  if (!m_widget) m_widget = new DateBar(m_date, pileWidget()->viewport());
+}
+
+DateBar::DateBar(const QDate& date, QWidget* parent) : QWidget(parent) {
+  m_label = new MLabel(date.toString(Qt::TextDate), this);
+  m_label->setTextContrastLevel(2);
+  m_label->setTextElidingEnabled(true);
+  QFont labelFont = font();
+  FontUtil::scaleFontSize(0.9, &labelFont);
+  m_label->setFont(labelFont);
+  auto* layout = new QHBoxLayout(this);
+  layout->setAlignment(Qt::AlignCenter);
+  layout->addWidget(m_label);
+}
+
+void DateBar::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && m_label) {
+    QFont labelFont = font();
+    FontUtil::scaleFontSize(0.9, &labelFont);
+    m_label->setFont(labelFont);
+  }
+  QWidget::changeEvent(event);
+}
+
+void DateBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(128, 128, 128), DpiInfo(this).dipToLogicalY(1), Qt::SolidLine, Qt::SquareCap,
+                      Qt::BevelJoin));
+  const int lh = m_label->height();
+  const int y = height() / 2;
+  const QRect label = m_label->geometry();
+  painter.drawLine(lh, y, label.x() - lh, y);
+  painter.drawLine(label.x() + label.width() + lh, y, width() - lh, y);
+}
+
+AnimatedWidgetHighlighter::AnimatedWidgetHighlighter(QWidget* widget)
+    : QObject(widget), m_widget(widget), m_color(MPalette::instance(widget)->accent()) {
+  m_color.setAlpha(0);
+  auto* group = new QSequentialAnimationGroup(this);
+  const auto addFade = [this, group](int from, int to, int duration) {
+    auto* fade = new QVariantAnimation(group);
+    fade->setStartValue(from);
+    fade->setEndValue(to);
+    fade->setDuration(duration);
+    fade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+      m_color.setAlpha(value.toInt());
+      m_widget->update();
+    });
+    group->addAnimation(fade);
+  };
+  addFade(0, 80, 200);
+  group->addPause(250);
+  addFade(80, 0, 2550);
+  m_group = group;
+  connect(group, &QAbstractAnimation::finished, this, &QObject::deleteLater);
+  widget->installEventFilter(this);
+  group->start();
+}
+
+bool AnimatedWidgetHighlighter::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_widget || event->type() != QEvent::Paint) return false;
+  m_widget->removeEventFilter(this);
+  QCoreApplication::sendEvent(m_widget, event);
+  m_widget->installEventFilter(this);
+  QPainter painter(m_widget);
+  painter.fillRect(m_widget->rect(), m_color);
+  return true;
+}
+
+// --- Stack view ---
+
+TextMessageStackView::TextMessageStackView(TextMessagePaneImpl* pane, QWidget* parent)
+    : PileWidget(parent), m_pane(pane) {
+  setMinimumWidth(320);
+  viewport()->setFocusPolicy(Qt::StrongFocus);
+  setViewportMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 4, 6)));
+  setFocusProxy(viewport());
+}
+
+TextMessageStackView::~TextMessageStackView() {
+  const bool blocked = blockSignals(true);
+  clear();
+  blockSignals(blocked);
+}
+
+qint64 TextMessageStackView::roomId() const { return m_pane->roomId(); }
+
+TextMessage TextMessageStackView::textMessage(qint64 textMessageId) const {
+  return m_pane->viewContext()->model()->engine()->textMessageEngine()->findTextMessageByTextMessageId(textMessageId);
+}
+
+void TextMessageStackView::init() {
+  connect(m_pane->viewContext()->model()->engine(), &Engine::engineEvent, this, &TextMessageStackView::onEngineEvent,
+          Qt::UniqueConnection);
+  initItems();
+  emit itemsInserted(0, itemCount());
+}
+
+FlatSet<qint64> TextMessageStackView::textMessageIds() const {
+  const DiscussionChart chart =
+      m_pane->viewContext()->model()->engine()->textMessageEngine()->discussionChartByRoomId(roomId());
+  if (m_pane->parentTextMessageId() == -1) return chart.topLevelTextMessageIds();
+  FlatSet<qint64> ids = chart.childrenTextMessageIds(m_pane->parentTextMessageId());
+  ids.insert(m_pane->parentTextMessageId());
+  return ids;
+}
+
+QDate TextMessageStackView::localDate(qint64 createdUtcMillis) {
+  return QDateTime::fromMSecsSinceEpoch(createdUtcMillis).date();
+}
+
+QDate TextMessageStackView::localDateOf(qint64 textMessageId) const {
+  const TextMessage message = textMessage(textMessageId);
+  return message.isNull() ? QDate() : localDate(message.createdUtcMillis());
+}
+
+void TextMessageStackView::initItems() {
+  const FlatSet<qint64> ids = textMessageIds();
+  const QMap<qint64, qint64> created = m_pane->viewContext()
+                                           ->model()
+                                           ->engine()
+                                           ->textMessageEngine()
+                                           ->discussionChartByRoomId(roomId())
+                                           .textMessageIdToCreatedUtcMillisMap();
+  QList<PileWidgetItem*> items;
+  QDate previous;
+  for (const qint64 id : ids) {
+    const QDate date = localDate(created.value(id, 0));
+    if (!previous.isValid() || date != previous) items.append(new DateBarStackViewItem(date, this));
+    previous = date;
+    items.append(new TextMessageWidgetStackViewItem(id, m_pane, this));
+  }
+  appendItems(items);
+}
+
+void TextMessageStackView::resetItems() {
+  clear();
+  initItems();
+  emit itemsResetted();
+}
+
+void TextMessageStackView::onEngineEvent(const EngineEvent& event) {
+  if (event.type() == EngineEventType::TextMessagesCreated)
+    handle(static_cast<const TextMessagesCreatedEngineEvent&>(event));
+  else if (event.type() == EngineEventType::TextMessageDeleted)
+    handle(static_cast<const TextMessageDeletedEngineEvent&>(event));
+}
+
+void TextMessageStackView::insertItemAndSignal(int index, PileWidgetItem* item) {
+  insertItem(index, item);
+  emit itemsInserted(std::min(index, itemCount() - 1), 1);
+}
+
+void TextMessageStackView::removeItemAndSignal(int index) {
+  removeItemAt(index);
+  emit itemRemoved(index);
+}
+
+void TextMessageStackView::handle(const TextMessagesCreatedEngineEvent& event) {
+  const FlatSet<qint64> ids = textMessageIds();
+  QList<QPair<qsizetype, TextMessage>> retained;
+  for (const TextMessage& message : event.textMessages()) {
+    if (message.roomId() != roomId()) continue;
+    const qsizetype index = ids.indexOf(message.textMessageId());
+    if (index < 0) {
+      const bool silent = m_pane->parentTextMessageId() == -1
+                              ? message.isComment()
+                              : (message.textMessageId() != m_pane->parentTextMessageId() &&
+                                 message.parentTextMessageId() != m_pane->parentTextMessageId());
+      if (!silent) qCritical() << "Created message id not found in list of message ids";
+      continue;
+    }
+    retained.append({index, message});
+  }
+  if (retained.isEmpty()) return;
+  const bool wasAtBottom = isAtBottom();
+
+  qsizetype lastIndex = -1;
+  for (int i = itemCount() - 1; i >= 0; --i) {
+    if (auto* item = dynamic_cast<TextMessageWidgetStackViewItem*>(itemAt(i))) {
+      const qsizetype index = ids.indexOf(item->textMessageId());
+      if (index >= 0) {
+        lastIndex = index;
+        break;
+      }
+      qCritical() << "TextMessage item message id not found in room text messages ids list";
+    }
+    removeItemAndSignal(i);
+  }
+
+  for (const auto& [index, message] : retained) {
+    if (index > lastIndex) {
+      appendTextMessage(message);
+      lastIndex = index;
+    } else if (index == 0) {
+      prependTextMessage(message);
+    } else {
+      insertTextMessage(ids.at(index - 1), message);
+    }
+  }
+  if (wasAtBottom) scrollDown();
+}
+
+QDate TextMessageStackView::itemDate(int index) const {
+  PileWidgetItem* item = itemAt(index);
+  if (!item) {
+    qCritical() << "Null StackViewItem found";
+    return QDate();
+  }
+  if (auto* message = dynamic_cast<TextMessageWidgetStackViewItem*>(item)) return localDateOf(message->textMessageId());
+  if (auto* bar = dynamic_cast<DateBarStackViewItem*>(item)) return bar->date();
+  qCritical() << "Unknown StackViewItem" << typeid(*item).name();
+  return QDate();
+}
+
+void TextMessageStackView::appendTextMessage(const TextMessage& message) {
+  const QDate previous = itemCount() > 0 ? itemDate(itemCount() - 1) : QDate();
+  const QDate date = localDate(message.createdUtcMillis());
+  if (!previous.isValid() || previous != date) insertItemAndSignal(itemCount(), new DateBarStackViewItem(date, this));
+  insertItemAndSignal(itemCount(), new TextMessageWidgetStackViewItem(message.textMessageId(), m_pane, this));
+}
+
+void TextMessageStackView::prependTextMessage(const TextMessage& message) {
+  QDate first;
+  if (itemCount() > 0) {
+    if (auto* bar = dynamic_cast<DateBarStackViewItem*>(itemAt(0)))
+      first = bar->date();
+    else
+      qCritical() << "First item is not DateBarStackViewItem";
+  }
+  const QDate date = localDate(message.createdUtcMillis());
+  if (!first.isValid() || first != date) insertItemAndSignal(0, new DateBarStackViewItem(date, this));
+  insertItemAndSignal(1, new TextMessageWidgetStackViewItem(message.textMessageId(), m_pane, this));
+}
+
+void TextMessageStackView::insertTextMessage(qint64 previousTextMessageId, const TextMessage& message) {
+  int i = indexOfTextMessageItem(previousTextMessageId);
+  if (i < 0) {
+    qCritical().noquote() << QString::asprintf(
+        "Previous text message item not found by id %lld. Trying to insert after the first item with lower id. "
+        "Text messages sequence might be broken.",
+        static_cast<long long>(previousTextMessageId));
+    int found = -1;
+    for (int j = itemCount() - 1; j >= 0; --j) {
+      auto* item = dynamic_cast<TextMessageWidgetStackViewItem*>(itemAt(j));
+      if (item && item->textMessageId() < previousTextMessageId) {
+        found = j;
+        break;
+      }
+    }
+    if (found <= 0) {
+      prependTextMessage(message);
+      return;
+    }
+    if (found == itemCount() - 1) {
+      appendTextMessage(message);
+      return;
+    }
+    i = found;
+    previousTextMessageId = static_cast<TextMessageWidgetStackViewItem*>(itemAt(found))->textMessageId();
+  }
+  const QDate previous = localDateOf(previousTextMessageId);
+  const QDate date = localDate(message.createdUtcMillis());
+  int p = i + 1;
+  if (!previous.isValid() || previous != date) {
+    insertItemAndSignal(p, new DateBarStackViewItem(date, this));
+    p = i + 2;
+  }
+  insertItemAndSignal(p, new TextMessageWidgetStackViewItem(message.textMessageId(), m_pane, this));
+  if (p + 1 >= itemCount()) return;
+  PileWidgetItem* next = itemAt(p + 1);
+  if (auto* bar = dynamic_cast<DateBarStackViewItem*>(next)) {
+    if (bar->date() == date) removeItemAndSignal(p + 1);
+  } else if (auto* following = dynamic_cast<TextMessageWidgetStackViewItem*>(next)) {
+    const QDate followingDate = localDateOf(following->textMessageId());
+    if (followingDate != date) insertItemAndSignal(p + 1, new DateBarStackViewItem(followingDate, this));
+  } else {
+    qCritical() << "item is not of TextMessageWidgetStackViewItem type";
+  }
+}
+
+void TextMessageStackView::handle(const TextMessageDeletedEngineEvent& event) {
+  if (event.textMessage().roomId() != roomId()) return;
+  const bool wasAtBottom = isAtBottom();
+  if (deleteTextMessage(event.textMessage().textMessageId()) && wasAtBottom) scrollDown();
+}
+
+bool TextMessageStackView::deleteTextMessage(qint64 textMessageId) {
+  const int i = indexOfTextMessageItem(textMessageId);
+  if (i < 0) return false;
+  removeItemAndSignal(i);
+  if (i > 0 && dynamic_cast<DateBarStackViewItem*>(itemAt(i - 1)) &&
+      (i == itemCount() || dynamic_cast<DateBarStackViewItem*>(itemAt(i))))
+    removeItemAndSignal(i - 1);
+  return true;
+}
+
+int TextMessageStackView::indexOfTextMessageItem(qint64 textMessageId) const {
+  int low = 0;
+  int high = itemCount() - 1;
+  while (low <= high) {
+    const int middle = low + (high - low) / 2;
+    int probe = middle;
+    TextMessageWidgetStackViewItem* item = nullptr;
+    while (probe <= high && !(item = dynamic_cast<TextMessageWidgetStackViewItem*>(itemAt(probe)))) ++probe;
+    if (!item) {
+      high = middle - 1;
+      continue;
+    }
+    if (item->textMessageId() == textMessageId) return probe;
+    if (item->textMessageId() < textMessageId)
+      low = probe + 1;
+    else
+      high = middle - 1;
+  }
+  return -1;
+}
+
+void TextMessageStackView::ensureItemVisible(int index, int textPosition, int margin, bool isMarginFixed) {
+  if (index < 0 || index >= itemCount()) return;
+  stopScroller();
+  PileWidgetItem* item = itemAt(index);
+  if (isMarginFixed) {
+    setVerticalOffset(item->itemGeometry().top() - margin);
+    return;
+  }
+  if (!item->isInViewport()) setVerticalOffset(item->itemGeometry().top());
+  const int top = item->itemGeometry().top() - verticalOffset();
+  const int bottom = item->itemGeometry().bottom() - verticalOffset();
+  const int h = viewport()->height();
+  int lowest;
+  if (h < 2 * margin) {
+    margin = h / 2;
+    lowest = margin - 1;
+  } else {
+    lowest = h - 1 - margin;
+  }
+  if (top >= margin && bottom <= lowest) return;
+  if (textPosition <= 0) {
+    scrollContentsBy(top - margin);
+    return;
+  }
+  int newTop = top;
+  if (auto* messageWidget = dynamic_cast<TextMessageWidget*>(item->widget())) {
+    const QRect rect = messageWidget->textRect(textPosition, 1);
+    if (!rect.isNull()) newTop = messageWidget->mapTo(viewport(), rect.topLeft()).y();
+  }
+  if (newTop < margin || newTop > lowest) scrollContentsBy(newTop - margin);
+}
+
+void TextMessageStackView::highlight(QWidget* widget) {
+  if (widget) new AnimatedWidgetHighlighter(widget);
+}
+
+void TextMessageStackView::showTextMessage(qint64 textMessageId, int textPosition, int verticalMargin,
+                                           bool isVerticalMarginFixed) {
+  int index = -1;
+  for (int i = 0; i < itemCount(); ++i) {
+    auto* item = dynamic_cast<TextMessageWidgetStackViewItem*>(itemAt(i));
+    if (item && item->textMessageId() == textMessageId) {
+      index = i;
+      break;
+    }
+  }
+  if (index < 0) return;
+  if (verticalMargin == INT_MIN) {
+    verticalMargin = DpiInfo(this).dipToLogicalY(textPosition < 0 ? 50 : 80);
+    isVerticalMarginFixed = false;
+  }
+  ensureItemVisible(index, textPosition, verticalMargin, isVerticalMarginFixed);
+  highlight(itemAt(index)->widget());
+}
+
+void TextMessageStackView::showAttachment(qint64 textMessageId, qint64 attachmentId) {
+  const int index = indexOfTextMessageItem(textMessageId);
+  if (index < 0) return;
+  stopScroller();
+  PileWidgetItem* item = itemAt(index);
+  if (!item->isInViewport()) setVerticalOffset(item->itemGeometry().top());
+  QPointer<QWidget> messageWidget = item->widget();
+  auto* message = dynamic_cast<TextMessageWidget*>(messageWidget.data());
+  if (!message) {
+    qCritical() << "Message widget is null";
+    return;
+  }
+  QPointer<QWidget> attachment = message->attachmentWidget(attachmentId);
+  if (!attachment) {
+    qCritical() << "Attachment widget is null";
+    return;
+  }
+  const QRect display = getDisplayRect(DpiInfo(this).dipToLogicalY(75));
+  const QRect rect(attachment->mapTo(viewport(), QPoint(0, 0)), attachment->size());
+  if (!display.contains(rect)) scrollContentsBy(rect.top() - display.top());
+  if (attachment)
+    highlight(attachment);
+  else
+    qWarning() << "Overscrolled message with attachment";
+}
+
+QRect TextMessageStackView::getDisplayRect(int margin) const {
+  const int h = viewport()->height();
+  if (h < 2 * margin) margin = h / 2;
+  return QRect(QPoint(0, margin), QPoint(viewport()->width() - 1, h - 1 - margin));
+}
+
+void TextMessageStackView::jumpToDate(const QDate& date) {
+  if (itemCount() == 0) return;
+  for (int i = 0; i < itemCount(); ++i) {
+    auto* bar = dynamic_cast<DateBarStackViewItem*>(itemAt(i));
+    if (bar && bar->date() >= date) {
+      ensureItemVisible(i, -1, 0, false);
+      return;
+    }
+  }
+  scrollDown();
+}
+
+void TextMessageStackView::scrollDown() {
+  // Each step measures the items coming into view, which can raise the maximum.
+  for (int guard = 0; guard < 10000; ++guard) {
+    setVerticalOffset(maxVerticalOffset() + viewport()->height());
+    if (verticalOffset() == maxVerticalOffset()) return;
+  }
+}
+
+void TextMessageStackView::scrollUp() { setVerticalOffset(0); }
+
+void TextMessageStackView::viewportLayoutRequestEvent(QEvent* event) {
+  if (isAtBottom()) {
+    PileWidget::viewportLayoutRequestEvent(event);
+    scrollDown();
+  } else {
+    relayoutItems();
+  }
+}
+
+int TextMessageStackView::itemIndexAtOffset(const QPoint& point) const {
+  if (itemCount() == 0 || point.x() < 0 || point.x() >= viewport()->width() || point.y() < 0 ||
+      point.y() >= maxVerticalOffset() + viewport()->height())
+    return -1;
+  const int index = itemIndexForOffset(point.y());
+  if (index >= itemCount()) return -1;
+  const QRect geometry = itemAt(index)->itemGeometry();
+  if (geometry.height() == 0) return point.y() == geometry.top() ? index : -1;
+  return geometry.top() <= point.y() && point.y() <= geometry.bottom() ? index : -1;
+}
+
+int TextMessageStackView::itemIndexAtViewportCoord(const QPoint& viewportPoint) const {
+  return itemIndexAtOffset(viewportPoint + offset());
+}
+
+bool TextMessageStackView::findFirstVisibleTextMessageItem(qint64* textMessageId, int* y) const {
+  const int start = itemIndexAtOffset(QPoint(0, verticalOffset()));
+  if (start < 0) return true;
+  for (int i = start; i < itemCount(); ++i) {
+    if (auto* item = dynamic_cast<TextMessageWidgetStackViewItem*>(itemAt(i))) {
+      *textMessageId = item->textMessageId();
+      *y = item->itemGeometry().top() - verticalOffset();
+      return true;
+    }
+  }
+  *textMessageId = -1;
+  *y = -1;
+  return false;
+}
+
+void TextMessageStackView::performScrollingAction(Qt::Orientation orientation, QAbstractSlider::SliderAction action) {
+  stopScroller();
+  if (orientation == Qt::Vertical) triggerScrollBarAction(action);
+}
+
+}  // namespace text_message_pane_impl

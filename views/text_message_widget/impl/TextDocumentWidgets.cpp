@@ -1,0 +1,438 @@
+#include "views/text_message_widget/impl/TextDocumentWidgets.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDebug>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
+
+#include "config/ConfigUpdatedEvent.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "look/Typography.h"
+#include "model/Model.h"
+#include "config/ApplicationConfig.h"
+#include "view_util/FontsAndUiScaleConfig.h"
+#include "view_util/ViewContext.h"
+#include "views/message_kit/TextDocument.h"
+#include "views/message_kit/TextDocumentBuilder.h"
+#include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/impl/TextImageHandler.h"
+#include "views/text_message_widget/impl/Util.h"
+
+namespace text_message_widget_impl {
+
+namespace text_document_widgets {
+
+void attachSearchHandler(TextMessageWidgetNeeds* needs, text_message_view_kit::GenericTextDocumentWidget* widget) {
+  if (const auto& create = TextMessageWidgetSlots::instance().textSearchHandler) create(needs, widget, widget);
+}
+
+// The monospaced font of code and formulas at the user's code zoom.
+QFont monospacedMessageFont(const QWidget* widget) {
+  const FontsAndUiScaleConfig& config = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global());
+  QFont font = Typography::global()->monospacedFont();
+  font.setFamily(config.monospacedFontFamily());
+  font.setPixelSize(qRound(DpiInfo(widget).dipToLogicalY(14.0) * config.monospacedFontZoomPercent() / 100));
+  return font;
+}
+
+bool isMessageUpdatedIn(const EngineEvent& event, qint64 textMessageId, TextMessage* updated) {
+  if (event.type() != EngineEventType::TextMessagesUpdated) return false;
+  for (const TextMessage& message : static_cast<const TextMessagesUpdatedEngineEvent&>(event).textMessages()) {
+    if (message.textMessageId() == textMessageId) {
+      if (updated) *updated = message;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace text_document_widgets
+
+// --- TextDocumentWidget ---
+
+TextDocumentWidget::TextDocumentWidget(QWidget* parent) : GenericTextDocumentWidget(parent) {
+  setAttribute(Qt::WA_MouseTracking);
+  setGlyphsCacheEnabled(true);
+  updateTabDistance();
+  updateLineSpacing();
+}
+
+void TextDocumentWidget::setLineSpacingPercent(int percent) {
+  percent = std::clamp(percent, 100, 250);
+  if (percent == m_lineSpacingPercent) return;
+  m_lineSpacingPercent = percent;
+  updateLineSpacing();
+}
+
+void TextDocumentWidget::setSpacesCountInTab(int count) {
+  if (count < 2) count = 1;
+  if (count == m_spacesCountInTab) return;
+  m_spacesCountInTab = count;
+  updateTabDistance();
+}
+
+QSize TextDocumentWidget::sizeHint() const {
+  const QSize size = GenericTextDocumentWidget::sizeHint();
+  return QSize(size.width(), std::max(0, size.height()));
+}
+
+int TextDocumentWidget::heightForWidth(int width) const {
+  return std::max(0, GenericTextDocumentWidget::heightForWidth(width));
+}
+
+void TextDocumentWidget::setDocument(QTextDocument* doc) {
+  const bool docSignals = doc ? doc->blockSignals(true) : false;
+  if (doc) doc->setLayoutEnabled(false);
+  const bool ownSignals = blockSignals(true);
+  GenericTextDocumentWidget::setDocument(doc);
+  updateTabDistance();
+  updateLineSpacing();
+  blockSignals(ownSignals);
+  if (doc) {
+    doc->setLayoutEnabled(true);
+    doc->blockSignals(docSignals);
+  }
+  emit documentChanged();
+}
+
+void TextDocumentWidget::updateTabDistance() {
+  QTextDocument* doc = document();
+  if (!doc) return;
+  QTextOption option = doc->defaultTextOption();
+  option.setTabStopDistance(QFontMetrics(doc->defaultFont()).horizontalAdvance(QLatin1Char(' ')) * m_spacesCountInTab);
+  doc->setDefaultTextOption(option);
+  updateGeometry();
+  update();
+}
+
+void TextDocumentWidget::updateLineSpacing() {
+  QTextDocument* doc = document();
+  if (!doc) return;
+  QTextCursor cursor(doc);
+  cursor.beginEditBlock();
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    QTextCursor blockCursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    QTextCursor first(block);
+    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    const bool imageFirst = block.length() > 1 && first.charFormat().objectType() == QTextFormat::ImageObject;
+    if (imageFirst)
+      format.setLineHeight(1.0, QTextBlockFormat::SingleHeight);
+    else
+      format.setLineHeight(m_lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
+    blockCursor.setBlockFormat(format);
+  }
+  cursor.endEditBlock();
+  updateGeometry();
+  update();
+}
+
+QRect TextDocumentWidget::lastLineGeometry() const {
+  QTextDocument* doc = document();
+  if (!doc) return QRect();
+  const QPoint origin = mapFromDoc(QPoint(0, 0));
+  if (doc->isEmpty()) return QRect(origin, QSize(0, QFontMetrics(doc->defaultFont()).height()));
+  const QTextBlock last = doc->lastBlock();
+  QTextLayout* layout = last.layout();
+  if (!layout || layout->lineCount() == 0) return QRect(0, 0, width(), height());
+  const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+  const QRect lineRect = line.naturalTextRect().toRect();
+  const QPoint blockPosition = layout->position().toPoint();
+  return QRect(blockPosition + lineRect.topLeft() + origin, lineRect.size());
+}
+
+void TextDocumentWidget::mouseMoveEvent(QMouseEvent* event) {
+  event->ignore();
+  const bool overLink = event->buttons() == Qt::NoButton && !anchorAtCoord(event->position().toPoint()).isEmpty();
+  setCursor(overLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TextDocumentWidget::enterEvent(QEnterEvent*) {}
+
+void TextDocumentWidget::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
+
+void TextDocumentWidget::changeEvent(QEvent* event) {
+  GenericTextDocumentWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    updateTabDistance();
+    updateLineSpacing();
+  }
+}
+
+QPoint TextDocumentWidget::mapToDoc(const QPoint& point) const { return GenericTextDocumentWidget::mapToDoc(point); }
+
+QPoint TextDocumentWidget::mapFromDoc(const QPoint& point) const {
+  return GenericTextDocumentWidget::mapFromDoc(point);
+}
+
+// --- Title ---
+
+TextMessageContentTitleWidget::TextMessageContentTitleWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : TextDocumentWidget(parent), m_needs(needs) {
+  setContentsMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 0, 3)));
+  updateText();
+  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentTitleWidget::onEngineEvent);
+  text_document_widgets::attachSearchHandler(needs, this);
+}
+
+void TextMessageContentTitleWidget::updateText() {
+  const TextMessage message = Util::textMessage(m_needs);
+  if (message.isNull()) {
+    qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    return;
+  }
+  auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
+  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler, this);
+  setDocument(builder.createTitleTextDocument(message));
+}
+
+void TextMessageContentTitleWidget::onEngineEvent(const EngineEvent& event) {
+  if (text_document_widgets::isMessageUpdatedIn(event, m_needs->textMessageId(), nullptr)) updateText();
+}
+
+// --- Body ---
+
+TextMessageContentBodyWidget::TextMessageContentBodyWidget(TextDocumentWidgetType type, TextMessageWidgetNeeds* needs,
+                                                           QWidget* parent)
+    : TextDocumentWidget(parent), m_needs(needs), m_type(type) {
+  setAttribute(Qt::WA_MouseTracking);
+  setFocusPolicy(Qt::NoFocus);
+  setLineSpacingPercent(110);
+  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
+  text_document_widgets::attachSearchHandler(needs, this);
+}
+
+bool TextMessageContentBodyWidget::hasSupportForContent(const TextMarkupType& markup) const {
+  const bool isCode = markup == TextMarkupType::TextCode;
+  const bool isLatex = markup == TextMarkupType::TextLatex;
+  switch (m_type) {
+    case TextDocumentWidgetType::Code:
+      return isCode;
+    case TextDocumentWidgetType::Latex:
+      return isLatex;
+    case TextDocumentWidgetType::General:
+      return !isCode && !isLatex;
+  }
+  return false;
+}
+
+void TextMessageContentBodyWidget::updateText() {
+  const TextMessage message = Util::textMessage(m_needs);
+  if (message.isNull()) {
+    qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    return;
+  }
+  auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
+  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler, this);
+  setDocument(builder.createMessageBodyTextDocument(message));
+}
+
+void TextMessageContentBodyWidget::onEngineEvent(const EngineEvent& event) {
+  TextMessage updated;
+  if (!text_document_widgets::isMessageUpdatedIn(event, m_needs->textMessageId(), &updated)) return;
+  if (hasSupportForContent(updated.textMarkupType())) updateText();
+}
+
+QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
+  static const QRegularExpression webScheme(QStringLiteral("^https?$"));
+  if (type != QTextDocument::ImageResource || !url.isValid() || !webScheme.match(url.scheme()).hasMatch())
+    return QVariant();
+  // Web images are fetched through the shared web resource cache, which a later component
+  // provides; until it exists a web image keeps its placeholder.
+  return QVariant();
+}
+
+void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data) {
+  QImage image;
+  if (!image.loadFromData(data)) return;
+  document()->addResource(QTextDocument::ImageResource, url, image);
+  markImageDirty(url);
+  updateGeometry();
+}
+
+int TextMessageContentBodyWidget::findImagePosition(const QUrl& url, int from) const {
+  QTextDocument* doc = document();
+  QTextCursor cursor(doc);
+  cursor.setPosition(std::clamp(from, 0, std::max(0, doc->characterCount() - 1)));
+  while (true) {
+    cursor = doc->find(QString(QChar::ObjectReplacementCharacter), cursor);
+    if (cursor.isNull()) return -1;
+    const QTextCharFormat format = cursor.charFormat();
+    if (format.objectType() == QTextFormat::ImageObject &&
+        format.stringProperty(QTextFormat::ImageName) == url.url())
+      return cursor.selectionStart();
+  }
+}
+
+void TextMessageContentBodyWidget::markImageDirty(const QUrl& url) {
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  for (int position = findImagePosition(url, 0); position >= 0; position = findImagePosition(url, position + 1)) {
+    document()->markContentsDirty(position, 1);
+    if (layout) update();
+  }
+}
+
+// --- Code ---
+
+TextMessageContentBodyCodeFormatWidget::TextMessageContentBodyCodeFormatWidget(TextMessageWidgetNeeds* needs,
+                                                                               QWidget* parent)
+    : TextMessageContentBodyWidget(TextDocumentWidgetType::Code, needs, parent) {
+  updateFont();
+  updateLineNumberSpaceSize();
+  document()->setTextWidth(getDocumentTextWidth());
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
+          &TextMessageContentBodyCodeFormatWidget::onConfigUpdated);
+}
+
+void TextMessageContentBodyCodeFormatWidget::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  if (event.newConfigSections().findConfigSectionByClassName(FontsAndUiScaleConfig::ClassName)) updateFont();
+}
+
+void TextMessageContentBodyCodeFormatWidget::updateFont() {
+  setFont(text_document_widgets::monospacedMessageFont(this));
+}
+
+int TextMessageContentBodyCodeFormatWidget::getDocumentTextWidth() const {
+  return contentsRect().width() - m_lineNumberWidth;
+}
+
+QSize TextMessageContentBodyCodeFormatWidget::sizeHint() const {
+  const QSize size = TextDocumentWidget::sizeHint();
+  return QSize(size.width() + m_lineNumberWidth, size.height());
+}
+
+int TextMessageContentBodyCodeFormatWidget::heightForWidth(int width) const {
+  return TextDocumentWidget::heightForWidth(width - m_lineNumberWidth);
+}
+
+void TextMessageContentBodyCodeFormatWidget::setDocument(QTextDocument* doc) {
+  const bool ownSignals = blockSignals(true);
+  TextDocumentWidget::setDocument(doc);
+  updateLineNumberSpaceSize();
+  blockSignals(ownSignals);
+  document()->setTextWidth(getDocumentTextWidth());
+  emit documentChanged();
+}
+
+void TextMessageContentBodyCodeFormatWidget::changeEvent(QEvent* event) {
+  TextDocumentWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) updateLineNumberSpaceSize();
+}
+
+void TextMessageContentBodyCodeFormatWidget::updateLineNumberSpaceSize() {
+  int digits = 1;
+  for (int count = document() ? document()->blockCount() : 1; count >= 10; count /= 10) ++digits;
+  const QFontMetricsF metrics(font());
+  int digitWidth = 0;
+  for (char c = '0'; c <= '9'; ++c)
+    digitWidth = std::max(digitWidth, int(std::ceil(metrics.horizontalAdvance(QLatin1Char(c)))));
+  m_lineNumberWidth = (digitWidth < 1 ? 0 : digits * digitWidth) + DpiInfo(this).dipToLogicalX(15);
+  updateGeometry();
+}
+
+QPoint TextMessageContentBodyCodeFormatWidget::mapToDoc(const QPoint& point) const {
+  const QPoint mapped = TextDocumentWidget::mapToDoc(point);
+  return layoutDirection() == Qt::LeftToRight ? mapped - QPoint(m_lineNumberWidth, 0) : mapped;
+}
+
+QPoint TextMessageContentBodyCodeFormatWidget::mapFromDoc(const QPoint& point) const {
+  const QPoint mapped = TextDocumentWidget::mapFromDoc(point);
+  return layoutDirection() == Qt::LeftToRight ? mapped + QPoint(m_lineNumberWidth, 0) : mapped;
+}
+
+void TextMessageContentBodyCodeFormatWidget::drawContent(QPainter* painter) const {
+  TextDocumentWidget::drawContent(painter);
+  painter->save();
+  QColor color = textColor();
+  if (!color.isValid()) color = palette().color(QPalette::Text);
+  painter->setPen(color);
+  painter->setFont(document()->defaultFont());
+  drawLineNumbers(painter);
+  painter->restore();
+}
+
+void TextMessageContentBodyCodeFormatWidget::drawLineNumbers(QPainter* painter) const {
+  QTextDocument* doc = document();
+  if (doc->isEmpty()) return;
+  const DpiInfo dpi(this);
+  const int zoom = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
+  const int a = dpi.dipToLogicalX(5) * zoom / 100;
+  const int b = dpi.dipToLogicalX(15) * zoom / 100;
+  const int columnWidth = m_lineNumberWidth - b + a;
+  const bool leftToRight = layoutDirection() == Qt::LeftToRight;
+  const int columnX = leftToRight ? 0 : width() - columnWidth;
+  const int separatorX = leftToRight ? m_lineNumberWidth - a : columnX - a;
+  const int originY = mapFromDoc(QPoint(0, 0)).y();
+  int number = 1;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next(), ++number) {
+    QTextLayout* layout = block.layout();
+    if (!layout) {
+      qCritical() << "Text lock layout is Null; line:" << number << "text:" << block.text();
+      continue;
+    }
+    const QTextLine line = layout->lineCount() > 0 ? layout->lineAt(0) : QTextLine();
+    if (!line.isValid()) {
+      qCritical() << "Invalid line:" << number << "text:" << block.text();
+      continue;
+    }
+    const int y = int(layout->position().y()) + originY + int(line.position().y());
+    painter->drawText(QRect(columnX, y, columnWidth, int(line.height())), Qt::AlignRight, QString::number(number));
+  }
+  painter->save();
+  painter->setPen(Qt::gray);
+  painter->drawLine(separatorX, 0, separatorX, height());
+  painter->restore();
+}
+
+// --- Formula ---
+
+TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : TextMessageContentBodyWidget(TextDocumentWidgetType::Latex, needs, parent) {
+  updateFont();
+  document()->setTextWidth(getDocumentTextWidth());
+  connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
+          &TextMessageContentBodyLatexWidget::onConfigUpdated);
+}
+
+void TextMessageContentBodyLatexWidget::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  if (!(FontsAndUiScaleConfig::getFrom(event.newConfigSections()) ==
+        FontsAndUiScaleConfig::getFrom(event.oldConfigSections())))
+    updateFont();
+}
+
+void TextMessageContentBodyLatexWidget::updateFont() { setFont(text_document_widgets::monospacedMessageFont(this)); }
+
+void TextMessageContentBodyLatexWidget::setDocument(QTextDocument* doc) {
+  const bool ownSignals = blockSignals(true);
+  TextDocumentWidget::setDocument(doc);
+  blockSignals(ownSignals);
+  document()->setTextWidth(getDocumentTextWidth());
+  emit documentChanged();
+}
+
+QPoint TextMessageContentBodyLatexWidget::mapToDoc(const QPoint& point) const {
+  return TextDocumentWidget::mapToDoc(point) - DpiInfo(this).dipToLogical(QPoint(2, 2));
+}
+
+QPoint TextMessageContentBodyLatexWidget::mapFromDoc(const QPoint& point) const {
+  return TextDocumentWidget::mapFromDoc(point) + DpiInfo(this).dipToLogical(QPoint(2, 2));
+}
+
+}  // namespace text_message_widget_impl

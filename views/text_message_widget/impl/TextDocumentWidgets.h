@@ -1,0 +1,147 @@
+#pragma once
+// The text of a message inside its bubble: the title (a meeting's title; empty and hidden for
+// other messages) and the body in one of three kinds: general rich text, code with line numbers,
+// or a formula. Each builds its document from the message and rebuilds it when the message
+// changes.
+#include <QVariant>
+
+#include "views/message_kit/GenericTextDocumentWidget.h"
+
+class ConfigUpdatedEvent;
+class EngineEvent;
+class TextMarkupType;
+class TextMessageWidgetNeeds;
+
+namespace text_message_widget_impl {
+
+enum class TextDocumentWidgetType { Code = 0, Latex = 1, General = 2 };
+
+// Line spacing, tab width, the link cursor and the geometry of the last line.
+class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidget {
+ public:
+  explicit TextDocumentWidget(QWidget* parent);
+
+  int lineSpacingPercent() const { return m_lineSpacingPercent; }
+  // Kept within 100..250.
+  void setLineSpacingPercent(int percent);
+  int spacesCountInTab() const { return m_spacesCountInTab; }
+  // At least 1.
+  void setSpacesCountInTab(int count);
+
+  QSize sizeHint() const override;
+  int heightForWidth(int width) const override;
+  void setDocument(QTextDocument* document) override;
+  // In widget coordinates; the free space right of it takes the footer.
+  virtual QRect lastLineGeometry() const;
+
+ protected:
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  QPoint mapToDoc(const QPoint& point) const override;
+  QPoint mapFromDoc(const QPoint& point) const override;
+
+  void updateTabDistance();
+  void updateLineSpacing();
+
+ private:
+  int m_lineSpacingPercent = 100;
+  int m_spacesCountInTab = 4;
+};
+
+class TextMessageContentTitleWidget : public TextDocumentWidget {
+  Q_OBJECT
+
+ public:
+  TextMessageContentTitleWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+
+  void updateText();
+
+ private slots:
+  void onEngineEvent(const EngineEvent& event);
+
+ private:
+  TextMessageWidgetNeeds* m_needs;
+};
+
+class TextMessageContentBodyWidget : public TextDocumentWidget {
+  Q_OBJECT
+
+ public:
+  TextMessageContentBodyWidget(TextDocumentWidgetType type, TextMessageWidgetNeeds* needs, QWidget* parent);
+
+  TextDocumentWidgetType type() const { return m_type; }
+  bool hasSupportForContent(const TextMarkupType& markup) const;
+  void updateText();
+
+  Q_INVOKABLE QVariant loadResource(int type, const QUrl& url);
+  // The position of the next inline image of that URL from position on; -1 when none.
+  int findImagePosition(const QUrl& url, int from) const;
+  void markImageDirty(const QUrl& url);
+
+ public slots:
+  void onWebResourceLoaded(const QUrl& url, const QByteArray& data);
+
+ protected slots:
+  void onEngineEvent(const EngineEvent& event);
+
+ protected:
+  TextMessageWidgetNeeds* m_needs;
+
+ private:
+  TextDocumentWidgetType m_type;
+};
+
+// Code in the monospaced font with a column of line numbers.
+class TextMessageContentBodyCodeFormatWidget : public TextMessageContentBodyWidget {
+  Q_OBJECT
+
+ public:
+  TextMessageContentBodyCodeFormatWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+
+  int lineNumberWidth() const { return m_lineNumberWidth; }
+  QSize sizeHint() const override;
+  int heightForWidth(int width) const override;
+  void setDocument(QTextDocument* document) override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void drawContent(QPainter* painter) const override;
+  QPoint mapToDoc(const QPoint& point) const override;
+  QPoint mapFromDoc(const QPoint& point) const override;
+  int getDocumentTextWidth() const override;
+
+ private slots:
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
+
+ private:
+  void updateFont();
+  void updateLineNumberSpaceSize();
+  void drawLineNumbers(QPainter* painter) const;
+
+  int m_lineNumberWidth = 0;
+};
+
+// A formula. The formula renderer comes with a later component; until then the body shows the
+// formula's source text.
+class TextMessageContentBodyLatexWidget : public TextMessageContentBodyWidget {
+  Q_OBJECT
+
+ public:
+  TextMessageContentBodyLatexWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+
+  void setDocument(QTextDocument* document) override;
+
+ protected:
+  QPoint mapToDoc(const QPoint& point) const override;
+  QPoint mapFromDoc(const QPoint& point) const override;
+
+ private slots:
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
+
+ private:
+  void updateFont();
+};
+
+}  // namespace text_message_widget_impl

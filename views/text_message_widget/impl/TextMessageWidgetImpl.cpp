@@ -1,0 +1,317 @@
+#include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QFontMetrics>
+
+#include "core/prime/StringUtil.h"
+#include "look/DpiInfo.h"
+#include "look/FontUtil.h"
+#include "model_types/RoomType.h"
+#include "view_util/EntityAccents.h"
+#include "view_util/ViewContext.h"
+#include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/Util.h"
+
+TextMessageWidget* TextMessageWidget::createImpl(TextMessageWidgetNeeds* needs, QWidget* parent) {
+  return new text_message_widget_impl::TextMessageWidgetImpl(needs, parent);
+}
+
+TextMessageWidgetSlots& TextMessageWidgetSlots::instance() {
+  static TextMessageWidgetSlots table;
+  return table;
+}
+
+namespace text_message_widget_impl {
+
+TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : TextMessageWidget(parent), m_needs(needs) {
+  setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
+  hide();
+  if (parent) resize(parent->width(), height());
+  m_creatorLabel = new TextMessageCreatorLabel(needs, this);
+  FontUtil::stepFontSize(-1, m_creatorLabel);
+  m_userPicture = new TextMessageUserPictureWidget(needs, Util::textMessage(needs).userId(), this);
+  m_bubble = new TextMessageBubble(needs, this);
+  updateContent();
+  connect(EntityAccents::instance(needs->viewContext()), &EntityAccents::textMessageEditingChanged, this,
+          [this](long long id) {
+            if (id == m_needs->textMessageId()) update();
+          });
+}
+
+qint64 TextMessageWidgetImpl::textMessageId() const { return m_needs->textMessageId(); }
+
+void TextMessageWidgetImpl::onSingleClick(const QPoint& pos) {
+  if (m_bubble->geometry().contains(pos)) m_bubble->onSingleClick(pos - m_bubble->pos());
+  emit m_needs->viewContext()->textMessageClicked(textMessageId());
+}
+
+void TextMessageWidgetImpl::onDoubleClick(const QPoint& pos) {
+  if (m_bubble->geometry().contains(pos)) m_bubble->onDoubleClick(pos - m_bubble->pos());
+}
+
+void TextMessageWidgetImpl::onTripleClick(const QPoint& pos) {
+  if (m_bubble->geometry().contains(pos)) m_bubble->onTripleClick(pos - m_bubble->pos());
+}
+
+int TextMessageWidgetImpl::textPositionAt(const QPoint& pos, Qt::HitTestAccuracy accuracy) const {
+  return m_bubble->textPositionAt(pos - m_bubble->pos(), accuracy);
+}
+
+QPoint TextMessageWidgetImpl::coordForTextPos(int textPosition) const {
+  return m_bubble->coordForTextPos(textPosition) + m_bubble->pos();
+}
+
+QRect TextMessageWidgetImpl::textRect(int position, int length) const {
+  return m_bubble->textRect(position, length).translated(m_bubble->pos());
+}
+
+QRect TextMessageWidgetImpl::attachmentRect(qint64 attachmentId) const {
+  const QRect rect = m_bubble->attachmentRect(attachmentId);
+  return rect.isNull() ? rect : rect.translated(m_bubble->pos());
+}
+
+QWidget* TextMessageWidgetImpl::attachmentWidget(qint64 attachmentId) const {
+  return m_bubble->attachmentWidget(attachmentId);
+}
+
+bool TextMessageWidgetImpl::hasText() const { return m_bubble->hasText(); }
+int TextMessageWidgetImpl::textLength() const { return m_bubble->textLength(); }
+QString TextMessageWidgetImpl::text() const { return m_bubble->text(); }
+bool TextMessageWidgetImpl::isTextSelectable() const { return m_bubble->isTextSelectable(); }
+void TextMessageWidgetImpl::select(int position, int length) { m_bubble->select(position, length); }
+void TextMessageWidgetImpl::getSelection(int* position, int* length, bool* whole) const {
+  m_bubble->getSelection(position, length, whole);
+}
+
+bool TextMessageWidgetImpl::isCreatorDetailsToBeShown() const {
+  return !Util::isSameAuthorAndDay(Util::textMessage(m_needs), Util::previousTextMessage(m_needs));
+}
+
+void TextMessageWidgetImpl::updateContent() {
+  const bool isMine = Util::isMyMessage(m_needs);
+  const bool showDetails = isCreatorDetailsToBeShown();
+  const Room room = Util::room(m_needs);
+  const bool isPrivate = room.isNull() || room.roomType() == RoomType::Private;
+  m_creatorLabel->setHidden(isPrivate || !showDetails);
+  QSizePolicy policy = m_userPicture->sizePolicy();
+  policy.setRetainSizeWhenHidden(!isMine && !isPrivate);
+  m_userPicture->setSizePolicy(policy);
+  m_userPicture->setHidden(isMine || isPrivate || !showDetails);
+  delete layout();
+  new TextMessageWidgetImplLayout(this, m_userPicture, m_creatorLabel, m_bubble, isMine);
+  updateGeometry();
+}
+
+void TextMessageWidgetImpl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    QFont labelFont = font();
+    FontUtil::scaleFontSize(0.9, &labelFont);
+    m_creatorLabel->setFont(labelFont);
+  }
+  TextMessageWidget::changeEvent(event);
+}
+
+// --- Layout ---
+
+TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label,
+                                                         QWidget* bubble, bool isMine)
+    : QLayout(widget),
+      m_picture(new QWidgetItemV2(picture)),
+      m_label(new QWidgetItemV2(label)),
+      m_bubble(new QWidgetItemV2(bubble)),
+      m_isMine(isMine) {
+  setContentsMargins(0, 0, 0, 0);
+}
+
+TextMessageWidgetImplLayout::~TextMessageWidgetImplLayout() {
+  delete m_picture;
+  delete m_label;
+  delete m_bubble;
+}
+
+void TextMessageWidgetImplLayout::addItem(QLayoutItem* item) {
+  qCritical() << "Cannot add items to TextMessageWidgetImplLayout";
+  delete item;
+}
+
+QLayoutItem* TextMessageWidgetImplLayout::takeAt(int) {
+  qCritical() << "Cannot take items from TextMessageWidgetImplLayout";
+  return nullptr;
+}
+
+QLayoutItem* TextMessageWidgetImplLayout::itemAt(int index) const {
+  switch (index) {
+    case 0:
+      return m_picture;
+    case 1:
+      return m_label;
+    case 2:
+      return m_bubble;
+    default:
+      return nullptr;
+  }
+}
+
+int TextMessageWidgetImplLayout::indexOf(const QWidget* widget) const {
+  for (int i = 0; i < 3; ++i) {
+    if (itemAt(i)->widget() == widget) return i;
+  }
+  return -1;
+}
+
+int TextMessageWidgetImplLayout::indexOf(const QLayoutItem* item) const {
+  for (int i = 0; i < 3; ++i) {
+    if (itemAt(i) == item) return i;
+  }
+  return -1;
+}
+
+int TextMessageWidgetImplLayout::compactMaxWidth() const { return DpiInfo(parentWidget()).dipToLogicalX(300); }
+
+TextMessageWidgetImplLayout::LayoutParams TextMessageWidgetImplLayout::getLayoutParamsForWidth(int width) const {
+  const DpiInfo dpi(parentWidget());
+  LayoutParams params;
+  params.compact = width < dpi.dipToLogicalX(300);
+  params.labelShown = !m_label->isEmpty();
+  params.pictureShown = (params.compact && !params.labelShown) ? false : !m_picture->isEmpty();
+  QWidget* bubble = m_bubble->widget();
+  int insetLeft = bubble->contentsMargins().left();
+  int insetRight = bubble->contentsMargins().right();
+  if (QLayout* bubbleLayout = bubble->layout()) {
+    insetLeft += bubbleLayout->contentsMargins().left();
+    insetRight += bubbleLayout->contentsMargins().right();
+  }
+  params.widget = dpi.dipToLogicalMargins(params.compact ? 8 : 10, params.labelShown ? 4 : 1, 10, 1);
+  const auto labelMarginsAsWide = [&] {
+    return QMargins(m_isMine ? 0 : insetLeft, 0, m_isMine ? insetRight : 0, 0);
+  };
+  if (!params.compact) {
+    if (params.labelShown) params.label = labelMarginsAsWide();
+    if (params.pictureShown)
+      params.picture = QMargins(dpi.dipToLogicalX(m_isMine ? 2 : 0), 0, dpi.dipToLogicalX(m_isMine ? 0 : 2), 0);
+  } else if (params.labelShown) {
+    if (params.pictureShown) {
+      params.picture = QMargins(dpi.dipToLogicalX(m_isMine ? 0 : 5), 0, dpi.dipToLogicalX(2), 0);
+      params.label = QMargins(0, 0, m_isMine ? insetRight : 0, 0);
+    } else {
+      params.label = labelMarginsAsWide();
+    }
+  }
+  int side = std::min(dpi.dipToLogicalX(30), width - dpi.dipToLogicalX(300));
+  if (side < 1) side = 0;
+  const int top = params.compact && params.labelShown && params.pictureShown ? dpi.dipToLogicalY(2) : 0;
+  params.bubble = QMargins(m_isMine ? side : 0, top, m_isMine ? 0 : side, 0);
+  return params;
+}
+
+QSize TextMessageWidgetImplLayout::pictureCell(const LayoutParams& params) const {
+  if (!params.pictureShown) return QSize(0, 0);
+  const QSize size = Util::userPictureSize(DpiInfo(parentWidget()), params.compact);
+  const QMargins& m = params.picture;
+  return QSize(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
+}
+
+QSize TextMessageWidgetImplLayout::labelCell(const LayoutParams& params) const {
+  if (!params.labelShown) return QSize(0, 0);
+  const QSize hint = m_label->sizeHint().expandedTo(m_label->minimumSize()).boundedTo(m_label->maximumSize());
+  const QMargins& m = params.label;
+  return QSize(hint.width() + m.left() + m.right(), hint.height() + m.top() + m.bottom());
+}
+
+void TextMessageWidgetImplLayout::setGeometry(const QRect& rect) {
+  QLayout::setGeometry(rect);
+  const LayoutParams params = getLayoutParamsForWidth(rect.width());
+  const QRect offScreen(-9999, -9999, 0, 0);
+  const int innerLeft = rect.left() + params.widget.left();
+  const int innerRight = rect.right() - params.widget.right();
+  const int innerWidth = innerRight - innerLeft + 1;
+  const int innerTop = rect.top() + params.widget.top();
+  const int innerBottom = rect.bottom() - params.widget.bottom();
+  const QSize picture = pictureCell(params);
+  const QSize label = labelCell(params);
+  QRect pictureRect = offScreen;
+  QRect labelRect = offScreen;
+  QRect bubbleCell;
+
+  if (params.compact && params.labelShown) {
+    const int rowHeight = std::max(picture.height(), label.height());
+    const int labelWidth = std::min(label.width(), innerWidth - picture.width());
+    const int pictureY = innerTop + (rowHeight - picture.height()) / 2;
+    const int labelY = innerTop + (rowHeight - label.height()) / 2;
+    if (!m_isMine) {
+      pictureRect = QRect(innerLeft, pictureY, picture.width(), picture.height());
+      labelRect = QRect(innerLeft + picture.width(), labelY, labelWidth, label.height());
+    } else {
+      labelRect = QRect(innerRight - labelWidth + 1, labelY, labelWidth, label.height());
+      pictureRect = QRect(labelRect.left() - picture.width(), pictureY, picture.width(), picture.height());
+    }
+    bubbleCell = QRect(innerLeft, innerTop + rowHeight, innerWidth, 0);
+  } else if (params.compact) {
+    bubbleCell = QRect(innerLeft, innerTop, innerWidth, 0);
+  } else {
+    const int indent = params.pictureShown ? picture.width() : 0;
+    int rowTop = innerTop;
+    if (params.labelShown) {
+      const int labelWidth = std::min(label.width(), innerWidth - indent);
+      labelRect = m_isMine ? QRect(innerRight - indent - labelWidth + 1, innerTop, labelWidth, label.height())
+                           : QRect(innerLeft + indent, innerTop, labelWidth, label.height());
+      rowTop += label.height();
+    }
+    if (params.pictureShown) {
+      pictureRect = m_isMine ? QRect(innerRight - picture.width() + 1, rowTop, picture.width(), picture.height())
+                             : QRect(innerLeft, rowTop, picture.width(), picture.height());
+    }
+    const int bubbleLeft = m_isMine ? innerLeft : innerLeft + indent;
+    bubbleCell = QRect(bubbleLeft, rowTop, std::max(0, innerWidth - indent), 0);
+  }
+  const int preferred = m_bubble->sizeHint().width() + params.bubble.left() + params.bubble.right();
+  if (bubbleCell.width() > preferred) {
+    if (m_isMine) bubbleCell.setLeft(bubbleCell.right() - preferred + 1);
+    bubbleCell.setWidth(preferred);
+  }
+  bubbleCell.setHeight(std::max(0, innerBottom - bubbleCell.top() + 1));
+
+  m_picture->setGeometry(pictureRect == offScreen ? offScreen : pictureRect.marginsRemoved(params.picture));
+  m_label->setGeometry(labelRect == offScreen ? offScreen : labelRect.marginsRemoved(params.label));
+  m_bubble->setGeometry(bubbleCell.marginsRemoved(params.bubble));
+}
+
+int TextMessageWidgetImplLayout::heightForWidth(int width) const {
+  const LayoutParams params = getLayoutParamsForWidth(width);
+  const int hp = params.pictureShown ? pictureCell(params).height() : 0;
+  int hl = 0;
+  if (params.labelShown) {
+    hl = std::clamp(m_label->sizeHint().height(), m_label->minimumSize().height(), m_label->maximumSize().height()) +
+         params.label.top() + params.label.bottom();
+  }
+  const int bubbleWidth = width - params.widget.left() - params.widget.right() - params.bubble.left() -
+                          params.bubble.right() - (params.compact ? 0 : pictureCell(params).width());
+  const int hb = m_bubble->heightForWidth(bubbleWidth) + params.bubble.top() + params.bubble.bottom();
+  return params.widget.top() + params.widget.bottom() +
+         (params.compact ? hb + std::max(hl, hp) : std::max(hb, hp) + hl);
+}
+
+QSize TextMessageWidgetImplLayout::sizeHint() const {
+  const LayoutParams params = getLayoutParamsForWidth(524287);
+  const QSize picture = pictureCell(params);
+  const QSize label = labelCell(params);
+  const QSize bubbleHint = m_bubble->sizeHint().expandedTo(m_bubble->minimumSize()).boundedTo(m_bubble->maximumSize());
+  const QSize bubble(bubbleHint.width() + params.bubble.left() + params.bubble.right(),
+                     bubbleHint.height() + params.bubble.top() + params.bubble.bottom());
+  return QSize(picture.width() + params.widget.left() + params.widget.right() + std::max(label.width(), bubble.width()),
+               label.height() + params.widget.top() + params.widget.bottom() +
+                   std::max(bubble.height(), picture.height()));
+}
+
+QSize TextMessageWidgetImplLayout::minimumSize() const {
+  QSize size = m_bubble->minimumSize();
+  size.rheight() += QFontMetrics(parentWidget()->font()).height();
+  return size;
+}
+
+}  // namespace text_message_widget_impl

@@ -1,0 +1,98 @@
+#pragma once
+// The message widget: the creator's name above, the picture beside and the bubble, laid out for
+// own and other messages and, below 300 dip, in a compact form.
+#include <QLayout>
+#include <QMargins>
+#include <QWidgetItemV2>
+
+#include "views/text_message_widget/TextMessageWidget.h"
+
+namespace text_message_widget_impl {
+
+class TextMessageBubble;
+class TextMessageCreatorLabel;
+class TextMessageUserPictureWidget;
+
+class TextMessageWidgetImpl : public TextMessageWidget {
+ public:
+  TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent);
+
+  qint64 textMessageId() const override;
+  void onSingleClick(const QPoint& pos) override;
+  void onDoubleClick(const QPoint& pos) override;
+  void onTripleClick(const QPoint& pos) override;
+  int textPositionAt(const QPoint& pos, Qt::HitTestAccuracy accuracy) const override;
+  QPoint coordForTextPos(int textPosition) const override;
+  QRect textRect(int position, int length) const override;
+  QRect attachmentRect(qint64 attachmentId) const override;
+  QWidget* attachmentWidget(qint64 attachmentId) const override;
+
+  bool hasText() const;
+  int textLength() const;
+  QString text() const;
+  bool isTextSelectable() const;
+  void select(int position, int length);
+  void getSelection(int* position, int* length, bool* whole) const;
+
+  void updateContent();
+  bool isCreatorDetailsToBeShown() const;
+
+  TextMessageWidgetNeeds* needs() const { return m_needs; }
+  TextMessageBubble* bubble() const { return m_bubble; }
+  TextMessageCreatorLabel* creatorLabel() const { return m_creatorLabel; }
+  TextMessageUserPictureWidget* userPicture() const { return m_userPicture; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  TextMessageWidgetNeeds* m_needs;
+  TextMessageCreatorLabel* m_creatorLabel;
+  TextMessageUserPictureWidget* m_userPicture;
+  TextMessageBubble* m_bubble;
+};
+
+class TextMessageWidgetImplLayout : public QLayout {
+ public:
+  struct LayoutParams {
+    QMargins widget;
+    QMargins picture;
+    QMargins label;
+    QMargins bubble;
+    bool compact = false;
+    bool labelShown = false;
+    bool pictureShown = false;
+  };
+
+  TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label, QWidget* bubble, bool isMine);
+  ~TextMessageWidgetImplLayout() override;
+
+  void addItem(QLayoutItem* item) override;
+  Qt::Orientations expandingDirections() const override { return Qt::Horizontal | Qt::Vertical; }
+  QSize minimumSize() const override;
+  void setGeometry(const QRect& rect) override;
+  QLayoutItem* itemAt(int index) const override;
+  QLayoutItem* takeAt(int index) override;
+  int indexOf(const QWidget* widget) const override;
+  int indexOf(const QLayoutItem* item) const override;
+  int count() const override { return 3; }
+  bool isEmpty() const override { return false; }
+  QSize sizeHint() const override;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+
+  LayoutParams getLayoutParamsForWidth(int width) const;
+  int compactMaxWidth() const;
+
+ private:
+  QSize pictureCell(const LayoutParams& params) const;
+  QSize labelCell(const LayoutParams& params) const;
+
+  QWidgetItemV2* m_picture;
+  QWidgetItemV2* m_label;
+  QWidgetItemV2* m_bubble;
+  bool m_isMine;
+};
+
+}  // namespace text_message_widget_impl
