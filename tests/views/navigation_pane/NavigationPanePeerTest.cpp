@@ -31,6 +31,7 @@
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/NavigationPaneImpl.h"
+#include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsSectionItemWidget.h"
@@ -39,7 +40,9 @@
 #include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemPictureWidget.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "options_widget/OptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "widgets/mcheck_box/MCheckBox.h"
 #include "tests/view_util/ViewContextFixture.h"
 
 namespace navigation_pane_peer_test {
@@ -90,6 +93,22 @@ UserToRoomRelation membershipWith(qint64 userId, qint64 roomId, bool isPinned, b
   return UserToRoomRelation(userId, roomId, properties);
 }
 
+// The sections the pane needs, at their defaults, in the one configuration of the program.
+void NavigationPanePeerTest_prepareSettings() {
+  Profile* profile = view_util_test::testProfile();
+  ApplicationConfig* config = ApplicationConfig::global();
+  config->registerProfileConfigSection(MainWidgetUiConfig());
+  config->registerProfileConfigSection(NavigationPaneConfig());
+  config->registerCommonConfigSection(GeneralConfig());
+  config->registerCommonConfigSection(PaletteConfig());
+  PaletteConfig palette = PaletteConfig::getFrom(config);
+  palette.m_isDarkMode = false;
+  palette.saveTo(config);
+  MainWidgetUiConfig().saveTo(profile);
+  NavigationPaneConfig().saveTo(profile);
+  nextTurns();
+}
+
 class NavigationPanePeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,21 +148,7 @@ class NavigationPanePeerTest : public ::testing::Test {
     peer.reset();
   }
 
-  // The sections the pane needs, at their defaults, in the one configuration of the program.
-  static void prepareSettings() {
-    Profile* profile = view_util_test::testProfile();
-    ApplicationConfig* config = ApplicationConfig::global();
-    config->registerProfileConfigSection(MainWidgetUiConfig());
-    config->registerProfileConfigSection(NavigationPaneConfig());
-    config->registerCommonConfigSection(GeneralConfig());
-    config->registerCommonConfigSection(PaletteConfig());
-    PaletteConfig palette = PaletteConfig::getFrom(config);
-    palette.m_isDarkMode = false;
-    palette.saveTo(config);
-    MainWidgetUiConfig().saveTo(profile);
-    NavigationPaneConfig().saveTo(profile);
-    nextTurns();
-  }
+  static void prepareSettings() { NavigationPanePeerTest_prepareSettings(); }
 
   void createPane(int height = 600) {
     navigation_pane::registerNavigationPane();
@@ -427,3 +432,43 @@ TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesAtMidnight) {
 }
 
 }  // namespace navigation_pane_peer_test
+
+namespace navigation_pane_options_page_test {
+
+void nextTurnsForOptions() { view_util_test::nextTurns(); }
+
+using navigation_pane_impl::NavigationPaneConfig;
+using navigation_pane_impl::NavigationPaneOptionsPage;
+
+TEST(NavigationPaneOptionsPageTest, SavingTheCompactChoiceChangesOnlyTheCompactFlag) {
+  navigation_pane_peer_test::NavigationPanePeerTest_prepareSettings();
+  Profile* profile = view_util_test::testProfile();
+  NavigationPaneConfig stored = NavigationPaneConfig::getFrom(profile);
+  stored.m_isPrivateSectionExpanded = false;
+  stored.m_roomListScrollBarValue = 77;
+  stored.saveTo(profile);
+  nextTurnsForOptions();
+
+  QWidget host;
+  auto* optionsWidget = new OptionsWidget(profile, &host);
+  auto* page = static_cast<NavigationPaneOptionsPage*>(navigation_pane::createOptionsPage(optionsWidget));
+  optionsWidget->addOptionsPage(page);
+  page->load();
+  EXPECT_TRUE(page->normalListButton()->isChecked());
+  EXPECT_FALSE(page->compactListButton()->isChecked());
+  EXPECT_EQ(page->title(), QStringLiteral("Navigation Pane"));
+
+  page->compactListButton()->setChecked(true);
+  EXPECT_FALSE(page->normalListButton()->isChecked());
+  page->save();
+  nextTurnsForOptions();
+  NavigationPaneConfig expected = stored;
+  expected.m_isRoomListInCompactMode = true;
+  EXPECT_EQ(NavigationPaneConfig::getFrom(profile), expected);
+
+  page->load();
+  EXPECT_TRUE(page->compactListButton()->isChecked());
+  EXPECT_FALSE(page->normalListButton()->isChecked());
+}
+
+}  // namespace navigation_pane_options_page_test
