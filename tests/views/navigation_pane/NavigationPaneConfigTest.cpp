@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "config/Opts.h"
+#include "look/ColorUtil.h"
+#include "model/RoomIntercomSummary.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemUtil.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "widgets/mlabel/TextHighlight.h"
@@ -81,6 +84,35 @@ TEST(NavigationPaneConfigTest, WhitespaceRunsCollapseAndMarksKeepTheirCharacters
     EXPECT_EQ(highlights.first().textStart(), c.collapsedStart) << c.text.toStdString();
     EXPECT_EQ(highlights.first().textLength(), c.collapsedLength) << c.text.toStdString();
   }
+}
+
+TEST(NavigationPaneConfigTest, IntercomTrafficTintsRedForMeOrangeForOthers) {
+  using navigation_pane_impl::RoomItemUtil;
+  constexpr qint64 kMe = 7;
+  constexpr qint64 kOther = 8;
+  struct Case {
+    FlatSet<qint64> listening;
+    FlatSet<qint64> talking;
+    FlatSet<qint64> streaming;
+    QColor expected;
+  };
+  const QList<Case> cases = {
+      {{kMe, kOther}, {}, {}, QColor()},             // only listeners: no tint
+      {{}, {kMe}, {}, QColor(255, 0, 0)},            // I talk
+      {{}, {}, {kMe, kOther}, QColor(255, 0, 0)},    // I stream my camera among others
+      {{kMe}, {kOther}, {}, QColor(255, 128, 0)},    // someone else talks
+      {{}, {}, {kOther}, QColor(255, 128, 0)},       // someone else streams
+  };
+  for (const Case& c : cases) {
+    const RoomIntercomSummary summary(1, c.listening, c.talking, {}, c.streaming);
+    EXPECT_EQ(RoomItemUtil::indicatorColor(summary, kMe), c.expected);
+  }
+  // The tint goes over the current room's accent at alpha 50.
+  QColor tint(255, 0, 0);
+  tint.setAlpha(50);
+  const QColor over = ColorUtil::combineColors(QColor(0x419FD9u), tint);
+  EXPECT_GT(over.red(), 0x41);
+  EXPECT_EQ(over.alpha(), 255);
 }
 
 }  // namespace navigation_pane_config_test
