@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/shell_plugins/NavigationPane.h"
@@ -20,7 +21,10 @@
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "model/ModelEvents.h"
+#include "model/CRoom.h"
 #include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchTypes.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
 #include "support/Screenshot.h"
@@ -40,6 +44,7 @@
 #include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemPictureWidget.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/SearchEntriesCountIndicatorWidget.h"
 #include "options_widget/OptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -429,6 +434,50 @@ TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesAtMidnight) {
   GreenTimerContext::instanceForCurrentThread()->onService();
   EXPECT_EQ(dateChanges.size(), 1);
   EXPECT_EQ(timeLabel->text(), QLocale::system().toString(today, QLocale::ShortFormat));
+}
+
+TEST_F(NavigationPanePeerTest, MessageSearchHitsAreMarkedInTheLastMessageAndCounted) {
+  const qint64 later = UtcClock::nowMillis() + 10 * 60'000;
+  peer->store().setClock([later] { return later; });
+  const TextMessage message = peer->postTextMessage(kBob, kSideRoom, QStringLiteral("Hello   world\n\nbye world"));
+  ASSERT_FALSE(message.isNull());
+  ASSERT_TRUE(waitUntil([&] {
+    return stack->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(kSideRoom).textMessageId() ==
+           message.textMessageId();
+  }));
+  createPane();
+  RoomItemWidget* side = roomWidget(kSideRoom);
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->textLabel()->text(), QStringLiteral("Hello world bye world"));
+  EXPECT_TRUE(side->textLabel()->textHighlights().isEmpty());
+
+  TextMessageSearch* search = stack->model()->roomPool()->getOrCreateCRoom(kSideRoom)->textMessageSearch();
+  search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("world"), false),
+                           TextMessageSearchEntityTypes{TextMessageSearchEntityType::TextMessageContent});
+  ASSERT_TRUE(waitUntil([&] { return !search->isSearching() && search->searchResultsCount() == 2; }));
+  search->setCurrentSearchResultIndex(0);
+  nextTurns();
+
+  // Both hits on the collapsed text, the current one in its own colour.
+  const MPalette* palette = MPalette::instance(side->textLabel());
+  QList<TextHighlight> highlights = side->textLabel()->textHighlights();
+  ASSERT_EQ(highlights.size(), 2);
+  std::sort(highlights.begin(), highlights.end(),
+            [](const TextHighlight& a, const TextHighlight& b) { return a.textStart() < b.textStart(); });
+  EXPECT_EQ(highlights.at(0).textStart(), 6);
+  EXPECT_EQ(highlights.at(0).textLength(), 5);
+  EXPECT_EQ(highlights.at(1).textStart(), 16);
+  EXPECT_EQ(highlights.at(1).textLength(), 5);
+  const int currentCount = int(std::count_if(highlights.cbegin(), highlights.cend(), [&](const TextHighlight& h) {
+    return h.textBackgroundColor() == palette->highlightSearch(true);
+  }));
+  EXPECT_EQ(currentCount, 1);
+  EXPECT_TRUE(side->searchEntriesCount()->isVisibleTo(side));
+
+  search->reset();
+  nextTurns();
+  EXPECT_TRUE(side->textLabel()->textHighlights().isEmpty());
+  EXPECT_FALSE(side->searchEntriesCount()->isVisibleTo(side));
 }
 
 }  // namespace navigation_pane_peer_test
