@@ -18,6 +18,7 @@
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/TextMessageEngine.h"
+#include "look/ColorUtil.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "model/ModelEvents.h"
@@ -109,6 +110,9 @@ void NavigationPanePeerTest_prepareSettings() {
   PaletteConfig palette = PaletteConfig::getFrom(config);
   palette.m_isDarkMode = false;
   palette.saveTo(config);
+  GeneralConfig general = GeneralConfig::getFrom(config);
+  general.setViewMode(ViewMode::Single);
+  general.saveTo(config);
   MainWidgetUiConfig().saveTo(profile);
   NavigationPaneConfig().saveTo(profile);
   nextTurns();
@@ -292,6 +296,35 @@ TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
   const int offset = pile()->verticalOffset();
   pile()->ensureCurrentRoomVisible();
   EXPECT_EQ(pile()->verticalOffset(), offset);
+}
+
+TEST_F(NavigationPanePeerTest, InTheSplitModeARoomOpensOnReleaseAndThePaneDrawsItsEdge) {
+  ApplicationConfig* config = ApplicationConfig::global();
+  GeneralConfig general = GeneralConfig::getFrom(config);
+  general.setViewMode(ViewMode::Split);
+  general.saveTo(config);
+  createPane();
+  QList<qint64> showRequests;
+  QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
+                   [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });
+  RoomItemWidget* team = roomWidget(kTeamRoom);
+  ASSERT_NE(team, nullptr);
+  QTest::mousePress(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_TRUE(showRequests.isEmpty());
+  QTest::mouseRelease(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_EQ(showRequests, QList<qint64>{kTeamRoom});
+  // A double click asks once more.
+  QTest::mouseDClick(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_EQ(showRequests.last(), kTeamRoom);
+  EXPECT_GE(showRequests.size(), 2);
+
+  // The pane's background level 2 with the faint line in its rightmost pixel column.
+  const QImage image = pane->grab().toImage();
+  const MPalette* palette = MPalette::instance(pane.data());
+  const QColor line = ColorUtil::combineColors(palette->bg(2), palette->edge());
+  const int y = image.height() - 3;
+  EXPECT_EQ(image.pixelColor(image.width() - 1, y).rgb(), line.rgb());
+  EXPECT_EQ(image.pixelColor(image.width() - 20, y).rgb(), palette->bg(2).rgb());
 }
 
 TEST_F(NavigationPanePeerTest, RoomItemsFollowMessagesAndUnreadCounts) {
