@@ -432,6 +432,13 @@ TEST_F(NavigationPanePeerTest, ACollapsedSectionKeepsItsTitleAndASearchShowsOnly
   EXPECT_EQ(highlights.first().textStart(), 0);
   EXPECT_EQ(highlights.first().textLength(), 3);
 
+  // Items made while the search runs (a new pane, items scrolled into view) mark the name too,
+  // once their name label has its text.
+  delete pane.data();
+  createPane();
+  ASSERT_NE(roomWidget(kPinnedRoom), nullptr);
+  EXPECT_EQ(roomWidget(kPinnedRoom)->nameLabel()->textHighlights().size(), 1);
+
   stack->model()->roomPool()->setRoomsSearchPhrase(QString());
   nextTurns();
   EXPECT_EQ(pileContents().at(2), QStringLiteral("Private"));

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
@@ -16,6 +17,7 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
+#include "model/RoomDisplayNameWatcher.h"
 #include "model/RoomIntercomSummaryWatcher.h"
 #include "model_types/Room.h"
 #include "view_util/EntityAccents.h"
@@ -58,6 +60,10 @@ CompactRoomItemWidget::CompactRoomItemWidget(qint64 roomId, ViewContext* viewCon
   layoutControls();
   room_item_shared::installClickWatcher(this, viewContext, roomId);
   EntityAccents::instance(viewContext)->registerAccentedWidget(EntityType::Room, roomId, this);
+  // The name label shows the name from the next turn on and follows it: the search mark follows too.
+  QTimer::singleShot(0, this, [this] { updateSearchEntries(); });
+  connect(RoomDisplayNameWatcher::instance(roomId, model), &RoomDisplayNameWatcher::changed, this,
+          [this] { updateSearchEntries(); });
 }
 
 QWidget* CompactRoomItemWidget::createStatusWidget(qint64 roomId, ViewContext* viewContext, QWidget* parent) {

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "config/Profile.h"
@@ -11,6 +12,7 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
+#include "model/RoomDisplayNameWatcher.h"
 #include "model/RoomIntercomSummaryWatcher.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -57,6 +59,10 @@ RoomItemWidget::RoomItemWidget(qint64 roomId, ViewContext* viewContext, QWidget*
   room_item_shared::installClickWatcher(this, viewContext, roomId);
   setCursor(Qt::PointingHandCursor);
   EntityAccents::instance(viewContext)->registerAccentedWidget(EntityType::Room, roomId, this);
+  // The name label shows the name from the next turn on and follows it: the search mark follows too.
+  QTimer::singleShot(0, this, [this] { updateSearchEntries(); });
+  connect(RoomDisplayNameWatcher::instance(roomId, model), &RoomDisplayNameWatcher::changed, this,
+          [this] { updateSearchEntries(); });
   updateSearchEntries();
 }
 
