@@ -52,6 +52,7 @@ RoomsPileWidget::RoomsPileWidget(ViewContext* viewContext, QWidget* parent)
 
 RoomsPileWidget::~RoomsPileWidget() {
   m_refreshTimer->stop();
+  if (!m_viewContext) return;
   // During a search the offset is not the normal list's; the one saved when it began stays.
   if (!isRoomsSearchActive()) saveScrollBarPosition();
   disconnect(m_viewContext, nullptr, this, nullptr);

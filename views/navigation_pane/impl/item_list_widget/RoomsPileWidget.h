@@ -3,6 +3,9 @@
 // pile follows the local data, the rooms search phrase and the profile's settings (expanded
 // sections, compact items, the current room, the offset kept across restarts). Only the items in
 // view hold widgets.
+#include <QPointer>
+
+#include "view_util/ViewContext.h"
 #include "widgets/pile_widget/PileWidget.h"
 
 class EngineEvent;
@@ -10,7 +13,6 @@ class GreenTimer;
 class ModelEvent;
 class ProfileUpdatedEvent;
 class ShowRoomWidgetTarget;
-class ViewContext;
 
 namespace navigation_pane_impl {
 
@@ -46,7 +48,8 @@ class RoomsPileWidget : public PileWidget {
  private:
   bool isRoomsSearchActive() const;
 
-  ViewContext* m_viewContext;
+  // Guarded: a profile that goes first leaves the pile nothing to save to.
+  QPointer<ViewContext> m_viewContext;
   GreenTimer* m_refreshTimer = nullptr;
 };
 
