@@ -12,3 +12,5 @@ void RoomDisplayNameHash::insert(qint64 roomId, qint64 userId, const QString& di
 }
 
 void RoomDisplayNameHash::removeByRoomId(qint64 roomId) { m_namesByRoomId.remove(roomId); }
+
+QList<qint64> RoomDisplayNameHash::userIdsByRoomId(qint64 roomId) const { return m_namesByRoomId.value(roomId).keys(); }

@@ -71,6 +71,14 @@ void RoomsDisplayNamesWatcher::onEngineEvent(const EngineEvent& engineEvent) {
     case EngineEventType::RoomUpdated:
       checkRoomDisplayNameChanged(static_cast<const RoomUpdatedEngineEvent&>(engineEvent).roomId());
       break;
+    // A room may arrive before its memberships, and an unnamed room is named after its members:
+    // a name composed before a member came or after one left would stay wrong without these.
+    case EngineEventType::UserToRoomRelationCreated:
+      checkRoomDisplayNameChanged(static_cast<const UserToRoomRelationCreatedEngineEvent&>(engineEvent).roomId());
+      break;
+    case EngineEventType::UserToRoomRelationDeleted:
+      checkRoomDisplayNameChanged(static_cast<const UserToRoomRelationDeletedEngineEvent&>(engineEvent).roomId());
+      break;
     case EngineEventType::RoomDeleted:
       m_roomDisplayNameHash.removeByRoomId(static_cast<const RoomDeletedEngineEvent&>(engineEvent).roomId());
       break;
@@ -81,7 +89,16 @@ void RoomsDisplayNamesWatcher::onEngineEvent(const EngineEvent& engineEvent) {
 
 void RoomsDisplayNamesWatcher::checkRoomDisplayNameChanged(qint64 roomId) {
   QList<qint64> changedViewerIds;
-  for (const qint64 viewerId : m_engine->userToRoomRelationEngine()->userIdsByRoomId(roomId)) {
+  // The members first, then cached viewers who are no members (yet, or any more).
+  QList<qint64> viewerIds;
+  const FlatSet<qint64> memberIds = m_engine->userToRoomRelationEngine()->userIdsByRoomId(roomId);
+  for (const qint64 memberId : memberIds)
+    viewerIds.append(memberId);
+  for (const qint64 cachedViewerId : m_roomDisplayNameHash.userIdsByRoomId(roomId)) {
+    if (!memberIds.contains(cachedViewerId))
+      viewerIds.append(cachedViewerId);
+  }
+  for (const qint64 viewerId : viewerIds) {
     const QString cached = m_roomDisplayNameHash.value(roomId, viewerId);
     if (cached.isNull())
       continue;

@@ -134,19 +134,50 @@ TEST_F(RoomsDisplayNamesWatcherTest, DeletedRoomIsDroppedSilentlyAndComposedAfre
   EXPECT_EQ(m_watcher->roomDisplayName(20, 1), "Reborn");
 }
 
-TEST_F(RoomsDisplayNamesWatcherTest, MembershipAndCreationEventsTriggerNoRecheck) {
+TEST_F(RoomsDisplayNamesWatcherTest, AnUnnamedRoomFollowsMembersWhoComeAndGo) {
   addUser(4, "Dave");
   EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Carol");
+  EXPECT_EQ(m_watcher->roomDisplayName(21, -1), "Alice, Bob, Carol");  // a viewer who is no member
   QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
   m_events.clear();
 
   m_engine->userToRoomRelationEngine()->createUserToRoomRelation(UserToRoomRelation(4, 21, UserToRoomRelationProperties()));
-  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 21);
-  createRoom(22, RoomType::Public, QString(), {1, 4});
+  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Carol, Dave");
+  EXPECT_EQ(m_watcher->roomDisplayName(21, -1), "Alice, Bob, Carol, Dave");
+  EXPECT_EQ(spy.size(), 2);
 
+  spy.clear();
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 21);
+  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Dave");
+  EXPECT_EQ(m_watcher->roomDisplayName(21, -1), "Alice, Bob, Dave");
+  EXPECT_EQ(spy.size(), 2);
+
+  // A new room is composed when first asked; nothing cached changes.
+  spy.clear();
+  createRoom(22, RoomType::Public, QString(), {1, 4});
+  EXPECT_TRUE(spy.isEmpty());
   EXPECT_EQ(eventTypes(), (QList<EngineEventType::Value>{EngineEventType::UserToRoomRelationCreated,
                                                          EngineEventType::UserToRoomRelationDeleted,
                                                          EngineEventType::RoomCreated}));
+}
+
+TEST_F(RoomsDisplayNamesWatcherTest, APrivateRoomStoredBeforeItsMembershipsTakesThePeersName) {
+  // As a synchronisation stores it: the room first, its memberships later, one by one.
+  m_storage->roomDao()->insertOrReplaceRoom(room(30, RoomType::Private, QString()));
+  EXPECT_EQ(m_watcher->roomDisplayName(30, 1), "30");
+  QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+
+  m_engine->userToRoomRelationEngine()->createUserToRoomRelation(UserToRoomRelation(2, 30, UserToRoomRelationProperties()));
+  EXPECT_EQ(m_watcher->roomDisplayName(30, 1), "Bob");
+  EXPECT_EQ(pairs(spy), (QList<NamePair>{{30, 1}}));
+
+  spy.clear();
+  m_engine->userToRoomRelationEngine()->createUserToRoomRelation(UserToRoomRelation(1, 30, UserToRoomRelationProperties()));
+  EXPECT_EQ(m_watcher->roomDisplayName(30, 1), "Bob");
   EXPECT_TRUE(spy.isEmpty());
-  EXPECT_EQ(m_watcher->roomDisplayName(21, 1), "Alice, Bob, Carol");
+
+  // The peer leaves: the room is named after nobody but itself again.
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(2, 30);
+  EXPECT_EQ(m_watcher->roomDisplayName(30, 1), "30");
+  EXPECT_EQ(pairs(spy), (QList<NamePair>{{30, 1}}));
 }

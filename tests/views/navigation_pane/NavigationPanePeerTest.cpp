@@ -1,0 +1,563 @@
+// The navigation pane over a whole profile stack logged in to the protocol peer: the peer's rooms
+// in their sections in normal and compact form, choosing a room, room items that follow messages,
+// unread counts and member changes, a section collapsed and a rooms search, and the time labels
+// crossing midnight through the clock seam.
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/shell_plugins/NavigationPane.h"
+#include "app/shell_plugins/ShellPlugins.h"
+#include "config/ApplicationConfig.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "engine/TextMessageEngine.h"
+#include "look/ColorUtil.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "model/ModelEvents.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchTypes.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+#include "model_types/UserToRoomRelation.h"
+#include "support/Screenshot.h"
+#include "view_util/GeneralConfig.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/RoomDisplayNameLabel.h"
+#include "views/navigation_pane/NavigationPanePlugins.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/NavigationPaneImpl.h"
+#include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsSectionItemWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/CompactRoomItemWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/DateChangeNotifier.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemPictureWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/SearchEntriesCountIndicatorWidget.h"
+#include "options_widget/OptionsWidget.h"
+#include "views/palette_settings/PaletteConfig.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "tests/view_util/ViewContextFixture.h"
+
+namespace navigation_pane_peer_test {
+
+using navigation_pane_impl::CompactRoomItem;
+using navigation_pane_impl::CompactRoomItemWidget;
+using navigation_pane_impl::DateChangeNotifier;
+using navigation_pane_impl::LastTextMessageTimeLabel;
+using navigation_pane_impl::NavigationPaneConfig;
+using navigation_pane_impl::NavigationPaneImpl;
+using navigation_pane_impl::RoomItem;
+using navigation_pane_impl::RoomItemWidget;
+using navigation_pane_impl::RoomsPileWidget;
+using navigation_pane_impl::RoomsPileWidgetItemBase;
+using navigation_pane_impl::RoomsSectionItem;
+using navigation_pane_impl::RoomsSectionItemWidget;
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+constexpr qint64 kCarolRoom = 603;
+constexpr qint64 kPinnedRoom = 604;
+constexpr qint64 kArchivedRoom = 605;
+constexpr qint64 kCrowdRoom = 606;
+constexpr qint64 kLateRoom = 607;
+
+// A stand-in for the later unread counter: the room's unread count as text, following the model.
+class CountingUnreadLabel : public MLabel {
+ public:
+  CountingUnreadLabel(qint64 roomId, Model* model, QWidget* parent) : MLabel(parent), m_roomId(roomId), m_model(model) {
+    connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) {
+      if (event.type() == ModelEventType::UnreadTextMessagesSummaryChanged) refresh();
+    });
+    refresh();
+  }
+  void refresh() {
+    setText(QString::number(m_model->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(m_roomId).size()));
+  }
+
+ private:
+  qint64 m_roomId;
+  Model* m_model;
+};
+
+UserToRoomRelation membershipWith(qint64 userId, qint64 roomId, bool isPinned, bool isArchived) {
+  UserToRoomRelationProperties properties;
+  properties.setPinned(isPinned);
+  properties.setArchived(isArchived);
+  return UserToRoomRelation(userId, roomId, properties);
+}
+
+// The sections the pane needs, at their defaults, in the one configuration of the program.
+void NavigationPanePeerTest_prepareSettings() {
+  Profile* profile = view_util_test::testProfile();
+  ApplicationConfig* config = ApplicationConfig::global();
+  config->registerProfileConfigSection(MainWidgetUiConfig());
+  config->registerProfileConfigSection(NavigationPaneConfig());
+  config->registerCommonConfigSection(GeneralConfig());
+  config->registerCommonConfigSection(PaletteConfig());
+  PaletteConfig palette = PaletteConfig::getFrom(config);
+  palette.m_isDarkMode = false;
+  palette.saveTo(config);
+  GeneralConfig general = GeneralConfig::getFrom(config);
+  general.setViewMode(ViewMode::Single);
+  general.saveTo(config);
+  MainWidgetUiConfig().saveTo(profile);
+  NavigationPaneConfig().saveTo(profile);
+  nextTurns();
+}
+
+class NavigationPanePeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prepareSettings();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+    PeerStore& store = peer->store();
+    store.addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob, kCarol});
+    store.addRoom(kSideRoom, QString(), false, {kAlice, kBob});
+    store.addRoom(kCarolRoom, QString(), false, {kAlice, kCarol});
+    store.addRoom(kPinnedRoom, QStringLiteral("Plans"), true, {kAlice, kBob});
+    store.putMembership(membershipWith(kAlice, kPinnedRoom, true, false));
+    store.addRoom(kArchivedRoom, QStringLiteral("Old Times"), true, {kAlice, kBob});
+    store.putMembership(membershipWith(kAlice, kArchivedRoom, false, true));
+    store.addRoom(kCrowdRoom, QString(), true, {kAlice, kBob});
+    // Newer than the rooms themselves, so that messages decide the order where there are any.
+    const qint64 now = UtcClock::nowMillis();
+    store.addTextMessages(kSideRoom, kBob, 2, now + 3 * 60'000);
+    store.addTextMessages(kCarolRoom, kCarol, 1, now + 2 * 60'000);
+    store.addTextMessages(kTeamRoom, kCarol, 1, now + 60'000);
+    store.addTextMessages(kPinnedRoom, kBob, 1, now + 60'000);
+    ASSERT_TRUE(peer->start());
+    stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+    stack->mainWindow()->resize(300, 620);
+    stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
+    ASSERT_TRUE(stack->loginAndSync());
+  }
+
+  void TearDown() override {
+    delete pane.data();
+    NavigationPanePlugins::instance() = NavigationPanePlugins();
+    ShellPlugins::instance().navigationPane = nullptr;
+    nextTurns();
+    stack.reset();
+    peer.reset();
+  }
+
+  static void prepareSettings() { NavigationPanePeerTest_prepareSettings(); }
+
+  void createPane(int height = 600) {
+    navigation_pane::registerNavigationPane();
+    pane = NavigationPane::createImpl(stack->viewContext, stack->mainWidget());
+    pane->setGeometry(0, 0, 280, height);
+    pane->show();
+    nextTurns();
+  }
+
+  RoomsPileWidget* pile() const { return static_cast<NavigationPaneImpl*>(pane.data())->roomsPileWidget(); }
+  Profile* profile() const { return stack->viewContext->profile(); }
+  int dipY(int dip) const { return DpiInfo(pile()).dipToLogicalY(dip); }
+
+  // Section names and room ids in pile order; hidden items in brackets.
+  QStringList pileContents() const {
+    QStringList contents;
+    for (PileWidgetItem* item : pile()->items()) {
+      auto* base = static_cast<RoomsPileWidgetItemBase*>(item);
+      QString entry;
+      if (auto* section = dynamic_cast<RoomsSectionItem*>(item)) {
+        entry = section->section().name();
+      } else {
+        entry = QString::number(static_cast<RoomItem*>(item)->roomId());
+      }
+      contents.append(base->isHidden() ? QLatin1Char('[') + entry + QLatin1Char(']') : entry);
+    }
+    return contents;
+  }
+
+  RoomItem* roomItem(qint64 roomId) const {
+    for (PileWidgetItem* item : pile()->items()) {
+      if (auto* room = dynamic_cast<RoomItem*>(item); room && room->roomId() == roomId) return room;
+    }
+    return nullptr;
+  }
+  RoomItemWidget* roomWidget(qint64 roomId) const {
+    RoomItem* item = roomItem(roomId);
+    return item ? qobject_cast<RoomItemWidget*>(item->widget()) : nullptr;
+  }
+
+  bool refreshed() {
+    return waitUntil([&] { return !pile()->isRefreshPending(); });
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> stack;
+  QPointer<NavigationPane> pane;
+};
+
+TEST_F(NavigationPanePeerTest, ThePeersRoomsStandInTheirSectionsNormalAndCompact) {
+  createPane();
+  const QStringList expected = {QStringLiteral("Pinned"),  QStringLiteral("604"), QStringLiteral("Private"),
+                                QStringLiteral("602"),     QStringLiteral("603"), QStringLiteral("Group"),
+                                QStringLiteral("601"),     QStringLiteral("606"), QStringLiteral("Archived"),
+                                QStringLiteral("[605]")};
+  EXPECT_EQ(pileContents(), expected);
+
+  // Fixed heights: the first title 28, later titles 8 more for the gap, rooms 64, hidden ones 0.
+  EXPECT_EQ(pile()->itemAt(0)->itemGeometry().height(), dipY(28));
+  EXPECT_EQ(pile()->itemAt(2)->itemGeometry().height(), dipY(36));
+  EXPECT_EQ(roomItem(kSideRoom)->itemGeometry().height(), dipY(64));
+  EXPECT_EQ(roomItem(kArchivedRoom)->itemGeometry().height(), 0);
+  EXPECT_EQ(roomItem(kArchivedRoom)->widget(), nullptr);
+  // The title widget stays 28 high below the gap.
+  ASSERT_NE(pile()->itemAt(2)->widget(), nullptr);
+  EXPECT_EQ(pile()->itemAt(2)->widget()->height(), dipY(28));
+
+  // Names as the user sees them: the other member of a private room, the members of an unnamed one.
+  ASSERT_NE(roomWidget(kSideRoom), nullptr);
+  EXPECT_EQ(roomWidget(kSideRoom)->nameLabel()->text(), QStringLiteral("bob"));
+  EXPECT_EQ(roomWidget(kPinnedRoom)->nameLabel()->text(), QStringLiteral("Plans"));
+  EXPECT_EQ(roomWidget(kCrowdRoom)->nameLabel()->text(), QStringLiteral("alice, bob"));
+  const TextMessage latest = stack->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(kSideRoom);
+  EXPECT_EQ(roomWidget(kSideRoom)->textLabel()->text(), latest.text());
+  EXPECT_EQ(roomWidget(kCrowdRoom)->textLabel()->text(), QString());
+  EXPECT_EQ(roomWidget(kCrowdRoom)->timeLabel()->text(), QString());
+  writeScreenshot(pane.data(), QStringLiteral("navigation-pane-normal"));
+
+  // The compact list: every room item anew, 32 high, the pile at the top.
+  pile()->setVerticalOffset(40);
+  NavigationPaneConfig config = NavigationPaneConfig::getFrom(profile());
+  config.m_isRoomListInCompactMode = true;
+  config.saveTo(profile());
+  ASSERT_TRUE(waitUntil([&] { return dynamic_cast<CompactRoomItem*>(roomItem(kSideRoom)) != nullptr; }));
+  nextTurns();
+  EXPECT_EQ(pileContents(), expected);
+  EXPECT_EQ(pile()->verticalOffset(), 0);
+  EXPECT_EQ(roomItem(kSideRoom)->itemGeometry().height(), dipY(32));
+  auto* compact = qobject_cast<CompactRoomItemWidget*>(roomItem(kSideRoom)->widget());
+  ASSERT_NE(compact, nullptr);
+  EXPECT_EQ(compact->nameLabel()->text(), QStringLiteral("bob"));
+  EXPECT_FALSE(compact->timeLabel()->text().isEmpty());
+  writeScreenshot(pane.data(), QStringLiteral("navigation-pane-compact"));
+}
+
+TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
+  createPane(200);
+  QList<qint64> showRequests;
+  QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
+                   [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });
+  RoomItemWidget* side = roomWidget(kSideRoom);
+  ASSERT_NE(side, nullptr);
+  const QColor black(0, 0, 0);
+  EXPECT_EQ(side->nameLabel()->textColor(), black);
+
+  // Outside the Split mode a press already opens the room.
+  QTest::mousePress(side, Qt::LeftButton, {}, side->rect().center());
+  ASSERT_EQ(showRequests.size(), 1);
+  EXPECT_EQ(showRequests.at(0), kSideRoom);
+  QTest::mouseRelease(side, Qt::LeftButton, {}, side->rect().center());
+  EXPECT_EQ(showRequests.size(), 1);
+  ASSERT_TRUE(waitUntil([&] { return MainWidgetUiConfig::getFrom(profile()).currentRoomId() == kSideRoom; }));
+  nextTurns();
+  EXPECT_TRUE(side->isCurrentRoomHighlightingRequired());
+  EXPECT_EQ(side->backgroundColor(), MPalette::instance(side)->accent());
+  EXPECT_EQ(side->nameLabel()->textColor(), QColor(0xFFFFFFu));
+  QColor faint(0xFFFFFF);
+  faint.setAlpha(128);
+  EXPECT_EQ(side->textLabel()->textColor(), faint);
+
+  // A room further down comes into view with 50 pixels to spare, and takes the highlight over.
+  stack->viewContext->showRoom(kCrowdRoom);
+  ASSERT_TRUE(waitUntil([&] { return MainWidgetUiConfig::getFrom(profile()).currentRoomId() == kCrowdRoom; }));
+  nextTurns();
+  const QRect crowd = roomItem(kCrowdRoom)->itemGeometry();
+  const int viewportHeight = pile()->viewport()->height();
+  EXPECT_EQ(pile()->verticalOffset(), qMin(crowd.bottom() + 1 - viewportHeight + 50, pile()->maxVerticalOffset()));
+  ASSERT_NE(roomWidget(kCrowdRoom), nullptr);
+  EXPECT_EQ(roomWidget(kCrowdRoom)->backgroundColor(), MPalette::instance(pile())->accent());
+  if (RoomItemWidget* sideAgain = roomWidget(kSideRoom)) {
+    EXPECT_EQ(sideAgain->backgroundColor(), QColor(Qt::transparent));
+  }
+
+  // A current room already in full view causes no scrolling.
+  const int offset = pile()->verticalOffset();
+  pile()->ensureCurrentRoomVisible();
+  EXPECT_EQ(pile()->verticalOffset(), offset);
+}
+
+TEST_F(NavigationPanePeerTest, InTheSplitModeARoomOpensOnReleaseAndThePaneDrawsItsEdge) {
+  ApplicationConfig* config = ApplicationConfig::global();
+  GeneralConfig general = GeneralConfig::getFrom(config);
+  general.setViewMode(ViewMode::Split);
+  general.saveTo(config);
+  createPane();
+  QList<qint64> showRequests;
+  QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
+                   [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });
+  RoomItemWidget* team = roomWidget(kTeamRoom);
+  ASSERT_NE(team, nullptr);
+  QTest::mousePress(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_TRUE(showRequests.isEmpty());
+  QTest::mouseRelease(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_EQ(showRequests, QList<qint64>{kTeamRoom});
+  // A double click asks once more.
+  QTest::mouseDClick(team, Qt::LeftButton, {}, team->rect().center());
+  EXPECT_EQ(showRequests.last(), kTeamRoom);
+  EXPECT_GE(showRequests.size(), 2);
+
+  // The pane's background level 2 with the faint line in its rightmost pixel column.
+  const QImage image = pane->grab().toImage();
+  const MPalette* palette = MPalette::instance(pane.data());
+  const QColor line = ColorUtil::combineColors(palette->bg(2), palette->edge());
+  const int y = image.height() - 3;
+  EXPECT_EQ(image.pixelColor(image.width() - 1, y).rgb(), line.rgb());
+  EXPECT_EQ(image.pixelColor(image.width() - 20, y).rgb(), palette->bg(2).rgb());
+}
+
+TEST_F(NavigationPanePeerTest, RoomItemsFollowMessagesAndUnreadCounts) {
+  NavigationPanePlugins::instance().unreadCounter = [](qint64 roomId, ViewContext* viewContext, int, QWidget* parent) {
+    return new CountingUnreadLabel(roomId, viewContext->model(), parent);
+  };
+  createPane();
+  RoomItem* carolItem = roomItem(kCarolRoom);
+  ASSERT_NE(roomWidget(kCarolRoom), nullptr);
+  auto* counter = roomWidget(kCarolRoom)->pictureWidget()->findChild<CountingUnreadLabel*>();
+  ASSERT_NE(counter, nullptr);
+  const int unreadBefore = counter->text().toInt();
+
+  // Carol writes, later than everything seeded: her room moves to the top of Private (the same
+  // item), with the text on one line.
+  const qint64 later = UtcClock::nowMillis() + 10 * 60'000;
+  peer->store().setClock([later] { return later; });
+  const TextMessage hello =
+      peer->postTextMessage(kCarol, kCarolRoom, QStringLiteral("Hello   world\n\nbye"));
+  peer->store().setClock([] { return UtcClock::nowMillis() + 11 * 60'000; });
+  ASSERT_FALSE(hello.isNull());
+  ASSERT_TRUE(waitUntil([&] { return pileContents().indexOf(QStringLiteral("603")) == 3; }));
+  ASSERT_TRUE(refreshed());
+  EXPECT_EQ(roomItem(kCarolRoom), carolItem);
+  ASSERT_NE(roomWidget(kCarolRoom), nullptr);
+  EXPECT_EQ(roomWidget(kCarolRoom)->textLabel()->text(), QStringLiteral("Hello world bye"));
+  const QDateTime created = QDateTime::fromMSecsSinceEpoch(hello.createdUtcMillis());
+  const QString expectedTime = created.date() == QDate::currentDate()
+                                   ? QLocale::system().toString(created.time(), QLocale::ShortFormat)
+                                   : QLocale::system().toString(created.date(), QLocale::ShortFormat);
+  EXPECT_EQ(roomWidget(kCarolRoom)->timeLabel()->text(), expectedTime);
+  counter = roomWidget(kCarolRoom)->pictureWidget()->findChild<CountingUnreadLabel*>();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return counter->text().toInt() == unreadBefore + 1; }));
+
+  // My own message gets the prefix; a comment below it leaves the line and the order alone.
+  const TextMessage mine = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Ship it"));
+  ASSERT_TRUE(waitUntil([&] {
+    return roomWidget(kTeamRoom) && roomWidget(kTeamRoom)->textLabel()->text() == QStringLiteral("You: Ship it");
+  }));
+  const TextMessage comment =
+      peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("a comment"), mine.textMessageId());
+  ASSERT_FALSE(comment.isNull());
+  ASSERT_TRUE(waitUntil([&] {
+    return !stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(comment.textMessageId()).isNull();
+  }));
+  nextTurns();
+  ASSERT_TRUE(refreshed());
+  EXPECT_EQ(roomWidget(kTeamRoom)->textLabel()->text(), QStringLiteral("You: Ship it"));
+
+  // An edit and a deletion of the shown message follow.
+  ASSERT_FALSE(peer->editTextMessage(mine.textMessageId(), QStringLiteral("Ship it today")).isNull());
+  ASSERT_TRUE(waitUntil(
+      [&] { return roomWidget(kTeamRoom)->textLabel()->text() == QStringLiteral("You: Ship it today"); }));
+  const TextMessage before = stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(
+      peer->store().textMessagesOfRoom(kTeamRoom).first().textMessageId());
+  ASSERT_TRUE(peer->deleteTextMessage(mine.textMessageId()));
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kTeamRoom)->textLabel()->text() == before.text(); }));
+}
+
+TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {
+  createPane();
+  ASSERT_NE(roomWidget(kCrowdRoom), nullptr);
+  RoomDisplayNameLabel* crowd = roomWidget(kCrowdRoom)->nameLabel();
+  EXPECT_EQ(crowd->text(), QStringLiteral("alice, bob"));
+
+  peer->addRoomMember(kCrowdRoom, kCarol);
+  ASSERT_TRUE(waitUntil([&] { return crowd->text() == QStringLiteral("alice, bob, carol"); }));
+  peer->removeRoomMember(kCrowdRoom, kBob);
+  ASSERT_TRUE(waitUntil([&] { return crowd->text() == QStringLiteral("alice, carol"); }));
+
+  // A private room that reaches the client by synchronisation is named after its other member.
+  peer->store().addRoom(kLateRoom, QString(), false, {kAlice, kCarol});
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom)->nameLabel()->text() == QStringLiteral("carol"); }));
+  EXPECT_EQ(stack->model()->roomDisplayName(kLateRoom), QStringLiteral("carol"));
+}
+
+TEST_F(NavigationPanePeerTest, ACollapsedSectionKeepsItsTitleAndASearchShowsOnlyMatches) {
+  createPane();
+  auto* privateTitle = qobject_cast<RoomsSectionItemWidget*>(pile()->itemAt(2)->widget());
+  ASSERT_NE(privateTitle, nullptr);
+  EXPECT_TRUE(privateTitle->isChecked());
+  privateTitle->setChecked(false);
+  ASSERT_TRUE(waitUntil([&] { return !NavigationPaneConfig::getFrom(profile()).m_isPrivateSectionExpanded; }));
+  nextTurns();
+  EXPECT_EQ(pileContents().mid(2, 4), (QStringList{QStringLiteral("Private"), QStringLiteral("[602]"),
+                                                   QStringLiteral("[603]"), QStringLiteral("Group")}));
+  EXPECT_EQ(roomItem(kSideRoom)->itemGeometry().height(), 0);
+
+  // "pla" matches Plans in any letter case; collapsed and unmatched sections vanish.
+  pile()->setVerticalOffset(30);
+  const int offsetBefore = pile()->verticalOffset();
+  stack->model()->roomPool()->setRoomsSearchPhrase(QStringLiteral("pLA"));
+  nextTurns();
+  EXPECT_EQ(pileContents(), (QStringList{QStringLiteral("Pinned"), QStringLiteral("604"), QStringLiteral("[Private]"),
+                                         QStringLiteral("[602]"), QStringLiteral("[603]"), QStringLiteral("[Group]"),
+                                         QStringLiteral("[601]"), QStringLiteral("[606]"), QStringLiteral("[Archived]"),
+                                         QStringLiteral("[605]")}));
+  EXPECT_EQ(pile()->verticalOffset(), 0);
+  ASSERT_NE(roomWidget(kPinnedRoom), nullptr);
+  const QList<TextHighlight> highlights = roomWidget(kPinnedRoom)->nameLabel()->textHighlights();
+  ASSERT_EQ(highlights.size(), 1);
+  EXPECT_EQ(highlights.first().textStart(), 0);
+  EXPECT_EQ(highlights.first().textLength(), 3);
+
+  // Items made while the search runs (a new pane, items scrolled into view) mark the name too,
+  // once their name label has its text.
+  delete pane.data();
+  createPane();
+  ASSERT_NE(roomWidget(kPinnedRoom), nullptr);
+  EXPECT_EQ(roomWidget(kPinnedRoom)->nameLabel()->textHighlights().size(), 1);
+
+  stack->model()->roomPool()->setRoomsSearchPhrase(QString());
+  nextTurns();
+  EXPECT_EQ(pileContents().at(2), QStringLiteral("Private"));
+  EXPECT_TRUE(roomWidget(kPinnedRoom)->nameLabel()->textHighlights().isEmpty());
+  EXPECT_EQ(pile()->verticalOffset(), offsetBefore);
+}
+
+TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesAtMidnight) {
+  ManualUtcClock clock(UtcClock::nowMillis());
+  const QDate today = QDateTime::fromMSecsSinceEpoch(clock.now()).date();
+  clock.set(QDateTime(today, QTime(23, 59, 30)).toMSecsSinceEpoch());
+  // The notifier of the process is made afresh against the clock that now holds.
+  delete QCoreApplication::instance()->findChild<DateChangeNotifier*>(QString(), Qt::FindDirectChildrenOnly);
+  EXPECT_EQ(DateChangeNotifier::millisToNextLocalMidnight(clock.now()), 30'000);
+
+  const TextMessage late = peer->postTextMessage(kBob, kSideRoom, QStringLiteral("Good night"));
+  ASSERT_FALSE(late.isNull());
+  ASSERT_EQ(late.createdUtcMillis(), clock.now());
+  ASSERT_TRUE(waitUntil([&] {
+    return stack->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(kSideRoom).textMessageId() ==
+           late.textMessageId();
+  }));
+  createPane();
+  ASSERT_NE(roomWidget(kSideRoom), nullptr);
+  LastTextMessageTimeLabel* timeLabel = roomWidget(kSideRoom)->timeLabel();
+  EXPECT_EQ(timeLabel->text(), QLocale::system().toString(QTime(23, 59, 30), QLocale::ShortFormat));
+
+  QSignalSpy dateChanges(DateChangeNotifier::instance(), &DateChangeNotifier::dateChanged);
+  clock.advance(29'000);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  EXPECT_EQ(dateChanges.size(), 0);
+  clock.advance(2'000);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  EXPECT_EQ(dateChanges.size(), 1);
+  EXPECT_EQ(timeLabel->text(), QLocale::system().toString(today, QLocale::ShortFormat));
+}
+
+TEST_F(NavigationPanePeerTest, MessageSearchHitsAreMarkedInTheLastMessageAndCounted) {
+  const qint64 later = UtcClock::nowMillis() + 10 * 60'000;
+  peer->store().setClock([later] { return later; });
+  const TextMessage message = peer->postTextMessage(kBob, kSideRoom, QStringLiteral("Hello   world\n\nbye world"));
+  ASSERT_FALSE(message.isNull());
+  ASSERT_TRUE(waitUntil([&] {
+    return stack->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(kSideRoom).textMessageId() ==
+           message.textMessageId();
+  }));
+  createPane();
+  RoomItemWidget* side = roomWidget(kSideRoom);
+  ASSERT_NE(side, nullptr);
+  EXPECT_EQ(side->textLabel()->text(), QStringLiteral("Hello world bye world"));
+  EXPECT_TRUE(side->textLabel()->textHighlights().isEmpty());
+
+  TextMessageSearch* search = stack->model()->roomPool()->getOrCreateCRoom(kSideRoom)->textMessageSearch();
+  search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("world"), false),
+                           TextMessageSearchEntityTypes{TextMessageSearchEntityType::TextMessageContent});
+  ASSERT_TRUE(waitUntil([&] { return !search->isSearching() && search->searchResultsCount() == 2; }));
+  search->setCurrentSearchResultIndex(0);
+  nextTurns();
+
+  // Both hits on the collapsed text, the current one in its own colour.
+  const MPalette* palette = MPalette::instance(side->textLabel());
+  QList<TextHighlight> highlights = side->textLabel()->textHighlights();
+  ASSERT_EQ(highlights.size(), 2);
+  std::sort(highlights.begin(), highlights.end(),
+            [](const TextHighlight& a, const TextHighlight& b) { return a.textStart() < b.textStart(); });
+  EXPECT_EQ(highlights.at(0).textStart(), 6);
+  EXPECT_EQ(highlights.at(0).textLength(), 5);
+  EXPECT_EQ(highlights.at(1).textStart(), 16);
+  EXPECT_EQ(highlights.at(1).textLength(), 5);
+  const int currentCount = int(std::count_if(highlights.cbegin(), highlights.cend(), [&](const TextHighlight& h) {
+    return h.textBackgroundColor() == palette->highlightSearch(true);
+  }));
+  EXPECT_EQ(currentCount, 1);
+  EXPECT_TRUE(side->searchEntriesCount()->isVisibleTo(side));
+
+  search->reset();
+  nextTurns();
+  EXPECT_TRUE(side->textLabel()->textHighlights().isEmpty());
+  EXPECT_FALSE(side->searchEntriesCount()->isVisibleTo(side));
+}
+
+}  // namespace navigation_pane_peer_test
+
+namespace navigation_pane_options_page_test {
+
+void nextTurnsForOptions() { view_util_test::nextTurns(); }
+
+using navigation_pane_impl::NavigationPaneConfig;
+using navigation_pane_impl::NavigationPaneOptionsPage;
+
+TEST(NavigationPaneOptionsPageTest, SavingTheCompactChoiceChangesOnlyTheCompactFlag) {
+  navigation_pane_peer_test::NavigationPanePeerTest_prepareSettings();
+  Profile* profile = view_util_test::testProfile();
+  NavigationPaneConfig stored = NavigationPaneConfig::getFrom(profile);
+  stored.m_isPrivateSectionExpanded = false;
+  stored.m_roomListScrollBarValue = 77;
+  stored.saveTo(profile);
+  nextTurnsForOptions();
+
+  QWidget host;
+  auto* optionsWidget = new OptionsWidget(profile, &host);
+  auto* page = static_cast<NavigationPaneOptionsPage*>(navigation_pane::createOptionsPage(optionsWidget));
+  optionsWidget->addOptionsPage(page);
+  page->load();
+  EXPECT_TRUE(page->normalListButton()->isChecked());
+  EXPECT_FALSE(page->compactListButton()->isChecked());
+  EXPECT_EQ(page->title(), QStringLiteral("Navigation Pane"));
+
+  page->compactListButton()->setChecked(true);
+  EXPECT_FALSE(page->normalListButton()->isChecked());
+  page->save();
+  nextTurnsForOptions();
+  NavigationPaneConfig expected = stored;
+  expected.m_isRoomListInCompactMode = true;
+  EXPECT_EQ(NavigationPaneConfig::getFrom(profile), expected);
+
+  page->load();
+  EXPECT_TRUE(page->compactListButton()->isChecked());
+  EXPECT_FALSE(page->normalListButton()->isChecked());
+}
+
+}  // namespace navigation_pane_options_page_test

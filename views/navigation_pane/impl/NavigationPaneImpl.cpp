@@ -1,0 +1,59 @@
+#include "views/navigation_pane/impl/NavigationPaneImpl.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/shell_plugins/ShellPlugins.h"
+#include "config/ApplicationConfig.h"
+#include "look/MPalette.h"
+#include "look/PainterUtil.h"
+#include "views/navigation_pane/NavigationPanePlugins.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
+
+namespace navigation_pane_impl {
+
+NavigationPaneImpl::NavigationPaneImpl(ViewContext* viewContext, QWidget* parent) : NavigationPane(parent) {
+  // A known section type changes nothing; a new one makes every profile read it.
+  ApplicationConfig::global()->registerProfileConfigSection(NavigationPaneConfig());
+
+  m_roomsPileWidget = new RoomsPileWidget(viewContext, this);
+
+  auto* layout = new QVBoxLayout(this);
+  // Pixels, not dip: the rightmost pixel column is the separator line's.
+  layout->setContentsMargins(0, 0, 1, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_roomsPileWidget, 1);
+}
+
+NavigationPaneImpl::~NavigationPaneImpl() { delete m_roomsPileWidget; }
+
+void NavigationPaneImpl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const MPalette* palette = MPalette::instance(this);
+  painter.fillRect(QRect(0, 0, width(), height()), palette->bg(2));
+  PainterUtil::drawOnePhysicalPixelEdges(palette->edge(), Qt::RightEdge, &painter);
+}
+
+}  // namespace navigation_pane_impl
+
+namespace navigation_pane {
+
+void registerNavigationPane() {
+  ShellPlugins::instance().navigationPane = [](ViewContext* viewContext, QWidget* parent) -> NavigationPane* {
+    return new navigation_pane_impl::NavigationPaneImpl(viewContext, parent);
+  };
+}
+
+OptionsPage* createOptionsPage(OptionsWidget* optionsWidget) {
+  return new navigation_pane_impl::NavigationPaneOptionsPage(optionsWidget);
+}
+
+}  // namespace navigation_pane
+
+NavigationPanePlugins& NavigationPanePlugins::instance() {
+  static NavigationPanePlugins plugins;
+  return plugins;
+}

@@ -1,0 +1,259 @@
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
+
+#include <QContextMenuEvent>
+#include <QDebug>
+
+#include "config/Profile.h"
+#include "config/ProfileUpdatedEvent.h"
+#include "core/time/GreenTimer.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvent.h"
+#include "model/CRoom.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/RoomPool.h"
+#include "model/RoomSelector.h"
+#include "model/TextMessageSearch.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/ViewContext.h"
+#include "views/navigation_pane/NavigationPanePlugins.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
+#include "widgets/mmenu/MMenu.h"
+
+namespace navigation_pane_impl {
+
+namespace {
+
+const char* const kBadOrderingMessage = "Bad navigation pane room items ordering";
+
+// Room items of both kinds; null for a section item.
+RoomItem* asRoomItem(PileWidgetItem* item) { return dynamic_cast<RoomItem*>(item); }
+RoomsSectionItem* asSectionItem(PileWidgetItem* item) { return dynamic_cast<RoomsSectionItem*>(item); }
+
+}  // namespace
+
+RoomsPileWidget::RoomsPileWidget(ViewContext* viewContext, QWidget* parent)
+    : PileWidget(parent), m_viewContext(viewContext) {
+  m_refreshTimer = new GreenTimer(this);
+  m_refreshTimer->setInterval(0);
+  m_refreshTimer->setSingleShot(true);
+  Model* model = viewContext->model();
+  connect(model, &Model::modelEvent, this, &RoomsPileWidget::onModelEvent);
+  connect(model->engine(), &Engine::engineEvent, this, &RoomsPileWidget::onEngineEvent);
+  connect(viewContext->profile(), &Profile::profileUpdated, this, &RoomsPileWidget::onProfileUpdated);
+  connect(m_refreshTimer, &GreenTimer::timeout, this, &RoomsPileWidget::refreshItems);
+  connect(viewContext, &ViewContext::showRoomWidgetRequested, this, &RoomsPileWidget::onShowRoomWidgetRequested);
+
+  initSections();
+  refreshItems();
+  setVerticalOffset(NavigationPaneConfig::getFrom(viewContext->profile()).m_roomListScrollBarValue);
+}
+
+RoomsPileWidget::~RoomsPileWidget() {
+  m_refreshTimer->stop();
+  if (!m_viewContext) return;
+  // During a search the offset is not the normal list's; the one saved when it began stays.
+  if (!isRoomsSearchActive()) saveScrollBarPosition();
+  disconnect(m_viewContext, nullptr, this, nullptr);
+  disconnect(m_viewContext->profile(), nullptr, this, nullptr);
+  disconnect(m_viewContext->model(), nullptr, this, nullptr);
+  disconnect(m_viewContext->model()->engine(), nullptr, this, nullptr);
+}
+
+void RoomsPileWidget::initSections() {
+  for (const RoomsSection& section : RoomsSection::all()) appendItem(new RoomsSectionItem(section, this));
+}
+
+void RoomsPileWidget::requestRefresh() {
+  if (!m_refreshTimer->isActive()) m_refreshTimer->start();
+}
+
+bool RoomsPileWidget::isRefreshPending() const { return m_refreshTimer->isActive(); }
+
+void RoomsPileWidget::refreshItems() {
+  const SortedRoomsBySection sorted =
+      RoomSelector(m_viewContext->model()).mySortedByLastTextMessageCreationTimeRoomsByRoomsSection();
+  const bool isCompact = NavigationPaneConfig::getFrom(m_viewContext->profile()).m_isRoomListInCompactMode;
+  int i = 0;
+  while (i < itemCount()) {
+    RoomsSectionItem* sectionItem = asSectionItem(itemAt(i));
+    if (!sectionItem) {
+      qCritical() << kBadOrderingMessage;
+      ++i;
+      continue;
+    }
+    int position = i + 1;
+    for (const qint64 roomId : sorted.m_roomIdsBySection.value(sectionItem->section())) {
+      const int found = roomItemIndexInsideSection(roomId, position);
+      if (found >= 0) {
+        if (found != position) moveItem(found, position);
+      } else if (isCompact) {
+        insertItem(position, new CompactRoomItem(roomId, this));
+      } else {
+        insertItem(position, new RoomItem(roomId, this));
+      }
+      ++position;
+    }
+    // What still follows in this section left it.
+    while (position < itemCount() && asRoomItem(itemAt(position))) removeItemAt(position);
+    i = position;
+  }
+  updateItemsVisibility();
+}
+
+void RoomsPileWidget::updateItemsVisibility() {
+  const NavigationPaneConfig& config = NavigationPaneConfig::getFrom(m_viewContext->profile());
+  const bool isSearchActive = isRoomsSearchActive();
+  int i = 0;
+  while (i < itemCount()) {
+    RoomsSectionItem* sectionItem = asSectionItem(itemAt(i));
+    if (!sectionItem) {
+      qCritical() << kBadOrderingMessage;
+      ++i;
+      continue;
+    }
+    const bool isExpanded = config.isSectionExpanded(sectionItem->section());
+    int visibleCount = 0;
+    int roomCount = 0;
+    ++i;
+    for (; i < itemCount(); ++i) {
+      RoomItem* roomItem = asRoomItem(itemAt(i));
+      if (!roomItem) break;
+      const bool isVisible =
+          isSearchActive && isExpanded ? isRoomHasSearchResults(roomItem->roomId()) : isExpanded;
+      roomItem->setHidden(!isVisible);
+      ++roomCount;
+      if (isVisible) ++visibleCount;
+    }
+    sectionItem->setHidden(visibleCount == 0 && (isSearchActive || roomCount == 0));
+  }
+}
+
+bool RoomsPileWidget::isRoomsSearchActive() const {
+  return !m_viewContext->model()->roomPool()->roomsSearchPhrase().isEmpty();
+}
+
+bool RoomsPileWidget::isRoomHasSearchResults(qint64 roomId) const {
+  Model* model = m_viewContext->model();
+  const QString& phrase = model->roomPool()->roomsSearchPhrase();
+  if (!phrase.isEmpty() && model->roomDisplayName(roomId).contains(phrase, Qt::CaseInsensitive)) return true;
+  return model->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch()->searchResultsCount() > 0;
+}
+
+int RoomsPileWidget::roomItemIndexInsideSection(qint64 roomId, int fromIndex) const {
+  for (int index = fromIndex; index < itemCount(); ++index) {
+    const RoomItem* roomItem = asRoomItem(itemAt(index));
+    if (!roomItem) return -1;
+    if (roomItem->roomId() == roomId) return index;
+  }
+  return -1;
+}
+
+void RoomsPileWidget::onEngineEvent(const EngineEvent& event) {
+  switch (event.type().value()) {
+    case EngineEventType::UserCreated:
+    case EngineEventType::UserDeleted:
+    case EngineEventType::RoomCreated:
+    case EngineEventType::RoomDeleted:
+    case EngineEventType::UserToRoomRelationCreated:
+    case EngineEventType::UserToRoomRelationUpdated:
+    case EngineEventType::UserToRoomRelationDeleted:
+    case EngineEventType::TextMessagesCreated:
+    case EngineEventType::TextMessagesUpdated:
+    case EngineEventType::TextMessageDeleted:
+      requestRefresh();
+      break;
+    default:
+      break;
+  }
+}
+
+void RoomsPileWidget::onModelEvent(const ModelEvent& event) {
+  if (event.type() == ModelEventType::TextMessageSearchChanged) {
+    const auto& changed = static_cast<const TextMessageSearchChangedModelEvent&>(event);
+    if ((changed.m_searchResultsCount > 0) != (changed.m_oldSearchResultsCount > 0)) updateItemsVisibility();
+  } else if (event.type() == ModelEventType::RoomsSearchCriteriaChanged) {
+    const auto& changed = static_cast<const RoomsSearchCriteriaChangedModelEvent&>(event);
+    const bool begins = changed.m_oldRoomsSearchPhrase.isEmpty() && !changed.m_roomsSearchPhrase.isEmpty();
+    const bool ends = !changed.m_oldRoomsSearchPhrase.isEmpty() && changed.m_roomsSearchPhrase.isEmpty();
+    if (begins) {
+      saveScrollBarPosition();
+      updateItemsVisibility();
+      setVerticalOffset(0);
+    } else if (ends) {
+      updateItemsVisibility();
+      restoreScrollBarPosition();
+    } else {
+      updateItemsVisibility();
+    }
+  }
+}
+
+void RoomsPileWidget::onProfileUpdated(const ProfileUpdatedEvent& event) {
+  const NavigationPaneConfig& oldConfig = NavigationPaneConfig::getFrom(event.oldConfigSections());
+  const NavigationPaneConfig& newConfig = NavigationPaneConfig::getFrom(event.newConfigSections());
+  if (!oldConfig.sectionFlagsEqual(newConfig)) updateItemsVisibility();
+  if (MainWidgetUiConfig::getFrom(event.oldConfigSections()).currentRoomId() !=
+      MainWidgetUiConfig::getFrom(event.newConfigSections()).currentRoomId()) {
+    ensureCurrentRoomVisible();
+  }
+  if (oldConfig.m_isRoomListInCompactMode != newConfig.m_isRoomListInCompactMode) {
+    clear();
+    initSections();
+    refreshItems();
+  }
+}
+
+void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
+  MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(m_viewContext->profile());
+  config.setCurrentRoomId(target.m_roomId);
+  config.saveTo(m_viewContext->profile());
+}
+
+void RoomsPileWidget::ensureCurrentRoomVisible() {
+  const qint64 currentRoomId = MainWidgetUiConfig::getFrom(m_viewContext->profile()).currentRoomId();
+  for (int index = 0; index < itemCount(); ++index) {
+    const RoomItem* roomItem = asRoomItem(itemAt(index));
+    if (!roomItem || roomItem->roomId() != currentRoomId) continue;
+    // Pixels, not dip: the item is not glued to the edge it was hidden behind.
+    constexpr int kExtraScroll = 50;
+    const QRect rect = roomItem->itemGeometry();
+    const int offset = verticalOffset();
+    const int viewportHeight = viewport()->height();
+    if (rect.top() < offset) {
+      setVerticalOffset(rect.top());
+      scrollContentsBy(-kExtraScroll);
+    } else if (rect.top() + rect.height() > offset + viewportHeight) {
+      setVerticalOffset(rect.top() + rect.height() - viewportHeight);
+      scrollContentsBy(kExtraScroll);
+    }
+    return;
+  }
+}
+
+void RoomsPileWidget::saveScrollBarPosition() {
+  NavigationPaneConfig config = NavigationPaneConfig::getFrom(m_viewContext->profile());
+  config.m_roomListScrollBarValue = verticalOffset();
+  config.saveTo(m_viewContext->profile());
+}
+
+void RoomsPileWidget::restoreScrollBarPosition() {
+  setVerticalOffset(NavigationPaneConfig::getFrom(m_viewContext->profile()).m_roomListScrollBarValue);
+}
+
+void RoomsPileWidget::contextMenuEvent(QContextMenuEvent* event) {
+  const auto& createRoomActions = NavigationPanePlugins::instance().createRoomActions;
+  if (!createRoomActions) return;
+  auto* menu = new MMenu(this);
+  const QList<QAction*> actions = createRoomActions(m_viewContext, menu);
+  if (actions.isEmpty()) {
+    delete menu;
+    return;
+  }
+  for (QAction* action : actions) menu->addAction(action);
+  menu->popup();
+  event->accept();
+}
+
+}  // namespace navigation_pane_impl

@@ -1,0 +1,56 @@
+#pragma once
+// The user's rooms in the sections Pinned, Private, Group and Archived, each newest first. The
+// pile follows the local data, the rooms search phrase and the profile's settings (expanded
+// sections, compact items, the current room, the offset kept across restarts). Only the items in
+// view hold widgets.
+#include <QPointer>
+
+#include "view_util/ViewContext.h"
+#include "widgets/pile_widget/PileWidget.h"
+
+class EngineEvent;
+class GreenTimer;
+class ModelEvent;
+class ProfileUpdatedEvent;
+class ShowRoomWidgetTarget;
+
+namespace navigation_pane_impl {
+
+class RoomsPileWidget : public PileWidget {
+ public:
+  RoomsPileWidget(ViewContext* viewContext, QWidget* parent);
+  ~RoomsPileWidget() override;
+
+  ViewContext* viewContext() const { return m_viewContext; }
+
+  void refreshItems();
+  // Coalesced: a burst of requests ends in one refresh on the timer's next tick.
+  void requestRefresh();
+  bool isRefreshPending() const;
+  void updateItemsVisibility();
+  void ensureCurrentRoomVisible();
+  void saveScrollBarPosition();
+  void restoreScrollBarPosition();
+  void initSections();
+  // The index of the room's item within the run of room items from fromIndex; -1 when the run
+  // ends without it.
+  int roomItemIndexInsideSection(qint64 roomId, int fromIndex) const;
+  bool isRoomHasSearchResults(qint64 roomId) const;
+
+  void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+  void onProfileUpdated(const ProfileUpdatedEvent& event);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool isRoomsSearchActive() const;
+
+  // Guarded: a profile that goes first leaves the pile nothing to save to.
+  QPointer<ViewContext> m_viewContext;
+  GreenTimer* m_refreshTimer = nullptr;
+};
+
+}  // namespace navigation_pane_impl

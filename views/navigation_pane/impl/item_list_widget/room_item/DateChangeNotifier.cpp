@@ -1,0 +1,38 @@
+#include "views/navigation_pane/impl/item_list_widget/room_item/DateChangeNotifier.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+#include "core/time/GreenTimer.h"
+#include "core/time/UtcClock.h"
+
+namespace navigation_pane_impl {
+
+DateChangeNotifier* DateChangeNotifier::instance() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (auto* found = application->findChild<DateChangeNotifier*>(QString(), Qt::FindDirectChildrenOnly)) return found;
+  auto* notifier = new DateChangeNotifier(application);
+  notifier->onService();
+  return notifier;
+}
+
+DateChangeNotifier::DateChangeNotifier(QObject* parent) : QObject(parent) {
+  m_timer = new GreenTimer(this);
+  m_timer->setSingleShot(true);
+  connect(m_timer, &GreenTimer::timeout, this, &DateChangeNotifier::onService);
+}
+
+qint64 DateChangeNotifier::millisToNextLocalMidnight(qint64 utcMillis) {
+  const QDateTime now = QDateTime::fromMSecsSinceEpoch(utcMillis);
+  const QDateTime nextMidnight(now.date().addDays(1), QTime(0, 0));
+  return now.msecsTo(nextMidnight);
+}
+
+void DateChangeNotifier::onService() {
+  emit dateChanged();
+  // The coalescing timer compares due times with the clock on every tick, so a clock that jumps
+  // (a suspended machine, a test) is followed within a tick rather than after the whole interval.
+  m_timer->start(millisToNextLocalMidnight(UtcClock::nowMillis()));
+}
+
+}  // namespace navigation_pane_impl

@@ -1,0 +1,217 @@
+#include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "core/time/UtcClock.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/TextMessageUtil.h"
+#include "look/FontUtil.h"
+#include "look/MPalette.h"
+#include "look/Typography.h"
+#include "model/CRoom.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model_types/TextMessage.h"
+#include "views/navigation_pane/impl/Texts.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/DateChangeNotifier.h"
+
+namespace navigation_pane_impl {
+
+namespace {
+
+TextMessageSearch* lastMessageLabelsSearchOf(Model* model, qint64 roomId) {
+  return model->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch();
+}
+
+bool isSearchChangedEventOfRoom(const ModelEvent& event, qint64 roomId) {
+  return event.type() == ModelEventType::TextMessageSearchChanged &&
+         static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId == roomId;
+}
+
+}  // namespace
+
+LastTextMessageTextLabel::LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent)
+    : MLabel(parent), m_roomId(roomId), m_model(model) {
+  setTextElidingEnabled(true);
+  setFont(Typography::global()->bodyFont(this));
+  connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+  connect(model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
+  connect(MPalette::instance(this), &MPalette::changed, this, [this] { refresh(); });
+  refresh();
+}
+
+void LastTextMessageTextLabel::onModelEvent(const ModelEvent& event) {
+  if (isSearchChangedEventOfRoom(event, m_roomId)) refresh();
+}
+
+void LastTextMessageTextLabel::onEngineEvent(const EngineEvent& event) {
+  switch (event.type().value()) {
+    case EngineEventType::ChatHistoryCleared:
+      if (static_cast<const ChatHistoryClearedEngineEvent&>(event).roomId() == m_roomId) refresh();
+      break;
+    case EngineEventType::TextMessagesCreated: {
+      const auto& created = static_cast<const TextMessagesCreatedEngineEvent&>(event);
+      if (!created.textMessages().containsTextMessagesFromRoom(m_roomId)) break;
+      const TextMessage latest = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
+      if (!latest.isNull() && latest.textMessageId() != m_textMessageId) refresh();
+      break;
+    }
+    case EngineEventType::TextMessagesUpdated:
+      if (static_cast<const TextMessagesUpdatedEngineEvent&>(event).textMessages().containsByTextMessageId(
+              m_textMessageId))
+        refresh();
+      break;
+    case EngineEventType::TextMessageDeleted:
+      if (static_cast<const TextMessageDeletedEngineEvent&>(event).textMessage().textMessageId() == m_textMessageId)
+        refresh();
+      break;
+    default:
+      break;
+  }
+}
+
+QString LastTextMessageTextLabel::prefixText(const TextMessage& textMessage) const {
+  return textMessage.userId() == m_model->myUserId() ? texts::youPrefix() : QString();
+}
+
+QList<TextMessageSearchResult*> LastTextMessageTextLabel::searchResults(qint64 textMessageId,
+                                                                         int* currentIndex) const {
+  QList<TextMessageSearchResult*> textResults;
+  const TextMessageSearch* search = lastMessageLabelsSearchOf(m_model, m_roomId);
+  if (search->searchResultsCount() == 0) return textResults;
+  for (TextMessageSearchResult* result : search->searchResultsByTextMessageId(textMessageId)) {
+    if (result->m_entityType != TextMessageSearchEntityType::TextMessageContent) continue;
+    if (search->indexOf(result) == search->currentSearchResultIndex()) *currentIndex = int(textResults.size());
+    textResults.append(result);
+  }
+  return textResults;
+}
+
+QString LastTextMessageTextLabel::collapseWhitespace(const QString& text, QList<TextHighlight>* highlights) {
+  QString collapsed;
+  collapsed.reserve(text.size());
+  // For every character of the text: how many characters were removed before it.
+  QList<int> removedBefore(text.size() + 1, 0);
+  int removed = 0;
+  bool inRun = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    removedBefore[i] = removed;
+    if (text.at(i).isSpace()) {
+      if (inRun) {
+        ++removed;
+        continue;
+      }
+      inRun = true;
+      collapsed.append(QLatin1Char(' '));
+    } else {
+      inRun = false;
+      collapsed.append(text.at(i));
+    }
+  }
+  removedBefore[text.size()] = removed;
+  if (highlights) {
+    for (TextHighlight& highlight : *highlights) {
+      const int start = qBound(0, highlight.textStart(), int(text.size()));
+      const int end = qBound(start, highlight.textStart() + highlight.textLength(), int(text.size()));
+      highlight.setTextStart(start - removedBefore[start]);
+      highlight.setTextLength((end - removedBefore[end]) - (start - removedBefore[start]));
+    }
+  }
+  return collapsed;
+}
+
+void LastTextMessageTextLabel::refresh() {
+  const TextMessage message = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
+  if (message.isNull()) {
+    m_textMessageId = -1;
+    setText(QString());
+    return;
+  }
+  m_textMessageId = message.textMessageId();
+  int currentIndex = -1;
+  const QList<TextMessageSearchResult*> hits = searchResults(m_textMessageId, &currentIndex);
+  const TextMessageUtil util(m_model->engine());
+  const QString plain =
+      util.convertUserTagsToUserNames(util.textMessagePlainText(message, false, false, false), nullptr, nullptr);
+  const QString prefix = prefixText(message);
+  if (hits.isEmpty()) {
+    setTextHighlights({});
+    setText(prefix + collapseWhitespace(plain, nullptr));
+    return;
+  }
+  // Highlights are placed on the plain text first and then follow the collapse.
+  const MPalette* palette = MPalette::instance(this);
+  QList<TextHighlight> highlights;
+  for (int i = 0; i < hits.size(); ++i) {
+    const auto* hit = static_cast<const TextMessageSearchTextMessageContentResult*>(hits.at(i));
+    highlights.append(TextHighlight(int(hit->m_startPosition), int(hit->m_endPosition - hit->m_startPosition + 1),
+                                    palette->highlightSearch(i == currentIndex)));
+  }
+  const QString collapsed = collapseWhitespace(plain, &highlights);
+  for (TextHighlight& highlight : highlights) highlight.setTextStart(highlight.textStart() + int(prefix.size()));
+  setText(prefix + collapsed);
+  setTextHighlights(highlights);
+}
+
+LastTextMessageTimeLabel::LastTextMessageTimeLabel(qint64 roomId, Model* model, QWidget* parent)
+    : MLabel(parent), m_roomId(roomId), m_model(model) {
+  FontUtil::stepFontSize(-1, this);
+  connect(model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
+  connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+  connect(DateChangeNotifier::instance(), &DateChangeNotifier::dateChanged, this, [this] { refresh(); });
+  refresh();
+}
+
+void LastTextMessageTimeLabel::onEngineEvent(const EngineEvent& event) {
+  switch (event.type().value()) {
+    case EngineEventType::TextMessagesCreated:
+      if (static_cast<const TextMessagesCreatedEngineEvent&>(event).textMessages().containsTextMessagesFromRoom(
+              m_roomId))
+        refresh();
+      break;
+    case EngineEventType::TextMessagesUpdated:
+      if (static_cast<const TextMessagesUpdatedEngineEvent&>(event).textMessages().containsTextMessagesFromRoom(
+              m_roomId))
+        refresh();
+      break;
+    case EngineEventType::TextMessageDeleted:
+      if (static_cast<const TextMessageDeletedEngineEvent&>(event).textMessage().roomId() == m_roomId) refresh();
+      break;
+    default:
+      break;
+  }
+}
+
+void LastTextMessageTimeLabel::onModelEvent(const ModelEvent& event) {
+  if (isSearchChangedEventOfRoom(event, m_roomId)) refresh();
+}
+
+TextMessage LastTextMessageTimeLabel::refreshFromSearchEngine() {
+  const TextMessageSearch* search = lastMessageLabelsSearchOf(m_model, m_roomId);
+  if (search->searchResultsCount() == 0) return TextMessage();
+  const TextMessageSearchResult* first = search->searchResultAt(0);
+  if (!first) return TextMessage();
+  return m_model->engine()->textMessageEngine()->findTextMessageByTextMessageId(first->textMessageId());
+}
+
+void LastTextMessageTimeLabel::refresh() {
+  TextMessage message = refreshFromSearchEngine();
+  if (message.isNull()) message = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
+  if (message.isNull()) {
+    setText(QString());
+    return;
+  }
+  const QDateTime created = QDateTime::fromMSecsSinceEpoch(message.createdUtcMillis());
+  const QDate today = QDateTime::fromMSecsSinceEpoch(UtcClock::nowMillis()).date();
+  const QLocale locale = QLocale::system();
+  setText(created.date() == today ? locale.toString(created.time(), QLocale::ShortFormat)
+                                  : locale.toString(created.date(), QLocale::ShortFormat));
+}
+
+}  // namespace navigation_pane_impl

@@ -1,0 +1,56 @@
+#pragma once
+// The two lines of a room item about the room's latest activity: when its latest top-level
+// message was written (or, during a message search, the message of the first hit), and that
+// message's text on one line with the search hits in it marked.
+#include <QList>
+
+#include "widgets/mlabel/MLabel.h"
+
+class EngineEvent;
+class Model;
+class ModelEvent;
+class TextMessage;
+class TextMessageSearchResult;
+
+namespace navigation_pane_impl {
+
+class LastTextMessageTextLabel : public MLabel {
+ public:
+  LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent);
+
+  qint64 shownTextMessageId() const { return m_textMessageId; }
+
+  void refresh();
+  void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+  // The text matches of the search in that message, in order; currentIndex becomes the position
+  // of the search's current hit among them, or stays as it was.
+  QList<TextMessageSearchResult*> searchResults(qint64 textMessageId, int* currentIndex) const;
+  QString prefixText(const TextMessage& textMessage) const;
+
+  // Every whitespace run collapsed into one space, with the highlights moved and shrunk so that
+  // they keep covering the same characters.
+  static QString collapseWhitespace(const QString& text, QList<TextHighlight>* highlights);
+
+ private:
+  qint64 m_roomId;
+  Model* m_model;
+  qint64 m_textMessageId = -1;
+};
+
+class LastTextMessageTimeLabel : public MLabel {
+ public:
+  LastTextMessageTimeLabel(qint64 roomId, Model* model, QWidget* parent);
+
+  void refresh();
+  // The message of the search's first hit, or the null message.
+  TextMessage refreshFromSearchEngine();
+  void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+
+ private:
+  qint64 m_roomId;
+  Model* m_model;
+};
+
+}  // namespace navigation_pane_impl
