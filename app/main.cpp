@@ -13,6 +13,7 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
@@ -25,6 +26,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.setEmoticonsSource = [](int source) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
+  navigation_pane::registerNavigationPane();
   plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);

@@ -74,6 +74,12 @@ class UserPictureFeederTest : public PeerPictureTest {
   void SetUp() override {
     PeerPictureTest::SetUp();
     if (HasFatalFailure()) return;
+    // The feeder's first drawing would create its user in the model, and the presence request
+    // that follows would answer in the middle of a test: the user exists, and its presence has
+    // arrived, before the feeder does.
+    stack->model()->userPool()->getOrCreateCUser(kBob);
+    waitForAnswersAfterLogin();
+    if (HasFatalFailure()) return;
     widget = new QWidget(stack->mainWidget());
     widget->resize(48, 48);
     // Shown first, so that later resizes reach the feeder as events at once.
@@ -81,7 +87,6 @@ class UserPictureFeederTest : public PeerPictureTest {
     view_util_test::nextTurns();
     feeder = new UserPictureFeederImpl(kBob, kTeamRoom, stack->viewContext, widget, widget);
     drawn = std::make_unique<QSignalSpy>(feeder, &UserPictureFeeder::userPictureChanged);
-    waitForAnswersAfterLogin();
   }
 
   // The presence statuses that the login asks for, and those asked for each user the model creates

@@ -9,6 +9,7 @@
 #include "views/options_dialog/impl/MyPresenceStatusOptionsPage.h"
 #include "views/options_dialog/impl/NetworkProxyOptionsPage.h"
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
 
@@ -29,7 +30,7 @@ const QList<OptionsPageRow>& optionsPageTable() {
       {Row::ProfileSpecific, "options_dialog_impl::NetworkProxyOptionsPage", "NetworkProxyOptionsPage",
        &createPage<NetworkProxyOptionsPage>},
       {Row::ProfileSpecific, "navigation_pane_impl::NavigationPaneOptionsPage",
-       "NavigationPane::createOptionsPage (navigation pane)", nullptr},
+       "navigation_pane::createOptionsPage", &navigation_pane::createOptionsPage},
       {Row::ProfileSpecific, "options_dialog_impl::MyPresenceStatusOptionsPage", "MyPresenceStatusOptionsPage",
        &createPage<MyPresenceStatusOptionsPage>},
       {Row::ProfileSpecific, "notification_player_impl::NotificationsOptionsPage",
