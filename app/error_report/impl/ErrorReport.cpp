@@ -53,8 +53,9 @@ QString ErrorReport::text() {
   writer.endSection();
 
   writer.beginSection(QStringLiteral("Active Profiles"));
-  if (ApplicationConfig* config = ApplicationConfig::global()) {
-    for (const Profile* profile : config->activeProfiles()) {
+  // A failure before the settings exist has no profiles to tell of.
+  if (ApplicationConfig::hasGlobal()) {
+    for (const Profile* profile : ApplicationConfig::global()->activeProfiles()) {
       writer.append(QStringLiteral("----------Profile Name"), profile->profileName());
       XmlContent xml;
       profile->toXml(&xml);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 #include "app/error_report/CrashReportDialog.h"
@@ -38,7 +39,9 @@ int main(int argc, char** argv) {
   auto* closer = new QTimer(&application);
   QObject::connect(closer, &QTimer::timeout, [] {
     if (QWidget* window = QApplication::activeModalWidget()) {
-      qInfo() << "Closing" << window->windowTitle();
+      // Straight to stderr: the logger's console output may not get out before the abort.
+      std::fprintf(stderr, "Closing \"%s\"\n", qPrintable(window->windowTitle()));
+      std::fflush(stderr);
       window->close();
     }
   });

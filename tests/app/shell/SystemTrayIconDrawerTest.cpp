@@ -177,7 +177,9 @@ TEST_F(SystemTrayIconDrawerTest, TalkTintAndUnreadTagTakeTurns) {
     for (int x = 0; x < 32; ++x) {
       const QColor before = baseImage().pixelColor(x, y);
       ASSERT_NEAR(tinted.pixelColor(x, y).alpha(), before.alpha(), 1) << x << "," << y;
-      if (before.alpha() == 255) EXPECT_GE(tinted.pixelColor(x, y).red() + 1, before.red());
+      if (before.alpha() == 255) {
+        EXPECT_GE(tinted.pixelColor(x, y).red() + 1, before.red());
+      }
     }
   }
   tick();
