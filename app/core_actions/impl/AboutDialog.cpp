@@ -152,10 +152,9 @@ AboutDialog::AboutDialog(ViewContext* context, QWidget* parent)
 
 void AboutDialog::popup(ViewContext* context) {
   QWidget* host = context->hostWidgetForPopupIn();
-  auto* scrollArea = new MScrollArea(host);
-  scrollArea->setWidget(new AboutDialog(context, host));
+  auto* scrollArea = new MScrollArea(nullptr, host);
   scrollArea->setWidgetResizable(true);
-  scrollArea->setWindowTitle(AboutMsg::title());
+  scrollArea->setWidget(new AboutDialog(context, host));
   const ToolWidgetKey key(StringUtil::shortClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
                           context->profile()->profileName());
   ToolWidget::popup(scrollArea, host, key);

@@ -103,8 +103,9 @@ TestSuitePanelImpl::TestSuitePanelImpl(ViewContext* viewContext, QWidget* parent
 
 void TestSuitePanelImpl::popup(ViewContext* viewContext) {
   auto* panel = new TestSuitePanelImpl(viewContext, nullptr);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          viewContext->profile()->profileName());
+  // The helper keeps the signature's leading "static void"; the key holds the class name alone.
+  const QString className = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  const ToolWidgetKey key(className.section(QLatin1Char(' '), -1), viewContext->profile()->profileName());
   ToolWidget::popup(panel, viewContext->hostWidgetForPopupIn(), key);
 }
 
