@@ -13,11 +13,12 @@ class MainWidgetsSummaryInfo : public QObject {
  public:
   MainWidgetsSummaryInfo(MainWindow* mainWindow, QObject* parent);
 
-  int unreadTextMessagesCount() const;
-  bool isTalkToAnyRoomEnabled() const;
-  bool isOneOrMoreNetworksOnline() const;
+  // Virtual so that the tray icon's drawing can be shown over a summary of a test's choosing.
+  virtual int unreadTextMessagesCount() const;
+  virtual bool isTalkToAnyRoomEnabled() const;
+  virtual bool isOneOrMoreNetworksOnline() const;
   // False without any main widget.
-  bool isAllNetworksOnline() const;
+  virtual bool isAllNetworksOnline() const;
 
  signals:
   void updated();
@@ -27,6 +28,10 @@ class MainWidgetsSummaryInfo : public QObject {
   void onMainWidgetDeleted(MainWidget* mainWidget);
   void onNetworkStateChanged();
   void onModelEvent(const ModelEvent& modelEvent);
+
+ protected:
+  // Without a main window: a summary that answers by itself.
+  explicit MainWidgetsSummaryInfo(QObject* parent) : QObject(parent), m_mainWindow(nullptr) {}
 
  private:
   void connectMainWidget(MainWidget* mainWidget);

@@ -26,6 +26,8 @@ class MainWindow : public QMainWindow {
   MainWidget* currentMainWidget() const;
 
   void refreshStatusBar();
+  // Whether the system had a tray when the window was built; only then can it hide into it.
+  bool hasSystemTray() const { return m_trayIcon != nullptr; }
 
  signals:
   void currentMainWidgetChanged();
@@ -41,9 +43,6 @@ class MainWindow : public QMainWindow {
   void changeEvent(QEvent* event) override;
 
  private:
-  // A tray icon exists only once the client has one; until then closing ends the process.
-  bool hasSystemTray() const { return m_trayIcon != nullptr; }
-
   AppContext* m_appContext = nullptr;
   GlobalActions* m_globalActions = nullptr;
   CentralTabWidget* m_centralTabWidget = nullptr;

@@ -6,7 +6,10 @@
 
 #include "app/ClearCacheDialog.h"
 #include "app/ClientApplication.h"
+#include "app/core_actions/AboutDialogPopup.h"
+#include "app/error_report/CrashReportDialog.h"
 #include "app/shell_plugins/ShellPlugins.h"
+#include "app/test_launchpad/TestSuitePanel.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/misc/DistributionChannel.h"
 #include "core/misc/MacOsUtil.h"
@@ -31,12 +34,15 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);
   };
+  plugins.aboutDialog = &AboutDialogPopup::popup;
+  plugins.testSuitePanel = &TestSuitePanel::popup;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   ApplicationLogger::global();
+  ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
   Q_INIT_RESOURCE(quelda_client_app);
   MacOsUtil::transformCurrentProcessToUIElementApplication();
   QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));

@@ -22,6 +22,8 @@ class ApplicationConfig : public QObject {
   ~ApplicationConfig() override;
 
   static ApplicationConfig* global();
+  // Whether global() has an instance to give (it ends the process when it has none).
+  static bool hasGlobal() { return s_globalInstance != nullptr; }
 
   void registerCommonConfigSection(const ConfigSection& section);
   void registerCommonConfigSections(const ConfigSections& sections);

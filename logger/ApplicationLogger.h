@@ -40,6 +40,9 @@ class ApplicationLogger : public QObject {
   virtual void removeAllCrashReportFiles() = 0;
   // The first byteCount bytes of the retained tail (the oldest part), all of it when negative.
   virtual QString logTail(int byteCount) const = 0;
+  // The same, but gives up after the timeout when another thread holds the logger (a thread that
+  // crashed while logging never lets go); *isTaken then turns false and the text is null.
+  virtual QString tryLogTail(int byteCount, int timeoutMillis, bool* isTaken) const = 0;
   virtual QList<QFileInfo> logFilesListedByTime() const = 0;
   virtual QList<QFileInfo> crashReportFilesListedByTime() const = 0;
   virtual QDir logDir() const = 0;

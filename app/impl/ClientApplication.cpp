@@ -98,7 +98,9 @@ void ClientApplication::ensureMainWindow() {
   if (m_mainWindow) return;
   m_mainWindow = new MainWindow;
   connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
-  // Without a tray icon (none in this client yet) the window is always shown.
+  // An autostart into the tray leaves the window hidden; the tray icon brings it back.
+  const GeneralConfig& general = GeneralConfig::getFrom(Config::global());
+  if (m_mainWindow->hasSystemTray() && args().m_isAutostart && general.isMinimizeToSystemTrayOnStartup()) return;
   MainWindow* window = m_mainWindow;
   QTimer::singleShot(0, window, [window] { WidgetUtil::showRaiseActivate(window); });
 }

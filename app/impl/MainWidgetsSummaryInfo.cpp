@@ -21,7 +21,8 @@ MainWidgetsSummaryInfo::MainWidgetsSummaryInfo(MainWindow* mainWindow, QObject* 
 }
 
 QList<MainWidget*> MainWidgetsSummaryInfo::mainWidgets() const {
-  return m_mainWindow->centralTabWidget() ? m_mainWindow->centralTabWidget()->mainWidgets() : QList<MainWidget*>();
+  return m_mainWindow && m_mainWindow->centralTabWidget() ? m_mainWindow->centralTabWidget()->mainWidgets()
+                                                         : QList<MainWidget*>();
 }
 
 void MainWidgetsSummaryInfo::connectMainWidget(MainWidget* mainWidget) {

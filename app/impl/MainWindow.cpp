@@ -11,11 +11,13 @@
 #include "app/GlobalActionsImpl.h"
 #include "app/ClientApplicationIconBadge.h"
 #include "app/MainWidgetsSummaryInfo.h"
+#include "app/SystemTrayIcon.h"
 #include "app/impl/GlobalActionClasses.h"
 #include "app/impl/MainWindowParts.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
 #include "app/shell_plugins/ShellPlugins.h"
+#include "app/status_bar/StatusBar.h"
 #include "config/Profile.h"
 #include "app/update_checker/UpdateChecker.h"
 #include "app/update_checker/UpdateCheckerConfig.h"
@@ -69,8 +71,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   new app_impl::MainMenuHandler(this);
 
   const GeneralConfig& general = GeneralConfig::getFrom(config);
-  // The tray icon comes with its own component; without one the window is always shown.
-  QTimer::singleShot(0, this, [this] { WidgetUtil::showRaiseActivate(this); });
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    m_trayIcon = new SystemTrayIcon(m_appContext, this);
+  } else {
+    QTimer::singleShot(0, this, [this] { WidgetUtil::showRaiseActivate(this); });
+  }
 
   new ClientApplicationIconBadge(m_summaryInfo, this, this);
   StartupManager::setAutomaticStartupEnabled(general.isStartWhenOperatingSystemStarts());
@@ -104,8 +109,12 @@ void MainWindow::onCurrentMainWidgetChanged() {
   emit currentMainWidgetChanged();
 }
 
-// The status bar comes with its own component; until then the window has none.
-void MainWindow::refreshStatusBar() { setStatusBar(nullptr); }
+// Rebuilt for the current profile; a welcome tab or the setting off leaves the window without one.
+void MainWindow::refreshStatusBar() {
+  MainWidget* mainWidget = currentMainWidget();
+  const bool isVisible = GeneralConfig::getFrom(ApplicationConfig::global()).isStatusBarVisible();
+  setStatusBar(isVisible && mainWidget ? StatusBar::createImpl(mainWidget->viewContext(), this) : nullptr);
+}
 
 void MainWindow::onConfigUpdated(const ConfigUpdatedEvent& event) {
   const GeneralConfig& oldGeneral = GeneralConfig::getFrom(event.oldConfigSections());

@@ -97,6 +97,14 @@ QString ApplicationLoggerImpl::logTail(int byteCount) const {
   return m_tail.head(byteCount);
 }
 
+QString ApplicationLoggerImpl::tryLogTail(int byteCount, int timeoutMillis, bool* isTaken) const {
+  *isTaken = globalMutex().tryLock(timeoutMillis);
+  if (!*isTaken) return QString();
+  const QString tail = m_tail.head(byteCount);
+  globalMutex().unlock();
+  return tail;
+}
+
 QList<QFileInfo> ApplicationLoggerImpl::logFilesListedByTime() const {
   QMutexLocker lock(&globalMutex());
   return LogFileUtil::logFilesSortedByModificationTimeAsc(m_config);

@@ -31,6 +31,7 @@ class ApplicationLoggerImpl : public ApplicationLogger {
   QString createCrashReportFileName() override;
   void removeAllCrashReportFiles() override;
   QString logTail(int byteCount) const override;
+  QString tryLogTail(int byteCount, int timeoutMillis, bool* isTaken) const override;
   QList<QFileInfo> logFilesListedByTime() const override;
   QList<QFileInfo> crashReportFilesListedByTime() const override;
   QDir logDir() const override;

@@ -1,0 +1,105 @@
+// The about box and the developer test panel of a profile logged in to the protocol peer: what the
+// box says, one box and one panel per profile, and the panel's local deletions.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSysInfo>
+
+#include <memory>
+
+#include "ViewContextFixture.h"
+#include "app/core_actions/AboutDialogPopup.h"
+#include "app/core_actions/impl/AboutDialog.h"
+#include "app/test_launchpad/TestSuitePanel.h"
+#include "app/test_launchpad/impl/TestSuitePanelImpl.h"
+#include "engine/Engine.h"
+#include "engine/UserEngine.h"
+#include "model_types/UserSet.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace about_and_test_panel_test {
+namespace {
+
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+class AboutAndTestPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view_util_test::testProfile();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    ASSERT_TRUE(peer->start());
+    stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+  }
+
+  void TearDown() override {
+    for (ToolWidget* tool : stack->mainWindow()->findChildren<ToolWidget*>()) delete tool;
+    nextTurns();
+    stack.reset();
+    peer.reset();
+  }
+
+  int openTools(const QString& name) const {
+    int count = 0;
+    for (ToolWidget* tool : stack->mainWindow()->findChildren<ToolWidget*>()) {
+      if (tool->toolWidgetKey().toolWidgetName() == name) ++count;
+    }
+    return count;
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> stack;
+};
+
+TEST_F(AboutAndTestPanelTest, AboutBoxNamesVersionBuildsProtocolAndDisplay) {
+  QCoreApplication::setApplicationVersion(QStringLiteral("2.6.1.25092914"));
+  core_actions_impl::AboutDialog about(stack->viewContext, nullptr);
+  EXPECT_EQ(about.windowTitle(), QStringLiteral("About Quelda Messenger"));
+  const QString html = about.composeHtml();
+  EXPECT_TRUE(html.startsWith(QStringLiteral("<p>Version: 2.6.1.25092914 "))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<p>App Build: Release / Libs Build: ")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<p>Network Protocol Version: 21</p><h4>System Info</h4>")));
+  EXPECT_TRUE(html.contains(QStringLiteral("<p>Build ABI: ") + QSysInfo::buildAbi() + QStringLiteral("</p>")));
+  EXPECT_EQ(html.contains(QStringLiteral("Boot Unique Id")), !QSysInfo::bootUniqueId().isEmpty());
+  EXPECT_TRUE(html.endsWith(QStringLiteral(", Scale 1</p>"))) << html.toStdString();
+  EXPECT_TRUE(html.contains(QStringLiteral("<p>DPI: Logical ")));
+  EXPECT_EQ(about.label()->text(), html);
+
+  AboutDialogPopup::popup(stack->viewContext);
+  AboutDialogPopup::popup(stack->viewContext);
+  nextTurns();
+  EXPECT_EQ(openTools(QStringLiteral("AboutDialog")), 1);
+}
+
+TEST_F(AboutAndTestPanelTest, TestPanelOpensOncePerProfileAndDeletesUsersLocally) {
+  TestSuitePanel::popup(stack->viewContext);
+  TestSuitePanel::popup(stack->viewContext);
+  nextTurns();
+  EXPECT_EQ(openTools(QStringLiteral("test_launchpad_impl::TestSuitePanelImpl")), 1);
+
+  test_launchpad_impl::TestSuitePanelImpl panel(stack->viewContext, nullptr);
+  QStringList texts;
+  for (MButton* button : panel.findChildren<MButton*>()) texts.append(button->text());
+  EXPECT_EQ(texts, (QStringList{QStringLiteral("Start Synchronization"), QStringLiteral("Locally Delete a Random User"),
+                                QStringLiteral("Locally Delete a Random Room"),
+                                QStringLiteral("Locally Delete Random Text Messages")}));
+  UserEngine* users = stack->engine()->userEngine();
+  const qsizetype before = users->allUsers().userIds().size();
+  panel.locallyDeleteRandomUser();
+  EXPECT_EQ(users->allUsers().userIds().size(), std::max<qsizetype>(0, before - 1));
+  if (before > 0) return;
+  ASSERT_TRUE(stack->loginAndSync());
+  const qsizetype synced = users->allUsers().userIds().size();
+  ASSERT_GT(synced, 0);
+  panel.locallyDeleteRandomUser();
+  EXPECT_EQ(users->allUsers().userIds().size(), synced - 1);
+  stack->network()->logout();
+  nextTurns();
+}
+
+}  // namespace
+}  // namespace about_and_test_panel_test
