@@ -10,7 +10,9 @@
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
+#include "core/misc/DistributionChannel.h"
 #include "core/prime/DataLayerException.h"
 #include "core/prime/Version.h"
 #include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
@@ -98,6 +100,10 @@ void ClientApplication::ensureMainWindow() {
   if (m_mainWindow) return;
   m_mainWindow = new MainWindow;
   connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
+  // A second start of the web build hands its links over; they are acted on like any other.
+  if (DistributionChannel::isWeb() && !isSecondaryInstance())
+    connect(SingleApplicationInstanceGuard::global(), &SingleApplicationInstanceGuard::messageFromSecondary,
+            m_mainWindow->urlCommandProcessor(), &UrlCommandProcessor::process);
   // Without a tray icon (none in this client yet) the window is always shown.
   MainWindow* window = m_mainWindow;
   QTimer::singleShot(0, window, [window] { WidgetUtil::showRaiseActivate(window); });
