@@ -154,11 +154,18 @@ TEST_F(SelfRegistrationShellTest, WithoutEmailTheWizardGoesFromUserNameToPasswor
 
   QTest::mouseClick(successPage->loginButton(), Qt::LeftButton);
   UserLoginForm* form = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
+  // The new server and user rebuild the profile's tab; its fresh form shows the new account.
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    form = findInApp<UserLoginForm>();
+    return form && form->isVisible() && form->userNameField()->text() == QStringLiteral("carol<3");
+  }));
   EXPECT_EQ(LoginConfig::getFrom(work).userName(), QStringLiteral("carol<3"));
   EXPECT_EQ(LoginConfig::getFrom(work).password(), kNewPassword);
   EXPECT_EQ(form->userNameField()->text(), QStringLiteral("carol<3"));
+  ASSERT_TRUE(form->loginButton()->isEnabled());
   QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  EXPECT_FALSE(trustTheCertificateIfAsked(3'000)) << "the certificate trusted during the registration stays pinned";
   MainWidget* mainWidget = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(tab(0))) != nullptr; }, 20'000));
   EXPECT_EQ(mainWidget->viewContext()->network()->networkState(), NetworkState::LoggedIn);
