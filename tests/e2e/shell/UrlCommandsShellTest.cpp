@@ -2,12 +2,16 @@
 // asks first, naming everything it will write, and only "Yes" sets up, logs in and opens the room;
 // "Cancel" leaves every setting as it was.
 #include <QFileOpenEvent>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QMessageBox>
 
 #include "ShellTestSupport.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "app/url_command_processor/UrlCommandUtils.h"
 #include "app/user_login_dialog/impl/Msg.h"
+#include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
+#include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
 #include "core/internationalization/TrCommon.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -219,6 +223,53 @@ TEST_F(UrlCommandsShellTest, ALinkPicksTheAccountsProfileTakesOverAnEmptyOneAndN
   EXPECT_EQ(UrlCommandUtils::getOrCreateProfile(carol, QStringLiteral("Other"))->profileName(),
             QStringLiteral("carol@chat.example:5000-1"));
   EXPECT_EQ(LoginConfig::getFrom(config->findProfile(QStringLiteral("Other"))).userName(), QStringLiteral("bob"));
+}
+
+// A second start of the client with a link hands it to the first instance and exits 0; the first
+// acts on it like any other link (it asks first). This test stands in as the first instance.
+TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits) {
+  QTemporaryDir runtime(QStringLiteral("/tmp/qrt-XXXXXX"));
+  QTemporaryDir home;
+  ASSERT_TRUE(runtime.isValid() && home.isValid());
+  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+  using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
+  SingleApplicationInstanceGuard first(SingleApplicationInstanceGuardImpl::applicationIdFor(
+      QStringLiteral("Quelda Client"), QStringLiteral("Quelda"), QString(),
+      SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier()));
+  ASSERT_TRUE(first.isPrimary());
+  openMainWindow();
+  QList<QByteArray> received;
+  QObject::connect(&first, &SingleApplicationInstanceGuard::messageFromSecondary, window,
+                   [&](const QByteArray& message) {
+                     received.append(message);
+                     window->urlCommandProcessor()->process(message);
+                   });
+
+  QProcess second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("HOME"), home.path());
+  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
+  second.setProcessEnvironment(environment);
+  const QByteArray link = loginLink(QStringLiteral("Office"), -1, {});
+  second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/quelda-client"),
+               {QString::fromUtf8(link)});
+  ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30'000));
+  qputenv("XDG_RUNTIME_DIR", oldRuntime);
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+  ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
+  EXPECT_EQ(received.last(), link);
+  QMessageBox* question = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
+  EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: Office")));
+  QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+  nextTurns();
+  EXPECT_EQ(config->findProfile(QStringLiteral("Office")), nullptr);
 }
 
 }  // namespace url_commands_shell_test
