@@ -9,10 +9,10 @@
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
+#include "app/user_self_registration_wizard/impl/WizardTexts.h"
 #include "config/Profile.h"
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
-#include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -45,8 +45,6 @@ UserSelfRegistrationWizard* UserSelfRegistrationWizard::createImpl(Profile* prof
 namespace user_self_registration_wizard_impl {
 
 namespace {
-
-QString englishOnly(const char* text) { return Tr({{Tr::English, QString::fromUtf8(text)}}).text(); }
 
 // A text field's text as a port: not a number, or above 65535, gives 0.
 quint16 portFromText(const QString& text) {
@@ -174,14 +172,14 @@ void ErrorMessageOverlay::paintEvent(QPaintEvent*) {
 void ErrorMessageOverlay::adjustGeometry() { setGeometry(parentWidget()->rect()); }
 
 QString NoUserSelfRegistrationEnabledOverlay::createText() {
-  return englishOnly("User self-registration is <b>disabled</b> in the administrative settings for this server.");
+  return WizardTexts::registrationDisabled();
 }
 
 // --- 1. Server ---
 
 ServerHostPortPage::ServerHostPortPage(UserSelfRegistrationWizardImpl* wizard)
     : WizardPage(wizard), m_hostField(new QueldaServerHostField(this)), m_portField(new QueldaServerPortField(this)) {
-  layOut(englishOnly("Please specify the location of your Quelda server on the network."),
+  layOut(WizardTexts::serverPage(),
          {m_hostField, m_portField, new QueldaLoginAdvancedOptionsWidget(wizard->m_profile, this)}, true);
   m_hostField->setText(wizard->m_serverHostPort.host());
   m_portField->setText(QString::number(wizard->m_serverHostPort.port()));
@@ -227,7 +225,7 @@ void ServerHostPortPage::onLoginlessRequestSenderFinished(const Response* respon
 
 ChooseUserNamePage::ChooseUserNamePage(UserSelfRegistrationWizardImpl* wizard)
     : WizardPage(wizard), m_field(new QueldaUserNameField(this)) {
-  layOut(englishOnly("Choose the username that will be used to log into the server. Use only Latin letters and numbers."),
+  layOut(WizardTexts::userNamePage(),
          {m_field}, true);
   m_field->setText(wizard->m_userName);
   connect(m_field, &MTextField::textChanged, this, &ChooseUserNamePage::adjustControls);
@@ -273,7 +271,7 @@ void ChooseUserNamePage::handle(const IsUserNameAvailableResponse& response) {
     sendUserSelfRegistrationRequirementsRequest();
     return;
   }
-  m_field->setErrorText(englishOnly("This username is already taken, try another one"));
+  m_field->setErrorText(WizardTexts::userNameTaken());
   m_buttonBar->nextButton()->setEnabled(false);
 }
 
@@ -290,8 +288,7 @@ void ChooseUserNamePage::handle(const UserSelfRegistrationRequirementsResponse& 
 
 ChooseEmailAddressPage::ChooseEmailAddressPage(UserSelfRegistrationWizardImpl* wizard)
     : WizardPage(wizard), m_field(new EmailAddressField(this)) {
-  layOut(englishOnly("To continue, you need to confirm your email address. A verification code will be sent to the "
-                     "email address you entered. You will need to enter this code on the next screen."),
+  layOut(WizardTexts::emailPage(),
          {m_field}, true);
   connect(m_field, &MTextField::textChanged, this, [this] { adjustControls(); });
   m_field->setText(wizard->m_emailAddress);
@@ -334,8 +331,8 @@ void ChooseEmailAddressPage::onLoginlessRequestSenderFinished(const Response* re
 
 CheckEmailVerificationCodePage::CheckEmailVerificationCodePage(UserSelfRegistrationWizardImpl* wizard)
     : WizardPage(wizard), m_field(new MTextField(this)) {
-  m_field->setLabelText(englishOnly("Email verification code"));
-  layOut(englishOnly("Please check your mailbox and enter your email verification code."), {m_field}, true);
+  m_field->setLabelText(WizardTexts::codeLabel());
+  layOut(WizardTexts::codePage(), {m_field}, true);
   connect(m_field, &MTextField::textChanged, this, [this] { adjustControls(); });
   connect(m_buttonBar->backButton(), &MButton::clicked, this, [this] { onBackButtonClicked(); });
   connect(m_buttonBar->nextButton(), &MButton::clicked, this, [this] { onNextButtonClicked(); });
@@ -365,15 +362,14 @@ void CheckEmailVerificationCodePage::onLoginlessRequestSenderFinished(const Resp
   if (checked->isVerificationCodeValid())
     m_wizard->setCurrentPage(new ChooseUserPasswordPage(m_wizard));
   else
-    showError(englishOnly("Invalid email verification code."));
+    showError(WizardTexts::invalidCode());
 }
 
 // --- 5. Password ---
 
 ChooseUserPasswordPage::ChooseUserPasswordPage(UserSelfRegistrationWizardImpl* wizard)
     : WizardPage(wizard), m_field(new PasswordField(PasswordInputValidator::ValidationMode(1), this)) {
-  layOut(englishOnly("Choose a password for the new user %1. Please make sure the password is strong enough and "
-                     "cannot be guessed.")
+  layOut(WizardTexts::passwordPage()
              .arg(boldEscaped(wizard->m_userName)),
          {m_field}, true);
   connect(m_field, &MTextField::textChanged, this, [this] { adjustControls(); });
@@ -410,9 +406,8 @@ void ChooseUserPasswordPage::onLoginlessRequestSenderFinished(const Response* re
 // --- 6. Success ---
 
 UserCreatedSuccessfullyPage::UserCreatedSuccessfullyPage(UserSelfRegistrationWizardImpl* wizard)
-    : WizardPage(wizard), m_loginButton(new MButton(englishOnly("Login to The Server"), this)) {
-  layOut(englishOnly("An account for the user %1 has been successfully created on the %2 server. You can login to the "
-                     "server right now.")
+    : WizardPage(wizard), m_loginButton(new MButton(WizardTexts::loginToTheServer(), this)) {
+  layOut(WizardTexts::successPage()
              .arg(boldEscaped(wizard->m_userName), boldEscaped(wizard->m_serverHostPort.toHostPortString())),
          {m_loginButton}, false);
   connect(m_loginButton, &MButton::clicked, this, [this] { onLoginButtonClicked(); });
