@@ -11,6 +11,7 @@ class GlobalActions;
 class MainWidget;
 class MainWidgetsSummaryInfo;
 class Profile;
+class UrlCommandProcessor;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -22,6 +23,8 @@ class MainWindow : public QMainWindow {
   AppContext* appContext() const { return m_appContext; }
   CentralTabWidget* centralTabWidget() const { return m_centralTabWidget; }
   MainWidgetsSummaryInfo* summaryInfo() const { return m_summaryInfo; }
+  // Acts on links of the client's scheme, from the platform, the command line or a second start.
+  UrlCommandProcessor* urlCommandProcessor() const { return m_urlCommandProcessor; }
   // The main widget of the current tab; null for a welcome tab.
   MainWidget* currentMainWidget() const;
 
@@ -48,4 +51,5 @@ class MainWindow : public QMainWindow {
   CentralTabWidget* m_centralTabWidget = nullptr;
   QObject* m_trayIcon = nullptr;
   MainWidgetsSummaryInfo* m_summaryInfo = nullptr;
+  UrlCommandProcessor* m_urlCommandProcessor = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
+#include "core/misc/DistributionChannel.h"
 #include "core/prime/DataLayerException.h"
 #include "core/prime/Version.h"
 #include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
@@ -98,6 +100,10 @@ void ClientApplication::ensureMainWindow() {
   if (m_mainWindow) return;
   m_mainWindow = new MainWindow;
   connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
+  // A second start of the web build hands its links over; they are acted on like any other.
+  if (DistributionChannel::isWeb() && !isSecondaryInstance())
+    connect(SingleApplicationInstanceGuard::global(), &SingleApplicationInstanceGuard::messageFromSecondary,
+            m_mainWindow->urlCommandProcessor(), &UrlCommandProcessor::process);
   // An autostart into the tray leaves the window hidden; the tray icon brings it back.
   const GeneralConfig& general = GeneralConfig::getFrom(Config::global());
   if (m_mainWindow->hasSystemTray() && args().m_isAutostart && general.isMinimizeToSystemTrayOnStartup()) return;

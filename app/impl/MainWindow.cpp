@@ -20,6 +20,9 @@
 #include "app/status_bar/StatusBar.h"
 #include "config/Profile.h"
 #include "app/update_checker/UpdateChecker.h"
+#include "app/url_command_processor/UrlCommandProcessor.h"
+#include "app/url_command_processor/UrlCommandReceiver.h"
+#include "app/ClientApplication.h"
 #include "app/update_checker/UpdateCheckerConfig.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "config/ApplicationConfig.h"
@@ -90,6 +93,16 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
           &MainWindow::onSystemThemeChanged);
 
   if (DistributionChannel::isAppStore()) setMinimumSize(640, 480);
+
+  // Links of the client's scheme: from the platform while running, and from the command line one
+  // turn after the window exists. A second start's links come through ClientApplication.
+  const ClientApplication* application = dynamic_cast<ClientApplication*>(QCoreApplication::instance());
+  auto* urlCommandReceiver = new UrlCommandReceiver(application ? application->args().m_urlCommands : QStringList(), this);
+  m_urlCommandProcessor = new UrlCommandProcessor(m_appContext);
+  connect(urlCommandReceiver, &UrlCommandReceiver::commandReceived, m_urlCommandProcessor, &UrlCommandProcessor::process);
+  QTimer::singleShot(0, m_urlCommandProcessor, [processor = m_urlCommandProcessor, urlCommandReceiver] {
+    for (const QByteArray& command : urlCommandReceiver->startupCommands()) processor->process(command);
+  });
 
   UpdateChecker* updateChecker = UpdateChecker::instance(m_appContext);
   if (UpdateCheckerConfig::getFrom(config).m_isAutoCheckForUpdatesEnabled) {

@@ -26,3 +26,11 @@ struct PeerRoom {
   bool isPublic = true;
   QList<qint64> memberUserIds;
 };
+
+// A verification mail the peer "sent" during a self-registration; it stays in the peer's outbox
+// for the test to read the code from.
+struct PeerMail {
+  QString userName;
+  QString emailAddress;
+  QString verificationCode;
+};

@@ -104,6 +104,14 @@ class ProtocolPeer : public QObject {
   void addAccount(const PeerAccount& account);
   void addAccount(const QString& userName, const QString& password, qint64 userId);
   void removeAccount(const QString& userName);
+  // Marks the user's record with the server's demand to change the password (or lifts it); a
+  // successful SetUserPasswordRequest lifts it too.
+  void setUserForcedToChangePassword(qint64 userId, bool forced);
+  // Whether people may register themselves (off by default), and whether they must confirm an
+  // e-mail address with a mailed code first. Mail to "@nowhere.test" fails with a text in markup.
+  void setSelfRegistration(bool enabled, bool emailVerificationRequired);
+  // The verification mails sent so far, oldest first.
+  QList<PeerMail> outbox() const;
   QList<PeerAccount> accounts() const;
   // Stores the room and its memberships as well.
   void addRoom(const PeerRoom& room);

@@ -15,6 +15,7 @@
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
+#include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
@@ -108,6 +109,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
 
   new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(m_viewContext, this);
+  new MyUserForcedToChangeItsPasswordPropertyWatcher(m_viewContext, this);
 
   connect(profile, &Profile::profileUpdated, this, &MainWidgetImpl::onProfileUpdated);
   connect(profile, &Profile::activeChanged, this, &MainWidgetImpl::onProfileActiveChanged);

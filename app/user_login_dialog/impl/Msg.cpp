@@ -102,4 +102,32 @@ const QString& Msg::certificateDetails() {
   return tr.text();
 }
 
+const QString& Msg::selfRegistration() {
+  static const Tr tr({{Tr::German, "Selbstregistrierung"},
+                      {Tr::English, "Self-Registration"},
+                      {Tr::Spanish, "Registro propio"},
+                      {Tr::French, "Auto-inscription"},
+                      {Tr::Hungarian, "Önregisztráció"},
+                      {Tr::Romanian, "Auto-înregistrare"},
+                      {Tr::Russian, "Самостоятельная регистрация"},
+                      {Tr::Turkish, "Kendi kendine kayıt"},
+                      {Tr::Ukrainian, "Самостійна реєстрація"},
+                      {Tr::Chinese, "自助注册"}});
+  return tr.text();
+}
+
+const QString& Msg::registerAccount() {
+  static const Tr tr({{Tr::German, "Registrieren"},
+                      {Tr::English, "Register"},
+                      {Tr::Spanish, "Registrarse"},
+                      {Tr::French, "S'inscrire"},
+                      {Tr::Hungarian, "Regisztráció"},
+                      {Tr::Romanian, "Înregistrare"},
+                      {Tr::Russian, "Зарегистрироваться"},
+                      {Tr::Turkish, "Kaydol"},
+                      {Tr::Ukrainian, "Зареєструватися"},
+                      {Tr::Chinese, "注册"}});
+  return tr.text();
+}
+
 }  // namespace user_login_dialog_impl

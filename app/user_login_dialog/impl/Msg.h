@@ -8,6 +8,8 @@ class Msg {
  public:
   static const QString& welcomeToQuelda();
   static const QString& loggingIn();
+  static const QString& selfRegistration();
+  static const QString& registerAccount();
   static const QString& returnToLoginForm();
   static const QString& serverCertificate();
   static const QString& trustCertificate();

@@ -8,6 +8,7 @@
 
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "app/user_self_registration_wizard/UserSelfRegistrationWizard.h"
 #include "config/Profile.h"
 #include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
@@ -61,7 +62,18 @@ void UserLoginDialogImpl::showFormPage() {
   if (qobject_cast<UserLoginForm*>(m_currentPage.data())) return;
   auto* form = new UserLoginForm(m_profile, m_network, m_appContext, this);
   setCentralWidget(form);
+  connect(form, &UserLoginForm::userSelfRegistrationRequested, this, &UserLoginDialogImpl::showSelfRegistrationPage,
+          Qt::QueuedConnection);
   setWindowTitle(QString());
+}
+
+void UserLoginDialogImpl::showSelfRegistrationPage() {
+  if (qobject_cast<UserSelfRegistrationWizard*>(m_currentPage.data())) return;
+  if (!m_certificateQuestion) m_certificateQuestion = new ServerCertificateQuestion(m_profile, this);
+  UserSelfRegistrationWizard* wizard = UserSelfRegistrationWizard::createImpl(m_profile, this, m_certificateQuestion);
+  setCentralWidget(wizard);
+  connect(wizard, &QObject::destroyed, this, &UserLoginDialogImpl::showFormPage, Qt::QueuedConnection);
+  setWindowTitle(Msg::selfRegistration());
 }
 
 void UserLoginDialogImpl::showProgressPage() {

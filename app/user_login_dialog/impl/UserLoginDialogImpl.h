@@ -22,6 +22,7 @@ class UserLoginDialogImpl : public UserLoginDialog {
 
   void showFormPage();
   void showProgressPage();
+  void showSelfRegistrationPage();
 
  private:
   void setCentralWidget(QWidget* widget);
@@ -31,6 +32,7 @@ class UserLoginDialogImpl : public UserLoginDialog {
   Network* m_network;
   AppContext* m_appContext;
   QPointer<QWidget> m_currentPage;
+  ServerCertificateTrustAsker* m_certificateQuestion = nullptr;
 };
 
 // Asks about a certificate that does not verify in a box showing the server, the fingerprint and

@@ -32,9 +32,12 @@ UserLoginForm::UserLoginForm(Profile* profile, Network* network, AppContext* app
       m_userNameField(new QueldaUserNameField(this)),
       m_passwordField(new PasswordField(this)),
       m_advancedOptions(new QueldaLoginAdvancedOptionsWidget(profile, this)),
-      m_loginButton(new MButton(TrCommon::login(), this)) {
+      m_loginButton(new MButton(TrCommon::login(), this)),
+      m_selfRegistrationLabel(new MLabel(Msg::registerAccount(), this)) {
   FontUtil::stepFontSize(3, m_titleLabel);
-  // The self-registration wizard is not part of this client yet: no link leads to it.
+  m_selfRegistrationLabel->setClickable(true);
+  m_selfRegistrationLabel->setTextElidingEnabled(true);
+  connect(m_selfRegistrationLabel, &MLabel::clicked, this, &UserLoginForm::userSelfRegistrationRequested);
   setWindowTitle(m_profile->profileName() + QStringLiteral(" - ") + TrCommon::loginToServer());
 
   const QList<MTextField*> fields{m_hostField, m_portField, m_userNameField, m_passwordField};
@@ -106,6 +109,7 @@ void UserLoginForm::layoutControls() {
   buttons->setSpacing(dpi.dipToLogicalY(8));
   buttons->setAlignment(Qt::AlignCenter);
   buttons->addWidget(m_loginButton, 0, Qt::AlignHCenter);
+  buttons->addWidget(m_selfRegistrationLabel, 0, Qt::AlignHCenter);
   layout->addLayout(buttons);
 }
 

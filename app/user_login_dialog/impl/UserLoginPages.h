@@ -39,6 +39,7 @@ class UserLoginForm : public QWidget {
   QueldaUserNameField* userNameField() const { return m_userNameField; }
   PasswordField* passwordField() const { return m_passwordField; }
   MButton* loginButton() const { return m_loginButton; }
+  MLabel* selfRegistrationLabel() const { return m_selfRegistrationLabel; }
 
   // The profile's login settings with what the fields hold.
   LoginConfig toLoginConfig() const;
@@ -69,6 +70,7 @@ class UserLoginForm : public QWidget {
   PasswordField* m_passwordField;
   QueldaLoginAdvancedOptionsWidget* m_advancedOptions;
   MButton* m_loginButton;
+  MLabel* m_selfRegistrationLabel;
 };
 
 class TcpConnectionErrorsWidget : public QWidget {

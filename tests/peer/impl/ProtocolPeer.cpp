@@ -26,6 +26,7 @@
 #include "tests/peer/impl/PeerIntercom.h"
 #include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerSessionList.h"
+#include "tests/peer/impl/PeerAccountRequests.h"
 #include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
@@ -89,6 +90,7 @@ struct ProtocolPeer::Private {
   std::unique_ptr<peer_impl::PeerTransfers> transfers;
   std::unique_ptr<peer_impl::PeerIntercom> intercom;
   peer_impl::PeerUserSearch userSearch{&store, &replies};
+  peer_impl::PeerAccountRequests accountRequests{&directory, &store, &replies};
   std::unique_ptr<peer_impl::PeerSessionList> sessionList;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
@@ -179,6 +181,12 @@ void ProtocolPeer::installDataHandlers() {
   }
   for (const auto& [type, handler] : d->userSearch.handlers()) {
     setMessageHandler(type, handler);
+  }
+  for (const auto& [type, handler] : d->accountRequests.handlers()) {
+    setMessageHandler(type, handler);
+  }
+  for (const auto& [type, handler] : d->accountRequests.loginlessHandlers()) {
+    setMessageHandler(type, handler, true);
   }
   d->sessionList = std::make_unique<peer_impl::PeerSessionList>(
       &d->sessions, &d->replies,
@@ -300,6 +308,16 @@ void ProtocolPeer::addAccount(const QString& userName, const QString& password, 
 }
 
 void ProtocolPeer::removeAccount(const QString& userName) { d->directory.removeAccount(userName); }
+
+void ProtocolPeer::setUserForcedToChangePassword(qint64 userId, bool forced) {
+  d->accountRequests.setUserForcedToChangePassword(userId, forced);
+}
+
+void ProtocolPeer::setSelfRegistration(bool enabled, bool emailVerificationRequired) {
+  d->accountRequests.setSelfRegistration(enabled, emailVerificationRequired);
+}
+
+QList<PeerMail> ProtocolPeer::outbox() const { return d->accountRequests.outbox(); }
 
 QList<PeerAccount> ProtocolPeer::accounts() const { return d->directory.accounts(); }
 
