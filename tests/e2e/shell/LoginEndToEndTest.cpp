@@ -11,6 +11,7 @@
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/shell_plugins/ShellPlugins.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -25,6 +26,8 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/PasswordField.h"
+#include "view_util/RoomDisplayNameLabel.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"
@@ -125,6 +128,11 @@ class LoginEndToEndTest : public ShellFixture {
 };
 
 TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTheMainWidgetInPlace) {
+  // The room list as the real client registers it; the table is the process's, so it is emptied again.
+  navigation_pane::registerNavigationPane();
+  struct NavigationPaneRegistration {
+    ~NavigationPaneRegistration() { ShellPlugins::instance().navigationPane = nullptr; }
+  } navigationPaneRegistration;
   openMainWindow();
   ASSERT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
   fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword, QStringLiteral("login-form"));
@@ -143,6 +151,12 @@ TEST_F(LoginEndToEndTest, TheUserLogsInThroughTheDialogAndTheWelcomeTabBecomesTh
   auto* withLayout = qobject_cast<main_widget_impl::MainWidgetImpl*>(mainWidget);
   ASSERT_NE(withLayout, nullptr);
   EXPECT_TRUE(waitUntil([&] { return withLayout->uiSchemeWidget() != nullptr; })) << "the rooms are laid out";
+  EXPECT_TRUE(waitUntil([&] {
+    for (RoomDisplayNameLabel* label : mainWidget->findChildren<RoomDisplayNameLabel*>()) {
+      if (label->isVisible() && label->text() == QStringLiteral("General")) return true;
+    }
+    return false;
+  })) << "the navigation pane lists the peer's room";
   // The tab's image: the unread count's half stays empty until the message views provide one;
   // the own presence fills the right half.
   const QImage& tabImage = MainWidgetTabIndicators::instance(mainWidget)->image();
