@@ -12,12 +12,7 @@ namespace {
 QImage documentImage(QTextDocument* document, const QTextImageFormat& format) {
   const QVariant data = document->resource(QTextDocument::ImageResource, QUrl(format.name()));
   if (data.userType() == QMetaType::QImage) return data.value<QImage>();
-  if (data.userType() == QMetaType::QByteArray) {
-    QByteArray bytes = data.toByteArray();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return QImageReader(&buffer).read();
-  }
+  if (data.userType() == QMetaType::QByteArray) return text_message_view_kit_impl::decodeDocumentImage(data.toByteArray());
   return QImage();
 }
 
@@ -38,6 +33,13 @@ QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
 }  // namespace
 
 namespace text_message_view_kit_impl {
+
+QImage decodeDocumentImage(const QByteArray& bytes) {
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer).read();
+}
 
 DocumentImageHandler::DocumentImageHandler(QObject* parent) : QObject(parent) {}
 

@@ -5,7 +5,14 @@
 #include <QObject>
 #include <QTextObjectInterface>
 
+class QByteArray;
+class QImage;
+
 namespace text_message_view_kit_impl {
+
+// Decodes image bytes of a message document with the reader's allocation limit left on, so a small
+// image that claims huge dimensions is refused instead of exhausting memory.
+QImage decodeDocumentImage(const QByteArray& bytes);
 
 class DocumentImageHandler : public QObject, public QTextObjectInterface {
   Q_OBJECT

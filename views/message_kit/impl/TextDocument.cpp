@@ -1,10 +1,8 @@
 #include "views/message_kit/TextDocument.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QMetaMethod>
 #include <QUrl>
 
@@ -26,16 +24,6 @@ QVariant askParent(QObject* parent, int type, const QUrl& name) {
   return result;
 }
 
-// Decodes with the reader's allocation limit left on, so a small image that claims huge
-// dimensions is refused instead of exhausting memory.
-QImage decodeImage(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  return reader.read();
-}
-
 // "data:[<media type>][;base64],<data>", the media type an image type.
 QImage imageOfDataUrl(const QUrl& url) {
   const QString text = url.toString(QUrl::FullyEncoded);
@@ -48,7 +36,7 @@ QImage imageOfDataUrl(const QUrl& url) {
   const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
                                ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
                                : QByteArray::fromPercentEncoding(payload);
-  return decodeImage(bytes);
+  return text_message_view_kit_impl::decodeDocumentImage(bytes);
 }
 
 // ":/path" and "qrc:/path": the program's own resources, compiled into it.
@@ -87,7 +75,7 @@ QVariant TextDocument::loadResource(int type, const QUrl& name) {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly)) return QVariant();
     if (type == QTextDocument::ImageResource) {
-      const QImage image = decodeImage(file.readAll());
+      const QImage image = text_message_view_kit_impl::decodeDocumentImage(file.readAll());
       return image.isNull() ? QVariant() : QVariant(image);
     }
     return file.readAll();
