@@ -9,3 +9,5 @@ ApplicationLogger::~ApplicationLogger() = default;
 ApplicationLogger* ApplicationLogger::global() {
   return application_logger_impl::ApplicationLoggerImpl::instance();
 }
+
+#include "logger/moc_ApplicationLogger.cpp"

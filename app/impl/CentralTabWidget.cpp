@@ -200,3 +200,5 @@ void CentralTabWidget::onProfileNameChanged(const ProfileNameChangedEvent& event
 }
 
 void CentralTabWidget::contextMenuEvent(QContextMenuEvent* event) { app_impl::CentralTabWidgetContextMenu::popup(this, event); }
+
+#include "app/moc_CentralTabWidget.cpp"

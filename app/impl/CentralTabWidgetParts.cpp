@@ -172,3 +172,5 @@ void CentralTabWidgetContextMenu::addCloseProfileAction(Profile* profile) {
 }
 
 }  // namespace app_impl
+
+#include "app/impl/moc_CentralTabWidgetParts.cpp"

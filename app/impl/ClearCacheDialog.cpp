@@ -121,3 +121,5 @@ void ClearCacheDialog::logRemoval(const QString& entryPath, bool isRemoved) {
 }
 
 void ClearCacheDialog::addLineToLog(const QString& html) { m_textBrowser->insertHtml(html + QStringLiteral("<br>")); }
+
+#include "app/moc_ClearCacheDialog.cpp"

@@ -202,3 +202,5 @@ void PaletteConfigWatcher::updateMPaletteFromConfig() {
 }
 
 }  // namespace app_impl
+
+#include "app/impl/moc_GlobalActionClasses.cpp"

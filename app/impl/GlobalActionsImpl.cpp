@@ -25,3 +25,5 @@ GlobalActionsImpl::GlobalActionsImpl(AppContext* appContext, MainWindow* mainWin
       m_openSendFeedbackURL(new app_impl::OpenSendFeedbackURLAction(this)) {}
 
 GlobalActionsImpl::~GlobalActionsImpl() = default;
+
+#include "app/moc_GlobalActionsImpl.cpp"

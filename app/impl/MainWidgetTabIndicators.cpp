@@ -66,3 +66,5 @@ void MainWidgetTabIndicators::drawImage() {
   painter.end();
   m_image.setDevicePixelRatio(ratio);
 }
+
+#include "app/moc_MainWidgetTabIndicators.cpp"

@@ -80,3 +80,5 @@ bool MainWidgetsSummaryInfo::isAllNetworksOnline() const {
   }
   return true;
 }
+
+#include "app/moc_MainWidgetsSummaryInfo.cpp"

@@ -175,3 +175,5 @@ void MainWindow::changeEvent(QEvent* event) {
     hide();
   }
 }
+
+#include "app/moc_MainWindow.cpp"

@@ -159,3 +159,5 @@ void MainMenuHandler::refreshMainMenu() {
 }
 
 }  // namespace app_impl
+
+#include "app/impl/moc_MainWindowParts.cpp"

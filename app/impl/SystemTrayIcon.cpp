@@ -41,3 +41,5 @@ void SystemTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {
     (new app_impl::SystemTrayIconContextMenu(this))->popup();
   }
 }
+
+#include "app/moc_SystemTrayIcon.cpp"

@@ -131,3 +131,5 @@ void SystemTrayIconDrawer::drawUnreadTextMessageCount(int count, QImage* image) 
   painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
   painter.drawImage(0, 0, tagImage);
 }
+
+#include "app/moc_SystemTrayIconDrawer.cpp"

@@ -203,3 +203,5 @@ QString ApplicationConfig::toXml() const {
   content.closeTag();
   return content.toXmlString();
 }
+
+#include "config/moc_ApplicationConfig.cpp"

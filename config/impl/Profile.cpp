@@ -117,3 +117,5 @@ void Profile::toXml(XmlContent* content) const {
 }
 
 void Profile::showOptionsWidget(const QString& pageName) { emit showOptionsWidgetRequested(this, pageName); }
+
+#include "config/moc_Profile.cpp"

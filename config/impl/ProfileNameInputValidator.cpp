@@ -42,3 +42,5 @@ InputValidationResult ProfileNameInputValidator::validate(const QString& text) c
 QString ProfileNameInputValidator::requirements() const {
   return Msg::profileNameMustBeUnique().arg(minLength()).arg(maxLength());
 }
+
+#include "config/moc_ProfileNameInputValidator.cpp"

@@ -43,3 +43,5 @@ void ProfileUpdatedSignalEmitter::fire() {
 }
 
 }  // namespace application_config_core_impl
+
+#include "config/impl/moc_SignalEmitters.cpp"

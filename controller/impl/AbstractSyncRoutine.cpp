@@ -54,3 +54,5 @@ bool AbstractSyncRoutine::isStuckAfterPass(const QByteArray& passFingerprint) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AbstractSyncRoutine.cpp"

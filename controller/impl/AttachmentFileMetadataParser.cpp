@@ -43,3 +43,5 @@ void AttachmentFileMetadataParser::onEngineEvent(const EngineEvent& event) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentFileMetadataParser.cpp"

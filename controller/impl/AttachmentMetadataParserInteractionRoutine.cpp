@@ -29,3 +29,5 @@ void AttachmentMetadataParserInteractionRoutine::handle(const AttachmentUploadTa
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentMetadataParserInteractionRoutine.cpp"

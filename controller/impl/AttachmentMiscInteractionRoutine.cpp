@@ -59,3 +59,5 @@ void AttachmentMiscInteractionRoutine::handle(const AttachmentUpdatedEngineEvent
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentMiscInteractionRoutine.cpp"

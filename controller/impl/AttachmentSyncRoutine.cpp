@@ -98,3 +98,5 @@ void AttachmentSyncRoutine::deleteLocalRange(qint64 roomId, const EntityIdRange&
 void AttachmentSyncRoutine::deleteLocalEntity(qint64 id) { engine()->attachmentEngine()->deleteAttachmentByAttachmentId(id); }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentSyncRoutine.cpp"

@@ -34,3 +34,5 @@ QByteArray AttachmentUploadFileReader::readNextChunk(qint64 maxLength) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentUploadFileReader.cpp"

@@ -146,3 +146,5 @@ void AttachmentUploadInteractionRoutine::updateAttachmentProgress(qint64 attachm
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentUploadInteractionRoutine.cpp"

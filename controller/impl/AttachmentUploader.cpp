@@ -243,3 +243,5 @@ void AttachmentUploader::sendAppendAttachmentChunkRequestsToServer() {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentUploader.cpp"

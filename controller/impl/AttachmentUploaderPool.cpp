@@ -108,3 +108,5 @@ void AttachmentUploaderPool::retire(AttachmentUploader* uploader) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_AttachmentUploaderPool.cpp"

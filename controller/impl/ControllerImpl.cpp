@@ -157,3 +157,5 @@ void ControllerImpl::process(const ServerErrorEvent& event) { qCritical() << eve
 void ControllerImpl::process(const DataSyncRequiredEvent&) { startSyncCycle(); }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_ControllerImpl.cpp"

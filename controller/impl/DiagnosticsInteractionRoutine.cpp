@@ -40,3 +40,5 @@ void DiagnosticsInteractionRoutine::onNetworkMessage(const NetworkMessage& messa
 void DiagnosticsInteractionRoutine::handle(const PingTimesResponse& response) { model()->setPingTimes(response.pingTimes()); }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_DiagnosticsInteractionRoutine.cpp"

@@ -26,3 +26,5 @@ Network* InteractionRoutine::network() const { return m_needs->network(); }
 Engine* InteractionRoutine::engine() const { return m_needs->model()->engine(); }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_InteractionRoutine.cpp"

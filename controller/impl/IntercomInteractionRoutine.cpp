@@ -189,3 +189,5 @@ void IntercomInteractionRoutine::onVideoFrameEventHandlerDestroyed(QObject* hand
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_IntercomInteractionRoutine.cpp"

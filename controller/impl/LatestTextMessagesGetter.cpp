@@ -67,3 +67,5 @@ void LatestTextMessagesGetter::handle(const LatestTextMessagesInRoomResponse& re
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_LatestTextMessagesGetter.cpp"

@@ -78,3 +78,5 @@ void LocalDataItemInteractionRoutine::onSyncProgressInfoChanged() {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_LocalDataItemInteractionRoutine.cpp"

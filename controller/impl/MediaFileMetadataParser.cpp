@@ -62,3 +62,5 @@ void MediaFileMetadataParser::onParsed() {
   const QFuture<MediaFileMetadata> future = m_watcher->future();
   emit finished(future.resultCount() > 0 ? future.result() : MediaFileMetadata());
 }
+
+#include "controller/moc_MediaFileMetadataParser.cpp"

@@ -21,3 +21,5 @@ void MiscInteractionRoutine::process(const UserPictureChangedEvent& event) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_MiscInteractionRoutine.cpp"

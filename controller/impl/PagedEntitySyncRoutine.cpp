@@ -67,3 +67,5 @@ void PagedEntitySyncRoutine::onIdToLastModifiedMap(qint64 roomId, const EntityId
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_PagedEntitySyncRoutine.cpp"

@@ -45,3 +45,5 @@ void PresenceStatusInteractionRoutine::onNetworkMessage(const NetworkMessage& me
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_PresenceStatusInteractionRoutine.cpp"

@@ -54,3 +54,5 @@ void RoomFetcher::createOrUpdateRoom(const Room& room, const UserToRoomRelationS
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_RoomFetcher.cpp"

@@ -66,3 +66,5 @@ void ServerPropertyInteractionRoutine::onNetworkMessage(const NetworkMessage& me
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_ServerPropertyInteractionRoutine.cpp"

@@ -108,3 +108,5 @@ void Synchronizer::onNetworkStateChanged() {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_Synchronizer.cpp"

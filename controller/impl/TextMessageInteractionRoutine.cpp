@@ -43,3 +43,5 @@ void TextMessageInteractionRoutine::process(const TextMessageDeletedEvent& event
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_TextMessageInteractionRoutine.cpp"

@@ -116,3 +116,5 @@ void TextMessageSyncRoutine::deleteLocalEntity(qint64 id) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_TextMessageSyncRoutine.cpp"

@@ -36,3 +36,5 @@ void TypingStateInteractionRoutine::handle(const LocalTypingStateModelEvent& eve
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_TypingStateInteractionRoutine.cpp"

@@ -69,3 +69,5 @@ void UserFetcher::setTemporaryRandomUsername(qint64 userId) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_UserFetcher.cpp"

@@ -117,3 +117,5 @@ void UserPictureSyncRoutine::process(const UserPictureResponse& response) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_UserPictureSyncRoutine.cpp"

@@ -67,3 +67,5 @@ void UserSessionInfoInteractionRoutine::process(const UserSessionInfosResponse& 
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_UserSessionInfoInteractionRoutine.cpp"

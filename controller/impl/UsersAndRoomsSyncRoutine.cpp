@@ -92,3 +92,5 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_UsersAndRoomsSyncRoutine.cpp"

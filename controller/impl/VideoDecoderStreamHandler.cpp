@@ -56,3 +56,5 @@ void VideoDecoderStreamHandler::onVideoFrameDispensed(const QImage& picture) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_VideoDecoderStreamHandler.cpp"

@@ -68,3 +68,5 @@ void VideoFrameEventHandler::setVideoFrame(const QImage& picture) {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_VideoFrameEventHandler.cpp"

@@ -38,3 +38,5 @@ void VideoFrameSpacingAverager::onService() {
 }
 
 }  // namespace controller_impl
+
+#include "controller/impl/moc_VideoFrameSpacingAverager.cpp"

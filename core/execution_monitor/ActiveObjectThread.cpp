@@ -36,3 +36,5 @@ void ActiveObjectThread::deleteActiveObject() {
     delete m_activeObject.data();
   }
 }
+
+#include "core/execution_monitor/moc_ActiveObjectThread.cpp"

@@ -12,3 +12,5 @@ MonitoredThread::MonitoredThread(QObject* parent) : QThread(parent) {
 void MonitoredThread::run() {
   ExecutionMonitor::execute([this] { QThread::run(); });
 }
+
+#include "core/execution_monitor/moc_MonitoredThread.cpp"

@@ -26,3 +26,5 @@ FileHashCalculatorError FileHashCalculator::error() const { return m_impl->error
 QByteArray FileHashCalculator::result() const { return m_impl->result(); }
 
 void FileHashCalculator::start() { m_impl->start(); }
+
+#include "core/file_hash_calculator/moc_FileHashCalculator.cpp"

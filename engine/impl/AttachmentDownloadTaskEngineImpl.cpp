@@ -105,3 +105,5 @@ QList<AttachmentDownloadTask> AttachmentDownloadTaskEngineImpl::attachmentDownlo
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_AttachmentDownloadTaskEngineImpl.cpp"

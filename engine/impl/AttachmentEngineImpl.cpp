@@ -183,3 +183,5 @@ EntityIdToLastModifiedMap AttachmentEngineImpl::attachmentIdToLastModifiedMap(qi
 qint64 AttachmentEngineImpl::attachmentCount() const { return m_storage->attachmentDao()->attachmentCount(); }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_AttachmentEngineImpl.cpp"

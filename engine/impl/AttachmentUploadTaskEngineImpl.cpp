@@ -68,3 +68,5 @@ QList<AttachmentUploadTask> AttachmentUploadTaskEngineImpl::attachmentUploadTask
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_AttachmentUploadTaskEngineImpl.cpp"

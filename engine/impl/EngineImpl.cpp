@@ -60,3 +60,5 @@ QString EngineImpl::databaseFilePathName() const { return m_storage->databaseFil
 void EngineImpl::emitEngineEvent(const EngineEvent& event) { emit engineEvent(event); }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_EngineImpl.cpp"

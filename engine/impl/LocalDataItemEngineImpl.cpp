@@ -41,3 +41,5 @@ void LocalDataItemEngineImpl::deleteLocalDataItemByLocalDataItemId(qint64 localD
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_LocalDataItemEngineImpl.cpp"

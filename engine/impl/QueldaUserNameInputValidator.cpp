@@ -17,3 +17,5 @@ InputValidationResult QueldaUserNameInputValidator::validate(const QString& user
                                QStringLiteral("The \"") + userName + QStringLiteral("\" username is already taken"),
                                QStringLiteral("#ff0000"));
 }
+
+#include "engine/moc_QueldaUserNameInputValidator.cpp"

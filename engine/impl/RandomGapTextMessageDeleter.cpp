@@ -49,3 +49,5 @@ void RandomGapTextMessageDeleter::onService() {
       textMessageEngine->deleteTextMessageByTextMessageId(textMessageId);
   }
 }
+
+#include "engine/moc_RandomGapTextMessageDeleter.cpp"

@@ -204,3 +204,5 @@ bool RoomEngineImpl::isUserInRoom(qint64 userId, qint64 roomId) const {
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_RoomEngineImpl.cpp"

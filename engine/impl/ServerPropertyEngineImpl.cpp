@@ -130,3 +130,5 @@ void ServerPropertyEngineImpl::setSelfSignedSslCertificateOptions(const SelfSign
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_ServerPropertyEngineImpl.cpp"

@@ -486,3 +486,5 @@ FlatSet<qint64> TextMessageEngineImpl::userIdsWhoCreatedTextMessagesInRoom(qint6
 qint64 TextMessageEngineImpl::textMessageCount() const { return m_storage->textMessageDao()->textMessageCount(); }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_TextMessageEngineImpl.cpp"

@@ -124,3 +124,5 @@ FlatSet<qint64> UserEngineImpl::usersToNotifyAboutUserEvent(qint64 userId) const
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_UserEngineImpl.cpp"

@@ -92,3 +92,5 @@ qint64 UserPictureEngineImpl::userPictureLastModifiedUtcMillisByUserId(qint64 us
 qint64 UserPictureEngineImpl::userPictureCount() const { return m_storage->userPictureDao()->userPictureCount(); }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_UserPictureEngineImpl.cpp"

@@ -39,3 +39,5 @@ void UserSessionSnapshotEngineImpl::deleteUserSessionSnapshotByUserSessionId(con
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_UserSessionSnapshotEngineImpl.cpp"

@@ -111,3 +111,5 @@ UserToRoomRelationSet UserToRoomRelationEngineImpl::allUserToRoomRelations() con
 }
 
 }  // namespace engine_impl
+
+#include "engine/impl/moc_UserToRoomRelationEngineImpl.cpp"

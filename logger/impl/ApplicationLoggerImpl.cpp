@@ -144,3 +144,5 @@ void ApplicationLoggerImpl::handle(const LogEvent& event) {
 }
 
 }  // namespace application_logger_impl
+
+#include "logger/impl/moc_ApplicationLoggerImpl.cpp"

@@ -189,3 +189,5 @@ QColor MPalette::highlightSearch(bool current) const {
   // lighter() below 100 darkens: by 10000/75 percent.
   return m_isDark ? color.lighter(75) : color;
 }
+
+#include "look/moc_MPalette.cpp"

@@ -21,3 +21,5 @@ MPalettePointer* MPalettePointer::findFirstInParentChain(const QObject* object) 
 }
 
 }  // namespace look_impl
+
+#include "look/impl/moc_MPalettePointer.cpp"

@@ -6,3 +6,5 @@ TagDrawerTask::TagDrawerTask(const TagDrawer& drawer, const QVariant& tagInfo)
 }
 
 void TagDrawerTask::run() { emit done(m_drawer.toImage(), m_tagInfo); }
+
+#include "look/moc_TagDrawerTask.cpp"

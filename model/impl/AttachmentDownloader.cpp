@@ -206,3 +206,5 @@ void AttachmentDownloader::handle(const AttachmentDownloadTaskUpdatedEngineEvent
   if (event.attachmentDownloadTask().attachmentId() == attachmentId())
     updateDownload();
 }
+
+#include "model/moc_AttachmentDownloader.cpp"

@@ -70,3 +70,5 @@ void AttachmentDownloaderPool::onAttachmentDownloaderAboutToBeDestroyed(Attachme
   m_attachmentDownloaders.removeOne(downloader);
   emit modelEvent(AttachmentDownloaderDeletedModelEvent(attachmentId));
 }
+
+#include "model/moc_AttachmentDownloaderPool.cpp"

@@ -50,3 +50,5 @@ void AttachmentPresenter::onEngineEvent(const EngineEvent& event) {
   if (attachmentIdOf(event) == m_attachmentId)
     emit changed();
 }
+
+#include "model/moc_AttachmentPresenter.cpp"

@@ -57,3 +57,5 @@ void AttachmentUploadProgressPool::onSpeedMeterUpdated() {
   }
   deleteSpeedMeterIfAny(attachmentId);
 }
+
+#include "model/moc_AttachmentUploadProgressPool.cpp"

@@ -21,3 +21,5 @@ CRoom::CRoom(qint64 roomId, RoomPool* pool) : QObject(pool), m_roomId(roomId), m
   connect(m_roomRemoteControlSummary, &RoomRemoteControlSummary::modelEvent, this, &CRoom::modelEvent,
           Qt::DirectConnection);
 }
+
+#include "model/moc_CRoom.cpp"

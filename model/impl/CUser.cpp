@@ -66,3 +66,5 @@ void CUser::setPingScores(const QList<PingScore>& scores) {
   m_pingScores = scores;
   emit modelEvent(PingScoresChangedModelEvent(m_userId));
 }
+
+#include "model/moc_CUser.cpp"

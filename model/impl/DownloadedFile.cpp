@@ -141,3 +141,5 @@ void DownloadedFile::removeFromDisk() {
     return;
   remove();
 }
+
+#include "model/moc_DownloadedFile.cpp"

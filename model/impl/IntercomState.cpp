@@ -49,3 +49,5 @@ QString IntercomState::toString() const {
   helper.append(QStringLiteral("m_isVideoStreamEnabled"), m_isVideoStreamEnabled);
   return helper.toString();
 }
+
+#include "model/moc_IntercomState.cpp"

@@ -153,3 +153,5 @@ void Model::onModelEvent(const ModelEvent& event) {
   if (m_masterUserIntercomSummary != before)
     emit modelEvent(MyUserIntercomSummaryChangedEvent());
 }
+
+#include "model/moc_Model.cpp"

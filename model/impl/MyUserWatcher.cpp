@@ -31,3 +31,5 @@ void MyUserWatcher::onNetworkStateChanged() {
   if (!user.isNull() && user.userId() != m_network->myUserId())
     emit modelEvent(MyUserIdChangedModelEvent());
 }
+
+#include "model/moc_MyUserWatcher.cpp"

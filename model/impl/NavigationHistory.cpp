@@ -161,3 +161,5 @@ void NavigationHistory::handle(const TextMessageDeletedEngineEvent& event) {
     return entry.textMessageId == textMessageId && sameParent(entry.parentTextMessageId, parentTextMessageId);
   });
 }
+
+#include "model/moc_NavigationHistory.cpp"

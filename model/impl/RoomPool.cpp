@@ -63,3 +63,5 @@ void RoomPool::setRoomsSearchPhrase(const QString& phrase) {
   m_roomsSearchPhrase = phrase;
   emit modelEvent(RoomsSearchCriteriaChangedModelEvent(phrase, old));
 }
+
+#include "model/moc_RoomPool.cpp"

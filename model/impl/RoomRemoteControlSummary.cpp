@@ -32,3 +32,5 @@ void RoomRemoteControlSummary::clearSummary() {
   m_userIdsByAllowerUserId.clear();
   emit modelEvent(RoomRemoteControlSummaryChangedModelEvent(m_roomId));
 }
+
+#include "model/moc_RoomRemoteControlSummary.cpp"

@@ -183,3 +183,5 @@ void TextMessageSearch::handleChatHistoryClearedEngineEvent(const ChatHistoryCle
   normalizeCurrentSearchResultIndex();
   emitChanged(oldCount);
 }
+
+#include "model/moc_TextMessageSearch.cpp"

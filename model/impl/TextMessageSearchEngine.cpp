@@ -163,3 +163,5 @@ void TextMessageSearchEngine::service() {
   }
   emit searchResultsAvailable(slice);
 }
+
+#include "model/moc_TextMessageSearchEngine.cpp"

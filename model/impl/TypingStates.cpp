@@ -189,3 +189,5 @@ QMap<qint64, qint64> RemoteTypingStates::typingUsers() const {
     users.insert(state->userId(), state->editingTextMessageId());
   return users;
 }
+
+#include "model/moc_TypingStates.cpp"

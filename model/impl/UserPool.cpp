@@ -60,3 +60,5 @@ bool UserPool::canBeCUser(qint64 userId) const {
     return true;
   return !m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId).isEmpty();
 }
+
+#include "model/moc_UserPool.cpp"

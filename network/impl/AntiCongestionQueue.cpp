@@ -77,3 +77,5 @@ void AntiCongestionQueue::service() {
     }
   }
 }
+
+#include "network/moc_AntiCongestionQueue.cpp"

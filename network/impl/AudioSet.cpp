@@ -92,3 +92,5 @@ void AudioSet::recreateAudioInput() {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_AudioSet.cpp"

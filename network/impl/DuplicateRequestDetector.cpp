@@ -37,3 +37,5 @@ bool DuplicateRequestDetector::isRequestSameAsLatest(const Request& request) con
 void DuplicateRequestDetector::deleteLatestRequest() { m_latestRequest.reset(); }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_DuplicateRequestDetector.cpp"

@@ -96,3 +96,5 @@ void LoginlessRequestSender::finish(const Response* response, const QString& err
   emit finished(response, errorText);
   deleteLater();
 }
+
+#include "network/moc_LoginlessRequestSender.cpp"

@@ -446,3 +446,5 @@ void NetworkImpl::onVoipStatsChanged(const VoipStats& stats) {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_NetworkImpl.cpp"

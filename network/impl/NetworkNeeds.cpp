@@ -3,3 +3,5 @@
 #include "network/ServerCertificatePinStore.h"
 
 ServerCertificatePinStore* NetworkNeeds::serverCertificatePinStore() const { return ServerCertificatePinStore::instance(); }
+
+#include "network/moc_NetworkNeeds.cpp"

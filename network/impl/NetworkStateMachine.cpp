@@ -66,3 +66,5 @@ void NetworkStateMachine::onStateTimeout() {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_NetworkStateMachine.cpp"

@@ -51,3 +51,5 @@ void NetworkTrafficStatistician::updateStats() {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_NetworkTrafficStatistician.cpp"

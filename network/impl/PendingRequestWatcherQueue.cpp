@@ -29,3 +29,5 @@ void PendingRequestWatcherQueue::onRequestWatcherDestroyed(QObject* object) {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_PendingRequestWatcherQueue.cpp"

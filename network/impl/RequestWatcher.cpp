@@ -26,3 +26,5 @@ void RequestWatcher::onNetworkMessage(const NetworkMessage& message) {
   emit response(answer);
   deleteLater();
 }
+
+#include "network/moc_RequestWatcher.cpp"

@@ -65,3 +65,5 @@ bool ServerCertificatePinStore::removePin(const HostPort& hostPort) {
   emit pinsChanged();
   return true;
 }
+
+#include "network/moc_ServerCertificatePinStore.cpp"

@@ -31,3 +31,5 @@ void ServerCertificateTrust::onUserAnswered(const ServerCertificateRefusal& refu
   }
   emit certificateDistrusted(refusal);
 }
+
+#include "network/moc_ServerCertificateTrust.cpp"

@@ -233,3 +233,5 @@ void TcpConnection::onSocketPeerVerifyError(const QSslError&) {}
 void TcpConnection::onSocketPreSharedKeyAuthenticationRequired(QSslPreSharedKeyAuthenticator*) {}
 
 }  // namespace network_impl
+
+#include "network/impl/moc_TcpConnection.cpp"

@@ -133,3 +133,5 @@ void TcpConnectionThread::onPingTimeout() {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_TcpConnectionThread.cpp"

@@ -41,3 +41,5 @@ void UdpConnection::onSocketError(QAbstractSocket::SocketError error) {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_UdpConnection.cpp"

@@ -63,3 +63,5 @@ void VoipHandler::setClientServerTimeDiff(qint64 diffMillis) {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_VoipHandler.cpp"

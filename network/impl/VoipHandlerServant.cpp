@@ -173,3 +173,5 @@ void VoipHandlerServant::onNextAudioFrameReceived(const QByteArray& pcm) {
 }
 
 }  // namespace network_impl
+
+#include "network/impl/moc_VoipHandlerServant.cpp"

@@ -106,3 +106,5 @@ void OptionsPage::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   placeResetLink();
 }
+
+#include "options_widget/moc_OptionsPage.cpp"

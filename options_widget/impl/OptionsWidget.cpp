@@ -58,3 +58,5 @@ void OptionsWidget::closeEvent(QCloseEvent* event) {
   event->accept();
   deleteLater();
 }
+
+#include "options_widget/moc_OptionsWidget.cpp"

@@ -83,3 +83,5 @@ QString ProfileDeleteConfirmationBox::createHtml() const {
 }
 
 }  // namespace profile_manager_impl
+
+#include "profile_manager/impl/moc_ProfileItemContextMenu.cpp"

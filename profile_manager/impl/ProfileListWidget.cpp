@@ -148,3 +148,5 @@ void ProfileItemWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 }  // namespace profile_manager_impl
+
+#include "profile_manager/impl/moc_ProfileListWidget.cpp"

@@ -115,3 +115,5 @@ QSize RenameProfileWidget::sizeHint() const {
 bool RenameProfileWidget::focusNextPrevChild(bool next) { return moveFocusWithinForm(this, next); }
 
 }  // namespace profile_manager_impl
+
+#include "profile_manager/impl/moc_ProfileNameForms.cpp"

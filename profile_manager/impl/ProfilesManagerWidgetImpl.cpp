@@ -93,3 +93,5 @@ void ProfilesManagerWidgetImpl::onCreateProfileButtonClicked() {
 }
 
 }  // namespace profile_manager_impl
+
+#include "profile_manager/impl/moc_ProfilesManagerWidgetImpl.cpp"

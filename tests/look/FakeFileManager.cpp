@@ -52,3 +52,5 @@ void FakeFileManager::ShowFolders(const QStringList& uris, const QString&) {
 void FakeFileManager::ShowItemProperties(const QStringList& uris, const QString&) {
   m_calls.append({QStringLiteral("ShowItemProperties"), uris});
 }
+
+#include "tests/look/moc_FakeFileManager.cpp"

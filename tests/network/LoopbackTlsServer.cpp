@@ -74,3 +74,5 @@ LoopbackPeerSocket* LoopbackTlsServer::waitForClient(int timeoutMillis) {
   }
   return m_unclaimed.isEmpty() ? nullptr : m_unclaimed.takeFirst();
 }
+
+#include "tests/network/moc_LoopbackTlsServer.cpp"

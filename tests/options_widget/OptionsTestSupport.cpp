@@ -280,3 +280,5 @@ options_widget_impl::OptionsWidgetImpl* OptionsFixture::implOf(OptionsWidget* wi
 }
 
 }  // namespace options_test
+
+#include "tests/options_widget/moc_OptionsTestSupport.cpp"

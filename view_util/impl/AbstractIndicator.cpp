@@ -65,3 +65,5 @@ void AbstractIndicator::refresh() {
   m_cachedImage = QImage();
   emit changed();
 }
+
+#include "view_util/moc_AbstractIndicator.cpp"

@@ -13,3 +13,5 @@ void AppContext::setCurrentProfile(const QString& profileName) { emit setCurrent
 void AppContext::login(const QString& profileName) { emit loginRequested(profileName); }
 
 void AppContext::selfRegistration(const QString& profileName) { emit selfRegistrationRequested(profileName); }
+
+#include "view_util/moc_AppContext.cpp"

@@ -237,3 +237,5 @@ bool AttachmentPreviewListWidget::saveTextToTmpFile(const QString& text, QString
   *path = filePath;
   return true;
 }
+
+#include "view_util/moc_AttachmentPreviewListWidget.cpp"

@@ -126,3 +126,5 @@ void AttachmentPreviewWidget::paintEvent(QPaintEvent*) {
   painter.setPen(MPalette::instance(this)->frame());
   painter.drawRoundedRect(QRect(QPoint(0, 0), size), radius, radius);
 }
+
+#include "view_util/moc_AttachmentPreviewWidget.cpp"

@@ -41,3 +41,5 @@ void ChangeUserPasswordForm::setCurrentPassword(const QString& password) { m_cur
 QString ChangeUserPasswordForm::currentPassword() const { return m_currentPasswordField->text(); }
 
 QString ChangeUserPasswordForm::newPassword() const { return m_newPasswordField->text(); }
+
+#include "view_util/moc_ChangeUserPasswordForm.cpp"

@@ -244,3 +244,5 @@ void ClickableWidgetBase::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(rect(), color);
 }
+
+#include "view_util/moc_ClickableWidgetBase.cpp"

@@ -40,3 +40,5 @@ Config* Config::global() {
   static Config* const instance = new Config(QCoreApplication::instance());
   return instance;
 }
+
+#include "view_util/moc_Config.cpp"

@@ -128,3 +128,5 @@ void EntityAccents::setTextMessageEditing(qint64 textMessageId, bool editing) {
   if (m_editingTextMessageIds.size() != before)
     emit textMessageEditingChanged(textMessageId);
 }
+
+#include "view_util/moc_EntityAccents.cpp"

@@ -37,3 +37,5 @@ void InteractiveConfirmationBox::onConfirmed() {
 }
 
 void InteractiveConfirmationBox::onRequestSent(RequestWatcher* watcher) { Q_UNUSED(watcher); }
+
+#include "view_util/moc_InteractiveConfirmationBox.cpp"

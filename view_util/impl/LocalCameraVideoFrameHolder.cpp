@@ -23,3 +23,5 @@ void LocalCameraVideoFrameHolder::setVideoFrame(const QImage& videoFrame) {
   m_expiryTimer->start(kExpiryMillis);
   emit changed();
 }
+
+#include "view_util/moc_LocalCameraVideoFrameHolder.cpp"

@@ -199,3 +199,5 @@ void LoginlessRequestOverlay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), m_backgroundColor);
 }
+
+#include "view_util/moc_LoginlessRequestOverlay.cpp"

@@ -177,3 +177,5 @@ void MeetingDateTimeDurationDialog::refreshFromModel() {
   }
   adjustControls();
 }
+
+#include "view_util/moc_MeetingDateTimeDurationDialog.cpp"

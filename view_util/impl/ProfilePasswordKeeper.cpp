@@ -120,3 +120,5 @@ void ProfilePasswordKeeper::onProfileCreated(Profile* profile) {
 }
 
 }  // namespace view_util_impl
+
+#include "view_util/impl/moc_ProfilePasswordKeeper.cpp"

@@ -50,3 +50,5 @@ void PublicRoomPictureWidget::makePicture() {
   m_picture.setDevicePixelRatio(ratio);
   update();
 }
+
+#include "view_util/moc_PublicRoomPictureWidget.cpp"

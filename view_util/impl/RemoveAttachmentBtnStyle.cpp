@@ -26,3 +26,5 @@ double RemoveAttachmentBtnStyle::borderRadiusInDip() const {
 }
 
 }  // namespace view_util_impl
+
+#include "view_util/impl/moc_RemoveAttachmentBtnStyle.cpp"

@@ -120,3 +120,5 @@ QString TypingStatusPane::composeWhoIsTypingText() const {
 bool TypingStatusPane::isActive() const { return !m_label->text().isEmpty(); }
 
 QString TypingStatusPane::text() const { return m_label->text(); }
+
+#include "view_util/moc_TypingStatusPane.cpp"

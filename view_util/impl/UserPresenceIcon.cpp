@@ -62,3 +62,5 @@ void UserPresenceIcon::onEngineEvent(const EngineEvent& engineEvent) {
       isTargetUser(static_cast<const UserUpdatedEngineEvent&>(engineEvent).user().userId()))
     refresh();
 }
+
+#include "view_util/moc_UserPresenceIcon.cpp"

@@ -23,3 +23,5 @@ QImage UserPresenceIndicator::drawImage(const QSize& size, const DpiInfo& dpiInf
   return UserPresenceIndicatorDrawer(m_icon->icon().data())
       .createImage(std::min(size.width(), size.height()), dpiInfo.devicePixelRatio());
 }
+
+#include "view_util/moc_UserPresenceIndicator.cpp"

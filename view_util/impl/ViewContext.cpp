@@ -219,3 +219,5 @@ QString ViewContext::perContextInstanceName(const char* instanceMethodSignature)
   const qsizetype wordStart = piece.lastIndexOf(QRegularExpression(QStringLiteral("[\\s*&]"))) + 1;
   return piece.mid(wordStart);
 }
+
+#include "view_util/moc_ViewContext.cpp"

@@ -63,3 +63,5 @@ void AudioSetConfigManager::checkAudioSetConfigChanged() {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_AudioSetConfigManager.cpp"

@@ -25,3 +25,5 @@ void AutoLoginer::doUserLoginThenDeleteLater() {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_AutoLoginer.cpp"

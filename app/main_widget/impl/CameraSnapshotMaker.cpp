@@ -34,3 +34,5 @@ void CameraSnapshotMaker::onProfileUpdated(const ProfileUpdatedEvent& event) {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_CameraSnapshotMaker.cpp"

@@ -42,3 +42,5 @@ void CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher::onEngineEvent(con
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.cpp"

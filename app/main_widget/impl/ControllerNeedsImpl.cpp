@@ -29,3 +29,5 @@ void ControllerNeedsImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_ControllerNeedsImpl.cpp"

@@ -35,3 +35,5 @@ void DataBaseDirDeleter::run() {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_DataBaseDirDeleter.cpp"

@@ -41,3 +41,5 @@ QString DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(const DatabaseK
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_DatabaseFileLocker.cpp"

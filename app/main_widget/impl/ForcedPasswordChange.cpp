@@ -125,3 +125,5 @@ void ForceUserChangePasswordWidget::onResetUserPasswordFormDone() {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_ForcedPasswordChange.cpp"

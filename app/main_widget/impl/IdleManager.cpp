@@ -36,3 +36,5 @@ void IdleManager::onIdleStateChanged(bool isIdle) {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_IdleManager.cpp"

@@ -84,3 +84,5 @@ void MainWidgetNetworkMessageHandler::handle(const RemoteControlEnabledEvent& ev
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_MainWidgetNetworkMessageHandler.cpp"

@@ -53,3 +53,5 @@ void NetworkNeedsImpl::onProfileUpdated(const ProfileUpdatedEvent& event) {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_NetworkNeedsImpl.cpp"

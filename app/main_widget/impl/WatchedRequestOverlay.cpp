@@ -199,3 +199,5 @@ void WatchedRequestOverlay::showEvent(QShowEvent* event) {
 }
 
 }  // namespace main_widget_impl
+
+#include "app/main_widget/impl/moc_WatchedRequestOverlay.cpp"

@@ -28,3 +28,5 @@ QWidget* WelcomeWidget::createMenuBar(QWidget* parent) {
 void WelcomeWidget::onNetworkStateChanged() {
   if (m_network->networkState() == NetworkState::LoggedIn) emit done();
 }
+
+#include "app/main_widget/moc_WelcomeWidget.cpp"

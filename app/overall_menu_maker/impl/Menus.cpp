@@ -151,3 +151,5 @@ QMenuBar* OverallMenuMaker::createMainWidgetMenuBar(ViewContext* viewContext, QW
 QMenuBar* OverallMenuMaker::createWelcomeWidgetMenuBar(GlobalActions* actions, QWidget* parent) {
   return new overall_menu_maker_impl::WelcomeWidgetMenuBar(actions, parent);
 }
+
+#include "app/overall_menu_maker/impl/moc_Menus.cpp"

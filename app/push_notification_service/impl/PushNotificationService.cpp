@@ -25,3 +25,5 @@ PushNotificationService* PushNotificationService::global() {
   static push_notification_service_impl::PushNotificationServiceImpl instance;
   return &instance;
 }
+
+#include "app/push_notification_service/moc_PushNotificationService.cpp"

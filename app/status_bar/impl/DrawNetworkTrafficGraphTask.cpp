@@ -128,3 +128,5 @@ QImage DrawNetworkTrafficGraphTask::drawStatsGraphImage() const {
 }
 
 }  // namespace status_bar_impl
+
+#include "app/status_bar/impl/moc_DrawNetworkTrafficGraphTask.cpp"

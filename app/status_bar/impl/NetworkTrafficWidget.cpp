@@ -64,3 +64,5 @@ void NetworkTrafficWidget::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace status_bar_impl
+
+#include "app/status_bar/impl/moc_NetworkTrafficWidget.cpp"

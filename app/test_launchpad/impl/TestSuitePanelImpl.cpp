@@ -132,3 +132,5 @@ void TestSuitePanelImpl::locallyDeleteRandomTextMessages() {
 }  // namespace test_launchpad_impl
 
 void TestSuitePanel::popup(ViewContext* viewContext) { test_launchpad_impl::TestSuitePanelImpl::popup(viewContext); }
+
+#include "app/test_launchpad/impl/moc_TestSuitePanelImpl.cpp"

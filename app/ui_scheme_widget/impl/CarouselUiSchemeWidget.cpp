@@ -89,3 +89,5 @@ void CarouselUiSchemeWidget::onProfileUpdated(const ProfileUpdatedEvent& event) 
 }
 
 }  // namespace ui_scheme_widget_impl
+
+#include "app/ui_scheme_widget/impl/moc_CarouselUiSchemeWidget.cpp"

@@ -128,3 +128,5 @@ QWidget* SingleUiSchemeWidget::findRoomWidget(qint64 roomId) const {
 }
 
 }  // namespace ui_scheme_widget_impl
+
+#include "app/ui_scheme_widget/impl/moc_SingleUiSchemeWidget.cpp"

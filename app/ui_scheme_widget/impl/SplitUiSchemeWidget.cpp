@@ -161,3 +161,5 @@ void SplitUiSchemeWidget::saveOpenRoomWindows() {
 }
 
 }  // namespace ui_scheme_widget_impl
+
+#include "app/ui_scheme_widget/impl/moc_SplitUiSchemeWidget.cpp"

@@ -15,3 +15,5 @@ CheckForUpdatesAction::CheckForUpdatesAction(AppContext* ctx, bool isWebBuild, Q
 CheckForUpdatesAction::~CheckForUpdatesAction() = default;
 
 }  // namespace update_checker_impl
+
+#include "app/update_checker/impl/moc_CheckForUpdatesAction.cpp"

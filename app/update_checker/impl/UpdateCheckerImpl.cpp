@@ -155,3 +155,5 @@ void UpdateCheckerImpl::releasePendingReply() {
 }
 
 }  // namespace update_checker_impl
+
+#include "app/update_checker/impl/moc_UpdateCheckerImpl.cpp"

@@ -140,3 +140,5 @@ void UpdateDialog::showOfferedVersion() {
 }
 
 }  // namespace update_checker_impl
+
+#include "app/update_checker/impl/moc_UpdateDialog.cpp"

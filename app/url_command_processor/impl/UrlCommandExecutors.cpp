@@ -238,3 +238,5 @@ void LoginUrlCommandExecutor::onEngineEvent(const EngineEvent& event) {
 }
 
 }  // namespace url_command_processor_impl
+
+#include "app/url_command_processor/impl/moc_UrlCommandExecutors.cpp"

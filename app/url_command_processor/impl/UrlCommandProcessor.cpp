@@ -44,3 +44,5 @@ void UrlCommandProcessor::processUrl(const QUrl& url) {
       qWarning().noquote() << "Unknown command: " << withoutPasswords(url).toString();
   }
 }
+
+#include "app/url_command_processor/moc_UrlCommandProcessor.cpp"

@@ -22,3 +22,5 @@ bool UrlCommandReceiver::eventFilter(QObject* watched, QEvent* event) {
   emit commandReceived(url.toEncoded(QUrl::FullyEncoded));
   return true;
 }
+
+#include "app/url_command_processor/moc_UrlCommandReceiver.cpp"

@@ -155,3 +155,5 @@ void UserLoginDialog::popup(ViewContext* viewContext) {
 ServerCertificateTrustAsker* UserLoginDialog::createServerCertificateTrustAsker(Profile* profile, QObject* parent) {
   return new user_login_dialog_impl::ServerCertificateQuestion(profile, parent);
 }
+
+#include "app/user_login_dialog/impl/moc_UserLoginDialogImpl.cpp"

@@ -424,3 +424,5 @@ void UserCreatedSuccessfullyPage::onLoginButtonClicked() {
 }
 
 }  // namespace user_self_registration_wizard_impl
+
+#include "app/user_self_registration_wizard/impl/moc_UserSelfRegistrationWizardImpl.cpp"

@@ -43,3 +43,5 @@ void FileHashCalculatorImpl::onFinished(int fileHashCalculatorError, QByteArray 
 }
 
 }  // namespace qtaux_core_file_hash_calculator_impl
+
+#include "core/file_hash_calculator/impl/moc_FileHashCalculatorImpl.cpp"

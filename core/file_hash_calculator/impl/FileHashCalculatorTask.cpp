@@ -141,3 +141,5 @@ void FileHashCalculatorTask::finishAfterEmptyRead() {
 }
 
 }  // namespace qtaux_core_file_hash_calculator_impl
+
+#include "core/file_hash_calculator/impl/moc_FileHashCalculatorTask.cpp"

@@ -30,3 +30,5 @@ void TaskCarousel::onService() {
 }
 
 }  // namespace qtaux_core_file_hash_calculator_impl
+
+#include "core/file_hash_calculator/impl/moc_TaskCarousel.cpp"

@@ -30,3 +30,5 @@ void TaskManager::addTaskAndMoveItToWorkerThread(FileHashCalculatorTask* task) {
 }
 
 }  // namespace qtaux_core_file_hash_calculator_impl
+
+#include "core/file_hash_calculator/impl/moc_TaskManager.cpp"

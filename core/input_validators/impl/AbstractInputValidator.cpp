@@ -22,3 +22,5 @@ InputValidationResult AbstractInputValidator::validate(const QString& text) cons
 QString AbstractInputValidator::requirements() const {
   return Msg::mustBeFromToCharactersLong().arg(m_minLength).arg(m_maxLength);
 }
+
+#include "core/input_validators/moc_AbstractInputValidator.cpp"

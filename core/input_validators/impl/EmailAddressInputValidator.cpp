@@ -24,3 +24,5 @@ InputValidationResult EmailAddressInputValidator::validate(const QString& text) 
   }
   return InputValidationResult(true, text, QString(), errorColor());
 }
+
+#include "core/input_validators/moc_EmailAddressInputValidator.cpp"

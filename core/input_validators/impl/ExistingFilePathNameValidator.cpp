@@ -15,3 +15,5 @@ InputValidationResult ExistingFilePathNameValidator::validate(const QString& tex
 QString ExistingFilePathNameValidator::requirements() const {
   return QStringLiteral("The path must point to an existing file.");
 }
+
+#include "core/input_validators/moc_ExistingFilePathNameValidator.cpp"

@@ -51,3 +51,5 @@ InputValidationResult FileNameInputValidator::validate(const QString& text) cons
 QString FileNameInputValidator::requirements() const {
   return Msg::fileNameRequirements().arg(minLength()).arg(maxLength());
 }
+
+#include "core/input_validators/moc_FileNameInputValidator.cpp"

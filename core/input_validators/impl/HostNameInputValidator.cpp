@@ -50,3 +50,5 @@ InputValidationResult HostNameInputValidator::validate(const QString& text) cons
   }
   return InputValidationResult(problems.isEmpty(), corrected, problems.value(0), errorColor());
 }
+
+#include "core/input_validators/moc_HostNameInputValidator.cpp"

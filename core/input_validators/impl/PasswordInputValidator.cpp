@@ -29,3 +29,5 @@ InputValidationResult PasswordInputValidator::validate(const QString& text) cons
 QString PasswordInputValidator::requirements() const {
   return Msg::passwordRequirements().arg(minLength()).arg(maxLength());
 }
+
+#include "core/input_validators/moc_PasswordInputValidator.cpp"

@@ -37,3 +37,5 @@ InputValidationResult PortNumberInputValidator::validate(const QString& text) co
   }
   return InputValidationResult(problems.isEmpty(), digits, problems.value(0), errorColor());
 }
+
+#include "core/input_validators/moc_PortNumberInputValidator.cpp"

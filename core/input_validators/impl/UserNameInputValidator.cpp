@@ -27,3 +27,5 @@ InputValidationResult UserNameInputValidator::validate(const QString& text) cons
 QString UserNameInputValidator::requirements() const {
   return Msg::userNameRequirements().arg(minLength()).arg(maxLength());
 }
+
+#include "core/input_validators/moc_UserNameInputValidator.cpp"

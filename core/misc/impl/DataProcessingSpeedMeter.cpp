@@ -70,3 +70,5 @@ void DataProcessingSpeedMeter::dropShiftTimer() {
   m_shiftTimer->deleteLater();
   m_shiftTimer = nullptr;
 }
+
+#include "core/misc/moc_DataProcessingSpeedMeter.cpp"

@@ -60,3 +60,5 @@ void IdleDetector::service() {
   emit idleStateChanged(reason != NotIdle);
   qDebug() << "IdleDetector state changed to: " << idleReasonAsString();
 }
+
+#include "core/misc/moc_IdleDetector.cpp"

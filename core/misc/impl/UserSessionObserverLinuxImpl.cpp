@@ -124,3 +124,5 @@ void UserSessionObserverLinuxImpl::setLocked(bool locked) {
 }
 
 }  // namespace core_misc_impl
+
+#include "core/misc/impl/moc_UserSessionObserverLinuxImpl.cpp"

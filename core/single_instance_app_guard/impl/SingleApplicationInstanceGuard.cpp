@@ -50,3 +50,5 @@ QString SingleApplicationInstanceGuard::uniqueApplicationId() {
 void SingleApplicationInstanceGuard::emitMessageFromSecondary(const QByteArray& message) {
   emit messageFromSecondary(message);
 }
+
+#include "core/single_instance_app_guard/moc_SingleApplicationInstanceGuard.cpp"

@@ -190,3 +190,5 @@ void SingleApplicationInstanceGuardImpl::quitApplication() {
 }
 
 }  // namespace single_instance_app_guard_impl
+
+#include "core/single_instance_app_guard/impl/moc_SingleApplicationInstanceGuardImpl.cpp"

@@ -37,3 +37,5 @@ void GreenTimer::onKickByMasterTimer() {
 }
 
 bool GreenTimer::event(QEvent* event) { return QObject::event(event); }
+
+#include "core/time/moc_GreenTimer.cpp"

@@ -22,3 +22,5 @@ void RefreshTimer::onTimeout() {
   m_lastRefreshUtcMillis = UtcClock::nowMillis();
   emit timeout();
 }
+
+#include "core/time/moc_RefreshTimer.cpp"

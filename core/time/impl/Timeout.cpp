@@ -71,3 +71,5 @@ QString Timeout::toString() const {
       .arg(m_startupTimeMillis)
       .arg(m_dispersionDeltaMillis);
 }
+
+#include "core/time/moc_Timeout.cpp"

@@ -30,3 +30,5 @@ void AttachmentDownloadTaskWatcher::onEngineEvent(const EngineEvent& engineEvent
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_AttachmentDownloadTaskWatcher.cpp"

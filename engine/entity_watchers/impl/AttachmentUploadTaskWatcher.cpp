@@ -30,3 +30,5 @@ void AttachmentUploadTaskWatcher::onEngineEvent(const EngineEvent& engineEvent) 
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_AttachmentUploadTaskWatcher.cpp"

@@ -30,3 +30,5 @@ void AttachmentWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_AttachmentWatcher.cpp"

@@ -30,3 +30,5 @@ void RoomWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_RoomWatcher.cpp"

@@ -113,3 +113,5 @@ void RoomsDisplayNamesWatcher::checkRoomDisplayNameChanged(qint64 roomId) {
   for (auto it = changedViewerIds.crbegin(); it != changedViewerIds.crend(); ++it)
     emit roomDisplayNameChanged(roomId, *it);
 }
+
+#include "engine/entity_watchers/moc_RoomsDisplayNamesWatcher.cpp"

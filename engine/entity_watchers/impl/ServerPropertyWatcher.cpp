@@ -16,3 +16,5 @@ void ServerPropertyWatcher::onEngineEvent(const EngineEvent& engineEvent) {
   if (event.serverProperty().type() == m_serverPropertyType)
     emit serverPropertyChanged();
 }
+
+#include "engine/entity_watchers/moc_ServerPropertyWatcher.cpp"

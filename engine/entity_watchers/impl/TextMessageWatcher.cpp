@@ -27,3 +27,5 @@ void TextMessageWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_TextMessageWatcher.cpp"

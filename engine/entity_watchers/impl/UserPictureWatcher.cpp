@@ -34,3 +34,5 @@ void UserPictureWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_UserPictureWatcher.cpp"

@@ -30,3 +30,5 @@ void UserToRoomRelationWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_UserToRoomRelationWatcher.cpp"

@@ -30,3 +30,5 @@ void UserWatcher::onEngineEvent(const EngineEvent& engineEvent) {
       break;
   }
 }
+
+#include "engine/entity_watchers/moc_UserWatcher.cpp"

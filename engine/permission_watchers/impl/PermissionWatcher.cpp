@@ -57,3 +57,5 @@ void PermissionWatcher::onEngineEvent(const EngineEvent& engineEvent) {
   Q_UNUSED(engineEvent);
   refresh();
 }
+
+#include "engine/permission_watchers/moc_PermissionWatcher.cpp"

@@ -149,3 +149,5 @@ void ApplicationLoggerSettingsWidget::relayout() {
   column->addWidget(m_filterText);
   column->addStretch();
 }
+
+#include "logger/widgets/moc_ApplicationLoggerSettingsWidget.cpp"

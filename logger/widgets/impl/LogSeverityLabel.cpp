@@ -41,3 +41,5 @@ void LogSeverityLabel::showMenu() {
           [this](QAction* action) { setLogSeverity(LogSeverity::fromInt(action->data().toInt())); });
   menu->popup();
 }
+
+#include "logger/widgets/moc_LogSeverityLabel.cpp"

@@ -80,3 +80,5 @@ void LogViewerWidget::onLogEvent(const LogEvent& event) {
   m_browser->append(event.toHtml());
   if (wasAtEnd) bar->setValue(bar->maximum());
 }
+
+#include "logger/widgets/moc_LogViewerWidget.cpp"

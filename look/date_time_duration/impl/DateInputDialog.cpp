@@ -55,3 +55,5 @@ void DateInputDialog::connectControls() {
   });
   connect(m_cancelButton, &QAbstractButton::clicked, this, &QObject::deleteLater);
 }
+
+#include "look/date_time_duration/moc_DateInputDialog.cpp"

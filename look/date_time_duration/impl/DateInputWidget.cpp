@@ -75,3 +75,5 @@ int DateInputWidget::fitDayToMonth(int year, int month) {
   m_daySpinBox->setValue(std::max(1, std::min(days, m_daySpinBox->value())));
   return m_daySpinBox->value();
 }
+
+#include "look/date_time_duration/moc_DateInputWidget.cpp"

@@ -154,3 +154,5 @@ void DateTimeDurationWidget::updateMaxHeightHint(int height) {
 }
 
 int DateTimeDurationWidget::layoutHeight() const { return layout()->totalSizeHint().height(); }
+
+#include "look/date_time_duration/moc_DateTimeDurationWidget.cpp"

@@ -49,3 +49,5 @@ void DurationInputWidget::onMinutesChanged(int minutes) {
   m_time = QTime(m_time.hour(), minutes, 0, 0);
   emit changed();
 }
+
+#include "look/date_time_duration/moc_DurationInputWidget.cpp"

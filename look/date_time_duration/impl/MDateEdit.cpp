@@ -77,3 +77,5 @@ void MDateEdit::onDateInputDialogAccepted() {
   if (!m_dateInputDialog || sender() != m_dateInputDialog.data() || m_readOnly) return;
   setDate(m_dateInputDialog->date());
 }
+
+#include "look/date_time_duration/moc_MDateEdit.cpp"

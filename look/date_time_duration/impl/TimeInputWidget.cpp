@@ -29,3 +29,5 @@ void TimeInputWidget::keepSecondsOf(const QTime& time) {
   const QTime kept(m_time.hour(), m_time.minute(), time.second(), time.msec());
   if (kept != m_time) changeTime(kept);
 }
+
+#include "look/date_time_duration/moc_TimeInputWidget.cpp"

@@ -66,3 +66,5 @@ void ScreenSnippingHelper::finishScreenSnipping() {
   }
   deleteLater();
 }
+
+#include "look/screen_snipping/moc_ScreenSnippingHelper.cpp"

@@ -186,3 +186,5 @@ QImage ScreenSnippingTool::imageOf(const QRect& selection) const {
 void ScreenSnippingTool::onApplicationStateChanged(Qt::ApplicationState state) {
   if (state == Qt::ApplicationActive) activate();
 }
+
+#include "look/screen_snipping/moc_ScreenSnippingTool.cpp"

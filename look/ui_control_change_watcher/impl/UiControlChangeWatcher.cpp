@@ -125,3 +125,5 @@ void UiControlChangeWatcher::watchChildrenRecursively(QWidget* widget) {
 void UiControlChangeWatcher::watchDirectChildrenOnly(QWidget* widget) {
   watch(widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
+
+#include "look/ui_control_change_watcher/moc_UiControlChangeWatcher.cpp"

@@ -21,3 +21,5 @@ void AudioDevicesMonitor::stop() {
   AudioDevicesMonitorPool::global()->removeMonitor(this);
   m_registered = false;
 }
+
+#include "media/audio_devices/moc_AudioDevicesMonitor.cpp"

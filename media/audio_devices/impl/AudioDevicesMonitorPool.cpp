@@ -67,3 +67,5 @@ void AudioDevicesMonitorPool::service() {
 }
 
 }  // namespace audio_devices_impl
+
+#include "media/audio_devices/impl/moc_AudioDevicesMonitorPool.cpp"

@@ -88,3 +88,5 @@ void AudioInput::stopWaitingForDevices() {
   m_devicesMonitor->deleteLater();
   m_devicesMonitor = nullptr;
 }
+
+#include "media/audio_devices/moc_AudioInput.cpp"

@@ -92,3 +92,5 @@ void AudioOutput::stopWaitingForDevices() {
   m_devicesMonitor->deleteLater();
   m_devicesMonitor = nullptr;
 }
+
+#include "media/audio_devices/moc_AudioOutput.cpp"

@@ -59,3 +59,5 @@ void SoundEffectPlayer::onLoadFailed(const QString& description) {
   qWarning() << "Can't play sound effect:" << m_soundFile << description;
   deleteLater();
 }
+
+#include "media/audio_devices/moc_SoundEffectPlayer.cpp"

@@ -72,3 +72,5 @@ void AudioInputHandler::setVolume(double volume) {
 }
 
 }  // namespace audio_devices_test_kit_impl
+
+#include "media/audio_devices_test_kit/impl/moc_AudioInputHandler.cpp"

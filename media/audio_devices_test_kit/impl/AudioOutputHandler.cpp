@@ -96,3 +96,5 @@ void AudioOutputHandler::setVolume(double volume) {
 }
 
 }  // namespace audio_devices_test_kit_impl
+
+#include "media/audio_devices_test_kit/impl/moc_AudioOutputHandler.cpp"

@@ -69,3 +69,5 @@ void VideoEncodeThread::encode(const VideoFrame& frame) {
 }
 
 }  // namespace av_media_kit
+
+#include "media/video/moc_AvVideoDecodeThread.cpp"

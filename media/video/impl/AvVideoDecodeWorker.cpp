@@ -252,3 +252,5 @@ void VideoEncodeWorker::encode(const VideoFrame& frame) {
 }
 
 }  // namespace av_media_kit
+
+#include "media/video/impl/moc_AvVideoDecodeWorker.cpp"

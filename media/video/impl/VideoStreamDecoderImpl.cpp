@@ -98,3 +98,5 @@ void VideoStreamDecoderImpl::processEncodedFrame(const EncodedVideoFrame& frame)
 }
 
 }  // namespace video_stream_kit_impl
+
+#include "media/video/impl/moc_VideoStreamDecoderImpl.cpp"

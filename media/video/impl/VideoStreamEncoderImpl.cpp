@@ -136,3 +136,5 @@ void VideoStreamEncoderImpl::finishWorkerThread() {
 }
 
 }  // namespace video_stream_kit_impl
+
+#include "media/video/impl/moc_VideoStreamEncoderImpl.cpp"

@@ -82,3 +82,5 @@ void VoipImpl::setCallMembers(const QSet<qint64>& userIds) {
 }
 
 }  // namespace avp_voip_impl
+
+#include "media/voice_engine/impl/moc_VoipImpl.cpp"

@@ -60,3 +60,5 @@ void VoipStatistician::onServiceTimerTimeout() {
 }
 
 }  // namespace avp_voip_impl
+
+#include "media/voice_engine/impl/moc_VoipStatistician.cpp"

@@ -99,3 +99,5 @@ CameraInfoList CameraPool::availableCameras() {
 void CameraPool::addCameraListener(CameraListener* listener) {
   web_cam_kit_impl::CameraPoolImpl::instance()->addCameraListener(listener);
 }
+
+#include "media/web_cam_kit/impl/moc_Camera.cpp"

@@ -81,3 +81,5 @@ CameraFrameFormat CameraServant::findNearestNativeFormat(const CameraFrameFormat
 }
 
 }  // namespace web_cam_kit_impl
+
+#include "media/web_cam_kit/impl/moc_CameraServant.cpp"

@@ -64,3 +64,5 @@ void CameraServantThread::run() {
 }
 
 }  // namespace web_cam_kit_impl
+
+#include "media/web_cam_kit/impl/moc_CameraServantThread.cpp"

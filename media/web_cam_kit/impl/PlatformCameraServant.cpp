@@ -208,3 +208,5 @@ void PlatformCameraServant::onCameraErrorOccured() {
 }
 
 }  // namespace web_cam_kit_impl
+
+#include "media/web_cam_kit/impl/moc_PlatformCameraServant.cpp"

@@ -319,3 +319,5 @@ bool OptionsWidgetImpl::focusNextPrevChild(bool next) {
 }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/moc_OptionsWidgetImpl.cpp"

@@ -34,3 +34,5 @@ QString UnsavedChangesBox::createText() const {
 }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/moc_UnsavedChangesBox.cpp"

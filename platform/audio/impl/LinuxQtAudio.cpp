@@ -408,3 +408,5 @@ bool LinuxQtSoundEffect::isPlaying() const { return m_effect->isPlaying(); }
 void LinuxQtSoundEffect::play() { m_effect->play(); }
 
 }  // namespace platform_audio_impl
+
+#include "platform/audio/impl/moc_LinuxQtAudio.cpp"

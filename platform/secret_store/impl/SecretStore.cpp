@@ -172,3 +172,5 @@ bool SecretStore::waitForPendingChanges(int timeoutMs) {
   });
   return done->tryAcquire(1, timeoutMs);
 }
+
+#include "platform/secret_store/moc_SecretStore.cpp"

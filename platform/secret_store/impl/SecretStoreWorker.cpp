@@ -36,3 +36,5 @@ void SecretStoreWorker::runQueued() {
 }
 
 }  // namespace platform_secret_store_impl
+
+#include "platform/secret_store/impl/moc_SecretStoreWorker.cpp"

@@ -146,3 +146,5 @@ void ConnectionExchanges::pushUdpCryptKey(PeerConnection& connection, const QByt
 }
 
 }  // namespace peer_impl
+
+#include "tests/peer/impl/moc_ConnectionExchanges.cpp"

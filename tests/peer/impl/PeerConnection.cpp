@@ -280,3 +280,5 @@ void PeerConnection::onSocketError() {
 }
 
 }  // namespace peer_impl
+
+#include "tests/peer/impl/moc_PeerConnection.cpp"

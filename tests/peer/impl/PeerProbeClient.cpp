@@ -161,3 +161,5 @@ void PeerProbeClient::onSslErrors(const QList<QSslError>& errors) {
     m_socket->ignoreSslErrors();
   }
 }
+
+#include "tests/peer/moc_PeerProbeClient.cpp"

@@ -796,3 +796,5 @@ void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& enve
   }
   emit messageReceived(connectionId, type);
 }
+
+#include "tests/peer/moc_ProtocolPeer.cpp"

@@ -129,3 +129,5 @@ void VoiceRelay::reject(const QString& reason) {
 }
 
 }  // namespace peer_impl
+
+#include "tests/peer/impl/moc_VoiceRelay.cpp"

@@ -108,3 +108,5 @@ void EmoticonCategoriesScrollArea::wheelEvent(QWheelEvent* event) {
 }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonCategoriesScrollArea.cpp"

@@ -10,3 +10,5 @@ void EmoticonConfig::setEmoticonsSource(const EmoticonsSource& source) {
   m_emoticonsSource = source;
   emit emoticonsSourceChanged();
 }
+
+#include "views/emoticons/moc_EmoticonConfig.cpp"

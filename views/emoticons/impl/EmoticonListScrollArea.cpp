@@ -60,3 +60,5 @@ void EmoticonListScrollArea::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonListScrollArea.cpp"

@@ -191,3 +191,5 @@ void EmoticonListWidget::gestureEvent(QGestureEvent* event) {
 }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonListWidget.cpp"

@@ -82,3 +82,5 @@ QSvgRenderer* EmoticonRendererImpl::createRendererFromFile(const QString& path) 
 void EmoticonRendererImpl::onEmoticonsSourceChanged() { m_images.clear(); }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonRendererImpl.cpp"

@@ -73,3 +73,5 @@ void EmoticonTextObject::drawObject(QPainter* painter, const QRectF& rect, QText
 }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonTextObject.cpp"

@@ -93,3 +93,5 @@ void EmoticonsCategoryWidget::gestureEvent(QGestureEvent* event) {
 }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonsCategoryWidget.cpp"

@@ -101,3 +101,5 @@ void EmoticonsWidgetImpl::setEmoticonsSizeInDip(int size) {
 void EmoticonsWidgetImpl::setCategoryIconSizeInDip(int size) { m_categoriesArea->setIconSizeInDip(size); }
 
 }  // namespace emoticons_impl
+
+#include "views/emoticons/impl/moc_EmoticonsWidgetImpl.cpp"

@@ -27,3 +27,5 @@ void ActionBar::setCollapsedToMinimumSize(bool collapsed) {
 }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_ActionBar.cpp"

@@ -58,3 +58,5 @@ QSize FindUserWidgetImpl::sizeHint() const { return DpiInfo(this).dipToLogical(Q
 FindUserWidget* FindUserWidget::createImpl(ViewContext* viewContext, QWidget* parent) {
   return new find_user_widget_impl::FindUserWidgetImpl(viewContext, parent);
 }
+
+#include "views/find_user_widget/impl/moc_FindUserWidgetImpl.cpp"

@@ -38,3 +38,5 @@ ShowFoundUserProfileAction::ShowFoundUserProfileAction(qint64 userId, ViewContex
 void ShowFoundUserProfileAction::onTriggered() {
   find_user_widget_impl::UserProfileOverviewDialog::popup(m_userId, m_viewContext, m_hostWidget.data());
 }
+
+#include "views/find_user_widget/moc_ShowFoundUserProfileAction.cpp"

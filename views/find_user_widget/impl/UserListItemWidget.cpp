@@ -57,3 +57,5 @@ void UserListItemWidget::refresh() {
 void UserListItemWidget::setCollapsedToMinimumSize(bool collapsed) { m_actionBar->setCollapsedToMinimumSize(collapsed); }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_UserListItemWidget.cpp"

@@ -56,3 +56,5 @@ void UserListWidget::relayout() {
 }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_UserListWidget.cpp"

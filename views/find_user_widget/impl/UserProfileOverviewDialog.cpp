@@ -35,3 +35,5 @@ void UserProfileOverviewDialog::popup(qint64 userId, ViewContext* viewContext, Q
 }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_UserProfileOverviewDialog.cpp"

@@ -102,3 +102,5 @@ void UserSearchCache::handle(const UserThumbnailsResponse& response) {
 }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_UserSearchCache.cpp"

@@ -49,3 +49,5 @@ void UserThumbnailWidget::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace find_user_widget_impl
+
+#include "views/find_user_widget/impl/moc_UserThumbnailWidget.cpp"

@@ -106,3 +106,5 @@ void ContextMenu::onSpellCheckerSuggestionActionTriggered(const QString& suggest
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_ContextMenu.cpp"

@@ -128,3 +128,5 @@ void SelectAllAction::onTriggered() {
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_EditActions.cpp"

@@ -101,3 +101,5 @@ void EnterKeyBehaviorWidget::adjustControls() {
   if (m_newLineByShiftEnter->isChecked() && !m_newLineByCtrlEnter->isChecked())
     m_newLineByShiftEnter->setEnabled(false);
 }
+
+#include "views/message_editor/moc_EnterKeyBehaviorWidget.cpp"

@@ -33,3 +33,5 @@ void SpellCheckHighlighter::highlightBlock(const QString& text) {
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_SpellCheckHighlighter.cpp"

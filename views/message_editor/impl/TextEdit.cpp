@@ -60,3 +60,5 @@ void Utils::select(QTextCursor* cursor, qint64 start, qint64 end) {
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_TextEdit.cpp"

@@ -18,3 +18,5 @@ TextToken TextMessageEditorSpellChecker::tokenAtPosition(const QString& text, in
   }
   return TextToken();
 }
+
+#include "views/message_editor/moc_TextMessageEditor.cpp"

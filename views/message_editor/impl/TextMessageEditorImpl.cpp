@@ -106,3 +106,5 @@ bool TextMessageEditorImpl::event(QEvent* event) {
 void TextMessageEditorImpl::resizeEvent(QResizeEvent*) { m_textEdit->setGeometry(contentsRect()); }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_TextMessageEditorImpl.cpp"

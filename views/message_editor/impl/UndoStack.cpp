@@ -204,3 +204,5 @@ void UndoStack::restoreFromSnapshot(const std::unique_ptr<const UndoStackSnapsho
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/moc_UndoStack.cpp"

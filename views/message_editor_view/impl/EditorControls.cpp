@@ -312,3 +312,5 @@ QList<QString> SelectFileDialog::getFileNames() {
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_EditorControls.cpp"

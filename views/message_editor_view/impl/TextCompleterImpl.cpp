@@ -378,3 +378,5 @@ void TextCompleterImpl::createCompletionsWidget(QWidget* editor) {
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_TextCompleterImpl.cpp"

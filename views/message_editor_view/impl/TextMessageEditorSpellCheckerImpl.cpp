@@ -70,3 +70,5 @@ bool TextMessageEditorSpellCheckerImpl::isSeparator(unsigned short character) co
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_TextMessageEditorSpellCheckerImpl.cpp"

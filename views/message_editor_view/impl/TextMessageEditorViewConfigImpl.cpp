@@ -85,3 +85,5 @@ void TextMessageEditorViewConfigImpl::onConfigUpdated(const ConfigUpdatedEvent& 
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_TextMessageEditorViewConfigImpl.cpp"

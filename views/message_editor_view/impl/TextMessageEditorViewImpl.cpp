@@ -432,3 +432,5 @@ void TextMessageEditorViewImpl::loadState() {
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_TextMessageEditorViewImpl.cpp"

@@ -196,3 +196,5 @@ void ToolBar::resizeEvent(QResizeEvent* event) {
 }
 
 }  // namespace text_message_editor_view_impl
+
+#include "views/message_editor_view/impl/moc_ToolBar.cpp"

@@ -63,3 +63,5 @@ void DocumentImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTe
 }
 
 }  // namespace text_message_view_kit_impl
+
+#include "views/message_kit/impl/moc_DocumentImageHandler.cpp"

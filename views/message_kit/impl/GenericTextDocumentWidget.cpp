@@ -401,3 +401,5 @@ void GenericTextDocumentWidget::changeEvent(QEvent* event) {
 }
 
 }  // namespace text_message_view_kit
+
+#include "views/message_kit/moc_GenericTextDocumentWidget.cpp"

@@ -118,3 +118,5 @@ void SelectIssueAssigneesDialog::refresh() {
 }
 
 }  // namespace text_message_view_kit
+
+#include "views/message_kit/moc_SelectMeetingAndAssigneesButtons.cpp"

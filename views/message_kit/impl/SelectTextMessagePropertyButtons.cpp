@@ -285,3 +285,5 @@ void SelectTextMessageTypeButton::refresh() {
 }
 
 }  // namespace text_message_view_kit
+
+#include "views/message_kit/moc_SelectTextMessagePropertyButtons.cpp"

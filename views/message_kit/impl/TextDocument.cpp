@@ -84,3 +84,5 @@ QVariant TextDocument::loadResource(int type, const QUrl& name) {
 }
 
 }  // namespace text_message_view_kit
+
+#include "views/message_kit/moc_TextDocument.cpp"

@@ -57,3 +57,5 @@ NavigationPanePlugins& NavigationPanePlugins::instance() {
   static NavigationPanePlugins plugins;
   return plugins;
 }
+
+#include "views/navigation_pane/impl/moc_NavigationPaneImpl.cpp"

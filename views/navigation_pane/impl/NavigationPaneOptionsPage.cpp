@@ -58,3 +58,5 @@ void NavigationPaneOptionsPage::save() {
 }
 
 }  // namespace navigation_pane_impl
+
+#include "views/navigation_pane/impl/moc_NavigationPaneOptionsPage.cpp"

@@ -75,3 +75,5 @@ void DiagnosticsOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_DiagnosticsOptionsPage.cpp"

@@ -119,3 +119,5 @@ void FoldersOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_FoldersOptionsPage.cpp"

@@ -162,3 +162,5 @@ void FontsAndUiScaleOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_FontsAndUiScaleOptionsPage.cpp"

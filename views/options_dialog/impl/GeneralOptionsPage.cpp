@@ -136,3 +136,5 @@ void GeneralOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_GeneralOptionsPage.cpp"

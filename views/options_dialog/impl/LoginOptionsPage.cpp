@@ -72,3 +72,5 @@ LoginConfig LoginOptionsPage::toLoginConfig() const {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_LoginOptionsPage.cpp"

@@ -238,3 +238,5 @@ void MyPresenceStatusOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_MyPresenceStatusOptionsPage.cpp"

@@ -99,3 +99,5 @@ void NetworkProxyOptionsPage::save() {
 }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_NetworkProxyOptionsPage.cpp"

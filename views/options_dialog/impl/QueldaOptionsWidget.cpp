@@ -29,3 +29,5 @@ void QueldaOptionsWidget::popup(QWidget* host, Profile* profile, const QString& 
   auto* toolWidget = new ToolWidget(dialog, host, ToolWidgetKey(QStringLiteral("OptionsWidget"), profile->profileName()));
   toolWidget->popup();
 }
+
+#include "views/options_dialog/moc_QueldaOptionsWidget.cpp"

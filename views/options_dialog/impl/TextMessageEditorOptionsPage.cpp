@@ -58,3 +58,5 @@ OptionsPage* newTextMessageEditorOptionsPage(OptionsWidget* optionsWidget) {
 TextMessageEditorOptionsPageFactory createTextMessageEditorOptionsPage() { return &newTextMessageEditorOptionsPage; }
 
 }  // namespace options_dialog_impl
+
+#include "views/options_dialog/impl/moc_TextMessageEditorOptionsPage.cpp"

@@ -98,3 +98,5 @@ void DisplayModeSettingsGroupBox::onChanged() {
 }
 
 }  // namespace palette_settings_impl
+
+#include "views/palette_settings/impl/moc_DisplayModeSettingsGroupBox.cpp"

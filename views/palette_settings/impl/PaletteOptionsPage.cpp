@@ -108,3 +108,5 @@ void PaletteOptionsPage::save() {
     config.saveTo(ApplicationConfig::global());
   }
 }
+
+#include "views/palette_settings/moc_PaletteOptionsPage.cpp"

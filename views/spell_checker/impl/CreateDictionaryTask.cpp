@@ -33,3 +33,5 @@ Dictionary* CreateDictionaryTask::createByKind(const DictionaryKey& key) {
 }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_CreateDictionaryTask.cpp"

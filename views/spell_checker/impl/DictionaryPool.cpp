@@ -48,3 +48,5 @@ void DictionaryPool::onCreateDictionaryTaskFinished(Dictionary* dictionary) {
 }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_DictionaryPool.cpp"

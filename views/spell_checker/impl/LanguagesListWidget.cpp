@@ -56,3 +56,5 @@ void LanguagesListWidget::relayout(int columns) {
 QSize LanguagesListWidget::sizeHint() const { return m_layoutFitter ? m_layoutFitter->sizeHint() : QWidget::sizeHint(); }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_LanguagesListWidget.cpp"

@@ -68,3 +68,5 @@ void LanguagesWidget::showLanguagesList() {
 }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_LanguagesWidget.cpp"

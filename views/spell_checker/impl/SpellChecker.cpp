@@ -39,3 +39,5 @@ OptionsPage* SpellChecker::createOptionsPage(OptionsWidget* widget) { return Spe
 void SpellChecker::showOptionsPage(Profile* profile) { SpellCheckerImpl::showOptionsPage(profile); }
 
 void SpellChecker::prepareDictionaries() { SpellCheckerImpl::prepareDictionaries(); }
+
+#include "views/spell_checker/moc_SpellChecker.cpp"

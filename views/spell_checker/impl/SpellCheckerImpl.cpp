@@ -88,3 +88,5 @@ SpellCheckerTextTokenizer SpellCheckerImpl::tokenizer(const QString& text, int c
 void SpellCheckerImpl::prepareDictionaries() { DictionariesFolder::prepareDictionaries(); }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_SpellCheckerImpl.cpp"

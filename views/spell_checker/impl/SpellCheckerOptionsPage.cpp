@@ -154,3 +154,5 @@ void SpellCheckerOptionsPage::save() {
 void SpellCheckerOptionsPage::reset() { load(SpellCheckerConfig()); }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_SpellCheckerOptionsPage.cpp"

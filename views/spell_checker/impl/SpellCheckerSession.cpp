@@ -114,3 +114,5 @@ void SpellCheckerSession::addWordToUserDictionary(const QString& word) { m_userD
 void SpellCheckerSession::ignoreWord(const QString& word) { m_ignoredWords.insert(word, 0); }
 
 }  // namespace spell_checker_impl
+
+#include "views/spell_checker/impl/moc_SpellCheckerSession.cpp"

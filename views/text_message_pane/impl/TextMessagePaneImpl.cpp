@@ -287,3 +287,5 @@ void TextMessagePaneImplLayout::setGeometry(const QRect& rect) {
 }
 
 }  // namespace text_message_pane_impl
+
+#include "views/text_message_pane/impl/moc_TextMessagePaneImpl.cpp"

@@ -542,3 +542,5 @@ void TextMessageStackView::performScrollingAction(Qt::Orientation orientation, Q
 }
 
 }  // namespace text_message_pane_impl
+
+#include "views/text_message_pane/impl/moc_TextMessageStackView.cpp"

@@ -67,3 +67,5 @@ TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeed
 }
 
 }  // namespace text_message_widget_impl
+
+#include "views/text_message_widget/impl/moc_CreatorLabelAndPicture.cpp"

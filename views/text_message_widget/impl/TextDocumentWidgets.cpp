@@ -436,3 +436,5 @@ QPoint TextMessageContentBodyLatexWidget::mapFromDoc(const QPoint& point) const 
 }
 
 }  // namespace text_message_widget_impl
+
+#include "views/text_message_widget/impl/moc_TextDocumentWidgets.cpp"

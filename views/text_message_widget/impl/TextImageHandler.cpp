@@ -119,3 +119,5 @@ void TextImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDo
 }
 
 }  // namespace text_message_widget_impl
+
+#include "views/text_message_widget/impl/moc_TextImageHandler.cpp"

@@ -127,3 +127,5 @@ void ActionsView::onSavePictureButtonClicked() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_ActionsView.cpp"

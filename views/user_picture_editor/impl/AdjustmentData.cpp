@@ -20,3 +20,5 @@ void AdjustmentData::setValue(int value) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_AdjustmentData.cpp"

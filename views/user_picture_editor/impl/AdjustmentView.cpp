@@ -158,3 +158,5 @@ AdjustmentsDefaultView::AdjustmentsDefaultView(Model* model, const QList<Adjustm
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_AdjustmentView.cpp"

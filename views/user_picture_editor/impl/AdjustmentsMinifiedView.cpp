@@ -194,3 +194,5 @@ QList<AdjustmentMinifiedView*> AdjustmentsMinifiedView::items() const {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_AdjustmentsMinifiedView.cpp"

@@ -74,3 +74,5 @@ void AdjustmentsView::setMinifiedView(bool minified) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_AdjustmentsView.cpp"

@@ -63,3 +63,5 @@ void CameraDialog::onShotButtonClicked() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_CameraDialog.cpp"

@@ -73,3 +73,5 @@ void CameraView::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_CameraView.cpp"

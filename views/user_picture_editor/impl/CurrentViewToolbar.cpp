@@ -69,3 +69,5 @@ void CurrentViewToolbar::onPaletteChanged() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_CurrentViewToolbar.cpp"

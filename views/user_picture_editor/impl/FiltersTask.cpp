@@ -30,3 +30,5 @@ void FiltersTask::doTask() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_FiltersTask.cpp"

@@ -63,3 +63,5 @@ void FiltersTasksManager::addTask() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_FiltersTasksManager.cpp"

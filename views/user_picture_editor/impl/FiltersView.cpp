@@ -143,3 +143,5 @@ void FiltersView::onModelEvent(const ModelEvent& event) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_FiltersView.cpp"

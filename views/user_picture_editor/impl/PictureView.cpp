@@ -236,3 +236,5 @@ void PictureView::dropEvent(QDropEvent* event) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_PictureView.cpp"

@@ -28,3 +28,5 @@ void StackedView::onButtonClicked() {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_StackedView.cpp"

@@ -14,3 +14,5 @@ QSize TabBarLikeButtonStyle::iconSizeInDip() const { return QSize(20, 20); }
 QMargins TabBarLikeButtonStyle::paddingInDip() const { return QMargins(4, 4, 4, 4); }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_TabBarLikeButtonStyle.cpp"

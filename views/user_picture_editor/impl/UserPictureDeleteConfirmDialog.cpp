@@ -26,3 +26,5 @@ QString UserPictureDeleteConfirmDialog::createHtml() const {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_UserPictureDeleteConfirmDialog.cpp"

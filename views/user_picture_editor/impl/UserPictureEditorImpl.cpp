@@ -60,3 +60,5 @@ void UserPictureEditorImpl::keyPressEvent(QKeyEvent* event) {
 }
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/moc_UserPictureEditorImpl.cpp"

@@ -101,3 +101,5 @@ void UserPhoneNumberLabel::onClicked() {
   if (shown.isEmpty()) return;
   QDesktopServices::openUrl(QUrl(QStringLiteral("tel:") + dialledNumber(shown)));
 }
+
+#include "views/user_view_kit/moc_UserLabels.cpp"

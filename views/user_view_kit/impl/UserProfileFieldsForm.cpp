@@ -356,3 +356,5 @@ void UserProfileFieldsForm::setReadOnly(bool readOnly) {
   }
   m_dateOfBirth->setReadOnly(readOnly);
 }
+
+#include "views/user_view_kit/moc_UserProfileFieldsForm.cpp"

@@ -120,3 +120,5 @@ void UserSelectionWidget::setSelectable(bool selectable) {
 }
 
 void UserSelectionWidget::onUserSelectionItemWidgetToggled() { emit edited(); }
+
+#include "views/user_view_kit/moc_UserSelectionWidget.cpp"

@@ -180,3 +180,5 @@ void UserSessionInfosView::refresh() {
 }
 
 QSize UserSessionInfosView::sizeHint() const { return DpiInfo(this).dipToLogical(QSize(320, 240)); }
+
+#include "views/user_view_kit/moc_UserSessionInfosView.cpp"

@@ -78,3 +78,5 @@ void ActionWidget::onClicked() {
   if (!self || !m_action) return;
   m_action->activate(QAction::Trigger);
 }
+
+#include "widgets/action_widget/moc_ActionWidget.cpp"

@@ -28,3 +28,5 @@ void ActionWidgetLabel::refresh() {
 }
 
 }  // namespace action_widget_impl
+
+#include "widgets/action_widget/impl/moc_ActionWidgetLabel.cpp"

@@ -182,3 +182,5 @@ void CarouselWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void CarouselWidget::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+
+#include "widgets/carousel_widget/moc_CarouselWidget.cpp"

@@ -40,3 +40,5 @@ void ColorPickerButton::paintEvent(QPaintEvent*) {
     painter.drawEllipse(QRect(QPoint(d, d), QPoint(width() - d - 1, height() - d - 1)));
   }
 }
+
+#include "widgets/color_picker_button/moc_ColorPickerButton.cpp"

@@ -69,3 +69,5 @@ void WindowShowHideRepeater::showAll() {
 void WindowShowHideRepeater::onWindowDestroyed(QObject* window) {
   m_windows.removeAll(static_cast<QWidget*>(window));
 }
+
+#include "widgets/common/moc_WindowShowHideRepeater.cpp"

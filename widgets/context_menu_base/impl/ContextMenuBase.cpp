@@ -19,3 +19,5 @@ void ContextMenuBase::popup(const QPoint& globalPos) {
 void ContextMenuBase::popupByTimer() {
   QMenu::popup(m_popupPos);
 }
+
+#include "widgets/context_menu_base/moc_ContextMenuBase.cpp"

@@ -46,3 +46,5 @@ void DockTabBar::tabInserted(int index) {
   QTabBar::tabInserted(index);
   emit newTabInserted(index);
 }
+
+#include "widgets/dock_tab_widget/moc_DockTabBar.cpp"

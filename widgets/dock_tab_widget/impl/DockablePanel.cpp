@@ -57,3 +57,5 @@ void DockablePanel::onWidgetDestroyed() {
 }
 
 }  // namespace dock_tab_widget_impl
+
+#include "widgets/dock_tab_widget/impl/moc_DockablePanel.cpp"

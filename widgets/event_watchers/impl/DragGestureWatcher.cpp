@@ -36,3 +36,5 @@ bool DragGestureWatcher::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+#include "widgets/event_watchers/moc_DragGestureWatcher.cpp"

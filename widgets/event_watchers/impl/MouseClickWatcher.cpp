@@ -166,3 +166,5 @@ void MouseClickWatcher::updateOverlay() {
   m_backgroundOverlayColor = color;
   if (m_isAnimationEnabled) m_widget->update();
 }
+
+#include "widgets/event_watchers/moc_MouseClickWatcher.cpp"

@@ -13,3 +13,5 @@ bool WidgetVisibilityWatcher::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+#include "widgets/event_watchers/moc_WidgetVisibilityWatcher.cpp"

@@ -37,3 +37,5 @@ void InfoButton::onClicked() {
   overlay->show();
   update();
 }
+
+#include "widgets/info_button/moc_InfoButton.cpp"

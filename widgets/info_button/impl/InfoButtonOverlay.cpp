@@ -106,3 +106,5 @@ void InfoButtonOverlay::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette.brush(QPalette::ToolTipBase));
   PainterUtil::drawOnePhysicalPixelEdges(palette.color(QPalette::ToolTipText), &painter);
 }
+
+#include "widgets/info_button/moc_InfoButtonOverlay.cpp"

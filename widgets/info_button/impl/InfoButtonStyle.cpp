@@ -14,3 +14,5 @@ QSize InfoButtonStyle::iconSizeInDip() const { return QSize(16, 16); }
 QMargins InfoButtonStyle::paddingInDip() const { return QMargins(2, 2, 2, 2); }
 
 double InfoButtonStyle::borderRadiusInDip() const { return iconSizeInDip().width(); }
+
+#include "widgets/info_button/moc_InfoButtonStyle.cpp"

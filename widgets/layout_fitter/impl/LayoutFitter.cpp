@@ -52,3 +52,5 @@ void LayoutFitter::fit() {
   }
   m_isFitting = false;
 }
+
+#include "widgets/layout_fitter/moc_LayoutFitter.cpp"

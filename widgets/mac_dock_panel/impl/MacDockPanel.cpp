@@ -35,3 +35,5 @@ bool MacDockPanelPrivate::hasVisibleWindows() {
   }
   return false;
 }
+
+#include "widgets/mac_dock_panel/moc_MacDockPanel.cpp"

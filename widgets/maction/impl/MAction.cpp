@@ -65,3 +65,5 @@ void MAction::refreshIcon() {
   // Also for a null drawing: a plain QIcon set from outside does not survive a palette change.
   setIcon(m_svgIcon.toIcon(MPalette::instance(this)));
 }
+
+#include "widgets/maction/moc_MAction.cpp"

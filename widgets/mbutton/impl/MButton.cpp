@@ -354,3 +354,5 @@ void MButton::hideEvent(QHideEvent* event) {
 }
 
 bool MButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+#include "widgets/mbutton/moc_MButton.cpp"

@@ -59,3 +59,5 @@ QMargins MButtonStyleBase::paddingInDip() const { return QMargins(14, 2, 14, 2);
 double MButtonStyleBase::borderWidthInDip() const { return 2.0 / 3.0; }
 
 double MButtonStyleBase::borderRadiusInDip() const { return 6.0; }
+
+#include "widgets/mbutton/moc_MButtonStyleBase.cpp"

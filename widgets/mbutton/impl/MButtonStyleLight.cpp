@@ -142,3 +142,5 @@ QSize MButtonStyleTitleBar::iconSizeInDip() const { return QSize(24, 24); }
 QMargins MButtonStyleTitleBar::paddingInDip() const { return QMargins(4, 4, 4, 4); }
 
 double MButtonStyleTitleBar::borderRadiusInDip() const { return 0.0; }
+
+#include "widgets/mbutton/moc_MButtonStyleLight.cpp"

@@ -59,3 +59,5 @@ void MButtonBar::paintEvent(QPaintEvent*) {
   painter.setBrush(color);
   painter.drawRoundedRect(geometry, radius, radius, Qt::AbsoluteSize);
 }
+
+#include "widgets/mbutton_bar/moc_MButtonBar.cpp"

@@ -198,3 +198,5 @@ void MCheckBox::relayout() {
     if (m_buddy) box->addWidget(m_buddy, 1, horizontal | Qt::AlignVCenter);
   }
 }
+
+#include "widgets/mcheck_box/moc_MCheckBox.cpp"

@@ -69,3 +69,5 @@ void MCheckBoxesGroup::onCheckBoxDestroyed(QObject* object) {
   // The object is no longer an MCheckBox here; only its address is compared.
   m_checkBoxes.removeIf([object](MCheckBox* checkBox) { return static_cast<QObject*>(checkBox) == object; });
 }
+
+#include "widgets/mcheck_box/moc_MCheckBoxesGroup.cpp"

@@ -104,3 +104,5 @@ QImage ToggleSwitchFigure::createImage(const QSize& size) const {
 }
 
 }  // namespace mcheck_box_impl
+
+#include "widgets/mcheck_box/impl/moc_SwitchFigures.cpp"

@@ -35,3 +35,5 @@ void MConfirmationBox::setPreConfirmationEnabled(bool enabled) { m_body->setPreC
 bool MConfirmationBox::isPreconfirmed() const { return m_body->isPreconfirmed(); }
 
 void MConfirmationBox::refresh() { m_yesAction->setEnabled(isPreconfirmed()); }
+
+#include "widgets/mconfirmation_box/moc_MConfirmationBox.cpp"

@@ -45,3 +45,5 @@ void MConfirmationBoxBodyWidget::applyPalette() {
   palette.setColor(QPalette::All, QPalette::WindowText, MPalette::instance(this)->text(0));
   m_label->setPalette(palette);
 }
+
+#include "widgets/mconfirmation_box/moc_MConfirmationBoxBodyWidget.cpp"

@@ -55,3 +55,5 @@ void MGroupBox::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   m_titleWidget->setGeometry(0, 0, width(), m_titleWidget->sizeHint().height());
 }
+
+#include "widgets/mgroup_box/moc_MGroupBox.cpp"

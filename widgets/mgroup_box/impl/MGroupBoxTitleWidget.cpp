@@ -62,3 +62,5 @@ void MGroupBoxTitleWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   adjustLayout();
 }
+
+#include "widgets/mgroup_box/moc_MGroupBoxTitleWidget.cpp"

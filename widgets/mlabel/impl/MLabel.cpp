@@ -286,3 +286,5 @@ int MLabel::heightForWidth(int width) const {
 }
 
 bool MLabel::hasHeightForWidth() const { return m_isWordWrapEnabled; }
+
+#include "widgets/mlabel/moc_MLabel.cpp"

@@ -132,3 +132,5 @@ void MMenu::onMenuActionTriggered() {
   }
   popup();
 }
+
+#include "widgets/mmenu/moc_MMenu.cpp"

@@ -76,3 +76,5 @@ void MMenuActionBar::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace mmenu_impl
+
+#include "widgets/mmenu/impl/moc_MMenuRows.cpp"

@@ -54,3 +54,5 @@ void MMenuSection::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace mmenu_impl
+
+#include "widgets/mmenu/impl/moc_MMenuSection.cpp"

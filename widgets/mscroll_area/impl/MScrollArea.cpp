@@ -86,3 +86,5 @@ bool MScrollArea::viewportEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutRequest) updateGeometry();
   return QScrollArea::viewportEvent(event);
 }
+
+#include "widgets/mscroll_area/moc_MScrollArea.cpp"

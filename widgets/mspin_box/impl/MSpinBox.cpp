@@ -113,3 +113,5 @@ void MSpinBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) d->resetAutoStepping();
   QWidget::changeEvent(event);
 }
+
+#include "widgets/mspin_box/moc_MSpinBox.cpp"

@@ -10,3 +10,5 @@ MLineEdit::MLineEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 MLineEdit::~MLineEdit() = default;
+
+#include "widgets/mtext_field/moc_MLineEdit.cpp"

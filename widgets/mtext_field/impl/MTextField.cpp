@@ -344,3 +344,5 @@ void MTextField::relayout() {
   if (m_trailingWidget) editorRow->addWidget(m_trailingWidget);
   grid->addLayout(editorRow, (m_label || m_infoWidget) ? 1 : 0, 0, 1, 2);
 }
+
+#include "widgets/mtext_field/moc_MTextField.cpp"

@@ -55,3 +55,5 @@ int MTextFieldSupportBar::heightForWidth(int width) const {
 }
 
 bool MTextFieldSupportBar::hasHeightForWidth() const { return true; }
+
+#include "widgets/mtext_field/moc_MTextFieldSupportBar.cpp"

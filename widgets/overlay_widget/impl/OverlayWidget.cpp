@@ -219,3 +219,5 @@ void OverlayWidget::onClicked(const QPoint& point) {
   if (m_hostedWidget && m_hostedWidget->geometry().contains(point)) return;
   deleteLater();
 }
+
+#include "widgets/overlay_widget/moc_OverlayWidget.cpp"

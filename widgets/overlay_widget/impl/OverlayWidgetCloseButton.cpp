@@ -35,3 +35,5 @@ bool OverlayWidgetCloseButton::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parent() && event->type() == QEvent::Resize) adjustGeometry();
   return MButton::eventFilter(watched, event);
 }
+
+#include "widgets/overlay_widget/moc_OverlayWidgetCloseButton.cpp"

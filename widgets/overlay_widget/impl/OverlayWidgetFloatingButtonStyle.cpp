@@ -24,3 +24,5 @@ QSize OverlayWidgetFloatingButtonStyle::iconSizeInDip() const { return QSize(32,
 
 // Far more than half the button's side: the corners meet in a circle.
 double OverlayWidgetFloatingButtonStyle::borderRadiusInDip() const { return 100.0; }
+
+#include "widgets/overlay_widget/moc_OverlayWidgetFloatingButtonStyle.cpp"

@@ -665,3 +665,5 @@ void PileWidget::viewportWheelEvent(QWheelEvent* event) {
 void PileWidget::viewportLayoutRequestEvent(QEvent*) { layoutForOffset(m_verticalOffset); }
 
 void PileWidget::viewportPaintEvent(QPaintEvent*) {}
+
+#include "widgets/pile_widget/moc_PileWidget.cpp"

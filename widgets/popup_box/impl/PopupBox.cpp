@@ -61,3 +61,5 @@ void PopupBox::popupIn(QWidget* host) {
   connect(this, &QObject::destroyed, overlay, &QObject::deleteLater);
   overlay->show();
 }
+
+#include "widgets/popup_box/moc_PopupBox.cpp"

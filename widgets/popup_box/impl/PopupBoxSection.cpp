@@ -26,3 +26,5 @@ void PopupBoxSection::paintEvent(QPaintEvent* event) {
   const QColor color = backgroundColor();
   for (const QRect& rect : event->region()) painter.fillRect(rect, color);
 }
+
+#include "widgets/popup_box/moc_PopupBoxSection.cpp"

@@ -220,3 +220,5 @@ void ProgressCircle::onTransitionAnimationValueChanged(const QVariant&) { update
 void ProgressCircle::onTransitionAnimationFinished() {
   if (transitionValue() == 100) m_progressAnimation->stop();
 }
+
+#include "widgets/progress_indicators/moc_ProgressCircle.cpp"

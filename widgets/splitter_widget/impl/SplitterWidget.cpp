@@ -231,3 +231,5 @@ void SplitterBoundaryBaseWidget::paintEvent(QPaintEvent*) {
   painter.setOpacity(0.1);
   painter.fillRect(rect(), QColor(0, 0, 0));
 }
+
+#include "widgets/splitter_widget/moc_SplitterWidget.cpp"

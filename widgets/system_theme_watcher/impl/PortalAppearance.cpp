@@ -85,3 +85,5 @@ void PortalAppearanceObserver::onSettingChanged(const QDBusMessage& message) {
 }
 
 }  // namespace system_theme_watcher_impl
+
+#include "widgets/system_theme_watcher/impl/moc_PortalAppearance.cpp"

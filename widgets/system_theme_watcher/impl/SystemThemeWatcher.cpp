@@ -52,3 +52,5 @@ void* SystemThemeWatcher::createImpl(SystemThemeWatcher* watcher) {
 void SystemThemeWatcher::destroyImpl(void* impl) {
   delete observerOf(impl);
 }
+
+#include "widgets/system_theme_watcher/moc_SystemThemeWatcher.cpp"

@@ -26,3 +26,5 @@ int TitleLabel::fontStepsOfLevel(int titleLevel) { return 4 - std::clamp(titleLe
 void TitleLabel::setTitleLevel(int titleLevel) { FontUtil::stepFontSize(fontStepsOfLevel(titleLevel), this); }
 
 void TitleLabel::applyTitleColor() { setTextColor(MPalette::instance(this)->accentStrong()); }
+
+#include "widgets/title_label/moc_TitleLabel.cpp"

@@ -115,3 +115,5 @@ void ToolWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
   m_centralWidget->close();
 }
+
+#include "widgets/tool_widget/moc_ToolWidget.cpp"

@@ -55,3 +55,5 @@ void ToolWidgetFrame::paintEvent(QPaintEvent*) {
     painter.drawRect(QRect(QPoint(0, 0), QPoint(width() - 2, height() - 2)));
   }
 }
+
+#include "widgets/tool_widget/moc_ToolWidgetFrame.cpp"

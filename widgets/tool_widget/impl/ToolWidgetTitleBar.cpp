@@ -66,3 +66,5 @@ void ToolWidgetTitleBar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette->qpalette().color(QPalette::Base));
   PainterUtil::drawOnePhysicalPixelEdges(palette->edge(), Qt::BottomEdge, &painter);
 }
+
+#include "widgets/tool_widget/moc_ToolWidgetTitleBar.cpp"

@@ -109,3 +109,5 @@ bool ToolWindow::focusNextPrevChild(bool next) {
   }
   return true;
 }
+
+#include "widgets/tool_widget/moc_ToolWindow.cpp"

@@ -107,3 +107,5 @@ bool WidgetUiPrefsKeeper::eventFilter(QObject* watched, QEvent* event) {
   }
   return QObject::eventFilter(watched, event);
 }
+
+#include "widgets/ui_prefs/moc_WidgetUiPrefsKeeper.cpp"

@@ -32,3 +32,5 @@ void DrawFontFamilyPreviewImageTask::runMonitored() {
   painter.end();
   emit done(image);
 }
+
+#include "widgets/zoom_and_font_widget/moc_DrawFontFamilyPreviewImageTask.cpp"

@@ -44,3 +44,5 @@ void FontFamilyPreviewWidget::onDrawFontPreviewImageTaskDone(QImage fontFamilyPr
   m_fontFamilyPreviewImage.setDevicePixelRatio(devicePixelRatioF());
   update();
 }
+
+#include "widgets/zoom_and_font_widget/moc_FontFamilyPreviewWidget.cpp"

@@ -70,3 +70,5 @@ void FontPickerWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PainterUtil::drawOnePhysicalPixelEdges(MPalette::instance(this)->frame(), &painter);
 }
+
+#include "widgets/zoom_and_font_widget/moc_FontPickerWidget.cpp"

@@ -37,3 +37,5 @@ void SelectFontFamilyWidget::onFontFamilyPreviewWidgetClicked() {
   if (auto* preview = qobject_cast<FontFamilyPreviewWidget*>(sender())) emit done(preview->fontFamily());
   deleteLater();
 }
+
+#include "widgets/zoom_and_font_widget/moc_SelectFontFamilyWidget.cpp"

@@ -122,3 +122,5 @@ void ZoomAndFontWidget::adjustControls() {
   m_fontPicker->setFontZoomPercent(m_zoomPercent);
   m_defaultFontButton->setEnabled(m_defaultFontFamily != m_fontPicker->fontFamily());
 }
+
+#include "widgets/zoom_and_font_widget/moc_ZoomAndFontWidget.cpp"

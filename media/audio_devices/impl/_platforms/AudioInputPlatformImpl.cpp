@@ -173,3 +173,5 @@ void AudioInputPlatformImpl::onStreamFailed(quint64 generation, const QString& d
 }
 
 }  // namespace audio_devices_impl
+
+#include "media/audio_devices/impl/_platforms/moc_AudioInputPlatformImpl.cpp"

@@ -147,3 +147,5 @@ void AudioOutputPlatformImpl::onStreamFailed(quint64 generation, const QString& 
 }
 
 }  // namespace audio_devices_impl
+
+#include "media/audio_devices/impl/_platforms/moc_AudioOutputPlatformImpl.cpp"

@@ -32,3 +32,5 @@ void PlatformAudioDevicesMonitor::stop() {
 }
 
 }  // namespace audio_devices_impl
+
+#include "media/audio_devices/impl/_platforms/moc_PlatformAudioDevicesMonitor.cpp"

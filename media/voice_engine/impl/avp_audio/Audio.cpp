@@ -149,3 +149,5 @@ void Audio::stampEncodedFrame(const AudioFrame& encoded) {
 }
 
 }  // namespace avp_audio
+
+#include "media/voice_engine/impl/avp_audio/moc_Audio.cpp"

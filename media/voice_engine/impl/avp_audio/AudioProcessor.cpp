@@ -123,3 +123,5 @@ void AudioProcessor::analyzeFrame(const DecodedAudioFrame& frame) {
 }
 
 }  // namespace avp_audio
+
+#include "media/voice_engine/impl/avp_audio/moc_AudioProcessor.cpp"

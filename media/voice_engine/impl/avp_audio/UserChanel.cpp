@@ -39,3 +39,5 @@ DecodedAudioFrame UserChanel::nextFrame() {
 }
 
 }  // namespace avp_audio
+
+#include "media/voice_engine/impl/avp_audio/moc_UserChanel.cpp"

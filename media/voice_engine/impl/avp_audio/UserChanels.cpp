@@ -171,3 +171,5 @@ void UserChanels::refuse(const char* reason, long long userId, int channelId) {
 }
 
 }  // namespace avp_audio
+
+#include "media/voice_engine/impl/avp_audio/moc_UserChanels.cpp"

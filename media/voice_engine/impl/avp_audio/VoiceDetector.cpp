@@ -57,3 +57,5 @@ bool VoiceDetector::processAudio() const {
 }
 
 }  // namespace avp_audio
+
+#include "media/voice_engine/impl/avp_audio/moc_VoiceDetector.cpp"

@@ -119,3 +119,5 @@ void AudioEncoder::freeAllResources() {
 }
 
 }  // namespace avp_audio_coding
+
+#include "media/voice_engine/impl/avp_audio_coding/moc_AudioEncoder.cpp"

@@ -150,3 +150,5 @@ void EncoderThread::onProcessingTimerTimeout() {
 }
 
 }  // namespace avp_audio_coding
+
+#include "media/voice_engine/impl/avp_audio_coding/moc_EncoderThread.cpp"

@@ -70,3 +70,5 @@ void AudioGainControler::applySettings() {
 }
 
 }  // namespace avp_audio_gain_control
+
+#include "media/voice_engine/impl/avp_audio_gain_control/moc_AudioGainControler.cpp"

@@ -72,3 +72,5 @@ void AudioMixer::monoToStereo(DecodedAudioFrame* frame) {
 }
 
 }  // namespace avp_audio_mixer
+
+#include "media/voice_engine/impl/avp_audio_mixer/moc_AudioMixer.cpp"

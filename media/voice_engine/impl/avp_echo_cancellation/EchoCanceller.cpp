@@ -66,3 +66,5 @@ void EchoCanceller::setCaptureOutputUsage(bool used) {
 }
 
 }  // namespace avp_echo_cancellation
+
+#include "media/voice_engine/impl/avp_echo_cancellation/moc_EchoCanceller.cpp"

@@ -229,3 +229,5 @@ void JitterBuffer::decodeAllWaitingFrames() {
 }
 
 }  // namespace avp_jitter_buffer
+
+#include "media/voice_engine/impl/avp_jitter_buffer/moc_JitterBuffer.cpp"

@@ -79,3 +79,5 @@ void NoiseSuppressor::applySwitch() {
 }
 
 }  // namespace avp_noise_suppression
+
+#include "media/voice_engine/impl/avp_noise_suppression/moc_NoiseSuppressor.cpp"

@@ -104,3 +104,5 @@ void OptionsPageTab::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/options_view/moc_OptionsPageTab.cpp"

@@ -116,3 +116,5 @@ void OptionsPageTabBar::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/options_view/moc_OptionsPageTabBar.cpp"

@@ -25,3 +25,5 @@ void OptionsPageTabBarScrollArea::setCurrentOptionsPage(const QString& name) { t
 OptionsPage* OptionsPageTabBarScrollArea::currentOptionsPage() const { return tabBar()->currentOptionsPage(); }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/options_view/moc_OptionsPageTabBarScrollArea.cpp"

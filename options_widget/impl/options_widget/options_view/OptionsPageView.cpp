@@ -79,3 +79,5 @@ void OptionsPageView::setApplyAndRevertButtonsEnabled(bool enabled) {
 QSize OptionsPageView::sizeHint() const { return m_stack->sizeHint(); }
 
 }  // namespace options_widget_impl
+
+#include "options_widget/impl/options_widget/options_view/moc_OptionsPageView.cpp"

@@ -70,3 +70,5 @@ void TextEditQtImpl::setPlaceholderText(const QString& text) { m_editor->setPlac
 void TextEditQtImpl::focusInEvent(QFocusEvent*) { m_editor->setFocus(Qt::OtherFocusReason); }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/qt/moc_TextEditQtImpl.cpp"

@@ -501,3 +501,5 @@ QTextCursor TextEditor::cursorForPositionExact(const QPoint& point) const {
 }
 
 }  // namespace text_message_editor_gui_impl
+
+#include "views/message_editor/impl/qt/moc_TextEditor.cpp"

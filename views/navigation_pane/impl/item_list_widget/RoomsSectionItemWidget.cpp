@@ -33,3 +33,5 @@ void RoomsSectionItemWidget::saveConfig() {
 void RoomsSectionItemWidget::onToggled(bool) { saveConfig(); }
 
 }  // namespace navigation_pane_impl
+
+#include "views/navigation_pane/impl/item_list_widget/moc_RoomsSectionItemWidget.cpp"

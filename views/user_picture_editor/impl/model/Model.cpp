@@ -19,3 +19,5 @@ Model::Model(UserPictureEditorNeeds* needs, Settings* settings, QObject* parent)
 Model::~Model() = default;
 
 }  // namespace user_picture_editor_impl
+
+#include "views/user_picture_editor/impl/model/moc_Model.cpp"

@@ -60,3 +60,5 @@ QImage CreateUserPictureTask::createUserPicture() const {
 }
 
 }  // namespace user_picture_cache_impl
+
+#include "views/user_picture_kit/impl/user_picture_cache/moc_CreateUserPictureTask.cpp"

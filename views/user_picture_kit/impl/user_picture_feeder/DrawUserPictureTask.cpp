@@ -283,3 +283,5 @@ QImage DrawUserPictureTask::getOrCreatePingScoresImage(const QSize& size, double
 }
 
 }  // namespace user_picture_feeder_impl
+
+#include "views/user_picture_kit/impl/user_picture_feeder/moc_DrawUserPictureTask.cpp"

@@ -172,3 +172,5 @@ void CompactRoomItemWidget::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace navigation_pane_impl
+
+#include "views/navigation_pane/impl/item_list_widget/room_item/moc_CompactRoomItemWidget.cpp"

@@ -36,3 +36,5 @@ void DateChangeNotifier::onService() {
 }
 
 }  // namespace navigation_pane_impl
+
+#include "views/navigation_pane/impl/item_list_widget/room_item/moc_DateChangeNotifier.cpp"

@@ -160,3 +160,5 @@ void RoomItemWidget::paintEvent(QPaintEvent*) {
 }
 
 }  // namespace navigation_pane_impl
+
+#include "views/navigation_pane/impl/item_list_widget/room_item/moc_RoomItemWidget.cpp"
