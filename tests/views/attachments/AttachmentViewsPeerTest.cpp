@@ -108,6 +108,7 @@ class AttachmentViewsPeerTest : public ::testing::Test {
     return waitUntil([&] { return downloadTask(id).state() == AttachmentDownloadTaskState::Completed; }, 20'000);
   }
 
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<ViewContextStack> stack;
   qint64 firstMessage = 0;
@@ -187,10 +188,15 @@ TEST_F(AttachmentViewsPeerTest, TheStateFollowsTheFirstSourceThatApplies) {
   EXPECT_EQ(settle(), attachment_widget_impl::UploadFromClientToServerPaused);
   engine()->attachmentUploadTaskEngine()->deleteAttachmentUploadTaskByAttachmentId(id);
   engine()->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTaskByAttachmentId(id);
+  // The old task's downloader goes on a later turn; until then the pool would not make a new one.
+  settle();
 
   // A paused download task with its downloader.
+  const QString partPath = AttachmentDownloadLocator::downloadsDir() + "/p.pdf";
   engine()->attachmentDownloadTaskEngine()->createAttachmentDownloadTask(
-      AttachmentDownloadTask(id, AttachmentDownloadLocator::downloadsDir() + "/p.pdf", AttachmentDownloadTaskState::Paused));
+      AttachmentDownloadTask(id, partPath, AttachmentDownloadTaskState::Active));
+  engine()->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
+      AttachmentDownloadTask(id, partPath, AttachmentDownloadTaskState::Paused));
   EXPECT_EQ(settle(), attachment_widget_impl::DownloadFromServerToClientPaused);
   EXPECT_EQ(watcher->displayState(), QStringLiteral("Download suspended."));
   engine()->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTaskByAttachmentId(id);
@@ -252,8 +258,8 @@ TEST_F(AttachmentViewsPeerTest, TheIndicatorsShowEachState) {
   layout->addWidget(holder);
   layout->addWidget(labels, 1);
   page.show();
-  EXPECT_EQ(standard->size(), QSize(32, 32));
-  EXPECT_EQ(thumbnail->size(), QSize(48, 48));
+  EXPECT_EQ(standard->size(), DpiInfo(standard).dipToLogicalSize(32, 32));
+  EXPECT_EQ(thumbnail->size(), DpiInfo(thumbnail).dipToLogicalSize(48, 48));
   EXPECT_EQ(standard->currentControl()->objectName(), "download_attachment_btn");
   EXPECT_EQ(name->text(), "photo.png");
   writeScreenshot(&page, "attachment_indicators_ready");
@@ -316,8 +322,7 @@ TEST_F(AttachmentViewsPeerTest, ThumbnailsComeFromTheServerThenFromTheDownloaded
     return impl->items().value({report.attachmentId(), dpi}).fetchingState() ==
            attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem::Failed;
   }));
-  EXPECT_FALSE(downloadTask(report.attachmentId()).isNull() &&
-               downloadTask(report.attachmentId()).state() != AttachmentDownloadTaskState::Completed);
+  EXPECT_TRUE(downloadTask(report.attachmentId()).isNull());
 
   // Deleting the attachment drops its items with one announcement.
   changed.clear();
@@ -382,14 +387,20 @@ TEST_F(AttachmentViewsPeerTest, RenameMoveAndDeleteSendOneRequestEach) {
   const qint64 id = report.attachmentId();
   attachment_actions_impl::RenameAttachmentWidget::popup(id, ctx());
   nextTurns();
-  auto forms = ctx()->hostWidgetForPopupIn()->window()->findChildren<attachment_actions_impl::RenameAttachmentWidget*>();
-  ASSERT_EQ(forms.size(), 1);
-  auto* form = forms.first();
+  const auto renameForms = [&] {
+    QList<attachment_actions_impl::RenameAttachmentWidget*> forms;
+    for (QWidget* widget : ctx()->hostWidgetForPopupIn()->window()->findChildren<QWidget*>()) {
+      if (auto* form = dynamic_cast<attachment_actions_impl::RenameAttachmentWidget*>(widget)) forms.append(form);
+    }
+    return forms;
+  };
+  ASSERT_EQ(renameForms().size(), 1);
+  auto* form = renameForms().first();
   EXPECT_EQ(form->fileNameField()->text(), "report.pdf");
   EXPECT_FALSE(form->renameButton()->isEnabled());
   attachment_actions_impl::RenameAttachmentWidget::popup(id, ctx());
   nextTurns();
-  EXPECT_EQ(ctx()->hostWidgetForPopupIn()->window()->findChildren<attachment_actions_impl::RenameAttachmentWidget*>().size(), 1);
+  EXPECT_EQ(renameForms().size(), 1);
   form->fileNameField()->setText("final.pdf");
   EXPECT_TRUE(form->renameButton()->isEnabled());
   writeScreenshot(form->window(), "attachment_rename_form");
