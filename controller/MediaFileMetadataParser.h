@@ -1,52 +1,68 @@
 #pragma once
-// Reads what an attachment's file holds beyond its bytes (for now: the picture of an image file)
-// on one worker thread shared by all parsers, and reports back on the thread that made the parser.
-// Video and audio files give no picture yet. The controller makes the thumbnails of uploads from
-// it, the views the previews of files about to be attached.
+// Reads what a local media file tells about itself (its picture, size, duration, tags) on one
+// worker thread shared by all parsers, and reports once, by value, on the thread that made the
+// parser. Images are read by Qt (EXIF orientation applied), SVG rendered to fit 256 x 256, audio
+// and video read with FFmpeg (streams, tags, attached artwork; no frame is decoded). The
+// controller makes the thumbnails of uploads from it, the views thumbnails and previews.
 #include <QImage>
+#include <QMetaType>
 #include <QObject>
+#include <QSize>
 #include <QString>
-
-template <typename T>
-class QFutureWatcher;
+#include <QThread>
 
 class MediaFileMetadata {
  public:
-  MediaFileMetadata() = default;
-  explicit MediaFileMetadata(const QImage& picture) : m_picture(picture) {}
-
-  // The image itself for an image file, with its EXIF orientation applied; null when the file
-  // holds no picture or cannot be read.
-  const QImage& picture() const { return m_picture; }
-
-  static MediaFileMetadata readFromFile(const QString& filePath);
-
- private:
-  QImage m_picture;
+  QString m_title;
+  QString m_subject;
+  QString m_author;
+  QString m_comments;  // audio only
+  QString m_albumName;
+  QString m_artist;
+  // A raster image at full size, an SVG rendering or the artwork of an audio or video file.
+  QImage m_image;
+  // The image's size, or the frame size of the first video stream.
+  QSize m_size{0, 0};
+  qint64 m_durationMillis = 0;
+  qint32 m_trackNumber = 0;  // audio only
+  qint32 m_year = 0;         // audio only
+  qint32 m_audioChannelCount = 0;
+  qint32 m_audioSampleRate = 0;
+  qint32 m_videoFrameRate = 0;  // rounded
 };
 
 class MediaFileMetadataParser : public QObject {
   Q_OBJECT
 
  public:
-  MediaFileMetadataParser(const QString& filePath, QObject* parent);
-  // A parse still running goes on to its end on the worker; its result is dropped.
-  ~MediaFileMetadataParser() override;
+  MediaFileMetadataParser(const QString& filePathName, QObject* parent);
 
-  const QString& filePath() const { return m_filePath; }
-  // Once; later calls are ignored.
+  const QString& filePathName() const { return m_filePathName; }
+  // One parse on the worker thread; finished follows once, also when nothing could be read. The
+  // parser is not deleted by it; a parser deleted first drops the result.
   void start();
 
  signals:
-  // Once per start, on the thread of the parser.
   void finished(const MediaFileMetadata& metadata);
 
  private:
-  void onParsed();
+  QString m_filePathName;
+};
 
-  QString m_filePath;
-  bool m_isStarted = false;
-  QFutureWatcher<MediaFileMetadata>* m_watcher;
+// The one thread all parses run on, in the order they were started; it lives until the
+// application quits, finishing the parse in progress.
+class MediaFileMetadataParserWorkerThread : public QThread {
+  Q_OBJECT
+
+ public:
+  static QThread* instance();
+  ~MediaFileMetadataParserWorkerThread() override;
+
+ protected:
+  void run() override;
+
+ private:
+  using QThread::QThread;
 };
 
 Q_DECLARE_METATYPE(MediaFileMetadata)

@@ -14,6 +14,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libxss-dev libx11-dev
   gstreamer1.0-plugins-good
+  ffmpeg
   fonts-dejavu-core fonts-noto-color-emoji
   dbus dbus-daemon dbus-session-bus-common
   gnome-keyring libsecret-1-0

@@ -26,9 +26,9 @@ AttachmentFileMetadataParser::AttachmentFileMetadataParser(const QString& filePa
 void AttachmentFileMetadataParser::start() { m_mediaFileMetadataParser->start(); }
 
 void AttachmentFileMetadataParser::onMetadataReady(const MediaFileMetadata& metadata) {
-  if (m_attachmentId == -1 || metadata.picture().isNull())
+  if (m_attachmentId == -1 || metadata.m_image.isNull())
     return;
-  const QImage thumbnail = ThumbnailMaker::fromImage(metadata.picture(), DpiInfo());
+  const QImage thumbnail = ThumbnailMaker::fromImage(metadata.m_image, DpiInfo());
   const QByteArray pngData = ImageUtil::toPngData(thumbnail);
   if (pngData.isEmpty())
     return;

@@ -1,66 +1,145 @@
 #include "controller/MediaFileMetadataParser.h"
 
+#include <QCoreApplication>
 #include <QDebug>
-#include <QFutureWatcher>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QPromise>
-#include <QThreadPool>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QSvgRenderer>
 
-#include <memory>
+#include "controller/impl/MediaFileMetadataParserImpl.h"
+#include "core/execution_monitor/ExecutionMonitor.h"
 
 namespace {
 
-// One thread for all: decoding pictures is heavy on memory, and the uploads do not wait for it.
-QThreadPool* metadataWorker() {
-  static QThreadPool* const pool = [] {
-    auto* threadPool = new QThreadPool();
-    threadPool->setMaxThreadCount(1);
-    threadPool->setObjectName(QStringLiteral("MediaFileMetadataWorker"));
-    return threadPool;
-  }();
-  return pool;
-}
+const int kMediaFileMetadataMetaTypeId = [] {
+  qRegisterMetaType<MediaFileMetadata>("MediaFileMetadata");
+  return 0;
+}();
 
 }  // namespace
 
-MediaFileMetadata MediaFileMetadata::readFromFile(const QString& filePath) {
-  QImageReader reader(filePath);
-  // Photos from cameras store their orientation apart from the pixels.
-  reader.setAutoTransform(true);
-  if (!reader.canRead())
-    return MediaFileMetadata();
-  QImage picture = reader.read();
-  if (picture.isNull()) {
-    qWarning() << "Cannot read picture of file:" << filePath << ";" << reader.errorString();
-    return MediaFileMetadata();
-  }
-  return MediaFileMetadata(picture);
+MediaFileMetadataParser::MediaFileMetadataParser(const QString& filePathName, QObject* parent)
+    : QObject(parent), m_filePathName(filePathName) {
+  Q_UNUSED(kMediaFileMetadataMetaTypeId);
 }
-
-MediaFileMetadataParser::MediaFileMetadataParser(const QString& filePath, QObject* parent)
-    : QObject(parent), m_filePath(filePath), m_watcher(new QFutureWatcher<MediaFileMetadata>(this)) {
-  connect(m_watcher, &QFutureWatcherBase::finished, this, &MediaFileMetadataParser::onParsed);
-}
-
-MediaFileMetadataParser::~MediaFileMetadataParser() = default;
 
 void MediaFileMetadataParser::start() {
-  if (m_isStarted)
-    return;
-  m_isStarted = true;
-  // The promise belongs to the task alone, so the parser may go away while the worker reads.
-  auto promise = std::make_shared<QPromise<MediaFileMetadata>>();
-  m_watcher->setFuture(promise->future());
-  promise->start();
-  metadataWorker()->start([promise, filePath = m_filePath] {
-    promise->addResult(MediaFileMetadata::readFromFile(filePath));
-    promise->finish();
-  });
+  using media_file_metadata_parser_impl::MediaFileMetadataParserImpl;
+  auto* worker = new media_file_metadata_parser_impl::MediaFileMetadataParserImplFfmpeg(m_filePathName);
+  worker->moveToThread(MediaFileMetadataParserWorkerThread::instance());
+  connect(worker, &MediaFileMetadataParserImpl::finished, this, &MediaFileMetadataParser::finished);
+  connect(worker, &MediaFileMetadataParserImpl::finished, worker, &QObject::deleteLater, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(worker, &MediaFileMetadataParserImpl::start);
 }
 
-void MediaFileMetadataParser::onParsed() {
-  const QFuture<MediaFileMetadata> future = m_watcher->future();
-  emit finished(future.resultCount() > 0 ? future.result() : MediaFileMetadata());
+QThread* MediaFileMetadataParserWorkerThread::instance() {
+  static MediaFileMetadataParserWorkerThread* const thread = [] {
+    auto* created = new MediaFileMetadataParserWorkerThread(QCoreApplication::instance());
+    created->setObjectName(QStringLiteral("MediaFileMetadataParserWorkerThread"));
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created, [created] {
+      created->quit();
+      created->wait();
+    });
+    created->start();
+    return created;
+  }();
+  return thread;
 }
+
+MediaFileMetadataParserWorkerThread::~MediaFileMetadataParserWorkerThread() {
+  // Also when the application goes without aboutToQuit (tests): a running thread must not be
+  // destroyed.
+  quit();
+  wait();
+}
+
+void MediaFileMetadataParserWorkerThread::run() {
+  ExecutionMonitor::execute([this] { exec(); });
+}
+
+namespace media_file_metadata_parser_impl {
+
+void MediaFileMetadataParserImpl::start() {
+  if (!QFileInfo(m_filePathName).isFile()) {
+    qCritical() << "Is not a file:" << m_filePathName;
+    emit finished(MediaFileMetadata());
+    return;
+  }
+  QMimeDatabase mimeDatabase;
+  const QMimeType mimeType = mimeDatabase.mimeTypeForFile(m_filePathName, QMimeDatabase::MatchContent);
+  const QString name = mimeType.name();
+  if (mimeType.isDefault())
+    emit finished(MediaFileMetadata());
+  else if (name == QLatin1String("image/svg+xml") || name == QLatin1String("application/xml"))
+    parseMetadataFromSvg();
+  else if (name.startsWith(QLatin1String("image")))
+    parseMetadataFromImage();
+  else if (name.startsWith(QLatin1String("audio")))
+    parseMetadataFromAudio();
+  else if (name.startsWith(QLatin1String("video")) || name == QLatin1String("application/x-matroska") ||
+           name == QLatin1String("application/vnd.ms-asf"))
+    parseMetadataFromVideo();
+  else
+    emit finished(MediaFileMetadata());
+}
+
+void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
+  QSvgRenderer renderer(m_filePathName);
+  if (!renderer.isValid()) {
+    emit finished(MediaFileMetadata());
+    return;
+  }
+  const QSize size = renderer.defaultSize().scaled(256, 256, Qt::KeepAspectRatio);
+  MediaFileMetadata metadata;
+  if (!size.isEmpty()) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    painter.end();
+    metadata.m_image = image;
+    metadata.m_size = size;
+  }
+  emit finished(metadata);
+}
+
+void MediaFileMetadataParserImpl::parseMetadataFromImage() {
+  MediaFileMetadata metadata;
+  QImageReader reader(m_filePathName);
+  // Photos from cameras store their orientation apart from the pixels.
+  reader.setAutoTransform(true);
+  const QImage image = reader.read();
+  if (!image.isNull()) {
+    metadata.m_image = image;
+    metadata.m_size = image.size();
+  }
+  emit finished(metadata);
+}
+
+void MediaFileMetadataParserImpl::parseMetadataFromAudio() {
+  emit finished(MediaFileMetadata());
+}
+
+void MediaFileMetadataParserImpl::parseMetadataFromVideo() {
+  emit finished(MediaFileMetadata());
+}
+
+bool leadingNumberOfTag(const QString& text, qint32* number) {
+  const QString trimmed = text.trimmed();
+  qsizetype digits = 0;
+  while (digits < trimmed.size() && trimmed.at(digits) >= QLatin1Char('0') && trimmed.at(digits) <= QLatin1Char('9'))
+    ++digits;
+  if (digits == 0)
+    return false;
+  bool ok = false;
+  const qint32 value = trimmed.left(digits).toInt(&ok, 10);
+  *number = ok ? value : 0;
+  return true;
+}
+
+}  // namespace media_file_metadata_parser_impl
 
 #include "controller/moc_MediaFileMetadataParser.cpp"
+#include "controller/impl/moc_MediaFileMetadataParserImpl.cpp"

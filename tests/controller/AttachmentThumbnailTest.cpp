@@ -88,9 +88,9 @@ TEST(MediaFileMetadataParserTest, AnImageFileGivesItsPictureAndOtherFilesNone) {
     parser.start();
     ASSERT_TRUE(finished.wait(5000));
     const auto metadata = finished.first().first().value<MediaFileMetadata>();
-    EXPECT_EQ(metadata.picture().isNull(), !c.size.isValid());
+    EXPECT_EQ(metadata.m_image.isNull(), !c.size.isValid());
     if (c.size.isValid()) {
-      EXPECT_EQ(metadata.picture().size(), c.size);
+      EXPECT_EQ(metadata.m_image.size(), c.size);
     }
     EXPECT_EQ(finished.size(), 1);
   }

@@ -23,6 +23,7 @@
 #include "model/Model.h"
 #include "tests/controller/ControllerFixture.h"
 #include "view_util/Config.h"
+#include "view_util/FoldersConfig.h"
 #include "view_util/ViewContext.h"
 #include "widgets/action_widget/ActionWidget.h"
 
@@ -59,7 +60,9 @@ class ViewContextStack {
         new StorageImpl(m_dir.filePath(QStringLiteral("profile/") + StorageImpl::databaseFileName()), nullptr);
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     if (seedEngine) seedEngine(engine);
-    auto* model = new Model(userName, ModelConfig(70000), engine, network);
+    // Downloads may land beside the profile's database (the media cache) and in the system's folder.
+    const QStringList downloadDirPaths{m_dir.path(), FoldersConfig::defaultDownloadDirPath()};
+    auto* model = new Model(userName, ModelConfig(70000, downloadDirPaths), engine, network);
     m_controllerNeeds = std::make_unique<TestControllerNeeds>(model, network);
     Controller* controller = Controller::createInstance(m_controllerNeeds.get());
     QObject::connect(controller, &Controller::syncProgressInfoChanged, controller,

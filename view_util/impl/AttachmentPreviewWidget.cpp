@@ -107,9 +107,9 @@ void AttachmentPreviewWidget::loadPreviewImage() {
 }
 
 void AttachmentPreviewWidget::onMetadataParsed(const MediaFileMetadata& metadata) {
-  if (metadata.picture().isNull()) return;
+  if (metadata.m_image.isNull()) return;
   m_isPlaceholder = false;
-  m_image = metadata.picture();
+  m_image = metadata.m_image;
   disconnect(MPalette::instance(this), &MPalette::changed, this, &AttachmentPreviewWidget::preparePreviewImage);
   preparePreviewImage();
 }

@@ -17,6 +17,12 @@
 #include "protocol/AttachmentThumbnailResponse.h"
 #include "protocol/AttachmentUpdatedEvent.h"
 #include "protocol/AttachmentUploadProgressEvent.h"
+#include "protocol/DeleteAttachmentRequest.h"
+#include "protocol/DeleteAttachmentResponse.h"
+#include "protocol/MoveAttachmentToAnotherTextMessageRequest.h"
+#include "protocol/MoveAttachmentToAnotherTextMessageResponse.h"
+#include "protocol/RenameAttachmentRequest.h"
+#include "protocol/RenameAttachmentResponse.h"
 #include "protocol/CreateAttachmentRequest.h"
 #include "protocol/CreateAttachmentResponse.h"
 #include "protocol/NetworkMessageType.h"
@@ -88,6 +94,9 @@ QList<std::pair<short, PeerTransfers::Handler>> PeerTransfers::handlers() {
       {T::SetAttachmentThumbnailRequest, bind(&PeerTransfers::setThumbnail)},
       {T::AttachmentThumbnailRequest, bind(&PeerTransfers::thumbnailRequest)},
       {T::AttachmentChecksumCalculationProgressBroadcast, bind(&PeerTransfers::checksumProgress)},
+      {T::RenameAttachmentRequest, bind(&PeerTransfers::renameAttachment)},
+      {T::MoveAttachmentToAnotherTextMessageRequest, bind(&PeerTransfers::moveAttachment)},
+      {T::DeleteAttachmentRequest, bind(&PeerTransfers::deleteAttachmentRequest)},
   };
 }
 
@@ -419,6 +428,49 @@ void PeerTransfers::checksumProgress(PeerLink& link, const NetworkMessage& messa
         }
         sendToMembers(attachment.roomId(), broadcast, link.userId());
       });
+}
+
+
+void PeerTransfers::renameAttachment(PeerLink& link, const NetworkMessage& message) {
+  withMessage<RenameAttachmentRequest>(message, [&](const RenameAttachmentRequest& request) {
+    const Attachment old = readableAttachment(link.userId(), request.attachmentId());
+    if (old.isNull() || request.attachmentFileName().isEmpty()) {
+      m_replies->reply(link, RenameAttachmentResponse(request.requestId(), clientError(kNoSuchAttachment)));
+      return;
+    }
+    m_replies->reply(link, RenameAttachmentResponse(request.requestId(), ResponseError()));
+    storeAndAnnounce(Attachment(old.attachmentId(), old.textMessageId(), old.roomId(), old.attachmentState(),
+                                request.attachmentFileName(), old.fileSize(), old.fileChecksum(), old.properties(),
+                                old.createdUtcMillis(), old.lastModifiedUtcMillis()));
+  });
+}
+
+void PeerTransfers::moveAttachment(PeerLink& link, const NetworkMessage& message) {
+  withMessage<MoveAttachmentToAnotherTextMessageRequest>(
+      message, [&](const MoveAttachmentToAnotherTextMessageRequest& request) {
+        const Attachment old = readableAttachment(link.userId(), request.attachmentIdToBeMoved());
+        const TextMessage target = m_store->textMessage(request.textMessageIdToMoveInto());
+        if (old.isNull() || target.isNull() || target.roomId() != old.roomId()) {
+          m_replies->reply(link,
+                           MoveAttachmentToAnotherTextMessageResponse(request.requestId(), clientError(kNoSuchAttachment)));
+          return;
+        }
+        m_replies->reply(link, MoveAttachmentToAnotherTextMessageResponse(request.requestId(), ResponseError()));
+        storeAndAnnounce(Attachment(old.attachmentId(), target.textMessageId(), old.roomId(), old.attachmentState(),
+                                    old.fileName(), old.fileSize(), old.fileChecksum(), old.properties(),
+                                    old.createdUtcMillis(), old.lastModifiedUtcMillis()));
+      });
+}
+
+void PeerTransfers::deleteAttachmentRequest(PeerLink& link, const NetworkMessage& message) {
+  withMessage<DeleteAttachmentRequest>(message, [&](const DeleteAttachmentRequest& request) {
+    if (readableAttachment(link.userId(), request.attachmentId()).isNull()) {
+      m_replies->reply(link, DeleteAttachmentResponse(request.requestId(), clientError(kNoSuchAttachment)));
+      return;
+    }
+    m_replies->reply(link, DeleteAttachmentResponse(request.requestId(), ResponseError()));
+    deleteAttachment(request.attachmentId());
+  });
 }
 
 }  // namespace peer_impl

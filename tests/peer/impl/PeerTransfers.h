@@ -80,6 +80,10 @@ class PeerTransfers {
   void setThumbnail(PeerLink& link, const NetworkMessage& message);
   void thumbnailRequest(PeerLink& link, const NetworkMessage& message);
   void checksumProgress(PeerLink& link, const NetworkMessage& message);
+  // Rename, move and delete by members of the attachment's room, announced to its members.
+  void renameAttachment(PeerLink& link, const NetworkMessage& message);
+  void moveAttachment(PeerLink& link, const NetworkMessage& message);
+  void deleteAttachmentRequest(PeerLink& link, const NetworkMessage& message);
 
   // The text message an attachment created with the id -1 belongs to: the user's newest in the
   // room. 0 when there is none.

@@ -1,0 +1,445 @@
+// One attachment's state, indicators, downloads, thumbnails and actions over a whole profile stack
+// logged in to the protocol peer over real TLS: the peer holds a picture with a thumbnail, a PDF,
+// a file named to climb out of its folder and an audio file; the client shows, downloads and
+// acts on them.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "tests/view_util/ViewContextFixture.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/AttachmentUploadTaskEngine.h"
+#include "core/misc/DataSizeFormatter.h"
+#include "look/DpiInfo.h"
+#include "model/AttachmentDownloader.h"
+#include "model/AttachmentDownloaderPool.h"
+#include "model/ModelEvent.h"
+#include "model/ModelEventType.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentDownloadTask.h"
+#include "model_types/AttachmentUploadTask.h"
+#include "protocol/DeleteAttachmentRequest.h"
+#include "protocol/MoveAttachmentToAnotherTextMessageRequest.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/RenameAttachmentRequest.h"
+#include "protocol/UpdateAttachmentStateRequest.h"
+#include "support/LogCapture.h"
+#include "view_util/InteractiveConfirmationBox.h"
+#include "support/Screenshot.h"
+#include "views/attachment_actions/AttachmentActions.h"
+#include "views/attachment_actions/impl/AttachmentActionWidgets.h"
+#include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
+#include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
+#include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailCacheImpl.h"
+#include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailFetcher.h"
+#include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
+#include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
+#include "views/attachment_widget/impl/utils/Utils.h"
+#include "widgets/mtext_field/MTextField.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace attachment_views_peer_test {
+
+using attachment_widget_impl::AttachmentDownloadHelper;
+using attachment_widget_impl::AttachmentStateEx;
+using attachment_widget_impl::AttachmentStateWatcher;
+using attachment_widget_impl::AttachmentStateWidget;
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+QByteArray pngBytes(int width, int height, const QColor& color) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+class AttachmentViewsPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    answerPingTimesRequests(*peer);
+    PeerStore& store = peer->store();
+    store.setBasicPrivateRoomPermissions(RoomPermissions::allGranted());
+    store.addRoom(kSideRoom, QString(), false, {kAlice, kBob});
+    const QList<qint64> messages = store.addTextMessages(kSideRoom, kAlice, 2, 1'600'000'000'000LL);
+    firstMessage = messages.first();
+    secondMessage = messages.last();
+    picture = peer->seedAttachment(firstMessage, "photo.png", pngBytes(900, 600, Qt::darkGreen),
+                                   pngBytes(120, 80, Qt::yellow), kAlice);
+    report = peer->seedAttachment(firstMessage, "report.pdf", QByteArray(5000, 'r'), QByteArray(), kAlice);
+    secondReport = peer->seedAttachment(secondMessage, "report.pdf", QByteArray(3000, 's'), QByteArray(), kAlice);
+    evil = peer->seedAttachment(firstMessage, "../evil", QByteArray(100, 'e'), QByteArray(), kAlice);
+    ASSERT_TRUE(peer->start());
+    stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+    ASSERT_TRUE(stack->loginAndSync());
+    ASSERT_FALSE(attachment(picture.attachmentId()).isNull());
+  }
+
+  void TearDown() override {
+    nextTurns();
+    stack.reset();
+    peer.reset();
+    QDir(AttachmentDownloadLocator::downloadsDir()).removeRecursively();
+  }
+
+  ViewContext* ctx() const { return stack->viewContext; }
+  Engine* engine() const { return stack->engine(); }
+  Attachment attachment(qint64 id) const { return engine()->attachmentEngine()->findAttachmentByAttachmentId(id); }
+  AttachmentDownloadTask downloadTask(qint64 id) const {
+    return engine()->attachmentDownloadTaskEngine()->findAttachmentDownloadTaskByAttachmentId(id);
+  }
+
+  bool waitForCompletedDownload(qint64 id) {
+    return waitUntil([&] { return downloadTask(id).state() == AttachmentDownloadTaskState::Completed; }, 20'000);
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> stack;
+  qint64 firstMessage = 0;
+  qint64 secondMessage = 0;
+  Attachment picture;
+  Attachment report;
+  Attachment secondReport;
+  Attachment evil;
+};
+
+TEST_F(AttachmentViewsPeerTest, DownloadsLandInTheirFoldersUnderFreeSafeNames) {
+  QObject host;
+  auto* watcher = AttachmentStateWatcher::findInParentChainOrCreate(&host, picture.attachmentId(), ctx());
+  EXPECT_EQ(watcher, AttachmentStateWatcher::findInParentChainOrCreate(&host, picture.attachmentId(), ctx()));
+  QObject child(&host);
+  EXPECT_EQ(watcher, AttachmentStateWatcher::findInParentChainOrCreate(&child, 0, ctx()));
+  EXPECT_EQ(watcher->state(), attachment_widget_impl::ReadyForDownloadFromServerToClient);
+
+  QSignalSpy states(watcher, &AttachmentStateWatcher::stateChanged);
+  int openRequests = 0;
+  QObject::connect(stack->model(), &Model::modelEvent, &host, [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::OpenAttachmentFileRequested) ++openRequests;
+  });
+  AttachmentDownloadHelper(picture.attachmentId(), ctx()).run();
+  ASSERT_TRUE(waitForCompletedDownload(picture.attachmentId()));
+  ASSERT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadedFromServerToClient; }));
+  EXPECT_EQ(states.first().first().value<AttachmentStateEx>(),
+            attachment_widget_impl::DownloadFromServerToClientInProgress);
+  const QString picturePath = downloadTask(picture.attachmentId()).filePathName();
+  EXPECT_EQ(picturePath, AttachmentDownloadLocator::inMediaCacheDir(picture.attachmentId(), ctx()) + "/photo.png");
+  EXPECT_TRUE(picturePath.contains("/mediacache/"));
+  EXPECT_TRUE(attachment_widget_impl::Utils::isDownloadedAndExists(picture.attachmentId(), ctx()));
+  EXPECT_EQ(openRequests, 1);
+  EXPECT_EQ(watcher->displayState(), DataSizeFormatter::format(picture.fileSize()));
+
+  // Two PDFs of one name: the second is numbered, even while the first is only a task.
+  AttachmentDownloadHelper(report.attachmentId(), ctx()).run();
+  AttachmentDownloadHelper(secondReport.attachmentId(), ctx()).run();
+  const QString downloads = AttachmentDownloadLocator::downloadsDir();
+  EXPECT_EQ(downloadTask(report.attachmentId()).filePathName(), downloads + "/report.pdf");
+  EXPECT_EQ(downloadTask(secondReport.attachmentId()).filePathName(), downloads + "/report(1).pdf");
+  // A server name that climbs out of the folder stays inside it.
+  AttachmentDownloadHelper(evil.attachmentId(), ctx()).run();
+  EXPECT_EQ(downloadTask(evil.attachmentId()).filePathName(), downloads + "/evil");
+  for (qint64 id : {report.attachmentId(), secondReport.attachmentId(), evil.attachmentId()})
+    ASSERT_TRUE(waitForCompletedDownload(id)) << id;
+  QFile second(downloads + "/report(1).pdf");
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  EXPECT_EQ(second.readAll(), QByteArray(3000, 's'));
+  EXPECT_TRUE(QFileInfo::exists(downloads + "/evil"));
+
+  // A downloaded file removed from disk: the next click downloads it anew into a fresh path.
+  ASSERT_TRUE(QFile::remove(downloads + "/report.pdf"));
+  AttachmentDownloadHelper(report.attachmentId(), ctx()).run();
+  EXPECT_EQ(downloadTask(report.attachmentId()).state(), AttachmentDownloadTaskState::Active);
+  ASSERT_TRUE(waitForCompletedDownload(report.attachmentId()));
+}
+
+TEST_F(AttachmentViewsPeerTest, TheStateFollowsTheFirstSourceThatApplies) {
+  QObject host;
+  const qint64 id = report.attachmentId();
+  auto* watcher = new AttachmentStateWatcher(id, ctx(), &host);
+  const auto settle = [&] {
+    nextTurns();
+    watcher->updateState();
+    return watcher->state();
+  };
+  EXPECT_EQ(settle(), attachment_widget_impl::ReadyForDownloadFromServerToClient);
+
+  // A paused upload comes before a completed download.
+  engine()->attachmentDownloadTaskEngine()->createAttachmentDownloadTask(
+      AttachmentDownloadTask(id, AttachmentDownloadLocator::downloadsDir() + "/x.pdf",
+                             AttachmentDownloadTaskState::Completed));
+  EXPECT_EQ(settle(), attachment_widget_impl::DownloadedFromServerToClient);
+  engine()->attachmentUploadTaskEngine()->createAttachmentUploadTask(
+      AttachmentUploadTask(id, "/nowhere/report.pdf", AttachmentUploadTaskState::Paused));
+  EXPECT_EQ(settle(), attachment_widget_impl::UploadFromClientToServerPaused);
+  engine()->attachmentUploadTaskEngine()->deleteAttachmentUploadTaskByAttachmentId(id);
+  engine()->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTaskByAttachmentId(id);
+  // The old task's downloader goes on a later turn; until then the pool would not make a new one.
+  settle();
+
+  // A paused download task with its downloader.
+  const QString partPath = AttachmentDownloadLocator::downloadsDir() + "/p.pdf";
+  engine()->attachmentDownloadTaskEngine()->createAttachmentDownloadTask(
+      AttachmentDownloadTask(id, partPath, AttachmentDownloadTaskState::Active));
+  engine()->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
+      AttachmentDownloadTask(id, partPath, AttachmentDownloadTaskState::Paused));
+  EXPECT_EQ(settle(), attachment_widget_impl::DownloadFromServerToClientPaused);
+  EXPECT_EQ(watcher->displayState(), QStringLiteral("Download suspended."));
+  engine()->attachmentDownloadTaskEngine()->deleteAttachmentDownloadTaskByAttachmentId(id);
+
+  // The attachment's own state, with its text.
+  engine()->attachmentEngine()->updateAttachmentState(id, AttachmentState::UploadFromClientToServerFailed);
+  EXPECT_EQ(settle(), attachment_widget_impl::UploadFromClientToServerFailed);
+  EXPECT_EQ(watcher->displayState(), QStringLiteral("Upload failed."));
+  engine()->attachmentEngine()->updateAttachmentState(id, AttachmentState::ChecksumVerificationOnServerSideInProgress);
+  EXPECT_EQ(settle(), attachment_widget_impl::ChecksumVerificationOnServerSideInProgress);
+  EXPECT_EQ(watcher->displayState(), QStringLiteral("Verifying checksum on server") + QChar(0x2026));
+
+  // A deleted attachment.
+  LogCapture log;
+  engine()->attachmentEngine()->deleteAttachmentByAttachmentId(id);
+  EXPECT_EQ(settle(), attachment_widget_impl::Initial);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Attachment not found by attachmentId=%1.").arg(id)));
+}
+
+TEST_F(AttachmentViewsPeerTest, MediaTypesComeFromTheName) {
+  using attachment_widget_impl::AttachmentMediaType;
+  using attachment_widget_impl::Utils;
+  EXPECT_EQ(Utils::mediaType(picture.attachmentId(), ctx()), AttachmentMediaType::Image);
+  EXPECT_EQ(Utils::mediaType(report.attachmentId(), ctx()), AttachmentMediaType::Other);
+  const struct {
+    const char* name;
+    AttachmentMediaType type;
+  } cases[] = {{"SONG.MP3", AttachmentMediaType::Audio}, {"clip.mkv", AttachmentMediaType::Video},
+               {"anim.gif", AttachmentMediaType::Movie}, {"photo.jpeg", AttachmentMediaType::Image},
+               {"wav", AttachmentMediaType::Audio},      {"noext", AttachmentMediaType::Other}};
+  for (const auto& c : cases) {
+    Attachment renamed(report.attachmentId(), report.textMessageId(), report.roomId(), report.attachmentState(),
+                       c.name, report.fileSize(), report.fileChecksum(), report.properties(),
+                       report.createdUtcMillis(), report.lastModifiedUtcMillis());
+    engine()->attachmentEngine()->updateAttachment(renamed);
+    EXPECT_EQ(Utils::mediaType(report.attachmentId(), ctx()), c.type) << c.name;
+  }
+}
+
+TEST_F(AttachmentViewsPeerTest, TheIndicatorsShowEachState) {
+  const qint64 id = picture.attachmentId();
+  QWidget page;
+  page.resize(260, 110);
+  // As the attachment widget does: its watcher first, so that everything inside shares it.
+  auto* watcher = AttachmentStateWatcher::findInParentChainOrCreate(&page, id, ctx());
+  auto* layout = new QHBoxLayout(&page);
+  auto* holder = new QWidget(&page);
+  auto* standard = new AttachmentStateWidget(id, ctx(), false, holder);
+  auto* thumbnail = new AttachmentStateWidget(id, ctx(), true, holder);
+  auto* column = new QVBoxLayout(holder);
+  column->addWidget(standard);
+  column->addWidget(thumbnail);
+  auto* labels = new QWidget(&page);
+  auto* labelColumn = new QVBoxLayout(labels);
+  auto* name = new attachment_widget_impl::AttachmentNameLabel(id, ctx(), labels);
+  auto* info = new attachment_widget_impl::AttachmentInfoLabel(id, ctx(), labels);
+  labelColumn->addWidget(name);
+  labelColumn->addWidget(info);
+  layout->addWidget(holder);
+  layout->addWidget(labels, 1);
+  page.show();
+  EXPECT_EQ(standard->size(), DpiInfo(standard).dipToLogicalSize(32, 32));
+  EXPECT_EQ(thumbnail->size(), DpiInfo(thumbnail).dipToLogicalSize(48, 48));
+  EXPECT_EQ(standard->currentControl()->objectName(), "download_attachment_btn");
+  EXPECT_EQ(name->text(), "photo.png");
+  writeScreenshot(&page, "attachment_indicators_ready");
+
+  EXPECT_EQ(page.findChildren<AttachmentStateWatcher*>().size(), 1);
+  const auto show = [&](AttachmentStateEx state, const QString& picture) {
+    watcher->setState(state);
+    nextTurns();
+    writeScreenshot(&page, picture);
+  };
+  show(attachment_widget_impl::DownloadFromServerToClientInProgress, "attachment_indicators_in_progress");
+  EXPECT_TRUE(qobject_cast<attachment_widget_impl::AttachmentDataTransferProgressIndicator*>(standard->currentControl()));
+  show(attachment_widget_impl::DownloadFromServerToClientPaused, "attachment_indicators_paused");
+  EXPECT_EQ(info->text(), "Download suspended.");
+  show(attachment_widget_impl::UploadFromClientToServerFailed, "attachment_indicators_error");
+  EXPECT_EQ(standard->currentControl()->objectName(), "failed_btn");
+  EXPECT_EQ(thumbnail->currentControl()->objectName(), "failed_btn");
+  show(attachment_widget_impl::UploadFromClientToServerInProgress, "attachment_indicators_uploading");
+  EXPECT_EQ(thumbnail->currentControl(), nullptr);
+
+  // A real download: the picture in thumbnail mode shows nothing once downloaded, the standard
+  // form the open button.
+  watcher->updateState();
+  AttachmentDownloadHelper(id, ctx()).run();
+  ASSERT_TRUE(waitForCompletedDownload(id));
+  ASSERT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadedFromServerToClient; }));
+  nextTurns();
+  EXPECT_EQ(standard->currentControl()->objectName(), "open_downloaded_attachment_btn");
+  EXPECT_EQ(thumbnail->currentControl(), nullptr);
+  writeScreenshot(&page, "attachment_indicators_downloaded");
+}
+
+TEST_F(AttachmentViewsPeerTest, ThumbnailsComeFromTheServerThenFromTheDownloadedFile) {
+  auto* cache = AttachmentThumbnailCache::instance(ctx());
+  EXPECT_EQ(cache, AttachmentThumbnailCache::instance(ctx()));
+  auto* impl = static_cast<attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl*>(cache);
+  QSignalSpy changed(cache, &AttachmentThumbnailCache::changed);
+  const qint64 id = picture.attachmentId();
+  const DpiInfo dpi;
+  EXPECT_TRUE(cache->attachmentThumbnail(id, dpi).isNull());
+  EXPECT_TRUE(cache->attachmentThumbnail(id, dpi).isNull());
+  EXPECT_EQ(impl->items().size(), 1);
+
+  // The picture is small media: the fetcher starts its download, and the server's thumbnail comes
+  // meanwhile; when the download completes, the file's thumbnail (wider) replaces it.
+  ASSERT_TRUE(changed.wait(10'000));
+  EXPECT_EQ(peer->receivedCount(short(NetworkMessageType::AttachmentThumbnailRequest)), 1);
+  const QString thumbnailFile =
+      attachment_thumbnail_cache_impl::AttachmentThumbnailFetcher::thumbnailFilePathName(engine()->databaseFilePathName(), id);
+  EXPECT_TRUE(thumbnailFile.endsWith(QStringLiteral("/thumbnails/%1/%2.png").arg(id & 0xff, 2, 16, QChar('0')).arg(id)));
+  ASSERT_TRUE(waitForCompletedDownload(id));
+  ASSERT_TRUE(waitUntil([&] { return cache->attachmentThumbnail(id, dpi).width() >= 400; }, 10'000));
+  EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(thumbnailFile); }));
+  writeScreenshot(cache->attachmentThumbnail(id, dpi), "attachment_thumbnail_from_file");
+
+  // A file without thumbnail that is not media: nothing to fetch, so the item fails.
+  EXPECT_TRUE(cache->attachmentThumbnail(report.attachmentId(), dpi).isNull());
+  nextTurns();
+  ASSERT_TRUE(waitUntil([&] {
+    return impl->items().value({report.attachmentId(), dpi}).fetchingState() ==
+           attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem::Failed;
+  }));
+  EXPECT_TRUE(downloadTask(report.attachmentId()).isNull());
+
+  // Deleting the attachment drops its items with one announcement.
+  changed.clear();
+  engine()->attachmentEngine()->deleteAttachmentByAttachmentId(id);
+  EXPECT_EQ(changed.size(), 1);
+  EXPECT_FALSE(impl->items().contains({id, dpi}));
+}
+
+TEST_F(AttachmentViewsPeerTest, TransferActionsShowByTaskState) {
+  QObject menu;
+  AttachmentActions* actions = AttachmentActions::createImpl(report.attachmentId(), ctx(), &menu);
+  const QList<QAction*> all = actions->allAttachmentActions();
+  ASSERT_EQ(all.size(), 13);
+  EXPECT_EQ(all.at(7), actions->copyAttachmentImageToClipboardAction());
+  EXPECT_EQ(all.at(8), actions->copyAttachmentLinkAction());
+  EXPECT_EQ(all.at(9), actions->showAttachmentInfoAction());
+  nextTurns();
+  const auto visible = [&] {
+    nextTurns();
+    QStringList names;
+    for (QAction* action : all) {
+      if (action->isVisible()) names << action->text();
+    }
+    return names;
+  };
+  EXPECT_EQ(visible(), QStringList({"Save File As...", "Copy Attachment Link", "Attachment Info", "Rename Attachment",
+                                    "Move Attachment", "Delete Attachment"}));
+
+  const qint64 id = report.attachmentId();
+  const QString path = AttachmentDownloadLocator::downloadsDir() + "/paused.pdf";
+  engine()->attachmentDownloadTaskEngine()->createAttachmentDownloadTask(
+      AttachmentDownloadTask(id, path, AttachmentDownloadTaskState::Paused));
+  engine()->attachmentDownloadTaskEngine()->updateAttachmentDownloadTask(
+      AttachmentDownloadTask(id, path, AttachmentDownloadTaskState::Paused));
+  EXPECT_TRUE(visible().contains("Resume Attachment Download"));
+  EXPECT_TRUE(visible().contains("Cancel Attachment Download"));
+  EXPECT_FALSE(visible().contains("Pause Attachment Download"));
+  EXPECT_FALSE(visible().contains("Save File As..."));
+  actions->resumeAttachmentDownloadAction()->trigger();
+  EXPECT_EQ(downloadTask(id).state(), AttachmentDownloadTaskState::Active);
+  EXPECT_TRUE(visible().contains("Pause Attachment Download"));
+  ASSERT_TRUE(waitForCompletedDownload(id));
+  const QStringList done = visible();
+  EXPECT_FALSE(done.contains("Pause Attachment Download"));
+  EXPECT_FALSE(done.contains("Cancel Attachment Download"));
+  EXPECT_TRUE(done.contains("Show In Folder"));
+  EXPECT_FALSE(done.contains("Copy Image to Clipboard"));
+  EXPECT_TRUE(done.contains("Save File As..."));
+
+  actions->copyAttachmentLinkAction()->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("quelda:///attachment/%1").arg(id));
+
+  // A paused upload offers resume; pausing during the checksum tells the server.
+  engine()->attachmentUploadTaskEngine()->createAttachmentUploadTask(
+      AttachmentUploadTask(id, "/nowhere/report.pdf", AttachmentUploadTaskState::Paused));
+  engine()->attachmentUploadTaskEngine()->updateAttachmentUploadTask(
+      AttachmentUploadTask(id, "/nowhere/report.pdf", AttachmentUploadTaskState::Paused));
+  EXPECT_TRUE(visible().contains("Resume Attachment Upload"));
+}
+
+TEST_F(AttachmentViewsPeerTest, RenameMoveAndDeleteSendOneRequestEach) {
+  const qint64 id = report.attachmentId();
+  attachment_actions_impl::RenameAttachmentWidget::popup(id, ctx());
+  nextTurns();
+  const auto renameForms = [&] {
+    QList<attachment_actions_impl::RenameAttachmentWidget*> forms;
+    for (QWidget* widget : ctx()->hostWidgetForPopupIn()->window()->findChildren<QWidget*>()) {
+      if (auto* form = dynamic_cast<attachment_actions_impl::RenameAttachmentWidget*>(widget)) forms.append(form);
+    }
+    return forms;
+  };
+  ASSERT_EQ(renameForms().size(), 1);
+  auto* form = renameForms().first();
+  EXPECT_EQ(form->fileNameField()->text(), "report.pdf");
+  EXPECT_FALSE(form->renameButton()->isEnabled());
+  attachment_actions_impl::RenameAttachmentWidget::popup(id, ctx());
+  nextTurns();
+  EXPECT_EQ(renameForms().size(), 1);
+  form->fileNameField()->setText("final.pdf");
+  EXPECT_TRUE(form->renameButton()->isEnabled());
+  writeScreenshot(form->window(), "attachment_rename_form");
+  form->renameButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(short(NetworkMessageType::RenameAttachmentRequest)) == 1; }));
+  EXPECT_EQ(peer->lastReceivedAs<RenameAttachmentRequest>(short(NetworkMessageType::RenameAttachmentRequest))
+                ->attachmentFileName(),
+            "final.pdf");
+
+  auto* banner = new attachment_actions_impl::MoveAttachmentBannerWidget(id, ctx());
+  QPointer<QWidget> guard(banner);
+  emit ctx()->textMessageClicked(secondMessage);
+  nextTurns();
+  EXPECT_TRUE(guard.isNull());
+  ASSERT_TRUE(waitUntil(
+      [&] { return peer->receivedCount(short(NetworkMessageType::MoveAttachmentToAnotherTextMessageRequest)) == 1; }));
+
+  QObject menu;
+  AttachmentActions* actions = AttachmentActions::createImpl(id, ctx(), &menu);
+  nextTurns();
+  actions->deleteAttachmentAction()->trigger();
+  nextTurns();
+  auto boxes = ctx()->hostWidgetForPopupIn()->window()->findChildren<InteractiveConfirmationBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  writeScreenshot(boxes.first()->window(), "attachment_delete_confirmation");
+}
+
+TEST_F(AttachmentViewsPeerTest, TheInfoDialogShowsNameSizeAndChecksumAndCopiesThem) {
+  attachment_actions_impl::AttachmentInfoDialog dialog(picture.attachmentId(), ctx());
+  dialog.resize(300, 200);
+  dialog.show();
+  EXPECT_EQ(dialog.fileNameValue()->text(), "photo.png");
+  EXPECT_EQ(dialog.fileSizeValue()->text(), DataSizeFormatter::format(picture.fileSize()));
+  EXPECT_EQ(dialog.checksumValue()->text(), QString::fromLatin1(picture.fileChecksum().toHex()));
+  EXPECT_EQ(dialog.checksumValue()->text().size(), 40);
+  EXPECT_EQ(dialog.fileNameTitle()->textColor(), MPalette::instance(dialog.fileNameTitle())->title());
+  dialog.checksumCopyButton()->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.checksumValue()->text());
+  writeScreenshot(&dialog, "attachment_info_dialog");
+}
+
+}  // namespace attachment_views_peer_test

@@ -1,0 +1,144 @@
+#include <QClipboard>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeDatabase>
+#include <QTimer>
+
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/permission_watchers/DownloadAttachmentPermissionWatcher.h"
+#include "look/DesktopUtil.h"
+#include "look/Glyphs.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentDownloadTask.h"
+#include "view_util/FoldersConfig.h"
+#include "view_util/ViewContext.h"
+#include "views/attachment_actions/impl/AttachmentActionClasses.h"
+#include "views/attachment_actions/impl/AttachmentActionTexts.h"
+#include "views/attachment_actions/impl/AttachmentActionWidgets.h"
+#include "views/message_kit/EntityUrl.h"
+#include "widgets/event_watchers/MPaletteWatcher.h"
+
+namespace attachment_actions_impl {
+
+namespace {
+
+bool isCompletedDownloadOnDisk(const AttachmentDownloadTask& task) {
+  return !task.isNull() && task.state() == AttachmentDownloadTaskState::Completed &&
+         QFileInfo::exists(task.filePathName());
+}
+
+}  // namespace
+
+SaveAttachmentFileAsAction::SaveAttachmentFileAsAction(qint64 attachmentId, ViewContext* ctx, QObject* parent)
+    : AttachmentAction(attachmentId, Glyphs::saveFile(), texts::saveFileAs() + QStringLiteral("..."), ctx, parent) {
+  setPermissionWatcher(new DownloadAttachmentPermissionWatcher(attachmentId, myUserId(), engine(), this));
+  refreshOnAttachmentChange();
+  refreshOnDownloadTaskChange();
+  refresh();
+}
+
+bool SaveAttachmentFileAsAction::isPermissionGranted() const {
+  const Attachment attachment = findAttachment();
+  if (attachment.isNull() || attachment.attachmentState() != AttachmentState::ReadyForDownloadFromServerToClient ||
+      !InteractiveAction::isPermissionGranted())
+    return false;
+  const AttachmentDownloadTask task = findDownloadTask();
+  return task.isNull() || task.state() == AttachmentDownloadTaskState::Completed;
+}
+
+void SaveAttachmentFileAsAction::onTriggered() {
+  auto* dialog = new SaveAttachmentFileAsDialog(attachmentId(), viewContext());
+  QTimer::singleShot(0, dialog, [dialog] { dialog->exec(); });
+}
+
+SaveAttachmentFileAsDialog::SaveAttachmentFileAsDialog(qint64 attachmentId, ViewContext* ctx)
+    : QFileDialog(nullptr, Qt::Window), m_attachmentId(attachmentId), m_ctx(ctx) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(texts::saveFileAsTitle() + QChar(0x2026));
+  const Attachment attachment =
+      ctx->model()->engine()->attachmentEngine()->findAttachmentByAttachmentId(attachmentId);
+  if (attachment.isNull()) {
+    qCritical().noquote() << EngineError::msgAttachmentNotFoundByAttachmentId(attachmentId);
+    return;
+  }
+  const QString configured = FoldersConfig::getFrom(ctx->profile()).downloadDirPath();
+  const QFileInfo configuredInfo(configured);
+  const QString folder = !configured.isEmpty() && configuredInfo.exists() && configuredInfo.isDir() &&
+                                 configuredInfo.isWritable()
+                             ? configured
+                             : FoldersConfig::defaultDownloadDirPath();
+  setDirectory(QFileInfo(folder).absoluteFilePath());
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+  selectFile(attachment.fileName());
+  new MPaletteWatcher(MPalette::instance(ctx->mainWidget()), this);
+  connect(this, &QDialog::accepted, this, [this] { onAccepted(); });
+}
+
+void SaveAttachmentFileAsDialog::onAccepted() {
+  const QStringList files = selectedFiles();
+  if (files.isEmpty()) {
+    qCritical() << "No files selected.";
+    return;
+  }
+  const QString chosen = files.first();
+  FoldersConfig folders = FoldersConfig::getFrom(m_ctx->profile());
+  folders.setDownloadDirPath(QFileInfo(chosen).absoluteDir().absolutePath());
+  folders.saveTo(m_ctx->profile());
+  AttachmentDownloadTaskEngine* tasks = m_ctx->model()->engine()->attachmentDownloadTaskEngine();
+  tasks->deleteAttachmentDownloadTaskByAttachmentId(m_attachmentId);
+  tasks->createAttachmentDownloadTask(AttachmentDownloadTask(m_attachmentId, chosen, AttachmentDownloadTaskState::Active));
+}
+
+ShowAttachmentInFolderAction::ShowAttachmentInFolderAction(qint64 attachmentId, ViewContext* ctx, QObject* parent)
+    : AttachmentAction(attachmentId, Glyphs::browseFiles(), texts::showInFolder(), ctx, parent) {
+  refreshOnDownloadTaskChange();
+}
+
+bool ShowAttachmentInFolderAction::isPermissionGranted() const {
+  return isCompletedDownloadOnDisk(findDownloadTask());
+}
+
+void ShowAttachmentInFolderAction::onTriggered() {
+  if (isPermissionGranted())
+    DesktopUtil::openContainingFolder(findDownloadTask().filePathName());
+}
+
+CopyAttachmentLinkAction::CopyAttachmentLinkAction(qint64 attachmentId, ViewContext* ctx, QObject* parent)
+    : AttachmentAction(attachmentId, Glyphs::copyHyperlink(), texts::copyLink(), ctx, parent) {}
+
+void CopyAttachmentLinkAction::onTriggered() {
+  const text_message_view_kit::EntityUrl url(text_message_view_kit::EntityUrl::Attachment, attachmentId());
+  QGuiApplication::clipboard()->setText(url.toUrlString());
+}
+
+CopyAttachmentImageToClipboardAction::CopyAttachmentImageToClipboardAction(qint64 attachmentId, ViewContext* ctx,
+                                                                           QObject* parent)
+    : AttachmentAction(attachmentId, Glyphs::copyImage(), texts::copyImage(), ctx, parent) {
+  refreshOnDownloadTaskChange();
+}
+
+bool CopyAttachmentImageToClipboardAction::isImageFile(const QString& filePathName) {
+  return QMimeDatabase().mimeTypeForFile(filePathName).name().startsWith(QLatin1String("image/"), Qt::CaseInsensitive);
+}
+
+bool CopyAttachmentImageToClipboardAction::isPermissionGranted() const {
+  const AttachmentDownloadTask task = findDownloadTask();
+  return isCompletedDownloadOnDisk(task) && isImageFile(task.filePathName());
+}
+
+void CopyAttachmentImageToClipboardAction::onTriggered() {
+  if (!isPermissionGranted())
+    return;
+  QGuiApplication::clipboard()->setImage(QImage(findDownloadTask().filePathName()), QClipboard::Clipboard);
+}
+
+}  // namespace attachment_actions_impl

@@ -1,0 +1,42 @@
+#pragma once
+// What the attachment views ask about an attachment, and the routine behind every click that
+// downloads or opens one. GUI thread only.
+#include <QMargins>
+#include <QtGlobal>
+
+#include "views/attachment_widget/impl/utils/AttachmentStateEx.h"
+
+class QWidget;
+class ViewContext;
+
+namespace attachment_widget_impl {
+
+class Utils {
+ public:
+  Utils() = delete;
+
+  // Audio and video by the media player's containers (audio first), then images by their
+  // extension's MIME type; animated image formats are movies.
+  static AttachmentMediaType mediaType(qint64 attachmentId, ViewContext* ctx);
+  static bool isUploadedToServer(qint64 attachmentId, ViewContext* ctx);
+  // A completed download whose file is on disk.
+  static bool isDownloadedAndExists(qint64 attachmentId, ViewContext* ctx);
+  // The contents margins of the message bubble around widget; small default margins without one.
+  static QMargins textMessageBubbleMargins(QWidget* widget);
+};
+
+class AttachmentDownloadHelper {
+ public:
+  AttachmentDownloadHelper(qint64 attachmentId, ViewContext* ctx) : m_attachmentId(attachmentId), m_ctx(ctx) {}
+
+  // Opens the downloaded file, or starts the download when there is none.
+  void run();
+  // Throws any earlier download away (task and file) and downloads anew.
+  void restartAttachmentDownload();
+
+ private:
+  qint64 m_attachmentId;
+  ViewContext* m_ctx;
+};
+
+}  // namespace attachment_widget_impl
