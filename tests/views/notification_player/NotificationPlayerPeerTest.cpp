@@ -142,6 +142,7 @@ class NotificationPlayerPeerTest : public ::testing::Test {
     nextTurns();
   }
 
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::shared_ptr<VirtualAudioBackend> m_audio;
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<ViewContextStack> stack;

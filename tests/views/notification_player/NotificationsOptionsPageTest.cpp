@@ -67,6 +67,7 @@ class NotificationsOptionsPageTest : public ::testing::Test {
     m_palette.setInstanceOn(m_host.get());
     auto* optionsWidget = new OptionsWidget(m_profile, m_host.get());
     optionsWidget->setGeometry(m_host->rect());
+    m_optionsWidget = optionsWidget;
     auto* page = static_cast<NotificationsOptionsPage*>(NotificationPlayer::createOptionsPage(optionsWidget));
     optionsWidget->addOptionsPage(page);
     m_host->show();
@@ -80,6 +81,7 @@ class NotificationsOptionsPageTest : public ::testing::Test {
   Profile* m_profile = nullptr;
   MPalette m_palette;
   std::unique_ptr<QWidget> m_host;
+  OptionsWidget* m_optionsWidget = nullptr;
 };
 
 TEST_F(NotificationsOptionsPageTest, LoadsEverySettingAndSavesEachEditAtOnce) {
@@ -148,7 +150,7 @@ TEST_F(NotificationsOptionsPageTest, LoadsEverySettingAndSavesEachEditAtOnce) {
   for (MAccordion* accordion : accordions) accordion->setChecked(true);
   nextTurns();
   m_host->resize(m_host->width(), page->sizeHint().height() + 80);
-  page->parentWidget()->window()->resize(m_host->size());
+  m_optionsWidget->setGeometry(m_host->rect());
   nextTurns();
   writeScreenshot(m_host.get(), QStringLiteral("notification_player_options_page"));
 }
