@@ -44,6 +44,13 @@ namespace notification_player_impl {
 namespace {
 constexpr qint64 kEndlessShowTimeMillis = std::numeric_limits<qint64>::max();
 constexpr qint64 kMaxShowDurationInSeconds = 1000000;
+
+// Makes every profile hold the section; registering it again changes nothing. The configuration in
+// use when there is one (a test may run its own), else the client's.
+void registerNotificationsSection() {
+  ApplicationConfig* config = ApplicationConfig::hasGlobal() ? ApplicationConfig::global() : Config::global();
+  config->registerProfileConfigSection(NotificationsConfig());
+}
 }  // namespace
 
 NotificationPlayerImpl* NotificationPlayerImpl::instance(ViewContext* viewContext) {
@@ -54,14 +61,14 @@ NotificationPlayerImpl* NotificationPlayerImpl::instance(ViewContext* viewContex
 
 OptionsPage* NotificationPlayerImpl::createOptionsPage(OptionsWidget* optionsWidget) {
   // The page may open before any player of the process made the profiles hold the section.
-  Config::global()->registerProfileConfigSection(NotificationsConfig());
+  registerNotificationsSection();
   return new NotificationsOptionsPage(optionsWidget);
 }
 
 NotificationPlayerImpl::NotificationPlayerImpl(ViewContext* viewContext)
     : NotificationPlayer(viewContext), m_viewContext(viewContext) {
   m_soundPlayer = new SoundPlayer(viewContext->profile(), this);
-  Config::global()->registerProfileConfigSection(NotificationsConfig());
+  registerNotificationsSection();
   connect(viewContext->model()->engine(), &Engine::engineEvent, this, &NotificationPlayerImpl::onEngineEvent);
   connect(viewContext->network(), &Network::networkMessage, this, &NotificationPlayerImpl::onNetworkMessage);
 }
