@@ -21,6 +21,7 @@
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "app/main_widget/impl/IdleManager.h"
 #include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
+#include "views/notification_player/NotificationPlayer.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "app/main_widget/impl/ControllerNeedsImpl.h"
@@ -116,6 +117,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   if (ApplicationConfig* config = ApplicationConfig::global())
     connect(config, &ApplicationConfig::configUpdated, this, &MainWidgetImpl::onConfigUpdated);
 
+  NotificationPlayer::instance(m_viewContext);
   new MainWidgetNetworkMessageHandler(m_viewContext, this);
   new IdleManager(m_viewContext, this);
   new CameraSnapshotMaker(m_viewContext, this);

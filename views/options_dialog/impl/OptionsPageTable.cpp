@@ -10,6 +10,7 @@
 #include "views/options_dialog/impl/NetworkProxyOptionsPage.h"
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/notification_player/NotificationPlayer.h"
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
 
@@ -34,7 +35,7 @@ const QList<OptionsPageRow>& optionsPageTable() {
       {Row::ProfileSpecific, "options_dialog_impl::MyPresenceStatusOptionsPage", "MyPresenceStatusOptionsPage",
        &createPage<MyPresenceStatusOptionsPage>},
       {Row::ProfileSpecific, "notification_player_impl::NotificationsOptionsPage",
-       "NotificationPlayer::createOptionsPage (notifications)", nullptr},
+       "NotificationPlayer::createOptionsPage", &NotificationPlayer::createOptionsPage},
       {Row::ProfileSpecific, "spell_checker_impl::SpellCheckerOptionsPage", "SpellChecker::createOptionsPage",
        &SpellChecker::createOptionsPage},
       {Row::ProfileSpecific, "options_dialog_impl::AudioDevicesOptionsPage",
