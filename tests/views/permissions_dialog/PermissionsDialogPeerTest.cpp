@@ -22,6 +22,10 @@
 #include "model_types/RoomPermissions.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
+#include "protocol/AddUserToPublicRoomsRequest.h"
+#include "protocol/AddUserToPublicRoomsResponse.h"
+#include "protocol/CreateUserRequest.h"
+#include "protocol/CreateUserResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/Response.h"
 #include "protocol/SetBasicGlobalPermissionsRequest.h"
@@ -335,6 +339,53 @@ TEST_F(PermissionsDialogPeerTest, ARefusedChangeLeavesTheStoredStateAndReportsTh
   EXPECT_EQ(peer->store().basicGlobalPermissions().canCreatePrivateRoom(), PermissionState::Granted);
   nextTurns();
   EXPECT_EQ(shown(cell), PermissionState::Granted);
+}
+
+// The peer's side of user creation, which the user creation wizard speaks: administrators only,
+// unique names, an account that keeps the password as typed, and additions to group chats.
+TEST_F(PermissionsDialogPeerTest, ThePeerCreatesUsersAndAddsThemToGroupChatsForAdministratorsOnly) {
+  const auto answerTo = [](ViewContextStack* stack, const Request& request) {
+    std::shared_ptr<Response> answer;
+    RequestWatcher* watcher = stack->network()->sendUserTriggeredRequest(request, stack->mainWidget());
+    QObject::connect(watcher, &RequestWatcher::response, stack->mainWidget(), [&answer](const Response& response) {
+      if (const auto* created = dynamic_cast<const CreateUserResponse*>(&response)) {
+        answer = std::make_shared<CreateUserResponse>(*created);
+      } else if (const auto* added = dynamic_cast<const AddUserToPublicRoomsResponse*>(&response)) {
+        answer = std::make_shared<AddUserToPublicRoomsResponse>(*added);
+      }
+    });
+    waitUntil([&] { return answer != nullptr; });
+    return answer;
+  };
+  UserProperties forced;
+  forced.setIsUserForcedToChangeItsPassword(true);
+  const QString password = QStringLiteral("Pa&+#%=w0rd");
+
+  const auto refused = answerTo(memberStack.get(), CreateUserRequest(Request::nextRequestId(), "newuser", password, forced));
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->error().errorText(), QStringLiteral("Admin rights required"));
+
+  const auto created = std::dynamic_pointer_cast<CreateUserResponse>(
+      answerTo(adminStack.get(), CreateUserRequest(Request::nextRequestId(), "newuser", password, forced)));
+  ASSERT_TRUE(created);
+  ASSERT_FALSE(created->error().hasError());
+  const qint64 newUserId = created->createdUser().userId();
+  EXPECT_TRUE(peer->store().user(newUserId).properties().isUserForcedToChangeItsPassword());
+  bool hasAccount = false;
+  for (const PeerAccount& account : peer->accounts()) {
+    hasAccount = hasAccount || (account.userName == "newuser" && account.password == password && account.userId == newUserId);
+  }
+  EXPECT_TRUE(hasAccount);
+  const auto duplicate =
+      answerTo(adminStack.get(), CreateUserRequest(Request::nextRequestId(), "newuser", QStringLiteral("x1"), forced));
+  ASSERT_TRUE(duplicate);
+  EXPECT_TRUE(duplicate->error().hasError());
+
+  const auto added = std::dynamic_pointer_cast<AddUserToPublicRoomsResponse>(answerTo(
+      adminStack.get(), AddUserToPublicRoomsRequest(Request::nextRequestId(), newUserId, FlatSet<long long>{kTeamRoom, 999})));
+  ASSERT_TRUE(added);
+  EXPECT_EQ(added->userAddedToRoomIds(), QList<long long>{kTeamRoom});
+  EXPECT_TRUE(peer->store().isMember(newUserId, kTeamRoom));
 }
 
 }  // namespace permissions_dialog_peer_test
