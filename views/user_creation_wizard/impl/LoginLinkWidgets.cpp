@@ -165,6 +165,8 @@ void LoginInfoViewer::adjustTextBrowserHeight() {
 
 void LoginInfoViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  // The browser takes its new width from the layout first, so the text wraps to the final width.
+  if (layout()) layout()->activate();
   adjustTextBrowserHeight();
 }
 
