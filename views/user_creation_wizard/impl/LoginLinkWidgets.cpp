@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTextBrowser>
@@ -118,6 +119,7 @@ LoginInfoViewer::LoginInfoViewer(ViewContext*, QWidget* parent) : QWidget(parent
   m_textBrowser->setReadOnly(true);
   m_textBrowser->setWordWrapMode(QTextOption::WrapAnywhere);
   m_textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_textBrowser->installEventFilter(this);
   QFont font = Typography::global()->monospacedFont();
   FontUtil::stepFontSize(2, &font, this);
   m_textBrowser->setFont(font);
@@ -157,9 +159,15 @@ void LoginInfoViewer::refreshText() {
   adjustTextBrowserHeight();
 }
 
+bool LoginInfoViewer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_textBrowser && event->type() == QEvent::Resize) adjustTextBrowserHeight();
+  return QWidget::eventFilter(watched, event);
+}
+
 void LoginInfoViewer::adjustTextBrowserHeight() {
   QTextDocument* document = m_textBrowser->document();
-  document->setTextWidth(m_textBrowser->viewport()->width());
+  // The browser's own width: its viewport follows only after this resize is handled.
+  document->setTextWidth(m_textBrowser->width() - 2 * m_textBrowser->frameWidth());
   m_textBrowser->setFixedHeight(int(document->size().height() + 2 * document->documentMargin()));
 }
 

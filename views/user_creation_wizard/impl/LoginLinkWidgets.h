@@ -58,6 +58,7 @@ class LoginInfoViewer : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void refreshText();
