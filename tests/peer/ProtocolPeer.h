@@ -12,7 +12,8 @@
 // range, with thumbnails. It keeps each user's intercom routes and relays camera frames (and, on
 // request, audio frames) along them. It finds users by a phrase and hands out their thumbnails, and
 // keeps each user's sessions: ending one on request and telling the user's connections when one
-// begins, resumes or ends. Further message types are served through setMessageHandler().
+// begins, resumes or ends. It serves the administrators' and moderators' changes of permissions,
+// new accounts and their rooms. Further message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -24,6 +25,7 @@
 
 #include "core/misc/HostPort.h"
 #include "model_types/UserIntercomSummary.h"
+#include "model_types/UserStatus.h"
 #include "protocol/InitConnectionResponse.h"
 #include "protocol/ResponseError.h"
 #include "tests/peer/PeerAccount.h"
@@ -147,6 +149,15 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
+  // A user's administrator flag or status, a member's moderator flag, as another administrator
+  // changes them: stored and announced to every connection. False when there is no such user or
+  // membership.
+  bool setUserAdmin(qint64 userId, bool isAdmin);
+  bool setUserStatus(qint64 userId, const UserStatus& status);
+  bool setModerator(qint64 userId, qint64 roomId, bool isModerator);
+  // The next request of the type from a logged-in connection is answered with a ClientError of
+  // this text instead of being served; then the rule is spent.
+  void refuseNextRequest(short requestType, const QString& errorText);
 
   // --- Attachment files (in memory) ---
   // A record ready for download with this content (its size and SHA-1 digest) and, when not

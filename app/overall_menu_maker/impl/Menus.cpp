@@ -12,6 +12,7 @@
 #include "view_util/CoreActions.h"
 #include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
+#include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "widgets/maction/MAction.h"
 
 #include <QActionGroup>
@@ -98,7 +99,8 @@ void AdministrationMenuActionHandler::refresh() { m_action->setVisible(m_watcher
 
 AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent) : QMenu(parent) {
   new AdministrationMenuActionHandler(viewContext, menuAction());
-  // The user, permission and server administration actions of later components are added here.
+  // The user and server administration actions of later components are added here.
+  addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, this));
 }
 
 MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
@@ -107,8 +109,11 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   addAction(global->showApplicationProfilesAction());
   addAction(core->showMyUserSessionsAction());
   addAction(core->optionsAction());
-  // The administration submenu joins when its actions exist in the build; until then an
-  // administrator would find it empty.
+  auto* administration = new MMenu(Msg::administration(), this);
+  new AdministrationMenuActionHandler(viewContext, administration->menuAction());
+  administration->addTitle(Msg::administration());
+  administration->addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, administration));
+  addMenu(administration);
 
   auto* help = new MMenu(Msg::help(), this);
   help->menuAction()->setSvgIcon(Glyphs::questionCircle());

@@ -183,8 +183,13 @@ class OverallMenuMakerTest : public ::testing::Test {
 TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
   QWidget parent;
   std::unique_ptr<QMenuBar> bar(OverallMenuMaker::createMainWidgetMenuBar(stack->viewContext, &parent));
-  EXPECT_EQ(titlesOf(bar.get()), (QStringList{"File", "View", "Tools", "Help"}))
-      << "no Administration menu while no administration action is in the build";
+  EXPECT_EQ(titlesOf(bar.get()), (QStringList{"File", "View", "Tools", "Administration", "Help"}));
+  // The permissions common to all users; the menu shows for active administrators only.
+  QMenu* administration = menuOf(bar.get(), QStringLiteral("Administration"));
+  ASSERT_NE(administration, nullptr);
+  ASSERT_EQ(administration->actions().size(), 1);
+  EXPECT_EQ(administration->actions().first()->text(), QStringLiteral("Permissions"));
+  EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
   const struct {
     const char* title;
     QStringList entries;
@@ -222,10 +227,13 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   ASSERT_EQ(menus.size(), 1);
   MainContextMenu* menu = menus.first();
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(rowsOf(menu), (QStringList{"profiles", "sessions", "options", "Help", "language"}));
+  EXPECT_EQ(rowsOf(menu), (QStringList{"profiles", "sessions", "options", "Administration", "Help", "language"}));
   QList<MMenu*> subMenus = menu->findChildren<MMenu*>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(subMenus.size(), 1);
-  MMenu* help = subMenus.first();
+  ASSERT_EQ(subMenus.size(), 2);
+  MMenu* administration = subMenus.first();
+  EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
+  EXPECT_EQ(rowsOf(administration), (QStringList{"Permissions"}));
+  MMenu* help = subMenus.last();
   EXPECT_EQ(help->menuAction()->text(), QStringLiteral("Help"));
   EXPECT_EQ(MAction::svgIcon(help->menuAction()), Glyphs::questionCircle());
   EXPECT_EQ(rowsOf(help), (QStringList{"manual", "log", "crash", "about"}));

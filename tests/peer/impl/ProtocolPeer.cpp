@@ -27,6 +27,8 @@
 #include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerSessionList.h"
 #include "tests/peer/impl/PeerAccountRequests.h"
+#include "tests/peer/impl/PeerAdministration.h"
+#include "protocol/DataSyncRequiredEvent.h"
 #include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
@@ -92,6 +94,9 @@ struct ProtocolPeer::Private {
   peer_impl::PeerUserSearch userSearch{&store, &replies};
   peer_impl::PeerAccountRequests accountRequests{&directory, &store, &replies};
   std::unique_ptr<peer_impl::PeerSessionList> sessionList;
+  std::unique_ptr<peer_impl::PeerAdministration> administration;
+  // The next request of a type is refused with a ClientError of this text, once.
+  QHash<short, QString> refusals;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -204,6 +209,13 @@ void ProtocolPeer::installDataHandlers() {
         }
       });
   for (const auto& [type, handler] : d->sessionList->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  d->administration = std::make_unique<peer_impl::PeerAdministration>(
+      &d->directory, &d->store, &d->replies, [this](const NetworkMessage& message) { broadcast(message); },
+      // Administrators see every user: whoever is connected synchronises again.
+      [this](const FlatSet<qint64>&) { broadcast(DataSyncRequiredEvent(false)); });
+  for (const auto& [type, handler] : d->administration->handlers()) {
     setMessageHandler(type, handler);
   }
   peer_impl::PeerIntercom* intercom = d->intercom.get();
@@ -392,6 +404,20 @@ void ProtocolPeer::setBasicPublicRoomPermissions(const RoomPermissions& permissi
 void ProtocolPeer::setBasicPrivateRoomPermissions(const RoomPermissions& permissions) {
   d->store.setBasicPrivateRoomPermissions(permissions);
   broadcast(BasicPrivateRoomPermissionsChangedEvent(permissions));
+}
+
+bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
+
+bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {
+  return d->administration->setUserStatus(userId, status);
+}
+
+bool ProtocolPeer::setModerator(qint64 userId, qint64 roomId, bool isModerator) {
+  return d->administration->setModerator(userId, roomId, isModerator);
+}
+
+void ProtocolPeer::refuseNextRequest(short requestType, const QString& errorText) {
+  d->refusals.insert(requestType, errorText);
 }
 
 // --- Attachment files ---
@@ -787,6 +813,8 @@ void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& enve
       if (d->settings.answerUnhandledRequests) {
         answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ServerError, kNotSupportedText));
       }
+    } else if (d->refusals.contains(type) && connection->isLoggedIn()) {
+      answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ClientError, d->refusals.take(type)));
     } else if (!handler.allowedBeforeLogin && !connection->isLoggedIn()) {
       answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ClientError, kLoginRequiredText));
     } else {

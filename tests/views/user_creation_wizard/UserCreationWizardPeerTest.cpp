@@ -1,0 +1,154 @@
+// The user creation wizard against the protocol peer over TLS: the administrator's form creates
+// the account as the server reports it, the success page shows the login criteria and a link that
+// holds the password as typed, and a refusal ends on the error page with the server's text.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTextBrowser>
+#include <QUrlQuery>
+
+#include <memory>
+
+#include "protocol/NetworkMessageType.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "tests/view_util/ViewContextFixture.h"
+#include "view_util/PasswordField.h"
+#include "views/user_creation_wizard/UserCreationWizard.h"
+#include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
+#include "views/user_creation_wizard/impl/UserCreationWizardImpl.h"
+#include "app/login_fields/QueldaUserNameField.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace user_creation_wizard_test {
+
+using user_creation_wizard_impl::CreateUserErrorPage;
+using user_creation_wizard_impl::CreateUserFormPage;
+using user_creation_wizard_impl::CreateUserSuccessPage;
+using user_creation_wizard_impl::LoginInfoViewer;
+using user_creation_wizard_impl::LoginLinkTweaker;
+using user_creation_wizard_impl::UserCreationWizardImpl;
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+constexpr qint64 kAdmin = 401;
+const QString kNewPassword = QStringLiteral("Ab1&+#%=xyz");
+
+class UserCreationWizardPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    peer->store().addUser(kAdmin, QStringLiteral("admin"), true);
+    peer->addAccount(QStringLiteral("admin"), kPassword, kAdmin);
+    ASSERT_TRUE(peer->start());
+    stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("admin"), nullptr, nullptr,
+                                               QStringLiteral("wizard-admin"));
+    ASSERT_TRUE(stack->loginAndSync());
+    wizard = new UserCreationWizardImpl(stack->viewContext, nullptr);
+    wizard->resize(560, 640);
+    wizard->show();
+  }
+  void TearDown() override {
+    delete wizard.data();
+    stack.reset();
+    peer.reset();
+  }
+
+  CreateUserFormPage* form() const { return dynamic_cast<CreateUserFormPage*>(wizard->currentPage()); }
+
+  void fillAndCreate(const QString& userName, const QString& password) {
+    CreateUserFormPage* page = form();
+    ASSERT_TRUE(page);
+    page->userNameField()->setText(userName);
+    page->passwordField()->setText(password);
+    page->forceChangeCheckBox()->setChecked(true);
+    ASSERT_TRUE(page->createUserButton()->isEnabled());
+    page->createUserButton()->click();
+    EXPECT_FALSE(page->isEnabled());
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> stack;
+  QPointer<UserCreationWizardImpl> wizard;
+};
+
+TEST_F(UserCreationWizardPeerTest, TheAdministratorCreatesAUserAndGetsItsLoginLink) {
+  LogCapture log;
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Create a new User"));
+  form()->userNameField()->setText(QStringLiteral("x"));
+  form()->passwordField()->setText(QString());
+  EXPECT_FALSE(form()->createUserButton()->isEnabled());
+
+  // The name field refuses blanks (the user name rule: printable ASCII only); capitals are sent in
+  // lower case.
+  form()->userNameField()->setText(QStringLiteral("  NewUser "));
+  form()->passwordField()->setText(kNewPassword);
+  EXPECT_FALSE(form()->createUserButton()->isEnabled());
+  fillAndCreate(QStringLiteral("NewUser"), kNewPassword);
+  ASSERT_TRUE(waitUntil([&] { return dynamic_cast<CreateUserSuccessPage*>(wizard->currentPage()) != nullptr; }));
+  nextTurns();
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("User \"newuser\" Created Successfully"));
+  EXPECT_EQ(wizard->userName(), QStringLiteral("newuser"));
+  ASSERT_GT(wizard->userId(), 0);
+  const User created = peer->store().user(wizard->userId());
+  EXPECT_EQ(created.userName(), QStringLiteral("newuser"));
+  EXPECT_TRUE(created.properties().isUserForcedToChangeItsPassword());
+
+  QList<LoginInfoViewer*> viewers;
+  LoginLinkTweaker* tweaker = nullptr;
+  for (QWidget* child : wizard->currentPage()->findChildren<QWidget*>()) {
+    if (auto* viewer = dynamic_cast<LoginInfoViewer*>(child)) viewers.append(viewer);
+    if (auto* found = dynamic_cast<LoginLinkTweaker*>(child)) tweaker = found;
+  }
+  ASSERT_EQ(viewers.size(), 2);
+  LoginInfoViewer* criteria = viewers.first();
+  EXPECT_TRUE(criteria->loginInfoText().endsWith(QStringLiteral("\r\nUsername: newuser\r\nPassword: ") + kNewPassword));
+  EXPECT_FALSE(criteria->textBrowser()->toPlainText().contains(kNewPassword));
+  ASSERT_TRUE(tweaker);
+  const QUrlQuery query{QUrl(tweaker->linkViewer()->loginInfoText())};
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("un")), QStringLiteral("newuser"));
+  EXPECT_EQ(query.queryItemValue(QStringLiteral("pw"), QUrl::FullyDecoded), kNewPassword);
+  EXPECT_FALSE(tweaker->afterLoginWidget()->isVisible());
+  writeScreenshot(wizard, QStringLiteral("success-page"));
+  for (const QString& message : log.messages()) EXPECT_FALSE(message.contains(kNewPassword)) << message.toStdString();
+}
+
+TEST_F(UserCreationWizardPeerTest, ARefusalEndsOnTheErrorPageWithTheServersText) {
+  // A name the server has and this client does not know yet.
+  peer->store().addUser(950, QStringLiteral("other"));
+  fillAndCreate(QStringLiteral("other"), kNewPassword);
+  ASSERT_TRUE(waitUntil([&] { return dynamic_cast<CreateUserErrorPage*>(wizard->currentPage()) != nullptr; }));
+  nextTurns();
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Cannot Create User Error"));
+  QLabel* label = wizard->currentPage()->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(),
+            QStringLiteral("Cannot create user because of the following error: The user name is already taken."));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  wizard->currentPage()->findChild<MButton*>()->click();
+  nextTurns();
+  EXPECT_TRUE(wizard.isNull());
+}
+
+TEST_F(UserCreationWizardPeerTest, OneWizardPerProfile) {
+  UserCreationWizard::popup(stack->viewContext);
+  nextTurns();
+  UserCreationWizard::popup(stack->viewContext);
+  nextTurns();
+  int count = 0;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* tool = qobject_cast<ToolWidget*>(widget);
+    if (tool && dynamic_cast<UserCreationWizardImpl*>(tool->centralWidget())) {
+      ++count;
+      tool->deleteLater();
+    }
+  }
+  EXPECT_EQ(count, 1);
+  nextTurns();
+}
+
+}  // namespace user_creation_wizard_test

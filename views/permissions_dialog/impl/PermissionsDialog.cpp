@@ -1,0 +1,136 @@
+#include "views/permissions_dialog/impl/PermissionsDialog.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "config/Profile.h"
+#include "core/internationalization/Tr.h"
+#include "core/prime/StringUtil.h"
+#include "look/Glyphs.h"
+#include "model_types/RoomType.h"
+#include "view_util/ViewContext.h"
+#include "views/permissions_dialog/ShowPermissionsAction.h"
+#include "views/permissions_dialog/impl/GlobalPermissionTable.h"
+#include "views/permissions_dialog/impl/RoomPermissionTable.h"
+#include "widgets/mscroll_area/MScrollArea.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
+
+namespace permissions_dialog_impl {
+
+namespace {
+
+const QString& globalTabText() {
+  static const Tr tr({{Tr::German, "Global"},
+                      {Tr::English, "Global"},
+                      {Tr::Spanish, "Global"},
+                      {Tr::French, "Global"},
+                      {Tr::Hungarian, "Globális"},
+                      {Tr::Romanian, "Global"},
+                      {Tr::Russian, "Глобальные"},
+                      {Tr::Turkish, "Genel"},
+                      {Tr::Ukrainian, "Глобальні"}});
+  return tr.text();
+}
+
+const QString& privateChatsTabText() {
+  static const Tr tr({{Tr::German, "Private Chats"},
+                      {Tr::English, "Private Chats"},
+                      {Tr::Spanish, "Chats privados"},
+                      {Tr::French, "Discussions privées"},
+                      {Tr::Hungarian, "Privát csevegések"},
+                      {Tr::Romanian, "Conversații private"},
+                      {Tr::Russian, "Личные чаты"},
+                      {Tr::Turkish, "Özel sohbetler"},
+                      {Tr::Ukrainian, "Особисті чати"}});
+  return tr.text();
+}
+
+const QString& groupChatsTabText() {
+  static const Tr tr({{Tr::German, "Gruppenchats"},
+                      {Tr::English, "Group Chats"},
+                      {Tr::Spanish, "Chats de grupo"},
+                      {Tr::French, "Discussions de groupe"},
+                      {Tr::Hungarian, "Csoportos csevegések"},
+                      {Tr::Romanian, "Conversații de grup"},
+                      {Tr::Russian, "Групповые чаты"},
+                      {Tr::Turkish, "Grup sohbetleri"},
+                      {Tr::Ukrainian, "Групові чати"}});
+  return tr.text();
+}
+
+}  // namespace
+
+PermissionsDialog::PermissionsDialog(qint64 userId, qint64 roomId, ViewContext* viewContext, QWidget* parent)
+    : QWidget(parent) {
+  setWindowTitle(titleText());
+  m_tabWidget = new QTabWidget(this);
+  m_tabWidget->addTab(new MScrollArea(new GlobalPermissionTable(userId, viewContext, this), this), globalTabText());
+  m_tabWidget->addTab(new MScrollArea(new RoomPermissionTable(RoomType::Private, viewContext, this), this),
+                      privateChatsTabText());
+  m_tabWidget->addTab(
+      new MScrollArea(new RoomPermissionTable(RoomType::Public, userId, roomId, viewContext, this), this),
+      groupChatsTabText());
+  if (roomId != -1) m_tabWidget->setCurrentIndex(2);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_tabWidget);
+}
+
+void PermissionsDialog::popup(qint64 userId, qint64 roomId, ViewContext* viewContext) {
+  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)) +
+                       QStringLiteral("[%1:%2]").arg(userId).arg(roomId);
+  const ToolWidgetKey key(name, viewContext->profile()->profileName());
+  QWidget* host = viewContext->hostWidgetForPopupIn();
+  ToolWidget::popup(new PermissionsDialog(userId, roomId, viewContext, host), host, key);
+}
+
+QString PermissionsDialog::titleText() {
+  static const Tr tr({{Tr::German, "Berechtigungen"},
+                      {Tr::English, "Permissions"},
+                      {Tr::Spanish, "Permisos"},
+                      {Tr::French, "Autorisations"},
+                      {Tr::Hungarian, "Jogosultságok"},
+                      {Tr::Romanian, "Permisiuni"},
+                      {Tr::Russian, "Разрешения"},
+                      {Tr::Turkish, "İzinler"},
+                      {Tr::Ukrainian, "Дозволи"},
+                      {Tr::Chinese, "权限"}});
+  return tr.text();
+}
+
+}  // namespace permissions_dialog_impl
+
+// --- ShowPermissionsAction ---
+
+ShowPermissionsAction::ShowPermissionsAction(qint64 userId, qint64 roomId, ViewContext* viewContext, QObject* parent)
+    : InteractiveAction(Glyphs::permission(), permissions_dialog_impl::PermissionsDialog::titleText(), viewContext,
+                        parent),
+      m_userId(userId),
+      m_roomId(roomId) {}
+
+ShowPermissionsAction* ShowPermissionsAction::createForCommonToAllInGlobalScope(ViewContext* viewContext,
+                                                                                QObject* parent) {
+  return new ShowPermissionsAction(-1, -1, viewContext, parent);
+}
+
+ShowPermissionsAction* ShowPermissionsAction::createForIndividualInGlobalScope(qint64 userId, ViewContext* viewContext,
+                                                                               QObject* parent) {
+  return new ShowPermissionsAction(userId, -1, viewContext, parent);
+}
+
+ShowPermissionsAction* ShowPermissionsAction::createForCommonToAllInSpecificPublicRoom(qint64 roomId,
+                                                                                       ViewContext* viewContext,
+                                                                                       QObject* parent) {
+  return new ShowPermissionsAction(-1, roomId, viewContext, parent);
+}
+
+ShowPermissionsAction* ShowPermissionsAction::createForIndividualInSpecificPublicRoom(qint64 userId, qint64 roomId,
+                                                                                      ViewContext* viewContext,
+                                                                                      QObject* parent) {
+  return new ShowPermissionsAction(userId, roomId, viewContext, parent);
+}
+
+void ShowPermissionsAction::onTriggered() {
+  permissions_dialog_impl::PermissionsDialog::popup(m_userId, m_roomId, viewContext());
+}

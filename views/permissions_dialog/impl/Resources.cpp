@@ -1,0 +1,83 @@
+#include "views/permissions_dialog/impl/Resources.h"
+
+#include <QDebug>
+#include <QtGlobal>
+
+#include "model_types/PermissionState.h"
+
+void permissions_dialog_impl_initResources() { Q_INIT_RESOURCE(permissions_dialog_impl); }
+
+// Outside any namespace, as the resource functions are.
+static void permissionsDialogCleanupResources() { Q_CLEANUP_RESOURCE(permissions_dialog_impl); }
+
+namespace {
+
+// The module's icons are there whenever the program runs, also before the first switch asks.
+struct PermissionsDialogResourceRegistration {
+  PermissionsDialogResourceRegistration() { permissions_dialog_impl_initResources(); }
+  ~PermissionsDialogResourceRegistration() { permissionsDialogCleanupResources(); }
+} permissionsDialogResourceRegistration;
+
+SvgIcon permissionsDialogIcon(const char* fileName) {
+  SvgIcon icon;
+  if (!icon.load(QStringLiteral(":/permissions_dialog_impl/") + QLatin1String(fileName))) {
+    qCritical() << "Cannot load permission icon" << fileName;
+  }
+  return icon;
+}
+
+}  // namespace
+
+namespace permissions_dialog_impl {
+
+Resources::Resources() {
+  // A static library's resources may have been dropped by the linker's view of the registration
+  // object; registering again is harmless.
+  permissions_dialog_impl_initResources();
+  denied = permissionsDialogIcon("permission-denied-icon.svg");
+  granted = permissionsDialogIcon("permission-granted-icon.svg");
+  inherited = permissionsDialogIcon("permission-inherited-icon.svg");
+  inheritedDenied = permissionsDialogIcon("permission-inherited-denied-icon.svg");
+  inheritedGranted = permissionsDialogIcon("permission-inherited-granted-icon.svg");
+}
+
+const Resources& Resources::global() {
+  static const Resources resources;
+  return resources;
+}
+
+const SvgIcon& Resources::permissionIcon(const PermissionState& state) const {
+  switch (state.value()) {
+    case PermissionState::Denied:
+      return denied;
+    case PermissionState::Granted:
+      return granted;
+    case PermissionState::Inherited:
+      return inherited;
+  }
+  qCritical() << "Unexpected state:" << state.name();
+  return inherited;
+}
+
+const SvgIcon& Resources::permissionIcon(const PermissionState& selected, const PermissionState& inheritedState) const {
+  switch (selected.value()) {
+    case PermissionState::Denied:
+      return denied;
+    case PermissionState::Granted:
+      return granted;
+    case PermissionState::Inherited:
+      switch (inheritedState.value()) {
+        case PermissionState::Denied:
+          return inheritedDenied;
+        case PermissionState::Granted:
+          return inheritedGranted;
+        case PermissionState::Inherited:
+          return inherited;
+      }
+      break;
+  }
+  qCritical() << "Unexpected state:" << selected.name();
+  return inherited;
+}
+
+}  // namespace permissions_dialog_impl
