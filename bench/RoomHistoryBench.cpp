@@ -230,6 +230,7 @@ void OpenPlainTexts(benchmark::State& state) {
   for (auto _ : state) {
     auto* plain = new PlainTextsWidget(kLargeCount);
     plain->show();
+    waitUntilShown(plain);
     plain->setOffset(plain->contentHeight() - plain->height());
     state.PauseTiming();
     delete plain;
@@ -266,6 +267,7 @@ void ScrollRoomByPages(benchmark::State& state) {
 void ScrollPlainTextsByPages(benchmark::State& state) {
   PlainTextsWidget plain(int(state.range(0)));
   plain.show();
+  waitUntilShown(&plain);
   qint64 pages = 0;
   for (auto _ : state) {
     for (int offset = plain.contentHeight() - plain.height(); offset > 0; offset -= plain.height()) {
