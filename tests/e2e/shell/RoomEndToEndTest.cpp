@@ -30,6 +30,7 @@
 #include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/palette_settings/PaletteConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/impl/MainTabWidget.h"
@@ -55,6 +56,11 @@ class RoomEndToEndTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
+    // The pictures show the light palette (the stored default is dark).
+    PaletteConfig palette = PaletteConfig::getFrom(config.get());
+    palette.m_isDarkMode = false;
+    palette.saveTo(config.get());
+    nextTurns();
     navigation_pane::registerNavigationPane();
     room_widget::registerRoomWidget();
     peer = std::make_unique<ProtocolPeer>();
