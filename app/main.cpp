@@ -18,6 +18,7 @@
 #include "views/emoticons/EmoticonConfig.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
+#include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
@@ -30,6 +31,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
   navigation_pane::registerNavigationPane();
+  room_widget::registerRoomWidget();
   plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);

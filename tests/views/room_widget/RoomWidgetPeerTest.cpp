@@ -1,0 +1,497 @@
+// The room view against the protocol peer: alice's profile stack with the team room shared with bob,
+// messages seeded before the login. The messenger's editor and boundary, the carousel of the room's
+// messenger and one discussion, the room widget's requests and its places for the side bar and the
+// screens that members share.
+#include <QTabBar>
+
+#include "app/shell_plugins/ShellPlugins.h"
+#include "config/Profile.h"
+#include "model/Model.h"
+#include "model/NavigationHistory.h"
+#include "network/Network.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/ScreenSharingFinishedEvent.h"
+#include "protocol/ScreenVideoFrameEvent.h"
+#include "tests/support/Screenshot.h"
+#include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/TypingStatusPane.h"
+#include "views/message_editor_view/impl/EditorControls.h"
+#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "views/room_widget/RemoteScreenPane.h"
+#include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/room_widget/RoomWidgetSlots.h"
+#include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/RoomWidgetImpl.h"
+#include "views/room_widget/impl/text_messenger/TextMessenger.h"
+#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
+#include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/dock_tab_widget/DockTabBar.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/splitter_widget/SplitterWidget.h"
+#include "engine/TextMessageEngine.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "widgets/mbutton/MButtonStyleBase.h"
+
+namespace room_widget_test {
+namespace {
+
+using room_widget_impl::MainTabWidget;
+using room_widget_impl::RoomWidgetImpl;
+using room_widget_impl::TextMessenger;
+using room_widget_impl::TextMessengerCarousel;
+using view_util_test::nextTurns;
+using text_message_editor_view_impl::TextMessageEditorViewImpl;
+
+// Main thread: 10, 11, 12; comments 20 and 21 under 10, 22 under 11.
+constexpr qint64 kTop = 10;
+constexpr qint64 kOtherTop = 11;
+constexpr qint64 kLatest = 12;
+constexpr qint64 kComment = 20;
+constexpr qint64 kLaterComment = 21;
+constexpr qint64 kOtherComment = 22;
+
+// A screen view that counts what it is handed.
+class CountingRemoteScreenPane : public RemoteScreenPane {
+ public:
+  CountingRemoteScreenPane(qint64 publisher, QWidget* parent) : RemoteScreenPane(parent), m_publisher(publisher) {}
+  qint64 screenPublisherUserId() const override { return m_publisher; }
+  void onNetworkMessage(const NetworkMessage&) override { ++messages; }
+  int messages = 0;
+
+ private:
+  qint64 m_publisher;
+};
+
+class RoomWidgetPeerTest : public history_pane_test::HistoryPaneFixture {
+ protected:
+  void SetUp() override {
+    HistoryPaneFixture::SetUp();
+    room_widget::registerRoomWidget();
+    resetStoredLayout();
+  }
+
+  void TearDown() override {
+    delete room.data();
+    nextTurns();
+    RoomWidgetSlots::instance() = RoomWidgetSlots();
+    ShellPlugins::instance().roomWidget = nullptr;
+    resetStoredLayout();
+    HistoryPaneFixture::TearDown();
+  }
+
+  // The profile is the process's: what one test stores, the next must not find.
+  static void resetStoredLayout() {
+    Profile* profile = view_util_test::testProfile();
+    MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(profile);
+    config.setTextMessengerPreferredBoundaryPosition(0);
+    config.setRoomWidgetPrefs(RoomWidgetPrefs(kTeamRoom, QRect(), 0, true, 180));
+    config.saveTo(profile);
+    nextTurns();
+  }
+
+  static void storeSidebarPrefs(bool isVisible, int widthInDip) {
+    Profile* profile = view_util_test::testProfile();
+    MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(profile);
+    config.setRoomWidgetPrefs(RoomWidgetPrefs(kTeamRoom, QRect(), 0, isVisible, widthInDip));
+    config.saveTo(profile);
+    nextTurns();
+  }
+
+  static int storedBoundary() {
+    return MainWidgetUiConfig::getFrom(view_util_test::testProfile()).textMessengerPreferredBoundaryPosition();
+  }
+
+  // Main thread 10, 11, 12; comments 20 and 21 under 10, 22 under 11. Ids in unread stay unread.
+  void seedThreads(const QList<qint64>& unread = {}) {
+    auto put = [&](qint64 id, qint64 parent, int minutes) {
+      seed(id, kBob, history_pane_test::localMorning(0, minutes), QStringLiteral("message %1").arg(id),
+           unread.contains(id), kTeamRoom, parent);
+    };
+    put(kTop, 0, 0);
+    put(kOtherTop, 0, 1);
+    put(kLatest, 0, 2);
+    put(kComment, kTop, 3);
+    put(kLaterComment, kTop, 4);
+    put(kOtherComment, kOtherTop, 5);
+  }
+
+  RoomWidgetImpl* openRoom(qint64 roomId = kTeamRoom, QWidget* host = nullptr) {
+    stack->mainWindow()->resize(640, 480);
+    stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
+    if (!host) host = stack->mainWidget();
+    RoomWidget* created = RoomWidget::createImpl(roomId, stack->viewContext, host);
+    room = dynamic_cast<RoomWidgetImpl*>(created);
+    EXPECT_NE(room, nullptr) << "the registered factory makes the real view";
+    room->setGeometry(host->rect());
+    room->show();
+    nextTurns();
+    return room;
+  }
+
+  TextMessengerCarousel* carousel() const { return room->mainTabWidget()->textMessengerCarousel(); }
+  QList<qint64> pageParents() const {
+    QList<qint64> parents;
+    for (QWidget* page : carousel()->widgets()) parents << static_cast<TextMessenger*>(page)->parentTextMessageId();
+    return parents;
+  }
+  qint64 currentParent() const { return carousel()->currentMessenger()->parentTextMessageId(); }
+  static qint64 quoteOf(TextMessenger* messenger) {
+    auto* editor = messenger->findChild<TextMessageEditorViewImpl*>();
+    return editor ? editor->quoteWidget()->quoteMessageId() : -2;
+  }
+
+  QPointer<RoomWidgetImpl> room;
+};
+
+TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheDraggedHeightPerProfile) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  TextMessenger* messenger = carousel()->roomMessenger();
+  ASSERT_NE(messenger, nullptr);
+  EXPECT_EQ(messenger->windowTitle(), QStringLiteral("Messenger"));
+  EXPECT_EQ(room->mainTabWidget()->tabWidget()->tabText(0), QStringLiteral("Messenger"));
+  EXPECT_EQ(messenger->textMessagePane(), messenger->firstWidget());
+  ASSERT_NE(messenger->textMessageEditorView(), nullptr);
+  EXPECT_EQ(messenger->focusProxy(), messenger->textMessageEditorView());
+  EXPECT_EQ(messenger->orientation(), Qt::Vertical);
+  EXPECT_FALSE(messenger->isBoundaryPlacedByUser());
+  const int hintHeight = messenger->textMessageEditorView()->sizeHint().height();
+  EXPECT_EQ(messenger->preferredMainWidgetExtent(), hintHeight) << "a fresh profile: the editor at its own height";
+  EXPECT_GT(messenger->textMessageEditorView()->y(), messenger->textMessagePane()->y());
+
+  // The user drags the boundary up: the height is kept for every messenger of the profile.
+  emit messenger->boundaryDraggingStarted();
+  messenger->setPreferredMainWidgetExtent(hintHeight + 90);
+  emit messenger->boundaryDraggingFinished();
+  nextTurns();
+  EXPECT_EQ(storedBoundary(), hintHeight + 90);
+  EXPECT_TRUE(messenger->isBoundaryPlacedByUser());
+  {
+    TextMessenger other(kSideRoom, -1, stack->viewContext, stack->mainWidget());
+    EXPECT_TRUE(other.isBoundaryPlacedByUser());
+    EXPECT_EQ(other.preferredMainWidgetExtent(), hintHeight + 90);
+  }
+
+  // Dragged down to its minimum, the editor follows its content again, and so do later rooms.
+  emit messenger->boundaryDraggingStarted();
+  messenger->setPreferredMainWidgetExtent(0);
+  nextTurns();
+  emit messenger->boundaryDraggingFinished();
+  nextTurns();
+  EXPECT_FALSE(messenger->isBoundaryPlacedByUser());
+  EXPECT_LE(storedBoundary(), messenger->minSecondWidgetExtent());
+  TextMessenger later(kSideRoom, -1, stack->viewContext, stack->mainWidget());
+  EXPECT_FALSE(later.isBoundaryPlacedByUser());
+  EXPECT_EQ(later.preferredMainWidgetExtent(), later.textMessageEditorView()->sizeHint().height());
+}
+
+TEST_F(RoomWidgetPeerTest, WithoutTheRightToWriteTheEditorLeavesAndTheHistoryFillsTheMessenger) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  TextMessenger* messenger = carousel()->roomMessenger();
+  QWidget* editor = messenger->textMessageEditorView();
+  ASSERT_NE(editor, nullptr);
+  messenger->setTextMessageEditorViewVisible(false);
+  EXPECT_EQ(messenger->secondWidget(), nullptr);
+  EXPECT_EQ(messenger->textMessageEditorView(), nullptr);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(editor->parentWidget(), messenger);
+  nextTurns();
+  EXPECT_EQ(messenger->textMessagePane()->height(), messenger->height());
+  messenger->setTextMessageEditorViewVisible(true);
+  EXPECT_EQ(messenger->textMessageEditorView(), editor);
+  EXPECT_TRUE(editor->isVisible());
+}
+
+TEST_F(RoomWidgetPeerTest, ThePlateOverTheHistoryCornerShowsWhileSomeoneTypes) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  TextMessenger* messenger = carousel()->roomMessenger();
+  QWidget* plate = messenger->typingStatusCornerWidget();
+  EXPECT_FALSE(plate->isVisible());
+  ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, true));
+  ASSERT_TRUE(waitFor([&] { return plate->isVisible(); }));
+  const QRect history = messenger->textMessagePane()->geometry();
+  EXPECT_GT(plate->x(), history.left());
+  EXPECT_LT(plate->geometry().bottom(), history.bottom());
+  EXPECT_GT(plate->geometry().bottom(), history.bottom() - plate->height() - 10);
+  EXPECT_TRUE(messenger->typingStatusPane()->text().contains(QStringLiteral("bob")))
+      << messenger->typingStatusPane()->text().toStdString();
+  writeScreenshot(room.data(), QStringLiteral("room_typing_plate"));
+  ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, false));
+  EXPECT_TRUE(waitFor([&] { return !plate->isVisible(); }));
+}
+
+TEST_F(RoomWidgetPeerTest, TheCarouselKeepsTheRoomAndAtMostOneDiscussion) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+  EXPECT_TRUE(carousel()->isRoomMessengerOpened());
+
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1, kTop}));
+  EXPECT_TRUE(carousel()->isDiscussionOpened());
+  TextMessenger* discussion = carousel()->currentMessenger();
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  EXPECT_EQ(carousel()->currentMessenger(), discussion) << "the open discussion is reused, no slide";
+  EXPECT_EQ(carousel()->count(), 2);
+
+  room->openDiscussion(kOtherTop, OpenDiscussionPosition::Top);
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1, kOtherTop}));
+
+  // The top message of the open discussion keeps it; another main-thread message goes back.
+  room->scrollToTextMessage(kOtherTop);
+  EXPECT_EQ(currentParent(), kOtherTop);
+  room->scrollToTextMessage(kLatest);
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1})) << "the discussion page goes once the room is current";
+
+  // A comment opens its discussion.
+  room->scrollToTextMessage(kComment);
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1, kTop}));
+  room->editTextMessage(kLatest);
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+
+  // A discussion left a moment ago is not in the way of the next one.
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  room->scrollToTextMessage(kLatest);
+  room->openDiscussion(kOtherTop, OpenDiscussionPosition::Bottom);
+  EXPECT_EQ(currentParent(), kOtherTop);
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1, kOtherTop}));
+  room->scrollToTextMessage(kLatest);
+  nextTurns();
+
+  // An unknown id changes nothing.
+  room->scrollToTextMessage(999);
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+}
+
+TEST_F(RoomWidgetPeerTest, TheFirstUnreadRequestChoosesTheMessengerAsTheUserExpects) {
+  struct Case {
+    const char* name;
+    QList<qint64> unread;
+    qint64 openDiscussionFirst;  // -1: the room messenger is current
+    qint64 expectedParent;
+  };
+  const QList<Case> cases = {
+      {"only comments: the discussion of the oldest opens", {kOtherComment, kComment}, -1, kTop},
+      {"a main-thread message wins over older comments", {kComment, kLatest}, -1, -1},
+      {"an open discussion with unread comments keeps the user", {kLaterComment, kLatest}, kTop, kTop},
+      {"an open discussion without unread goes back to the room", {kLatest, kOtherComment}, kTop, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    peer.reset();
+    stack.reset();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    peer->store().addRoom(kSideRoom, QString(), false, {kAlice, kBob});
+    seedThreads(c.unread);
+    startAndLogin();
+    openRoom();
+    if (c.openDiscussionFirst != -1) room->openDiscussion(c.openDiscussionFirst, OpenDiscussionPosition::Unchanged);
+    stack->viewContext->showFirstUnreadTextMessagesInRoom(kSideRoom);
+    nextTurns();
+    EXPECT_EQ(currentParent(), c.openDiscussionFirst) << "a request for another room changes nothing";
+    room->scrollToFirstUnreadTextMessage();
+    nextTurns();
+    EXPECT_EQ(currentParent(), c.expectedParent);
+    delete room.data();
+    nextTurns();
+  }
+}
+
+TEST_F(RoomWidgetPeerTest, ARepliedMessageIsQuotedByTheMessengerItBelongsTo) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  TextMessenger* roomMessenger = carousel()->roomMessenger();
+  stack->viewContext->startReplyToTextMessage(kComment);
+  EXPECT_EQ(quoteOf(roomMessenger), -1) << "a comment is not quoted in the room's messenger";
+  stack->viewContext->startReplyToTextMessage(kLatest);
+  EXPECT_EQ(quoteOf(roomMessenger), kLatest);
+
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  TextMessenger* discussion = carousel()->currentMessenger();
+  stack->viewContext->startReplyToTextMessage(kOtherTop);
+  EXPECT_EQ(quoteOf(discussion), -1);
+  stack->viewContext->startReplyToTextMessage(kTop);
+  EXPECT_EQ(quoteOf(discussion), kTop) << "the discussion's own top message";
+  stack->viewContext->startReplyToTextMessage(kLaterComment);
+  EXPECT_EQ(quoteOf(discussion), kLaterComment);
+}
+
+TEST_F(RoomWidgetPeerTest, DeletingTheTopMessageOfTheOpenDiscussionLeavesIt) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  ASSERT_TRUE(peer->deleteTextMessage(kOtherTop));
+  ASSERT_TRUE(waitFor([&] { return stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(kOtherTop).isNull(); }));
+  EXPECT_EQ(currentParent(), kTop) << "another message leaves the discussion open";
+  ASSERT_TRUE(peer->deleteTextMessage(kTop));
+  ASSERT_TRUE(waitFor([&] { return carousel()->isRoomMessengerOpened(); }));
+  nextTurns();
+  EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+}
+
+TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {
+  seedThreads();
+  startAndLogin();
+  openRoom();
+  ShowRoomWidgetTarget discussion(kTeamRoom);
+  discussion.m_textMessageIdToScrollTo = kTop;
+  discussion.m_isOpenDiscussionIfPossibleRequired = true;
+  discussion.m_isTextMessageEditRequired = true;
+  room->onAfterShow(discussion);
+  EXPECT_EQ(currentParent(), kTop);
+  auto* discussionEditor = carousel()->currentMessenger()->findChild<TextMessageEditorViewImpl*>();
+  EXPECT_EQ(discussionEditor->editingTextMessageId(), -1) << "opening a discussion never edits";
+
+  ShowRoomWidgetTarget attachment(kTeamRoom);
+  attachment.m_textMessageIdToScrollTo = kLatest;
+  attachment.m_attachmentIdToScrollTo = 77;
+  attachment.m_isTextMessageEditRequired = true;
+  room->onAfterShow(attachment);
+  nextTurns();
+  EXPECT_EQ(currentParent(), -1);
+  auto* roomEditor = carousel()->roomMessenger()->findChild<TextMessageEditorViewImpl*>();
+  EXPECT_EQ(roomEditor->editingTextMessageId(), -1) << "an attachment target never starts editing";
+
+  // Editing is for one's own messages: alice writes one and the target asks to edit it.
+  const TextMessage own = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("mine"));
+  ASSERT_TRUE(waitFor([&] { return !stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(own.textMessageId()).isNull(); }));
+  ShowRoomWidgetTarget edit(kTeamRoom);
+  edit.m_textMessageIdToScrollTo = own.textMessageId();
+  edit.m_isTextMessageEditRequired = true;
+  room->onAfterShow(edit);
+  nextTurns();
+  EXPECT_EQ(roomEditor->editingTextMessageId(), own.textMessageId());
+}
+
+TEST_F(RoomWidgetPeerTest, TheSideBarSlotIsFilledWhileWantedAndAllowedAndKeepsItsWidth) {
+  seedThreads();
+  startAndLogin();
+  int made = 0;
+  RoomWidgetSlots::instance().roomSidebar = [&](qint64, ViewContext*, QWidget* parent) -> QWidget* {
+    ++made;
+    return new QWidget(parent);
+  };
+  openRoom();
+  ASSERT_NE(room->roomSidebar(), nullptr);
+  EXPECT_EQ(room->splitter()->secondWidget(), room->roomSidebar());
+  nextTurns();
+  EXPECT_EQ(room->roomSidebar()->width(), DpiInfo(room).dipToLogicalX(180)) << "nothing stored: 180 dip";
+  room->resize(room->width() + 100, room->height());
+  nextTurns();
+  EXPECT_EQ(room->roomSidebar()->width(), DpiInfo(room).dipToLogicalX(180)) << "the main pane takes the change";
+
+  // The user drags the seam: the new width is the room's own.
+  room->splitter()->setPreferredMainWidgetExtent(room->width() - 250);
+  emit room->splitter()->boundaryDraggingFinished();
+  nextTurns();
+  EXPECT_EQ(MainWidgetUiConfig::getFrom(view_util_test::testProfile()).roomWidgetPrefs(kTeamRoom).roomSidebarWidthInDip(),
+            DpiInfo(room).logicalToDipX(250));
+  EXPECT_EQ(MainWidgetUiConfig::getFrom(view_util_test::testProfile()).roomWidgetPrefs(kSideRoom).roomSidebarWidthInDip(), 180);
+
+  storeSidebarPrefs(false, 250);
+  EXPECT_EQ(room->roomSidebar(), nullptr) << "turned off: gone at the profile update";
+  EXPECT_EQ(room->splitter()->secondWidget(), nullptr);
+  storeSidebarPrefs(true, 250);
+  ASSERT_NE(room->roomSidebar(), nullptr);
+  EXPECT_EQ(made, 2);
+  delete room.data();
+
+  // Inside the carousel layout the side bar is a page of its own, never a pane.
+  CarouselWidget layout(stack->mainWidget());
+  layout.setGeometry(stack->mainWidget()->rect());
+  layout.show();
+  room = static_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, &layout));
+  layout.addWidget(room);
+  room->updateRoomSidebarVisibility();
+  EXPECT_EQ(room->roomSidebar(), nullptr);
+  EXPECT_EQ(made, 2);
+  delete room.data();
+}
+
+TEST_F(RoomWidgetPeerTest, AScreenSharedInTheRoomGetsATabFromItsFirstFrameUntilTheSharingEnds) {
+  seedThreads();
+  startAndLogin();
+  QList<CountingRemoteScreenPane*> panes;
+  RoomWidgetSlots::instance().remoteScreenPane = [&](qint64, qint64 publisher, ViewContext* viewContext,
+                                                      QWidget* parent) -> RemoteScreenPane* {
+    auto* pane = new CountingRemoteScreenPane(publisher, parent);
+    // Like a real pane, it takes the later frames from the network itself.
+    QObject::connect(viewContext->network(), &Network::networkMessage, pane, [pane](const NetworkMessage& message) {
+      if (message.type().value() == NetworkMessageType::ScreenVideoFrameEvent) pane->onNetworkMessage(message);
+    });
+    panes << pane;
+    return pane;
+  };
+  openRoom();
+  MainTabWidget* tabs = room->mainTabWidget();
+  EXPECT_EQ(tabs->tabWidget()->count(), 1);
+  EXPECT_FALSE(tabs->tabWidget()->tabBar()->isVisible()) << "one tab: no tab bar";
+
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kSideRoom, kBob, QByteArray("frame")));
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kBob, QByteArray("frame 1")));
+  ASSERT_TRUE(waitFor([&] { return tabs->tabWidget()->count() == 2; }));
+  ASSERT_EQ(panes.size(), 1) << "a frame of another room makes no tab";
+  EXPECT_EQ(tabs->tabWidget()->currentWidget(), panes.first());
+  EXPECT_TRUE(tabs->tabWidget()->tabBar()->isVisible());
+  EXPECT_EQ(tabs->tabWidget()->tabText(1), QStringLiteral("bob's Screen"));
+  EXPECT_EQ(panes.first()->messages, 1) << "the first frame is shown too";
+
+  // Undock buttons: the current tab's in the highlighted-text colour.
+  auto* currentButton = qobject_cast<MButton*>(tabs->tabWidget()->tabBar()->tabButton(1, QTabBar::RightSide));
+  auto* otherButton = qobject_cast<MButton*>(tabs->tabWidget()->tabBar()->tabButton(0, QTabBar::RightSide));
+  ASSERT_NE(currentButton, nullptr);
+  ASSERT_NE(otherButton, nullptr) << "the carousel's tab has one too";
+  const QColor highlighted = MPalette::instance(currentButton)->qpalette().color(QPalette::HighlightedText);
+  EXPECT_EQ(currentButton->style()->textColor(currentButton), highlighted);
+  EXPECT_NE(otherButton->style()->textColor(otherButton), highlighted);
+  nextTurns();
+  writeScreenshot(room.data(), QStringLiteral("room_remote_screen_tab"));
+
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kBob, QByteArray("frame 2")));
+  ASSERT_TRUE(waitFor([&] { return panes.first()->messages == 2; }));
+  EXPECT_EQ(tabs->tabWidget()->count(), 2) << "later frames go to the pane itself";
+
+  peer->sendToUser(kAlice, ScreenSharingFinishedEvent(kTeamRoom, kAlice));
+  peer->sendToUser(kAlice, ScreenSharingFinishedEvent(kTeamRoom, kBob));
+  ASSERT_TRUE(waitFor([&] {
+    nextTurns();
+    return tabs->tabWidget()->count() == 1;
+  }));
+  EXPECT_TRUE(tabs->remoteScreenPanes().isEmpty());
+}
+
+TEST_F(RoomWidgetPeerTest, HidingTheRoomInTheSplitLayoutRecordsWhereTheUserWas) {
+  seedThreads();
+  startAndLogin();
+  QObject::connect(stack->viewContext, &ViewContext::uiSchemeTypeRequested, stack->viewContext,
+                   [](UiSchemeType* out) { *out = UiSchemeType::Split; });
+  openRoom();
+  NavigationHistory* history = stack->model()->navigationHistory();
+  const int before = history->size();
+  room->hide();
+  ASSERT_EQ(history->size(), before + 1);
+  EXPECT_EQ(history->entries().last().roomId, kTeamRoom);
+  EXPECT_EQ(history->entries().last().parentTextMessageId, 0);
+  EXPECT_NE(history->entries().last().textMessageId, -1);
+}
+
+}  // namespace
+}  // namespace room_widget_test
