@@ -16,9 +16,12 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "views/private_chat_actions/PrivateChatActions.h"
+#include "views/room_actions/RoomActions.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
 
@@ -30,6 +33,10 @@ void fillShellPlugins(ShellPlugins& plugins) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
   navigation_pane::registerNavigationPane();
+  NavigationPanePlugins::instance().createRoomActions = [](ViewContext* viewContext, QObject*) -> QList<QAction*> {
+    return {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
+            RoomActions::createPublicRoomAction(viewContext)};
+  };
   plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);
