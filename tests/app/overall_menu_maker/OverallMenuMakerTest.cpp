@@ -106,10 +106,16 @@ class NamedCoreActions : public CoreActions {
   QAction* m_testSuite = named(self(), "testSuite");
 };
 
-// A menu as names, "-" for a separator.
+// A menu as names (texts for unnamed actions), "-" for a separator.
 QStringList entriesOf(const QMenu* menu) {
   QStringList entries;
-  for (QAction* action : menu->actions()) entries.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      entries.append(QStringLiteral("-"));
+    } else {
+      entries.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
+  }
   return entries;
 }
 
@@ -189,7 +195,8 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
     const char* title;
     QStringList entries;
   } menus[] = {
-      {"File", {"profiles", "-", "sessions", "-", "login", "quit"}},
+      {"File",
+       {"Create Private Chat", "CreatePublicRoomAction", "-", "profiles", "-", "sessions", "-", "login", "quit"}},
       {"View", {"darkMode", "-", "statusBar", "-", "single", "split", "mobile", "-", "language"}},
       {"Tools", {"meetings", "taskBoard", "-", "sync", "clearDisk", "clearRam", "-", "options"}},
       {"Help", {"manual", "-", "log", "crash", "testSuite", "-", "updates", "feedback", "about"}},
