@@ -7,6 +7,7 @@
 
 #include "ActionsTestSupport.h"
 #include "engine/TextMessageEngine.h"
+#include "look/screen_snipping/ScreenSnippingTool.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetTextMessageTypeRequest.h"
@@ -66,6 +67,13 @@ QString offeredActions(const TextMessageActions* set) {
   return row;
 }
 
+// The row as expected where screen snipping is available; elsewhere the snip is never offered.
+QString withSnipping(const char* row) {
+  QString expected = QString::fromLatin1(row);
+  if (!ScreenSnippingTool::isFeatureAvailable()) expected[8] = QLatin1Char('0');
+  return expected;
+}
+
 TEST_F(MessageActionsPeerTest, EachRoleIsOfferedItsActionsInTheMainThreadAndInADiscussion) {
   // Bob wrote both messages; the group chat lets nobody edit own replies in discussions.
   struct Row {
@@ -76,9 +84,9 @@ TEST_F(MessageActionsPeerTest, EachRoleIsOfferedItsActionsInTheMainThreadAndInAD
   };
   const Row rows[] = {
       // reply, discussion, regular, issue, meeting, edit, attach, clipboard, snip, delete, link
-      {"bob", "author", "10011111111", "00000000001"},
-      {"carol", "moderator", "10011111111", "00010111111"},
-      {"dave", "administrator", "10011111111", "00010111111"},
+      {"bob", "author", "11011111111", "10000000001"},
+      {"carol", "moderator", "11011111111", "10010111111"},
+      {"dave", "administrator", "11011111111", "10010111111"},
       {"erin", "plain member", "11000000001", "10000000001"},
   };
   QGuiApplication::clipboard()->setText(QStringLiteral("Notes for the file"));
@@ -87,8 +95,8 @@ TEST_F(MessageActionsPeerTest, EachRoleIsOfferedItsActionsInTheMainThreadAndInAD
     loginAs(QString::fromLatin1(row.userName));
     const TextMessageActions* head = actionsFor(headMessage);
     const TextMessageActions* reply = actionsFor(replyMessage);
-    EXPECT_EQ(offeredActions(head), QString::fromLatin1(row.mainThread));
-    EXPECT_EQ(offeredActions(reply), QString::fromLatin1(row.discussion));
+    EXPECT_EQ(offeredActions(head), withSnipping(row.mainThread));
+    EXPECT_EQ(offeredActions(reply), withSnipping(row.discussion));
     delete head;
     delete reply;
   }
