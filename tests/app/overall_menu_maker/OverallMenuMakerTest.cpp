@@ -229,8 +229,8 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   ASSERT_EQ(menus.size(), 1);
   MainContextMenu* menu = menus.first();
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(rowsOf(menu), (QStringList{"Create Private Chat", "CreatePublicRoomAction", "profiles", "sessions", "options",
-                                       "Help", "language"}));
+  EXPECT_EQ(rowsOf(menu), (QStringList{"Create Private Chat", "CreatePublicRoomAction", "profiles", "sessions",
+                                       "options", "Help", "language"}));
   QList<MMenu*> subMenus = menu->findChildren<MMenu*>(Qt::FindDirectChildrenOnly);
   ASSERT_EQ(subMenus.size(), 1);
   MMenu* help = subMenus.first();

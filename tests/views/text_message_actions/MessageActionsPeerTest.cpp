@@ -194,7 +194,9 @@ TEST_F(MessageActionsPeerTest, TypeChangesAskExactlyWhereInformationIsLost) {
       EXPECT_EQ(questionOf(box), QString::fromUtf8(row.question));
       EXPECT_TRUE(box->yesAction()->isDestructive());
       EXPECT_EQ(typeRequests(), before);
-      if (row.targetType == TextMessageType::Meeting) writeScreenshot(stack->mainWindow(), QStringLiteral("convert-to-meeting-box"));
+      if (row.targetType == TextMessageType::Meeting) {
+        writeScreenshot(stack->mainWindow(), QStringLiteral("convert-to-meeting-box"));
+      }
       clickCell(cellOf(box, box->yesAction()));
     }
     ASSERT_TRUE(waitUntil([&] { return typeRequests() == before + 1; }));

@@ -78,7 +78,9 @@ void GoToPrivateChatAction::refresh() {
   setText(isRoomExists() ? Msg::openExistingChat() : Msg::startNewPrivateChat());
 }
 
-void GoToPrivateChatAction::onTriggered() { (new GoToPrivateChatRoutine(m_userId, viewContext()))->startAndDeleteLater(); }
+void GoToPrivateChatAction::onTriggered() {
+  (new GoToPrivateChatRoutine(m_userId, viewContext()))->startAndDeleteLater();
+}
 
 bool GoToPrivateChatAction::isRoomExists() const { return privateRoomExists(viewContext(), m_userId); }
 

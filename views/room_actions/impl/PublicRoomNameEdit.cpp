@@ -31,7 +31,10 @@ PublicRoomNameValidator::PublicRoomNameValidator(qint64 roomId, Engine* engine, 
 }
 
 InputValidationResult PublicRoomNameValidator::validate(const QString& text) const {
-  if (m_takenNames.contains(text)) return InputValidationResult(true, text, Msg::sameNameExists(), takenNameWarningColor());
+  // Only a warning: the server decides whether a duplicate name is acceptable.
+  if (m_takenNames.contains(text)) {
+    return InputValidationResult(true, text, Msg::sameNameExists(), takenNameWarningColor());
+  }
   return AbstractInputValidator::validate(text);
 }
 

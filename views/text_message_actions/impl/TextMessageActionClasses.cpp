@@ -73,9 +73,10 @@ void confirmDiscussionDeletion(const TextMessageActionContext& context) {
 
 ReplyToTextMessageAction::ReplyToTextMessageAction(const TextMessageActionContext& context)
     : InteractiveAction(Glyphs::reply(), Msg::reply(), context.viewContext(), context.parent()), m_context(context) {
-  setPermissionWatcher(new CreateTextMessagePermissionWatcher(context.textMessage().roomId(),
-                                                              context.textMessage().isComment(), TextMessageType::Regular,
-                                                              myUserIdOf(context), engineOf(context), this));
+  const TextMessage& textMessage = context.textMessage();
+  setPermissionWatcher(new CreateTextMessagePermissionWatcher(textMessage.roomId(), textMessage.isComment(),
+                                                              TextMessageType::Regular, myUserIdOf(context),
+                                                              engineOf(context), this));
 }
 
 void ReplyToTextMessageAction::onTriggered() { viewContext()->startReplyToTextMessage(m_context.textMessageId()); }
@@ -134,8 +135,8 @@ void ChangeTextMessageTypeAction::onTriggered() {
   }
   const QString currentName = current.displayName();
   const QString targetName = m_target.displayName();
-  auto* box = new InteractiveConfirmationBox(Msg::convertConfirmationTitle().arg(targetName),
-                                             Msg::convertConfirmationQuestion().arg(currentName, targetName, currentName),
+  const QString question = Msg::convertConfirmationQuestion().arg(currentName, targetName, currentName);
+  auto* box = new InteractiveConfirmationBox(Msg::convertConfirmationTitle().arg(targetName), question,
                                              permissionWatcher(), viewContext());
   box->setDestructive(true);
   box->setRequest(createRequest());
