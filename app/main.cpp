@@ -16,10 +16,13 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "views/private_chat_actions/PrivateChatActions.h"
+#include "views/room_actions/RoomActions.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
 
@@ -32,6 +35,10 @@ void fillShellPlugins(ShellPlugins& plugins) {
   };
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
+  NavigationPanePlugins::instance().createRoomActions = [](ViewContext* viewContext, QObject*) -> QList<QAction*> {
+    return {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
+            RoomActions::createPublicRoomAction(viewContext)};
+  };
   plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);

@@ -17,6 +17,11 @@ class FileChooser {
   FileChooser() = delete;
 
   static QList<QString> getOpenFileNames(QWidget* parent, const QString& caption);
+  // One file, the dialog starting in the folder; empty when the user cancels.
+  static QString getOpenFileName(QWidget* parent, const QString& caption, const QString& folder);
   // Replaces the dialog until reset; an empty chooser puts the dialog back.
   static void setChooser(Chooser chooser);
+  // The same for the one-file question, which also tells the folder the dialog would start in.
+  using SingleFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder)>;
+  static void setSingleFileChooser(SingleFileChooser chooser);
 };

@@ -9,6 +9,11 @@ FileChooser::Chooser& fileChooserOverride() {
   return chooser;
 }
 
+FileChooser::SingleFileChooser& singleFileChooserOverride() {
+  static FileChooser::SingleFileChooser chooser;
+  return chooser;
+}
+
 }  // namespace
 
 QList<QString> FileChooser::getOpenFileNames(QWidget* parent, const QString& caption) {
@@ -17,3 +22,10 @@ QList<QString> FileChooser::getOpenFileNames(QWidget* parent, const QString& cap
 }
 
 void FileChooser::setChooser(Chooser chooser) { fileChooserOverride() = std::move(chooser); }
+
+QString FileChooser::getOpenFileName(QWidget* parent, const QString& caption, const QString& folder) {
+  if (singleFileChooserOverride()) return singleFileChooserOverride()(parent, caption, folder);
+  return QFileDialog::getOpenFileName(parent, caption, folder, QString(), nullptr, QFileDialog::Options());
+}
+
+void FileChooser::setSingleFileChooser(SingleFileChooser chooser) { singleFileChooserOverride() = std::move(chooser); }

@@ -13,6 +13,8 @@
 #include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
+#include "views/private_chat_actions/PrivateChatActions.h"
+#include "views/room_actions/RoomActions.h"
 #include "widgets/maction/MAction.h"
 
 #include <QActionGroup>
@@ -47,7 +49,9 @@ MainWidgetMenuBar::MainWidgetMenuBar(ViewContext* viewContext, QWidget* parent) 
   QAction* const separator = nullptr;
   // The room, user account and administration actions of later components join these lists.
   addMenuOf(this, Msg::file(), parent,
-            {global->showApplicationProfilesAction(), separator, core->showMyUserSessionsAction(), separator,
+            {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
+             RoomActions::createPublicRoomAction(viewContext), separator, global->showApplicationProfilesAction(),
+             separator, core->showMyUserSessionsAction(), separator,
              core->userLoginLogoutAction(), global->quitAction()});
   QList<QAction*> viewEntries{core->toggleDarkModeAction(), separator, global->toggleStatusBarVisibilityAction(),
                               separator};
@@ -106,6 +110,8 @@ AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent
 MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
   GlobalActions* global = globalActionsOf(viewContext);
   CoreActions* core = viewContext->coreActions();
+  addAction(PrivateChatActions::instance(viewContext)->createPrivateRoomAction());
+  addAction(RoomActions::createPublicRoomAction(viewContext));
   addAction(global->showApplicationProfilesAction());
   addAction(core->showMyUserSessionsAction());
   addAction(core->optionsAction());

@@ -106,10 +106,16 @@ class NamedCoreActions : public CoreActions {
   QAction* m_testSuite = named(self(), "testSuite");
 };
 
-// A menu as names, "-" for a separator.
+// A menu as names (texts for unnamed actions), "-" for a separator.
 QStringList entriesOf(const QMenu* menu) {
   QStringList entries;
-  for (QAction* action : menu->actions()) entries.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      entries.append(QStringLiteral("-"));
+    } else {
+      entries.append(action->objectName().isEmpty() ? action->text() : action->objectName());
+    }
+  }
   return entries;
 }
 
@@ -194,7 +200,8 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
     const char* title;
     QStringList entries;
   } menus[] = {
-      {"File", {"profiles", "-", "sessions", "-", "login", "quit"}},
+      {"File",
+       {"Create Private Chat", "CreatePublicRoomAction", "-", "profiles", "-", "sessions", "-", "login", "quit"}},
       {"View", {"darkMode", "-", "statusBar", "-", "single", "split", "mobile", "-", "language"}},
       {"Tools", {"meetings", "taskBoard", "-", "sync", "clearDisk", "clearRam", "-", "options"}},
       {"Help", {"manual", "-", "log", "crash", "testSuite", "-", "updates", "feedback", "about"}},
@@ -227,7 +234,8 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   ASSERT_EQ(menus.size(), 1);
   MainContextMenu* menu = menus.first();
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(rowsOf(menu), (QStringList{"profiles", "sessions", "options", "Administration", "Help", "language"}));
+  EXPECT_EQ(rowsOf(menu), (QStringList{"Create Private Chat", "CreatePublicRoomAction", "profiles", "sessions",
+                                       "options", "Administration", "Help", "language"}));
   QList<MMenu*> subMenus = menu->findChildren<MMenu*>(Qt::FindDirectChildrenOnly);
   ASSERT_EQ(subMenus.size(), 2);
   MMenu* administration = subMenus.first();

@@ -25,6 +25,8 @@
 #include "protocol/DeleteRoomRequest.h"
 #include "protocol/DeleteRoomResponse.h"
 #include "protocol/DeleteTextMessageRequest.h"
+#include "protocol/SetTextMessageTypeRequest.h"
+#include "protocol/SetTextMessageTypeResponse.h"
 #include "protocol/DeleteTextMessageResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/PresenceStatusChangedEvent.h"
@@ -70,6 +72,7 @@ const ResponseError kNoError;
 const QString kNoSuchMessage = QStringLiteral("No such message.");
 const QString kNotAMember = QStringLiteral("You are not a member of this room.");
 const QString kNotAllowed = QStringLiteral("You are not allowed to do this.");
+const QString kNameTaken = QStringLiteral("A group chat with this name exists.");
 const QString kNoSuchRoom = QStringLiteral("No such room.");
 const QString kNoSuchMeeting = QStringLiteral("No such meeting.");
 
@@ -93,6 +96,7 @@ QList<std::pair<short, PeerInteractions::Handler>> PeerInteractions::handlers() 
       {T::UpdateTextMessageRequest, bind(&PeerInteractions::updateTextMessage)},
       {T::SetMeetingDateTimeDurationRequest, bind(&PeerInteractions::setMeetingDateTimeDuration)},
       {T::DeleteTextMessageRequest, bind(&PeerInteractions::deleteTextMessageRequest)},
+      {T::SetTextMessageTypeRequest, bind(&PeerInteractions::setTextMessageType)},
       {T::ClearChatHistoryRequest, bind(&PeerInteractions::clearChatHistory)},
       {T::SetTextMessagesReadTimestampsRequest, bind(&PeerInteractions::setReadTimestamps)},
       {T::TypingStateBroadcast, bind(&PeerInteractions::typing)},
@@ -379,12 +383,37 @@ void PeerInteractions::deleteTextMessageRequest(PeerLink& link, const NetworkMes
       m_replies->reply(link, DeleteTextMessageResponse(request.requestId(), clientError(kNoSuchMessage)));
       return;
     }
-    if (stored.userId() != link.userId() && !m_store->user(link.userId()).isAdmin()) {
+    if (stored.userId() != link.userId() && !m_store->user(link.userId()).isAdmin() &&
+        !m_store->membership(link.userId(), stored.roomId()).properties().isModerator()) {
       m_replies->reply(link, DeleteTextMessageResponse(request.requestId(), clientError(kNotAllowed)));
       return;
     }
     m_replies->reply(link, DeleteTextMessageResponse(request.requestId(), kNoError));
     deleteTextMessage(stored.textMessageId());
+  });
+}
+
+// The new type reaches every member as an updated message; the fields of the old type stay in the
+// properties, as the client no longer reads them.
+void PeerInteractions::setTextMessageType(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetTextMessageTypeRequest>(message, [&](const SetTextMessageTypeRequest& request) {
+    const TextMessage stored = m_store->textMessage(request.textMessageId());
+    if (stored.isNull() || !m_store->isMember(link.userId(), stored.roomId())) {
+      m_replies->reply(link, SetTextMessageTypeResponse(request.requestId(), clientError(kNoSuchMessage)));
+      return;
+    }
+    if (stored.userId() != link.userId() && !m_store->user(link.userId()).isAdmin() &&
+        !m_store->membership(link.userId(), stored.roomId()).properties().isModerator()) {
+      m_replies->reply(link, SetTextMessageTypeResponse(request.requestId(), clientError(kNotAllowed)));
+      return;
+    }
+    const qint64 time = nextModifiedTime(stored.lastModifiedUtcMillis());
+    const TextMessage updated(stored.textMessageId(), stored.userId(), stored.roomId(), stored.parentTextMessageId(),
+                              request.textMessageType(), stored.textMarkupType(), stored.text(), stored.properties(),
+                              stored.createdUtcMillis(), time);
+    m_store->putTextMessage(updated);
+    m_replies->reply(link, SetTextMessageTypeResponse(request.requestId(), kNoError));
+    sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
   });
 }
 
@@ -498,6 +527,12 @@ void PeerInteractions::basicPermissions(PeerLink& link, const NetworkMessage& me
 
 void PeerInteractions::createPublicRoom(PeerLink& link, const NetworkMessage& message) {
   withMessage<CreatePublicRoomRequest>(message, [&](const CreatePublicRoomRequest& request) {
+    for (const Room& existing : m_store->rooms()) {
+      if (existing.roomType() == RoomType::Public && existing.roomName() == request.roomName()) {
+        m_replies->reply(link, CreatePublicRoomResponse(request.requestId(), clientError(kNameTaken)));
+        return;
+      }
+    }
     const Room room = m_store->addRoom(m_store->nextId(), request.roomName(), true, {});
     UserToRoomRelationProperties properties;
     properties.setModerator(true);

@@ -79,6 +79,7 @@ class PeerInteractions {
   void updateTextMessage(PeerLink& link, const NetworkMessage& message);
   void setMeetingDateTimeDuration(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
+  void setTextMessageType(PeerLink& link, const NetworkMessage& message);
   void clearChatHistory(PeerLink& link, const NetworkMessage& message);
   void setReadTimestamps(PeerLink& link, const NetworkMessage& message);
   void typing(PeerLink& link, const NetworkMessage& message);

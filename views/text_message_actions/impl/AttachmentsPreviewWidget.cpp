@@ -1,0 +1,105 @@
+#include "views/text_message_actions/impl/AttachmentsPreviewWidget.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "config/Profile.h"
+#include "core/internationalization/TrCommon.h"
+#include "core/prime/StringUtil.h"
+#include "look/DpiInfo.h"
+#include "view_util/AttachmentPreviewListWidget.h"
+#include "view_util/AttachmentPreviewWidget.h"
+#include "view_util/ViewContext.h"
+#include "views/text_message_actions/impl/Msg.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace text_message_actions_impl {
+
+void AttachmentsPreviewWidget::popup(const TextMessageActionContext& context, const AttachmentSource& source) {
+  auto* preview = new AttachmentsPreviewWidget(context, nullptr);
+  if (const QImage* image = source.image()) {
+    preview->addImage(*image);
+  } else if (const QString* text = source.text()) {
+    preview->addText(*text);
+  } else if (const QList<QString>* paths = source.paths()) {
+    preview->addFiles(*paths);
+  }
+  ViewContext* viewContext = context.viewContext();
+  // The class's identity, the same for every preview: one preview per profile.
+  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  auto* toolWidget = new ToolWidget(preview, viewContext->hostWidgetForPopupIn(),
+                                    ToolWidgetKey(name, viewContext->profile()->profileName()));
+  toolWidget->setUndockableIfOnDesktop(false);
+  toolWidget->popup();
+}
+
+AttachmentsPreviewWidget::AttachmentsPreviewWidget(const TextMessageActionContext& context, QWidget* parent)
+    : QWidget(parent),
+      m_context(context),
+      m_listWidget(new AttachmentPreviewListWidget(context.viewContext(), this)),
+      m_sendButton(new MButton(Msg::send(), this)),
+      m_cancelButton(new MButton(TrCommon::cancel(), this)) {
+  m_listWidget->viewport()->setBackgroundRole(QPalette::Window);
+  m_listWidget->setLayoutMode(AttachmentPreviewListWidget::Flow);
+  setWindowTitle(Msg::filesToAttach());
+
+  connect(m_listWidget, &AttachmentPreviewListWidget::changed, this, [this] { onChanged(); });
+  connect(m_sendButton, &QAbstractButton::clicked, this, [this] { onSendButtonClicked(); });
+  connect(m_cancelButton, &QAbstractButton::clicked, this, &QWidget::close);
+
+  const DpiInfo dpiInfo(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(dpiInfo.dipToLogicalMargins(8));
+  layout->setSpacing(dpiInfo.dipToLogicalY(8));
+  layout->addWidget(m_listWidget, 1);
+  auto* buttons = new QHBoxLayout();
+  buttons->addWidget(m_sendButton);
+  buttons->addWidget(m_cancelButton);
+  layout->addLayout(buttons);
+}
+
+AttachmentsPreviewWidget::~AttachmentsPreviewWidget() {
+  if (m_isSent) return;
+  // Clipboard and snip content must not pile up on disk when nothing was sent.
+  for (const AttachmentPreviewWidget* tile : m_listWidget->tiles()) {
+    if (tile->isTemporaryFile()) QFile::remove(tile->attachmentFileName());
+  }
+}
+
+void AttachmentsPreviewWidget::addImage(const QImage& image) {
+  if (!image.isNull()) m_listWidget->addImageAttachment(image);
+}
+
+void AttachmentsPreviewWidget::addText(const QString& text) {
+  if (text.isEmpty()) return;
+  const qsizetype before = m_listWidget->tiles().size();
+  m_listWidget->addTextAttachment(text);
+  // The text's file is ours as the image's is: it goes with its entry.
+  if (m_listWidget->tiles().size() > before) m_listWidget->tiles().last()->setTemporaryFile(true);
+}
+
+void AttachmentsPreviewWidget::addFiles(const QList<QString>& paths) {
+  if (!paths.isEmpty()) m_listWidget->addFilesToAttach(paths);
+}
+
+QSize AttachmentsPreviewWidget::minimumSizeHint() const { return DpiInfo(this).dipToLogicalSize(64, 24); }
+
+void AttachmentsPreviewWidget::onChanged() {
+  if (m_listWidget->isEmpty()) {
+    deleteLater();
+  } else if (parentWidget()) {
+    // Without a parent yet it is on its way into its tool widget, which shows it.
+    show();
+  }
+}
+
+void AttachmentsPreviewWidget::onSendButtonClicked() {
+  // The upload reads the files after this window is gone.
+  m_isSent = !m_listWidget->isEmpty();
+  m_listWidget->submitAttachments(m_context.textMessageId());
+  deleteLater();
+}
+
+}  // namespace text_message_actions_impl
