@@ -255,10 +255,10 @@ TEST_F(MessagePartsPeerTest, TheQuoteShowsTheRepliedMessageAndTheDiscussionLinkC
   EXPECT_EQ(OpenDiscussionWidget::commentsText(0), QStringLiteral("0 comments"));
 
   // Hovering strengthens the label and the arrow.
-  QEvent enter(QEvent::Enter);
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(link->mapToGlobal(QPoint(5, 5))), QPointF(-1, -1));
   QApplication::sendEvent(link, &enter);
   EXPECT_EQ(link->label()->textContrastLevel(), 0);
-  QEvent leave(QEvent::Leave);
+  QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(5, 5));
   QApplication::sendEvent(link, &leave);
   EXPECT_EQ(link->label()->textContrastLevel(), 1);
 
@@ -384,9 +384,9 @@ TEST_F(MessagePartsPeerTest, RefreshReusesPillsByEmoticonAndHidesUnknownOnes) {
   ReactionsWidget bar(messageWidget(7300)->needs(), nullptr);
   TextMessageUserReactions reactions;
   reactions.toggleUserReaction(kBob, QStringLiteral("👍"), 1);
-  reactions.toggleUserReaction(501, QStringLiteral("🔥"), 2);
-  reactions.toggleUserReaction(502, QStringLiteral("🔥"), 3);
-  reactions.toggleUserReaction(503, QStringLiteral("not an emoticon"), 4);
+  reactions.toggleUserReaction(901, QStringLiteral("🔥"), 2);
+  reactions.toggleUserReaction(902, QStringLiteral("🔥"), 3);
+  reactions.toggleUserReaction(903, QStringLiteral("not an emoticon"), 4);
   bar.refresh(reactions);
   ASSERT_EQ(bar.reactionWidgets().size(), 3);
   QList<ReactionWidget*> first = bar.reactionWidgets();
@@ -400,7 +400,7 @@ TEST_F(MessagePartsPeerTest, RefreshReusesPillsByEmoticonAndHidesUnknownOnes) {
   TextMessageUserReactions fewer;
   fewer.toggleUserReaction(kBob, QStringLiteral("🔥"), 1);
   fewer.toggleUserReaction(kAlice, QStringLiteral("👍"), 2);
-  fewer.toggleUserReaction(501, QStringLiteral("👍"), 3);
+  fewer.toggleUserReaction(901, QStringLiteral("👍"), 3);
   bar.refresh(fewer);
   ASSERT_EQ(bar.reactionWidgets().size(), 2);
   for (ReactionWidget* pill : bar.reactionWidgets()) EXPECT_TRUE(first.contains(pill));
@@ -424,9 +424,7 @@ TEST_F(MessagePartsPeerTest, TheMessageMenuOffersWhatFitsTheSpotAndSendsAChosenR
   openPane();
   const auto sentReactions = [&] { return peer->receivedCount(NetworkMessageType::SetTextMessageUserReactionRequest); };
   auto openMenu = [&](const QString& link) {
-    TextMessageContextMenu::popup(messageWidget(7400)->needs(), bubble(7400), link, QUrl(), QImage());
-    auto menus = liveWidgetsOf<TextMessageContextMenu>();
-    return menus.isEmpty() ? nullptr : menus.last();
+    return TextMessageContextMenu::popup(messageWidget(7400)->needs(), bubble(7400), link, QUrl(), QImage());
   };
   TextMessageContextMenu* plain = openMenu(QString());
   ASSERT_NE(plain, nullptr);
@@ -478,8 +476,8 @@ TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAl
   seed(7500, kAlice, localMorning(0), QStringLiteral("Pick one"));
   startAndLogin();
   openPane();
-  TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
-  TextMessageContextMenu* menu = liveWidgetsOf<TextMessageContextMenu>().last();
+  TextMessageContextMenu* menu =
+      TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
   ReactToTextMessageActionWidget* row = menu->reactionsRow();
   view_util_test::nextTurns();
   ASSERT_TRUE(row->isVisible());
@@ -503,8 +501,8 @@ TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAl
   EXPECT_EQ(recent.size(), sizeBefore);
 
   // Expanding grows the picker and removes every other row of the menu on the next turn.
-  TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
-  menu = liveWidgetsOf<TextMessageContextMenu>().last();
+  view_util_test::nextTurns();
+  menu = TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
   row = menu->reactionsRow();
   ASSERT_GT(visibleActionTexts(menu).size(), 0);
   QSignalSpy expanded(row, &ReactToTextMessageActionWidget::expanded);
@@ -514,8 +512,16 @@ TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAl
   EXPECT_GT(row->emoticonItems().size(), 100);
   EXPECT_EQ(row->sizeHint().width(),
             DpiInfo(row).dipToLogicalX(288) + row->margins().left() + row->margins().right());
+  QPointer<TextMessageContextMenu> menuGuard(menu);
+  QPointer<ReactToTextMessageActionWidget> rowGuard(row);
   animationDriver->advanceBy(700);
+  ASSERT_FALSE(rowGuard.isNull());
+  QCoreApplication::sendPostedEvents();
+  ASSERT_FALSE(menuGuard.isNull());
+  ASSERT_FALSE(rowGuard.isNull());
   view_util_test::nextTurns();
+  ASSERT_FALSE(menuGuard.isNull());
+  ASSERT_FALSE(rowGuard.isNull());
   EXPECT_EQ(row->size(), row->sizeHint());
   for (QWidget* child : menu->findChildren<QWidget*>()) {
     if (child == row || row->isAncestorOf(child) || child->isAncestorOf(row)) continue;
