@@ -324,9 +324,11 @@ TEST_F(DateNavigationPeerTest, TheFloatingDateShowsOnScrollingNotOnGrowthAtTheBo
   animationDriver->advanceBy(250);
   EXPECT_FALSE(floatingDate()->isVisible());
 
-  // The date is the one at the top of the view.
+  // The date follows the top of the view, also after a jump.
+  QSignalSpy moved(stackView(), &PileWidget::verticalOffsetChanged);
   stackView()->scrollUp();
-  floatingDate()->updateDate();
+  EXPECT_EQ(moved.count(), 1);
+  EXPECT_TRUE(floatingDate()->isVisible());
   EXPECT_EQ(floatingDate()->date(), QDate(2026, 3, 10));
 }
 
