@@ -32,6 +32,7 @@
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/AttachmentsWidget.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/QuoteAndDiscussionLink.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
@@ -661,6 +662,38 @@ TEST_F(MessagePartsPeerTest, PicturesOfABubbleWithAllItsParts) {
   stack->palette()->setDarkColors(QColor(0x808080));
   view_util_test::nextTurns();
   writeScreenshot(pane.data(), QStringLiteral("bubble_parts_dark"));
+}
+
+}  // namespace message_parts_peer_test
+
+namespace message_parts_peer_test {
+
+TEST_F(MessagePartsPeerTest, ImageRowsFollowTheImageAndItsAddressAndTapsAreNoClicks) {
+  seed(7900, kBob, localMorning(0), QStringLiteral("A picture"));
+  startAndLogin();
+  openPane();
+  QImage image(4, 4, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  TextMessageContextMenu* menu = TextMessageContextMenu::popup(messageWidget(7900)->needs(), bubble(7900), QString(),
+                                                               QUrl(QStringLiteral("::not a url")), image);
+  EXPECT_TRUE(visibleActionTexts(menu).contains(QStringLiteral("Save Image As…")));
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Copy Image Address")) {
+      EXPECT_FALSE(action->isEnabled());
+    }
+  }
+
+  // The gesture handler keeps mouse events synthesized from touch away from its widget.
+  auto* picture = messageWidget(7900)->userPicture();
+  text_message_widget_impl::GestureHandler* handler = picture->gestureHandler();
+  ASSERT_NE(handler, nullptr);
+  QMouseEvent synthesized(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
+  EXPECT_TRUE(handler->eventFilter(picture, &synthesized));
+  QMouseEvent real(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+  EXPECT_FALSE(handler->eventFilter(picture, &real));
+  EXPECT_FALSE(handler->eventFilter(bubble(7900), &synthesized));
 }
 
 }  // namespace message_parts_peer_test
