@@ -6,6 +6,8 @@
 #include "model_types/UserPicture.h"
 #include "model_types/UserSessionInfoList.h"
 #include "protocol/AddUserToPublicRoomRequest.h"
+#include "protocol/SetTextMessageUserReactionRequest.h"
+#include "protocol/SetTextMessageUserReactionResponse.h"
 #include "protocol/AddUserToPublicRoomResponse.h"
 #include "protocol/BasicGlobalPermissionsRequest.h"
 #include "protocol/BasicGlobalPermissionsResponse.h"
@@ -95,6 +97,7 @@ QList<std::pair<short, PeerInteractions::Handler>> PeerInteractions::handlers() 
       {T::CreateTextMessageRequest, bind(&PeerInteractions::createTextMessage)},
       {T::UpdateTextMessageRequest, bind(&PeerInteractions::updateTextMessage)},
       {T::SetMeetingDateTimeDurationRequest, bind(&PeerInteractions::setMeetingDateTimeDuration)},
+      {T::SetTextMessageUserReactionRequest, bind(&PeerInteractions::setTextMessageUserReaction)},
       {T::DeleteTextMessageRequest, bind(&PeerInteractions::deleteTextMessageRequest)},
       {T::SetTextMessageTypeRequest, bind(&PeerInteractions::setTextMessageType)},
       {T::ClearChatHistoryRequest, bind(&PeerInteractions::clearChatHistory)},
@@ -354,6 +357,28 @@ void PeerInteractions::updateTextMessage(PeerLink& link, const NetworkMessage& m
                               stored.createdUtcMillis(), time);
     m_store->putTextMessage(updated);
     m_replies->reply(link, UpdateTextMessageResponse(request.requestId(), kNoError, updated.textMessageId()));
+    sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
+  });
+}
+
+void PeerInteractions::setTextMessageUserReaction(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetTextMessageUserReactionRequest>(message, [&](const SetTextMessageUserReactionRequest& request) {
+    const TextMessage stored = m_store->textMessage(request.textMessageId());
+    if (stored.isNull() || !m_store->isMember(link.userId(), stored.roomId())) {
+      m_replies->reply(link, SetTextMessageUserReactionResponse(request.requestId(), clientError(kNoSuchMessage)));
+      return;
+    }
+    // One reaction per user: the new text replaces the old one, an empty text removes it.
+    TextMessageProperties properties = stored.properties();
+    const qint64 time = nextModifiedTime(stored.lastModifiedUtcMillis());
+    properties.mutableTextMessageUserReactions().removeUserReaction(link.userId());
+    if (!request.reactionUnicodeText().isEmpty())
+      properties.mutableTextMessageUserReactions().toggleUserReaction(link.userId(), request.reactionUnicodeText(), time);
+    const TextMessage updated(stored.textMessageId(), stored.userId(), stored.roomId(), stored.parentTextMessageId(),
+                              stored.textMessageType(), stored.textMarkupType(), stored.text(), properties,
+                              stored.createdUtcMillis(), time);
+    m_store->putTextMessage(updated);
+    m_replies->reply(link, SetTextMessageUserReactionResponse(request.requestId(), kNoError));
     sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
   });
 }

@@ -78,6 +78,7 @@ class PeerInteractions {
   void createTextMessage(PeerLink& link, const NetworkMessage& message);
   void updateTextMessage(PeerLink& link, const NetworkMessage& message);
   void setMeetingDateTimeDuration(PeerLink& link, const NetworkMessage& message);
+  void setTextMessageUserReaction(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
   void setTextMessageType(PeerLink& link, const NetworkMessage& message);
   void clearChatHistory(PeerLink& link, const NetworkMessage& message);

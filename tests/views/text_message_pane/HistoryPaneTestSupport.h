@@ -16,6 +16,7 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "views/text_message_pane/TextMessagePane.h"
+#include "views/text_message_pane/impl/SelectionEngine.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"

@@ -8,6 +8,9 @@
 #include <climits>
 
 #include "config/ConfigUpdatedEvent.h"
+#include "config/Profile.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "look/ColorUtil.h"
@@ -25,6 +28,8 @@
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
+#include "views/text_message_pane/impl/DateNavigationWidgets.h"
+#include "views/text_message_pane/impl/SelectionEngine.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 
 text_message_pane::TextMessagePane* text_message_pane::TextMessagePane::createImpl(qint64 roomId,
@@ -35,40 +40,6 @@ text_message_pane::TextMessagePane* text_message_pane::TextMessagePane::createIm
 }
 
 namespace text_message_pane_impl {
-
-// --- Selection ---
-
-SelectionEngine::SelectionEngine(TextMessagePaneImpl* pane) : QObject(pane), m_pane(pane) {}
-
-QString SelectionEngine::selectedText() const {
-  if (!hasSelection()) return QString();
-  Engine* engine = m_pane->viewContext()->model()->engine();
-  const TextMessage message = engine->textMessageEngine()->findTextMessageByTextMessageId(m_textMessageId);
-  if (message.isNull()) return QString();
-  return text_message_view_kit::TextMessageTextExtractor(engine).extractOverallText(message, m_start, m_length);
-}
-
-void SelectionEngine::getMessageSelection(qint64 textMessageId, int* start, int* length, bool* allSelected) const {
-  const bool mine = textMessageId == m_textMessageId;
-  if (start) *start = mine ? m_start : 0;
-  if (length) *length = mine ? m_length : 0;
-  if (allSelected) *allSelected = mine && m_start == 0 && m_length == -1;
-}
-
-void SelectionEngine::setSelection(qint64 textMessageId, int start, int length) {
-  m_textMessageId = length == 0 ? -1 : textMessageId;
-  m_start = length == 0 ? 0 : start;
-  m_length = length;
-  emit selectionChanged();
-}
-
-void SelectionEngine::selectAll() {
-  // Selecting across every message comes with selection by dragging; until then the message
-  // that holds the selection is selected whole.
-  if (m_textMessageId != -1) setSelection(m_textMessageId, 0, -1);
-}
-
-void SelectionEngine::clear() { setSelection(-1, 0, 0); }
 
 // --- Needs ---
 
@@ -87,7 +58,10 @@ bool TextMessageWidgetNeedsImpl::hasSelection() const { return m_pane->selection
 QString TextMessageWidgetNeedsImpl::selectedText() const { return m_pane->selectionEngine()->selectedText(); }
 
 void TextMessageWidgetNeedsImpl::getSelection(int* start, int* length, bool* allSelected) const {
-  m_pane->selectionEngine()->getMessageSelection(m_textMessageId, start, length, allSelected);
+  const ItemSelection selection = m_pane->selectionEngine()->getMessageSelection(m_textMessageId);
+  if (start) *start = selection.start;
+  if (length) *length = selection.length;
+  if (allSelected) *allSelected = selection.allSelected;
 }
 
 void TextMessageWidgetNeedsImpl::setSelection(int start, int length) {
@@ -101,11 +75,19 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, qint64 parentTextMessage
     : TextMessagePane(parent), m_roomId(roomId), m_parentTextMessageId(parentTextMessageId), m_viewContext(viewContext) {
   setFont(getTextMessagePaneFont());
   m_stackView = new TextMessageStackView(this, this);
-  m_selectionEngine = new SelectionEngine(this);
+  m_scrollDownButton = new ScrollDownPopupButton(this);
+  m_selectionEngine = new SelectionEngine(this, this);
   m_keyEventsHandler = new KeyEventsHandler(this);
+  m_floatingDateWidget = new FloatingDateWidget(m_stackView, this);
+  FontUtil::stepFontSize(-1, m_floatingDateWidget);
   setFocusProxy(m_stackView);
   m_stackView->init();
   m_stackView->scrollDown();
+  m_scrollDownButton->hide();
+  m_floatingDateWidget->hide();
+  connect(m_scrollDownButton, &ScrollDownPopupButton::clicked, m_stackView, &TextMessageStackView::scrollDown);
+  connect(m_floatingDateWidget, &FloatingDateWidget::clicked, this, &TextMessagePaneImpl::onFloatingDateWidgetClicked);
+  connect(m_stackView, &PileWidget::verticalOffsetChanged, this, &TextMessagePaneImpl::onVerticalOffsetChanged);
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this, &TextMessagePaneImpl::onConfigUpdated);
   new TextMessagePaneImplLayout(this);
 }
@@ -114,6 +96,10 @@ TextMessagePaneImpl::~TextMessagePaneImpl() {
   delete m_keyEventsHandler;
   delete m_selectionEngine;
   m_selectionEngine = nullptr;
+  delete m_floatingDateWidget;
+  m_floatingDateWidget = nullptr;
+  delete m_scrollDownButton;
+  m_scrollDownButton = nullptr;
   delete m_stackView;
   m_stackView = nullptr;
 }
@@ -162,6 +148,31 @@ void TextMessagePaneImpl::scrollDown() { m_stackView->scrollDown(); }
 void TextMessagePaneImpl::reset() {
   m_stackView->resetItems();
   m_stackView->scrollDown();
+  m_scrollDownButton->hide();
+  m_floatingDateWidget->hide();
+}
+
+void TextMessagePaneImpl::onVerticalOffsetChanged(int offset) {
+  if (m_stackView->maxVerticalOffset() - offset > DpiInfo(this).dipToLogicalY(555))
+    m_scrollDownButton->animateShow();
+  else
+    m_scrollDownButton->animateHide();
+}
+
+void TextMessagePaneImpl::onFloatingDateWidgetClicked() {
+  auto* picker = new DatePickerWidget(m_floatingDateWidget->date(), this);
+  connect(picker, &DatePickerWidget::dateSelected, m_stackView, &TextMessageStackView::jumpToDate);
+  ToolWidget::popup(picker, window(),
+                    ToolWidgetKey(QStringLiteral("DatePickerWidget"), m_viewContext->profile()->profileName(), m_roomId));
+}
+
+void TextMessagePaneImpl::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && m_floatingDateWidget) {
+    QFont labelFont = font();
+    FontUtil::scaleFontSize(0.9, &labelFont);
+    m_floatingDateWidget->setFont(labelFont);
+  }
+  TextMessagePane::changeEvent(event);
 }
 
 bool TextMessagePaneImpl::findFirstVisibleTextMessage(qint64* textMessageId, int* y) {
@@ -284,6 +295,17 @@ QSize TextMessagePaneImplLayout::sizeHint() const { return m_pane->stackView()->
 void TextMessagePaneImplLayout::setGeometry(const QRect& rect) {
   QLayout::setGeometry(rect);
   m_pane->stackView()->setGeometry(rect);
+  const QMargins inset = DpiInfo(m_pane).dipToLogical(QMargins(10, 16, 10, 10));
+  ScrollDownPopupButton* button = m_pane->scrollDownButton();
+  const QSize buttonSize = button->sizeHint();
+  button->resize(buttonSize);
+  const QPoint shown(rect.right() - inset.right() - buttonSize.width() + 1,
+                     rect.bottom() - inset.bottom() - buttonSize.height() + 1);
+  button->setAnimationRange(QPoint(shown.x(), m_pane->height()), shown);
+  FloatingDateWidget* date = m_pane->floatingDateWidget();
+  const QSize dateSize = date->sizeHint();
+  date->setGeometry(rect.left() + inset.left() + ((rect.width() - inset.left() - inset.right()) - dateSize.width()) / 2,
+                    rect.top() + inset.top(), dateSize.width(), dateSize.height());
 }
 
 }  // namespace text_message_pane_impl

@@ -13,34 +13,9 @@ class QKeyEvent;
 namespace text_message_pane_impl {
 
 class TextMessageStackView;
-
-// The pane's text selection: one span of one message, kept here so that it survives the message
-// widgets scrolling away. Selecting by dragging across messages builds on it.
-class SelectionEngine : public QObject {
-  Q_OBJECT
-
- public:
-  explicit SelectionEngine(class TextMessagePaneImpl* pane);
-
-  bool hasSelection() const { return m_textMessageId != -1 && m_length != 0; }
-  // The export of the selection as it is copied.
-  QString selectedText() const;
-  // Start, length (-1 to the end) and whether the whole text is meant; 0, 0, false for others.
-  void getMessageSelection(qint64 textMessageId, int* start, int* length, bool* allSelected) const;
-  // Clears every other selection.
-  void setSelection(qint64 textMessageId, int start, int length);
-  void selectAll();
-  void clear();
-
- signals:
-  void selectionChanged();
-
- private:
-  TextMessagePaneImpl* m_pane;
-  qint64 m_textMessageId = -1;
-  int m_start = 0;
-  int m_length = 0;
-};
+class SelectionEngine;
+class FloatingDateWidget;
+class ScrollDownPopupButton;
 
 class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   Q_OBJECT
@@ -54,6 +29,8 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   ViewContext* viewContext() const { return m_viewContext; }
   TextMessageStackView* stackView() const { return m_stackView; }
   SelectionEngine* selectionEngine() const { return m_selectionEngine; }
+  FloatingDateWidget* floatingDateWidget() const { return m_floatingDateWidget; }
+  ScrollDownPopupButton* scrollDownButton() const { return m_scrollDownButton; }
   const std::optional<text_message_pane::TextMessagePaneStyle>& style() const { return m_style; }
 
   void setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) override;
@@ -74,17 +51,22 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void onConfigUpdated(const ConfigUpdatedEvent& event);
+  void onVerticalOffsetChanged(int offset);
+  void onFloatingDateWidgetClicked();
 
  private:
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
   ViewContext* m_viewContext;
   TextMessageStackView* m_stackView = nullptr;
+  ScrollDownPopupButton* m_scrollDownButton = nullptr;
   SelectionEngine* m_selectionEngine = nullptr;
   QObject* m_keyEventsHandler = nullptr;
+  FloatingDateWidget* m_floatingDateWidget = nullptr;
   std::optional<text_message_pane::TextMessagePaneStyle> m_style;
 };
 

@@ -21,6 +21,7 @@
 #include "model_types/DiscussionChart.h"
 #include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
+#include "views/text_message_pane/impl/MouseEventsHandler.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_widget/TextMessageWidget.h"
 #include "widgets/mlabel/MLabel.h"
@@ -147,6 +148,7 @@ TextMessageStackView::TextMessageStackView(TextMessagePaneImpl* pane, QWidget* p
   viewport()->setFocusPolicy(Qt::StrongFocus);
   setViewportMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 4, 6)));
   setFocusProxy(viewport());
+  m_mouseEventsHandler = new MouseEventsHandler(this);
 }
 
 TextMessageStackView::~TextMessageStackView() {

@@ -23,6 +23,7 @@ class TextMessagesCreatedEngineEvent;
 
 namespace text_message_pane_impl {
 
+class MouseEventsHandler;
 class TextMessagePaneImpl;
 class TextMessageStackView;
 
@@ -118,6 +119,7 @@ class TextMessageStackView : public PileWidget {
   void performScrollingAction(Qt::Orientation orientation, QAbstractSlider::SliderAction action);
 
   TextMessagePaneImpl* textMessagePaneImpl() const { return m_pane; }
+  MouseEventsHandler* mouseEventsHandler() const { return m_mouseEventsHandler; }
   qint64 roomId() const;
   TextMessage textMessage(qint64 textMessageId) const;
   bool isAtBottom() const { return verticalOffset() == maxVerticalOffset(); }
@@ -149,6 +151,7 @@ class TextMessageStackView : public PileWidget {
   void highlight(QWidget* widget);
 
   TextMessagePaneImpl* m_pane;
+  MouseEventsHandler* m_mouseEventsHandler = nullptr;
 };
 
 }  // namespace text_message_pane_impl

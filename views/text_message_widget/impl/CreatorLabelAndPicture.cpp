@@ -16,6 +16,11 @@
 #include "views/text_message_widget/impl/Util.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGesture>
+#include <QMouseEvent>
+
 namespace text_message_widget_impl {
 
 TextMessageCreatorLabel::TextMessageCreatorLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
@@ -49,8 +54,9 @@ void TextMessageCreatorLabel::onEngineEvent(const EngineEvent& event) {
 
 TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId,
                                                            QWidget* parent)
-    : StaticUserPictureWidget(userId, needs->viewContext(), parent), m_needs(needs) {
+    : StaticUserPictureWidget(userId, needs->viewContext(), parent), m_needs(needs), m_gestureHandler(nullptr) {
   resize(Util::userPictureSize(DpiInfo(this), false));
+  m_gestureHandler = new GestureHandler(this);
   auto* clickWatcher = new MouseClickWatcher(this);
   clickWatcher->setAnimationEnabled(true);
   const TextMessage message = Util::textMessage(needs);
@@ -64,6 +70,73 @@ TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeed
       menuMaker->popupUserInRoomContextMenu(message.userId(), message.roomId());
   });
   setCursor(Qt::PointingHandCursor);
+}
+
+// --- Gestures ---
+
+GestureHandler::GestureHandler(QWidget* widget) : QObject(widget), m_widget(widget) {}
+
+bool GestureHandler::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_widget) return false;
+  if (event->type() == QEvent::Gesture) {
+    gestureEvent(static_cast<QGestureEvent*>(event));
+    return true;
+  }
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      // A tap must not count as a click as well.
+      return static_cast<QMouseEvent*>(event)->source() == Qt::MouseEventSynthesizedByQt;
+    default:
+      return false;
+  }
+}
+
+void GestureHandler::gestureEvent(QGestureEvent* event) {
+  if (QGesture* gesture = event->gesture(Qt::TapAndHoldGesture)) {
+    if (handle(static_cast<QTapAndHoldGesture*>(gesture)))
+      event->accept(gesture);
+    else
+      event->ignore(gesture);
+  }
+  if (QGesture* gesture = event->gesture(Qt::TapGesture)) {
+    if (handle(static_cast<QTapGesture*>(gesture)))
+      event->accept(gesture);
+    else
+      event->ignore(gesture);
+  }
+}
+
+bool GestureHandler::handle(QTapAndHoldGesture* gesture) {
+  const QPoint global = gesture->hotSpot().toPoint();
+  const QPoint pos = m_widget->mapFromGlobal(global);
+  gesture->setGestureCancelPolicy(QGesture::CancelAllInContext);
+  if (!m_widget->rect().contains(pos)) return false;
+  if (gesture->state() == Qt::GestureStarted) {
+    m_tapAndHoldSeen = true;
+    if (m_sendContextMenuEvent)
+      QCoreApplication::postEvent(m_widget,
+                                  new QContextMenuEvent(QContextMenuEvent::Other, pos, global, Qt::NoModifier));
+    emit tapAndHold(pos);
+  }
+  return true;
+}
+
+bool GestureHandler::handle(QTapGesture* gesture) {
+  const QPoint pos = m_widget->mapFromGlobal(gesture->hotSpot().toPoint());
+  switch (gesture->state()) {
+    case Qt::GestureStarted:
+      m_tapAndHoldSeen = false;
+      m_tapStartPos = pos;
+      return m_widget->rect().contains(pos);
+    case Qt::GestureFinished:
+      if (!m_tapAndHoldSeen && pos == m_tapStartPos) emit tap(pos);
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace text_message_widget_impl

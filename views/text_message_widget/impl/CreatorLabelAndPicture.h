@@ -4,6 +4,9 @@
 #include "widgets/mlabel/MLabel.h"
 
 class EngineEvent;
+class QGestureEvent;
+class QTapAndHoldGesture;
+class QTapGesture;
 class TextMessageWidgetNeeds;
 
 namespace text_message_widget_impl {
@@ -25,6 +28,31 @@ class TextMessageCreatorLabel : public MLabel {
   qint64 m_userId = -1;
 };
 
+// Turns the touch gestures of a widget into signals. It acts only while installed as its widget's
+// event filter on a widget that grabbed the tap and tap-and-hold gestures.
+class GestureHandler : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit GestureHandler(QWidget* widget);
+
+  void setSendContextMenuEventOnTapAndHold(bool send) { m_sendContextMenuEvent = send; }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void gestureEvent(QGestureEvent* event);
+  bool handle(QTapAndHoldGesture* gesture);
+  bool handle(QTapGesture* gesture);
+
+ signals:
+  void tap(const QPoint& pos);
+  void tapAndHold(const QPoint& pos);
+
+ private:
+  QWidget* m_widget;
+  QPoint m_tapStartPos;
+  bool m_tapAndHoldSeen = false;
+  bool m_sendContextMenuEvent = true;
+};
+
 // A left click opens the author's menu pane in the message's room, a right click the author's
 // context menu there.
 class TextMessageUserPictureWidget : public StaticUserPictureWidget {
@@ -33,8 +61,11 @@ class TextMessageUserPictureWidget : public StaticUserPictureWidget {
  public:
   TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId, QWidget* parent);
 
+  GestureHandler* gestureHandler() const { return m_gestureHandler; }
+
  private:
   TextMessageWidgetNeeds* m_needs;
+  GestureHandler* m_gestureHandler;
 };
 
 }  // namespace text_message_widget_impl

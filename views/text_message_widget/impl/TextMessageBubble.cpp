@@ -23,6 +23,7 @@
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
@@ -71,6 +72,7 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
   connect(Util::engine(needs), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
   m_drawer = new TextMessageBubbleDrawer(this);
+  new GestureHandler(this);
 }
 
 TextMessageBubble::~TextMessageBubble() {

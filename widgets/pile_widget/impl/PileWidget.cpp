@@ -293,6 +293,8 @@ bool PileWidget::trackedRowMeasuresDifferently() {
 
 void PileWidget::layoutForOffset(int offset) {
   const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+  // The requested offset is stored before the layout; the signal compares against the old one.
+  const int offsetBefore = m_verticalOffset;
   // Every item is measured and placed anew, and subclasses may read any item's place meanwhile.
   settleAllPending();
   const int viewportHeight = m_viewport->height();
@@ -309,7 +311,7 @@ void PileWidget::layoutForOffset(int offset) {
   }
   if (m_items.isEmpty()) {
     adjustScrollBars();
-    setVerticalOffsetValue(0, false);
+    setVerticalOffsetValue(0, offsetBefore != 0);
     return;
   }
 
@@ -371,7 +373,7 @@ void PileWidget::layoutForOffset(int offset) {
   }
 
   adjustScrollBars();
-  setVerticalOffsetValue(finalOffset, false);
+  setVerticalOffsetValue(finalOffset, finalOffset != offsetBefore);
 }
 
 void PileWidget::scrollItems(int dy) {

@@ -1,0 +1,699 @@
+// The parts of a message bubble over a profile logged in to the protocol peer: the attachments
+// list, the quote, the discussion link, the reactions bar with its pills and the users who
+// reacted, the reaction picker and the message and attachment menus, link clicks and joining a
+// public room from a link. Parts other components build come from recording stand-ins.
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLabel>
+
+#include "HistoryPaneTestSupport.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
+#include "engine/TextMessageEngine.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model_types/AttachmentProperties.h"
+#include "model_types/Room.h"
+#include "model_types/RoomProperties.h"
+#include "model_types/TextMessageUserReactions.h"
+#include "network/Network.h"
+#include "protocol/NetworkMessageType.h"
+#include "look/ColorUtil.h"
+#include "model_types/EntityType.h"
+#include "view_util/EntityAccents.h"
+#include "widgets/mbutton/MButton.h"
+#include "support/Screenshot.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ViewContext.h"
+#include "views/emoticons/Emoticon.h"
+#include "views/message_kit/ExternalLinkOpener.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/impl/AttachmentsWidget.h"
+#include "views/text_message_widget/impl/ContextMenus.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
+#include "views/text_message_widget/impl/QuoteAndDiscussionLink.h"
+#include "views/text_message_widget/impl/ReactionPicker.h"
+#include "views/text_message_widget/impl/ReactionsBar.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/UrlClickHandler.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace message_parts_peer_test {
+
+using history_pane_test::HistoryPaneFixture;
+using history_pane_test::localMorning;
+using text_message_widget_impl::AttachmentContextMenu;
+using text_message_widget_impl::AttachmentsWidget;
+using text_message_widget_impl::ClickableTextMessageQuoteWidget;
+using text_message_widget_impl::EmoticonLayoutItem;
+using text_message_widget_impl::OpenDiscussionWidget;
+using text_message_widget_impl::ReactionDetailsWidget;
+using text_message_widget_impl::ReactionsWidget;
+using text_message_widget_impl::ReactionWidget;
+using text_message_widget_impl::ReactToTextMessageActionWidget;
+using text_message_widget_impl::SelfAddToRoomTask;
+using text_message_widget_impl::TextMessageBubble;
+using text_message_widget_impl::TextMessageContextMenu;
+using text_message_widget_impl::UrlClickHandler;
+using text_message_widget_impl::UserReactionDetailsWidget;
+
+template <typename T>
+QList<T*> liveWidgetsOf() {
+  QList<T*> result;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* found = dynamic_cast<T*>(widget)) result << found;
+  }
+  return result;
+}
+
+class MessagePartsPeerTest : public HistoryPaneFixture {
+ protected:
+  void SetUp() override {
+    HistoryPaneFixture::SetUp();
+    TextMessageWidgetSlots& parts = TextMessageWidgetSlots::instance();
+    parts.createAttachmentWidget = [this](qint64 attachmentId, ViewContext*, QWidget* parent) -> QWidget* {
+      ++attachmentWidgetsMade;
+      const Attachment attachment = stack->engine()->attachmentEngine()->findAttachmentByAttachmentId(attachmentId);
+      auto* row = new QLabel(QStringLiteral("📎 ") + attachment.fileName(), parent);
+      row->setFixedHeight(24);
+      return row;
+    };
+    parts.openUserProfile = [this](qint64 userId, ViewContext*) { openedProfiles << userId; };
+    TextMessageMenuRows& rows = parts.menuRows;
+    const auto named = [](const QString& text) {
+      return [text](auto&&, QObject* parent) -> QAction* { return new QAction(text, parent); };
+    };
+    rows.openLink = named(QStringLiteral("Open Link"));
+    rows.copyLink = named(QStringLiteral("Copy Link"));
+    rows.copySelection = named(QStringLiteral("Copy Selection"));
+    rows.copyImage = named(QStringLiteral("Copy Image"));
+    rows.saveImage = named(QStringLiteral("Save Image As…"));
+    rows.copyImageAddress = named(QStringLiteral("Copy Image Address"));
+    rows.copyMessage = named(QStringLiteral("Copy as Text"));
+    rows.selectMessage = named(QStringLiteral("Select Text"));
+    rows.markAllCommentsAsRead = named(QStringLiteral("Mark All Comments as Read"));
+    rows.messageActions = [](qint64, ViewContext*, QObject* parent) {
+      TextMessageMenuRows::MessageActions actions;
+      actions.reply = new QAction(QStringLiteral("Reply"), parent);
+      actions.openDiscussion = new QAction(QStringLiteral("Discussion"), parent);
+      actions.deleteTextMessage = new QAction(QStringLiteral("Delete"), parent);
+      return actions;
+    };
+    rows.attachmentActions = [](qint64, ViewContext*, QObject* parent) {
+      return QList<QAction*>{new QAction(QStringLiteral("Open"), parent)};
+    };
+    text_message_view_kit::ExternalLinkOpener::setOpener([this](const QUrl& url) {
+      openedUrls << url;
+      return true;
+    });
+  }
+  void TearDown() override {
+    text_message_view_kit::ExternalLinkOpener::setOpener({});
+    HistoryPaneFixture::TearDown();
+    TextMessageWidgetSlots::instance() = TextMessageWidgetSlots();
+  }
+
+  TextMessageBubble* bubble(qint64 id) const {
+    auto* widget = messageWidget(id);
+    return widget ? widget->bubble() : nullptr;
+  }
+  AttachmentsWidget* attachmentsOf(qint64 id) const {
+    return bubble(id) ? qobject_cast<AttachmentsWidget*>(bubble(id)->attachments()) : nullptr;
+  }
+  static QStringList rowTexts(const AttachmentsWidget* list) {
+    QStringList texts;
+    for (QWidget* row : list->attachmentWidgets()) texts << static_cast<QLabel*>(row)->text().mid(3);
+    return texts;
+  }
+  Attachment attach(qint64 textMessageId, const QString& fileName) {
+    return stack->engine()->attachmentEngine()->createAttachment(textMessageId, fileName, 100);
+  }
+  static QStringList visibleActionTexts(QWidget* menu) {
+    QStringList texts;
+    // The rows in menu order.
+    for (QAction* action : menu->actions()) {
+      if (action->isVisible() && !action->text().isEmpty()) texts << action->text();
+    }
+    return texts;
+  }
+  QList<ShowRoomWidgetTarget> requests;
+  void recordRequests() {
+    QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
+                     [this](const ShowRoomWidgetTarget& target) { requests << target; });
+  }
+  void seedWithReactions(qint64 id, const QList<std::pair<qint64, QString>>& reactions, qint64 created) {
+    TextMessageProperties properties;
+    properties.mutableTextMessageReadTimestamps().insert(kAlice, created);
+    for (const auto& [user, text] : reactions)
+      properties.mutableTextMessageUserReactions().toggleUserReaction(user, text, created + user);
+    peer->store().putTextMessage(TextMessage(id, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                             TextMarkupType::TextPlain, QStringLiteral("React to this"), properties,
+                                             created, created));
+  }
+
+  int attachmentWidgetsMade = 0;
+  QList<qint64> openedProfiles;
+  QList<QUrl> openedUrls;
+};
+
+TEST_F(MessagePartsPeerTest, TheAttachmentsListFollowsTheEngineInFileNameOrder) {
+  seed(7000, kBob, localMorning(0), QStringLiteral("Files"));
+  seed(7001, kBob, localMorning(0, 1), QStringLiteral("Other"));
+  startAndLogin();
+  openPane();
+  AttachmentsWidget* list = attachmentsOf(7000);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->objectName(), QStringLiteral("text_message_widget_impl::AttachmentsWidget"));
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_TRUE(list->attachmentWidgets().isEmpty());
+
+  const Attachment b = attach(7000, QStringLiteral("b.txt"));
+  view_util_test::nextTurns();
+  EXPECT_FALSE(list->isHidden());
+  EXPECT_EQ(rowTexts(list), QStringList({QStringLiteral("b.txt")}));
+  const Attachment a = attach(7000, QStringLiteral("a.txt"));
+  const Attachment upper = attach(7000, QStringLiteral("B.txt"));
+  view_util_test::nextTurns();
+  EXPECT_EQ(rowTexts(list), QStringList({QStringLiteral("B.txt"), QStringLiteral("a.txt"), QStringLiteral("b.txt")}));
+  EXPECT_EQ(attachmentWidgetsMade, 3);
+  EXPECT_EQ(list->findAttachmentWidgetByAttachmentId(a.attachmentId()), list->attachmentWidgets().at(1));
+  EXPECT_EQ(list->findAttachmentWidgetByAttachmentId(987654), nullptr);
+  EXPECT_EQ(bubble(7000)->attachmentWidget(upper.attachmentId()), list->attachmentWidgets().at(0));
+
+  // Another message's attachment changes nothing here.
+  attach(7001, QStringLiteral("0.txt"));
+  view_util_test::nextTurns();
+  EXPECT_EQ(attachmentWidgetsMade, 4);
+  EXPECT_EQ(list->attachmentWidgets().size(), 3);
+
+  // Renaming moves the existing widget to its new place.
+  QWidget* bWidget = list->findAttachmentWidgetByAttachmentId(b.attachmentId());
+  stack->engine()->attachmentEngine()->updateAttachment(Attachment(b.attachmentId(), 7000, kTeamRoom,
+                                                                   b.attachmentState(), QStringLiteral("A first.txt"),
+                                                                   b.fileSize(), b.fileChecksum(), b.properties(),
+                                                                   b.createdUtcMillis(), b.lastModifiedUtcMillis() + 1));
+  view_util_test::nextTurns();
+  EXPECT_EQ(list->attachmentWidgets().first(), bWidget);
+  EXPECT_EQ(attachmentWidgetsMade, 4);
+
+  // Hit tests: a widget's edge belongs to it, the 3 dip gap to nobody.
+  pane->scrollDown();
+  view_util_test::nextTurns();
+  const QRect first = list->attachmentWidgets().at(0)->geometry();
+  const QRect second = list->attachmentWidgets().at(1)->geometry();
+  EXPECT_EQ(second.top() - first.bottom() - 1, DpiInfo(list).dipToLogicalY(3));
+  EXPECT_EQ(list->attachmentWidgetAt(first.bottomLeft()), list->attachmentWidgets().at(0));
+  EXPECT_EQ(list->attachmentWidgetAt(QPoint(first.left(), first.bottom() + 2)), nullptr);
+
+  // Deleting them all hides the list; the widgets go on a later turn.
+  QPointer<QWidget> doomed = bWidget;
+  for (const Attachment& attachment : {a, b, upper})
+    stack->engine()->attachmentEngine()->deleteAttachmentByAttachmentId(attachment.attachmentId());
+  EXPECT_TRUE(list->isHidden());
+  EXPECT_TRUE(list->attachmentWidgets().isEmpty());
+  EXPECT_FALSE(doomed.isNull());
+  view_util_test::nextTurns();
+  EXPECT_TRUE(doomed.isNull());
+}
+
+TEST_F(MessagePartsPeerTest, TheQuoteShowsTheRepliedMessageAndTheDiscussionLinkCountsComments) {
+  seed(7100, kBob, localMorning(0), QStringLiteral("Original thought"));
+  seed(7101, kBob, localMorning(0, 5), QStringLiteral("Another topic"));
+  TextMessageProperties replying;
+  replying.setRepliedToTextMessageId(7100);
+  replying.mutableTextMessageReadTimestamps().insert(kAlice, localMorning(0, 10));
+  peer->store().putTextMessage(TextMessage(7110, kAlice, kTeamRoom, 0, TextMessageType::Regular,
+                                           TextMarkupType::TextPlain, QStringLiteral("My answer"), replying,
+                                           localMorning(0, 10), localMorning(0, 10)));
+  seed(7120, kBob, localMorning(0, 11), QStringLiteral("First comment"), false, kTeamRoom, 7100);
+  startAndLogin();
+  recordRequests();
+  openPane();
+
+  auto* quote = qobject_cast<ClickableTextMessageQuoteWidget*>(bubble(7110)->quote());
+  ASSERT_NE(quote, nullptr);
+  EXPECT_EQ(quote->textMessageId(), 7100);
+  QTest::mouseClick(quote, Qt::LeftButton, {}, quote->rect().center());
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_EQ(requests.last().m_textMessageIdToScrollTo, 7100);
+  EXPECT_FALSE(requests.last().m_isOpenDiscussionIfPossibleRequired);
+
+  auto* link = qobject_cast<OpenDiscussionWidget*>(bubble(7100)->discussionLink());
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->label()->text(), QStringLiteral("1 comment"));
+  EXPECT_EQ(bubble(7101)->discussionLink(), nullptr);
+  EXPECT_EQ(bubble(7110)->discussionLink(), nullptr);
+
+  // A comment elsewhere leaves the count; one here updates count and pictures at once.
+  const TextMessage elsewhere = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Side note"), 7101);
+  ASSERT_TRUE(waitFor([&] { return bubble(7101) && bubble(7101)->discussionLink(); }));
+  EXPECT_EQ(link->label()->text(), QStringLiteral("1 comment"));
+  peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Second comment"), 7100);
+  ASSERT_TRUE(waitFor([&] { return link->label()->text() == QStringLiteral("2 comments"); }));
+  EXPECT_EQ(OpenDiscussionWidget::commentsText(0), QStringLiteral("0 comments"));
+
+  // Hovering strengthens the label and the arrow.
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(link->mapToGlobal(QPoint(5, 5))), QPointF(-1, -1));
+  QApplication::sendEvent(link, &enter);
+  EXPECT_EQ(link->label()->textContrastLevel(), 0);
+  QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(5, 5));
+  QApplication::sendEvent(link, &leave);
+  EXPECT_EQ(link->label()->textContrastLevel(), 1);
+
+  // A meeting message's link is dark even in the light scheme; the application's dark scheme
+  // darkens every link.
+  EXPECT_FALSE(link->ownPalette()->isDark());
+  TextMessage meeting = stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(7100);
+  meeting.setTextMessageType(TextMessageType::Meeting);
+  stack->engine()->textMessageEngine()->updateTextMessage(meeting);
+  view_util_test::nextTurns();
+  link = qobject_cast<OpenDiscussionWidget*>(bubble(7100)->discussionLink());
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->ownPalette()->isDark());
+  auto* other = qobject_cast<OpenDiscussionWidget*>(bubble(7101)->discussionLink());
+  ASSERT_NE(other, nullptr);
+  EXPECT_FALSE(other->ownPalette()->isDark());
+  stack->palette()->setDarkColors(QColor(0x808080));
+  EXPECT_TRUE(other->ownPalette()->isDark());
+
+  QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(other->width() / 2, other->height() / 2));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests.last().m_textMessageIdToScrollTo, 7101);
+  EXPECT_TRUE(requests.last().m_isOpenDiscussionIfPossibleRequired);
+  EXPECT_EQ(requests.last().m_positionToOpenDiscussionAt, OpenDiscussionPosition::Bottom);
+  Q_UNUSED(elsewhere);
+}
+
+TEST_F(MessagePartsPeerTest, PillsToggleTheUsersReactionAtThePeerAndShowWhoReacted) {
+  seedWithReactions(7200, {{kBob, QStringLiteral("👍")}}, localMorning(0));
+  startAndLogin();
+  openPane();
+  auto* bar = qobject_cast<ReactionsWidget*>(bubble(7200)->reactions());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->reactionWidgets().size(), 1);
+  ReactionWidget* thumbs = bar->reactionWidgets().first();
+  EXPECT_EQ(thumbs->reactionsCount(), 1);
+  EXPECT_FALSE(thumbs->isMyReactionSet());
+
+  // A click sends alice's reaction; the peer's event updates the same pill.
+  QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->rect().center());
+  ASSERT_TRUE(waitFor([&] { return thumbs->reactionsCount() == 2; }));
+  EXPECT_TRUE(thumbs->isMyReactionSet());
+  EXPECT_EQ(bar->reactionWidgets().first(), thumbs);
+  EXPECT_EQ(peer->store().textMessage(7200).properties().textMessageUserReactions().reactionBy(kAlice)
+                .emoticonUnicodeText(),
+            QStringLiteral("👍"));
+  // In the light scheme the own pill's count is drawn in the inverted text colour.
+  EXPECT_EQ(thumbs->textColor(), ColorUtil::inverted(MPalette::instance(thumbs)->text(1)));
+
+  // Who reacted: both users, in the group's order, in one details view per profile.
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, thumbs->rect().center(), thumbs->mapToGlobal(thumbs->rect().center()));
+  QApplication::sendEvent(thumbs, &menuEvent);
+  auto details = liveWidgetsOf<ReactionDetailsWidget>();
+  ASSERT_EQ(details.size(), 1);
+  auto rows = details.first()->findChildren<UserReactionDetailsWidget*>();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.at(0)->userId(), kBob);
+  EXPECT_EQ(rows.at(1)->userId(), kAlice);
+  QApplication::sendEvent(thumbs, &menuEvent);
+  view_util_test::nextTurns();
+  EXPECT_EQ(liveWidgetsOf<ReactionDetailsWidget>().size(), 1);
+  QPointer<ReactionDetailsWidget> detailsGuard(details.first());
+  QTest::mouseClick(rows.at(0), Qt::LeftButton, {}, rows.at(0)->rect().center());
+  EXPECT_EQ(openedProfiles, QList<qint64>({kBob}));
+  view_util_test::nextTurns();
+  EXPECT_TRUE(detailsGuard.isNull());
+
+  // Clicking the own emoticon again removes the reaction.
+  QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->rect().center());
+  ASSERT_TRUE(waitFor([&] { return thumbs->reactionsCount() == 1; }));
+  EXPECT_FALSE(thumbs->isMyReactionSet());
+}
+
+TEST_F(MessagePartsPeerTest, AThumbChosenInThePickerShowsInBothClientsAndAClickOnThePillRemovesIt) {
+  seed(7250, kBob, localMorning(0), QStringLiteral("Lunch at noon?"));
+  startAndLogin();
+  openPane();
+  auto bobStack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"),
+                                                                    nullptr, nullptr, QStringLiteral("bob"));
+  ASSERT_TRUE(bobStack->loginAndSync());
+  QPointer<text_message_pane_impl::TextMessagePaneImpl> bobPane =
+      static_cast<text_message_pane_impl::TextMessagePaneImpl*>(text_message_pane::TextMessagePane::createImpl(
+          kTeamRoom, -1, bobStack->viewContext, bobStack->mainWidget()));
+  bobPane->setGeometry(bobStack->mainWidget()->rect());
+  bobPane->show();
+  view_util_test::nextTurns();
+  const auto bobBar = [&]() -> ReactionsWidget* {
+    for (QWidget* child : bobPane->stackView()->viewport()->findChildren<QWidget*>()) {
+      if (auto* bar = qobject_cast<ReactionsWidget*>(child)) return bar;
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(bobBar(), nullptr);
+  EXPECT_EQ(bubble(7250)->reactions(), nullptr);
+
+  TextMessageContextMenu* menu =
+      TextMessageContextMenu::popup(messageWidget(7250)->needs(), bubble(7250), QString(), QUrl(), QImage());
+  const Emoticon* thumbs = nullptr;
+  for (const EmoticonLayoutItem* item : menu->reactionsRow()->emoticonItems()) {
+    if (item->emoticon()->unicodeText() == QStringLiteral("👍")) thumbs = item->emoticon();
+  }
+  ASSERT_NE(thumbs, nullptr);
+  menu->onReactionSelected(thumbs);
+  ASSERT_TRUE(waitFor([&] { return bubble(7250)->reactions() && bobBar(); }));
+  auto* aliceBar = qobject_cast<ReactionsWidget*>(bubble(7250)->reactions());
+  ASSERT_EQ(aliceBar->reactionWidgets().size(), 1);
+  ASSERT_EQ(bobBar()->reactionWidgets().size(), 1);
+  EXPECT_EQ(bobBar()->reactionWidgets().first()->reactionsCount(), 1);
+  EXPECT_FALSE(bobBar()->reactionWidgets().first()->isMyReactionSet());
+  EXPECT_TRUE(aliceBar->reactionWidgets().first()->isMyReactionSet());
+
+  ReactionWidget* pill = aliceBar->reactionWidgets().first();
+  QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
+  ASSERT_TRUE(waitFor([&] { return bubble(7250)->reactions() == nullptr && bobBar() == nullptr; }));
+  delete bobPane.data();
+  bobStack.reset();
+}
+
+TEST_F(MessagePartsPeerTest, RefreshReusesPillsByEmoticonAndHidesUnknownOnes) {
+  seed(7300, kBob, localMorning(0), QStringLiteral("Pills"));
+  startAndLogin();
+  openPane();
+  ReactionsWidget bar(messageWidget(7300)->needs(), nullptr);
+  TextMessageUserReactions reactions;
+  reactions.toggleUserReaction(kBob, QStringLiteral("👍"), 1);
+  reactions.toggleUserReaction(901, QStringLiteral("🔥"), 2);
+  reactions.toggleUserReaction(902, QStringLiteral("🔥"), 3);
+  reactions.toggleUserReaction(903, QStringLiteral("not an emoticon"), 4);
+  bar.refresh(reactions);
+  ASSERT_EQ(bar.reactionWidgets().size(), 3);
+  QList<ReactionWidget*> first = bar.reactionWidgets();
+  ReactionWidget* unknown = nullptr;
+  for (ReactionWidget* pill : first) {
+    if (!pill->emoticon()) unknown = pill;
+  }
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_TRUE(unknown->isHidden());
+
+  TextMessageUserReactions fewer;
+  fewer.toggleUserReaction(kBob, QStringLiteral("🔥"), 1);
+  fewer.toggleUserReaction(kAlice, QStringLiteral("👍"), 2);
+  fewer.toggleUserReaction(901, QStringLiteral("👍"), 3);
+  bar.refresh(fewer);
+  ASSERT_EQ(bar.reactionWidgets().size(), 2);
+  for (ReactionWidget* pill : bar.reactionWidgets()) EXPECT_TRUE(first.contains(pill));
+  EXPECT_EQ(bar.reactionWidgets().at(0)->emoticonUnicodeText(), fewer.emoticonUnicodeTextOfGroupAt(0));
+  const QMargins pad = bar.reactionWidgets().at(0)->paddings();
+  EXPECT_EQ(pad, DpiInfo(&bar).dipToLogical(QMargins(6, 2, 6, 2)));
+
+  // Narrower than the pills: a second row 3 dip below the first, pills 5 dip apart.
+  bar.layout()->setGeometry(QRect(0, 0, bar.reactionWidgets().at(0)->sizeHint().width() + 2, 200));
+  const QRect one = bar.reactionWidgets().at(0)->geometry();
+  const QRect two = bar.reactionWidgets().at(1)->geometry();
+  EXPECT_EQ(two.top() - one.bottom() - 1, DpiInfo(&bar).dipToLogicalY(3));
+  bar.layout()->setGeometry(QRect(0, 0, 500, 200));
+  EXPECT_EQ(bar.reactionWidgets().at(1)->geometry().left() - bar.reactionWidgets().at(0)->geometry().right() - 1,
+            DpiInfo(&bar).dipToLogicalX(5));
+}
+
+TEST_F(MessagePartsPeerTest, TheMessageMenuOffersWhatFitsTheSpotAndSendsAChosenReaction) {
+  seedWithReactions(7400, {{kAlice, QStringLiteral("👍")}}, localMorning(0));
+  startAndLogin();
+  openPane();
+  const auto sentReactions = [&] { return peer->receivedCount(NetworkMessageType::SetTextMessageUserReactionRequest); };
+  auto openMenu = [&](const QString& link) {
+    return TextMessageContextMenu::popup(messageWidget(7400)->needs(), bubble(7400), link, QUrl(), QImage());
+  };
+  TextMessageContextMenu* plain = openMenu(QString());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(visibleActionTexts(plain), QStringList({QStringLiteral("Reply"), QStringLiteral("Discussion"),
+                                                    QStringLiteral("Copy as Text"), QStringLiteral("Select Text"),
+                                                    QStringLiteral("Delete")}));
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7400));
+  delete plain;
+  EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7400));
+
+  pane->selectionEngine()->setSelection(qint64(7400), 0, 5);
+  TextMessageContextMenu* onLink = openMenu(QStringLiteral("https://example.org"));
+  ASSERT_NE(onLink, nullptr);
+  EXPECT_EQ(visibleActionTexts(onLink).mid(0, 3),
+            QStringList({QStringLiteral("Open Link"), QStringLiteral("Copy Link"), QStringLiteral("Copy Selection")}));
+
+  // The reactions row: the user's current reaction closes the menu without a request.
+  ReactToTextMessageActionWidget* row = onLink->reactionsRow();
+  ASSERT_NE(row, nullptr);
+  const Emoticon* thumbs = nullptr;
+  const Emoticon* other = nullptr;
+  for (const EmoticonLayoutItem* item : row->emoticonItems()) {
+    if (item->emoticon()->unicodeText() == QStringLiteral("👍"))
+      thumbs = item->emoticon();
+    else if (!other)
+      other = item->emoticon();
+  }
+  ASSERT_NE(thumbs, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(onLink->isReactionAlreadySet(thumbs));
+  QPointer<TextMessageContextMenu> guard(onLink);
+  onLink->onReactionSelected(thumbs);
+  view_util_test::nextTurns();
+  EXPECT_TRUE(guard.isNull());
+  EXPECT_EQ(sentReactions(), 0);
+
+  TextMessageContextMenu* again = openMenu(QString());
+  guard = again;
+  again->onReactionSelected(other);
+  view_util_test::nextTurns();
+  EXPECT_TRUE(guard.isNull());
+  ASSERT_TRUE(waitFor([&] {
+    return peer->store().textMessage(7400).properties().textMessageUserReactions().reactionBy(kAlice)
+               .emoticonUnicodeText() == other->unicodeText();
+  }));
+}
+
+TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAloneInTheMenu) {
+  seed(7500, kAlice, localMorning(0), QStringLiteral("Pick one"));
+  startAndLogin();
+  openPane();
+  TextMessageContextMenu* menu =
+      TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
+  ReactToTextMessageActionWidget* row = menu->reactionsRow();
+  view_util_test::nextTurns();
+  ASSERT_TRUE(row->isVisible());
+  QList<const Emoticon*>& recent = ReactToTextMessageActionWidget::recentReactions();
+  EXPECT_LE(recent.size(), ReactToTextMessageActionWidget::MaxRecentReactions);
+  EXPECT_EQ(row->emoticonItems().size(), std::min<qsizetype>(5, recent.size()));
+
+  // A press and a release one pixel away choose nothing; a click moves the emoticon to the front.
+  QSignalSpy chosen(row, &ReactToTextMessageActionWidget::reactionSelected);
+  const EmoticonLayoutItem* third = row->emoticonItems().at(2);
+  const QPoint centre = third->geometry().center();
+  QTest::mousePress(row, Qt::LeftButton, {}, centre);
+  QTest::mouseRelease(row, Qt::LeftButton, {}, centre + QPoint(1, 0));
+  EXPECT_EQ(chosen.count(), 0);
+  const Emoticon* picked = third->emoticon();
+  const qsizetype sizeBefore = recent.size();
+  row->onClickOrTap(centre);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(recent.first(), picked);
+  EXPECT_EQ(recent.count(picked), 1);
+  EXPECT_EQ(recent.size(), sizeBefore);
+
+  // Expanding grows the picker and removes every other row of the menu on the next turn.
+  view_util_test::nextTurns();
+  menu = TextMessageContextMenu::popup(messageWidget(7500)->needs(), bubble(7500), QString(), QUrl(), QImage());
+  row = menu->reactionsRow();
+  ASSERT_GT(visibleActionTexts(menu).size(), 0);
+  QSignalSpy expanded(row, &ReactToTextMessageActionWidget::expanded);
+  row->expandButton()->click();
+  EXPECT_EQ(expanded.count(), 1);
+  EXPECT_TRUE(row->isExpanded());
+  EXPECT_GT(row->emoticonItems().size(), 100);
+  EXPECT_EQ(row->sizeHint().width(),
+            DpiInfo(row).dipToLogicalX(288) + row->margins().left() + row->margins().right());
+  QPointer<TextMessageContextMenu> menuGuard(menu);
+  QPointer<ReactToTextMessageActionWidget> rowGuard(row);
+  animationDriver->advanceBy(700);
+  ASSERT_FALSE(rowGuard.isNull());
+  QCoreApplication::sendPostedEvents();
+  ASSERT_FALSE(menuGuard.isNull());
+  ASSERT_FALSE(rowGuard.isNull());
+  view_util_test::nextTurns();
+  ASSERT_FALSE(menuGuard.isNull());
+  ASSERT_FALSE(rowGuard.isNull());
+  EXPECT_EQ(row->size(), row->sizeHint());
+  for (QWidget* child : menu->findChildren<QWidget*>()) {
+    if (child == row || row->isAncestorOf(child) || child->isAncestorOf(row)) continue;
+    EXPECT_TRUE(child->isHidden() || !child->isVisible()) << child->metaObject()->className();
+  }
+  writeScreenshot(row, QStringLiteral("reaction_picker_expanded"));
+}
+
+TEST_F(MessagePartsPeerTest, TheAttachmentMenuListsItsActionsAndOpensTheMessageMenu) {
+  seed(7600, kBob, localMorning(0), QStringLiteral("With a file"));
+  startAndLogin();
+  openPane();
+  const Attachment file = attach(7600, QStringLiteral("report.pdf"));
+  view_util_test::nextTurns();
+  pane->scrollDown();
+  view_util_test::nextTurns();
+  AttachmentsWidget* list = attachmentsOf(7600);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->attachmentWidgets().size(), 1);
+  QWidget* row = list->attachmentWidgets().first();
+  const QPoint onRow = row->mapTo(bubble(7600), row->rect().center());
+  QContextMenuEvent event(QContextMenuEvent::Mouse, onRow, bubble(7600)->mapToGlobal(onRow));
+  QApplication::sendEvent(bubble(7600), &event);
+  auto menus = liveWidgetsOf<AttachmentContextMenu>();
+  ASSERT_EQ(menus.size(), 1);
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::Attachment, file.attachmentId()));
+  EXPECT_EQ(visibleActionTexts(menus.first()), QStringList({QStringLiteral("Open"), QStringLiteral("Text Message")}));
+  for (QAction* action : menus.first()->actions()) {
+    if (action->text() == QStringLiteral("Text Message")) action->trigger();
+  }
+  auto messageMenus = liveWidgetsOf<TextMessageContextMenu>();
+  ASSERT_EQ(messageMenus.size(), 1);
+  EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Open Link")));
+  EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Copy Image")));
+}
+
+TEST_F(MessagePartsPeerTest, LinksOpenTheirEntitiesAndOutsideLinksGoThroughTheCheck) {
+  seed(7700, kBob, localMorning(0), QStringLiteral("Has replies"));
+  seed(7701, kBob, localMorning(0, 1), QStringLiteral("A comment"), false, kTeamRoom, 7700);
+  seed(7702, kBob, localMorning(0, 2), QStringLiteral("No replies"));
+  startAndLogin();
+  recordRequests();
+  const UrlClickHandler handler(stack->viewContext);
+
+  handler.handle(QUrl(QStringLiteral("https://example.org/page")));
+  handler.handle(QUrl(QStringLiteral("file:///etc/passwd")));
+  EXPECT_EQ(openedUrls, QList<QUrl>({QUrl(QStringLiteral("https://example.org/page"))}));
+  EXPECT_TRUE(requests.isEmpty());
+
+  handler.handle(QUrl(QStringLiteral("quelda:///message/7700")));
+  ASSERT_EQ(requests.size(), 1);
+  EXPECT_TRUE(requests.last().m_isOpenDiscussionIfPossibleRequired);
+  EXPECT_EQ(requests.last().m_positionToOpenDiscussionAt, OpenDiscussionPosition::Top);
+  handler.handle(QUrl(QStringLiteral("quelda:///message/7702")));
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_EQ(requests.last().m_textMessageIdToScrollTo, 7702);
+  EXPECT_FALSE(requests.last().m_isOpenDiscussionIfPossibleRequired);
+  handler.handle(QUrl(QStringLiteral("quelda:///room/%1").arg(kTeamRoom)));
+  ASSERT_EQ(requests.size(), 3);
+  EXPECT_EQ(requests.last().m_roomId, kTeamRoom);
+  handler.handle(QUrl(QStringLiteral("quelda:///user/%1").arg(kBob)));
+  EXPECT_EQ(openedProfiles, QList<qint64>({kBob}));
+
+  const Attachment file = attach(7702, QStringLiteral("plan.txt"));
+  handler.handle(QUrl(QStringLiteral("quelda:///attachment/%1").arg(file.attachmentId())));
+  ASSERT_EQ(requests.size(), 4);
+  EXPECT_EQ(requests.last().m_attachmentIdToScrollTo, file.attachmentId());
+
+  // Unknown targets and the private room answer with a box of one "Ok".
+  const int boxesBefore = int(liveWidgetsOf<MMenu>().size());
+  handler.handle(QUrl(QStringLiteral("quelda:///message/999999")));
+  handler.handle(QUrl(QStringLiteral("quelda:///room/%1").arg(kSideRoom)));
+  EXPECT_EQ(int(liveWidgetsOf<MMenu>().size()), boxesBefore + 2);
+  EXPECT_EQ(requests.size(), 4);
+}
+
+TEST_F(MessagePartsPeerTest, ALinkToAnOpenPublicRoomJoinsItAndShowsItWhenItArrives) {
+  const Room open = peer->store().addRoom(9300, QStringLiteral("Open house"), true, {kBob});
+  RoomProperties properties = open.properties();
+  properties.setCanUserSelfAddToThisRoom(true);
+  peer->store().putRoom(Room(open.roomId(), open.roomType(), open.roomName(), properties, open.createdUtcMillis(),
+                             open.lastModifiedUtcMillis()));
+  startAndLogin();
+  recordRequests();
+  ASSERT_TRUE(stack->engine()->roomEngine()->findRoomByRoomId(9300).isNull());
+  UrlClickHandler(stack->viewContext).handle(QUrl(QStringLiteral("quelda:///room/9300")));
+  ASSERT_TRUE(waitFor([&] { return !requests.isEmpty(); }));
+  EXPECT_EQ(requests.last().m_roomId, 9300);
+  EXPECT_TRUE(peer->store().isMember(kAlice, 9300));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AddUserToPublicRoomRequest), 1);
+  view_util_test::nextTurns();
+  EXPECT_TRUE(liveWidgetsOf<MMenu>().isEmpty());
+}
+
+TEST_F(MessagePartsPeerTest, JoiningWhileLoggedOutFailsOnALaterTurn) {
+  startAndLogin();
+  stack->network()->logout();
+  ASSERT_TRUE(waitFor([&] { return !stack->network()->isLoggedIn(); }));
+  auto* task = new SelfAddToRoomTask(stack->viewContext, 9400, stack->viewContext);
+  QSignalSpy error(task, &SelfAddToRoomTask::error);
+  QSignalSpy done(task, &SelfAddToRoomTask::done);
+  QPointer<SelfAddToRoomTask> guard(task);
+  EXPECT_EQ(error.count(), 0);
+  view_util_test::nextTurns();
+  EXPECT_EQ(error.count(), 1);
+  EXPECT_EQ(done.count(), 0);
+  EXPECT_TRUE(guard.isNull());
+}
+
+// A bubble with its quote, attachments, reactions and discussion link, light and dark.
+TEST_F(MessagePartsPeerTest, PicturesOfABubbleWithAllItsParts) {
+  seed(7800, kBob, localMorning(0), QStringLiteral("Shall we move the review to Thursday?"));
+  TextMessageProperties properties;
+  properties.setRepliedToTextMessageId(7800);
+  properties.mutableTextMessageReadTimestamps().insert(kAlice, localMorning(0, 3));
+  properties.mutableTextMessageUserReactions().toggleUserReaction(kBob, QStringLiteral("👍"), localMorning(0, 4));
+  properties.mutableTextMessageUserReactions().toggleUserReaction(kAlice, QStringLiteral("🔥"), localMorning(0, 5));
+  peer->store().putTextMessage(TextMessage(7801, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                           TextMarkupType::TextPlain, QStringLiteral("Yes, Thursday works. Slides attached."),
+                                           properties, localMorning(0, 3), localMorning(0, 3)));
+  seed(7802, kAlice, localMorning(0, 6), QStringLiteral("Great, thanks"), false, kTeamRoom, 7801);
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(520, 420));
+  attach(7801, QStringLiteral("slides.pdf"));
+  attach(7801, QStringLiteral("agenda.txt"));
+  view_util_test::nextTurns();
+  pane->scrollDown();
+  view_util_test::nextTurns();
+  TextMessageBubble* parts = bubble(7801);
+  ASSERT_NE(parts, nullptr);
+  EXPECT_NE(parts->quote(), nullptr);
+  EXPECT_NE(parts->reactions(), nullptr);
+  EXPECT_NE(parts->discussionLink(), nullptr);
+  ASSERT_NE(attachmentsOf(7801), nullptr);
+  EXPECT_EQ(attachmentsOf(7801)->attachmentWidgets().size(), 2);
+  writeScreenshot(pane.data(), QStringLiteral("bubble_parts_light"));
+  stack->palette()->setDarkColors(QColor(0x808080));
+  view_util_test::nextTurns();
+  writeScreenshot(pane.data(), QStringLiteral("bubble_parts_dark"));
+}
+
+}  // namespace message_parts_peer_test
+
+namespace message_parts_peer_test {
+
+TEST_F(MessagePartsPeerTest, ImageRowsFollowTheImageAndItsAddressAndTapsAreNoClicks) {
+  seed(7900, kBob, localMorning(0), QStringLiteral("A picture"));
+  startAndLogin();
+  openPane();
+  QImage image(4, 4, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  TextMessageContextMenu* menu = TextMessageContextMenu::popup(messageWidget(7900)->needs(), bubble(7900), QString(),
+                                                               QUrl(QStringLiteral("::not a url")), image);
+  EXPECT_TRUE(visibleActionTexts(menu).contains(QStringLiteral("Save Image As…")));
+  for (QAction* action : menu->actions()) {
+    if (action->text() == QStringLiteral("Copy Image Address")) {
+      EXPECT_FALSE(action->isEnabled());
+    }
+  }
+
+  // The gesture handler keeps mouse events synthesized from touch away from its widget.
+  auto* picture = messageWidget(7900)->userPicture();
+  text_message_widget_impl::GestureHandler* handler = picture->gestureHandler();
+  ASSERT_NE(handler, nullptr);
+  QMouseEvent synthesized(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
+  EXPECT_TRUE(handler->eventFilter(picture, &synthesized));
+  QMouseEvent real(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventNotSynthesized);
+  EXPECT_FALSE(handler->eventFilter(picture, &real));
+  EXPECT_FALSE(handler->eventFilter(bubble(7900), &synthesized));
+}
+
+}  // namespace message_parts_peer_test
