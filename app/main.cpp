@@ -1,5 +1,6 @@
 // The client's process: prepares logging, resources, names and scaling, builds the application
 // object, hands a second start over to the running client, and runs the event loop.
+#include "views/text_message_actions/TextMessageActions.h"
 #include <QByteArray>
 #include <QThread>
 #include <QUrl>
@@ -35,6 +36,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   };
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
+  TextMessageActions::registerInTextMessageMenus();
   NavigationPanePlugins::instance().createRoomActions = [](ViewContext* viewContext, QObject*) -> QList<QAction*> {
     return {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
             RoomActions::createPublicRoomAction(viewContext)};

@@ -16,6 +16,8 @@ class TextMessageActions : public QObject {
  public:
   // For a message the local data does not hold: eleven distinct inert actions without text.
   static TextMessageActions* createImpl(qint64 textMessageId, ViewContext* viewContext, QObject* parent);
+  // Puts a fresh set into every message's context menu; called once at start-up.
+  static void registerInTextMessageMenus();
 
   virtual QAction* replyToTextMessageAction() const = 0;
   virtual QAction* openDiscussionAction() const = 0;

@@ -2,6 +2,7 @@
 // protocol peer: a room chosen in the navigation pane opens with its history at the bottom; a
 // message typed into the real editor and sent with Enter reaches the other tab; an edit, a deletion
 // and a reply are seen in both.
+#include "views/text_message_actions/TextMessageActions.h"
 #include <QMessageBox>
 #include <QTextEdit>
 
@@ -63,6 +64,7 @@ class RoomEndToEndTest : public ShellFixture {
     nextTurns();
     navigation_pane::registerNavigationPane();
     room_widget::registerRoomWidget();
+    TextMessageActions::registerInTextMessageMenus();
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
     peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);

@@ -13,6 +13,7 @@
 #include "protocol/SetTextMessageTypeRequest.h"
 #include "support/Screenshot.h"
 #include "views/text_message_actions/TextMessageActions.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mmenu/MMenu.h"
@@ -317,6 +318,35 @@ TEST_F(MessageActionsPeerTest, AMessageContextMenuBuiltFromTheSet) {
   QPointer<QAction> reply = set->replyToTextMessageAction();
   delete menu;
   EXPECT_TRUE(reply.isNull());
+}
+
+}  // namespace message_actions_test
+
+namespace message_actions_test {
+
+TEST_F(MessageActionsPeerTest, RegisteredSetsFillEveryMessageMenuAndGoWithTheMenu) {
+  loginAs(QStringLiteral("alice"));
+  TextMessageActions::registerInTextMessageMenus();
+  auto& rows = TextMessageWidgetSlots::instance().menuRows;
+  ASSERT_TRUE(rows.messageActions);
+  auto* menu = new QObject;
+  const TextMessageMenuRows::MessageActions actions = rows.messageActions(plainMessage, stack->viewContext, menu);
+  const QList<QAction*> all{actions.reply,       actions.openDiscussion,    actions.copyTextMessageLink,
+                            actions.editText,    actions.attachFile,        actions.attachFilesFromClipboard,
+                            actions.attachScreenArea, actions.changeTypeToRegular, actions.changeTypeToIssue,
+                            actions.changeTypeToMeeting, actions.deleteTextMessage};
+  QSet<QAction*> distinct;
+  for (QAction* action : all) {
+    ASSERT_NE(action, nullptr);
+    distinct.insert(action);
+  }
+  EXPECT_EQ(distinct.size(), 11);
+  EXPECT_EQ(actions.changeTypeToIssue->text(), QStringLiteral("Turn into Issue"));
+  EXPECT_EQ(actions.deleteTextMessage->text(), QStringLiteral("Delete Regular Message"));
+  QPointer<QAction> reply = actions.reply;
+  delete menu;
+  EXPECT_TRUE(reply.isNull());
+  rows.messageActions = nullptr;
 }
 
 }  // namespace message_actions_test

@@ -9,6 +9,28 @@
 #include "view_util/ViewContext.h"
 #include "views/text_message_actions/impl/TextMessageActionClasses.h"
 #include "views/text_message_actions/impl/TextMessageActionContext.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+
+void TextMessageActions::registerInTextMessageMenus() {
+  TextMessageWidgetSlots::instance().menuRows.messageActions = [](qint64 textMessageId, ViewContext* viewContext,
+                                                                  QObject* parent) {
+    // The set lives as long as the menu it was made for, and its actions with it.
+    const TextMessageActions* set = createImpl(textMessageId, viewContext, parent);
+    TextMessageMenuRows::MessageActions actions;
+    actions.reply = set->replyToTextMessageAction();
+    actions.openDiscussion = set->openDiscussionAction();
+    actions.copyTextMessageLink = set->copyTextMessageLinkAction();
+    actions.editText = set->editTextMessageTextAction();
+    actions.attachFile = set->attachFileAction();
+    actions.attachFilesFromClipboard = set->attachFilesFromClipboardAction();
+    actions.attachScreenArea = set->attachScreenAreaActionAction();
+    actions.changeTypeToRegular = set->changeTextMessageTypeToRegularAction();
+    actions.changeTypeToIssue = set->changeTextMessageTypeToIssueAction();
+    actions.changeTypeToMeeting = set->changeTextMessageTypeToMeetingAction();
+    actions.deleteTextMessage = set->deleteTextMessageAction();
+    return actions;
+  };
+}
 
 TextMessageActions* TextMessageActions::createImpl(qint64 textMessageId, ViewContext* viewContext, QObject* parent) {
   return new text_message_actions_impl::TextMessageActionsImpl(textMessageId, viewContext, parent);
