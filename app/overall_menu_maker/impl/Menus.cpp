@@ -12,6 +12,8 @@
 #include "view_util/CoreActions.h"
 #include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
+#include "model_types/User.h"
+#include "views/user_actions/UserActions.h"
 #include "widgets/maction/MAction.h"
 
 #include <QActionGroup>
@@ -98,7 +100,9 @@ void AdministrationMenuActionHandler::refresh() { m_action->setVisible(m_watcher
 
 AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent) : QMenu(parent) {
   new AdministrationMenuActionHandler(viewContext, menuAction());
-  // The user, permission and server administration actions of later components are added here.
+  addAction(UserActions::createUserAction(viewContext));
+  addAction(UserActions::manageUsersAction(viewContext));
+  // The permission and server administration actions of later components are added here.
 }
 
 MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
@@ -107,8 +111,15 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   addAction(global->showApplicationProfilesAction());
   addAction(core->showMyUserSessionsAction());
   addAction(core->optionsAction());
-  // The administration submenu joins when its actions exist in the build; until then an
-  // administrator would find it empty.
+  if (viewContext->model()->myUser().isAdmin()) {
+    auto* administration = new MMenu(this);
+    new AdministrationMenuActionHandler(viewContext, administration->menuAction());
+    administration->menuAction()->setSvgIcon(Glyphs::admin());
+    administration->addTitle(administration->menuAction()->text());
+    administration->addAction(UserActions::manageUsersAction(viewContext));
+    // The permission and server administration actions of later components join here.
+    addMenu(administration);
+  }
 
   auto* help = new MMenu(Msg::help(), this);
   help->menuAction()->setSvgIcon(Glyphs::questionCircle());

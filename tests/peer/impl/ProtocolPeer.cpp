@@ -27,6 +27,7 @@
 #include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerSessionList.h"
 #include "tests/peer/impl/PeerAccountRequests.h"
+#include "tests/peer/impl/PeerUserAdministration.h"
 #include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
@@ -92,6 +93,7 @@ struct ProtocolPeer::Private {
   peer_impl::PeerUserSearch userSearch{&store, &replies};
   peer_impl::PeerAccountRequests accountRequests{&directory, &store, &replies};
   std::unique_ptr<peer_impl::PeerSessionList> sessionList;
+  std::unique_ptr<peer_impl::PeerUserAdministration> userAdministration;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -187,6 +189,11 @@ void ProtocolPeer::installDataHandlers() {
   }
   for (const auto& [type, handler] : d->accountRequests.loginlessHandlers()) {
     setMessageHandler(type, handler, true);
+  }
+  d->userAdministration =
+      std::make_unique<peer_impl::PeerUserAdministration>(&d->directory, &d->store, &d->replies, sender);
+  for (const auto& [type, handler] : d->userAdministration->handlers()) {
+    setMessageHandler(type, handler);
   }
   d->sessionList = std::make_unique<peer_impl::PeerSessionList>(
       &d->sessions, &d->replies,
