@@ -88,7 +88,7 @@ TEST(ImportUsersReaderTest, FieldsTheirDefaultsAndWhatIsLogged) {
       {"sUsPeNdEd", UserStatus::Suspended, QtDebugMsg, nullptr},
       {"DeletionInProgress", UserStatus::DeletionInProgress, QtDebugMsg, nullptr},
       {"active", UserStatus::Active, QtDebugMsg, nullptr},
-      {" active", UserStatus::Active, QtCriticalMsg, "Unexpected user status name: active"},
+      {" active", UserStatus::Active, QtCriticalMsg, "Unexpected user status name:  active"},
       {"", UserStatus::Active, QtWarningMsg, "statusName is empty"},
   };
   for (const StatusCase& c : statuses) {
@@ -175,12 +175,11 @@ TEST(ImportUsersReaderTest, BadFilesFailAsAWholeAndLeaveTheListAlone) {
     ASSERT_EQ(users.size(), 1);
     EXPECT_EQ(users.first().userName(), QStringLiteral("kept"));
   }
-  // A file within the limit whose request would not be: refused the same way.
-  QByteArray big = "[";
-  const QByteArray password(200000, 'p');
-  for (int i = 0; i < 45; ++i) big += "{\"user_name\": \"u" + QByteArray::number(i) + "\", \"password\": \"" + password + "\"},";
-  big.chop(1);
-  big += "]";
+  // A file within the limit whose request would not be: refused the same way. Each of the three
+  // million phone numbers takes two bytes in the file and more in the request.
+  QByteArray big = "[{\"user_name\": \"many\", \"properties\": {\"phone_number\": \"";
+  big += QByteArray("1,").repeated(3000000);
+  big += "\"}}]";
   ASSERT_LT(big.size(), ImportUsersJsonFileReader::MaxImportSize);
   const QString wide = writeFile(dir, QStringLiteral("wide.json"), big);
   QList<UserToImport> users;
@@ -213,7 +212,7 @@ class ImportUsersWizardPeerTest : public ::testing::Test {
   ImportUsersWizard* openWizard() {
     UserActions::importUsersAction(stack->viewContext)->trigger();
     nextTurns();
-    const auto wizards = stack->mainWindow()->findChildren<ImportUsersWizard*>();
+    const auto wizards = findAllOf<ImportUsersWizard>(stack->mainWindow());
     return wizards.isEmpty() ? nullptr : wizards.last();
   }
 
@@ -331,10 +330,9 @@ TEST_F(ImportUsersWizardPeerTest, OneWizardPerProfileAndOnlyForActiveAdministrat
   ImportUsersWizard* first = openWizard();
   ASSERT_NE(first, nullptr);
   first->setJsonFilePath(QStringLiteral("/remembered"));
-  ImportUsersWizard* again = openWizard();
-  nextTurns();
-  EXPECT_EQ(stack->mainWindow()->findChildren<ImportUsersWizard*>().size(), 1);
-  EXPECT_EQ(again, first);
+  openWizard();
+  EXPECT_TRUE(waitUntil([&] { return findAllOf<ImportUsersWizard>(stack->mainWindow()).size() == 1; }));
+  EXPECT_EQ(findAllOf<ImportUsersWizard>(stack->mainWindow()).first(), first);
 
   auto bob = loggedInStack(peer.get(), QStringLiteral("bob"), QStringLiteral("bobs"));
   QAction* bobsImport = UserActions::importUsersAction(bob->viewContext);

@@ -44,6 +44,7 @@ class ManageUsersPeerTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    window.reset();
     stack.reset();
     peer.reset();
   }
@@ -63,7 +64,7 @@ class ManageUsersPeerTest : public ::testing::Test {
   }
 
   QList<UserTableItemWidget*> shownCards() const {
-    return window->table()->pile()->viewport()->findChildren<UserTableItemWidget*>();
+    return findAllOf<UserTableItemWidget>(window->table()->pile()->viewport());
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
@@ -93,7 +94,7 @@ TEST_F(ManageUsersPeerTest, TheColumnCountFollowsTheWidthFromOneToTen) {
 }
 
 TEST_F(ManageUsersPeerTest, TwentyThreeUsersFillFiveColumnsRowByRowAndTheLastRowPacksLeft) {
-  ManageUsersWidget* shown = shownWindow(1000, 720);
+  ManageUsersWidget* shown = shownWindow(1010, 720);
   UserTableWidget* table = shown->table();
   ASSERT_EQ(table->numberOfColumns(), 5);
   const QList<QList<qint64>> rows = table->rowsOfUserIds();
@@ -118,7 +119,7 @@ TEST_F(ManageUsersPeerTest, TwentyThreeUsersFillFiveColumnsRowByRowAndTheLastRow
 }
 
 TEST_F(ManageUsersPeerTest, ASearchShowsAtMostTenHighlightedMatchesAndClearingRestoresTheOrder) {
-  ManageUsersWidget* shown = shownWindow(1000, 720);
+  ManageUsersWidget* shown = shownWindow(1010, 720);
   QSignalSpy changed(shown->table()->sorter(), &AsyncUserSorter::changed);
   QTest::keyClicks(shown->toolBar()->searchField(), QStringLiteral("MEM"));
   ASSERT_TRUE(waitUntil([&] { return shown->table()->sorter()->sortedUserIds().size() == 10; }));
@@ -149,7 +150,7 @@ TEST_F(ManageUsersPeerTest, OneWindowPerProfileForActiveAdministratorsOnly) {
   nextTurns();
   action->trigger();
   nextTurns();
-  const QList<ManageUsersWidget*> windows = stack->mainWindow()->findChildren<ManageUsersWidget*>();
+  const QList<ManageUsersWidget*> windows = findAllOf<ManageUsersWidget>(stack->mainWindow());
   ASSERT_EQ(windows.size(), 1);
   auto* toolWidget = qobject_cast<ToolWidget*>(windows.first()->parentWidget());
   ASSERT_NE(toolWidget, nullptr);
@@ -161,7 +162,6 @@ TEST_F(ManageUsersPeerTest, OneWindowPerProfileForActiveAdministratorsOnly) {
   EXPECT_NE(bobs, action);
   EXPECT_FALSE(bobs->isVisible());
   EXPECT_FALSE(bobs->isEnabled());
-  delete toolWidget;
 }
 
 }  // namespace manage_users_test

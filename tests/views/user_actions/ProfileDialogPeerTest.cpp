@@ -46,7 +46,7 @@ MTextField* nicknameField(UserProfileDialog* dialog) {
 }
 
 QAction* actionNamed(const QWidget* box, const QString& text) {
-  for (QAction* action : box->findChildren<QAction*>()) {
+  for (QAction* action : findAllOf<QAction>(box)) {
     if (action->text() == text) return action;
   }
   return nullptr;
@@ -72,12 +72,12 @@ class ProfileDialogPeerTest : public ::testing::Test {
     EXPECT_TRUE(action->isEnabled());
     action->trigger();
     nextTurns();
-    const auto dialogs = stack->mainWindow()->findChildren<UserProfileDialog*>();
+    const auto dialogs = findAllOf<UserProfileDialog>(stack->mainWindow());
     return dialogs.isEmpty() ? nullptr : dialogs.last();
   }
 
   UnsavedChangesBox* unsavedChangesBox() const {
-    const auto boxes = stack->mainWindow()->findChildren<UnsavedChangesBox*>();
+    const auto boxes = findAllOf<UnsavedChangesBox>(stack->mainWindow());
     return boxes.isEmpty() ? nullptr : boxes.last();
   }
 
@@ -204,14 +204,14 @@ TEST_F(ProfileDialogPeerTest, ADroppedPngOpensTheEditorAndATextFileIsRefused) {
   EXPECT_FALSE(dragEnter(text));
   EXPECT_TRUE(dragEnter(png));
 
-  EXPECT_TRUE(stack->mainWindow()->findChildren<UserPictureEditor*>().isEmpty());
+  EXPECT_TRUE(findAllOf<UserPictureEditor>(stack->mainWindow()).isEmpty());
   QMimeData data;
   data.setUrls({QUrl::fromLocalFile(png)});
   QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(control, &drop);
   nextTurns();
   EXPECT_TRUE(drop.isAccepted());
-  EXPECT_EQ(stack->mainWindow()->findChildren<UserPictureEditor*>().size(), 1);
+  EXPECT_EQ(findAllOf<UserPictureEditor>(stack->mainWindow()).size(), 1);
 }
 
 }  // namespace profile_dialog_test

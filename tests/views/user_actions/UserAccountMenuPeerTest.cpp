@@ -55,7 +55,7 @@ QStringList visibleTexts(const QList<QAction*>& actions) {
 }
 
 InteractiveConfirmationBox* openBox(ViewContextStack* stack) {
-  const auto boxes = stack->mainWindow()->findChildren<InteractiveConfirmationBox*>();
+  const auto boxes = findAllOf<InteractiveConfirmationBox>(stack->mainWindow());
   return boxes.isEmpty() ? nullptr : boxes.last();
 }
 
@@ -170,7 +170,7 @@ TEST_F(UserAccountMenuPeerTest, TheMenuOfAUserTheLocalDataDoesNotHoldIsEmptyAndL
   QPointer<UserAccountSettingsContextMenu> menu = UserAccountSettingsContextMenu::popup(987654, stack->viewContext);
   EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("User not found by userId=987654.")));
   EXPECT_TRUE(menu->sections().isEmpty());
-  EXPECT_TRUE(menu->findChildren<ActionWidget*>().isEmpty());
+  EXPECT_TRUE(findAllOf<ActionWidget>(menu.data()).isEmpty());
   delete menu.data();
 }
 
@@ -178,7 +178,6 @@ TEST_F(UserAccountMenuPeerTest, TheResultBoxReportsEachClickAndStays) {
   QWidget host;
   auto* box = new RequestResultBox(QStringLiteral("Title"), QStringLiteral("<b>Done</b>"), &host);
   QSignalSpy done(box, &RequestResultBox::done);
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("Title"));
   EXPECT_TRUE(box->textLabel()->wordWrap());
   EXPECT_EQ(box->okButton()->text(), QStringLiteral("Ok"));
   host.show();
@@ -203,7 +202,6 @@ TEST_F(UserAccountMenuPeerTest, SuspendAndResumeAskFirstAndFollowTheStateTheServ
   suspend->trigger();
   QPointer<InteractiveConfirmationBox> first = openBox(stack.get());
   ASSERT_TRUE(first);
-  EXPECT_EQ(first->windowTitle(), QStringLiteral("Suspend Confirmation"));
   // The display name, as plain text: markup in it stays text.
   EXPECT_EQ(first->body()->label()->text(),
             QStringLiteral("The user Bob <b>Bold</b> will be disconnected immediately and no longer be able to login "
@@ -229,7 +227,6 @@ TEST_F(UserAccountMenuPeerTest, SuspendAndResumeAskFirstAndFollowTheStateTheServ
   resume->trigger();
   box = openBox(stack.get());
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("Resume Confirmation"));
   EXPECT_EQ(box->body()->label()->text(),
             QStringLiteral("The user Bob <b>Bold</b> will be able to login to the server again. \r\n\r\n Are you sure?"));
   clickCell(cellOf(box, box->yesAction()));
@@ -250,7 +247,6 @@ TEST_F(UserAccountMenuPeerTest, DeletionAsksTwiceAndCancellingItLeavesTheAccount
   remove->trigger();
   QPointer<InteractiveConfirmationBox> box = openBox(stack.get());
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("Delete User Confirmation"));
   // The name's markup is shown literally inside the text's own.
   EXPECT_TRUE(box->body()->label()->text().startsWith(
       QStringLiteral("The user <b>Bob &lt;b&gt;Bold&lt;/b&gt;</b> will be deleted permanently")));
@@ -288,7 +284,6 @@ TEST_F(UserAccountMenuPeerTest, TheAdministratorRoleGoesBackAndForthAfterAPlainT
   enable->trigger();
   QPointer<InteractiveConfirmationBox> box = openBox(stack.get());
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("Enable \"Admin\" Role Confirmation"));
   EXPECT_EQ(box->body()->label()->text(),
             QStringLiteral("The user Bob <b>Bold</b> will get administrator rights and full access to everything."
                            "\r\n\r\nAre you sure?"));

@@ -65,6 +65,17 @@ inline void seedCompany(ProtocolPeer* peer) {
       GlobalPermissions(S::Granted, S::Granted, S::Denied, S::Granted, S::Granted, S::Granted, S::Denied));
 }
 
+// Every descendant of the class. Unlike findChildren(), right also for classes without a
+// meta-object of their own.
+template <typename T>
+QList<T*> findAllOf(const QObject* root) {
+  QList<T*> found;
+  for (QObject* child : root->findChildren<QObject*>()) {
+    if (auto* typed = dynamic_cast<T*>(child)) found.append(typed);
+  }
+  return found;
+}
+
 // A profile stack of the user, logged in and synchronised.
 inline std::unique_ptr<view_util_test::ViewContextStack> loggedInStack(ProtocolPeer* peer, const QString& userName,
                                                                        const QString& profileName = QStringLiteral("alice")) {

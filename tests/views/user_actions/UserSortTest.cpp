@@ -91,7 +91,7 @@ TEST(UserSortTest, APhraseGivesAtMostTenMatchesByPositionInPlaceOfTheOrder) {
     // The match moves one place further into each later name.
     users.append(sortUser(100 + i, QString(i, QLatin1Char('x')) + QStringLiteral("Quill") + QString::number(i)));
   }
-  users.append(sortUser(99, QStringLiteral("Admin Quill"), UserStatus::Active, true));
+  users.append(sortUser(99, QStringLiteral("Admin") + QString(20, QLatin1Char('x')) + QStringLiteral("Quill"), UserStatus::Active, true));
   const QList<qint64> found = SortUsersTask::sortedUserIds(users, -1, QStringLiteral("quill"));
   ASSERT_EQ(found.size(), 10);
   EXPECT_EQ(found.first(), 100);
@@ -159,7 +159,9 @@ TEST_F(AsyncUserSorterPeerTest, CreationsAndDeletionsReSortUpdatesDoNot) {
 
   // Gina becomes an administrator: an update, no new task.
   const qint64 before = sorter.lastTaskId();
-  peer->store().putUser(companyUser(kGinaId, QStringLiteral("gina"), QStringLiteral("Gina"), UserStatus::Active, true));
+  const User gina = companyUser(kGinaId, QStringLiteral("gina"), QStringLiteral("Gina"), UserStatus::Active, true);
+  peer->store().putUser(User(gina.userId(), gina.userName(), QString(), gina.status(), true, gina.properties(), 1000,
+                             peer->store().now()));
   peer->announceDataSyncRequired({kAdminAlice});
   ASSERT_TRUE(waitUntil([&] { return stack->engine()->userEngine()->findUserByUserId(kGinaId).isAdmin(); }));
   view_util_test::nextTurns();

@@ -145,6 +145,9 @@ UserTableRowItem::UserTableRowItem(const QList<qint64>& userIds, int numberOfCol
       m_viewContext(viewContext),
       m_searchPhrase(searchPhrase) {}
 
+// A rebuild deletes the rows: their widgets go with them.
+UserTableRowItem::~UserTableRowItem() { delete m_widget.data(); }
+
 void UserTableRowItem::onViewportEnter() {
   if (m_widget) return;
   m_widget = new UserTableRowWidget(m_userIds, m_numberOfColumns, m_viewContext, m_searchPhrase,

@@ -95,6 +95,7 @@ class UserTableRowItem : public PileWidgetItem {
  public:
   UserTableRowItem(const QList<qint64>& userIds, int numberOfColumns, ViewContext* viewContext,
                    const QString& searchPhrase, PileWidget* pile);
+  ~UserTableRowItem() override;
 
   const QList<qint64>& userIds() const { return m_userIds; }
   void onViewportEnter() override;
