@@ -48,7 +48,12 @@ class TestNetworkNeeds : public NetworkNeeds {
   ScriptedTrustAsker asker;
   bool hasAsker = true;
 
-  UserLoginSettings userLoginSettings() const override { return loginSettings; }
+  // When set, asked at every login in place of loginSettings (a profile's stored settings).
+  std::function<UserLoginSettings()> loginSettingsSource;
+
+  UserLoginSettings userLoginSettings() const override {
+    return loginSettingsSource ? loginSettingsSource() : loginSettings;
+  }
   ProxySettings proxySettings() const override { return proxy; }
   QString clientDeviceToken() const override { return deviceToken; }
   VoipConfig voipConfig() const override { return voip; }

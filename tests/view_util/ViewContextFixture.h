@@ -92,6 +92,7 @@ class ViewContextStack {
   QWidget* mainWidget() const { return m_mainWidget; }
   QWidget* mainWindow() const { return m_mainWindow.get(); }
   MPalette* palette() const { return m_palette.get(); }
+  TestNetworkNeeds* networkNeeds() const { return m_networkNeeds.get(); }
 
   // Logs in and waits until the first synchronisation cycle has ended.
   bool loginAndSync() {

@@ -15,6 +15,8 @@
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
+#include "model_types/User.h"
+#include "views/user_actions/UserActions.h"
 #include "widgets/maction/MAction.h"
 
 #include <QActionGroup>
@@ -103,8 +105,10 @@ void AdministrationMenuActionHandler::refresh() { m_action->setVisible(m_watcher
 
 AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent) : QMenu(parent) {
   new AdministrationMenuActionHandler(viewContext, menuAction());
-  // The user and server administration actions of later components are added here.
+  addAction(UserActions::createUserAction(viewContext));
+  addAction(UserActions::manageUsersAction(viewContext));
   addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, this));
+  // The server administration actions of later components are added here.
 }
 
 MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
@@ -117,7 +121,9 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   addAction(core->optionsAction());
   auto* administration = new MMenu(Msg::administration(), this);
   new AdministrationMenuActionHandler(viewContext, administration->menuAction());
+  administration->menuAction()->setSvgIcon(Glyphs::admin());
   administration->addTitle(Msg::administration());
+  administration->addAction(UserActions::manageUsersAction(viewContext));
   administration->addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, administration));
   addMenu(administration);
 

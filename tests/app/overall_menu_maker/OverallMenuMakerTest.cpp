@@ -16,6 +16,7 @@
 #include "app/overall_menu_maker/impl/Menus.h"
 #include "engine/UserEngine.h"
 #include "look/Glyphs.h"
+#include "views/user_actions/UserActions.h"
 #include "model_types/User.h"
 #include "view_util/AppContext.h"
 #include "view_util/CoreActions.h"
@@ -190,11 +191,14 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
   QWidget parent;
   std::unique_ptr<QMenuBar> bar(OverallMenuMaker::createMainWidgetMenuBar(stack->viewContext, &parent));
   EXPECT_EQ(titlesOf(bar.get()), (QStringList{"File", "View", "Tools", "Administration", "Help"}));
-  // The permissions common to all users; the menu shows for active administrators only.
+  // The profile's shared user administration actions and the permissions common to all users; the
+  // menu shows for active administrators only.
   QMenu* administration = menuOf(bar.get(), QStringLiteral("Administration"));
   ASSERT_NE(administration, nullptr);
-  ASSERT_EQ(administration->actions().size(), 1);
-  EXPECT_EQ(administration->actions().first()->text(), QStringLiteral("Permissions"));
+  ASSERT_EQ(administration->actions().size(), 3);
+  EXPECT_EQ(administration->actions().mid(0, 2), (QList<QAction*>{UserActions::createUserAction(stack->viewContext),
+                                                                  UserActions::manageUsersAction(stack->viewContext)}));
+  EXPECT_EQ(administration->actions().last()->text(), QStringLiteral("Permissions"));
   EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
   const struct {
     const char* title;
@@ -246,6 +250,23 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   EXPECT_EQ(MAction::svgIcon(help->menuAction()), Glyphs::questionCircle());
   EXPECT_EQ(rowsOf(help), (QStringList{"manual", "log", "crash", "about"}));
   delete menu;
+}
+
+TEST_F(OverallMenuMakerTest, AnAdministratorsMainContextMenuHasTheAdministrationSubMenu) {
+  setMyAdminRights(true, UserStatus::Active);
+  stack->viewContext->menuMaker()->popupMainContextMenu();
+  nextTurns();
+  QList<MainContextMenu*> menus = stack->mainWindow()->findChildren<MainContextMenu*>();
+  ASSERT_EQ(menus.size(), 1);
+  QList<MMenu*> subMenus = menus.first()->findChildren<MMenu*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(subMenus.size(), 2);
+  MMenu* administration = subMenus.first();
+  EXPECT_EQ(administration->menuAction()->text(), QStringLiteral("Administration"));
+  EXPECT_EQ(MAction::svgIcon(administration->menuAction()), Glyphs::admin());
+  QStringList rows = rowsOf(administration);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(rows.first(), UserActions::manageUsersAction(stack->viewContext)->objectName());
+  delete menus.first();
 }
 
 TEST_F(OverallMenuMakerTest, TheAdministrationEntryFollowsTheOwnUsersRightsWhileItExists) {

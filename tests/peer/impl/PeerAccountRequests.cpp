@@ -82,11 +82,14 @@ void PeerAccountRequests::setUserForcedToChangePassword(qint64 userId, bool forc
 void PeerAccountRequests::setUserPassword(PeerLink& link, const NetworkMessage& message) {
   const auto* request = peerAccountRequestAs<SetUserPasswordRequest>(message);
   if (!request) return;
-  const PeerAccount* account = peerAccountOfUser(*m_directory, link.userId());
+  // An active administrator sets anybody's password without knowing the current one.
+  const User requester = m_store->user(link.userId());
+  const bool isActiveAdmin = requester.isAdmin() && requester.status() == UserStatus::Active;
+  const PeerAccount* account = peerAccountOfUser(*m_directory, request->userId());
   ResponseError error;
-  if (!account || request->userId() != link.userId())
+  if (!account || (request->userId() != link.userId() && !isActiveAdmin))
     error = ResponseError(ResponseErrorCode::ClientError, QStringLiteral("Access denied."));
-  else if (request->currentPassword() != account->password)
+  else if (!isActiveAdmin && request->currentPassword() != account->password)
     error = ResponseError(QStringLiteral("The current password is wrong."));
   else if (request->newPassword().isEmpty() || request->newPassword() == account->password)
     error = ResponseError(QStringLiteral("The new password must differ from the current one."));

@@ -29,6 +29,7 @@
 #include "tests/peer/impl/PeerAccountRequests.h"
 #include "tests/peer/impl/PeerAdministration.h"
 #include "protocol/DataSyncRequiredEvent.h"
+#include "tests/peer/impl/PeerUserAdministration.h"
 #include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
@@ -97,6 +98,7 @@ struct ProtocolPeer::Private {
   std::unique_ptr<peer_impl::PeerAdministration> administration;
   // The next request of a type is refused with a ClientError of this text, once.
   QHash<short, QString> refusals;
+  std::unique_ptr<peer_impl::PeerUserAdministration> userAdministration;
   peer_impl::ReceiveLog log;
   peer_impl::PeerListener* listener = nullptr;
   peer_impl::VoiceRelay* voice = nullptr;
@@ -192,6 +194,11 @@ void ProtocolPeer::installDataHandlers() {
   }
   for (const auto& [type, handler] : d->accountRequests.loginlessHandlers()) {
     setMessageHandler(type, handler, true);
+  }
+  d->userAdministration =
+      std::make_unique<peer_impl::PeerUserAdministration>(&d->directory, &d->store, &d->replies, sender);
+  for (const auto& [type, handler] : d->userAdministration->handlers()) {
+    setMessageHandler(type, handler);
   }
   d->sessionList = std::make_unique<peer_impl::PeerSessionList>(
       &d->sessions, &d->replies,
