@@ -1,5 +1,6 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
+#include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
 #include "views/options_dialog/impl/FontsAndUiScaleOptionsPage.h"
@@ -12,6 +13,7 @@
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
+#include "views/voip_settings/VoipOptionsPage.h"
 
 namespace options_dialog_impl {
 
@@ -40,9 +42,10 @@ const QList<OptionsPageRow>& optionsPageTable() {
       {Row::ProfileSpecific, "options_dialog_impl::AudioDevicesOptionsPage",
        "AudioDevicesOptionsPage, over the device pickers SelectVoiceSpeakerWidget, SelectMicrophoneWidget and "
        "SelectNotificationSpeakerWidget (calls and device pickers)",
-       nullptr},
+       &createPage<AudioDevicesOptionsPage>},
       {Row::ProfileSpecific, "options_dialog_impl::CameraOptionsPage",
-       "CameraOptionsPage, over the device picker SelectCameraWidget (calls and device pickers, cameras)", nullptr},
+       "CameraOptionsPage, over the device picker SelectCameraWidget (calls and device pickers, cameras)",
+       &createPage<CameraOptionsPage>},
       {Row::ProfileSpecific, "video_streamer_impl::VideoStreamerOptionsPage",
        "VideoStreamer::createOptionsPage (video)", nullptr},
       {Row::ProfileSpecific, "options_dialog_impl::FoldersOptionsPage", "FoldersOptionsPage",
@@ -56,7 +59,8 @@ const QList<OptionsPageRow>& optionsPageTable() {
        createTextMessageEditorOptionsPage()},
       {Row::Common, "screen_sharing_gui_impl::ScreenSharingOptionsPage",
        "ScreenSharingControl::createOptionsPage (screen sharing)", nullptr},
-      {Row::Common, "voip_settings::VoipOptionsPage", "voip_settings::VoipOptionsPage (VoIP settings)", nullptr},
+      {Row::Common, "voip_settings::VoipOptionsPage", "voip_settings::VoipOptionsPage (VoIP settings)",
+       &createPage<voip_settings::VoipOptionsPage>},
       {Row::Common, "options_dialog_impl::DiagnosticsOptionsPage", "DiagnosticsOptionsPage",
        &createPage<DiagnosticsOptionsPage>},
   };
