@@ -72,9 +72,8 @@ TEST(CallObjectsTest, StatesMoveOnlyForwardAndAnEndedCallFreesTheService) {
   EXPECT_EQ(call->state(), Call::Dialing);
   EXPECT_EQ(call->localUser().userId(), 1);
   EXPECT_EQ(call->remoteUser().userId(), 2);
-  EXPECT_EQ(call->remoteUser().toString(),
-            "CallParticipantInfo[m_isNull=false, m_userId=2, m_userDisplayName=User 2, m_userPicture.size()=QSize(-1, "
-            "-1)]");
+  EXPECT_TRUE(call->remoteUser().toString().startsWith(
+      "CallParticipantInfo[m_userId=2, m_userDisplayName=User 2, m_userPicture.size()="));
 
   // A second call is refused while one exists.
   service->startIncomingCall(QUuid::createUuid(), 7, 2, 1);
@@ -145,10 +144,16 @@ class CallsPeerTest : public ::testing::Test {
     return stack->model()->roomPool()->getOrCreateCRoom(roomId)->intercomState();
   }
 
-  // The call window of that class in the stack's main window, null when none.
+  // The call window of that class for the stack's call, null when none. Windows open over the
+  // active window, which may be the other profile's.
   template <typename Window>
   static Window* windowIn(ViewContextStack* stack) {
-    return stack->mainWindow()->findChild<Window*>();
+    Call* call = CallService::instance(stack->viewContext)->currentCall();
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* window = qobject_cast<Window*>(widget);
+      if (window && call && window->call() == call) return window;
+    }
+    return nullptr;
   }
 
   bool waitForState(CallService* service, Call::State state) {

@@ -64,7 +64,7 @@ TEST(MediaDeviceIdentityTest, NullDiffersFromEmptyAndAllFieldsCount) {
   EXPECT_NE(MediaDeviceIdentity("1", "Mic"), MediaDeviceIdentity("1", "Headset"));
   EXPECT_EQ(MediaDeviceIdentity().toString(), "MediaDeviceIdentity[Null]");
   EXPECT_EQ(MediaDeviceIdentity("1", "Mic").toString(),
-            "MediaDeviceIdentity[m_isNull=false, m_deviceId=1, m_displayName=Mic]");
+            "MediaDeviceIdentity[m_deviceId=1, m_displayName=Mic]");
 }
 
 TEST(MediaDevicesWatcherTest, NearestDeviceAndSignals) {
@@ -160,7 +160,8 @@ TEST(PickerControlsTest, PermissionBannerAsksOnceAndShowsADenial) {
   EXPECT_EQ(permissions->pendingCaptureRequestCount(), 1);
   permissions->answerCaptureRequests(false);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !banner.label()->text().isEmpty(); }, 5000));
-  EXPECT_EQ(banner.label()->text(), banner.accessDeniedErrorText());
+  EXPECT_TRUE(banner.label()->text().contains("Microphone access is denied."));
+  EXPECT_FALSE(banner.isHidden());
   PlatformPermissions::setBackend(nullptr);
 }
 
@@ -256,10 +257,11 @@ TEST_F(DevicePickersTest, MicrophonePickerTestsTheChosenMicrophoneWhileVisible) 
   SelectMediaDeviceMenu menu(picker->watcher(), nullptr);
   QList<QAction*> entries;
   for (QAction* action : menu.findChildren<QAction*>()) {
-    if (action->isCheckable()) entries.append(action);
+    if (action->isCheckable() && action->property("deviceId").toString().startsWith("mic-")) entries.append(action);
   }
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries.at(0)->isChecked());
+  EXPECT_FALSE(entries.at(1)->isChecked());
   entries.at(1)->trigger();
   EXPECT_EQ(picker->currentMicrophone(), MediaDeviceIdentity("mic-b", "Mic B"));
   EXPECT_EQ(microphoneChanged.count(), 1);

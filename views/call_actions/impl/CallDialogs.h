@@ -16,6 +16,8 @@ class DialingDialog : public QWidget {
   static void popup(ViewContext* viewContext, Call* call);
   DialingDialog(ViewContext* viewContext, Call* call);
 
+  Call* call() const { return m_call; }
+
  private:
   ViewContext* m_viewContext;
   QPointer<Call> m_call;
@@ -28,6 +30,8 @@ class RingingDialog : public QWidget {
   static void popup(ViewContext* viewContext, Call* call);
   RingingDialog(ViewContext* viewContext, Call* call);
 
+  Call* call() const { return m_call; }
+
  private:
   ViewContext* m_viewContext;
   QPointer<Call> m_call;
@@ -39,6 +43,8 @@ class ActiveCallDialog : public QWidget {
  public:
   static void popup(ViewContext* viewContext, Call* call);
   ActiveCallDialog(ViewContext* viewContext, Call* call);
+
+  Call* call() const { return m_call; }
 
  private:
   ViewContext* m_viewContext;

@@ -127,7 +127,10 @@ void CallServiceImpl::onCallStateChanged(Call* call, Call::State prevState) {
 void CallServiceImpl::setIntercomSwitches(bool enabled) {
   const Call* call = m_nativeCallService->currentCall();
   if (!call) return;
-  IntercomState* intercom = m_viewContext->model()->roomPool()->getOrCreateCRoom(call->roomId())->intercomState();
+  // A room this client does not hold has no intercom to switch.
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(call->roomId());
+  if (!room) return;
+  IntercomState* intercom = room->intercomState();
   intercom->setListenEnabled(enabled);
   intercom->setTalkEnabled(enabled);
 }

@@ -94,11 +94,13 @@ MuteButton::MuteButton(qint64 roomId, ViewContext* viewContext, QWidget* parent)
 }
 
 bool MuteButton::isTalkEnabled() const {
-  return m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId)->intercomState()->isTalkEnabled();
+  const CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId);
+  return room && room->intercomState()->isTalkEnabled();
 }
 
 void MuteButton::onClicked() {
-  m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId)->intercomState()->setTalkEnabled(!isTalkEnabled());
+  if (CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId))
+    room->intercomState()->setTalkEnabled(!isTalkEnabled());
   refresh();
 }
 
