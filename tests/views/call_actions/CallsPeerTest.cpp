@@ -201,8 +201,8 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   ASSERT_NE(dialing, nullptr);
   ASSERT_TRUE(waitUntil([&] { return windowIn<call_actions_impl::RingingDialog>(bob.get()) != nullptr; }));
   auto* ringing = windowIn<call_actions_impl::RingingDialog>(bob.get());
-  writeScreenshot(alice->mainWindow(), "call_dialing_window");
-  writeScreenshot(bob->mainWindow(), "call_ringing_window");
+  writeScreenshot(dialing->window(), "call_dialing_window");
+  writeScreenshot(ringing->window(), "call_ringing_window");
 
   QTest::mouseClick(ringing->findChild<MButton*>("acceptButton"), Qt::LeftButton);
   ASSERT_TRUE(waitForState(aliceCalls, Call::Active));
@@ -221,7 +221,7 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   auto* overlay = aliceActive->findChild<call_actions_impl::CallDurationOverlay*>();
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->label()->text(), "00:00:00");
-  writeScreenshot(alice->mainWindow(), "call_active_window");
+  writeScreenshot(aliceActive->window(), "call_active_window");
 
   // Mute switches talking only; a second click brings it back, and a change made elsewhere shows.
   auto* mute = aliceActive->findChild<call_actions_impl::MuteButton*>("muteButton");
@@ -230,7 +230,7 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   EXPECT_FALSE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
   EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isListenEnabled());
   EXPECT_FALSE(mute->isShowingMicOn());
-  writeScreenshot(alice->mainWindow(), "call_active_window_muted");
+  writeScreenshot(aliceActive->window(), "call_active_window_muted");
   QTest::mouseClick(mute, Qt::LeftButton);
   EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
