@@ -269,6 +269,12 @@ class ProtocolPeer : public QObject {
   // To every connection with a login.
   void broadcast(const NetworkMessage& message);
 
+  // --- Calls ---
+  // Ends a ringing or running call as nobody answered it, telling both sides; false when there
+  // is no such call.
+  bool endCallUnanswered(const QByteArray& callId);
+  int callCount() const;
+
   // --- Sessions and voice ---
   QList<PeerSession> sessions() const;
   // The newest session of the user.

@@ -17,16 +17,17 @@
 #include "view_util/TextMessageEditorConfig.h"
 #include "view_util/impl/ProfilePasswordKeeper.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "views/voip_settings/VoipConfigSection.h"
 
 const QString Config::SecretStoreService = QStringLiteral("Quelda Client");
 
 Config::Config(QObject* parent) : Config(parent, SecretStore::createPlatformBackend()) {}
 
 Config::Config(QObject* parent, std::unique_ptr<SecretStoreBackend> secretStoreBackend) : ApplicationConfig(parent) {
-  // The voice settings' section joins when the voice settings exist.
   registerCommonConfigSections(ConfigSections({new GeneralConfig(), new FontsAndUiScaleConfig(),
                                                new TextMessageEditorConfig(), new PaletteConfig(),
-                                               new MainWindowUiConfig(), new DiagnosticsConfig()}));
+                                               new MainWindowUiConfig(), new DiagnosticsConfig(),
+                                               new voip_settings::VoipConfigSection()}));
   registerProfileConfigSections(ConfigSections({new MyPresenceStatusConfig(), new LoginConfig(),
                                                 new AudioDevicesConfig(), new CameraConfig(), new FoldersConfig(),
                                                 new MainWidgetUiConfig(), new NetworkProxyConfig()}));

@@ -6,6 +6,7 @@
 #include "media/audio_devices/AudioInput.h"
 #include "media/audio_devices/AudioOutput.h"
 #include "view_util/AudioDevicesConfig.h"
+#include "views/voip_settings/VoipConfigSection.h"
 
 namespace main_widget_impl {
 namespace {
@@ -36,9 +37,8 @@ void AudioSetConfigManager::stop() { m_audioDevicesMonitor->stop(); }
 
 AudioSetConfig AudioSetConfigManager::createAudioSetConfig() const {
   const AudioDevicesConfig& devices = AudioDevicesConfig::getFrom(m_profile);
-  // The voice settings that would say whether the system's own voice processing is used are not
-  // part of this client yet, and this platform has no such processing.
-  const bool isSystemAudioProcessingEnabled = false;
+  const bool isSystemAudioProcessingEnabled =
+      voip_settings::VoipConfigSection::getFrom(ApplicationConfig::global()).voipSettings().isSystemAudioProcessingEnabled();
   return AudioSetConfig(nearestAudioInputDeviceId(), nearestAudioOutputDeviceId(), isSystemAudioProcessingEnabled,
                         devices.audioInputDeviceVolume(), devices.audioOutputDeviceVolume(),
                         devices.isDuckingEnabled());

@@ -25,6 +25,7 @@
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "app/main_widget/impl/ControllerNeedsImpl.h"
+#include "views/call_actions/CallService.h"
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "controller/Controller.h"
@@ -109,6 +110,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
   m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
 
+  CallService::instance(m_viewContext);
   new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(m_viewContext, this);
   new MyUserForcedToChangeItsPasswordPropertyWatcher(m_viewContext, this);
 

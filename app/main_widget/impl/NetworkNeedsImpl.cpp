@@ -2,6 +2,8 @@
 
 #include "app/main_widget/impl/AudioSetConfigManager.h"
 #include "app/push_notification_service/PushNotificationService.h"
+#include "config/ApplicationConfig.h"
+#include "config/ConfigUpdatedEvent.h"
 #include "config/Profile.h"
 #include "media/voice_engine/VoipConfig.h"
 #include "network/AudioSetConfig.h"
@@ -10,6 +12,8 @@
 #include "network/UserLoginSettings.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/NetworkProxyConfig.h"
+#include "views/voip_settings/AudioProcessorConfigBuilder.h"
+#include "views/voip_settings/VoipConfigSection.h"
 
 namespace main_widget_impl {
 namespace {
@@ -26,6 +30,8 @@ NetworkNeedsImpl::NetworkNeedsImpl(Profile* profile, QObject* parent)
   connect(m_profile, &Profile::profileUpdated, this, &NetworkNeedsImpl::onProfileUpdated);
   connect(m_audioSetConfigManager, &AudioSetConfigManager::audioSetConfigChanged, this,
           &NetworkNeeds::audioSetConfigChanged);
+  if (ApplicationConfig* config = ApplicationConfig::global())
+    connect(config, &ApplicationConfig::configUpdated, this, &NetworkNeedsImpl::onConfigUpdated);
   if (const TrustAskerFactory& factory = trustAskerFactory()) m_trustAsker = factory(profile, this);
   m_audioSetConfigManager->start();
 }
@@ -38,9 +44,19 @@ ProxySettings NetworkNeedsImpl::proxySettings() const { return NetworkProxyConfi
 
 QString NetworkNeedsImpl::clientDeviceToken() const { return PushNotificationService::global()->deviceToken(); }
 
-// The voice settings come with the calls; until then the voice engine runs on its defaults, and
-// nothing announces a change.
-VoipConfig NetworkNeedsImpl::voipConfig() const { return VoipConfig(); }
+VoipConfig NetworkNeedsImpl::voipConfig() const {
+  return voip_settings::AudioProcessorConfigBuilder::build(
+      voip_settings::VoipConfigSection::getFrom(ApplicationConfig::global()).voipSettings());
+}
+
+void NetworkNeedsImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
+  using voip_settings::AudioProcessorConfigBuilder;
+  using voip_settings::VoipConfigSection;
+  if (AudioProcessorConfigBuilder::build(VoipConfigSection::getFrom(event.oldConfigSections()).voipSettings()) !=
+      AudioProcessorConfigBuilder::build(VoipConfigSection::getFrom(event.newConfigSections()).voipSettings())) {
+    emit voipConfigChanged();
+  }
+}
 
 AudioSetConfig NetworkNeedsImpl::audioSetConfig() const { return m_audioSetConfigManager->audioSetConfig(); }
 

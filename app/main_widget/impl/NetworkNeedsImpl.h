@@ -39,6 +39,7 @@ class NetworkNeedsImpl : public NetworkNeeds {
 
  private:
   void onProfileUpdated(const ProfileUpdatedEvent& event);
+  void onConfigUpdated(const ConfigUpdatedEvent& event);
 
   Profile* m_profile;
   AudioSetConfigManager* m_audioSetConfigManager;

@@ -24,6 +24,7 @@
 #include "tests/peer/impl/PeerConnection.h"
 #include "tests/peer/impl/PeerDirectory.h"
 #include "tests/peer/impl/PeerIntercom.h"
+#include "tests/peer/impl/PeerCalls.h"
 #include "tests/peer/impl/PeerInteractions.h"
 #include "tests/peer/impl/PeerSessionList.h"
 #include "tests/peer/impl/PeerAccountRequests.h"
@@ -90,6 +91,7 @@ struct ProtocolPeer::Private {
   peer_impl::PeerReplies replies{&replyFaults};
   peer_impl::PeerSync sync{&store, &replies};
   std::unique_ptr<peer_impl::PeerInteractions> interactions;
+  std::unique_ptr<peer_impl::PeerCalls> calls;
   std::unique_ptr<peer_impl::PeerTransfers> transfers;
   std::unique_ptr<peer_impl::PeerIntercom> intercom;
   peer_impl::PeerUserSearch userSearch{&store, &replies};
@@ -216,6 +218,17 @@ void ProtocolPeer::installDataHandlers() {
         }
       });
   for (const auto& [type, handler] : d->sessionList->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  d->calls = std::make_unique<peer_impl::PeerCalls>(
+      &d->store, &d->replies, [this](qint64 userId, const NetworkMessage& message, quint64 exceptConnectionId) {
+        for (PeerConnection* connection : std::as_const(d->connections)) {
+          if (connection->userId() == userId && connection->connectionId() != exceptConnectionId) {
+            connection->send(message);
+          }
+        }
+      });
+  for (const auto& [type, handler] : d->calls->handlers()) {
     setMessageHandler(type, handler);
   }
   d->administration = std::make_unique<peer_impl::PeerAdministration>(
@@ -831,5 +844,11 @@ void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& enve
   }
   emit messageReceived(connectionId, type);
 }
+
+// --- Calls ---
+
+bool ProtocolPeer::endCallUnanswered(const QByteArray& callId) { return d->calls->endCallUnanswered(callId); }
+
+int ProtocolPeer::callCount() const { return d->calls->callCount(); }
 
 #include "tests/peer/moc_ProtocolPeer.cpp"

@@ -1,5 +1,6 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
+#include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
 #include "views/options_dialog/impl/FontsAndUiScaleOptionsPage.h"
@@ -13,6 +14,7 @@
 #include "views/notification_player/NotificationPlayer.h"
 #include "views/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
+#include "views/voip_settings/VoipOptionsPage.h"
 
 namespace options_dialog_impl {
 
@@ -41,9 +43,10 @@ const QList<OptionsPageRow>& optionsPageTable() {
       {Row::ProfileSpecific, "options_dialog_impl::AudioDevicesOptionsPage",
        "AudioDevicesOptionsPage, over the device pickers SelectVoiceSpeakerWidget, SelectMicrophoneWidget and "
        "SelectNotificationSpeakerWidget (calls and device pickers)",
-       nullptr},
+       &createPage<AudioDevicesOptionsPage>},
       {Row::ProfileSpecific, "options_dialog_impl::CameraOptionsPage",
-       "CameraOptionsPage, over the device picker SelectCameraWidget (calls and device pickers, cameras)", nullptr},
+       "CameraOptionsPage, over the device picker SelectCameraWidget (calls and device pickers, cameras)",
+       &createPage<CameraOptionsPage>},
       {Row::ProfileSpecific, "video_streamer_impl::VideoStreamerOptionsPage",
        "VideoStreamer::createOptionsPage (video)", nullptr},
       {Row::ProfileSpecific, "options_dialog_impl::FoldersOptionsPage", "FoldersOptionsPage",
@@ -57,7 +60,8 @@ const QList<OptionsPageRow>& optionsPageTable() {
        createTextMessageEditorOptionsPage()},
       {Row::Common, "screen_sharing_gui_impl::ScreenSharingOptionsPage",
        "ScreenSharingControl::createOptionsPage (screen sharing)", nullptr},
-      {Row::Common, "voip_settings::VoipOptionsPage", "voip_settings::VoipOptionsPage (VoIP settings)", nullptr},
+      {Row::Common, "voip_settings::VoipOptionsPage", "voip_settings::VoipOptionsPage (VoIP settings)",
+       &createPage<voip_settings::VoipOptionsPage>},
       {Row::Common, "options_dialog_impl::DiagnosticsOptionsPage", "DiagnosticsOptionsPage",
        &createPage<DiagnosticsOptionsPage>},
   };

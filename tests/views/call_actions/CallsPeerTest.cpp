@@ -1,0 +1,444 @@
+// Calls between alice and bob, each a whole profile stack logged in to the protocol peer over real
+// TLS: the call objects' states, the windows on both sides, the room intercom switches, the end
+// reasons with the end requests that go out, the call sounds on a virtual sound system with time
+// moved by hand, and the call and nudge actions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "model/CRoom.h"
+#include "model/IntercomState.h"
+#include "model/Model.h"
+#include "model/CUser.h"
+#include "model/RoomPool.h"
+#include "model/UserPool.h"
+#include "model_types/RoomPermissions.h"
+#include "platform/audio/PlatformAudio.h"
+#include "platform/audio/VirtualAudioBackend.h"
+#include "protocol/IncomingCallEvent.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/SendNudgeRequest.h"
+#include "protocol/StartCallRequest.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "tests/view_util/ViewContextFixture.h"
+#include "views/call_actions/CallAction.h"
+#include "views/call_actions/CallService.h"
+#include "views/call_actions/SendNudgeAction.h"
+#include "views/call_actions/impl/CallDialogs.h"
+#include "views/call_actions/impl/CallSounds.h"
+#include "views/call_actions/impl/CallWidgets.h"
+#include "views/native_call_kit/Call.h"
+#include "views/native_call_kit/CallParticipantInfo.h"
+#include "views/native_call_kit/NativeCallService.h"
+#include "views/native_call_kit/NativeCallServiceNeeds.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mlabel/MLabel.h"
+
+namespace calls_test {
+
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+// --- The call objects alone ---
+
+class FixedNeeds : public NativeCallServiceNeeds {
+ public:
+  CallParticipantInfo callParticipantInfo(qint64 userId) const override {
+    return CallParticipantInfo(userId, QStringLiteral("User %1").arg(userId), QImage());
+  }
+};
+
+TEST(CallObjectsTest, StatesMoveOnlyForwardAndAnEndedCallFreesTheService) {
+  FixedNeeds needs;
+  std::unique_ptr<NativeCallService> service(NativeCallService::createImpl(1, QByteArray(), &needs, nullptr));
+  QList<Call::State> created;
+  QList<std::pair<Call::State, Call::State>> changes;
+  QObject::connect(service.get(), &NativeCallService::newCallCreated, [&](Call* call) {
+    created.append(call->state());
+    QObject::connect(call, &Call::stateChanged, [&, call](Call::State prev) { changes.append({prev, call->state()}); });
+  });
+  service->startOutgoingCall(QUuid::createUuid(), 7, 1, 2);
+  Call* call = service->currentCall();
+  ASSERT_NE(call, nullptr);
+  EXPECT_EQ(created, QList<Call::State>{Call::Created});
+  EXPECT_EQ(call->state(), Call::Dialing);
+  EXPECT_EQ(call->localUser().userId(), 1);
+  EXPECT_EQ(call->remoteUser().userId(), 2);
+  EXPECT_TRUE(call->remoteUser().toString().startsWith(
+      "CallParticipantInfo[m_userId=2, m_userDisplayName=User 2, m_userPicture.size()="));
+
+  // A second call is refused while one exists.
+  service->startIncomingCall(QUuid::createUuid(), 7, 2, 1);
+  EXPECT_EQ(service->currentCall(), call);
+  EXPECT_EQ(created.size(), 1);
+
+  call->acceptCall();
+  call->acceptCall();
+  call->endCall(Call::LocalEnded);
+  call->endCall(Call::Failed);
+  EXPECT_EQ(call->endReason(), Call::LocalEnded);
+  const QList<std::pair<Call::State, Call::State>> expected{
+      {Call::Created, Call::Dialing}, {Call::Dialing, Call::Active}, {Call::Active, Call::Ended}};
+  EXPECT_EQ(changes, expected);
+  // Until the next turn the ended call is still the current one.
+  service->startOutgoingCall(QUuid::createUuid(), 7, 1, 2);
+  EXPECT_EQ(service->currentCall(), call);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(service->currentCall(), nullptr);
+
+  service->startIncomingCall(QUuid::createUuid(), 7, 2, 1);
+  ASSERT_NE(service->currentCall(), nullptr);
+  EXPECT_EQ(service->currentCall()->state(), Call::Ringing);
+  EXPECT_EQ(service->currentCall()->localUser().userId(), 1);
+}
+
+// --- Two profiles against the peer ---
+
+class CallsPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    audio = std::make_shared<VirtualAudioBackend>();
+    audio->addDevice(PlatformAudioDirection::Output, "speaker", "Speaker");
+    audio->addDevice(PlatformAudioDirection::Input, "mic", "Mic");
+    PlatformAudio::setBackend(audio);
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+    answerPingTimesRequests(*peer);
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob, kCarol});
+    peer->store().addRoom(kSideRoom, QStringLiteral("Side"), true, {kAlice, kBob});
+    peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
+    ASSERT_TRUE(peer->start());
+    alice = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+    bob = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"), nullptr, nullptr,
+                                             QStringLiteral("bob"));
+    ASSERT_TRUE(alice->loginAndSync());
+    ASSERT_TRUE(bob->loginAndSync());
+    aliceCalls = CallService::instance(alice->viewContext);
+    bobCalls = CallService::instance(bob->viewContext);
+  }
+
+  void TearDown() override {
+    nextTurns();
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->findChild<call_actions_impl::DialingDialog*>() || widget->findChild<call_actions_impl::RingingDialog*>())
+        widget->deleteLater();
+    }
+    nextTurns();
+    bob.reset();
+    alice.reset();
+    peer.reset();
+    PlatformAudio::setBackend(std::make_shared<VirtualAudioBackend>());
+  }
+
+  static IntercomState* intercomOf(ViewContextStack* stack, qint64 roomId) {
+    return stack->model()->roomPool()->getOrCreateCRoom(roomId)->intercomState();
+  }
+
+  // The call window of that class for the stack's call, null when none. Windows open over the
+  // active window, which may be the other profile's.
+  template <typename Window>
+  static Window* windowIn(ViewContextStack* stack) {
+    Call* call = CallService::instance(stack->viewContext)->currentCall();
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* window = qobject_cast<Window*>(widget);
+      if (window && call && window->call() == call) return window;
+    }
+    return nullptr;
+  }
+
+  bool waitForState(CallService* service, Call::State state) {
+    return waitUntil([&] { return service->currentCall() && service->currentCall()->state() == state; });
+  }
+
+  // Alice calls bob in the side room; true once bob's call rings.
+  bool aliceCallsBob() {
+    aliceCalls->startOutgoingCall(kSideRoom, kBob);
+    return waitForState(bobCalls, Call::Ringing);
+  }
+
+  // Waits for the end of the calls that are running, and for the deferred deletions.
+  bool waitForNoCalls() {
+    return waitUntil([&] {
+      nextTurns();
+      return !aliceCalls->currentCall() && !bobCalls->currentCall();
+    });
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::shared_ptr<VirtualAudioBackend> audio;
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> alice;
+  std::unique_ptr<ViewContextStack> bob;
+  CallService* aliceCalls = nullptr;
+  CallService* bobCalls = nullptr;
+};
+
+TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
+  QSignalSpy started(aliceCalls, &CallService::callStarted);
+  QSignalSpy ended(aliceCalls, &CallService::callEnded);
+  ASSERT_TRUE(aliceCallsBob());
+  EXPECT_EQ(started.count(), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::StartCallRequest), 1);
+  const auto start = peer->lastReceivedAs<StartCallRequest>(NetworkMessageType::StartCallRequest);
+  ASSERT_TRUE(start);
+  EXPECT_EQ(start->calleeUserId(), kBob);
+  EXPECT_EQ(start->callId().size(), 16);
+  EXPECT_EQ(aliceCalls->currentCall()->state(), Call::Dialing);
+  EXPECT_EQ(bobCalls->currentCall()->callId(), aliceCalls->currentCall()->callId());
+  EXPECT_TRUE(aliceCalls->isInCall());
+
+  auto* dialing = windowIn<call_actions_impl::DialingDialog>(alice.get());
+  ASSERT_NE(dialing, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return windowIn<call_actions_impl::RingingDialog>(bob.get()) != nullptr; }));
+  auto* ringing = windowIn<call_actions_impl::RingingDialog>(bob.get());
+  writeScreenshot(dialing->window(), "call_dialing_window");
+  writeScreenshot(ringing->window(), "call_ringing_window");
+
+  QTest::mouseClick(ringing->findChild<MButton*>("acceptButton"), Qt::LeftButton);
+  ASSERT_TRUE(waitForState(aliceCalls, Call::Active));
+  EXPECT_EQ(bobCalls->currentCall()->state(), Call::Active);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AcceptCallRequest), 1);
+  for (ViewContextStack* stack : {alice.get(), bob.get()}) {
+    EXPECT_TRUE(intercomOf(stack, kSideRoom)->isListenEnabled());
+    EXPECT_TRUE(intercomOf(stack, kSideRoom)->isTalkEnabled());
+  }
+  nextTurns();
+  EXPECT_EQ(windowIn<call_actions_impl::DialingDialog>(alice.get()), nullptr);
+  EXPECT_EQ(windowIn<call_actions_impl::RingingDialog>(bob.get()), nullptr);
+  auto* aliceActive = windowIn<call_actions_impl::ActiveCallDialog>(alice.get());
+  ASSERT_NE(aliceActive, nullptr);
+  ASSERT_NE(windowIn<call_actions_impl::ActiveCallDialog>(bob.get()), nullptr);
+  auto* overlay = aliceActive->findChild<call_actions_impl::CallDurationOverlay*>();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->label()->text(), "00:00:00");
+  writeScreenshot(aliceActive->window(), "call_active_window");
+
+  // Mute switches talking only; a second click brings it back, and a change made elsewhere shows.
+  auto* mute = aliceActive->findChild<call_actions_impl::MuteButton*>("muteButton");
+  ASSERT_NE(mute, nullptr);
+  QTest::mouseClick(mute, Qt::LeftButton);
+  EXPECT_FALSE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
+  EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isListenEnabled());
+  EXPECT_FALSE(mute->isShowingMicOn());
+  writeScreenshot(aliceActive->window(), "call_active_window_muted");
+  QTest::mouseClick(mute, Qt::LeftButton);
+  EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
+  intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
+  EXPECT_FALSE(mute->isShowingMicOn());
+  intercomOf(alice.get(), kSideRoom)->setTalkEnabled(true);
+
+  Call* aliceCall = aliceCalls->currentCall();
+  QSignalSpy aliceState(aliceCall, &Call::stateChanged);
+  QTest::mouseClick(windowIn<call_actions_impl::ActiveCallDialog>(bob.get())->findChild<MButton*>("endButton"),
+                    Qt::LeftButton);
+  ASSERT_TRUE(aliceState.wait(10000) || aliceCall->state() == Call::Ended);
+  EXPECT_EQ(aliceCall->endReason(), Call::RemoteEnded);
+  EXPECT_FALSE(aliceCalls->isInCall());
+  EXPECT_EQ(ended.count(), 1);
+  for (ViewContextStack* stack : {alice.get(), bob.get()}) {
+    EXPECT_FALSE(intercomOf(stack, kSideRoom)->isListenEnabled());
+    EXPECT_FALSE(intercomOf(stack, kSideRoom)->isTalkEnabled());
+  }
+  ASSERT_TRUE(waitForNoCalls());
+  EXPECT_EQ(windowIn<call_actions_impl::ActiveCallDialog>(alice.get()), nullptr);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), 1);
+  EXPECT_EQ(peer->callCount(), 0);
+}
+
+// How a call ends on each side, and how many end requests the peer received.
+TEST_F(CallsPeerTest, EveryWayOfEndingACallHasItsReasonAndEndRequests) {
+  struct Row {
+    const char* name;
+    std::function<void()> end;
+    Call::EndReason aliceReason;
+    Call::EndReason bobReason;
+    int endRequests;
+  };
+  const QList<Row> rows{
+      {"declined", [&] { bobCalls->currentCall()->endCall(Call::Declined); }, Call::Declined, Call::Declined, 2},
+      {"cancelled", [&] { aliceCalls->endCurrentCall(); }, Call::LocalEnded, Call::Canceled, 1},
+      {"unanswered", [&] { peer->endCallUnanswered(aliceCalls->currentCall()->callId().toRfc4122()); },
+       Call::Unanswered, Call::Unanswered, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    peer->resetCounters();
+    ASSERT_TRUE(aliceCallsBob());
+    QPointer<Call> aliceCall = aliceCalls->currentCall();
+    QPointer<Call> bobCall = bobCalls->currentCall();
+    Call::EndReason aliceReason = Call::None;
+    Call::EndReason bobReason = Call::None;
+    QObject::connect(aliceCall, &Call::stateChanged, [&] { aliceReason = aliceCall->endReason(); });
+    QObject::connect(bobCall, &Call::stateChanged, [&] { bobReason = bobCall->endReason(); });
+    row.end();
+    ASSERT_TRUE(waitForNoCalls());
+    EXPECT_EQ(aliceReason, row.aliceReason);
+    EXPECT_EQ(bobReason, row.bobReason);
+    // Late answers to the end requests come in before counting.
+    waitUntil([&] { return false; }, 300);
+    EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), row.endRequests);
+    EXPECT_EQ(peer->callCount(), 0);
+  }
+}
+
+TEST_F(CallsPeerTest, AnErrorResponseOrALostLoginFailsTheCall) {
+  // Carol is no member of the side room: the peer refuses the call.
+  aliceCalls->startOutgoingCall(kSideRoom, kCarol);
+  QPointer<Call> call = aliceCalls->currentCall();
+  ASSERT_TRUE(call);
+  Call::EndReason reason = Call::None;
+  QObject::connect(call, &Call::stateChanged, [&] { reason = call->endReason(); });
+  ASSERT_TRUE(waitUntil([&] { return reason != Call::None; }));
+  EXPECT_EQ(reason, Call::Failed);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::EndCallRequest) == 1; }));
+  ASSERT_TRUE(waitForNoCalls());
+
+  ASSERT_TRUE(aliceCallsBob());
+  QPointer<Call> bobCall = bobCalls->currentCall();
+  Call::EndReason bobReason = Call::None;
+  QObject::connect(bobCall, &Call::stateChanged, [&] { bobReason = bobCall->endReason(); });
+  for (const quint64 connectionId : peer->connectionsOfUser(kBob)) peer->dropConnection(connectionId);
+  ASSERT_TRUE(waitUntil([&] { return bobReason != Call::None; }));
+  EXPECT_EQ(bobReason, Call::Failed);
+  aliceCalls->endCurrentCall();
+}
+
+TEST_F(CallsPeerTest, AnIncomingCallWhoseRoomNeverArrivesFailsAfterFifteenSeconds) {
+  ManualUtcClock clock;
+  peer->sendToUser(kBob, IncomingCallEvent(QUuid::createUuid().toRfc4122(), 9999, kAlice));
+  ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
+  QPointer<Call> call = bobCalls->currentCall();
+  EXPECT_EQ(windowIn<call_actions_impl::RingingDialog>(bob.get()), nullptr);
+  for (int step = 0; step < 15000 / 50 + 2; ++step) {
+    clock.advance(50);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->state(), Call::Ended);
+  EXPECT_EQ(call->endReason(), Call::Failed);
+  EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::EndCallRequest) == 1; }));
+  nextTurns();
+  EXPECT_EQ(bobCalls->currentCall(), nullptr);
+}
+
+// The sound plays that happened at each moment (ms after the window opened), with their volume.
+class SoundTimeline {
+ public:
+  explicit SoundTimeline(VirtualAudioBackend* audio) : m_audio(audio) {}
+
+  // Moves time in 50 ms master ticks and notes every new play with the peak of its first 100 ms
+  // as a percentage of the recording's full scale.
+  void run(int untilMillis, ManualUtcClock* clock) {
+    for (int now = 50; now <= untilMillis; now += 50) {
+      clock->advance(50);
+      GreenTimerContext::instanceForCurrentThread()->onService();
+      const QList<VirtualAudioBackend::Recording> recordings = m_audio->recordings("speaker");
+      while (m_seen < recordings.size()) {
+        m_audio->advance(100);
+        const QByteArray data = m_audio->recordings("speaker").at(m_seen).data;
+        int peak = 0;
+        for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
+          peak = qMax(peak, std::abs(int(qint16(quint8(data[i]) | (quint8(data[i + 1]) << 8)))));
+        }
+        plays.append({now, int(std::lround(peak * 100.0 / 30000))});
+        ++m_seen;
+      }
+    }
+  }
+
+  QList<std::pair<int, int>> plays;
+
+ private:
+  VirtualAudioBackend* m_audio;
+  qsizetype m_seen = 0;
+};
+
+TEST_F(CallsPeerTest, DialingBeepsTwiceEveryThreeSecondsAndTheRingtoneGrowsLouder) {
+  ManualUtcClock clock;
+  audio->clearRecordings();
+  {
+    QObject owner;
+    new call_actions_impl::DialingSoundPlayer(alice->viewContext, &owner);
+    SoundTimeline timeline(audio.get());
+    timeline.run(5000, &clock);
+    const QList<std::pair<int, int>> expected{{1000, 10}, {1700, 10}, {4000, 10}, {4700, 10}};
+    EXPECT_EQ(timeline.plays, expected);
+  }
+  audio->clearRecordings();
+  {
+    auto* owner = new QObject();
+    new call_actions_impl::RingingSoundPlayer(bob->viewContext, owner);
+    SoundTimeline timeline(audio.get());
+    timeline.plays.append({0, 0});
+    timeline.run(16000, &clock);
+    QList<int> volumes;
+    for (qsizetype i = 1; i < timeline.plays.size(); ++i) volumes.append(timeline.plays.at(i).second);
+    // The first play came at construction, before the timeline began.
+    EXPECT_EQ(volumes.mid(0, 5), (QList<int>{10, 16, 25, 40, 64}));
+    EXPECT_EQ(volumes.value(5), 100);
+    // Nothing after the window (and with it the player) is gone.
+    delete owner;
+    const qsizetype before = audio->recordings("speaker").size();
+    SoundTimeline after(audio.get());
+    after.run(6000, &clock);
+    EXPECT_EQ(audio->recordings("speaker").size(), before);
+  }
+}
+
+TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
+  peer->setPresenceStatus(kBob, PresenceStatus::Available);
+  ASSERT_TRUE(waitUntil([&] {
+    return alice->model()->userPool()->getOrCreateCUser(kBob)->presenceStatus() == PresenceStatus::Available;
+  }));
+  CallAction side(kBob, kSideRoom, alice->viewContext, nullptr);
+  CallAction team(kBob, kTeamRoom, alice->viewContext, nullptr);
+  nextTurns();
+  EXPECT_EQ(side.text(), "Call");
+  EXPECT_TRUE(side.isEnabled());
+  EXPECT_TRUE(side.isVisible());
+
+  side.onTriggered();
+  ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
+  EXPECT_EQ(side.text(), "End call");
+  EXPECT_TRUE(side.isEnabled());
+  EXPECT_EQ(team.text(), "Call");
+  EXPECT_FALSE(team.isEnabled());
+
+  // "End call" ends the call and starts no other.
+  side.onTriggered();
+  ASSERT_TRUE(waitForNoCalls());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::StartCallRequest), 1);
+  EXPECT_EQ(side.text(), "Call");
+  EXPECT_TRUE(team.isEnabled());
+
+  peer->setPresenceStatus(kBob, PresenceStatus::Offline);
+  ASSERT_TRUE(waitUntil([&] { return !side.isEnabled(); }));
+
+  SendNudgeAction nudge(kBob, kSideRoom, alice->viewContext, nullptr);
+  nextTurns();
+  EXPECT_TRUE(nudge.isVisible());
+  EXPECT_FALSE(nudge.isEnabled());
+  peer->setPresenceStatus(kBob, PresenceStatus::Available);
+  ASSERT_TRUE(waitUntil([&] { return nudge.isEnabled(); }));
+  nudge.onTriggered();
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SendNudgeRequest) == 1; }));
+  EXPECT_EQ(peer->lastReceivedAs<SendNudgeRequest>(NetworkMessageType::SendNudgeRequest)->userIds(),
+            FlatSet<long long>{kBob});
+  // Carol is no member of the side room: nothing is sent.
+  SendNudgeAction outsider(kCarol, kSideRoom, alice->viewContext, nullptr);
+  outsider.onTriggered();
+  waitUntil([&] { return false; }, 200);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::SendNudgeRequest), 1);
+}
+
+}  // namespace calls_test
