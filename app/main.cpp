@@ -1,6 +1,5 @@
 // The client's process: prepares logging, resources, names and scaling, builds the application
 // object, hands a second start over to the running client, and runs the event loop.
-#include "views/text_message_actions/TextMessageActions.h"
 #include <QByteArray>
 #include <QThread>
 #include <QUrl>
@@ -20,12 +19,16 @@
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
-#include "widgets/system_theme_watcher/SystemThemeWatcher.h"
+#include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/text_message_actions/TextMessageActions.h"
+#include "views/user_actions/UserActionsSlots.h"
+#include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
+#include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 
 namespace {
 
@@ -37,6 +40,10 @@ void fillShellPlugins(ShellPlugins& plugins) {
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
   TextMessageActions::registerInTextMessageMenus();
+  UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
+  UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
+    return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));
+  };
   NavigationPanePlugins::instance().createRoomActions = [](ViewContext* viewContext, QObject*) -> QList<QAction*> {
     return {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
             RoomActions::createPublicRoomAction(viewContext)};

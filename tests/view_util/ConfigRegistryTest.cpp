@@ -52,7 +52,7 @@ TEST_F(ConfigRegistryTest, RegistersTheCoreSectionsOfTheApplicationAndOfEveryPro
   start();
   EXPECT_EQ(classNames(config().commonConfigSections()),
             QStringList({"DiagnosticsConfig", "FontsAndUiScaleConfig", "GeneralConfig", "MainWindowUiConfig",
-                         "PaletteConfig", "TextMessageEditorConfig"}));
+                         "PaletteConfig", "TextMessageEditorConfig", "VoipConfigSection"}));
   ASSERT_NE(defaultProfile(), nullptr);
   EXPECT_EQ(classNames(defaultProfile()->configSections()),
             QStringList({"AudioDevicesConfig", "CameraConfig", "FoldersConfig", "LoginConfig", "MainWidgetUiConfig",
@@ -81,6 +81,11 @@ TEST_F(ConfigRegistryTest, AnEmptyStoreGivesEveryDefaultAndEverySectionWritesEve
       {"diagnostics",
        {"m_applicationLoggerConfig=", "m_isVoiceEchoEnabled=FALSE", "m_isScreenSharingEchoEnabled=FALSE",
         "m_isVideoEchoEnabled=FALSE"}},
+      {"voip",
+       {"m_isEchoCancellationEnabled=TRUE", "m_isNoiseSuppressionEnabled=TRUE", "m_isSystemAudioProcessingEnabled=TRUE",
+        "m_isAutoGainControlEnabled=TRUE", "m_isAudioEncoderEnabled=TRUE", "m_opusQualityLevel=10",
+        "m_packetLossPercent=20", "m_isForwardErrorCorrectionEnabled=TRUE", "m_minJitterBufferFramesCount=10",
+        "m_maxJitterBufferFramesCount=100"}},
       {"my-presence-status",
        {"m_isUserIdleDetectorEnabled=TRUE", "m_userIdleDetectorTimeoutInMinutes=15",
         "m_isUserIdleWhenScreensaverIsActiveEnabled=TRUE", "m_isUserIdleWhenSystemIsLockedEnabled=TRUE",

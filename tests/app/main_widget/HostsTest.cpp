@@ -129,7 +129,8 @@ TEST_F(HostsTest, AnUnpluggedMicrophoneFallsBackToTheDefaultAndBackWhenPluggedIn
   NetworkNeedsImpl needs(profile, nullptr);
   ASSERT_TRUE(audio->waitForDeviceListenerCount(1, 5000));
   QSignalSpy audioChanges(&needs, &NetworkNeeds::audioSetConfigChanged);
-  EXPECT_EQ(needs.audioSetConfig(), AudioSetConfig("mic-usb", AudioDeviceInfo::kDefaultOutputDeviceId, false, 0.5, 1.0, true))
+  // The default voice settings ask for the system's own voice processing.
+  EXPECT_EQ(needs.audioSetConfig(), AudioSetConfig("mic-usb", AudioDeviceInfo::kDefaultOutputDeviceId, true, 0.5, 1.0, true))
       << "an empty stored speaker is the default one";
 
   audio->removeDevice(kIn, "mic-usb");

@@ -244,7 +244,8 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   ASSERT_EQ(subMenus.size(), 2);
   MMenu* administration = subMenus.first();
   EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
-  EXPECT_EQ(rowsOf(administration), (QStringList{"Permissions"}));
+  EXPECT_EQ(rowsOf(administration),
+            (QStringList{UserActions::manageUsersAction(stack->viewContext)->objectName(), "Permissions"}));
   MMenu* help = subMenus.last();
   EXPECT_EQ(help->menuAction()->text(), QStringLiteral("Help"));
   EXPECT_EQ(MAction::svgIcon(help->menuAction()), Glyphs::questionCircle());
@@ -264,8 +265,9 @@ TEST_F(OverallMenuMakerTest, AnAdministratorsMainContextMenuHasTheAdministration
   EXPECT_EQ(administration->menuAction()->text(), QStringLiteral("Administration"));
   EXPECT_EQ(MAction::svgIcon(administration->menuAction()), Glyphs::admin());
   QStringList rows = rowsOf(administration);
-  ASSERT_EQ(rows.size(), 1);
+  ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows.first(), UserActions::manageUsersAction(stack->viewContext)->objectName());
+  EXPECT_EQ(rows.last(), QStringLiteral("Permissions"));
   delete menus.first();
 }
 

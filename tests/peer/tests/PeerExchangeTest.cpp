@@ -328,6 +328,8 @@ TEST_F(PeerExchangeTest, LogoutCanLeaveTheConnectionOpen) {
 }
 
 TEST_F(PeerExchangeTest, RequestsWithoutHandlerOrLoginAreAnsweredWithErrors) {
+  // The peer's own nudge handler goes: this is about a type that nobody serves.
+  peer->setMessageHandler(NetworkMessageType::SendNudgeRequest, nullptr);
   PeerProbeClient* probe = connectedProbe();
   const SendNudgeRequest beforeLogin(Request::nextRequestId(), 9, {kBobId});
   probe->send(beforeLogin);
