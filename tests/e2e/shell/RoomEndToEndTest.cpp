@@ -2,7 +2,8 @@
 // protocol peer: a room chosen in the navigation pane opens with its history at the bottom; a
 // message typed into the real editor and sent with Enter reaches the other tab; an edit, a deletion
 // and a reply are seen in both.
-#include "views/text_message_actions/TextMessageActions.h"
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QTextEdit>
 
@@ -40,6 +41,13 @@
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
+#include "views/emoticons/Emoticon.h"
+#include "views/text_message_actions/TextMessageActions.h"
+#include "views/text_message_widget/impl/ContextMenus.h"
+#include "views/text_message_widget/impl/ReactionPicker.h"
+#include "views/text_message_widget/impl/ReactionsBar.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 #include "widgets/common/MScrollBar.h"
 #include "widgets/mbutton/MButton.h"
 
@@ -276,6 +284,93 @@ TEST_F(RoomEndToEndTest, TwoUsersInTwoTabsExchangeEditDeleteAndReplyThroughTheRe
            !bobHistory->textMessageIds().contains(sent.textMessageId());
   }, 20'000));
   EXPECT_TRUE(aliceHistory->textMessageIds().contains(reply.textMessageId()));
+}
+
+// Reactions in the real window: alice reacts to bob's message from its context menu, which also
+// carries the message's actions; both histories show the pill; bob joins in with a click on it,
+// alice's click takes hers back.
+TEST_F(RoomEndToEndTest, AReactionChosenInTheMessageMenuShowsInBothTabsAndItsPillTogglesIt) {
+  openMainWindow();
+  MainWidget* alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+  ASSERT_NE(alice, nullptr);
+  MainWidget* bob = logIn(1, QStringLiteral("Bob"), QStringLiteral("bob"), kBobPassword, false);
+  ASSERT_NE(bob, nullptr);
+  RoomWidgetImpl* aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return historyOf(aliceRoom)->textMessageIds().size() == 30; }, 20'000));
+  RoomWidgetImpl* bobRoom = openRoomFromNavigationPane(1);
+  ASSERT_NE(bobRoom, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return historyOf(bobRoom)->textMessageIds().size() == 30; }, 20'000));
+  const TextMessage target = findByText(alice, QStringLiteral("Earlier message number 29"));
+  ASSERT_FALSE(target.isNull());
+  ASSERT_EQ(target.userId(), kBobId);
+
+  const auto bubbleIn = [&](RoomWidgetImpl* room) -> text_message_widget_impl::TextMessageBubble* {
+    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
+    for (QWidget* child : room->findChildren<QWidget*>()) {
+      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
+      if (widget && widget->textMessageId() == target.textMessageId()) return widget->bubble();
+    }
+    return nullptr;
+  };
+  const auto thumbsPillIn = [&](RoomWidgetImpl* room) -> text_message_widget_impl::ReactionWidget* {
+    text_message_widget_impl::TextMessageBubble* bubble = bubbleIn(room);
+    auto* bar = bubble ? qobject_cast<text_message_widget_impl::ReactionsWidget*>(bubble->reactions()) : nullptr;
+    if (!bar) return nullptr;
+    for (auto* pill : bar->reactionWidgets()) {
+      if (!pill->isHidden() && pill->emoticon() && pill->emoticon()->unicodeText() == QStringLiteral("👍")) return pill;
+    }
+    return nullptr;
+  };
+
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  text_message_widget_impl::TextMessageBubble* aliceBubble = bubbleIn(aliceRoom);
+  ASSERT_NE(aliceBubble, nullptr);
+  const QPoint spot = aliceBubble->rect().center();
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, spot, aliceBubble->mapToGlobal(spot));
+  QApplication::sendEvent(aliceBubble, &menuEvent);
+  nextTurns();
+  text_message_widget_impl::TextMessageContextMenu* menu = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* found = dynamic_cast<text_message_widget_impl::TextMessageContextMenu*>(widget)) menu = found;
+  }
+  ASSERT_NE(menu, nullptr);
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    if (action->isVisible()) texts << action->text();
+  }
+  EXPECT_TRUE(texts.contains(QStringLiteral("Reply"))) << texts.join(", ").toStdString();
+  ASSERT_NE(menu->reactionsRow(), nullptr);
+  const Emoticon* thumbs = nullptr;
+  for (const auto* item : menu->reactionsRow()->emoticonItems()) {
+    if (item->emoticon()->unicodeText() == QStringLiteral("👍")) thumbs = item->emoticon();
+  }
+  ASSERT_NE(thumbs, nullptr);
+  menu->onReactionSelected(thumbs);
+
+  ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(bobRoom) && thumbsPillIn(bobRoom)->reactionsCount() == 1; }, 20'000));
+  EXPECT_FALSE(thumbsPillIn(bobRoom)->isMyReactionSet());
+  ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(aliceRoom) && thumbsPillIn(aliceRoom)->isMyReactionSet(); }));
+
+  // Bob joins in with a click on the pill.
+  window->centralTabWidget()->setCurrentIndex(1);
+  nextTurns();
+  text_message_widget_impl::ReactionWidget* bobPill = thumbsPillIn(bobRoom);
+  QTest::mouseClick(bobPill, Qt::LeftButton, {}, bobPill->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(aliceRoom)->reactionsCount() == 2; }, 20'000));
+  ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(bobRoom)->reactionsCount() == 2; }));
+  EXPECT_TRUE(thumbsPillIn(bobRoom)->isMyReactionSet());
+  writeScreenshot(window, QStringLiteral("room-reactions"));
+
+  // Alice's click on the pill takes her reaction back.
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  text_message_widget_impl::ReactionWidget* alicePill = thumbsPillIn(aliceRoom);
+  QTest::mouseClick(alicePill, Qt::LeftButton, {}, alicePill->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(bobRoom)->reactionsCount() == 1; }, 20'000));
+  ASSERT_TRUE(waitUntil([&] { return !thumbsPillIn(aliceRoom)->isMyReactionSet(); }));
+  EXPECT_EQ(thumbsPillIn(aliceRoom)->reactionsCount(), 1);
 }
 
 }  // namespace room_end_to_end
