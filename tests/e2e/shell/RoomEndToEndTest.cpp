@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <QVariantAnimation>
 
 #include "ShellTestSupport.h"
 #include "app/login_fields/QueldaServerHostField.h"
@@ -384,7 +385,6 @@ TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) 
     if (item->userId() == kBobId) item->checkBox()->toggle();
   }
   EXPECT_EQ(toolBar->assignedUserIds(), FlatSet<qint64>{kBobId});
-  writeScreenshot(window, QStringLiteral("room-issue-composed"));
   // Closed like the user does: the choice stays.
   ToolWidget* assigneesTool = nullptr;
   for (QWidget* ancestor = assigneesDialog; ancestor && !assigneesTool; ancestor = ancestor->parentWidget())
@@ -394,6 +394,8 @@ TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) 
   nextTurns();
   EXPECT_EQ(findInApp<SelectIssueAssigneesDialog>(), nullptr);
   EXPECT_EQ(toolBar->assignedUserIds(), FlatSet<qint64>{kBobId});
+  EXPECT_TRUE(toolBar->assigneesChooser()->isVisible());
+  writeScreenshot(window, QStringLiteral("room-issue-composed"));
 
   const QString text = QStringLiteral("The login page refuses a valid password");
   typeAndSend(0, aliceRoom, text);
@@ -425,6 +427,16 @@ TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) 
   EXPECT_GT(style.borderWidth, 0);
   EXPECT_EQ(style.priority, Resources::textMessagePriorityColor(TextMessagePriority::High));
   EXPECT_EQ(widget->bubble()->text(), text);
+  // The unread highlight runs out (driven to its end here) and leaves the bubble in the status colour.
+  QVariantAnimation* unread = widget->bubble()->drawer()->unreadAnimation();
+  unread->setCurrentTime(unread->duration());
+  nextTurns();
+  const QImage picture = widget->grab().toImage();
+  qsizetype statusColoured = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) statusColoured += picture.pixelColor(x, y) == QColor(0xFFF29D) ? 1 : 0;
+  }
+  EXPECT_GT(statusColoured, picture.width() * picture.height() / 10);
   writeScreenshot(window, QStringLiteral("room-issue-received"));
 }
 
