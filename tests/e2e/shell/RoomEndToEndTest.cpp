@@ -1,11 +1,16 @@
 // Two users in two tabs of the real main window, each logged in through the dialog against the
 // protocol peer: a room chosen in the navigation pane opens with its history at the bottom; a
 // message typed into the real editor and sent with Enter reaches the other tab; an edit, a deletion
-// and a reply are seen in both.
+// and a reply are seen in both; an issue chosen in the editor's tool bar reaches the other user as
+// an issue; a markup choice switches the editor to the monospaced font and back; a draft survives
+// closing and reopening the room's window; a reaction chosen in a message's menu shows in both.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <QVariantAnimation>
 
 #include "ShellTestSupport.h"
 #include "app/login_fields/QueldaServerHostField.h"
@@ -17,6 +22,7 @@
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/DiscussionChart.h"
+#include "model_types/RoomPermissions.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageProperties.h"
 #include "network/Network.h"
@@ -26,30 +32,42 @@
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
+#include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "view_util/ViewMode.h"
+#include "views/emoticons/Emoticon.h"
 #include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/impl/EditorControls.h"
+#include "views/message_editor_view/impl/TextMessageEditorState.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "views/message_editor_view/impl/ToolBar.h"
+#include "views/message_kit/Resources.h"
+#include "views/message_kit/SelectMeetingAndAssigneesButtons.h"
+#include "views/message_kit/SelectTextMessagePropertyButtons.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
-#include "views/palette_settings/PaletteConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/palette_settings/PaletteConfig.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
+#include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
-#include "views/emoticons/Emoticon.h"
-#include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+#include "views/user_view_kit/UserSelectionWidget.h"
 #include "widgets/common/MScrollBar.h"
+#include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/tool_widget/ToolWidget.h"
 
 namespace shell_test {
 namespace room_end_to_end {
@@ -64,6 +82,7 @@ using text_message_editor_view_impl::TextMessageEditorViewImpl;
 class RoomEndToEndTest : public ShellFixture {
  protected:
   void SetUp() override {
+    text_message_editor_view_impl::TextMessageEditorStateStorage::globalInstance()->clear();
     ShellFixture::SetUp();
     // The pictures show the light palette (the stored default is dark).
     PaletteConfig palette = PaletteConfig::getFrom(config.get());
@@ -97,6 +116,7 @@ class RoomEndToEndTest : public ShellFixture {
 
   void TearDown() override {
     ShellFixture::TearDown();
+    text_message_editor_view_impl::TextMessageEditorStateStorage::globalInstance()->clear();
     ShellPlugins::instance().navigationPane = nullptr;
     ShellPlugins::instance().roomWidget = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
@@ -204,7 +224,67 @@ class RoomEndToEndTest : public ShellFixture {
     return TextMessage();
   }
 
+  // Alice in the first tab and bob in the second, each with the room open and its history loaded.
+  bool logInBothAndOpenRoom() {
+    openMainWindow();
+    alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+    if (!alice) return false;
+    bob = logIn(1, QStringLiteral("Bob"), QStringLiteral("bob"), kBobPassword, false);
+    if (!bob) return false;
+    aliceRoom = openRoomFromNavigationPane(0);
+    bobRoom = openRoomFromNavigationPane(1);
+    if (!aliceRoom || !bobRoom) return false;
+    return waitUntil([&] {
+      return historyOf(aliceRoom)->textMessageIds().size() == 30 && historyOf(bobRoom)->textMessageIds().size() == 30;
+    }, 20'000);
+  }
+
+  // Clicks a chooser of the tool bar like the user and picks the entry with that text from the menu
+  // it opens; false when no menu opened or it has no such entry enabled.
+  template <typename Menu>
+  static QList<Menu*> menusInApp() {
+    QList<Menu*> menus;
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+      if (auto* menu = qobject_cast<Menu*>(topLevel)) menus.append(menu);
+      menus.append(topLevel->findChildren<Menu*>());
+    }
+    return menus;
+  }
+
+  template <typename Menu>
+  bool choose(QAbstractButton* chooser, const QString& entry) {
+    const QList<Menu*> before = menusInApp<Menu>();
+    QTest::mouseClick(chooser, Qt::LeftButton);
+    nextTurns();
+    Menu* menu = nullptr;
+    for (Menu* candidate : menusInApp<Menu>()) {
+      if (!before.contains(candidate)) menu = candidate;
+    }
+    if (!menu) return false;
+    for (MAction* action : menu->valueActions()) {
+      if (action->text() == entry && action->isEnabled() && action->isVisible()) {
+        action->trigger();
+        nextTurns();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(RoomWidgetImpl* room, qint64 id) {
+    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
+    for (QWidget* child : historyOf(room)->findChildren<QWidget*>()) {
+      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
+      if (widget && widget->textMessageId() == id) return widget;
+    }
+    return nullptr;
+  }
+
   std::unique_ptr<ProtocolPeer> peer;
+  MainWidget* alice = nullptr;
+  MainWidget* bob = nullptr;
+  RoomWidgetImpl* aliceRoom = nullptr;
+  RoomWidgetImpl* bobRoom = nullptr;
 };
 
 TEST_F(RoomEndToEndTest, TwoUsersInTwoTabsExchangeEditDeleteAndReplyThroughTheRealRoomView) {
@@ -371,6 +451,168 @@ TEST_F(RoomEndToEndTest, AReactionChosenInTheMessageMenuShowsInBothTabsAndItsPil
   ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(bobRoom)->reactionsCount() == 1; }, 20'000));
   ASSERT_TRUE(waitUntil([&] { return !thumbsPillIn(aliceRoom)->isMyReactionSet(); }));
   EXPECT_EQ(thumbsPillIn(aliceRoom)->reactionsCount(), 1);
+TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) {
+  using namespace text_message_view_kit;
+  peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
+  ASSERT_TRUE(logInBothAndOpenRoom());
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+
+  // Alice makes the message an issue and fills its fields through the tool bar's menus and dialog.
+  text_message_editor_view_impl::ToolBar* toolBar = editorOf(aliceRoom)->toolBar();
+  ASSERT_TRUE(waitUntil([&] { return toolBar->typeChooser()->isVisible(); }));
+  EXPECT_FALSE(toolBar->issueTypeChooser()->isVisible());
+  ASSERT_TRUE(choose<SelectTextMessageTypeContextMenu>(toolBar->typeChooser(), QStringLiteral("Issue")));
+  EXPECT_EQ(toolBar->textMessageType(), TextMessageType::Issue);
+  ASSERT_TRUE(toolBar->issueTypeChooser()->isVisible());
+  ASSERT_TRUE(choose<SelectIssueTypeContextMenu>(toolBar->issueTypeChooser(), QStringLiteral("Bug")));
+  ASSERT_TRUE(choose<SelectIssueStatusContextMenu>(toolBar->issueStatusChooser(), QStringLiteral("To Do")));
+  ASSERT_TRUE(choose<SelectTextMessagePriorityContextMenu>(toolBar->priorityChooser(), QStringLiteral("High")));
+  QTest::mouseClick(toolBar->assigneesChooser()->assignButton(), Qt::LeftButton);
+  nextTurns();
+  auto* assigneesDialog = findInApp<SelectIssueAssigneesDialog>();
+  ASSERT_NE(assigneesDialog, nullptr);
+  for (UserSelectionItemWidget* item : assigneesDialog->userSelectionWidget()->items()) {
+    if (item->userId() == kBobId) item->checkBox()->toggle();
+  }
+  EXPECT_EQ(toolBar->assignedUserIds(), FlatSet<qint64>{kBobId});
+  // Closed like the user does: the choice stays.
+  ToolWidget* assigneesTool = nullptr;
+  for (QWidget* ancestor = assigneesDialog; ancestor && !assigneesTool; ancestor = ancestor->parentWidget())
+    assigneesTool = qobject_cast<ToolWidget*>(ancestor);
+  ASSERT_NE(assigneesTool, nullptr);
+  assigneesTool->close();
+  nextTurns();
+  EXPECT_EQ(findInApp<SelectIssueAssigneesDialog>(), nullptr);
+  EXPECT_EQ(toolBar->assignedUserIds(), FlatSet<qint64>{kBobId});
+  EXPECT_TRUE(toolBar->assigneesChooser()->isVisible());
+  writeScreenshot(window, QStringLiteral("room-issue-composed"));
+
+  const QString text = QStringLiteral("The login page refuses a valid password");
+  typeAndSend(0, aliceRoom, text);
+  TextMessage issue;
+  ASSERT_TRUE(waitUntil([&] { return !(issue = findByText(bob, text)).isNull(); }, 20'000));
+  EXPECT_EQ(issue.userId(), kAliceId);
+  EXPECT_EQ(issue.textMessageType(), TextMessageType::Issue);
+  EXPECT_EQ(issue.textMarkupType(), TextMarkupType::TextPlain);
+  EXPECT_EQ(issue.properties().issueType(), IssueType::Bug);
+  EXPECT_EQ(issue.properties().issueStatus(), IssueStatus::ToDo);
+  EXPECT_EQ(issue.properties().priority(), TextMessagePriority::High);
+  EXPECT_EQ(issue.properties().issueAssignees(), FlatSet<qint64>{kBobId});
+  EXPECT_EQ(findByText(alice, text).textMessageType(), TextMessageType::Issue);
+  EXPECT_TRUE(waitUntil([&] { return toolBar->textMessageType() == TextMessageType::Regular; }))
+      << "the sent choices are cleared once the server took the message";
+
+  // Bob's history draws it as a to-do issue: its status colour, a border and the priority stripe.
+  ASSERT_TRUE(waitUntil([&] { return historyOf(bobRoom)->textMessageIds().contains(issue.textMessageId()); }));
+  window->centralTabWidget()->setCurrentIndex(1);
+  nextTurns();
+  text_message_widget_impl::TextMessageWidgetImpl* widget = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    widget = messageWidgetOf(bobRoom, issue.textMessageId());
+    return widget && widget->isVisible() && historyOf(bobRoom)->isAtBottom();
+  }));
+  const text_message_widget_impl::TextMessageBubbleStyle& style = widget->bubble()->drawer()->style();
+  EXPECT_EQ(style.background, QColor(0xFFF29D));
+  EXPECT_GT(style.borderWidth, 0);
+  EXPECT_EQ(style.priority, Resources::textMessagePriorityColor(TextMessagePriority::High));
+  EXPECT_EQ(widget->bubble()->text(), text);
+  // The unread highlight runs out (driven to its end here) and leaves the bubble in the status colour.
+  QVariantAnimation* unread = widget->bubble()->drawer()->unreadAnimation();
+  unread->setCurrentTime(unread->duration());
+  nextTurns();
+  const QImage picture = widget->grab().toImage();
+  qsizetype statusColoured = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) statusColoured += picture.pixelColor(x, y) == QColor(0xFFF29D) ? 1 : 0;
+  }
+  EXPECT_GT(statusColoured, picture.width() * picture.height() / 10);
+  writeScreenshot(window, QStringLiteral("room-issue-received"));
+}
+
+TEST_F(RoomEndToEndTest, AMarkupChosenInTheToolBarSwitchesTheEditorToTheMonospacedFontAndPlainBack) {
+  using namespace text_message_view_kit;
+  ASSERT_TRUE(logInBothAndOpenRoom());
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  text_message_editor_view_impl::ToolBar* toolBar = editorOf(aliceRoom)->toolBar();
+  QWidget* field = textFieldOf(aliceRoom);
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QTest::keyClicks(field, QStringLiteral("**bold** and `code`"));
+  const QFont plainFont = field->font();
+  EXPECT_FALSE(QFontInfo(plainFont).fixedPitch());
+
+  struct Step {
+    QString entry;
+    TextMarkupType markup;
+    bool monospaced;
+  };
+  const Step steps[] = {{QStringLiteral("Markdown"), TextMarkupType::TextMarkdown, true},
+                        {QStringLiteral("Html"), TextMarkupType::TextHtml, true},
+                        {QStringLiteral("Plain"), TextMarkupType::TextPlain, false},
+                        {QStringLiteral("Code"), TextMarkupType::TextCode, true},
+                        {QStringLiteral("Plain"), TextMarkupType::TextPlain, false}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.entry.toStdString());
+    ASSERT_TRUE(choose<SelectTextMarkupTypeContextMenu>(toolBar->markupChooser(), step.entry));
+    EXPECT_EQ(toolBar->textMarkupType(), step.markup);
+    EXPECT_EQ(QFontInfo(field->font()).fixedPitch(), step.monospaced);
+    EXPECT_EQ(field->font() == plainFont, !step.monospaced);
+    if (step.markup == TextMarkupType::TextMarkdown) writeScreenshot(window, QStringLiteral("room-editor-markdown"));
+  }
+  EXPECT_EQ(editorOf(aliceRoom)->editor()->text(), QStringLiteral("**bold** and `code`")) << "the text stays as typed";
+}
+
+TEST_F(RoomEndToEndTest, ADraftSurvivesClosingAndReopeningTheRoomsWindow) {
+  using namespace text_message_view_kit;
+  // Rooms side by side: each room opens in a window of its own, which the user closes.
+  GeneralConfig general = GeneralConfig::getFrom(config.get());
+  general.setViewMode(ViewMode::Split);
+  general.saveTo(config.get());
+  nextTurns();
+  openMainWindow();
+  alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  QPointer<QWidget> roomWindow = aliceRoom->window();
+  ASSERT_NE(roomWindow.data(), static_cast<QWidget*>(window.data())) << "the room has a window of its own";
+  ASSERT_TRUE(waitUntil([&] { return historyOf(aliceRoom)->textMessageIds().size() == 30; }, 20'000));
+
+  // Alice starts a reply, makes it urgent, types half of it and closes the room.
+  constexpr qint64 kQuotedId = 128;
+  alice->viewContext()->startReplyToTextMessage(kQuotedId);
+  ASSERT_EQ(editorOf(aliceRoom)->quoteWidget()->quoteMessageId(), kQuotedId);
+  ASSERT_TRUE(choose<SelectTextMessagePriorityContextMenu>(editorOf(aliceRoom)->toolBar()->priorityChooser(),
+                                                           QStringLiteral("High")));
+  QWidget* field = textFieldOf(aliceRoom);
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QTest::keyClicks(field, QStringLiteral("Half of my answer"));
+  roomWindow->close();
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    return roomWindow.isNull();
+  }));
+  EXPECT_EQ(alice->viewContext()->findRoomWidget(kGeneralRoomId), nullptr);
+
+  // Reopened from the navigation pane, a new editor shows all of it again.
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  TextMessageEditorViewImpl* editor = editorOf(aliceRoom);
+  EXPECT_EQ(editor->editor()->text(), QStringLiteral("Half of my answer"));
+  EXPECT_EQ(editor->quoteWidget()->quoteMessageId(), kQuotedId);
+  EXPECT_EQ(editor->toolBar()->textMessagePriority(), TextMessagePriority::High);
+  nextTurns();
+  writeScreenshot(aliceRoom->window(), QStringLiteral("room-draft-restored"));
+
+  // Sent as it is, it is the reply that was started.
+  typeAndSend(0, aliceRoom, QString());
+  TextMessage reply;
+  ASSERT_TRUE(waitUntil([&] { return !(reply = findByText(alice, QStringLiteral("Half of my answer"))).isNull(); },
+                        20'000));
+  EXPECT_EQ(reply.properties().repliedToTextMessageId(), kQuotedId);
+  EXPECT_EQ(reply.properties().priority(), TextMessagePriority::High);
 }
 
 }  // namespace room_end_to_end
