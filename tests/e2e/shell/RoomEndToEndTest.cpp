@@ -451,6 +451,8 @@ TEST_F(RoomEndToEndTest, AReactionChosenInTheMessageMenuShowsInBothTabsAndItsPil
   ASSERT_TRUE(waitUntil([&] { return thumbsPillIn(bobRoom)->reactionsCount() == 1; }, 20'000));
   ASSERT_TRUE(waitUntil([&] { return !thumbsPillIn(aliceRoom)->isMyReactionSet(); }));
   EXPECT_EQ(thumbsPillIn(aliceRoom)->reactionsCount(), 1);
+}
+
 TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) {
   using namespace text_message_view_kit;
   peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
