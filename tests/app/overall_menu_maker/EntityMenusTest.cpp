@@ -18,6 +18,8 @@
 #include "app/overall_menu_maker/impl/EntityMenus.h"
 #include "engine/UserEngine.h"
 #include "look/DpiInfo.h"
+#include "look/Glyphs.h"
+#include "widgets/maction/MAction.h"
 #include "model_types/User.h"
 #include "support/Screenshot.h"
 #include "view_util/AppContext.h"
@@ -46,6 +48,8 @@ using view_util_test::ViewContextStack;
 
 constexpr qint64 kTeamRoom = 7101;
 constexpr qint64 kPrivateRoom = 7102;
+// A private room whose other member is not stored: no peer can be determined.
+constexpr qint64 kLonelyRoom = 7103;
 
 class SessionsOnlyCoreActions : public CoreActions {
  public:
@@ -112,6 +116,7 @@ class EntityMenusTest : public ::testing::Test {
     peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
     peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
     peer->store().addRoom(kPrivateRoom, QString(), false, {kAlice, kBob});
+    peer->store().addRoom(kLonelyRoom, QStringLiteral("Lonely"), false, {kAlice});
     ASSERT_TRUE(peer->start());
     window = std::make_unique<QMainWindow>();
     appContext = new AppContext(window.get());
@@ -280,6 +285,31 @@ TEST_F(EntityMenusTest, AUserInRoomPaneClosesWhenTheMembershipEnds) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return menu.isNull(); }, 5000));
   EXPECT_TRUE(pane.isNull());
   EXPECT_TRUE(menu.isNull());
+}
+
+TEST_F(EntityMenusTest, APrivateRoomWithoutPeerHasNoPeerEntriesAndAnEmptyPicturePlace) {
+  const QList<QList<QAction*>> sections = RoomContextMenu::determineActions(kLonelyRoom, stack->viewContext, nullptr);
+  EXPECT_TRUE(sections.isEmpty());
+  RoomMenuPane pane(kLonelyRoom, stack->viewContext);
+  const QList<QWidget*> children = pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  ASSERT_EQ(children.size(), 3) << "placeholder, name, tool bar";
+  EXPECT_EQ(children.first()->metaObject(), &QWidget::staticMetaObject);
+  EXPECT_EQ(visibleButtonsOf(pane.toolBar()), QStringList{"More..."});
+}
+
+TEST_F(EntityMenusTest, ThePanesLastButtonOpensTheMatchingContextMenu) {
+  stack->viewContext->menuMaker()->popupUserInRoomMenuPane(kBob, kTeamRoom);
+  nextTurns();
+  UserInRoomMenuPane* pane = onlyChild<UserInRoomMenuPane>(host());
+  ASSERT_NE(pane, nullptr);
+  QList<MButton*> buttons = pane->toolBar()->findChildren<MButton*>(Qt::FindDirectChildrenOnly);
+  ASSERT_FALSE(buttons.isEmpty());
+  EXPECT_EQ(MAction::svgIcon(buttons.last()->action()), Glyphs::threeDotMenu());
+  buttons.last()->action()->trigger();
+  nextTurns();
+  QList<UserInRoomContextMenu*> menus = host()->findChildren<UserInRoomContextMenu*>();
+  ASSERT_EQ(menus.size(), 1);
+  EXPECT_EQ(visibleRowsOf(menus.first()).first(), QStringLiteral("# bob #502"));
 }
 
 TEST_F(EntityMenusTest, ARoomPaneShowsTheRoomsSquarePictureNameAndButtons) {
