@@ -1,7 +1,6 @@
 #pragma once
-// The menus of one profile: the main context menu here, the menus and panes of rooms and users
-// (which come with their own component) and the two menu bars. Every menu is built when it is
-// needed and reads the state of that moment.
+// The menus of one profile: the main context menu, the menus and panes of rooms and users and
+// the two menu bars. Every menu is built when it is needed and reads the state of that moment.
 #include "view_util/MenuMaker.h"
 
 class GlobalActions;
@@ -15,7 +14,7 @@ class OverallMenuMaker : public MenuMaker {
   ~OverallMenuMaker() override;
 
   void popupMainContextMenu() override;
-  // The room and user menus and panes are not part of this build yet: these show nothing.
+  // Context menus at the cursor, panes centred, over the profile's host widget for pop-ups.
   void popupUserContextMenu(qint64 userId) override;
   void popupUserMenuPane(qint64 userId) override;
   void popupRoomContextMenu(qint64 roomId) override;

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 #include "app/overall_menu_maker/OverallMenuMaker.h"
+#include "app/overall_menu_maker/impl/EntityMenus.h"
 #include "app/overall_menu_maker/impl/Msg.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/Glyphs.h"
@@ -154,12 +155,29 @@ OverallMenuMaker::~OverallMenuMaker() = default;
 
 void OverallMenuMaker::popupMainContextMenu() { overall_menu_maker_impl::MainContextMenu::popup(m_viewContext); }
 
-void OverallMenuMaker::popupUserContextMenu(qint64) {}
-void OverallMenuMaker::popupUserMenuPane(qint64) {}
-void OverallMenuMaker::popupRoomContextMenu(qint64) {}
-void OverallMenuMaker::popupRoomMenuPane(qint64) {}
-void OverallMenuMaker::popupUserInRoomContextMenu(qint64, qint64) {}
-void OverallMenuMaker::popupUserInRoomMenuPane(qint64, qint64) {}
+void OverallMenuMaker::popupUserContextMenu(qint64 userId) {
+  overall_menu_maker_impl::UserContextMenu::popup(userId, m_viewContext);
+}
+
+void OverallMenuMaker::popupUserMenuPane(qint64 userId) {
+  overall_menu_maker_impl::UserMenuPane::popup(userId, m_viewContext);
+}
+
+void OverallMenuMaker::popupRoomContextMenu(qint64 roomId) {
+  overall_menu_maker_impl::RoomContextMenu::popup(roomId, m_viewContext);
+}
+
+void OverallMenuMaker::popupRoomMenuPane(qint64 roomId) {
+  overall_menu_maker_impl::RoomMenuPane::popup(roomId, m_viewContext);
+}
+
+void OverallMenuMaker::popupUserInRoomContextMenu(qint64 userId, qint64 roomId) {
+  overall_menu_maker_impl::UserInRoomContextMenu::popup(userId, roomId, m_viewContext);
+}
+
+void OverallMenuMaker::popupUserInRoomMenuPane(qint64 userId, qint64 roomId) {
+  overall_menu_maker_impl::UserInRoomMenuPane::popup(userId, roomId, m_viewContext);
+}
 
 QMenuBar* OverallMenuMaker::createMainWidgetMenuBar(ViewContext* viewContext, QWidget* parent) {
   return new overall_menu_maker_impl::MainWidgetMenuBar(viewContext, parent);

@@ -74,4 +74,18 @@ const QString& Msg::help() {
   return tr.text();
 }
 
+const QString& Msg::more() {
+  static const Tr tr({{Tr::German, "Mehr"},
+                      {Tr::English, "More"},
+                      {Tr::Spanish, "Más"},
+                      {Tr::French, "Plus"},
+                      {Tr::Hungarian, "Továbbiak"},
+                      {Tr::Romanian, "Mai mult"},
+                      {Tr::Russian, "Ещё"},
+                      {Tr::Turkish, "Daha fazla"},
+                      {Tr::Ukrainian, "Більше"},
+                      {Tr::Chinese, "更多"}});
+  return tr.text();
+}
+
 }  // namespace overall_menu_maker_impl

@@ -13,6 +13,8 @@ class Msg {
   static const QString& tools();
   static const QString& administration();
   static const QString& help();
+  // The last button of a user's pane, before its "…".
+  static const QString& more();
 };
 
 }  // namespace overall_menu_maker_impl
