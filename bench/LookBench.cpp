@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "look/SvgIcon.h"
@@ -73,25 +74,6 @@ BENCHMARK(RenderedImagesThroughQSvgRenderer)->Arg(16)->Arg(32)->Unit(benchmark::
 BENCHMARK(TintedIconsThroughSvgIcon)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 // Remembers the time per iteration of each benchmark so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  double time(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,7 +81,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%d palette-tinted icons drawn through SvgIcon::toIcon, as a ratio to QSvgRenderer into images:\n",
               kIconCount);

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "core/serialization/ArgList.h"
 #include "core/serialization/ArgMap.h"
 #include "core/serialization/ArgReader.h"
@@ -179,25 +180,6 @@ BENCHMARK(ParseArgList);
 BENCHMARK(DecodeBurstOf1000);
 
 // Remembers the time per iteration of each benchmark so that main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  double nanoseconds(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,19 +187,19 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  RatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double memcpyTime = reporter.nanoseconds("Memcpy");
+  const double memcpyTime = reporter.time("Memcpy");
   if (memcpyTime > 0) {
     std::printf("\nFrame of a text message: %lld bytes. Cost as a ratio to memcpy of the same bytes:\n",
                 static_cast<long long>(sampleFrame().size()));
     for (const char* name : {"EncodeArgList", "EncodeFrame", "DecodeFrame", "ParseArgList"}) {
-      const double time = reporter.nanoseconds(name);
+      const double time = reporter.time(name);
       if (time > 0) {
         std::printf("  %-18s %8.1f x memcpy\n", name, time / memcpyTime);
       }
     }
-    const double burst = reporter.nanoseconds("DecodeBurstOf1000");
+    const double burst = reporter.time("DecodeBurstOf1000");
     if (burst > 0) {
       std::printf("  %-18s %8.1f x memcpy (per frame)\n", "DecodeBurstOf1000", burst / 1000 / memcpyTime);
     }

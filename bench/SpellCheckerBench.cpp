@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "config/ApplicationConfig.h"
 #include "views/spell_checker/SpellChecker.h"
 #include "views/spell_checker/impl/SpellCheckerConfig.h"
@@ -102,25 +103,6 @@ void RawHunspellSpell(benchmark::State& state) {
 BENCHMARK(RawHunspellSpell)->Unit(benchmark::kMillisecond);
 BENCHMARK(SpellCheckerOverTheText)->Unit(benchmark::kMillisecond);
 
-class SpellCheckerRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  double time(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 std::unique_ptr<Hunspell> loadHunspell(const QString& folder, const QString& code) {
   const QString base = QCoreApplication::applicationDirPath() + "/../share/quelda/lex/" + folder + "/" + code;
   return std::make_unique<Hunspell>((base + ".aff").toLocal8Bit().constData(), (base + ".dic").toLocal8Bit().constData());
@@ -168,7 +150,7 @@ int main(int argc, char** argv) {
   g_english = loadHunspell(QStringLiteral("English (USA)"), QStringLiteral("en_US"));
   g_german = loadHunspell(QStringLiteral("German"), QStringLiteral("de_DE"));
 
-  SpellCheckerRatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double baseline = reporter.time("RawHunspellSpell");
   const double checked = reporter.time("SpellCheckerOverTheText");

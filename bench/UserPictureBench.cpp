@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "RatioReporter.h"
 #include "look/DpiInfo.h"
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
@@ -211,23 +212,6 @@ BENCHMARK(DecoratedPicturesOnThePool)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  double time(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -235,7 +219,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\n%d decorated pictures at %d dip on the thread pool, as a ratio to plain QImage scaling:\n",
               kUserCount, kSideInDip);

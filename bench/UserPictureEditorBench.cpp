@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "views/user_picture_editor/impl/AdjustmentsEngine.h"
 #include "views/user_picture_editor/impl/FiltersEngine.h"
 #include "views/user_picture_editor/impl/FiltersTask.h"
@@ -73,24 +74,6 @@ BENCHMARK(EditedPictureWithEveryAdjustmentAndAFilter)->Unit(benchmark::kMicrosec
 BENCHMARK(PreviewRoundOfTheFiveFilters)->Unit(benchmark::kMicrosecond);
 
 // Remembers the time per iteration of each benchmark so that main can print the ratios.
-class EditorRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  double time(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,7 +81,7 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  EditorRatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double baseline = reporter.time("CopyOfTheScaledPicture");
   std::printf("\nPicture editor work at a %d-pixel crop area, as a ratio to a copy of the same pixels:\n", kCropSide);

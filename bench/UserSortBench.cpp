@@ -12,6 +12,7 @@
 #include <map>
 #include <string>
 
+#include "RatioReporter.h"
 #include "model_types/User.h"
 #include "model_types/UserProperties.h"
 #include "model_types/UserSet.h"
@@ -69,30 +70,13 @@ void SortUsersTaskOnThePool(benchmark::State& state) {
 BENCHMARK(PlainSortByDisplayName)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SortUsersTaskOnThePool)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-class UserSortRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) m_nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  double time(const std::string& name) const {
-    const auto it = m_nanoseconds.find(name);
-    return it == m_nanoseconds.end() ? 0.0 : it->second;
-  }
-
- private:
-  std::map<std::string, double> m_nanoseconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  UserSortRatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double baseline = reporter.time("PlainSortByDisplayName/real_time");
   const double sorted = reporter.time("SortUsersTaskOnThePool/real_time");
