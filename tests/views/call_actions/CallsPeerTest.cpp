@@ -13,12 +13,15 @@
 
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
 #include "model/CRoom.h"
 #include "model/IntercomState.h"
 #include "model/Model.h"
 #include "model/CUser.h"
 #include "model/RoomPool.h"
 #include "model/UserPool.h"
+#include "model_types/Room.h"
 #include "model_types/RoomPermissions.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/VirtualAudioBackend.h"
@@ -33,6 +36,7 @@
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/SendNudgeAction.h"
 #include "views/call_actions/impl/CallDialogs.h"
+#include "views/call_actions/impl/CallRoutines.h"
 #include "views/call_actions/impl/CallSounds.h"
 #include "views/call_actions/impl/CallWidgets.h"
 #include "views/native_call_kit/Call.h"
@@ -253,6 +257,23 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   EXPECT_EQ(windowIn<call_actions_impl::ActiveCallDialog>(alice.get()), nullptr);
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), 1);
   EXPECT_EQ(peer->callCount(), 0);
+}
+
+// A call to a user without a private chat: the chat is made at the server first, then the call
+// rings there.
+TEST_F(CallsPeerTest, ACallWithoutAPrivateChatMakesTheChatAndRingsThere) {
+  (new call_actions_impl::StartOutgoingCallRoutine(kBob, -1, alice->viewContext))->startAndDeleteLater();
+  ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreatePrivateRoomRequest), 1);
+  const qint64 roomId = aliceCalls->currentCall()->roomId();
+  EXPECT_NE(roomId, kSideRoom);
+  EXPECT_NE(roomId, kTeamRoom);
+  EXPECT_EQ(bobCalls->currentCall()->roomId(), roomId);
+  const Room room = alice->model()->engine()->roomEngine()->findRoomByRoomId(roomId);
+  ASSERT_FALSE(room.isNull());
+  EXPECT_EQ(room.roomType(), RoomType::Private);
+  aliceCalls->endCurrentCall();
+  ASSERT_TRUE(waitForNoCalls());
 }
 
 // How a call ends on each side, and how many end requests the peer received.

@@ -13,6 +13,7 @@
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/impl/CallDialogs.h"
 #include "views/native_call_kit/Call.h"
+#include "views/private_chat_actions/GoToPrivateChatRoutine.h"
 
 namespace call_actions_impl {
 
@@ -83,9 +84,10 @@ void StartOutgoingCallRoutine::run() {
   CallService* service = CallService::instance(m_viewContext);
   if (service->isInCall()) service->endCurrentCall();
   if (m_roomId == -1) {
-    // The private room with the callee is found or made by the room actions, which are not part
-    // of this client yet: the call cannot be placed.
-    onPrivateRoomDone(-1);
+    // The private room with the callee is found, or made at the server and awaited.
+    auto* privateChat = new GoToPrivateChatRoutine(m_calleeUserId, m_viewContext);
+    connect(privateChat, &GoToPrivateChatRoutine::done, this, [this](qint64 roomId) { onPrivateRoomDone(roomId); });
+    privateChat->startAndDeleteLater();
     return;
   }
   if (m_viewContext->model()->engine()->roomEngine()->findRoomByRoomId(m_roomId).isNull()) {
