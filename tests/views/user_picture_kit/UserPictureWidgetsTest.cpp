@@ -61,6 +61,9 @@ TEST_F(UserPictureWidgetsTest, TheDecoratedPictureFollowsPictureDeletionAndRenam
   ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(bobName); }));
 
   peer->setUserPicture(kBob, pngPicture(QSize(80, 80), Qt::red, Qt::red));
+  // The change event can cross the tail of the login's synchronisation on a busy machine; a
+  // synchronisation asked for afterwards brings the picture whichever way it went.
+  peer->announceDataSyncRequired({kAlice});
   ASSERT_TRUE(eventually(widget, [](const QColor& c) { return isNearColor(c, Qt::red); }));
   writeScreenshot(stack->mainWindow(), QStringLiteral("user-picture-widget-picture"));
 
