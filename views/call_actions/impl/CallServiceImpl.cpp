@@ -99,10 +99,12 @@ void CallServiceImpl::onCallStateChanged(Call* call, Call::State prevState) {
   const QByteArray callId = call->callId().toRfc4122();
   switch (call->state()) {
     case Call::Dialing:
-      sendRequest(StartCallRequest(Request::nextRequestId(), callId, call->roomId(), call->callee().userId()));
+      sendRequest(StartCallRequest(Request::nextRequestId(), callId, call->roomId(), call->callee().userId()),
+                  call->callId());
       break;
     case Call::Active:
-      if (call->type() == Call::Incoming) sendRequest(AcceptCallRequest(Request::nextRequestId(), callId));
+      if (call->type() == Call::Incoming)
+        sendRequest(AcceptCallRequest(Request::nextRequestId(), callId), call->callId());
       ActiveCallDialog::popup(m_viewContext, call);
       setIntercomSwitches(true);
       break;
@@ -111,7 +113,7 @@ void CallServiceImpl::onCallStateChanged(Call* call, Call::State prevState) {
       const bool endedHere = reason == Call::Failed || reason == Call::LocalEnded || reason == Call::Declined;
       // An outgoing call that never left Created is unknown to the server.
       if (endedHere && (call->type() == Call::Incoming || prevState != Call::Created))
-        sendRequest(EndCallRequest(Request::nextRequestId(), callId));
+        sendRequest(EndCallRequest(Request::nextRequestId(), callId), call->callId());
       setIntercomSwitches(false);
       emit callEnded();
       break;
@@ -135,16 +137,22 @@ void CallServiceImpl::setIntercomSwitches(bool enabled) {
   intercom->setTalkEnabled(enabled);
 }
 
-void CallServiceImpl::sendRequest(const Request& request) {
+void CallServiceImpl::sendRequest(const Request& request, const QUuid& callId) {
   qDebug().noquote() << request.toString();
   RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(request, this);
-  if (watcher) connect(watcher, &RequestWatcher::response, this, &CallServiceImpl::onResponse);
+  if (!watcher) return;
+  connect(watcher, &RequestWatcher::response, this, [this, callId](const Response& response) {
+    onResponse(response, callId);
+  });
 }
 
-void CallServiceImpl::onResponse(const Response& response) {
+void CallServiceImpl::onResponse(const Response& response, const QUuid& callId) {
   qDebug().noquote() << response.toString();
   if (!response.error().hasError()) return;
-  if (Call* call = m_nativeCallService->currentCall()) call->endCall(Call::Failed);
+  // A refusal that comes late, e.g. to the end request of a call that already failed, belongs to
+  // that call: it must not end the call the user has started since.
+  Call* call = m_nativeCallService->currentCall();
+  if (call && call->callId() == callId) call->endCall(Call::Failed);
 }
 
 }  // namespace call_actions_impl

@@ -29,8 +29,8 @@ class CallServiceImpl : public CallService {
   void onLoginStatusChanged();
   void onNewCallCreated(Call* call);
   void onCallStateChanged(Call* call, Call::State prevState);
-  void sendRequest(const Request& request);
-  void onResponse(const Response& response);
+  void sendRequest(const Request& request, const QUuid& callId);
+  void onResponse(const Response& response, const QUuid& callId);
   void setIntercomSwitches(bool enabled);
 
   ViewContext* m_viewContext;
