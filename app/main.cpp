@@ -15,6 +15,7 @@
 #include "core/misc/MacOsUtil.h"
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
+#include "views/attachment_actions/AttachmentActions.h"
 #include "views/emoticons/EmoticonConfig.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
@@ -40,6 +41,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
   TextMessageActions::registerInTextMessageMenus();
+  AttachmentActions::registerInTextMessageMenus();
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));

@@ -12,6 +12,8 @@ class ViewContext;
 class AttachmentActions : public QObject {
  public:
   static AttachmentActions* createImpl(qint64 attachmentId, ViewContext* ctx, QObject* parent);
+  // Puts the actions in every attachment's context menu of a message.
+  static void registerInTextMessageMenus();
 
   virtual QAction* pauseAttachmentUploadAction() const = 0;
   virtual QAction* resumeAttachmentUploadAction() const = 0;

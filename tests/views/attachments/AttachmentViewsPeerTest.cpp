@@ -36,6 +36,7 @@
 #include "view_util/InteractiveConfirmationBox.h"
 #include "support/Screenshot.h"
 #include "views/attachment_actions/AttachmentActions.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/attachment_actions/impl/AttachmentActionWidgets.h"
 #include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
 #include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
@@ -381,6 +382,20 @@ TEST_F(AttachmentViewsPeerTest, TransferActionsShowByTaskState) {
   engine()->attachmentUploadTaskEngine()->updateAttachmentUploadTask(
       AttachmentUploadTask(id, "/nowhere/report.pdf", AttachmentUploadTaskState::Paused));
   EXPECT_TRUE(visible().contains("Resume Attachment Upload"));
+}
+
+TEST_F(AttachmentViewsPeerTest, RegisteredActionsFillTheAttachmentMenuAndGoWithIt) {
+  AttachmentActions::registerInTextMessageMenus();
+  auto& rows = TextMessageWidgetSlots::instance().menuRows;
+  ASSERT_TRUE(rows.attachmentActions);
+  auto* menu = new QObject;
+  const QList<QAction*> actions = rows.attachmentActions(report.attachmentId(), ctx(), menu);
+  ASSERT_EQ(actions.size(), 13);
+  EXPECT_EQ(actions.at(9)->text(), QStringLiteral("Attachment Info"));
+  QPointer<QAction> first = actions.first();
+  delete menu;
+  EXPECT_TRUE(first.isNull());
+  rows.attachmentActions = nullptr;
 }
 
 TEST_F(AttachmentViewsPeerTest, RenameMoveAndDeleteSendOneRequestEach) {

@@ -22,9 +22,17 @@
 #include "views/attachment_actions/impl/AttachmentActionClasses.h"
 #include "views/attachment_actions/impl/AttachmentActionTexts.h"
 #include "views/attachment_actions/impl/AttachmentActionsImpl.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 
 AttachmentActions* AttachmentActions::createImpl(qint64 attachmentId, ViewContext* ctx, QObject* parent) {
   return new attachment_actions_impl::AttachmentActionsImpl(attachmentId, ctx, parent);
+}
+
+void AttachmentActions::registerInTextMessageMenus() {
+  TextMessageWidgetSlots::instance().menuRows.attachmentActions = [](qint64 attachmentId, ViewContext* viewContext,
+                                                                     QObject* menu) {
+    return createImpl(attachmentId, viewContext, menu)->allAttachmentActions();
+  };
 }
 
 namespace attachment_actions_impl {
