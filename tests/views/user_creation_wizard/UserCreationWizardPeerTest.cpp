@@ -3,6 +3,7 @@
 // holds the password as typed, and a refusal ends on the error page with the server's text.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
@@ -25,6 +26,9 @@
 
 namespace user_creation_wizard_test {
 
+using user_creation_wizard_impl::CreateChatsWithUserErrorPage;
+using user_creation_wizard_impl::CreateChatsWithUserFormPage;
+using user_creation_wizard_impl::CreateChatsWithUserSuccessPage;
 using user_creation_wizard_impl::CreateUserErrorPage;
 using user_creation_wizard_impl::CreateUserFormPage;
 using user_creation_wizard_impl::CreateUserSuccessPage;
@@ -68,6 +72,23 @@ class UserCreationWizardPeerTest : public ::testing::Test {
     ASSERT_TRUE(page->createUserButton()->isEnabled());
     page->createUserButton()->click();
     EXPECT_FALSE(page->isEnabled());
+  }
+
+  // Creates "newuser" through the form and moves on to the chats step.
+  CreateChatsWithUserFormPage* createUserAndOpenChatsStep() {
+    fillAndCreate(QStringLiteral("NewUser"), kNewPassword);
+    if (!waitUntil([&] { return dynamic_cast<CreateUserSuccessPage*>(wizard->currentPage()) != nullptr; }))
+      return nullptr;
+    dynamic_cast<CreateUserSuccessPage*>(wizard->currentPage())->createChatsButton()->click();
+    nextTurns();
+    return dynamic_cast<CreateChatsWithUserFormPage*>(wizard->currentPage());
+  }
+
+  template <typename Page>
+  Page* waitForPage() {
+    waitUntil([&] { return dynamic_cast<Page*>(wizard->currentPage()) != nullptr; });
+    nextTurns();
+    return dynamic_cast<Page*>(wizard->currentPage());
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
@@ -148,6 +169,136 @@ TEST_F(UserCreationWizardPeerTest, OneWizardPerProfile) {
     }
   }
   EXPECT_EQ(count, 1);
+  nextTurns();
+}
+
+TEST_F(UserCreationWizardPeerTest, TheChatsStepStartsWithAPrivateChatAndFollowsItsBoxes) {
+  CreateChatsWithUserFormPage* page = createUserAndOpenChatsStep();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Create chats with the user"));
+  EXPECT_EQ(page->privateChatCheckBox()->text(), QStringLiteral("Create a private chat with the user \"newuser\""));
+  EXPECT_TRUE(page->privateChatCheckBox()->isChecked());
+  EXPECT_FALSE(page->groupChatCheckBox()->isChecked());
+  EXPECT_FALSE(page->roomNameField()->isEnabled());
+  EXPECT_EQ(page->roomNameField()->text(), QStringLiteral("Meeting with \"newuser\""));
+  EXPECT_TRUE(page->createButton()->isEnabled());
+
+  const struct {
+    bool privateChat;
+    bool groupChat;
+    QString roomName;
+    bool nameEnabled;
+    bool createEnabled;
+  } rows[] = {
+      {false, false, QStringLiteral("Team"), false, false},
+      {false, true, QStringLiteral("Team"), true, true},
+      {false, true, QString(), true, false},
+      {false, true, QStringLiteral("   "), true, true},
+      {true, true, QString(), true, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.roomName.toStdString());
+    page->privateChatCheckBox()->setChecked(row.privateChat);
+    page->groupChatCheckBox()->setChecked(row.groupChat);
+    page->roomNameField()->setText(row.roomName);
+    EXPECT_EQ(page->roomNameField()->isEnabled(), row.nameEnabled);
+    EXPECT_EQ(page->createButton()->isEnabled(), row.createEnabled);
+  }
+}
+
+TEST_F(UserCreationWizardPeerTest, BothChatsAreMadeOneAfterAnotherAndTheLinkOpensThem) {
+  CreateChatsWithUserFormPage* page = createUserAndOpenChatsStep();
+  ASSERT_TRUE(page);
+  const qint64 newUser = wizard->userId();
+  page->groupChatCheckBox()->setChecked(true);
+  // Blanks are a name like any other and go to the server unchanged.
+  page->roomNameField()->setText(QStringLiteral("  Kick-off  "));
+  page->createButton()->click();
+  EXPECT_FALSE(page->isEnabled());
+  auto* success = waitForPage<CreateChatsWithUserSuccessPage>();
+  ASSERT_TRUE(success);
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Chat(s) with the \"newuser\" User Created Successfully"));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreatePrivateRoomRequest), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreatePublicRoomRequest), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AddUserToPublicRoomRequest), 1);
+  qint64 privateRoom = -1;
+  qint64 publicRoom = -1;
+  for (const qint64 roomId : peer->store().roomIdsOfUser(newUser)) {
+    const Room room = peer->store().room(roomId);
+    if (room.roomType() == RoomType::Private) privateRoom = roomId;
+    if (room.roomType() == RoomType::Public) publicRoom = roomId;
+  }
+  ASSERT_NE(privateRoom, -1);
+  ASSERT_NE(publicRoom, -1);
+  EXPECT_TRUE(peer->store().isMember(kAdmin, privateRoom));
+  EXPECT_EQ(peer->store().room(publicRoom).roomName(), QStringLiteral("  Kick-off  "));
+
+  LoginLinkTweaker* tweaker = nullptr;
+  for (QWidget* child : success->findChildren<QWidget*>()) {
+    if (auto* found = dynamic_cast<LoginLinkTweaker*>(child)) tweaker = found;
+  }
+  ASSERT_TRUE(tweaker);
+  EXPECT_FALSE(tweaker->afterLoginWidget()->isHidden());
+  const QString link = tweaker->linkViewer()->loginInfoText();
+  EXPECT_TRUE(link.contains(QStringLiteral("un=newuser"))) << link.toStdString();
+  writeScreenshot(wizard, QStringLiteral("chats-created"));
+}
+
+TEST_F(UserCreationWizardPeerTest, AGroupChatOnlyAsksForTheRoomAndTheMembership) {
+  CreateChatsWithUserFormPage* page = createUserAndOpenChatsStep();
+  ASSERT_TRUE(page);
+  page->privateChatCheckBox()->setChecked(false);
+  page->groupChatCheckBox()->setChecked(true);
+  page->createButton()->click();
+  ASSERT_TRUE(waitForPage<CreateChatsWithUserSuccessPage>());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreatePrivateRoomRequest), 0);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AddUserToPublicRoomRequest), 1);
+  EXPECT_EQ(peer->store().roomIdsOfUser(wizard->userId()).size(), 1u);
+}
+
+TEST_F(UserCreationWizardPeerTest, ARefusedGroupChatKeepsThePrivateChatAndEndsOnTheErrorPage) {
+  CreateChatsWithUserFormPage* page = createUserAndOpenChatsStep();
+  ASSERT_TRUE(page);
+  const qint64 newUser = wizard->userId();
+  page->groupChatCheckBox()->setChecked(true);
+  peer->refuseNextRequest(NetworkMessageType::CreatePublicRoomRequest, QStringLiteral("No <b>rooms</b> today"));
+  page->createButton()->click();
+  auto* error = waitForPage<CreateChatsWithUserErrorPage>();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Cannot Create Chat(s) with User Error"));
+  QLabel* label = error->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), QStringLiteral("Cannot create chat(s) with user because of the following error: "
+                                          "No <b>rooms</b> today"));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  EXPECT_EQ(peer->store().roomIdsOfUser(newUser).size(), 1u);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AddUserToPublicRoomRequest), 0);
+  error->findChild<MButton*>()->click();
+  nextTurns();
+  EXPECT_TRUE(wizard.isNull());
+}
+
+TEST_F(UserCreationWizardPeerTest, TheSuccessPageOpensTheNewUsersProfile) {
+  fillAndCreate(QStringLiteral("NewUser"), kNewPassword);
+  auto* success = waitForPage<CreateUserSuccessPage>();
+  ASSERT_TRUE(success);
+  const QString title = QStringLiteral("newuser - User Profile");
+  const auto profileWindow = [&]() -> QWidget* {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (widget->windowTitle().startsWith(title)) return widget;
+    }
+    return nullptr;
+  };
+  // The new account reaches this client's data with the synchronisation the server asks for.
+  ASSERT_TRUE(waitUntil([&] {
+    success->userProfileButton()->click();
+    nextTurns();
+    return profileWindow() != nullptr;
+  }));
+  EXPECT_EQ(wizard->currentPage(), success);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* tool = qobject_cast<ToolWidget*>(widget); tool && tool != wizard->parentWidget()) tool->deleteLater();
+  }
   nextTurns();
 }
 

@@ -18,6 +18,7 @@
 #include "core/misc/MimeUtil.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
 #include "engine/UserEngine.h"
 #include "engine/entity_watchers/UserPictureWatcher.h"
 #include "engine/entity_watchers/UserWatcher.h"
@@ -78,6 +79,14 @@ OpenUserProfileAction::OpenUserProfileAction(qint64 userId, ViewContext* viewCon
   setText(userId == model->myUserId() ? Msg::myUserProfile() : TrCommon::userProfile());
   setPermissionWatcher(new CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher(model->myUserId(), userId,
                                                                                      model->engine(), this));
+  // A user who reaches the local data later (a user just created, say) can be opened from then on.
+  connect(model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) {
+    const bool isThisUser = (event.type() == EngineEventType::UserCreated &&
+                             static_cast<const UserCreatedEngineEvent&>(event).userId() == m_userId) ||
+                            (event.type() == EngineEventType::UserDeleted &&
+                             static_cast<const UserDeletedEngineEvent&>(event).userId() == m_userId);
+    if (isThisUser) refresh();
+  });
   refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "views/user_creation_wizard/impl/UserCreationWizardImpl.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,17 +21,17 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/user_actions/UserActions.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "widgets/form_layout/FormLayout.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mbutton/MButtonStyleLight.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
 
 namespace user_creation_wizard_impl {
-
-namespace {
 
 Tr wizardTr(const char* english, const char* german, const char* russian) {
   return Tr({{Tr::English, QString::fromUtf8(english)},
@@ -39,14 +40,11 @@ Tr wizardTr(const char* english, const char* german, const char* russian) {
 }
 
 QLabel* newPlainLabel(const QString& text, QWidget* parent) {
-  // Server texts and user names show as they are, never as markup.
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
 }
-
-}  // namespace
 
 // --- Wizard ---
 
@@ -82,6 +80,11 @@ WizardPage* UserCreationWizardImpl::currentPage() const {
   return m_currentScrollArea ? dynamic_cast<WizardPage*>(m_currentScrollArea->widget()) : nullptr;
 }
 
+void UserCreationWizardImpl::openAddUserToExistingChats() {
+  // Until the room selection exists in this build, the chats step is the last one.
+  deleteLater();
+}
+
 WizardPage::WizardPage(UserCreationWizardImpl* wizard) : QWidget(wizard), m_wizard(wizard) {}
 
 // --- Form ---
@@ -97,12 +100,14 @@ CreateUserFormPage::CreateUserFormPage(UserCreationWizardImpl* wizard) : WizardP
   m_forceChangeCheckBox = new MCheckBox(force.text(), this);
   m_forceChangeCheckBox->setWordWrapEnabled(true);
   m_createUserButton = new MButton(create.text(), this);
-  // The import of users from a file joins with the user account actions.
+  static const Tr import = wizardTr("Import", "Importieren", "Импорт");
+  auto* importButton = new MButton(import.text(), this);
+  importButton->setStyle(MButtonStyleLink::global());
   auto* layout = new FormLayout(this);
   layout->addWidget(m_userNameField);
   layout->addWidget(m_passwordField);
   layout->addWidget(m_forceChangeCheckBox);
-  layout->addButtonBar(m_createUserButton);
+  layout->addButtonBar({importButton, m_createUserButton});
   layout->addStretch();
   m_userNameField->setText(wizard->userName());
   m_passwordField->setText(wizard->userPassword());
@@ -110,6 +115,11 @@ CreateUserFormPage::CreateUserFormPage(UserCreationWizardImpl* wizard) : WizardP
   QObject::connect(m_userNameField, &MTextField::textChanged, this, [this] { adjustControls(); });
   QObject::connect(m_passwordField, &MTextField::textChanged, this, [this] { adjustControls(); });
   QObject::connect(m_createUserButton, &MButton::clicked, this, [this] { onCreateUserButtonClicked(); });
+  QObject::connect(importButton, &MButton::clicked, this, [this] {
+    ViewContext* viewContext = this->wizard()->viewContext();
+    UserActions::instance(viewContext->model()->myUserId(), viewContext);
+    UserActions::importUsersAction(viewContext)->trigger();
+  });
   adjustControls();
 }
 
@@ -194,10 +204,24 @@ CreateUserSuccessPage::CreateUserSuccessPage(UserCreationWizardImpl* wizard) : W
   tweaker->setLoginUrlData(UserLoginSettings(host, port, wizard->userName(), wizard->userPassword()), -1, -1);
   auto* layout = new FormLayout(this);
   layout->setWidthHint(DpiInfo(this).dipToLogicalX(500));
+  static const Tr createChats = wizardTr("Create Chats", "Chats erstellen", "Создать чаты");
+  m_userProfileButton = new MButton(TrCommon::userProfile(), this);
+  m_userProfileButton->setStyle(MButtonStyleLink::global());
+  m_createChatsButton = new MButton(createChats.text(), this);
   layout->addWidget(viewer);
   layout->addWidget(tweaker);
-  // The user profile and the chats with the new user join with their components.
+  layout->addButtonBar({m_userProfileButton, m_createChatsButton});
   layout->addStretch();
+  QObject::connect(m_userProfileButton, &MButton::clicked, this, [this] { onUserProfileButtonClicked(); });
+  QObject::connect(m_createChatsButton, &MButton::clicked, this, [this] { onMoreOptionsButtonClicked(); });
+}
+
+void CreateUserSuccessPage::onUserProfileButtonClicked() {
+  UserActions::instance(wizard()->userId(), wizard()->viewContext())->openUserProfileAction()->activate(QAction::Trigger);
+}
+
+void CreateUserSuccessPage::onMoreOptionsButtonClicked() {
+  wizard()->setCurrentPage(new CreateChatsWithUserFormPage(wizard()));
 }
 
 QString CreateUserSuccessPage::title() const {

@@ -1,20 +1,28 @@
 #pragma once
 // The wizard window and its pages: the new user's form, then an error page or a success page with
-// the login criteria and the login link. The wizard keeps the new user's name, password and id for
-// every page; a page moves on with setCurrentPage().
+// the login criteria and the login link, then the chats with the new user. The wizard keeps the new
+// user's name, password and id for every page; a page moves on with setCurrentPage().
 #include <QPointer>
 #include <QWidget>
 
+#include "core/internationalization/Tr.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
+#include "widgets/mtext_field/MTextField.h"
 
 class MButton;
 class MCheckBox;
 class MScrollArea;
 class PasswordField;
+class QLabel;
 class QueldaUserNameField;
 class Response;
 
 namespace user_creation_wizard_impl {
+
+// The wizard's texts exist in English, German and Russian; other languages show the English one.
+Tr wizardTr(const char* english, const char* german, const char* russian);
+// Server texts, user and room names show as they are, never as markup.
+QLabel* newPlainLabel(const QString& text, QWidget* parent);
 
 class WizardPage;
 
@@ -27,6 +35,8 @@ class UserCreationWizardImpl : public UserCreationWizard {
   // Replaces the current page (deleted later, so a page may replace itself from its own slot).
   void setCurrentPage(WizardPage* page);
   WizardPage* currentPage() const;
+  // The step after the chats with the new user: adding the user to group chats that exist.
+  void openAddUserToExistingChats();
 
   ViewContext* viewContext() const { return m_viewContext; }
   const QString& userName() const { return m_userName; }
@@ -84,6 +94,66 @@ class CreateUserErrorPage : public WizardPage {
 class CreateUserSuccessPage : public WizardPage {
  public:
   explicit CreateUserSuccessPage(UserCreationWizardImpl* wizard);
+  QString title() const override;
+
+  MButton* userProfileButton() const { return m_userProfileButton; }
+  MButton* createChatsButton() const { return m_createChatsButton; }
+
+ private:
+  void onUserProfileButtonClicked();
+  void onMoreOptionsButtonClicked();
+
+  MButton* m_userProfileButton;
+  MButton* m_createChatsButton;
+};
+
+// The name of a group chat to be made: any text of at least one character, blanks included.
+class RoomNameTextField : public MTextField {
+ public:
+  explicit RoomNameTextField(QWidget* parent);
+};
+
+class CreateChatsWithUserFormPage : public WizardPage {
+ public:
+  explicit CreateChatsWithUserFormPage(UserCreationWizardImpl* wizard);
+  QString title() const override;
+
+  MCheckBox* privateChatCheckBox() const { return m_privateChatCheckBox; }
+  MCheckBox* groupChatCheckBox() const { return m_groupChatCheckBox; }
+  RoomNameTextField* roomNameField() const { return m_roomNameField; }
+  MButton* skipButton() const { return m_skipButton; }
+  MButton* createButton() const { return m_createButton; }
+
+ private:
+  void adjustControls();
+  void onSkipThisStepButtonClicked();
+  void onCreateChatsButtonClicked();
+  void sendCreatePrivateRoomRequestToServer();
+  void sendCreatePublicRoomRequestToServer();
+  void onCreatePrivateRoomResponseFromServer(const Response& response);
+  void onCreatePublicRoomResponseFromServer(const Response& response);
+  void onAddUserToPublicRoomResponseFromServer(const Response& response);
+  void send(const class Request& request, void (CreateChatsWithUserFormPage::*handler)(const Response&));
+  void openErrorPage(const Response& response);
+
+  long long m_privateRoomId = -1;
+  long long m_publicRoomId = -1;
+  MCheckBox* m_privateChatCheckBox;
+  MCheckBox* m_groupChatCheckBox;
+  RoomNameTextField* m_roomNameField;
+  MButton* m_skipButton;
+  MButton* m_createButton;
+};
+
+class CreateChatsWithUserSuccessPage : public WizardPage {
+ public:
+  CreateChatsWithUserSuccessPage(long long privateRoomId, long long publicRoomId, UserCreationWizardImpl* wizard);
+  QString title() const override;
+};
+
+class CreateChatsWithUserErrorPage : public WizardPage {
+ public:
+  CreateChatsWithUserErrorPage(const QString& errorText, UserCreationWizardImpl* wizard);
   QString title() const override;
 };
 
