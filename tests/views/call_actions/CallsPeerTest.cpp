@@ -276,6 +276,38 @@ TEST_F(CallsPeerTest, ACallWithoutAPrivateChatMakesTheChatAndRingsThere) {
   ASSERT_TRUE(waitForNoCalls());
 }
 
+// Bob is logged in on two devices: both ring, the one that accepts talks, the other stops ringing
+// with "answered elsewhere" and sends nothing.
+TEST_F(CallsPeerTest, ACallAnsweredOnOneDeviceEndsOnTheOther) {
+  auto bobElsewhere = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"), nullptr,
+                                                         nullptr, QStringLiteral("bob-laptop"));
+  ASSERT_TRUE(bobElsewhere->loginAndSync());
+  CallService* laptopCalls = CallService::instance(bobElsewhere->viewContext);
+  ASSERT_TRUE(aliceCallsBob());
+  ASSERT_TRUE(waitForState(laptopCalls, Call::Ringing));
+  QPointer<Call> laptopCall = laptopCalls->currentCall();
+  Call::EndReason laptopReason = Call::None;
+  QObject::connect(laptopCall, &Call::stateChanged, [&] { laptopReason = laptopCall->endReason(); });
+
+  bobCalls->currentCall()->acceptCall();
+  ASSERT_TRUE(waitForState(aliceCalls, Call::Active));
+  ASSERT_TRUE(waitUntil([&] { return laptopReason != Call::None; }));
+  EXPECT_EQ(laptopReason, Call::AnsweredElsewhere);
+  EXPECT_EQ(bobCalls->currentCall()->state(), Call::Active);
+  EXPECT_TRUE(intercomOf(bob.get(), kSideRoom)->isListenEnabled());
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    return !laptopCalls->currentCall();
+  }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AcceptCallRequest), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), 0);
+
+  aliceCalls->endCurrentCall();
+  ASSERT_TRUE(waitForNoCalls());
+  nextTurns();
+  bobElsewhere.reset();
+}
+
 // How a call ends on each side, and how many end requests the peer received.
 TEST_F(CallsPeerTest, EveryWayOfEndingACallHasItsReasonAndEndRequests) {
   struct Row {
