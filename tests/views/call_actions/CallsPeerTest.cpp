@@ -23,6 +23,8 @@
 #include "model/UserPool.h"
 #include "model_types/Room.h"
 #include "model_types/RoomPermissions.h"
+#include "network/AudioSetConfig.h"
+#include "media/voice_engine/VoipConfig.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "protocol/IncomingCallEvent.h"
@@ -274,6 +276,137 @@ TEST_F(CallsPeerTest, ACallWithoutAPrivateChatMakesTheChatAndRingsThere) {
   EXPECT_EQ(room.roomType(), RoomType::Private);
   aliceCalls->endCurrentCall();
   ASSERT_TRUE(waitForNoCalls());
+}
+
+namespace {
+
+// Power of one frequency in a mono signal (Goertzel), normalised by length.
+double callTonePower(const std::vector<double>& signal, int sampleRate, double frequencyHz) {
+  const double coefficient = 2 * std::cos(2 * M_PI * frequencyHz / sampleRate);
+  double s1 = 0;
+  double s2 = 0;
+  for (const double x : signal) {
+    const double s0 = x + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  return signal.empty() ? 0 : (s1 * s1 + s2 * s2 - coefficient * s1 * s2) / double(signal.size() * signal.size());
+}
+
+// The first channel of everything the speaker was given, from the given sample on.
+std::vector<double> spokenSignal(const VirtualAudioBackend& audio, const QString& speaker, int* sampleRate) {
+  std::vector<double> signal;
+  for (const VirtualAudioBackend::Recording& recording : audio.recordings(speaker)) {
+    if (recording.source != QStringLiteral("stream")) continue;
+    const PlatformAudioFormat& format = recording.format;
+    *sampleRate = format.sampleRate;
+    const int frameBytes = format.bytesPerFrame();
+    for (qsizetype at = 0; frameBytes > 0 && at + frameBytes <= recording.data.size(); at += frameBytes) {
+      const char* sample = recording.data.constData() + at;
+      if (format.sampleType == PlatformAudioFormat::SampleType::Int16) {
+        qint16 value;
+        memcpy(&value, sample, 2);
+        signal.push_back(value / 32768.0);
+      } else {
+        float value;
+        memcpy(&value, sample, 4);
+        signal.push_back(value);
+      }
+    }
+  }
+  return signal;
+}
+
+}  // namespace
+
+// The real voice engines of both sides over the peer's encrypted datagrams: alice's microphone
+// plays 440 Hz and bob's 660 Hz; once the call is active each speaker plays the other's tone.
+TEST_F(CallsPeerTest, InACallEachSideHearsTheOthersMicrophone) {
+  audio->addDevice(PlatformAudioDirection::Input, "mic-a", "Alice's microphone");
+  audio->addDevice(PlatformAudioDirection::Input, "mic-b", "Bob's microphone");
+  audio->addDevice(PlatformAudioDirection::Output, "spk-a", "Alice's speaker");
+  audio->addDevice(PlatformAudioDirection::Output, "spk-b", "Bob's speaker");
+  const auto tone = [](double frequency) {
+    return [frequency](qint64 frame, int) { return 0.3 * std::sin(2 * M_PI * frequency * double(frame) / 48000); };
+  };
+  audio->setMicrophoneSignal("mic-a", tone(440));
+  audio->setMicrophoneSignal("mic-b", tone(660));
+  // A steady tone is what noise suppression exists to remove.
+  VoipConfig voip;
+  voip.setNoiseSuppressionEnbled(false);
+  alice->networkNeeds()->voip = voip;
+  bob->networkNeeds()->voip = voip;
+  alice->networkNeeds()->audio = AudioSetConfig("mic-a", "spk-a", false, 1.0, 1.0, false);
+  bob->networkNeeds()->audio = AudioSetConfig("mic-b", "spk-b", false, 1.0, 1.0, false);
+  peer->setVoiceRelay(PeerVoiceRelay::ByIntercom);
+
+  ASSERT_TRUE(aliceCallsBob());
+  bobCalls->currentCall()->acceptCall();
+  ASSERT_TRUE(waitForState(aliceCalls, Call::Active));
+  ASSERT_TRUE(waitUntil([&] {
+    return audio->runningStreamCount(PlatformAudioDirection::Input, "mic-a") == 1 &&
+           audio->runningStreamCount(PlatformAudioDirection::Input, "mic-b") == 1;
+  }));
+
+  const auto hears = [&](const QString& speaker, double wanted, double other) {
+    int rate = 48000;
+    const std::vector<double> all = spokenSignal(*audio, speaker, &rate);
+    // The last second: the jitter buffers have settled by then.
+    const std::vector<double> tail(all.size() > size_t(rate) ? all.end() - rate : all.begin(), all.end());
+    const double wantedPower = callTonePower(tail, rate, wanted);
+    return all.size() > size_t(rate) && wantedPower > 1e-4 && wantedPower > 20 * callTonePower(tail, rate, other);
+  };
+  // Sound time moves in steps of 10 ms while the datagrams travel through the event loop; both
+  // tones must be heard within 20 s of sound.
+  bool heard = false;
+  for (int step = 1; step <= 2000 && !heard; ++step) {
+    audio->advance(10);
+    QCoreApplication::processEvents();
+    if (step % 50 == 0) heard = hears("spk-b", 440, 660) && hears("spk-a", 660, 440);
+  }
+  ASSERT_TRUE(heard) << [&] {
+    int rate = 0;
+    const std::vector<double> a = spokenSignal(*audio, "spk-a", &rate);
+    const std::vector<double> b = spokenSignal(*audio, "spk-b", &rate);
+    return "spk-a " + std::to_string(a.size()) + " 660:" + std::to_string(callTonePower(a, rate, 660)) +
+           " 440:" + std::to_string(callTonePower(a, rate, 440)) + "; spk-b " + std::to_string(b.size()) +
+           " 440:" + std::to_string(callTonePower(b, rate, 440)) + " 660:" + std::to_string(callTonePower(b, rate, 660));
+  }();
+
+  // Alice mutes: her microphone stops and bob's speaker no longer plays her tone.
+  intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
+  ASSERT_TRUE(waitUntil([&] { return audio->runningStreamCount(PlatformAudioDirection::Input, "mic-a") == 0; }));
+  for (int step = 0; step < 150; ++step) {
+    audio->advance(10);
+    QCoreApplication::processEvents();
+  }
+  int rate = 48000;
+  const std::vector<double> afterMute = spokenSignal(*audio, "spk-b", &rate);
+  const std::vector<double> lastHalfSecond(afterMute.end() - qMin<size_t>(afterMute.size(), rate / 2), afterMute.end());
+  EXPECT_LT(callTonePower(lastHalfSecond, rate, 440), 1e-6);
+  EXPECT_TRUE(hears("spk-a", 660, 440));
+
+  // Bob hangs up: alice's call ends as ended remotely and both sound systems go quiet.
+  QPointer<Call> aliceCall = aliceCalls->currentCall();
+  Call::EndReason aliceReason = Call::None;
+  QObject::connect(aliceCall, &Call::stateChanged, [&] { aliceReason = aliceCall->endReason(); });
+  bobCalls->endCurrentCall();
+  ASSERT_TRUE(waitForNoCalls());
+  EXPECT_EQ(aliceReason, Call::RemoteEnded);
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    for (const char* device : {"mic-a", "mic-b"}) {
+      if (audio->runningStreamCount(PlatformAudioDirection::Input, device) != 0) return false;
+    }
+    for (const char* device : {"spk-a", "spk-b"}) {
+      if (audio->runningStreamCount(PlatformAudioDirection::Output, device) != 0) return false;
+    }
+    return true;
+  }));
+  for (ViewContextStack* stack : {alice.get(), bob.get()}) {
+    EXPECT_FALSE(intercomOf(stack, kSideRoom)->isListenEnabled());
+    EXPECT_FALSE(intercomOf(stack, kSideRoom)->isTalkEnabled());
+  }
 }
 
 // Bob is logged in on two devices: both ring, the one that accepts talks, the other stops ringing
