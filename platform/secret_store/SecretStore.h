@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "platform/secret_store/SecretStoreBackend.h"
@@ -23,7 +24,8 @@ class SecretStore : public QObject {
 
  public:
   SecretStore(const QString& service, std::unique_ptr<SecretStoreBackend> backend, QObject* parent = nullptr);
-  // Carries out the changes still queued (for a bounded time).
+  // Carries out the changes still queued (for a bounded time) while the application object exists;
+  // without it nothing more can run on the store's thread.
   ~SecretStore() override;
 
   // QtKeychain on this platform.
@@ -55,8 +57,11 @@ class SecretStore : public QObject {
 
  private:
   void onStatus(SecretStoreStatus status);
+  // Queues a write, removal or move, counted until the back end has answered it.
+  void postChange(std::function<void(SecretStoreBackend& backend, const std::function<void()>& finished)> change);
 
   QString m_service;
   platform_secret_store_impl::SecretStoreWorker* m_worker = nullptr;
+  std::shared_ptr<std::atomic<int>> m_pendingChanges = std::make_shared<std::atomic<int>>(0);
   std::atomic<SecretStoreStatus> m_lastStatus{SecretStoreStatus::Ok};
 };

@@ -33,6 +33,12 @@ Config::Config(QObject* parent, std::unique_ptr<SecretStoreBackend> secretStoreB
                                                 new MainWidgetUiConfig(), new NetworkProxyConfig()}));
   m_secretStore = new SecretStore(SecretStoreService, std::move(secretStoreBackend), this);
   m_passwordKeeper = new view_util_impl::ProfilePasswordKeeper(this, m_secretStore, this);
+  // Changes still queued at the end are carried out while the application object still delivers
+  // the store's events; after it they could only be dropped.
+  if (QCoreApplication* app = QCoreApplication::instance()) {
+    SecretStore* store = m_secretStore;
+    connect(app, &QCoreApplication::aboutToQuit, store, [store] { store->waitForPendingChanges(); });
+  }
 }
 
 Config::~Config() = default;

@@ -1,5 +1,6 @@
 #include "platform/secret_store/SecretStore.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
@@ -61,7 +62,10 @@ SecretStore::SecretStore(const QString& service, std::unique_ptr<SecretStoreBack
 }
 
 SecretStore::~SecretStore() {
-  if (!waitForPendingChanges()) {
+  // Once the application object is gone the store's thread delivers nothing more, so waiting would
+  // only hold up the end of the process.
+  const bool hasPending = m_pendingChanges->load() > 0;
+  if (hasPending && (!QCoreApplication::instance() || !waitForPendingChanges())) {
     qWarning() << "Secret store closed with changes not carried out, service:" << m_service;
   }
   // The back end goes with the worker, on the worker's thread: a request still running then
@@ -113,8 +117,20 @@ QHash<QString, QString> SecretStore::read(const QStringList& keys, int timeoutMs
   return reading->secrets;
 }
 
+void SecretStore::postChange(
+    std::function<void(SecretStoreBackend& backend, const std::function<void()>& finished)> change) {
+  m_pendingChanges->fetch_add(1);
+  m_worker->post([pending = m_pendingChanges, change = std::move(change)](
+                     SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
+    change(backend, [pending, finished] {
+      pending->fetch_sub(1);
+      finished();
+    });
+  });
+}
+
 void SecretStore::write(const QString& key, const QString& secret) {
-  m_worker->post([this, key, secret](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
+  postChange([this, key, secret](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
     backend.write(m_service, key, secret, [this, finished](SecretStoreStatus status) {
       onStatus(status);
       finished();
@@ -123,7 +139,7 @@ void SecretStore::write(const QString& key, const QString& secret) {
 }
 
 void SecretStore::remove(const QString& key) {
-  m_worker->post([this, key](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
+  postChange([this, key](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
     backend.remove(m_service, key, [this, finished](SecretStoreStatus status) {
       onStatus(status);
       finished();
@@ -132,7 +148,7 @@ void SecretStore::remove(const QString& key) {
 }
 
 void SecretStore::move(const QString& oldKey, const QString& newKey) {
-  m_worker->post([this, oldKey, newKey](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
+  postChange([this, oldKey, newKey](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
     backend.read(m_service, oldKey, [this, &backend, oldKey, newKey, finished](SecretStoreStatus status,
                                                                                const QString& secret) {
       onStatus(status);
