@@ -225,6 +225,18 @@ TEST_F(MembershipActionsPeerTest, ParticipantsWindowOffersAddToStrangersAndRemov
   ASSERT_TRUE(waitUntil([&] { return isMemberLocally(kFrank, kTeamRoom); }));
   EXPECT_TRUE(peer->store().isMember(kFrank, kTeamRoom));
   EXPECT_TRUE(waitUntil([&] { return !isOffered(frank.at(0)) && isOffered(frank.at(1)); }));
+
+  // "Remove" asks under its own name and takes the user out again.
+  frank.at(1)->trigger();
+  nextTurns();
+  ASSERT_EQ(openBoxes().size(), 1);
+  box = openBoxes().first();
+  EXPECT_TRUE(message_actions_test::showsText(box, QStringLiteral("Remove")));
+  EXPECT_TRUE(box->yesAction()->isDestructive());
+  confirm(box);
+  ASSERT_TRUE(waitUntil([&] { return !isMemberLocally(kFrank, kTeamRoom); }));
+  EXPECT_FALSE(peer->store().isMember(kFrank, kTeamRoom));
+  EXPECT_TRUE(waitUntil([&] { return isOffered(frank.at(0)) && !isOffered(frank.at(1)); }));
 }
 
 TEST_F(MembershipActionsPeerTest, NamesWithMarkupAndMarkersShowLiterallyInEveryMembershipBox) {

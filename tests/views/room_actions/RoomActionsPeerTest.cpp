@@ -2,10 +2,12 @@
 // link, sending files, "Show Unread", cloning, renaming, the options dialog, clearing the history
 // by age and deleting a room, each seen in the peer's data and in the local copy.
 #include <QClipboard>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include "RoomActionsTestSupport.h"
+#include "core/internationalization/Tr.h"
 #include "engine/TextMessageEngine.h"
 #include "network/RequestWatcher.h"
 #include "protocol/ClearChatHistoryRequest.h"
@@ -415,6 +417,22 @@ TEST_F(RoomActionsPeerTest, ARoomNameWithMarkupShowsLiterallyInTheRoomBoxes) {
     cancel(openBoxes().first());
     nextTurns();
   }
+  // Cancelled boxes send nothing.
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::DeleteRoomRequest), 0);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::ClearChatHistoryRequest), 0);
+}
+
+TEST(ClearChatHistoryOptionsTest, InTurkishThePhraseStandsAfterTheNumberAlone) {
+  const Tr::LanguageId before = Tr::displayLanguage();
+  for (const Tr::LanguageId language : {Tr::English, Tr::Turkish, Tr::German}) {
+    SCOPED_TRACE(int(language));
+    Tr::setDisplayLanguage(language);
+    room_actions_impl::ClearChatHistoryOptionsWidget options(nullptr);
+    const int labels = int(options.findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size());
+    EXPECT_EQ(labels, language == Tr::Turkish ? 1 : 2);
+    EXPECT_EQ(options.olderThanInDays(), 0);
+  }
+  Tr::setDisplayLanguage(before);
 }
 
 }  // namespace room_actions_test
