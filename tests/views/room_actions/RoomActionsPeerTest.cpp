@@ -149,9 +149,13 @@ TEST_F(RoomActionsPeerTest, SendFilesAsksForFilesAndOnlyAChoiceStartsTheWorkflow
     return answer;
   });
   QAction* sendFiles = RoomActions::instance(kTeamRoom, context())->sendFilesIntoRoomAction();
+  const auto messages = [&] { return peer->receivedCount(NetworkMessageType::CreateTextMessageRequest); };
+  const auto attachments = [&] { return peer->receivedCount(NetworkMessageType::CreateAttachmentRequest); };
   sendFiles->trigger();
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(shown.isEmpty());
+  nextTurns();
+  EXPECT_EQ(messages(), 0);
 
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("notes.txt"));
@@ -162,6 +166,8 @@ TEST_F(RoomActionsPeerTest, SendFilesAsksForFilesAndOnlyAChoiceStartsTheWorkflow
   answer = {path};
   sendFiles->trigger();
   EXPECT_EQ(shown, QList<qint64>{kTeamRoom});
+  // The controller's workflow: a message in the room carrying the file.
+  EXPECT_TRUE(waitUntil([&] { return messages() == 1 && attachments() == 1; }));
 }
 
 TEST_F(RoomActionsPeerTest, ShowUnreadStoresTheRoomAsCurrentEvenWithoutUnreadMessages) {
