@@ -146,6 +146,26 @@ TEST_F(MembershipActionsPeerTest, LeavingFollowsTheRoomsSelfRemovalSwitch) {
   EXPECT_FALSE(isOffered(leave));
 }
 
+TEST_F(MembershipActionsPeerTest, AMemberLeavesAfterTickingThePreConfirmation) {
+  loginAs(QStringLiteral("alice"));
+  QAction* leave = factory()->createRemoveUserFromPublicRoomAction(kAlice, kTeamRoom, &owner);
+  nextTurns();
+  ASSERT_TRUE(isOffered(leave));
+  leave->trigger();
+  nextTurns();
+  ASSERT_EQ(openBoxes().size(), 1);
+  InteractiveConfirmationBox* box = openBoxes().first();
+  EXPECT_TRUE(message_actions_test::showsText(box, QStringLiteral("Leave this Chat Room Confirmation")));
+  EXPECT_TRUE(questionOf(box).contains(QStringLiteral("<b>Team</b>")));
+  EXPECT_FALSE(box->yesAction()->isEnabled());
+  box->body()->preConfirmationCheckBox()->setChecked(true);
+  EXPECT_TRUE(box->yesAction()->isEnabled());
+  confirm(box);
+  ASSERT_TRUE(waitUntil([&] { return !isMemberLocally(kAlice, kTeamRoom); }));
+  EXPECT_FALSE(peer->store().isMember(kAlice, kTeamRoom));
+  EXPECT_TRUE(peer->store().isMember(kBob, kTeamRoom));
+}
+
 TEST_F(MembershipActionsPeerTest, AModeratorRemovesAUserGrantsTheRoleAndMayThenLeave) {
   loginAs(QStringLiteral("carol"));
   QAction* leave = factory()->createRemoveUserFromPublicRoomAction(kCarol, kTeamRoom, &owner);
