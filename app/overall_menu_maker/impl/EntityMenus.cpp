@@ -32,9 +32,12 @@
 #include "views/call_actions/SendNudgeAction.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
+#include "views/room_actions/RoomActions.h"
+#include "views/room_actions/ShowRoomOptionsDialogAction.h"
 #include "views/user_actions/UserAccountSettingsContextMenuAction.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_picture_kit/UserPictureWidget.h"
+#include "views/user_to_room_actions/UserToRoomActions.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
@@ -140,14 +143,24 @@ QList<QList<QAction*>> RoomContextMenu::determineActions(qint64 roomId, ViewCont
   const Room room = findRoomOrLog(roomId, viewContext);
   if (room.isNull()) return {};
   const bool isPublic = room.roomType() == RoomType::Public;
-  // The pin, archive, notification, file, link, rename, leave, membership, room options, clone,
-  // clear-history and delete entries join here with the room actions that provide them.
-  QList<QAction*> first;
-  if (isPublic) first.append(ShowPermissionsAction::createForCommonToAllInSpecificPublicRoom(roomId, viewContext, parent));
+  RoomActions* roomActions = RoomActions::instance(roomId, viewContext);
+  UserToRoomActions* membership = UserToRoomActions::instance(viewContext);
+  QList<QAction*> first{membership->createToggleRoomPinnedAction(roomId, parent),
+                        membership->createToggleRoomArchivedAction(roomId, parent),
+                        membership->createToggleRoomNotificationsAction(roomId, parent),
+                        roomActions->sendFilesIntoRoomAction()};
+  if (isPublic) {
+    first.append({roomActions->copyRoomLinkAction(), roomActions->renamePublicRoomAction(),
+                  membership->createRemoveUserFromPublicRoomAction(myUserId, roomId, parent)});
+  }
+  first.append(membership->createAddRemovePublicRoomUsersAction(roomId, parent));
+  if (isPublic) {
+    first.append(ShowPermissionsAction::createForCommonToAllInSpecificPublicRoom(roomId, viewContext, parent));
+    first.append(ShowRoomOptionsDialogAction::create(roomId, viewContext, parent));
+  }
   first.append(determinePrivateRoomActions(roomId, viewContext, parent));
-  QList<QList<QAction*>> sections;
-  if (!first.isEmpty()) sections.append(first);
-  return sections;
+  first.append(roomActions->clonePublicRoomAction());
+  return {first, {roomActions->clearChatHistoryAction(), roomActions->deleteRoomAction()}};
 }
 
 QList<QAction*> RoomContextMenu::determinePrivateRoomActions(qint64 roomId, ViewContext* viewContext,
@@ -220,7 +233,10 @@ QList<QAction*> UserInRoomContextMenu::determineActions(qint64 userId, qint64 ro
   QList<QAction*> actions{userActions->openUserProfileAction(), userActions->copyUserLinkAction(),
                           new UserAccountSettingsContextMenuAction(userId, viewContext, parent)};
   if (room.roomType() == RoomType::Public) {
-    // The moderator and removal entries join here with the membership actions that provide them.
+    UserToRoomActions* membership = UserToRoomActions::instance(viewContext);
+    actions.append({membership->createEnablePublicRoomModeratorAction(userId, roomId, parent),
+                    membership->createDisablePublicRoomModeratorAction(userId, roomId, parent),
+                    membership->createRemoveUserFromPublicRoomAction(userId, roomId, parent)});
     actions.append(ShowPermissionsAction::createForIndividualInSpecificPublicRoom(userId, roomId, viewContext, parent));
     actions.append(PrivateChatActions::instance(viewContext)->createGoToPrivateChatAction(userId, parent));
   }

@@ -168,13 +168,20 @@ TEST_F(EntityMenusTest, EachPopupHoldsItsRowsForAMemberAndAnAdministrator) {
     const char* more;
   } cases[] = {
       {"group room", false, [&] { menus->popupRoomContextMenu(kTeamRoom); },
-       [&] { menus->popupRoomMenuPane(kTeamRoom); }, {"# Team #7101", "Permissions"}, "More..."},
+       [&] { menus->popupRoomMenuPane(kTeamRoom); },
+       {"# Team #7101", "Pin Room", "Archive Room", "Mute Notifications", "Send Files", "Copy Room Link",
+        "Leave this Chat Room", "Permissions", "Clone this Chat Room"},
+       "More..."},
       {"private room", false, [&] { menus->popupRoomContextMenu(kPrivateRoom); },
-       [&] { menus->popupRoomMenuPane(kPrivateRoom); }, {"# bob #7102", "User Profile", "Call", "Send Nudge"},
+       [&] { menus->popupRoomMenuPane(kPrivateRoom); },
+       {"# bob #7102", "Pin Room", "Archive Room", "Mute Notifications", "Send Files", "User Profile", "Call",
+        "Send Nudge", "Clear Chat History", "Delete this Room"},
        "More..."},
       {"private room", true, [&] { menus->popupRoomContextMenu(kPrivateRoom); },
        [&] { menus->popupRoomMenuPane(kPrivateRoom); },
-       {"# bob #7102", "User Profile", "User Account Settings", "Call", "Send Nudge"}, "More..."},
+       {"# bob #7102", "Pin Room", "Archive Room", "Mute Notifications", "Send Files", "User Profile",
+        "User Account Settings", "Call", "Send Nudge", "Clear Chat History", "Delete this Room"},
+       "More..."},
       {"my user", false, [&] { menus->popupUserContextMenu(kAlice); }, [&] { menus->popupUserMenuPane(kAlice); },
        QStringList{"# alice"} + myAccount +
            QStringList{"Change My User Password", "Web API Access Token", "Permissions", "My Sessions"},
@@ -197,8 +204,8 @@ TEST_F(EntityMenusTest, EachPopupHoldsItsRowsForAMemberAndAnAdministrator) {
        "More..."},
       {"user in group room", true, [&] { menus->popupUserInRoomContextMenu(kBob, kTeamRoom); },
        [&] { menus->popupUserInRoomMenuPane(kBob, kTeamRoom); },
-       {"# bob #502", "User Profile", "Copy link to user", "User Account Settings", "Permissions",
-        "Open existing chat", "Send Nudge", "Call"},
+       {"# bob #502", "User Profile", "Copy link to user", "User Account Settings", "Make a room moderator",
+        "Remove User from Chat Room", "Permissions", "Open existing chat", "Send Nudge", "Call"},
        "More..."},
       {"user in private room", false, [&] { menus->popupUserInRoomContextMenu(kBob, kPrivateRoom); },
        [&] { menus->popupUserInRoomMenuPane(kBob, kPrivateRoom); },
@@ -288,13 +295,22 @@ TEST_F(EntityMenusTest, AUserInRoomPaneClosesWhenTheMembershipEnds) {
 }
 
 TEST_F(EntityMenusTest, APrivateRoomWithoutPeerHasNoPeerEntriesAndAnEmptyPicturePlace) {
-  const QList<QList<QAction*>> sections = RoomContextMenu::determineActions(kLonelyRoom, stack->viewContext, nullptr);
-  EXPECT_TRUE(sections.isEmpty());
+  QObject owner;
+  const QList<QList<QAction*>> sections = RoomContextMenu::determineActions(kLonelyRoom, stack->viewContext, &owner);
+  for (const QList<QAction*>& section : sections) {
+    for (const QAction* action : section) {
+      EXPECT_NE(action->text(), QStringLiteral("User Profile"));
+      EXPECT_NE(action->text(), QStringLiteral("Call"));
+    }
+  }
   RoomMenuPane pane(kLonelyRoom, stack->viewContext);
   const QList<QWidget*> children = pane.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   ASSERT_EQ(children.size(), 3) << "placeholder, name, tool bar";
   EXPECT_EQ(children.first()->metaObject(), &QWidget::staticMetaObject);
-  EXPECT_EQ(visibleButtonsOf(pane.toolBar()), QStringList{"More..."});
+  // Only the room's own entries: no peer's.
+  EXPECT_EQ(visibleButtonsOf(pane.toolBar()), (QStringList{"Pin Room", "Archive Room", "Mute Notifications",
+                                                          "Send Files", "Clear Chat History", "Delete this Room",
+                                                          "More..."}));
 }
 
 TEST_F(EntityMenusTest, ThePanesLastButtonOpensTheMatchingContextMenu) {

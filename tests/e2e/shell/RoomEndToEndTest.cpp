@@ -63,7 +63,9 @@
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 #include "views/user_view_kit/UserSelectionWidget.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/common/MScrollBar.h"
+#include "widgets/mmenu/MMenu.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -615,6 +617,40 @@ TEST_F(RoomEndToEndTest, ADraftSurvivesClosingAndReopeningTheRoomsWindow) {
                         20'000));
   EXPECT_EQ(reply.properties().repliedToTextMessageId(), kQuotedId);
   EXPECT_EQ(reply.properties().priority(), TextMessagePriority::High);
+}
+
+TEST_F(RoomEndToEndTest, PinningARoomFromItsContextMenuChangesOnlyTheUsersOwnMembershipAndTheEntryFollows) {
+  ASSERT_TRUE(logInBothAndOpenRoom());
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  // Opens the room's context menu from its item in alice's navigation pane, as a right click does.
+  const auto roomMenuEntry = [&](const QString& text) -> ActionWidget* {
+    for (MMenu* menu : menusInApp<MMenu>()) delete menu;
+    nextTurns();
+    navigation_pane_impl::RoomItemWidget* item = nullptr;
+    for (auto* candidate : alice->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
+      if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
+    }
+    if (!item) return nullptr;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, item->rect().center(), item->mapToGlobal(item->rect().center()));
+    QApplication::sendEvent(item, &event);
+    nextTurns();
+    for (MMenu* menu : menusInApp<MMenu>()) {
+      for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+        if (cell->isVisible() && cell->action() && cell->action()->text() == text) return cell;
+      }
+    }
+    return nullptr;
+  };
+  ActionWidget* pin = roomMenuEntry(QStringLiteral("Pin Room"));
+  ASSERT_NE(pin, nullptr);
+  writeScreenshot(window, QStringLiteral("room-context-menu"));
+  QTest::mouseClick(pin, Qt::LeftButton, {}, pin->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return peer->store().membership(kAliceId, kGeneralRoomId).properties().isPinned(); }));
+  EXPECT_FALSE(peer->store().membership(kBobId, kGeneralRoomId).properties().isPinned());
+  EXPECT_TRUE(waitUntil([&] { return roomMenuEntry(QStringLiteral("Unpin Room")) != nullptr; }));
+  for (MMenu* menu : menusInApp<MMenu>()) delete menu;
+  nextTurns();
 }
 
 }  // namespace room_end_to_end

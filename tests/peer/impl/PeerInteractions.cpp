@@ -15,7 +15,10 @@
 #include "protocol/BasicPrivateRoomPermissionsResponse.h"
 #include "protocol/BasicPublicRoomPermissionsRequest.h"
 #include "protocol/BasicPublicRoomPermissionsResponse.h"
+#include "model_types/RoomProperties.h"
 #include "protocol/ClearChatHistoryRequest.h"
+#include "protocol/ClonePublicRoomRequest.h"
+#include "protocol/ClonePublicRoomResponse.h"
 #include "protocol/ClearChatHistoryResponse.h"
 #include "protocol/CreatePrivateRoomRequest.h"
 #include "protocol/CreatePrivateRoomResponse.h"
@@ -42,7 +45,19 @@
 #include "protocol/SetMeetingDateTimeDurationResponse.h"
 #include "protocol/SetPresenceStatusRequest.h"
 #include "protocol/SetPresenceStatusResponse.h"
+#include "protocol/SetAutoAddNewUsersToRoomRequest.h"
+#include "protocol/SetAutoAddNewUsersToRoomResponse.h"
+#include "protocol/SetCanUsersSelfAddToRoomRequest.h"
+#include "protocol/SetCanUsersSelfAddToRoomResponse.h"
+#include "protocol/SetCanUsersSelfRemoveFromRoomRequest.h"
+#include "protocol/SetCanUsersSelfRemoveFromRoomResponse.h"
+#include "protocol/SetPublicRoomModeratorRequest.h"
+#include "protocol/SetPublicRoomModeratorResponse.h"
 #include "protocol/SetRoomArchivedRequest.h"
+#include "protocol/SetRoomNotificationsMutedRequest.h"
+#include "protocol/SetRoomNotificationsMutedResponse.h"
+#include "protocol/SetRoomPinnedRequest.h"
+#include "protocol/SetRoomPinnedResponse.h"
 #include "protocol/SetRoomArchivedResponse.h"
 #include "protocol/SetTextMessagesReadTimestampsRequest.h"
 #include "protocol/SetTextMessagesReadTimestampsResponse.h"
@@ -117,6 +132,13 @@ QList<std::pair<short, PeerInteractions::Handler>> PeerInteractions::handlers() 
       {T::AddUserToPublicRoomRequest, bind(&PeerInteractions::addUserToPublicRoom)},
       {T::RemoveUserFromPublicRoomRequest, bind(&PeerInteractions::removeUserFromPublicRoom)},
       {T::SetRoomArchivedRequest, bind(&PeerInteractions::setRoomArchived)},
+      {T::SetRoomPinnedRequest, bind(&PeerInteractions::setRoomPinned)},
+      {T::SetRoomNotificationsMutedRequest, bind(&PeerInteractions::setRoomNotificationsMuted)},
+      {T::ClonePublicRoomRequest, bind(&PeerInteractions::clonePublicRoom)},
+      {T::SetPublicRoomModeratorRequest, bind(&PeerInteractions::setPublicRoomModerator)},
+      {T::SetAutoAddNewUsersToRoomRequest, bind(&PeerInteractions::setRoomSwitch)},
+      {T::SetCanUsersSelfAddToRoomRequest, bind(&PeerInteractions::setRoomSwitch)},
+      {T::SetCanUsersSelfRemoveFromRoomRequest, bind(&PeerInteractions::setRoomSwitch)},
   };
 }
 
@@ -600,8 +622,10 @@ void PeerInteractions::renamePublicRoom(PeerLink& link, const NetworkMessage& me
 
 void PeerInteractions::deleteRoomRequest(PeerLink& link, const NetworkMessage& message) {
   withMessage<DeleteRoomRequest>(message, [&](const DeleteRoomRequest& request) {
+    const bool isPrivateMember =
+        m_store->room(request.roomId()).roomType() == RoomType::Private && m_store->isMember(link.userId(), request.roomId());
     const bool mayDelete = m_store->membership(link.userId(), request.roomId()).properties().isModerator() ||
-                           m_store->user(link.userId()).isAdmin();
+                           m_store->user(link.userId()).isAdmin() || isPrivateMember;
     if (!m_store->hasRoom(request.roomId()) || !mayDelete) {
       m_replies->reply(link, DeleteRoomResponse(request.requestId(), clientError(kNotAllowed)));
       return;
@@ -652,6 +676,128 @@ void PeerInteractions::setRoomArchived(PeerLink& link, const NetworkMessage& mes
     m_replies->reply(link, SetRoomArchivedResponse(request.requestId(), kNoError));
     announceDataSyncRequired({link.userId()});
   });
+}
+
+// --- Room settings, memberships and clones ---
+
+bool PeerInteractions::mayModerate(qint64 userId, qint64 roomId) const {
+  return m_store->membership(userId, roomId).properties().isModerator() || m_store->user(userId).isAdmin();
+}
+
+template <typename Response, typename Change>
+void PeerInteractions::changeMyMembership(PeerLink& link, int requestId, qint64 roomId, Change change) {
+  UserToRoomRelation relation = m_store->membership(link.userId(), roomId);
+  if (relation.isNull()) {
+    m_replies->reply(link, Response(requestId, clientError(kNotAMember)));
+    return;
+  }
+  UserToRoomRelationProperties properties = relation.properties();
+  change(properties);
+  m_store->putMembership(UserToRoomRelation(relation.userId(), relation.roomId(), properties));
+  m_replies->reply(link, Response(requestId, kNoError));
+  // Only the requester's own membership changed.
+  announceDataSyncRequired({link.userId()});
+}
+
+void PeerInteractions::setRoomPinned(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetRoomPinnedRequest>(message, [&](const SetRoomPinnedRequest& request) {
+    changeMyMembership<SetRoomPinnedResponse>(link, request.requestId(), request.roomId(),
+                                              [&](UserToRoomRelationProperties& p) { p.setPinned(request.isRoomPinned()); });
+  });
+}
+
+void PeerInteractions::setRoomNotificationsMuted(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetRoomNotificationsMutedRequest>(message, [&](const SetRoomNotificationsMutedRequest& request) {
+    changeMyMembership<SetRoomNotificationsMutedResponse>(
+        link, request.requestId(), request.roomId(),
+        [&](UserToRoomRelationProperties& p) { p.setNotificationsMuted(request.isRoomNotificationsMuted()); });
+  });
+}
+
+void PeerInteractions::clonePublicRoom(PeerLink& link, const NetworkMessage& message) {
+  withMessage<ClonePublicRoomRequest>(message, [&](const ClonePublicRoomRequest& request) {
+    const Room original = m_store->room(request.roomIdToBeCloned());
+    if (original.isNull() || original.roomType() != RoomType::Public ||
+        !m_store->isMember(link.userId(), original.roomId())) {
+      m_replies->reply(link, ClonePublicRoomResponse(request.requestId(), clientError(kNoSuchRoom)));
+      return;
+    }
+    for (const Room& existing : m_store->rooms()) {
+      if (existing.roomType() == RoomType::Public && existing.roomName() == request.clonedRoomName()) {
+        m_replies->reply(link, ClonePublicRoomResponse(request.requestId(), clientError(kNameTaken)));
+        return;
+      }
+    }
+    // The users come along with their roles, the messages do not; the cloner moderates the copy.
+    const Room clone = m_store->addRoom(m_store->nextId(), request.clonedRoomName(), true, {});
+    m_store->putRoom(Room(clone.roomId(), RoomType::Public, clone.roomName(), original.properties(),
+                          clone.createdUtcMillis(), clone.lastModifiedUtcMillis()));
+    for (const qint64 memberId : m_store->memberIds(original.roomId())) {
+      UserToRoomRelationProperties properties;
+      properties.setModerator(memberId == link.userId() ||
+                              m_store->membership(memberId, original.roomId()).properties().isModerator());
+      m_store->putMembership(UserToRoomRelation(memberId, clone.roomId(), properties));
+    }
+    m_replies->reply(link, ClonePublicRoomResponse(request.requestId(), clone.roomId()));
+    announceDataSyncRequired(m_store->memberIds(clone.roomId()));
+  });
+}
+
+void PeerInteractions::setPublicRoomModerator(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetPublicRoomModeratorRequest>(message, [&](const SetPublicRoomModeratorRequest& request) {
+    const UserToRoomRelation target = m_store->membership(request.targetUserId(), request.roomId());
+    int moderators = 0;
+    for (const qint64 memberId : m_store->memberIds(request.roomId())) {
+      if (m_store->membership(memberId, request.roomId()).properties().isModerator()) ++moderators;
+    }
+    const bool removesLastModerator = !request.isModerator() && target.properties().isModerator() && moderators < 2;
+    if (target.isNull() || !mayModerate(link.userId(), request.roomId()) || removesLastModerator) {
+      m_replies->reply(link, SetPublicRoomModeratorResponse(request.requestId(), clientError(kNotAllowed)));
+      return;
+    }
+    UserToRoomRelationProperties properties = target.properties();
+    properties.setModerator(request.isModerator());
+    m_store->putMembership(UserToRoomRelation(target.userId(), target.roomId(), properties));
+    m_replies->reply(link, SetPublicRoomModeratorResponse(request.requestId(), kNoError));
+    announceDataSyncRequired(m_store->memberIds(request.roomId()));
+  });
+}
+
+void PeerInteractions::setRoomSwitch(PeerLink& link, const NetworkMessage& message) {
+  // The three switches of a room differ only in the flag they set and the response they get.
+  qint64 roomId = -1;
+  int requestId = 0;
+  std::function<void(RoomProperties&)> change;
+  std::function<void(const ResponseError&)> reply;
+  if (const auto* autoAdd = dynamic_cast<const SetAutoAddNewUsersToRoomRequest*>(&message)) {
+    roomId = autoAdd->roomId();
+    requestId = autoAdd->requestId();
+    change = [v = autoAdd->autoAddNewUsersToRoom()](RoomProperties& p) { p.setAutoAddNewUsersToThisRoom(v); };
+    reply = [&](const ResponseError& e) { m_replies->reply(link, SetAutoAddNewUsersToRoomResponse(requestId, e)); };
+  } else if (const auto* selfAdd = dynamic_cast<const SetCanUsersSelfAddToRoomRequest*>(&message)) {
+    roomId = selfAdd->roomId();
+    requestId = selfAdd->requestId();
+    change = [v = selfAdd->canUsersSelfAddToRoom()](RoomProperties& p) { p.setCanUserSelfAddToThisRoom(v); };
+    reply = [&](const ResponseError& e) { m_replies->reply(link, SetCanUsersSelfAddToRoomResponse(requestId, e)); };
+  } else if (const auto* selfRemove = dynamic_cast<const SetCanUsersSelfRemoveFromRoomRequest*>(&message)) {
+    roomId = selfRemove->roomId();
+    requestId = selfRemove->requestId();
+    change = [v = selfRemove->canUsersSelfRemoveFromRoom()](RoomProperties& p) { p.setCanUserSelfRemoveFromThisRoom(v); };
+    reply = [&](const ResponseError& e) { m_replies->reply(link, SetCanUsersSelfRemoveFromRoomResponse(requestId, e)); };
+  } else {
+    return;
+  }
+  const Room room = m_store->room(roomId);
+  if (room.isNull() || !mayModerate(link.userId(), roomId)) {
+    reply(clientError(kNotAllowed));
+    return;
+  }
+  RoomProperties properties = room.properties();
+  change(properties);
+  m_store->putRoom(Room(room.roomId(), room.roomType(), room.roomName(), properties, room.createdUtcMillis(),
+                        nextModifiedTime(room.lastModifiedUtcMillis())));
+  reply(kNoError);
+  announceDataSyncRequired(m_store->memberIds(roomId));
 }
 
 }  // namespace peer_impl

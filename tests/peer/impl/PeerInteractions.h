@@ -96,6 +96,16 @@ class PeerInteractions {
   void addUserToPublicRoom(PeerLink& link, const NetworkMessage& message);
   void removeUserFromPublicRoom(PeerLink& link, const NetworkMessage& message);
   void setRoomArchived(PeerLink& link, const NetworkMessage& message);
+  void setRoomPinned(PeerLink& link, const NetworkMessage& message);
+  void setRoomNotificationsMuted(PeerLink& link, const NetworkMessage& message);
+  void clonePublicRoom(PeerLink& link, const NetworkMessage& message);
+  void setPublicRoomModerator(PeerLink& link, const NetworkMessage& message);
+  // The auto-add, self-add and self-remove switches of a room.
+  void setRoomSwitch(PeerLink& link, const NetworkMessage& message);
+  bool mayModerate(qint64 userId, qint64 roomId) const;
+  // A flag of the requester's own membership; an error when it is no member.
+  template <typename Response, typename Change>
+  void changeMyMembership(PeerLink& link, int requestId, qint64 roomId, Change change);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
