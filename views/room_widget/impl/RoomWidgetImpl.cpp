@@ -18,6 +18,7 @@
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/ToggleRoomSidebarAction.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
@@ -38,9 +39,11 @@ void registerRoomWidget() {
 namespace room_widget_impl {
 
 RoomWidgetActions::RoomWidgetActions(RoomWidgetImpl* roomWidget) : QObject(roomWidget), m_roomWidget(roomWidget) {
-  // The share screen and toggle side bar actions join here with the views they drive.
+  if (const auto& createShareScreenAction = RoomWidgetSlots::instance().shareScreenAction)
+    m_shareScreenAction = createShareScreenAction(roomWidget->roomId(), roomWidget->viewContext(), this);
   m_scrollToUnreadAction = new QAction(QStringLiteral("Unread"), this);
   connect(m_scrollToUnreadAction, &QAction::triggered, this, &RoomWidgetActions::onScrollToUnreadActionTriggered);
+  m_toggleRoomSidebarAction = new ToggleRoomSidebarAction(roomWidget, this);
 }
 
 void RoomWidgetActions::onScrollToUnreadActionTriggered() { m_roomWidget->scrollToFirstUnreadTextMessage(); }

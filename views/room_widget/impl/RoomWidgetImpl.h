@@ -16,6 +16,7 @@ namespace room_widget_impl {
 
 class MainTabWidget;
 class RoomWidgetImpl;
+class ToggleRoomSidebarAction;
 
 // The room's actions that its tool bar and menus offer.
 class RoomWidgetActions : public QObject {
@@ -24,14 +25,19 @@ class RoomWidgetActions : public QObject {
  public:
   explicit RoomWidgetActions(RoomWidgetImpl* roomWidget);
 
+  // Null while no screen sharing is registered.
+  QAction* shareScreenAction() const { return m_shareScreenAction; }
   QAction* scrollToUnreadAction() const { return m_scrollToUnreadAction; }
+  ToggleRoomSidebarAction* toggleRoomSidebarAction() const { return m_toggleRoomSidebarAction; }
 
  public slots:
   void onScrollToUnreadActionTriggered();
 
  private:
   RoomWidgetImpl* m_roomWidget;
+  QAction* m_shareScreenAction = nullptr;
   QAction* m_scrollToUnreadAction;
+  ToggleRoomSidebarAction* m_toggleRoomSidebarAction;
 };
 
 class RoomWidgetImpl : public RoomWidget {
