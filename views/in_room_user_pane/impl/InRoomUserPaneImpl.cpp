@@ -97,7 +97,8 @@ const CoverSpan& PanelGridParams::spanOf(InRoomUserWidgetCover cover) const {
 }
 
 bool ItemsSortComparator::isOnline(qint64 userId) const {
-  return m_userPool->getOrCreateCUser(userId)->presenceStatus().isOnline();
+  const CUser* user = m_userPool->getOrCreateCUser(userId);
+  return user && user->presenceStatus().isOnline();
 }
 
 bool ItemsSortComparator::operator()(const InRoomUsersWidgetLayoutItem* a, const InRoomUsersWidgetLayoutItem* b) const {

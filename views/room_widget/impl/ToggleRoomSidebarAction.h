@@ -4,6 +4,8 @@
 // it opens a new side bar page. Hidden while no side bar view is registered.
 #include "view_util/InteractiveAction.h"
 
+class CarouselWidget;
+
 namespace room_widget_impl {
 
 class RoomWidgetImpl;
@@ -16,7 +18,7 @@ class ToggleRoomSidebarAction : public InteractiveAction {
   void onTriggered() override;
 
  private:
-  class CarouselWidget* findCarousel() const;
+  CarouselWidget* findCarousel() const;
 
   RoomWidgetImpl* m_roomWidget;
 };

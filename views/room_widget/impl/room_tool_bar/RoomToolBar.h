@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class MButton;
+class QBoxLayout;
 class ViewContext;
 
 namespace room_widget_impl {
@@ -43,7 +44,7 @@ class RoomToolBar : public QWidget {
   bool isInsideCarousel() const;
   void relayout1();
   void relayout2();
-  void addVCentred(class QBoxLayout* layout, QWidget* widget);
+  void addVCentred(QBoxLayout* layout, QWidget* widget);
 
   qint64 m_roomId;
   ViewContext* m_viewContext;
