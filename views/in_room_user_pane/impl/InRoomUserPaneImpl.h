@@ -5,10 +5,9 @@
 #include <QScrollArea>
 
 #include "views/in_room_user_pane/InRoomUserPane.h"
-#include "views/in_room_user_widget/InRoomUserWidgetCover.h"
+#include "views/in_room_user_widget/InRoomUserWidget.h"
 
 class EngineEvent;
-class InRoomUserWidget;
 class ModelEvent;
 class UserPool;
 class UserToRoomRelationCreatedEngineEvent;
