@@ -23,6 +23,8 @@ struct RoomWidgetSlots {
   std::function<QWidget*(qint64 roomId, ViewContext*, int indicatorHeight, QWidget* parent)> unreadCounter;
   // The tool bar's intercom button; host is the widget over which the intercom's overlay opens.
   std::function<QWidget*(qint64 roomId, ViewContext*, QWidget* host, QWidget* parent)> intercomButton;
+  // Shares the user's screen into the room while it exists; deleting it stops the sharing.
+  std::function<QObject*(qint64 roomId, ViewContext*, QObject* parent)> screenSharer;
   // The action that starts and stops sharing the user's screen in the room.
   std::function<QAction*(qint64 roomId, ViewContext*, QObject* parent)> shareScreenAction;
 };

@@ -1,6 +1,7 @@
 // The room's tool bar (one or two rows, discussion title and back button) and its side bar (the
 // members present in a public room, the other user's card in a private one, toggled per room and
 // opened as a carousel page in the carousel layout).
+#include <QSignalSpy>
 #include <QTest>
 
 #include "config/Profile.h"
@@ -17,6 +18,7 @@
 #include "views/room_widget/impl/room_tool_bar/RoomNameLabel.h"
 #include "views/room_widget/impl/room_tool_bar/RoomPictureWidget.h"
 #include "views/room_widget/impl/room_tool_bar/RoomToolBar.h"
+#include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "views/user_picture_kit/UserPictureWidget.h"
 #include "widgets/action_widget/ActionWidget.h"
@@ -265,6 +267,36 @@ TEST_F(RoomToolBarAndSidebarTest, InTheCarouselTheSidebarIsAPageWithItsOwnBackBu
   nextTurns();
   EXPECT_TRUE(guardedPage.isNull());
   EXPECT_EQ(carousel->currentWidget(), room.data());
+}
+
+TEST_F(RoomToolBarAndSidebarTest, ScreenSharingStartsAndEndsWithItsSharer) {
+  startAndLogin();
+  openRoom(kTeamRoom);
+  QSignalSpy toggled(room.data(), &RoomWidgetImpl::screenSharingToggled);
+  room->toggleScreenSharing();
+  EXPECT_EQ(toggled.count(), 0) << "no screen sharing registered: nothing starts";
+
+  QList<qint64> sharedRooms;
+  RoomWidgetSlots::instance().screenSharer = [&](qint64 roomId, ViewContext*, QObject* parent) {
+    sharedRooms << roomId;
+    return new QObject(parent);
+  };
+  room->toggleScreenSharing();
+  ASSERT_NE(room->screenSharerHolder()->screenSharer(), nullptr);
+  room->toggleScreenSharing();
+  EXPECT_EQ(room->screenSharerHolder()->screenSharer(), nullptr);
+  room->toggleScreenSharing();
+  delete room->screenSharerHolder()->screenSharer();  // the sharing ends by itself
+  EXPECT_EQ(room->screenSharerHolder()->screenSharer(), nullptr);
+  QList<bool> states;
+  for (const QList<QVariant>& arguments : toggled) states << arguments.at(0).toBool();
+  EXPECT_EQ(states, (QList<bool>{true, false, true, false}));
+  EXPECT_EQ(sharedRooms, (QList<qint64>{kTeamRoom, kTeamRoom}));
+
+  room->toggleScreenSharing();
+  toggled.clear();
+  delete room.data();
+  EXPECT_EQ(toggled.count(), 0) << "a running sharer goes with the room, unannounced";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/ToggleRoomSidebarAction.h"
+#include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
@@ -58,6 +59,9 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
   m_splitter->setBoundaryFirstWidgetOverlapInDip(0);
   m_splitter->setBoundarySecondWidgetOverlapInDip(8);
 
+  m_screenSharerHolder = new ScreenSharerHolder(roomId, viewContext, this);
+  connect(m_screenSharerHolder, &ScreenSharerHolder::screenSharingToggled, this, &RoomWidgetImpl::screenSharingToggled);
+
   Model* model = viewContext->model();
   m_sidebarPermissionWatcher = new UiCanSeeRoomSidebarPermissionWatcher(roomId, model->myUserId(), model->engine(), this);
   connect(m_sidebarPermissionWatcher, &PermissionWatcher::changed, this, &RoomWidgetImpl::updateRoomSidebarVisibility);
@@ -74,6 +78,8 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
 }
 
 RoomWidgetImpl::~RoomWidgetImpl() = default;
+
+void RoomWidgetImpl::toggleScreenSharing() { m_screenSharerHolder->toggleScreenSharing(); }
 
 void RoomWidgetImpl::scrollToFirstUnreadTextMessage() {
   m_mainTabWidget->textMessengerCarousel()->scrollToFirstUnreadTextMessage();

@@ -16,6 +16,7 @@ namespace room_widget_impl {
 
 class MainTabWidget;
 class RoomWidgetImpl;
+class ScreenSharerHolder;
 class ToggleRoomSidebarAction;
 
 // The room's actions that its tool bar and menus offer.
@@ -53,6 +54,7 @@ class RoomWidgetImpl : public RoomWidget {
   ViewContext* viewContext() const { return m_viewContext; }
   SplitterWidget* splitter() const { return m_splitter; }
   MainTabWidget* mainTabWidget() const { return m_mainTabWidget; }
+  ScreenSharerHolder* screenSharerHolder() const { return m_screenSharerHolder; }
   RoomWidgetActions* actions() const { return m_actions; }
   // Null while no side bar is shown.
   QWidget* roomSidebar() const { return m_roomSidebar; }
@@ -68,6 +70,11 @@ class RoomWidgetImpl : public RoomWidget {
   void onBoundaryDraggingFinished();
   void updateRoomSidebarVisibility();
   void onEngineEvent(const EngineEvent& engineEvent);
+  void toggleScreenSharing();
+
+ signals:
+  // The room starts or stops sharing the user's screen.
+  void screenSharingToggled(bool isScreenSharerExists);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -83,6 +90,7 @@ class RoomWidgetImpl : public RoomWidget {
   qint64 m_roomId;
   ViewContext* m_viewContext;
   SplitterWidget* m_splitter;
+  ScreenSharerHolder* m_screenSharerHolder;
   UiCanSeeRoomSidebarPermissionWatcher* m_sidebarPermissionWatcher;
   RoomWidgetActions* m_actions;
   MainTabWidget* m_mainTabWidget;
