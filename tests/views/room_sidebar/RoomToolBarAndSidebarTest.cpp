@@ -6,6 +6,7 @@
 
 #include "config/Profile.h"
 #include "look/DpiInfo.h"
+#include "model_types/RoomPermissions.h"
 #include "tests/support/Screenshot.h"
 #include "tests/views/room_sidebar/RoomSidebarTestSupport.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -234,6 +235,24 @@ TEST_F(RoomToolBarAndSidebarTest, TheToggleActionFlipsTheStoredFlagOfItsRoomOnly
   nextTurns();
   EXPECT_NE(sidebar(), nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("Hide Room Sidebar"));
+}
+
+TEST_F(RoomToolBarAndSidebarTest, WithoutTheSidebarPermissionTheButtonAndTheSidebarGo) {
+  startAndLogin();
+  openRoom(kTeamRoom);
+  ASSERT_NE(sidebar(), nullptr);
+  peer->setBasicPublicRoomPermissions(RoomPermissions::allDenied());
+  ASSERT_TRUE(waitFor([&] { return !toggleAction()->isEnabled(); }));
+  nextTurns();
+  EXPECT_EQ(sidebar(), nullptr);
+  EXPECT_FALSE(toolBar()->sidebarButton()->isVisible());
+  EXPECT_TRUE(prefsOf(kTeamRoom).isRoomSidebarVisible()) << "the flag stays";
+
+  peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
+  ASSERT_TRUE(waitFor([&] { return toggleAction()->isEnabled(); }));
+  nextTurns();
+  EXPECT_NE(sidebar(), nullptr);
+  EXPECT_TRUE(toolBar()->sidebarButton()->isVisible());
 }
 
 TEST_F(RoomToolBarAndSidebarTest, InTheCarouselTheSidebarIsAPageWithItsOwnBackButton) {
