@@ -165,6 +165,13 @@ TEST_F(RoomToolBarAndSidebarTest, ThePictureOpensTheRoomMenus) {
 }
 
 TEST_F(RoomToolBarAndSidebarTest, APublicRoomShowsThePresentUsersAPrivateRoomTheOtherUsersCard) {
+  {
+    Profile* profile = view_util_test::testProfile();
+    MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(profile);
+    config.setRoomWidgetPrefs(RoomWidgetPrefs(kSideRoom, QRect(), 0, true, 240));
+    config.saveTo(profile);
+    nextTurns();
+  }
   startAndLogin();
   openRoom(kTeamRoom);
   ASSERT_NE(sidebar(), nullptr);
@@ -178,6 +185,7 @@ TEST_F(RoomToolBarAndSidebarTest, APublicRoomShowsThePresentUsersAPrivateRoomThe
 
   openRoom(kSideRoom);
   ASSERT_NE(sidebar(), nullptr);
+  EXPECT_EQ(sidebar()->width(), DpiInfo(sidebar()).dipToLogicalX(240)) << "each room keeps its own width";
   EXPECT_EQ(sidebar()->peerUserId(), kBob);
   EXPECT_EQ(descendant<InRoomUserPane>(sidebar()), nullptr);
   auto* summary = descendant<UserSummaryWidget>(sidebar());
