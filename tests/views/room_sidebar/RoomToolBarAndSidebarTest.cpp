@@ -102,9 +102,32 @@ class RoomToolBarAndSidebarTest : public room_sidebar_test::SidebarFixture {
 };
 
 TEST_F(RoomToolBarAndSidebarTest, TheToolBarBreaksIntoTwoRowsWhenNarrow) {
+  // Stand-ins for the unread counter and the intercom button, which come with their own views.
+  int counterHeight = 0;
+  QWidget* intercomHost = nullptr;
+  RoomWidgetSlots::instance().unreadCounter = [&](qint64, ViewContext*, int indicatorHeight, QWidget* parent) {
+    counterHeight = indicatorHeight;
+    auto* counter = new QWidget(parent);
+    counter->setFixedSize(indicatorHeight, indicatorHeight);
+    return counter;
+  };
+  RoomWidgetSlots::instance().intercomButton = [&](qint64, ViewContext*, QWidget* host, QWidget* parent) {
+    intercomHost = host;
+    auto* button = new QWidget(parent);
+    button->setFixedSize(24, 24);
+    return button;
+  };
   startAndLogin();
   openRoom(kTeamRoom);
   RoomToolBar* bar = toolBar();
+  ASSERT_NE(bar->unreadCounter(), nullptr);
+  ASSERT_NE(bar->intercomButton(), nullptr);
+  EXPECT_EQ(counterHeight, DpiInfo(bar).dipToLogicalY(20));
+  EXPECT_EQ(intercomHost, bar->parentWidget()) << "the intercom's overlay opens over the room's main pane";
+  const auto left = [](QWidget* widget) { return widget->geometry().left(); };
+  EXPECT_LT(left(bar->roomNameLabel()), left(bar->unreadCounter()));
+  EXPECT_LT(left(bar->unreadCounter()), left(bar->intercomButton()));
+  EXPECT_LT(left(bar->intercomButton()), left(bar->sidebarButton())) << "one row, in this order";
   EXPECT_EQ(bar->height(), DpiInfo(bar).dipToLogicalY(60));
   EXPECT_EQ(bar->roomPicture()->size(), QSize(bar->height(), bar->height()));
   EXPECT_FALSE(bar->backButton()->isVisible()) << "not inside a carousel, no discussion";
@@ -124,6 +147,8 @@ TEST_F(RoomToolBarAndSidebarTest, TheToolBarBreaksIntoTwoRowsWhenNarrow) {
   EXPECT_TRUE(bar->isTwoRows());
   EXPECT_GT(bar->roomNameLabel()->geometry().top(), bar->sidebarButton()->geometry().bottom())
       << "the name goes below the buttons";
+  EXPECT_GT(bar->roomNameLabel()->geometry().top(), bar->unreadCounter()->geometry().bottom());
+  EXPECT_LT(left(bar->unreadCounter()), left(bar->sidebarButton()));
   writeScreenshot(room, QStringLiteral("room_tool_bar_two_rows"));
 
   room->resize(720, 480);
