@@ -200,7 +200,12 @@ TEST_F(RoomToolBarAndSidebarTest, APublicRoomShowsThePresentUsersAPrivateRoomThe
   startAndLogin();
   openRoom(kTeamRoom);
   ASSERT_NE(sidebar(), nullptr);
-  EXPECT_NE(descendant<InRoomUserPane>(sidebar()), nullptr);
+  ASSERT_NE(descendant<InRoomUserPane>(sidebar()), nullptr);
+  room->resize(720, 1000);
+  nextTurns();
+  EXPECT_EQ(descendant<InRoomUserPane>(sidebar())->height(), sidebar()->height()) << "the pane fills the side bar";
+  room->resize(720, 480);
+  nextTurns();
   EXPECT_EQ(descendant<UserInfoPane>(sidebar()), nullptr);
   EXPECT_EQ(sidebar()->windowTitle(), QStringLiteral("Team"));
   EXPECT_EQ(sidebar()->width(), DpiInfo(sidebar()).dipToLogicalX(180)) << "the stored width";
