@@ -24,6 +24,7 @@
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
+#include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/user_actions/UserActionsSlots.h"
@@ -40,6 +41,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   };
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
+  room_sidebar::registerRoomSidebar();
   TextMessageActions::registerInTextMessageMenus();
   AttachmentActions::registerInTextMessageMenus();
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;

@@ -1,10 +1,12 @@
 #pragma once
 // The places in a room's view that views of other components fill. An empty entry leaves its place
-// empty: no side bar pane, no remote screen tab.
+// empty: no side bar pane, no remote screen tab, no tool bar button.
 #include <QtGlobal>
 
 #include <functional>
 
+class QAction;
+class QObject;
 class QWidget;
 class RemoteScreenPane;
 class ViewContext;
@@ -17,4 +19,12 @@ struct RoomWidgetSlots {
   // The view of a screen that a member shares in the room.
   std::function<RemoteScreenPane*(qint64 roomId, qint64 screenPublisherUserId, ViewContext*, QWidget* parent)>
       remoteScreenPane;
+  // The room's unread-messages counter in the tool bar, indicatorHeight pixels high.
+  std::function<QWidget*(qint64 roomId, ViewContext*, int indicatorHeight, QWidget* parent)> unreadCounter;
+  // The tool bar's intercom button; host is the widget over which the intercom's overlay opens.
+  std::function<QWidget*(qint64 roomId, ViewContext*, QWidget* host, QWidget* parent)> intercomButton;
+  // Shares the user's screen into the room while it exists; deleting it stops the sharing.
+  std::function<QObject*(qint64 roomId, ViewContext*, QObject* parent)> screenSharer;
+  // The action that starts and stops sharing the user's screen in the room.
+  std::function<QAction*(qint64 roomId, ViewContext*, QObject* parent)> shareScreenAction;
 };

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/overall_menu_maker/impl/Msg.h"
-#include "app/shell_plugins/InRoomUserWidget.h"
+#include "app/shell_plugins/InRoomUserWidgetFactory.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/RoomEngine.h"
@@ -351,7 +351,7 @@ MMenu* UserMenuPane::popup(qint64 userId, ViewContext* viewContext) {
 
 UserInRoomMenuPane::UserInRoomMenuPane(qint64 userId, qint64 roomId, ViewContext* viewContext) {
   // The picture's place stays empty while no view provides the in-room tile.
-  QWidget* tile = InRoomUserWidget::createImpl(userId, roomId, viewContext, this);
+  QWidget* tile = InRoomUserWidgetFactory::create(userId, roomId, viewContext, this);
   if (auto* picture = qobject_cast<UserPictureWidget*>(tile)) {
     UserPictureOptions options = picture->userPictureOptions();
     options.m_isUserDisplayNameVisible = true;

@@ -1,6 +1,6 @@
 #include "app/shell_plugins/ShellPlugins.h"
 
-#include "app/shell_plugins/InRoomUserWidget.h"
+#include "app/shell_plugins/InRoomUserWidgetFactory.h"
 #include "app/shell_plugins/NavigationPane.h"
 #include "app/shell_plugins/RoomWidget.h"
 #include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
@@ -48,7 +48,7 @@ NavigationPane* NavigationPane::createImpl(ViewContext* viewContext, QWidget* pa
   return new shell_plugins_impl::EmptyNavigationPane(parent);
 }
 
-QWidget* InRoomUserWidget::createImpl(qint64 userId, qint64 roomId, ViewContext* viewContext, QWidget* parent) {
+QWidget* InRoomUserWidgetFactory::create(qint64 userId, qint64 roomId, ViewContext* viewContext, QWidget* parent) {
   const auto& factory = ShellPlugins::instance().inRoomUserWidget;
   return factory ? factory(userId, roomId, viewContext, parent) : nullptr;
 }

@@ -3,7 +3,8 @@
 // message typed into the real editor and sent with Enter reaches the other tab; an edit, a deletion
 // and a reply are seen in both; an issue chosen in the editor's tool bar reaches the other user as
 // an issue; a markup choice switches the editor to the monospaced font and back; a draft survives
-// closing and reopening the room's window; a reaction chosen in a message's menu shows in both.
+// closing and reopening the room's window; a reaction chosen in a message's menu shows in both; the
+// room's tool bar and side bar show the members present as the server reports their presence.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -48,9 +49,14 @@
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
+#include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
+#include "views/room_widget/impl/room_tool_bar/RoomNameLabel.h"
+#include "views/room_widget/impl/room_tool_bar/RoomToolBar.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "views/text_message_actions/TextMessageActions.h"
@@ -121,6 +127,8 @@ class RoomEndToEndTest : public ShellFixture {
     text_message_editor_view_impl::TextMessageEditorStateStorage::globalInstance()->clear();
     ShellPlugins::instance().navigationPane = nullptr;
     ShellPlugins::instance().roomWidget = nullptr;
+    ShellPlugins::instance().inRoomUserWidget = nullptr;
+    RoomWidgetSlots::instance() = RoomWidgetSlots();
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
   }
@@ -651,6 +659,47 @@ TEST_F(RoomEndToEndTest, PinningARoomFromItsContextMenuChangesOnlyTheUsersOwnMem
   EXPECT_TRUE(waitUntil([&] { return roomMenuEntry(QStringLiteral("Unpin Room")) != nullptr; }));
   for (MMenu* menu : menusInApp<MMenu>()) delete menu;
   nextTurns();
+}
+
+TEST_F(RoomEndToEndTest, TheRoomsSideBarShowsTheMembersPresentAsTheServerReportsThem) {
+  room_sidebar::registerRoomSidebar();
+  ASSERT_TRUE(logInBothAndOpenRoom());
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  room_widget_impl::RoomToolBar* bar = aliceRoom->mainTabWidget()->toolBar();
+  EXPECT_EQ(bar->roomNameLabel()->text(), QStringLiteral("General"));
+  ASSERT_NE(bar->sidebarButton(), nullptr);
+
+  in_room_user_pane_impl::InRoomUsersWidgetLayout* grid = nullptr;
+  ASSERT_NE(aliceRoom->roomSidebar(), nullptr) << "shown unless the user hid it";
+  for (QWidget* child : aliceRoom->roomSidebar()->findChildren<QWidget*>()) {
+    if (auto* pane = dynamic_cast<in_room_user_pane_impl::InRoomUserPaneImpl*>(child))
+      grid = pane->scrollArea()->usersWidget()->usersLayout();
+  }
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->count(), 2);
+  auto bobCover = [&] {
+    const int index = grid->indexOfItemByUserId(kBobId);
+    return index < 0 ? InRoomUserWidgetCover(InRoomUserWidgetCover::Value(9)) : grid->itemAtIndex(index)->cover();
+  };
+  peer->setPresenceStatus(kBobId, PresenceStatus::Offline);
+  EXPECT_TRUE(waitUntil([&] { return bobCover() == InRoomUserWidgetCover::SquareMedium; }));
+  peer->setPresenceStatus(kBobId, PresenceStatus::Available);
+  EXPECT_TRUE(waitUntil([&] { return bobCover() == InRoomUserWidgetCover::SquareLarge; }));
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("room-tool-bar-and-side-bar"));
+
+  // The side bar button of the tool bar hides the side bar and brings it back.
+  QTest::mouseClick(bar->sidebarButton(), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    return aliceRoom->roomSidebar() == nullptr;
+  }));
+  QTest::mouseClick(bar->sidebarButton(), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    return aliceRoom->roomSidebar() != nullptr;
+  }));
 }
 
 }  // namespace room_end_to_end

@@ -18,6 +18,7 @@
 #include "views/room_widget/RemoteScreenPane.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/Texts.h"
+#include "views/room_widget/impl/room_tool_bar/RoomToolBar.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/dock_tab_widget/DockTabBar.h"
@@ -56,8 +57,9 @@ QColor RoomTabUndockButtonStyle::textColor(const MButton* button) const {
   return palette->highlightClickable(color, true, true, button->isDown());
 }
 
-MainTabWidget::MainTabWidget(qint64 roomId, ViewContext* viewContext, RoomWidgetActions*, QWidget* parent)
+MainTabWidget::MainTabWidget(qint64 roomId, ViewContext* viewContext, RoomWidgetActions* actions, QWidget* parent)
     : QWidget(parent), m_roomId(roomId), m_viewContext(viewContext) {
+  m_toolBar = new RoomToolBar(roomId, viewContext, actions, this);
   m_tabWidget = new RoomTabWidget(this);
   m_carousel = new TextMessengerCarousel(viewContext, roomId, this);
   m_tabWidget->addTab(m_carousel, m_carousel->roomMessenger()->windowTitle());
@@ -70,18 +72,18 @@ MainTabWidget::MainTabWidget(qint64 roomId, ViewContext* viewContext, RoomWidget
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_toolBar, 0, Qt::AlignTop);
   layout->addWidget(m_tabWidget);
 
   connect(m_carousel, &CarouselWidget::currentChanged, this, [this](int index) { onCurrentMessengerChanged(index); });
+  connect(m_toolBar, &RoomToolBar::backButtonClicked, this, [this] { onBackButtonClick(); });
   connect(viewContext->network(), &Network::networkMessage, this,
           [this](const NetworkMessage& message) { onNetworkMessage(message); });
 }
 
 MainTabWidget::~MainTabWidget() = default;
 
-void MainTabWidget::onCurrentMessengerChanged(int) {
-  // The room tool bar, once it exists, switches between room and discussion mode here.
-}
+void MainTabWidget::onCurrentMessengerChanged(int index) { m_toolBar->setTunedForDiscussion(index > 0); }
 
 void MainTabWidget::onBackButtonClick() {
   if (m_carousel->currentIndex() > 0) {

@@ -17,6 +17,7 @@ class ViewContext;
 
 namespace room_widget_impl {
 
+class RoomToolBar;
 class RoomWidgetActions;
 class TextMessengerCarousel;
 
@@ -48,6 +49,7 @@ class MainTabWidget : public QWidget {
   ~MainTabWidget() override;
 
   TextMessengerCarousel* textMessengerCarousel() const { return m_carousel; }
+  RoomToolBar* toolBar() const { return m_toolBar; }
   RoomTabWidget* tabWidget() const { return m_tabWidget; }
   const QList<RemoteScreenPane*>& remoteScreenPanes() const { return m_remoteScreenPanes; }
 
@@ -68,6 +70,7 @@ class MainTabWidget : public QWidget {
   qint64 m_roomId;
   ViewContext* m_viewContext;
   QList<RemoteScreenPane*> m_remoteScreenPanes;
+  RoomToolBar* m_toolBar;
   RoomTabWidget* m_tabWidget;
   TextMessengerCarousel* m_carousel;
 };

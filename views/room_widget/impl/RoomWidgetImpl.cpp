@@ -18,6 +18,8 @@
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/ToggleRoomSidebarAction.h"
+#include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
@@ -38,9 +40,11 @@ void registerRoomWidget() {
 namespace room_widget_impl {
 
 RoomWidgetActions::RoomWidgetActions(RoomWidgetImpl* roomWidget) : QObject(roomWidget), m_roomWidget(roomWidget) {
-  // The share screen and toggle side bar actions join here with the views they drive.
+  if (const auto& createShareScreenAction = RoomWidgetSlots::instance().shareScreenAction)
+    m_shareScreenAction = createShareScreenAction(roomWidget->roomId(), roomWidget->viewContext(), this);
   m_scrollToUnreadAction = new QAction(QStringLiteral("Unread"), this);
   connect(m_scrollToUnreadAction, &QAction::triggered, this, &RoomWidgetActions::onScrollToUnreadActionTriggered);
+  m_toggleRoomSidebarAction = new ToggleRoomSidebarAction(roomWidget, this);
 }
 
 void RoomWidgetActions::onScrollToUnreadActionTriggered() { m_roomWidget->scrollToFirstUnreadTextMessage(); }
@@ -54,6 +58,9 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
   layout->addWidget(m_splitter);
   m_splitter->setBoundaryFirstWidgetOverlapInDip(0);
   m_splitter->setBoundarySecondWidgetOverlapInDip(8);
+
+  m_screenSharerHolder = new ScreenSharerHolder(roomId, viewContext, this);
+  connect(m_screenSharerHolder, &ScreenSharerHolder::screenSharingToggled, this, &RoomWidgetImpl::screenSharingToggled);
 
   Model* model = viewContext->model();
   m_sidebarPermissionWatcher = new UiCanSeeRoomSidebarPermissionWatcher(roomId, model->myUserId(), model->engine(), this);
@@ -71,6 +78,8 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
 }
 
 RoomWidgetImpl::~RoomWidgetImpl() = default;
+
+void RoomWidgetImpl::toggleScreenSharing() { m_screenSharerHolder->toggleScreenSharing(); }
 
 void RoomWidgetImpl::scrollToFirstUnreadTextMessage() {
   m_mainTabWidget->textMessengerCarousel()->scrollToFirstUnreadTextMessage();

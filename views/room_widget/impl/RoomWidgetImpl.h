@@ -16,6 +16,8 @@ namespace room_widget_impl {
 
 class MainTabWidget;
 class RoomWidgetImpl;
+class ScreenSharerHolder;
+class ToggleRoomSidebarAction;
 
 // The room's actions that its tool bar and menus offer.
 class RoomWidgetActions : public QObject {
@@ -24,14 +26,19 @@ class RoomWidgetActions : public QObject {
  public:
   explicit RoomWidgetActions(RoomWidgetImpl* roomWidget);
 
+  // Null while no screen sharing is registered.
+  QAction* shareScreenAction() const { return m_shareScreenAction; }
   QAction* scrollToUnreadAction() const { return m_scrollToUnreadAction; }
+  ToggleRoomSidebarAction* toggleRoomSidebarAction() const { return m_toggleRoomSidebarAction; }
 
  public slots:
   void onScrollToUnreadActionTriggered();
 
  private:
   RoomWidgetImpl* m_roomWidget;
+  QAction* m_shareScreenAction = nullptr;
   QAction* m_scrollToUnreadAction;
+  ToggleRoomSidebarAction* m_toggleRoomSidebarAction;
 };
 
 class RoomWidgetImpl : public RoomWidget {
@@ -47,6 +54,7 @@ class RoomWidgetImpl : public RoomWidget {
   ViewContext* viewContext() const { return m_viewContext; }
   SplitterWidget* splitter() const { return m_splitter; }
   MainTabWidget* mainTabWidget() const { return m_mainTabWidget; }
+  ScreenSharerHolder* screenSharerHolder() const { return m_screenSharerHolder; }
   RoomWidgetActions* actions() const { return m_actions; }
   // Null while no side bar is shown.
   QWidget* roomSidebar() const { return m_roomSidebar; }
@@ -62,6 +70,11 @@ class RoomWidgetImpl : public RoomWidget {
   void onBoundaryDraggingFinished();
   void updateRoomSidebarVisibility();
   void onEngineEvent(const EngineEvent& engineEvent);
+  void toggleScreenSharing();
+
+ signals:
+  // The room starts or stops sharing the user's screen.
+  void screenSharingToggled(bool isScreenSharerExists);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -77,6 +90,7 @@ class RoomWidgetImpl : public RoomWidget {
   qint64 m_roomId;
   ViewContext* m_viewContext;
   SplitterWidget* m_splitter;
+  ScreenSharerHolder* m_screenSharerHolder;
   UiCanSeeRoomSidebarPermissionWatcher* m_sidebarPermissionWatcher;
   RoomWidgetActions* m_actions;
   MainTabWidget* m_mainTabWidget;

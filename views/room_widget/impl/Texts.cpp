@@ -36,4 +36,68 @@ const QString& possessiveScreen() {
   return tr.text();
 }
 
+const QString& roomSidebar() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Raum-Seitenleiste")},
+      {Tr::English, QStringLiteral("Room Sidebar")},
+      {Tr::Spanish, QStringLiteral("Barra lateral de la sala")},
+      {Tr::French, QStringLiteral("Barre latérale du salon")},
+      {Tr::Hungarian, QStringLiteral("Szoba oldalsáv")},
+      {Tr::Romanian, QStringLiteral("Bara laterală a camerei")},
+      {Tr::Russian, QStringLiteral("Боковая панель комнаты")},
+      {Tr::Turkish, QStringLiteral("Oda kenar çubuğu")},
+      {Tr::Ukrainian, QStringLiteral("Бічна панель кімнати")},
+      {Tr::Chinese, QStringLiteral("房间侧边栏")},
+  });
+  return tr.text();
+}
+
+const QString& showRoomSidebar() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Raum-Seitenleiste anzeigen")},
+      {Tr::English, QStringLiteral("Show Room Sidebar")},
+      {Tr::Spanish, QStringLiteral("Mostrar barra lateral de la sala")},
+      {Tr::French, QStringLiteral("Afficher la barre latérale du salon")},
+      {Tr::Hungarian, QStringLiteral("Szoba oldalsáv megjelenítése")},
+      {Tr::Romanian, QStringLiteral("Afișează bara laterală a camerei")},
+      {Tr::Russian, QStringLiteral("Показать боковую панель комнаты")},
+      {Tr::Turkish, QStringLiteral("Oda kenar çubuğunu göster")},
+      {Tr::Ukrainian, QStringLiteral("Показати бічну панель кімнати")},
+      {Tr::Chinese, QStringLiteral("显示房间侧边栏")},
+  });
+  return tr.text();
+}
+
+const QString& hideRoomSidebar() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Raum-Seitenleiste ausblenden")},
+      {Tr::English, QStringLiteral("Hide Room Sidebar")},
+      {Tr::Spanish, QStringLiteral("Ocultar barra lateral de la sala")},
+      {Tr::French, QStringLiteral("Masquer la barre latérale du salon")},
+      {Tr::Hungarian, QStringLiteral("Szoba oldalsáv elrejtése")},
+      {Tr::Romanian, QStringLiteral("Ascunde bara laterală a camerei")},
+      {Tr::Russian, QStringLiteral("Скрыть боковую панель комнаты")},
+      {Tr::Turkish, QStringLiteral("Oda kenar çubuğunu gizle")},
+      {Tr::Ukrainian, QStringLiteral("Сховати бічну панель кімнати")},
+      {Tr::Chinese, QStringLiteral("隐藏房间侧边栏")},
+  });
+  return tr.text();
+}
+
+const QString& discussionPrefix() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Diskussion ")},
+      {Tr::English, QStringLiteral("Discussion ")},
+      {Tr::Spanish, QStringLiteral("Discusión ")},
+      {Tr::French, QStringLiteral("Discussion ")},
+      {Tr::Hungarian, QStringLiteral("Beszélgetés ")},
+      {Tr::Romanian, QStringLiteral("Discuție ")},
+      {Tr::Russian, QStringLiteral("Обсуждение ")},
+      {Tr::Turkish, QStringLiteral("Tartışma ")},
+      {Tr::Ukrainian, QStringLiteral("Обговорення ")},
+      {Tr::Chinese, QStringLiteral("讨论 ")},
+  });
+  return tr.text();
+}
+
 }  // namespace room_widget_impl::texts

@@ -7,5 +7,11 @@ namespace room_widget_impl::texts {
 const QString& messenger();
 // Follows the publisher's name directly: "Alice's Screen".
 const QString& possessiveScreen();
+// The toggle side bar action: inside the carousel layout, and to show or to hide the pane.
+const QString& roomSidebar();
+const QString& showRoomSidebar();
+const QString& hideRoomSidebar();
+// Precedes "(room name)" in the tool bar while a discussion is shown.
+const QString& discussionPrefix();
 
 }  // namespace room_widget_impl::texts

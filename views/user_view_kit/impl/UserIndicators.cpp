@@ -49,7 +49,7 @@ QSize UserTalkingIndicatorWidget::minimumSizeHint() const { return DpiInfo(this)
 
 void UserTalkingIndicatorWidget::paintEvent(QPaintEvent*) {
   const CUser* user = m_viewContext->model()->userPool()->getOrCreateCUser(m_userId);
-  if (!user->userIntercomSummary().roomIdsToStreamAudioTo().contains(m_roomId)) return;
+  if (!user || !user->userIntercomSummary().roomIdsToStreamAudioTo().contains(m_roomId)) return;
   const double level =
       m_viewContext->network()->voipStats().farEndMicrophoneInfoMap().microphoneSignalLevelByUserId(m_userId);
   if (level == 0) return;
