@@ -11,6 +11,8 @@
 #include <QThreadPool>
 
 #include "MessageKitPeerFixture.h"
+#include "app/shell_plugins/ShellPlugins.h"
+#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
 #include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -24,6 +26,7 @@
 #include "view_util/MeetingDateTimeDurationDialog.h"
 #include "views/message_kit/IssueAndMeetingToolBars.h"
 #include "views/message_kit/MarkTextMessagesAsReadAction.h"
+#include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/MessageKitSlots.h"
 #include "views/message_kit/Resources.h"
 #include "views/message_kit/SetTextMessagePropertyControls.h"
@@ -383,10 +386,10 @@ TEST_F(MessageControlsPeerTest, NumberLabelHighlightsANumberHitAndOffersTheMessa
 }
 
 TEST_F(MessageControlsPeerTest, IndicatorKeepsOnlyTheImageOfItsPresentState) {
-  UnreadTextMessagesCountIndicator indicator(kTeamRoom, stack->model(), nullptr);
+  text_message_view_kit::UnreadTextMessagesCountIndicator indicator(kTeamRoom, stack->model(), nullptr);
   const int seeded = unreadCount(kTeamRoom);
   EXPECT_EQ(indicator.count(), seeded);
-  QSignalSpy changed(&indicator, &UnreadTextMessagesCountIndicator::changed);
+  QSignalSpy changed(&indicator, &text_message_view_kit::UnreadTextMessagesCountIndicator::changed);
   if (seeded > 0) {
     ASSERT_TRUE(changed.wait(5000));
   }
@@ -425,13 +428,12 @@ TEST_F(MessageControlsPeerTest, CountersFollowNewMessagesAndMarkingAsReadBringsT
   UnreadTextMessagesCountButton allButton(stack->viewContext, host);
   UnreadTextMessagesCountButton steady(kSideRoom, stack->viewContext, host);
   steady.setAutoHideOnZeroCount(false);
-  teamButton.show();
-  allButton.show();
   steady.show();
   EXPECT_EQ(teamButton.markAsReadAction()->text(), QStringLiteral("Mark All as Read in Team"));
   EXPECT_EQ(allButton.markAsReadAction()->text(), QStringLiteral("Mark All as Read in All Rooms"));
-  // Made at a count of 0, a button keeps its square until the count changes; it paints nothing.
+  // Made at a count of 0, an auto-hiding button starts hidden, in its empty square.
   nextTurns();
+  EXPECT_TRUE(teamButton.isHidden());
   EXPECT_EQ(teamButton.size(), QSize(32, 32));
   EXPECT_TRUE(teamButton.indicator()->image().isNull());
 
@@ -518,6 +520,24 @@ TEST_F(MessageControlsPeerTest, ContextMenuOffersMarkingAsReadOnlyWhileThereIsAT
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->findChildren<QAction*>().contains(button.markAsReadAction()) ||
               menu->actions().contains(button.markAsReadAction()));
+}
+
+TEST_F(MessageControlsPeerTest, TheShellsTabIndicatorCountsAllRooms) {
+  registerUnreadCountIndicatorInShell();
+  std::unique_ptr<::UnreadTextMessagesCountIndicator> tab(
+      ::UnreadTextMessagesCountIndicator::createImpl(stack->model(), nullptr));
+  ShellPlugins::instance().unreadTextMessagesCountIndicator = nullptr;
+  ASSERT_TRUE(tab);
+  tab->setStrokeSize(0);
+  tab->setShadowSize(0);
+  for (qint64 roomId : {kTeamRoom, kSideRoom})
+    stack->engine()->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(roomId, kAlice);
+  ASSERT_TRUE(waitUntil([&] { return tab->image().isNull(); }));
+  QSignalSpy changed(tab.get(), &::UnreadTextMessagesCountIndicator::changed);
+  peer->postTextMessage(kBob, kSideRoom, QStringLiteral("psst"));
+  ASSERT_TRUE(waitUntil([&] { return !tab->image().isNull(); }));
+  EXPECT_GE(changed.count(), 1);
+  EXPECT_EQ(tab->image().height(), 32);
 }
 
 }  // namespace message_controls_peer_test

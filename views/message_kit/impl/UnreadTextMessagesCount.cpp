@@ -109,6 +109,9 @@ UnreadTextMessagesCountButton::UnreadTextMessagesCountButton(qint64 roomId, View
           &UnreadTextMessagesCountButton::onIndicatorChanged);
   connect(this, &QPushButton::clicked, this, &UnreadTextMessagesCountButton::onClicked);
   setFixedSize(sizeHint());
+  // The tag arrives later from the pool; until then an auto-hiding button stays out of sight
+  // rather than leaving an empty square that reacts to nothing.
+  if (m_indicator->image().isNull()) setVisible(false);
 }
 
 UnreadTextMessagesCountButton::UnreadTextMessagesCountButton(ViewContext* viewContext, QWidget* parent)
