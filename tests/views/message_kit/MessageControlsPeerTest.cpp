@@ -58,6 +58,13 @@ TextMessage seededMessage(qint64 id, qint64 author, const TextMessageType& type,
                      properties, 1'600'000'000'000LL + id, 1'600'000'000'000LL + id);
 }
 
+// The number label has no meta-object of its own, so it is found by its dynamic type.
+text_message_view_kit_impl::TextMessageNumberLabel* numberLabelIn(const QWidget* toolBar) {
+  for (QWidget* child : toolBar->findChildren<QWidget*>())
+    if (auto* label = dynamic_cast<text_message_view_kit_impl::TextMessageNumberLabel*>(child)) return label;
+  return nullptr;
+}
+
 class MessageControlsPeerTest : public MessageKitPeerFixture {
  protected:
   void seed(PeerStore& store) override {
@@ -300,7 +307,7 @@ TEST_F(MessageControlsPeerTest, IssueToolBarPutsTheControlsLeftAndTheAssigneesAt
   toolBar.setGeometry(0, 0, 420, toolBar.sizeHint().height());
   toolBar.show();
   nextTurns();
-  auto* number = toolBar.findChild<text_message_view_kit_impl::TextMessageNumberLabel*>();
+  auto* number = numberLabelIn(&toolBar);
   auto* type = toolBar.findChild<SetIssueTypeButton*>();
   auto* status = toolBar.findChild<SetIssueStatusButton*>();
   auto* priority = toolBar.findChild<SetTextMessagePriorityButton*>();
@@ -330,7 +337,7 @@ TEST_F(MessageControlsPeerTest, MeetingToolBarDrawsWithItsOwnDarkPalette) {
   toolBar.setGeometry(card.rect());
   card.show();
   nextTurns();
-  auto* number = toolBar.findChild<text_message_view_kit_impl::TextMessageNumberLabel*>();
+  auto* number = numberLabelIn(&toolBar);
   auto* time = toolBar.findChild<SetMeetingDateTimeDurationLabel*>();
   ASSERT_TRUE(number && time && toolBar.findChild<SetTextMessagePriorityButton*>());
   MPalette* own = MPalette::instance(&toolBar);
