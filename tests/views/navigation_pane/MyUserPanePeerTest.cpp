@@ -9,7 +9,13 @@
 
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
+#include "look/ColorUtil.h"
 #include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "model/CRoom.h"
+#include "model/IntercomState.h"
+#include "model/Model.h"
+#include "model/RoomPool.h"
 #include "model_types/PresenceStatus.h"
 #include "network/NetworkState.h"
 #include "support/Screenshot.h"
@@ -107,6 +113,32 @@ TEST_F(MyUserPanePeerTest, PresenceButtonShowsTheConnectionThenThePresenceAndThe
   nextTurns();
   EXPECT_EQ(label->text(), awayText);
   writeScreenshot(&pane, QStringLiteral("my-user-pane"));
+
+  // Logged in but shown offline (the server has not told a status): still initialising.
+  peer->setPresenceStatus(kAlice, PresenceStatus::Offline);
+  ASSERT_TRUE(waitUntil([&] { return label->text() == QStringLiteral("Initializing…"); })) << label->text().toStdString();
+}
+
+TEST_F(MyUserPanePeerTest, PaneTurnsReddishWhileTalkingIntoAnyRoom) {
+  ASSERT_TRUE(stack->loginAndSync());
+  MyUserPane pane(stack->viewContext, stack->mainWidget());
+  pane.setGeometry(0, 0, 260, pane.height());
+  pane.show();
+  const QPoint spot(pane.width() - 3, 3);
+  const QColor plain = pane.grab().toImage().pixelColor(spot);
+  EXPECT_EQ(plain.rgb(), MPalette::instance(&pane)->bg(2).rgb());
+
+  IntercomState* intercom = stack->model()->roomPool()->getOrCreateCRoom(kTeamRoom)->intercomState();
+  intercom->setTalkEnabled(true);
+  nextTurns();
+  const QColor talking = pane.grab().toImage().pixelColor(spot);
+  EXPECT_EQ(talking.rgb(), ColorUtil::combineColors(QList<QColor>{plain, QColor(255, 0, 0, 64)}).rgb());
+  EXPECT_GT(talking.red(), talking.green() + 30);
+  writeScreenshot(&pane, QStringLiteral("my-user-pane-talking"));
+
+  intercom->setTalkEnabled(false);
+  nextTurns();
+  EXPECT_EQ(pane.grab().toImage().pixelColor(spot).rgb(), plain.rgb());
 }
 
 TEST_F(MyUserPanePeerTest, SpinnerFollowsTheSynchronisationAndTheDialogCountsTheLocalData) {
