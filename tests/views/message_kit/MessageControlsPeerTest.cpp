@@ -3,6 +3,7 @@
 // change goes to the server and shows only when the server's update comes back.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -195,6 +196,27 @@ TEST_F(MessageControlsPeerTest, ServerChangesReachTheButtonAndTheOpenMenuWithout
   ASSERT_TRUE(waitUntil([&] { return !actionOfValue(menu, IssueStatus::ToVerify)->isEnabled(); }));
   EXPECT_TRUE(actionOfValue(menu, IssueStatus::Backlog)->isEnabled());
   EXPECT_EQ(status.toolTip(), QStringLiteral("Issue status: ") + IssueStatus(IssueStatus::ToVerify).displayName());
+}
+
+TEST_F(MessageControlsPeerTest, AChangeFromOneClientShowsInTheOther) {
+  auto bobStack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"),
+                                                                    nullptr, nullptr, QStringLiteral("bob"));
+  ASSERT_TRUE(bobStack->loginAndSync());
+  IssueToolBar bobsToolBar(kMyIssue, bobStack->viewContext, bobStack->mainWidget());
+  auto* bobsPriority = bobsToolBar.findChild<SetTextMessagePriorityButton*>();
+  ASSERT_TRUE(bobsPriority);
+  EXPECT_EQ(bobsPriority->toolTip(), QStringLiteral("Priority: Normal"));
+
+  // Pop-ups go to the active window: alice's again.
+  QApplication::setActiveWindow(stack->mainWindow());
+  SetTextMessagePriorityButton priority(kMyIssue, stack->viewContext, stack->mainWidget());
+  priority.click();
+  SetTextMessagePriorityContextMenu* menu = lastShown<SetTextMessagePriorityContextMenu>();
+  ASSERT_TRUE(menu);
+  actionOfValue(menu, TextMessagePriority::Blocker)->trigger();
+  const QString blocker = QStringLiteral("Priority: ") + TextMessagePriority(TextMessagePriority::Blocker).displayName();
+  ASSERT_TRUE(waitUntil([&] { return bobsPriority->toolTip() == blocker; }));
+  ASSERT_TRUE(waitUntil([&] { return priority.toolTip() == blocker; }));
 }
 
 TEST_F(MessageControlsPeerTest, WithoutTheRightClicksDoNothing) {
