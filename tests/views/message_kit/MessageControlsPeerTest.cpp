@@ -232,6 +232,16 @@ TEST_F(MessageControlsPeerTest, WithoutTheRightClicksDoNothing) {
   EXPECT_TRUE(shown<SetTextMessagePriorityContextMenu>().isEmpty());
   EXPECT_TRUE(shown<SetIssueAssigneesDialog>().isEmpty());
 
+  // Opened without the right, the dialog lists the assignees read-only.
+  peer->changeTextMessageProperties(kBobsIssue, [](TextMessageProperties* p) { p->setIssueAssignees({kCarol}); });
+  ASSERT_TRUE(waitUntil([&] { return assignees.picturesWidget()->userIds() == FlatSet<qint64>{kCarol}; }));
+  {
+    SetIssueAssigneesDialog readOnly(kBobsIssue, stack->viewContext, nullptr);
+    ASSERT_EQ(readOnly.userSelectionWidget()->items().size(), 1);
+    EXPECT_EQ(readOnly.userSelectionWidget()->items().first()->userId(), kCarol);
+    EXPECT_FALSE(readOnly.userSelectionWidget()->isSelectable());
+  }
+
   // Once bob assigns alice, she may.
   peer->changeTextMessageProperties(kBobsIssue, [](TextMessageProperties* p) { p->setIssueAssignees({kAlice}); });
   ASSERT_TRUE(waitUntil([&] { return assignees.picturesWidget()->userIds() == FlatSet<qint64>{kAlice}; }));
