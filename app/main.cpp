@@ -17,6 +17,8 @@
 #include "url_commands/UrlCommand.h"
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/message_kit/MessageKitRegistration.h"
+#include "views/message_kit/UnreadTextMessagesCount.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
@@ -44,6 +46,17 @@ void fillShellPlugins(ShellPlugins& plugins) {
   room_sidebar::registerRoomSidebar();
   TextMessageActions::registerInTextMessageMenus();
   AttachmentActions::registerInTextMessageMenus();
+  text_message_view_kit::registerUnreadCountIndicatorInShell();
+  NavigationPanePlugins::instance().unreadCounter = [](qint64 roomId, ViewContext* viewContext, int indicatorHeight,
+                                                       QWidget* parent) -> QWidget* {
+    auto* button = new text_message_view_kit::UnreadTextMessagesCountButton(roomId, viewContext, parent);
+    button->setIndicatorHeight(indicatorHeight);
+    return button;
+  };
+  NavigationPanePlugins::instance().setUnreadCounterAutoHideOnZeroCount = [](QWidget* counter, bool autoHide) {
+    if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
+      button->setAutoHideOnZeroCount(autoHide);
+  };
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));

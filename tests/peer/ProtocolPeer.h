@@ -39,6 +39,7 @@ class NetworkMessage;
 class PeerLink;
 class QueldaVideoFrame;
 class SvcVideoFrame;
+class TextMessageProperties;
 
 namespace peer_impl {
 class PeerConnection;
@@ -131,6 +132,10 @@ class ProtocolPeer : public QObject {
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
   // The start and length of a meeting message; the null message when there is no such meeting.
   TextMessage setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);
+  // Issue fields and priority as another client changes them; every member gets the updated
+  // event. The null message when there is no such message.
+  TextMessage changeTextMessageProperties(qint64 textMessageId,
+                                          const std::function<void(TextMessageProperties*)>& change);
   // With its comments and attachments; a deleted event per message.
   bool deleteTextMessage(qint64 textMessageId);
   // Read marks of the user; each changed message is announced updated.

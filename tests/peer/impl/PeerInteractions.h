@@ -15,6 +15,7 @@
 #include "model_types/DateTimeDuration.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -47,6 +48,9 @@ class PeerInteractions {
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
   // The start and length of a meeting message; the null message when there is no such meeting.
   TextMessage changeMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);
+  // Issue fields and priority as another client changes them; the null message when it is gone.
+  TextMessage changeTextMessageProperties(qint64 textMessageId,
+                                          const std::function<void(TextMessageProperties*)>& change);
   // The message, its comments and attachments; one deleted event per message.
   bool deleteTextMessage(qint64 textMessageId);
   // Read marks of the user on messages of its rooms; each changed message is announced updated.
@@ -81,6 +85,13 @@ class PeerInteractions {
   void setTextMessageUserReaction(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
   void setTextMessageType(PeerLink& link, const NetworkMessage& message);
+  // Issue status, type, assignees and priority: the author, an assignee, a moderator or an admin.
+  void setIssueStatus(PeerLink& link, const NetworkMessage& message);
+  void setIssueType(PeerLink& link, const NetworkMessage& message);
+  void setIssueAssignees(PeerLink& link, const NetworkMessage& message);
+  void setTextMessagePriority(PeerLink& link, const NetworkMessage& message);
+  // The error to answer a change of the message's issue fields with; empty when it may be done.
+  QString issueChangeError(const PeerLink& link, const TextMessage& stored, bool needsIssue) const;
   void clearChatHistory(PeerLink& link, const NetworkMessage& message);
   void setReadTimestamps(PeerLink& link, const NetworkMessage& message);
   void typing(PeerLink& link, const NetworkMessage& message);

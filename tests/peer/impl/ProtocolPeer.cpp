@@ -377,6 +377,11 @@ TextMessage ProtocolPeer::editTextMessage(qint64 textMessageId, const QString& t
   return d->interactions->editTextMessage(textMessageId, text);
 }
 
+TextMessage ProtocolPeer::changeTextMessageProperties(qint64 textMessageId,
+                                                      const std::function<void(TextMessageProperties*)>& change) {
+  return d->interactions->changeTextMessageProperties(textMessageId, change);
+}
+
 TextMessage ProtocolPeer::setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration) {
   return d->interactions->changeMeetingDateTimeDuration(textMessageId, dateTimeDuration);
 }

@@ -255,7 +255,8 @@ TEST_F(NavigationPanePeerTest, ThePeersRoomsStandInTheirSectionsNormalAndCompact
 }
 
 TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
-  createPane(200);
+  // The rooms pile keeps 200 pixels below the my-user pane.
+  createPane(200 + DpiInfo(stack->mainWidget()).dipToLogicalY(60));
   QList<qint64> showRequests;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
                    [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });

@@ -164,4 +164,100 @@ const QString& issueAssigneesText() {
   return tr.text();
 }
 
+const QString& issueStatusLabelText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemstatus")},
+      {Tr::English, QStringLiteral("Issue status")},
+      {Tr::Spanish, QStringLiteral("Estado de la incidencia")},
+      {Tr::French, QStringLiteral("Statut du ticket")},
+      {Tr::Hungarian, QStringLiteral("Feladat állapota")},
+      {Tr::Romanian, QStringLiteral("Starea problemei")},
+      {Tr::Russian, QStringLiteral("Статус задачи")},
+      {Tr::Turkish, QStringLiteral("Görev durumu")},
+      {Tr::Ukrainian, QStringLiteral("Статус задачі")},
+      {Tr::Chinese, QStringLiteral("问题状态")},
+  });
+  return tr.text();
+}
+
+const QString& issueTypeLabelText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Problemtyp")},
+      {Tr::English, QStringLiteral("Issue type")},
+      {Tr::Spanish, QStringLiteral("Tipo de incidencia")},
+      {Tr::French, QStringLiteral("Type de ticket")},
+      {Tr::Hungarian, QStringLiteral("Feladat típusa")},
+      {Tr::Romanian, QStringLiteral("Tipul problemei")},
+      {Tr::Russian, QStringLiteral("Тип задачи")},
+      {Tr::Turkish, QStringLiteral("Görev türü")},
+      {Tr::Ukrainian, QStringLiteral("Тип задачі")},
+      {Tr::Chinese, QStringLiteral("问题类型")},
+  });
+  return tr.text();
+}
+
+const QString& markAllAsReadInAllRoomsText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Alle in allen Räumen als gelesen markieren")},
+      {Tr::English, QStringLiteral("Mark All as Read in All Rooms")},
+      {Tr::Spanish, QStringLiteral("Marcar todo como leído en todas las salas")},
+      {Tr::French, QStringLiteral("Tout marquer comme lu dans tous les salons")},
+      {Tr::Hungarian, QStringLiteral("Az összes megjelölése olvasottként minden szobában")},
+      {Tr::Romanian, QStringLiteral("Marchează tot ca citit în toate camerele")},
+      {Tr::Russian, QStringLiteral("Отметить всё как прочитанное во всех комнатах")},
+      {Tr::Turkish, QStringLiteral("Tüm odalarda tümünü okundu işaretle")},
+      {Tr::Ukrainian, QStringLiteral("Позначити все як прочитане в усіх кімнатах")},
+      {Tr::Chinese, QStringLiteral("将所有房间全部标记为已读")},
+  });
+  return tr.text();
+}
+
+const QString& markAllAsReadInRoomText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Alle als gelesen markieren in ")},
+      {Tr::English, QStringLiteral("Mark All as Read in ")},
+      {Tr::Spanish, QStringLiteral("Marcar todo como leído en ")},
+      {Tr::French, QStringLiteral("Tout marquer comme lu dans ")},
+      {Tr::Hungarian, QStringLiteral("Az összes megjelölése olvasottként itt: ")},
+      {Tr::Romanian, QStringLiteral("Marchează tot ca citit în ")},
+      {Tr::Russian, QStringLiteral("Отметить всё как прочитанное в ")},
+      {Tr::Turkish, QStringLiteral("Tümünü okundu işaretle: ")},
+      {Tr::Ukrainian, QStringLiteral("Позначити все як прочитане в ")},
+      {Tr::Chinese, QStringLiteral("全部标记为已读：")},
+  });
+  return tr.text();
+}
+
+const QString& markingAsReadTitleText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Als gelesen markieren")},
+      {Tr::English, QStringLiteral("Marking as read")},
+      {Tr::Spanish, QStringLiteral("Marcando como leído")},
+      {Tr::French, QStringLiteral("Marquage comme lu")},
+      {Tr::Hungarian, QStringLiteral("Megjelölés olvasottként")},
+      {Tr::Romanian, QStringLiteral("Marcare ca citit")},
+      {Tr::Russian, QStringLiteral("Отметка как прочитанного")},
+      {Tr::Turkish, QStringLiteral("Okundu olarak işaretleniyor")},
+      {Tr::Ukrainian, QStringLiteral("Позначення як прочитаного")},
+      {Tr::Chinese, QStringLiteral("正在标记为已读")},
+  });
+  return tr.text();
+}
+
+const QString& markingAsReadInProgressText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Textnachrichten werden als gelesen markiert. Bitte warten...")},
+      {Tr::English, QStringLiteral("Marking text messages as read is in progress. Please wait...")},
+      {Tr::Spanish, QStringLiteral("Se están marcando los mensajes como leídos. Espere, por favor...")},
+      {Tr::French, QStringLiteral("Les messages sont en cours de marquage comme lus. Veuillez patienter...")},
+      {Tr::Hungarian, QStringLiteral("Az üzenetek olvasottként jelölése folyamatban. Kérjük, várjon...")},
+      {Tr::Romanian, QStringLiteral("Mesajele sunt marcate ca citite. Vă rugăm să așteptați...")},
+      {Tr::Russian, QStringLiteral("Сообщения отмечаются как прочитанные. Пожалуйста, подождите...")},
+      {Tr::Turkish, QStringLiteral("Mesajlar okundu olarak işaretleniyor. Lütfen bekleyin...")},
+      {Tr::Ukrainian, QStringLiteral("Повідомлення позначаються як прочитані. Будь ласка, зачекайте...")},
+      {Tr::Chinese, QStringLiteral("正在将消息标记为已读，请稍候...")},
+  });
+  return tr.text();
+}
+
 }  // namespace message_kit_impl

@@ -14,5 +14,11 @@ const QString& issueTypeToolTipText();
 const QString& textMessageTypeToolTipText();
 const QString& meetingDateTimeDurationText();
 const QString& issueAssigneesText();
+const QString& issueStatusLabelText();
+const QString& issueTypeLabelText();
+const QString& markAllAsReadInAllRoomsText();
+const QString& markAllAsReadInRoomText();
+const QString& markingAsReadTitleText();
+const QString& markingAsReadInProgressText();
 
 }  // namespace message_kit_impl

@@ -9,6 +9,7 @@
 #include "look/PainterUtil.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/navigation_pane/impl/MyUserPane.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
@@ -26,6 +27,7 @@ NavigationPaneImpl::NavigationPaneImpl(ViewContext* viewContext, QWidget* parent
   layout->setContentsMargins(0, 0, 1, 0);
   layout->setSpacing(0);
   layout->addWidget(m_roomsPileWidget, 1);
+  layout->insertWidget(0, new MyUserPane(viewContext, this));
 }
 
 NavigationPaneImpl::~NavigationPaneImpl() { delete m_roomsPileWidget; }

@@ -7,6 +7,7 @@
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "view_util/ViewContext.h"
+#include "views/message_kit/MessageKitSlots.h"
 #include "views/text_message_actions/impl/TextMessageActionClasses.h"
 #include "views/text_message_actions/impl/TextMessageActionContext.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
@@ -30,6 +31,10 @@ void TextMessageActions::registerInTextMessageMenus() {
     actions.deleteTextMessage = set->deleteTextMessageAction();
     return actions;
   };
+  text_message_view_kit::MessageKitSlots::instance().copyTextMessageLinkAction =
+      [](qint64 textMessageId, ViewContext* viewContext, QObject* parent) {
+        return createImpl(textMessageId, viewContext, parent)->copyTextMessageLinkAction();
+      };
 }
 
 TextMessageActions* TextMessageActions::createImpl(qint64 textMessageId, ViewContext* viewContext, QObject* parent) {

@@ -1,4 +1,5 @@
 // The parts of a bubble that this component builds itself, entered into the slot table.
+#include "views/message_kit/IssueAndMeetingToolBars.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/AttachmentsWidget.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
@@ -36,6 +37,12 @@ TextMessageWidgetSlots::TextMessageWidgetSlots() {
   };
   popupAttachmentContextMenu = [](qint64 attachmentId, TextMessageWidgetNeeds* needs) {
     text_message_widget_impl::AttachmentContextMenu::popup(attachmentId, needs);
+  };
+  issueToolBar = [](qint64 textMessageId, ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return new text_message_view_kit::IssueToolBar(textMessageId, viewContext, parent);
+  };
+  meetingToolBar = [](qint64 textMessageId, ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return new text_message_view_kit::MeetingToolBar(textMessageId, viewContext, parent);
   };
   handleUrlClick = [](ViewContext* viewContext, const QUrl& url) {
     text_message_widget_impl::UrlClickHandler(viewContext).handle(url);
