@@ -255,7 +255,8 @@ TEST_F(NavigationPanePeerTest, ThePeersRoomsStandInTheirSectionsNormalAndCompact
 }
 
 TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
-  createPane(200);
+  // The pile below the pane's tool bar is about 200 pixels high.
+  createPane(240);
   QList<qint64> showRequests;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
                    [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });
