@@ -148,6 +148,7 @@ TEST_F(SearchPeerTest, HitsAreWalkedNewestToOldestAcrossRoomsWithWrapAround) {
   EXPECT_FALSE(bar->searchHelper()->isProcessing());
   EXPECT_NE(qobject_cast<MButton*>(bar->lineEdit()->trailingWidget()), nullptr);
   EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("needle"));
+  writeScreenshot(bar.data(), QStringLiteral("search_bar_with_hits"));
 
   struct Step {
     MButton* button;

@@ -37,7 +37,9 @@ void SearchTextLineEdit::setProcessingAnimationVisible(bool visible) {
   }
   if (qobject_cast<MButton*>(current)) return;
   auto* clearButton = new MButton(Glyphs::windowClose(), this);
-  clearButton->setStyle(MButtonStyleLight::global());
+  // The line edit gives a trailing widget a box of about 22 by 18 pixels: the light style's
+  // 24-pixel button would shrink to a speck there, its small form fits.
+  clearButton->setStyle(MButtonStyleLightSmall::global());
   clearButton->setFocusPolicy(Qt::NoFocus);
   connect(clearButton, &QAbstractButton::clicked, this, [this] { onClearButtonClicked(); });
   setTrailingWidget(clearButton);
