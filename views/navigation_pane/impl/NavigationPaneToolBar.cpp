@@ -89,6 +89,8 @@ NavigationPaneToolBar::NavigationPaneToolBar(ViewContext* viewContext, QWidget* 
 
 NavigationPaneToolBar::~NavigationPaneToolBar() { delete m_searchWidget.data(); }
 
+SearchWidget* NavigationPaneToolBar::searchWidget() const { return m_searchWidget.data(); }
+
 MButton* NavigationPaneToolBar::createActionButton(QAction* action) {
   return action ? new MButton(action, this) : nullptr;
 }

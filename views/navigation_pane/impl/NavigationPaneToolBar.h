@@ -29,7 +29,8 @@ class NavigationPaneToolBar : public QWidget {
   ShowRoomHistoryButton* roomHistoryButton() const { return m_roomHistoryButton; }
   NavigationHistoryWidget* navigationHistoryWidget() const { return m_navigationHistoryWidget; }
   MButton* searchButton() const { return m_searchButton; }
-  SearchWidget* searchWidget() const { return m_searchWidget; }
+  // Null while the search is closed.
+  SearchWidget* searchWidget() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
