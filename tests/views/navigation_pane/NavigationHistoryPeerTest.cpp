@@ -25,7 +25,17 @@
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/UiSchemeType.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/NavigationPaneImpl.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/SearchEntriesCountIndicatorWidget.h"
+#include "views/search_view_kit/impl/SearchTextLineEdit.h"
+#include "views/search_view_kit/impl/SearchWidgetImpl.h"
 #include "views/navigation_pane/impl/NavigationPaneToolBar.h"
 #include "views/navigation_pane/impl/room_history/NavigationHistoryWidget.h"
 #include "views/navigation_pane/impl/room_history/RoomHistory.h"
@@ -311,6 +321,45 @@ TEST_F(NavigationHistoryPeerTest, InTheCarouselSchemeBackAndForwardShowOnlyInsid
   EXPECT_FALSE(inside->navigationHistoryWidget()->isHidden());
   // Without core actions their buttons are left out rather than shown doing nothing.
   EXPECT_EQ(inside->darkModeButton(), nullptr);
+}
+
+TEST_F(NavigationHistoryPeerTest, ASearchFromTheToolBarMarksTheRoomsWithHitsInThePile) {
+  auto* pane = keep(new navigation_pane_impl::NavigationPaneImpl(stack->viewContext, stack->mainWidget()));
+  pane->setGeometry(0, 0, 280, 420);
+  pane->show();
+  nextTurns();
+  auto searchMarkOf = [&](qint64 roomId) -> QWidget* {
+    for (PileWidgetItem* item : pane->roomsPileWidget()->items()) {
+      auto* room = dynamic_cast<navigation_pane_impl::RoomItem*>(item);
+      auto* widget = room && room->roomId() == roomId ? qobject_cast<navigation_pane_impl::RoomItemWidget*>(room->widget())
+                                                      : nullptr;
+      if (widget) return widget->searchEntriesCount();
+    }
+    return nullptr;
+  };
+  auto hitsIn = [&](qint64 roomId) {
+    return stack->model()->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch()->searchResultsCount();
+  };
+
+  pane->toolBar()->searchButton()->click();
+  auto* bar = dynamic_cast<search_view_kit_impl::SearchWidgetImpl*>(pane->toolBar()->searchWidget());
+  ASSERT_NE(bar, nullptr);
+  bar->lineEdit()->setText(QStringLiteral("Message"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] { return hitsIn(kTeamRoom) == 2 && hitsIn(kSideRoom) == 1 && hitsIn(kThirdRoom) == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return bar->lineEdit()->currentMatchInfo().endsWith(QStringLiteral("/4")); }));
+  nextTurns();
+  ASSERT_NE(searchMarkOf(kTeamRoom), nullptr);
+  EXPECT_TRUE(searchMarkOf(kTeamRoom)->isVisible());
+  writeScreenshot(pane, QStringLiteral("navigation_pane_searching"));
+
+  // Escape closes the search: the button follows and every mark goes.
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Escape);
+  nextTurns();
+  EXPECT_EQ(pane->toolBar()->searchWidget(), nullptr);
+  EXPECT_FALSE(pane->toolBar()->searchButton()->isChecked());
+  EXPECT_EQ(hitsIn(kTeamRoom), 0);
+  EXPECT_FALSE(searchMarkOf(kTeamRoom)->isVisible());
 }
 
 }  // namespace navigation_history_peer_test
