@@ -93,6 +93,8 @@ class NavigationHistoryPeerTest : public ::testing::Test {
     config->registerCommonConfigSection(GeneralConfig());
     setViewMode(ViewMode::Single);
     MainWidgetUiConfig().saveTo(profile);
+    // Other suites of the program leave the pile compact or scrolled.
+    navigation_pane_impl::NavigationPaneConfig().saveTo(profile);
     nextTurns();
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
