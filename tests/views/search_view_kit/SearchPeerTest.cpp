@@ -74,6 +74,7 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     seed(7401, kBob, base - 3 * hour, QStringLiteral("pin and pin"), false, kPinRoom);
     seed(7402, kBob, base - 2 * hour, QString::fromUtf8("hi \xF0\x9F\x98\x80 pin"), false, kPinRoom);
     seed(7403, kBob, base - 1 * hour, QStringLiteral("no match here"), false, kPinRoom);
+    seed(7404, kBob, base - 30 * 60'000, QStringLiteral("pin"), false, kPinRoom, 0, TextMessageType::Meeting);
     startAndLogin();
     clock = std::make_unique<ManualUtcClock>(UtcClock::nowMillis());
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
@@ -352,12 +353,12 @@ TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour)
   TextMessageSearch* search = searchOf(kPinRoom);
   search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("pin"), false), TextMessageSearchEntityTypes::all());
   searchToEnd();
-  ASSERT_EQ(search->searchResultsCount(), 3);
+  ASSERT_EQ(search->searchResultsCount(), 4);
   nextTurns();
   // The history's own results bar shows at its top right.
   RoomSearchResultsWidget* roomBar = pane->searchResultsWidget();
   EXPECT_TRUE(roomBar->isVisible());
-  EXPECT_EQ(roomBar->positionLabel()->text(), QStringLiteral("0/3"));
+  EXPECT_EQ(roomBar->positionLabel()->text(), QStringLiteral("0/4"));
   EXPECT_GT(roomBar->geometry().right(), pane->width() - 20);
   EXPECT_LT(roomBar->geometry().top(), 30);
   auto selectionsOf = [&](qint64 messageId) {
@@ -373,6 +374,12 @@ TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour)
   ASSERT_EQ(afterEmoticon.size(), 1);
   EXPECT_EQ(afterEmoticon.first().cursor.selectedText(), QStringLiteral("pin"));
   EXPECT_TRUE(selectionsOf(7403).isEmpty());
+  // A meeting's title shows its time, which was never searched: the body's hit stays in the body.
+  ASSERT_NE(messageWidget(7404), nullptr);
+  ASSERT_NE(messageWidget(7404)->bubble()->title(), nullptr);
+  EXPECT_FALSE(messageWidget(7404)->bubble()->title()->isEmpty());
+  EXPECT_TRUE(messageWidget(7404)->bubble()->title()->extraSelections().isEmpty());
+  EXPECT_EQ(selectionsOf(7404).size(), 1);
 
   const MPalette* palette = MPalette::instance(messageWidget(7401));
   const TextMessageSearchResult* first = search->searchResultsByTextMessageId(7401).last();
