@@ -255,8 +255,8 @@ TEST_F(NavigationPanePeerTest, ThePeersRoomsStandInTheirSectionsNormalAndCompact
 }
 
 TEST_F(NavigationPanePeerTest, ChoosingARoomShowsItAndHighlightsItAsCurrent) {
-  // The rooms pile keeps 200 pixels below the my-user pane.
-  createPane(200 + DpiInfo(stack->mainWidget()).dipToLogicalY(60));
+  // The rooms pile keeps about 200 pixels below the pane's tool bar and the my-user pane.
+  createPane(240 + DpiInfo(stack->mainWidget()).dipToLogicalY(60));
   QList<qint64> showRequests;
   QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, pane.data(),
                    [&](const ShowRoomWidgetTarget& target) { showRequests.append(target.m_roomId); });

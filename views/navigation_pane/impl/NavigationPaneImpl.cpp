@@ -12,6 +12,8 @@
 #include "views/navigation_pane/impl/MyUserPane.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/NavigationPaneOptionsPage.h"
+#include "views/navigation_pane/impl/NavigationPaneToolBar.h"
+#include "views/navigation_pane/impl/room_history/RoomHistory.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 
 namespace navigation_pane_impl {
@@ -20,12 +22,15 @@ NavigationPaneImpl::NavigationPaneImpl(ViewContext* viewContext, QWidget* parent
   // A known section type changes nothing; a new one makes every profile read it.
   ApplicationConfig::global()->registerProfileConfigSection(NavigationPaneConfig());
 
+  m_roomHistoryWatcher = new RoomHistoryWatcher(viewContext, this);
+  m_toolBar = new NavigationPaneToolBar(viewContext, this);
   m_roomsPileWidget = new RoomsPileWidget(viewContext, this);
 
   auto* layout = new QVBoxLayout(this);
   // Pixels, not dip: the rightmost pixel column is the separator line's.
   layout->setContentsMargins(0, 0, 1, 0);
   layout->setSpacing(0);
+  layout->addWidget(m_toolBar);
   layout->addWidget(m_roomsPileWidget, 1);
   layout->insertWidget(0, new MyUserPane(viewContext, this));
 }

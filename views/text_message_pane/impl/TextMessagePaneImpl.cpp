@@ -28,6 +28,7 @@
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
+#include "views/search_view_kit/RoomSearchResultsWidget.h"
 #include "views/text_message_pane/impl/DateNavigationWidgets.h"
 #include "views/text_message_pane/impl/SelectionEngine.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
@@ -79,6 +80,7 @@ TextMessagePaneImpl::TextMessagePaneImpl(qint64 roomId, qint64 parentTextMessage
   m_selectionEngine = new SelectionEngine(this, this);
   m_keyEventsHandler = new KeyEventsHandler(this);
   m_floatingDateWidget = new FloatingDateWidget(m_stackView, this);
+  m_searchResultsWidget = new RoomSearchResultsWidget(viewContext, roomId, this);
   FontUtil::stepFontSize(-1, m_floatingDateWidget);
   setFocusProxy(m_stackView);
   m_stackView->init();
@@ -102,6 +104,8 @@ TextMessagePaneImpl::~TextMessagePaneImpl() {
   m_scrollDownButton = nullptr;
   delete m_stackView;
   m_stackView = nullptr;
+  delete m_searchResultsWidget;
+  m_searchResultsWidget = nullptr;
 }
 
 QFont TextMessagePaneImpl::getTextMessagePaneFont() const {
@@ -306,6 +310,14 @@ void TextMessagePaneImplLayout::setGeometry(const QRect& rect) {
   const QSize dateSize = date->sizeHint();
   date->setGeometry(rect.left() + inset.left() + ((rect.width() - inset.left() - inset.right()) - dateSize.width()) / 2,
                     rect.top() + inset.top(), dateSize.width(), dateSize.height());
+  RoomSearchResultsWidget* searchBar = m_pane->searchResultsWidget();
+  const QRect inner = rect.marginsRemoved(inset);
+  if (inner.isEmpty()) {
+    searchBar->setGeometry(QRect(inner.topLeft(), QSize()));
+  } else {
+    const QSize barSize = searchBar->sizeHint().boundedTo(inner.size());
+    searchBar->setGeometry(inner.right() - barSize.width() + 1, inner.top(), barSize.width(), barSize.height());
+  }
 }
 
 }  // namespace text_message_pane_impl

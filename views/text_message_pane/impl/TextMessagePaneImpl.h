@@ -9,6 +9,7 @@
 
 class ConfigUpdatedEvent;
 class QKeyEvent;
+class RoomSearchResultsWidget;
 
 namespace text_message_pane_impl {
 
@@ -31,6 +32,7 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   SelectionEngine* selectionEngine() const { return m_selectionEngine; }
   FloatingDateWidget* floatingDateWidget() const { return m_floatingDateWidget; }
   ScrollDownPopupButton* scrollDownButton() const { return m_scrollDownButton; }
+  RoomSearchResultsWidget* searchResultsWidget() const { return m_searchResultsWidget; }
   const std::optional<text_message_pane::TextMessagePaneStyle>& style() const { return m_style; }
 
   void setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) override;
@@ -67,6 +69,7 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   SelectionEngine* m_selectionEngine = nullptr;
   QObject* m_keyEventsHandler = nullptr;
   FloatingDateWidget* m_floatingDateWidget = nullptr;
+  RoomSearchResultsWidget* m_searchResultsWidget = nullptr;
   std::optional<text_message_pane::TextMessagePaneStyle> m_style;
 };
 

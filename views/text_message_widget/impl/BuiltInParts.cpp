@@ -5,6 +5,7 @@
 #include "views/text_message_widget/impl/ContextMenus.h"
 #include "views/text_message_widget/impl/QuoteAndDiscussionLink.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
+#include "views/text_message_widget/impl/TextSearchHandler.h"
 #include "views/text_message_widget/impl/UrlClickHandler.h"
 
 TextMessageWidgetSlots::TextMessageWidgetSlots() {
@@ -43,6 +44,10 @@ TextMessageWidgetSlots::TextMessageWidgetSlots() {
   };
   meetingToolBar = [](qint64 textMessageId, ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new text_message_view_kit::MeetingToolBar(textMessageId, viewContext, parent);
+  };
+  textSearchHandler = [](TextMessageWidgetNeeds* needs, text_message_view_kit::GenericTextDocumentWidget* widget,
+                         QObject* parent) -> QObject* {
+    return new text_message_widget_impl::TextSearchHandler(needs, widget, parent);
   };
   handleUrlClick = [](ViewContext* viewContext, const QUrl& url) {
     text_message_widget_impl::UrlClickHandler(viewContext).handle(url);

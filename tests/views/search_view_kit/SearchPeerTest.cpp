@@ -1,0 +1,415 @@
+// The message search against a profile logged in to the protocol peer: the search bar's typing
+// delay, scopes and stored phrase, walking hits across rooms in both directions with wrap-around,
+// the split scheme's deferred first hit, the room search results bar, and hits painted in the
+// messages of a shown history.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+#include "core/time/GreenTimer.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "look/MPalette.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchTypes.h"
+#include "support/Screenshot.h"
+#include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/UiSchemeType.h"
+#include "views/search_view_kit/RoomSearchResultsWidget.h"
+#include "views/search_view_kit/SearchViewKitSlots.h"
+#include "views/search_view_kit/SearchWidget.h"
+#include "views/search_view_kit/impl/SearchConfig.h"
+#include "views/search_view_kit/impl/SearchHelper.h"
+#include "views/search_view_kit/impl/SearchOptionsWidget.h"
+#include "views/search_view_kit/impl/SearchTextLineEdit.h"
+#include "views/search_view_kit/impl/SearchWidgetImpl.h"
+#include "views/text_message_widget/impl/TextDocumentWidgets.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mbutton_bar/MButtonBar.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/progress_indicators/ProgressSpinner.h"
+
+namespace search_peer_test {
+
+using search_view_kit_impl::SearchConfig;
+using search_view_kit_impl::SearchHelper;
+using search_view_kit_impl::SearchOptionsWidget;
+using search_view_kit_impl::SearchWidgetImpl;
+using view_util_test::nextTurns;
+
+// Group rooms, newest activity first: two hits in the first, none in the second, three in the third.
+constexpr qint64 kFirstRoom = 711;
+constexpr qint64 kEmptyRoom = 712;
+constexpr qint64 kThirdRoom = 713;
+// Older still; its messages hold "pin" and never "needle".
+constexpr qint64 kPinRoom = 714;
+
+class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
+ protected:
+  void SetUp() override {
+    HistoryPaneFixture::SetUp();
+    ApplicationConfig::global()->registerProfileConfigSection(MainWidgetUiConfig());
+    ApplicationConfig::global()->registerProfileConfigSection(SearchConfig());
+    MainWidgetUiConfig().saveTo(view_util_test::testProfile());
+    SearchConfig().saveTo(view_util_test::testProfile());
+    PeerStore& store = peer->store();
+    for (qint64 roomId : {kFirstRoom, kEmptyRoom, kThirdRoom, kPinRoom})
+      store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true, {kAlice, kBob});
+    const qint64 hour = 3'600'000;
+    const qint64 base = UtcClock::nowMillis() - 48 * hour;
+    seed(7101, kBob, base + 50 * 60'000, QStringLiteral("needle one"), false, kFirstRoom);
+    seed(7102, kBob, base + 60 * 60'000, QStringLiteral("needle two"), false, kFirstRoom);
+    seed(7201, kBob, base + 40 * 60'000, QStringLiteral("only hay"), false, kEmptyRoom);
+    seed(7301, kBob, base + 10 * 60'000, QStringLiteral("needle a"), false, kThirdRoom);
+    seed(7302, kBob, base + 20 * 60'000, QStringLiteral("needle b"), false, kThirdRoom);
+    seed(7303, kBob, base + 30 * 60'000, QStringLiteral("needle c"), false, kThirdRoom);
+    seed(7401, kBob, base - 3 * hour, QStringLiteral("pin and pin"), false, kPinRoom);
+    seed(7402, kBob, base - 2 * hour, QString::fromUtf8("hi \xF0\x9F\x98\x80 pin"), false, kPinRoom);
+    seed(7403, kBob, base - 1 * hour, QStringLiteral("no match here"), false, kPinRoom);
+    seed(7404, kBob, base - 30 * 60'000, QStringLiteral("pin"), false, kPinRoom, 0, TextMessageType::Meeting);
+    startAndLogin();
+    clock = std::make_unique<ManualUtcClock>(UtcClock::nowMillis());
+    QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
+            [this](const ShowRoomWidgetTarget& target) { shown.append(target); });
+  }
+
+  void TearDown() override {
+    delete bar.data();
+    nextTurns();
+    SearchViewKitSlots::instance() = SearchViewKitSlots();
+    clock.reset();
+    HistoryPaneFixture::TearDown();
+  }
+
+  SearchWidgetImpl* openBar() {
+    bar = static_cast<SearchWidgetImpl*>(SearchWidget::createImpl(stack->viewContext, stack->mainWidget()));
+    bar->setGeometry(0, 0, 300, 80);
+    bar->show();
+    nextTurns();
+    return bar;
+  }
+
+  // One master tick of the coalesced timers on the test's clock.
+  void tick(qint64 millis = GreenTimerContext::kMasterIntervalMillis) {
+    clock->advance(millis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  // Ticks until no room is being searched any more.
+  void searchToEnd() {
+    for (int round = 0; round < 40; ++round) {
+      tick();
+      bool busy = bar && bar->searchHelper()->isProcessing();
+      for (CRoom* room : stack->model()->roomPool()->rooms()) busy = busy || room->textMessageSearch()->isSearching();
+      if (!busy) return;
+    }
+    ADD_FAILURE() << "the search did not end";
+  }
+
+  TextMessageSearch* searchOf(qint64 roomId) const {
+    return stack->model()->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch();
+  }
+  QString matchInfo() const { return bar->lineEdit()->currentMatchInfo(); }
+  qint64 lastShownMessage() const { return shown.isEmpty() ? -1 : shown.last().m_textMessageIdToScrollTo; }
+
+  void searchFor(const QString& phrase) {
+    bar->lineEdit()->setText(phrase);
+    QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+    searchToEnd();
+  }
+
+  std::unique_ptr<ManualUtcClock> clock;
+  QPointer<SearchWidgetImpl> bar;
+  QList<ShowRoomWidgetTarget> shown;
+};
+
+TEST_F(SearchPeerTest, HitsAreWalkedNewestToOldestAcrossRoomsWithWrapAround) {
+  openBar();
+  bar->lineEdit()->setText(QStringLiteral("needle"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(bar->searchHelper()->isProcessing());
+  EXPECT_NE(dynamic_cast<ProgressSpinner*>(bar->lineEdit()->trailingWidget()), nullptr);
+  // Rooms are searched one after the other down the pile: the first room with hits has its newest
+  // hit made current and, in the single scheme, shown at once, before the later rooms are done.
+  for (int round = 0; round < 10 && bar->searchHelper()->currentRoomId() == -1; ++round) tick();
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/2"));
+  EXPECT_EQ(bar->searchHelper()->currentRoomId(), kFirstRoom);
+  EXPECT_TRUE(bar->searchHelper()->queuedRoomIds().contains(kThirdRoom));
+  ASSERT_EQ(lastShownMessage(), 7102);
+  EXPECT_EQ(shown.last().m_textMessageTextPosition, 0);
+  searchToEnd();
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/5"));
+  EXPECT_FALSE(bar->searchHelper()->isProcessing());
+  EXPECT_NE(qobject_cast<MButton*>(bar->lineEdit()->trailingWidget()), nullptr);
+  EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("needle"));
+  writeScreenshot(bar.data(), QStringLiteral("search_bar_with_hits"));
+
+  struct Step {
+    MButton* button;
+    const char* info;
+    qint64 shownMessage;
+    qint64 currentRoom;
+  };
+  MButton* older = bar->prevButton();
+  MButton* newer = bar->nextButton();
+  const QList<Step> steps = {
+      {older, "2/5", 7101, kFirstRoom}, {older, "3/5", 7303, kThirdRoom}, {older, "4/5", 7302, kThirdRoom},
+      {older, "5/5", 7301, kThirdRoom}, {older, "1/5", 7102, kFirstRoom}, {newer, "5/5", 7301, kThirdRoom},
+      {newer, "4/5", 7302, kThirdRoom}, {newer, "3/5", 7303, kThirdRoom}, {newer, "2/5", 7101, kFirstRoom},
+  };
+  for (const Step& step : steps) {
+    QTest::mouseClick(step.button, Qt::LeftButton);
+    EXPECT_EQ(matchInfo(), QString::fromLatin1(step.info));
+    EXPECT_EQ(lastShownMessage(), step.shownMessage) << step.info;
+    EXPECT_EQ(bar->searchHelper()->currentRoomId(), step.currentRoom) << step.info;
+    // Only one room holds a current hit at a time.
+    const qint64 otherRoom = step.currentRoom == kFirstRoom ? kThirdRoom : kFirstRoom;
+    EXPECT_EQ(searchOf(otherRoom)->currentSearchResultIndex(), -1) << step.info;
+  }
+}
+
+TEST_F(SearchPeerTest, TypingWaitsForThreeCharactersAndAPauseAndThePhraseIsStored) {
+  openBar();
+  QTest::keyClicks(bar->lineEdit(), QStringLiteral("ne"));
+  EXPECT_FALSE(bar->timer()->isActive());
+  QTest::keyClicks(bar->lineEdit(), QStringLiteral("e"));
+  ASSERT_TRUE(bar->timer()->isActive());
+  tick(1'400);
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  tick(200);
+  EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("nee"));
+  EXPECT_EQ(SearchConfig::getFrom(stack->viewContext->profile()).m_searchPhrase, QStringLiteral("nee"));
+  searchToEnd();
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/5"));
+
+  // Return searches at once, one character too.
+  bar->lineEdit()->setText(QStringLiteral("o"));
+  EXPECT_FALSE(bar->timer()->isActive());
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("o"));
+
+  // Clearing ends the search on the next tick and stores the empty phrase.
+  bar->lineEdit()->setText(QStringLiteral("needle"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  searchToEnd();
+  bar->lineEdit()->clear();
+  tick();
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  EXPECT_EQ(searchOf(kFirstRoom)->searchResultsCount(), 0);
+  EXPECT_EQ(SearchConfig::getFrom(stack->viewContext->profile()).m_searchPhrase, QString());
+  EXPECT_EQ(matchInfo(), QStringLiteral("0/0"));
+}
+
+TEST_F(SearchPeerTest, ReopeningShowsTheStoredPhraseWithoutSearchingAndEscapeEndsTheSearch) {
+  openBar();
+  searchFor(QStringLiteral("  needle "));
+  EXPECT_EQ(SearchConfig::getFrom(stack->viewContext->profile()).m_searchPhrase, QStringLiteral("needle"));
+  delete bar.data();
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  EXPECT_EQ(searchOf(kThirdRoom)->searchResultsCount(), 0);
+
+  openBar();
+  EXPECT_EQ(bar->lineEdit()->text(), QStringLiteral("needle"));
+  EXPECT_TRUE(bar->lineEdit()->hasFocus());
+  EXPECT_FALSE(bar->timer()->isActive());
+  tick(2'000);
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  searchToEnd();
+  ASSERT_EQ(searchOf(kThirdRoom)->searchResultsCount(), 3);
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Escape);
+  nextTurns();
+  EXPECT_TRUE(bar.isNull());
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  for (qint64 roomId : {kFirstRoom, kThirdRoom}) EXPECT_EQ(searchOf(roomId)->searchResultsCount(), 0);
+}
+
+TEST_F(SearchPeerTest, ScopesSearchTheCurrentOrTheSelectedRoomsOnly) {
+  openBar();
+  // Without the room selection, its scope is not offered.
+  QStringList texts;
+  for (MButton* button : bar->optionsWidget()->buttonBar()->buttons()) texts << button->text();
+  EXPECT_EQ(texts, QStringList({QStringLiteral("All Rooms"), QStringLiteral("Current")}));
+
+  MainWidgetUiConfig ui = MainWidgetUiConfig::getFrom(stack->viewContext->profile());
+  ui.setCurrentRoomId(kThirdRoom);
+  ui.saveTo(stack->viewContext->profile());
+  bar->lineEdit()->setText(QStringLiteral("needle"));
+  QTest::mouseClick(bar->optionsWidget()->buttonWithText(QStringLiteral("Current")), Qt::LeftButton);
+  EXPECT_TRUE(bar->optionsWidget()->isSearchSpecifiedRooms());
+  tick(1'600);
+  searchToEnd();
+  EXPECT_EQ(searchOf(kFirstRoom)->searchResultsCount(), 0);
+  EXPECT_EQ(searchOf(kThirdRoom)->searchResultsCount(), 3);
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/3"));
+  delete bar.data();
+
+  // A recording room selection: the rooms it was opened with, and how to confirm it.
+  QList<FlatSet<qint64>> openedWith;
+  std::function<void(const FlatSet<qint64>&)> confirm;
+  SearchViewKitSlots::instance().selectRooms = [&](ViewContext*, const FlatSet<qint64>& selected, QObject*,
+                                                   std::function<void(const FlatSet<qint64>&)> onAccepted) {
+    openedWith.append(selected);
+    confirm = std::move(onAccepted);
+  };
+  openBar();
+  MButton* selectedButton = bar->optionsWidget()->buttonWithText(QStringLiteral("Selected "));
+  ASSERT_NE(selectedButton, nullptr);
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  ASSERT_EQ(openedWith.size(), 1);
+  EXPECT_TRUE(openedWith.last().isEmpty());
+  confirm(FlatSet<qint64>{kFirstRoom});
+  tick();
+  searchToEnd();
+  EXPECT_EQ(searchOf(kFirstRoom)->searchResultsCount(), 2);
+  EXPECT_EQ(searchOf(kThirdRoom)->searchResultsCount(), 0);
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  ASSERT_EQ(openedWith.size(), 2);
+  EXPECT_EQ(openedWith.last(), FlatSet<qint64>{kFirstRoom});
+  // Confirming the same rooms again starts nothing new.
+  confirm(FlatSet<qint64>{kFirstRoom});
+  EXPECT_FALSE(bar->timer()->isActive());
+
+  // Nothing selected: only the room names are matched.
+  QTest::mouseClick(bar->optionsWidget()->buttonWithText(QStringLiteral("All Rooms")), Qt::LeftButton);
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  tick();
+  searchToEnd();
+  EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("needle"));
+  EXPECT_EQ(matchInfo(), QStringLiteral("0/0"));
+}
+
+TEST_F(SearchPeerTest, InTheSplitSchemeTheFirstHitWaitsUntilItsRoomIsOpened) {
+  QObject::connect(stack->viewContext, &ViewContext::uiSchemeTypeRequested, stack->viewContext,
+                   [](UiSchemeType* out) { *out = UiSchemeType::Split; }, Qt::DirectConnection);
+  openBar();
+  searchFor(QStringLiteral("needle"));
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/5"));
+  EXPECT_EQ(bar->searchHelper()->currentRoomId(), kFirstRoom);
+  EXPECT_EQ(lastShownMessage(), -1);
+
+  // Opening a room with hits makes its newest hit current and shows it; a room without hits
+  // leaves the current hit; the current room opened again shows its hit again.
+  stack->viewContext->showRoom(kThirdRoom);
+  EXPECT_EQ(matchInfo(), QStringLiteral("3/5"));
+  EXPECT_EQ(lastShownMessage(), 7303);
+  EXPECT_EQ(searchOf(kFirstRoom)->currentSearchResultIndex(), -1);
+  stack->viewContext->showRoom(kEmptyRoom);
+  EXPECT_EQ(bar->searchHelper()->currentRoomId(), kThirdRoom);
+  shown.clear();
+  stack->viewContext->showRoom(kThirdRoom);
+  EXPECT_EQ(lastShownMessage(), 7303);
+}
+
+TEST_F(SearchPeerTest, TheRoomBarStepsThroughItsOwnRoomsHits) {
+  TextMessageSearch* search = searchOf(kThirdRoom);
+  search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("needle"), false),
+                           TextMessageSearchEntityTypes::all());
+  searchToEnd();
+  ASSERT_EQ(search->searchResultsCount(), 3);
+  auto* roomBar = new RoomSearchResultsWidget(stack->viewContext, kThirdRoom, stack->mainWidget());
+  std::unique_ptr<RoomSearchResultsWidget> owner(roomBar);
+  roomBar->show();
+  EXPECT_TRUE(roomBar->isVisible());
+  EXPECT_EQ(roomBar->positionLabel()->text(), QStringLiteral("0/3"));
+
+  struct Step {
+    MButton* button;
+    const char* position;
+    qint64 shownMessage;
+  };
+  MButton* older = roomBar->prevSearchResultButton();
+  MButton* newer = roomBar->nextSearchResultButton();
+  const QList<Step> steps = {{newer, "3/3", 7301}, {older, "1/3", 7303}, {older, "2/3", 7302},
+                             {newer, "1/3", 7303}, {newer, "3/3", 7301}};
+  for (const Step& step : steps) {
+    QTest::mouseClick(step.button, Qt::LeftButton);
+    EXPECT_EQ(roomBar->positionLabel()->text(), QString::fromLatin1(step.position));
+    EXPECT_EQ(lastShownMessage(), step.shownMessage) << step.position;
+  }
+
+  stack->palette()->setDarkColors(QColor(128, 128, 128));
+  roomBar->adjustSize();
+  const QImage image = roomBar->grab().toImage();
+  writeScreenshot(image, QStringLiteral("room_search_results_bar_dark"));
+  const MPalette* palette = MPalette::instance(roomBar);
+  EXPECT_EQ(image.pixelColor(image.width() / 2, 1).rgb(), palette->bg(2).rgb());
+  EXPECT_NE(image.pixelColor(image.width() / 2, 0).rgb(), palette->bg(2).rgb());
+
+  search->reset();
+  EXPECT_FALSE(roomBar->isVisible());
+}
+
+TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour) {
+  openPane(kPinRoom);
+  TextMessageSearch* search = searchOf(kPinRoom);
+  search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("pin"), false), TextMessageSearchEntityTypes::all());
+  searchToEnd();
+  ASSERT_EQ(search->searchResultsCount(), 4);
+  nextTurns();
+  // The history's own results bar shows at its top right.
+  RoomSearchResultsWidget* roomBar = pane->searchResultsWidget();
+  EXPECT_TRUE(roomBar->isVisible());
+  EXPECT_EQ(roomBar->positionLabel()->text(), QStringLiteral("0/4"));
+  EXPECT_GT(roomBar->geometry().right(), pane->width() - 20);
+  EXPECT_LT(roomBar->geometry().top(), 30);
+  auto selectionsOf = [&](qint64 messageId) {
+    auto* widget = messageWidget(messageId);
+    return widget ? widget->bubble()->body()->extraSelections()
+                  : QList<text_message_view_kit::GenericTextDocumentWidget::ExtraSelection>();
+  };
+  const auto twice = selectionsOf(7401);
+  ASSERT_EQ(twice.size(), 2);
+  for (const auto& selection : twice) EXPECT_EQ(selection.cursor.selectedText(), QStringLiteral("pin"));
+  // The emoticon counts as one shown character: the range still covers the word.
+  const auto afterEmoticon = selectionsOf(7402);
+  ASSERT_EQ(afterEmoticon.size(), 1);
+  EXPECT_EQ(afterEmoticon.first().cursor.selectedText(), QStringLiteral("pin"));
+  EXPECT_TRUE(selectionsOf(7403).isEmpty());
+  // A meeting's title shows its time, which was never searched: the body's hit stays in the body.
+  ASSERT_NE(messageWidget(7404), nullptr);
+  ASSERT_NE(messageWidget(7404)->bubble()->title(), nullptr);
+  EXPECT_FALSE(messageWidget(7404)->bubble()->title()->isEmpty());
+  EXPECT_TRUE(messageWidget(7404)->bubble()->title()->extraSelections().isEmpty());
+  EXPECT_EQ(selectionsOf(7404).size(), 1);
+
+  const MPalette* palette = MPalette::instance(messageWidget(7401));
+  const TextMessageSearchResult* first = search->searchResultsByTextMessageId(7401).last();
+  search->setCurrentSearchResultIndex(search->indexOf(first));
+  nextTurns();
+  int currentCount = 0;
+  for (const auto& selection : selectionsOf(7401)) {
+    const bool isCurrent = selection.format.background().color() == palette->highlightSearch(true);
+    if (isCurrent) {
+      ++currentCount;
+      EXPECT_EQ(selection.cursor.selectionStart(), 0);
+    } else {
+      EXPECT_EQ(selection.format.background().color(), palette->highlightSearch(false));
+    }
+  }
+  EXPECT_EQ(currentCount, 1);
+  writeScreenshot(pane.data(), QStringLiteral("search_hits_in_messages"));
+
+  stack->palette()->setDarkColors(QColor(128, 128, 128));
+  nextTurns();
+  bool sawDarkCurrent = false;
+  for (const auto& selection : selectionsOf(7401))
+    sawDarkCurrent = sawDarkCurrent || selection.format.background().color() == palette->highlightSearch(true);
+  EXPECT_TRUE(sawDarkCurrent);
+
+  search->reset();
+  nextTurns();
+  EXPECT_FALSE(roomBar->isVisible());
+  EXPECT_TRUE(selectionsOf(7401).isEmpty());
+  EXPECT_TRUE(selectionsOf(7402).isEmpty());
+}
+
+}  // namespace search_peer_test

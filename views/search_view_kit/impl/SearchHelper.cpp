@@ -1,0 +1,194 @@
+#include "views/search_view_kit/impl/SearchHelper.h"
+
+#include <algorithm>
+
+#include "model/CRoom.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/RoomPool.h"
+#include "model/RoomSelector.h"
+#include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchTypes.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/UiSchemeType.h"
+#include "view_util/ViewContext.h"
+#include "views/search_view_kit/impl/SearchUtils.h"
+
+Q_DECLARE_METATYPE(FlatSet<qint64>)
+
+namespace search_view_kit_impl {
+
+SearchHelper::SearchHelper(ViewContext* viewContext, QObject* parent) : QObject(parent), m_viewContext(viewContext) {
+  static const bool registered = [] {
+    qRegisterMetaType<FlatSet<qint64>>();
+    return true;
+  }();
+  Q_UNUSED(registered);
+  connect(viewContext, &ViewContext::showRoomWidgetRequested, this, &SearchHelper::onShowRoomWidgetRequested);
+  connect(viewContext->model(), &Model::modelEvent, this, &SearchHelper::onModelEvent);
+}
+
+SearchHelper::~SearchHelper() {
+  if (!m_viewContext || !m_viewContext->model()) return;
+  QObject::disconnect(m_viewContext, nullptr, this, nullptr);
+  QObject::disconnect(m_viewContext->model(), nullptr, this, nullptr);
+  reset();
+}
+
+TextMessageSearch* SearchHelper::searchOf(qint64 roomId) const { return SearchUtils::searchOf(m_viewContext, roomId); }
+
+QList<qint64> SearchHelper::pileOrder() const {
+  return RoomSelector(m_viewContext->model()).mySortedByLastTextMessageCreationTimeRoomsByRoomsSection().roomIds();
+}
+
+void SearchHelper::reset() {
+  m_searchPhrase = QString();
+  m_queue.clear();
+  m_isProcessing = false;
+  m_currentRoomId = -1;
+  RoomPool* pool = m_viewContext->model()->roomPool();
+  pool->setRoomsSearchPhrase(QString());
+  for (CRoom* room : pool->rooms()) room->textMessageSearch()->reset();
+}
+
+void SearchHelper::requestSearch(const QString& searchPhrase, bool isSearchSpecifiedRooms,
+                                 const FlatSet<qint64>& searchRoomIds) {
+  reset();
+  if (searchPhrase.isEmpty()) return;
+  m_searchPhrase = searchPhrase;
+  m_queue = isSearchSpecifiedRooms ? searchRoomIds.toList() : pileOrder();
+  m_viewContext->model()->roomPool()->setRoomsSearchPhrase(searchPhrase);
+  searchNextRoom();
+}
+
+void SearchHelper::searchNextRoom() {
+  while (!m_queue.isEmpty()) {
+    m_isProcessing = true;
+    TextMessageSearch* search = searchOf(m_queue.takeFirst());
+    // A room the model keeps nothing for would never report back and stall the queue.
+    if (!search) continue;
+    const bool wasBlocked = search->blockSignals(true);
+    search->setSearchOptions(TextMessageSearchCriteria(m_searchPhrase, false), TextMessageSearchEntityTypes::all());
+    search->blockSignals(wasBlocked);
+    return;
+  }
+  m_isProcessing = false;
+}
+
+void SearchHelper::onModelEvent(const ModelEvent& event) {
+  if (event.type() != ModelEventType::TextMessageSearchChanged) return;
+  const qint64 roomId = static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId;
+  TextMessageSearch* search = searchOf(roomId);
+  if (!search) return;
+  // Setting the first current hit announces another change of the same room from inside this
+  // handler; only the outer call may start the next room, or two rooms would start at once.
+  const bool isNested = m_isHandlingEvent;
+  m_isHandlingEvent = true;
+  if (m_currentRoomId == -1 && search->searchResultsCount() > 0) {
+    m_currentRoomId = roomId;
+    search->setCurrentSearchResultIndex(0);
+    if (m_viewContext->uiSchemeType() == UiSchemeType::Single || m_queue.isEmpty())
+      SearchUtils::showCurrentSearchResult(m_viewContext, roomId);
+  }
+  if (!isNested && !search->isSearching()) searchNextRoom();
+  m_isHandlingEvent = isNested;
+  emit searchResultsChanged();
+}
+
+void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
+  if (m_searchPhrase.isNull() || target.m_textMessageIdToScrollTo != -1) return;
+  if (target.m_roomId != m_currentRoomId) {
+    TextMessageSearch* search = searchOf(target.m_roomId);
+    if (!search || search->searchResultsCount() == 0) return;
+    moveCurrentTo(search, 0);
+    requestCurrentSearchResultShow();
+    emit searchResultsChanged();
+    return;
+  }
+  if (m_viewContext->uiSchemeType() != UiSchemeType::Single) requestCurrentSearchResultShow();
+}
+
+int SearchHelper::searchResultsCount() const {
+  qint64 count = 0;
+  for (CRoom* room : m_viewContext->model()->roomPool()->rooms()) count += room->textMessageSearch()->searchResultsCount();
+  return int(count);
+}
+
+int SearchHelper::currentSearchResultIndex() const {
+  if (m_currentRoomId == -1) return -1;
+  qint64 index = 0;
+  for (qint64 roomId : pileOrder()) {
+    TextMessageSearch* search = searchOf(roomId);
+    if (roomId == m_currentRoomId) return int(index + (search ? search->currentSearchResultIndex() : 0));
+    if (search) index += search->searchResultsCount();
+  }
+  return int(index);
+}
+
+void SearchHelper::moveCurrentTo(TextMessageSearch* target, qint64 index) {
+  if (target->roomId() != m_currentRoomId) {
+    if (TextMessageSearch* old = searchOf(m_currentRoomId)) old->setCurrentSearchResultIndex(-1);
+    m_currentRoomId = target->roomId();
+  }
+  target->setCurrentSearchResultIndex(index);
+}
+
+void SearchHelper::findNext() {
+  TextMessageSearch* current = m_currentRoomId == -1 ? nullptr : searchOf(m_currentRoomId);
+  if (!current) return;
+  const qint64 index = current->currentSearchResultIndex();
+  if (index >= 1) {
+    current->setCurrentSearchResultIndex(index - 1);
+  } else {
+    const QList<qint64> order = pileOrder();
+    if (order.isEmpty()) return;
+    const qsizetype at = order.indexOf(m_currentRoomId);
+    QList<qint64> above = at < 0 ? order : order.mid(0, at);
+    QList<qint64> below = at < 0 ? QList<qint64>() : order.mid(at + 1);
+    std::reverse(above.begin(), above.end());
+    std::reverse(below.begin(), below.end());
+    TextMessageSearch* target = findFirstNotEmpty(above);
+    if (!target) target = findFirstNotEmpty(below);
+    if (!target) target = current;
+    moveCurrentTo(target, target->searchResultsCount() - 1);
+  }
+  requestCurrentSearchResultShow();
+  emit searchResultsChanged();
+}
+
+void SearchHelper::findPrev() {
+  TextMessageSearch* current = m_currentRoomId == -1 ? nullptr : searchOf(m_currentRoomId);
+  if (!current) return;
+  const qint64 index = current->currentSearchResultIndex();
+  if (index + 1 < current->searchResultsCount()) {
+    current->setCurrentSearchResultIndex(index + 1);
+  } else {
+    const QList<qint64> order = pileOrder();
+    if (order.isEmpty()) return;
+    const qsizetype at = order.indexOf(m_currentRoomId);
+    const QList<qint64> above = at < 0 ? order : order.mid(0, at);
+    const QList<qint64> below = at < 0 ? QList<qint64>() : order.mid(at + 1);
+    TextMessageSearch* target = findFirstNotEmpty(below);
+    if (!target) target = findFirstNotEmpty(above);
+    if (!target) target = current;
+    moveCurrentTo(target, 0);
+  }
+  requestCurrentSearchResultShow();
+  emit searchResultsChanged();
+}
+
+TextMessageSearch* SearchHelper::findFirstNotEmpty(const QList<qint64>& roomIds) const {
+  for (qint64 roomId : roomIds) {
+    TextMessageSearch* search = searchOf(roomId);
+    if (search && search->searchResultsCount() > 0) return search;
+  }
+  return nullptr;
+}
+
+void SearchHelper::requestCurrentSearchResultShow() const {
+  if (m_currentRoomId != -1) SearchUtils::showCurrentSearchResult(m_viewContext, m_currentRoomId);
+}
+
+}  // namespace search_view_kit_impl
+
+#include "views/search_view_kit/impl/moc_SearchHelper.cpp"

@@ -1,0 +1,67 @@
+#pragma once
+// Drives the message search of the rooms: which rooms are searched and in which order (one after
+// the other), which room holds the current hit, and the moves between hits across rooms. The
+// numbering follows the rooms pile from the top; inside a room index 0 is its newest hit.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "core/prime/FlatSet.h"
+
+class ModelEvent;
+class ShowRoomWidgetTarget;
+class TextMessageSearch;
+class ViewContext;
+
+namespace search_view_kit_impl {
+
+class SearchHelper : public QObject {
+  Q_OBJECT
+
+ public:
+  SearchHelper(ViewContext* viewContext, QObject* parent);
+  // Ends the search in every room.
+  ~SearchHelper() override;
+
+  const QString& searchPhrase() const { return m_searchPhrase; }
+  bool isProcessing() const { return m_isProcessing; }
+  qint64 currentRoomId() const { return m_currentRoomId; }
+  const QList<qint64>& queuedRoomIds() const { return m_queue; }
+
+  int searchResultsCount() const;
+  // -1 without a current hit.
+  int currentSearchResultIndex() const;
+
+ signals:
+  void searchResultsChanged();
+
+ public slots:
+  void requestSearch(const QString& searchPhrase, bool isSearchSpecifiedRooms, const FlatSet<qint64>& searchRoomIds);
+  // Towards older hits.
+  void findPrev();
+  // Towards newer hits.
+  void findNext();
+  void onModelEvent(const ModelEvent& event);
+  void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
+
+ private:
+  void reset();
+  void searchNextRoom();
+  TextMessageSearch* findFirstNotEmpty(const QList<qint64>& roomIds) const;
+  void requestCurrentSearchResultShow() const;
+  TextMessageSearch* searchOf(qint64 roomId) const;
+  QList<qint64> pileOrder() const;
+  // Makes the room current at the index, taking the current hit from the previous room.
+  void moveCurrentTo(TextMessageSearch* target, qint64 index);
+
+  // The bar may outlive the profile's context at teardown; the search then ends with the model.
+  QPointer<ViewContext> m_viewContext;
+  QString m_searchPhrase;
+  QList<qint64> m_queue;
+  bool m_isProcessing = false;
+  qint64 m_currentRoomId = -1;
+  bool m_isHandlingEvent = false;
+};
+
+}  // namespace search_view_kit_impl
