@@ -16,6 +16,7 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/message_widget/MessageWidgetParts.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
@@ -40,6 +41,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
   TextMessageActions::registerInTextMessageMenus();
+  MessageWidgetParts::registerInTextMessageWidget();
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));
