@@ -34,6 +34,7 @@
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/TextImageHandler.h"
 #include "views/text_message_widget/impl/Util.h"
+#include "views/web_resources/WebResourceCache.h"
 
 namespace text_message_widget_impl {
 
@@ -254,12 +255,21 @@ QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
   static const QRegularExpression webScheme(QStringLiteral("^https?$"));
   if (type != QTextDocument::ImageResource || !url.isValid() || !webScheme.match(url.scheme()).hasMatch())
     return QVariant();
-  // Web images are fetched through the shared web resource cache, which a later component
-  // provides; until it exists a web image keeps its placeholder.
+  WebResourceCache* cache = Util::webResourceCache();
+  const QByteArray data = cache->fetchWebResource(url, this);
+  if (!data.isEmpty()) {
+    QImage image;
+    if (image.loadFromData(data)) return image;
+    return QVariant();
+  }
+  connect(cache, &WebResourceCache::webResourceLoaded, this, &TextMessageContentBodyWidget::onWebResourceLoaded,
+          Qt::UniqueConnection);
   return QVariant();
 }
 
-void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data) {
+void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data,
+                                                       const QList<QObject*>& resourceNeedies) {
+  if (!resourceNeedies.contains(this)) return;
   QImage image;
   if (!image.loadFromData(data)) return;
   document()->addResource(QTextDocument::ImageResource, url, image);

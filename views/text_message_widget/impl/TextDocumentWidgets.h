@@ -81,7 +81,8 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
   void markImageDirty(const QUrl& url);
 
  public slots:
-  void onWebResourceLoaded(const QUrl& url, const QByteArray& data);
+  // Only for the loads this widget waits for.
+  void onWebResourceLoaded(const QUrl& url, const QByteArray& data, const QList<QObject*>& resourceNeedies);
 
  protected slots:
   void onEngineEvent(const EngineEvent& event);
