@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
@@ -34,6 +35,8 @@
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/TextImageHandler.h"
 #include "views/text_message_widget/impl/Util.h"
+#include "views/formulas/LaTeXParser.h"
+#include "views/formulas/LatexRenderer.h"
 #include "views/web_resources/WebResourceCache.h"
 
 namespace text_message_widget_impl {
@@ -427,6 +430,8 @@ void TextMessageContentBodyLatexWidget::onConfigUpdated(const ConfigUpdatedEvent
     updateFont();
 }
 
+TextMessageContentBodyLatexWidget::~TextMessageContentBodyLatexWidget() = default;
+
 void TextMessageContentBodyLatexWidget::updateFont() { setFont(text_document_widgets::monospacedMessageFont(this)); }
 
 void TextMessageContentBodyLatexWidget::setDocument(QTextDocument* doc) {
@@ -434,7 +439,48 @@ void TextMessageContentBodyLatexWidget::setDocument(QTextDocument* doc) {
   TextDocumentWidget::setDocument(doc);
   blockSignals(ownSignals);
   document()->setTextWidth(getDocumentTextWidth());
+  updateFormula();
   emit documentChanged();
+}
+
+void TextMessageContentBodyLatexWidget::updateFormula() {
+  m_formula.reset();
+  if (!document()) return;
+  const QString text = document()->toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  try {
+    m_formula.reset(LaTeXParser::parse(text, float(QFontInfo(font()).pixelSize()), MPalette::instance(this)->text(0)));
+  } catch (const std::exception&) {
+    qWarning().noquote() << "Can't parse formula: " + text;
+  }
+  updateGeometry();
+  update();
+}
+
+QSize TextMessageContentBodyLatexWidget::sizeHint() const {
+  if (!m_formula) return TextMessageContentBodyWidget::sizeHint();
+  const DpiInfo dpi(this);
+  return QSize(m_formula->getWidth() + dpi.dipToLogicalX(6), m_formula->getHeight() + dpi.dipToLogicalY(10));
+}
+
+int TextMessageContentBodyLatexWidget::heightForWidth(int width) const {
+  if (!m_formula) return TextMessageContentBodyWidget::heightForWidth(width);
+  return m_formula->getHeight() + DpiInfo(this).dipToLogicalY(10);
+}
+
+void TextMessageContentBodyLatexWidget::paintEvent(QPaintEvent* event) {
+  if (!m_formula) {
+    TextMessageContentBodyWidget::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.translate(mapFromDoc(QPoint(0, 0)));
+  m_formula->draw(&painter);
+}
+
+void TextMessageContentBodyLatexWidget::changeEvent(QEvent* event) {
+  TextMessageContentBodyWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) updateFormula();
 }
 
 QPoint TextMessageContentBodyLatexWidget::mapToDoc(const QPoint& point) const {
