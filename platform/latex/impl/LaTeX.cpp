@@ -46,6 +46,7 @@ void LaTeX::init() {
   if (initialized) return;
   initialized = true;
   ++initialisations;
+  impl::loadTexFonts();
 }
 
 void LaTeX::release() { initialized = false; }

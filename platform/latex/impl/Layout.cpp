@@ -1,5 +1,8 @@
 #include "platform/latex/impl/Layout.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 
@@ -8,7 +11,20 @@
 
 namespace tex::impl {
 
-QString formulaFontFamily() { return QStringLiteral("DejaVu Serif"); }
+namespace {
+bool texFonts = false;
+}  // namespace
+
+bool loadTexFonts() {
+  if (texFonts) return true;
+  QDirIterator fonts(QStringLiteral(":/fonts/tex"), {QStringLiteral("*.otf")}, QDir::Files);
+  while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+  texFonts = QFontDatabase::hasFamily(QStringLiteral("MathJax_Main")) &&
+             QFontDatabase::hasFamily(QStringLiteral("MathJax_Math"));
+  return texFonts;
+}
+
+bool texFontsInUse() { return texFonts; }
 
 QColor warningColor() { return QColor(0xD0, 0x30, 0x20); }
 
@@ -44,8 +60,13 @@ struct Context {
   Context fractionPart() const { return with(style == Display ? TextStyle : std::min(style + 1, 3)); }
   Context scriptPart() const { return with(style <= TextStyle ? Script : ScriptScript); }
 
-  QFont qfont(bool italic, bool bold = false, double scale = 1.0) const {
-    QFont f(formulaFontFamily());
+  // family: one of the TeX fonts' families, used when they are loaded.
+  QFont qfont(bool italic, bool bold = false, double scale = 1.0, const QString& family = QString()) const {
+    QString chosen = QStringLiteral("DejaVu Serif");
+    if (texFonts) {
+      chosen = !family.isEmpty() ? family : italic ? QStringLiteral("MathJax_Math") : QStringLiteral("MathJax_Main");
+    }
+    QFont f(chosen);
     f.setPixelSize(std::max(4, int(std::lround(size() * scale))));
     f.setItalic(italic);
     f.setBold(bold);
@@ -181,6 +202,14 @@ class Typesetter {
         break;
       default:
         break;
+    }
+    if (texFonts) {
+      static const QHash<FontKind, QString> alphabetFamilies{{FontKind::Calligraphic, QStringLiteral("MathJax_Caligraphic")},
+                                                             {FontKind::Blackboard, QStringLiteral("MathJax_AMS")},
+                                                             {FontKind::Fraktur, QStringLiteral("MathJax_Fraktur")}};
+      const auto family = alphabetFamilies.constFind(kind);
+      if (family != alphabetFamilies.constEnd() && node.text.size() == 1 && node.text.at(0).unicode() < 0x80)
+        return std::make_unique<GlyphBox>(node.text, ctx.qfont(false, false, 1.0, *family), ctx.color);
     }
     return std::make_unique<GlyphBox>(mapAlphabet(node.text, kind), ctx.qfont(italic, bold), ctx.color);
   }
@@ -331,8 +360,14 @@ class Typesetter {
       symbolBox = std::make_unique<GlyphBox>(node.text, ctx.qfont(false), ctx.color);
     } else {
       const bool integral = !node.limits;
-      const double scale = ctx.style == Display ? (integral ? 2.0 : 1.5) : (integral ? 1.3 : 1.1);
-      auto glyph = std::make_unique<GlyphBox>(node.text, ctx.qfont(false, false, scale), ctx.color);
+      QFont font;
+      if (texFonts) {
+        font = ctx.qfont(false, false, 1.0,
+                         ctx.style == Display ? QStringLiteral("MathJax_Size2") : QStringLiteral("MathJax_Size1"));
+      } else {
+        font = ctx.qfont(false, false, ctx.style == Display ? (integral ? 2.0 : 1.5) : (integral ? 1.3 : 1.1));
+      }
+      auto glyph = std::make_unique<GlyphBox>(node.text, font, ctx.color);
       // Centred on the axis.
       const double shift = (glyph->ascent - glyph->descent) / 2 - ctx.axis();
       auto centred = std::make_unique<ListBox>();

@@ -10,8 +10,10 @@
 
 namespace tex::impl {
 
-// The family the formulas are set in.
-QString formulaFontFamily();
+// Loads the TeX fonts of the "latex" resource set (":/fonts/tex/"); without them the formulas are
+// set in DejaVu Serif. Returns whether the TeX fonts are in use.
+bool loadTexFonts();
+bool texFontsInUse();
 
 std::unique_ptr<Box> layoutFormula(const Node& formula, double textSize, const QColor& color, double lineSpace);
 

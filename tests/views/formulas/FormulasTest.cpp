@@ -25,7 +25,9 @@ QImage renderToImage(const LatexRenderer& renderer) {
   return image;
 }
 
+// Straight from the typesetter, after the formula layer has set it up with its fonts.
 std::unique_ptr<tex::TeXRender> texRender(const QString& formula, float size = 20) {
+  delete LaTeXParser::parse(QStringLiteral("x"), size, Qt::black);
   const std::u32string points = formula.toStdU32String();
   return std::unique_ptr<tex::TeXRender>(
       tex::LaTeX::parse(std::wstring(points.begin(), points.end()), 1000, size, 0, 0xFF000000u));

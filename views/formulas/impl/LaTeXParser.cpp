@@ -1,16 +1,25 @@
 #include "views/formulas/LaTeXParser.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 #include "platform/latex/LaTeX.h"
 #include "views/formulas/LatexRenderer.h"
 
+// Outside any namespace, as the resource set's registration function is.
+static void initLatexResources() { Q_INIT_RESOURCE(latex); }
+
 namespace formulas_impl {
 
-// Initialises the typesetter once, on first use, and releases it at exit.
+// Registers the "latex" resource set, whose fonts the typesetter reads, and initialises the
+// typesetter once, on first use; releases it at exit.
 class ResourceAllocator {
  public:
-  ResourceAllocator() { tex::LaTeX::init(); }
+  ResourceAllocator() {
+    initLatexResources();
+    tex::LaTeX::init();
+  }
   ~ResourceAllocator() { tex::LaTeX::release(); }
 };
 
