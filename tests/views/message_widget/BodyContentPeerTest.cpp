@@ -2,6 +2,7 @@
 // in the monospaced font (and a warning) when the text is no formula that can be typeset; and a web
 // image of a Markdown message, fetched once through the process's web resource cache.
 #include <QBuffer>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "MessageWidgetTestSupport.h"
@@ -53,6 +54,25 @@ TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
   body->setFont(font);
   ASSERT_NE(body->formula(), nullptr);
   EXPECT_GT(body->formula()->getWidth(), width * 3 / 2);
+
+  // A switch to the dark palette sets it again in the light text colour.
+  const auto lightestInk = [](const LatexRenderer& formula) {
+    QImage image(formula.getWidth(), formula.getHeight(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    formula.draw(&painter);
+    painter.end();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 200) lightest = std::max(lightest, qGray(image.pixel(x, y)));
+    return lightest;
+  };
+  EXPECT_LT(lightestInk(*body->formula()), 60);
+  stack->palette()->setDarkColors(QColor(0x202020));
+  ASSERT_NE(body->formula(), nullptr);
+  EXPECT_GT(lightestInk(*body->formula()), 200);
+  stack->palette()->setLightColors(QColor(0xFFFFFF));
 
   LogCapture log;
   auto* source = new TextMessageContentBodyLatexWidget(needsFor(bad), host());

@@ -422,6 +422,8 @@ TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessage
   document()->setTextWidth(getDocumentTextWidth());
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
           &TextMessageContentBodyLatexWidget::onConfigUpdated);
+  // The formula is drawn in the palette's text colour: a switch to the dark palette sets it again.
+  connect(MPalette::instance(this), &MPalette::changed, this, &TextMessageContentBodyLatexWidget::updateFormula);
 }
 
 void TextMessageContentBodyLatexWidget::onConfigUpdated(const ConfigUpdatedEvent& event) {

@@ -19,7 +19,9 @@ QByteArray WebResourceCacheImpl::fetchWebResource(const QUrl& url, QObject* reso
   const auto loaded = m_loadedResources.constFind(url);
   if (loaded != m_loadedResources.constEnd()) return *loaded;
   WebResourceDownloader* downloader = getOrCreateDownloader(url);
-  if (!downloader->resourceNeedies().contains(resourceNeedy)) downloader->addResourceNeedy(resourceNeedy);
+  // Nobody to tell: the download still fills the cache for later fetches.
+  if (resourceNeedy && !downloader->resourceNeedies().contains(resourceNeedy))
+    downloader->addResourceNeedy(resourceNeedy);
   return QByteArray();
 }
 
