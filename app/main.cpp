@@ -19,6 +19,7 @@
 #include "views/emoticons/EmoticonConfig.h"
 #include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
+#include "views/message_widget/MessageWidgetParts.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
@@ -57,6 +58,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
     if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
       button->setAutoHideOnZeroCount(autoHide);
   };
+  MessageWidgetParts::registerInTextMessageWidget();
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));

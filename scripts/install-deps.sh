@@ -15,7 +15,7 @@ PACKAGES=(
   libxss-dev libx11-dev
   gstreamer1.0-plugins-good
   ffmpeg
-  fonts-dejavu-core fonts-noto-color-emoji
+  fonts-dejavu-core fonts-noto-color-emoji fonts-mathjax
   dbus dbus-daemon dbus-session-bus-common
   gnome-keyring libsecret-1-0
   ca-certificates openssl

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
@@ -34,6 +35,9 @@
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/TextImageHandler.h"
 #include "views/text_message_widget/impl/Util.h"
+#include "views/formulas/LaTeXParser.h"
+#include "views/formulas/LatexRenderer.h"
+#include "views/web_resources/WebResourceCache.h"
 
 namespace text_message_widget_impl {
 
@@ -254,12 +258,21 @@ QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
   static const QRegularExpression webScheme(QStringLiteral("^https?$"));
   if (type != QTextDocument::ImageResource || !url.isValid() || !webScheme.match(url.scheme()).hasMatch())
     return QVariant();
-  // Web images are fetched through the shared web resource cache, which a later component
-  // provides; until it exists a web image keeps its placeholder.
+  WebResourceCache* cache = Util::webResourceCache();
+  const QByteArray data = cache->fetchWebResource(url, this);
+  if (!data.isEmpty()) {
+    QImage image;
+    if (image.loadFromData(data)) return image;
+    return QVariant();
+  }
+  connect(cache, &WebResourceCache::webResourceLoaded, this, &TextMessageContentBodyWidget::onWebResourceLoaded,
+          Qt::UniqueConnection);
   return QVariant();
 }
 
-void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data) {
+void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data,
+                                                       const QList<QObject*>& resourceNeedies) {
+  if (!resourceNeedies.contains(this)) return;
   QImage image;
   if (!image.loadFromData(data)) return;
   document()->addResource(QTextDocument::ImageResource, url, image);
@@ -409,6 +422,8 @@ TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessage
   document()->setTextWidth(getDocumentTextWidth());
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
           &TextMessageContentBodyLatexWidget::onConfigUpdated);
+  // The formula is drawn in the palette's text colour: a switch to the dark palette sets it again.
+  connect(MPalette::instance(this), &MPalette::changed, this, &TextMessageContentBodyLatexWidget::updateFormula);
 }
 
 void TextMessageContentBodyLatexWidget::onConfigUpdated(const ConfigUpdatedEvent& event) {
@@ -417,6 +432,8 @@ void TextMessageContentBodyLatexWidget::onConfigUpdated(const ConfigUpdatedEvent
     updateFont();
 }
 
+TextMessageContentBodyLatexWidget::~TextMessageContentBodyLatexWidget() = default;
+
 void TextMessageContentBodyLatexWidget::updateFont() { setFont(text_document_widgets::monospacedMessageFont(this)); }
 
 void TextMessageContentBodyLatexWidget::setDocument(QTextDocument* doc) {
@@ -424,7 +441,48 @@ void TextMessageContentBodyLatexWidget::setDocument(QTextDocument* doc) {
   TextDocumentWidget::setDocument(doc);
   blockSignals(ownSignals);
   document()->setTextWidth(getDocumentTextWidth());
+  updateFormula();
   emit documentChanged();
+}
+
+void TextMessageContentBodyLatexWidget::updateFormula() {
+  m_formula.reset();
+  if (!document()) return;
+  const QString text = document()->toPlainText();
+  if (text.trimmed().isEmpty()) return;
+  try {
+    m_formula.reset(LaTeXParser::parse(text, float(QFontInfo(font()).pixelSize()), MPalette::instance(this)->text(0)));
+  } catch (const std::exception&) {
+    qWarning().noquote() << "Can't parse formula: " + text;
+  }
+  updateGeometry();
+  update();
+}
+
+QSize TextMessageContentBodyLatexWidget::sizeHint() const {
+  if (!m_formula) return TextMessageContentBodyWidget::sizeHint();
+  const DpiInfo dpi(this);
+  return QSize(m_formula->getWidth() + dpi.dipToLogicalX(6), m_formula->getHeight() + dpi.dipToLogicalY(10));
+}
+
+int TextMessageContentBodyLatexWidget::heightForWidth(int width) const {
+  if (!m_formula) return TextMessageContentBodyWidget::heightForWidth(width);
+  return m_formula->getHeight() + DpiInfo(this).dipToLogicalY(10);
+}
+
+void TextMessageContentBodyLatexWidget::paintEvent(QPaintEvent* event) {
+  if (!m_formula) {
+    TextMessageContentBodyWidget::paintEvent(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.translate(mapFromDoc(QPoint(0, 0)));
+  m_formula->draw(&painter);
+}
+
+void TextMessageContentBodyLatexWidget::changeEvent(QEvent* event) {
+  TextMessageContentBodyWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) updateFormula();
 }
 
 QPoint TextMessageContentBodyLatexWidget::mapToDoc(const QPoint& point) const {

@@ -5,9 +5,12 @@
 // changes.
 #include <QVariant>
 
+#include <memory>
+
 #include "views/message_kit/GenericTextDocumentWidget.h"
 
 class ConfigUpdatedEvent;
+class LatexRenderer;
 class EngineEvent;
 class TextMarkupType;
 class TextMessageWidgetNeeds;
@@ -81,7 +84,8 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
   void markImageDirty(const QUrl& url);
 
  public slots:
-  void onWebResourceLoaded(const QUrl& url, const QByteArray& data);
+  // Only for the loads this widget waits for.
+  void onWebResourceLoaded(const QUrl& url, const QByteArray& data, const QList<QObject*>& resourceNeedies);
 
  protected slots:
   void onEngineEvent(const EngineEvent& event);
@@ -130,18 +134,29 @@ class TextMessageContentBodyLatexWidget : public TextMessageContentBodyWidget {
 
  public:
   TextMessageContentBodyLatexWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+  ~TextMessageContentBodyLatexWidget() override;
 
   void setDocument(QTextDocument* document) override;
+  // Null while the text is no formula that can be typeset: the source shows instead.
+  const LatexRenderer* formula() const { return m_formula.get(); }
+
+  QSize sizeHint() const override;
+  int heightForWidth(int width) const override;
 
  protected:
   QPoint mapToDoc(const QPoint& point) const override;
   QPoint mapFromDoc(const QPoint& point) const override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private slots:
   void onConfigUpdated(const ConfigUpdatedEvent& event);
 
  private:
   void updateFont();
+  void updateFormula();
+
+  std::unique_ptr<LatexRenderer> m_formula;
 };
 
 }  // namespace text_message_widget_impl

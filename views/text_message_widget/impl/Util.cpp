@@ -1,6 +1,8 @@
 #include "views/text_message_widget/impl/Util.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QNetworkAccessManager>
 
 #include <algorithm>
 #include <iterator>
@@ -19,6 +21,7 @@
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/web_resources/WebResourceCache.h"
 
 namespace text_message_widget_impl {
 
@@ -118,5 +121,16 @@ QList<qint64> Util::unreadCommentIds(const TextMessageWidgetNeeds* needs) {
 }
 
 int Util::unreadCommentsCount(const TextMessageWidgetNeeds* needs) { return int(unreadCommentIds(needs).size()); }
+
+WebResourceCache* Util::webResourceCache() {
+  static const char* const property = "text_message_widget_impl::web_resource_cache";
+  QCoreApplication* app = QCoreApplication::instance();
+  if (auto* cache = app->property(property).value<WebResourceCache*>()) return cache;
+  auto* manager = new QNetworkAccessManager();
+  WebResourceCache* cache = WebResourceCache::createImpl(manager, app);
+  manager->setParent(cache);
+  app->setProperty(property, QVariant::fromValue(cache));
+  return cache;
+}
 
 }  // namespace text_message_widget_impl

@@ -14,6 +14,7 @@ class DpiInfo;
 class Engine;
 class Model;
 class TextMessageWidgetNeeds;
+class WebResourceCache;
 
 namespace text_message_widget_impl {
 
@@ -41,6 +42,10 @@ class Util {
   static int commentsCount(const TextMessageWidgetNeeds* needs);
   static QList<qint64> unreadCommentIds(const TextMessageWidgetNeeds* needs);
   static int unreadCommentsCount(const TextMessageWidgetNeeds* needs);
+
+  // The one cache of web images of the process, made on first use over a network access manager
+  // of its own and kept on the application object.
+  static WebResourceCache* webResourceCache();
 
   // Same author and same local calendar day; false when either is null.
   static bool isSameAuthorAndDay(const TextMessage& a, const TextMessage& b);

@@ -1,0 +1,121 @@
+// The body of a message: a LaTeX message's typeset formula sized by its render, or its source text
+// in the monospaced font (and a warning) when the text is no formula that can be typeset; and a web
+// image of a Markdown message, fetched once through the process's web resource cache.
+#include <QBuffer>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include "MessageWidgetTestSupport.h"
+#include "tests/views/web_resources/LocalHttpServer.h"
+#include "views/text_message_widget/impl/Util.h"
+#include "views/web_resources/WebResourceCache.h"
+#include "model_types/TextMarkupType.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "look/DpiInfo.h"
+#include "views/formulas/LatexRenderer.h"
+#include "views/text_message_widget/impl/TextDocumentWidgets.h"
+
+namespace message_widget_test {
+
+using text_message_widget_impl::TextMessageContentBodyLatexWidget;
+
+class BodyContentPeerTest : public MessageWidgetPeerFixture {
+ protected:
+  qint64 seed(const QString& text, const TextMarkupType& markup) {
+    const TextMessage m = peer->postTextMessage(kBob, kTeamRoom, text);
+    peer->store().putTextMessage(TextMessage(m.textMessageId(), m.userId(), m.roomId(), m.parentTextMessageId(),
+                                             m.textMessageType(), markup, m.text(), m.properties(),
+                                             m.createdUtcMillis(), m.lastModifiedUtcMillis()));
+    return m.textMessageId();
+  }
+  qint64 seedLatex(const QString& text) { return seed(text, TextMarkupType::TextLatex); }
+};
+
+TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
+  const qint64 good = seedLatex(QStringLiteral("\\frac{a^2}{\\sqrt{b}} = \\sum_{i=1}^{n} x_i"));
+  const qint64 bad = seedLatex(QStringLiteral("\\frac{a}"));
+  startAndLogin();
+
+  auto* body = new TextMessageContentBodyLatexWidget(needsFor(good), host());
+  body->updateText();
+  ASSERT_NE(body->formula(), nullptr);
+  const DpiInfo dpi(body);
+  EXPECT_EQ(body->sizeHint(), QSize(body->formula()->getWidth() + dpi.dipToLogicalX(6),
+                                    body->formula()->getHeight() + dpi.dipToLogicalY(10)));
+  body->resize(body->sizeHint());
+  body->show();
+  writeScreenshot(body, QStringLiteral("latex_body_formula"));
+
+  // A larger font typesets it again, larger.
+  const int width = body->formula()->getWidth();
+  QFont font = body->font();
+  font.setPixelSize(QFontInfo(font).pixelSize() * 2);
+  body->setFont(font);
+  ASSERT_NE(body->formula(), nullptr);
+  EXPECT_GT(body->formula()->getWidth(), width * 3 / 2);
+
+  // A switch to the dark palette sets it again in the light text colour.
+  const auto lightestInk = [](const LatexRenderer& formula) {
+    QImage image(formula.getWidth(), formula.getHeight(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    formula.draw(&painter);
+    painter.end();
+    int lightest = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qAlpha(image.pixel(x, y)) > 200) lightest = std::max(lightest, qGray(image.pixel(x, y)));
+    return lightest;
+  };
+  EXPECT_LT(lightestInk(*body->formula()), 60);
+  stack->palette()->setDarkColors(QColor(0x202020));
+  ASSERT_NE(body->formula(), nullptr);
+  EXPECT_GT(lightestInk(*body->formula()), 200);
+  stack->palette()->setLightColors(QColor(0xFFFFFF));
+
+  LogCapture log;
+  auto* source = new TextMessageContentBodyLatexWidget(needsFor(bad), host());
+  source->updateText();
+  EXPECT_EQ(source->formula(), nullptr);
+  EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Can't parse formula: \\frac{a}")));
+  EXPECT_EQ(source->document()->toPlainText(), QStringLiteral("\\frac{a}"));
+}
+
+TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {
+  web_resources_test::LocalHttpServer server;
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  server.answer("/green.png", web_resources_test::LocalHttpServer::ok(png));
+  const QUrl url = server.url(QStringLiteral("/green.png"));
+  const QString text = QStringLiteral("Look: ![green](%1)").arg(url.toString());
+  const qint64 first = seed(text, TextMarkupType::TextMarkdown);
+  const qint64 second = seed(text, TextMarkupType::TextMarkdown);
+  startAndLogin();
+
+  WebResourceCache* cache = text_message_widget_impl::Util::webResourceCache();
+  EXPECT_EQ(text_message_widget_impl::Util::webResourceCache(), cache);
+  QSignalSpy loaded(cache, &WebResourceCache::webResourceLoaded);
+  QList<text_message_widget_impl::TextMessageContentBodyWidget*> bodies;
+  for (qint64 id : {first, second}) {
+    auto* body = new text_message_widget_impl::TextMessageContentBodyWidget(
+        text_message_widget_impl::TextDocumentWidgetType::General, needsFor(id), host());
+    body->updateText();
+    body->resize(300, body->heightForWidth(300));
+    bodies.append(body);
+  }
+  ASSERT_TRUE(loaded.wait(10'000));
+  EXPECT_EQ(server.requestCount("/green.png"), 1);
+  for (auto* body : bodies) {
+    const QImage shown = body->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+  }
+  bodies.first()->show();
+  writeScreenshot(bodies.first(), QStringLiteral("body_with_web_image"));
+}
+
+}  // namespace message_widget_test

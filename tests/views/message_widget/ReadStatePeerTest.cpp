@@ -1,0 +1,282 @@
+// The read mark of a message and the list of its readers, against the peer: check marks in a
+// private chat, the eye with a count in a group room, tool tips, the readers list opened from the
+// mark, its rows, title, texts and refreshes.
+#include <QAction>
+#include <QHoverEvent>
+#include <QSignalSpy>
+
+#include "MessageWidgetTestSupport.h"
+#include "core/internationalization/Tr.h"
+#include "engine/EngineEvents.h"
+#include "model_types/RoomPermissionKey.h"
+#include "model_types/RoomPermissions.h"
+#include "support/Screenshot.h"
+#include "views/message_widget/impl/Texts.h"
+#include "views/message_widget/impl/TextMessageReadByUsersWidget.h"
+#include "views/message_widget/impl/TextMessageReadIndicator.h"
+#include "views/user_actions/UserActions.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/tool_widget/ToolWidget.h"
+
+namespace message_widget_test {
+
+using text_message_widget_impl::TextMessageReadByUsersWidget;
+using text_message_widget_impl::TextMessageReadByUserWidget;
+using text_message_widget_impl::TextMessageReadIndicator;
+
+namespace {
+
+QList<ToolWidget*> readersPopups() {
+  QList<ToolWidget*> found;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* tool = qobject_cast<ToolWidget*>(widget);
+    if (tool && tool->toolWidgetKey().toolWidgetName() == QLatin1String("TextMessageReadByUsersWidget"))
+      found.append(tool);
+  }
+  return found;
+}
+
+// The indicator as the bubble makes it: in a window, with a small font.
+TextMessageReadIndicator* makeIndicator(TestNeeds* needs, QWidget* host) {
+  auto* indicator = new TextMessageReadIndicator(needs, host);
+  QFont font = indicator->font();
+  font.setPixelSize(16);
+  indicator->setFont(font);
+  indicator->resize(indicator->sizeHint());
+  return indicator;
+}
+
+}  // namespace
+
+class ReadStatePeerTest : public MessageWidgetPeerFixture {};
+
+TEST_F(ReadStatePeerTest, APrivateChatShowsOneCheckUntilTheOtherMemberReadsThenTwo) {
+  const qint64 mine = peer->postTextMessage(kAlice, kChatRoom, QStringLiteral("Hi bob")).textMessageId();
+  const qint64 his = peer->postTextMessage(kBob, kChatRoom, QStringLiteral("Hi alice")).textMessageId();
+  startAndLogin();
+
+  TextMessageReadIndicator* indicator = makeIndicator(needsFor(mine), host());
+  indicator->show();
+  EXPECT_TRUE(indicator->isVisible());
+  EXPECT_EQ(indicator->style(), 0);
+  EXPECT_EQ(indicator->countRead(), 0);
+  EXPECT_EQ(indicator->getToolTipText(), QStringLiteral("Unread"));
+  writeScreenshot(indicator->makeIcon(QSize(32, 16)), QStringLiteral("read_indicator_one_check"));
+
+  // One check: nothing is drawn in the left sixth, where the second check would begin.
+  const QImage one = indicator->makeIcon(QSize(60, 30));
+  const auto leftInk = [](const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width() / 6; ++x) ink += qAlpha(image.pixel(x, y)) > 0;
+    return ink;
+  };
+  EXPECT_EQ(leftInk(one), 0);
+
+  const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
+  peer->markTextMessagesRead(kBob, {mine}, readAt);
+  ASSERT_TRUE(waitUntil([&] { return indicator->countRead() == 1; }));
+  const QString expected = QStringLiteral("Read: ") +
+                           QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(readAt).time(), QLocale::ShortFormat);
+  EXPECT_EQ(indicator->getToolTipText(), expected);
+  EXPECT_GT(leftInk(indicator->makeIcon(QSize(60, 30))), 0);
+  writeScreenshot(indicator->makeIcon(QSize(32, 16)), QStringLiteral("read_indicator_two_checks"));
+
+  // Another user's message in a private chat has no mark and ignores events.
+  TextMessageReadIndicator* hidden = makeIndicator(needsFor(his), host());
+  EXPECT_TRUE(hidden->isHidden());
+  peer->markTextMessagesRead(kAlice, {his}, readAt);
+  peer->markTextMessagesRead(kBob, {mine}, readAt + 1);
+  ASSERT_TRUE(waitUntil([&] { return localMessage(his).properties().textMessageReadTimestamps().contains(kAlice); }));
+  EXPECT_EQ(hidden->countRead(), 0);
+}
+
+TEST_F(ReadStatePeerTest, AReadMarkOnAnotherDayShowsDateAndTime) {
+  const qint64 mine = peer->postTextMessage(kAlice, kChatRoom, QStringLiteral("Old")).textMessageId();
+  const qint64 readAt = QDateTime::currentDateTime().addDays(-3).toMSecsSinceEpoch();
+  markRead(mine, {{kBob, readAt}});
+  startAndLogin();
+  TextMessageReadIndicator* indicator = makeIndicator(needsFor(mine), host());
+  EXPECT_EQ(indicator->getToolTipText(),
+            QStringLiteral("Read: ") +
+                QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(readAt), QLocale::ShortFormat));
+}
+
+TEST_F(ReadStatePeerTest, AGroupRoomShowsTheEyeWithReadersOtherThanTheAuthorAndWidensWithTheNumber) {
+  const qint64 his = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  markRead(his, {{kBob, now}, {kAlice, now}, {kCarol, now}, {kDave, now}});
+  startAndLogin();
+
+  TextMessageReadIndicator* indicator = makeIndicator(needsFor(his), host());
+  indicator->show();
+  EXPECT_EQ(indicator->style(), 1);
+  EXPECT_EQ(indicator->countRead(), 3);
+  EXPECT_EQ(TextMessageReadIndicator::getCountRead(localMessage(his)), 3);
+  EXPECT_EQ(indicator->getToolTipText(), QStringLiteral("Read by 3 users"));
+  writeScreenshot(indicator, QStringLiteral("read_indicator_eye_3"));
+
+  // The iris is punched out of the filled eye.
+  const QImage eye = indicator->makeIcon(QSize(60, 30));
+  EXPECT_GT(qAlpha(eye.pixel(30, 22)), 0);
+  EXPECT_GT(qAlpha(eye.pixel(20, 15)), 0);
+
+  // Hover and press raise the contrast from level 3 to 2.
+  QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
+  QApplication::sendEvent(indicator, &leave);
+  ASSERT_FALSE(indicator->isUnderMouse());
+  EXPECT_EQ(indicator->indicatorColor(), stack->palette()->text(3));
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+  QApplication::sendEvent(indicator, &enter);
+  ASSERT_TRUE(indicator->isUnderMouse());
+  EXPECT_EQ(indicator->indicatorColor(), stack->palette()->text(2));
+
+  // Another reader: a wider number's width is asked of the layout.
+  const int narrow = indicator->sizeHint().width();
+  TextMessage more = localMessage(his);
+  for (qint64 id = 900; id < 907; ++id) more.mutableProperties().mutableTextMessageReadTimestamps().insert(id, now);
+  indicator->onEngineEvent(TextMessagesUpdatedEngineEvent(TextMessageSet({more}), TextMessageSet()));
+  EXPECT_EQ(indicator->countRead(), 10);
+  EXPECT_GT(indicator->sizeHint().width(), narrow);
+}
+
+TEST_F(ReadStatePeerTest, ClickingOpensOneReadersListPerMessageWhileThePermissionHolds) {
+  const qint64 his = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  markRead(his, {{kCarol, now}});
+  startAndLogin();
+  TextMessageReadIndicator* indicator = makeIndicator(needsFor(his), host());
+  indicator->show();
+
+  indicator->click(QPoint(-5, -5));
+  EXPECT_TRUE(readersPopups().isEmpty());
+  indicator->click(QPoint(1, 1));
+  view_util_test::nextTurns();
+  ASSERT_EQ(readersPopups().size(), 1);
+  EXPECT_EQ(readersPopups().first()->windowTitle(), QStringLiteral("Message was read by 1 user"));
+  indicator->click(QPoint(1, 1));
+  view_util_test::nextTurns();
+  EXPECT_EQ(readersPopups().size(), 1);
+  qDeleteAll(readersPopups());
+  view_util_test::nextTurns();
+
+  RoomPermissions denied = RoomPermissions::allGranted();
+  denied.setState(RoomPermissionKey::UiCanSeeWhoReadTextMessageInMainThread, PermissionState::Denied);
+  peer->setBasicPublicRoomPermissions(denied);
+  ASSERT_TRUE(waitUntil([&] {
+    indicator->click(QPoint(1, 1));
+    view_util_test::nextTurns();
+    const bool none = readersPopups().isEmpty();
+    qDeleteAll(readersPopups());
+    return none;
+  }));
+  // The tool tip still tells the read state.
+  EXPECT_EQ(indicator->getToolTipText(), QStringLiteral("Read by 1 users"));
+}
+
+TEST_F(ReadStatePeerTest, TheReadersListSortsByNameCaseSensitivelyAndTellsWhenEachRead) {
+  nameUser(kCarol, QStringLiteral("alice"));
+  nameUser(kDave, QStringLiteral("Alice"));
+  nameUser(kAlice, QStringLiteral("bob"));
+  nameUser(kBob, QStringLiteral("Bobby"));
+  const qint64 his = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  const qint64 created = peer->store().textMessage(his).createdUtcMillis();
+  // The author's own mark never counts.
+  markRead(his, {{kBob, created}, {kAlice, created}, {kCarol, created + 3'725'000}, {kDave, created - 300'000}});
+  startAndLogin();
+
+  auto* list = new TextMessageReadByUsersWidget(stack->viewContext, his, host());
+  list->resize(600, 300);
+  list->show();
+  QStringList names;
+  QStringList times;
+  for (TextMessageReadByUserWidget* row : list->rows()) {
+    names.append(row->userDisplayName());
+    times.append(row->readTimeText());
+  }
+  EXPECT_EQ(names, QStringList({QStringLiteral("Alice"), QStringLiteral("alice"), QStringLiteral("bob")}));
+  EXPECT_TRUE(times.at(0).endsWith(QStringLiteral(", in -5m"))) << times.at(0).toStdString();
+  EXPECT_TRUE(times.at(1).endsWith(QStringLiteral(", in 1h 2m 5s"))) << times.at(1).toStdString();
+  EXPECT_TRUE(times.at(2).endsWith(QStringLiteral(", in 0s"))) << times.at(2).toStdString();
+  EXPECT_EQ(list->windowTitle(), QStringLiteral("Message was read by 3 users"));
+  EXPECT_FALSE(list->emptyListLabel()->isVisibleTo(list));
+  writeScreenshot(list, QStringLiteral("readers_list"));
+
+  // A click on a row opens that reader's profile and closes the list.
+  QPointer<TextMessageReadByUsersWidget> guard(list);
+  QSignalSpy opened(UserActions::instance(kDave, stack->viewContext)->openUserProfileAction(), &QAction::triggered);
+  QTest::mouseClick(list->rows().first(), Qt::LeftButton, {}, QPoint(5, 5));
+  view_util_test::nextTurns();
+  EXPECT_EQ(opened.size(), 1);
+  EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(ReadStatePeerTest, TheReadersListRefreshesOncePerTurnAndOnlyForItsMessageOrItsReaders) {
+  const qint64 his = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  const qint64 other = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Other")).textMessageId();
+  startAndLogin();
+  auto* list = new TextMessageReadByUsersWidget(stack->viewContext, his, host());
+  EXPECT_TRUE(list->rows().isEmpty());
+  EXPECT_EQ(list->emptyListLabel()->text(), QStringLiteral("No one has read this message yet."));
+  EXPECT_EQ(list->windowTitle(), QStringLiteral("Message was read by 0 user"));
+
+  const TextMessage message = localMessage(his);
+  list->onEngineEvent(UserDeletedEngineEvent(kCarol, {}, {}));
+  list->onEngineEvent(TextMessagesUpdatedEngineEvent(TextMessageSet({localMessage(other)}), TextMessageSet()));
+  EXPECT_FALSE(list->isRefreshPending());
+
+  peer->markTextMessagesRead(kCarol, {his}, QDateTime::currentMSecsSinceEpoch());
+  ASSERT_TRUE(waitUntil([&] { return list->rows().size() == 1; }));
+  QSignalSpy destroyed(list->rows().first(), &QObject::destroyed);
+  const TextMessageSet set({localMessage(his)});
+  for (int i = 0; i < 3; ++i) list->onEngineEvent(TextMessagesUpdatedEngineEvent(set, TextMessageSet()));
+  EXPECT_TRUE(list->isRefreshPending());
+  view_util_test::nextTurns();
+  EXPECT_FALSE(list->isRefreshPending());
+  EXPECT_EQ(destroyed.size(), 1);
+  ASSERT_EQ(list->rows().size(), 1);
+  EXPECT_EQ(list->windowTitle(), QStringLiteral("Message was read by 1 user"));
+
+  // A reader with a row is deleted: the list refreshes.
+  list->onEngineEvent(UserDeletedEngineEvent(kCarol, {}, {}));
+  EXPECT_TRUE(list->isRefreshPending());
+  Q_UNUSED(message);
+}
+
+TEST(ReadByUserTextsTest, DurationsAndTitlesFollowTheDisplayLanguage) {
+  struct Case {
+    qint64 millis;
+    const char* english;
+  };
+  const Case cases[] = {
+      {0, "0s"},
+      {3'725'000, "1h 2m 5s"},
+      {2 * 86'400'000LL, "2d"},
+      {-300'000, "-5m"},
+      {86'400'000LL + 1'000, "1d 1s"},
+      {61'500, "1m 1s"},
+      {999, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(TextMessageReadByUserWidget::durationText(c.millis), QString::fromUtf8(c.english)) << c.millis;
+
+  const Tr::LanguageId before = Tr::displayLanguage();
+  Tr::setDisplayLanguage(Tr::Hungarian);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0m"));
+  Tr::setDisplayLanguage(Tr::Chinese);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0 秒"));
+  // Chinese has no title of its own: the English one with its English ending.
+  const auto title = [](qint64 count) {
+    return text_message_widget_impl::message_widget_texts::messageWasReadBy().arg(count) +
+           text_message_widget_impl::message_widget_texts::messageWasReadBySuffix(count);
+  };
+  EXPECT_EQ(title(2), QStringLiteral("Message was read by 2 users"));
+  Tr::setDisplayLanguage(Tr::Russian);
+  EXPECT_EQ(title(1), QStringLiteral("Сообщение было прочитано 1 пользователем"));
+  EXPECT_EQ(title(5), QStringLiteral("Сообщение было прочитано 5 пользователями"));
+  Tr::setDisplayLanguage(Tr::German);
+  EXPECT_EQ(title(5), QStringLiteral("Nachricht wurde von 5 Benutzer gelesen"));
+  Tr::setDisplayLanguage(before);
+}
+
+}  // namespace message_widget_test

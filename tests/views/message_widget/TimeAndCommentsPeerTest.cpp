@@ -1,0 +1,194 @@
+// The time label of a message (collapsed and expanded, edits arriving, hover) and the badge of its
+// unread comments (hidden at zero, following the unread summary, jumping to the newest comment,
+// marked read from the context menu's action), against the peer.
+#include <QHoverEvent>
+#include <QSignalSpy>
+
+#include "MessageWidgetTestSupport.h"
+#include "engine/EngineEvents.h"
+#include "look/DpiInfo.h"
+#include "model/ModelEvents.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+#include "support/Screenshot.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "views/message_widget/impl/TextMessageTimeLabel.h"
+#include "views/message_widget/impl/UnreadCommentsIndicatorButton.h"
+#include "views/message_widget/impl/message_actions/MessageActions.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/svg_icon_widget/SvgIconWidget.h"
+
+namespace message_widget_test {
+
+using text_message_widget_impl::MarkAllCommentsAsReadAction;
+using text_message_widget_impl::TextMessageTimeLabel;
+using text_message_widget_impl::UnreadCommentsIndicatorButton;
+
+class TimeAndCommentsPeerTest : public MessageWidgetPeerFixture {};
+
+TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimesExpanded) {
+  const TextMessage posted = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan"));
+  startAndLogin();
+  const QLocale locale = QLocale::system();
+  const QDateTime created = QDateTime::fromMSecsSinceEpoch(posted.createdUtcMillis());
+  const QString createdText = QStringLiteral("Created: ") + locale.toString(created, QLocale::ShortFormat);
+
+  auto* label = new TextMessageTimeLabel(needsFor(posted.textMessageId()), host());
+  label->show();
+  EXPECT_EQ(label->timeLabel()->text(), locale.toString(created.time(), QLocale::ShortFormat));
+  EXPECT_FALSE(label->timeLabel()->isHidden());
+  EXPECT_TRUE(label->editedIcon()->isHidden());
+  EXPECT_TRUE(label->createdLabel()->isHidden());
+  EXPECT_EQ(label->toolTip(), createdText);
+  writeScreenshot(label, QStringLiteral("time_label_collapsed"));
+
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(label->isExpanded());
+  EXPECT_TRUE(label->timeLabel()->isHidden());
+  EXPECT_FALSE(label->createdLabel()->isHidden());
+  EXPECT_EQ(label->createdLabel()->text(), createdText);
+  EXPECT_TRUE(label->editedLabel()->isHidden());
+
+  // An edit arrives while expanded: the second line appears and the label stays expanded.
+  const TextMessage edited = peer->editTextMessage(posted.textMessageId(), QStringLiteral("Plan B"));
+  ASSERT_TRUE(waitUntil([&] { return !label->editedLabel()->isHidden(); }));
+  EXPECT_TRUE(label->isExpanded());
+  const QString editedText =
+      QStringLiteral("Edited: ") +
+      locale.toString(QDateTime::fromMSecsSinceEpoch(edited.properties().lastEditedUtcMillis()), QLocale::ShortFormat);
+  EXPECT_EQ(label->editedLabel()->text(), editedText);
+  EXPECT_EQ(label->toolTip(), createdText + QLatin1Char('\n') + editedText);
+  label->adjustSize();
+  writeScreenshot(label, QStringLiteral("time_label_expanded"));
+
+  // Collapsed again: the time and the pencil.
+  QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_FALSE(label->isExpanded());
+  EXPECT_FALSE(label->editedIcon()->isHidden());
+  EXPECT_TRUE(label->editedLabel()->isHidden());
+}
+
+TEST_F(TimeAndCommentsPeerTest, HoverRaisesTheContrastAndAFontChangeResizesThePencil) {
+  const qint64 id = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  startAndLogin();
+  auto* label = new TextMessageTimeLabel(needsFor(id), host());
+  label->move(200, 200);
+  label->show();
+  QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
+  QApplication::sendEvent(label, &leave);
+  EXPECT_EQ(label->editedIcon()->contrastLevel(), 2);
+  EXPECT_EQ(label->timeLabel()->textContrastLevel(), 2);
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+  QApplication::sendEvent(label, &enter);
+  EXPECT_EQ(label->editedIcon()->contrastLevel(), 1);
+  EXPECT_EQ(label->timeLabel()->textContrastLevel(), 1);
+  QApplication::sendEvent(label, &leave);
+  EXPECT_EQ(label->editedIcon()->contrastLevel(), 2);
+  // Pressing without hover (a touch) raises only the pencil.
+  QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
+  if (label->isPressed() && !label->isUnderMouse()) {
+    EXPECT_EQ(label->editedIcon()->contrastLevel(), 1);
+    EXPECT_EQ(label->timeLabel()->textContrastLevel(), 2);
+  }
+  QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(2, 2));
+
+  QFont font = label->font();
+  font.setPixelSize(30);
+  label->setFont(font);
+  const int ascent = QFontMetrics(font).ascent();
+  EXPECT_EQ(label->editedIcon()->size(), QSize(ascent, ascent));
+}
+
+class UnreadCommentsPeerTest : public MessageWidgetPeerFixture {
+ protected:
+  void seedDiscussion() {
+    head = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+    for (int i = 0; i < 3; ++i)
+      comments.append(peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Point %1").arg(i), head).textMessageId());
+  }
+
+  qint64 head = 0;
+  QList<qint64> comments;
+};
+
+TEST_F(UnreadCommentsPeerTest, TheBadgeCountsUnreadCommentsJumpsToTheNewestAndHidesAtZero) {
+  seedDiscussion();
+  startAndLogin();
+  TestNeeds* needs = needsFor(head);
+  auto* badge = new UnreadCommentsIndicatorButton(needs, host());
+  QFont font = badge->font();
+  font.setPixelSize(11);
+  badge->setFont(font);
+  badge->resize(badge->sizeHint());
+  badge->show();
+  EXPECT_EQ(badge->count(), 3);
+  EXPECT_FALSE(badge->isHidden());
+  const int sixteenDips = DpiInfo(badge).dipToLogicalY(16);
+  EXPECT_EQ(badge->cachedImage().height(), sixteenDips);
+  EXPECT_EQ(badge->sizeHint().height(), sixteenDips);
+  writeScreenshot(badge, QStringLiteral("unread_comments_3"));
+  // Orange in the middle of the pill.
+  const QImage shown = badge->grab().toImage();
+  const QColor middle = shown.pixelColor(3, shown.height() / 2);
+  EXPECT_GT(middle.red(), 200);
+  EXPECT_LT(middle.blue(), 60);
+
+  QList<qint64> jumps;
+  QObject::connect(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested, &owner,
+                   [&jumps](const ShowRoomWidgetTarget& target) { jumps.append(target.m_textMessageIdToScrollTo); });
+  QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_EQ(jumps, QList<qint64>({comments.last()}));
+
+  // A summary change that keeps the count changes nothing.
+  const QImage cached = badge->cachedImage();
+  stack->model()->modelEvent(UnreadTextMessagesSummaryChangedModelEvent());
+  EXPECT_EQ(badge->cachedImage().cacheKey(), cached.cacheKey());
+
+  // The context menu's action marks them read; the badge follows the model and hides.
+  auto* action = new MarkAllCommentsAsReadAction(needs, &owner);
+  EXPECT_TRUE(action->isEnabled());
+  EXPECT_TRUE(action->isVisible());
+  action->trigger();
+  ASSERT_TRUE(waitUntil([&] { return badge->count() == 0; }));
+  EXPECT_TRUE(badge->isHidden());
+  auto* next = new MarkAllCommentsAsReadAction(needs, &owner);
+  EXPECT_FALSE(next->isVisible());
+  EXPECT_FALSE(next->isEnabled());
+  // The read times reach the peer.
+  ASSERT_TRUE(waitUntil([&] {
+    for (qint64 id : comments)
+      if (!peer->store().textMessage(id).properties().textMessageReadTimestamps().contains(kAlice)) return false;
+    return true;
+  }));
+
+  // Nothing unread: a click jumps nowhere.
+  jumps.clear();
+  badge->show();
+  QTest::mouseClick(badge, Qt::LeftButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(jumps.isEmpty());
+
+  // A new unread comment shows the badge again with 1.
+  peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("One more"), head);
+  ASSERT_TRUE(waitUntil([&] { return badge->count() == 1; }));
+  EXPECT_FALSE(badge->isHidden());
+}
+
+TEST_F(UnreadCommentsPeerTest, AMessageWithoutUnreadCommentsHasNoBadgeAndPressingLightensIt) {
+  seedDiscussion();
+  const qint64 lonely = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Alone")).textMessageId();
+  startAndLogin();
+  auto* none = new UnreadCommentsIndicatorButton(needsFor(lonely), host());
+  EXPECT_TRUE(none->isHidden());
+  EXPECT_EQ(none->count(), 0);
+
+  auto* badge = new UnreadCommentsIndicatorButton(needsFor(head), host());
+  badge->resize(badge->sizeHint());
+  badge->show();
+  const QImage idle = badge->grab().toImage();
+  QTest::mousePress(badge, Qt::LeftButton, {}, QPoint(2, 2));
+  const QImage pressed = badge->grab().toImage();
+  QTest::mouseRelease(badge, Qt::LeftButton, {}, QPoint(2, 2));
+  const QPoint middle(3, badge->height() / 2);
+  EXPECT_GT(pressed.pixelColor(middle).lightness(), idle.pixelColor(middle).lightness());
+}
+
+}  // namespace message_widget_test

@@ -1,0 +1,180 @@
+// The web resource cache against a local HTTP server: shared downloads, remembered failures,
+// needies that go away, and the limits that keep message images from being used against readers
+// (size, time, redirects to other schemes or in circles, cookies).
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
+#include <QTest>
+#include <QSignalSpy>
+
+#include <memory>
+
+#include "LocalHttpServer.h"
+#include "support/LogCapture.h"
+#include "views/web_resources/WebResourceCache.h"
+#include "views/web_resources/impl/WebResourceCacheImpl.h"
+#include "views/web_resources/impl/WebResourceDownloader.h"
+
+namespace web_resources_test {
+
+using web_resource_cache::WebResourceCacheImpl;
+using web_resource_cache::WebResourceDownloader;
+
+class WebResourceCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cache = WebResourceCache::createImpl(&manager, &owner);
+    loaded = std::make_unique<QSignalSpy>(cache, &WebResourceCache::webResourceLoaded);
+  }
+
+  // Waits for the next webResourceLoaded; false after the bound.
+  bool waitLoaded(int count = 1) {
+    while (loaded->size() < count) {
+      if (!loaded->wait(10'000)) return false;
+    }
+    return true;
+  }
+  QList<QObject*> neediesOf(int signal) const { return loaded->at(signal).at(2).value<QList<QObject*>>(); }
+  QByteArray dataOf(int signal) const { return loaded->at(signal).at(1).toByteArray(); }
+
+  LocalHttpServer server;
+  QNetworkAccessManager manager;
+  QObject owner;
+  WebResourceCache* cache = nullptr;
+  std::unique_ptr<QSignalSpy> loaded;
+};
+
+TEST_F(WebResourceCacheTest, TwoWaitingObjectsShareOneDownloadAndOneSignal) {
+  server.answer("/a.png", LocalHttpServer::ok("PNGDATA"));
+  QObject first;
+  QObject second;
+  LogCapture log;
+  EXPECT_TRUE(cache->fetchWebResource(server.url(QStringLiteral("/a.png")), &first).isEmpty());
+  EXPECT_TRUE(cache->fetchWebResource(server.url(QStringLiteral("/a.png")), &second).isEmpty());
+  // Asking twice from one object waits once, without complaint.
+  EXPECT_TRUE(cache->fetchWebResource(server.url(QStringLiteral("/a.png")), &first).isEmpty());
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_EQ(server.requestCount("/a.png"), 1);
+  EXPECT_EQ(dataOf(0), QByteArray("PNGDATA"));
+  EXPECT_EQ(neediesOf(0), QList<QObject*>({&first, &second}));
+  EXPECT_TRUE(log.messages(QtCriticalMsg).isEmpty());
+
+  // Loaded: the bytes at once, no request, no signal.
+  EXPECT_EQ(cache->fetchWebResource(server.url(QStringLiteral("/a.png")), &first), QByteArray("PNGDATA"));
+  EXPECT_FALSE(loaded->wait(50));
+  EXPECT_EQ(server.requestCount("/a.png"), 1);
+
+  // Another letter case of the path is another address.
+  server.answer("/A.png", LocalHttpServer::ok("OTHER"));
+  cache->fetchWebResource(server.url(QStringLiteral("/A.png")), &first);
+  ASSERT_TRUE(waitLoaded(2));
+  EXPECT_EQ(dataOf(1), QByteArray("OTHER"));
+}
+
+TEST_F(WebResourceCacheTest, AWaitingObjectDestroyedMeanwhileIsNotNamed) {
+  QObject stays;
+  auto* goes = new QObject;
+  cache->fetchWebResource(server.url(QStringLiteral("/late.png")), goes);
+  cache->fetchWebResource(server.url(QStringLiteral("/late.png")), &stays);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/late.png") == 1; }, 10'000));
+  delete goes;
+  // The server answers only now.
+  server.answer("/late.png", LocalHttpServer::ok("LATE"));
+  auto* impl = static_cast<WebResourceCacheImpl*>(cache);
+  WebResourceDownloader* downloader = impl->runningDownloader(server.url(QStringLiteral("/late.png")));
+  ASSERT_NE(downloader, nullptr);
+  EXPECT_EQ(downloader->resourceNeedies(), QList<QObject*>({&stays}));
+}
+
+struct FailureCase {
+  const char* name;
+  QByteArray path;
+  QByteArray response;
+};
+
+class WebResourceFailureTest : public WebResourceCacheTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(WebResourceFailureTest, AFailureIsRememberedAsEmptyBytesAndNeverFetchedAgain) {
+  const FailureCase& c = GetParam();
+  server.answer(c.path, c.response);
+  // Two hops that loop back: more redirects than allowed.
+  server.answer("/loop1", LocalHttpServer::redirect("/loop2"));
+  server.answer("/loop2", LocalHttpServer::redirect("/loop1"));
+  QObject needy;
+  const QUrl url = server.url(QString::fromLatin1(c.path));
+  EXPECT_TRUE(cache->fetchWebResource(url, &needy).isEmpty());
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_TRUE(dataOf(0).isEmpty());
+  EXPECT_EQ(neediesOf(0), QList<QObject*>({&needy}));
+  // Remembered: empty bytes at once and no new download.
+  auto* impl = static_cast<WebResourceCacheImpl*>(cache);
+  EXPECT_TRUE(impl->isLoaded(url));
+  EXPECT_TRUE(cache->fetchWebResource(url, &needy).isEmpty());
+  EXPECT_EQ(impl->runningDownloader(url), nullptr);
+  EXPECT_FALSE(loaded->wait(50));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WebResourceFailureTest,
+    ::testing::Values(
+        FailureCase{"NotFound", "/missing", "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n"},
+        FailureCase{"RedirectToFile", "/to-file", LocalHttpServer::redirect("file:///etc/hostname")},
+        FailureCase{"RedirectToData", "/to-data", LocalHttpServer::redirect("data:text/plain,hello")},
+        FailureCase{"RedirectLoop", "/loop1", QByteArray()},
+        FailureCase{"DeclaredTooLarge", "/huge",
+                    "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(WebResourceDownloader::MaxBodyBytes + 1) +
+                        "\r\nX-Hold: 1\r\n\r\nabc"},
+        FailureCase{"SentTooLarge", "/stream",
+                    "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" +
+                        QByteArray(WebResourceDownloader::MaxBodyBytes + 1, 'x')},
+        FailureCase{"AuthenticationAsked", "/secret",
+                    "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"x\"\r\nContent-Length: 0\r\n"
+                    "Connection: close\r\n\r\n"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WebResourceCacheTest, ARedirectWithinTheWebIsFollowed) {
+  server.answer("/old.png", LocalHttpServer::redirect("/new.png"));
+  server.answer("/new.png", LocalHttpServer::ok("NEW"));
+  QObject needy;
+  cache->fetchWebResource(server.url(QStringLiteral("/old.png")), &needy);
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_EQ(dataOf(0), QByteArray("NEW"));
+  // Stored under the address that was asked for.
+  EXPECT_EQ(loaded->at(0).at(0).toUrl(), server.url(QStringLiteral("/old.png")));
+}
+
+TEST_F(WebResourceCacheTest, ATransferBeyondTheTimeLimitFails) {
+  QObject needy;
+  const QUrl url = server.url(QStringLiteral("/hang"));
+  cache->fetchWebResource(url, &needy);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/hang") == 1; }, 10'000));
+  WebResourceDownloader* downloader = static_cast<WebResourceCacheImpl*>(cache)->runningDownloader(url);
+  ASSERT_NE(downloader, nullptr);
+  downloader->onTransferTimeout();
+  ASSERT_EQ(loaded->size(), 1);
+  EXPECT_TRUE(dataOf(0).isEmpty());
+  EXPECT_TRUE(static_cast<WebResourceCacheImpl*>(cache)->isLoaded(url));
+}
+
+TEST_F(WebResourceCacheTest, OnlyWebAddressesAreFetchedAndNoCookiesTravel) {
+  QObject needy;
+  const QUrl file = QUrl::fromLocalFile(QStringLiteral("/etc/hostname"));
+  EXPECT_TRUE(cache->fetchWebResource(file, &needy).isEmpty());
+  ASSERT_TRUE(waitLoaded());
+  EXPECT_TRUE(dataOf(0).isEmpty());
+  EXPECT_EQ(neediesOf(0), QList<QObject*>({&needy}));
+
+  server.answer("/set", LocalHttpServer::ok("A", "Set-Cookie: session=secret; Path=/\r\n"));
+  server.answer("/get", LocalHttpServer::ok("B"));
+  cache->fetchWebResource(server.url(QStringLiteral("/set")), &needy);
+  ASSERT_TRUE(waitLoaded(2));
+  cache->fetchWebResource(server.url(QStringLiteral("/get")), &needy);
+  ASSERT_TRUE(waitLoaded(3));
+  EXPECT_TRUE(manager.cookieJar()->cookiesForUrl(server.url(QStringLiteral("/get"))).isEmpty());
+  for (const LocalHttpServer::Request& request : server.requests())
+    EXPECT_FALSE(request.headers.toLower().contains("cookie:")) << request.headers.toStdString();
+}
+
+}  // namespace web_resources_test

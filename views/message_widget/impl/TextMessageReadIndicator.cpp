@@ -1,0 +1,184 @@
+#include "views/message_widget/impl/TextMessageReadIndicator.h"
+
+#include <QDateTime>
+#include <QHelpEvent>
+#include <QLocale>
+#include <QPainter>
+#include <QToolTip>
+#include <QTransform>
+
+#include <cmath>
+
+#include "config/Profile.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/permission_watchers/UiCanSeeWhoReadTextMessagePermissionWatcher.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "model/Model.h"
+#include "model_types/RoomType.h"
+#include "view_util/ViewContext.h"
+#include "views/message_widget/impl/Texts.h"
+#include "views/message_widget/impl/TextMessageReadByUsersWidget.h"
+#include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/impl/Util.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
+#include "widgets/widget_util/WidgetUtil.h"
+
+namespace text_message_widget_impl {
+
+TextMessageReadIndicator::TextMessageReadIndicator(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : ClickableWidgetBase(parent), m_needs(needs) {
+  setSizePolicy(QSizePolicy());
+  const Room room = Util::room(needs);
+  if (!Util::isMyMessage(needs) && room.roomType() == RoomType::Private) {
+    hide();
+    return;
+  }
+  m_countRead = getCountRead(Util::textMessage(needs));
+  m_style = room.roomType() == RoomType::Public ? 1 : 0;
+  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageReadIndicator::onEngineEvent);
+  connect(this, &ClickableWidgetBase::clicked, this, &TextMessageReadIndicator::click);
+}
+
+TextMessageReadIndicator::~TextMessageReadIndicator() = default;
+
+qint64 TextMessageReadIndicator::getCountRead(const TextMessage& textMessage) {
+  const TextMessageReadTimestamps& marks = textMessage.properties().textMessageReadTimestamps();
+  return marks.countRead() - (marks.contains(textMessage.userId()) ? 1 : 0);
+}
+
+void TextMessageReadIndicator::onEngineEvent(const EngineEvent& event) {
+  if (event.type() != EngineEventType::TextMessagesUpdated) return;
+  const TextMessage message =
+      static_cast<const TextMessagesUpdatedEngineEvent&>(event).textMessages().findByTextMessageId(
+          m_needs->textMessageId());
+  if (message.isNull()) return;
+  const qint64 count = getCountRead(message);
+  if (count == m_countRead) return;
+  m_countRead = count;
+  if (m_style == 1) updateGeometry();
+  update();
+}
+
+void TextMessageReadIndicator::click(const QPoint& pos) {
+  ViewContext* viewContext = m_needs->viewContext();
+  Model* model = viewContext->model();
+  const TextMessage message =
+      model->engine()->textMessageEngine()->findTextMessageByTextMessageId(m_needs->textMessageId());
+  {
+    const UiCanSeeWhoReadTextMessagePermissionWatcher watcher(message.roomId(), message.isComment(), model->myUserId(),
+                                                              model->engine(), nullptr);
+    if (!watcher.permission().isGranted()) return;
+  }
+  if (!rect().contains(pos)) return;
+  auto* toolWidget = new ToolWidget(nullptr, WidgetUtil::findWindow(this),
+                                    ToolWidgetKey(QStringLiteral("TextMessageReadByUsersWidget"),
+                                                  viewContext->profile()->profileName(), m_needs->textMessageId()));
+  toolWidget->setKeepWindowPosIfOnDesktop(false);
+  toolWidget->setInToolWindowIfOnDesktop(false);
+  toolWidget->setUndockableIfOnDesktop(false);
+  toolWidget->setCentralWidget(new TextMessageReadByUsersWidget(viewContext, m_needs->textMessageId(), toolWidget));
+  toolWidget->popup();
+}
+
+QString TextMessageReadIndicator::getToolTipText() const {
+  namespace texts = message_widget_texts;
+  if (m_countRead == 0) return texts::unread();
+  if (m_style == 1) return texts::readByUsers().arg(m_countRead);
+  const TextMessage message = Util::textMessage(m_needs);
+  FlatSet<qint64> members = Util::engine(m_needs)->userToRoomRelationEngine()->userIdsByRoomId(message.roomId());
+  members.remove(message.userId());
+  if (members.isEmpty()) return QString();
+  const QMap<qint64, qint64>& marks = message.properties().textMessageReadTimestamps().readUtcMillisByUserId();
+  const auto found = marks.constFind(*members.begin());
+  if (found == marks.constEnd()) return QString();
+  const QDateTime readAt = QDateTime::fromMSecsSinceEpoch(*found);
+  const QLocale locale = QLocale::system();
+  const QString when = readAt.date() == QDate::currentDate() ? locale.toString(readAt.time(), QLocale::ShortFormat)
+                                                            : locale.toString(readAt, QLocale::ShortFormat);
+  return texts::readAt() + when;
+}
+
+QColor TextMessageReadIndicator::indicatorColor() const {
+  return MPalette::instance(this)->text(isUnderMouse() || isPressed() ? 2 : 3);
+}
+
+QPainterPath TextMessageReadIndicator::makeIndicatorPath(const QSize& size) const {
+  QPainterPath path;
+  if (m_style == 1) {
+    path.moveTo(0.2, 0.5);
+    path.cubicTo(0.4, 0.95, 0.6, 0.95, 0.8, 0.5);
+    path.cubicTo(0.6, 0.05, 0.4, 0.05, 0.2, 0.5);
+  } else {
+    const double x0 = (m_countRead == 0 ? 1.5 : 0.5) / 6;
+    path.moveTo(x0, 0.5);
+    path.lineTo(path.currentPosition() + QPointF(1.0 / 6, 1.0 / 3));
+    path.lineTo(path.currentPosition() + QPointF(1.0 / 3, -2.0 / 3));
+    if (m_countRead > 0) {
+      path.moveTo(path.currentPosition() + QPointF(1.0 / 3, 0));
+      path.lineTo(path.currentPosition() + QPointF(-1.0 / 3, 2.0 / 3));
+      path.lineTo(path.currentPosition() + QPointF(-1.0 / 15, -2.0 / 15));
+    }
+  }
+  return QTransform::fromScale(size.width(), size.height()).map(path);
+}
+
+QImage TextMessageReadIndicator::makeIcon(const QSize& size) const {
+  const qreal ratio = devicePixelRatioF();
+  QImage image(int(std::round(size.width() * ratio)), int(std::round(size.height() * ratio)),
+               QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(0);
+  const DpiInfo dpi(this);
+  QPen pen(QBrush(indicatorColor()), dpi.dipToLogicalX(2), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.setPen(pen);
+  const QPainterPath path = makeIndicatorPath(size);
+  if (m_style == 1) {
+    painter.setBrush(QBrush(pen.color()));
+    painter.drawPath(path);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QBrush(Qt::transparent), dpi.dipToLogicalX(1), Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const double r = std::min(size.width(), size.height()) / 5.0;
+    painter.drawEllipse(QRectF(size.width() / 2.0 - r, size.height() / 2.0 - r, 2 * r, 2 * r));
+  } else {
+    painter.drawPath(path);
+  }
+  return image;
+}
+
+bool TextMessageReadIndicator::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), getToolTipText(), this, QRect(), -1);
+    return true;
+  }
+  return ClickableWidgetBase::event(event);
+}
+
+QSize TextMessageReadIndicator::sizeHint() const {
+  const QFontMetrics fm(font());
+  int width = 2 * fm.ascent();
+  if (m_style == 1) width += fm.boundingRect(QString::number(m_countRead)).width() + 2;
+  return QSize(width, fm.height());
+}
+
+void TextMessageReadIndicator::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFontMetrics fm(font());
+  const int ascent = fm.ascent();
+  painter.drawImage(QPoint(0, (ascent - fm.capHeight()) / 2), makeIcon(QSize(2 * ascent, ascent)));
+  if (m_style == 1) {
+    painter.setPen(indicatorColor());
+    painter.drawText(QPoint(2 * ascent, ascent), QString::number(m_countRead));
+  }
+}
+
+}  // namespace text_message_widget_impl

@@ -1,0 +1,105 @@
+#include "views/message_widget/impl/TextMessageTimeLabel.h"
+
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QEvent>
+#include <QLocale>
+
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "look/DpiInfo.h"
+#include "look/Glyphs.h"
+#include "views/message_widget/impl/Texts.h"
+#include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/impl/Util.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/svg_icon_widget/SvgIconWidget.h"
+
+namespace text_message_widget_impl {
+
+TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : ClickableWidgetBase(parent),
+      m_needs(needs),
+      m_timeLabel(new MLabel(this)),
+      m_editedIcon(new SvgIconWidget(Glyphs::edit(), this)),
+      m_createdLabel(new MLabel(this)),
+      m_editedLabel(new MLabel(this)) {
+  setBackgroundShadowingEnabled(false);
+  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) label->setTextContrastLevel(2);
+  adjustEditedIcon();
+  refresh(Util::textMessage(needs));
+  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageTimeLabel::onEngineEvent);
+  connect(this, &ClickableWidgetBase::underMouseChanged, this, &TextMessageTimeLabel::onUnderMouseChanged);
+  connect(this, &ClickableWidgetBase::clicked, this, &TextMessageTimeLabel::onClicked);
+  // A press without hover (a touch) raises the pencil too.
+  connect(this, &ClickableWidgetBase::pressedChanged, this, &TextMessageTimeLabel::adjustEditedIcon);
+  layoutControls();
+}
+
+TextMessageTimeLabel::~TextMessageTimeLabel() = default;
+
+void TextMessageTimeLabel::layoutControls() {
+  if (layout()) return;
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* row = new QHBoxLayout();
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(DpiInfo(this).dipToLogicalX(6));
+  row->addWidget(m_timeLabel, 0, Qt::AlignVCenter);
+  row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
+  column->addLayout(row);
+  column->addWidget(m_createdLabel, 0, Qt::AlignVCenter);
+  column->addWidget(m_editedLabel, 0, Qt::AlignVCenter);
+}
+
+void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
+  const QLocale locale = QLocale::system();
+  const QDateTime created = QDateTime::fromMSecsSinceEpoch(textMessage.createdUtcMillis());
+  const qint64 editedMillis = textMessage.properties().lastEditedUtcMillis();
+  const QDateTime edited = editedMillis != 0 ? QDateTime::fromMSecsSinceEpoch(editedMillis) : created;
+  const bool unedited = created == edited;
+  const QString createdText = message_widget_texts::created() + locale.toString(created, QLocale::ShortFormat);
+  const QString editedText =
+      unedited ? QString() : message_widget_texts::edited() + locale.toString(edited, QLocale::ShortFormat);
+  m_timeLabel->setText(locale.toString(created.time(), QLocale::ShortFormat));
+  m_createdLabel->setText(createdText);
+  m_editedLabel->setText(editedText);
+  setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
+  m_timeLabel->setHidden(m_expanded);
+  m_editedIcon->setHidden(m_expanded || unedited);
+  m_createdLabel->setHidden(!m_expanded);
+  m_editedLabel->setHidden(!m_expanded || unedited);
+  updateGeometry();
+}
+
+void TextMessageTimeLabel::adjustEditedIcon() {
+  const int ascent = QFontMetrics(font()).ascent();
+  m_editedIcon->setFixedSize(ascent, ascent);
+  m_editedIcon->setContrastLevel(isUnderMouse() || isPressed() ? 1 : 2);
+}
+
+void TextMessageTimeLabel::onEngineEvent(const EngineEvent& event) {
+  if (event.type() != EngineEventType::TextMessagesUpdated) return;
+  const TextMessage message =
+      static_cast<const TextMessagesUpdatedEngineEvent&>(event).textMessages().findByTextMessageId(
+          m_needs->textMessageId());
+  if (!message.isNull()) refresh(message);
+}
+
+void TextMessageTimeLabel::onUnderMouseChanged(bool isUnderMouse) {
+  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) label->setTextContrastLevel(isUnderMouse ? 1 : 2);
+  adjustEditedIcon();
+}
+
+void TextMessageTimeLabel::onClicked() {
+  m_expanded = !m_expanded;
+  refresh(Util::textMessage(m_needs));
+}
+
+void TextMessageTimeLabel::changeEvent(QEvent* event) {
+  ClickableWidgetBase::changeEvent(event);
+  if (event->type() == QEvent::FontChange) adjustEditedIcon();
+}
+
+}  // namespace text_message_widget_impl
