@@ -15,6 +15,7 @@
 #include "core/misc/MacOsUtil.h"
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
+#include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
@@ -25,6 +26,7 @@
 #include "views/room_actions/RoomActions.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/text_message_actions/TextMessageActions.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActionsSlots.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
@@ -40,6 +42,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   navigation_pane::registerNavigationPane();
   room_widget::registerRoomWidget();
   TextMessageActions::registerInTextMessageMenus();
+  TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));
