@@ -18,6 +18,7 @@
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
@@ -68,6 +69,7 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
 
   connect(viewContext->profile(), &Profile::profileUpdated, this, &RoomWidgetImpl::updateRoomSidebarVisibility);
   updateRoomSidebarVisibility();
+  new OpenAttachmentFileRoutine(roomId, viewContext, this);
 }
 
 RoomWidgetImpl::~RoomWidgetImpl() = default;
