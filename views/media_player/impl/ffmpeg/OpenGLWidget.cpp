@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -142,8 +143,6 @@ class OpenGLYUV420Textures : public OpenGLPlaneTextures {
       : OpenGLPlaneTextures({{"YTexture", 1, false}, {"UTexture", 2, false}, {"VTexture", 2, false}},
                             "OpenGLYUV420Textures", openGLYuv420Shader(), parent) {}
 };
-
-int openGLClampByte(double value) { return std::clamp(int(value * 255.0 + 0.5), 0, 255); }
 
 }  // namespace
 
@@ -287,30 +286,52 @@ void paintVideoErrorMessage(QPainter* painter, const QRect& rect, const QString&
   painter->drawText(rect, Qt::AlignCenter, text);
 }
 
+namespace {
+
+// The shaders' arithmetic in fixed point: each byte's share of each channel, precomputed once per
+// matrix (Y counts whole; chroma is centred at 128).
+struct YuvConversionTables {
+  int rFromV[256];
+  int gFromU[256];
+  int gFromV[256];
+  int bFromU[256];
+};
+
+YuvConversionTables makeYuvConversionTables(double rv, double gu, double gv, double bu) {
+  YuvConversionTables tables{};
+  for (int i = 0; i < 256; ++i) {
+    const double centred = i / 255.0 - 0.5;
+    tables.rFromV[i] = int(std::lround(rv * centred * 255.0 * 1024));
+    tables.gFromU[i] = int(std::lround(-gu * centred * 255.0 * 1024));
+    tables.gFromV[i] = int(std::lround(-gv * centred * 255.0 * 1024));
+    tables.bFromU[i] = int(std::lround(bu * centred * 255.0 * 1024));
+  }
+  return tables;
+}
+
+int yuvClampFixed(int value) { return std::clamp((value + 512) >> 10, 0, 255); }
+
+}  // namespace
+
 QImage YuvFrameConverter::toImage(const AVFrame* frame) {
   if (!frame) return {};
   const bool nv12 = frame->format == AV_PIX_FMT_NV12;
   if (!nv12 && frame->format != AV_PIX_FMT_YUV420P && frame->format != AV_PIX_FMT_YUVJ420P) return {};
+  static const YuvConversionTables bt601 = makeYuvConversionTables(1.13983, 0.39465, 0.58060, 2.03211);
+  static const YuvConversionTables bt709 = makeYuvConversionTables(1.28033, 0.21482, 0.38059, 2.12798);
+  const YuvConversionTables& tables = nv12 ? bt601 : bt709;
   QImage image(frame->width, frame->height, QImage::Format_RGB32);
   for (int y = 0; y < frame->height; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     const uint8_t* luma = frame->data[0] + y * frame->linesize[0];
+    const uint8_t* first = frame->data[1] + (y / 2) * frame->linesize[1];
+    const uint8_t* second = nv12 ? nullptr : frame->data[2] + (y / 2) * frame->linesize[2];
     for (int x = 0; x < frame->width; ++x) {
-      const double l = luma[x] / 255.0;
-      double u = 0;
-      double v = 0;
-      if (nv12) {
-        const uint8_t* chroma = frame->data[1] + (y / 2) * frame->linesize[1] + (x / 2) * 2;
-        u = chroma[0] / 255.0 - 0.5;
-        v = chroma[1] / 255.0 - 0.5;
-        line[x] = qRgb(openGLClampByte(l + 1.13983 * v), openGLClampByte(l - 0.39465 * u - 0.58060 * v),
-                       openGLClampByte(l + 2.03211 * u));
-      } else {
-        u = frame->data[1][(y / 2) * frame->linesize[1] + x / 2] / 255.0 - 0.5;
-        v = frame->data[2][(y / 2) * frame->linesize[2] + x / 2] / 255.0 - 0.5;
-        line[x] = qRgb(openGLClampByte(l + 1.28033 * v), openGLClampByte(l - 0.21482 * u - 0.38059 * v),
-                       openGLClampByte(l + 2.12798 * u));
-      }
+      const int u = nv12 ? first[(x / 2) * 2] : first[x / 2];
+      const int v = nv12 ? first[(x / 2) * 2 + 1] : second[x / 2];
+      const int l = luma[x] << 10;
+      line[x] = qRgb(yuvClampFixed(l + tables.rFromV[v]), yuvClampFixed(l + tables.gFromU[u] + tables.gFromV[v]),
+                     yuvClampFixed(l + tables.bFromU[u]));
     }
   }
   return image;
