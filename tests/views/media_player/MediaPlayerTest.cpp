@@ -24,6 +24,7 @@ extern "C" {
 #include "look/DpiInfo.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/LogCapture.h"
 #include "tests/support/Screenshot.h"
 #include "views/media_player/MediaPlayer.h"
 #include "views/media_player/MediaPlayerControlsWidget.h"
@@ -39,24 +40,6 @@ using media_player_impl::MediaPlayerImpl;
 using media_player_impl::VideoSurface;
 
 const QString kSpeaker = QStringLiteral("speaker");
-
-// Collects warnings and criticals while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    s_lines.clear();
-    m_previous = qInstallMessageHandler(&LogCapture::handle);
-  }
-  ~LogCapture() { qInstallMessageHandler(m_previous); }
-  QString text() const { return s_lines.join('\n'); }
-
- private:
-  static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtWarningMsg || type == QtCriticalMsg) s_lines.append(message);
-  }
-  static inline QStringList s_lines;
-  QtMessageHandler m_previous;
-};
 
 class Needs : public MediaPlayerNeeds {
  public:
@@ -184,7 +167,7 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayGiveNoMediaWithTheReasonLogged) {
     auto media = player(file);
     EXPECT_EQ(media->state(), MediaPlayer::NoMedia);
     EXPECT_TRUE(media->mediaInfo().isNull());
-    EXPECT_TRUE(log.text().contains("Unable to open media in file: " + file)) << log.text().toStdString();
+    EXPECT_TRUE(log.contains(QtWarningMsg, "Unable to open media in file: " + file)) << log.messages().join('\n').toStdString();
     QSignalSpy states(media.get(), &MediaPlayer::stateChanged);
     media->play();
     media->toggle();
