@@ -31,13 +31,14 @@ class GlNeeds : public MediaPlayerNeeds {
   bool autoplay() override { return false; }
 };
 
-QString glColourVideo(const QTemporaryDir& dir, const QString& name, const QString& colour, const QString& format) {
+QString glColourVideo(const QTemporaryDir& dir, const QString& name, const QString& colour, const QString& format,
+                      const QStringList& filters = {}) {
   QProcess process;
   process.setWorkingDirectory(dir.path());
   process.start(QStandardPaths::findExecutable("ffmpeg"),
-                {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                 QStringLiteral("color=c=%1:size=320x240:rate=25:duration=0.2").arg(colour), "-pix_fmt", format, "-c:v",
-                 "rawvideo", name});
+                QStringList{"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                            QStringLiteral("color=c=%1:size=320x240:rate=25:duration=0.2").arg(colour)} +
+                    filters + QStringList{"-pix_fmt", format, "-c:v", "rawvideo", name});
   EXPECT_TRUE(process.waitForFinished(60000));
   EXPECT_EQ(process.exitCode(), 0);
   return dir.filePath(name);
@@ -74,6 +75,21 @@ TEST(OpenGLVideoChild, KnownPatternsReadBackWithTheirColours) {
     EXPECT_NEAR(centre.green(), test.expected.green(), 40) << centre.name().toStdString();
     EXPECT_NEAR(centre.blue(), test.expected.blue(), 40) << centre.name().toStdString();
     writeScreenshot(picture, QStringLiteral("gl-%1").arg(test.format));
+  }
+
+  // The frame's first line is drawn at the top: a blue upper half stays up.
+  {
+    media_player_impl::MediaPlayerImpl player(
+        glColourVideo(dir, "split.nut", "red", "yuv420p", {"-vf", "drawbox=x=0:y=0:w=320:h=120:color=blue:t=fill"}),
+        new GlNeeds, nullptr);
+    player.resize(320, 240);
+    player.show();
+    auto* surface = player.findChild<media_player_impl::VideoSurface*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+    const QImage picture = static_cast<media_player_impl::OpenGLWidget*>(surface->view())->grabFramebuffer();
+    EXPECT_GT(picture.pixelColor(160, 40).blue(), 150);
+    EXPECT_GT(picture.pixelColor(160, 200).red(), 150);
+    writeScreenshot(picture, "gl-orientation");
   }
 
   // Without a texture set for the format, the view names it in white letters on black.
