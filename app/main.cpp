@@ -16,6 +16,7 @@
 #include "logger/ApplicationLogger.h"
 #include "url_commands/UrlCommand.h"
 #include "views/attachment_actions/AttachmentActions.h"
+#include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
 #include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
@@ -30,6 +31,7 @@
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/text_message_actions/TextMessageActions.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActionsSlots.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
@@ -59,6 +61,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
       button->setAutoHideOnZeroCount(autoHide);
   };
   MessageWidgetParts::registerInTextMessageWidget();
+  TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));

@@ -15,6 +15,7 @@ PACKAGES=(
   libxss-dev libx11-dev
   gstreamer1.0-plugins-good
   ffmpeg
+  xvfb xauth libgl1-mesa-dri
   fonts-dejavu-core fonts-noto-color-emoji fonts-mathjax
   dbus dbus-daemon dbus-session-bus-common
   gnome-keyring libsecret-1-0

@@ -12,7 +12,11 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QScopeGuard>
+#include <QTest>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include "tests/view_util/ViewContextFixture.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
@@ -42,7 +46,11 @@
 #include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
 #include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailCacheImpl.h"
 #include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailFetcher.h"
+#include "platform/audio/VirtualAudioBackend.h"
+#include "views/attachment_widget/AttachmentWidget.h"
+#include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
 #include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
+#include "views/media_player/MediaPlayer.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mtext_field/MTextField.h"
@@ -455,6 +463,119 @@ TEST_F(AttachmentViewsPeerTest, TheInfoDialogShowsNameSizeAndChecksumAndCopiesTh
   dialog.checksumCopyButton()->click();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), dialog.checksumValue()->text());
   writeScreenshot(&dialog, "attachment_info_dialog");
+}
+
+
+namespace attachment_widget_peer_test {
+
+// One second of a 440 Hz tone, 48 kHz mono 16-bit, as a WAV file's bytes.
+QByteArray wavToneBytes() {
+  const int rate = 48000;
+  QByteArray samples;
+  for (int i = 0; i < rate; ++i) {
+    const auto value = qint16(8000 * std::sin(2 * M_PI * 440 * i / rate));
+    samples.append(reinterpret_cast<const char*>(&value), 2);
+  }
+  QByteArray bytes;
+  auto put32 = [&](quint32 value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+  auto put16 = [&](quint16 value) { bytes.append(reinterpret_cast<const char*>(&value), 2); };
+  bytes.append("RIFF");
+  put32(quint32(36 + samples.size()));
+  bytes.append("WAVEfmt ");
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  bytes.append("data");
+  put32(quint32(samples.size()));
+  return bytes + samples;
+}
+
+}  // namespace attachment_widget_peer_test
+
+TEST_F(AttachmentViewsPeerTest, TheAttachmentWidgetChoosesItsViewByMediaTypeAndState) {
+  VirtualAudioBackend sound;
+  sound.addDevice(PlatformAudioDirection::Output, "speaker", "Speaker");
+  MediaPlayer::setAudioBackend(&sound);
+  const auto restoreSound = qScopeGuard([] { MediaPlayer::setAudioBackend(nullptr); });
+  const Attachment tone =
+      peer->seedAttachment(secondMessage, "Voice note.wav", attachment_widget_peer_test::wavToneBytes(), QByteArray(), kAlice);
+  const Attachment clip =
+      peer->seedAttachment(secondMessage, "clip.mp4", QByteArray(2000, 'v'), pngBytes(160, 90, Qt::darkBlue), kAlice);
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(clip.attachmentId()).isNull() && !attachment(tone.attachmentId()).isNull(); }));
+
+  QWidget bubble;
+  bubble.resize(440, 420);
+  auto* column = new QVBoxLayout(&bubble);
+  using attachment_widget_impl::AttachmentWidgetImpl;
+  auto widgetFor = [&](qint64 id) {
+    auto* widget = static_cast<AttachmentWidgetImpl*>(AttachmentWidget::createImpl(id, ctx(), &bubble));
+    column->addWidget(widget);
+    return widget;
+  };
+  AttachmentWidgetImpl* photo = widgetFor(picture.attachmentId());
+  AttachmentWidgetImpl* pdf = widgetFor(report.attachmentId());
+  AttachmentWidgetImpl* video = widgetFor(clip.attachmentId());
+  AttachmentWidgetImpl* audio = widgetFor(tone.attachmentId());
+  column->addStretch();
+  bubble.show();
+  EXPECT_EQ(photo->attachmentId(), picture.attachmentId());
+
+  // The picture: the panel until the thumbnail arrives, then the thumbnail alone.
+  auto* photoView = dynamic_cast<attachment_widget_impl::AttachmentStandardViewWidget*>(photo->currentView());
+  ASSERT_NE(photoView, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return photoView->thumbnail()->isVisible(); }, 10'000));
+  EXPECT_FALSE(photoView->panel()->isVisible());
+  // A thumbnail never grows beyond its natural width and keeps its aspect when narrower.
+  const QSize natural = photoView->thumbnail()->sizeHint();
+  EXPECT_EQ(photoView->thumbnail()->heightForWidth(natural.width() * 2), natural.height());
+  EXPECT_NEAR(photoView->thumbnail()->heightForWidth(natural.width() / 2), natural.height() / 2.0, 1.0);
+
+  // The PDF has no thumbnail: the panel with its name; the video (uploaded, with a thumbnail
+  // flag) its own view.
+  auto* pdfView = dynamic_cast<attachment_widget_impl::AttachmentStandardViewWidget*>(pdf->currentView());
+  ASSERT_NE(pdfView, nullptr);
+  EXPECT_TRUE(pdfView->panel()->isVisible());
+  EXPECT_NE(dynamic_cast<attachment_widget_impl::AttachmentVideoViewWidget*>(video->currentView()), nullptr);
+  nextTurns();
+  writeScreenshot(&bubble, "attachment_widgets_ready");
+
+  // The downloaded sound (small media are fetched for their thumbnails) is an inline player,
+  // 400 dip wide, paused.
+  if (downloadTask(tone.attachmentId()).isNull()) AttachmentDownloadHelper(tone.attachmentId(), ctx()).run();
+  ASSERT_TRUE(waitForCompletedDownload(tone.attachmentId()));
+  ASSERT_TRUE(waitUntil([&] { return dynamic_cast<attachment_widget_impl::AttachmentAudioViewWidget*>(audio->currentView()); }));
+  auto* audioView = static_cast<attachment_widget_impl::AttachmentAudioViewWidget*>(audio->currentView());
+  EXPECT_EQ(audioView->sizeHint().width(), DpiInfo(audioView).dipToLogicalX(400));
+  EXPECT_EQ(audioView->player()->state(), MediaPlayer::Paused);
+  EXPECT_EQ(audioView->player()->mediaInfo().duration(), 1);
+  nextTurns();
+  writeScreenshot(&bubble, "attachment_widgets_audio_downloaded");
+
+  // The file removed from disk: the next state change brings the panel back.
+  ASSERT_TRUE(QFile::remove(downloadTask(tone.attachmentId()).filePathName()));
+  AttachmentStateWatcher::findInParentChainOrCreate(audio, tone.attachmentId(), ctx())
+      ->setState(attachment_widget_impl::ReadyForDownloadFromServerToClient);
+  EXPECT_NE(dynamic_cast<attachment_widget_impl::AttachmentStandardViewWidget*>(audio->currentView()), nullptr);
+
+  // A click on the picture's thumbnail opens the downloaded file.
+  ASSERT_TRUE(waitForCompletedDownload(picture.attachmentId()));
+  QList<QString> opened;
+  QObject::connect(ctx(), &ViewContext::openAttachmentFileRequested, &bubble,
+                   [&](const AttachmentDownloadTask& task) { opened.append(task.filePathName()); });
+  QTest::mouseClick(photoView->thumbnail(), Qt::LeftButton);
+  EXPECT_TRUE(waitUntil([&] { return opened.size() == 1; }));
+  EXPECT_EQ(opened.value(0), downloadTask(picture.attachmentId()).filePathName());
+
+  // An attachment that does not exist: hidden for good, with the reason logged.
+  LogCapture log;
+  std::unique_ptr<AttachmentWidget> missing(AttachmentWidget::createImpl(987654, ctx(), nullptr));
+  EXPECT_TRUE(missing->isHidden());
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Attachment not found by attachmentId=987654."));
 }
 
 }  // namespace attachment_views_peer_test

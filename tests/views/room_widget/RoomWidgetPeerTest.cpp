@@ -2,7 +2,14 @@
 // messages seeded before the login. The messenger's editor and boundary, the carousel of the room's
 // messenger and one discussion, the room widget's requests and its places for the side bar and the
 // screens that members share.
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 
 #include "app/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
@@ -30,7 +37,16 @@
 #include "widgets/dock_tab_widget/DockTabBar.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/splitter_widget/SplitterWidget.h"
+#include "engine/AttachmentEngine.h"
 #include "engine/TextMessageEngine.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentDownloadTask.h"
+#include "support/LogCapture.h"
+#include "views/file_viewer/FileViewer.h"
+#include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
+#include "widgets/maction/MAction.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/tool_widget/ToolWidget.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
@@ -493,5 +509,111 @@ TEST_F(RoomWidgetPeerTest, HidingTheRoomInTheSplitLayoutRecordsWhereTheUserWas) 
   EXPECT_NE(history->entries().last().textMessageId, -1);
 }
 
+
+// Stands for the system's default applications: records the local files it is asked to open.
+class SystemOpenRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QStringList opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url.toLocalFile()); }
+};
+
+TEST_F(RoomWidgetPeerTest, OpeningAnAttachmentFileChoosesHowByTheKindOfFile) {
+  seedThreads();
+  seed(30, kBob, history_pane_test::localMorning(0, 9), QStringLiteral("elsewhere"), false, kSideRoom);
+  QImage pictureImage(64, 48, QImage::Format_RGB32);
+  pictureImage.fill(Qt::darkCyan);
+  QByteArray pictureBytes;
+  QBuffer pictureBuffer(&pictureBytes);
+  pictureBuffer.open(QIODevice::WriteOnly);
+  pictureImage.save(&pictureBuffer, "PNG");
+  const Attachment picture = peer->seedAttachment(kTop, "picture.png", pictureBytes);
+  const Attachment notes = peer->seedAttachment(kTop, "notes.xyz", QByteArray("notes"));
+  const Attachment script = peer->seedAttachment(kTop, "run <me>.sh", QByteArray("#!/bin/sh\n"));
+  const Attachment elsewhere = peer->seedAttachment(30, "other.xyz", QByteArray("other"));
+  startAndLogin();
+  openRoom();
+  ASSERT_TRUE(waitUntil([&] {
+    return !stack->engine()->attachmentEngine()->findAttachmentByAttachmentId(elsewhere.attachmentId()).isNull();
+  }));
+
+  QTemporaryDir dir;
+  auto file = [&](const QString& name, const QByteArray& bytes, bool executable = false) {
+    QFile out(dir.filePath(name));
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    if (executable) out.setPermissions(out.permissions() | QFileDevice::ExeOwner);
+    return out.fileName();
+  };
+  SystemOpenRecorder system;
+  QDesktopServices::setUrlHandler("file", &system, "open");
+  const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler("file"); });
+  auto open = [&](const Attachment& attachment, const QString& path) {
+    stack->viewContext->openAttachmentFile(
+        AttachmentDownloadTask(attachment.attachmentId(), path, AttachmentDownloadTaskState::Completed));
+    nextTurns();
+  };
+
+  // A kind the viewer does not know goes to the system.
+  const QString notesPath = file("notes.xyz", "notes");
+  open(notes, notesPath);
+  EXPECT_EQ(system.opened, QStringList{notesPath});
+  // Another room's attachment is that room's business.
+  open(elsewhere, file("other.xyz", "other"));
+  EXPECT_EQ(system.opened.size(), 1);
+
+  // A picture opens in one viewer over the window, however often it is asked for.
+  const QString picturePath = file("picture.png", pictureBytes);
+  open(picture, picturePath);
+  open(picture, picturePath);
+  const auto tools = stack->mainWindow()->findChildren<ToolWidget*>();
+  ASSERT_EQ(tools.size(), 1);
+  EXPECT_NE(tools.first()->findChild<FileViewer*>(), nullptr);
+  writeScreenshot(stack->mainWindow(), "attachment_picture_opened");
+
+  // An executable asks first; the question names the file without its folder, markup shown as
+  // written; cancelling opens nothing.
+  const QString scriptPath = file("run <me>.sh", "#!/bin/sh\n", true);
+  open(script, scriptPath);
+  auto* box = stack->mainWindow()->findChild<room_widget_impl::RunExecutableConfirmationBox*>();
+  ASSERT_NE(box, nullptr);
+  const QStringList texts = [&] {
+    QStringList all;
+    for (QLabel* label : box->findChildren<QLabel*>()) all << label->text();
+    for (MLabel* label : box->findChildren<MLabel*>()) all << label->text();
+    return all;
+  }();
+  EXPECT_TRUE(texts.join('\n').contains("run &lt;me&gt;.sh")) << texts.join('\n').toStdString();
+  EXPECT_FALSE(texts.join('\n').contains(dir.path()));
+  box->cancelAction()->trigger();
+  nextTurns();
+  EXPECT_EQ(system.opened.size(), 1);
+  open(script, scriptPath);
+  box = stack->mainWindow()->findChildren<room_widget_impl::RunExecutableConfirmationBox*>().last();
+  box->yesAction()->trigger();
+  nextTurns();
+  EXPECT_EQ(system.opened.last(), scriptPath);
+
+  // A request for an attachment missing from the local data opens nothing and says why.
+  LogCapture log;
+  stack->viewContext->openAttachmentFile(AttachmentDownloadTask(987654, notesPath, AttachmentDownloadTaskState::Completed));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "987654"));
+}
+
+TEST(VideoViewDialogTest, TheBackKeyClosesAndDeletesTheDialog) {
+  auto* viewer = FileViewer::createInstance(QImage(8, 8, QImage::Format_RGB32), "Picture", nullptr);
+  QPointer<room_widget_impl::VideoViewDialog> dialog = new room_widget_impl::VideoViewDialog(viewer);
+  dialog->show();
+  QTest::keyRelease(dialog.data(), Qt::Key_Back);
+  nextTurns();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
+}
+
 }  // namespace
 }  // namespace room_widget_test
+
+#include "RoomWidgetPeerTest.moc"

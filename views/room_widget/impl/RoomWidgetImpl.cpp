@@ -20,6 +20,7 @@
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/ToggleRoomSidebarAction.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
+#include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
@@ -75,6 +76,7 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
 
   connect(viewContext->profile(), &Profile::profileUpdated, this, &RoomWidgetImpl::updateRoomSidebarVisibility);
   updateRoomSidebarVisibility();
+  new OpenAttachmentFileRoutine(roomId, viewContext, this);
 }
 
 RoomWidgetImpl::~RoomWidgetImpl() = default;

@@ -100,4 +100,20 @@ const QString& discussionPrefix() {
   return tr.text();
 }
 
+const QString& openFileSecurityWarning() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Datei öffnen - Sicherheitswarnung")},
+      {Tr::English, QStringLiteral("Open File - Security Warning")},
+  });
+  return tr.text();
+}
+
+const QString& fileIsExecutableQuestion() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Die Datei <b>%1</b> ist ausführbar. <br/><br/>Möchten Sie diese Datei ausführen?<br/><br/>")},
+      {Tr::English, QStringLiteral("The file <b>%1</b> is executable. <br/><br/>Do you want to run this file?<br/><br/>")},
+  });
+  return tr.text();
+}
+
 }  // namespace room_widget_impl::texts

@@ -13,5 +13,8 @@ const QString& showRoomSidebar();
 const QString& hideRoomSidebar();
 // Precedes "(room name)" in the tool bar while a discussion is shown.
 const QString& discussionPrefix();
+const QString& openFileSecurityWarning();
+// %1 is the file's name, as HTML.
+const QString& fileIsExecutableQuestion();
 
 }  // namespace room_widget_impl::texts

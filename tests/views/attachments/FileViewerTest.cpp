@@ -1,0 +1,330 @@
+// The file viewer: choosing a viewer for a file, the image viewer's zoom, rotation, flips, panning
+// and saving on real images, and the media viewer around the player.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+#include "platform/audio/VirtualAudioBackend.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "views/file_viewer/FileViewer.h"
+#include "views/file_viewer/impl/ImageDisplay.h"
+#include "views/file_viewer/impl/ImageViewer.h"
+#include "widgets/maction/MAction.h"
+
+namespace file_viewer_test {
+
+using file_viewer_impl::ImageDisplayAreaWidget;
+using file_viewer_impl::ImageTransformProperties;
+using file_viewer_impl::ImageViewer;
+
+// Four quadrants of distinct colours, so that rotations and flips show where each corner went.
+QImage quadrantImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixelColor(x, y, y < height / 2 ? (x < width / 2 ? Qt::red : Qt::green)
+                                               : (x < width / 2 ? Qt::blue : Qt::yellow));
+  return image;
+}
+
+QByteArray fileViewerWavBytes() {
+  const int rate = 48000;
+  QByteArray samples(rate * 2, '\0');
+  QByteArray bytes;
+  auto put32 = [&](quint32 value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+  auto put16 = [&](quint16 value) { bytes.append(reinterpret_cast<const char*>(&value), 2); };
+  bytes.append("RIFF");
+  put32(quint32(36 + samples.size()));
+  bytes.append("WAVEfmt ");
+  put32(16);
+  put16(1);
+  put16(1);
+  put32(rate);
+  put32(rate * 2);
+  put16(2);
+  put16(16);
+  bytes.append("data");
+  put32(quint32(samples.size()));
+  return bytes + samples;
+}
+
+// The colour of the viewer's display at a point of the display widget, through a grab.
+QColor shownColourAt(ImageViewer* viewer, const QPointF& relative) {
+  QWidget* display = viewer->displayArea()->imageDisplayWidget();
+  const QImage picture = display->grab().toImage();
+  return picture.pixelColor(int(relative.x() * (picture.width() - 1)), int(relative.y() * (picture.height() - 1)));
+}
+
+TEST(ImageTransformPropertiesTest, ZoomStepsRotationAndFlips) {
+  struct Step {
+    double from;
+    void (ImageTransformProperties::*operation)();
+    double to;
+    int emits;
+  };
+  const Step steps[] = {{1.1, &ImageTransformProperties::zoomIn, 1.25, 1},
+                        {1.1, &ImageTransformProperties::zoomOut, 1.0, 1},
+                        {0.3, &ImageTransformProperties::zoomIn, 0.5, 1},
+                        {10, &ImageTransformProperties::zoomIn, 10, 0},
+                        {0.1, &ImageTransformProperties::zoomOut, 0.1, 0},
+                        {1.0, &ImageTransformProperties::resetZoom, 1.0, 0}};
+  for (const Step& step : steps) {
+    ImageTransformProperties properties(nullptr);
+    properties.setZoomScale(step.from);
+    QSignalSpy changed(&properties, &ImageTransformProperties::changed);
+    (properties.*step.operation)();
+    EXPECT_DOUBLE_EQ(properties.zoomScale(), step.to) << step.from;
+    EXPECT_EQ(changed.count(), step.emits) << step.from;
+  }
+
+  ImageTransformProperties properties(nullptr);
+  properties.setZoomScale(20);
+  EXPECT_DOUBLE_EQ(properties.zoomScale(), 10);
+  properties.setZoomScale(0.01);
+  EXPECT_DOUBLE_EQ(properties.zoomScale(), 0.1);
+  // Fit mode: a reset at the same zoom still ends it, with one signal; zoomIn at the top keeps it.
+  properties.setZoomScale(1.0, false);
+  EXPECT_TRUE(properties.isAutoScalingEnabled());
+  QSignalSpy changed(&properties, &ImageTransformProperties::changed);
+  properties.resetZoom();
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_FALSE(properties.isAutoScalingEnabled());
+  properties.setZoomScale(10, false);
+  properties.zoomIn();
+  EXPECT_TRUE(properties.isAutoScalingEnabled());
+
+  properties.rotateRight();
+  EXPECT_EQ(properties.rotationAngle(), 270);
+  properties.rotateLeft();
+  EXPECT_EQ(properties.rotationAngle(), 0);
+  changed.clear();
+  properties.flipHorizontally();
+  properties.flipHorizontally();
+  EXPECT_EQ(changed.count(), 2);
+  EXPECT_FALSE(properties.isFlippedHorizontally());
+}
+
+class FileViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_sound.addDevice(PlatformAudioDirection::Output, "speaker", "Speaker");
+    MediaPlayer::setAudioBackend(&m_sound);
+  }
+  void TearDown() override { MediaPlayer::setAudioBackend(nullptr); }
+
+  QString write(const QString& name, const QByteArray& bytes) {
+    QFile file(m_dir.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
+  }
+  QString writeImage(const QString& name, const QImage& image, const char* format) {
+    EXPECT_TRUE(image.save(m_dir.filePath(name), format));
+    return m_dir.filePath(name);
+  }
+  // A viewer shown at a fixed size, after its first fit.
+  std::unique_ptr<FileViewer> shown(FileViewer* viewer) {
+    std::unique_ptr<FileViewer> owned(viewer);
+    owned->resize(500, 400);
+    owned->show();
+    QCoreApplication::processEvents();
+    return owned;
+  }
+
+  QTemporaryDir m_dir;
+  VirtualAudioBackend m_sound;
+};
+
+TEST_F(FileViewerTest, TheViewerIsChosenByWhatTheFileIs) {
+  const QString svg = write("drawing.txt", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                                           "<rect width='100' height='50' fill='red'/></svg>");
+  const QString png = writeImage("PHOTO.PNG", quadrantImage(40, 20), "PNG");
+  QDir(m_dir.path()).mkdir("folder.png");
+  const QString text = write("notes.txt", "plain text");
+  const QString wav = write("TONE.WAV", fileViewerWavBytes());
+  const QString brokenVideo = write("broken.mp4", QByteArray(2048, 'x'));
+  struct Case {
+    QString path;
+    bool viewer;
+    FileViewerMediaType::Value type;
+  };
+  const Case cases[] = {{svg, true, FileViewerMediaType::Image},
+                        {png, true, FileViewerMediaType::Image},
+                        {m_dir.filePath("folder.png"), false, FileViewerMediaType::Document},
+                        {text, false, FileViewerMediaType::Document},
+                        {m_dir.filePath("missing.png"), false, FileViewerMediaType::Document},
+                        {wav, true, FileViewerMediaType::Audio},
+                        {brokenVideo, true, FileViewerMediaType::Video}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.path.toStdString());
+    std::unique_ptr<FileViewer> viewer(FileViewer::createInstance(test.path, nullptr));
+    ASSERT_EQ(viewer != nullptr, test.viewer);
+    if (!viewer) continue;
+    EXPECT_EQ(viewer->mediaType(), FileViewerMediaType(test.type));
+    EXPECT_EQ(viewer->windowTitle(), test.path);
+  }
+  EXPECT_EQ(FileViewerMediaType(FileViewerMediaType::Audio).name(), "Audio");
+
+  std::unique_ptr<FileViewer> memory(FileViewer::createInstance(quadrantImage(10, 10), "Picture", nullptr));
+  ASSERT_NE(memory, nullptr);
+  EXPECT_EQ(memory->windowTitle(), "Picture");
+  EXPECT_EQ(memory->mediaType(), FileViewerMediaType(FileViewerMediaType::Image));
+}
+
+TEST_F(FileViewerTest, TheImageViewerFitsZoomsAtAPointRotatesFlipsAndPans) {
+  auto owned = shown(FileViewer::createInstance(quadrantImage(400, 200), "Quadrants", nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  ImageTransformProperties* properties = viewer->properties();
+  ImageDisplayAreaWidget* area = viewer->displayArea();
+  // The first turn of the event loop fits the image: 400 px into the viewport's width.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return properties->isAutoScalingEnabled(); }, 1000));
+  EXPECT_TRUE(viewer->actions()->fitAction()->isChecked());
+  EXPECT_NEAR(properties->zoomScale(), area->viewport()->width() / 400.0, 0.01);
+  EXPECT_EQ(viewer->toolBar()->resetZoomButton()->text(), QString::number(qRound(properties->zoomScale() * 100)) + "%");
+  EXPECT_FALSE(viewer->actions()->showInFolderAction()->isVisible());
+  writeScreenshot(viewer, "image_viewer_fitted");
+
+  // Zooming at a point keeps the image point under it in place (once the image is larger than the
+  // viewport: a smaller one stays centred).
+  viewer->toolBar()->resetZoomButton()->click();
+  EXPECT_FALSE(viewer->actions()->fitAction()->isChecked());
+  EXPECT_EQ(viewer->toolBar()->resetZoomButton()->text(), "100%");
+  QCoreApplication::processEvents();
+  const QPoint point(300, 150);
+  QWidget* display = area->imageDisplayWidget();
+  auto imagePointUnder = [&](const QPoint& viewportPoint) {
+    const QPointF inDisplay = viewportPoint - display->pos();
+    return QPointF(inDisplay.x() / properties->zoomScale(), inDisplay.y() / properties->zoomScale());
+  };
+  area->changeZoomAtPoint(0.5, point);
+  QCoreApplication::processEvents();
+  const QPointF before = imagePointUnder(point);
+  area->changeZoomAtPoint(1.0, point);
+  EXPECT_DOUBLE_EQ(properties->zoomScale(), 2.5);
+  const QPointF after = imagePointUnder(point);
+  EXPECT_NEAR(after.x(), before.x(), 1.0);
+  EXPECT_NEAR(after.y(), before.y(), 1.0);
+  // A change below half a hundredth does nothing.
+  QSignalSpy changed(properties, &ImageTransformProperties::changed);
+  area->changeZoomAtPoint(0.004, point);
+  EXPECT_EQ(changed.count(), 0);
+  writeScreenshot(viewer, "image_viewer_zoomed");
+
+  // Panning with the left button moves the scroll bars against the pointer.
+  const int startX = area->horizontalScrollBar()->value();
+  QTest::mousePress(area->viewport(), Qt::LeftButton, {}, QPoint(200, 200));
+  QMouseEvent move(QEvent::MouseMove, QPointF(150, 200), area->viewport()->mapToGlobal(QPointF(150, 200)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(area->viewport(), &move);
+  EXPECT_EQ(area->horizontalScrollBar()->value(), startX + 50);
+  QTest::mouseRelease(area->viewport(), Qt::LeftButton, {}, QPoint(150, 200));
+
+  // Rotation swaps the sides; the red top-left quadrant turns to the bottom left (counterclockwise).
+  properties->resetZoom();
+  viewer->actions()->rotateLeftAction()->trigger();
+  EXPECT_EQ(display->size(), QSize(200, 400));
+  EXPECT_EQ(shownColourAt(viewer, {0.1, 0.9}), QColor(Qt::red));
+  EXPECT_EQ(shownColourAt(viewer, {0.1, 0.1}), QColor(Qt::green));
+  viewer->actions()->rotateRightAction()->trigger();
+  EXPECT_EQ(display->size(), QSize(400, 200));
+  // A horizontal flip puts green on the left, a vertical one then yellow.
+  viewer->actions()->flipHorizontallyAction()->trigger();
+  EXPECT_EQ(shownColourAt(viewer, {0.1, 0.1}), QColor(Qt::green));
+  viewer->actions()->flipVerticallyAction()->trigger();
+  EXPECT_EQ(shownColourAt(viewer, {0.1, 0.1}), QColor(Qt::yellow));
+  writeScreenshot(viewer, "image_viewer_flipped");
+
+  // The zoom text follows the limits.
+  properties->setZoomScale(10);
+  EXPECT_EQ(viewer->toolBar()->resetZoomButton()->text(), "1000%");
+  properties->setZoomScale(0.1);
+  EXPECT_EQ(viewer->toolBar()->resetZoomButton()->text(), "10%");
+}
+
+TEST_F(FileViewerTest, TheWheelWithControlZoomsAndWithoutScrolls) {
+  auto owned = shown(FileViewer::createInstance(quadrantImage(2000, 2000), "Big", nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  ImageDisplayAreaWidget* area = viewer->displayArea();
+  viewer->properties()->resetZoom();
+  QCoreApplication::processEvents();
+  struct Wheel {
+    Qt::KeyboardModifiers modifiers;
+    double zoom;
+  };
+  const Wheel wheels[] = {{Qt::ControlModifier, 1.15}, {Qt::ControlModifier | Qt::ShiftModifier, 1.16}, {{}, 1.16}};
+  for (const Wheel& wheel : wheels) {
+    const int scrolled = area->verticalScrollBar()->value();
+    QWheelEvent event(QPointF(100, 100), area->viewport()->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, wheel.modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(area->viewport(), &event);
+    EXPECT_NEAR(viewer->properties()->zoomScale(), wheel.zoom, 1e-9);
+    if (!wheel.modifiers) {
+      EXPECT_NE(area->verticalScrollBar()->value(), scrolled);
+    }
+  }
+}
+
+TEST_F(FileViewerTest, SaveAsWritesTheImageAndNeverDestroysTheSource) {
+  // In memory: PNG whatever the suffix.
+  std::unique_ptr<FileViewer> memory(FileViewer::createInstance(quadrantImage(40, 20), "Picture", nullptr));
+  auto* memoryViewer = static_cast<ImageViewer*>(memory.get());
+  const QString asJpeg = m_dir.filePath("saved.jpg");
+  memoryViewer->saveImageToFile(asJpeg);
+  QFile saved(asJpeg);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("\x89PNG"));
+  EXPECT_EQ(QImage(asJpeg).pixelColor(35, 15), QColor(Qt::yellow));
+
+  // A file: a byte-identical copy, replacing what was at the target.
+  const QString jpeg = writeImage("photo.jpg", quadrantImage(64, 64), "JPEG");
+  std::unique_ptr<FileViewer> file(FileViewer::createInstance(jpeg, nullptr));
+  auto* fileViewer = static_cast<ImageViewer*>(file.get());
+  EXPECT_TRUE(fileViewer->actions()->showInFolderAction()->isVisible());
+  const QString target = write("copy.png", "old content");
+  fileViewer->saveImageToFile(target);
+  QFile source(jpeg);
+  QFile copy(target);
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), source.readAll());
+
+  // Over itself: the file survives.
+  const qint64 size = QFileInfo(jpeg).size();
+  fileViewer->saveImageToFile(jpeg);
+  EXPECT_EQ(QFileInfo(jpeg).size(), size);
+
+  // The source gone: nothing is written, the reason is logged.
+  ASSERT_TRUE(QFile::remove(jpeg));
+  LogCapture log;
+  fileViewer->saveImageToFile(m_dir.filePath("never.jpg"));
+  EXPECT_FALSE(QFile::exists(m_dir.filePath("never.jpg")));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "does not exist."));
+  // An empty target is a failure, logged.
+  memoryViewer->saveImageToFile(QString());
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Failed to save image to file:"));
+}
+
+TEST_F(FileViewerTest, AnSvgImageStaysSharpAndReportsItsSize) {
+  const QString svg = write("shape.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>"
+                                         "<rect width='50' height='50' fill='blue'/></svg>");
+  auto owned = shown(FileViewer::createInstance(svg, nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  viewer->properties()->setZoomScale(2.0);
+  QWidget* display = viewer->displayArea()->imageDisplayWidget();
+  EXPECT_EQ(display->size(), QSize(200, 100));
+  EXPECT_EQ(shownColourAt(viewer, {0.1, 0.5}), QColor(Qt::blue));
+  EXPECT_EQ(shownColourAt(viewer, {0.9, 0.5}), QColor(Qt::white));
+  writeScreenshot(viewer, "image_viewer_svg");
+}
+
+}  // namespace file_viewer_test

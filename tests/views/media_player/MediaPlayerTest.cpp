@@ -1,0 +1,489 @@
+// The media player against real files made here with the ffmpeg tool. Sound goes to a virtual
+// sound card: its clock moves only when the test advances it, so playback positions are exact.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+
+extern "C" {
+#include <libavutil/frame.h>
+#include <libavutil/pixfmt.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include "look/DpiInfo.h"
+#include "media/video/AVDecoder.h"
+#include "platform/audio/VirtualAudioBackend.h"
+#include "support/LogCapture.h"
+#include "tests/support/Screenshot.h"
+#include "views/media_player/MediaPlayer.h"
+#include "views/media_player/MediaPlayerControlsWidget.h"
+#include "views/media_player/impl/MediaPlayerImpl.h"
+#include "views/media_player/impl/ffmpeg/AudioHandler.h"
+#include "views/media_player/impl/ffmpeg/MediaContext.h"
+#include "views/media_player/impl/ffmpeg/OpenGLWidget.h"
+#include "views/media_player/impl/ffmpeg/VideoHandler.h"
+
+namespace media_player_test {
+
+using media_player_impl::MediaPlayerImpl;
+using media_player_impl::VideoSurface;
+
+const QString kSpeaker = QStringLiteral("speaker");
+
+class Needs : public MediaPlayerNeeds {
+ public:
+  explicit Needs(bool autoplay) : MediaPlayerNeeds(nullptr), m_autoplay(autoplay) {}
+  QWidget* createMediaPlayerControls(MediaPlayer* player) override {
+    return new MediaPlayerControlsWidget(player, nullptr);
+  }
+  bool autoplay() override { return m_autoplay; }
+
+ private:
+  bool m_autoplay;
+};
+
+class MediaPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_dir.isValid());
+    m_backend.addDevice(PlatformAudioDirection::Output, kSpeaker, "Speaker");
+    MediaPlayer::setAudioBackend(&m_backend);
+    VideoSurface::setForceSoftwareRendering(true);
+  }
+  void TearDown() override {
+    MediaPlayer::setAudioBackend(nullptr);
+    VideoSurface::setForceSoftwareRendering(false);
+  }
+
+  QString path(const QString& name) const { return m_dir.filePath(name); }
+
+  // Makes a file with the ffmpeg tool; the arguments end with the output's name.
+  QString make(const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    EXPECT_FALSE(program.isEmpty()) << "ffmpeg is missing: run scripts/install-deps.sh";
+    QProcess process;
+    process.setWorkingDirectory(m_dir.path());
+    process.start(program, QStringList{"-hide_banner", "-loglevel", "error", "-y"} + arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return path(arguments.last());
+  }
+  QString tone(const QString& name, double seconds, const QStringList& codec = {}) {
+    return make(QStringList{"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:sample_rate=44100:duration=%1").arg(seconds)} +
+                codec + QStringList{name});
+  }
+  QString colourVideo(const QString& name, const QString& colour, const QString& pixelFormat, const QStringList& codec,
+                      const QString& size = "64x48", double seconds = 0.4) {
+    return make(QStringList{"-f", "lavfi", "-i", QStringLiteral("color=c=%1:size=%2:rate=25:duration=%3").arg(colour, size).arg(seconds),
+                            "-pix_fmt", pixelFormat} + codec + QStringList{name});
+  }
+
+  // Advances the virtual sound card in 20 ms steps until the condition holds; after each step the
+  // player's audio thread refills the sink and reports its clock (waited for, bounded).
+  bool playUntil(MediaPlayer* player, const std::function<bool()>& condition, int maxMillis) {
+    QSignalSpy positions(player, &MediaPlayer::playbackPositionChanged);
+    for (int played = 0; played <= maxMillis; played += 20) {
+      if (condition()) return true;
+      const qsizetype before = positions.count();
+      m_backend.advance(20);
+      (void)QTest::qWaitFor([&] { return positions.count() > before || condition(); }, 50);
+    }
+    return condition();
+  }
+
+  std::unique_ptr<MediaPlayerImpl> player(const QString& file, bool autoplay = false) {
+    return std::make_unique<MediaPlayerImpl>(file, new Needs(autoplay), nullptr);
+  }
+  // Waits until the audio side has its sink (its thread opened the file).
+  static bool audioReady(MediaPlayerImpl* player) {
+    return QTest::qWaitFor([&] {
+      auto* handler = player->context()->audioHandler();
+      return handler && handler->output();
+    }, 5000);
+  }
+
+  QTemporaryDir m_dir;
+  VirtualAudioBackend m_backend;
+};
+
+TEST_F(MediaPlayerTest, MediaInfoDescribesWhatTheFileHolds) {
+  const QString audio = tone("tone.wav", 3);
+  const QString video = colourVideo("clip.mp4", "red", "yuv420p", {"-c:v", "mpeg4"}, "320x240", 1);
+  const QString both = make({"-f", "lavfi", "-i", "testsrc=size=160x120:rate=25:duration=2", "-f", "lavfi", "-i",
+                             "sine=duration=2:sample_rate=48000", "-c:v", "mpeg4", "-c:a", "aac", "-shortest", "both.mkv"});
+
+  const MediaPlayerMediaInfo toneInfo = media_player_impl::MediaInfo::mediaInfo(audio);
+  ASSERT_FALSE(toneInfo.isNull());
+  EXPECT_EQ(toneInfo.name(), audio);
+  EXPECT_EQ(toneInfo.duration(), 3);
+  EXPECT_TRUE(toneInfo.videoFormat().isNull());
+  EXPECT_EQ(toneInfo.audioFormat().codec(), "audio/pcm_s16le");
+  EXPECT_EQ(toneInfo.audioFormat().sampleRate(), 44100);
+  EXPECT_EQ(toneInfo.audioFormat().channelCount(), 1);
+  EXPECT_EQ(toneInfo.audioFormat().sampleSize(), 16);
+  EXPECT_EQ(toneInfo.audioFormat().sampleType(), AudioFormat::SignedInt);
+
+  const MediaPlayerMediaInfo videoInfo = media_player_impl::MediaInfo::mediaInfo(video);
+  ASSERT_FALSE(videoInfo.isNull());
+  EXPECT_TRUE(videoInfo.audioFormat().isNull());
+  EXPECT_EQ(videoInfo.videoFormat().frameSize(), QSize(320, 240));
+  EXPECT_DOUBLE_EQ(videoInfo.videoFormat().frameRate(), 25.0);
+  EXPECT_TRUE(videoInfo.videoFormat().name().contains("mp4"));
+
+  const MediaPlayerMediaInfo bothInfo = media_player_impl::MediaInfo::mediaInfo(both);
+  EXPECT_EQ(bothInfo.duration(), 2);
+  EXPECT_EQ(bothInfo.audioFormat().codec(), "audio/aac");
+  EXPECT_EQ(bothInfo.audioFormat().sampleType(), AudioFormat::Float);
+  EXPECT_EQ(bothInfo.audioFormat().sampleSize(), 32);
+  EXPECT_EQ(bothInfo.videoFormat().frameSize(), QSize(160, 120));
+}
+
+TEST_F(MediaPlayerTest, FilesThatCannotPlayGiveNoMediaWithTheReasonLogged) {
+  QFile broken(path("broken.mp4"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+  broken.write(QByteArray(4096, '\x42'));
+  broken.close();
+  // A playlist naming another file must not be followed.
+  const QString other = tone("other.wav", 1);
+  QFile playlist(path("list.ffconcat"));
+  ASSERT_TRUE(playlist.open(QIODevice::WriteOnly));
+  playlist.write("ffconcat version 1.0\nfile '" + other.toUtf8() + "'\n");
+  playlist.close();
+
+  for (const QString& file : {path("broken.mp4"), path("missing.mp3"), path("list.ffconcat")}) {
+    SCOPED_TRACE(file.toStdString());
+    LogCapture log;
+    auto media = player(file);
+    EXPECT_EQ(media->state(), MediaPlayer::NoMedia);
+    EXPECT_TRUE(media->mediaInfo().isNull());
+    EXPECT_TRUE(log.contains(QtWarningMsg, "Unable to open media in file: " + file)) << log.messages().join('\n').toStdString();
+    QSignalSpy states(media.get(), &MediaPlayer::stateChanged);
+    media->play();
+    media->toggle();
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_EQ(media->state(), MediaPlayer::NoMedia);
+    EXPECT_EQ(media->controls(), nullptr);
+    auto* label = media->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "No Media");
+    EXPECT_EQ(media->sizeHint(), DpiInfo(media.get()).dipToLogicalSize(160, 90));
+  }
+}
+
+TEST_F(MediaPlayerTest, AToneplaysToItsEndOnTheDrivenClockAndPausesThere) {
+  auto media = player(tone("tone.wav", 3));
+  ASSERT_TRUE(audioReady(media.get()));
+  QSignalSpy states(media.get(), &MediaPlayer::stateChanged);
+  media->play();
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 1000; }, 1400));
+  // The clock is the sound being heard: what was played, give or take one pull.
+  EXPECT_LE(media->playbackPosition(), 1300);
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->atPlaybackEnd(); }, 2600));
+  EXPECT_EQ(media->playbackPosition(), 3000);
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+  EXPECT_EQ(states.count(), 2);
+
+  // What the speaker got: 3 s of 48 kHz stereo 16-bit, and not silence.
+  const auto recordings = m_backend.recordings(kSpeaker);
+  ASSERT_FALSE(recordings.isEmpty());
+  const QByteArray sound = recordings.first().data;
+  EXPECT_NEAR(sound.size(), 3 * 48000 * 4, 48000 * 4 / 10);
+  const auto* samples = reinterpret_cast<const qint16*>(sound.constData());
+  int loud = 0;
+  for (qsizetype i = 0; i < sound.size() / 2; ++i) loud += std::abs(samples[i]) > 2000;
+  EXPECT_GT(loud, sound.size() / 2 / 4);
+
+  // At the end, toggling starts again from the beginning.
+  media->toggle();
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > 0 && media->playbackPosition() < 500; }, 400))
+      << media->playbackPosition();
+}
+
+TEST_F(MediaPlayerTest, PauseKeepsThePositionAndSeekContinuesFromTheNewPlace) {
+  auto media = player(tone("tone.mp3", 3, {"-c:a", "libmp3lame"}));
+  ASSERT_TRUE(audioReady(media.get()));
+  media->play();
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 800; }, 1200));
+  media->pause();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media->context()->audioHandler()->output()->state() == QAudio::SuspendedState; }, 2000));
+  const int paused = media->playbackPosition();
+  m_backend.advance(1000);
+  QTest::qWait(0);
+  EXPECT_EQ(media->playbackPosition(), paused);
+
+  media->play();
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > paused; }, 400));
+  EXPECT_LE(media->playbackPosition(), paused + 300);
+
+  // A seek during playback: paused, then playing again; the position follows from 1.5 s.
+  QSignalSpy states(media.get(), &MediaPlayer::stateChanged);
+  media->setPlaybackPosition(1500);
+  EXPECT_EQ(states.count(), 2);
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 1500; }, 600));
+  EXPECT_LE(media->playbackPosition(), 1800);
+
+  // Volume reaches the sink.
+  media->setVolume(50);
+  EXPECT_TRUE(QTest::qWaitFor([&] {
+    auto* output = media->context()->audioHandler()->output();
+    return output && qFuzzyCompare(output->volume(), 0.5);
+  }, 2000));
+}
+
+TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysOnItsOwnClockAndShowsItsFirstPicturePaused) {
+  auto media = player(colourVideo("red.mp4", "red", "yuv420p", {"-c:v", "mpeg4", "-r", "10"}, "64x48", 1));
+  media->resize(320, 240);
+  media->show();
+  auto* surface = media->findChild<VideoSurface*>();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+  EXPECT_EQ(media->playbackPosition(), 0);
+
+  QSignalSpy positions(media.get(), &MediaPlayer::playbackPositionChanged);
+  media->play();
+  // 10 frames of 100 ms paced by the handler's own timer, then the end at duration × 1000.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media->atPlaybackEnd(); }, 5000));
+  EXPECT_EQ(media->playbackPosition(), 1000);
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+  EXPECT_GE(positions.count(), 2);
+}
+
+TEST_F(MediaPlayerTest, SoftwareVideoShowsTheColoursOfYuv420AndNv12AndNamesOtherFormats) {
+  struct Case {
+    const char* name;
+    const char* pixelFormat;
+    QStringList codec;
+    const char* colour;
+    QColor expected;
+  };
+  // Full-range reading of the limited-range pixels, as the GPU shaders do: colours come out a
+  // little dark, never of another hue.
+  const QList<Case> cases = {
+      {"red420.nut", "yuv420p", {"-c:v", "rawvideo"}, "red", QColor(225, 46, 0)},
+      {"blue420.nut", "yuv420p", {"-c:v", "rawvideo"}, "blue", QColor(0, 0, 225)},
+      {"green-nv12.nut", "nv12", {"-c:v", "rawvideo"}, "lime", QColor(0, 220, 0)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto media = player(colourVideo(test.name, test.colour, test.pixelFormat, test.codec, "64x48"));
+    media->resize(128, 96);
+    media->show();
+    auto* surface = media->findChild<VideoSurface*>();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+    EXPECT_EQ(surface->videoFrame()->format,
+              QString(test.pixelFormat) == "nv12" ? AV_PIX_FMT_NV12 : AV_PIX_FMT_YUV420P);
+    const QImage picture = surface->view()->grab().toImage();
+    const QColor centre = picture.pixelColor(picture.rect().center());
+    EXPECT_NEAR(centre.red(), test.expected.red(), 40) << centre.name().toStdString();
+    EXPECT_NEAR(centre.green(), test.expected.green(), 40) << centre.name().toStdString();
+    EXPECT_NEAR(centre.blue(), test.expected.blue(), 40) << centre.name().toStdString();
+  }
+
+  // A 4:4:4 picture has no texture set: the view names the format in white on black.
+  auto media = player(colourVideo("yuv444.nut", "red", "yuv444p", {"-c:v", "rawvideo"}, "320x240"));
+  media->resize(320, 240);
+  media->show();
+  auto* surface = media->findChild<VideoSurface*>();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+  EXPECT_EQ(media_player_impl::OpenGLWidget::unsupportedFormatText(surface->videoFrame()->format),
+            "No yuv444p support");
+  const QImage picture = surface->view()->grab().toImage();
+  int white = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) white += picture.pixelColor(x, y).lightness() > 200;
+  EXPECT_GT(white, 50);
+  EXPECT_EQ(picture.pixelColor(2, 2), QColor(Qt::black));
+  writeScreenshot(picture, "unsupported-format");
+}
+
+TEST_F(MediaPlayerTest, SizeHintsFollowTheVideoAndTheSurfaceKeepsItsAspect) {
+  auto video = player(colourVideo("hd.mkv", "gray", "yuv420p", {"-c:v", "mpeg4", "-frames:v", "1"}, "1280x720", 0.04));
+  EXPECT_EQ(video->sizeHint(), QSize(1280, 720));
+  EXPECT_EQ(video->minimumSizeHint(), QSize(427, 240));
+  ASSERT_NE(video->findChild<VideoSurface*>(), nullptr);
+  VideoSurface surface(video->context(), nullptr);
+  surface.resize(800, 600);
+  surface.show();
+  EXPECT_EQ(surface.view()->geometry(), QRect(0, 75, 800, 450));
+
+  auto audio = player(tone("short.wav", 1));
+  ASSERT_NE(audio->controls(), nullptr);
+  EXPECT_EQ(audio->findChild<VideoSurface*>(), nullptr);
+  EXPECT_EQ(audio->sizeHint(), audio->QWidget::sizeHint());
+  EXPECT_EQ(audio->minimumSizeHint(), audio->sizeHint());
+}
+
+TEST_F(MediaPlayerTest, ClicksOnTheVideoToggleAndTheControlsHideAfterFiveSeconds) {
+  auto media = player(colourVideo("click.mp4", "blue", "yuv420p", {"-c:v", "mpeg4"}, "320x240", 1));
+  media->resize(320, 240);
+  media->show();
+  QWidget* controls = media->controls();
+  ASSERT_NE(controls, nullptr);
+  EXPECT_EQ(controls->geometry().bottom(), 239);
+  auto* watcher = media->findChild<media_player_impl::MediaPlayerControlsWatcher*>();
+  ASSERT_NE(watcher, nullptr);
+
+  QTest::mouseClick(media.get(), Qt::LeftButton, {}, QPoint(160, 20));
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  // A press on the controls themselves does not toggle.
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(controls->geometry().center()), QPointF(), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(media.get(), &press);
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  QTest::mouseClick(media.get(), Qt::LeftButton, {}, QPoint(160, 20));
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+
+  // The cursor is far away: the timeout hides the strip; a move brings it back.
+  QCursor::setPos(media->mapToGlobal(QPoint(160, 20)));
+  EXPECT_TRUE(watcher->hideTimer()->isActive());
+  EXPECT_EQ(watcher->hideTimer()->interval(), 5000);
+  QMetaObject::invokeMethod(watcher->hideTimer(), "timeout", Qt::DirectConnection);
+  EXPECT_FALSE(controls->isVisible());
+  QTest::mouseMove(media.get(), QPoint(100, 100));
+  QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(media.get(), &move);
+  EXPECT_TRUE(controls->isVisible());
+}
+
+// A player whose state and position the test sets, for the controls alone.
+class ScriptedPlayer : public MediaPlayer {
+ public:
+  explicit ScriptedPlayer(qint64 durationSeconds)
+      : MediaPlayer(nullptr), m_info("/music/Song name.mp3", durationSeconds, VideoFormat(), AudioFormat::defaultAudioFormat()) {}
+
+  MediaPlayerMediaInfo mediaInfo() const override { return m_info; }
+  State state() const override { return m_state; }
+  int playbackPosition() const override { return m_position; }
+  bool atPlaybackEnd() const override { return m_info.duration() * 1000 == m_position; }
+  void play() override { setState(Playing); }
+  void pause() override { setState(Paused); }
+  void toggle() override { setState(m_state == Playing ? Paused : Playing); }
+  void setPlaybackPosition(int position) override { seeks.append(position); }
+  void setVolume(int volume) override { volumes.append(volume); }
+
+  void setState(State state) {
+    if (state == m_state) return;
+    m_state = state;
+    emit stateChanged();
+  }
+  void report(int position) {
+    m_position = position;
+    emit playbackPositionChanged();
+  }
+
+  QList<int> seeks;
+  QList<int> volumes;
+
+ private:
+  MediaPlayerMediaInfo m_info;
+  State m_state = Paused;
+  int m_position = 0;
+};
+
+TEST(MediaPlayerControlsTest, TimeLabelShowsPositionAndDuration) {
+  struct Case {
+    qint64 duration;
+    int position;
+    const char* text;
+  };
+  const Case cases[] = {{3725, 65000, "01:05 / 01:02:05"},
+                        {3725, 3600000, "01:00:00 / 01:02:05"},
+                        {25 * 3600, 0, "00:00 / 01:00:00"},
+                        {0, 0, "00:00 / 00:00"}};
+  for (const Case& test : cases) {
+    ScriptedPlayer player(test.duration);
+    MediaPlayerControlsWidget controls(&player, nullptr);
+    player.report(test.position);
+    EXPECT_EQ(controls.timeLabel()->text(), test.text);
+    EXPECT_EQ(controls.progressSlider()->maximum(), int(test.duration * 1000));
+  }
+}
+
+TEST(MediaPlayerControlsTest, ButtonSliderAndVolumeFollowAndDriveThePlayer) {
+  ScriptedPlayer player(60);
+  MediaPlayerControlsWidget controls(&player, nullptr);
+  EXPECT_EQ(controls.nameLabel()->text(), "Song name.mp3");
+  EXPECT_EQ(controls.nameLabel()->font().weight(), QFont::Medium);
+
+  // The button shows what the player reports.
+  EXPECT_FALSE(controls.toggleButton()->isChecked());
+  controls.toggleButton()->click();
+  EXPECT_EQ(player.state(), MediaPlayer::Playing);
+  EXPECT_TRUE(controls.toggleButton()->isChecked());
+  player.setState(MediaPlayer::Paused);
+  EXPECT_FALSE(controls.toggleButton()->isChecked());
+
+  // Seeking while playing pauses during the drag and plays 100 ms after the release.
+  player.setState(MediaPlayer::Playing);
+  MediaPlayerPlayProgressSlider* slider = controls.progressSlider();
+  slider->onPressed();
+  EXPECT_EQ(player.state(), MediaPlayer::Paused);
+  slider->setValue(30000);
+  slider->onReleased();
+  EXPECT_EQ(player.seeks, QList<int>{30000});
+  EXPECT_TRUE(slider->resumeTimer()->isActive());
+  EXPECT_EQ(slider->resumeTimer()->interval(), 100);
+  QMetaObject::invokeMethod(slider->resumeTimer(), "timeout", Qt::DirectConnection);
+  EXPECT_EQ(player.state(), MediaPlayer::Playing);
+  // ... and while paused it stays paused.
+  player.setState(MediaPlayer::Paused);
+  slider->onPressed();
+  slider->onReleased();
+  EXPECT_FALSE(slider->resumeTimer()->isActive());
+
+  // Mute remembers the volume; a second click brings it back.
+  MediaPlayerVolumeControl* volume = controls.volumeControl();
+  volume->volumeSlider()->setValue(50);
+  volume->muteButton()->click();
+  EXPECT_EQ(volume->volumeSlider()->value(), 0);
+  volume->muteButton()->click();
+  EXPECT_EQ(volume->volumeSlider()->value(), 50);
+  EXPECT_EQ(player.volumes, (QList<int>{50, 0, 50}));
+
+  // Hovering opens the volume slider to 70 dip; leaving closes it.
+  volume->onUnderMouseChanged(true);
+  auto* opening = volume->findChild<QPropertyAnimation*>();
+  ASSERT_NE(opening, nullptr);
+  opening->setCurrentTime(300);
+  EXPECT_EQ(volume->volumeSlider()->maximumWidth(), DpiInfo(volume).dipToLogicalX(70));
+}
+
+TEST_F(MediaPlayerTest, PicturesOfAnAudioAndAVideoPlayer) {
+  auto audio = player(tone("Interview recording.wav", 3));
+  audio->resize(420, audio->sizeHint().height());
+  audio->setAutoFillBackground(true);
+  QPalette dark = audio->palette();
+  dark.setColor(QPalette::Window, QColor(40, 40, 48));
+  audio->setPalette(dark);
+  audio->show();
+  writeScreenshot(audio.get(), "audio-player");
+  EXPECT_GT(audio->height(), 30);
+
+  auto video = player(make({"-f", "lavfi", "-i", "testsrc=size=320x180:rate=25:duration=1", "-c:v", "mpeg4",
+                            "Holiday.mp4"}));
+  video->resize(420, 236);
+  video->show();
+  auto* surface = video->findChild<VideoSurface*>();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+  writeScreenshot(video.get(), "video-player");
+}
+
+}  // namespace media_player_test

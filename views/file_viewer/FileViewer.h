@@ -1,0 +1,31 @@
+#pragma once
+// Shows one local file, or an image that exists only in memory, inside the application: an image
+// viewer or a media viewer, chosen by what the file is.
+#include <QWidget>
+
+class FileViewerMediaType {
+ public:
+  enum Value { Document = 0, Image = 1, Video = 2, Audio = 3 };
+
+  FileViewerMediaType(Value value) : m_value(value) {}  // NOLINT: a value class around the enum
+
+  Value value() const { return m_value; }
+  QString name() const;
+  bool operator==(const FileViewerMediaType& other) const { return m_value == other.m_value; }
+
+ private:
+  Value m_value;
+};
+
+class FileViewer : public QWidget {
+ public:
+  // Null when no viewer can show the file; the window title is the path as given.
+  static FileViewer* createInstance(const QString& filePathName, QWidget* parent);
+  // Always an image viewer of a copy of the image.
+  static FileViewer* createInstance(const QImage& image, const QString& windowTitle, QWidget* parent);
+
+  virtual FileViewerMediaType mediaType() const = 0;
+
+ protected:
+  explicit FileViewer(QWidget* parent) : QWidget(parent) {}
+};

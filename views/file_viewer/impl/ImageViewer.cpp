@@ -1,0 +1,330 @@
+#include "views/file_viewer/impl/ImageViewer.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QSvgRenderer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/internationalization/Tr.h"
+#include "look/DesktopUtil.h"
+#include "look/DpiInfo.h"
+#include "look/Glyphs.h"
+#include "look/MPalette.h"
+#include "look/SvgIcon.h"
+#include "views/file_viewer/impl/ImageDisplay.h"
+#include "views/media_player/MediaPlayerControlsWidget.h"
+#include "widgets/event_watchers/MPaletteWatcher.h"
+#include "widgets/maction/MAction.h"
+#include "widgets/mbutton/MButtonStyleLight.h"
+#include "widgets/misc/ToolBarSeparatorWidget.h"
+
+QString FileViewerMediaType::name() const {
+  switch (m_value) {
+    case Document:
+      return QStringLiteral("Document");
+    case Image:
+      return QStringLiteral("Image");
+    case Video:
+      return QStringLiteral("Video");
+    case Audio:
+      return QStringLiteral("Audio");
+  }
+  qCritical() << "Unhandled m_value:" << int(m_value);
+  return QString::number(int(m_value));
+}
+
+FileViewer* FileViewer::createInstance(const QString& filePathName, QWidget* parent) {
+  FileViewer* viewer = nullptr;
+  if (file_viewer_impl::ImageViewer::canViewFile(filePathName))
+    viewer = new file_viewer_impl::ImageViewer(filePathName, parent);
+  else if (file_viewer_impl::MediaViewer::canViewFile(filePathName))
+    viewer = new file_viewer_impl::MediaViewer(filePathName, parent);
+  if (viewer) viewer->setWindowTitle(filePathName);
+  return viewer;
+}
+
+FileViewer* FileViewer::createInstance(const QImage& image, const QString& windowTitle, QWidget* parent) {
+  auto* viewer = new file_viewer_impl::ImageViewer(image, parent);
+  viewer->setWindowTitle(windowTitle);
+  return viewer;
+}
+
+namespace file_viewer_impl {
+
+namespace {
+
+Tr imageViewerText(const char* english, const char* german) {
+  return Tr({{Tr::English, QString::fromUtf8(english)}, {Tr::German, QString::fromUtf8(german)}});
+}
+
+const QByteArray rotateLeftSvgData =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
+    "stroke-linecap='round' stroke-linejoin='round'><path d='M 5.5 0.5 l -4 2 l 4 2 M 1.5 2.5 h 7 a 5 5 0 0 1 5 5 v 7'/>"
+    "<path d='M 1.5 13.5 h 3 v -6 h -3 v 3 h 3'/><path d='M 7.5 13.5 h 3 v -6 h -3 Z'/></g></svg>";
+const QByteArray rotateRightSvgData =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
+    "stroke-linecap='round' stroke-linejoin='round'><path d='M 10.5 0.5 l 4 2 l -4 2 M 14.5 2.5 h -7 a 5 5 0 0 0 -5 5 "
+    "v 7'/><path d='M 5.5 13.5 h 3 v -6 h -3 v 3 h 3'/><path d='M 10.5 13.5 h 3 v -6 h -3 Z'/></g></svg>";
+const QByteArray flipHorizontallySvgData =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
+    "stroke-linecap='round'><path d='M 7.5 1.5 V 2.5 M 7.5 13.5 V 14.5'/><path d='M 7.5 4.7 V 12.4' "
+    "stroke-dasharray='2.2,2.2'/><polygon points='5.5,2.5 5.5,13.5 1.5,13.5' stroke-linejoin='round'/>"
+    "<polygon points='13.5,13.5 9.5,13.5 9.5,2.5' fill='black' stroke-linejoin='round'/></g></svg>";
+const QByteArray flipVerticallySvgData =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
+    "stroke-linecap='round'><path d='M 1.5 7.5 H 2.5 M 13.5 7.5 H 14.5'/><path d='M 4.7 7.5 H 12.4' "
+    "stroke-dasharray='2.2,2.2'/><polygon points='2.5,9.5 13.5,9.5 13.5,13.5' stroke-linejoin='round'/>"
+    "<polygon points='13.5,1.5 13.5,5.5 2.5,5.5' fill='black' stroke-linejoin='round'/></g></svg>";
+const QByteArray fitImageToDisplayAreaSvgData =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
+    "stroke-linecap='round' stroke-linejoin='round'><polyline points='12.5,7.5 12.5,3.5 8.5,3.5 12.5,3.5 3.5,12.5 "
+    "7.5,12.5 3.5,12.5 3.5,8.5'/><rect x='0.5' y='0.5' width='15' height='15'/></g></svg>";
+
+}  // namespace
+
+// --- ImageViewerActions
+
+ImageViewerActions::ImageViewerActions(ImageTransformProperties* properties, QObject* parent)
+    : QObject(parent), m_save(new MAction(QString(), this)), m_showInFolder(new MAction(QString(), this)),
+      m_zoomOut(new MAction(QString(), this)), m_zoomIn(new MAction(QString(), this)),
+      m_resetZoom(new MAction(QString(), this)), m_rotateLeft(new MAction(QString(), this)),
+      m_rotateRight(new MAction(QString(), this)), m_flipHorizontally(new MAction(QString(), this)),
+      m_flipVertically(new MAction(QString(), this)), m_fit(new MAction(QString(), this)) {
+  setupActions();
+  connectActionsToTransformProperties(properties);
+}
+
+void ImageViewerActions::setupAction(MAction* action, const QString& text, const SvgIcon& icon) {
+  action->setText(text);
+  action->setToolTip(text);
+  if (!icon.isNull()) action->setSvgIcon(icon);
+}
+
+void ImageViewerActions::setupActions() {
+  setupAction(m_save, imageViewerText("Save as...", "Speichern unter...").text(), Glyphs::saveFile());
+  setupAction(m_showInFolder, imageViewerText("Show in folder", "Im Explorer anzeigen").text(), Glyphs::browseFiles());
+  setupAction(m_zoomOut, imageViewerText("Zoom out", "Verkleinern").text(), Glyphs::minus());
+  setupAction(m_zoomIn, imageViewerText("Zoom in", "Vergrößern").text(), Glyphs::plus());
+  setupAction(m_resetZoom, imageViewerText("Reset zoom", "Zoom zurücksetzen").text(), SvgIcon());
+  setupAction(m_rotateLeft,
+              imageViewerText("Rotate 90 deegrees conterclockwise", "Um 90 Grad gegen den Uhrzeigersinn drehen").text(),
+              SvgIcon::fromData(rotateLeftSvgData));
+  setupAction(m_rotateRight, imageViewerText("Rotate 90 deegrees clockwise", "Um 90 Grad im Uhrzeigersinn drehen").text(),
+              SvgIcon::fromData(rotateRightSvgData));
+  setupAction(m_flipHorizontally, imageViewerText("Flip image horizontally", "Bild horizontal spiegeln").text(),
+              SvgIcon::fromData(flipHorizontallySvgData));
+  setupAction(m_flipVertically, imageViewerText("Flip image vertically", "Bild vertikal spiegeln").text(),
+              SvgIcon::fromData(flipVerticallySvgData));
+  setupAction(m_fit, imageViewerText("Fit image to display area", "Bild an den Anzeigebereich anpassen").text(),
+              SvgIcon::fromData(fitImageToDisplayAreaSvgData));
+  m_fit->setCheckable(true);
+}
+
+void ImageViewerActions::connectActionsToTransformProperties(ImageTransformProperties* properties) {
+  connect(m_zoomOut, &QAction::triggered, properties, &ImageTransformProperties::zoomOut);
+  connect(m_zoomIn, &QAction::triggered, properties, &ImageTransformProperties::zoomIn);
+  connect(m_resetZoom, &QAction::triggered, properties, &ImageTransformProperties::resetZoom);
+  connect(m_rotateLeft, &QAction::triggered, properties, &ImageTransformProperties::rotateLeft);
+  connect(m_rotateRight, &QAction::triggered, properties, &ImageTransformProperties::rotateRight);
+  connect(m_flipHorizontally, &QAction::triggered, properties, &ImageTransformProperties::flipHorizontally);
+  connect(m_flipVertically, &QAction::triggered, properties, &ImageTransformProperties::flipVertically);
+  connect(properties, &ImageTransformProperties::changed, this,
+          [this, properties] { m_fit->setChecked(properties->isAutoScalingEnabled()); });
+}
+
+// --- ImageViewerToolBar
+
+ImageViewerToolBar::ImageViewerToolBar(ImageViewerActions* actions, ImageTransformProperties* properties,
+                                       QWidget* parent)
+    : QWidget(parent), m_properties(properties), m_actions(actions) {
+  auto button = [this](MAction* action) {
+    auto* made = new ImageViewerToolBarButton(action, this);
+    made->setStyle(MButtonStyleLight::global());
+    m_buttons.append(made);
+    return made;
+  };
+  button(actions->saveAction());
+  button(actions->showInFolderAction());
+  button(actions->zoomOutAction());
+  m_resetZoom = new ImageViewerToolBarButton(QStringLiteral("100%"), this);
+  m_resetZoom->setStyle(MButtonStyleLight::global());
+  m_resetZoom->setMinimumWidth(m_resetZoom->minimumSizeHint().width());
+  m_resetZoom->setToolTip(actions->resetZoomAction()->text());
+  connect(m_resetZoom, &QAbstractButton::clicked, properties, &ImageTransformProperties::resetZoom);
+  m_buttons.append(m_resetZoom);
+  button(actions->zoomInAction());
+  button(actions->rotateLeftAction());
+  button(actions->rotateRightAction());
+  button(actions->flipHorizontallyAction());
+  button(actions->flipVerticallyAction());
+  button(actions->fitAction());
+  connect(properties, &ImageTransformProperties::changed, this, [this] { updateResetZoomBtnText(); });
+  layoutControls();
+}
+
+void ImageViewerToolBar::updateResetZoomBtnText() {
+  m_resetZoom->setText(QString::number(qRound(m_properties->zoomScale() * 100)) + "%");
+}
+
+void ImageViewerToolBar::layoutControls() {
+  const DpiInfo dpi(this);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(dpi.dipToLogicalMargins(2));
+  layout->setSpacing(dpi.dipToLogicalX(2));
+  auto separator = [&] { layout->addWidget(new ToolBarSeparatorWidget(Qt::Vertical, this), 0, Qt::AlignLeft); };
+  for (int i = 0; i < m_buttons.size(); ++i) {
+    if (i == 2 || i == 5 || i == 7 || i == 9) separator();
+    layout->addWidget(m_buttons[i], 0, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+}
+
+// --- ImageViewer
+
+ImageViewer::ImageViewer(QWidget* parent)
+    : FileViewer(parent), m_properties(new ImageTransformProperties(this)),
+      m_actions(new ImageViewerActions(m_properties, this)),
+      m_toolBar(new ImageViewerToolBar(m_actions, m_properties, this)) {}
+
+ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
+  ImageDisplayWidget* display = nullptr;
+  if (QSvgRenderer(imageFilePathName).isValid())
+    display = new SvgImageDisplayWidget(imageFilePathName, m_properties, this);
+  else
+    display = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+  m_displayArea = new ImageDisplayAreaWidget(display, this);
+  finishConstruction();
+}
+
+ImageViewer::ImageViewer(const QImage& image, QWidget* parent) : ImageViewer(parent) {
+  m_displayArea = new ImageDisplayAreaWidget(new RasterImageDisplayWidget(image, m_properties, this), this);
+  finishConstruction();
+}
+
+void ImageViewer::finishConstruction() {
+  m_displayArea->setWidgetResizable(false);
+  adjustControls();
+  layoutControls();
+  connectControls();
+  QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
+}
+
+bool ImageViewer::isSvgImageFile(const QString& filePathName) { return QSvgRenderer(filePathName).isValid(); }
+
+bool ImageViewer::isRasterImageFile(const QString& filePathName) {
+  const QFileInfo info(filePathName);
+  return info.isFile() && QImageReader::supportedImageFormats().contains(info.suffix().toLower().toUtf8());
+}
+
+bool ImageViewer::canViewFile(const QString& filePathName) {
+  return isSvgImageFile(filePathName) || isRasterImageFile(filePathName);
+}
+
+bool ImageViewer::isInMemoryImage() const { return m_displayArea->imageDisplayWidget()->isInMemoryImage(); }
+QString ImageViewer::imageFilePathName() const { return m_displayArea->imageDisplayWidget()->imageFilePathName(); }
+
+void ImageViewer::adjustControls() { m_actions->showInFolderAction()->setVisible(!isInMemoryImage()); }
+
+void ImageViewer::layoutControls() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(m_toolBar, 0, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(m_displayArea, 1);
+}
+
+void ImageViewer::connectControls() {
+  connect(m_actions->saveAction(), &QAction::triggered, this, [this] { showSaveImageDialog(); });
+  connect(m_actions->showInFolderAction(), &QAction::triggered, this, [this] { showImageInFolder(); });
+  connect(m_actions->fitAction(), &QAction::toggled, m_displayArea,
+          [this](bool checked) { m_displayArea->setStretchingOnEntireViewportEnabled(checked); });
+}
+
+bool ImageViewer::checkImageFileExists() const {
+  if (QFile::exists(imageFilePathName())) return true;
+  qCritical() << "Image file" << imageFilePathName() << "does not exist.";
+  return false;
+}
+
+void ImageViewer::showSaveImageDialog() {
+  QString folder;
+  QString name;
+  if (isInMemoryImage()) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    name = QStringLiteral("image.png");
+  } else {
+    if (!checkImageFileExists()) return;
+    const QFileInfo info(imageFilePathName());
+    folder = info.absolutePath();
+    name = info.fileName();
+  }
+  auto* dialog = new QFileDialog;
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->setAcceptMode(QFileDialog::AcceptSave);
+  dialog->setFileMode(QFileDialog::AnyFile);
+  dialog->setDirectory(folder);
+  dialog->selectFile(name);
+  new MPaletteWatcher(MPalette::instance(this), dialog);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] {
+    const QStringList files = dialog->selectedFiles();
+    saveImageToFile(files.isEmpty() ? QString() : files.first());
+  });
+  connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+  dialog->open();
+}
+
+void ImageViewer::saveImageToFile(const QString& filePathName) {
+  if (isInMemoryImage()) {
+    const auto* raster = static_cast<RasterImageDisplayWidget*>(m_displayArea->imageDisplayWidget());
+    if (filePathName.isEmpty() || !raster->image().save(filePathName, "PNG"))
+      qCritical().noquote() << "Failed to save image to file: " + filePathName;
+    return;
+  }
+  if (!checkImageFileExists()) return;
+  // Saving over the shown file itself would remove it before the copy: the file stays as it is.
+  if (!filePathName.isEmpty() && QFileInfo(filePathName).canonicalFilePath() ==
+                                     QFileInfo(imageFilePathName()).canonicalFilePath()) {
+    qInfo().noquote() << "Image is already saved as " + filePathName;
+    return;
+  }
+  if (!filePathName.isEmpty() && QFile::exists(filePathName)) QFile::remove(filePathName);
+  if (filePathName.isEmpty() || !QFile::copy(imageFilePathName(), filePathName))
+    qCritical().noquote() << "Failed to save image as " + filePathName;
+}
+
+void ImageViewer::showImageInFolder() {
+  if (checkImageFileExists()) DesktopUtil::openContainingFolder(imageFilePathName());
+}
+
+// --- MediaViewer
+
+QWidget* MediaPlayerNeedsImpl::createMediaPlayerControls(MediaPlayer* player) {
+  return new MediaPlayerControlsWidget(player, nullptr);
+}
+
+MediaViewer::MediaViewer(const QString& mediaFilePathName, QWidget* parent) : FileViewer(parent) {
+  m_player = MediaPlayer::createInstance(mediaFilePathName, new MediaPlayerNeedsImpl(nullptr), this);
+  m_player->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* layout = new QVBoxLayout(this);
+  if (!m_player->mediaInfo().videoFormat().isNull()) layout->setContentsMargins(0, 0, 0, 0);
+  layout->setAlignment(Qt::AlignCenter);
+  layout->addWidget(m_player, 0);
+}
+
+bool MediaViewer::canViewFile(const QString& filePathName) {
+  const QFileInfo info(filePathName);
+  return info.isFile() && MediaPlayer::supportContainers().contains(info.suffix().toLower(), Qt::CaseInsensitive);
+}
+
+FileViewerMediaType MediaViewer::mediaType() const {
+  const MediaPlayerMediaInfo info = m_player->mediaInfo();
+  if (!info.audioFormat().isNull() && info.videoFormat().isNull()) return FileViewerMediaType::Audio;
+  return FileViewerMediaType::Video;
+}
+
+}  // namespace file_viewer_impl
