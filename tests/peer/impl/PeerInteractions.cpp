@@ -28,6 +28,8 @@
 #include "protocol/DeleteRoomResponse.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/SetTextMessageTypeRequest.h"
+#include "protocol/SetIssueStatusRequest.h"
+#include "protocol/SetIssueStatusResponse.h"
 #include "protocol/SetTextMessageTypeResponse.h"
 #include "protocol/DeleteTextMessageResponse.h"
 #include "protocol/NetworkMessageType.h"
@@ -100,6 +102,7 @@ QList<std::pair<short, PeerInteractions::Handler>> PeerInteractions::handlers() 
       {T::SetTextMessageUserReactionRequest, bind(&PeerInteractions::setTextMessageUserReaction)},
       {T::DeleteTextMessageRequest, bind(&PeerInteractions::deleteTextMessageRequest)},
       {T::SetTextMessageTypeRequest, bind(&PeerInteractions::setTextMessageType)},
+      {T::SetIssueStatusRequest, bind(&PeerInteractions::setIssueStatus)},
       {T::ClearChatHistoryRequest, bind(&PeerInteractions::clearChatHistory)},
       {T::SetTextMessagesReadTimestampsRequest, bind(&PeerInteractions::setReadTimestamps)},
       {T::TypingStateBroadcast, bind(&PeerInteractions::typing)},
@@ -438,6 +441,34 @@ void PeerInteractions::setTextMessageType(PeerLink& link, const NetworkMessage& 
                               stored.createdUtcMillis(), time);
     m_store->putTextMessage(updated);
     m_replies->reply(link, SetTextMessageTypeResponse(request.requestId(), kNoError));
+    sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
+  });
+}
+
+void PeerInteractions::setIssueStatus(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetIssueStatusRequest>(message, [&](const SetIssueStatusRequest& request) {
+    const TextMessage stored = m_store->textMessage(request.textMessageId());
+    if (stored.isNull() || !m_store->isMember(link.userId(), stored.roomId())) {
+      m_replies->reply(link, SetIssueStatusResponse(request.requestId(), clientError(kNoSuchMessage)));
+      return;
+    }
+    const bool isRelated = stored.userId() == link.userId() ||
+                           stored.properties().issueAssignees().contains(link.userId()) ||
+                           m_store->user(link.userId()).isAdmin() ||
+                           m_store->membership(link.userId(), stored.roomId()).properties().isModerator();
+    const RoomPermissions basic = m_store->room(stored.roomId()).roomType() == RoomType::Private
+                                      ? m_store->basicPrivateRoomPermissions()
+                                      : m_store->basicPublicRoomPermissions();
+    const bool mayChangeUnrelated = basic.canChangePropertiesOfUnrelatedIssues() == PermissionState::Granted;
+    if (stored.textMessageType() != TextMessageType::Issue || (!isRelated && !mayChangeUnrelated)) {
+      m_replies->reply(link, SetIssueStatusResponse(request.requestId(), clientError(kNotAllowed)));
+      return;
+    }
+    TextMessage updated = stored;
+    updated.mutableProperties().setIssueStatus(request.issueStatus());
+    updated.setLastModifiedUtcMillis(nextModifiedTime(stored.lastModifiedUtcMillis()));
+    m_store->putTextMessage(updated);
+    m_replies->reply(link, SetIssueStatusResponse(request.requestId(), kNoError));
     sendToMembers(updated.roomId(), TextMessageUpdatedEvent(updated));
   });
 }

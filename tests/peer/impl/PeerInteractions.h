@@ -81,6 +81,9 @@ class PeerInteractions {
   void setTextMessageUserReaction(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
   void setTextMessageType(PeerLink& link, const NetworkMessage& message);
+  // The author, an assignee, an administrator, a moderator of the room, or anyone the room's basic
+  // permissions let change unrelated issues.
+  void setIssueStatus(PeerLink& link, const NetworkMessage& message);
   void clearChatHistory(PeerLink& link, const NetworkMessage& message);
   void setReadTimestamps(PeerLink& link, const NetworkMessage& message);
   void typing(PeerLink& link, const NetworkMessage& message);
