@@ -12,6 +12,7 @@
 
 class Engine;
 class QDrag;
+class QMimeData;
 class ViewContext;
 
 namespace task_board_view_impl {
