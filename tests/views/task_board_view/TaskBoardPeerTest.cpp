@@ -25,6 +25,9 @@
 #include "tests/view_util/ViewContextFixture.h"
 #include "tests/views/task_board_view/TaskBoardTestSupport.h"
 #include "view_util/EntityAccents.h"
+#include "view_util/FoldersConfig.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
+#include "engine/Engine.h"
 #include "views/task_board_view/TaskBoardView.h"
 #include "views/task_board_view/impl/CsvExport.h"
 #include "views/task_board_view/impl/Filters.h"
@@ -239,16 +242,12 @@ TEST_F(TaskBoardPeerTest, ColumnsFollowTheStatusSelectionInStatusOrder) {
   startAndLogin();
   TaskBoardView* board = openBoard(stack.get());
   store([](TaskBoardConfig& c) { c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done, IssueStatus::Backlog}; });
-  view_util_test::nextTurns();
-  ASSERT_TRUE(waitUntil([&] { return rackOf(board)->refreshTimer()->isActive() || rackOf(board)->columnWidgets().size() == 2; }));
-  ASSERT_TRUE(settle(board));
-  EXPECT_EQ(boardText(board), (QStringList{"Backlog - 1: 7011", "Done - 1: 7012"}));
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 1: 7011", "Done - 1: 7012"})) << boardText(board).join(" | ").toStdString();
   store([](TaskBoardConfig& c) {
     c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done, IssueStatus::Backlog, IssueStatus::InProgress};
   });
-  ASSERT_TRUE(waitUntil([&] { return rackOf(board)->refreshTimer()->isActive(); }));
-  ASSERT_TRUE(settle(board));
-  EXPECT_EQ(boardText(board), (QStringList{"Backlog - 1: 7011", "In Progress - 1: 7013", "Done - 1: 7012"}));
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 1: 7011", "In Progress - 1: 7013", "Done - 1: 7012"}))
+      << boardText(board).join(" | ").toStdString();
 }
 
 TEST_F(TaskBoardPeerTest, FiltersAndSortOrdersAsOneTable) {
@@ -676,6 +675,81 @@ TEST_F(TaskBoardPeerTest, ExportWritesTheFilteredIssuesGroupedByStatus) {
   button->onClicked();
   ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
   EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {
+  seedIssue(7091, kAlice, IssueStatus::ToDo, QStringLiteral("shown"), TextMessagePriority::Normal, IssueType::Task,
+            {kBob});
+  seedIssue(7092, kAlice, IssueStatus::ToDo, QStringLiteral("hidden by the filter"), TextMessagePriority::Normal,
+            IssueType::Task, {kCarol});
+  store([](TaskBoardConfig& c) {
+    c.m_selectedAssigneesUserIds = FlatSet<qint64>{kBob};
+    c.m_sortCriterion = IssueSortCriterion::ByPriority;
+  });
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  RefreshTimer* timer = rackOf(board)->refreshTimer();
+  ASSERT_FALSE(timer->isActive());
+  QSignalSpy engineEvents(stack->engine(), &Engine::engineEvent);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool refreshes;
+  };
+  const QList<Case> cases = {
+      {"a regular message", [&] { peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("hi")); }, false},
+      {"the text of a shown issue", [&] { peer->editTextMessage(7091, QStringLiteral("new text")); }, false},
+      {"another profile section", [&] {
+         FoldersConfig folders = FoldersConfig::getFrom(profile());
+         folders.setDownloadDirPath(QStringLiteral("/tmp/elsewhere"));
+         folders.saveTo(profile());
+       }, false},
+      {"an issue posted", [&] {
+         peer->postIssue(kBob, kTeamRoom, QStringLiteral("new"), IssueType::Bug, IssueStatus::Backlog,
+                         TextMessagePriority::Low, {});
+       }, true},
+      {"an issue deleted", [&] { peer->deleteTextMessage(7092); }, true},
+  };
+  QSignalSpy refreshes(timer, &RefreshTimer::timeout);
+  QSignalSpy profileUpdates(profile(), &Profile::profileUpdated);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engineEvents.clear();
+    refreshes.clear();
+    profileUpdates.clear();
+    c.change();
+    // The change has reached the engine or the profile.
+    EXPECT_TRUE(waitUntil([&] { return !engineEvents.isEmpty() || !profileUpdates.isEmpty(); }));
+    view_util_test::nextTurns();
+    EXPECT_EQ(timer->isActive() || !refreshes.isEmpty(), c.refreshes);
+    timer->stop();
+  }
+}
+
+TEST_F(TaskBoardPeerTest, ShowInRoomClosesABoardShownOverTheMainWindowOnly) {
+  seedIssue(7101, kAlice, IssueStatus::ToDo);
+  startAndLogin();
+  for (bool inOwnWindow : {false, true}) {
+    SCOPED_TRACE(inOwnWindow ? "own window" : "overlay");
+    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
+    QPointer<ToolWidget> toolWidget =
+        new ToolWidget(board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
+    toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
+    toolWidget->popup();
+    ASSERT_TRUE(settle(board));
+    StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+    StickyNoteWidget* note = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
+    QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
+    auto* menu = new StickyNoteContextMenu(7101, stack->viewContext, note);
+    menu->onShowInRoomActionTriggered();
+    delete menu;
+    EXPECT_EQ(shown.size(), 1);
+    view_util_test::nextTurns();
+    EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
+    delete toolWidget.data();
+    view_util_test::nextTurns();
+  }
 }
 
 }  // namespace task_board_peer_test
