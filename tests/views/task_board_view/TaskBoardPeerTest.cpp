@@ -752,4 +752,30 @@ TEST_F(TaskBoardPeerTest, ShowInRoomClosesABoardShownOverTheMainWindowOnly) {
   }
 }
 
+TEST_F(TaskBoardPeerTest, ANoteInitialisesAfterItsFirstPaintAndShowsWholeLinesOnly) {
+  seedIssue(7111, kAlice, IssueStatus::ToDo, QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight"));
+  startAndLogin();
+  StickyNoteWidget note(7111, stack->viewContext, nullptr);
+  note.resize(240, 160);
+  EXPECT_FALSE(note.isInitialized());
+  QImage image(note.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  note.render(&image);
+  EXPECT_FALSE(note.isInitialized());
+  view_util_test::nextTurns();
+  ASSERT_TRUE(waitUntil([&] { return note.isInitialized(); }));
+  const int lineHeight = QFontMetrics(note.font()).height();
+  const int top = note.textRect().top();
+  // Heights that leave room for none, one and a half, and two and a half lines below the rows.
+  for (double lines : {0.5, 1.5, 2.5}) {
+    SCOPED_TRACE(lines);
+    const int noteHeight = top + int(lines * lineHeight) + note.layout()->contentsMargins().bottom() +
+                           note.contentsMargins().bottom() + 1;
+    note.resize(240, noteHeight);
+    const QRect text = note.textRect();
+    EXPECT_EQ(text.height() % lineHeight, 0);
+    EXPECT_EQ(text.height() / lineHeight, int(lines));
+  }
+}
+
 }  // namespace task_board_peer_test
