@@ -36,6 +36,9 @@
 #include "views/task_board_view/impl/column_rack/ColumnRack.h"
 #include "views/task_board_view/impl/column_rack/StickyNotePile.h"
 #include "views/task_board_view/impl/column_rack/sticky_note_widget/StickyNoteWidget.h"
+#include "views/task_board_view/impl/TaskBoardViewImpl.h"
+#include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
@@ -775,6 +778,27 @@ TEST_F(TaskBoardPeerTest, ANoteInitialisesAfterItsFirstPaintAndShowsWholeLinesOn
     const QRect text = note.textRect();
     EXPECT_EQ(text.height() % lineHeight, 0);
     EXPECT_EQ(text.height() / lineHeight, int(lines));
+  }
+}
+
+TEST_F(TaskBoardPeerTest, ABoardInsideACarouselGetsABackButtonFirst) {
+  startAndLogin();
+  struct Case {
+    bool inCarousel;
+    bool backButtonFirst;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.inCarousel);
+    CarouselWidget carousel;
+    QWidget plain;
+    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, c.inCarousel ? static_cast<QWidget*>(&carousel) : &plain);
+    auto* toolBar = findOfType<task_board_view_impl::ToolBar>(board);
+    ASSERT_NE(toolBar, nullptr);
+    QWidget* first = nullptr;
+    for (int i = 0; i < toolBar->layout()->count() && !first; ++i) first = toolBar->layout()->itemAt(i)->widget();
+    EXPECT_EQ(dynamic_cast<task_board_view_impl::SortByWidget*>(first) == nullptr, c.backButtonFirst);
+    EXPECT_EQ(qobject_cast<MButton*>(first) != nullptr, c.backButtonFirst);
+    delete board;
   }
 }
 
