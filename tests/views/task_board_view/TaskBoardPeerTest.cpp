@@ -40,6 +40,7 @@
 #include "widgets/carousel_widget/CarouselWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mmessage_box/MMessageBox.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -678,6 +679,21 @@ TEST_F(TaskBoardPeerTest, ExportWritesTheFilteredIssuesGroupedByStatus) {
   button->onClicked();
   ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
   EXPECT_FALSE(QFile::exists(path));
+
+  // A file that cannot be written: the user is told, with the path.
+  const QString unwritable = dir.filePath(QStringLiteral("no such folder/<issues>.csv"));
+  ExportToCsvButton::setSaveFileNameProvider([&](QWidget*) { return unwritable; });
+  button->onClicked();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+  MMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* found = dynamic_cast<MMessageBox*>(widget)) box = found;
+    }
+    return box != nullptr;
+  }));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Export"));
+  EXPECT_FALSE(QFile::exists(unwritable));
 }
 
 TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {
