@@ -30,6 +30,7 @@
 #include "views/room_actions/RoomActions.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/task_board_view/TaskBoardView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActionsSlots.h"
@@ -73,6 +74,9 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.optionsDialog = &QueldaOptionsWidget::popup;
   plugins.userSessionInfosView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return new UserSessionInfosView(viewContext, parent);
+  };
+  plugins.taskBoardView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return TaskBoardView::createImpl(viewContext, parent);
   };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;

@@ -24,6 +24,10 @@
 #include <optional>
 
 #include "core/misc/HostPort.h"
+#include "core/prime/FlatSet.h"
+#include "model_types/IssueStatus.h"
+#include "model_types/IssueType.h"
+#include "model_types/TextMessagePriority.h"
 #include "model_types/UserIntercomSummary.h"
 #include "model_types/UserStatus.h"
 #include "protocol/InitConnectionResponse.h"
@@ -129,6 +133,10 @@ class ProtocolPeer : public QObject {
   // The null message when the room does not exist, the author is no member, or the parent is
   // not a message of the room. Every member gets the created event.
   TextMessage postTextMessage(qint64 authorUserId, qint64 roomId, const QString& text, qint64 parentTextMessageId = 0);
+  // A message of type Issue with these properties, announced like any new message.
+  TextMessage postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
+                        const IssueStatus& issueStatus, const TextMessagePriority& priority,
+                        const FlatSet<qint64>& assigneeUserIds);
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
   // The start and length of a meeting message; the null message when there is no such meeting.
   TextMessage setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);

@@ -31,6 +31,8 @@
 #include "protocol/DeleteRoomResponse.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/SetTextMessageTypeRequest.h"
+#include "protocol/SetIssueStatusRequest.h"
+#include "protocol/SetIssueStatusResponse.h"
 #include "protocol/SetTextMessageTypeResponse.h"
 #include "protocol/DeleteTextMessageResponse.h"
 #include "protocol/NetworkMessageType.h"

@@ -85,7 +85,8 @@ class PeerInteractions {
   void setTextMessageUserReaction(PeerLink& link, const NetworkMessage& message);
   void deleteTextMessageRequest(PeerLink& link, const NetworkMessage& message);
   void setTextMessageType(PeerLink& link, const NetworkMessage& message);
-  // Issue status, type, assignees and priority: the author, an assignee, a moderator or an admin.
+  // Issue status, type, assignees and priority: the author, an assignee, a moderator, an admin, or
+  // anyone the room's basic permissions let change unrelated issues.
   void setIssueStatus(PeerLink& link, const NetworkMessage& message);
   void setIssueType(PeerLink& link, const NetworkMessage& message);
   void setIssueAssignees(PeerLink& link, const NetworkMessage& message);

@@ -1,4 +1,5 @@
 // The issue fields and the priority of a message, changed by a client's request or by the test.
+#include "model_types/RoomPermissions.h"
 #include "protocol/SetIssueAssigneesRequest.h"
 #include "protocol/SetIssueAssigneesResponse.h"
 #include "protocol/SetIssueStatusRequest.h"
@@ -30,9 +31,13 @@ QString PeerInteractions::issueChangeError(const PeerLink& link, const TextMessa
   if (stored.isNull() || !m_store->isMember(link.userId(), stored.roomId()) ||
       (needsIssue && stored.textMessageType() != TextMessageType::Issue))
     return QStringLiteral("No such issue.");
+  const RoomPermissions basic = m_store->room(stored.roomId()).roomType() == RoomType::Private
+                                    ? m_store->basicPrivateRoomPermissions()
+                                    : m_store->basicPublicRoomPermissions();
   const bool allowed = stored.userId() == link.userId() || stored.properties().issueAssignees().contains(link.userId()) ||
                        m_store->user(link.userId()).isAdmin() ||
-                       m_store->membership(link.userId(), stored.roomId()).properties().isModerator();
+                       m_store->membership(link.userId(), stored.roomId()).properties().isModerator() ||
+                       basic.canChangePropertiesOfUnrelatedIssues() == PermissionState::Granted;
   return allowed ? QString() : QStringLiteral("You are not allowed to do this.");
 }
 

@@ -373,6 +373,18 @@ TextMessage ProtocolPeer::postTextMessage(qint64 authorUserId, qint64 roomId, co
   return d->interactions->postTextMessage(authorUserId, roomId, parentTextMessageId, text);
 }
 
+TextMessage ProtocolPeer::postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
+                                    const IssueStatus& issueStatus, const TextMessagePriority& priority,
+                                    const FlatSet<qint64>& assigneeUserIds) {
+  TextMessageProperties properties;
+  properties.setIssueType(issueType);
+  properties.setIssueStatus(issueStatus);
+  properties.setPriority(priority);
+  properties.setIssueAssignees(assigneeUserIds);
+  return d->interactions->postTextMessage(authorUserId, roomId, 0, text, properties.toByteArray(),
+                                          TextMessageType::Issue);
+}
+
 TextMessage ProtocolPeer::editTextMessage(qint64 textMessageId, const QString& text) {
   return d->interactions->editTextMessage(textMessageId, text);
 }

@@ -1,0 +1,821 @@
+// The whole task board over profile stacks logged in to the protocol peer: columns and notes,
+// filters and sorting, dragging a note to another status, refusals, the section across a
+// restart of the profile, and the export through the tool bar's button.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+
+#include <memory>
+
+#include "core/time/RefreshTimer.h"
+#include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/SetIssueStatusRequest.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/Screenshot.h"
+#include "tests/view_util/ViewContextFixture.h"
+#include "tests/views/task_board_view/TaskBoardTestSupport.h"
+#include "view_util/EntityAccents.h"
+#include "view_util/FoldersConfig.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
+#include "engine/Engine.h"
+#include "views/task_board_view/TaskBoardView.h"
+#include "views/task_board_view/impl/CsvExport.h"
+#include "views/task_board_view/impl/Filters.h"
+#include "views/task_board_view/impl/SortControls.h"
+#include "views/task_board_view/impl/TaskBoardConfig.h"
+#include "views/task_board_view/impl/column_rack/ColumnRack.h"
+#include "views/task_board_view/impl/column_rack/StickyNotePile.h"
+#include "views/task_board_view/impl/column_rack/sticky_note_widget/StickyNoteWidget.h"
+#include "views/task_board_view/impl/TaskBoardViewImpl.h"
+#include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mmessage_box/MMessageBox.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/mtext_field/MLineEdit.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/widget_util/WidgetUtil.h"
+#include "config/impl/ConfigSectionUtil.h"
+#include "model_types/EntityType.h"
+#include "model_types/RoomPermissionKey.h"
+#include "model_types/RoomPermissions.h"
+#include "config/ConfigSections.h"
+
+namespace task_board_peer_test {
+
+using task_board_view_impl::ByIssueAssigneeFilterOptionsWidget;
+using task_board_view_impl::ColumnRack;
+using task_board_view_impl::ColumnWidget;
+using task_board_view_impl::ExportToCsvButton;
+using task_board_view_impl::FilterButtonBase;
+using task_board_view_impl::FilterWidget;
+using task_board_view_impl::IssueSortCriterion;
+using task_board_view_impl::SelectSortCriterionButton;
+using task_board_view_impl::ShowByIssueAssigneeFilterButton;
+using task_board_view_impl::ShowByIssueReporterFilterButton;
+using task_board_view_impl::ShowByIssueStatusFilterButton;
+using task_board_view_impl::ShowByIssueTypeFilterButton;
+using task_board_view_impl::ShowByPriorityFilterButton;
+using task_board_view_impl::StickyNoteContextMenu;
+using task_board_view_impl::StickyNotePile;
+using task_board_view_impl::StickyNoteWidget;
+using task_board_view_impl::TaskBoardConfig;
+using task_board_view_impl::ToggleSortOrderButton;
+using task_board_view_impl::StickyNoteDnDMimeType;
+
+// The first descendant of that class (the board's own classes carry no meta-object of their own).
+template <class T>
+T* findOfType(QObject* root) {
+  for (QObject* child : root->findChildren<QObject*>()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+// The newest filter pop-up content anywhere in the application.
+FilterWidget* openFilterWidget() {
+  FilterWidget* found = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* filterWidget = dynamic_cast<FilterWidget*>(widget)) found = filterWidget;
+  }
+  return found;
+}
+
+constexpr qint64 kTeamRoom = 8101;
+constexpr qint64 kOpsRoom = 8102;
+constexpr qint64 kCarol = 503;
+
+class TaskBoardPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view_util_test::testProfile();
+    view_util_test::testProfile(QStringLiteral("bob"));
+    resetSection(QStringLiteral("alice"));
+    resetSection(QStringLiteral("bob"));
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("Bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob, kCarol});
+    peer->store().addRoom(kOpsRoom, QStringLiteral("Ops"), true, {kAlice, kBob});
+  }
+
+  void TearDown() override {
+    for (QPointer<QWidget>& board : boards) delete board.data();
+    view_util_test::nextTurns();
+    bobStack.reset();
+    stack.reset();
+    peer.reset();
+    task_board_view_impl::ExportToCsvButton::setSaveFileNameProvider(nullptr);
+  }
+
+  void resetSection(const QString& profileName) {
+    Config::global()->registerProfileConfigSection(TaskBoardConfig());
+    TaskBoardConfig().saveTo(view_util_test::testProfile(profileName));
+    view_util_test::nextTurns();
+  }
+
+  void seedIssue(qint64 id, qint64 author, IssueStatus status, const QString& text = QString(),
+                 TextMessagePriority priority = TextMessagePriority::Normal, IssueType type = IssueType::Task,
+                 const FlatSet<qint64>& assignees = {}, qint64 roomId = kTeamRoom, qint64 created = 0) {
+    TextMessageProperties properties;
+    properties.setIssueStatus(status);
+    properties.setPriority(priority);
+    properties.setIssueType(type);
+    properties.setIssueAssignees(assignees);
+    const qint64 time = created ? created : 1'760'000'000'000LL + id * 1000;
+    peer->store().putTextMessage(TextMessage(id, author, roomId, 0, TextMessageType::Issue, TextMarkupType::TextPlain,
+                                             text.isEmpty() ? QStringLiteral("Issue %1").arg(id) : text, properties,
+                                             time, time));
+  }
+
+  void startAndLogin(bool withBob = false) {
+    ASSERT_TRUE(peer->start());
+    stack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
+    ASSERT_TRUE(stack->loginAndSync());
+    if (withBob) {
+      bobStack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("Bob"),
+                                                                     nullptr, nullptr, QStringLiteral("bob"));
+      ASSERT_TRUE(bobStack->loginAndSync());
+    }
+  }
+
+  TaskBoardView* openBoard(view_util_test::ViewContextStack* on, QSize size = QSize(1200, 520)) {
+    on->mainWindow()->resize(size);
+    on->mainWidget()->setGeometry(on->mainWindow()->rect());
+    TaskBoardView* board = TaskBoardView::createImpl(on->viewContext, on->mainWidget());
+    board->setGeometry(on->mainWidget()->rect());
+    board->show();
+    boards << board;
+    EXPECT_TRUE(settle(board));
+    return board;
+  }
+
+  static ColumnRack* rackOf(TaskBoardView* board) { return findOfType<ColumnRack>(board); }
+
+  // Serves a pending refresh at once instead of after the timer's delay, then waits until every
+  // column shows its count.
+  static bool settle(TaskBoardView* board) {
+    ColumnRack* rack = rackOf(board);
+    return waitUntil([rack] {
+      if (rack->refreshTimer()->isActive()) {
+        rack->refreshTimer()->stop();
+        rack->refresh();
+      }
+      const QList<ColumnWidget*> columns = rack->columnWidgets();
+      if (columns.isEmpty()) return false;
+      for (ColumnWidget* column : columns) {
+        if (!column->captionLabel()->text().contains(QStringLiteral(" - ")) ||
+            column->captionLabel()->text().endsWith(QStringLiteral("…")))
+          return false;
+      }
+      return true;
+    });
+  }
+
+  // Until the board reads as expected, serving pending refreshes at once.
+  static bool waitForBoard(TaskBoardView* board, const QStringList& expected) {
+    return waitUntil([&] { return settle(board) && boardText(board) == expected; });
+  }
+
+  // "Caption: id id ..." per column, left to right.
+  static QStringList boardText(TaskBoardView* board) {
+    QStringList result;
+    for (ColumnWidget* column : rackOf(board)->columnWidgets()) {
+      QStringList ids;
+      for (long long id : column->pile()->textMessageIds()) ids << QString::number(id);
+      result << column->captionLabel()->text() + QStringLiteral(": ") + ids.join(QLatin1Char(' '));
+    }
+    return result;
+  }
+
+  Profile* profile() const { return view_util_test::testProfile(QStringLiteral("alice")); }
+
+  void store(const std::function<void(TaskBoardConfig&)>& change) {
+    TaskBoardConfig config = TaskBoardConfig::getFrom(profile());
+    change(config);
+    config.saveTo(profile());
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<view_util_test::ViewContextStack> stack;
+  std::unique_ptr<view_util_test::ViewContextStack> bobStack;
+  QList<QPointer<QWidget>> boards;
+};
+
+TEST_F(TaskBoardPeerTest, NotesStandInTheColumnsOfTheirStatus) {
+  seedIssue(7001, kAlice, IssueStatus::Backlog);
+  seedIssue(7002, kBob, IssueStatus::ToDo);
+  seedIssue(7003, kAlice, IssueStatus::ToDo);
+  seedIssue(7004, kBob, IssueStatus::Done, QStringLiteral("Ship the release notes\n\n\nand  tell   everyone"));
+  seedIssue(7005, kBob, IssueStatus::Declined);
+  peer->store().putTextMessage(TextMessage(7006, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                           TextMarkupType::TextPlain, QStringLiteral("not an issue"),
+                                           TextMessageProperties(), 1'760'000'000'000LL, 1'760'000'000'000LL));
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  EXPECT_EQ(board->windowTitle(), QStringLiteral("Task Board"));
+  EXPECT_EQ(boardText(board), (QStringList{"Backlog - 1: 7001", "To Do - 2: 7002 7003", "In Progress - 0: ",
+                                           "To Verify - 0: ", "Done - 1: 7004", "Declined - 1: 7005"}));
+  // The row of columns never scrolls vertically.
+  for (MScrollArea* area : board->findChildren<MScrollArea*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (area->widget() == rackOf(board)) {
+      EXPECT_EQ(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+  }
+  view_util_test::nextTurns();
+  QApplication::processEvents();
+  writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_six_columns"));
+}
+
+TEST_F(TaskBoardPeerTest, ColumnsFollowTheStatusSelectionInStatusOrder) {
+  seedIssue(7011, kAlice, IssueStatus::Backlog);
+  seedIssue(7012, kAlice, IssueStatus::Done);
+  seedIssue(7013, kAlice, IssueStatus::InProgress);
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  store([](TaskBoardConfig& c) { c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done, IssueStatus::Backlog}; });
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 1: 7011", "Done - 1: 7012"})) << boardText(board).join(" | ").toStdString();
+  store([](TaskBoardConfig& c) {
+    c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done, IssueStatus::Backlog, IssueStatus::InProgress};
+  });
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 1: 7011", "In Progress - 1: 7013", "Done - 1: 7012"}))
+      << boardText(board).join(" | ").toStdString();
+}
+
+TEST_F(TaskBoardPeerTest, FiltersAndSortOrdersAsOneTable) {
+  // All in To Do; created in id order. Bob's display name starts with a capital, alice and carol
+  // with small letters: case-insensitive order alice, Bob, carol.
+  seedIssue(7021, kCarol, IssueStatus::ToDo, QString(), TextMessagePriority::Blocker, IssueType::Bug, {kBob});
+  seedIssue(7022, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Trivial, IssueType::Task, {});
+  seedIssue(7023, kBob, IssueStatus::ToDo, QString(), TextMessagePriority::High, IssueType::Epic, {kCarol, kAlice});
+  seedIssue(7024, kBob, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Story, {kCarol},
+            kOpsRoom);
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  struct Case {
+    const char* name;
+    std::function<void(TaskBoardConfig&)> change;
+    QString toDo;
+  };
+  const QList<Case> cases = {
+      {"no filter, oldest first", [](TaskBoardConfig&) {}, "To Do - 4: 7021 7022 7023 7024"},
+      {"newest first", [](TaskBoardConfig& c) { c.m_sortOrder = Qt::DescendingOrder; },
+       "To Do - 4: 7024 7023 7022 7021"},
+      {"by priority, lowest first", [](TaskBoardConfig& c) { c.m_sortCriterion = IssueSortCriterion::ByPriority; },
+       "To Do - 4: 7022 7024 7023 7021"},
+      {"by priority, highest first",
+       [](TaskBoardConfig& c) {
+         c.m_sortCriterion = IssueSortCriterion::ByPriority;
+         c.m_sortOrder = Qt::DescendingOrder;
+       },
+       "To Do - 4: 7021 7023 7024 7022"},
+      {"by creator, case-insensitive",
+       [](TaskBoardConfig& c) { c.m_sortCriterion = IssueSortCriterion::ByCreator; },
+       "To Do - 4: 7022 BOB BOB 7021"},
+      {"by assignee: the unassigned first, then the lowest id's name",
+       [](TaskBoardConfig& c) { c.m_sortCriterion = IssueSortCriterion::ByAssignee; },
+       "To Do - 4: 7022 7023 7021 7024"},
+      {"by issue type", [](TaskBoardConfig& c) { c.m_sortCriterion = IssueSortCriterion::ByIssueType; },
+       "To Do - 4: 7022 7021 7023 7024"},
+      {"an unknown criterion sorts by creation time", [](TaskBoardConfig& c) { c.m_sortCriterion = 9; },
+       "To Do - 4: 7021 7022 7023 7024"},
+      {"room", [](TaskBoardConfig& c) { c.m_selectedRoomIds = FlatSet<qint64>{kOpsRoom}; }, "To Do - 1: 7024"},
+      {"reporter", [](TaskBoardConfig& c) { c.m_selectedReportersUserIds = FlatSet<qint64>{kBob}; },
+       "To Do - 2: 7023 7024"},
+      {"type", [](TaskBoardConfig& c) { c.m_selectedIssueTypes = FlatSet<IssueType>{IssueType::Bug, IssueType::Task}; },
+       "To Do - 2: 7021 7022"},
+      {"priority", [](TaskBoardConfig& c) { c.m_selectedPriorities = FlatSet<TextMessagePriority>{TextMessagePriority::Blocker}; },
+       "To Do - 1: 7021"},
+      {"assignee", [](TaskBoardConfig& c) { c.m_selectedAssigneesUserIds = FlatSet<qint64>{kCarol}; },
+       "To Do - 2: 7023 7024"},
+      {"unassigned only", [](TaskBoardConfig& c) { c.m_isUnassignedIssuesSelected = true; }, "To Do - 1: 7022"},
+      {"unassigned and an assignee",
+       [](TaskBoardConfig& c) {
+         c.m_isUnassignedIssuesSelected = true;
+         c.m_selectedAssigneesUserIds = FlatSet<qint64>{kBob};
+       },
+       "To Do - 2: 7021 7022"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskBoardConfig config;
+    c.change(config);
+    config.saveTo(profile());
+    view_util_test::nextTurns();
+    rackOf(board)->refreshTimer()->start();
+    ASSERT_TRUE(settle(board));
+    QString toDo;
+    for (const QString& column : boardText(board)) {
+      if (column.startsWith(QStringLiteral("To Do"))) toDo = column;
+    }
+    if (QString(c.name).startsWith(QStringLiteral("by creator"))) {
+      // Bob's two issues have equal keys and no defined order between them.
+      const QStringList ids = toDo.section(QStringLiteral(": "), 1).split(QLatin1Char(' '));
+      ASSERT_EQ(ids.size(), 4);
+      EXPECT_EQ(ids.first(), QStringLiteral("7022"));
+      EXPECT_EQ(ids.last(), QStringLiteral("7021"));
+    } else {
+      EXPECT_EQ(toDo, c.toDo);
+    }
+  }
+}
+
+TEST_F(TaskBoardPeerTest, FilterButtonsAndPopupsAsOneTable) {
+  seedIssue(7031, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {kBob});
+  seedIssue(7032, kBob, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {kCarol, kAlice});
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  auto* statusButton = findOfType<ShowByIssueStatusFilterButton>(board);
+  auto* typeButton = findOfType<ShowByIssueTypeFilterButton>(board);
+  auto* priorityButton = findOfType<ShowByPriorityFilterButton>(board);
+  auto* assigneeButton = findOfType<ShowByIssueAssigneeFilterButton>(board);
+  auto* reporterButton = findOfType<ShowByIssueReporterFilterButton>(board);
+  ASSERT_TRUE(statusButton && typeButton && priorityButton && assigneeButton && reporterButton);
+
+  struct Case {
+    const char* name;
+    std::function<void(TaskBoardConfig&)> change;
+    FilterButtonBase* button;
+    QString buttonText;
+    QString title;
+    QStringList checkedCaptions;
+    QStringList allCaptions;
+  };
+  const QStringList statuses = {"Backlog", "To Do", "In Progress", "To Verify", "Done", "Declined"};
+  const QStringList users = {"Bob", "alice", "carol"};  // by character code: capitals first
+  const QList<Case> cases = {
+      {"nothing stored", [](TaskBoardConfig&) {}, statusButton, "Status: All", "No filter by status", {}, statuses},
+      {"one status", [](TaskBoardConfig& c) { c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done}; },
+       statusButton, "Status: 1", "Filter by 1 status", {"Done"}, statuses},
+      {"all six statuses", [](TaskBoardConfig& c) { c.m_selectedIssueStatuses = IssueStatus::all(); }, statusButton,
+       "Status: 6", "Filter by 6 statuses", statuses, statuses},
+      {"two types",
+       [](TaskBoardConfig& c) { c.m_selectedIssueTypes = FlatSet<IssueType>{IssueType::Bug, IssueType::Epic}; },
+       typeButton, "Type: 2", "Filter by 2 types", {"Bug", "Epic"},
+       {"Task", "Subtask", "Bug", "Epic", "Story", "Feature Request", "Merge Request"}},
+      {"priority 0 counts",
+       [](TaskBoardConfig& c) { c.m_selectedPriorities = FlatSet<TextMessagePriority>{TextMessagePriority::Blocker}; },
+       priorityButton, "Priority: 1", "Filter by 1 priority", {"Blocker"},
+       {"Blocker", "Critical", "High", "Normal", "Low", "Trivial"}},
+      {"no assignee filter", [](TaskBoardConfig&) {}, assigneeButton, "Assignee: All", "No filter by Assignee", {},
+       QStringList{"Unassigned"} + users},
+      {"only unassigned", [](TaskBoardConfig& c) { c.m_isUnassignedIssuesSelected = true; }, assigneeButton,
+       "Assignee: 1", "No filter by Assignee", {"Unassigned"}, QStringList{"Unassigned"} + users},
+      {"unassigned and two users, one of them gone",
+       [](TaskBoardConfig& c) {
+         c.m_isUnassignedIssuesSelected = true;
+         c.m_selectedAssigneesUserIds = FlatSet<qint64>{kBob, kCarol, 9999};
+       },
+       assigneeButton, "Assignee: 4", "Filter by 2 assignees", {"Unassigned", "Bob", "carol"},
+       QStringList{"Unassigned"} + users},
+      {"one reporter", [](TaskBoardConfig& c) { c.m_selectedReportersUserIds = FlatSet<qint64>{kBob}; },
+       reporterButton, "Reporter: 1", "Filter by 1 Reporter", {"Bob"}, {"Bob", "alice"}},
+      {"two reporters", [](TaskBoardConfig& c) { c.m_selectedReportersUserIds = FlatSet<qint64>{kBob, kAlice}; },
+       reporterButton, "Reporter: 2", "Filter by 2 Reporters", {"Bob", "alice"}, {"Bob", "alice"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskBoardConfig config;
+    c.change(config);
+    config.saveTo(profile());
+    ASSERT_TRUE(waitUntil([&] { return c.button->text() == c.buttonText; })) << c.button->text().toStdString();
+    auto* filterWidget = static_cast<FilterWidget*>(c.button->createFilterWidget());
+    EXPECT_EQ(filterWidget->windowTitle(), c.title);
+    QStringList checked;
+    QStringList all;
+    for (MCheckBox* box : filterWidget->optionsWidget()->allOptions()) {
+      all << box->text();
+      if (box->isChecked()) checked << box->text();
+    }
+    EXPECT_EQ(all, c.allCaptions);
+    EXPECT_EQ(checked, c.checkedCaptions);
+    EXPECT_EQ(filterWidget->selectAllCheckBox()->isChecked(), checked.size() == all.size());
+    const bool hasSearch = c.button == assigneeButton || c.button == reporterButton;
+    EXPECT_EQ(filterWidget->searchField()->isVisibleTo(filterWidget), hasSearch);
+    delete filterWidget;
+  }
+}
+
+TEST_F(TaskBoardPeerTest, SelectAllDuringASearchChangesOnlyTheShownOptionsAndStoresOnce) {
+  seedIssue(7041, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task,
+            {kAlice, kBob, kCarol});
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  auto* button = findOfType<ShowByIssueAssigneeFilterButton>(board);
+  button->click();
+  view_util_test::nextTurns();
+  FilterWidget* filterWidget = openFilterWidget();
+  ASSERT_NE(filterWidget, nullptr);
+  auto* options = static_cast<ByIssueAssigneeFilterOptionsWidget*>(filterWidget->optionsWidget());
+  options->findOption(QVariant(qint64(kBob)))->setChecked(true);
+  filterWidget->searchField()->setText(QStringLiteral("AR"));  // "carol"
+  EXPECT_FALSE(filterWidget->selectAllCheckBox()->isChecked());
+  QStringList shown;
+  for (MCheckBox* box : options->allOptions()) {
+    if (!box->isHidden()) shown << box->text();
+  }
+  EXPECT_EQ(shown, QStringList{"carol"});
+  writeScreenshot(filterWidget->window(), QStringLiteral("task_board_user_filter_search"));
+
+  filterWidget->selectAllCheckBox()->setChecked(true);
+  EXPECT_TRUE(options->findOption(QVariant(qint64(kCarol)))->isChecked());
+  EXPECT_FALSE(options->findOption(QVariant(qint64(kAlice)))->isChecked());
+  EXPECT_FALSE(options->findOption(QVariant(ByIssueAssigneeFilterOptionsWidget::UnassignedOptionId))->isChecked());
+  EXPECT_EQ(options->selectedUserIds(), (FlatSet<qint64>{kBob, kCarol}));
+  EXPECT_EQ(filterWidget->windowTitle(), QStringLiteral("Filter by 2 assignees"));
+
+  QSignalSpy updates(profile(), &Profile::profileUpdated);
+  options->refreshTimer()->stop();
+  options->onOptionsChanged();
+  ASSERT_TRUE(updates.wait(5000));
+  EXPECT_EQ(updates.size(), 1);
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_selectedAssigneesUserIds, (FlatSet<qint64>{kBob, kCarol}));
+  EXPECT_TRUE(waitUntil([&] { return button->text() == QStringLiteral("Assignee: 2"); }));
+
+  // Clearing the search shows all again; "Select All" is off while alice is unchecked.
+  filterWidget->searchField()->clear();
+  EXPECT_FALSE(filterWidget->selectAllCheckBox()->isChecked());
+  for (MCheckBox* box : options->allOptions()) EXPECT_FALSE(box->isHidden());
+}
+
+TEST_F(TaskBoardPeerTest, SortControlsStoreOnlyRealChanges) {
+  store([](TaskBoardConfig& c) { c.m_sortCriterion = 1; });
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  auto* criterionButton = findOfType<SelectSortCriterionButton>(board);
+  auto* orderButton = findOfType<ToggleSortOrderButton>(board);
+  ASSERT_TRUE(criterionButton && orderButton);
+  EXPECT_EQ(criterionButton->text(), QStringLiteral("by creator"));
+  QSignalSpy updates(profile(), &Profile::profileUpdated);
+  QAction same;
+  same.setData(1);
+  criterionButton->onActionTriggered(&same);
+  view_util_test::nextTurns();
+  EXPECT_EQ(updates.size(), 0);
+  QAction other;
+  other.setData(3);
+  criterionButton->onActionTriggered(&other);
+  EXPECT_EQ(criterionButton->text(), QStringLiteral("by priority"));
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortCriterion, 3);
+  orderButton->click();
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortOrder, Qt::DescendingOrder);
+  orderButton->click();
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortOrder, Qt::AscendingOrder);
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortCriterion, 3);
+}
+
+TEST_F(TaskBoardPeerTest, TheSectionSurvivesARestartOfTheProfile) {
+  startAndLogin();
+  store([](TaskBoardConfig& c) {
+    c.m_selectedIssueStatuses = FlatSet<IssueStatus>{IssueStatus::Done};
+    c.m_selectedRoomIds = FlatSet<qint64>{kOpsRoom};
+    c.m_sortOrder = Qt::DescendingOrder;
+  });
+  const TaskBoardConfig stored = TaskBoardConfig::getFrom(profile());
+  EXPECT_EQ(stored.m_selectedRoomIds, FlatSet<qint64>{kOpsRoom});
+  // What a restarted profile reads from the settings store.
+  ConfigSections fresh(QList<ConfigSection*>{new TaskBoardConfig()});
+  application_config_core_impl::ConfigSectionUtil::load(Profile::settingsGroup(profile()->profileName()), &fresh);
+  EXPECT_TRUE(TaskBoardConfig::getFrom(fresh) == stored);
+  // A second view registers the section again without changing anything.
+  TaskBoardView* board = openBoard(stack.get());
+  EXPECT_EQ(boardText(board), QStringList{"Done - 0: "});
+  EXPECT_TRUE(TaskBoardConfig::getFrom(profile()) == stored);
+}
+
+TEST_F(TaskBoardPeerTest, DraggingANoteToAnotherColumnChangesItsStatusOnTheServerForBothBoards) {
+  seedIssue(7051, kAlice, IssueStatus::Backlog, QStringLiteral("Drag me"));
+  seedIssue(7052, kAlice, IssueStatus::Done);
+  startAndLogin(true);
+  TaskBoardView* aliceBoard = openBoard(stack.get());
+  TaskBoardView* bobBoard = openBoard(bobStack.get());
+  // An issue posted by bob after the boards opened appears on alice's board.
+  const TextMessage posted = peer->postIssue(kBob, kTeamRoom, QStringLiteral("Posted later"), IssueType::Bug,
+                                             IssueStatus::ToVerify, TextMessagePriority::High, {kAlice});
+  ASSERT_FALSE(posted.isNull());
+  const QStringList before = {"Backlog - 1: 7051", "To Do - 0: ", "In Progress - 0: ",
+                              "To Verify - 1: " + QString::number(posted.textMessageId()), "Done - 1: 7052",
+                              "Declined - 0: "};
+  EXPECT_TRUE(waitForBoard(aliceBoard, before)) << boardText(aliceBoard).join(" | ").toStdString();
+  EXPECT_TRUE(waitForBoard(bobBoard, before)) << boardText(bobBoard).join(" | ").toStdString();
+
+  StickyNotePile* backlog = rackOf(aliceBoard)->findColumnWidget(IssueStatus::Backlog)->pile();
+  StickyNotePile* inProgress = rackOf(aliceBoard)->findColumnWidget(IssueStatus::InProgress)->pile();
+  StickyNoteWidget* note = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (note = backlog->findStickyNoteWidgetByTextMessageId(7051)) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return note->isInitialized(); }));
+
+  // Over its own column the drop is ignored; over another it is accepted; foreign data never.
+  QMimeData noteData;
+  noteData.setData(StickyNoteDnDMimeType, QByteArrayLiteral("7051"));
+  QMimeData foreign;
+  foreign.setText(QStringLiteral("7051"));
+  struct DropCase {
+    StickyNotePile* pile;
+    const QMimeData* data;
+    bool accepted;
+    Qt::DropAction action;
+  };
+  // (A synthesised event has no drag source, so the own-column case needs a real drag.)
+  for (const DropCase& c : {DropCase{inProgress, &noteData, true, Qt::MoveAction},
+                            DropCase{inProgress, &foreign, false, Qt::MoveAction},
+                            DropCase{backlog, &foreign, false, Qt::MoveAction}}) {
+    QDragMoveEvent move(QPoint(10, 10), Qt::MoveAction, c.data, Qt::LeftButton, Qt::NoModifier);
+    move.setAccepted(false);
+    EXPECT_TRUE(c.pile->dragAndDropRoutine()->eventFilter(c.pile, &move));
+    EXPECT_EQ(move.isAccepted(), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(move.dropAction(), c.action);
+    }
+  }
+
+  // The step after the drop: exactly one request with the target's status and the note's id; the
+  // board itself moves nothing.
+  backlog->dragAndDropRoutine()->requestStatusChange(inProgress, &noteData);
+  EXPECT_EQ(boardText(aliceBoard), before);
+  backlog->dragAndDropRoutine()->requestStatusChange(nullptr, &noteData);
+  backlog->dragAndDropRoutine()->requestStatusChange(inProgress, &foreign);
+  ASSERT_TRUE(waitUntil([&] { return !peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest).isEmpty(); }));
+  const auto requests = peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest);
+  ASSERT_EQ(requests.size(), 1);
+  const auto& request = static_cast<const SetIssueStatusRequest&>(*requests.first());
+  EXPECT_EQ(request.textMessageId(), 7051);
+  EXPECT_EQ(request.issueStatus(), IssueStatus::InProgress);
+
+  // The board moved nothing itself; the server's update moves the note on both boards.
+  const QStringList after = {"Backlog - 0: ", "To Do - 0: ", "In Progress - 1: 7051",
+                             "To Verify - 1: " + QString::number(posted.textMessageId()), "Done - 1: 7052",
+                             "Declined - 0: "};
+  EXPECT_TRUE(waitForBoard(aliceBoard, after)) << boardText(aliceBoard).join(" | ").toStdString();
+  EXPECT_TRUE(waitForBoard(bobBoard, after)) << boardText(bobBoard).join(" | ").toStdString();
+}
+
+TEST_F(TaskBoardPeerTest, NoDragWithoutTheRightAndARefusedChangeLeavesTheBoards) {
+  // Members may change their own and their assigned issues only.
+  RoomPermissions basic = RoomPermissions::allGranted();
+  basic.setState(RoomPermissionKey::CanChangePropertiesOfUnrelatedIssues, PermissionState::Denied);
+  peer->setBasicPublicRoomPermissions(basic);
+  seedIssue(7061, kBob, IssueStatus::Backlog, QStringLiteral("Bob's own"));
+  seedIssue(7062, kAlice, IssueStatus::Backlog, QStringLiteral("Alice's own"));
+  startAndLogin(true);
+  TaskBoardView* aliceBoard = openBoard(stack.get());
+  TaskBoardView* bobBoard = openBoard(bobStack.get());
+  StickyNotePile* backlog = rackOf(aliceBoard)->findColumnWidget(IssueStatus::Backlog)->pile();
+  StickyNoteWidget* bobsNote = nullptr;
+  StickyNoteWidget* alicesNote = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    bobsNote = backlog->findStickyNoteWidgetByTextMessageId(7061);
+    alicesNote = backlog->findStickyNoteWidgetByTextMessageId(7062);
+    return bobsNote && alicesNote && bobsNote->isInitialized() && alicesNote->isInitialized();
+  }));
+  QSignalSpy bobsDrags(bobsNote, &StickyNoteWidget::dragStarted);
+  QSignalSpy alicesDrags(alicesNote, &StickyNoteWidget::dragStarted);
+  // A press and a long enough move with the left button held is a drag gesture.
+  for (StickyNoteWidget* note : {bobsNote, alicesNote}) {
+    QTest::mousePress(note, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(80, 60), note->mapToGlobal(QPointF(80, 60)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(note, &move);
+    QTest::mouseRelease(note, Qt::LeftButton, Qt::NoModifier, QPoint(80, 60));
+  }
+  EXPECT_EQ(bobsDrags.size(), 0);
+  ASSERT_EQ(alicesDrags.size(), 1);
+  EXPECT_EQ(alicesDrags.first().at(0).toLongLong(), 7062);
+
+  const QStringList before = boardText(aliceBoard);
+  peer->refuseNextRequest(NetworkMessageType::SetIssueStatusRequest, QStringLiteral("Not now."));
+  QMimeData noteData;
+  noteData.setData(StickyNoteDnDMimeType, QByteArrayLiteral("7062"));
+  backlog->dragAndDropRoutine()->requestStatusChange(rackOf(aliceBoard)->findColumnWidget(IssueStatus::Done)->pile(),
+                                                     &noteData);
+  ASSERT_TRUE(waitUntil([&] { return !peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest).isEmpty(); }));
+  view_util_test::nextTurns();
+  EXPECT_FALSE(rackOf(aliceBoard)->refreshTimer()->isActive());
+  EXPECT_EQ(boardText(aliceBoard), before);
+  EXPECT_EQ(boardText(bobBoard), before);
+  EXPECT_EQ(peer->store().textMessage(7062).properties().issueStatus(), IssueStatus::Backlog);
+}
+
+TEST_F(TaskBoardPeerTest, ContextMenuAccentsTheNoteAndCopiesTheStoredText) {
+  seedIssue(7071, kAlice, IssueStatus::ToDo, QStringLiteral("**Bold** for @user#502"));
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+  StickyNoteWidget* note = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7071)) && note->isInitialized(); }));
+  auto* menu = new StickyNoteContextMenu(7071, stack->viewContext, note);
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
+  QApplication::processEvents();
+  writeScreenshot(note, QStringLiteral("task_board_note_accented"));
+  QApplication::clipboard()->setText(QStringLiteral("before"));
+  menu->onCopyIssueMessageTextActionTriggered();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("**Bold** for @user#502"));
+  delete menu;
+  EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
+
+  // Once the message is gone the clipboard keeps what the user had there.
+  auto* lateMenu = new StickyNoteContextMenu(424242, stack->viewContext, note);
+  QApplication::clipboard()->setText(QStringLiteral("user's own"));
+  lateMenu->onCopyIssueMessageTextActionTriggered();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("user's own"));
+  delete lateMenu;
+}
+
+TEST_F(TaskBoardPeerTest, ExportWritesTheFilteredIssuesGroupedByStatus) {
+  seedIssue(7083, kBob, IssueStatus::Done, QStringLiteral("third, done"));
+  seedIssue(7081, kAlice, IssueStatus::ToDo, QStringLiteral("first"));
+  seedIssue(7082, kAlice, IssueStatus::Backlog, QStringLiteral("=danger"), TextMessagePriority::Normal,
+            IssueType::Task, {kBob, kCarol});
+  seedIssue(7084, kAlice, IssueStatus::Backlog, QStringLiteral("filtered out"), TextMessagePriority::Normal,
+            IssueType::Task, {}, kOpsRoom);
+  store([](TaskBoardConfig& c) { c.m_selectedRoomIds = FlatSet<qint64>{kTeamRoom}; });
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("issues.csv"));
+  int asked = 0;
+  ExportToCsvButton::setSaveFileNameProvider([&](QWidget*) {
+    ++asked;
+    return path;
+  });
+  auto* button = findOfType<ExportToCsvButton>(board);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QStringLiteral("Export"));
+  button->click();
+  EXPECT_EQ(asked, 0);  // the export starts on the next turn, not inside the click
+  ASSERT_TRUE(waitUntil([&] { return asked == 1; }));
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QList<QStringList> records;
+  ASSERT_TRUE(task_board_test::readStrictCsv(file.readAll().mid(3), &records));
+  ASSERT_EQ(records.size(), 4);
+  QStringList firstColumns;
+  for (const QStringList& record : records.mid(1)) {
+    firstColumns << record[0] + QLatin1Char('|') + record[1] + QLatin1Char('|') + record[2] + QLatin1Char('|') +
+                        record[7] + QLatin1Char('|') + record[8];
+  }
+  EXPECT_EQ(firstColumns, (QStringList{"7082|Team|alice|Bob,carol|'=danger", "7081|Team|alice||first",
+                                       "7083|Team|Bob||third, done"}));
+
+  // A cancelled dialog writes nothing.
+  ExportToCsvButton::setSaveFileNameProvider([&](QWidget*) {
+    ++asked;
+    return QString();
+  });
+  QFile::remove(path);
+  button->onClicked();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+  EXPECT_FALSE(QFile::exists(path));
+
+  // A file that cannot be written: the user is told, with the path.
+  const QString unwritable = dir.filePath(QStringLiteral("no such folder/<issues>.csv"));
+  ExportToCsvButton::setSaveFileNameProvider([&](QWidget*) { return unwritable; });
+  button->onClicked();
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+  MMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* found = dynamic_cast<MMessageBox*>(widget)) box = found;
+    }
+    return box != nullptr;
+  }));
+  EXPECT_EQ(box->windowTitle(), QStringLiteral("Export"));
+  EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {
+  seedIssue(7091, kAlice, IssueStatus::ToDo, QStringLiteral("shown"), TextMessagePriority::Normal, IssueType::Task,
+            {kBob});
+  seedIssue(7092, kAlice, IssueStatus::ToDo, QStringLiteral("hidden by the filter"), TextMessagePriority::Normal,
+            IssueType::Task, {kCarol});
+  store([](TaskBoardConfig& c) {
+    c.m_selectedAssigneesUserIds = FlatSet<qint64>{kBob};
+    c.m_sortCriterion = IssueSortCriterion::ByPriority;
+  });
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  RefreshTimer* timer = rackOf(board)->refreshTimer();
+  ASSERT_FALSE(timer->isActive());
+  QSignalSpy engineEvents(stack->engine(), &Engine::engineEvent);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    bool refreshes;
+  };
+  const QList<Case> cases = {
+      {"a regular message", [&] { peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("hi")); }, false},
+      {"the text of a shown issue", [&] { peer->editTextMessage(7091, QStringLiteral("new text")); }, false},
+      {"another profile section", [&] {
+         FoldersConfig folders = FoldersConfig::getFrom(profile());
+         folders.setDownloadDirPath(QStringLiteral("/tmp/elsewhere"));
+         folders.saveTo(profile());
+       }, false},
+      {"an issue posted", [&] {
+         peer->postIssue(kBob, kTeamRoom, QStringLiteral("new"), IssueType::Bug, IssueStatus::Backlog,
+                         TextMessagePriority::Low, {});
+       }, true},
+      {"an issue deleted", [&] { peer->deleteTextMessage(7092); }, true},
+  };
+  QSignalSpy refreshes(timer, &RefreshTimer::timeout);
+  QSignalSpy profileUpdates(profile(), &Profile::profileUpdated);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engineEvents.clear();
+    refreshes.clear();
+    profileUpdates.clear();
+    c.change();
+    // The change has reached the engine or the profile.
+    EXPECT_TRUE(waitUntil([&] { return !engineEvents.isEmpty() || !profileUpdates.isEmpty(); }));
+    view_util_test::nextTurns();
+    EXPECT_EQ(timer->isActive() || !refreshes.isEmpty(), c.refreshes);
+    timer->stop();
+  }
+}
+
+TEST_F(TaskBoardPeerTest, ShowInRoomClosesABoardShownOverTheMainWindowOnly) {
+  seedIssue(7101, kAlice, IssueStatus::ToDo);
+  startAndLogin();
+  for (bool inOwnWindow : {false, true}) {
+    SCOPED_TRACE(inOwnWindow ? "own window" : "overlay");
+    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
+    QPointer<ToolWidget> toolWidget =
+        new ToolWidget(board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
+    toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
+    toolWidget->popup();
+    ASSERT_TRUE(settle(board));
+    StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+    StickyNoteWidget* note = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
+    QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
+    auto* menu = new StickyNoteContextMenu(7101, stack->viewContext, note);
+    menu->onShowInRoomActionTriggered();
+    delete menu;
+    EXPECT_EQ(shown.size(), 1);
+    view_util_test::nextTurns();
+    EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
+    delete toolWidget.data();
+    view_util_test::nextTurns();
+  }
+}
+
+TEST_F(TaskBoardPeerTest, ANoteInitialisesAfterItsFirstPaintAndShowsWholeLinesOnly) {
+  seedIssue(7111, kAlice, IssueStatus::ToDo, QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight"));
+  startAndLogin();
+  StickyNoteWidget note(7111, stack->viewContext, nullptr);
+  note.resize(240, 160);
+  EXPECT_FALSE(note.isInitialized());
+  QImage image(note.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  note.render(&image);
+  EXPECT_FALSE(note.isInitialized());
+  view_util_test::nextTurns();
+  ASSERT_TRUE(waitUntil([&] { return note.isInitialized(); }));
+  const int lineHeight = QFontMetrics(note.font()).height();
+  const int top = note.textRect().top();
+  // Heights that leave room for none, one and a half, and two and a half lines below the rows.
+  for (double lines : {0.5, 1.5, 2.5}) {
+    SCOPED_TRACE(lines);
+    const int noteHeight = top + int(lines * lineHeight) + note.layout()->contentsMargins().bottom() +
+                           note.contentsMargins().bottom() + 1;
+    note.resize(240, noteHeight);
+    const QRect text = note.textRect();
+    EXPECT_EQ(text.height() % lineHeight, 0);
+    EXPECT_EQ(text.height() / lineHeight, int(lines));
+  }
+}
+
+TEST_F(TaskBoardPeerTest, ABoardInsideACarouselGetsABackButtonFirst) {
+  startAndLogin();
+  struct Case {
+    bool inCarousel;
+    bool backButtonFirst;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    SCOPED_TRACE(c.inCarousel);
+    CarouselWidget carousel;
+    QWidget plain;
+    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, c.inCarousel ? static_cast<QWidget*>(&carousel) : &plain);
+    auto* toolBar = findOfType<task_board_view_impl::ToolBar>(board);
+    ASSERT_NE(toolBar, nullptr);
+    QWidget* first = nullptr;
+    for (int i = 0; i < toolBar->layout()->count() && !first; ++i) first = toolBar->layout()->itemAt(i)->widget();
+    EXPECT_EQ(dynamic_cast<task_board_view_impl::SortByWidget*>(first) == nullptr, c.backButtonFirst);
+    EXPECT_EQ(qobject_cast<MButton*>(first) != nullptr, c.backButtonFirst);
+    delete board;
+  }
+}
+
+}  // namespace task_board_peer_test

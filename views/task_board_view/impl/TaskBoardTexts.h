@@ -1,0 +1,60 @@
+#pragma once
+// The task board's own texts, each in the display language.
+#include <QString>
+
+namespace task_board_view_impl {
+namespace Msg {
+
+const QString& taskBoard();
+const QString& loading();
+const QString& byCreationTime();
+const QString& byCreator();
+const QString& byAssignee();
+const QString& byPriority();
+const QString& byIssueType();
+const QString& sort();
+const QString& selectAll();
+const QString& all();
+const QString& showInRoom();
+const QString& copyIssueText();
+const QString& creator();
+const QString& exportText();
+const QString& csvFiles();
+const QString& exportFailed();
+// CSV column titles.
+const QString& issue();
+const QString& room();
+const QString& creatorTitle();
+const QString& created();
+const QString& type();
+const QString& status();
+const QString& priority();
+const QString& assignees();
+const QString& text();
+// Filter titles and button prefixes.
+const QString& filterBy();
+const QString& noFilterByStatus();
+const QString& noFilterByType();
+const QString& noFilterByPriority();
+const QString& noFilterByAssignee();
+const QString& noFilterByReporter();
+const QString& statusNoun();
+const QString& statusesNoun();
+const QString& typeNoun();
+const QString& typesNoun();
+const QString& priorityNoun();
+const QString& prioritiesNoun();
+const QString& assigneeNoun();
+const QString& assigneesNoun();
+const QString& reporterNoun();
+const QString& reportersNoun();
+const QString& statusPrefix();
+const QString& typePrefix();
+const QString& priorityPrefix();
+const QString& roomsPrefix();
+const QString& assigneePrefix();
+const QString& reporterPrefix();
+const QString& unassigned();
+
+}  // namespace Msg
+}  // namespace task_board_view_impl
