@@ -46,14 +46,27 @@ StaticData::~StaticData() {
   m_nullMuxer->deref();
 }
 
+// The record of the encoder that a stream opens for the id (FFmpeg prefers a non-experimental one,
+// which need not come first), so that the formats chosen here are the ones that encoder takes;
+// the first record when FFmpeg has no encoder for the id.
+template <typename Record>
+Record* preferredRecord(const QList<Record*>& records) {
+  if (records.isEmpty()) return nullptr;
+  const MAVCodec encoder = MAVCodec::findEncoder(records.first()->codec->id);
+  for (Record* record : records) {
+    if (record->codec.avCodec() == encoder.avCodec()) return record;
+  }
+  return records.first();
+}
+
 AudioCodecInfoData* StaticData::getAudioCodec(int codecId) {
-  const auto found = staticData.m_audioCodecs.constFind(codecId);
-  return found != staticData.m_audioCodecs.cend() && !found->isEmpty() ? found->first()->ref() : nullAudioCodec();
+  AudioCodecInfoData* found = preferredRecord(staticData.m_audioCodecs.value(codecId));
+  return found ? found->ref() : nullAudioCodec();
 }
 
 VideoCodecInfoData* StaticData::getVideoCodec(int codecId) {
-  const auto found = staticData.m_videoCodecs.constFind(codecId);
-  return found != staticData.m_videoCodecs.cend() && !found->isEmpty() ? found->first()->ref() : nullVideoCodec();
+  VideoCodecInfoData* found = preferredRecord(staticData.m_videoCodecs.value(codecId));
+  return found ? found->ref() : nullVideoCodec();
 }
 
 MuxerData* StaticData::getMuxer(MuxerId id) {

@@ -143,6 +143,11 @@ MediaStream* MediaRecorderPrivate::getCheckedStream(int index) const {
   return nullptr;
 }
 
+int MediaRecorderPrivate::queuedFrameCount(int streamIndex) const {
+  const MediaStream* stream = getStream(streamIndex);
+  return stream ? stream->queuedFrameCount() : 0;
+}
+
 MediaStream* MediaRecorderPrivate::getStream(int index) const {
   for (MediaStream* stream : m_streams) {
     if (stream->streamIndex() == index) return stream;

@@ -28,6 +28,8 @@ class MediaRecorderPrivate : public MediaRecorder {
 
   AVFormatContext* outputContext() const { return m_outputContext; }
   MediaSink* sink() const { return m_sink; }
+  // Frames of the stream still waiting to be encoded; 0 for an unknown index.
+  int queuedFrameCount(int streamIndex) const;
 
  private:
   void finalize();

@@ -35,6 +35,8 @@ class MediaStream {
   void putNextFrame(MediaFramePtr frame);
   // Encodes what is still queued, ends the thread and drains the encoder into the sink.
   void flush();
+  // Frames waiting for the encoding thread.
+  int queuedFrameCount() const { return m_frameQueue.size(); }
 
  protected:
   MediaStream(MediaRecorderPrivate* recorder, const StreamConfig& config);
