@@ -240,7 +240,8 @@ qint64 AudioFrame::durationMicroSecs() const {
 VideoFrame::VideoFrame(const VideoFormat& format) : MediaFrame(newVideoAvFrame(format)), m_frameRate(format.frameRate()) {}
 
 VideoFrame* VideoFrame::create(const VideoFormat& format) {
-  if (!format.isValid()) {
+  // A format that the linked FFmpeg does not know (or one without planes) can get no buffers.
+  if (!format.isValid() || format.planesCount() == 0) {
     qCritical() << "Invalid video format";
     return nullptr;
   }

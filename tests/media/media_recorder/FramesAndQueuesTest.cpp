@@ -92,6 +92,9 @@ TEST(MediaFramesTest, PicturesAndTheirTimeBase) {
   EXPECT_EQ(frame->aspectRatio().numerator, 1280);
   EXPECT_EQ(frame->aspectRatio().denominator, 720);
   EXPECT_EQ(VideoFrame::create(VideoFormat(PixelFormat::Format_YUV420P, {1280, 720}, {1, 2})), nullptr);
+  // Hardware formats and values past the linked FFmpeg's formats have no planes to allocate.
+  EXPECT_EQ(VideoFrame::create(VideoFormat(PixelFormat::Format_VAAPI, {64, 64}, {25, 1})), nullptr);
+  EXPECT_EQ(VideoFrame::create(VideoFormat(PixelFormat(260), {64, 64}, {25, 1})), nullptr);
 
   const struct {
     Rational from;
