@@ -263,3 +263,29 @@ TEST(MediaRecorderTest, AFullDiskKeepsWhatWasWritten) {
 }
 
 }  // namespace media_recorder_test
+
+namespace media_recorder_test {
+
+TEST(MediaRecorderTest, WithoutADeviceTheOutputGoesNowhereButIsCounted) {
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("replaced.aac")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const MuxerInfo adts(MuxerId::ADTS);
+  std::unique_ptr<MediaRecorder> recorder(MediaRecorder::create(adts, nullptr));
+  recorder->setOutputDevice(&file);
+  // Replacing the device closes the one it had.
+  recorder->setOutputDevice(nullptr);
+  EXPECT_FALSE(file.isOpen());
+  const Recording streams = addStreams(recorder.get(), adts, true, false, {});
+  QSignalSpy progress(recorder.get(), &MediaRecorder::recorderProgressUpdated);
+  ASSERT_TRUE(recorder->start());
+  feed(recorder.get(), streams, 3, {});
+  recorder->stop();
+  ASSERT_GE(progress.size(), 3);
+  const auto last = progress.last().at(0).value<RecorderProgressInfo>();
+  EXPECT_GE(last.durationMs, 2000);
+  EXPECT_GT(last.fileSize, 20000);
+  EXPECT_EQ(file.size(), 0);
+}
+
+}  // namespace media_recorder_test
