@@ -162,6 +162,8 @@ void MediaSink::writeThreadProcedure() {
 }
 
 void MediaSink::writePacket(AVPacket* packet) {
+  // The device refused a write (a full disk): the packets that follow are let go quietly.
+  if (m_writeFailed) return;
   const int result = av_write_frame(m_recorder->outputContext(), packet);
   if (result < 0) {
     qCritical() << "Failed to write packet:" << avErrorStr(result);
