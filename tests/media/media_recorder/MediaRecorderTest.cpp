@@ -75,14 +75,15 @@ void feed(MediaRecorder* recorder, const Recording& streams, int seconds, const 
 bool hasEncoder(int codecId) { return !media_recorder_impl::MAVCodec::findEncoder(AVCodecID(codecId)).isNull(); }
 
 TEST(MediaRecorderTest, RecordsIntoTheCataloguesContainers) {
-  // Matroska and Ogg keep a cluster or page in memory until it is complete; the others write as
-  // they go, so their progress reports bytes.
+  // Matroska and Ogg keep a cluster or page in memory until it is complete, and fragmented MP4 and
+  // MOV a fragment until the next key picture; the others write as they go, so their progress
+  // always reports bytes.
   const struct {
     MuxerId muxer;
     bool video;
     bool writesAsItGoes;
   } cases[] = {
-      {MuxerId::MP4, true, true},   {MuxerId::MOV, true, true},  {MuxerId::Matroska, true, false},
+      {MuxerId::MP4, true, false},  {MuxerId::MOV, true, false}, {MuxerId::Matroska, true, false},
       {MuxerId::WEBM, true, false}, {MuxerId::ADTS, false, true}, {MuxerId::WAV, false, true},
       {MuxerId::FLAC, false, true}, {MuxerId::OGG, false, false}, {MuxerId::MP3, false, true},
   };
@@ -132,6 +133,7 @@ TEST(MediaRecorderTest, RecordsIntoTheCataloguesContainers) {
     ASSERT_GE(progress.size(), 2);
     const auto last = progress.last().at(0).value<RecorderProgressInfo>();
     EXPECT_GE(last.durationMs, 1000);
+    EXPECT_LE(last.fileSize, QFileInfo(path).size());
     if (c.writesAsItGoes) {
       EXPECT_GT(last.fileSize, 0);
     }
