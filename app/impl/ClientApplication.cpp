@@ -61,7 +61,13 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
 }
 
-ClientApplication::~ClientApplication() { delete m_mainWindow.data(); }
+ClientApplication::~ClientApplication() {
+  delete m_mainWindow.data();
+  // The main widgets hand their view contexts (and with them the profile's engine, storage and a
+  // meeting recording still running) to deleteLater(); no event loop runs any more, so they are
+  // deleted here, while the application object still exists, instead of being leaked.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 ClientApplication* ClientApplication::global() { return static_cast<ClientApplication*>(QCoreApplication::instance()); }
 
