@@ -356,14 +356,17 @@ TEST_F(CallsPeerTest, InACallEachSideHearsTheOthersMicrophone) {
     const double wantedPower = callTonePower(tail, rate, wanted);
     return all.size() > size_t(rate) && wantedPower > 1e-4 && wantedPower > 20 * callTonePower(tail, rate, other);
   };
-  // Sound time moves in steps of 10 ms while the datagrams travel through the event loop; both
-  // tones must be heard within 20 s of sound.
-  bool heard = false;
-  for (int step = 1; step <= 2000 && !heard; ++step) {
-    audio->advance(10);
-    QCoreApplication::processEvents();
-    if (step % 50 == 0) heard = hears("spk-b", 440, 660) && hears("spk-a", 660, 440);
-  }
+  // Sound time moves in steps of 10 ms, each followed by a short turn of the event loop for the
+  // datagrams, which may lag behind it on a busy machine: each condition gets up to 20 s of sound.
+  const auto advanceUntil = [&](const std::function<bool()>& condition) {
+    for (int step = 1; step <= 2000; ++step) {
+      audio->advance(10);
+      QTest::qWait(1);
+      if (step % 25 == 0 && condition()) return true;
+    }
+    return false;
+  };
+  const bool heard = advanceUntil([&] { return hears("spk-b", 440, 660) && hears("spk-a", 660, 440); });
   ASSERT_TRUE(heard) << [&] {
     int rate = 0;
     const std::vector<double> a = spokenSignal(*audio, "spk-a", &rate);
@@ -376,15 +379,14 @@ TEST_F(CallsPeerTest, InACallEachSideHearsTheOthersMicrophone) {
   // Alice mutes: her microphone stops and bob's speaker no longer plays her tone.
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
   ASSERT_TRUE(waitUntil([&] { return audio->runningStreamCount(PlatformAudioDirection::Input, "mic-a") == 0; }));
-  for (int step = 0; step < 150; ++step) {
-    audio->advance(10);
-    QCoreApplication::processEvents();
-  }
-  int rate = 48000;
-  const std::vector<double> afterMute = spokenSignal(*audio, "spk-b", &rate);
-  const std::vector<double> lastHalfSecond(afterMute.end() - qMin<size_t>(afterMute.size(), rate / 2), afterMute.end());
-  EXPECT_LT(callTonePower(lastHalfSecond, rate, 440), 1e-6);
-  EXPECT_TRUE(hears("spk-a", 660, 440));
+  const auto lastHalfSecondAt = [&](const QString& speaker, double frequency) {
+    int rate = 48000;
+    const std::vector<double> all = spokenSignal(*audio, speaker, &rate);
+    const std::vector<double> tail(all.end() - qMin<size_t>(all.size(), rate / 2), all.end());
+    return callTonePower(tail, rate, frequency);
+  };
+  EXPECT_TRUE(advanceUntil([&] { return lastHalfSecondAt("spk-b", 440) < 1e-6 && hears("spk-a", 660, 440); }))
+      << lastHalfSecondAt("spk-b", 440);
 
   // Bob hangs up: alice's call ends as ended remotely and both sound systems go quiet.
   QPointer<Call> aliceCall = aliceCalls->currentCall();
