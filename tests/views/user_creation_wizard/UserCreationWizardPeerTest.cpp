@@ -16,6 +16,7 @@
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/PasswordField.h"
+#include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "views/user_creation_wizard/impl/UserCreationWizardImpl.h"
@@ -26,6 +27,9 @@
 
 namespace user_creation_wizard_test {
 
+using user_creation_wizard_impl::AddUserToExistingChatsErrorPage;
+using user_creation_wizard_impl::AddUserToExistingChatsFormPage;
+using user_creation_wizard_impl::AddUserToExistingChatsSuccessPage;
 using user_creation_wizard_impl::CreateChatsWithUserErrorPage;
 using user_creation_wizard_impl::CreateChatsWithUserFormPage;
 using user_creation_wizard_impl::CreateChatsWithUserSuccessPage;
@@ -39,6 +43,9 @@ using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
 
 constexpr qint64 kAdmin = 401;
+constexpr qint64 kTeamRoom = 610;
+constexpr qint64 kBoardRoom = 611;
+constexpr qint64 kAdminPrivateRoom = 612;
 const QString kNewPassword = QStringLiteral("Ab1&+#%=xyz");
 
 class UserCreationWizardPeerTest : public ::testing::Test {
@@ -47,6 +54,9 @@ class UserCreationWizardPeerTest : public ::testing::Test {
     peer = std::make_unique<ProtocolPeer>();
     peer->store().addUser(kAdmin, QStringLiteral("admin"), true);
     peer->addAccount(QStringLiteral("admin"), kPassword, kAdmin);
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAdmin});
+    peer->store().addRoom(kBoardRoom, QStringLiteral("Board <b>"), true, {kAdmin});
+    peer->store().addRoom(kAdminPrivateRoom, QString(), false, {kAdmin});
     ASSERT_TRUE(peer->start());
     stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("admin"), nullptr, nullptr,
                                                QStringLiteral("wizard-admin"));
@@ -300,6 +310,87 @@ TEST_F(UserCreationWizardPeerTest, TheSuccessPageOpensTheNewUsersProfile) {
     if (auto* tool = qobject_cast<ToolWidget*>(widget); tool && tool != wizard->parentWidget()) tool->deleteLater();
   }
   nextTurns();
+}
+
+TEST_F(UserCreationWizardPeerTest, TheLastStepAddsTheUserToChosenGroupChatsThatExist) {
+  CreateChatsWithUserFormPage* chats = createUserAndOpenChatsStep();
+  ASSERT_TRUE(chats);
+  const qint64 newUser = wizard->userId();
+  // A group chat made in the chats step is not offered once the new user's membership arrives.
+  chats->privateChatCheckBox()->setChecked(false);
+  chats->groupChatCheckBox()->setChecked(true);
+  chats->roomNameField()->setText(QStringLiteral("Kick-off"));
+  chats->createButton()->click();
+  auto* created = waitForPage<CreateChatsWithUserSuccessPage>();
+  ASSERT_TRUE(created);
+  created->findChild<MButton*>()->click();
+  auto* page = waitForPage<AddUserToExistingChatsFormPage>();
+  ASSERT_TRUE(page);
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Add the user newuser to Group Chats"));
+  EXPECT_FALSE(page->addButton()->isEnabled());
+  qint64 kickOff = -1;
+  for (const qint64 roomId : peer->store().roomIdsOfUser(newUser)) kickOff = roomId;
+  ASSERT_NE(kickOff, -1);
+  const auto offered = [&](qint64 roomId) {
+    page->selectRoomsWidget()->setRoomSelected(roomId, true);
+    const bool isOffered = page->selectRoomsWidget()->selectedRoomIds().contains(roomId);
+    page->selectRoomsWidget()->setRoomSelected(roomId, false);
+    return isOffered;
+  };
+  ASSERT_TRUE(waitUntil([&] { return !offered(kickOff); }));
+  EXPECT_TRUE(offered(kTeamRoom));
+  EXPECT_FALSE(offered(kAdminPrivateRoom));
+  EXPECT_FALSE(page->addButton()->isEnabled());
+
+  page->selectRoomsWidget()->setRoomSelected(kTeamRoom, true);
+  page->selectRoomsWidget()->setRoomSelected(kBoardRoom, true);
+  EXPECT_TRUE(page->addButton()->isEnabled());
+  nextTurns();
+  writeScreenshot(wizard, QStringLiteral("add-to-existing-chats-form"));
+  page->addButton()->click();
+  EXPECT_FALSE(page->isEnabled());
+  auto* success = waitForPage<AddUserToExistingChatsSuccessPage>();
+  ASSERT_TRUE(success);
+  EXPECT_TRUE(peer->store().isMember(newUser, kTeamRoom));
+  EXPECT_TRUE(peer->store().isMember(newUser, kBoardRoom));
+  EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Chat(s) with the \"newuser\" User Created Successfully"));
+  QLabel* label = success->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_TRUE(label->text().startsWith(
+      QStringLiteral("User \"newuser\" successfully added to the following existing Chats: ")));
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Team")));
+  EXPECT_TRUE(label->text().contains(QStringLiteral("Board <b>")));
+  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+  writeScreenshot(wizard, QStringLiteral("added-to-existing-chats"));
+  success->findChild<MButton*>()->click();
+  nextTurns();
+  EXPECT_TRUE(wizard.isNull());
+}
+
+TEST_F(UserCreationWizardPeerTest, SkippingTheLastStepSendsNothingAndARefusalShowsTheServersText) {
+  CreateChatsWithUserFormPage* chats = createUserAndOpenChatsStep();
+  ASSERT_TRUE(chats);
+  chats->skipButton()->click();
+  auto* page = waitForPage<AddUserToExistingChatsFormPage>();
+  ASSERT_TRUE(page);
+  page->skipButton()->click();
+  nextTurns();
+  EXPECT_TRUE(wizard.isNull());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::AddUserToPublicRoomsRequest), 0);
+
+  wizard = new UserCreationWizardImpl(stack->viewContext, nullptr);
+  wizard->setUserName(QStringLiteral("newuser"));
+  wizard->setUserId(peer->store().users().last().userId());
+  wizard->openAddUserToExistingChats();
+  page = waitForPage<AddUserToExistingChatsFormPage>();
+  ASSERT_TRUE(page);
+  page->selectRoomsWidget()->setRoomSelected(kTeamRoom, true);
+  peer->refuseNextRequest(NetworkMessageType::AddUserToPublicRoomsRequest, QStringLiteral("Not today"));
+  page->addButton()->click();
+  auto* error = waitForPage<AddUserToExistingChatsErrorPage>();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->findChild<QLabel*>()->text(),
+            QStringLiteral("Cannot add user to existing chat(s) because of the following error: Not today"));
 }
 
 }  // namespace user_creation_wizard_test

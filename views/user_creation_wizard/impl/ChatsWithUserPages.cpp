@@ -3,16 +3,24 @@
 #include "config/Profile.h"
 #include "core/input_validators/AbstractInputValidator.h"
 #include "core/internationalization/TrCommon.h"
+#include "engine/Engine.h"
+#include "engine/EngineEvents.h"
+#include "engine/RoomEngine.h"
+#include "model/Model.h"
+#include "model_types/RoomSet.h"
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
 #include "protocol/AddUserToPublicRoomRequest.h"
+#include "protocol/AddUserToPublicRoomsRequest.h"
+#include "protocol/AddUserToPublicRoomsResponse.h"
 #include "protocol/CreatePrivateRoomRequest.h"
 #include "protocol/CreatePrivateRoomResponse.h"
 #include "protocol/CreatePublicRoomRequest.h"
 #include "protocol/CreatePublicRoomResponse.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "views/user_creation_wizard/impl/UserCreationWizardImpl.h"
 #include "widgets/form_layout/FormLayout.h"
@@ -213,5 +221,116 @@ CreateChatsWithUserErrorPage::CreateChatsWithUserErrorPage(const QString& errorT
 }
 
 QString CreateChatsWithUserErrorPage::title() const { return chatsErrorTitle().text(); }
+
+// --- Adding the user to group chats that exist ---
+
+AddUserToExistingChatsFormPage::AddUserToExistingChatsFormPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
+  static const Tr skip = wizardTr("Skip this Step", "Diesen Schritt überspringen", "Пропустить этот шаг");
+  static const Tr add = wizardTr("Add User to Selected Chat(s)", "Benutzer zu den gewählten Chats hinzufügen",
+                                 "Добавить пользователя в выбранные чаты");
+  m_selectRoomsWidget = SelectRoomsWidget::createImpl(wizard->viewContext(), this);
+  m_skipButton = new MButton(skip.text(), this);
+  m_skipButton->setStyle(MButtonStyleLink::global());
+  m_addButton = new MButton(add.text(), this);
+  m_selectRoomsWidget->setRoomTypes(FlatSet<RoomType>{RoomType::Public});
+  updateSelectRoomsWidget();
+  QObject::connect(wizard->viewContext()->model()->engine(), &Engine::engineEvent, this,
+                   [this](const EngineEvent& event) { onEngineEvent(event); });
+  QObject::connect(m_selectRoomsWidget, &SelectRoomsWidget::selectedRoomIdsChanged, this, [this] { adjustControls(); });
+  QObject::connect(m_skipButton, &MButton::clicked, this, [this] { onSkipThisStepButtonClicked(); });
+  QObject::connect(m_addButton, &MButton::clicked, this, [this] { onAddUserToSelectedChatsButtonClicked(); });
+  auto* layout = new FormLayout(this);
+  layout->addWidget(m_selectRoomsWidget);
+  layout->addButtonBar(m_skipButton, m_addButton);
+  layout->addStretch();
+  adjustControls();
+}
+
+QString AddUserToExistingChatsFormPage::title() const {
+  static const Tr tr = wizardTr("Add the user %1 to Group Chats", "Den Benutzer %1 zu Gruppenchats hinzufügen",
+                                "Добавить пользователя %1 в групповые чаты");
+  return tr.text().arg(wizard()->userName());
+}
+
+void AddUserToExistingChatsFormPage::updateSelectRoomsWidget() {
+  RoomEngine* rooms = wizard()->viewContext()->model()->engine()->roomEngine();
+  m_selectRoomsWidget->setRoomsExcludedFromSelection(
+      rooms->roomsByUserIdAndRoomType(wizard()->userId(), RoomType::Public).roomIds());
+}
+
+void AddUserToExistingChatsFormPage::onEngineEvent(const EngineEvent& event) {
+  qint64 userId = -1;
+  if (event.type() == EngineEventType::UserToRoomRelationCreated) {
+    userId = static_cast<const UserToRoomRelationCreatedEngineEvent&>(event).userId();
+  } else if (event.type() == EngineEventType::UserToRoomRelationDeleted) {
+    userId = static_cast<const UserToRoomRelationDeletedEngineEvent&>(event).userId();
+  }
+  if (userId != -1 && userId == wizard()->userId()) updateSelectRoomsWidget();
+}
+
+void AddUserToExistingChatsFormPage::adjustControls() {
+  m_addButton->setEnabled(!m_selectRoomsWidget->selectedRoomIds().isEmpty());
+}
+
+void AddUserToExistingChatsFormPage::onSkipThisStepButtonClicked() { wizard()->deleteLater(); }
+
+void AddUserToExistingChatsFormPage::onAddUserToSelectedChatsButtonClicked() {
+  setEnabled(false);
+  RequestWatcher* watcher = wizard()->viewContext()->network()->sendUserTriggeredRequest(
+      AddUserToPublicRoomsRequest(Request::nextRequestId(), wizard()->userId(), m_selectRoomsWidget->selectedRoomIds()),
+      this);
+  watcher->setShowResponseErrorToUser(false);
+  QObject::connect(watcher, &RequestWatcher::response, this,
+                   [this](const Response& response) { onAddUserToPublicRoomsResponse(response); });
+}
+
+void AddUserToExistingChatsFormPage::onAddUserToPublicRoomsResponse(const Response& response) {
+  const auto* added = dynamic_cast<const AddUserToPublicRoomsResponse*>(&response);
+  if (response.error().hasError() || !added) {
+    wizard()->setCurrentPage(new AddUserToExistingChatsErrorPage(response.error().errorText(), wizard()));
+    return;
+  }
+  wizard()->setCurrentPage(new AddUserToExistingChatsSuccessPage(added->userAddedToRoomIds(), wizard()));
+}
+
+AddUserToExistingChatsSuccessPage::AddUserToExistingChatsSuccessPage(const QList<long long>& roomIds,
+                                                                     UserCreationWizardImpl* wizard)
+    : WizardPage(wizard) {
+  static const Tr tr = wizardTr("User \"%1\" successfully added to the following existing Chats: %2",
+                                "Der Benutzer \"%1\" wurde zu folgenden bestehenden Chats hinzugefügt: %2",
+                                "Пользователь \"%1\" добавлен в следующие существующие чаты: %2");
+  QStringList names;
+  for (const long long roomId : roomIds) names.append(wizard->viewContext()->model()->roomDisplayName(roomId));
+  // The user name goes in first, so a "%2" in it stays as typed.
+  const QString text = tr.text().arg(wizard->userName()).replace(QStringLiteral("%2"), names.join(QStringLiteral(", ")));
+  auto* ok = new MButton(TrCommon::ok(), this);
+  auto* layout = new FormLayout(this);
+  layout->addWidget(newPlainLabel(text, this));
+  layout->addButtonBar(ok);
+  layout->addStretch();
+  ok->setFocusLater();
+  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+}
+
+QString AddUserToExistingChatsSuccessPage::title() const {
+  return chatsCreatedTitle().text().arg(wizard()->userName());
+}
+
+AddUserToExistingChatsErrorPage::AddUserToExistingChatsErrorPage(const QString& errorText,
+                                                                 UserCreationWizardImpl* wizard)
+    : WizardPage(wizard) {
+  static const Tr tr = wizardTr("Cannot add user to existing chat(s) because of the following error",
+                                "Der Benutzer kann wegen des folgenden Fehlers nicht zu bestehenden Chats hinzugefügt werden",
+                                "Невозможно добавить пользователя в существующие чаты из-за следующей ошибки");
+  auto* ok = new MButton(TrCommon::ok(), this);
+  auto* layout = new FormLayout(this);
+  layout->addWidget(newPlainLabel(tr.text() + QStringLiteral(": ") + errorText, this));
+  layout->addButtonBar(ok);
+  layout->addStretch();
+  ok->setFocusLater();
+  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+}
+
+QString AddUserToExistingChatsErrorPage::title() const { return chatsErrorTitle().text(); }
 
 }  // namespace user_creation_wizard_impl

@@ -81,8 +81,7 @@ WizardPage* UserCreationWizardImpl::currentPage() const {
 }
 
 void UserCreationWizardImpl::openAddUserToExistingChats() {
-  // Until the room selection exists in this build, the chats step is the last one.
-  deleteLater();
+  setCurrentPage(new AddUserToExistingChatsFormPage(this));
 }
 
 WizardPage::WizardPage(UserCreationWizardImpl* wizard) : QWidget(wizard), m_wizard(wizard) {}

@@ -9,6 +9,7 @@
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "widgets/mtext_field/MTextField.h"
 
+class EngineEvent;
 class MButton;
 class MCheckBox;
 class MScrollArea;
@@ -16,6 +17,7 @@ class PasswordField;
 class QLabel;
 class QueldaUserNameField;
 class Response;
+class SelectRoomsWidget;
 
 namespace user_creation_wizard_impl {
 
@@ -154,6 +156,40 @@ class CreateChatsWithUserSuccessPage : public WizardPage {
 class CreateChatsWithUserErrorPage : public WizardPage {
  public:
   CreateChatsWithUserErrorPage(const QString& errorText, UserCreationWizardImpl* wizard);
+  QString title() const override;
+};
+
+class AddUserToExistingChatsFormPage : public WizardPage {
+ public:
+  explicit AddUserToExistingChatsFormPage(UserCreationWizardImpl* wizard);
+  QString title() const override;
+
+  SelectRoomsWidget* selectRoomsWidget() const { return m_selectRoomsWidget; }
+  MButton* skipButton() const { return m_skipButton; }
+  MButton* addButton() const { return m_addButton; }
+
+ private:
+  void updateSelectRoomsWidget();
+  void onEngineEvent(const EngineEvent& event);
+  void adjustControls();
+  void onSkipThisStepButtonClicked();
+  void onAddUserToSelectedChatsButtonClicked();
+  void onAddUserToPublicRoomsResponse(const Response& response);
+
+  SelectRoomsWidget* m_selectRoomsWidget;
+  MButton* m_skipButton;
+  MButton* m_addButton;
+};
+
+class AddUserToExistingChatsSuccessPage : public WizardPage {
+ public:
+  AddUserToExistingChatsSuccessPage(const QList<long long>& roomIds, UserCreationWizardImpl* wizard);
+  QString title() const override;
+};
+
+class AddUserToExistingChatsErrorPage : public WizardPage {
+ public:
+  AddUserToExistingChatsErrorPage(const QString& errorText, UserCreationWizardImpl* wizard);
   QString title() const override;
 };
 
