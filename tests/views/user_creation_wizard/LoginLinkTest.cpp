@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QTextBrowser>
 #include <QUrlQuery>
 
 #include <memory>
 
 #include "tests/view_util/ViewContextFixture.h"
+#include "url_commands/UrlCommand.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -95,6 +97,34 @@ TEST_F(LoginLinkTest, TheLinkOfANewUserLogsInWithThePasswordAsTyped) {
   EXPECT_EQ(link().query(), plainQuery);
 }
 
+// Stands in for the desktop's handler of the product's links.
+class LinkCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+
+ public slots:
+  void handle(const QUrl& url) { urls.append(url); }
+};
+
+TEST_F(LoginLinkTest, TestHandsTheLinkToTheDesktopAndTheClientReadsItBackAsTyped) {
+  tweaker->setLoginUrlData(UserLoginSettings(QStringLiteral("chat.example.test"), 7443, QStringLiteral("newuser"),
+                                             kNewPassword),
+                           -1, 77);
+  LinkCatcher catcher;
+  QDesktopServices::setUrlHandler(QStringLiteral("quelda"), &catcher, "handle");
+  tweaker->linkViewer()->testButton()->click();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("quelda"));
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls.first(), link());
+  // What the client's link handler reads from it: the login exactly as created.
+  const LoginUrlCommand command = LoginUrlCommand::fromUrlQuery(QUrlQuery(catcher.urls.first()));
+  EXPECT_EQ(command.userLoginSettings().userName(), QStringLiteral("newuser"));
+  EXPECT_EQ(command.userLoginSettings().password(), kNewPassword);
+  EXPECT_EQ(command.userLoginSettings().queldaServerPort(), 7443);
+}
+
 TEST_F(LoginLinkTest, TheChosenChatAndIntercomGoIntoTheLink) {
   tweaker->setLoginUrlData(UserLoginSettings(QStringLiteral("h"), 1, QStringLiteral("u"), QStringLiteral("p")), -1, 77);
   AfterLoginBehaviorWidget* after = tweaker->afterLoginWidget();
@@ -130,3 +160,5 @@ TEST(RoomTypeToOpenTest, NamesAndNumbers) {
 }
 
 }  // namespace login_link_test
+
+#include "LoginLinkTest.moc"
