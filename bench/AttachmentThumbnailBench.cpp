@@ -18,6 +18,9 @@
 #include "RatioReporter.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
+#include "engine/RoomEngine.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserEngine.h"
 #include "engine/impl/EngineImpl.h"
 #include "look/DpiInfo.h"
 #include "look/ThumbnailMaker.h"
@@ -26,6 +29,15 @@
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
 #include "model_types/AttachmentProperties.h"
+#include "model_types/Room.h"
+#include "model_types/RoomProperties.h"
+#include "model_types/TextMarkupType.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/TextMessageType.h"
+#include "model_types/User.h"
+#include "model_types/UserProperties.h"
+#include "model_types/UserToRoomRelation.h"
+#include "model_types/UserToRoomRelationSet.h"
 #include "network/AudioSetConfig.h"
 #include "network/Network.h"
 #include "network/NetworkNeeds.h"
@@ -58,6 +70,12 @@ class DownloadedPictures {
     QDir().mkpath(m_dir.filePath(QStringLiteral("files")));
     auto* database = new StorageImpl(m_dir.filePath(QStringLiteral("bench/") + StorageImpl::databaseFileName()), nullptr);
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    engine->userEngine()->createUser(User(1, QStringLiteral("me"), QString(), UserStatus::Active, false,
+                                          UserProperties(), 1000, 1000));
+    engine->roomEngine()->createRoom(Room(1, RoomType::Public, QStringLiteral("Pictures"), RoomProperties(), 1000, 1000),
+                                     UserToRoomRelationSet({UserToRoomRelation(1, 1, UserToRoomRelationProperties())}));
+    const qint64 messageId = engine->textMessageEngine()->createTextMessage(
+        1, 1, 0, TextMessageType::Regular, TextMarkupType::TextPlain, QStringLiteral("Pictures"), TextMessageProperties());
     for (int i = 0; i < kPictureCount; ++i) {
       QImage image(1200, 800, QImage::Format_RGB32);
       image.fill(QColor::fromHsv((i * 37) % 360, 140, 220));
@@ -68,7 +86,7 @@ class DownloadedPictures {
       image.save(path, "JPEG", 90);
       paths.append(path);
       const qint64 id = i + 1;
-      engine->attachmentEngine()->createAttachment(Attachment(id, 1, 1,
+      engine->attachmentEngine()->createAttachment(Attachment(id, messageId, 1,
                                                               AttachmentState::ReadyForDownloadFromServerToClient,
                                                               QStringLiteral("picture-%1.jpg").arg(i),
                                                               QFileInfo(path).size(), QByteArray(20, 'c'),
