@@ -211,13 +211,7 @@ CreateChatsWithUserErrorPage::CreateChatsWithUserErrorPage(const QString& errorT
   static const Tr tr = wizardTr("Cannot create chat(s) with user because of the following error",
                                 "Die Chat(s) können wegen des folgenden Fehlers nicht erstellt werden",
                                 "Невозможно создать чат(ы) с пользователем из-за следующей ошибки");
-  auto* ok = new MButton(TrCommon::ok(), this);
-  auto* layout = new FormLayout(this);
-  layout->addWidget(newPlainLabel(tr.text() + QStringLiteral(": ") + errorText, this));
-  layout->addButtonBar(ok);
-  layout->addStretch();
-  ok->setFocusLater();
-  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+  layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 
 QString CreateChatsWithUserErrorPage::title() const { return chatsErrorTitle().text(); }
@@ -303,13 +297,7 @@ AddUserToExistingChatsSuccessPage::AddUserToExistingChatsSuccessPage(const QList
   for (const long long roomId : roomIds) names.append(wizard->viewContext()->model()->roomDisplayName(roomId));
   // The user name goes in first, so a "%2" in it stays as typed.
   const QString text = tr.text().arg(wizard->userName()).replace(QStringLiteral("%2"), names.join(QStringLiteral(", ")));
-  auto* ok = new MButton(TrCommon::ok(), this);
-  auto* layout = new FormLayout(this);
-  layout->addWidget(newPlainLabel(text, this));
-  layout->addButtonBar(ok);
-  layout->addStretch();
-  ok->setFocusLater();
-  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+  layOutClosingPage(this, text);
 }
 
 QString AddUserToExistingChatsSuccessPage::title() const {
@@ -322,13 +310,7 @@ AddUserToExistingChatsErrorPage::AddUserToExistingChatsErrorPage(const QString& 
   static const Tr tr = wizardTr("Cannot add user to existing chat(s) because of the following error",
                                 "Der Benutzer kann wegen des folgenden Fehlers nicht zu bestehenden Chats hinzugefügt werden",
                                 "Невозможно добавить пользователя в существующие чаты из-за следующей ошибки");
-  auto* ok = new MButton(TrCommon::ok(), this);
-  auto* layout = new FormLayout(this);
-  layout->addWidget(newPlainLabel(tr.text() + QStringLiteral(": ") + errorText, this));
-  layout->addButtonBar(ok);
-  layout->addStretch();
-  ok->setFocusLater();
-  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+  layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 
 QString AddUserToExistingChatsErrorPage::title() const { return chatsErrorTitle().text(); }

@@ -86,6 +86,17 @@ void UserCreationWizardImpl::openAddUserToExistingChats() {
 
 WizardPage::WizardPage(UserCreationWizardImpl* wizard) : QWidget(wizard), m_wizard(wizard) {}
 
+void layOutClosingPage(WizardPage* page, const QString& text) {
+  auto* ok = new MButton(TrCommon::ok(), page);
+  auto* layout = new FormLayout(page);
+  layout->addWidget(newPlainLabel(text, page));
+  layout->addButtonBar(ok);
+  layout->addStretch();
+  ok->setFocusLater();
+  UserCreationWizardImpl* wizard = page->wizard();
+  QObject::connect(ok, &MButton::clicked, page, [wizard] { wizard->deleteLater(); });
+}
+
 // --- Form ---
 
 CreateUserFormPage::CreateUserFormPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
@@ -168,13 +179,7 @@ CreateUserErrorPage::CreateUserErrorPage(const QString& errorText, UserCreationW
   static const Tr tr = wizardTr("Cannot create user because of the following error",
                                 "Der Benutzer kann wegen des folgenden Fehlers nicht erstellt werden",
                                 "Невозможно создать пользователя из-за следующей ошибки");
-  auto* ok = new MButton(TrCommon::ok(), this);
-  auto* layout = new FormLayout(this);
-  layout->addWidget(newPlainLabel(tr.text() + QStringLiteral(": ") + errorText, this));
-  layout->addButtonBar(ok);
-  layout->addStretch();
-  ok->setFocusLater();
-  QObject::connect(ok, &MButton::clicked, this, [wizard] { wizard->deleteLater(); });
+  layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 
 QString CreateUserErrorPage::title() const {

@@ -66,6 +66,9 @@ class WizardPage : public QWidget {
   UserCreationWizardImpl* m_wizard;
 };
 
+// Lays out a page that ends the wizard: the text, and "Ok", which closes the wizard.
+void layOutClosingPage(WizardPage* page, const QString& text);
+
 class CreateUserFormPage : public WizardPage {
  public:
   explicit CreateUserFormPage(UserCreationWizardImpl* wizard);
