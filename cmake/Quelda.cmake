@@ -78,6 +78,10 @@ function(_quelda_apply_common target)
   endif()
   _quelda_pch_owner(${owner})
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  # Most classes include their moc output in their own source, so a target's moc collection is
+  # nearly always empty: loading the precompiled header for it cost more than the rest of it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   quelda_unity(${target})
 endfunction()
 
