@@ -350,6 +350,7 @@ TEST_F(MeetingRecordingPeerTest, TheDialogSendsPlaysShowsAndDeletesTheRecording)
   EXPECT_EQ(bobName, QStringLiteral("bob"));
   for (bool isConfirmed : {false, true}) {
     QTest::mouseClick(dialog->sendToOtherRoomButton(), Qt::LeftButton);
+    nextTurns();
     EXPECT_FALSE(dialog->isEnabled());
     QPointer<RoomSelectorWidget> selector = shownContent<RoomSelectorWidget>();
     ASSERT_NE(selector, nullptr);

@@ -128,6 +128,7 @@ bool RecordedMeetingDialog::checkRecordingFileExists() {
   if (QFileInfo::exists(m_filePath)) return true;
   qCritical().noquote() << "Meeting recording file " + m_filePath << "not found";
   auto* box = new MMenu(texts::error(), this);
+  box->addTitle(texts::error());
   box->addText(texts::meetingRecordingFileNotFound() + QLatin1Char('.'));
   auto* ok = new MAction(TrCommon::ok(), box);
   connect(ok, &QAction::triggered, this, &QObject::deleteLater);

@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "look/DpiInfo.h"
@@ -41,6 +43,14 @@ RoomSelectorWidget::RoomSelectorWidget(ViewContext* viewContext, QWidget* parent
   layout->addStretch();
 }
 
+QSize RoomSelectorWidget::sizeHint() const {
+  const DpiInfo dpiInfo(this);
+  const QSize content = widget() ? widget()->sizeHint() : QSize();
+  const int margins = 2 * frameWidth();
+  return QSize(std::max(content.width() + margins, dpiInfo.dipToLogicalX(260)),
+               std::min(content.height() + margins, dpiInfo.dipToLogicalY(400)));
+}
+
 RoomItemWidget::RoomItemWidget(ViewContext* viewContext, qint64 roomId, QWidget* parent)
     : ClickableWidgetBase(parent), m_viewContext(viewContext), m_roomId(roomId) {
   Model* model = viewContext->model();
@@ -73,7 +83,7 @@ RoomItemWidget::RoomItemWidget(ViewContext* viewContext, qint64 roomId, QWidget*
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(dpiInfo.dipToLogicalX(8));
   layout->addWidget(picture, 0, Qt::AlignVCenter);
-  layout->addWidget(label, 0, Qt::AlignVCenter);
+  layout->addWidget(label, 1, Qt::AlignVCenter);
   connect(this, &ClickableWidgetBase::clicked, this, &RoomItemWidget::onClicked);
 }
 

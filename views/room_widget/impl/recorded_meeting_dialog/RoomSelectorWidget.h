@@ -14,6 +14,9 @@ class RoomSelectorWidget : public MScrollArea {
  public:
   RoomSelectorWidget(ViewContext* viewContext, QWidget* parent);
 
+  // Wide enough for the names, as high as the rows up to a limit (then it scrolls).
+  QSize sizeHint() const override;
+
  signals:
   void roomSelected(qint64 roomId);
 
