@@ -25,6 +25,7 @@ struct RoomWidgetSlots {
   std::function<QWidget*(qint64 roomId, ViewContext*, QWidget* host, QWidget* parent)> intercomButton;
   // Shares the user's screen into the room while it exists; deleting it stops the sharing.
   std::function<QObject*(qint64 roomId, ViewContext*, QObject* parent)> screenSharer;
-  // The action that starts and stops sharing the user's screen in the room.
+  // Stands in for the room's own "Share Screen" action, which is offered as soon as a screen sharer
+  // is registered.
   std::function<QAction*(qint64 roomId, ViewContext*, QObject* parent)> shareScreenAction;
 };

@@ -18,6 +18,8 @@
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/MeetingRecordingHandler.h"
+#include "views/room_widget/impl/ShareScreenAction.h"
 #include "views/room_widget/impl/ToggleRoomSidebarAction.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 #include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
@@ -41,8 +43,11 @@ void registerRoomWidget() {
 namespace room_widget_impl {
 
 RoomWidgetActions::RoomWidgetActions(RoomWidgetImpl* roomWidget) : QObject(roomWidget), m_roomWidget(roomWidget) {
-  if (const auto& createShareScreenAction = RoomWidgetSlots::instance().shareScreenAction)
-    m_shareScreenAction = createShareScreenAction(roomWidget->roomId(), roomWidget->viewContext(), this);
+  const RoomWidgetSlots& widgetSlots = RoomWidgetSlots::instance();
+  if (widgetSlots.shareScreenAction)
+    m_shareScreenAction = widgetSlots.shareScreenAction(roomWidget->roomId(), roomWidget->viewContext(), this);
+  else if (widgetSlots.screenSharer)
+    m_shareScreenAction = new ShareScreenAction(roomWidget, this);
   m_scrollToUnreadAction = new QAction(QStringLiteral("Unread"), this);
   connect(m_scrollToUnreadAction, &QAction::triggered, this, &RoomWidgetActions::onScrollToUnreadActionTriggered);
   m_toggleRoomSidebarAction = new ToggleRoomSidebarAction(roomWidget, this);
@@ -77,6 +82,7 @@ RoomWidgetImpl::RoomWidgetImpl(qint64 roomId, ViewContext* viewContext, QWidget*
   connect(viewContext->profile(), &Profile::profileUpdated, this, &RoomWidgetImpl::updateRoomSidebarVisibility);
   updateRoomSidebarVisibility();
   new OpenAttachmentFileRoutine(roomId, viewContext, this);
+  MeetingRecordingHandler::attach(this);
 }
 
 RoomWidgetImpl::~RoomWidgetImpl() = default;

@@ -18,3 +18,30 @@ const QString& openFileSecurityWarning();
 const QString& fileIsExecutableQuestion();
 
 }  // namespace room_widget_impl::texts
+
+namespace room_widget_impl::texts {
+
+// Screen sharing and recorded meetings.
+const QString& shareScreen();
+const QString& screenSharingAccessDenied();
+// The second line of the access warning: how to get the access on this system.
+const QString& screenSharingAccessExplanation();
+// %1 is the room's display name.
+const QString& recordedInRoom();
+const QString& meetingWasRecordedToFile();
+const QString& sendToRoom();
+const QString& recordedRoom();
+const QString& otherRoom();
+const QString& openWithDefaultPlayer();
+const QString& showInFolder();
+const QString& deleteRecord();
+const QString& error();
+const QString& meetingRecordingFileNotFound();
+const QString& selectRoom();
+const QString& sendRecording();
+// %1 is the room's display name in double quotes.
+const QString& meetingRecordingWillBeSentToRoom();
+const QString& deleteRecording();
+const QString& meetingRecordingWillBeDeleted();
+
+}  // namespace room_widget_impl::texts
