@@ -896,8 +896,11 @@ TEST_F(TaskBoardPeerTest, ANotesStatusButtonAsksTheServerAndTheUpdateMovesTheNot
 
 TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyThoseRooms) {
   constexpr qint64 kUnlistedRoom = 8199;
-  seedIssue(7311, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kTeamRoom);
-  seedIssue(7312, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kOpsRoom);
+  // Team holds the newer message, so only the order by name puts Ops first.
+  seedIssue(7311, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kTeamRoom,
+            1'760'000'900'000LL);
+  seedIssue(7312, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kOpsRoom,
+            1'760'000'100'000LL);
   startAndLogin();
   // A stored room that the dialog does not list is counted and kept until the first change.
   store([&](TaskBoardConfig& c) { c.m_selectedRoomIds = FlatSet<qint64>{kTeamRoom, kUnlistedRoom}; });
@@ -919,6 +922,15 @@ TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyTh
   EXPECT_FALSE(dialog->cancelButton()->isVisibleTo(dialog));
   SelectRoomsWidget* rooms = dialog->selectRoomsWidget();
   EXPECT_EQ(rooms->selectedRoomIds(), FlatSet<qint64>{kTeamRoom});
+  // The rows of check boxes are built on a later turn.
+  QStringList roomNames;
+  EXPECT_TRUE(waitUntil([&] {
+    roomNames.clear();
+    for (MCheckBox* box : dialog->findChildren<MCheckBox*>()) {
+      if (box->text() == QStringLiteral("Ops") || box->text() == QStringLiteral("Team")) roomNames << box->text();
+    }
+    return roomNames == QStringList({QStringLiteral("Ops"), QStringLiteral("Team")});
+  })) << roomNames.join(QLatin1Char(',')).toStdString();
   view_util_test::nextTurns();
   EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_selectedRoomIds, (FlatSet<qint64>{kTeamRoom, kUnlistedRoom}));
 
@@ -945,11 +957,11 @@ TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyTh
   };
   const QList<Step> steps{
       {QStringLiteral("Ops"), {kTeamRoom, kOpsRoom}, QStringLiteral("Rooms: 2"),
-       {"Backlog - 0: ", "To Do - 2: 7311 7312", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
+       {"Backlog - 0: ", "To Do - 2: 7312 7311", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
       {QStringLiteral("Team"), {kOpsRoom}, QStringLiteral("Rooms: 1"),
        {"Backlog - 0: ", "To Do - 1: 7312", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
       {QStringLiteral("Ops"), {}, QStringLiteral("Rooms: All"),
-       {"Backlog - 0: ", "To Do - 2: 7311 7312", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
+       {"Backlog - 0: ", "To Do - 2: 7312 7311", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.buttonText.toStdString());
