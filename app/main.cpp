@@ -30,6 +30,8 @@
 #include "views/room_actions/RoomActions.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/search_view_kit/SearchViewKitSlots.h"
+#include "views/select_rooms_widget/SelectRoomsDialog.h"
 #include "views/task_board_view/TaskBoardView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
@@ -78,6 +80,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.taskBoardView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return TaskBoardView::createImpl(viewContext, parent);
   };
+  SearchViewKitSlots::instance().selectRooms = &SelectRoomsDialog::popupForSelection;
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;
 }

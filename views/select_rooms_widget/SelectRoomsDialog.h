@@ -4,6 +4,10 @@
 // next turn of the event loop.
 #include <QWidget>
 
+#include <functional>
+
+#include "core/prime/FlatSet.h"
+
 class MButton;
 class SelectRoomsWidget;
 class ViewContext;
@@ -14,6 +18,11 @@ class SelectRoomsDialog : public QWidget {
  public:
   // Shown at once; the host then configures selectRoomsWidget() and connects to it.
   static SelectRoomsDialog* popup(ViewContext* context);
+
+  // Opens the dialog with those rooms ticked; onAccepted receives the ticked rooms when the user
+  // confirms with OK, unless receiver is gone by then. For hosts that only want the outcome.
+  static void popupForSelection(ViewContext* context, const FlatSet<qint64>& selectedRoomIds, QObject* receiver,
+                                std::function<void(const FlatSet<qint64>&)> onAccepted);
 
   SelectRoomsDialog(ViewContext* context, QWidget* parent);
 

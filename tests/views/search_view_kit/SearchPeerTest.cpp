@@ -30,6 +30,8 @@
 #include "views/search_view_kit/impl/SearchOptionsWidget.h"
 #include "views/search_view_kit/impl/SearchTextLineEdit.h"
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
+#include "views/select_rooms_widget/SelectRoomsDialog.h"
+#include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "widgets/mbutton/MButton.h"
@@ -285,6 +287,65 @@ TEST_F(SearchPeerTest, ScopesSearchTheCurrentOrTheSelectedRoomsOnly) {
   searchToEnd();
   EXPECT_EQ(stack->model()->roomPool()->roomsSearchPhrase(), QStringLiteral("needle"));
   EXPECT_EQ(matchInfo(), QStringLiteral("0/0"));
+}
+
+TEST_F(SearchPeerTest, TheRoomSelectionDialogChoosesTheRoomsOfTheSelectedScope) {
+  SearchViewKitSlots::instance().selectRooms = &SelectRoomsDialog::popupForSelection;
+  // The dialog open now, once exactly one is.
+  auto openDialog = [] {
+    SelectRoomsDialog* found = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* dialog = qobject_cast<SelectRoomsDialog*>(widget)) {
+        if (found) return static_cast<SelectRoomsDialog*>(nullptr);
+        found = dialog;
+      }
+    }
+    return found;
+  };
+  openBar();
+  searchFor(QStringLiteral("needle"));
+  ASSERT_EQ(matchInfo(), QStringLiteral("1/5"));
+  MButton* selectedButton = bar->optionsWidget()->buttonWithText(QStringLiteral("Selected "));
+  ASSERT_NE(selectedButton, nullptr);
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  nextTurns();
+  QPointer<SelectRoomsDialog> dialog = openDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_TRUE(dialog->selectRoomsWidget()->selectedRoomIds().isEmpty());
+  // OK hands the ticked rooms to the search.
+  dialog->selectRoomsWidget()->setRoomSelected(kThirdRoom, true);
+  ASSERT_EQ(dialog->selectRoomsWidget()->selectedRoomIds(), FlatSet<qint64>{kThirdRoom});
+  dialog->okButton()->click();
+  tick(1'600);
+  searchToEnd();
+  EXPECT_EQ(searchOf(kThirdRoom)->searchResultsCount(), 3);
+  EXPECT_EQ(searchOf(kFirstRoom)->searchResultsCount(), 0);
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/3"));
+  nextTurns();
+  EXPECT_TRUE(dialog.isNull());
+
+  // Opened again it shows the chosen rooms; Cancel keeps the search as it was.
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  nextTurns();
+  dialog = openDialog();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->selectRoomsWidget()->selectedRoomIds(), FlatSet<qint64>{kThirdRoom});
+  dialog->selectRoomsWidget()->setRoomSelected(kFirstRoom, true);
+  dialog->cancelButton()->click();
+  EXPECT_FALSE(bar->timer()->isActive());
+  nextTurns();
+  EXPECT_TRUE(dialog.isNull());
+
+  // A search bar closed while its dialog is open is not called back when the user confirms.
+  QTest::mouseClick(selectedButton, Qt::LeftButton);
+  nextTurns();
+  dialog = openDialog();
+  ASSERT_TRUE(dialog);
+  delete bar.data();
+  dialog->selectRoomsWidget()->setRoomSelected(kFirstRoom, true);
+  dialog->okButton()->click();
+  nextTurns();
+  EXPECT_TRUE(dialog.isNull());
 }
 
 TEST_F(SearchPeerTest, InTheSplitSchemeTheFirstHitWaitsUntilItsRoomIsOpened) {

@@ -37,7 +37,11 @@
 #include "views/task_board_view/impl/column_rack/StickyNotePile.h"
 #include "views/task_board_view/impl/column_rack/sticky_note_widget/StickyNoteWidget.h"
 #include "views/task_board_view/impl/TaskBoardViewImpl.h"
+#include "views/message_kit/SetTextMessagePropertyControls.h"
+#include "views/select_rooms_widget/SelectRoomsDialog.h"
+#include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mmessage_box/MMessageBox.h"
@@ -66,6 +70,7 @@ using task_board_view_impl::ShowByIssueReporterFilterButton;
 using task_board_view_impl::ShowByIssueStatusFilterButton;
 using task_board_view_impl::ShowByIssueTypeFilterButton;
 using task_board_view_impl::ShowByPriorityFilterButton;
+using task_board_view_impl::ShowByRoomFilterButton;
 using task_board_view_impl::StickyNoteContextMenu;
 using task_board_view_impl::StickyNotePile;
 using task_board_view_impl::StickyNoteWidget;
@@ -816,6 +821,157 @@ TEST_F(TaskBoardPeerTest, ABoardInsideACarouselGetsABackButtonFirst) {
     EXPECT_EQ(qobject_cast<MButton*>(first) != nullptr, c.backButtonFirst);
     delete board;
   }
+}
+
+// The only widget of that class alive anywhere in the application, once exactly one is.
+template <class T>
+T* theOnlyWidget() {
+  T* found = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* typed = qobject_cast<T*>(widget)) {
+      if (found) return nullptr;
+      found = typed;
+    }
+  }
+  return found;
+}
+
+TEST_F(TaskBoardPeerTest, ANotesStatusButtonAsksTheServerAndTheUpdateMovesTheNote) {
+  seedIssue(7301, kAlice, IssueStatus::Backlog, QStringLiteral("Button me"), TextMessagePriority::High, IssueType::Bug,
+            {kBob});
+  startAndLogin();
+  TaskBoardView* board = openBoard(stack.get());
+  StickyNotePile* backlog = rackOf(board)->findColumnWidget(IssueStatus::Backlog)->pile();
+  StickyNoteWidget* note = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (note = backlog->findStickyNoteWidgetByTextMessageId(7301)) && note->isInitialized(); }));
+
+  // The value buttons show icons only and carry the stored values; the assignees keep their look.
+  auto* type = note->findChild<text_message_view_kit::SetIssueTypeButton*>();
+  auto* status = note->findChild<text_message_view_kit::SetIssueStatusButton*>();
+  auto* priority = note->findChild<text_message_view_kit::SetTextMessagePriorityButton*>();
+  auto* assignees = note->findChild<text_message_view_kit::SetIssueAssigneesButton*>();
+  ASSERT_TRUE(type && status && priority && assignees);
+  for (MButton* button : std::initializer_list<MButton*>{type, status, priority}) {
+    EXPECT_FALSE(button->isTextVisible());
+    EXPECT_EQ(button->parentWidget(), note);
+  }
+  EXPECT_EQ(type->toolTip(), QStringLiteral("Issue type: ") + IssueType(IssueType::Bug).displayName());
+  EXPECT_EQ(status->toolTip(), QStringLiteral("Issue status: ") + IssueStatus(IssueStatus::Backlog).displayName());
+  EXPECT_EQ(priority->toolTip(), QStringLiteral("Priority: ") + TextMessagePriority(TextMessagePriority::High).displayName());
+  // The row sits left to right above the text, the assignees at its right end (the children show
+  // on the turn after the note built them).
+  ASSERT_TRUE(waitUntil([&] { return assignees->isVisible() && type->isVisible(); }));
+  const QRect text = note->textRect();
+  EXPECT_LT(type->geometry().right(), status->geometry().left() + 1);
+  EXPECT_LT(status->geometry().right(), priority->geometry().left() + 1);
+  EXPECT_LT(priority->geometry().right(), assignees->geometry().left());
+  EXPECT_LE(assignees->geometry().bottom(), text.top());
+
+  const QStringList before = boardText(board);
+  QApplication::setActiveWindow(stack->mainWindow());
+  status->click();
+  text_message_view_kit::SetIssueStatusContextMenu* menu = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (menu = theOnlyWidget<text_message_view_kit::SetIssueStatusContextMenu>()); }));
+  MAction* inProgress = nullptr;
+  for (MAction* action : menu->valueActions()) {
+    if (action->property(menu->propertyName()).toInt() == IssueStatus::InProgress) inProgress = action;
+  }
+  ASSERT_TRUE(inProgress && inProgress->isEnabled());
+  QPointer<QWidget> openMenu = menu;
+  inProgress->trigger();
+  // The board moves nothing itself; one request reaches the server.
+  EXPECT_EQ(boardText(board), before);
+  ASSERT_TRUE(waitUntil([&] { return !peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest).isEmpty(); }));
+  const auto requests = peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest);
+  ASSERT_EQ(requests.size(), 1);
+  const auto& request = static_cast<const SetIssueStatusRequest&>(*requests.first());
+  EXPECT_EQ(request.textMessageId(), 7301);
+  EXPECT_EQ(request.issueStatus(), IssueStatus::InProgress);
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 0: ", "To Do - 0: ", "In Progress - 1: 7301", "To Verify - 0: ",
+                                   "Done - 0: ", "Declined - 0: "}))
+      << boardText(board).join(" | ").toStdString();
+  EXPECT_EQ(peer->store().textMessage(7301).properties().issueStatus(), IssueStatus::InProgress);
+  delete openMenu.data();
+}
+
+TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyThoseRooms) {
+  constexpr qint64 kUnlistedRoom = 8199;
+  // Team holds the newer message, so only the order by name puts Ops first.
+  seedIssue(7311, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kTeamRoom,
+            1'760'000'900'000LL);
+  seedIssue(7312, kAlice, IssueStatus::ToDo, QString(), TextMessagePriority::Normal, IssueType::Task, {}, kOpsRoom,
+            1'760'000'100'000LL);
+  startAndLogin();
+  // A stored room that the dialog does not list is counted and kept until the first change.
+  store([&](TaskBoardConfig& c) { c.m_selectedRoomIds = FlatSet<qint64>{kTeamRoom, kUnlistedRoom}; });
+  view_util_test::nextTurns();
+  TaskBoardView* board = openBoard(stack.get());
+  auto* button = findOfType<ShowByRoomFilterButton>(board);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->text(), QStringLiteral("Rooms: 2"));
+  EXPECT_TRUE(waitForBoard(board, {"Backlog - 0: ", "To Do - 1: 7311", "In Progress - 0: ", "To Verify - 0: ",
+                                   "Done - 0: ", "Declined - 0: "}))
+      << boardText(board).join(" | ").toStdString();
+
+  // It opens with the stored rooms ticked and no OK or Cancel; preparing it stores nothing.
+  button->click();
+  SelectRoomsDialog* dialog = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (dialog = theOnlyWidget<SelectRoomsDialog>()); }));
+  QPointer<SelectRoomsDialog> openDialog = dialog;
+  EXPECT_FALSE(dialog->okButton()->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->cancelButton()->isVisibleTo(dialog));
+  SelectRoomsWidget* rooms = dialog->selectRoomsWidget();
+  EXPECT_EQ(rooms->selectedRoomIds(), FlatSet<qint64>{kTeamRoom});
+  // The rows of check boxes are built on a later turn.
+  QStringList roomNames;
+  EXPECT_TRUE(waitUntil([&] {
+    roomNames.clear();
+    for (MCheckBox* box : dialog->findChildren<MCheckBox*>()) {
+      if (box->text() == QStringLiteral("Ops") || box->text() == QStringLiteral("Team")) roomNames << box->text();
+    }
+    return roomNames == QStringList({QStringLiteral("Ops"), QStringLiteral("Team")});
+  })) << roomNames.join(QLatin1Char(',')).toStdString();
+  view_util_test::nextTurns();
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_selectedRoomIds, (FlatSet<qint64>{kTeamRoom, kUnlistedRoom}));
+
+  // A sender other than the room selection changes nothing.
+  QMetaObject::invokeMethod(button, "onSelectedRoomIdsChanged");
+  view_util_test::nextTurns();
+  EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_selectedRoomIds, (FlatSet<qint64>{kTeamRoom, kUnlistedRoom}));
+
+  // A user's click on a room's check box, found by the room's name.
+  auto toggleRoom = [&](const QString& name) {
+    for (MCheckBox* box : dialog->findChildren<MCheckBox*>()) {
+      if (box->text() == name) {
+        box->toggle();
+        return true;
+      }
+    }
+    return false;
+  };
+  struct Step {
+    QString roomName;
+    FlatSet<qint64> stored;
+    QString buttonText;
+    QStringList board;
+  };
+  const QList<Step> steps{
+      {QStringLiteral("Ops"), {kTeamRoom, kOpsRoom}, QStringLiteral("Rooms: 2"),
+       {"Backlog - 0: ", "To Do - 2: 7312 7311", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
+      {QStringLiteral("Team"), {kOpsRoom}, QStringLiteral("Rooms: 1"),
+       {"Backlog - 0: ", "To Do - 1: 7312", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
+      {QStringLiteral("Ops"), {}, QStringLiteral("Rooms: All"),
+       {"Backlog - 0: ", "To Do - 2: 7312 7311", "In Progress - 0: ", "To Verify - 0: ", "Done - 0: ", "Declined - 0: "}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.buttonText.toStdString());
+    ASSERT_TRUE(toggleRoom(step.roomName));
+    EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_selectedRoomIds, step.stored);
+    EXPECT_TRUE(waitUntil([&] { return button->text() == step.buttonText; })) << button->text().toStdString();
+    EXPECT_TRUE(waitForBoard(board, step.board)) << boardText(board).join(" | ").toStdString();
+  }
+  delete openDialog.data();
+  view_util_test::nextTurns();
 }
 
 }  // namespace task_board_peer_test

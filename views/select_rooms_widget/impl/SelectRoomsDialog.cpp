@@ -21,6 +21,16 @@ SelectRoomsDialog* SelectRoomsDialog::popup(ViewContext* context) {
   return dialog;
 }
 
+void SelectRoomsDialog::popupForSelection(ViewContext* context, const FlatSet<qint64>& selectedRoomIds,
+                                          QObject* receiver, std::function<void(const FlatSet<qint64>&)> onAccepted) {
+  SelectRoomsDialog* dialog = popup(context);
+  dialog->selectRoomsWidget()->setRoomsSelected(selectedRoomIds);
+  // The receiver bounds the connection, so a host that went away is never called back.
+  connect(dialog, &SelectRoomsDialog::accepted, receiver, [dialog, onAccepted = std::move(onAccepted)] {
+    onAccepted(dialog->selectRoomsWidget()->selectedRoomIds());
+  });
+}
+
 SelectRoomsDialog::SelectRoomsDialog(ViewContext* context, QWidget* parent)
     : QWidget(parent),
       m_selectRoomsWidget(SelectRoomsWidget::createImpl(context, this)),

@@ -13,6 +13,8 @@
 #include "model_types/UserList.h"
 #include "model_types/UserSet.h"
 #include "view_util/ViewContext.h"
+#include "views/select_rooms_widget/SelectRoomsDialog.h"
+#include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/task_board_view/impl/TaskBoardConfig.h"
 #include "views/task_board_view/impl/TaskBoardTexts.h"
 #include "views/task_board_view/impl/VBoxWrappingLayout.h"
@@ -284,6 +286,33 @@ QWidget* ShowByIssueStatusFilterButton::createFilterWidget() {
   return wrapInFilterWidget<ByIssueStatusFilterOptionsWidget>(this, false);
 }
 
+ShowByRoomFilterButton::ShowByRoomFilterButton(ViewContext* viewContext, QWidget* parent)
+    : FilterButtonBase(viewContext, parent) {
+  adjust();
+}
+
+void ShowByRoomFilterButton::adjust() {
+  setText(buttonText(Msg::roomsPrefix(), filtersConfig(viewContext()).m_selectedRoomIds.size()));
+}
+
+void ShowByRoomFilterButton::onClicked() {
+  SelectRoomsDialog* dialog = SelectRoomsDialog::popup(viewContext());
+  dialog->setControlsVisible(false);
+  SelectRoomsWidget* rooms = dialog->selectRoomsWidget();
+  rooms->setRoomsSortOrder(SelectRoomsWidget::ByName);
+  rooms->setRoomsSelected(filtersConfig(viewContext()).m_selectedRoomIds);
+  // Connected only now, so that preparing the start selection stores nothing.
+  connect(rooms, &SelectRoomsWidget::selectedRoomIdsChanged, this, &ShowByRoomFilterButton::onSelectedRoomIdsChanged);
+}
+
+void ShowByRoomFilterButton::onSelectedRoomIdsChanged() {
+  auto* rooms = qobject_cast<SelectRoomsWidget*>(sender());
+  if (!rooms) return;
+  TaskBoardConfig config = filtersConfig(viewContext());
+  config.m_selectedRoomIds = rooms->selectedRoomIds();
+  config.saveTo(viewContext()->profile());
+}
+
 ShowByIssueTypeFilterButton::ShowByIssueTypeFilterButton(ViewContext* viewContext, QWidget* parent)
     : FilterButtonBase(viewContext, parent) {
   adjust();
@@ -340,3 +369,5 @@ QWidget* ShowByIssueReporterFilterButton::createFilterWidget() {
 }
 
 }  // namespace task_board_view_impl
+
+#include "views/task_board_view/impl/moc_Filters.cpp"

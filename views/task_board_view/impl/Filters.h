@@ -1,6 +1,6 @@
 #pragma once
 // The concrete filters of the tool bar: by status, type and priority (one column of check boxes
-// each), by assignee and by reporter (the users who occur in the issues, in columns).
+// each), by room (the room selection dialog), by assignee and by reporter (the users who occur in the issues, in columns).
 #include "core/prime/FlatSet.h"
 #include "model_types/IssueStatus.h"
 #include "model_types/IssueType.h"
@@ -89,6 +89,19 @@ class ShowByPriorityFilterButton : public FilterButtonBase {
   ShowByPriorityFilterButton(ViewContext* viewContext, QWidget* parent);
   void adjust() override;
   QWidget* createFilterWidget() override;
+};
+
+// Its pop-up is the room selection dialog, whose choices take effect at once.
+class ShowByRoomFilterButton : public FilterButtonBase {
+  Q_OBJECT
+ public:
+  ShowByRoomFilterButton(ViewContext* viewContext, QWidget* parent);
+  void adjust() override;
+  void onClicked() override;
+
+ private slots:
+  // Stores the selection of the room selection widget that sent it; any other caller changes nothing.
+  void onSelectedRoomIdsChanged();
 };
 
 class ShowByIssueAssigneeFilterButton : public FilterButtonBase {

@@ -75,7 +75,8 @@ ToolBar::ToolBar(ViewContext* viewContext, QWidget* parent) : QWidget(parent), m
   auto separator = [this] { return new ToolBarSeparatorWidget(Qt::Vertical, this); };
   layout->addWidget(new SortByWidget(viewContext, this), 0);
   layout->addStretch(0);
-  // The room filter joins here, before the status filter, once the room selection dialog exists.
+  layout->addWidget(new ShowByRoomFilterButton(viewContext, this), 0);
+  layout->addWidget(separator(), 0);
   layout->addWidget(new ShowByIssueStatusFilterButton(viewContext, this), 0);
   layout->addWidget(separator(), 0);
   layout->addWidget(new ShowByIssueTypeFilterButton(viewContext, this), 0);

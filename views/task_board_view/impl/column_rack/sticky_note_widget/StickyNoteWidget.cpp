@@ -28,6 +28,7 @@
 #include "view_util/ViewContext.h"
 #include "view_util/ViewUtil.h"
 #include "views/task_board_view/impl/TaskBoardTexts.h"
+#include "views/message_kit/SetTextMessagePropertyControls.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/user_picture_kit/UserPictureCache.h"
 #include "widgets/event_watchers/DragGestureWatcher.h"
@@ -87,9 +88,12 @@ void StickyNoteWidget::ensureInitialized() {
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(new CreatorUserWidget(m_textMessageId, m_viewContext, this));
   row->addSpacing(dpi.dipToLogicalX(4));
-  // The type, status, priority and assignee controls of one message join this row once the
-  // message kit offers them.
+  row->addWidget(new text_message_view_kit::SetIssueTypeButton(m_textMessageId, m_viewContext, this));
+  row->addWidget(new text_message_view_kit::SetIssueStatusButton(m_textMessageId, m_viewContext, this));
+  row->addWidget(new text_message_view_kit::SetTextMessagePriorityButton(m_textMessageId, m_viewContext, this));
   row->addStretch();
+  row->addWidget(new text_message_view_kit::SetIssueAssigneesButton(m_textMessageId, m_viewContext, this),
+                 0, Qt::AlignRight | Qt::AlignVCenter);
   column->addLayout(row);
   column->addStretch();
 
