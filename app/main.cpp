@@ -18,6 +18,7 @@
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
 #include "views/message_widget/MessageWidgetParts.h"
@@ -30,6 +31,7 @@
 #include "views/room_actions/RoomActions.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/room_widget/RoomWidgetSlots.h"
 #include "views/task_board_view/TaskBoardView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
@@ -77,6 +79,10 @@ void fillShellPlugins(ShellPlugins& plugins) {
   };
   plugins.taskBoardView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return TaskBoardView::createImpl(viewContext, parent);
+  };
+  RoomWidgetSlots::instance().intercomButton = [](qint64 roomId, ViewContext* viewContext, QWidget* host,
+                                                  QWidget* parent) -> QWidget* {
+    return new ToggleIntercomButton(roomId, viewContext, host, parent);
   };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;
