@@ -18,6 +18,7 @@
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/intercom_view_kit/RoomIntercomSummaryWidget.h"
 #include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
@@ -83,6 +84,13 @@ void fillShellPlugins(ShellPlugins& plugins) {
   RoomWidgetSlots::instance().intercomButton = [](qint64 roomId, ViewContext* viewContext, QWidget* host,
                                                   QWidget* parent) -> QWidget* {
     return new ToggleIntercomButton(roomId, viewContext, host, parent);
+  };
+  NavigationPanePlugins::instance().intercomSummary = [](qint64 roomId, Model* model, int indicatorSizeInDip,
+                                                         bool isVerticallyCentred, QWidget* parent) -> QWidget* {
+    auto* summary = new RoomIntercomSummaryWidget(roomId, model, parent);
+    if (indicatorSizeInDip > 0) summary->setIndicatorSizeInDip(indicatorSizeInDip);
+    summary->setVerticalCentringEnabled(isVerticallyCentred);
+    return summary;
   };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;

@@ -40,8 +40,9 @@ class IntercomTest : public ::testing::Test {
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
     peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
     answerPingTimesRequests(*peer);
-    peer->store().addRoom(kRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    peer->store().addRoom(kRoom, QStringLiteral("Team"), true, {kAlice, kBob, kCarol});
     peer->store().addRoom(kOtherRoom, QStringLiteral("Side"), true, {kAlice, kBob});
     peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
     ASSERT_TRUE(peer->start());
