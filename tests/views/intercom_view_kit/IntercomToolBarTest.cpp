@@ -101,6 +101,8 @@ TEST_F(IntercomTest, AButtonMadeWhileASwitchIsOnOrTheRoomIsRecordedStartsOpen) {
   EXPECT_TRUE(intercom(alice.get())->isWatchVideoEnabled());
   EXPECT_FALSE(button.panel()->toolBar()->recordingInfo()->isHidden());
   EXPECT_TRUE(button.panel()->toolBar()->recordButton()->isChecked());
+  view_util_test::nextTurns();
+  writeScreenshot(place.host, QStringLiteral("intercom_tool_bar_recording"));
   recorder->stop(kRoom);
 }
 
