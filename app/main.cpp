@@ -18,6 +18,8 @@
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/intercom_view_kit/RoomIntercomSummaryWidget.h"
+#include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
 #include "views/message_widget/MessageWidgetParts.h"
@@ -30,6 +32,7 @@
 #include "views/room_actions/RoomActions.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/room_widget/RoomWidgetSlots.h"
 #include "views/search_view_kit/SearchViewKitSlots.h"
 #include "views/select_rooms_widget/SelectRoomsDialog.h"
 #include "views/task_board_view/TaskBoardView.h"
@@ -81,6 +84,17 @@ void fillShellPlugins(ShellPlugins& plugins) {
     return TaskBoardView::createImpl(viewContext, parent);
   };
   SearchViewKitSlots::instance().selectRooms = &SelectRoomsDialog::popupForSelection;
+  RoomWidgetSlots::instance().intercomButton = [](qint64 roomId, ViewContext* viewContext, QWidget* host,
+                                                  QWidget* parent) -> QWidget* {
+    return new ToggleIntercomButton(roomId, viewContext, host, parent);
+  };
+  NavigationPanePlugins::instance().intercomSummary = [](qint64 roomId, Model* model, int indicatorSizeInDip,
+                                                         bool isVerticallyCentred, QWidget* parent) -> QWidget* {
+    auto* summary = new RoomIntercomSummaryWidget(roomId, model, parent);
+    if (indicatorSizeInDip > 0) summary->setIndicatorSizeInDip(indicatorSizeInDip);
+    summary->setVerticalCentringEnabled(isVerticallyCentred);
+    return summary;
+  };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;
 }
