@@ -5,11 +5,25 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <QSignalSpy>
+#include <QTest>
+
+#include "MeetingsViewTestSupport.h"
+#include "look/DpiInfo.h"
+#include "look/MPalette.h"
+#include "support/Screenshot.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "views/meetings_view/impl/MeetingWidget.h"
+#include "views/meetings_view/impl/MeetingsViewModel.h"
+#include "views/meetings_view/impl/Resources.h"
 #include "views/meetings_view/impl/ScheduleBaseWidget.h"
 
 namespace schedule_widgets_test {
 
+using meetings_view_impl::MeetingsViewModel;
+using meetings_view_impl::MeetingWidget;
 using meetings_view_impl::ScheduleBaseWidget;
+using namespace meetings_view_test;
 
 class CountingScheduleWidget : public ScheduleBaseWidget {
  public:
@@ -116,6 +130,99 @@ TEST(ScheduleBaseWidgetTest, FullRelayoutMarksTheWholeTree) {
   EXPECT_TRUE(middle->isLayoutDirty());
   EXPECT_TRUE(leaf->isLayoutDirty());
   EXPECT_EQ(postedLayoutRequestsTo(&top), 1);
+}
+
+bool nearColor(const QColor& a, const QColor& b) {
+  return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 && qAbs(a.blue() - b.blue()) <= 2;
+}
+
+class ScheduleWidgetsPeerTest : public MeetingsPeerFixture {
+ protected:
+  void SetUp() override {
+    MeetingsPeerFixture::SetUp();
+    model = std::make_unique<MeetingsViewModel>(stack->viewContext, nullptr);
+    model->setPeriod(kMonday, kMonday.addDays(6));
+  }
+  void TearDown() override {
+    model.reset();
+    MeetingsPeerFixture::TearDown();
+  }
+  std::unique_ptr<MeetingsViewModel> model;
+};
+
+TEST_F(ScheduleWidgetsPeerTest, MeetingBoxIsAsTallAsTheMeetingWithOneTextLineAtLeast) {
+  QWidget* host = stack->mainWidget();
+  MeetingWidget hour(model.get(), kTeamMorning, kMonday, host);
+  MeetingWidget three(model.get(), kTeamLong, kMonday, host);
+  MeetingWidget gone(model.get(), 424242, kMonday, host);
+  const DpiInfo dpi(&hour);
+  const int lineHeight = QFontMetrics(hour.font()).height();
+  EXPECT_EQ(hour.minimumSizeHint(), QSize(dpi.dipToLogicalX(84), lineHeight + 2 * dpi.dipToLogicalY(5)));
+  EXPECT_EQ(hour.sizeHint(), QSize(dpi.dipToLogicalX(84), dpi.dipToLogicalY(60)));
+  EXPECT_EQ(three.sizeHint().height(), dpi.dipToLogicalY(180));
+  EXPECT_EQ(gone.sizeHint().height(), 0);
+  EXPECT_TRUE(gone.toolTip().isEmpty());
+
+  // A shorter hour on the schedule shortens the box.
+  model->setTimeLineHourPixelLengthInDip(48);
+  three.setLayoutDirty();
+  EXPECT_EQ(three.sizeHint().height(), dpi.dipToLogicalY(144));
+}
+
+TEST_F(ScheduleWidgetsPeerTest, MeetingBoxTellsRoomTimeAndFirstLineAndOpensTheMeeting) {
+  const TextMessage posted = peer->postMeeting(kBob, kTeamRoom,
+                                               QStringLiteral("Planning <b>\nsecond line\nthird line"),
+                                               DateTimeDuration(localMillis(kMonday, 23, 30), kHour));
+  ASSERT_TRUE(waitUntil([&] { return !model->meetingMessage(posted.textMessageId()).isNull(); }, 5000));
+  MeetingWidget box(model.get(), posted.textMessageId(), kMonday, stack->mainWidget());
+  EXPECT_EQ(box.toolTip(), QStringLiteral("Room: Team<br>Time: 23:30 \u2014 00:30<br><span>Planning <b></span>"));
+
+  const QString longLine(300, QLatin1Char('x'));
+  peer->editTextMessage(posted.textMessageId(), longLine);
+  ASSERT_TRUE(waitUntil([&] { return model->meetingMessage(posted.textMessageId()).text() == longLine; }, 5000));
+  box.refresh();
+  EXPECT_EQ(box.toolTip(), QStringLiteral("Room: Team<br>Time: 23:30 \u2014 00:30<br><span>") + longLine.left(255) +
+                               QStringLiteral("</span>"));
+
+  QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
+  box.setGeometry(0, 0, 120, 60);
+  box.show();
+  QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(20, 20));
+  ASSERT_EQ(shown.size(), 1);
+  const QVariant argument = shown.last().at(0);
+  const auto& target = *static_cast<const ShowRoomWidgetTarget*>(argument.constData());
+  EXPECT_EQ(target.m_roomId, kTeamRoom);
+  EXPECT_EQ(target.m_textMessageIdToScrollTo, posted.textMessageId());
+}
+
+TEST_F(ScheduleWidgetsPeerTest, MeetingBoxPaintsItsColoursAndTheActivatedBorder) {
+  QWidget card;
+  card.resize(140, 80);
+  MeetingWidget box(model.get(), kTeamMorning, kMonday, &card);
+  box.setGeometry(10, 10, 120, 60);
+  const auto pixel = [&](QPoint at) { return box.grab().toImage().pixelColor(at); };
+  EXPECT_EQ(pixel(QPoint(60, 50)), QColor(0xE0, 0xEA, 0xF1));
+  EXPECT_EQ(pixel(QPoint(0, 30)), QColor(0x2F, 0x44, 0x60));
+  writeScreenshot(&box, QStringLiteral("meetings_view_box_light"));
+
+  model->setMeetingActivated(kTeamMorning, true);
+  EXPECT_EQ(pixel(QPoint(0, 30)), QColor(0xFF, 0xCC, 0x00));
+
+  MPalette dark;
+  dark.setDarkColors(QColor(0x808080));
+  dark.setInstanceOn(&card);
+  model->setMeetingActivated(kTeamMorning, false);
+  EXPECT_EQ(pixel(QPoint(60, 50)), QColor(0x37, 0x5B, 0x5A));
+  EXPECT_PRED2(nearColor, pixel(QPoint(0, 30)), QColor(0x37, 0x5B, 0x5A).darker(150));
+  writeScreenshot(&box, QStringLiteral("meetings_view_box_dark"));
+}
+
+TEST(MeetingsResourcesTest, ToolBarIconsLoad) {
+  const meetings_view_impl::Resources& resources = meetings_view_impl::Resources::global();
+  EXPECT_FALSE(resources.scrollOneDayForwardIcon.isNull());
+  EXPECT_FALSE(resources.scrollOneDayBackwardIcon.isNull());
+  EXPECT_FALSE(resources.scrollToBeginningIcon.isNull());
+  EXPECT_FALSE(resources.scrollToEndIcon.isNull());
 }
 
 }  // namespace schedule_widgets_test
