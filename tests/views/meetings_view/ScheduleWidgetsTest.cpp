@@ -17,12 +17,15 @@
 #include "views/meetings_view/impl/MeetingsViewModel.h"
 #include "views/meetings_view/impl/Resources.h"
 #include "views/meetings_view/impl/ScheduleBaseWidget.h"
+#include "views/meetings_view/impl/ScheduleLayoutWidgets.h"
 
 namespace schedule_widgets_test {
 
 using meetings_view_impl::MeetingsViewModel;
 using meetings_view_impl::MeetingWidget;
 using meetings_view_impl::ScheduleBaseWidget;
+using meetings_view_impl::ScheduleDateColumn;
+using meetings_view_impl::ScheduleGridWidget;
 using namespace meetings_view_test;
 
 class CountingScheduleWidget : public ScheduleBaseWidget {
@@ -215,6 +218,122 @@ TEST_F(ScheduleWidgetsPeerTest, MeetingBoxPaintsItsColoursAndTheActivatedBorder)
   EXPECT_EQ(pixel(QPoint(60, 50)), QColor(0x37, 0x5B, 0x5A));
   EXPECT_PRED2(nearColor, pixel(QPoint(0, 30)), QColor(0x37, 0x5B, 0x5A).darker(150));
   writeScreenshot(&box, QStringLiteral("meetings_view_box_dark"));
+}
+
+// The boxes of a column by meeting id: level and geometry.
+QMap<qint64, MeetingWidget*> boxesOf(const ScheduleDateColumn* column) {
+  QMap<qint64, MeetingWidget*> boxes;
+  for (MeetingWidget* box : column->meetingWidgets()) boxes.insert(box->meetingId(), box);
+  return boxes;
+}
+
+TEST_F(ScheduleWidgetsPeerTest, GridLaysTheWeekOutInDaysAndHoursWithOverlapsIndented) {
+  QWidget viewport(stack->mainWindow());
+  viewport.resize(1400, 700);
+  model->setPeriod(kMonday, kMonday.addDays(6));
+  ScheduleGridWidget grid(model.get(), &viewport);
+  grid.show();
+  viewport.show();
+  view_util_test::nextTurns();
+  ASSERT_EQ(grid.columns().size(), 7);
+  const DpiInfo dpi(&grid);
+  const int hour = dpi.dipToLogicalY(60);
+  const auto topOf = [&](double hours) { return int(std::floor(dpi.dipToLogicalY((hours + 1) * 60.0))); };
+
+  // Monday: 9-12, 9-10, 9-10 each overlap all earlier ones; 23-1 overlaps none.
+  const ScheduleDateColumn* monday = grid.columns().at(0);
+  const QMap<qint64, MeetingWidget*> boxes = boxesOf(monday);
+  EXPECT_EQ(boxes.value(kTeamLong)->indentLevel(), 0);
+  EXPECT_EQ(boxes.value(kTeamMorning)->indentLevel(), 1);
+  EXPECT_EQ(boxes.value(kTeamTwin)->indentLevel(), 2);
+  EXPECT_EQ(boxes.value(kTeamNight)->indentLevel(), 0);
+  EXPECT_EQ(monday->sizeHint(), dpi.dipToLogical(QSize(120, 26 * 60)));
+  const int margin = dpi.dipToLogicalX(8);
+  const int step = dpi.dipToLogicalX(10);
+  const int boxWidth = monday->width() - 2 * margin - 2 * step;
+  EXPECT_EQ(boxes.value(kTeamLong)->geometry(), QRect(margin, topOf(9), boxWidth, dpi.dipToLogicalY(180)));
+  EXPECT_EQ(boxes.value(kTeamTwin)->geometry(), QRect(margin + 2 * step, topOf(9), boxWidth, hour));
+  // 23:00 for two hours: cut at the column's bottom (the margin hour below midnight holds one).
+  EXPECT_EQ(boxes.value(kTeamNight)->geometry().top(), topOf(23));
+  EXPECT_EQ(boxes.value(kTeamNight)->geometry().bottom(), monday->height() - 1);
+  EXPECT_EQ(monday->height(), dpi.dipToLogicalY(26 * 60));
+
+  // Tuesday holds the night meeting from its start in the margin hour above midnight.
+  const ScheduleDateColumn* tuesday = grid.columns().at(1);
+  ASSERT_EQ(tuesday->meetingWidgets().size(), 1);
+  EXPECT_EQ(tuesday->meetingWidgets().first()->geometry().top(), 0);
+
+  // The columns fill the viewport without gaps; the model knows each width for the header.
+  int x = 0;
+  for (const ScheduleDateColumn* column : grid.columns()) {
+    EXPECT_EQ(column->x(), x);
+    EXPECT_EQ(model->dateColumnPixelWidthInDip(column->date()), dpi.logicalToDipX(column->width()));
+    x += column->width();
+  }
+  EXPECT_EQ(x, 1400);
+  EXPECT_EQ(grid.width(), 1400);
+  writeScreenshot(grid.grab(QRect(0, topOf(8), grid.width(), 5 * hour)).toImage(), QStringLiteral("meetings_view_grid_week_morning"));
+
+  // A meeting deleted on the server: the others close up.
+  ASSERT_TRUE(peer->deleteTextMessage(kTeamMorning));
+  ASSERT_TRUE(waitUntil([&] { return boxesOf(grid.columns().at(0)).size() == 3; }, 5000));
+  view_util_test::nextTurns();
+  EXPECT_EQ(boxesOf(grid.columns().at(0)).value(kTeamTwin)->indentLevel(), 1);
+
+  // A meeting created on the server appears in its day.
+  const TextMessage posted = peer->postMeeting(kBob, kSideRoom, QStringLiteral("Friday"),
+                                               DateTimeDuration(localMillis(kMonday.addDays(4), 13, 0), kHour / 4));
+  ASSERT_TRUE(waitUntil([&] { return boxesOf(grid.columns().at(4)).contains(posted.textMessageId()); }, 5000));
+  view_util_test::nextTurns();
+  MeetingWidget* shortBox = boxesOf(grid.columns().at(4)).value(posted.textMessageId());
+  EXPECT_TRUE(shortBox->isVisible());
+  EXPECT_EQ(shortBox->height(), shortBox->minimumSizeHint().height());  // 15 minutes: one text line
+  EXPECT_EQ(shortBox->y(), topOf(13));
+
+  // A longer hour relays everything out; a shorter period drops columns.
+  model->setTimeLineHourPixelLengthInDip(30);
+  view_util_test::nextTurns();
+  EXPECT_EQ(grid.columns().at(0)->height(), dpi.dipToLogicalY(26 * 30));
+  model->setPeriod(kMonday.addDays(2), kMonday.addDays(3));
+  view_util_test::nextTurns();
+  ASSERT_EQ(grid.columns().size(), 2);
+  EXPECT_EQ(grid.columns().at(0)->date(), kMonday.addDays(2));
+  model->setPeriod(kMonday.addDays(3), kMonday);
+  view_util_test::nextTurns();
+  EXPECT_TRUE(grid.columns().isEmpty());
+  EXPECT_EQ(grid.size(), QSize(0, 0));
+}
+
+TEST_F(ScheduleWidgetsPeerTest, NarrowColumnsShareTheViewportAndWideOnesKeepTheirWidth) {
+  QWidget viewport(stack->mainWindow());
+  model->setPeriod(kMonday.addDays(2), kMonday.addDays(2));
+  viewport.resize(700, 400);
+  ScheduleGridWidget grid(model.get(), &viewport);
+  grid.show();
+  viewport.show();
+  view_util_test::nextTurns();
+  ASSERT_EQ(grid.columns().size(), 1);
+  EXPECT_EQ(grid.columns().at(0)->width(), 700);
+
+  // Monday is wider (two indent levels); the rest share what is left.
+  model->setPeriod(kMonday, kMonday.addDays(3));
+  view_util_test::nextTurns();
+  const DpiInfo dpi(&grid);
+  const int mondayWidth = dpi.dipToLogicalX(120);
+  ASSERT_EQ(grid.columns().size(), 4);
+  const int share = 700 / 4;
+  if (mondayWidth > share) {
+    EXPECT_EQ(grid.columns().at(0)->width(), mondayWidth);
+    const int each = (700 - mondayWidth) / 3;
+    EXPECT_EQ(grid.columns().at(1)->width(), each);
+    EXPECT_EQ(grid.columns().at(2)->width(), each);
+    EXPECT_EQ(grid.columns().at(3)->width(), 700 - mondayWidth - 2 * each);
+  }
+  // Hints that overflow the viewport are kept.
+  viewport.resize(300, 400);
+  grid.invalidateLayout();
+  view_util_test::nextTurns();
+  EXPECT_EQ(grid.width(), mondayWidth + 3 * dpi.dipToLogicalX(100));
 }
 
 TEST(MeetingsResourcesTest, ToolBarIconsLoad) {
