@@ -18,6 +18,9 @@
 #include "views/meetings_view/impl/Resources.h"
 #include "views/meetings_view/impl/ScheduleBaseWidget.h"
 #include "views/meetings_view/impl/ScheduleLayoutWidgets.h"
+#include "views/meetings_view/impl/ScheduleRulers.h"
+#include "core/time/UtcClock.h"
+#include <QScrollBar>
 
 namespace schedule_widgets_test {
 
@@ -26,6 +29,9 @@ using meetings_view_impl::MeetingWidget;
 using meetings_view_impl::ScheduleBaseWidget;
 using meetings_view_impl::ScheduleDateColumn;
 using meetings_view_impl::ScheduleGridWidget;
+using meetings_view_impl::ScheduleHeader;
+using meetings_view_impl::ScheduleScrollArea;
+using meetings_view_impl::ScheduleTimeLine;
 using namespace meetings_view_test;
 
 class CountingScheduleWidget : public ScheduleBaseWidget {
@@ -334,6 +340,80 @@ TEST_F(ScheduleWidgetsPeerTest, NarrowColumnsShareTheViewportAndWideOnesKeepThei
   grid.invalidateLayout();
   view_util_test::nextTurns();
   EXPECT_EQ(grid.width(), mondayWidth + 3 * dpi.dipToLogicalX(100));
+}
+
+TEST_F(ScheduleWidgetsPeerTest, ScrollAreaTakesItsDaysFromItsWidthAndScrollsToNow) {
+  auto* grid = new ScheduleGridWidget(model.get(), nullptr);
+  ScheduleScrollArea area(model.get(), grid, stack->mainWindow());
+  area.setWidgetResizable(false);
+  area.show();
+  const int desired = DpiInfo(&area).dipToLogicalX(150);
+  model->setPeriod(kMonday, kMonday.addDays(3));
+  struct Case {
+    int width;
+    qint64 days;
+  } cases[] = {{2 * desired - 1, 1}, {2 * desired, 1}, {3 * desired - 1, 1}, {3 * desired, 2}, {7 * desired, 6}};
+  for (const Case& c : cases) {
+    area.resize(c.width, 500);
+    view_util_test::nextTurns();
+    EXPECT_EQ(model->daysCount(), c.days) << c.width;
+    EXPECT_EQ(model->periodStart(), kMonday) << c.width;
+  }
+  ASSERT_EQ(grid->columns().size(), 6);
+  EXPECT_EQ(grid->width(), area.viewport()->width());
+
+  // The same number of days: the period stays, the grid takes the new width.
+  QSignalSpy periodChanged(model.get(), &MeetingsViewModel::periodChanged);
+  area.resize(7 * desired + 40, 500);
+  view_util_test::nextTurns();
+  EXPECT_TRUE(periodChanged.isEmpty());
+  EXPECT_EQ(grid->width(), area.viewport()->width());
+
+  // 9:30: the line of that time comes to the middle of the viewport.
+  ManualUtcClock clock(localMillis(kMonday, 9, 30));
+  MeetingsViewModel timed(stack->viewContext, nullptr);
+  auto* timedGrid = new ScheduleGridWidget(&timed, nullptr);
+  ScheduleScrollArea timedArea(&timed, timedGrid, stack->mainWindow());
+  timedArea.setWidgetResizable(false);
+  timedArea.resize(3 * desired, 400);
+  timedArea.show();
+  view_util_test::nextTurns();
+  const int hour = DpiInfo(&timedArea).dipToLogicalY(60);
+  timedArea.horizontalScrollBar()->setValue(0);
+  timedArea.scrollToCurrentTime();
+  const int y = int(std::floor(10.5 * hour));
+  EXPECT_EQ(timedArea.verticalScrollBar()->value(), y - timedArea.viewport()->height() / 2);
+  writeScreenshot(&timedArea, QStringLiteral("meetings_view_scrolled_to_now"));
+}
+
+TEST_F(ScheduleWidgetsPeerTest, HeaderMarksTodayAndFollowsTheScrollAndTheTimeLineLabelsHours) {
+  ManualUtcClock clock(localMillis(kMonday.addDays(1), 12, 0));
+  QWidget host(stack->mainWindow());
+  host.resize(900, 200);
+  ScheduleHeader header(model.get(), &host);
+  ScheduleTimeLine timeLine(model.get(), &host);
+  const DpiInfo dpi(&header);
+  EXPECT_EQ(header.sizeHint(), dpi.dipToLogical(QSize(7 * 150, 40)));
+  EXPECT_EQ(timeLine.sizeHint().width(), QFontMetrics(timeLine.font()).horizontalAdvance(QStringLiteral("  00:00  ")));
+  header.setGeometry(0, 0, 900, header.sizeHint().height());
+  header.setLeftPadding(50);
+  header.setOffset(120);
+  host.show();
+  view_util_test::nextTurns();
+
+  // Monday starts at 50 - 120 = -70; Tuesday (today) follows it and is tinted.
+  const int cellWidth = dpi.dipToLogicalX(150);
+  const int tuesdayLeft = -70 + cellWidth;
+  const QImage image = header.grab().toImage();
+  const QColor base = image.pixelColor(tuesdayLeft - 3, 4);
+  const QColor today = image.pixelColor(tuesdayLeft + 3, 4);
+  EXPECT_NE(base, today);
+  EXPECT_EQ(image.pixelColor(tuesdayLeft + cellWidth + 3, 4), base);
+  writeScreenshot(image, QStringLiteral("meetings_view_header"));
+
+  timeLine.setGeometry(0, 0, timeLine.sizeHint().width(), 400);
+  timeLine.setOffset(dpi.dipToLogicalY(60) * 8);  // 7:00 at the top
+  writeScreenshot(&timeLine, QStringLiteral("meetings_view_time_line"));
 }
 
 TEST(MeetingsResourcesTest, ToolBarIconsLoad) {
