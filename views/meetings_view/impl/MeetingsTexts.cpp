@@ -30,6 +30,14 @@ QUELDA_MEETINGS_TEXT(roomPrefix, "Room: ", "Raum: ", "Sala: ", "Salle : ", "Szob
 QUELDA_MEETINGS_TEXT(timePrefix, "<br>Time: ", "<br>Zeit: ", "<br>Hora: ", "<br>Heure : ", "<br>Idő: ",
                      "<br>Ora: ", "<br>Время: ", "<br>Saat: ", "<br>Час: ", "<br>时间：")
 
+QUELDA_MEETINGS_TEXT(roomsPrefix, "Rooms: ", "Räume: ", "Salas: ", "Salles : ", "Szobák: ", "Camere: ", "Комнаты: ",
+                     "Odalar: ", "Кімнати: ", "房间：")
+QUELDA_MEETINGS_TEXT(allRooms, "All", "Alle", "Todas", "Toutes", "Mind", "Toate", "Все", "Tümü", "Усі", "全部")
+QUELDA_MEETINGS_TEXT(selectDate, "Select date", "Datum auswählen", "Seleccionar fecha", "Choisir une date",
+                     "Dátum kiválasztása", "Selectați data", "Выберите дату", "Tarih seçin", "Виберіть дату", "选择日期")
+QUELDA_MEETINGS_TEXT(meetings, "Meetings", "Besprechungen", "Reuniones", "Réunions", "Megbeszélések", "Întâlniri",
+                     "Встречи", "Toplantılar", "Зустрічі", "会议")
+
 #undef QUELDA_MEETINGS_TEXT
 
 }  // namespace Msg

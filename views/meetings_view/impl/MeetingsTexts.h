@@ -7,6 +7,10 @@ namespace Msg {
 
 const QString& roomPrefix();
 const QString& timePrefix();
+const QString& roomsPrefix();
+const QString& allRooms();
+const QString& selectDate();
+const QString& meetings();
 
 }  // namespace Msg
 }  // namespace meetings_view_impl
