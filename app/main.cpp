@@ -31,6 +31,7 @@
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/task_board_view/TaskBoardView.h"
+#include "views/meetings_view/MeetingsView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActionsSlots.h"
@@ -77,6 +78,9 @@ void fillShellPlugins(ShellPlugins& plugins) {
   };
   plugins.taskBoardView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return TaskBoardView::createImpl(viewContext, parent);
+  };
+  plugins.meetingsView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return MeetingsView::createImpl(viewContext, parent);
   };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;

@@ -8,7 +8,15 @@
 #include "MeetingsViewTestSupport.h"
 #include "core/time/UtcClock.h"
 #include "support/Screenshot.h"
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include "look/DpiInfo.h"
+#include "views/meetings_view/MeetingsView.h"
 #include "views/meetings_view/impl/MeetingsFilter.h"
+#include "views/meetings_view/impl/MeetingsViewImpl.h"
+#include "views/meetings_view/impl/ScheduleLayoutWidgets.h"
+#include "views/meetings_view/impl/ScheduleRulers.h"
 #include "views/meetings_view/impl/MeetingsToolBar.h"
 #include "views/meetings_view/impl/MeetingsViewModel.h"
 #include "views/select_rooms_widget/SelectRoomsDialog.h"
@@ -125,6 +133,63 @@ TEST_F(MeetingsToolBarTest, RoomButtonCountsTheSelectionAndEveryCheckFiltersAtOn
   EXPECT_EQ(bar.filterByRoomButton()->text(), QStringLiteral("Rooms: All"));
   EXPECT_TRUE(model.meetingsFilter()->selectedRoomsIds().isEmpty());
   writeScreenshot(&bar, QStringLiteral("meetings_view_tool_bar"));
+}
+
+TEST_F(MeetingsToolBarTest, ViewPlacesToolBarHeaderHoursAndScheduleAndScrollsToNow) {
+  ManualUtcClock clock(localMillis(kMonday, 9, 30));
+  MeetingsView* created = MeetingsView::createImpl(stack->viewContext, nullptr);
+  std::unique_ptr<meetings_view_impl::MeetingsViewImpl> view(static_cast<meetings_view_impl::MeetingsViewImpl*>(created));
+  EXPECT_EQ(MeetingsView::captionText(), QStringLiteral("Meetings"));
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Meetings"));
+  const DpiInfo dpi(view.get());
+  EXPECT_EQ(view->sizeHint(), dpi.dipToLogical(QSize(800, 600)));
+
+  view->resize(1300, 700);
+  view->show();
+  view_util_test::nextTurns();
+  QCoreApplication::processEvents();
+  view_util_test::nextTurns();
+  auto* model = view->model();
+  EXPECT_EQ(model->periodStart(), kMonday);
+  EXPECT_GE(model->daysCount(), 2);
+  ASSERT_TRUE(view->header()->isVisible());
+  const QRect toolBar = view->toolBar()->geometry();
+  EXPECT_EQ(toolBar.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(view->header()->geometry(), QRect(0, toolBar.bottom() + 1, 1300, dpi.dipToLogicalY(40)));
+  const QRect timeLine = view->timeLine()->geometry();
+  EXPECT_EQ(timeLine.top(), view->header()->geometry().bottom() + 1);
+  EXPECT_EQ(view->header()->leftPadding(), timeLine.width());
+  EXPECT_EQ(view->scrollArea()->geometry(),
+            QRect(QPoint(timeLine.right() + 1, timeLine.top()), QPoint(1299, 699)));
+  EXPECT_EQ(view->grid()->columns().size(), model->daysCount());
+
+  // 9:30 in the middle of the viewport; the hour labels follow.
+  const int hour = dpi.dipToLogicalY(60);
+  QScrollBar* vertical = view->scrollArea()->verticalScrollBar();
+  EXPECT_EQ(vertical->value(), int(std::floor(10.5 * hour)) - view->scrollArea()->viewport()->height() / 2);
+  EXPECT_EQ(view->timeLine()->offset(), vertical->value());
+  writeScreenshot(view.get(), QStringLiteral("meetings_view_week"));
+
+  // A wheel over the hour labels scrolls the schedule.
+  const int before = vertical->value();
+  const QPoint inside = view->timeLine()->rect().center();
+  QWheelEvent wheel(inside, view->timeLine()->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(view->timeLine(), &wheel);
+  EXPECT_GT(vertical->value(), before);
+
+  // Narrow: one day, no header, the hours right under the tool bar.
+  view->resize(dpi.dipToLogicalX(300), 700);
+  view_util_test::nextTurns();
+  EXPECT_EQ(model->daysCount(), 1);
+  EXPECT_FALSE(view->header()->isVisible());
+  EXPECT_EQ(view->timeLine()->geometry().top(), toolBar.bottom() + 1);
+
+  // An invalid period leaves only the tool bar.
+  model->setPeriod(kMonday, kMonday.addDays(-2));
+  EXPECT_FALSE(view->scrollArea()->isVisible());
+  EXPECT_FALSE(view->timeLine()->isVisible());
+  EXPECT_TRUE(view->toolBar()->isVisible());
 }
 
 }  // namespace meetings_view_frame_test
