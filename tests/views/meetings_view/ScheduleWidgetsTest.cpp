@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <ctime>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -414,6 +416,48 @@ TEST_F(ScheduleWidgetsPeerTest, HeaderMarksTodayAndFollowsTheScrollAndTheTimeLin
   timeLine.setGeometry(0, 0, timeLine.sizeHint().width(), 400);
   timeLine.setOffset(dpi.dipToLogicalY(60) * 8);  // 7:00 at the top
   writeScreenshot(&timeLine, QStringLiteral("meetings_view_time_line"));
+}
+
+// Sets the process's time zone for a scope (POSIX TZ text) and puts the previous one back.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* tz) : m_hadTz(qEnvironmentVariableIsSet("TZ")), m_previous(qgetenv("TZ")) {
+    qputenv("TZ", tz);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (m_hadTz) {
+      qputenv("TZ", m_previous);
+    } else {
+      qunsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  bool m_hadTz;
+  QByteArray m_previous;
+};
+
+TEST_F(ScheduleWidgetsPeerTest, MeetingEarlyInTheLocalDayEastOfUtcAppearsInItsLocalColumn) {
+  ScopedTimeZone zone("UTC-2");  // two hours ahead of UTC
+  const QDate saturday = kMonday.addDays(5);
+  QWidget viewport(stack->mainWindow());
+  viewport.resize(1400, 700);
+  ScheduleGridWidget grid(model.get(), &viewport);
+  grid.show();
+  viewport.show();
+  view_util_test::nextTurns();
+
+  const TextMessage posted = peer->postMeeting(kBob, kTeamRoom, QStringLiteral("Early"),
+                                               DateTimeDuration(localMillis(saturday, 1, 0), kHour));
+  ASSERT_TRUE(waitUntil([&] { return !model->meetingMessage(posted.textMessageId()).isNull(); }, 5000));
+  view_util_test::nextTurns();
+  const meetings_view_impl::MeetingsViewModelItem item(model->meetingMessage(posted.textMessageId()));
+  EXPECT_FALSE(item.intersects(saturday));  // it lies in the UTC day before
+  EXPECT_EQ(model->meetingsForDate(saturday).indexOfMeeting(posted.textMessageId()), 0);
+  EXPECT_TRUE(boxesOf(grid.columns().at(5)).contains(posted.textMessageId()));
+  EXPECT_FALSE(boxesOf(grid.columns().at(4)).contains(posted.textMessageId()));
 }
 
 TEST(MeetingsResourcesTest, ToolBarIconsLoad) {

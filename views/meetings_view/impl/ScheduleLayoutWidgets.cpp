@@ -28,6 +28,11 @@ bool verticallyOverlap(const QRect& a, const QRect& b) {
   if (a.isNull() || b.isNull()) return false;
   return a.top() <= b.bottom() && a.bottom() >= b.top();
 }
+// The column holds what the model lists under its date: the local dates of the meeting. (The
+// item's own day test looks at the UTC day, which misses meetings near midnight away from UTC.)
+bool touchesLocalDate(const MeetingsViewModelItem& item, const QDate& date) {
+  return !item.isNull() && item.intersects(date, date);
+}
 }  // namespace
 
 // ---- ScheduleDateColumn ----
@@ -175,7 +180,7 @@ void ScheduleDateColumn::onMeetingsRefreshed() {
 }
 
 void ScheduleDateColumn::onMeetingCreated(const MeetingsViewModelItem& item) {
-  if (!item.intersects(m_date)) return;
+  if (!touchesLocalDate(item, m_date)) return;
   const qsizetype position = m_model->meetingsForDate(m_date).indexOfMeeting(item.meetingId);
   // Without a place in the date's list (a null item, or a date outside the period) the next
   // refresh brings it, if ever.
@@ -185,8 +190,8 @@ void ScheduleDateColumn::onMeetingCreated(const MeetingsViewModelItem& item) {
 }
 
 void ScheduleDateColumn::onMeetingUpdated(const MeetingsViewModelItem& newItem, const MeetingsViewModelItem& oldItem) {
-  const bool oldTouches = oldItem.intersects(m_date);
-  const bool newTouches = newItem.intersects(m_date);
+  const bool oldTouches = touchesLocalDate(oldItem, m_date);
+  const bool newTouches = touchesLocalDate(newItem, m_date);
   if (oldTouches && !newTouches) {
     onMeetingDeleted(oldItem);
   } else if (oldTouches && newTouches) {
@@ -205,7 +210,7 @@ void ScheduleDateColumn::onMeetingUpdated(const MeetingsViewModelItem& newItem, 
 }
 
 void ScheduleDateColumn::onMeetingDeleted(const MeetingsViewModelItem& item) {
-  if (!item.intersects(m_date)) return;
+  if (!touchesLocalDate(item, m_date)) return;
   const qsizetype index = indexOfMeeting(item.meetingId);
   if (index < 0) return;
   m_meetingWidgets.takeAt(index)->deleteLater();
