@@ -21,6 +21,7 @@
 #include "views/meetings_view/impl/ScheduleBaseWidget.h"
 #include "views/meetings_view/impl/ScheduleLayoutWidgets.h"
 #include "views/meetings_view/impl/ScheduleRulers.h"
+#include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include <QScrollBar>
 
@@ -386,6 +387,16 @@ TEST_F(ScheduleWidgetsPeerTest, ScrollAreaTakesItsDaysFromItsWidthAndScrollsToNo
   const int y = int(std::floor(10.5 * hour));
   EXPECT_EQ(timedArea.verticalScrollBar()->value(), y - timedArea.viewport()->height() / 2);
   writeScreenshot(&timedArea, QStringLiteral("meetings_view_scrolled_to_now"));
+
+  // The current-time line crosses the columns at 9:30 and follows the clock's minutes.
+  const int freeX = timedGrid->width() - 5;  // the last column holds no meeting
+  const QColor accent = MPalette::instance(timedGrid)->accent();
+  EXPECT_EQ(timedGrid->grab().toImage().pixelColor(freeX, y), accent);
+  clock.advance(30 * 60'000);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  const QImage later = timedGrid->grab().toImage();
+  EXPECT_NE(later.pixelColor(freeX, y), accent);
+  EXPECT_EQ(later.pixelColor(freeX, 11 * hour), accent);
 }
 
 TEST_F(ScheduleWidgetsPeerTest, HeaderMarksTodayAndFollowsTheScrollAndTheTimeLineLabelsHours) {
