@@ -36,6 +36,7 @@
 #include "views/search_view_kit/SearchViewKitSlots.h"
 #include "views/select_rooms_widget/SelectRoomsDialog.h"
 #include "views/task_board_view/TaskBoardView.h"
+#include "views/meetings_view/MeetingsView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActionsSlots.h"
@@ -94,6 +95,9 @@ void fillShellPlugins(ShellPlugins& plugins) {
     if (indicatorSizeInDip > 0) summary->setIndicatorSizeInDip(indicatorSizeInDip);
     summary->setVerticalCentringEnabled(isVerticallyCentred);
     return summary;
+  };
+  plugins.meetingsView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    return MeetingsView::createImpl(viewContext, parent);
   };
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;

@@ -137,6 +137,9 @@ class ProtocolPeer : public QObject {
   TextMessage postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
                         const IssueStatus& issueStatus, const TextMessagePriority& priority,
                         const FlatSet<qint64>& assigneeUserIds);
+  // A message of type Meeting with that start and length, announced like any new message.
+  TextMessage postMeeting(qint64 authorUserId, qint64 roomId, const QString& text,
+                          const DateTimeDuration& dateTimeDuration);
   TextMessage editTextMessage(qint64 textMessageId, const QString& text);
   // The start and length of a meeting message; the null message when there is no such meeting.
   TextMessage setMeetingDateTimeDuration(qint64 textMessageId, const DateTimeDuration& dateTimeDuration);

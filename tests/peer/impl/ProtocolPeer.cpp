@@ -385,6 +385,14 @@ TextMessage ProtocolPeer::postIssue(qint64 authorUserId, qint64 roomId, const QS
                                           TextMessageType::Issue);
 }
 
+TextMessage ProtocolPeer::postMeeting(qint64 authorUserId, qint64 roomId, const QString& text,
+                                      const DateTimeDuration& dateTimeDuration) {
+  TextMessageProperties properties;
+  properties.setDateTimeDuration(dateTimeDuration);
+  return d->interactions->postTextMessage(authorUserId, roomId, 0, text, properties.toByteArray(),
+                                          TextMessageType::Meeting);
+}
+
 TextMessage ProtocolPeer::editTextMessage(qint64 textMessageId, const QString& text) {
   return d->interactions->editTextMessage(textMessageId, text);
 }
