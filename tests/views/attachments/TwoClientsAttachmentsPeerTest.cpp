@@ -393,6 +393,40 @@ TEST_F(TwoClientsAttachmentsPeerTest, TransfersPauseResumeAndCancel) {
   EXPECT_FALSE(QFileInfo::exists(AttachmentDownloadLocator::downloadsDir() + "/other.bin"));
   EXPECT_EQ(QDir(AttachmentDownloadLocator::downloadsDir()).entryList(QDir::Files | QDir::Hidden),
             QStringList{QStringLiteral("big.bin")});
+
+  // An upload is cancelled by deleting its attachment: paused half-way, then deleted by Alice,
+  // it goes from both clients and the server, and her client sends no more of it.
+  qint64 dropped = 0;
+  QObject droppedMenu;
+  AttachmentActions* droppedActions = nullptr;
+  auto dropArmed = std::make_shared<bool>(true);
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &droppedMenu, [&, dropArmed](quint64, short type) {
+    if (type != NetworkMessageType::AppendAttachmentChunkRequest || !*dropArmed) return;
+    *dropArmed = false;
+    dropped = peer->lastReceivedAs<AppendAttachmentChunkRequest>(type)->attachmentId();
+    droppedActions = AttachmentActions::createImpl(dropped, alice->viewContext, &droppedMenu);
+    droppedActions->pauseAttachmentUploadAction()->trigger();
+  });
+  alice->viewContext->controller()->startAttachFilesWorkflow(
+      firstMessage, {writeFile(QStringLiteral("dropped.bin"), noiseBytes(1'000'000, 7))});
+  ASSERT_TRUE(waitUntil([&] { return dropped != 0; }, 20'000));
+  ASSERT_TRUE(waitUntil([&] { return !attachmentIn(bob.get(), dropped).isNull(); }));
+  nextTurns();
+  droppedActions->deleteAttachmentAction()->trigger();
+  nextTurns();
+  const auto boxes = alice->viewContext->hostWidgetForPopupIn()->window()->findChildren<InteractiveConfirmationBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  boxes.first()->onConfirmed();
+  EXPECT_TRUE(waitUntil([&] { return attachmentIn(alice.get(), dropped).isNull() && attachmentIn(bob.get(), dropped).isNull(); }));
+  EXPECT_TRUE(peer->store().attachment(dropped).isNull());
+  EXPECT_TRUE(waitUntil([&] {
+    return alice->engine()->attachmentUploadTaskEngine()->findAttachmentUploadTaskByAttachmentId(dropped).isNull();
+  }));
+  int chunksAfterDelete = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &droppedMenu, [&](quint64, short type) {
+    if (type == NetworkMessageType::AppendAttachmentChunkRequest) ++chunksAfterDelete;
+  });
+  EXPECT_FALSE(waitUntil([&] { return chunksAfterDelete > 0; }, 300));
 }
 
 TEST_F(TwoClientsAttachmentsPeerTest, RenameMoveAndDeleteByOneClientAppearAtTheOther) {
