@@ -32,6 +32,7 @@
 #include "protocol/AppendAttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkRequest.h"
 #include "protocol/NetworkMessageType.h"
+#include "protocol/UpdateAttachmentStateRequest.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_actions/impl/AttachmentActionWidgets.h"
@@ -467,6 +468,57 @@ TEST_F(TwoClientsAttachmentsPeerTest, RenameMoveAndDeleteByOneClientAppearAtTheO
   boxes.first()->onConfirmed();
   EXPECT_TRUE(waitUntil([&] { return attachmentIn(alice.get(), id).isNull(); }));
   EXPECT_TRUE(peer->store().attachment(id).isNull());
+}
+
+TEST_F(TwoClientsAttachmentsPeerTest, AnUploadPausedWhileItsChecksumIsCalculatedWaitsAndResumes) {
+  const QByteArray content = noiseBytes(3'000'000, 9);
+  const QString path = writeFile(QStringLiteral("hashing.bin"), content);
+  // Alice pauses as soon as her client starts to calculate the file's digest.
+  QObject menu;
+  qint64 id = 0;
+  AttachmentActions* actions = nullptr;
+  QObject::connect(alice->engine(), &Engine::engineEvent, &menu, [&](const EngineEvent& event) {
+    if (id != 0 || event.type().value() != EngineEventType::AttachmentUpdated) return;
+    const Attachment& attachment = static_cast<const AttachmentUpdatedEngineEvent&>(event).attachment();
+    if (attachment.attachmentState() != AttachmentState::ChecksumCalculationOnClientSideInProgress) return;
+    id = attachment.attachmentId();
+    actions = AttachmentActions::createImpl(id, alice->viewContext, &menu);
+    EXPECT_TRUE(actions->pauseAttachmentUploadAction()->isEnabled());
+    actions->pauseAttachmentUploadAction()->trigger();
+  });
+  int uploadRequests = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &menu, [&](quint64, short type) {
+    if (type == NetworkMessageType::SetAttachmentFileChecksumRequest ||
+        type == NetworkMessageType::AppendAttachmentChunkRequest)
+      ++uploadRequests;
+  });
+  alice->viewContext->controller()->startAttachFilesWorkflow(firstMessage, {path});
+  ASSERT_TRUE(waitUntil([&] { return id != 0; }, 20'000));
+
+  // The server hears that the calculation stopped; nothing of the file goes while paused.
+  ASSERT_TRUE(waitUntil([&] {
+    return peer->store().attachment(id).attachmentState() == AttachmentState::Initial;
+  }));
+  EXPECT_EQ(peer->lastReceivedAs<UpdateAttachmentStateRequest>(short(NetworkMessageType::UpdateAttachmentStateRequest))
+                ->attachmentState(),
+            AttachmentState(AttachmentState::Initial));
+  EXPECT_EQ(alice->engine()->attachmentUploadTaskEngine()->findAttachmentUploadTaskByAttachmentId(id).state(),
+            AttachmentUploadTaskState::Paused);
+  auto* aliceWatcher = new AttachmentStateWatcher(id, alice->viewContext, &menu);
+  EXPECT_EQ(aliceWatcher->state(), attachment_widget_impl::UploadFromClientToServerPaused);
+  ASSERT_TRUE(waitUntil([&] {
+    const AttachmentStateWatcher* watcher = bobStates->watcher(id);
+    return watcher && watcher->state() == attachment_widget_impl::Initial;
+  }));
+  EXPECT_FALSE(waitUntil([&] { return uploadRequests > 0; }, 500));
+  EXPECT_EQ(peer->store().attachment(id).attachmentState(), AttachmentState(AttachmentState::Initial));
+
+  nextTurns();
+  ASSERT_TRUE(actions->resumeAttachmentUploadAction()->isEnabled());
+  actions->resumeAttachmentUploadAction()->trigger();
+  ASSERT_EQ(bobSeesReady(QStringLiteral("hashing.bin")), id);
+  EXPECT_EQ(peer->attachmentContent(id), content);
+  EXPECT_TRUE(followsUploadOrder(bobStates->states(id).mid(bobStates->states(id).lastIndexOf(attachment_widget_impl::Initial))));
 }
 
 }  // namespace two_clients_attachments_test
