@@ -37,6 +37,8 @@ class Model : public QObject {
   // The name the profile logs in with: it identifies my user before the server gives my id.
   const QString& userName() const { return m_userName; }
   const ModelConfig& modelConfig() const { return m_modelConfig; }
+  // A folder the user picked to save an attachment into: downloads may write there from now on.
+  void allowDownloadDirPath(const QString& dirPath);
   Engine* engine() const { return m_engine; }
   Network* network() const { return m_network; }
   MyUserWatcher* myUserWatcher() const { return m_myUserWatcher; }

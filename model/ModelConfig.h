@@ -20,6 +20,7 @@ class ModelConfig {
   // The only folders attachment downloads may write into (symlinks resolved); none given means
   // the system's download location.
   const QStringList& downloadDirPaths() const { return m_downloadDirPaths; }
+  void setDownloadDirPaths(const QStringList& downloadDirPaths) { m_downloadDirPaths = downloadDirPaths; }
 
  private:
   bool m_isNull = true;

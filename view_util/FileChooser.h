@@ -1,7 +1,7 @@
 #pragma once
-// The one way the views ask the user for files to open: the system's file dialog, or, while a
-// test has put one in, a chooser of the test's own, so that a test drives a view's "attach files"
-// without a modal dialog. GUI thread only.
+// The one way the views ask the user for files to open or a file to save into: the system's file
+// dialog, or, while a test has put one in, a chooser of the test's own, so that a test drives a
+// view's "attach files" or "save as" without a modal dialog. GUI thread only.
 #include <QList>
 #include <QString>
 
@@ -24,4 +24,11 @@ class FileChooser {
   // The same for the one-file question, which also tells the folder the dialog would start in.
   using SingleFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& folder)>;
   static void setSingleFileChooser(SingleFileChooser chooser);
+  // Where to save a file, starting at the suggested path name; empty when the user cancels. Only
+  // with a chooser put in: a view shows its own save dialog otherwise.
+  using SaveFileChooser =
+      std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedFilePathName)>;
+  static void setSaveFileChooser(SaveFileChooser chooser);
+  static bool hasSaveFileChooser();
+  static QString getSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedFilePathName);
 };

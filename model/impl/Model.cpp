@@ -10,6 +10,7 @@
 #include "model/AttachmentDownloaderPool.h"
 #include "model/AttachmentUploadProgressPool.h"
 #include "model/CRoom.h"
+#include "model/DownloadPathGuard.h"
 #include "model/IntercomState.h"
 #include "model/ModelEvents.h"
 #include "model/MyUserWatcher.h"
@@ -47,6 +48,17 @@ Model::Model(const QString& userName, const ModelConfig& config, Engine* engine,
   connect(m_attachmentDownloaderPool, &AttachmentDownloaderPool::modelEvent, this, &Model::onModelEvent,
           Qt::DirectConnection);
   connect(m_navigationHistory, &NavigationHistory::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
+}
+
+void Model::allowDownloadDirPath(const QString& dirPath) {
+  if (dirPath.isEmpty())
+    return;
+  // The folders in force stay allowed: an empty list stood for the system's download location.
+  QStringList paths = DownloadPathGuard::effectiveDirPaths(m_modelConfig.downloadDirPaths());
+  if (paths.contains(dirPath))
+    return;
+  paths.append(dirPath);
+  m_modelConfig.setDownloadDirPaths(paths);
 }
 
 Model::~Model() = default;

@@ -416,3 +416,22 @@ TEST_F(AttachmentDownloaderTest, StoredTasksAreRevivedAtStartUpUnlessCompleted) 
 }
 
 #endif
+
+TEST_F(AttachmentDownloaderTest, AFolderTheUserAllowsTakesDownloadsFromThenOn) {
+  const QString chosen = m_dir.filePath(QStringLiteral("chosen"));
+  ASSERT_TRUE(QDir().mkpath(chosen));
+  createDownloadingModel();
+  ASSERT_TRUE(logIn());
+  const QByteArray content = contentOf(50'000);
+  const Attachment before = seed(QStringLiteral("before.bin"), content);
+  startDownload(before.attachmentId(), chosen + QStringLiteral("/before.bin"));
+  EXPECT_TRUE(waitUntil([&] { return task(before.attachmentId()).isNull(); })) << "refused while not allowed";
+
+  for (const QString& path : {chosen, QString(), chosen}) m_model->allowDownloadDirPath(path);
+  EXPECT_EQ(m_model->modelConfig().downloadDirPaths(), QStringList({downloads(), chosen}));
+  const Attachment after = seed(QStringLiteral("after.bin"), content);
+  startDownload(after.attachmentId(), chosen + QStringLiteral("/after.bin"));
+  ASSERT_TRUE(waitForCompletion(after.attachmentId()));
+  EXPECT_EQ(readFile(chosen + QStringLiteral("/after.bin")), content);
+  EXPECT_FALSE(QFileInfo::exists(chosen + QStringLiteral("/before.bin")));
+}

@@ -196,6 +196,10 @@ class ProtocolPeer : public QObject {
   void dropConnectionAfterChunks(int count);
   // The next accepted chunk is kept with a changed byte, once: the upload ends in a mismatch.
   void corruptNextChunk();
+  // While held, a whole upload stays announced as being verified by the server; released, each
+  // held one ends in ready or mismatch.
+  void holdVerifications();
+  void releaseVerifications();
 
   // --- Intercom ---
   // The routes the user announced (the null summary when none); a user's routes empty when its

@@ -14,6 +14,11 @@ FileChooser::SingleFileChooser& singleFileChooserOverride() {
   return chooser;
 }
 
+FileChooser::SaveFileChooser& saveFileChooserOverride() {
+  static FileChooser::SaveFileChooser chooser;
+  return chooser;
+}
+
 }  // namespace
 
 QList<QString> FileChooser::getOpenFileNames(QWidget* parent, const QString& caption) {
@@ -29,3 +34,13 @@ QString FileChooser::getOpenFileName(QWidget* parent, const QString& caption, co
 }
 
 void FileChooser::setSingleFileChooser(SingleFileChooser chooser) { singleFileChooserOverride() = std::move(chooser); }
+
+void FileChooser::setSaveFileChooser(SaveFileChooser chooser) { saveFileChooserOverride() = std::move(chooser); }
+
+bool FileChooser::hasSaveFileChooser() { return bool(saveFileChooserOverride()); }
+
+QString FileChooser::getSaveFileName(QWidget* parent, const QString& caption, const QString& suggestedFilePathName) {
+  if (saveFileChooserOverride()) return saveFileChooserOverride()(parent, caption, suggestedFilePathName);
+  return QFileDialog::getSaveFileName(parent, caption, suggestedFilePathName, QString(), nullptr,
+                                      QFileDialog::Options());
+}

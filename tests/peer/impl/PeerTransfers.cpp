@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 #include "core/misc/CryptUtil.h"
 
 #include "protocol/AppendAttachmentChunkRequest.h"
@@ -208,12 +210,31 @@ Attachment PeerTransfers::withState(const Attachment& attachment, AttachmentStat
 void PeerTransfers::verify(const Attachment& attachment) {
   const Attachment verifying =
       storeAndAnnounce(withState(attachment, AttachmentState::ChecksumVerificationOnServerSideInProgress));
-  File& file = m_files[attachment.attachmentId()];
+  if (m_holdVerifications) {
+    m_heldVerifications.append(verifying.attachmentId());
+    return;
+  }
+  finishVerification(verifying);
+}
+
+void PeerTransfers::releaseVerifications() {
+  m_holdVerifications = false;
+  const QList<qint64> held = std::exchange(m_heldVerifications, {});
+  for (const qint64 attachmentId : held) {
+    const Attachment verifying = m_store->attachment(attachmentId);
+    if (verifying.attachmentState() == AttachmentState::ChecksumVerificationOnServerSideInProgress) {
+      finishVerification(verifying);
+    }
+  }
+}
+
+void PeerTransfers::finishVerification(const Attachment& verifying) {
+  File& file = m_files[verifying.attachmentId()];
   if (sha1(file.content) == verifying.fileChecksum()) {
     storeAndAnnounce(withState(verifying, AttachmentState::ReadyForDownloadFromServerToClient));
     return;
   }
-  qCInfo(peerLog) << "Peer attachment" << attachment.attachmentId() << "does not match its checksum";
+  qCInfo(peerLog) << "Peer attachment" << verifying.attachmentId() << "does not match its checksum";
   // A copy that does not match is of no use to anyone; a new upload starts from nothing.
   file.content.clear();
   file.contentChecksum.clear();

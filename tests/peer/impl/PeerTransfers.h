@@ -61,6 +61,9 @@ class PeerTransfers {
   // The next accepted chunk is kept with its first byte changed, once: the upload ends in a
   // checksum mismatch.
   void corruptNextChunk() { m_corruptNextChunk = true; }
+  // While held, a whole upload stays announced as being verified; released, the held ones end.
+  void holdVerifications() { m_holdVerifications = true; }
+  void releaseVerifications();
 
  private:
   struct File {
@@ -97,6 +100,7 @@ class PeerTransfers {
   Attachment withState(const Attachment& attachment, AttachmentState state) const;
   // With the whole file held: verification, then ready or mismatch, each announced.
   void verify(const Attachment& attachment);
+  void finishVerification(const Attachment& verifying);
   void sendToMembers(qint64 roomId, const NetworkMessage& message, qint64 exceptUserId = -1);
 
   PeerStore* m_store;
@@ -106,6 +110,8 @@ class PeerTransfers {
   int m_dropAfterChunks = 0;
   int m_acceptedChunks = 0;
   bool m_corruptNextChunk = false;
+  bool m_holdVerifications = false;
+  QList<qint64> m_heldVerifications;
 };
 
 }  // namespace peer_impl

@@ -491,6 +491,8 @@ bool ProtocolPeer::deleteAttachment(qint64 attachmentId) { return d->transfers->
 void ProtocolPeer::dropConnectionAfterChunks(int count) { d->transfers->dropConnectionAfterChunks(count); }
 
 void ProtocolPeer::corruptNextChunk() { d->transfers->corruptNextChunk(); }
+void ProtocolPeer::holdVerifications() { d->transfers->holdVerifications(); }
+void ProtocolPeer::releaseVerifications() { d->transfers->releaseVerifications(); }
 
 // --- Intercom ---
 

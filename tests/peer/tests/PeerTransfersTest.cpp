@@ -276,6 +276,34 @@ TEST_F(PeerTransfersTest, AFileThatDoesNotMatchItsDigestEndsInAMismatchAndIsDrop
   }
 }
 
+TEST_F(PeerTransfersTest, AHeldVerificationStaysInProgressUntilReleased) {
+  const QByteArray content = RandomUtil::randomByteArray(20000);
+  peer->holdVerifications();
+  const Attachment good = createForUpload(content, sha1(content));
+  uploadFrom(good.attachmentId(), content, 0);
+  EXPECT_EQ(nextUpdate({aliceProbe, bobProbe}).attachmentState(),
+            AttachmentState::ChecksumVerificationOnServerSideInProgress);
+  const Attachment spoiled = createForUpload(content, sha1(QByteArray("other bytes")));
+  uploadFrom(spoiled.attachmentId(), content, 0);
+  EXPECT_EQ(nextUpdate({aliceProbe, bobProbe}).attachmentState(),
+            AttachmentState::ChecksumVerificationOnServerSideInProgress);
+  for (const Attachment& held : {good, spoiled}) {
+    EXPECT_EQ(peer->store().attachment(held.attachmentId()).attachmentState(),
+              AttachmentState(AttachmentState::ChecksumVerificationOnServerSideInProgress));
+    const auto refused = download(bobProbe, held.attachmentId(), 0, 131072);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->error().hasError());
+  }
+
+  // Released, each ends as an unheld one would, in the order they were held.
+  peer->releaseVerifications();
+  EXPECT_EQ(nextUpdate({aliceProbe, bobProbe}).attachmentState(), AttachmentState::ReadyForDownloadFromServerToClient);
+  EXPECT_EQ(nextUpdate({aliceProbe, bobProbe}).attachmentState(),
+            AttachmentState::ChecksumVerificationOnServerSideMismatch);
+  EXPECT_EQ(peer->attachmentContent(good.attachmentId()), content);
+  EXPECT_TRUE(peer->attachmentContent(spoiled.attachmentId()).isEmpty());
+}
+
 TEST_F(PeerTransfersTest, AnInterruptedUploadResumesWhereThePeersCopyEnds) {
   const QByteArray content = RandomUtil::randomByteArray(64 * 1024 + 33);
   const Attachment uploading = createForUpload(content, sha1(content));

@@ -6,6 +6,8 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDateTime>
+#include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +39,9 @@
 #include "protocol/RenameAttachmentRequest.h"
 #include "protocol/UpdateAttachmentStateRequest.h"
 #include "support/LogCapture.h"
+#include "core/time/GreenTimer.h"
+#include "tests/network/ManualTime.h"
+#include "view_util/FileChooser.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "support/Screenshot.h"
 #include "views/attachment_actions/AttachmentActions.h"
@@ -576,6 +581,149 @@ TEST_F(AttachmentViewsPeerTest, TheAttachmentWidgetChoosesItsViewByMediaTypeAndS
   std::unique_ptr<AttachmentWidget> missing(AttachmentWidget::createImpl(987654, ctx(), nullptr));
   EXPECT_TRUE(missing->isHidden());
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Attachment not found by attachmentId=987654."));
+}
+
+}  // namespace attachment_views_peer_test
+
+namespace attachment_views_peer_test {
+
+namespace {
+
+// Moves the manual clock a second at a time, with the sockets' events served between the steps.
+void advanceClockServingEvents(ManualTime& time, qint64 millis) {
+  for (; millis > 0; millis -= 1000) {
+    time.advance(qMin<qint64>(millis, 1000));
+    QCoreApplication::processEvents();
+  }
+  nextTurns();
+}
+
+}  // namespace
+
+TEST_F(AttachmentViewsPeerTest, AFetcherWithoutAnAnswerGivesUpAfterFifteenSeconds) {
+  const Attachment drawing =
+      peer->seedAttachment(secondMessage, "drawing.bin", QByteArray(300, 'd'), pngBytes(60, 40, Qt::red), kAlice);
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(drawing.attachmentId()).isNull(); }));
+  // The server takes the question and never answers it.
+  peer->setMessageHandler(short(NetworkMessageType::AttachmentThumbnailRequest), [](PeerLink&, const NetworkMessage&) {});
+  ManualTime time(QDateTime::currentMSecsSinceEpoch());
+  auto* impl = static_cast<attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl*>(
+      AttachmentThumbnailCache::instance(ctx()));
+  const DpiInfo dpi;
+  const attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey key(drawing.attachmentId(), dpi);
+  const auto fetchingState = [&] { return impl->items().value(key).fetchingState(); };
+  EXPECT_TRUE(impl->attachmentThumbnail(drawing.attachmentId(), dpi).isNull());
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(short(NetworkMessageType::AttachmentThumbnailRequest)) == 1; }));
+
+  advanceClockServingEvents(time, attachment_thumbnail_cache_impl::AttachmentThumbnailFetcher::FetcherTimeoutMillis - 1000);
+  EXPECT_EQ(fetchingState(), attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem::InProgress);
+  advanceClockServingEvents(time, 1100);
+  EXPECT_EQ(fetchingState(), attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem::Failed);
+  EXPECT_TRUE(impl->attachmentThumbnail(drawing.attachmentId(), dpi).isNull());
+  EXPECT_EQ(peer->receivedCount(short(NetworkMessageType::AttachmentThumbnailRequest)), 1) << "a failed item waits";
+}
+
+TEST_F(AttachmentViewsPeerTest, UntouchedThumbnailsGoOnlyOnceTheCacheWeighsThirtyTwoMebibytes) {
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl;
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey;
+  // Offline, so that the long stretches of manual time trouble no connection.
+  stack->network()->logout();
+  ManualTime time(QDateTime::currentMSecsSinceEpoch());
+  auto* impl = static_cast<AttachmentThumbnailCacheImpl*>(AttachmentThumbnailCache::instance(ctx()));
+  const DpiInfo dpi;
+  // The first item starts the expiry ticks; the others come as fetchers' results of 8 MiB each.
+  EXPECT_TRUE(impl->attachmentThumbnail(report.attachmentId(), dpi).isNull());
+  ASSERT_TRUE(impl->expiryTimer()->isActive());
+  QImage eightMebibytes(2048, 1024, QImage::Format_ARGB32);
+  eightMebibytes.fill(Qt::blue);
+  const auto arrive = [&](qint64 id) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(impl, "onFetcherSucceeded", Qt::DirectConnection,
+                                          Q_ARG(attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItemKey,
+                                                AttachmentThumbnailCacheItemKey(id, dpi)),
+                                          Q_ARG(QImage, eightMebibytes)));
+  };
+  const auto ids = [&] {
+    QList<qint64> result;
+    for (const AttachmentThumbnailCacheItemKey& key : impl->items().keys()) result.append(key.attachmentId());
+    std::sort(result.begin(), result.end());
+    return result;
+  };
+  for (qint64 id : {9001, 9002, 9003}) arrive(id);
+  EXPECT_GE(impl->sizeInBytes(), 3 * eightMebibytes.sizeInBytes());
+  EXPECT_LT(impl->sizeInBytes(), AttachmentThumbnailCacheImpl::MaxSizeBytes);
+
+  // Below the limit nothing goes, however old.
+  advanceClockServingEvents(time, 6 * 60'000);
+  EXPECT_EQ(ids(), QList<qint64>({report.attachmentId(), 9001, 9002, 9003}));
+
+  // At the limit, the next tick takes what was not asked for in five minutes.
+  arrive(9004);
+  EXPECT_FALSE(impl->attachmentThumbnail(9001, dpi).isNull());
+  advanceClockServingEvents(time, AttachmentThumbnailCacheImpl::ExpiryIntervalMillis - 2000);
+  EXPECT_EQ(ids().size(), 5);
+  advanceClockServingEvents(time, 3000);
+  EXPECT_EQ(ids(), QList<qint64>({9001, 9004}));
+}
+
+TEST_F(AttachmentViewsPeerTest, FailedThumbnailsAreForgottenAtLoginAndAnnounced) {
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailCacheItem;
+  auto* impl = static_cast<attachment_thumbnail_cache_impl::AttachmentThumbnailCacheImpl*>(
+      AttachmentThumbnailCache::instance(ctx()));
+  const DpiInfo dpi;
+  // The PDF has nothing to fetch from; the picture's thumbnail comes from the server.
+  impl->attachmentThumbnail(report.attachmentId(), dpi);
+  impl->attachmentThumbnail(picture.attachmentId(), dpi);
+  ASSERT_TRUE(waitUntil([&] {
+    return impl->items().value({report.attachmentId(), dpi}).fetchingState() == AttachmentThumbnailCacheItem::Failed &&
+           impl->items().value({picture.attachmentId(), dpi}).fetchingState() == AttachmentThumbnailCacheItem::Completed;
+  }, 10'000));
+
+  QSignalSpy changed(impl, &AttachmentThumbnailCache::changed);
+  stack->network()->logout();
+  nextTurns();
+  EXPECT_TRUE(impl->items().contains({report.attachmentId(), dpi})) << "logging out forgets nothing";
+  ASSERT_TRUE(stack->loginAndSync());
+  EXPECT_FALSE(impl->items().contains({report.attachmentId(), dpi}));
+  EXPECT_TRUE(impl->items().contains({picture.attachmentId(), dpi}));
+  QList<qint64> announced;
+  for (const QList<QVariant>& arguments : changed) announced.append(arguments.first().toLongLong());
+  EXPECT_TRUE(announced.contains(report.attachmentId()));
+}
+
+TEST_F(AttachmentViewsPeerTest, SaveAsDownloadsIntoTheChosenFileAndRemembersItsFolder) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  QStringList suggestions;
+  QString answer;
+  FileChooser::setSaveFileChooser([&](QWidget*, const QString&, const QString& suggested) {
+    suggestions.append(suggested);
+    return answer;
+  });
+  const auto restore = qScopeGuard([] { FileChooser::setSaveFileChooser(nullptr); });
+  QObject menu;
+  AttachmentActions* actions = AttachmentActions::createImpl(report.attachmentId(), ctx(), &menu);
+  nextTurns();
+  ASSERT_TRUE(actions->saveAttachmentFileAsAction()->isEnabled());
+
+  // Cancelled: nothing happens.
+  actions->saveAttachmentFileAsAction()->trigger();
+  ASSERT_EQ(suggestions.size(), 1);
+  EXPECT_TRUE(suggestions.first().endsWith("/report.pdf"));
+  EXPECT_TRUE(downloadTask(report.attachmentId()).isNull());
+
+  // Chosen: the file is downloaded there and its folder is where the next question starts.
+  answer = elsewhere.filePath("kept report.pdf");
+  actions->saveAttachmentFileAsAction()->trigger();
+  EXPECT_EQ(downloadTask(report.attachmentId()).filePathName(), answer);
+  ASSERT_TRUE(waitForCompletedDownload(report.attachmentId()));
+  QFile saved(answer);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray(5000, 'r'));
+  nextTurns();
+  actions->saveAttachmentFileAsAction()->trigger();
+  ASSERT_EQ(suggestions.size(), 3);
+  EXPECT_EQ(suggestions.last(), QDir(elsewhere.path()).filePath("report.pdf"));
 }
 
 }  // namespace attachment_views_peer_test

@@ -19,6 +19,10 @@ class SaveAttachmentFileAsDialog : public QFileDialog {
   SaveAttachmentFileAsDialog(qint64 attachmentId, ViewContext* ctx);
 
   void onAccepted();
+  // The configured downloads folder while it is usable, else the system's.
+  static QString startFolder(ViewContext* ctx);
+  // Downloads the attachment anew into the chosen file, whose folder becomes the downloads folder.
+  static void saveInto(qint64 attachmentId, ViewContext* ctx, const QString& chosenFilePathName);
 
  private:
   qint64 m_attachmentId;

@@ -18,6 +18,7 @@
 #include "model/Model.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
+#include "view_util/FileChooser.h"
 #include "view_util/FoldersConfig.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_actions/impl/AttachmentActionClasses.h"
@@ -55,6 +56,15 @@ bool SaveAttachmentFileAsAction::isPermissionGranted() const {
 }
 
 void SaveAttachmentFileAsAction::onTriggered() {
+  if (FileChooser::hasSaveFileChooser()) {
+    const Attachment attachment = findAttachment();
+    const QString chosen = FileChooser::getSaveFileName(
+        viewContext()->mainWidget(), texts::saveFileAsTitle() + QChar(0x2026),
+        QDir(SaveAttachmentFileAsDialog::startFolder(viewContext())).filePath(attachment.fileName()));
+    if (!chosen.isEmpty())
+      SaveAttachmentFileAsDialog::saveInto(attachmentId(), viewContext(), chosen);
+    return;
+  }
   auto* dialog = new SaveAttachmentFileAsDialog(attachmentId(), viewContext());
   QTimer::singleShot(0, dialog, [dialog] { dialog->exec(); });
 }
@@ -69,18 +79,20 @@ SaveAttachmentFileAsDialog::SaveAttachmentFileAsDialog(qint64 attachmentId, View
     qCritical().noquote() << EngineError::msgAttachmentNotFoundByAttachmentId(attachmentId);
     return;
   }
-  const QString configured = FoldersConfig::getFrom(ctx->profile()).downloadDirPath();
-  const QFileInfo configuredInfo(configured);
-  const QString folder = !configured.isEmpty() && configuredInfo.exists() && configuredInfo.isDir() &&
-                                 configuredInfo.isWritable()
-                             ? configured
-                             : FoldersConfig::defaultDownloadDirPath();
-  setDirectory(QFileInfo(folder).absoluteFilePath());
+  setDirectory(QFileInfo(startFolder(ctx)).absoluteFilePath());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   selectFile(attachment.fileName());
   new MPaletteWatcher(MPalette::instance(ctx->mainWidget()), this);
   connect(this, &QDialog::accepted, this, [this] { onAccepted(); });
+}
+
+QString SaveAttachmentFileAsDialog::startFolder(ViewContext* ctx) {
+  const QString configured = FoldersConfig::getFrom(ctx->profile()).downloadDirPath();
+  const QFileInfo configuredInfo(configured);
+  return !configured.isEmpty() && configuredInfo.exists() && configuredInfo.isDir() && configuredInfo.isWritable()
+             ? configured
+             : FoldersConfig::defaultDownloadDirPath();
 }
 
 void SaveAttachmentFileAsDialog::onAccepted() {
@@ -89,13 +101,18 @@ void SaveAttachmentFileAsDialog::onAccepted() {
     qCritical() << "No files selected.";
     return;
   }
-  const QString chosen = files.first();
-  FoldersConfig folders = FoldersConfig::getFrom(m_ctx->profile());
-  folders.setDownloadDirPath(QFileInfo(chosen).absoluteDir().absolutePath());
-  folders.saveTo(m_ctx->profile());
-  AttachmentDownloadTaskEngine* tasks = m_ctx->model()->engine()->attachmentDownloadTaskEngine();
-  tasks->deleteAttachmentDownloadTaskByAttachmentId(m_attachmentId);
-  tasks->createAttachmentDownloadTask(AttachmentDownloadTask(m_attachmentId, chosen, AttachmentDownloadTaskState::Active));
+  saveInto(m_attachmentId, m_ctx, files.first());
+}
+
+void SaveAttachmentFileAsDialog::saveInto(qint64 attachmentId, ViewContext* ctx, const QString& chosenFilePathName) {
+  FoldersConfig folders = FoldersConfig::getFrom(ctx->profile());
+  folders.setDownloadDirPath(QFileInfo(chosenFilePathName).absoluteDir().absolutePath());
+  folders.saveTo(ctx->profile());
+  ctx->model()->allowDownloadDirPath(folders.downloadDirPath());
+  AttachmentDownloadTaskEngine* tasks = ctx->model()->engine()->attachmentDownloadTaskEngine();
+  tasks->deleteAttachmentDownloadTaskByAttachmentId(attachmentId);
+  tasks->createAttachmentDownloadTask(
+      AttachmentDownloadTask(attachmentId, chosenFilePathName, AttachmentDownloadTaskState::Active));
 }
 
 ShowAttachmentInFolderAction::ShowAttachmentInFolderAction(qint64 attachmentId, ViewContext* ctx, QObject* parent)

@@ -3,9 +3,9 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QThreadPool>
-#include <QTimer>
 
 #include "controller/MediaFileMetadataParser.h"
+#include "core/time/GreenTimer.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -41,7 +41,8 @@ AttachmentThumbnailFetcher::AttachmentThumbnailFetcher(const AttachmentThumbnail
 }
 
 void AttachmentThumbnailFetcher::startAndDeleteLater() {
-  QTimer::singleShot(FetcherTimeoutMillis, Qt::CoarseTimer, this, &AttachmentThumbnailFetcher::onFetcherTimeout);
+  // On the thread's coarse schedule, whose clock tests can move.
+  GreenTimer::singleShot(FetcherTimeoutMillis, this, &AttachmentThumbnailFetcher::onFetcherTimeout);
   requestStateTransition(FetchingFromDownloadedAttachmentFile);
 }
 
