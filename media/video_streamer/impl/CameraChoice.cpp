@@ -8,6 +8,9 @@ namespace video_streamer_impl {
 CameraInfo chooseCamera(const Profile* profile) {
   const CameraConfig& config = CameraConfig::getFrom(profile);
   const CameraInfoList cameras = CameraPool::availableCameras();
+  // The pool always offers the default camera, which stands for whichever camera is there: with
+  // none connected there is nothing to capture.
+  if (cameras.findFirstNonDefault().isNull()) return CameraInfo();
   if (config.cameraDeviceId().isEmpty()) return cameras.isEmpty() ? CameraInfo() : cameras.first();
   const CameraInfo byId = cameras.findFirstByCameraDeviceId(config.cameraDeviceId());
   if (!byId.isNull()) return byId;

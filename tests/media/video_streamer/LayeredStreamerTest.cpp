@@ -264,3 +264,15 @@ TEST_F(LayeredStreamerClockTest, SendIntervalsOfZeroLeaveTheEstimateAlone) {
 }
 
 }  // namespace layered_streamer_test
+
+namespace layered_streamer_test {
+
+TEST_F(LayeredStreamerTest, WithoutACameraTheEncoderStopsAgain) {
+  camera->unplug(video_streamer_test::kCameraId);
+  std::unique_ptr<VideoStreamerImplOld> streamer(makeStreamer());
+  setStreamSwitch(true);
+  EXPECT_FALSE(streamer->encoder()->isStarted());
+  EXPECT_EQ(streamer->cameraListener(), nullptr);
+}
+
+}  // namespace layered_streamer_test

@@ -21,6 +21,7 @@
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/CameraConfig.h"
 #include "view_util/DiagnosticsConfig.h"
+#include "view_util/LocalCameraVideoFrameHolder.h"
 
 namespace video_streamer_test {
 
@@ -43,6 +44,7 @@ class StreamerPeerTest : public ::testing::Test {
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
     peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
     peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    peer->store().addRoom(kSideRoom, QString(), false, {kAlice, kBob});
     ASSERT_TRUE(peer->start());
     stack = std::make_unique<view_util_test::ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
     ASSERT_TRUE(stack->loginAndSync());
@@ -60,6 +62,7 @@ class StreamerPeerTest : public ::testing::Test {
     DiagnosticsConfig diagnostics = DiagnosticsConfig::getFrom(ApplicationConfig::global());
     diagnostics.setVideoEchoEnabled(enabled);
     diagnostics.saveTo(ApplicationConfig::global());
+    view_util_test::nextTurns();
   }
 
   void setStreamSwitch(bool enabled) {
