@@ -20,8 +20,6 @@ namespace video_streamer_impl {
 
 namespace {
 
-const char* const kCodecProperty = "videoCodingFormat";
-
 Tr streamerPageTr(const char* de, const char* en, const char* es, const char* fr, const char* hu, const char* ro,
                   const char* ru, const char* tr, const char* uk, const char* zh) {
   return Tr(QMap<Tr::LanguageId, QString>{
@@ -138,7 +136,6 @@ void VideoStreamerOptionsPage::onCodecLabelClicked() {
   for (const VideoCodingFormat& format : VideoCodingFormat::all()) {
     if (format == VideoCodingFormat::Undefined) continue;
     QAction* action = menu->addAction(format.name());
-    action->setProperty(kCodecProperty, int(format.value()));
     connect(action, &QAction::triggered, this, [this, format] {
       m_codecLabel->setVideoCodingFormat(format);
       onOptionChanged();

@@ -144,6 +144,19 @@ TEST_F(CameraStreamerTest, PacketsWaitForAWatcherAndOneEncoderServesRepeatedChan
             VideoCodingFormat::VP9);
 }
 
+TEST_F(CameraStreamerTest, AnEncoderErrorBringsAFreshEncoderAtOnce) {
+  useExperimental();
+  streamer = std::make_unique<VideoStreamer>(stack->viewContext, nullptr);
+  setStreamSwitch(true);
+  QPointer<CameraVideoFrameEncoder> failed = experimental()->encoder();
+  ASSERT_FALSE(failed.isNull());
+  emit failed->errorOccured();
+  EXPECT_NE(experimental()->encoder(), nullptr);
+  EXPECT_NE(experimental()->encoder(), failed.data());
+  EXPECT_TRUE(waitUntil([&] { return failed.isNull(); }));
+  EXPECT_NE(experimental()->encoder()->encodingListener(), nullptr);
+}
+
 TEST_F(CameraStreamerTest, ThePreviewListenerFollowsTheEchoSwitch) {
   useExperimental();
   streamer = std::make_unique<VideoStreamer>(stack->viewContext, nullptr);

@@ -267,6 +267,28 @@ TEST_F(LayeredStreamerClockTest, SendIntervalsOfZeroLeaveTheEstimateAlone) {
 
 namespace layered_streamer_test {
 
+TEST_F(LayeredStreamerTest, AnotherStreamingChangeWhileStreamingSendsAllLayersAgainAtTheSameQuality) {
+  std::unique_ptr<VideoStreamerImplOld> streamer(makeStreamer());
+  setStreamSwitch(true);
+  ASSERT_TRUE(streamer->encoder()->isStarted());
+  VideoStreamerImplOldProbe probe(streamer.get());
+  const VideoStreamEncoderConfig lower(VideoCodecType::VP9, QSize(640, 360), 20.0, 750, 3000, true, false);
+  ASSERT_TRUE(streamer->encoder()->setConfig(lower));
+  probe.setSkippedLayers(2);
+  stack->model()->roomPool()->getOrCreateCRoom(kSideRoom)->intercomState()->setVideoStreamEnabled(true);
+  EXPECT_EQ(streamer->skippedLayers(), 0);
+  EXPECT_EQ(streamer->encoder()->config(), lower);
+  CameraListener* listener = streamer->cameraListener();
+  EXPECT_NE(listener, nullptr);
+
+  // Stopped and started again: from the top.
+  stack->model()->roomPool()->getOrCreateCRoom(kSideRoom)->intercomState()->setVideoStreamEnabled(false);
+  setStreamSwitch(false);
+  EXPECT_FALSE(streamer->encoder()->isStarted());
+  setStreamSwitch(true);
+  EXPECT_EQ(streamer->encoder()->config(), VideoStreamerImplOld::topConfig());
+}
+
 TEST_F(LayeredStreamerTest, WithoutACameraTheEncoderStopsAgain) {
   camera->unplug(video_streamer_test::kCameraId);
   std::unique_ptr<VideoStreamerImplOld> streamer(makeStreamer());
