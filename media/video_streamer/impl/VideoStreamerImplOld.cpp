@@ -76,6 +76,8 @@ void VideoStreamerImplOld::stopVideoStream() {
 
 void VideoStreamerImplOld::removeCameraListener() {
   if (!m_cameraListener) return;
+  // Pictures already queued for it must not reach a stopped encoder or the preview.
+  disconnect(m_cameraListener, nullptr, this, nullptr);
   m_cameraListener->deleteLater();
   m_cameraListener = nullptr;
 }
