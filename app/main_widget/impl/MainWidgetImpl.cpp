@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
+#include "media/video_streamer/VideoStreamer.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
@@ -123,6 +124,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   new MainWidgetNetworkMessageHandler(m_viewContext, this);
   new IdleManager(m_viewContext, this);
   new CameraSnapshotMaker(m_viewContext, this);
+  new VideoStreamer(m_viewContext, this);
 
   AutoLoginer::loginLater(profile, network);
 

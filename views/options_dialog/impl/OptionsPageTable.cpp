@@ -1,5 +1,6 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
+#include "media/video_streamer/VideoStreamer.h"
 #include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
@@ -48,7 +49,7 @@ const QList<OptionsPageRow>& optionsPageTable() {
        "CameraOptionsPage, over the device picker SelectCameraWidget (calls and device pickers, cameras)",
        &createPage<CameraOptionsPage>},
       {Row::ProfileSpecific, "video_streamer_impl::VideoStreamerOptionsPage",
-       "VideoStreamer::createOptionsPage (video)", nullptr},
+       "VideoStreamer::createOptionsPage (video)", &VideoStreamer::createOptionsPage},
       {Row::ProfileSpecific, "options_dialog_impl::FoldersOptionsPage", "FoldersOptionsPage",
        &createPage<FoldersOptionsPage>},
       {Row::Common, "options_dialog_impl::GeneralOptionsPage", "GeneralOptionsPage", &createPage<GeneralOptionsPage>},
