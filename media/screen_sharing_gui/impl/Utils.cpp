@@ -1,7 +1,6 @@
 #include "media/screen_sharing_gui/impl/Utils.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -12,26 +11,22 @@ namespace screen_sharing_gui_impl {
 
 namespace {
 
-// The arrow fills the lower-right quarter of its picture, so that its tip is the centre.
+// The arrow's tip is the picture's centre and the arrow fills its lower-right quarter; the
+// polygons are relative to the tip in units of a 1440-unit square.
 QImage pointerPicture(const QSize& size) {
+  static const QPolygonF outer({{0, 0}, {0, 577.4}, {128.9, 448.5}, {190.9, 598.5}, {285.0, 551.4}, {221.7, 399.6}, {399.5, 399.6}});
+  static const QPolygonF inner({{27.8, 66.9}, {27.8, 510.5}, {138.7, 399.6}, {205.2, 560.4}, {249.6, 538.2}, {180.3, 371.9}, {332.8, 371.9}});
   QImage picture(size, QImage::Format_ARGB32_Premultiplied);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(size.width() / 2.0, size.height() / 2.0);
-  painter.scale(size.width() / 2.0 / 12.0, size.height() / 2.0 / 19.0);
-  QPainterPath arrow;
-  arrow.moveTo(0.5, 0.5);
-  arrow.lineTo(0.5, 16.5);
-  arrow.lineTo(4.5, 12.8);
-  arrow.lineTo(7.3, 18.5);
-  arrow.lineTo(9.8, 17.3);
-  arrow.lineTo(7.1, 11.8);
-  arrow.lineTo(12.0, 11.8);
-  arrow.closeSubpath();
-  painter.setPen(QPen(Qt::white, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setPen(Qt::NoPen);
+  painter.scale(size.width() / 1440.0, size.height() / 1440.0);
+  painter.translate(720, 720);
   painter.setBrush(Qt::black);
-  painter.drawPath(arrow);
+  painter.drawPolygon(outer);
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(inner);
   return picture;
 }
 
