@@ -1,0 +1,112 @@
+#pragma once
+#include <QMargins>
+#include <QPointer>
+
+#include "media/screen_remote_control/RemoteInputHandlerNeeds.h"
+#include "media/screen_sharing_gui/ScreenSharingControl.h"
+
+class MPalette;
+class QAction;
+class RemoteInputHandler;
+
+namespace screen_sharing_gui_impl {
+
+class ScreenSharingControlImpl;
+
+class RemoteInputHandlerNeedsImpl : public RemoteInputHandlerNeeds {
+  Q_OBJECT
+
+ public:
+  explicit RemoteInputHandlerNeedsImpl(ScreenSharingControlImpl* control);
+  QRect screenCaptureRect() const override;
+
+ private:
+  ScreenSharingControlImpl* m_control;
+};
+
+class ScreenSharingControlImpl : public ScreenSharingControl {
+  Q_OBJECT
+
+ public:
+  // Which resize handle a point is on.
+  enum Edge : quint8 { Left = 1, Right = 2, Top = 4, Bottom = 8 };
+
+  ScreenSharingControlImpl(ScreenSharingControlNeeds* needs, QWidget* parent);
+  ~ScreenSharingControlImpl() override;
+
+  bool isScreenCaptureFrameMaximized() const override { return m_isScreenCaptureFrameMaximized; }
+  ScreenCaptureTarget captureTarget() const override { return m_captureTarget; }
+  ScreenSharingPictureQuality screenSharingPictureQuality() const override { return m_screenSharingPictureQuality; }
+  void remoteViewerInputEvent(const RemoteViewerInputEvent& event) override;
+
+  bool isScreenSharingEnabled() const { return m_isScreenSharingEnabled; }
+  QColor frameColor() const;
+  const QString& screenCaptureFrameTitle() const { return m_screenCaptureFrameTitle; }
+  QMargins screenCaptureFramePaddings() const;
+  bool isInDraggingOrResizingState() const { return m_isDragging || m_isResizing; }
+  qint64 remoteControlViewerUserId() const { return m_remoteControlViewerUserId; }
+  // -1 withdraws remote control.
+  void setRemoteControlEnabledForViewer(qint64 viewerUserId);
+  // The framed rectangle in global logical coordinates.
+  QRect frameCaptureRect() const;
+  quint8 detectSector(int x, int y) const;
+
+  QAction* enableScreenSharingAction() const { return m_enableScreenSharingAction; }
+  QAction* enableRemoteControlAction() const { return m_enableRemoteControlAction; }
+  QAction* maximizeRestoreAction() const { return m_maximizeRestoreAction; }
+  RemoteInputHandler* remoteInputHandler() const { return m_remoteInputHandler; }
+
+ public slots:
+  void setScreenSharingEnabled(bool isEnabled) override;
+  void setScreenCaptureFrameTitle(const QString& title) override;
+  void setScreenSharingPictureQuality(const ScreenSharingPictureQuality& quality) override;
+  void startCapturingTarget(const ScreenCaptureTarget& target) override;
+  void onParentDestroyed();
+  void onScreenSharingActivatedChanged(bool isActivated);
+  void setScreenCaptureFrameMaximized(bool isMaximized);
+  void maximizeScreenCaptureFrame();
+  void restoreScreenCaptureFrame();
+
+ signals:
+  void screenCaptureFrameMaximizedChanged(bool isScreenCaptureFrameMaximized);
+  void screenCaptureFrameTitleChanged(const QString& screenCaptureFrameTitle);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void updateCaptureRectFromFrameGeometry();
+  void updateMask();
+  void updateHoverCursor(const QPoint& localPos);
+  void onResize(const QPoint& globalPos);
+  QRect boundedByScreen(const QRect& rect) const;
+  QSize minimumSizeInLogical() const;
+  void paintResizeSquares(QPainter& painter);
+  void emitDraggingOrResizingState();
+
+  QPointer<QWidget> m_parentWidget;
+  ScreenSharingControlNeeds* m_needs;
+  MPalette* m_palette;
+  QAction* m_enableScreenSharingAction;
+  QAction* m_enableRemoteControlAction;
+  QAction* m_maximizeRestoreAction;
+  RemoteInputHandler* m_remoteInputHandler;
+  qint64 m_remoteControlViewerUserId = -1;
+  ScreenCaptureTarget m_captureTarget{QRect(0, 0, 0, 0)};
+  QString m_screenCaptureFrameTitle;
+  QRect m_restoreCaptureRect;
+  ScreenSharingPictureQuality m_screenSharingPictureQuality;
+  bool m_isScreenSharingEnabled = false;
+  bool m_isScreenCaptureFrameMaximized = false;
+  quint8 m_sector = 0;
+  QPoint m_lastGlobalMousePos;
+  bool m_isDragging = false;
+  bool m_isResizing = false;
+};
+
+}  // namespace screen_sharing_gui_impl

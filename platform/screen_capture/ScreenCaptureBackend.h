@@ -1,0 +1,44 @@
+#pragma once
+// The window server and screen pictures as screen sharing needs them: the windows that could be
+// shared, where a window lies, and pictures of a part of a screen or of one window.
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QScreen;
+
+namespace platform_screen_capture {
+
+struct WindowDescription {
+  quint64 id = 0;
+  QString title;
+  QString ownerName;
+  // Identifies the owning application (a bundle identifier or an X11 class); empty when unknown.
+  QString applicationId;
+  // Global logical desktop coordinates.
+  QRect bounds;
+};
+
+class ScreenCaptureBackend {
+ public:
+  virtual ~ScreenCaptureBackend() = default;
+  // On-screen windows of every application, front to back.
+  virtual QList<WindowDescription> windows() const = 0;
+  // Nothing when no window has that id (any more).
+  virtual std::optional<WindowDescription> window(quint64 id) const = 0;
+  // A picture of `rect` (logical coordinates relative to the screen's top-left corner) in the
+  // screen's device pixels; null when the screen cannot be read.
+  virtual QImage grabScreen(QScreen* screen, const QRect& rect) = 0;
+  // A picture of one window in device pixels; null when it cannot be read.
+  virtual QImage grabWindow(quint64 id) = 0;
+
+  // Qt's screen grabbing unless another back end was set.
+  static std::shared_ptr<ScreenCaptureBackend> backend();
+  static void setBackend(std::shared_ptr<ScreenCaptureBackend> backend);
+};
+
+}  // namespace platform_screen_capture

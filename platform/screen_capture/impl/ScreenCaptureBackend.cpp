@@ -1,0 +1,61 @@
+#include "platform/screen_capture/ScreenCaptureBackend.h"
+
+#include <QGuiApplication>
+#include <QMutex>
+#include <QPixmap>
+#include <QScreen>
+
+namespace platform_screen_capture_impl {
+
+// Qt grabs screens on X11 and on the offscreen platform; it knows no other application's windows,
+// so the window list stays empty until a window-server back end exists.
+class QtScreenCaptureBackend : public platform_screen_capture::ScreenCaptureBackend {
+ public:
+  QList<platform_screen_capture::WindowDescription> windows() const override { return {}; }
+  std::optional<platform_screen_capture::WindowDescription> window(quint64) const override { return std::nullopt; }
+
+  QImage grabScreen(QScreen* screen, const QRect& rect) override {
+    if (!screen || rect.isEmpty()) {
+      return {};
+    }
+    return screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()).toImage();
+  }
+
+  QImage grabWindow(quint64 id) override {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || id == 0) {
+      return {};
+    }
+    return screen->grabWindow(static_cast<WId>(id)).toImage();
+  }
+};
+
+QMutex& backendMutex() {
+  static QMutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<platform_screen_capture::ScreenCaptureBackend>& currentBackend() {
+  static std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> backend;
+  return backend;
+}
+
+}  // namespace platform_screen_capture_impl
+
+namespace platform_screen_capture {
+
+std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
+  QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
+  auto& backend = platform_screen_capture_impl::currentBackend();
+  if (!backend) {
+    backend = std::make_shared<platform_screen_capture_impl::QtScreenCaptureBackend>();
+  }
+  return backend;
+}
+
+void ScreenCaptureBackend::setBackend(std::shared_ptr<ScreenCaptureBackend> backend) {
+  QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
+  platform_screen_capture_impl::currentBackend() = std::move(backend);
+}
+
+}  // namespace platform_screen_capture
