@@ -39,6 +39,7 @@
 #include "tests/peer/PeerStore.h"
 
 class DateTimeDuration;
+class DirectoryServerOptions;
 class NetworkMessage;
 class PeerLink;
 class QueldaVideoFrame;
@@ -162,6 +163,10 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
+  // The server's directory server options; a change is stored and announced to administrators
+  // as another administrator's would be.
+  const DirectoryServerOptions& directoryServerOptions() const;
+  void setDirectoryServerOptions(const DirectoryServerOptions& options);
   // A user's administrator flag or status, a member's moderator flag, as another administrator
   // changes them: stored and announced to every connection. False when there is no such user or
   // membership.

@@ -1,0 +1,46 @@
+#pragma once
+// The server's option groups that administrators edit: each is stored here, read and replaced
+// only by an active administrator (anyone else gets a ClientError), and every replacement is
+// announced to the connections of administrators.
+#include <QList>
+
+#include <functional>
+#include <utility>
+
+#include "model_types/DirectoryServerOptions.h"
+
+class NetworkMessage;
+class PeerLink;
+class PeerStore;
+
+namespace peer_impl {
+
+class PeerReplies;
+
+class PeerServerOptions {
+ public:
+  using Handler = std::function<void(PeerLink& link, const NetworkMessage& message)>;
+  using Broadcast = std::function<void(const NetworkMessage& message)>;
+
+  // toAdmins sends a message to the connection of every administrator.
+  PeerServerOptions(PeerStore* store, PeerReplies* replies, Broadcast toAdmins)
+      : m_store(store), m_replies(replies), m_toAdmins(std::move(toAdmins)) {}
+
+  QList<std::pair<short, Handler>> handlers();
+
+  const DirectoryServerOptions& directoryServerOptions() const { return m_directory; }
+  // As another administrator would: stored and announced.
+  void setDirectoryServerOptions(const DirectoryServerOptions& options);
+
+ private:
+  bool isActiveAdmin(qint64 userId) const;
+  void directoryServerOptions(PeerLink& link, const NetworkMessage& message);
+  void setDirectoryServerOptions(PeerLink& link, const NetworkMessage& message);
+
+  PeerStore* m_store;
+  PeerReplies* m_replies;
+  Broadcast m_toAdmins;
+  DirectoryServerOptions m_directory = DirectoryServerOptions::defaultValue();
+};
+
+}  // namespace peer_impl
