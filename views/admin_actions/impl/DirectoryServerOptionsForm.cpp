@@ -265,9 +265,7 @@ void DirectoryServerOptionsForm::connectControls() {
 
 void DirectoryServerOptionsForm::layoutControls() {
   m_tabWidget->addTab(m_connectionPage, directoryText("Directory Server"));
-  auto* scrollArea = new MScrollArea(m_tabWidget);
-  scrollArea->setWidgetResizable(true);
-  scrollArea->setWidget(m_mappingPage);
+  auto* scrollArea = new MScrollArea(m_mappingPage, m_tabWidget);
   m_tabWidget->addTab(scrollArea, directoryText("Field Mapping"));
   m_tabWidget->setEnabled(false);
   auto* layout = new QVBoxLayout(this);

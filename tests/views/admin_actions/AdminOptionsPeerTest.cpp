@@ -1,0 +1,289 @@
+// The directory server options window against the protocol peer over TLS: it shows the defaults,
+// then the server's record; Apply stores on the server and the server's announcement reloads
+// the form; another administrator's change replaces unsaved edits; a refusal keeps the edits and
+// reaches the request overlay's watcher; only an active administrator sees the action.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+
+#include <memory>
+
+#include "model_types/DirectoryServerOptions.h"
+#include "network/Network.h"
+#include "network/RequestWatcher.h"
+#include "protocol/DirectoryServerOptionsRequest.h"
+#include "protocol/DirectoryServerOptionsResponse.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/Response.h"
+#include "protocol/SetDirectoryServerOptionsRequest.h"
+#include "protocol/SetDirectoryServerOptionsResponse.h"
+#include "support/LogCapture.h"
+#include "support/Screenshot.h"
+#include "tests/view_util/ViewContextFixture.h"
+#include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
+#include "views/admin_actions/impl/DirectoryServerOptionsWidget.h"
+#include "views/admin_actions/impl/OptionsButtonBar.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mspin_box/MSpinBox.h"
+#include "widgets/mtext_field/MTextField.h"
+
+namespace admin_options_peer_test {
+
+using admin_actions_impl::DirectoryServerOptionsAction;
+using admin_actions_impl::DirectoryServerOptionsPage;
+using admin_actions_impl::DirectoryServerOptionsWidget;
+using view_util_test::nextTurns;
+using view_util_test::ViewContextStack;
+
+constexpr qint64 kAdmin = 401;
+constexpr qint64 kMember = 402;
+constexpr qint64 kMinute = 60000;
+const QString kStoredPassword = QStringLiteral("Stored-Directory-Secret-7");
+const QString kTypedPassword = QStringLiteral("Typed-Directory-Secret-9");
+
+DirectoryServerOptions serverRecord(const QString& host, qint64 intervalMillis, const QString& password) {
+  DirectoryFieldMapping mapping = DirectoryFieldMapping::defaultValue();
+  mapping.insert(DirectoryFieldMapping::userPropertyKeys().first(), QStringLiteral("givenName"));
+  return DirectoryServerOptions(true, HostPort(host, 389), false, QStringLiteral("cn=svc,dc=corp"), password,
+                                QStringLiteral("ou=people,dc=corp"), QStringLiteral("uid"), true, intervalMillis,
+                                mapping);
+}
+
+class AdminOptionsPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    peer->store().addUser(kAdmin, QStringLiteral("admin"), true);
+    peer->store().addUser(kMember, QStringLiteral("member"), false);
+    peer->addAccount(QStringLiteral("admin"), kPassword, kAdmin);
+    peer->addAccount(QStringLiteral("member"), kPassword, kMember);
+    ASSERT_TRUE(peer->start());
+    peer->setDirectoryServerOptions(serverRecord(QStringLiteral("ldap.corp"), 150 * kMinute, kStoredPassword));
+    adminStack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("admin"), nullptr, nullptr,
+                                                    QStringLiteral("admin"));
+    ASSERT_TRUE(adminStack->loginAndSync());
+  }
+
+  void TearDown() override {
+    delete window.data();
+    memberStack.reset();
+    adminStack.reset();
+    peer.reset();
+  }
+
+  // Opens the window without a tool widget and waits for the server's record.
+  void openAndLoad() {
+    window = new DirectoryServerOptionsWidget(adminStack->viewContext, nullptr);
+    window->resize(560, 640);
+    window->show();
+    ASSERT_TRUE(waitUntil([&] { return window->currentOptions() == peer->directoryServerOptions(); }));
+  }
+
+  DirectoryServerOptionsPage* page() const { return window->form()->connectionPage(); }
+  bool barEnabled() const { return window->buttonBar()->isEnabled(); }
+  void apply() { window->buttonBar()->applyButton()->click(); }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<ViewContextStack> adminStack;
+  std::unique_ptr<ViewContextStack> memberStack;
+  QPointer<DirectoryServerOptionsWidget> window;
+};
+
+TEST_F(AdminOptionsPeerTest, ShowsTheDefaultsThenTheServersRecord) {
+  window = new DirectoryServerOptionsWidget(adminStack->viewContext, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Directory Server Options"));
+  // Before the answer: directory off (tabs disabled), TLS on port 636, hourly synchronisation.
+  EXPECT_FALSE(window->form()->enabledCheckBox()->isChecked());
+  EXPECT_FALSE(window->form()->tabWidget()->isEnabled());
+  EXPECT_EQ(page()->portField()->text(), QStringLiteral("636"));
+  EXPECT_TRUE(page()->sslCheckBox()->isChecked());
+  EXPECT_TRUE(page()->syncCheckBox()->isChecked());
+  EXPECT_EQ(page()->intervalSpinBox()->value(), 60);
+  EXPECT_FALSE(page()->passwordField()->isEnabled());
+  EXPECT_FALSE(barEnabled());
+
+  ASSERT_TRUE(waitUntil([&] { return window->currentOptions() == peer->directoryServerOptions(); }));
+  EXPECT_TRUE(window->form()->tabWidget()->isEnabled());
+  EXPECT_EQ(page()->hostField()->text(), QStringLiteral("ldap.corp"));
+  EXPECT_EQ(page()->portField()->text(), QStringLiteral("389"));
+  // Intervals beyond 99 minutes show as they are.
+  EXPECT_EQ(page()->intervalSpinBox()->value(), 150);
+  // A stored password checks the box and fills the masked field.
+  EXPECT_TRUE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(page()->passwordField()->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(page()->passwordField()->text(), kStoredPassword);
+  EXPECT_EQ(window->form()->mappingPage()->fields().first()->text(), QStringLiteral("givenName"));
+  EXPECT_FALSE(barEnabled());
+
+  window->resize(560, 640);
+  window->show();
+  nextTurns();
+  writeScreenshot(window.data(), QStringLiteral("admin_directory_options_connection"));
+  window->form()->tabWidget()->setCurrentIndex(1);
+  nextTurns();
+  writeScreenshot(window.data(), QStringLiteral("admin_directory_options_mapping"));
+}
+
+TEST_F(AdminOptionsPeerTest, ApplyStoresWhatTheFormHoldsAndTheAnnouncementReloadsIt) {
+  struct ApplyCase {
+    const char* name;
+    QString portText;
+    bool changePassword;
+    QString typedPassword;
+    unsigned short storedPort;
+    QString storedPassword;
+  };
+  const QList<ApplyCase> cases{
+      {"new password, blanks trimmed", QStringLiteral(" 10389 "), true, QStringLiteral("  ") + kTypedPassword + " ",
+       10389, kTypedPassword},
+      {"port out of range, password kept", QStringLiteral("70000"), false, QString(), 0, kStoredPassword},
+      {"port with letters, empty password asked for", QStringLiteral("38x9"), true, QString(), 0, QString()},
+  };
+  for (const ApplyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    peer->setDirectoryServerOptions(serverRecord(QStringLiteral("ldap.corp"), 150 * kMinute, kStoredPassword));
+    delete window.data();
+    openAndLoad();
+    page()->portField()->setText(c.portText);
+    page()->changePasswordCheckBox()->setChecked(c.changePassword);
+    EXPECT_EQ(page()->passwordField()->isEnabled(), c.changePassword);
+    if (c.changePassword) page()->passwordField()->setText(c.typedPassword);
+    page()->hostField()->setText(QStringLiteral("  dir.corp  "));
+    EXPECT_TRUE(barEnabled());
+    const int sets = peer->receivedCount(NetworkMessageType::SetDirectoryServerOptionsRequest);
+    apply();
+    ASSERT_TRUE(waitUntil([&] { return window->currentOptions().hostPort().host() == QStringLiteral("dir.corp"); }));
+    EXPECT_EQ(peer->receivedCount(NetworkMessageType::SetDirectoryServerOptionsRequest), sets + 1);
+    const auto sent = peer->lastReceivedAs<SetDirectoryServerOptionsRequest>(
+        NetworkMessageType::SetDirectoryServerOptionsRequest);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->changeAdminPassword(), c.changePassword);
+    const DirectoryServerOptions& stored = peer->directoryServerOptions();
+    EXPECT_EQ(stored.hostPort(), HostPort(QStringLiteral("dir.corp"), c.storedPort));
+    EXPECT_EQ(stored.adminPassword(), c.storedPassword);
+    // Applying never cuts the stored interval.
+    EXPECT_EQ(stored.userSyncIntervalInMillis(), 150 * kMinute);
+    EXPECT_EQ(stored.fieldMapping(), serverRecord(QString(), 0, QString()).fieldMapping());
+    EXPECT_TRUE(waitUntil([&] { return !barEnabled(); }));
+    EXPECT_EQ(page()->hostField()->text(), QStringLiteral("dir.corp"));
+  }
+}
+
+TEST_F(AdminOptionsPeerTest, UncheckingTheDirectoryKeepsAndSendsTheTabs) {
+  openAndLoad();
+  window->form()->enabledCheckBox()->setChecked(false);
+  EXPECT_FALSE(window->form()->tabWidget()->isEnabled());
+  page()->intervalSpinBox()->setValue(0);
+  window->form()->mappingPage()->fields().first()->clear();
+  apply();
+  ASSERT_TRUE(waitUntil([&] { return !peer->directoryServerOptions().isDirectoryServerEnabled(); }));
+  const DirectoryServerOptions& stored = peer->directoryServerOptions();
+  EXPECT_EQ(stored.baseDnForUserAuth(), QStringLiteral("ou=people,dc=corp"));
+  EXPECT_EQ(stored.userSyncIntervalInMillis(), 0);
+  // Every key goes out, the emptied one too.
+  EXPECT_EQ(stored.fieldMapping().attributeNames().size(), DirectoryFieldMapping::userPropertyKeys().size());
+  EXPECT_EQ(stored.fieldMapping().value(DirectoryFieldMapping::userPropertyKeys().first()), QString());
+}
+
+TEST_F(AdminOptionsPeerTest, AnotherAdministratorsChangeReplacesUnsavedEdits) {
+  openAndLoad();
+  page()->adminDnField()->setText(QStringLiteral("cn=mine"));
+  ASSERT_TRUE(barEnabled());
+  peer->setDirectoryServerOptions(serverRecord(QStringLiteral("other.corp"), 30 * kMinute, QString()));
+  ASSERT_TRUE(waitUntil([&] { return page()->hostField()->text() == QStringLiteral("other.corp"); }));
+  EXPECT_EQ(page()->adminDnField()->text(), QStringLiteral("cn=svc,dc=corp"));
+  EXPECT_EQ(page()->intervalSpinBox()->value(), 30);
+  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_FALSE(barEnabled());
+}
+
+TEST_F(AdminOptionsPeerTest, ARefusalKeepsTheEditsAndShowsTheServersText) {
+  openAndLoad();
+  QString errorText;
+  bool showsError = false;
+  QObject::connect(adminStack->network(), &Network::requestWatcherCreated, window, [&](RequestWatcher* watcher) {
+    showsError = watcher->isShowResponseErrorToUser();
+    QObject::connect(watcher, &RequestWatcher::response, window,
+                     [&](const Response& response) { errorText = response.error().errorText(); });
+  });
+  page()->passwordField()->setText(kTypedPassword);
+  page()->adminDnField()->setText(QStringLiteral("cn=mine"));
+  // The user loses the administrator's rights while the window is open: the server refuses.
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, false));
+  apply();
+  ASSERT_TRUE(waitUntil([&] { return !errorText.isEmpty(); }));
+  EXPECT_EQ(errorText, QStringLiteral("Admin rights required"));
+  EXPECT_TRUE(showsError);
+  nextTurns();
+  EXPECT_TRUE(barEnabled());
+  EXPECT_EQ(page()->passwordField()->text(), kTypedPassword);
+  EXPECT_EQ(page()->adminDnField()->text(), QStringLiteral("cn=mine"));
+  EXPECT_EQ(peer->directoryServerOptions().adminDn(), QStringLiteral("cn=svc,dc=corp"));
+
+  // A refused reload shows its error but leaves the form and the bar: loading its empty record
+  // would blank the form for the next Apply.
+  errorText.clear();
+  window->buttonBar()->revertButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return !errorText.isEmpty(); }));
+  nextTurns();
+  EXPECT_EQ(page()->adminDnField()->text(), QStringLiteral("cn=mine"));
+  EXPECT_EQ(page()->hostField()->text(), QStringLiteral("ldap.corp"));
+  EXPECT_TRUE(barEnabled());
+  EXPECT_EQ(window->currentOptions(), peer->directoryServerOptions());
+
+  // Back as an administrator, the server's next announcement shows its record.
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, true));
+  peer->setDirectoryServerOptions(serverRecord(QStringLiteral("ldap.corp"), 150 * kMinute, kStoredPassword));
+  ASSERT_TRUE(waitUntil([&] { return page()->adminDnField()->text() == QStringLiteral("cn=svc,dc=corp"); }));
+  EXPECT_FALSE(barEnabled());
+}
+
+TEST_F(AdminOptionsPeerTest, OnlyAnActiveAdministratorSeesTheActionAndIsServed) {
+  memberStack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("member"), nullptr, nullptr,
+                                                   QStringLiteral("member"));
+  ASSERT_TRUE(memberStack->loginAndSync());
+  auto memberAction = std::make_unique<DirectoryServerOptionsAction>(memberStack->viewContext, nullptr);
+  auto adminAction = std::make_unique<DirectoryServerOptionsAction>(adminStack->viewContext, nullptr);
+  nextTurns();
+  EXPECT_EQ(adminAction->text(), QStringLiteral("Directory Server"));
+  EXPECT_TRUE(adminAction->isVisible() && adminAction->isEnabled());
+  EXPECT_FALSE(memberAction->isVisible());
+  EXPECT_FALSE(memberAction->isEnabled());
+
+  // The peer serves a member nothing.
+  ResponseError refusal;
+  RequestWatcher* watcher = memberStack->network()->sendUserTriggeredRequest(
+      SetDirectoryServerOptionsRequest(Request::nextRequestId(), serverRecord(QStringLiteral("x"), 0, QString()), true),
+      memberAction.get());
+  ASSERT_NE(watcher, nullptr);
+  bool answered = false;
+  QObject::connect(watcher, &RequestWatcher::response, memberAction.get(), [&](const Response& response) {
+    refusal = response.error();
+    answered = true;
+  });
+  ASSERT_TRUE(waitUntil([&] { return answered; }));
+  EXPECT_TRUE(refusal.hasError());
+  EXPECT_EQ(refusal.errorText(), QStringLiteral("Admin rights required"));
+  EXPECT_EQ(peer->directoryServerOptions().hostPort().host(), QStringLiteral("ldap.corp"));
+
+  ASSERT_TRUE(peer->setUserAdmin(kMember, true));
+  EXPECT_TRUE(waitUntil([&] { return memberAction->isVisible() && memberAction->isEnabled(); }));
+}
+
+TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
+  LogCapture log;
+  openAndLoad();
+  page()->passwordField()->setText(kTypedPassword);
+  apply();
+  ASSERT_TRUE(waitUntil([&] { return peer->directoryServerOptions().adminPassword() == kTypedPassword; }));
+  nextTurns();
+  for (const QString& secret : {kStoredPassword, kTypedPassword}) {
+    EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+  }
+}
+
+}  // namespace admin_options_peer_test
