@@ -6,6 +6,11 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
+#include "protocol/ServerSslOptionsChangedEvent.h"
+#include "protocol/ServerSslOptionsRequest.h"
+#include "protocol/ServerSslOptionsResponse.h"
+#include "protocol/SetServerSslOptionsRequest.h"
+#include "protocol/SetServerSslOptionsResponse.h"
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/impl/PeerReplies.h"
@@ -26,6 +31,8 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
   return {
       {T::DirectoryServerOptionsRequest, bind(&PeerServerOptions::directoryServerOptions)},
       {T::SetDirectoryServerOptionsRequest, bind(&PeerServerOptions::setDirectoryServerOptions)},
+      {T::ServerSslOptionsRequest, bind(&PeerServerOptions::serverSslOptions)},
+      {T::SetServerSslOptionsRequest, bind(&PeerServerOptions::setServerSslOptions)},
   };
 }
 
@@ -64,6 +71,37 @@ void PeerServerOptions::setDirectoryServerOptions(PeerLink& link, const NetworkM
                                          in.isUserSyncEnabled(), in.userSyncIntervalInMillis(), in.fieldMapping());
     m_replies->reply(link, SetDirectoryServerOptionsResponse(request.requestId(), ResponseError()));
     m_toAdmins(DirectoryServerOptionsChangedEvent(m_directory));
+  });
+}
+
+void PeerServerOptions::setServerSslOptions(const ServerSslOptions& options) {
+  m_ssl = options;
+  m_toAdmins(ServerSslOptionsChangedEvent(m_ssl));
+}
+
+void PeerServerOptions::serverSslOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<ServerSslOptionsRequest>(message, [&](const ServerSslOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, ServerSslOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired(),
+                                                      ServerSslOptions()));
+      return;
+    }
+    m_replies->reply(link, ServerSslOptionsResponse(request.requestId(), ResponseError(), m_ssl));
+  });
+}
+
+void PeerServerOptions::setServerSslOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetServerSslOptionsRequest>(message, [&](const SetServerSslOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, SetServerSslOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired()));
+      return;
+    }
+    const ServerSslOptions& in = request.serverSslOptions();
+    // Without the flag the stored key password stays.
+    m_ssl = ServerSslOptions(in.isUseCaCertificateForSsl(), in.caCertificateInPem(), in.caCertificatePrivateKey(),
+                             request.changePrivateKeyPassword() ? in.privateKeyPassword() : m_ssl.privateKeyPassword());
+    m_replies->reply(link, SetServerSslOptionsResponse(request.requestId(), ResponseError()));
+    m_toAdmins(ServerSslOptionsChangedEvent(m_ssl));
   });
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model_types/DirectoryServerOptions.h"
+#include "model_types/ServerSslOptions.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -31,16 +32,21 @@ class PeerServerOptions {
   const DirectoryServerOptions& directoryServerOptions() const { return m_directory; }
   // As another administrator would: stored and announced.
   void setDirectoryServerOptions(const DirectoryServerOptions& options);
+  const ServerSslOptions& serverSslOptions() const { return m_ssl; }
+  void setServerSslOptions(const ServerSslOptions& options);
 
  private:
   bool isActiveAdmin(qint64 userId) const;
   void directoryServerOptions(PeerLink& link, const NetworkMessage& message);
   void setDirectoryServerOptions(PeerLink& link, const NetworkMessage& message);
+  void serverSslOptions(PeerLink& link, const NetworkMessage& message);
+  void setServerSslOptions(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
   Broadcast m_toAdmins;
   DirectoryServerOptions m_directory = DirectoryServerOptions::defaultValue();
+  ServerSslOptions m_ssl = ServerSslOptions::defaultValue();
 };
 
 }  // namespace peer_impl

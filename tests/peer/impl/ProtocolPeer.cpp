@@ -463,6 +463,10 @@ void ProtocolPeer::setDirectoryServerOptions(const DirectoryServerOptions& optio
   d->serverOptions->setDirectoryServerOptions(options);
 }
 
+const ServerSslOptions& ProtocolPeer::serverSslOptions() const { return d->serverOptions->serverSslOptions(); }
+
+void ProtocolPeer::setServerSslOptions(const ServerSslOptions& options) { d->serverOptions->setServerSslOptions(options); }
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

@@ -4,13 +4,17 @@
 // reaches the request overlay's watcher; only an active administrator sees the action.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTest>
 
 #include <memory>
 
 #include "model_types/DirectoryServerOptions.h"
+#include "model_types/ServerSslOptions.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
 #include "protocol/DirectoryServerOptionsRequest.h"
@@ -19,12 +23,15 @@
 #include "protocol/Response.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
+#include "protocol/SetServerSslOptionsRequest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsWidget.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
+#include "views/admin_actions/impl/ServerSslOptionsForm.h"
+#include "views/admin_actions/impl/ServerSslOptionsWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mspin_box/MSpinBox.h"
@@ -35,6 +42,9 @@ namespace admin_options_peer_test {
 using admin_actions_impl::DirectoryServerOptionsAction;
 using admin_actions_impl::DirectoryServerOptionsPage;
 using admin_actions_impl::DirectoryServerOptionsWidget;
+using admin_actions_impl::ServerSslOptionsAction;
+using admin_actions_impl::ServerSslOptionsPage;
+using admin_actions_impl::ServerSslOptionsWidget;
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
 
@@ -43,6 +53,9 @@ constexpr qint64 kMember = 402;
 constexpr qint64 kMinute = 60000;
 const QString kStoredPassword = QStringLiteral("Stored-Directory-Secret-7");
 const QString kTypedPassword = QStringLiteral("Typed-Directory-Secret-9");
+const QString kCertificate = QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBcertificate\n-----END CERTIFICATE-----");
+const QString kPrivateKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\nStoredKeyMaterial42\n-----END PRIVATE KEY-----");
+const QString kKeyPassword = QStringLiteral("Stored-Key-Password-5");
 
 DirectoryServerOptions serverRecord(const QString& host, qint64 intervalMillis, const QString& password) {
   DirectoryFieldMapping mapping = DirectoryFieldMapping::defaultValue();
@@ -65,9 +78,12 @@ class AdminOptionsPeerTest : public ::testing::Test {
     adminStack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("admin"), nullptr, nullptr,
                                                     QStringLiteral("admin"));
     ASSERT_TRUE(adminStack->loginAndSync());
+    QObject::connect(adminStack->network(), &Network::networkMessage, adminStack->network(),
+                     [this](const NetworkMessage& message) { ++adminReceived[message.type().value()]; });
   }
 
   void TearDown() override {
+    delete sslWindow.data();
     delete window.data();
     memberStack.reset();
     adminStack.reset();
@@ -76,11 +92,27 @@ class AdminOptionsPeerTest : public ::testing::Test {
 
   // Opens the window without a tool widget and waits for the server's record.
   void openAndLoad() {
+    const int answers = adminReceived.value(NetworkMessageType::DirectoryServerOptionsResponse);
     window = new DirectoryServerOptionsWidget(adminStack->viewContext, nullptr);
     window->resize(560, 640);
     window->show();
-    ASSERT_TRUE(waitUntil([&] { return window->currentOptions() == peer->directoryServerOptions(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return adminReceived.value(NetworkMessageType::DirectoryServerOptionsResponse) > answers; }));
+    ASSERT_EQ(window->currentOptions(), peer->directoryServerOptions());
   }
+
+  // Waits for the answer to the window's own request, so that it cannot arrive during a test step.
+  void openSslAndLoad() {
+    const int answers = adminReceived.value(NetworkMessageType::ServerSslOptionsResponse);
+    sslWindow = new ServerSslOptionsWidget(adminStack->viewContext, nullptr);
+    sslWindow->resize(560, 640);
+    sslWindow->show();
+    ASSERT_TRUE(waitUntil([&] { return adminReceived.value(NetworkMessageType::ServerSslOptionsResponse) > answers; }));
+    ASSERT_EQ(sslWindow->currentOptions(), peer->serverSslOptions());
+  }
+
+  ServerSslOptionsPage* sslPage() const { return sslWindow->form()->page(); }
+  bool sslBarEnabled() const { return sslWindow->buttonBar()->isEnabled(); }
 
   DirectoryServerOptionsPage* page() const { return window->form()->connectionPage(); }
   bool barEnabled() const { return window->buttonBar()->isEnabled(); }
@@ -91,6 +123,8 @@ class AdminOptionsPeerTest : public ::testing::Test {
   std::unique_ptr<ViewContextStack> adminStack;
   std::unique_ptr<ViewContextStack> memberStack;
   QPointer<DirectoryServerOptionsWidget> window;
+  QPointer<ServerSslOptionsWidget> sslWindow;
+  QHash<int, int> adminReceived;
 };
 
 TEST_F(AdminOptionsPeerTest, ShowsTheDefaultsThenTheServersRecord) {
@@ -274,14 +308,118 @@ TEST_F(AdminOptionsPeerTest, OnlyAnActiveAdministratorSeesTheActionAndIsServed) 
   EXPECT_TRUE(waitUntil([&] { return memberAction->isVisible() && memberAction->isEnabled(); }));
 }
 
+TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
+  peer->setServerSslOptions(ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
+  const int answers = adminReceived.value(NetworkMessageType::ServerSslOptionsResponse);
+  sslWindow = new ServerSslOptionsWidget(adminStack->viewContext, nullptr);
+  EXPECT_EQ(sslWindow->windowTitle(), QStringLiteral("Server SSL Options"));
+  // The defaults until the answer: the self-signed certificate, the page disabled.
+  EXPECT_TRUE(sslWindow->form()->selfSignedOption()->isChecked());
+  EXPECT_FALSE(sslPage()->isEnabled());
+  sslWindow->resize(560, 640);
+  sslWindow->show();
+  ASSERT_TRUE(waitUntil([&] { return adminReceived.value(NetworkMessageType::ServerSslOptionsResponse) > answers; }));
+  EXPECT_TRUE(sslWindow->form()->trustedCaOption()->isChecked());
+  EXPECT_TRUE(sslPage()->isEnabled());
+  EXPECT_EQ(sslPage()->certificateEditor()->toPlainText(), kCertificate);
+  // The key is held but not shown; the key password is masked.
+  EXPECT_TRUE(sslPage()->isPrivateKeyHidden());
+  EXPECT_FALSE(sslPage()->privateKeyEditor()->toPlainText().contains(QStringLiteral("StoredKeyMaterial42")));
+  EXPECT_FALSE(sslPage()->privateKeyEditor()->placeholderText().contains(QStringLiteral("StoredKeyMaterial42")));
+  EXPECT_TRUE(sslPage()->showPrivateKeyButton()->isVisible());
+  EXPECT_TRUE(sslPage()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(sslPage()->passwordField()->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(sslPage()->passwordField()->text(), kKeyPassword);
+  EXPECT_FALSE(sslBarEnabled());
+  nextTurns();
+  writeScreenshot(sslWindow.data(), QStringLiteral("admin_ssl_options"));
+
+  // A certificate pasted with blank lines around it goes out trimmed, the hidden key unchanged.
+  sslPage()->certificateEditor()->setPlainText(QStringLiteral("\n\n  ") + kCertificate + QStringLiteral(" \n"));
+  EXPECT_TRUE(sslBarEnabled());
+  sslWindow->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return !sslBarEnabled(); }));
+  const auto sent =
+      peer->lastReceivedAs<SetServerSslOptionsRequest>(NetworkMessageType::SetServerSslOptionsRequest);
+  ASSERT_TRUE(sent);
+  EXPECT_TRUE(sent->changePrivateKeyPassword());
+  EXPECT_EQ(sent->serverSslOptions(), ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
+  // The announcement reloads the form: the key masked again.
+  EXPECT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden() && sslPage()->changePasswordCheckBox()->isChecked(); }));
+
+  // Show puts the key into the editor; a key pasted over it replaces it.
+  sslPage()->showPrivateKeyButton()->click();
+  EXPECT_EQ(sslPage()->privateKeyEditor()->toPlainText(), kPrivateKey);
+  EXPECT_FALSE(sslPage()->showPrivateKeyButton()->isVisible());
+  peer->setServerSslOptions(peer->serverSslOptions());
+  ASSERT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden(); }));
+  const QString pasted = QStringLiteral("-----BEGIN EC PRIVATE KEY-----\nPastedKey\n-----END EC PRIVATE KEY-----");
+  sslPage()->privateKeyEditor()->setPlainText(pasted);
+  EXPECT_FALSE(sslPage()->isPrivateKeyHidden());
+  // Without the check box, the stored key password stays on the server.
+  sslPage()->changePasswordCheckBox()->setChecked(false);
+  EXPECT_FALSE(sslPage()->passwordField()->isEnabled());
+  sslWindow->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().caCertificatePrivateKey() == pasted; }));
+  const auto second =
+      peer->lastReceivedAs<SetServerSslOptionsRequest>(NetworkMessageType::SetServerSslOptionsRequest);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(second->changePrivateKeyPassword());
+  EXPECT_EQ(second->serverSslOptions().privateKeyPassword(), QString());
+  EXPECT_EQ(peer->serverSslOptions().privateKeyPassword(), kKeyPassword);
+}
+
+TEST_F(AdminOptionsPeerTest, SslWindowSwitchesCertificatesAndFollowsOtherAdministrators) {
+  openSslAndLoad();
+  EXPECT_TRUE(sslWindow->form()->selfSignedOption()->isChecked());
+  EXPECT_FALSE(sslPage()->isEnabled());
+  QTest::mouseClick(sslWindow->form()->trustedCaOption(), Qt::LeftButton);
+  EXPECT_TRUE(sslWindow->form()->trustedCaOption()->isChecked());
+  EXPECT_FALSE(sslWindow->form()->selfSignedOption()->isChecked());
+  EXPECT_TRUE(sslPage()->isEnabled());
+  EXPECT_TRUE(sslBarEnabled());
+  // Another administrator's change replaces the edits and brings the self-signed choice back.
+  peer->setServerSslOptions(ServerSslOptions(false, kCertificate, QString(), QString()));
+  ASSERT_TRUE(waitUntil([&] { return sslPage()->certificateEditor()->toPlainText() == kCertificate; }));
+  EXPECT_TRUE(sslWindow->form()->selfSignedOption()->isChecked());
+  EXPECT_FALSE(sslPage()->isEnabled());
+  EXPECT_FALSE(sslPage()->isPrivateKeyHidden());
+  EXPECT_FALSE(sslBarEnabled());
+}
+
+TEST_F(AdminOptionsPeerTest, TheSslActionStaysHiddenInCloudMode) {
+  peer->setCloudModeEnabled(true);
+  ASSERT_TRUE(peer->setUserAdmin(kMember, true));
+  memberStack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("member"), nullptr, nullptr,
+                                                   QStringLiteral("member"));
+  ASSERT_TRUE(memberStack->loginAndSync());
+  auto ssl = std::make_unique<ServerSslOptionsAction>(memberStack->viewContext, nullptr);
+  auto directory = std::make_unique<DirectoryServerOptionsAction>(memberStack->viewContext, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return directory->isVisible(); }));
+  nextTurns();
+  EXPECT_TRUE(memberStack->network()->isCloudModeEnabled());
+  EXPECT_FALSE(ssl->isVisible());
+  EXPECT_FALSE(ssl->isEnabled());
+  // Without cloud mode the same administrator sees it.
+  auto adminSsl = std::make_unique<ServerSslOptionsAction>(adminStack->viewContext, nullptr);
+  nextTurns();
+  EXPECT_EQ(adminSsl->text(), QStringLiteral("Server-side SSL Options"));
+  EXPECT_TRUE(adminSsl->isVisible() && adminSsl->isEnabled());
+}
+
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
   LogCapture log;
+  peer->setServerSslOptions(ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
   openAndLoad();
   page()->passwordField()->setText(kTypedPassword);
   apply();
   ASSERT_TRUE(waitUntil([&] { return peer->directoryServerOptions().adminPassword() == kTypedPassword; }));
+  openSslAndLoad();
+  sslPage()->passwordField()->setText(kTypedPassword + QStringLiteral("-key"));
+  sslWindow->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().privateKeyPassword() == kTypedPassword + "-key"; }));
   nextTurns();
-  for (const QString& secret : {kStoredPassword, kTypedPassword}) {
+  for (const QString& secret : {kStoredPassword, kTypedPassword, kKeyPassword, QStringLiteral("StoredKeyMaterial42")}) {
     EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
   }
 }
