@@ -41,6 +41,7 @@
 class DateTimeDuration;
 class DirectoryServerOptions;
 class ServerSslOptions;
+class PushNotificationOptions;
 class NetworkMessage;
 class PeerLink;
 class QueldaVideoFrame;
@@ -164,12 +165,14 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
-  // The server's directory server and TLS certificate options; a change is stored and announced to administrators
+  // The server's directory server, TLS certificate and push notification options; a change is stored and announced to administrators
   // as another administrator's would be.
   const DirectoryServerOptions& directoryServerOptions() const;
   void setDirectoryServerOptions(const DirectoryServerOptions& options);
   const ServerSslOptions& serverSslOptions() const;
   void setServerSslOptions(const ServerSslOptions& options);
+  const PushNotificationOptions& pushNotificationOptions() const;
+  void setPushNotificationOptions(const PushNotificationOptions& options);
   // A user's administrator flag or status, a member's moderator flag, as another administrator
   // changes them: stored and announced to every connection. False when there is no such user or
   // membership.

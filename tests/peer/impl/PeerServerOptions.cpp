@@ -4,6 +4,13 @@
 #include "protocol/DirectoryServerOptionsRequest.h"
 #include "protocol/DirectoryServerOptionsResponse.h"
 #include "protocol/NetworkMessageType.h"
+#include "protocol/PushNotificationOptionsChangedEvent.h"
+#include "protocol/PushNotificationOptionsRequest.h"
+#include "protocol/PushNotificationOptionsResponse.h"
+#include "protocol/SetPushNotificationOptionsRequest.h"
+#include "protocol/SetPushNotificationOptionsResponse.h"
+#include "protocol/TestPushNotificationRequest.h"
+#include "protocol/TestPushNotificationResponse.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
 #include "protocol/ServerSslOptionsChangedEvent.h"
@@ -33,6 +40,9 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::SetDirectoryServerOptionsRequest, bind(&PeerServerOptions::setDirectoryServerOptions)},
       {T::ServerSslOptionsRequest, bind(&PeerServerOptions::serverSslOptions)},
       {T::SetServerSslOptionsRequest, bind(&PeerServerOptions::setServerSslOptions)},
+      {T::PushNotificationOptionsRequest, bind(&PeerServerOptions::pushNotificationOptions)},
+      {T::SetPushNotificationOptionsRequest, bind(&PeerServerOptions::setPushNotificationOptions)},
+      {T::TestPushNotificationRequest, bind(&PeerServerOptions::testPushNotification)},
   };
 }
 
@@ -102,6 +112,43 @@ void PeerServerOptions::setServerSslOptions(PeerLink& link, const NetworkMessage
                              request.changePrivateKeyPassword() ? in.privateKeyPassword() : m_ssl.privateKeyPassword());
     m_replies->reply(link, SetServerSslOptionsResponse(request.requestId(), ResponseError()));
     m_toAdmins(ServerSslOptionsChangedEvent(m_ssl));
+  });
+}
+
+void PeerServerOptions::setPushNotificationOptions(const PushNotificationOptions& options) {
+  m_push = options;
+  m_toAdmins(PushNotificationOptionsChangedEvent(m_push));
+}
+
+void PeerServerOptions::pushNotificationOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<PushNotificationOptionsRequest>(message, [&](const PushNotificationOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, PushNotificationOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired(),
+                                                             PushNotificationOptions()));
+      return;
+    }
+    m_replies->reply(link, PushNotificationOptionsResponse(request.requestId(), ResponseError(), m_push));
+  });
+}
+
+void PeerServerOptions::setPushNotificationOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetPushNotificationOptionsRequest>(message, [&](const SetPushNotificationOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link,
+                       SetPushNotificationOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired()));
+      return;
+    }
+    m_push = request.pushNotificationOptions();
+    m_replies->reply(link, SetPushNotificationOptionsResponse(request.requestId(), ResponseError()));
+    m_toAdmins(PushNotificationOptionsChangedEvent(m_push));
+  });
+}
+
+void PeerServerOptions::testPushNotification(PeerLink& link, const NetworkMessage& message) {
+  withMessage<TestPushNotificationRequest>(message, [&](const TestPushNotificationRequest& request) {
+    m_replies->reply(link, TestPushNotificationResponse(request.requestId(), isActiveAdmin(link.userId())
+                                                                                 ? ResponseError()
+                                                                                 : serverOptionsAdminRightsRequired()));
   });
 }
 

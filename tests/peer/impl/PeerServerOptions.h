@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model_types/DirectoryServerOptions.h"
+#include "model_types/PushNotificationOptions.h"
 #include "model_types/ServerSslOptions.h"
 
 class NetworkMessage;
@@ -34,6 +35,8 @@ class PeerServerOptions {
   void setDirectoryServerOptions(const DirectoryServerOptions& options);
   const ServerSslOptions& serverSslOptions() const { return m_ssl; }
   void setServerSslOptions(const ServerSslOptions& options);
+  const PushNotificationOptions& pushNotificationOptions() const { return m_push; }
+  void setPushNotificationOptions(const PushNotificationOptions& options);
 
  private:
   bool isActiveAdmin(qint64 userId) const;
@@ -41,12 +44,17 @@ class PeerServerOptions {
   void setDirectoryServerOptions(PeerLink& link, const NetworkMessage& message);
   void serverSslOptions(PeerLink& link, const NetworkMessage& message);
   void setServerSslOptions(PeerLink& link, const NetworkMessage& message);
+  void pushNotificationOptions(PeerLink& link, const NetworkMessage& message);
+  void setPushNotificationOptions(PeerLink& link, const NetworkMessage& message);
+  // Only answered: the received requests are the record of what was asked.
+  void testPushNotification(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
   Broadcast m_toAdmins;
   DirectoryServerOptions m_directory = DirectoryServerOptions::defaultValue();
   ServerSslOptions m_ssl = ServerSslOptions::defaultValue();
+  PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
 };
 
 }  // namespace peer_impl

@@ -467,6 +467,14 @@ const ServerSslOptions& ProtocolPeer::serverSslOptions() const { return d->serve
 
 void ProtocolPeer::setServerSslOptions(const ServerSslOptions& options) { d->serverOptions->setServerSslOptions(options); }
 
+const PushNotificationOptions& ProtocolPeer::pushNotificationOptions() const {
+  return d->serverOptions->pushNotificationOptions();
+}
+
+void ProtocolPeer::setPushNotificationOptions(const PushNotificationOptions& options) {
+  d->serverOptions->setPushNotificationOptions(options);
+}
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

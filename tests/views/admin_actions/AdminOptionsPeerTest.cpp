@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "model_types/DirectoryServerOptions.h"
+#include "model_types/PushNotificationOptions.h"
 #include "model_types/ServerSslOptions.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
@@ -24,16 +25,20 @@
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
 #include "protocol/SetServerSslOptionsRequest.h"
+#include "protocol/TestPushNotificationRequest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsWidget.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
+#include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/mspin_box/MSpinBox.h"
 #include "widgets/mtext_field/MTextField.h"
 
@@ -42,7 +47,9 @@ namespace admin_options_peer_test {
 using admin_actions_impl::DirectoryServerOptionsAction;
 using admin_actions_impl::DirectoryServerOptionsPage;
 using admin_actions_impl::DirectoryServerOptionsWidget;
+using admin_actions_impl::PushNotificationOptionsWidget;
 using admin_actions_impl::ServerSslOptionsAction;
+using admin_actions_impl::TestPushNotificationsForm;
 using admin_actions_impl::ServerSslOptionsPage;
 using admin_actions_impl::ServerSslOptionsWidget;
 using view_util_test::nextTurns;
@@ -405,6 +412,66 @@ TEST_F(AdminOptionsPeerTest, TheSslActionStaysHiddenInCloudMode) {
   nextTurns();
   EXPECT_EQ(adminSsl->text(), QStringLiteral("Server-side SSL Options"));
   EXPECT_TRUE(adminSsl->isVisible() && adminSsl->isEnabled());
+}
+
+TEST_F(AdminOptionsPeerTest, PushWindowEditsAppliesAndTests) {
+  peer->setPushNotificationOptions(PushNotificationOptions(false));
+  const int answers = adminReceived.value(NetworkMessageType::PushNotificationOptionsResponse);
+  QPointer<PushNotificationOptionsWidget> push = new PushNotificationOptionsWidget(adminStack->viewContext, nullptr);
+  const auto inStep = [&] { return !push->buttonBar()->isEnabled() && push->testLink()->isEnabled(); };
+  // Before the answer: the default, push notifications on.
+  EXPECT_EQ(push->windowTitle(), QStringLiteral("Push Notification Options"));
+  EXPECT_TRUE(push->form()->checkBox()->isChecked());
+  EXPECT_TRUE(inStep());
+  ASSERT_TRUE(
+      waitUntil([&] { return adminReceived.value(NetworkMessageType::PushNotificationOptionsResponse) > answers; }));
+  EXPECT_FALSE(push->form()->checkBox()->isChecked());
+  EXPECT_TRUE(inStep());
+
+  // Toggled twice, back to the loaded value, the form still counts as edited.
+  push->form()->checkBox()->setChecked(true);
+  push->form()->checkBox()->setChecked(false);
+  EXPECT_TRUE(push->buttonBar()->isEnabled());
+  EXPECT_FALSE(push->testLink()->isEnabled());
+  // Another administrator's change replaces the edits.
+  push->form()->checkBox()->setChecked(true);
+  peer->setPushNotificationOptions(PushNotificationOptions(false));
+  ASSERT_TRUE(waitUntil([&] { return !push->form()->checkBox()->isChecked(); }));
+  EXPECT_TRUE(inStep());
+
+  push->form()->checkBox()->setChecked(true);
+  push->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->pushNotificationOptions() == PushNotificationOptions(true); }));
+  EXPECT_TRUE(waitUntil(inStep));
+
+  // A refused Apply keeps the edited look.
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, false));
+  push->form()->checkBox()->setChecked(false);
+  const int sets = peer->receivedCount(NetworkMessageType::SetPushNotificationOptionsRequest);
+  push->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] {
+    return peer->receivedCount(NetworkMessageType::SetPushNotificationOptionsRequest) == sets + 1;
+  }));
+  nextTurns();
+  ASSERT_TRUE(waitUntil([&] { return adminReceived.value(NetworkMessageType::SetPushNotificationOptionsResponse) > 1; }));
+  EXPECT_TRUE(push->buttonBar()->isEnabled());
+  EXPECT_FALSE(push->testLink()->isEnabled());
+  EXPECT_TRUE(peer->pushNotificationOptions().isPushNotificationsEnabled());
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, true));
+  delete push.data();
+
+  // The test form: an equal request within 5 s goes out once; another target goes out.
+  TestPushNotificationsForm form(adminStack->viewContext, nullptr);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Push notifications test"));
+  form.myselfButton()->click();
+  form.myselfButton()->click();
+  form.allUsersButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::TestPushNotificationRequest) == 2; }));
+  const auto targets = peer->receivedMessages(NetworkMessageType::TestPushNotificationRequest);
+  EXPECT_EQ(targets[0].dynamicCast<const TestPushNotificationRequest>()->target(),
+            TestPushNotificationRequest::SenderOnly);
+  EXPECT_EQ(targets[1].dynamicCast<const TestPushNotificationRequest>()->target(),
+            TestPushNotificationRequest::AllUsers);
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
