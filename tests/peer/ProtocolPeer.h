@@ -173,6 +173,8 @@ class ProtocolPeer : public QObject {
   void setServerSslOptions(const ServerSslOptions& options);
   const PushNotificationOptions& pushNotificationOptions() const;
   void setPushNotificationOptions(const PushNotificationOptions& options);
+  // The error text that answers the next test e-mails; empty (the default): sent.
+  void setTestEmailErrorText(const QString& errorText);
   // A user's administrator flag or status, a member's moderator flag, as another administrator
   // changes them: stored and announced to every connection. False when there is no such user or
   // membership.

@@ -5,6 +5,8 @@
 #include "protocol/DirectoryServerOptionsResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/PushNotificationOptionsChangedEvent.h"
+#include "protocol/SendTestEmailRequest.h"
+#include "protocol/SendTestEmailResponse.h"
 #include "protocol/PushNotificationOptionsRequest.h"
 #include "protocol/PushNotificationOptionsResponse.h"
 #include "protocol/SetPushNotificationOptionsRequest.h"
@@ -43,6 +45,7 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::PushNotificationOptionsRequest, bind(&PeerServerOptions::pushNotificationOptions)},
       {T::SetPushNotificationOptionsRequest, bind(&PeerServerOptions::setPushNotificationOptions)},
       {T::TestPushNotificationRequest, bind(&PeerServerOptions::testPushNotification)},
+      {T::SendTestEmailRequest, bind(&PeerServerOptions::sendTestEmail)},
   };
 }
 
@@ -149,6 +152,14 @@ void PeerServerOptions::testPushNotification(PeerLink& link, const NetworkMessag
     m_replies->reply(link, TestPushNotificationResponse(request.requestId(), isActiveAdmin(link.userId())
                                                                                  ? ResponseError()
                                                                                  : serverOptionsAdminRightsRequired()));
+  });
+}
+
+void PeerServerOptions::sendTestEmail(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SendTestEmailRequest>(message, [&](const SendTestEmailRequest& request) {
+    // The verdict travels as text only.
+    const QString verdict = isActiveAdmin(link.userId()) ? m_testEmailErrorText : QStringLiteral("Admin rights required");
+    m_replies->reply(link, SendTestEmailResponse(request.requestId(), verdict));
   });
 }
 

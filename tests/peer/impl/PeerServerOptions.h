@@ -3,6 +3,7 @@
 // only by an active administrator (anyone else gets a ClientError), and every replacement is
 // announced to the connections of administrators.
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <utility>
@@ -37,6 +38,8 @@ class PeerServerOptions {
   void setServerSslOptions(const ServerSslOptions& options);
   const PushNotificationOptions& pushNotificationOptions() const { return m_push; }
   void setPushNotificationOptions(const PushNotificationOptions& options);
+  // The error text of the next test e-mails; empty: they are sent.
+  void setTestEmailErrorText(const QString& errorText) { m_testEmailErrorText = errorText; }
 
  private:
   bool isActiveAdmin(qint64 userId) const;
@@ -48,6 +51,7 @@ class PeerServerOptions {
   void setPushNotificationOptions(PeerLink& link, const NetworkMessage& message);
   // Only answered: the received requests are the record of what was asked.
   void testPushNotification(PeerLink& link, const NetworkMessage& message);
+  void sendTestEmail(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
@@ -55,6 +59,7 @@ class PeerServerOptions {
   DirectoryServerOptions m_directory = DirectoryServerOptions::defaultValue();
   ServerSslOptions m_ssl = ServerSslOptions::defaultValue();
   PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
+  QString m_testEmailErrorText;
 };
 
 }  // namespace peer_impl

@@ -475,6 +475,10 @@ void ProtocolPeer::setPushNotificationOptions(const PushNotificationOptions& opt
   d->serverOptions->setPushNotificationOptions(options);
 }
 
+void ProtocolPeer::setTestEmailErrorText(const QString& errorText) {
+  d->serverOptions->setTestEmailErrorText(errorText);
+}
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

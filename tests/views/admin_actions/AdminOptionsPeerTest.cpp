@@ -25,6 +25,7 @@
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
 #include "protocol/SetServerSslOptionsRequest.h"
+#include "protocol/SendTestEmailRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
@@ -35,6 +36,9 @@
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
+#include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
+#include "view_util/EmailAddressField.h"
+#include "look/MPalette.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
@@ -50,6 +54,7 @@ using admin_actions_impl::DirectoryServerOptionsWidget;
 using admin_actions_impl::PushNotificationOptionsWidget;
 using admin_actions_impl::ServerSslOptionsAction;
 using admin_actions_impl::TestPushNotificationsForm;
+using admin_actions_impl::TestSmtpServerForm;
 using admin_actions_impl::ServerSslOptionsPage;
 using admin_actions_impl::ServerSslOptionsWidget;
 using view_util_test::nextTurns;
@@ -472,6 +477,50 @@ TEST_F(AdminOptionsPeerTest, PushWindowEditsAppliesAndTests) {
             TestPushNotificationRequest::SenderOnly);
   EXPECT_EQ(targets[1].dynamicCast<const TestPushNotificationRequest>()->target(),
             TestPushNotificationRequest::AllUsers);
+}
+
+TEST_F(AdminOptionsPeerTest, TestEmailFormShowsTheServersVerdict) {
+  TestSmtpServerForm form(adminStack->viewContext, nullptr);
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("SMTP server test form"));
+  MLabel* result = form.resultLabel();
+  const auto sentRecipient = [&] {
+    return peer->lastReceivedAs<SendTestEmailRequest>(NetworkMessageType::SendTestEmailRequest)
+        ->recipientEmailAddress();
+  };
+  // Send is enabled at first, so an empty recipient can go out.
+  ASSERT_TRUE(form.sendButton()->isEnabled());
+  form.sendButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return result->text() == QStringLiteral("Success"); }));
+  EXPECT_EQ(sentRecipient(), QString());
+  EXPECT_EQ(result->textColor(), MPalette::instance(&form)->green());
+
+  struct RecipientCase {
+    QString text;
+    bool sendable;
+  };
+  for (const RecipientCase& c : {RecipientCase{QStringLiteral("admin@corp.com"), true},
+                                 RecipientCase{QStringLiteral("a@corp.com b@corp.com"), false},
+                                 RecipientCase{QStringLiteral("a@corp.com,b@corp.com"), false},
+                                 RecipientCase{QStringLiteral(" a@corp.com"), false}}) {
+    form.recipientField()->setText(c.text);
+    EXPECT_EQ(form.sendButton()->isEnabled(), c.sendable) << c.text.toStdString();
+  }
+
+  // The mail server's refusal shows as the server wrote it, in red; markup stays text.
+  form.recipientField()->setText(QStringLiteral("admin@corp.com"));
+  peer->setTestEmailErrorText(QStringLiteral("550 <relay> denied"));
+  form.sendButton()->click();
+  EXPECT_TRUE(result->text().isEmpty());
+  ASSERT_TRUE(waitUntil([&] { return !result->text().isEmpty(); }));
+  EXPECT_EQ(result->text(), QStringLiteral("550 <relay> denied"));
+  EXPECT_EQ(result->textColor(), MPalette::instance(&form)->red());
+  EXPECT_EQ(sentRecipient(), QStringLiteral("admin@corp.com"));
+  // The same request again within 5 s is dropped: the cleared label stays empty.
+  const int sent = peer->receivedCount(NetworkMessageType::SendTestEmailRequest);
+  form.sendButton()->click();
+  nextTurns();
+  EXPECT_TRUE(result->text().isEmpty());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::SendTestEmailRequest), sent);
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
