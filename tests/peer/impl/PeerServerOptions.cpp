@@ -6,6 +6,11 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/PushNotificationOptionsChangedEvent.h"
 #include "protocol/SendTestEmailRequest.h"
+#include "protocol/SetSmtpServerOptionsRequest.h"
+#include "protocol/SetSmtpServerOptionsResponse.h"
+#include "protocol/SmtpServerOptionsChangedEvent.h"
+#include "protocol/SmtpServerOptionsRequest.h"
+#include "protocol/SmtpServerOptionsResponse.h"
 #include "protocol/SendTestEmailResponse.h"
 #include "protocol/PushNotificationOptionsRequest.h"
 #include "protocol/PushNotificationOptionsResponse.h"
@@ -46,6 +51,8 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::SetPushNotificationOptionsRequest, bind(&PeerServerOptions::setPushNotificationOptions)},
       {T::TestPushNotificationRequest, bind(&PeerServerOptions::testPushNotification)},
       {T::SendTestEmailRequest, bind(&PeerServerOptions::sendTestEmail)},
+      {T::SmtpServerOptionsRequest, bind(&PeerServerOptions::smtpServerOptions)},
+      {T::SetSmtpServerOptionsRequest, bind(&PeerServerOptions::setSmtpServerOptions)},
   };
 }
 
@@ -160,6 +167,34 @@ void PeerServerOptions::sendTestEmail(PeerLink& link, const NetworkMessage& mess
     // The verdict travels as text only.
     const QString verdict = isActiveAdmin(link.userId()) ? m_testEmailErrorText : QStringLiteral("Admin rights required");
     m_replies->reply(link, SendTestEmailResponse(request.requestId(), verdict));
+  });
+}
+
+void PeerServerOptions::setSmtpServerOptions(const SmtpServerOptions& options) {
+  m_smtp = options;
+  m_toAdmins(SmtpServerOptionsChangedEvent(m_smtp));
+}
+
+void PeerServerOptions::smtpServerOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SmtpServerOptionsRequest>(message, [&](const SmtpServerOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, SmtpServerOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired(),
+                                                       SmtpServerOptions()));
+      return;
+    }
+    m_replies->reply(link, SmtpServerOptionsResponse(request.requestId(), ResponseError(), m_smtp));
+  });
+}
+
+void PeerServerOptions::setSmtpServerOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetSmtpServerOptionsRequest>(message, [&](const SetSmtpServerOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, SetSmtpServerOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired()));
+      return;
+    }
+    m_smtp = request.smtpServerOptions();
+    m_replies->reply(link, SetSmtpServerOptionsResponse(request.requestId(), ResponseError()));
+    m_toAdmins(SmtpServerOptionsChangedEvent(m_smtp));
   });
 }
 

@@ -11,6 +11,7 @@
 #include "model_types/DirectoryServerOptions.h"
 #include "model_types/PushNotificationOptions.h"
 #include "model_types/ServerSslOptions.h"
+#include "model_types/SmtpServerOptions.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -38,6 +39,8 @@ class PeerServerOptions {
   void setServerSslOptions(const ServerSslOptions& options);
   const PushNotificationOptions& pushNotificationOptions() const { return m_push; }
   void setPushNotificationOptions(const PushNotificationOptions& options);
+  const SmtpServerOptions& smtpServerOptions() const { return m_smtp; }
+  void setSmtpServerOptions(const SmtpServerOptions& options);
   // The error text of the next test e-mails; empty: they are sent.
   void setTestEmailErrorText(const QString& errorText) { m_testEmailErrorText = errorText; }
 
@@ -52,6 +55,8 @@ class PeerServerOptions {
   // Only answered: the received requests are the record of what was asked.
   void testPushNotification(PeerLink& link, const NetworkMessage& message);
   void sendTestEmail(PeerLink& link, const NetworkMessage& message);
+  void smtpServerOptions(PeerLink& link, const NetworkMessage& message);
+  void setSmtpServerOptions(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
@@ -60,6 +65,7 @@ class PeerServerOptions {
   ServerSslOptions m_ssl = ServerSslOptions::defaultValue();
   PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
   QString m_testEmailErrorText;
+  SmtpServerOptions m_smtp = SmtpServerOptions::defaultValue();
 };
 
 }  // namespace peer_impl

@@ -479,6 +479,12 @@ void ProtocolPeer::setTestEmailErrorText(const QString& errorText) {
   d->serverOptions->setTestEmailErrorText(errorText);
 }
 
+const SmtpServerOptions& ProtocolPeer::smtpServerOptions() const { return d->serverOptions->smtpServerOptions(); }
+
+void ProtocolPeer::setSmtpServerOptions(const SmtpServerOptions& options) {
+  d->serverOptions->setSmtpServerOptions(options);
+}
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

@@ -26,6 +26,7 @@
 #include "protocol/SetDirectoryServerOptionsResponse.h"
 #include "protocol/SetServerSslOptionsRequest.h"
 #include "protocol/SendTestEmailRequest.h"
+#include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
@@ -36,7 +37,9 @@
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
+#include "views/admin_actions/impl/smtp_server_options/SmtpServerOptionsWidget.h"
 #include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
+#include "view_util/PasswordField.h"
 #include "view_util/EmailAddressField.h"
 #include "look/MPalette.h"
 #include "widgets/mbutton/MButton.h"
@@ -54,6 +57,7 @@ using admin_actions_impl::DirectoryServerOptionsWidget;
 using admin_actions_impl::PushNotificationOptionsWidget;
 using admin_actions_impl::ServerSslOptionsAction;
 using admin_actions_impl::TestPushNotificationsForm;
+using admin_actions_impl::SmtpServerOptionsWidget;
 using admin_actions_impl::TestSmtpServerForm;
 using admin_actions_impl::ServerSslOptionsPage;
 using admin_actions_impl::ServerSslOptionsWidget;
@@ -68,6 +72,12 @@ const QString kTypedPassword = QStringLiteral("Typed-Directory-Secret-9");
 const QString kCertificate = QStringLiteral("-----BEGIN CERTIFICATE-----\nMIIBcertificate\n-----END CERTIFICATE-----");
 const QString kPrivateKey = QStringLiteral("-----BEGIN PRIVATE KEY-----\nStoredKeyMaterial42\n-----END PRIVATE KEY-----");
 const QString kKeyPassword = QStringLiteral("Stored-Key-Password-5");
+const QString kSmtpPassword = QStringLiteral("Smtp-Mail-Secret-3");
+
+SmtpServerOptions smtpRecord(const QString& host) {
+  return SmtpServerOptions(host, 465, QStringLiteral("mailer"), kSmtpPassword, QStringLiteral("bot@corp.com"),
+                           QStringLiteral("Corp Bot"), true, true);
+}
 
 DirectoryServerOptions serverRecord(const QString& host, qint64 intervalMillis, const QString& password) {
   DirectoryFieldMapping mapping = DirectoryFieldMapping::defaultValue();
@@ -523,6 +533,74 @@ TEST_F(AdminOptionsPeerTest, TestEmailFormShowsTheServersVerdict) {
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::SendTestEmailRequest), sent);
 }
 
+TEST_F(AdminOptionsPeerTest, SmtpWindowSendsTheWholeRecordAndKeepsThePassword) {
+  peer->setSmtpServerOptions(smtpRecord(QStringLiteral("mail.corp.com")));
+  const int answers = adminReceived.value(NetworkMessageType::SmtpServerOptionsResponse);
+  QPointer<SmtpServerOptionsWidget> smtp = new SmtpServerOptionsWidget(adminStack->viewContext, nullptr);
+  auto* form = smtp->form();
+  const auto inStep = [&] { return !smtp->buttonBar()->isEnabled() && smtp->testLink()->isEnabled(); };
+  EXPECT_EQ(smtp->windowTitle(), QStringLiteral("SMTP Server Settings"));
+  // Before the answer: SMTP on port 587, unencrypted connections not allowed but allowable.
+  EXPECT_TRUE(form->smtpOption()->isChecked());
+  EXPECT_EQ(form->portField()->text(), QStringLiteral("587"));
+  EXPECT_TRUE(form->unencryptedCheckBox()->isEnabled());
+  EXPECT_FALSE(form->unencryptedCheckBox()->isChecked());
+  EXPECT_TRUE(inStep());
+  ASSERT_TRUE(
+      waitUntil([&] { return adminReceived.value(NetworkMessageType::SmtpServerOptionsResponse) > answers; }));
+  EXPECT_TRUE(form->smtpsOption()->isChecked());
+  // SMTPS disables the check box but keeps its state.
+  EXPECT_FALSE(form->unencryptedCheckBox()->isEnabled());
+  EXPECT_TRUE(form->unencryptedCheckBox()->isChecked());
+  EXPECT_EQ(form->passwordField()->text(), kSmtpPassword);
+  EXPECT_EQ(form->passwordField()->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(inStep());
+
+  struct PortCase {
+    QString text;
+    unsigned short sent;
+  };
+  for (const PortCase& c : {PortCase{QStringLiteral(" 25 "), 25}, PortCase{QStringLiteral("70000"), 0},
+                            PortCase{QStringLiteral("-1"), 0}, PortCase{QStringLiteral("2x5"), 0}}) {
+    SCOPED_TRACE(c.text.toStdString());
+    form->portField()->setText(c.text);
+    form->senderDisplayNameField()->setText(QStringLiteral(" Bot ") + c.text);
+    EXPECT_FALSE(smtp->testLink()->isEnabled());
+    smtp->buttonBar()->applyButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return peer->smtpServerOptions().smtpServerPort() == c.sent &&
+                                       peer->smtpServerOptions().senderDisplayName().endsWith(c.text.trimmed()); }));
+    // The password that came from the server goes back unchanged; the whole record goes out.
+    EXPECT_EQ(peer->smtpServerOptions().password(), kSmtpPassword);
+    EXPECT_TRUE(peer->smtpServerOptions().isUnencryptedSmtpConnectionAllowed());
+    EXPECT_TRUE(waitUntil(inStep));
+  }
+
+  // A password typed with blanks around it goes out trimmed; a refusal keeps what was typed.
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, false));
+  form->passwordField()->setText(QStringLiteral(" ") + kTypedPassword + QStringLiteral(" "));
+  const int sets = adminReceived.value(NetworkMessageType::SetSmtpServerOptionsResponse);
+  smtp->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(
+      waitUntil([&] { return adminReceived.value(NetworkMessageType::SetSmtpServerOptionsResponse) > sets; }));
+  nextTurns();
+  EXPECT_EQ(peer->lastReceivedAs<SetSmtpServerOptionsRequest>(NetworkMessageType::SetSmtpServerOptionsRequest)
+                ->smtpServerOptions()
+                .password(),
+            kTypedPassword);
+  EXPECT_EQ(form->passwordField()->text(), QStringLiteral(" ") + kTypedPassword + QStringLiteral(" "));
+  EXPECT_TRUE(smtp->buttonBar()->isEnabled());
+  EXPECT_FALSE(smtp->testLink()->isEnabled());
+  EXPECT_EQ(peer->smtpServerOptions().password(), kSmtpPassword);
+
+  // Another administrator's change replaces the edits, the password field included.
+  ASSERT_TRUE(peer->setUserAdmin(kAdmin, true));
+  peer->setSmtpServerOptions(smtpRecord(QStringLiteral("relay.corp.com")));
+  ASSERT_TRUE(waitUntil([&] { return form->hostField()->text() == QStringLiteral("relay.corp.com"); }));
+  EXPECT_EQ(form->passwordField()->text(), kSmtpPassword);
+  EXPECT_TRUE(inStep());
+  delete smtp.data();
+}
+
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
   LogCapture log;
   peer->setServerSslOptions(ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
@@ -534,8 +612,15 @@ TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
   sslPage()->passwordField()->setText(kTypedPassword + QStringLiteral("-key"));
   sslWindow->buttonBar()->applyButton()->click();
   ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().privateKeyPassword() == kTypedPassword + "-key"; }));
+  peer->setSmtpServerOptions(smtpRecord(QStringLiteral("mail.corp.com")));
+  auto smtp = std::make_unique<SmtpServerOptionsWidget>(adminStack->viewContext, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return smtp->form()->passwordField()->text() == kSmtpPassword; }));
+  smtp->form()->senderDisplayNameField()->setText(QStringLiteral("Mailer"));
+  smtp->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return peer->smtpServerOptions().senderDisplayName() == QStringLiteral("Mailer"); }));
   nextTurns();
-  for (const QString& secret : {kStoredPassword, kTypedPassword, kKeyPassword, QStringLiteral("StoredKeyMaterial42")}) {
+  for (const QString& secret :
+       {kStoredPassword, kTypedPassword, kKeyPassword, QStringLiteral("StoredKeyMaterial42"), kSmtpPassword}) {
     EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
   }
 }
