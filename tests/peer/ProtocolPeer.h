@@ -42,6 +42,7 @@ class DateTimeDuration;
 class DirectoryServerOptions;
 class ServerSslOptions;
 class SmtpServerOptions;
+class UserSelfRegistrationOptions;
 class PushNotificationOptions;
 class NetworkMessage;
 class PeerLink;
@@ -166,7 +167,7 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
-  // The server's directory server, TLS certificate, push notification and SMTP options; a change is stored and announced to administrators
+  // The server's directory server, TLS certificate, push notification, SMTP and self-registration options; a change is stored and announced to administrators
   // as another administrator's would be.
   const DirectoryServerOptions& directoryServerOptions() const;
   void setDirectoryServerOptions(const DirectoryServerOptions& options);
@@ -176,6 +177,8 @@ class ProtocolPeer : public QObject {
   void setPushNotificationOptions(const PushNotificationOptions& options);
   const SmtpServerOptions& smtpServerOptions() const;
   void setSmtpServerOptions(const SmtpServerOptions& options);
+  const UserSelfRegistrationOptions& userSelfRegistrationOptions() const;
+  void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
   // The error text that answers the next test e-mails; empty (the default): sent.
   void setTestEmailErrorText(const QString& errorText);
   // A user's administrator flag or status, a member's moderator flag, as another administrator

@@ -11,6 +11,11 @@
 #include "protocol/SmtpServerOptionsChangedEvent.h"
 #include "protocol/SmtpServerOptionsRequest.h"
 #include "protocol/SmtpServerOptionsResponse.h"
+#include "protocol/SetUserSelfRegistrationOptionsRequest.h"
+#include "protocol/SetUserSelfRegistrationOptionsResponse.h"
+#include "protocol/UserSelfRegistrationOptionsChangedEvent.h"
+#include "protocol/UserSelfRegistrationOptionsRequest.h"
+#include "protocol/UserSelfRegistrationOptionsResponse.h"
 #include "protocol/SendTestEmailResponse.h"
 #include "protocol/PushNotificationOptionsRequest.h"
 #include "protocol/PushNotificationOptionsResponse.h"
@@ -53,6 +58,8 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::SendTestEmailRequest, bind(&PeerServerOptions::sendTestEmail)},
       {T::SmtpServerOptionsRequest, bind(&PeerServerOptions::smtpServerOptions)},
       {T::SetSmtpServerOptionsRequest, bind(&PeerServerOptions::setSmtpServerOptions)},
+      {T::UserSelfRegistrationOptionsRequest, bind(&PeerServerOptions::userSelfRegistrationOptions)},
+      {T::SetUserSelfRegistrationOptionsRequest, bind(&PeerServerOptions::setUserSelfRegistrationOptions)},
   };
 }
 
@@ -195,6 +202,35 @@ void PeerServerOptions::setSmtpServerOptions(PeerLink& link, const NetworkMessag
     m_smtp = request.smtpServerOptions();
     m_replies->reply(link, SetSmtpServerOptionsResponse(request.requestId(), ResponseError()));
     m_toAdmins(SmtpServerOptionsChangedEvent(m_smtp));
+  });
+}
+
+void PeerServerOptions::setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options) {
+  m_selfRegistration = options;
+  m_toAdmins(UserSelfRegistrationOptionsChangedEvent(m_selfRegistration));
+}
+
+void PeerServerOptions::userSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<UserSelfRegistrationOptionsRequest>(message, [&](const UserSelfRegistrationOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, UserSelfRegistrationOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired(),
+                                                                 UserSelfRegistrationOptions()));
+      return;
+    }
+    m_replies->reply(link, UserSelfRegistrationOptionsResponse(request.requestId(), ResponseError(), m_selfRegistration));
+  });
+}
+
+void PeerServerOptions::setUserSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SetUserSelfRegistrationOptionsRequest>(message, [&](const SetUserSelfRegistrationOptionsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link,
+                       SetUserSelfRegistrationOptionsResponse(request.requestId(), serverOptionsAdminRightsRequired()));
+      return;
+    }
+    m_selfRegistration = request.userSelfRegistrationOptions();
+    m_replies->reply(link, SetUserSelfRegistrationOptionsResponse(request.requestId(), ResponseError()));
+    m_toAdmins(UserSelfRegistrationOptionsChangedEvent(m_selfRegistration));
   });
 }
 

@@ -12,6 +12,7 @@
 #include "model_types/PushNotificationOptions.h"
 #include "model_types/ServerSslOptions.h"
 #include "model_types/SmtpServerOptions.h"
+#include "model_types/UserSelfRegistrationOptions.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -41,6 +42,8 @@ class PeerServerOptions {
   void setPushNotificationOptions(const PushNotificationOptions& options);
   const SmtpServerOptions& smtpServerOptions() const { return m_smtp; }
   void setSmtpServerOptions(const SmtpServerOptions& options);
+  const UserSelfRegistrationOptions& userSelfRegistrationOptions() const { return m_selfRegistration; }
+  void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
   // The error text of the next test e-mails; empty: they are sent.
   void setTestEmailErrorText(const QString& errorText) { m_testEmailErrorText = errorText; }
 
@@ -57,6 +60,8 @@ class PeerServerOptions {
   void sendTestEmail(PeerLink& link, const NetworkMessage& message);
   void smtpServerOptions(PeerLink& link, const NetworkMessage& message);
   void setSmtpServerOptions(PeerLink& link, const NetworkMessage& message);
+  void userSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
+  void setUserSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
   PeerReplies* m_replies;
@@ -66,6 +71,7 @@ class PeerServerOptions {
   PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
   QString m_testEmailErrorText;
   SmtpServerOptions m_smtp = SmtpServerOptions::defaultValue();
+  UserSelfRegistrationOptions m_selfRegistration = UserSelfRegistrationOptions::defaultValue();
 };
 
 }  // namespace peer_impl

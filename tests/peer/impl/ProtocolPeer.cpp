@@ -485,6 +485,14 @@ void ProtocolPeer::setSmtpServerOptions(const SmtpServerOptions& options) {
   d->serverOptions->setSmtpServerOptions(options);
 }
 
+const UserSelfRegistrationOptions& ProtocolPeer::userSelfRegistrationOptions() const {
+  return d->serverOptions->userSelfRegistrationOptions();
+}
+
+void ProtocolPeer::setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options) {
+  d->serverOptions->setUserSelfRegistrationOptions(options);
+}
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPointer>
@@ -37,6 +39,7 @@
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
+#include "views/admin_actions/impl/UserSelfRegistrationOptionsWidget.h"
 #include "views/admin_actions/impl/smtp_server_options/SmtpServerOptionsWidget.h"
 #include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
 #include "view_util/PasswordField.h"
@@ -59,6 +62,8 @@ using admin_actions_impl::ServerSslOptionsAction;
 using admin_actions_impl::TestPushNotificationsForm;
 using admin_actions_impl::SmtpServerOptionsWidget;
 using admin_actions_impl::TestSmtpServerForm;
+using admin_actions_impl::UserSelfRegistrationOptionsAction;
+using admin_actions_impl::UserSelfRegistrationOptionsWidget;
 using admin_actions_impl::ServerSslOptionsPage;
 using admin_actions_impl::ServerSslOptionsWidget;
 using view_util_test::nextTurns;
@@ -599,6 +604,73 @@ TEST_F(AdminOptionsPeerTest, SmtpWindowSendsTheWholeRecordAndKeepsThePassword) {
   EXPECT_EQ(form->passwordField()->text(), kSmtpPassword);
   EXPECT_TRUE(inStep());
   delete smtp.data();
+}
+
+// The tool widget whose content (or the content of its scroll area) has the type, or null. The
+// windows have no meta-object of their own, so the search goes by dynamic_cast.
+template <typename Content>
+ToolWidget* openToolWidgetWith() {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* tool = qobject_cast<ToolWidget*>(widget);
+    if (!tool || !tool->centralWidget()) continue;
+    if (dynamic_cast<Content*>(tool->centralWidget())) return tool;
+    for (QWidget* child : tool->centralWidget()->findChildren<QWidget*>()) {
+      if (dynamic_cast<Content*>(child)) return tool;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(AdminOptionsPeerTest, SelfRegistrationWindowFollowsItsSwitchAndLeadsToSmtp) {
+  peer->setUserSelfRegistrationOptions(UserSelfRegistrationOptions(false, true));
+  auto action = std::make_unique<UserSelfRegistrationOptionsAction>(adminStack->viewContext, nullptr);
+  nextTurns();
+  const int answers = adminReceived.value(NetworkMessageType::UserSelfRegistrationOptionsResponse);
+  action->trigger();
+  ToolWidget* tool = openToolWidgetWith<UserSelfRegistrationOptionsWidget>();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->windowTitle(), QStringLiteral("User Self-Registration"));
+  auto* window = static_cast<UserSelfRegistrationOptionsWidget*>(tool->centralWidget());
+  auto* form = window->form();
+  ASSERT_TRUE(waitUntil(
+      [&] { return adminReceived.value(NetworkMessageType::UserSelfRegistrationOptionsResponse) > answers; }));
+  // Off: the e-mail box keeps its state but is disabled, the hint and its link greyed.
+  EXPECT_FALSE(form->enabledCheckBox()->isChecked());
+  EXPECT_TRUE(form->emailCheckBox()->isChecked());
+  EXPECT_FALSE(form->emailCheckBox()->isEnabled());
+  EXPECT_FALSE(form->smtpHint()->isEnabled());
+  const QString greyLink = form->smtpHint()->palette().color(QPalette::Link).name();
+  EXPECT_TRUE(form->smtpHint()->text().contains(greyLink));
+  EXPECT_FALSE(window->buttonBar()->isEnabled());
+
+  form->enabledCheckBox()->setChecked(true);
+  EXPECT_TRUE(form->emailCheckBox()->isEnabled());
+  EXPECT_TRUE(form->smtpHint()->isEnabled());
+  const QString link = form->smtpHint()->palette().color(QPalette::Link).name();
+  EXPECT_NE(link, greyLink);
+  EXPECT_TRUE(form->smtpHint()->text().contains(link));
+  EXPECT_TRUE(window->buttonBar()->isEnabled());
+
+  // The states go out as shown, also that of the disabled e-mail box.
+  form->enabledCheckBox()->setChecked(false);
+  window->buttonBar()->applyButton()->click();
+  ASSERT_TRUE(waitUntil([&] { return !window->buttonBar()->isEnabled(); }));
+  EXPECT_EQ(peer->userSelfRegistrationOptions(), UserSelfRegistrationOptions(false, true));
+
+  // Only the hint's own link opens the SMTP settings, and a second time raises the open window.
+  form->openServerSmtpOptionsForm(QStringLiteral("quelda://elsewhere"));
+  EXPECT_EQ(openToolWidgetWith<SmtpServerOptionsWidget>(), nullptr);
+  emit form->smtpHint()->linkActivated(QStringLiteral("quelda://server-smtp-config-form"));
+  ToolWidget* smtp = openToolWidgetWith<SmtpServerOptionsWidget>();
+  ASSERT_NE(smtp, nullptr);
+  emit form->smtpHint()->linkActivated(QStringLiteral("quelda://server-smtp-config-form"));
+  nextTurns();
+  int smtpWindows = 0;
+  for (QWidget* widget : QApplication::allWidgets()) smtpWindows += dynamic_cast<SmtpServerOptionsWidget*>(widget) ? 1 : 0;
+  EXPECT_EQ(smtpWindows, 1);
+  delete smtp;
+  delete tool;
+  nextTurns();
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
