@@ -42,6 +42,7 @@ class DateTimeDuration;
 class DirectoryServerOptions;
 class ServerSslOptions;
 class SmtpServerOptions;
+class ServerHealthResponse;
 class UserSelfRegistrationOptions;
 class PushNotificationOptions;
 class NetworkMessage;
@@ -179,6 +180,8 @@ class ProtocolPeer : public QObject {
   void setSmtpServerOptions(const SmtpServerOptions& options);
   const UserSelfRegistrationOptions& userSelfRegistrationOptions() const;
   void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
+  // The figures of the next server health answers (the request id is the asker's).
+  void setServerHealth(const ServerHealthResponse& figures);
   // The error text that answers the next test e-mails; empty (the default): sent.
   void setTestEmailErrorText(const QString& errorText);
   // A user's administrator flag or status, a member's moderator flag, as another administrator

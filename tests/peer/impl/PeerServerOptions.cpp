@@ -6,6 +6,7 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/PushNotificationOptionsChangedEvent.h"
 #include "protocol/SendTestEmailRequest.h"
+#include "protocol/ServerHealthRequest.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/SetSmtpServerOptionsResponse.h"
 #include "protocol/SmtpServerOptionsChangedEvent.h"
@@ -56,6 +57,7 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::SetPushNotificationOptionsRequest, bind(&PeerServerOptions::setPushNotificationOptions)},
       {T::TestPushNotificationRequest, bind(&PeerServerOptions::testPushNotification)},
       {T::SendTestEmailRequest, bind(&PeerServerOptions::sendTestEmail)},
+      {T::ServerHealthRequest, bind(&PeerServerOptions::serverHealth)},
       {T::SmtpServerOptionsRequest, bind(&PeerServerOptions::smtpServerOptions)},
       {T::SetSmtpServerOptionsRequest, bind(&PeerServerOptions::setSmtpServerOptions)},
       {T::UserSelfRegistrationOptionsRequest, bind(&PeerServerOptions::userSelfRegistrationOptions)},
@@ -231,6 +233,21 @@ void PeerServerOptions::setUserSelfRegistrationOptions(PeerLink& link, const Net
     m_selfRegistration = request.userSelfRegistrationOptions();
     m_replies->reply(link, SetUserSelfRegistrationOptionsResponse(request.requestId(), ResponseError()));
     m_toAdmins(UserSelfRegistrationOptionsChangedEvent(m_selfRegistration));
+  });
+}
+
+void PeerServerOptions::serverHealth(PeerLink& link, const NetworkMessage& message) {
+  withMessage<ServerHealthRequest>(message, [&](const ServerHealthRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, ServerHealthResponse(request.requestId(), QueldaServerHealth(), QString(), 0, 0, 0, 0, 0));
+      return;
+    }
+    m_replies->reply(link, ServerHealthResponse(request.requestId(), m_health.queldaServerHealth(),
+                                                m_health.queldaServerVersion(),
+                                                m_health.queldaServerMinProtocolVersion(),
+                                                m_health.queldaServerMaxProtocolVersion(),
+                                                m_health.queldaServerUptimeInMillis(), m_health.numberOfTcpConnections(),
+                                                m_health.numberOfUserSessions()));
   });
 }
 

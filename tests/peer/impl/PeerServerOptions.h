@@ -13,6 +13,7 @@
 #include "model_types/ServerSslOptions.h"
 #include "model_types/SmtpServerOptions.h"
 #include "model_types/UserSelfRegistrationOptions.h"
+#include "protocol/ServerHealthResponse.h"
 
 class NetworkMessage;
 class PeerLink;
@@ -44,6 +45,8 @@ class PeerServerOptions {
   void setSmtpServerOptions(const SmtpServerOptions& options);
   const UserSelfRegistrationOptions& userSelfRegistrationOptions() const { return m_selfRegistration; }
   void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
+  // The figures of the next health answers; their request id is the asker's.
+  void setServerHealth(const ServerHealthResponse& figures) { m_health = figures; }
   // The error text of the next test e-mails; empty: they are sent.
   void setTestEmailErrorText(const QString& errorText) { m_testEmailErrorText = errorText; }
 
@@ -61,6 +64,8 @@ class PeerServerOptions {
   void smtpServerOptions(PeerLink& link, const NetworkMessage& message);
   void setSmtpServerOptions(PeerLink& link, const NetworkMessage& message);
   void userSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
+  // The answer carries no error: someone who is not an administrator gets empty figures.
+  void serverHealth(PeerLink& link, const NetworkMessage& message);
   void setUserSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
@@ -70,6 +75,7 @@ class PeerServerOptions {
   ServerSslOptions m_ssl = ServerSslOptions::defaultValue();
   PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
   QString m_testEmailErrorText;
+  ServerHealthResponse m_health;
   SmtpServerOptions m_smtp = SmtpServerOptions::defaultValue();
   UserSelfRegistrationOptions m_selfRegistration = UserSelfRegistrationOptions::defaultValue();
 };

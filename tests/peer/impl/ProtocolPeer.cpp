@@ -493,6 +493,8 @@ void ProtocolPeer::setUserSelfRegistrationOptions(const UserSelfRegistrationOpti
   d->serverOptions->setUserSelfRegistrationOptions(options);
 }
 
+void ProtocolPeer::setServerHealth(const ServerHealthResponse& figures) { d->serverOptions->setServerHealth(figures); }
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -38,7 +39,13 @@
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
+#include "views/admin_actions/impl/ServerHealthWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "model_types/QueldaServerHealth.h"
+#include "protocol/ServerHealthResponse.h"
+#include "protocol/UserSelfRegistrationOptionsRequest.h"
 #include "views/admin_actions/impl/UserSelfRegistrationOptionsWidget.h"
 #include "views/admin_actions/impl/smtp_server_options/SmtpServerOptionsWidget.h"
 #include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
@@ -58,6 +65,7 @@ using admin_actions_impl::DirectoryServerOptionsAction;
 using admin_actions_impl::DirectoryServerOptionsPage;
 using admin_actions_impl::DirectoryServerOptionsWidget;
 using admin_actions_impl::PushNotificationOptionsWidget;
+using admin_actions_impl::ServerHealthWidget;
 using admin_actions_impl::ServerSslOptionsAction;
 using admin_actions_impl::TestPushNotificationsForm;
 using admin_actions_impl::SmtpServerOptionsWidget;
@@ -671,6 +679,63 @@ TEST_F(AdminOptionsPeerTest, SelfRegistrationWindowFollowsItsSwitchAndLeadsToSmt
   delete smtp;
   delete tool;
   nextTurns();
+}
+
+ServerHealthResponse healthFigures(const QString& version, double cpu, qint64 totalRam, qint64 freeRam) {
+  const QueldaServerHealth health(0, 0, 0, 1536, 1024, totalRam, freeRam, 2048, cpu, 0.0, 12.0, 0, 0, 0, 0);
+  return ServerHealthResponse(0, health, version, 3, 7, 307000, 12, 5);
+}
+
+TEST_F(AdminOptionsPeerTest, HealthPageShowsTheFiguresAsSent) {
+  const QString page = ServerHealthWidget::toHtml(healthFigures(QStringLiteral("4.2 <beta>"), 0.01, 4096, 1024));
+  for (const char* piece : {"Chat Server Version: 4.2 &lt;beta&gt;<br/>", "Protocol Version (min/max): 3/7",
+                            "Uptime: 5m:7s", "TCP Connections: 12<br/>User Sessions: 5<h4>CPU</h4>",
+                            "CPU load: 1%", "Process CPU load: 0%", "Process CPU load(MT): 12%",
+                            "Total RAM: 4.00 KB", "Used RAM: 3.00 KB", "Free RAM: 1.00 KB", "Process RAM: 2.00 KB",
+                            "Used Disk: 2.50 KB", "Used Disk (Attachments): 1.00 KB", "Used Disk (Database): 1.50 KB"}) {
+    EXPECT_TRUE(page.contains(QString::fromUtf8(piece))) << piece << "\n" << page.toStdString();
+  }
+  EXPECT_TRUE(page.startsWith(QStringLiteral("<html><body><h4>Chat Server</h4>")));
+  EXPECT_TRUE(page.endsWith(QStringLiteral("</body></html>")));
+  // More free than total RAM shows no negative size.
+  EXPECT_TRUE(ServerHealthWidget::toHtml(healthFigures(QString(), 0, 1024, 4096)).contains(QStringLiteral("Used RAM: 0 B")));
+}
+
+TEST_F(AdminOptionsPeerTest, HealthWindowPollsOnlyWhileLoggedIn) {
+  ManualUtcClock clock(UtcClock::nowMillis());
+  peer->setServerHealth(healthFigures(QStringLiteral("4.2 <beta>"), 0.01, 4096, 1024));
+  const auto asked = [&] { return peer->receivedCount(NetworkMessageType::ServerHealthRequest); };
+  const auto tick = [&](qint64 millis) {
+    clock.advance(millis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+    nextTurns();
+  };
+  auto window = std::make_unique<ServerHealthWidget>(adminStack->viewContext, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Server Health - ") + QCoreApplication::applicationName());
+  ASSERT_TRUE(waitUntil([&] { return !window->label()->text().isEmpty(); }));
+  EXPECT_EQ(asked(), 1);
+  EXPECT_TRUE(window->label()->text().contains(QStringLiteral("4.2 &lt;beta&gt;")));
+  window->resize(window->sizeHint());
+  window->show();
+  nextTurns();
+  writeScreenshot(window.get(), QStringLiteral("admin_server_health"));
+
+  tick(4000);
+  EXPECT_EQ(asked(), 1);
+  // Another user request in between, so the poll is not taken for a repeat of the first.
+  adminStack->network()->sendUserTriggeredRequest(UserSelfRegistrationOptionsRequest(Request::nextRequestId()),
+                                                  window.get());
+  tick(1100);
+  EXPECT_TRUE(waitUntil([&] { return asked() == 2; }));
+
+  // Logged out, the timer sends nothing.
+  adminStack->network()->logout();
+  ASSERT_TRUE(waitUntil([&] { return !adminStack->network()->isLoggedIn(); }));
+  adminStack->network()->sendUserTriggeredRequest(UserSelfRegistrationOptionsRequest(Request::nextRequestId()),
+                                                  nullptr);
+  tick(5100);
+  tick(5100);
+  EXPECT_EQ(asked(), 2);
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
