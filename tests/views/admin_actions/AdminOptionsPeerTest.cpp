@@ -34,6 +34,7 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
+#include "views/admin_actions/AdminActions.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsWidget.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
@@ -736,6 +737,35 @@ TEST_F(AdminOptionsPeerTest, HealthWindowPollsOnlyWhileLoggedIn) {
   tick(5100);
   tick(5100);
   EXPECT_EQ(asked(), 2);
+}
+
+TEST_F(AdminOptionsPeerTest, EachViewContextHasOneActionSetThatFollowsTheRights) {
+  memberStack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("member"), nullptr, nullptr,
+                                                   QStringLiteral("member"));
+  ASSERT_TRUE(memberStack->loginAndSync());
+  AdminActions* admin = AdminActions::instance(adminStack->viewContext);
+  AdminActions* member = AdminActions::instance(memberStack->viewContext);
+  EXPECT_EQ(AdminActions::instance(adminStack->viewContext), admin);
+  EXPECT_NE(member, admin);
+  EXPECT_EQ(admin->parent(), adminStack->viewContext.data());
+  nextTurns();
+  const auto all = [](AdminActions* set) {
+    return QList<InteractiveAction*>{set->showServerHealthAction(),        set->directoryServerOptionsAction(),
+                                     set->serverSslOptionsAction(),        set->pushNotificationOptionsAction(),
+                                     set->smtpServerOptionsAction(),       set->userSelfRegistrationOptionsAction()};
+  };
+  for (InteractiveAction* action : all(admin)) EXPECT_TRUE(action->isVisible() && action->isEnabled()) << action->text().toStdString();
+  for (InteractiveAction* action : all(member)) EXPECT_FALSE(action->isVisible() || action->isEnabled()) << action->text().toStdString();
+  ASSERT_TRUE(peer->setUserAdmin(kMember, true));
+  EXPECT_TRUE(waitUntil([&] {
+    for (InteractiveAction* action : all(member)) {
+      if (!action->isVisible() || !action->isEnabled()) return false;
+    }
+    return true;
+  }));
+  QPointer<AdminActions> gone = member;
+  memberStack.reset();
+  EXPECT_TRUE(gone.isNull());
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
