@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -182,6 +183,9 @@ class ProtocolPeer : public QObject {
   void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
   // The figures of the next server health answers (the request id is the asker's).
   void setServerHealth(const ServerHealthResponse& figures);
+  // The server's stored crash reports, newest first; a request gets at most its limit of them.
+  void setServerCrashReports(const QStringList& reports);
+  QStringList serverCrashReports() const;
   // The error text that answers the next test e-mails; empty (the default): sent.
   void setTestEmailErrorText(const QString& errorText);
   // A user's administrator flag or status, a member's moderator flag, as another administrator

@@ -1,6 +1,6 @@
 #pragma once
-// The administrator's actions of one view context: the server's health and the windows of the
-// server's options. Each action shows itself only to an active administrator.
+// The administrator's actions of one view context: the server's crash reports and a simulated
+// crash, the server's health and the windows of the server's options. Each action shows itself only to an active administrator.
 #include <QObject>
 
 class InteractiveAction;
@@ -16,6 +16,8 @@ class AdminActions : public QObject {
   static AdminActions* instance(ViewContext* viewContext);
 
   // Owned by the set, never null.
+  virtual InteractiveAction* showServerCrashReportsAction() const = 0;
+  virtual InteractiveAction* simulateServerCrashAction() const = 0;
   virtual InteractiveAction* showServerHealthAction() const = 0;
   virtual InteractiveAction* directoryServerOptionsAction() const = 0;
   virtual InteractiveAction* serverSslOptionsAction() const = 0;

@@ -46,12 +46,15 @@ void addAdministrationSeparator(QMenu* menu) { menu->addSeparator(); }
 // The kit's menu draws no separators.
 void addAdministrationSeparator(MMenu*) {}
 
-// The server's health, then the server's options, each group after a separator.
+// The server's crash reports and health, then the server's options, each group after a separator.
 template <typename Menu>
 void addServerAdministrationActions(Menu* menu, ViewContext* viewContext) {
   AdminActions* admin = AdminActions::instance(viewContext);
   addAdministrationSeparator(menu);
-  menu->addAction(admin->showServerHealthAction());
+  for (QAction* action :
+       {admin->showServerCrashReportsAction(), admin->simulateServerCrashAction(), admin->showServerHealthAction()}) {
+    menu->addAction(action);
+  }
   addAdministrationSeparator(menu);
   for (QAction* action : {admin->directoryServerOptionsAction(), admin->serverSslOptionsAction(),
                           admin->pushNotificationOptionsAction(), admin->smtpServerOptionsAction(),

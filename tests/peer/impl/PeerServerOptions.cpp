@@ -7,6 +7,12 @@
 #include "protocol/PushNotificationOptionsChangedEvent.h"
 #include "protocol/SendTestEmailRequest.h"
 #include "protocol/ServerHealthRequest.h"
+#include "protocol/DeleteServerCrashReportsRequest.h"
+#include "protocol/DeleteServerCrashReportsResponse.h"
+#include "protocol/ServerCrashReportsRequest.h"
+#include "protocol/ServerCrashReportsResponse.h"
+#include "protocol/SimulateServerCrashRequest.h"
+#include "protocol/SimulateServerCrashResponse.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/SetSmtpServerOptionsResponse.h"
 #include "protocol/SmtpServerOptionsChangedEvent.h"
@@ -58,6 +64,9 @@ QList<std::pair<short, PeerServerOptions::Handler>> PeerServerOptions::handlers(
       {T::TestPushNotificationRequest, bind(&PeerServerOptions::testPushNotification)},
       {T::SendTestEmailRequest, bind(&PeerServerOptions::sendTestEmail)},
       {T::ServerHealthRequest, bind(&PeerServerOptions::serverHealth)},
+      {T::ServerCrashReportsRequest, bind(&PeerServerOptions::serverCrashReports)},
+      {T::DeleteServerCrashReportsRequest, bind(&PeerServerOptions::deleteServerCrashReports)},
+      {T::SimulateServerCrashRequest, bind(&PeerServerOptions::simulateServerCrash)},
       {T::SmtpServerOptionsRequest, bind(&PeerServerOptions::smtpServerOptions)},
       {T::SetSmtpServerOptionsRequest, bind(&PeerServerOptions::setSmtpServerOptions)},
       {T::UserSelfRegistrationOptionsRequest, bind(&PeerServerOptions::userSelfRegistrationOptions)},
@@ -248,6 +257,34 @@ void PeerServerOptions::serverHealth(PeerLink& link, const NetworkMessage& messa
                                                 m_health.queldaServerMaxProtocolVersion(),
                                                 m_health.queldaServerUptimeInMillis(), m_health.numberOfTcpConnections(),
                                                 m_health.numberOfUserSessions()));
+  });
+}
+
+void PeerServerOptions::serverCrashReports(PeerLink& link, const NetworkMessage& message) {
+  withMessage<ServerCrashReportsRequest>(message, [&](const ServerCrashReportsRequest& request) {
+    // The answer carries no error: someone who is not an administrator gets no reports.
+    const QStringList reports =
+        isActiveAdmin(link.userId()) ? m_crashReports.mid(0, qMax(0, request.limit())) : QStringList();
+    m_replies->reply(link, ServerCrashReportsResponse(request.requestId(), reports));
+  });
+}
+
+void PeerServerOptions::deleteServerCrashReports(PeerLink& link, const NetworkMessage& message) {
+  withMessage<DeleteServerCrashReportsRequest>(message, [&](const DeleteServerCrashReportsRequest& request) {
+    if (!isActiveAdmin(link.userId())) {
+      m_replies->reply(link, DeleteServerCrashReportsResponse(request.requestId(), serverOptionsAdminRightsRequired()));
+      return;
+    }
+    m_crashReports.clear();
+    m_replies->reply(link, DeleteServerCrashReportsResponse(request.requestId(), ResponseError()));
+  });
+}
+
+void PeerServerOptions::simulateServerCrash(PeerLink& link, const NetworkMessage& message) {
+  withMessage<SimulateServerCrashRequest>(message, [&](const SimulateServerCrashRequest& request) {
+    m_replies->reply(link, SimulateServerCrashResponse(request.requestId(), isActiveAdmin(link.userId())
+                                                                                ? ResponseError()
+                                                                                : serverOptionsAdminRightsRequired()));
   });
 }
 

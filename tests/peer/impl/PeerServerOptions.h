@@ -4,6 +4,7 @@
 // announced to the connections of administrators.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <utility>
@@ -47,6 +48,8 @@ class PeerServerOptions {
   void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
   // The figures of the next health answers; their request id is the asker's.
   void setServerHealth(const ServerHealthResponse& figures) { m_health = figures; }
+  void setServerCrashReports(const QStringList& reports) { m_crashReports = reports; }
+  const QStringList& serverCrashReports() const { return m_crashReports; }
   // The error text of the next test e-mails; empty: they are sent.
   void setTestEmailErrorText(const QString& errorText) { m_testEmailErrorText = errorText; }
 
@@ -66,6 +69,10 @@ class PeerServerOptions {
   void userSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
   // The answer carries no error: someone who is not an administrator gets empty figures.
   void serverHealth(PeerLink& link, const NetworkMessage& message);
+  void serverCrashReports(PeerLink& link, const NetworkMessage& message);
+  void deleteServerCrashReports(PeerLink& link, const NetworkMessage& message);
+  // Only answered: the received requests are the record of what was asked.
+  void simulateServerCrash(PeerLink& link, const NetworkMessage& message);
   void setUserSelfRegistrationOptions(PeerLink& link, const NetworkMessage& message);
 
   PeerStore* m_store;
@@ -76,6 +83,7 @@ class PeerServerOptions {
   PushNotificationOptions m_push = PushNotificationOptions::defaultValue();
   QString m_testEmailErrorText;
   ServerHealthResponse m_health;
+  QStringList m_crashReports;
   SmtpServerOptions m_smtp = SmtpServerOptions::defaultValue();
   UserSelfRegistrationOptions m_selfRegistration = UserSelfRegistrationOptions::defaultValue();
 };

@@ -495,6 +495,10 @@ void ProtocolPeer::setUserSelfRegistrationOptions(const UserSelfRegistrationOpti
 
 void ProtocolPeer::setServerHealth(const ServerHealthResponse& figures) { d->serverOptions->setServerHealth(figures); }
 
+void ProtocolPeer::setServerCrashReports(const QStringList& reports) { d->serverOptions->setServerCrashReports(reports); }
+
+QStringList ProtocolPeer::serverCrashReports() const { return d->serverOptions->serverCrashReports(); }
+
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 
 bool ProtocolPeer::setUserStatus(qint64 userId, const UserStatus& status) {

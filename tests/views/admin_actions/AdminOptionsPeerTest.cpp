@@ -40,7 +40,13 @@
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
+#include "views/admin_actions/impl/ServerCrashReportsWidget.h"
 #include "views/admin_actions/impl/ServerHealthWidget.h"
+#include "view_util/InteractiveConfirmationBox.h"
+#include "protocol/DeleteServerCrashReportsRequest.h"
+#include "protocol/SimulateServerCrashRequest.h"
+#include <QClipboard>
+#include <QTextBrowser>
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
@@ -66,7 +72,9 @@ using admin_actions_impl::DirectoryServerOptionsAction;
 using admin_actions_impl::DirectoryServerOptionsPage;
 using admin_actions_impl::DirectoryServerOptionsWidget;
 using admin_actions_impl::PushNotificationOptionsWidget;
+using admin_actions_impl::ServerCrashReportsWidget;
 using admin_actions_impl::ServerHealthWidget;
+using admin_actions_impl::SimulateServerCrashAction;
 using admin_actions_impl::ServerSslOptionsAction;
 using admin_actions_impl::TestPushNotificationsForm;
 using admin_actions_impl::SmtpServerOptionsWidget;
@@ -750,7 +758,8 @@ TEST_F(AdminOptionsPeerTest, EachViewContextHasOneActionSetThatFollowsTheRights)
   EXPECT_EQ(admin->parent(), adminStack->viewContext.data());
   nextTurns();
   const auto all = [](AdminActions* set) {
-    return QList<InteractiveAction*>{set->showServerHealthAction(),        set->directoryServerOptionsAction(),
+    return QList<InteractiveAction*>{set->showServerCrashReportsAction(), set->simulateServerCrashAction(),
+                                     set->showServerHealthAction(),        set->directoryServerOptionsAction(),
                                      set->serverSslOptionsAction(),        set->pushNotificationOptionsAction(),
                                      set->smtpServerOptionsAction(),       set->userSelfRegistrationOptionsAction()};
   };
@@ -766,6 +775,49 @@ TEST_F(AdminOptionsPeerTest, EachViewContextHasOneActionSetThatFollowsTheRights)
   QPointer<AdminActions> gone = member;
   memberStack.reset();
   EXPECT_TRUE(gone.isNull());
+}
+
+TEST_F(AdminOptionsPeerTest, CrashReportsShowAsSentAndClearAsksFirst) {
+  QStringList reports{QStringLiteral("SIGSEGV in std::vector<int>::at & co\n  frame #1")};
+  for (int i = 2; i <= 12; ++i) reports.append(QStringLiteral("report %1").arg(i));
+  peer->setServerCrashReports(reports);
+  QPointer<ServerCrashReportsWidget> window = new ServerCrashReportsWidget(adminStack->viewContext, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Server Crash Reports - ") + QCoreApplication::applicationName());
+  ASSERT_TRUE(waitUntil([&] { return !window->browser()->toPlainText().isEmpty(); }));
+  const QString shown = window->browser()->toPlainText();
+  // At most ten, the markup of a stack trace kept as text, the line break inside a report too.
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("There are 10 server crash-reports on the server"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("SIGSEGV in std::vector<int>::at & co\n  frame #1")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("report 10")));
+  EXPECT_FALSE(shown.contains(QStringLiteral("report 11")));
+  window->copyButton()->click();
+  EXPECT_EQ(QApplication::clipboard()->text(), shown);
+
+  // Clear asks first; confirming deletes on the server and the window asks again.
+  const int deletes = peer->receivedCount(NetworkMessageType::DeleteServerCrashReportsRequest);
+  window->clearButton()->click();
+  nextTurns();
+  InteractiveConfirmationBox* box = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* found = dynamic_cast<InteractiveConfirmationBox*>(widget)) box = found;
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::DeleteServerCrashReportsRequest), deletes);
+  box->onConfirmed();
+  ASSERT_TRUE(waitUntil([&] {
+    return window->browser()->toPlainText().startsWith(QStringLiteral("There are no failures on the server"));
+  }));
+  EXPECT_TRUE(peer->serverCrashReports().isEmpty());
+  delete box;
+  delete window.data();
+
+  // The simulation menu sends the chosen thread.
+  SimulateServerCrashAction simulate(adminStack->viewContext, nullptr);
+  simulate.sendServerCrashRequestInWorkerThread();
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SimulateServerCrashRequest) == 1; }));
+  EXPECT_EQ(peer->lastReceivedAs<SimulateServerCrashRequest>(NetworkMessageType::SimulateServerCrashRequest)
+                ->crashThreadType(),
+            SimulateServerCrashRequest::WorkerThread);
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {

@@ -4,6 +4,7 @@
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsWidget.h"
 #include "views/admin_actions/impl/PushNotificationOptionsWidget.h"
+#include "views/admin_actions/impl/ServerCrashReportsWidget.h"
 #include "views/admin_actions/impl/ServerHealthWidget.h"
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
 #include "views/admin_actions/impl/UserSelfRegistrationOptionsWidget.h"
@@ -24,6 +25,8 @@ namespace admin_actions_impl {
 
 AdminActionsImpl::AdminActionsImpl(ViewContext* viewContext)
     : AdminActions(viewContext),
+      m_showServerCrashReportsAction(new ShowServerCrashReportsAction(viewContext, this)),
+      m_simulateServerCrashAction(new SimulateServerCrashAction(viewContext, this)),
       m_showServerHealthAction(new ShowServerHealthAction(viewContext, this)),
       m_directoryServerOptionsAction(new DirectoryServerOptionsAction(viewContext, this)),
       m_serverSslOptionsAction(new ServerSslOptionsAction(viewContext, this)),

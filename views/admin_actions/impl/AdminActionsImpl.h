@@ -9,6 +9,8 @@ class AdminActionsImpl : public AdminActions {
   // The view context becomes the parent.
   explicit AdminActionsImpl(ViewContext* viewContext);
 
+  InteractiveAction* showServerCrashReportsAction() const override { return m_showServerCrashReportsAction; }
+  InteractiveAction* simulateServerCrashAction() const override { return m_simulateServerCrashAction; }
   InteractiveAction* showServerHealthAction() const override { return m_showServerHealthAction; }
   InteractiveAction* directoryServerOptionsAction() const override { return m_directoryServerOptionsAction; }
   InteractiveAction* serverSslOptionsAction() const override { return m_serverSslOptionsAction; }
@@ -19,6 +21,8 @@ class AdminActionsImpl : public AdminActions {
   }
 
  private:
+  InteractiveAction* m_showServerCrashReportsAction;
+  InteractiveAction* m_simulateServerCrashAction;
   InteractiveAction* m_showServerHealthAction;
   InteractiveAction* m_directoryServerOptionsAction;
   InteractiveAction* m_serverSslOptionsAction;
