@@ -18,6 +18,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -39,6 +40,12 @@
 #include "tests/peer/PeerStore.h"
 
 class DateTimeDuration;
+class DirectoryServerOptions;
+class ServerSslOptions;
+class SmtpServerOptions;
+class ServerHealthResponse;
+class UserSelfRegistrationOptions;
+class PushNotificationOptions;
 class NetworkMessage;
 class PeerLink;
 class QueldaVideoFrame;
@@ -165,6 +172,25 @@ class ProtocolPeer : public QObject {
   void setBasicGlobalPermissions(const GlobalPermissions& permissions);
   void setBasicPublicRoomPermissions(const RoomPermissions& permissions);
   void setBasicPrivateRoomPermissions(const RoomPermissions& permissions);
+  // The server's directory server, TLS certificate, push notification, SMTP and self-registration options; a change is stored and announced to administrators
+  // as another administrator's would be.
+  const DirectoryServerOptions& directoryServerOptions() const;
+  void setDirectoryServerOptions(const DirectoryServerOptions& options);
+  const ServerSslOptions& serverSslOptions() const;
+  void setServerSslOptions(const ServerSslOptions& options);
+  const PushNotificationOptions& pushNotificationOptions() const;
+  void setPushNotificationOptions(const PushNotificationOptions& options);
+  const SmtpServerOptions& smtpServerOptions() const;
+  void setSmtpServerOptions(const SmtpServerOptions& options);
+  const UserSelfRegistrationOptions& userSelfRegistrationOptions() const;
+  void setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options);
+  // The figures of the next server health answers (the request id is the asker's).
+  void setServerHealth(const ServerHealthResponse& figures);
+  // The server's stored crash reports, newest first; a request gets at most its limit of them.
+  void setServerCrashReports(const QStringList& reports);
+  QStringList serverCrashReports() const;
+  // The error text that answers the next test e-mails; empty (the default): sent.
+  void setTestEmailErrorText(const QString& errorText);
   // A user's administrator flag or status, a member's moderator flag, as another administrator
   // changes them: stored and announced to every connection. False when there is no such user or
   // membership.

@@ -13,6 +13,8 @@
 #include "view_util/CoreActions.h"
 #include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
+#include "view_util/InteractiveAction.h"
+#include "views/admin_actions/AdminActions.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
@@ -38,6 +40,27 @@ QMenu* addMenuOf(QMenuBar* bar, const QString& title, QWidget* parent, const QLi
   }
   bar->addMenu(menu);
   return menu;
+}
+
+void addAdministrationSeparator(QMenu* menu) { menu->addSeparator(); }
+// The kit's menu draws no separators.
+void addAdministrationSeparator(MMenu*) {}
+
+// The server's crash reports and health, then the server's options, each group after a separator.
+template <typename Menu>
+void addServerAdministrationActions(Menu* menu, ViewContext* viewContext) {
+  AdminActions* admin = AdminActions::instance(viewContext);
+  addAdministrationSeparator(menu);
+  for (QAction* action :
+       {admin->showServerCrashReportsAction(), admin->simulateServerCrashAction(), admin->showServerHealthAction()}) {
+    menu->addAction(action);
+  }
+  addAdministrationSeparator(menu);
+  for (QAction* action : {admin->directoryServerOptionsAction(), admin->serverSslOptionsAction(),
+                          admin->pushNotificationOptionsAction(), admin->smtpServerOptionsAction(),
+                          admin->userSelfRegistrationOptionsAction()}) {
+    menu->addAction(action);
+  }
 }
 
 GlobalActions* globalActionsOf(const ViewContext* viewContext) {
@@ -109,7 +132,7 @@ AdministrationMenu::AdministrationMenu(ViewContext* viewContext, QWidget* parent
   addAction(UserActions::createUserAction(viewContext));
   addAction(UserActions::manageUsersAction(viewContext));
   addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, this));
-  // The server administration actions of later components are added here.
+  addServerAdministrationActions(this, viewContext);
 }
 
 MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MMenu(parent) {
@@ -126,6 +149,7 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   administration->addTitle(Msg::administration());
   administration->addAction(UserActions::manageUsersAction(viewContext));
   administration->addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, administration));
+  addServerAdministrationActions(administration, viewContext);
   addMenu(administration);
 
   auto* help = new MMenu(Msg::help(), this);

@@ -191,14 +191,20 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
   QWidget parent;
   std::unique_ptr<QMenuBar> bar(OverallMenuMaker::createMainWidgetMenuBar(stack->viewContext, &parent));
   EXPECT_EQ(titlesOf(bar.get()), (QStringList{"File", "View", "Tools", "Administration", "Help"}));
-  // The profile's shared user administration actions and the permissions common to all users; the
-  // menu shows for active administrators only.
+  // The profile's shared user administration actions, the permissions common to all users, the
+  // server's health and the server's options; the menu shows for active administrators only.
   QMenu* administration = menuOf(bar.get(), QStringLiteral("Administration"));
   ASSERT_NE(administration, nullptr);
-  ASSERT_EQ(administration->actions().size(), 3);
+  ASSERT_EQ(administration->actions().size(), 13);
   EXPECT_EQ(administration->actions().mid(0, 2), (QList<QAction*>{UserActions::createUserAction(stack->viewContext),
                                                                   UserActions::manageUsersAction(stack->viewContext)}));
-  EXPECT_EQ(administration->actions().last()->text(), QStringLiteral("Permissions"));
+  EXPECT_EQ(administration->actions().at(2)->text(), QStringLiteral("Permissions"));
+  QStringList server;
+  for (QAction* action : administration->actions().mid(3)) {
+    server.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  EXPECT_EQ(server, (QStringList{"-", "Server Crash Reports", "Simulate Server Crash", "Server Health", "-", "Directory Server", "Server-side SSL Options",
+                                 "Push Notifications", "SMTP server options", "User Self-Registration"}));
   EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
   const struct {
     const char* title;
@@ -245,7 +251,9 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   MMenu* administration = subMenus.first();
   EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
   EXPECT_EQ(rowsOf(administration),
-            (QStringList{UserActions::manageUsersAction(stack->viewContext)->objectName(), "Permissions"}));
+            (QStringList{UserActions::manageUsersAction(stack->viewContext)->objectName(), "Permissions",
+                         "Server Crash Reports", "Simulate Server Crash", "Server Health", "Directory Server", "Server-side SSL Options", "Push Notifications",
+                         "SMTP server options", "User Self-Registration"}));
   MMenu* help = subMenus.last();
   EXPECT_EQ(help->menuAction()->text(), QStringLiteral("Help"));
   EXPECT_EQ(MAction::svgIcon(help->menuAction()), Glyphs::questionCircle());
@@ -265,9 +273,12 @@ TEST_F(OverallMenuMakerTest, AnAdministratorsMainContextMenuHasTheAdministration
   EXPECT_EQ(administration->menuAction()->text(), QStringLiteral("Administration"));
   EXPECT_EQ(MAction::svgIcon(administration->menuAction()), Glyphs::admin());
   QStringList rows = rowsOf(administration);
-  ASSERT_EQ(rows.size(), 2);
+  ASSERT_EQ(rows.size(), 10);
   EXPECT_EQ(rows.first(), UserActions::manageUsersAction(stack->viewContext)->objectName());
-  EXPECT_EQ(rows.last(), QStringLiteral("Permissions"));
+  EXPECT_EQ(rows.at(1), QStringLiteral("Permissions"));
+  // The server's health and options follow, from the profile's administrator action set.
+  EXPECT_EQ(rows.mid(2), (QStringList{"Server Crash Reports", "Simulate Server Crash", "Server Health", "Directory Server", "Server-side SSL Options",
+                                      "Push Notifications", "SMTP server options", "User Self-Registration"}));
   delete menus.first();
 }
 

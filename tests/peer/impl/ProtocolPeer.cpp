@@ -29,6 +29,7 @@
 #include "tests/peer/impl/PeerSessionList.h"
 #include "tests/peer/impl/PeerAccountRequests.h"
 #include "tests/peer/impl/PeerAdministration.h"
+#include "tests/peer/impl/PeerServerOptions.h"
 #include "protocol/DataSyncRequiredEvent.h"
 #include "tests/peer/impl/PeerUserAdministration.h"
 #include "tests/peer/impl/PeerUserSearch.h"
@@ -98,6 +99,7 @@ struct ProtocolPeer::Private {
   peer_impl::PeerAccountRequests accountRequests{&directory, &store, &replies};
   std::unique_ptr<peer_impl::PeerSessionList> sessionList;
   std::unique_ptr<peer_impl::PeerAdministration> administration;
+  std::unique_ptr<peer_impl::PeerServerOptions> serverOptions;
   // The next request of a type is refused with a ClientError of this text, once.
   QHash<short, QString> refusals;
   std::unique_ptr<peer_impl::PeerUserAdministration> userAdministration;
@@ -236,6 +238,16 @@ void ProtocolPeer::installDataHandlers() {
       // Administrators see every user: whoever is connected synchronises again.
       [this](const FlatSet<qint64>&) { broadcast(DataSyncRequiredEvent(false)); });
   for (const auto& [type, handler] : d->administration->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  d->serverOptions = std::make_unique<peer_impl::PeerServerOptions>(
+      &d->store, &d->replies, [this](const NetworkMessage& message) {
+        for (PeerConnection* connection : std::as_const(d->connections)) {
+          const User user = d->store.user(connection->userId());
+          if (connection->isLoggedIn() && !user.isNull() && user.isAdmin()) connection->send(message);
+        }
+      });
+  for (const auto& [type, handler] : d->serverOptions->handlers()) {
     setMessageHandler(type, handler);
   }
   peer_impl::PeerIntercom* intercom = d->intercom.get();
@@ -450,6 +462,50 @@ void ProtocolPeer::setBasicPrivateRoomPermissions(const RoomPermissions& permiss
   d->store.setBasicPrivateRoomPermissions(permissions);
   broadcast(BasicPrivateRoomPermissionsChangedEvent(permissions));
 }
+
+const DirectoryServerOptions& ProtocolPeer::directoryServerOptions() const {
+  return d->serverOptions->directoryServerOptions();
+}
+
+void ProtocolPeer::setDirectoryServerOptions(const DirectoryServerOptions& options) {
+  d->serverOptions->setDirectoryServerOptions(options);
+}
+
+const ServerSslOptions& ProtocolPeer::serverSslOptions() const { return d->serverOptions->serverSslOptions(); }
+
+void ProtocolPeer::setServerSslOptions(const ServerSslOptions& options) { d->serverOptions->setServerSslOptions(options); }
+
+const PushNotificationOptions& ProtocolPeer::pushNotificationOptions() const {
+  return d->serverOptions->pushNotificationOptions();
+}
+
+void ProtocolPeer::setPushNotificationOptions(const PushNotificationOptions& options) {
+  d->serverOptions->setPushNotificationOptions(options);
+}
+
+void ProtocolPeer::setTestEmailErrorText(const QString& errorText) {
+  d->serverOptions->setTestEmailErrorText(errorText);
+}
+
+const SmtpServerOptions& ProtocolPeer::smtpServerOptions() const { return d->serverOptions->smtpServerOptions(); }
+
+void ProtocolPeer::setSmtpServerOptions(const SmtpServerOptions& options) {
+  d->serverOptions->setSmtpServerOptions(options);
+}
+
+const UserSelfRegistrationOptions& ProtocolPeer::userSelfRegistrationOptions() const {
+  return d->serverOptions->userSelfRegistrationOptions();
+}
+
+void ProtocolPeer::setUserSelfRegistrationOptions(const UserSelfRegistrationOptions& options) {
+  d->serverOptions->setUserSelfRegistrationOptions(options);
+}
+
+void ProtocolPeer::setServerHealth(const ServerHealthResponse& figures) { d->serverOptions->setServerHealth(figures); }
+
+void ProtocolPeer::setServerCrashReports(const QStringList& reports) { d->serverOptions->setServerCrashReports(reports); }
+
+QStringList ProtocolPeer::serverCrashReports() const { return d->serverOptions->serverCrashReports(); }
 
 bool ProtocolPeer::setUserAdmin(qint64 userId, bool isAdmin) { return d->administration->setUserAdmin(userId, isAdmin); }
 

@@ -1,0 +1,98 @@
+#pragma once
+// Push notifications for the whole server: the options window with its form and information
+// button, the test form that asks the server for a test notification, and the administrator's
+// action that opens the window.
+#include "model_types/PushNotificationOptions.h"
+#include "view_util/InteractiveAction.h"
+#include "widgets/info_button/InfoButton.h"
+
+#include <QWidget>
+
+class MButton;
+class MCheckBox;
+class MLabel;
+class NetworkMessage;
+class Response;
+class ViewContext;
+
+namespace admin_actions_impl {
+
+class OptionsButtonBar;
+
+class PushNotificationOptionsAction : public InteractiveAction {
+ public:
+  PushNotificationOptionsAction(ViewContext* viewContext, QObject* parent);
+  void onTriggered() override;
+};
+
+class PushNotificationInfoButton : public InfoButton {
+ public:
+  explicit PushNotificationInfoButton(QWidget* parent);
+};
+
+class PushNotificationOptionsForm : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PushNotificationOptionsForm(QWidget* parent);
+
+  void loadFrom(const PushNotificationOptions& options);
+  PushNotificationOptions toPushNotificationOptions() const;
+
+  MCheckBox* checkBox() const { return m_checkBox; }
+
+ signals:
+  void changed();
+
+ private:
+  MCheckBox* m_checkBox;
+};
+
+class PushNotificationOptionsWidget : public QWidget {
+ public:
+  PushNotificationOptionsWidget(ViewContext* viewContext, QWidget* parent);
+
+  static void popup(ViewContext* viewContext);
+  static QString titleText();
+
+  const PushNotificationOptions& currentOptions() const { return m_currentOptions; }
+  PushNotificationOptionsForm* form() const { return m_form; }
+  OptionsButtonBar* buttonBar() const { return m_buttonBar; }
+  MLabel* testLink() const { return m_testLink; }
+
+ private:
+  void createControls();
+  void connectControls();
+  void layoutControls();
+  void loadFromServer();
+  void saveOnServer();
+  void onNetworkMessage(const NetworkMessage& message);
+  void onPushNotificationOptionsFormChanged();
+  void onTestPushNotificationsLabelClicked();
+  void onRequestWatcherResponse(const Response& response);
+
+  ViewContext* m_viewContext;
+  PushNotificationOptions m_currentOptions;
+  PushNotificationOptionsForm* m_form = nullptr;
+  OptionsButtonBar* m_buttonBar = nullptr;
+  MLabel* m_testLink = nullptr;
+};
+
+class TestPushNotificationsForm : public QWidget {
+ public:
+  TestPushNotificationsForm(ViewContext* viewContext, QWidget* parent);
+
+  static void popup(ViewContext* viewContext, QWidget* opener);
+
+  MButton* myselfButton() const { return m_myselfButton; }
+  MButton* allUsersButton() const { return m_allUsersButton; }
+
+ private:
+  void onSendToUsersBtnClicked(MButton* clicked);
+
+  ViewContext* m_viewContext;
+  MButton* m_myselfButton;
+  MButton* m_allUsersButton;
+};
+
+}  // namespace admin_actions_impl

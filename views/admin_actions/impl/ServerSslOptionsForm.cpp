@@ -1,0 +1,204 @@
+#include "views/admin_actions/impl/ServerSslOptionsForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "core/internationalization/Tr.h"
+#include "look/DpiInfo.h"
+#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
+#include "model_types/ServerSslOptions.h"
+#include "widgets/info_button/InfoButton.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mcheck_box/MCheckBoxesGroup.h"
+
+namespace admin_actions_impl {
+
+namespace {
+
+QString sslText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
+
+QString sslCertificatePlaceholder() {
+  return QStringLiteral("-----BEGIN CERTIFICATE-----\nCertificate data\n-----END CERTIFICATE-----");
+}
+
+QString sslPrivateKeyPlaceholder() {
+  return QStringLiteral(
+      "-----BEGIN (ENCRYPTED) PRIVATE KEY-----\nPrivate Key data\n-----END (ENCRYPTED) PRIVATE KEY-----");
+}
+
+QString sslHiddenPrivateKeyPlaceholder() {
+  return QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\n") +
+         sslText("The private key stored on the server is hidden. Paste a new key to replace it.");
+}
+
+}  // namespace
+
+// --- ServerSslOptionsPage ---
+
+ServerSslOptionsPage::ServerSslOptionsPage(QWidget* parent) : QWidget(parent) {
+  createControls();
+  connectControls();
+  layoutControls();
+}
+
+void ServerSslOptionsPage::createControls() {
+  m_certificateEditor = new QTextEdit(this);
+  m_certificateEditor->setAcceptRichText(false);
+  m_certificateEditor->setPlaceholderText(sslCertificatePlaceholder());
+  m_privateKeyEditor = new QTextEdit(this);
+  m_privateKeyEditor->setAcceptRichText(false);
+  m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
+  m_showPrivateKeyButton = new MButton(sslText("Show"), this);
+  m_showPrivateKeyButton->setVisible(false);
+  m_changePasswordCheckBox = new MCheckBox(sslText("Change Private Key Password"), this);
+  m_passwordField = new QLineEdit(this);
+  m_passwordField->setEchoMode(QLineEdit::Password);
+  m_passwordField->setEnabled(false);
+}
+
+void ServerSslOptionsPage::connectControls() {
+  auto* watcher = new UiControlChangeWatcher(this);
+  watcher->watch(m_certificateEditor);
+  watcher->watch(m_privateKeyEditor);
+  watcher->watch(m_changePasswordCheckBox);
+  watcher->watch(m_passwordField);
+  connect(watcher, &UiControlChangeWatcher::changed, this, &ServerSslOptionsPage::changed);
+  connect(m_changePasswordCheckBox, &MCheckBox::toggled, m_passwordField, &QWidget::setEnabled);
+  connect(m_privateKeyEditor, &QTextEdit::textChanged, this, &ServerSslOptionsPage::onPrivateKeyEdited);
+  connect(m_showPrivateKeyButton, &MButton::clicked, this, &ServerSslOptionsPage::showPrivateKey);
+}
+
+void ServerSslOptionsPage::layoutControls() {
+  auto* certificateHeader = new QHBoxLayout;
+  certificateHeader->addWidget(new QLabel(sslText("SSL Certificate") + QStringLiteral(":"), this));
+  certificateHeader->addWidget(
+      new InfoButton(sslText("SSL Certificate and Private Key must be in PEM format, use RSA or EC algorithms"), this));
+  certificateHeader->addStretch();
+  auto* keyHeader = new QHBoxLayout;
+  keyHeader->addWidget(new QLabel(sslText("Private Key") + QStringLiteral(":"), this));
+  keyHeader->addStretch();
+  keyHeader->addWidget(m_showPrivateKeyButton);
+  auto* password = new QVBoxLayout;
+  password->setSpacing(DpiInfo(this).dipToLogicalY(2));
+  password->addWidget(m_changePasswordCheckBox);
+  password->addWidget(m_passwordField);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(certificateHeader);
+  layout->addWidget(m_certificateEditor);
+  layout->addLayout(keyHeader);
+  layout->addWidget(m_privateKeyEditor);
+  layout->addLayout(password);
+}
+
+void ServerSslOptionsPage::hidePrivateKey(const QString& key) {
+  m_privateKeyEditor->clear();
+  m_hiddenPrivateKey = key;
+  m_privateKeyEditor->setPlaceholderText(sslHiddenPrivateKeyPlaceholder());
+  m_showPrivateKeyButton->setVisible(true);
+}
+
+void ServerSslOptionsPage::showPrivateKey() {
+  const QString key = m_hiddenPrivateKey;
+  m_hiddenPrivateKey.clear();
+  m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
+  m_showPrivateKeyButton->setVisible(false);
+  m_privateKeyEditor->setPlainText(key);
+}
+
+void ServerSslOptionsPage::onPrivateKeyEdited() {
+  // A key typed or pasted over the mask replaces the hidden one.
+  if (isPrivateKeyHidden() && !m_privateKeyEditor->toPlainText().isEmpty()) {
+    m_hiddenPrivateKey.clear();
+    m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
+    m_showPrivateKeyButton->setVisible(false);
+  }
+}
+
+void ServerSslOptionsPage::loadFrom(const ServerSslOptions& options) {
+  m_certificateEditor->setPlainText(options.caCertificateInPem());
+  if (options.caCertificatePrivateKey().isEmpty()) {
+    m_hiddenPrivateKey.clear();
+    m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
+    m_showPrivateKeyButton->setVisible(false);
+    m_privateKeyEditor->clear();
+  } else {
+    hidePrivateKey(options.caCertificatePrivateKey());
+  }
+  m_changePasswordCheckBox->setChecked(!options.privateKeyPassword().isEmpty());
+  m_passwordField->setText(options.privateKeyPassword());
+}
+
+void ServerSslOptionsPage::saveTo(ServerSslOptions* options, bool* changePrivateKeyPassword) {
+  const bool changePassword = m_changePasswordCheckBox->isChecked();
+  const QString key = isPrivateKeyHidden() ? m_hiddenPrivateKey : m_privateKeyEditor->toPlainText();
+  *options = ServerSslOptions(options->isUseCaCertificateForSsl(), m_certificateEditor->toPlainText().trimmed(),
+                              key.trimmed(), changePassword ? m_passwordField->text().trimmed() : QString());
+  *changePrivateKeyPassword = changePassword;
+}
+
+void ServerSslOptionsPage::clearPasswords() {
+  m_passwordField->clear();
+  m_changePasswordCheckBox->setChecked(false);
+}
+
+// --- ServerSslOptionsForm ---
+
+ServerSslOptionsForm::ServerSslOptionsForm(QWidget* parent) : QWidget(parent) {
+  createControls();
+  connectControls();
+  layoutControls();
+}
+
+void ServerSslOptionsForm::createControls() {
+  // The names of the two kinds of certificate are not translated.
+  m_selfSignedOption =
+      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Self Signed Certificate for SSL/TLS"), this);
+  m_trustedCaOption =
+      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Trusted CA Certificate for SSL/TLS"), this);
+  m_group = new MCheckBoxesGroup({m_selfSignedOption, m_trustedCaOption}, this);
+  m_selfSignedOption->setChecked(true);
+  m_page = new ServerSslOptionsPage(this);
+  m_page->setEnabled(false);
+}
+
+void ServerSslOptionsForm::connectControls() {
+  connect(m_group, &MCheckBoxesGroup::checkBoxToggled, this, &ServerSslOptionsForm::onCheckBoxGroupCheckBoxToggled);
+  connect(m_page, &ServerSslOptionsPage::changed, this, &ServerSslOptionsForm::changed);
+}
+
+void ServerSslOptionsForm::layoutControls() {
+  auto* options = new QVBoxLayout;
+  options->setSpacing(DpiInfo(this).dipToLogicalY(4));
+  options->addWidget(m_selfSignedOption);
+  options->addWidget(m_trustedCaOption);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(options);
+  layout->addWidget(m_page);
+}
+
+void ServerSslOptionsForm::onCheckBoxGroupCheckBoxToggled() {
+  m_page->setEnabled(m_trustedCaOption->isChecked());
+  emit changed();
+}
+
+void ServerSslOptionsForm::loadFrom(const ServerSslOptions& options) {
+  m_group->setChecked(options.isUseCaCertificateForSsl() ? m_trustedCaOption : m_selfSignedOption, true, false);
+  m_page->loadFrom(options);
+}
+
+void ServerSslOptionsForm::saveTo(ServerSslOptions* options, bool* changePrivateKeyPassword) const {
+  ServerSslOptions fromPage = ServerSslOptions::defaultValue();
+  m_page->saveTo(&fromPage, changePrivateKeyPassword);
+  *options = ServerSslOptions(m_trustedCaOption->isChecked(), fromPage.caCertificateInPem(),
+                              fromPage.caCertificatePrivateKey(), fromPage.privateKeyPassword());
+}
+
+void ServerSslOptionsForm::clearPasswords() { m_page->clearPasswords(); }
+
+}  // namespace admin_actions_impl
+
+#include "views/admin_actions/impl/moc_ServerSslOptionsForm.cpp"
