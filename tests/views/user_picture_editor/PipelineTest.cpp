@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include "EditorTestSupport.h"
@@ -117,14 +120,17 @@ TEST(PictureEditorPipelineTest, PreviewsAreComputedOnTheWorkerThreadAndArriveTog
   QSignalSpy finished(manager, &FiltersTasksManager::taskFinished);
   WorkerGate gate(manager->workerThread());
   model->pictureModel()->setPicture(user_picture_editor_test::makeTestPicture());
-  QThread* workThread = nullptr;
+  std::atomic<QThread*> workThread = nullptr;
   QObject::connect(
       manager->currentTask(), &FiltersTask::taskFinished, manager->currentTask(),
       [&](const Previews&) { workThread = QThread::currentThread(); }, Qt::DirectConnection);
   gate.open();
   ASSERT_TRUE(finished.wait(5000));
-  EXPECT_EQ(workThread, manager->workerThread());
-  EXPECT_NE(workThread, QThread::currentThread());
+  // The manager's queued copy of the signal can reach this thread before the worker has run the
+  // direct connection above.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return workThread.load() != nullptr; }, 5000));
+  EXPECT_EQ(workThread.load(), manager->workerThread());
+  EXPECT_NE(workThread.load(), QThread::currentThread());
 
   const Previews previews = finished.first().first().value<Previews>();
   EXPECT_EQ(previews.keys(), QList<FilterId::Value>({FilterId::NoFilter, FilterId::CoolTint, FilterId::WarmTint,
