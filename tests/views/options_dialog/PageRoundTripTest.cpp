@@ -22,6 +22,7 @@
 #include "app/login_fields/QueldaUserNameField.h"
 #include "logger/widgets/ApplicationLoggerSettingsWidget.h"
 #include "logger/ApplicationLoggerConfig.h"
+#include "view_util/AudioDevicesConfig.h"
 #include "view_util/DiagnosticsConfig.h"
 #include "view_util/FoldersConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
@@ -30,6 +31,9 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/PasswordField.h"
+#include "views/media_device_view_kit/SelectMicrophoneWidget.h"
+#include "views/media_device_view_kit/SelectVoiceSpeakerWidget.h"
+#include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
 #include "views/options_dialog/impl/FontsAndUiScaleOptionsPage.h"
@@ -319,6 +323,29 @@ QList<RoundTrip> roundTrips() {
                  EXPECT_EQ(palette.m_saturationLight, -100);
                  EXPECT_EQ(palette.m_lightnessDark, 50);
                  EXPECT_EQ(palette.m_saturationDark, -85);
+               }});
+  rows.append({"audio devices with volumes outside the slider and between its steps",
+               "options_dialog_impl::AudioDevicesOptionsPage",
+               [](Profile* profile) {
+                 AudioDevicesConfig audio = AudioDevicesConfig::getFrom(profile);
+                 audio.setAudioInputDeviceVolume(2.7);
+                 audio.setAudioOutputDeviceVolume(0.456);
+                 audio.saveTo(profile);
+               },
+               [](OptionsPage* page) {
+                 auto* audio = as<options_dialog_impl::AudioDevicesOptionsPage>(page);
+                 EXPECT_DOUBLE_EQ(audio->microphoneWidget()->microphoneGain(), 2.0);
+                 EXPECT_DOUBLE_EQ(audio->voiceSpeakerWidget()->voiceSpeakerVolume(), 0.46);
+                 EXPECT_TRUE(audio->voiceSpeakerWidget()->isDuckingEnabled());
+               },
+               [](OptionsPage* page) {
+                 as<options_dialog_impl::AudioDevicesOptionsPage>(page)->voiceSpeakerWidget()->setDuckingEnabled(false);
+               },
+               [](Profile* profile) {
+                 const AudioDevicesConfig& audio = AudioDevicesConfig::getFrom(profile);
+                 EXPECT_DOUBLE_EQ(audio.audioInputDeviceVolume(), 2.0);
+                 EXPECT_DOUBLE_EQ(audio.audioOutputDeviceVolume(), 0.46);
+                 EXPECT_FALSE(audio.isDuckingEnabled());
                }});
   auto shownLoggerText = std::make_shared<QString>();
   rows.append({"diagnostics video echo", "options_dialog_impl::DiagnosticsOptionsPage", [](Profile*) {},

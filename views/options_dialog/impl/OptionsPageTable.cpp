@@ -1,5 +1,6 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
+#include "media/screen_sharing_gui/ScreenSharingControl.h"
 #include "media/video_streamer/VideoStreamer.h"
 #include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
@@ -60,7 +61,7 @@ const QList<OptionsPageRow>& optionsPageTable() {
        "TextMessageEditorOptionsPage, over EnterKeyBehaviorWidget (message composing)",
        createTextMessageEditorOptionsPage()},
       {Row::Common, "screen_sharing_gui_impl::ScreenSharingOptionsPage",
-       "ScreenSharingControl::createOptionsPage (screen sharing)", nullptr},
+       "ScreenSharingControl::createOptionsPage (screen sharing)", &ScreenSharingControl::createOptionsPage},
       {Row::Common, "voip_settings::VoipOptionsPage", "voip_settings::VoipOptionsPage (VoIP settings)",
        &createPage<voip_settings::VoipOptionsPage>},
       {Row::Common, "options_dialog_impl::DiagnosticsOptionsPage", "DiagnosticsOptionsPage",
