@@ -24,8 +24,12 @@ struct CodecTagEntry {
 
 }  // namespace
 
-// Built before main, read-only afterwards.
-static StaticData staticData;
+// Built on first use (probing every codec of FFmpeg is not work for a client that never records),
+// read-only afterwards.
+static StaticData& catalogue() {
+  static StaticData data;
+  return data;
+}
 
 StaticData::StaticData()
     : m_nullVideoCodec(new VideoCodecInfoData),
@@ -60,24 +64,24 @@ Record* preferredRecord(const QList<Record*>& records) {
 }
 
 AudioCodecInfoData* StaticData::getAudioCodec(int codecId) {
-  AudioCodecInfoData* found = preferredRecord(staticData.m_audioCodecs.value(codecId));
+  AudioCodecInfoData* found = preferredRecord(catalogue().m_audioCodecs.value(codecId));
   return found ? found->ref() : nullAudioCodec();
 }
 
 VideoCodecInfoData* StaticData::getVideoCodec(int codecId) {
-  VideoCodecInfoData* found = preferredRecord(staticData.m_videoCodecs.value(codecId));
+  VideoCodecInfoData* found = preferredRecord(catalogue().m_videoCodecs.value(codecId));
   return found ? found->ref() : nullVideoCodec();
 }
 
 MuxerData* StaticData::getMuxer(MuxerId id) {
-  MuxerData* found = staticData.m_muxers.value(id, nullptr);
+  MuxerData* found = catalogue().m_muxers.value(id, nullptr);
   return found ? found->ref() : nullMuxer();
 }
 
-AudioCodecInfoData* StaticData::nullAudioCodec() { return staticData.m_nullAudioCodec->ref(); }
-VideoCodecInfoData* StaticData::nullVideoCodec() { return staticData.m_nullVideoCodec->ref(); }
-MuxerData* StaticData::nullMuxer() { return staticData.m_nullMuxer->ref(); }
-QList<MuxerData*> StaticData::allMuxers() { return staticData.m_muxers.values(); }
+AudioCodecInfoData* StaticData::nullAudioCodec() { return catalogue().m_nullAudioCodec->ref(); }
+VideoCodecInfoData* StaticData::nullVideoCodec() { return catalogue().m_nullVideoCodec->ref(); }
+MuxerData* StaticData::nullMuxer() { return catalogue().m_nullMuxer->ref(); }
+QList<MuxerData*> StaticData::allMuxers() { return catalogue().m_muxers.values(); }
 
 void StaticData::createCodecs() {
   for (AvailableCodecsIterator it; it.hasNext();) {

@@ -513,7 +513,7 @@ class FormulaParser {
   Node parseEnvironment() {
     const QString name = readRawGroup();
     if (!parser_tables::environments().contains(name)) throw ex_parse("Unknown environment");
-    if (name == QLatin1String("array")) readRawGroup();  // the column specification
+    if (name == QLatin1String("array")) readRawGroup();  // the column alignments, which every cell ignores
     Node matrix;
     matrix.kind = Node::Matrix;
     matrix.text = name;
