@@ -106,7 +106,11 @@ void ContextMenuRoundedCornersEffect::draw(QPainter* painter) {
   painter->fillRect(QRectF(0, 0, w, h), premultiplied(palette->bg(0)));
 
   painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-  drawSource(painter);
+  // The menu with its rows, as a picture: drawing the source straight into this painter would
+  // leave the painter unusable for the border and the mask.
+  QPoint offset;
+  const QPixmap content = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+  painter->drawPixmap(offset, content);
 
   painter->setCompositionMode(QPainter::CompositionMode_Source);
   painter->setPen(QPen(premultiplied(palette->frame()), p, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

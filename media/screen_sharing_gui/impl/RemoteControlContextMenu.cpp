@@ -1,7 +1,6 @@
 #include "media/screen_sharing_gui/impl/RemoteControlContextMenu.h"
 
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -114,9 +113,10 @@ void RemoteControlViewerItem::setVisible(bool visible) {
   if (!visible) {
     delete m_widget.data();
   }
-  QWidget* viewport = pileWidget()->viewport();
-  viewport->update();
-  QCoreApplication::postEvent(viewport, new QEvent(QEvent::LayoutRequest));
+  pileWidget()->viewport()->update();
+  // The pile's own request: it drops a plain layout request when no row widget measures
+  // differently, and a hidden row has no widget left to measure.
+  pileWidget()->requestItemsLayout();
 }
 
 void RemoteControlViewerItem::onViewportEnter() {
