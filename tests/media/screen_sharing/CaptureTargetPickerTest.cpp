@@ -448,4 +448,25 @@ TEST_F(CaptureTargetPickerTest, Screenshot) {
   SUCCEED();
 }
 
+TEST_F(CaptureTargetPickerTest, FollowsTheApplicationsPaletteWhileOpen) {
+  openWindow(1, "Notes", QRect(40, 30, 300, 200), QColor(200, 30, 30));
+  popup();
+  backend->setStep(10);
+  tickAll();
+  clickPreview(previewOf(ScreenCaptureTarget(quint64(1))));
+  MPalette* global = MPalette::global();
+  const QColor lightWindow = dialog->palette().color(QPalette::Window);
+  EXPECT_EQ(lightWindow, global->qpalette().color(QPalette::Window));
+
+  global->setDarkColors(QColor(0x808080));
+  const QColor darkWindow = dialog->palette().color(QPalette::Window);
+  const QColor expectedDarkWindow = global->qpalette().color(QPalette::Window);
+  writeScreenshot(dialog.data(), "capture-target-picker-dark");
+  global->setLightColors(QColor(0x808080));
+
+  EXPECT_EQ(darkWindow, expectedDarkWindow);
+  EXPECT_LT(darkWindow.lightness(), lightWindow.lightness());
+  EXPECT_EQ(dialog->palette().color(QPalette::Window), lightWindow);
+}
+
 }  // namespace capture_target_picker_test
