@@ -1,7 +1,10 @@
 #include "media/screen_sharing_gui/impl/ScreenSharingActions.h"
 
+#include <memory>
+
 #include "core/internationalization/TrCommon.h"
 #include "look/Glyphs.h"
+#include "media/screen_capture/ScreenCaptureTargetPickerDialog.h"
 #include "media/screen_sharing_gui/ScreenSharingControlNeeds.h"
 #include "media/screen_sharing_gui/impl/Msg.h"
 #include "media/screen_sharing_gui/impl/PictureQualityContextMenu.h"
@@ -31,11 +34,22 @@ void EnableScreenSharingAction::adjust() {
 }
 
 SelectWindowToShareAction::SelectWindowToShareAction(ScreenSharingControlImpl* control, QObject* parent)
-    : ScreenSharingAction(SvgIcon(), Msg::select_window(), control, parent) {
-  setVisible(false);
-}
+    : ScreenSharingAction(SvgIcon(), Msg::select_window(), control, parent) {}
 
-void SelectWindowToShareAction::onTriggered() {}
+void SelectWindowToShareAction::onTriggered() {
+  ScreenSharingControlImpl* control = m_control;
+  ScreenCaptureTargetPickerDialog* dialog = ScreenCaptureTargetPickerDialog::create(control);
+  // However the picker ends, the frame comes back; a pick also starts capturing what was picked.
+  auto showOnEnd = std::make_shared<QMetaObject::Connection>(connect(dialog, &QObject::destroyed, control, &QWidget::show));
+  connect(dialog, &ScreenCaptureTargetPickerDialog::screenCaptureTargetPicked, control,
+          [control, showOnEnd](const ScreenCaptureTarget& target) {
+            QObject::disconnect(*showOnEnd);
+            control->show();
+            emit control->captureTargetSelected(target);
+          });
+  control->hide();
+  dialog->popup();
+}
 
 EnableRemoteControlAction::EnableRemoteControlAction(ScreenSharingControlImpl* control, QObject* parent)
     : ScreenSharingAction(Glyphs::remoteAccess(), QString(), control, parent) {

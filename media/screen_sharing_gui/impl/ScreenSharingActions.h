@@ -33,7 +33,7 @@ class EnableScreenSharingAction : public ScreenSharingAction {
   void adjust();
 };
 
-// Hidden while no target picker is built in.
+// Opens the target picker; the frame hides while it is open.
 class SelectWindowToShareAction : public ScreenSharingAction {
   Q_OBJECT
 

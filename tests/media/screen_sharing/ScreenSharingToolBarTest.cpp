@@ -2,6 +2,7 @@
 // actions that steer it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -13,6 +14,10 @@
 #include "Screenshot.h"
 #include "ScreenSharingControlFixture.h"
 #include "look/DpiInfo.h"
+#include "media/screen_capture/impl/picker_dialog/FrameView.h"
+#include "media/screen_capture/impl/picker_dialog/PreviewWidget.h"
+#include "media/screen_capture/impl/picker_dialog/PreviewsWidget.h"
+#include "media/screen_capture/impl/picker_dialog/ScreenCaptureTargetPickerDialogImpl.h"
 #include "media/screen_sharing_gui/impl/RemoteControlContextMenu.h"
 #include "media/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "media/screen_sharing_gui/impl/StartupWidget.h"
@@ -22,6 +27,9 @@
 
 namespace screen_sharing_tool_bar_test {
 
+using screen_capture_impl::PreviewWidget;
+using screen_capture_impl::PreviewWidgetBase;
+using screen_capture_impl::ScreenCaptureTargetPickerDialogImpl;
 using screen_sharing_control_fixture::ScreenSharingControlFixture;
 using screen_sharing_gui_impl::RemoteControlContextMenu;
 using screen_sharing_gui_impl::ScreenCaptureFrameActions;
@@ -102,9 +110,60 @@ TEST_F(ScreenSharingToolBarTest, TheCheckableActionsNameWhatAClickWillDo) {
   EXPECT_FALSE(m_control->isScreenSharingEnabled());
   EXPECT_FALSE(m_control->isScreenCaptureFrameMaximized());
   EXPECT_EQ(actions()->m_closeAction->text(), "Close");
-  // No picker is built in yet: its action and button stay hidden.
-  EXPECT_FALSE(actions()->m_selectWindowToShareAction->isVisible());
-  EXPECT_FALSE(m_control->startupWidget()->buttons()[1]->isVisible());
+  EXPECT_EQ(actions()->m_selectWindowToShareAction->text(), "Select Window");
+}
+
+TEST_F(ScreenSharingToolBarTest, ThePickerHidesTheFrameAndAPickStartsCapturingIt) {
+  // The host starts capturing what the user picks.
+  QObject::connect(m_control.get(), &ScreenSharingControl::captureTargetSelected, m_control.get(),
+                   &ScreenSharingControl::startCapturingTarget);
+  QSignalSpy picked(m_control.get(), &ScreenSharingControl::captureTargetSelected);
+  openWindow();
+  const ScreenCaptureTarget framing = m_control->captureTarget();
+  const QRect geometry = m_control->geometry();
+  const auto openPicker = [this]() -> ScreenCaptureTargetPickerDialogImpl* {
+    m_control->startupWidget()->buttons()[1]->click();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<ScreenCaptureTargetPickerDialogImpl*>(window); dialog && dialog->isVisible()) {
+        return dialog;
+      }
+    }
+    return nullptr;
+  };
+
+  QPointer<ScreenCaptureTargetPickerDialogImpl> dialog = openPicker();
+  ASSERT_TRUE(dialog);
+  EXPECT_FALSE(m_control->isVisible());
+  QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton, {}, dialog->cancelButton()->rect().center());
+  flushDeletes();
+  EXPECT_TRUE(dialog.isNull());
+  EXPECT_TRUE(m_control->isVisible());
+  EXPECT_EQ(m_control->captureTarget(), framing);
+  EXPECT_EQ(m_control->geometry(), geometry);
+  EXPECT_EQ(picked.count(), 0);
+
+  dialog = openPicker();
+  ASSERT_TRUE(dialog);
+  QCoreApplication::processEvents();
+  PreviewWidget* window = nullptr;
+  for (PreviewWidgetBase* preview : dialog->previewsWidget()->previews()) {
+    if (preview->captureTarget() == ScreenCaptureTarget(quint64(5))) {
+      window = static_cast<PreviewWidget*>(preview);
+    }
+  }
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->frameView(), Qt::LeftButton, {}, window->frameView()->rect().center());
+  QTest::mouseClick(dialog->okButton(), Qt::LeftButton, {}, dialog->okButton()->rect().center());
+  flushDeletes();
+  EXPECT_TRUE(dialog.isNull());
+  ASSERT_EQ(picked.count(), 1);
+  EXPECT_EQ(picked.first().at(0).value<ScreenCaptureTarget>(), ScreenCaptureTarget(quint64(5)));
+  EXPECT_EQ(m_control->captureTarget(), ScreenCaptureTarget(quint64(5)));
+  EXPECT_TRUE(m_control->isScreenSharingEnabled());
+  // Sharing a window: only the detached tool bar is on screen.
+  EXPECT_FALSE(m_control->isVisible());
+  ASSERT_NE(m_control->detachedToolBar(), nullptr);
+  EXPECT_TRUE(m_control->detachedToolBar()->isVisible());
 }
 
 TEST_F(ScreenSharingToolBarTest, GivingRemoteControlDependsOnHowManyWatch) {
