@@ -18,6 +18,7 @@
 #include "media/screen_capture/impl/picker_dialog/PreviewWidget.h"
 #include "media/screen_capture/impl/picker_dialog/PreviewsWidget.h"
 #include "media/screen_capture/impl/picker_dialog/ScreenCaptureTargetPickerDialogImpl.h"
+#include "media/screen_sharing_gui/impl/DpiChangeNotifier.h"
 #include "media/screen_sharing_gui/impl/RemoteControlContextMenu.h"
 #include "media/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "media/screen_sharing_gui/impl/StartupWidget.h"
@@ -31,6 +32,7 @@ using screen_capture_impl::PreviewWidget;
 using screen_capture_impl::PreviewWidgetBase;
 using screen_capture_impl::ScreenCaptureTargetPickerDialogImpl;
 using screen_sharing_control_fixture::ScreenSharingControlFixture;
+using screen_sharing_gui_impl::DpiChangeNotifier;
 using screen_sharing_gui_impl::RemoteControlContextMenu;
 using screen_sharing_gui_impl::ScreenCaptureFrameActions;
 using screen_sharing_gui_impl::ToolBar;
@@ -353,6 +355,44 @@ TEST_F(ScreenSharingToolBarTest, ButtonColoursFollowTheFrameAndTheCheckedState) 
   m_control->setRemoteControlEnabledForViewer(7);
   EXPECT_EQ(style->textColor(toolBar->remoteControlButton()), QColor(240, 0, 240));
   writeScreenshot(m_control.get(), "control_with_remote_control_given");
+}
+
+TEST_F(ScreenSharingToolBarTest, StartPanelButtonsAreWhiteOnTheFrameColour) {
+  MButton* start = m_control->startupWidget()->buttons()[0];
+  const MButtonStyleBase* style = start->style();
+  const QColor framing(32, 144, 192);
+  EXPECT_EQ(style->textColor(start), QColor(Qt::white));
+  EXPECT_EQ(style->borderColor(start), QColor(Qt::white));
+  EXPECT_EQ(style->bgColor(start), framing);
+  start->setAttribute(Qt::WA_UnderMouse, true);
+  EXPECT_EQ(style->bgColor(start), framing.lighter(110));
+  start->setDown(true);
+  EXPECT_EQ(style->bgColor(start), framing.lighter(110).lighter(110));
+  start->setDown(false);
+  start->setAttribute(Qt::WA_UnderMouse, false);
+  // The buttons are drawn anew in the new colour when sharing switches.
+  QSignalSpy restyled(style, &MButtonStyleBase::changed);
+  m_control->setScreenSharingEnabled(true);
+  EXPECT_EQ(restyled.count(), 1);
+  EXPECT_EQ(style->bgColor(start), QColor(240, 0, 0));
+}
+
+TEST_F(ScreenSharingToolBarTest, OneDpiNotifierPerWindow) {
+  ToolBar* inner = m_control->toolBar();
+  DpiChangeNotifier* notifier = DpiChangeNotifier::instance(inner);
+  EXPECT_EQ(notifier, DpiChangeNotifier::instance(m_control.get()));
+  EXPECT_EQ(notifier->parent(), m_control.get());
+  EXPECT_EQ(m_control->findChildren<DpiChangeNotifier*>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+  // Nothing changed: a screen change event that keeps the DPI says nothing.
+  QSignalSpy changed(notifier, &DpiChangeNotifier::changed);
+  QEvent screenChange(QEvent::ScreenChangeInternal);
+  QCoreApplication::sendEvent(m_control.get(), &screenChange);
+  EXPECT_EQ(changed.count(), 0);
+
+  m_control->startCapturingTarget(ScreenCaptureTarget(QGuiApplication::primaryScreen()));
+  ToolBar* detached = m_control->detachedToolBar();
+  ASSERT_NE(detached, nullptr);
+  EXPECT_EQ(DpiChangeNotifier::instance(detached)->parent(), detached);
 }
 
 }  // namespace screen_sharing_tool_bar_test
