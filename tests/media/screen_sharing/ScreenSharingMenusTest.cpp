@@ -17,6 +17,7 @@
 #include "media/screen_sharing_gui/impl/PictureQualityContextMenu.h"
 #include "media/screen_sharing_gui/impl/RemoteControlContextMenu.h"
 #include "media/screen_sharing_gui/impl/ScreenSharingActions.h"
+#include "media/screen_sharing_gui/impl/ToolBar.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
 
@@ -114,6 +115,18 @@ TEST_F(ScreenSharingMenusTest, PictureQualityActionOpensTheMenu) {
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_TRUE(menu->isWindow());
+  menu->close();
+  flushDeletes();
+
+  // While a whole screen is shared the frame is hidden; the detached tool bar still opens the menu.
+  settle();
+  m_control->startCapturingTarget(ScreenCaptureTarget(QGuiApplication::primaryScreen()));
+  ASSERT_FALSE(m_control->isVisible());
+  ASSERT_NE(m_control->detachedToolBar(), nullptr);
+  m_control->detachedToolBar()->pictureQualityButton()->click();
+  menu = m_control->findChild<PictureQualityContextMenu*>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
   menu->close();
 }
 
