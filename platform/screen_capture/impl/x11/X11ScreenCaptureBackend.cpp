@@ -141,7 +141,11 @@ struct X11ScreenCaptureBackend::Private {
                       uint16_t(rect.width()), uint16_t(rect.height()), ~0u),
         nullptr));
     if (!reply || size_t(xcb_get_image_data_length(reply.get())) < bytes) return {};
-    return QImage(xcb_get_image_data(reply.get()), rect.width(), rect.height(), rect.width() * 4, format).copy();
+    // The picture keeps the reply's bytes instead of copying them.
+    xcb_get_image_reply_t* owned = reply.release();
+    return QImage(
+        xcb_get_image_data(owned), rect.width(), rect.height(), rect.width() * 4, format,
+        [](void* data) { std::free(data); }, owned);
   }
 
   QList<xcb_window_t> windowList(xcb_atom_t property) const {
