@@ -111,7 +111,7 @@ TEST_F(X11Input, AClickAndKeysTypeIntoALineEdit) {
 
   // Backspace erases; a code that no key has is dropped.
   tap(51);
-  tap(10);
+  tap(63);
   EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == "Hi, 5"; }, 5000)) << edit.text().toStdString();
 }
 
@@ -190,9 +190,10 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
       EXPECT_EQ(characters[2], test.control);
     }
   }
-  EXPECT_FALSE(layout->keys[10]);  // no PC key for this code
+  EXPECT_FALSE(layout->keys[63]);  // no PC key for the Function key
 
-  // Swap y and z, as a German keymap has them: a new layout, and the y key still types y.
+  // A German-like keymap: y and z swapped, and o with diaeresis where US keyboards have the
+  // semicolon. A new layout describes it, and the viewer's characters reach their keys.
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const auto closeConnection = qScopeGuard([&] { xcb_disconnect(connection); });
   const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -212,8 +213,12 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
   const int y = indexOf('y'), z = indexOf('z');
   ASSERT_GE(y, 0);
   ASSERT_GE(z, 0);
+  const int semicolon = indexOf(';');
+  ASSERT_GE(semicolon, 0);
   QVector<xcb_keysym_t> swapped = original;
   for (int column = 0; column < per; ++column) std::swap(swapped[y * per + column], swapped[z * per + column]);
+  swapped[semicolon * per] = 0xf6;      // odiaeresis
+  swapped[semicolon * per + 1] = 0xd6;  // Odiaeresis
   const auto apply = [&](const QVector<xcb_keysym_t>& keysyms) {
     xcb_change_keyboard_mapping(connection, uint8_t(count), setup->min_keycode, uint8_t(per), keysyms.constData());
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -222,17 +227,21 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
   const auto restore = qScopeGuard([&] { apply(original); });
   const auto swappedLayout = m_injector->currentKeyboardLayout();
   EXPECT_NE(swappedLayout, layout);
-  EXPECT_EQ((*swappedLayout->keys[16])[0], u'y');
-  EXPECT_EQ((*swappedLayout->keys[6])[0], u'z');
+  EXPECT_EQ((*swappedLayout->keys[16])[0], u'z');  // the key where US keyboards have Y
+  EXPECT_EQ((*swappedLayout->keys[6])[0], u'y');
+  EXPECT_EQ((*swappedLayout->keys[41])[1], u'Ö');
 
   QLineEdit edit;
   edit.setGeometry(400, 400, 300, 40);
   edit.show();
   edit.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }, 5000));
-  tap(16);
-  tap(6);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == "yz"; }, 5000)) << edit.text().toStdString();
+  for (char16_t character : {u'y', u'z', u'ö'}) {
+    const int code = keyCodeFor(character);
+    ASSERT_NE(code, -1);
+    tap(code);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QString::fromUtf8("yzö"); }, 5000)) << edit.text().toStdString();
 }
 
 }  // namespace x11_input_test

@@ -24,9 +24,9 @@ struct FreeReply {
 template <typename T>
 using Reply = std::unique_ptr<T, FreeReply<T>>;
 
-// The virtual key codes by their place on the keyboard, as the keys of a PC keyboard with the
-// US keymap name them. Command is the key Qt calls Control, so a viewer's shortcuts stay
-// shortcuts here; the viewer's Control (Qt's Meta) becomes the Super key.
+// The virtual key codes as the symbols that the keys at their places give on a PC keyboard with
+// the US keymap. Command is the key Qt calls Control, so a viewer's shortcuts stay shortcuts
+// here; the viewer's Control (Qt's Meta) becomes the Super key.
 const QHash<int, quint32>& keysymTable() {
   static const QHash<int, quint32> table = {
       {0, XK_a},          {1, XK_s},           {2, XK_d},           {3, XK_f},           {4, XK_h},
@@ -53,6 +53,21 @@ const QHash<int, quint32>& keysymTable() {
       {115, XK_Home},     {116, XK_Prior},     {117, XK_Delete},    {118, XK_F4},        {119, XK_End},
       {120, XK_F2},       {121, XK_Next},      {122, XK_F1},        {123, XK_Left},      {124, XK_Right},
       {125, XK_Down},     {126, XK_Up},
+  };
+  return table;
+}
+
+// The keys whose symbols depend on the keymap, by their place: the X keycodes of a server whose
+// keycodes follow the kernel's (evdev). The place decides, as on the viewer's side, so that every
+// key of a German or French keymap can be reached, not only those that a US keyboard has too.
+const QHash<int, int>& evdevKeycodeTable() {
+  static const QHash<int, int> table = {
+      {0, 38},  {1, 39},  {2, 40},  {3, 41},  {4, 43},  {5, 42},  {6, 52},  {7, 53},  {8, 54},  {9, 55},
+      // The key between the left Shift and Z that ISO keyboards have.
+      {10, 94}, {11, 56}, {12, 24}, {13, 25}, {14, 26}, {15, 27}, {16, 29}, {17, 28}, {18, 10}, {19, 11},
+      {20, 12}, {21, 13}, {22, 15}, {23, 14}, {24, 21}, {25, 18}, {26, 16}, {27, 20}, {28, 17}, {29, 19},
+      {30, 35}, {31, 32}, {32, 30}, {33, 34}, {34, 31}, {35, 33}, {37, 46}, {38, 44}, {39, 48}, {40, 45},
+      {41, 47}, {42, 51}, {43, 59}, {44, 61}, {45, 57}, {46, 58}, {47, 60}, {50, 49},
   };
   return table;
 }
@@ -89,6 +104,7 @@ struct Keymap {
   int perKeycode = 0;
   QVector<quint32> keysyms;
   QByteArray rulesNames;
+  bool evdevKeycodes = false;
 
   bool operator==(const Keymap& other) const {
     return minKeycode == other.minKeycode && perKeycode == other.perKeycode && keysyms == other.keysyms &&
@@ -118,6 +134,21 @@ struct Keymap {
       }
     }
     return 0;
+  }
+
+  // Keys that no keymap moves tell the kernel's keycodes from the older XFree86 ones.
+  bool detectEvdevKeycodes() const {
+    return keycodeOf(XK_Escape) == 9 && keycodeOf(XK_Up) == 111 && keycodeOf(XK_Home) == 110;
+  }
+
+  // The keycode a virtual key code goes to: by place where the keycodes tell places, else the
+  // key that gives the US keymap's symbol; 0 when there is none.
+  xcb_keycode_t keycodeFor(int keyCode) const {
+    const int byPlace = evdevKeycodeTable().value(keyCode, 0);
+    if (evdevKeycodes && byPlace) {
+      return byPlace >= minKeycode && byPlace < minKeycode + keycodeCount() ? xcb_keycode_t(byPlace) : 0;
+    }
+    return keycodeOf(keysymTable().value(keyCode, 0));
   }
 };
 
@@ -164,6 +195,7 @@ struct XTestInputInjector::Private {
       result.rulesNames = QByteArray(static_cast<const char*>(xcb_get_property_value(rules.get())),
                                      xcb_get_property_value_length(rules.get()));
     }
+    result.evdevKeycodes = result.detectEvdevKeycodes();
     return result;
   }
 
@@ -188,9 +220,8 @@ struct XTestInputInjector::Private {
   std::shared_ptr<const platform_remote_input::KeyboardLayout> buildLayout() const {
     auto result = std::make_shared<platform_remote_input::KeyboardLayout>();
     result->inputSourceId = inputSourceId();
-    const auto& table = xtest_injection::keysymTable();
-    for (auto it = table.cbegin(); it != table.cend(); ++it) {
-      const xcb_keycode_t keycode = keymap.keycodeOf(it.value());
+    for (int keyCode = 0; keyCode < platform_remote_input::KeyboardLayout::KeyCount; ++keyCode) {
+      const xcb_keycode_t keycode = keymap.keycodeFor(keyCode);
       if (keycode == 0) continue;
       const auto [plain, shifted] = keymap.levels(keycode - keymap.minKeycode);
       platform_remote_input::KeyboardLayout::Characters characters{};
@@ -201,7 +232,7 @@ struct XTestInputInjector::Private {
         if (combination & 2) character = xtest_injection::withControl(character);
         characters[size_t(combination)] = character;
       }
-      result->keys[size_t(it.key())] = characters;
+      result->keys[size_t(keyCode)] = characters;
     }
     return result;
   }
@@ -261,10 +292,6 @@ XTestInputInjector::XTestInputInjector(std::unique_ptr<Private> d) : d(std::move
 
 XTestInputInjector::~XTestInputInjector() = default;
 
-quint32 XTestInputInjector::keysymOf(int keyCode) {
-  return xtest_injection::keysymTable().value(keyCode, 0);
-}
-
 void XTestInputInjector::postMouseEvent(platform_remote_input::MouseEventType type, const QPoint& globalPos, int button) {
   using platform_remote_input::MouseEventType;
   d->movePointer(globalPos);
@@ -308,7 +335,7 @@ void XTestInputInjector::postKeyboardEvent(int keyCode, bool isKeyDown) {
     keycode = d->pressed.take(keyCode);
   } else {
     d->refreshKeymap();
-    keycode = d->keymap.keycodeOf(keysymOf(keyCode));
+    keycode = d->keymap.keycodeFor(keyCode);
     if (keycode == 0) {
       qWarning() << "No key of the current keymap stands for virtual key code" << keyCode;
       return;

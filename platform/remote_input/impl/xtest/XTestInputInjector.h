@@ -1,7 +1,8 @@
 #pragma once
 // Posting a remote viewer's input into an X session through the XTEST extension. The virtual key
-// codes name keys by their place on the keyboard; each goes to the key of the current keymap that
-// gives the same symbol, so shortcuts and letters land where the viewer meant them.
+// codes name keys by their place on the keyboard: a key that types characters goes to the key at
+// the same place (or, where the server's keycodes tell no places, to the key that gives the US
+// keymap's symbol), the others (Return, arrows, modifiers) to the key that gives their symbol.
 #include <QByteArray>
 
 #include <memory>
@@ -27,8 +28,6 @@ class XTestInputInjector : public platform_remote_input::InputInjector {
   void postKeyboardEvent(int keyCode, bool isKeyDown) override;
   std::shared_ptr<const platform_remote_input::KeyboardLayout> currentKeyboardLayout() const override;
 
-  // The X keysym a virtual key code stands for; 0 for codes no key of a PC keyboard has.
-  static quint32 keysymOf(int keyCode);
   // Waits until the server has handled every event posted so far.
   void sync();
 
