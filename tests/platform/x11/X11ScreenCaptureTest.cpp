@@ -4,12 +4,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
 #include "XTestWindows.h"
+#include "media/screen_capture/ScreenCaptureFrameProducer.h"
 #include "platform/screen_capture/impl/x11/X11ScreenCaptureBackend.h"
 #include "tests/support/Screenshot.h"
 
@@ -150,6 +152,44 @@ TEST_F(X11ScreenCapture, TheWindowListFollowsTheClientListAndWhatIsShown) {
   EXPECT_EQ(m_backend->windows()[0].id, second->winId());
   EXPECT_FALSE(m_backend->window(0));
   setClientList({});
+}
+
+// The frame producer on the X server's default back end, for each kind of target.
+TEST_F(X11ScreenCapture, TheFrameProducerSharesScreensRectanglesAndWindows) {
+  auto window = x11_test::colouredWindow(QRect(700, 200, 240, 180), QColor(250, 130, 10), "shared");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(waitForColour(QPoint(800, 300), QColor(250, 130, 10)));
+  QScreen* screen = QGuiApplication::primaryScreen();
+
+  struct Case {
+    const char* name;
+    ScreenCaptureTarget target;
+    QRect rect;             // the frame's area on the desktop
+    QPoint orange, other;   // points of the picture inside and outside the window
+  };
+  const Case cases[] = {
+      {"screen", ScreenCaptureTarget(screen), QRect(0, 0, 1920, 1080), QPoint(800, 300), QPoint(650, 300)},
+      {"rectangle", ScreenCaptureTarget(QRect(650, 150, 200, 100)), QRect(650, 150, 200, 100), QPoint(150, 80),
+       QPoint(10, 10)},
+      {"window", ScreenCaptureTarget(quint64(window->winId())), QRect(700, 200, 240, 180), QPoint(239, 179),
+       QPoint(-1, -1)},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::unique_ptr<ScreenCaptureFrameProducer> producer(ScreenCaptureFrameProducer::createImpl(nullptr));
+    QSignalSpy frames(producer.get(), &ScreenCaptureFrameProducer::screenCaptureFrameReady);
+    producer->setScreenCaptureTarget(test.target);
+    producer->start();
+    ASSERT_TRUE(frames.wait(5000));
+    const auto frame = frames.first().first().value<ScreenCaptureFrame>();
+    EXPECT_EQ(frame.rect, test.rect);
+    ASSERT_EQ(frame.image.size(), test.rect.size());
+    EXPECT_EQ(frame.image.pixelColor(test.orange), QColor(250, 130, 10));
+    if (test.other.x() >= 0) {
+      EXPECT_NE(frame.image.pixelColor(test.other), QColor(250, 130, 10));
+    }
+    producer->stop();
+  }
 }
 
 }  // namespace x11_capture_test
