@@ -143,7 +143,7 @@ class BudgetReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
       if (run.iterations > 0 && !run.error_occurred)
-        m_millis[run.benchmark_name()] = run.real_accumulated_time * 1e3 / double(run.iterations);
+        m_millis[run.run_name.function_name] = run.real_accumulated_time * 1e3 / double(run.iterations);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -165,11 +165,12 @@ class BudgetReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-BENCHMARK(MemcpyFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(XShmGrab)->Unit(benchmark::kMillisecond);
-BENCHMARK(XGetImageGrab)->Unit(benchmark::kMillisecond);
-BENCHMARK(QScreenGrabWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(Vp9EncodeScreenFrame)->Unit(benchmark::kMillisecond);
+// Real time: the X server does half of a grab's work in its own process.
+BENCHMARK(MemcpyFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XShmGrab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(XGetImageGrab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QScreenGrabWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Vp9EncodeScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   int display = 60;
