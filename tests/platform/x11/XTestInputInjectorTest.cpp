@@ -192,8 +192,10 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
   }
   EXPECT_FALSE(layout->keys[63]);  // no PC key for the Function key
 
-  // A German-like keymap: y and z swapped, and o with diaeresis where US keyboards have the
-  // semicolon. A new layout describes it, and the viewer's characters reach their keys.
+  // A keymap of other letters: y and z swapped and o with diaeresis where US keyboards have the
+  // semicolon, as German has them, and two Cyrillic letters in the X protocol's old Cyrillic set,
+  // one of them without its capital. A new layout describes it, and the viewer's characters reach
+  // their keys.
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const auto closeConnection = qScopeGuard([&] { xcb_disconnect(connection); });
   const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -219,6 +221,13 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
   for (int column = 0; column < per; ++column) std::swap(swapped[y * per + column], swapped[z * per + column]);
   swapped[semicolon * per] = 0xf6;      // odiaeresis
   swapped[semicolon * per + 1] = 0xd6;  // Odiaeresis
+  const int f = indexOf('f'), g = indexOf('g');
+  ASSERT_GE(f, 0);
+  ASSERT_GE(g, 0);
+  swapped[f * per] = 0x6c1;      // Cyrillic_a
+  swapped[f * per + 1] = 0x6e1;  // Cyrillic_A
+  swapped[g * per] = 0x6d0;      // Cyrillic_pe, alone
+  for (int column = 1; column < per; ++column) swapped[g * per + column] = 0;
   const auto apply = [&](const QVector<xcb_keysym_t>& keysyms) {
     xcb_change_keyboard_mapping(connection, uint8_t(count), setup->min_keycode, uint8_t(per), keysyms.constData());
     free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
@@ -230,18 +239,22 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
   EXPECT_EQ((*swappedLayout->keys[16])[0], u'z');  // the key where US keyboards have Y
   EXPECT_EQ((*swappedLayout->keys[6])[0], u'y');
   EXPECT_EQ((*swappedLayout->keys[41])[1], u'Ö');
+  EXPECT_EQ((*swappedLayout->keys[3])[0], u'а');
+  EXPECT_EQ((*swappedLayout->keys[3])[1], u'А');
+  EXPECT_EQ((*swappedLayout->keys[5])[0], u'п');
+  EXPECT_EQ((*swappedLayout->keys[5])[1], u'П');
 
   QLineEdit edit;
   edit.setGeometry(400, 400, 300, 40);
   edit.show();
   edit.activateWindow();
   ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }, 5000));
-  for (char16_t character : {u'y', u'z', u'ö'}) {
+  for (char16_t character : {u'y', u'z', u'ö', u'а', u'п'}) {
     const int code = keyCodeFor(character);
     ASSERT_NE(code, -1);
     tap(code);
   }
-  EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QString::fromUtf8("yzö"); }, 5000)) << edit.text().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QString::fromUtf8("yzöап"); }, 5000)) << edit.text().toStdString();
 }
 
 }  // namespace x11_input_test

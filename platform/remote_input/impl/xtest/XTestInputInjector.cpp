@@ -13,6 +13,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
+#include "platform/remote_input/impl/xtest/XTestKeysymCharacters.h"
+
 namespace platform_remote_input_impl {
 
 namespace xtest_injection {
@@ -72,14 +74,14 @@ const QHash<int, int>& evdevKeycodeTable() {
   return table;
 }
 
-// The character a keysym types; 0 for keys that type none (or whose legacy keysym is not
-// Latin-1).
+// The character a keysym types; 0 for keys that type none.
 char16_t characterOf(quint32 keysym) {
   if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff)) return char16_t(keysym);
   if ((keysym & 0xff000000u) == 0x01000000u) {
     const quint32 ucs = keysym & 0x00ffffffu;
     return ucs <= 0xffff ? char16_t(ucs) : char16_t(0);
   }
+  if (keysym < 0xff00) return legacyKeysymCharacter(keysym);
   if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return char16_t('0' + (keysym - XK_KP_0));
   switch (keysym) {
     case XK_KP_Multiply: return u'*';
@@ -120,7 +122,7 @@ struct Keymap {
     const quint32 plain = at(index, 0);
     quint32 shifted = at(index, 1);
     if (shifted == 0) {
-      shifted = isLowerCaseLetter(plain) ? quint32(QChar(characterOf(plain)).toUpper().unicode()) : plain;
+      shifted = isLowerCaseLetter(plain) ? 0x01000000u | QChar(characterOf(plain)).toUpper().unicode() : plain;
     }
     return {plain, shifted};
   }
