@@ -11,6 +11,9 @@
 #include <QWheelEvent>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <algorithm>
 
 #include "XTestWindows.h"
 #include "platform/remote_input/impl/xtest/XTestInputInjector.h"
@@ -255,6 +258,82 @@ TEST_F(X11Input, TheLayoutDescribesTheKeymapAndIsNewAfterItChanges) {
     tap(code);
   }
   EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QString::fromUtf8("yzöап"); }, 5000)) << edit.text().toStdString();
+}
+
+// Keymaps of two layouts ("us,ru"): the layout describes the group in use and changes with it.
+TEST_F(X11Input, TheLayoutFollowsTheKeyboardGroupInUse) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const auto closeConnection = qScopeGuard([&] { xcb_disconnect(connection); });
+  const xcb_setup_t* setup = xcb_get_setup(connection);
+  const xcb_window_t root = xcb_setup_roots_iterator(setup).data->root;
+  const int count = setup->max_keycode - setup->min_keycode + 1;
+  xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+      connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count)), nullptr);
+  ASSERT_TRUE(mapping);
+  const int per = mapping->keysyms_per_keycode;
+  ASSERT_GE(per, 4);
+  const xcb_keysym_t* all = xcb_get_keyboard_mapping_keysyms(mapping);
+  const QVector<xcb_keysym_t> original(all, all + xcb_get_keyboard_mapping_keysyms_length(mapping));
+  free(mapping);
+  int f = -1, spare = -1;
+  for (int i = 0; i < count; ++i) {
+    if (original[i * per] == 'f') f = i;
+    if (spare < 0 && i > 8 && std::all_of(original.begin() + i * per, original.begin() + (i + 1) * per,
+                                          [](xcb_keysym_t keysym) { return keysym == 0; }))
+      spare = i;
+  }
+  ASSERT_GE(f, 0);
+  ASSERT_GE(spare, 0);
+  QVector<xcb_keysym_t> twoGroups = original;
+  twoGroups[f * per + 2] = 0x6c6;       // Cyrillic_ef
+  twoGroups[f * per + 3] = 0x6e6;       // Cyrillic_EF
+  twoGroups[spare * per] = 0xfe08;      // ISO_Next_Group
+  const auto sync = [&] { free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); };
+  const auto apply = [&](const QVector<xcb_keysym_t>& keysyms) {
+    xcb_change_keyboard_mapping(connection, uint8_t(count), setup->min_keycode, uint8_t(per), keysyms.constData());
+    sync();
+  };
+  const auto nextGroup = [&] {
+    xcb_test_fake_input(connection, XCB_KEY_PRESS, uint8_t(setup->min_keycode + spare), XCB_CURRENT_TIME, root, 0, 0, 0);
+    xcb_test_fake_input(connection, XCB_KEY_RELEASE, uint8_t(setup->min_keycode + spare), XCB_CURRENT_TIME, root, 0, 0, 0);
+    sync();
+  };
+  const auto groupInUse = [&] {
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const int group = pointer ? (pointer->mask >> 13) & 3 : -1;
+    free(pointer);
+    return group;
+  };
+  // The server wraps the group at the number of groups it has, which may be more than two.
+  const auto backToFirstGroup = [&] {
+    for (int i = 0; i < 4 && groupInUse() != 0; ++i) nextGroup();
+  };
+  apply(twoGroups);
+  const auto restore = qScopeGuard([&] {
+    backToFirstGroup();
+    apply(original);
+  });
+
+  const auto first = m_injector->currentKeyboardLayout();
+  EXPECT_EQ((*first->keys[3])[0], u'f');
+  nextGroup();
+  const auto second = m_injector->currentKeyboardLayout();
+  EXPECT_NE(second, first);
+  EXPECT_EQ((*second->keys[3])[0], u'ф');
+  EXPECT_EQ((*second->keys[3])[1], u'Ф');
+  EXPECT_EQ((*second->keys[0])[0], u'a');  // a key without a second group types its first
+
+  QLineEdit edit;
+  edit.setGeometry(400, 500, 300, 40);
+  edit.show();
+  edit.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit.hasFocus(); }, 5000));
+  tap(keyCodeFor(u'ф'));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return edit.text() == QString::fromUtf8("ф"); }, 5000)) << edit.text().toStdString();
+
+  backToFirstGroup();
+  ASSERT_EQ(groupInUse(), 0);
+  EXPECT_EQ((*m_injector->currentKeyboardLayout()->keys[3])[0], u'f');
 }
 
 }  // namespace x11_input_test

@@ -106,21 +106,28 @@ struct Keymap {
   int perKeycode = 0;
   QVector<quint32> keysyms;
   QByteArray rulesNames;
+  // The keyboard group in use (0 for the first layout of a keymap like "us,ru").
+  int group = 0;
   bool evdevKeycodes = false;
 
   bool operator==(const Keymap& other) const {
     return minKeycode == other.minKeycode && perKeycode == other.perKeycode && keysyms == other.keysyms &&
-           rulesNames == other.rulesNames;
+           rulesNames == other.rulesNames && group == other.group;
   }
   int keycodeCount() const { return perKeycode ? int(keysyms.size()) / perKeycode : 0; }
   quint32 at(int index, int column) const {
     return column < perKeycode ? keysyms[index * perKeycode + column] : 0;
   }
 
-  // The first group's unshifted and shifted symbol, with a lone letter standing for both cases.
+  // The unshifted and shifted symbol of the group in use, with a lone letter standing for both
+  // cases. The core keymap holds the first two groups in columns 0-1 and 2-3; a key without a
+  // second group types its first. Further groups are not described: their keys give nothing.
   std::pair<quint32, quint32> levels(int index) const {
-    const quint32 plain = at(index, 0);
-    quint32 shifted = at(index, 1);
+    if (group > 1) return {0, 0};
+    int column = 0;
+    if (group == 1 && (at(index, 2) != 0 || at(index, 3) != 0)) column = 2;
+    const quint32 plain = at(index, column);
+    quint32 shifted = at(index, column + 1);
     if (shifted == 0) {
       shifted = isLowerCaseLetter(plain) ? 0x01000000u | QChar(characterOf(plain)).toUpper().unicode() : plain;
     }
@@ -184,9 +191,13 @@ struct XTestInputInjector::Private {
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto mappingCookie = xcb_get_keyboard_mapping(connection, setup->min_keycode, uint8_t(count));
     auto rulesCookie = xcb_get_property(connection, 0, root, rulesNamesAtom, XCB_ATOM_STRING, 0, 1024);
+    auto pointerCookie = xcb_query_pointer(connection, root);
     xtest_injection::Reply<xcb_get_keyboard_mapping_reply_t> mapping(
         xcb_get_keyboard_mapping_reply(connection, mappingCookie, nullptr));
     xtest_injection::Reply<xcb_get_property_reply_t> rules(xcb_get_property_reply(connection, rulesCookie, nullptr));
+    xtest_injection::Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(connection, pointerCookie, nullptr));
+    // The server reports the keyboard group in bits 13 and 14 of the core state.
+    if (pointer) result.group = (pointer->mask >> 13) & 3;
     if (mapping) {
       result.minKeycode = setup->min_keycode;
       result.perKeycode = mapping->keysyms_per_keycode;
@@ -209,13 +220,13 @@ struct XTestInputInjector::Private {
     layout = buildLayout();
   }
 
-  // Names the keymap by its XKB layout and variant ("xkb:de(nodeadkeys)"), which never ends with
-  // "ABC": the characters of this keymap decide which key types what.
+  // Names the group in use by its XKB layout and variant ("xkb:de(nodeadkeys)"), which never ends
+  // with "ABC": the characters of this keymap decide which key types what.
   QString inputSourceId() const {
     const QList<QByteArray> names = keymap.rulesNames.split('\0');
-    const QString layoutName = QString::fromLatin1(names.value(2));
-    const QString variant = QString::fromLatin1(names.value(3));
-    if (layoutName.isEmpty()) return QStringLiteral("x11:core-keymap");
+    const QString layoutName = QString::fromLatin1(names.value(2)).split(',').value(keymap.group);
+    const QString variant = QString::fromLatin1(names.value(3)).split(',').value(keymap.group);
+    if (layoutName.isEmpty()) return QStringLiteral("x11:core-keymap:%1").arg(keymap.group + 1);
     return QStringLiteral("xkb:") + layoutName + (variant.isEmpty() ? QString() : "(" + variant + ")");
   }
 
