@@ -79,6 +79,19 @@ TEST_F(X11Input, ThePointerGoesWhereItIsSent) {
     m_injector->sync();
     EXPECT_EQ(QCursor::pos(), target);
   }
+
+  // A click goes where the viewer clicked, even after the local user moved the pointer away.
+  m_injector->postMouseEvent(MouseEventType::MouseMoved, QPoint(500, 500), 0);
+  xcb_connection_t* local = xcb_connect(nullptr, nullptr);
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(local)).data->root;
+  xcb_warp_pointer(local, XCB_NONE, root, 0, 0, 0, 0, 10, 10);
+  free(xcb_get_input_focus_reply(local, xcb_get_input_focus(local), nullptr));
+  xcb_disconnect(local);
+  ASSERT_EQ(QCursor::pos(), QPoint(10, 10));
+  m_injector->postMouseEvent(MouseEventType::LeftMouseDown, QPoint(500, 500), 0);
+  m_injector->postMouseEvent(MouseEventType::LeftMouseUp, QPoint(500, 500), 0);
+  m_injector->sync();
+  EXPECT_EQ(QCursor::pos(), QPoint(500, 500));
 }
 
 TEST_F(X11Input, AClickAndKeysTypeIntoALineEdit) {

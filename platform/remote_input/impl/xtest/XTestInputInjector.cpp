@@ -172,7 +172,6 @@ struct XTestInputInjector::Private {
   xcb_connection_t* connection = nullptr;
   xcb_window_t root = 0;
   xcb_atom_t rulesNamesAtom = 0;
-  QPoint lastPointer{-1, -1};
   // Scrolled pixels that did not make a whole click yet.
   int pendingVertical = 0;
   int pendingHorizontal = 0;
@@ -258,8 +257,8 @@ struct XTestInputInjector::Private {
     QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     const QPoint pixels(int(std::lround(globalPos.x() * ratio)), int(std::lround(globalPos.y() * ratio)));
-    if (pixels == lastPointer) return;
-    lastPointer = pixels;
+    // Every event goes to its own position, even a click where the last move went: the local
+    // user may have moved the pointer since.
     fakeInput(XCB_MOTION_NOTIFY, 0, pixels);
   }
 
