@@ -29,6 +29,9 @@
 #include "views/options_dialog/QueldaOptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
+#include "platform/permissions/LinuxPermissionsBackend.h"
+#include "platform/permissions/PlatformPermissions.h"
+#include "platform/remote_input/InputInjector.h"
 #include "views/private_chat_actions/PrivateChatActions.h"
 #include "views/room_actions/RoomActions.h"
 #include "views/room_sidebar/RoomSidebar.h"
@@ -126,6 +129,8 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
   ClientApplication app(argc, argv);
+  // Viewers can be given control only where this desktop can post their input.
+  PlatformPermissions::systemBackend()->setInputBackendAvailable(platform_remote_input::InputInjector::injector()->isAvailable());
   if (app.args().m_isSelfRestart) QThread::msleep(3000);
   if (app.args().m_isClearCache) {
     ClearCacheDialog dialog;

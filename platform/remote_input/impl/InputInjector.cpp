@@ -1,12 +1,15 @@
 #include "platform/remote_input/InputInjector.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMutex>
+
+#include "platform/remote_input/impl/xtest/XTestInputInjector.h"
 
 namespace platform_remote_input_impl {
 
-// No input back end exists on this desktop yet: every post is refused with a log line, so that
-// nothing a remote peer sends reaches the session.
+// Where no input back end exists (Wayland, or an X server without XTEST), every post is refused
+// with a log line, so that nothing a remote peer sends reaches the session.
 class RefusingInputInjector : public platform_remote_input::InputInjector {
  public:
   bool isAvailable() const override { return false; }
@@ -18,6 +21,13 @@ class RefusingInputInjector : public platform_remote_input::InputInjector {
  private:
   static void refuse() { qWarning() << "Remote input injection is not available on this desktop"; }
 };
+
+std::shared_ptr<platform_remote_input::InputInjector> makeSystemInjector() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (auto xtest = XTestInputInjector::connect()) return xtest;
+  }
+  return std::make_shared<RefusingInputInjector>();
+}
 
 QMutex& injectorMutex() {
   static QMutex mutex;
@@ -37,7 +47,7 @@ std::shared_ptr<InputInjector> InputInjector::injector() {
   QMutexLocker lock(&platform_remote_input_impl::injectorMutex());
   auto& injector = platform_remote_input_impl::currentInjector();
   if (!injector) {
-    injector = std::make_shared<platform_remote_input_impl::RefusingInputInjector>();
+    injector = platform_remote_input_impl::makeSystemInjector();
   }
   return injector;
 }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/screen_capture/impl/x11/X11ScreenCaptureBackend.h"
+
 namespace platform_screen_capture_impl {
 
 // Qt grabs screens on X11 and on the offscreen platform; it knows no other application's windows,
@@ -30,6 +32,14 @@ class QtScreenCaptureBackend : public platform_screen_capture::ScreenCaptureBack
   }
 };
 
+std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makeDefaultBackend() {
+  // The X server lists other applications' windows and shares its pictures through memory.
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (auto x11 = X11ScreenCaptureBackend::connect()) return x11;
+  }
+  return std::make_shared<QtScreenCaptureBackend>();
+}
+
 QMutex& backendMutex() {
   static QMutex mutex;
   return mutex;
@@ -48,7 +58,7 @@ std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
   QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
   auto& backend = platform_screen_capture_impl::currentBackend();
   if (!backend) {
-    backend = std::make_shared<platform_screen_capture_impl::QtScreenCaptureBackend>();
+    backend = platform_screen_capture_impl::makeDefaultBackend();
   }
   return backend;
 }
