@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
+
 namespace platform_screen_capture_impl {
 
 // Qt grabs screens on X11 and on the offscreen platform; it knows no other application's windows,
@@ -47,6 +49,9 @@ namespace platform_screen_capture {
 std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
   QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
   auto& backend = platform_screen_capture_impl::currentBackend();
+  if (!backend) {
+    backend = platform_screen_capture_impl::makePortalBackendOnWayland();
+  }
   if (!backend) {
     backend = std::make_shared<platform_screen_capture_impl::QtScreenCaptureBackend>();
   }
