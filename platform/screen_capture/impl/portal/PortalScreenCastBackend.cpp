@@ -193,11 +193,11 @@ QImage PortalScreenCastBackend::grabWindow(quint64 id) {
   return frame;
 }
 
-std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackendOnWayland() {
-  if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackend(const QString& platformName,
+                                                                              const QDBusConnection& bus) {
+  if (platformName != QLatin1String("wayland")) {
     return nullptr;
   }
-  const QDBusConnection bus = QDBusConnection::sessionBus();
   constexpr int kProbeTimeoutMs = 1000;
   if (PortalScreenCastSession::availableSourceTypes(bus, kProbeTimeoutMs) == 0) {
     qInfo() << "Screen capture: no screen cast portal answers on this Wayland desktop; using Qt's screen grabbing";
@@ -205,6 +205,13 @@ std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackend
   }
   qInfo() << "Screen capture: through the desktop portal's screen cast";
   return std::make_shared<PortalScreenCastBackend>(bus);
+}
+
+std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackendOnWayland() {
+  if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+    return nullptr;  // no bus connection at all on other platforms
+  }
+  return makePortalBackend(QGuiApplication::platformName(), QDBusConnection::sessionBus());
 }
 
 }  // namespace platform_screen_capture_impl

@@ -71,8 +71,11 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
   qint64 m_lastDemandAt = -1;
 };
 
-// The portal back end when the application runs on Wayland and the desktop offers a screen cast;
-// null otherwise.
+// The portal back end when the application runs on Wayland (`platformName` "wayland") and a
+// portal on `bus` offers a screen cast; null otherwise.
+std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackend(const QString& platformName,
+                                                                              const QDBusConnection& bus);
+// The same for this application on its session bus.
 std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackendOnWayland();
 
 }  // namespace platform_screen_capture_impl

@@ -92,6 +92,10 @@ PortalScreenCastSession::PortalScreenCastSession(const QDBusConnection& bus, QOb
 
 PortalScreenCastSession::~PortalScreenCastSession() {
   close();
+  if (m_listening) {
+    m_bus.disconnect(PortalService, QString(), RequestInterface, QStringLiteral("Response"), this,
+                     SLOT(onRequestResponse(QDBusMessage)));
+  }
 }
 
 void PortalScreenCastSession::start() {
@@ -202,22 +206,22 @@ void PortalScreenCastSession::callWithRequest(const QString& method, QList<QVari
 void PortalScreenCastSession::watchRequest(const QString& path) {
   unwatchRequest();
   m_requestPath = path;
-  m_bus.connect(PortalService, path, RequestInterface, QStringLiteral("Response"), this,
-                SLOT(onRequestResponse(QDBusMessage)));
+  if (!m_listening) {
+    // One subscription for every request of the session, so that an answer sent right after a
+    // method's reply is not lost while a subscription for its path would still be on its way.
+    m_listening = m_bus.connect(PortalService, QString(), RequestInterface, QStringLiteral("Response"), this,
+                                SLOT(onRequestResponse(QDBusMessage)));
+  }
 }
 
 void PortalScreenCastSession::unwatchRequest() {
   m_responseHandler = nullptr;
   m_requestMethod.clear();
-  if (!m_requestPath.isEmpty()) {
-    m_bus.disconnect(PortalService, m_requestPath, RequestInterface, QStringLiteral("Response"), this,
-                     SLOT(onRequestResponse(QDBusMessage)));
-  }
   m_requestPath.clear();
 }
 
 void PortalScreenCastSession::onRequestResponse(const QDBusMessage& message) {
-  if (message.path() != m_requestPath || m_responseHandler == nullptr) {
+  if (m_requestPath.isEmpty() || message.path() != m_requestPath || m_responseHandler == nullptr) {
     return;
   }
   const QList<QVariant> arguments = message.arguments();

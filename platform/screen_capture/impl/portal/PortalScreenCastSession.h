@@ -101,6 +101,7 @@ class PortalScreenCastSession : public QObject {
   QList<Stream> m_streams;
   QDBusUnixFileDescriptor m_pipeWireRemote;
   int m_tokenCounter = 0;
+  bool m_listening = false;
 };
 
 }  // namespace platform_screen_capture_impl
