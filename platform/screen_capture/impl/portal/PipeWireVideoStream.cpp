@@ -196,8 +196,8 @@ PipeWireVideoStream::PipeWireVideoStream(int fd, quint32 nodeId, Listener listen
   }
   pw_core_add_listener(d->core, &d->coreListener, &d->coreEvents, d.get());
   d->stream = pw_stream_new(d->core, "quelda-screen-cast",
-                            pw_properties_new(PW_KEY_MEDIA_TYPE, "Video", PW_KEY_MEDIA_CATEGORY, "Capture",
-                                              PW_KEY_MEDIA_ROLE, "Screen", nullptr));
+                            pw_properties_new(PW_KEY_NODE_NAME, "quelda-screen-cast", PW_KEY_MEDIA_TYPE, "Video",
+                                              PW_KEY_MEDIA_CATEGORY, "Capture", PW_KEY_MEDIA_ROLE, "Screen", nullptr));
   if (!d->stream) {
     pw_thread_loop_unlock(d->loop);
     d->end("cannot make a stream");

@@ -16,16 +16,6 @@ namespace platform_screen_capture_impl {
 
 namespace {
 
-class PipeWireFrameSource : public PortalFrameSource {
- public:
-  PipeWireFrameSource(int fd, quint32 nodeId) : m_stream(fd, nodeId) {}
-  QImage latestFrame() const override { return m_stream.latestFrame(); }
-  bool hasEnded() const override { return m_stream.hasEnded(); }
-
- private:
-  PipeWireVideoStream m_stream;
-};
-
 qint64 steadyMilliseconds() {
   static QElapsedTimer timer;
   if (!timer.isValid()) {
@@ -36,13 +26,10 @@ qint64 steadyMilliseconds() {
 
 }  // namespace
 
-PortalScreenCastBackend::PortalScreenCastBackend(const QDBusConnection& bus, Clock clock, FrameSourceFactory sourceFactory)
-    : m_bus(bus), m_clock(std::move(clock)), m_sourceFactory(std::move(sourceFactory)) {
+PortalScreenCastBackend::PortalScreenCastBackend(const QDBusConnection& bus, Clock clock)
+    : m_bus(bus), m_clock(std::move(clock)) {
   if (!m_clock) {
     m_clock = &steadyMilliseconds;
-  }
-  if (!m_sourceFactory) {
-    m_sourceFactory = [](int fd, quint32 nodeId) { return std::make_unique<PipeWireFrameSource>(fd, nodeId); };
   }
 }
 
@@ -94,7 +81,7 @@ void PortalScreenCastBackend::onSessionStateChanged() {
     m_session->close();
     return;
   }
-  m_source = m_sourceFactory(fd, m_session->streams().constFirst().nodeId);
+  m_source = std::make_unique<PipeWireVideoStream>(fd, m_session->streams().constFirst().nodeId);
 }
 
 QImage PortalScreenCastBackend::latestFrame() {

@@ -23,28 +23,19 @@
 
 namespace platform_screen_capture_impl {
 
+class PipeWireVideoStream;
 class PortalScreenCastSession;
-
-// The pictures of the chosen source as the session's PipeWire node delivers them.
-class PortalFrameSource {
- public:
-  virtual ~PortalFrameSource() = default;
-  virtual QImage latestFrame() const = 0;
-  virtual bool hasEnded() const = 0;
-};
 
 class PortalScreenCastBackend : public QObject, public platform_screen_capture::ScreenCaptureBackend {
  public:
   // Milliseconds of a steady clock.
   using Clock = std::function<qint64()>;
-  // Connects to the node through the socket `fd` (owned by the source from then on).
-  using FrameSourceFactory = std::function<std::unique_ptr<PortalFrameSource>(int fd, quint32 nodeId)>;
 
   // Grabbing that resumes after this pause is a new capture, which may open the dialog again.
   static constexpr qint64 NewCaptureGapMs = 1000;
 
-  // The default clock is steady time; the default source is a PipeWire stream.
-  explicit PortalScreenCastBackend(const QDBusConnection& bus, Clock clock = {}, FrameSourceFactory sourceFactory = {});
+  // The default clock is steady time.
+  explicit PortalScreenCastBackend(const QDBusConnection& bus, Clock clock = {});
   ~PortalScreenCastBackend() override;
 
   QList<platform_screen_capture::WindowDescription> windows() const override;
@@ -65,9 +56,8 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
 
   QDBusConnection m_bus;
   Clock m_clock;
-  FrameSourceFactory m_sourceFactory;
   std::unique_ptr<PortalScreenCastSession> m_session;
-  std::unique_ptr<PortalFrameSource> m_source;
+  std::unique_ptr<PipeWireVideoStream> m_source;
   qint64 m_lastDemandAt = -1;
 };
 
