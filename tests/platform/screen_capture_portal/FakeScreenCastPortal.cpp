@@ -175,6 +175,41 @@ QDBusUnixFileDescriptor FakeScreenCastPortal::OpenPipeWireRemote(const QDBusObje
   return pipeWireRemote;
 }
 
+FakePortalHost::FakePortalHost() : m_thread(new QThread) {
+  m_thread->start();
+}
+
+FakePortalHost::~FakePortalHost() {
+  drop();
+  m_thread->quit();
+  m_thread->wait();
+  delete m_thread;
+}
+
+FakeScreenCastPortal* FakePortalHost::fresh() {
+  drop();
+  m_portal = new FakeScreenCastPortal;
+  return m_portal;
+}
+
+bool FakePortalHost::publish(const QString& busAddress) {
+  return m_portal && m_portal->publish(busAddress, m_thread);
+}
+
+void FakePortalHost::drop() {
+  if (!m_portal) {
+    return;
+  }
+  m_portal->unpublish();
+  if (m_portal->thread() == m_thread) {
+    FakeScreenCastPortal* portal = m_portal;
+    QMetaObject::invokeMethod(portal, [portal] { delete portal; }, Qt::BlockingQueuedConnection);
+  } else {
+    delete m_portal;
+  }
+  m_portal = nullptr;
+}
+
 }  // namespace screen_capture_portal_test
 
 #include "tests/platform/screen_capture_portal/moc_FakeScreenCastPortal.cpp"

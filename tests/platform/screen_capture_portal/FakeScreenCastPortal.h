@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QStringList>
+#include <QThread>
 #include <QVariantMap>
 
 #include <atomic>
@@ -109,6 +110,21 @@ class FakeScreenCastPortal : public QObject, protected QDBusContext {
   QString m_lastRequestPath;
   QString m_parentWindow;
   int m_requestCounter = 0;
+};
+
+// A fake portal served on a thread of its own; fresh() replaces it by a new one for the next case.
+class FakePortalHost {
+ public:
+  FakePortalHost();
+  ~FakePortalHost();
+  FakeScreenCastPortal* fresh();
+  FakeScreenCastPortal* portal() const { return m_portal; }
+  bool publish(const QString& busAddress);
+
+ private:
+  void drop();
+  QThread* m_thread;
+  FakeScreenCastPortal* m_portal = nullptr;
 };
 
 }  // namespace screen_capture_portal_test

@@ -7,8 +7,8 @@
 #include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
+#include <optional>
 #include <unistd.h>
 
 #include "FakeScreenCastPortal.h"
@@ -41,7 +41,7 @@ QDBusUnixFileDescriptor makeRemote() {
 
 class PortalScreenCastSessionTest : public ::testing::Test {
  protected:
-  QThread portalThread;
+  std::optional<screen_capture_portal_test::FakePortalHost> host;
   FakeScreenCastPortal* portal = nullptr;
 
   void SetUp() override {
@@ -49,37 +49,20 @@ class PortalScreenCastSessionTest : public ::testing::Test {
       if (PrivateDBus::isRequired()) FAIL() << PrivateDBus::missingReason.toStdString();
       GTEST_SKIP() << PrivateDBus::missingReason.toStdString();
     }
-    portalThread.start();
+    host.emplace();
     freshPortal();
   }
-  void TearDown() override {
-    dropPortal();
-    portalThread.quit();
-    portalThread.wait();
-  }
+  void TearDown() override { host.reset(); }
   // A new desktop for the next case of a table.
   void freshPortal() {
-    dropPortal();
-    portal = new FakeScreenCastPortal;
+    portal = host->fresh();
     portal->streams = {{42,
                         {{QStringLiteral("source_type"), 1u},
                          {QStringLiteral("position"), FakeScreenCastPortal::pairValue(10, 20)},
                          {QStringLiteral("size"), FakeScreenCastPortal::pairValue(1280, 720)}}}};
     portal->pipeWireRemote = makeRemote();
   }
-  void dropPortal() {
-    if (!portal) {
-      return;
-    }
-    portal->unpublish();
-    if (portal->thread() == &portalThread) {
-      QMetaObject::invokeMethod(portal, [this] { delete portal; }, Qt::BlockingQueuedConnection);
-    } else {
-      delete portal;
-    }
-    portal = nullptr;
-  }
-  void publish() { ASSERT_TRUE(portal->publish(PrivateDBus::address, &portalThread)); }
+  void publish() { ASSERT_TRUE(host->publish(PrivateDBus::address)); }
 
   static QDBusConnection clientBus() { return QDBusConnection::sessionBus(); }
 
