@@ -1,6 +1,7 @@
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,18 +28,27 @@ qint64 steadyMilliseconds() {
 }  // namespace
 
 PortalScreenCastBackend::PortalScreenCastBackend(const QDBusConnection& bus, Clock clock)
-    : m_bus(bus), m_clock(std::move(clock)) {
+    : m_busName(bus.name()), m_clock(std::move(clock)) {
   if (!m_clock) {
     m_clock = &steadyMilliseconds;
   }
+  // The default back end lives until the program's statics go, after the bus: end the cast while
+  // the bus is still there.
+  if (QCoreApplication::instance()) {
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &PortalScreenCastBackend::endCast);
+  }
 }
 
-PortalScreenCastBackend::~PortalScreenCastBackend() {
+void PortalScreenCastBackend::endCast() {
   if (m_session) {
     m_session->disconnect(this);
   }
   m_source.reset();
   m_session.reset();
+}
+
+PortalScreenCastBackend::~PortalScreenCastBackend() {
+  endCast();
 }
 
 void PortalScreenCastBackend::requestSession() {
@@ -59,7 +69,7 @@ void PortalScreenCastBackend::requestSession() {
   if (m_session) {
     m_session->disconnect(this);
   }
-  m_session = std::make_unique<PortalScreenCastSession>(m_bus);
+  m_session = std::make_unique<PortalScreenCastSession>(QDBusConnection(m_busName));
   connect(m_session.get(), &PortalScreenCastSession::stateChanged, this, &PortalScreenCastBackend::onSessionStateChanged);
   m_session->start();
 }

@@ -13,13 +13,15 @@
 // - windows() lists the chosen window (at most one), with the PipeWire node id as its id, its
 //   size and, when the portal tells it, its position; grabWindow() of that id gives its newest
 //   picture. The portal names neither the window nor its application.
-#include <QDBusConnection>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>
 
 #include "platform/screen_capture/ScreenCaptureBackend.h"
+
+class QDBusConnection;
 
 namespace platform_screen_capture_impl {
 
@@ -54,7 +56,10 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
   std::optional<platform_screen_capture::WindowDescription> chosenWindow() const;
   double pictureScale(const QImage& frame, QScreen* screen) const;
 
-  QDBusConnection m_bus;
+  void endCast();
+
+  // By name: the back end may outlive the application object, and with it the bus connection.
+  QString m_busName;
   Clock m_clock;
   std::unique_ptr<PortalScreenCastSession> m_session;
   std::unique_ptr<PipeWireVideoStream> m_source;

@@ -170,8 +170,8 @@ void PortalScreenCastSession::callWithRequest(const QString& method, QList<QVari
                                               ResponseHandler handler) {
   const QString token = nextToken();
   options.insert(QStringLiteral("handle_token"), token);
-  // The portal makes the request object from our unique name and the token; listening on that
-  // path before calling means a quick answer cannot be missed.
+  // The portal makes the request object from our unique name and the token, so its answer is
+  // recognised even when it comes before the method's reply.
   QString sender = m_bus.baseService().mid(1);
   sender.replace(QLatin1Char('.'), QLatin1Char('_'));
   watchRequest(QStringLiteral("%1/request/%2/%3").arg(PortalPath, sender, token));
