@@ -64,6 +64,23 @@ TEST_F(PipeWireVideoStreamTest, EachNegotiatedLayoutArrivesAsThePictureSent) {
   }
 }
 
+TEST_F(PipeWireVideoStreamTest, APictureThatIsPartOfItsBufferIsCutOut) {
+  const QColor left(10, 20, 200);
+  const QColor right(250, 250, 0);
+  TestVideoSource source(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48), left, right, QRect(8, 4, 40, 30));
+  const quint32 node = source.waitForNodeId(kFrameWaitMs);
+  ASSERT_NE(node, 0u);
+  QSemaphore frames;
+  PipeWireVideoStream stream(daemon.connect(), node, {[&frames] { frames.release(); }, {}});
+  ASSERT_TRUE(frames.tryAcquire(1, kFrameWaitMs));
+  const QImage picture = stream.latestFrame();
+  ASSERT_EQ(picture.size(), QSize(40, 30));
+  EXPECT_EQ(picture.pixelColor(0, 0), left);     // x 8 of the buffer
+  EXPECT_EQ(picture.pixelColor(23, 29), left);   // x 31
+  EXPECT_EQ(picture.pixelColor(24, 0), right);   // x 32
+  EXPECT_EQ(picture.pixelColor(39, 29), right);  // x 47
+}
+
 TEST_F(PipeWireVideoStreamTest, TheDaemonGoingAwayEndsTheStream) {
   TestVideoSource source(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(16, 16), Qt::red, Qt::blue);
   const quint32 node = source.waitForNodeId(kFrameWaitMs);

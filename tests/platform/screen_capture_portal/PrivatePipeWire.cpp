@@ -117,6 +117,7 @@ struct TestVideoSource::Private {
   QSize size;
   QColor left;
   QColor right;
+  QRect crop;
   pw_thread_loop* loop = nullptr;
   pw_context* context = nullptr;
   pw_core* core = nullptr;
@@ -218,13 +219,16 @@ struct TestVideoSource::Private {
     const int stride = self->size.width() * 4;
     uint8_t buffer[256];
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
-    const spa_pod* params[1];
+    const spa_pod* params[2];
     params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
         &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers, SPA_POD_CHOICE_RANGE_Int(4, 2, 8),
         SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1), SPA_PARAM_BUFFERS_size, SPA_POD_Int(stride * self->size.height()),
         SPA_PARAM_BUFFERS_stride, SPA_POD_Int(stride), SPA_PARAM_BUFFERS_dataType,
         SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
-    pw_stream_update_params(self->stream, params, 1);
+    params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
+        &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_VideoCrop),
+        SPA_PARAM_META_size, SPA_POD_Int(sizeof(spa_meta_region))));
+    pw_stream_update_params(self->stream, params, self->crop.isEmpty() ? 1 : 2);
   }
 
   static void onProcess(void* data) {
@@ -249,6 +253,11 @@ struct TestVideoSource::Private {
       plane.chunk->offset = 0;
       plane.chunk->stride = stride;
       plane.chunk->size = uint32_t(stride * self->size.height());
+      if (auto* region = static_cast<spa_meta_region*>(
+              spa_buffer_find_meta_data(buffer->buffer, SPA_META_VideoCrop, sizeof(spa_meta_region)))) {
+        region->region.position = SPA_POINT(self->crop.x(), self->crop.y());
+        region->region.size = SPA_RECTANGLE(uint32_t(self->crop.width()), uint32_t(self->crop.height()));
+      }
     }
     pw_stream_queue_buffer(self->stream, buffer);
   }
@@ -259,7 +268,7 @@ struct TestVideoSource::Private {
   }
 };
 
-TestVideoSource::TestVideoSource(int fd, uint32_t videoFormat, QSize size, QColor left, QColor right)
+TestVideoSource::TestVideoSource(int fd, uint32_t videoFormat, QSize size, QColor left, QColor right, QRect crop)
     : d(std::make_unique<Private>()) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { pw_init(nullptr, nullptr); });
@@ -267,6 +276,7 @@ TestVideoSource::TestVideoSource(int fd, uint32_t videoFormat, QSize size, QColo
   d->size = size;
   d->left = left;
   d->right = right;
+  d->crop = crop;
   d->streamEvents.version = PW_VERSION_STREAM_EVENTS;
   d->streamEvents.state_changed = &Private::onStateChanged;
   d->streamEvents.param_changed = &Private::onParamChanged;

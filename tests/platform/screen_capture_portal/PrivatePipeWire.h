@@ -4,6 +4,7 @@
 // and links itself to the client's stream the way a session manager would.
 #include <QColor>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,10 +31,11 @@ class PrivatePipeWire {
 };
 
 // The desktop's video node: pictures whose left half is `left` and right half `right`, in the one
-// raw layout given (a spa_video_format), driven by its own clock.
+// raw layout given (a spa_video_format), driven by its own clock. With a `crop`, every buffer
+// says that only that part of it is the picture, as window casts do.
 class TestVideoSource {
  public:
-  TestVideoSource(int fd, uint32_t videoFormat, QSize size, QColor left, QColor right);
+  TestVideoSource(int fd, uint32_t videoFormat, QSize size, QColor left, QColor right, QRect crop = {});
   ~TestVideoSource();
   // Waits (bounded) until the daemon has made the node; 0 when it did not.
   quint32 waitForNodeId(int timeoutMs);
