@@ -16,7 +16,7 @@ namespace platform_screen_capture_impl {
 
 namespace {
 
-constexpr int kMaxPictureSide = 16384;
+constexpr int kMaxScreenCastSide = 16384;
 
 std::optional<VideoPixelLayout> pixelLayoutOf(uint32_t format) {
   switch (format) {
@@ -95,8 +95,8 @@ struct PipeWireVideoStream::Private {
     }
     self->layout = pixelLayoutOf(info.format);
     self->pictureSize = QSize(int(info.size.width), int(info.size.height));
-    if (!self->layout || self->pictureSize.isEmpty() || self->pictureSize.width() > kMaxPictureSide ||
-        self->pictureSize.height() > kMaxPictureSide) {
+    if (!self->layout || self->pictureSize.isEmpty() || self->pictureSize.width() > kMaxScreenCastSide ||
+        self->pictureSize.height() > kMaxScreenCastSide) {
       self->layout.reset();
       pw_stream_set_error(self->stream, -EINVAL, "unusable video format");
       return;
@@ -209,7 +209,7 @@ PipeWireVideoStream::PipeWireVideoStream(int fd, quint32 nodeId, Listener listen
   spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
   spa_rectangle defaultSize{1920, 1080};
   spa_rectangle minSize{1, 1};
-  spa_rectangle maxSize{kMaxPictureSide, kMaxPictureSide};
+  spa_rectangle maxSize{kMaxScreenCastSide, kMaxScreenCastSide};
   spa_fraction defaultRate{30, 1};
   spa_fraction minRate{0, 1};
   spa_fraction maxRate{240, 1};

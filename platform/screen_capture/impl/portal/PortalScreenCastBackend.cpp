@@ -17,7 +17,7 @@ namespace platform_screen_capture_impl {
 
 namespace {
 
-qint64 steadyMilliseconds() {
+qint64 portalSteadyMilliseconds() {
   static QElapsedTimer timer;
   if (!timer.isValid()) {
     timer.start();
@@ -30,7 +30,7 @@ qint64 steadyMilliseconds() {
 PortalScreenCastBackend::PortalScreenCastBackend(const QDBusConnection& bus, Clock clock)
     : m_busName(bus.name()), m_clock(std::move(clock)) {
   if (!m_clock) {
-    m_clock = &steadyMilliseconds;
+    m_clock = &portalSteadyMilliseconds;
   }
   // The default back end lives until the program's statics go, after the bus: end the cast while
   // the bus is still there.

@@ -29,14 +29,14 @@ uint readPortalProperty(const QDBusConnection& bus, const QString& name, int tim
 }
 
 // The portal has sent handles both as strings and as object paths.
-QString handleText(const QVariant& value) {
+QString portalHandleText(const QVariant& value) {
   if (value.canConvert<QDBusObjectPath>() && value.userType() == qMetaTypeId<QDBusObjectPath>()) {
     return value.value<QDBusObjectPath>().path();
   }
   return value.toString();
 }
 
-std::optional<QPoint> readPair(const QVariant& value) {
+std::optional<QPoint> readPortalPair(const QVariant& value) {
   if (value.userType() != qMetaTypeId<QDBusArgument>()) {
     return std::nullopt;
   }
@@ -52,7 +52,7 @@ std::optional<QPoint> readPair(const QVariant& value) {
   return QPoint(first, second);
 }
 
-QList<PortalScreenCastSession::Stream> readStreams(const QVariant& value) {
+QList<PortalScreenCastSession::Stream> readPortalStreams(const QVariant& value) {
   QList<PortalScreenCastSession::Stream> streams;
   if (value.userType() != qMetaTypeId<QDBusArgument>()) {
     return streams;
@@ -69,8 +69,8 @@ QList<PortalScreenCastSession::Stream> readStreams(const QVariant& value) {
     argument >> stream.nodeId >> properties;
     argument.endStructure();
     stream.sourceType = properties.value(QStringLiteral("source_type")).toUInt();
-    stream.position = readPair(properties.value(QStringLiteral("position")));
-    if (const auto size = readPair(properties.value(QStringLiteral("size"))); size && size->x() > 0 && size->y() > 0) {
+    stream.position = readPortalPair(properties.value(QStringLiteral("position")));
+    if (const auto size = readPortalPair(properties.value(QStringLiteral("size"))); size && size->x() > 0 && size->y() > 0) {
       stream.size = QSize(size->x(), size->y());
     }
     streams.append(stream);
@@ -248,7 +248,7 @@ void PortalScreenCastSession::onRequestResponse(const QDBusMessage& message) {
 }
 
 void PortalScreenCastSession::onSessionCreated(const QVariantMap& results) {
-  m_sessionHandle = handleText(results.value(QStringLiteral("session_handle")));
+  m_sessionHandle = portalHandleText(results.value(QStringLiteral("session_handle")));
   if (m_sessionHandle.isEmpty() || !QDBusObjectPath(m_sessionHandle).path().startsWith(QLatin1Char('/'))) {
     m_sessionHandle.clear();
     fail(QStringLiteral("CreateSession gave no session"));
@@ -277,7 +277,7 @@ void PortalScreenCastSession::onSourcesSelected(const QVariantMap&) {
 }
 
 void PortalScreenCastSession::onStarted(const QVariantMap& results) {
-  m_streams = readStreams(results.value(QStringLiteral("streams")));
+  m_streams = readPortalStreams(results.value(QStringLiteral("streams")));
   m_streams.removeIf([](const Stream& stream) { return stream.nodeId == 0; });
   if (m_streams.isEmpty()) {
     fail(QStringLiteral("Start gave no stream"));

@@ -7,7 +7,7 @@ namespace platform_screen_capture_impl {
 
 namespace {
 
-QImage::Format imageFormatOf(VideoPixelLayout layout) {
+QImage::Format videoLayoutImageFormat(VideoPixelLayout layout) {
   switch (layout) {
     case VideoPixelLayout::Bgrx:
       return QImage::Format_RGB32;  // B, G, R, x in memory is a 0xxxRRGGBB word on the little-endian machines Linux desktops run on
@@ -45,7 +45,7 @@ QImage imageFromVideoBuffer(const uchar* data, qsizetype dataSize, qsizetype off
       return {};
     }
   }
-  QImage image(area.size(), imageFormatOf(layout));
+  QImage image(area.size(), videoLayoutImageFormat(layout));
   if (image.isNull()) {
     return {};
   }
