@@ -13,10 +13,14 @@
 #include <unistd.h>
 
 #include "FakeScreenCastPortal.h"
+#include "media/screen_capture/ScreenCaptureFrame.h"
+#include "media/screen_capture/ScreenCaptureFrameProducer.h"
+#include "media/screen_capture/ScreenCaptureTarget.h"
 #include "PrivatePipeWire.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastSession.h"
 #include "support/PrivateDBus.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ class PortalScreenCastBackendTest : public ::testing::Test {
     backend = std::make_unique<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
   }
   void TearDown() override {
+    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
     backend.reset();
     source.reset();
     host.reset();
@@ -162,6 +167,32 @@ TEST_F(PortalScreenCastBackendTest, AChosenWindowIsTheOnlyWindowListedAndGrabbed
   now += 50;
   EXPECT_TRUE(backend->grabScreen(QGuiApplication::primaryScreen(), QRect(0, 0, 32, 24)).isNull());
   EXPECT_EQ(backend->session(), ended);
+}
+
+TEST_F(PortalScreenCastBackendTest, SharingAScreenOnWaylandProducesFramesOfTheChosenSource) {
+  offerSource(PortalScreenCastSession::MonitorSource);
+  std::shared_ptr<PortalScreenCastBackend> shared(std::move(backend));
+  platform_screen_capture::ScreenCaptureBackend::setBackend(shared);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  std::unique_ptr<ScreenCaptureFrameProducer> producer(ScreenCaptureFrameProducer::createImpl(nullptr));
+  QSignalSpy frames(producer.get(), &ScreenCaptureFrameProducer::screenCaptureFrameReady);
+  producer->setScreenCaptureTarget(ScreenCaptureTarget(screen));
+  producer->start();
+  // No frames while the dialog is open; the first one carries the chosen monitor's picture.
+  ASSERT_TRUE(frames.wait(kBackendWaitMs));
+  const auto frame = frames.constFirst().at(0).value<ScreenCaptureFrame>();
+  EXPECT_EQ(frame.frameNumber, 1u);
+  EXPECT_EQ(frame.rect, screen->geometry());
+  const QImage& picture = frame.image;
+  ASSERT_GE(picture.width(), 64);
+  ASSERT_GE(picture.height(), 48);
+  EXPECT_EQ(picture.pixelColor(0, 0), kLeftColour);
+  EXPECT_EQ(picture.pixelColor(63, 47), kRightColour);
+  if (picture.width() > 64) {
+    EXPECT_EQ(picture.pixelColor(64, 0), QColor(Qt::black));  // the rest of the screen is not cast
+  }
+  writeScreenshot(picture, "portal_screen_cast_frame");
+  producer.reset();
 }
 
 TEST_F(PortalScreenCastBackendTest, AfterACancelOnlyANewCaptureAsksAgain) {
