@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 #include <spa/param/video/raw.h>
 #include <unistd.h>
@@ -62,8 +63,9 @@ class PortalScreenCastBackendTest : public ::testing::Test {
     host.reset();
   }
 
-  // The desktop offers a 64 x 48 pixel picture of a 32 x 24 point source of the given type.
-  void offerSource(uint sourceType) {
+  // The desktop offers a 64 x 48 pixel picture of a 32 x 24 point source of the given type; some
+  // portals leave the size out.
+  void offerSource(uint sourceType, bool tellSize = true) {
     QString why;
     if (!daemon.start(&why)) {
       if (PrivatePipeWire::isRequired()) FAIL() << why.toStdString();
@@ -72,9 +74,11 @@ class PortalScreenCastBackendTest : public ::testing::Test {
     source = std::make_unique<TestVideoSource>(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48), kLeftColour, kRightColour);
     node = source->waitForNodeId(kBackendWaitMs);
     ASSERT_NE(node, 0u);
-    portal->streams = {{node,
-                        {{QStringLiteral("source_type"), sourceType},
-                         {QStringLiteral("size"), FakeScreenCastPortal::pairValue(32, 24)}}}};
+    QVariantMap properties{{QStringLiteral("source_type"), sourceType}};
+    if (tellSize) {
+      properties.insert(QStringLiteral("size"), FakeScreenCastPortal::pairValue(32, 24));
+    }
+    portal->streams = {{node, properties}};
     const int fd = daemon.connect();
     portal->pipeWireRemote = QDBusUnixFileDescriptor(fd);
     ::close(fd);
@@ -167,6 +171,18 @@ TEST_F(PortalScreenCastBackendTest, AChosenWindowIsTheOnlyWindowListedAndGrabbed
   now += 50;
   EXPECT_TRUE(backend->grabScreen(QGuiApplication::primaryScreen(), QRect(0, 0, 32, 24)).isNull());
   EXPECT_EQ(backend->session(), ended);
+}
+
+TEST_F(PortalScreenCastBackendTest, AWindowOfUntoldSizeIsMeasuredByItsPicturesAtTheScreensScale) {
+  offerSource(PortalScreenCastSession::WindowSource, false);
+  grabUntilPicture(QRect(0, 0, 10, 10));
+  const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+  const QList<platform_screen_capture::WindowDescription> windows = backend->windows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows.constFirst().bounds, QRect(0, 0, int(std::ceil(64 / dpr)), int(std::ceil(48 / dpr))));
+  const QImage picture = backend->grabWindow(node);
+  EXPECT_EQ(picture.size(), QSize(64, 48));
+  EXPECT_EQ(picture.devicePixelRatio(), dpr);
 }
 
 TEST_F(PortalScreenCastBackendTest, SharingAScreenOnWaylandProducesFramesOfTheChosenSource) {

@@ -121,8 +121,8 @@ std::optional<platform_screen_capture::WindowDescription> PortalScreenCastBacken
   if (size.isEmpty()) {
     const QImage frame = m_source->latestFrame();
     if (!frame.isNull()) {
-      const qreal dpr = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1.0;
-      size = QSize(int(std::ceil(frame.width() / dpr)), int(std::ceil(frame.height() / dpr)));
+      const double scale = pictureScale(frame, nullptr);
+      size = QSize(int(std::ceil(frame.width() / scale)), int(std::ceil(frame.height() / scale)));
     }
   }
   description.bounds = QRect(stream.position.value_or(QPoint(0, 0)), size);
@@ -148,6 +148,10 @@ double PortalScreenCastBackend::pictureScale(const QImage& frame, QScreen* scree
   const PortalScreenCastSession::Stream& stream = m_session->streams().constFirst();
   if (stream.size && stream.size->width() > 0) {
     return double(frame.width()) / stream.size->width();
+  }
+  // Without the source's logical size, its pixels are taken at the screen's scale.
+  if (!screen) {
+    screen = QGuiApplication::primaryScreen();
   }
   return screen ? screen->devicePixelRatio() : 1.0;
 }
