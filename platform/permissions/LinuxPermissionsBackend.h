@@ -1,9 +1,12 @@
 #pragma once
 // Linux has no prompts for these permissions. Cameras and microphones are open to the user's
-// processes; screens can be captured on X11 but not under Wayland (other clients' windows are
-// off limits without a portal); posting input events lets a remote peer type into this desktop,
-// so it is granted only when an input back end exists and the user has switched it on.
+// processes; screens can be captured on X11, and under Wayland only through the desktop portal's
+// screen cast (other clients' windows are off limits otherwise); posting input events lets a
+// remote peer type into this desktop, so it is granted only when an input back end exists and the
+// user has switched it on.
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 #include "platform/permissions/PermissionsBackend.h"
 
@@ -16,6 +19,9 @@ class LinuxPermissionsBackend : public PermissionsBackend {
 
   void setInputBackendAvailable(bool available) { m_inputBackendAvailable = available; }
   void setRemoteInputEnabledByUser(bool enabled) { m_remoteInputEnabledByUser = enabled; }
+  // Whether the desktop offers the portal's screen cast; asked of the desktop once, when first
+  // needed, unless set here (nothing goes back to asking).
+  void setScreenCastAvailable(std::optional<bool> available);
 
   CaptureAuthorization captureAuthorizationStatus(CaptureMediaType type) override;
   void requestCaptureAccess(CaptureMediaType type, CaptureCompletion completion) override;
@@ -25,6 +31,10 @@ class LinuxPermissionsBackend : public PermissionsBackend {
   bool requestPostEventAccess() override;
 
  private:
+  bool screenCastAvailable();
+
   std::atomic<bool> m_inputBackendAvailable{false};
+  std::mutex m_screenCastMutex;
+  std::optional<bool> m_screenCastAvailable;
   std::atomic<bool> m_remoteInputEnabledByUser{false};
 };

@@ -1,5 +1,29 @@
 #include "platform/permissions/LinuxPermissionsBackend.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+
+namespace {
+
+// The portal lists the kinds of sources it can cast; none (or no portal) means no screen cast.
+bool desktopOffersScreenCast() {
+  const QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected()) {
+    return false;
+  }
+  QDBusMessage get = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                                    QStringLiteral("/org/freedesktop/portal/desktop"),
+                                                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.freedesktop.portal.ScreenCast") << QStringLiteral("AvailableSourceTypes");
+  constexpr int kTimeoutMs = 1000;
+  const QDBusMessage reply = bus.call(get, QDBus::Block, kTimeoutMs);
+  return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+         reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt() != 0;
+}
+
+}  // namespace
+
 LinuxPermissionsBackend::DisplayServer LinuxPermissionsBackend::displayServer() {
   const QString sessionType = qEnvironmentVariable("XDG_SESSION_TYPE").toLower();
   if (sessionType == QLatin1String("wayland")) {
@@ -28,8 +52,29 @@ void LinuxPermissionsBackend::requestCaptureAccess(CaptureMediaType, CaptureComp
   }
 }
 
+void LinuxPermissionsBackend::setScreenCastAvailable(std::optional<bool> available) {
+  std::lock_guard lock(m_screenCastMutex);
+  m_screenCastAvailable = available;
+}
+
+bool LinuxPermissionsBackend::screenCastAvailable() {
+  std::lock_guard lock(m_screenCastMutex);
+  if (!m_screenCastAvailable) {
+    m_screenCastAvailable = desktopOffersScreenCast();
+  }
+  return *m_screenCastAvailable;
+}
+
 bool LinuxPermissionsBackend::preflightScreenCaptureAccess() {
-  return displayServer() == DisplayServer::X11;
+  switch (displayServer()) {
+    case DisplayServer::X11:
+      return true;
+    case DisplayServer::Wayland:
+      return screenCastAvailable();
+    case DisplayServer::None:
+      return false;
+  }
+  return false;
 }
 
 bool LinuxPermissionsBackend::requestScreenCaptureAccess() {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
 #include "platform/screen_capture/impl/x11/X11ScreenCaptureBackend.h"
 
 namespace platform_screen_capture_impl {
@@ -57,6 +58,9 @@ namespace platform_screen_capture {
 std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
   QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
   auto& backend = platform_screen_capture_impl::currentBackend();
+  if (!backend) {
+    backend = platform_screen_capture_impl::makePortalBackendOnWayland();
+  }
   if (!backend) {
     backend = platform_screen_capture_impl::makeDefaultBackend();
   }

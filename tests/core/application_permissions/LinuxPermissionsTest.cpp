@@ -51,6 +51,7 @@ TEST(LinuxPermissions, CameraAndMicrophoneAreGranted) {
 
 TEST(LinuxPermissions, ScreenRecordingOnlyOnX11) {
   PlatformPermissions::setBackend(nullptr);
+  PlatformPermissions::systemBackend()->setScreenCastAvailable(false);  // whatever desktop runs the test
   struct Case {
     QByteArray sessionType, waylandDisplay, display;
     Status expected;
@@ -72,6 +73,30 @@ TEST(LinuxPermissions, ScreenRecordingOnlyOnX11) {
     ApplicationPermissions::requestPermissionFor(Target::ScreenRecording, nullptr, [&](Status s) { answer = s; });
     EXPECT_EQ(answer, c.expected);
   }
+}
+
+TEST(LinuxPermissions, ScreenRecordingOnWaylandWhenTheDesktopOffersAScreenCast) {
+  PlatformPermissions::setBackend(nullptr);
+  struct Case {
+    QByteArray sessionType, waylandDisplay, display;
+    bool screenCast;
+    Status expected;
+  };
+  const QList<Case> cases = {
+      {"wayland", "wayland-0", ":0", true, Status::Granted},
+      {"", "wayland-0", "", true, Status::Granted},
+      {"wayland", "wayland-0", "", false, Status::Denied},
+      {"x11", "", ":0", false, Status::Granted},  // X11 needs no portal
+      {"tty", "", "", true, Status::Denied},
+  };
+  SessionEnvironment environment;
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.sessionType + "/" + c.waylandDisplay + "/" + c.display).toStdString() + (c.screenCast ? " cast" : ""));
+    environment.set(c.sessionType, c.waylandDisplay, c.display);
+    PlatformPermissions::systemBackend()->setScreenCastAvailable(c.screenCast);
+    EXPECT_EQ(ApplicationPermissions::permissionStatusOf(Target::ScreenRecording), c.expected);
+  }
+  PlatformPermissions::systemBackend()->setScreenCastAvailable(false);
 }
 
 // Remote input lets a remote peer type into this desktop: it needs an input back end and the user's consent.

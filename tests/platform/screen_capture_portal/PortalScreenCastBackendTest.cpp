@@ -1,0 +1,239 @@
+// The portal back end as screen sharing uses it: a fake portal on the private bus offers the video
+// node of a test source on a private PipeWire daemon, and the back end's grabs and window list
+// follow what the user chose there.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <optional>
+#include <spa/param/video/raw.h>
+#include <unistd.h>
+
+#include "FakeScreenCastPortal.h"
+#include "media/screen_capture/ScreenCaptureFrame.h"
+#include "media/screen_capture/ScreenCaptureFrameProducer.h"
+#include "media/screen_capture/ScreenCaptureTarget.h"
+#include "PrivatePipeWire.h"
+#include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
+#include "platform/screen_capture/impl/portal/PortalScreenCastSession.h"
+#include "support/PrivateDBus.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+using platform_screen_capture_impl::PortalScreenCastBackend;
+using platform_screen_capture_impl::PortalScreenCastSession;
+using screen_capture_portal_test::FakePortalHost;
+using screen_capture_portal_test::FakeScreenCastPortal;
+using screen_capture_portal_test::PortalStep;
+using screen_capture_portal_test::PrivatePipeWire;
+using screen_capture_portal_test::TestVideoSource;
+
+constexpr int kBackendWaitMs = 5000;
+const QColor kLeftColour(220, 40, 30);
+const QColor kRightColour(30, 160, 220);
+
+class PortalScreenCastBackendTest : public ::testing::Test {
+ protected:
+  std::optional<FakePortalHost> host;
+  FakeScreenCastPortal* portal = nullptr;
+  PrivatePipeWire daemon;
+  std::unique_ptr<TestVideoSource> source;
+  quint32 node = 0;
+  qint64 now = 0;
+  std::unique_ptr<PortalScreenCastBackend> backend;
+
+  void SetUp() override {
+    if (!PrivateDBus::isRunning()) {
+      if (PrivateDBus::isRequired()) FAIL() << PrivateDBus::missingReason.toStdString();
+      GTEST_SKIP() << PrivateDBus::missingReason.toStdString();
+    }
+    host.emplace();
+    portal = host->fresh();
+    backend = std::make_unique<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
+  }
+  void TearDown() override {
+    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
+    backend.reset();
+    source.reset();
+    host.reset();
+  }
+
+  // The desktop offers a 64 x 48 pixel picture of a 32 x 24 point source of the given type; some
+  // portals leave the size out.
+  void offerSource(uint sourceType, bool tellSize = true) {
+    QString why;
+    if (!daemon.start(&why)) {
+      if (PrivatePipeWire::isRequired()) FAIL() << why.toStdString();
+      GTEST_SKIP() << why.toStdString();
+    }
+    source = std::make_unique<TestVideoSource>(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48), kLeftColour, kRightColour);
+    node = source->waitForNodeId(kBackendWaitMs);
+    ASSERT_NE(node, 0u);
+    QVariantMap properties{{QStringLiteral("source_type"), sourceType}};
+    if (tellSize) {
+      properties.insert(QStringLiteral("size"), FakeScreenCastPortal::pairValue(32, 24));
+    }
+    portal->streams = {{node, properties}};
+    const int fd = daemon.connect();
+    portal->pipeWireRemote = QDBusUnixFileDescriptor(fd);
+    ::close(fd);
+    ASSERT_TRUE(host->publish(PrivateDBus::address));
+  }
+
+  // Grabs as the capturer's ticks would until the first picture is there.
+  QImage grabUntilPicture(const QRect& rect) {
+    QImage picture;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!(picture = backend->grabScreen(screen, rect)).isNull(), kBackendWaitMs); }();
+    return picture;
+  }
+
+  static bool allPixelsAre(const QImage& image, const QColor& colour) {
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, y) != colour) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+};
+
+TEST_F(PortalScreenCastBackendTest, AChosenMonitorIsCutToTheAskedRectangleInItsPixels) {
+  offerSource(PortalScreenCastSession::MonitorSource);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_TRUE(backend->grabScreen(screen, QRect(0, 0, 32, 24)).isNull());  // the dialog is open
+  ASSERT_NE(backend->session(), nullptr);
+
+  const QImage right = grabUntilPicture(QRect(16, 0, 16, 24));
+  EXPECT_EQ(right.size(), QSize(32, 48));
+  EXPECT_EQ(right.devicePixelRatio(), 2.0);
+  EXPECT_TRUE(allPixelsAre(right, kRightColour));
+
+  struct Case {
+    const char* name;
+    QRect rect;
+    QSize pixels;
+  };
+  const Case cases[] = {
+      {"the whole source", QRect(0, 0, 32, 24), QSize(64, 48)},
+      {"left half", QRect(0, 0, 16, 24), QSize(32, 48)},
+      {"reaching past the source", QRect(24, 12, 100, 100), QSize(16, 24)},
+      {"outside the source", QRect(40, 40, 8, 8), QSize(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage picture = backend->grabScreen(screen, c.rect);
+    EXPECT_EQ(picture.size(), c.pixels);
+  }
+  EXPECT_TRUE(allPixelsAre(backend->grabScreen(screen, QRect(0, 0, 16, 24)), kLeftColour));
+  // A monitor is no window.
+  EXPECT_TRUE(backend->windows().isEmpty());
+  EXPECT_TRUE(backend->grabWindow(node).isNull());
+  EXPECT_EQ(portal->calls().count("CreateSession"), 1);
+}
+
+TEST_F(PortalScreenCastBackendTest, AChosenWindowIsTheOnlyWindowListedAndGrabbed) {
+  offerSource(PortalScreenCastSession::WindowSource);
+  EXPECT_TRUE(backend->windows().isEmpty());  // nothing chosen yet: no dialog for a list
+  EXPECT_EQ(backend->session(), nullptr);
+  grabUntilPicture(QRect(0, 0, 32, 24));
+
+  const QList<platform_screen_capture::WindowDescription> windows = backend->windows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows.constFirst().id, node);
+  EXPECT_EQ(windows.constFirst().bounds, QRect(0, 0, 32, 24));
+  EXPECT_FALSE(windows.constFirst().title.isEmpty());
+  EXPECT_TRUE(backend->window(node).has_value());
+  EXPECT_FALSE(backend->window(node + 1).has_value());
+
+  const QImage picture = backend->grabWindow(node);
+  EXPECT_EQ(picture.size(), QSize(64, 48));
+  EXPECT_EQ(picture.devicePixelRatio(), 2.0);
+  EXPECT_EQ(picture.pixelColor(0, 0), kLeftColour);
+  EXPECT_EQ(picture.pixelColor(63, 0), kRightColour);
+  EXPECT_TRUE(backend->grabWindow(node + 1).isNull());
+
+  // The user stops sharing in the desktop: the window is gone, and the capture still polling
+  // does not bring the dialog back.
+  QSignalSpy changes(backend->session(), &PortalScreenCastSession::stateChanged);
+  portal->closeSessionFromDesktop();
+  ASSERT_TRUE(changes.wait(kBackendWaitMs));
+  EXPECT_TRUE(backend->windows().isEmpty());
+  EXPECT_TRUE(backend->grabWindow(node).isNull());
+  PortalScreenCastSession* ended = backend->session();
+  now += 50;
+  EXPECT_TRUE(backend->grabScreen(QGuiApplication::primaryScreen(), QRect(0, 0, 32, 24)).isNull());
+  EXPECT_EQ(backend->session(), ended);
+}
+
+TEST_F(PortalScreenCastBackendTest, AWindowOfUntoldSizeIsMeasuredByItsPicturesAtTheScreensScale) {
+  offerSource(PortalScreenCastSession::WindowSource, false);
+  grabUntilPicture(QRect(0, 0, 10, 10));
+  const qreal dpr = QGuiApplication::primaryScreen()->devicePixelRatio();
+  const QList<platform_screen_capture::WindowDescription> windows = backend->windows();
+  ASSERT_EQ(windows.size(), 1);
+  EXPECT_EQ(windows.constFirst().bounds, QRect(0, 0, int(std::ceil(64 / dpr)), int(std::ceil(48 / dpr))));
+  const QImage picture = backend->grabWindow(node);
+  EXPECT_EQ(picture.size(), QSize(64, 48));
+  EXPECT_EQ(picture.devicePixelRatio(), dpr);
+}
+
+TEST_F(PortalScreenCastBackendTest, SharingAScreenOnWaylandProducesFramesOfTheChosenSource) {
+  offerSource(PortalScreenCastSession::MonitorSource);
+  std::shared_ptr<PortalScreenCastBackend> shared(std::move(backend));
+  platform_screen_capture::ScreenCaptureBackend::setBackend(shared);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  std::unique_ptr<ScreenCaptureFrameProducer> producer(ScreenCaptureFrameProducer::createImpl(nullptr));
+  QSignalSpy frames(producer.get(), &ScreenCaptureFrameProducer::screenCaptureFrameReady);
+  producer->setScreenCaptureTarget(ScreenCaptureTarget(screen));
+  producer->start();
+  // No frames while the dialog is open; the first one carries the chosen monitor's picture.
+  ASSERT_TRUE(frames.wait(kBackendWaitMs));
+  const auto frame = frames.constFirst().at(0).value<ScreenCaptureFrame>();
+  EXPECT_EQ(frame.frameNumber, 1u);
+  EXPECT_EQ(frame.rect, screen->geometry());
+  const QImage& picture = frame.image;
+  ASSERT_GE(picture.width(), 64);
+  ASSERT_GE(picture.height(), 48);
+  EXPECT_EQ(picture.pixelColor(0, 0), kLeftColour);
+  EXPECT_EQ(picture.pixelColor(63, 47), kRightColour);
+  if (picture.width() > 64) {
+    EXPECT_EQ(picture.pixelColor(64, 0), QColor(Qt::black));  // the rest of the screen is not cast
+  }
+  writeScreenshot(picture, "portal_screen_cast_frame");
+  producer.reset();
+}
+
+TEST_F(PortalScreenCastBackendTest, AfterACancelOnlyANewCaptureAsksAgain) {
+  portal->steps.insert("Start", {PortalStep::Answer, 1});
+  ASSERT_TRUE(host->publish(PrivateDBus::address));
+  QScreen* screen = QGuiApplication::primaryScreen();
+  EXPECT_TRUE(backend->grabScreen(screen, QRect(0, 0, 10, 10)).isNull());
+  PortalScreenCastSession* first = backend->session();
+  ASSERT_NE(first, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(first->isEnded(), kBackendWaitMs);
+  EXPECT_EQ(first->state(), PortalScreenCastSession::State::Cancelled);
+
+  // The same capture keeps ticking every 50 ms, for longer than the pause that marks a new one.
+  for (int tick = 0; tick < 40; ++tick) {
+    now += 50;
+    EXPECT_TRUE(backend->grabScreen(screen, QRect(0, 0, 10, 10)).isNull());
+  }
+  EXPECT_EQ(backend->session(), first);
+  EXPECT_EQ(portal->calls().count("CreateSession"), 1);
+
+  // Sharing starts again after a pause: the desktop asks the user again.
+  now += PortalScreenCastBackend::NewCaptureGapMs;
+  backend->grabScreen(screen, QRect(0, 0, 10, 10));
+  EXPECT_NE(backend->session(), first);
+  QTRY_COMPARE_WITH_TIMEOUT(portal->calls().count("CreateSession"), 2, kBackendWaitMs);
+}
+
+}  // namespace
