@@ -76,5 +76,101 @@ const QString& allow_remote_control() {
   return tr.text();
 }
 
+const QString& start_screen_sharing() {
+  static const Tr tr =
+      screenSharingTr("Bildschirmfreigabe starten", "Start Screen Sharing", "Iniciar pantalla compartida",
+                      "Démarrer le partage d'écran", "Képernyőmegosztás indítása", "Pornește partajarea ecranului",
+                      "Начать демонстрацию экрана", "Ekran Paylaşımını Başlat", "Почати демонстрацію екрана", "开始屏幕共享");
+  return tr.text();
+}
+
+const QString& stop_screen_sharing() {
+  static const Tr tr = screenSharingTr("Bildschirmfreigabe beenden", "Stop Screen Sharing", "Detener pantalla compartida",
+                                       "Arrêter le partage d'écran", "Képernyőmegosztás leállítása",
+                                       "Oprește partajarea ecranului", "Остановить демонстрацию экрана",
+                                       "Ekran Paylaşımını Durdur", "Зупинити демонстрацію екрана", "停止屏幕共享");
+  return tr.text();
+}
+
+const QString& select_window() {
+  static const Tr tr =
+      screenSharingTr("Fenster auswählen", "Select Window", "Seleccionar ventana", "Choisir une fenêtre", "Ablak kiválasztása",
+                      "Selectează fereastra", "Выбрать окно", "Pencere Seç", "Вибрати вікно", "选择窗口");
+  return tr.text();
+}
+
+const QString& give_remote_control() {
+  static const Tr tr = screenSharingTr("Fernsteuerung erlauben", "Give Remote Control", "Dar control remoto",
+                                       "Donner le contrôle à distance", "Távvezérlés átadása", "Acordă control la distanță",
+                                       "Передать управление", "Uzaktan Kontrol Ver", "Передати керування", "授予远程控制");
+  return tr.text();
+}
+
+const QString& disable_remote_control() {
+  static const Tr tr =
+      screenSharingTr("Fernsteuerung beenden", "Disable Remote Control", "Desactivar control remoto",
+                      "Désactiver le contrôle à distance", "Távvezérlés kikapcsolása", "Dezactivează controlul la distanță",
+                      "Отключить удалённое управление", "Uzaktan Kontrolü Kapat", "Вимкнути віддалене керування", "停用远程控制");
+  return tr.text();
+}
+
+const QString& picture_quality() {
+  static const Tr tr =
+      screenSharingTr("Bildqualität", "Picture Quality", "Calidad de imagen", "Qualité d'image", "Képminőség",
+                      "Calitatea imaginii", "Качество изображения", "Görüntü Kalitesi", "Якість зображення", "画面质量");
+  return tr.text();
+}
+
+const QString& maximize() {
+  static const Tr tr = screenSharingTr("Maximieren", "Maximize", "Maximizar", "Agrandir", "Teljes méret", "Maximizează",
+                                       "Развернуть", "Büyüt", "Розгорнути", "最大化");
+  return tr.text();
+}
+
+const QString& restore() {
+  static const Tr tr = screenSharingTr("Wiederherstellen", "Restore", "Restaurar", "Restaurer", "Visszaállítás", "Restabilește",
+                                       "Восстановить", "Geri Yükle", "Відновити", "还原");
+  return tr.text();
+}
+
+const QString& capturing() {
+  static const Tr tr = screenSharingTr("Aufnahme: ", "Capturing: ", "Capturando: ", "Capture : ", "Rögzítés: ", "Se capturează: ",
+                                       "Захват: ", "Yakalanıyor: ", "Захоплення: ", "正在捕获：");
+  return tr.text();
+}
+
+const QString& highest_quality() {
+  static const Tr tr =
+      screenSharingTr("Höchste Qualität", "Highest Quality", "Calidad máxima", "Qualité maximale", "Legjobb minőség",
+                      "Calitate maximă", "Наивысшее качество", "En Yüksek Kalite", "Найвища якість", "最高质量");
+  return tr.text();
+}
+
+const QString& high_quality() {
+  static const Tr tr = screenSharingTr("Hohe Qualität", "High Quality", "Calidad alta", "Haute qualité", "Jó minőség",
+                                       "Calitate înaltă", "Высокое качество", "Yüksek Kalite", "Висока якість", "高质量");
+  return tr.text();
+}
+
+const QString& medium_quality() {
+  static const Tr tr =
+      screenSharingTr("Mittlere Qualität", "Medium Quality", "Calidad media", "Qualité moyenne", "Közepes minőség",
+                      "Calitate medie", "Среднее качество", "Orta Kalite", "Середня якість", "中等质量");
+  return tr.text();
+}
+
+const QString& low_quality() {
+  static const Tr tr = screenSharingTr("Niedrige Qualität", "Low Quality", "Calidad baja", "Basse qualité", "Gyenge minőség",
+                                       "Calitate scăzută", "Низкое качество", "Düşük Kalite", "Низька якість", "低质量");
+  return tr.text();
+}
+
+const QString& lowest_quality() {
+  static const Tr tr =
+      screenSharingTr("Niedrigste Qualität", "Lowest Quality", "Calidad mínima", "Qualité minimale", "Leggyengébb minőség",
+                      "Calitate minimă", "Наименьшее качество", "En Düşük Kalite", "Найнижча якість", "最低质量");
+  return tr.text();
+}
+
 }  // namespace Msg
 }  // namespace screen_sharing_gui_impl

@@ -1,14 +1,15 @@
 #include "media/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
 
 #include <QAction>
+#include <QBackingStore>
+#include <QBoxLayout>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QScreen>
-#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -17,7 +18,12 @@
 #include "media/screen_remote_control/RemoteInputHandler.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
 #include "media/screen_sharing_gui/ScreenSharingControlNeeds.h"
+#include "media/screen_sharing_gui/impl/DpiChangeNotifier.h"
+#include "media/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "media/screen_sharing_gui/impl/ScreenSharingOptionsPage.h"
+#include "media/screen_sharing_gui/impl/StartupWidget.h"
+#include "media/screen_sharing_gui/impl/ToolBar.h"
+#include "widgets/widget_util/WidgetUtil.h"
 
 ScreenSharingControl* ScreenSharingControl::createImpl(ScreenSharingControlNeeds* needs, QWidget* parent) {
   return new screen_sharing_gui_impl::ScreenSharingControlImpl(needs, parent);
@@ -40,12 +46,9 @@ constexpr double kBorderBandInDip = 7.5;
 constexpr int kMarkerArmInDip = 16;
 constexpr int kMarkerThicknessInDip = 4;
 constexpr int kMarkerInsetInDip = 2;
-
-QAction* frameAction(QObject* parent, bool isCheckable) {
-  auto* action = new QAction(parent);
-  action->setCheckable(isCheckable);
-  return action;
-}
+constexpr int kLayoutMarginInDip = 7;
+// Between the maximised frame's detached tool bar and the screen's top right corner.
+constexpr int kDetachedToolBarInset = 10;
 
 }  // namespace
 
@@ -80,28 +83,88 @@ ScreenSharingControlImpl::ScreenSharingControlImpl(ScreenSharingControlNeeds* ne
   // The target picker never offers this window for sharing.
   setProperty("excludedFromCapturableWindowsList", true);
 
-  m_enableScreenSharingAction = frameAction(this, true);
-  m_enableRemoteControlAction = frameAction(this, true);
-  m_maximizeRestoreAction = frameAction(this, true);
+  m_actions = new ScreenCaptureFrameActions(this);
+  m_toolBar = new ToolBar(this, false, this);
+  m_startupWidget = new StartupWidget(this);
   auto* inputNeeds = new RemoteInputHandlerNeedsImpl(this);
   m_remoteInputHandler = RemoteInputHandler::createImpl(inputNeeds, this);
 
-  connect(m_enableScreenSharingAction, &QAction::toggled, this, &ScreenSharingControlImpl::onScreenSharingActivatedChanged);
-  connect(m_maximizeRestoreAction, &QAction::toggled, this, &ScreenSharingControlImpl::setScreenCaptureFrameMaximized);
+  connect(m_actions->m_enableScreenSharingAction, &QAction::toggled, this,
+          &ScreenSharingControlImpl::onScreenSharingActivatedChanged);
+  connect(m_actions->m_maximizeRestoreAction, &QAction::toggled, this, &ScreenSharingControlImpl::setScreenCaptureFrameMaximized);
+
+  auto* box = new QVBoxLayout(this);
+  box->setSizeConstraint(QLayout::SetNoConstraint);
+  box->setContentsMargins(DpiInfo(this).dipToLogicalMargins(kLayoutMarginInDip));
+  box->setSpacing(0);
+  box->addWidget(m_toolBar, 0, Qt::AlignTop);
+  box->addWidget(m_startupWidget, 1, Qt::AlignCenter);
 
   const QSize minimum = minimumSizeInLogical();
   setMinimumSize(minimum);
-  resize(sizeHint().expandedTo(minimum));
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->geometry().center() - rect().center());
-  }
+  resize(sizeHint());
+  resize(size().expandedTo(minimum));
+  WidgetUtil::alignToCenter(this);
+
+  connect(DpiChangeNotifier::instance(this), &DpiChangeNotifier::changed, this, &ScreenSharingControlImpl::onDpiChanged,
+          Qt::QueuedConnection);
   show();
+  m_toolBar->refreshTitleText();
 }
 
 ScreenSharingControlImpl::~ScreenSharingControlImpl() {
   setRemoteControlEnabledForViewer(-1);
   delete m_remoteInputHandler;
   m_remoteInputHandler = nullptr;
+  delete m_toolBar;
+  m_toolBar = nullptr;
+  delete m_detachedToolBar;
+  m_detachedToolBar = nullptr;
+}
+
+QAction* ScreenSharingControlImpl::enableScreenSharingAction() const {
+  return m_actions->m_enableScreenSharingAction;
+}
+
+QAction* ScreenSharingControlImpl::enableRemoteControlAction() const {
+  return m_actions->m_enableRemoteControlAction;
+}
+
+QAction* ScreenSharingControlImpl::maximizeRestoreAction() const {
+  return m_actions->m_maximizeRestoreAction;
+}
+
+void ScreenSharingControlImpl::onDpiChanged() {
+  setMinimumSize(minimumSizeInLogical());
+  layout()->setContentsMargins(DpiInfo(this).dipToLogicalMargins(kLayoutMarginInDip));
+  updateMask();
+  update();
+}
+
+void ScreenSharingControlImpl::refreshToolBarTitles() {
+  if (m_toolBar) {
+    m_toolBar->refreshTitleText();
+    m_toolBar->update();
+  }
+  if (m_detachedToolBar) {
+    m_detachedToolBar->refreshTitleText();
+    m_detachedToolBar->update();
+  }
+}
+
+ToolBar* ScreenSharingControlImpl::createDetachedToolBar() {
+  deleteDetachedToolBar();
+  m_detachedToolBar = new ToolBar(this, true, nullptr);
+  m_detachedToolBar->refreshTitleText();
+  return m_detachedToolBar;
+}
+
+void ScreenSharingControlImpl::deleteDetachedToolBar() {
+  if (m_detachedToolBar) {
+    m_detachedToolBar->hide();
+    m_detachedToolBar->deleteLater();
+    m_detachedToolBar = nullptr;
+  }
 }
 
 QSize ScreenSharingControlImpl::minimumSizeInLogical() const {
@@ -119,8 +182,11 @@ QColor ScreenSharingControlImpl::frameColor() const {
 }
 
 QMargins ScreenSharingControlImpl::screenCaptureFramePaddings() const {
-  // The tool bar inside the frame adds its height to the top padding once it exists.
-  return DpiInfo(this).dipToLogicalMargins(8, 7, 8, 8);
+  QMargins paddings = DpiInfo(this).dipToLogicalMargins(8, 7, 8, 8);
+  if (m_toolBar) {
+    paddings.setTop(paddings.top() + m_toolBar->height());
+  }
+  return paddings;
 }
 
 QRect ScreenSharingControlImpl::frameCaptureRect() const {
@@ -146,6 +212,9 @@ void ScreenSharingControlImpl::updateCaptureRectFromFrameGeometry() {
   const QRect rect = frameCaptureRect();
   m_captureTarget = ScreenCaptureTarget(rect);
   emit controlCaptureRectChanged(rect);
+  if (m_toolBar) {
+    m_toolBar->refreshTitleText();
+  }
 }
 
 void ScreenSharingControlImpl::remoteViewerInputEvent(const RemoteViewerInputEvent& event) {
@@ -156,11 +225,12 @@ void ScreenSharingControlImpl::remoteViewerInputEvent(const RemoteViewerInputEve
 }
 
 void ScreenSharingControlImpl::setScreenSharingEnabled(bool isEnabled) {
-  m_enableScreenSharingAction->setChecked(isEnabled);
+  m_actions->m_enableScreenSharingAction->setChecked(isEnabled);
 }
 
 void ScreenSharingControlImpl::setScreenCaptureFrameTitle(const QString& title) {
   m_screenCaptureFrameTitle = title.trimmed();
+  refreshToolBarTitles();
   emit screenCaptureFrameTitleChanged(m_screenCaptureFrameTitle);
 }
 
@@ -187,6 +257,7 @@ void ScreenSharingControlImpl::startCapturingTarget(const ScreenCaptureTarget& t
     setGeometry(target.screenSubRect().marginsAdded(screenCaptureFramePaddings()));
     emit controlCaptureRectChanged(target.screenSubRect());
   }
+  m_toolBar->refreshTitleText();
   setScreenSharingEnabled(true);
 }
 
@@ -195,12 +266,16 @@ void ScreenSharingControlImpl::onParentDestroyed() {
 }
 
 void ScreenSharingControlImpl::onScreenSharingActivatedChanged(bool isActivated) {
+  if (m_isRevertingSharingAction) {
+    return;
+  }
   // Switching off always proceeds (keys and buttons must be released even when the screen has
   // gone); only switching on needs a target that can be captured.
   if (isActivated && !m_captureTarget.isValid()) {
     qDebug() << "Capture target is invalid:" << m_captureTarget;
-    const QSignalBlocker blocker(m_enableScreenSharingAction);
-    m_enableScreenSharingAction->setChecked(false);
+    // Unchecked with signals, so that the buttons showing the action follow.
+    const QScopedValueRollback<bool> reverting(m_isRevertingSharingAction, true);
+    m_actions->m_enableScreenSharingAction->setChecked(false);
     return;
   }
   if (!isActivated) {
@@ -208,14 +283,23 @@ void ScreenSharingControlImpl::onScreenSharingActivatedChanged(bool isActivated)
   }
   m_isScreenSharingEnabled = isActivated;
   if (m_captureTarget.type() == ScreenCaptureTarget::ScreenSubRect || m_captureTarget.type() == ScreenCaptureTarget::Null) {
+    m_startupWidget->setVisible(!m_isScreenCaptureFrameMaximized && !m_isScreenSharingEnabled);
     updateMask();
     update();
   } else if (isActivated) {
+    const QPoint toolBarPos = pos() + m_toolBar->pos();
     hide();
+    ToolBar* toolBar = createDetachedToolBar();
+    toolBar->move(toolBarPos);
+    toolBar->resize(toolBar->sizeHint());
+    toolBar->setGeometry(boundedByScreen(toolBar->geometry()));
+    toolBar->show();
   } else {
+    deleteDetachedToolBar();
     m_captureTarget = ScreenCaptureTarget(QRect(0, 0, 0, 0));
     show();
     updateCaptureRectFromFrameGeometry();
+    m_toolBar->refreshTitleText();
   }
   emit screenSharingEnabledChanged(m_isScreenSharingEnabled);
 }
@@ -245,10 +329,8 @@ void ScreenSharingControlImpl::setRemoteControlEnabledForViewer(qint64 viewerUse
       m_remoteControlViewerUserId = viewerUserId;
     }
   }
-  {
-    const QSignalBlocker blocker(m_enableRemoteControlAction);
-    m_enableRemoteControlAction->setChecked(m_remoteControlViewerUserId != -1);
-  }
+  m_actions->m_enableRemoteControlAction->setChecked(m_remoteControlViewerUserId != -1);
+  refreshToolBarTitles();
   update();
 }
 
@@ -272,11 +354,19 @@ void ScreenSharingControlImpl::maximizeScreenCaptureFrame() {
   m_isScreenCaptureFrameMaximized = true;
   m_isResizing = true;
   emit draggingOrResizingStateChanged(true);
+  clearWindowAtOnce();
+  m_startupWidget->hide();
+  m_toolBar->hide();
   if (QScreen* screen = this->screen()) {
     setGeometry(screen->geometry());
+    updateMask();
+    update();
+    ToolBar* toolBar = createDetachedToolBar();
+    toolBar->resize(toolBar->sizeHint().boundedTo(toolBar->maximumSize()));
+    const QRect area = screen->geometry();
+    toolBar->move(area.right() + 1 - kDetachedToolBarInset - toolBar->width(), area.top() + kDetachedToolBarInset);
+    toolBar->show();
   }
-  updateMask();
-  update();
   emit screenCaptureFrameMaximizedChanged(true);
   m_isResizing = false;
   emit draggingOrResizingStateChanged(m_isDragging);
@@ -291,6 +381,9 @@ void ScreenSharingControlImpl::restoreScreenCaptureFrame() {
   m_isResizing = true;
   emit draggingOrResizingStateChanged(true);
   setGeometry(boundedByScreen(m_restoreCaptureRect.marginsAdded(screenCaptureFramePaddings())));
+  deleteDetachedToolBar();
+  m_toolBar->show();
+  m_startupWidget->setVisible(!m_isScreenSharingEnabled);
   updateMask();
   emit screenCaptureFrameMaximizedChanged(false);
   m_isResizing = false;
@@ -439,9 +532,30 @@ void ScreenSharingControlImpl::moveEvent(QMoveEvent* event) {
   }
 }
 
+void ScreenSharingControlImpl::clearWindowAtOnce() {
+  // Without this the old frame flashes up at the new size before the first repaint.
+  QBackingStore* store = backingStore();
+  if (!store || !windowHandle() || !isVisible() || store->size().isEmpty()) {
+    return;
+  }
+  const QRect area(QPoint(), store->size());
+  const QRegion region(area);
+  store->beginPaint(region);
+  {
+    QPainter painter(store->paintDevice());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, Qt::transparent);
+  }
+  store->endPaint();
+  store->flush(region, windowHandle());
+}
+
 void ScreenSharingControlImpl::resizeEvent(QResizeEvent* event) {
   ScreenSharingControl::resizeEvent(event);
   updateMask();
+  if (m_toolBar) {
+    m_toolBar->refreshTitleText();
+  }
   if (!isInDraggingOrResizingState()) {
     updateCaptureRectFromFrameGeometry();
   }

@@ -11,7 +11,10 @@ class RemoteInputHandler;
 
 namespace screen_sharing_gui_impl {
 
+class ScreenCaptureFrameActions;
 class ScreenSharingControlImpl;
+class StartupWidget;
+class ToolBar;
 
 class RemoteInputHandlerNeedsImpl : public RemoteInputHandlerNeeds {
   Q_OBJECT
@@ -51,10 +54,16 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   QRect frameCaptureRect() const;
   quint8 detectSector(int x, int y) const;
 
-  QAction* enableScreenSharingAction() const { return m_enableScreenSharingAction; }
-  QAction* enableRemoteControlAction() const { return m_enableRemoteControlAction; }
-  QAction* maximizeRestoreAction() const { return m_maximizeRestoreAction; }
+  ScreenSharingControlNeeds* needs() const { return m_needs; }
+  ScreenCaptureFrameActions* actions() const { return m_actions; }
+  QAction* enableScreenSharingAction() const;
+  QAction* enableRemoteControlAction() const;
+  QAction* maximizeRestoreAction() const;
   RemoteInputHandler* remoteInputHandler() const { return m_remoteInputHandler; }
+  ToolBar* toolBar() const { return m_toolBar; }
+  // Null unless a screen or a window is shared or the frame is maximised.
+  ToolBar* detachedToolBar() const { return m_detachedToolBar; }
+  StartupWidget* startupWidget() const { return m_startupWidget; }
 
  public slots:
   void setScreenSharingEnabled(bool isEnabled) override;
@@ -88,13 +97,19 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   QSize minimumSizeInLogical() const;
   void paintResizeSquares(QPainter& painter);
   void emitDraggingOrResizingState();
+  void onDpiChanged();
+  void refreshToolBarTitles();
+  ToolBar* createDetachedToolBar();
+  void deleteDetachedToolBar();
+  void clearWindowAtOnce();
 
   QPointer<QWidget> m_parentWidget;
   ScreenSharingControlNeeds* m_needs;
   MPalette* m_palette;
-  QAction* m_enableScreenSharingAction;
-  QAction* m_enableRemoteControlAction;
-  QAction* m_maximizeRestoreAction;
+  ScreenCaptureFrameActions* m_actions;
+  ToolBar* m_toolBar;
+  ToolBar* m_detachedToolBar = nullptr;
+  StartupWidget* m_startupWidget;
   RemoteInputHandler* m_remoteInputHandler;
   qint64 m_remoteControlViewerUserId = -1;
   ScreenCaptureTarget m_captureTarget{QRect(0, 0, 0, 0)};
@@ -107,6 +122,8 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   QPoint m_lastGlobalMousePos;
   bool m_isDragging = false;
   bool m_isResizing = false;
+  // Set while a refused switch-on is taken back, so that the action's own signal is not followed.
+  bool m_isRevertingSharingAction = false;
 };
 
 }  // namespace screen_sharing_gui_impl
