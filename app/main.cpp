@@ -14,6 +14,7 @@
 #include "core/misc/DistributionChannel.h"
 #include "core/misc/MacOsUtil.h"
 #include "logger/ApplicationLogger.h"
+#include "media/screen_sharer/RemoteScreenPane.h"
 #include "media/screen_sharer/ScreenSharer.h"
 #include "url_commands/UrlCommand.h"
 #include "views/attachment_actions/AttachmentActions.h"
@@ -103,6 +104,7 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.meetingsView = [](ViewContext* viewContext, QWidget* parent) -> QWidget* {
     return MeetingsView::createImpl(viewContext, parent);
   };
+  RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
   plugins.aboutDialog = &AboutDialogPopup::popup;
   plugins.testSuitePanel = &TestSuitePanel::popup;
 }

@@ -13,6 +13,8 @@
 
 #include "app/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
 #include "model/Model.h"
 #include "model/NavigationHistory.h"
 #include "network/Network.h"
@@ -26,7 +28,7 @@
 #include "view_util/TypingStatusPane.h"
 #include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
-#include "views/room_widget/RemoteScreenPane.h"
+#include "media/screen_sharer/RemoteScreenPane.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
@@ -491,6 +493,41 @@ TEST_F(RoomWidgetPeerTest, AScreenSharedInTheRoomGetsATabFromItsFirstFrameUntilT
     nextTurns();
     return tabs->tabWidget()->count() == 1;
   }));
+  EXPECT_TRUE(tabs->remoteScreenPanes().isEmpty());
+}
+
+TEST_F(RoomWidgetPeerTest, TheRealScreenPaneComesOnlyForAMemberAndGoesWithTheSharingOrItsSilence) {
+  seedThreads();
+  startAndLogin();
+  ManualUtcClock clock;
+  RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
+  openRoom();
+  MainTabWidget* tabs = room->mainTabWidget();
+  const auto tabCountBecomes = [&](int count) {
+    return waitFor([&] {
+      nextTurns();
+      return tabs->tabWidget()->count() == count;
+    });
+  };
+
+  // Carol is no member of the room: her frame, which comes first, makes no tab.
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kCarol, QByteArray("frame")));
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kBob, QByteArray("frame")));
+  ASSERT_TRUE(tabCountBecomes(2));
+  ASSERT_EQ(tabs->remoteScreenPanes().size(), 1);
+  EXPECT_EQ(tabs->remoteScreenPanes().first()->screenPublisherUserId(), kBob);
+  EXPECT_TRUE(tabs->remoteScreenPanes().first()->inherits("screen_sharer_impl::RemoteScreenPaneImpl"));
+  peer->sendToUser(kAlice, ScreenSharingFinishedEvent(kTeamRoom, kBob));
+  ASSERT_TRUE(tabCountBecomes(1));
+
+  // Shared again, then silent for 15 s.
+  peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kBob, QByteArray("frame")));
+  ASSERT_TRUE(tabCountBecomes(2));
+  for (int step = 0; step < 15000 / GreenTimerContext::kMasterIntervalMillis + 1; ++step) {
+    clock.advance(GreenTimerContext::kMasterIntervalMillis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  ASSERT_TRUE(tabCountBecomes(1));
   EXPECT_TRUE(tabs->remoteScreenPanes().isEmpty());
 }
 

@@ -5,17 +5,19 @@
 
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
+#include "media/screen_sharer/RemoteScreenPane.h"
 #include "model/Model.h"
 #include "model_types/User.h"
+#include "model_types/UserToRoomRelation.h"
 #include "network/Network.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/ScreenSharingFinishedEvent.h"
 #include "protocol/ScreenVideoFrameEvent.h"
 #include "protocol/TextMessageDeletedEvent.h"
 #include "view_util/ViewContext.h"
-#include "views/room_widget/RemoteScreenPane.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/Texts.h"
 #include "views/room_widget/impl/room_tool_bar/RoomToolBar.h"
@@ -121,12 +123,19 @@ void MainTabWidget::handle(const TextMessageDeletedEvent& event) {
 
 void MainTabWidget::handle(const ScreenVideoFrameEvent& event) {
   if (event.roomId() != m_roomId) return;
+  // The ids come from the network: only a member of the room gets a tab for a shared screen.
+  if (!isRoomMember(event.screenPublisherUserId())) return;
   handleRemoteScreenPaneFirstNetworkMessageIfNotCreated(event.screenPublisherUserId(), event);
 }
 
 void MainTabWidget::handle(const ScreenSharingFinishedEvent& event) {
   if (event.roomId() != m_roomId) return;
   if (RemoteScreenPane* pane = findRemoteScreenPaneForUser(event.screenPublisherUserId())) dropRemoteScreenPane(pane);
+}
+
+bool MainTabWidget::isRoomMember(qint64 userId) const {
+  const Engine* engine = m_viewContext->model()->engine();
+  return !engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(userId, m_roomId).isNull();
 }
 
 RemoteScreenPane* MainTabWidget::findRemoteScreenPaneForUser(qint64 userId) const {

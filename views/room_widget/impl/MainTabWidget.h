@@ -62,6 +62,7 @@ class MainTabWidget : public QWidget {
   void handle(const ScreenSharingFinishedEvent& event);
   void handle(const ScreenVideoFrameEvent& event);
   void handle(const TextMessageDeletedEvent& event);
+  bool isRoomMember(qint64 userId) const;
   RemoteScreenPane* findRemoteScreenPaneForUser(qint64 userId) const;
   void handleRemoteScreenPaneFirstNetworkMessageIfNotCreated(qint64 userId, const NetworkMessage& message);
   RemoteScreenPane* createRemoteScreenPaneForUser(qint64 userId);
