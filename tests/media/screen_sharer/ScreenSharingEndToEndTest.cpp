@@ -1,14 +1,18 @@
 // Both sides of screen sharing, each a whole profile stack logged in to the protocol peer over
-// real TLS: alice shares the virtual desktop through her room view's Share Screen action, bob's
-// client receives what she shares; a lost frame brings a key frame within the sharer's limit, and
-// closing the sharing control ends the sharing for bob too.
+// real TLS: alice shares the virtual desktop through her room view's Share Screen action, and bob
+// sees it in his room view's remote screen pane. The lost first frame makes bob's pane ask for a
+// key frame, which alice forces at once and then at most once per 4000 ms; closing the sharing
+// control ends the sharing and bob's pane goes.
 #include <QApplication>
 #include <QSignalSpy>
 
 #include "ScreenSharerPeerFixture.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "media/screen_sharer/RemoteScreenPane.h"
+#include "media/screen_sharer/impl/RemoteScreenPaneImpl.h"
 #include "media/screen_sharer/impl/ScreenSharerKeyFrameRequester.h"
+#include "media/screen_sharing_gui/SharedScreenViewport.h"
 #include "protocol/KeyFrameForScreenSharingRequiredRequest.h"
 #include "protocol/NotifyScreenSharingFinishedCommand.h"
 #include "protocol/ScreenSharingFinishedEvent.h"
@@ -16,6 +20,7 @@
 #include "support/Screenshot.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
+#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 
@@ -24,6 +29,7 @@ namespace screen_sharing_end_to_end_test {
 using platform_remote_input::RecordingInputInjector;
 using platform_screen_capture::VirtualScreenCaptureBackend;
 using room_widget_impl::RoomWidgetImpl;
+using screen_sharer_impl::RemoteScreenPaneImpl;
 using screen_sharer_impl::ScreenSharerImpl;
 using screen_sharer_impl::ScreenSharerKeyFrameRequester;
 using screen_sharer_impl::ScreenSharingUtil;
@@ -45,6 +51,7 @@ class ScreenSharingEndToEndTest : public ::testing::Test {
     RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* viewContext, QObject* parent) -> QObject* {
       return ScreenSharer::createImpl(roomId, viewContext, parent);
     };
+    RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
 
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
@@ -72,6 +79,7 @@ class ScreenSharingEndToEndTest : public ::testing::Test {
     delete bobRoom.data();
     nextTurns();
     RoomWidgetSlots::instance().screenSharer = nullptr;
+    RoomWidgetSlots::instance().remoteScreenPane = nullptr;
     bob.reset();
     alice.reset();
     peer.reset();
@@ -98,6 +106,10 @@ class ScreenSharingEndToEndTest : public ::testing::Test {
     ScreenSharerImpl* sharer = aliceSharer();
     return sharer ? dynamic_cast<ScreenSharingControlImpl*>(sharer->screenSharingControl()) : nullptr;
   }
+  RemoteScreenPaneImpl* bobsPane() const {
+    const QList<RemoteScreenPane*>& panes = bobRoom->mainTabWidget()->remoteScreenPanes();
+    return panes.isEmpty() ? nullptr : dynamic_cast<RemoteScreenPaneImpl*>(panes.first());
+  }
   EncodedVideoFrame bobsFrame(qsizetype index) const {
     return ScreenSharingUtil::deserializeEncodedScreenVideoFrame(bobsFrames.at(index).screenVideoFrameData());
   }
@@ -114,7 +126,7 @@ class ScreenSharingEndToEndTest : public ::testing::Test {
   int bobsEnds = 0;
 };
 
-TEST_F(ScreenSharingEndToEndTest, AliceSharesTheVirtualDesktopBobGetsItALostFrameIsMendedAndClosingEndsIt) {
+TEST_F(ScreenSharingEndToEndTest, BobSeesWhatAliceSharesALostKeyFrameIsAskedForAndClosingTheControlEndsIt) {
   ManualUtcClock clock;
   const auto advance = [&](qint64 millis) {
     for (qint64 step = 0; step < millis; step += GreenTimerContext::kMasterIntervalMillis) {
@@ -133,46 +145,59 @@ TEST_F(ScreenSharingEndToEndTest, AliceSharesTheVirtualDesktopBobGetsItALostFram
   ASSERT_NE(control, nullptr);
   EXPECT_EQ(control->screenCaptureFrameTitle(), QStringLiteral("Team"));
   EXPECT_FALSE(control->isScreenSharingEnabled());
-
   writeScreenshot(control, QStringLiteral("screen_sharer_control_start"));
+  QSignalSpy forced(aliceSharer()->keyFrameRequester(), &ScreenSharerKeyFrameRequester::keyFrameRequested);
 
-  // The control's own start action shares the framed rectangle of the desktop.
+  // The first frame, the key frame, is lost on the way: bob's pane comes with the next one and
+  // asks for a key frame, which alice forces at once.
+  peer->loseScreenVideoFrames(1);
+  capture->setStep(3);
   control->enableScreenSharingAction()->trigger();
   ASSERT_TRUE(control->isScreenSharingEnabled());
-  const QRect shared = control->captureTarget().screenSubRect();
-  EXPECT_FALSE(shared.isEmpty());
-  capture->setStep(3);
-  ASSERT_TRUE(waitUntil([&] { return bobsFrames.size() >= 3; }));
-  EXPECT_EQ(bobsFrames.first().roomId(), kTeamRoom);
-  EXPECT_EQ(bobsFrames.first().screenPublisherUserId(), kAlice);
-  EXPECT_TRUE(bobsFrame(0).isKeyFrame());
-  writeScreenshot(control, QStringLiteral("screen_sharer_control_sharing"));
-
-  // A frame lost on the way: bob asks for a key frame twice in a row; alice forces one at once and
-  // the second only when her 4000 ms period ends.
-  QSignalSpy forced(aliceSharer()->keyFrameRequester(), &ScreenSharerKeyFrameRequester::keyFrameRequested);
-  peer->loseScreenVideoFrames(1);
-  ASSERT_TRUE(waitUntil([&] { return peer->lostScreenVideoFrameCount() == 1; }));
-  for (int ask = 0; ask < 2; ++ask) {
-    bob->network()->sendToServer(KeyFrameForScreenSharingRequiredRequest(Request::nextRequestId(), kTeamRoom, kAlice));
-  }
+  ASSERT_TRUE(waitUntil([&] { return bobsPane() != nullptr; }));
+  EXPECT_EQ(bobsPane()->screenPublisherUserId(), kAlice);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::KeyFrameForScreenSharingRequiredRequest) == 1; }));
   ASSERT_TRUE(waitUntil([&] { return forced.size() == 1; }));
-  const qsizetype seen = bobsFrames.size();
-  ASSERT_TRUE(waitUntil([&] {
-    for (qsizetype i = seen; i < bobsFrames.size(); ++i)
-      if (bobsFrame(i).isKeyFrame()) return true;
-    return false;
-  }));
-  advance(3900);
+  ASSERT_TRUE(waitUntil([&] { return !bobsPane()->sharedScreenViewport()->viewPortImage().isNull(); }));
+  EXPECT_FALSE(bobsPane()->isWaitingForKeyFrame());
+  EXPECT_EQ(peer->lostScreenVideoFrameCount(), 1);
+  EXPECT_FALSE(bobsFrame(0).isKeyFrame());
+
+  // Bob sees the virtual desktop at the size alice shares.
+  const QRect shared = control->captureTarget().screenSubRect();
+  const QImage seen = bobsPane()->sharedScreenViewport()->viewPortImage();
+  EXPECT_EQ(seen.size(), shared.size() * seen.devicePixelRatio());
+  const QColor centre = seen.pixelColor(seen.width() * 3 / 4, seen.height() * 3 / 4);
+  const QColor background = VirtualScreenCaptureBackend::backgroundColour();
+  EXPECT_LE(qAbs(centre.red() - background.red()) + qAbs(centre.green() - background.green()) +
+                qAbs(centre.blue() - background.blue()),
+            24)
+      << centre.name().toStdString();
+  nextTurns();
+  writeScreenshot(control, QStringLiteral("screen_sharer_control_sharing"));
+  writeScreenshot(bobRoom.data(), QStringLiteral("remote_screen_pane_of_bob"));
+
+  // Asked again within the period (another viewer, say), the key frame waits for its end.
+  int asksAtAlice = 0;
+  QObject::connect(alice->network(), &Network::networkMessage, [&](const NetworkMessage& message) {
+    if (message.type() == NetworkMessageType::KeyFrameForScreenSharingRequiredEvent) ++asksAtAlice;
+  });
+  bob->network()->sendToServer(KeyFrameForScreenSharingRequiredRequest(Request::nextRequestId(), kTeamRoom, kAlice));
+  ASSERT_TRUE(waitUntil([&] { return asksAtAlice == 1; }));
+  advance(3800);
   EXPECT_EQ(forced.size(), 1);
-  advance(200);
+  advance(400);
   EXPECT_EQ(forced.size(), 2);
 
-  // Closing the control ends the sharing: the server hears it and bob is told.
+  // Closing the control ends the sharing: the server hears it, bob's pane goes, alice's action is
+  // unchecked.
   control->close();
   ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::NotifyScreenSharingFinishedCommand) == 1; }));
   ASSERT_TRUE(waitUntil([&] { return bobsEnds == 1; }));
-  nextTurns();
+  ASSERT_TRUE(waitUntil([&] {
+    nextTurns();
+    return bobsPane() == nullptr;
+  }));
   EXPECT_EQ(aliceRoom->screenSharerHolder()->screenSharer(), nullptr);
   EXPECT_FALSE(share->isChecked());
 }
