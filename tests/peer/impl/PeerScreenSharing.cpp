@@ -102,9 +102,8 @@ void PeerScreenSharing::sharingFinished(PeerLink& link, const NetworkMessage& me
     if (!m_store->isMember(link.userId(), roomId)) {
       return;
     }
-    if (!remoteControlGrants(roomId, link.userId()).isEmpty()) {
-      changeGrants(roomId, link.userId(), {});
-    }
+    // The room learns that nobody controls the screen any more, whatever was granted.
+    changeGrants(roomId, link.userId(), {});
     const ScreenSharingFinishedEvent event(roomId, link.userId());
     for (const qint64 viewer : otherMembers(roomId, link.userId())) {
       m_sender(viewer, event);
