@@ -15,6 +15,7 @@
 #include "core/misc/MacOsUtil.h"
 #include "logger/ApplicationLogger.h"
 #include "media/screen_sharer/RemoteScreenPane.h"
+#include "media/screen_sharer/ScreenSharer.h"
 #include "url_commands/UrlCommand.h"
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
@@ -92,6 +93,9 @@ void fillShellPlugins(ShellPlugins& plugins) {
   RoomWidgetSlots::instance().intercomButton = [](qint64 roomId, ViewContext* viewContext, QWidget* host,
                                                   QWidget* parent) -> QWidget* {
     return new ToggleIntercomButton(roomId, viewContext, host, parent);
+  };
+  RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* viewContext, QObject* parent) -> QObject* {
+    return ScreenSharer::createImpl(roomId, viewContext, parent);
   };
   NavigationPanePlugins::instance().intercomSummary = [](qint64 roomId, Model* model, int indicatorSizeInDip,
                                                          bool isVerticallyCentred, QWidget* parent) -> QWidget* {

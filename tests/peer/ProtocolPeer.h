@@ -10,10 +10,11 @@
 // synchronisation exchanges over them, and announces changes to every member concerned. It holds
 // attachment files in memory too: created, uploaded in chunks and verified, downloaded by byte
 // range, with thumbnails. It keeps each user's intercom routes and relays camera frames (and, on
-// request, audio frames) along them. It finds users by a phrase and hands out their thumbnails, and
-// keeps each user's sessions: ending one on request and telling the user's connections when one
-// begins, resumes or ends. It serves the administrators' and moderators' changes of permissions,
-// new accounts and their rooms. Further message types are served through setMessageHandler().
+// request, audio frames) along them; it relays shared screens in rooms with their remote control.
+// It finds users by a phrase and hands out their thumbnails, and keeps each user's sessions:
+// ending one on request and telling the user's connections when one begins, resumes or ends. It
+// serves the administrators' and moderators' changes of permissions, new accounts and their rooms.
+// Further message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
@@ -243,6 +244,17 @@ class ProtocolPeer : public QObject {
   // Camera frames as another user streams them, to whoever watches; the number of receivers.
   int sendVideoFrame(qint64 senderUserId, const QueldaVideoFrame& videoFrame);
   int sendSvcVideoFrame(qint64 senderUserId, const SvcVideoFrame& svcVideoFrame);
+
+  // --- Screen sharing ---
+  // Frames go to the room's other members, key-frame requests to the sharer, a granted viewer's
+  // input to the sharer; ending the sharing withdraws its grants and tells the viewers.
+  // The viewers whom the sharer lets control its screen in the room; empty when none.
+  FlatSet<qint64> remoteControlGrants(qint64 roomId, qint64 sharerUserId) const;
+  // The next frames are answered but reach no viewer, as if lost on the way.
+  void loseScreenVideoFrames(int count);
+  // Frames relayed to at least one viewer, and frames lost on purpose.
+  int relayedScreenVideoFrameCount() const;
+  int lostScreenVideoFrameCount() const;
 
   // --- Faults of the data exchanges ---
   // Once this many answers of the type have been sent (over all connections), the connection that

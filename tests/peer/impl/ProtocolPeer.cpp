@@ -35,6 +35,7 @@
 #include "tests/peer/impl/PeerUserSearch.h"
 #include "tests/peer/impl/PeerListener.h"
 #include "tests/peer/impl/PeerReplies.h"
+#include "tests/peer/impl/PeerScreenSharing.h"
 #include "tests/peer/impl/PeerSettings.h"
 #include "tests/peer/impl/PeerSync.h"
 #include "tests/peer/impl/PeerTransfers.h"
@@ -95,6 +96,7 @@ struct ProtocolPeer::Private {
   std::unique_ptr<peer_impl::PeerCalls> calls;
   std::unique_ptr<peer_impl::PeerTransfers> transfers;
   std::unique_ptr<peer_impl::PeerIntercom> intercom;
+  std::unique_ptr<peer_impl::PeerScreenSharing> screenSharing;
   peer_impl::PeerUserSearch userSearch{&store, &replies};
   peer_impl::PeerAccountRequests accountRequests{&directory, &store, &replies};
   std::unique_ptr<peer_impl::PeerSessionList> sessionList;
@@ -188,6 +190,10 @@ void ProtocolPeer::installDataHandlers() {
     setMessageHandler(type, handler);
   }
   for (const auto& [type, handler] : d->intercom->handlers()) {
+    setMessageHandler(type, handler);
+  }
+  d->screenSharing = std::make_unique<peer_impl::PeerScreenSharing>(&d->store, &d->replies, sender);
+  for (const auto& [type, handler] : d->screenSharing->handlers()) {
     setMessageHandler(type, handler);
   }
   for (const auto& [type, handler] : d->userSearch.handlers()) {
@@ -927,6 +933,18 @@ void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& enve
   }
   emit messageReceived(connectionId, type);
 }
+
+// --- Screen sharing ---
+
+FlatSet<qint64> ProtocolPeer::remoteControlGrants(qint64 roomId, qint64 sharerUserId) const {
+  return d->screenSharing->remoteControlGrants(roomId, sharerUserId);
+}
+
+void ProtocolPeer::loseScreenVideoFrames(int count) { d->screenSharing->loseScreenVideoFrames(count); }
+
+int ProtocolPeer::relayedScreenVideoFrameCount() const { return d->screenSharing->relayedScreenVideoFrameCount(); }
+
+int ProtocolPeer::lostScreenVideoFrameCount() const { return d->screenSharing->lostScreenVideoFrameCount(); }
 
 // --- Calls ---
 
