@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <atomic>
 #include <cmath>
 
 #include "media/screen_capture/ScreenCaptureTarget.h"
@@ -13,8 +14,27 @@
 
 namespace screen_capture_impl {
 
+namespace {
+
+// Read by capturers on any thread.
+std::atomic<QScreen*> g_unpluggedScreenForTesting{nullptr};
+
+}  // namespace
+
 QScreen* liveScreen(QScreen* screen) {
-  return screen && QGuiApplication::screens().contains(screen) ? screen : nullptr;
+  if (!screen || screen == g_unpluggedScreenForTesting.load() || !QGuiApplication::screens().contains(screen)) {
+    return nullptr;
+  }
+  return screen;
+}
+
+UnpluggedScreenForTesting::UnpluggedScreenForTesting(QScreen* screen) {
+  Q_ASSERT(!g_unpluggedScreenForTesting.load());
+  g_unpluggedScreenForTesting.store(screen);
+}
+
+UnpluggedScreenForTesting::~UnpluggedScreenForTesting() {
+  g_unpluggedScreenForTesting.store(nullptr);
 }
 
 CaptureTargetInfo CaptureTargetInfo::fromCaptureTarget(const ScreenCaptureTarget& target) {

@@ -33,4 +33,14 @@ QDebug operator<<(QDebug debug, const CaptureTargetInfo& info);
 // The screen still plugged in, or null when the pointer names one that has gone.
 QScreen* liveScreen(QScreen* screen);
 
+// Tests cannot unplug a screen of the offscreen platform: while this lives, liveScreen() and so
+// every capture target treat the screen as gone, as after unplugging. One at a time.
+class UnpluggedScreenForTesting {
+ public:
+  explicit UnpluggedScreenForTesting(QScreen* screen);
+  ~UnpluggedScreenForTesting();
+  UnpluggedScreenForTesting(const UnpluggedScreenForTesting&) = delete;
+  UnpluggedScreenForTesting& operator=(const UnpluggedScreenForTesting&) = delete;
+};
+
 }  // namespace screen_capture_impl

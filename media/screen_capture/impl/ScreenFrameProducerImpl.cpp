@@ -102,7 +102,9 @@ void ScreenFrameProducerImpl::dropGenerator() {
     old->stop();
     emit stateChanged(Stopped);
   }
-  delete old;
+  // A new target is often set by a listener of the old generator's own stop (a screen unplugged, a
+  // window closed), while that generator is still inside its timer tick.
+  old->deleteLater();
 }
 
 void ScreenFrameProducerImpl::resetScreenshotGenerator(ScreenshotGeneratorBase* generator) {

@@ -4,6 +4,7 @@
 // sharing ends, however it ends.
 #include "ScreenSharerPeerFixture.h"
 #include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
+#include "media/screen_capture/impl/CaptureTargetInfo.h"
 #include "protocol/NotifyScreenSharingFinishedCommand.h"
 #include "protocol/RemoteUserInputEvent.h"
 #include "support/LogCapture.h"
@@ -16,6 +17,9 @@ class RemoteControlPeerTest : public ScreenSharerPeerTest {
   void shareWithBobInControl() {
     share();
     startSharing(false);
+    giveBobControl();
+  }
+  void giveBobControl() {
     control()->setRemoteControlEnabledForViewer(kBob);
     ASSERT_EQ(control()->remoteControlViewerUserId(), kBob);
     ASSERT_TRUE(waitUntil([&] { return peer->remoteControlGrants(kTeamRoom, kAlice) == FlatSet<qint64>({kBob}); }));
@@ -145,5 +149,42 @@ TEST_F(RemoteControlPeerTest, LosingTheRightToShareReleasesAtOnceThenEndsTheShar
   }));
   EXPECT_TRUE(waitUntil([&] { return peer->remoteControlGrants(kTeamRoom, kAlice).isEmpty(); }));
 }
+
+// Sharing a whole screen that is then unplugged, ended by the sharer on its own or by the user.
+class RemoteControlUnpluggedScreenTest : public RemoteControlPeerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RemoteControlUnpluggedScreenTest, HeldKeysAndButtonsGoUpAndControlIsWithdrawn) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  share();
+  control()->startCapturingTarget(ScreenCaptureTarget(screen));
+  ASSERT_TRUE(control()->isScreenSharingEnabled());
+  giveBobControl();
+  holdShiftAndLeftButton();
+  const QStringList expected = releases();
+  const int finishedBefore = peer->receivedCount(NetworkMessageType::NotifyScreenSharingFinishedCommand);
+
+  const screen_capture_impl::UnpluggedScreenForTesting unplugged(screen);
+  const bool userSwitchesOff = GetParam();
+  if (userSwitchesOff) {
+    control()->setScreenSharingEnabled(false);
+  } else {
+    // The capturer's next picture finds the screen gone and that ends the sharing.
+    LogCapture log;
+    ASSERT_TRUE(waitUntil([&] { return !control()->isScreenSharingEnabled(); }));
+  }
+  EXPECT_EQ(injector->takeEvents(), expected);
+  EXPECT_EQ(control()->remoteControlViewerUserId(), -1);
+  ASSERT_TRUE(waitUntil([&] {
+    return peer->receivedCount(NetworkMessageType::NotifyScreenSharingFinishedCommand) == finishedBefore + 1;
+  }));
+  EXPECT_TRUE(waitUntil([&] { return peer->remoteControlGrants(kTeamRoom, kAlice).isEmpty(); }));
+  expectBobIgnored();
+}
+
+INSTANTIATE_TEST_SUITE_P(HowSharingEnds, RemoteControlUnpluggedScreenTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheUserSwitchesOff" : "TheSharerNotices");
+                         });
 
 }  // namespace screen_sharer_peer_test

@@ -1,9 +1,14 @@
 // Capture targets and the frame producer on the virtual desktop.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <functional>
+#include <memory>
 
 #include "LogCapture.h"
 #include "Screenshot.h"
@@ -272,6 +277,52 @@ TEST_F(ScreenCaptureTest, WindowCaptureFollowsTheWindowAndStopsWhenItCloses) {
   producer.start();
   EXPECT_FALSE(producer.isRunning());
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Error: 5 (Window is not valid anymore)"));
+}
+
+TEST_F(ScreenCaptureTest, AListenerOfTheStopMayReplaceTheTargetOfAScreenOrWindowThatWent) {
+  openWindow(7, QRect(10, 20, 120, 90));
+  struct Case {
+    const char* name;
+    ScreenCaptureTarget target;
+    std::function<std::shared_ptr<void>()> takeAway;
+  };
+  const Case cases[] = {
+      {"screen unplugged", ScreenCaptureTarget(screen),
+       [&] { return std::make_shared<screen_capture_impl::UnpluggedScreenForTesting>(screen); }},
+      {"window closed", ScreenCaptureTarget(quint64(7)), [&] {
+         backend->closeWindow(7);
+         return std::shared_ptr<void>();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenFrameProducerImpl producer(nullptr);
+    producer.setScreenCaptureTarget(c.target);
+    producer.start();
+    ASSERT_TRUE(producer.isRunning());
+    QPointer<QObject> gone = producer.generator();
+    // As the sharing control does: sharing off, the frame's rectangle becomes the target.
+    const QRect frameRect(0, 0, 100, 80);
+    QObject::connect(&producer, &ScreenCaptureFrameProducer::stateChanged, &producer,
+                     [&](ScreenCaptureFrameProducer::State state) {
+                       if (state == ScreenCaptureFrameProducer::Stopped) {
+                         producer.setScreenCaptureTarget(ScreenCaptureTarget(frameRect));
+                       }
+                     });
+    LogCapture log;
+    const auto takenAway = c.takeAway();
+    tick(producer);
+    EXPECT_EQ(producer.currentCaptureTargetType(), ScreenCaptureFrameProducer::ScreenRect);
+    EXPECT_EQ(producer.state(), ScreenCaptureFrameProducer::Stopped);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+
+    QSignalSpy frames(&producer, &ScreenCaptureFrameProducer::screenCaptureFrameReady);
+    producer.start();
+    tick(producer);
+    ASSERT_EQ(frames.count(), 1);
+    EXPECT_EQ(frames.last().at(0).value<ScreenCaptureFrame>().rect, frameRect);
+  }
 }
 
 TEST_F(ScreenCaptureTest, RectangleGrabsArePaddedWithBlackOffTheDesktopAndFailWhenInvalid) {

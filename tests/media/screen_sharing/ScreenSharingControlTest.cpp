@@ -16,6 +16,7 @@
 #include "Screenshot.h"
 #include "config/ApplicationConfig.h"
 #include "look/DpiInfo.h"
+#include "media/screen_capture/impl/CaptureTargetInfo.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
 #include "media/screen_sharing_gui/ScreenSharingControlNeeds.h"
 #include "media/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
@@ -194,6 +195,58 @@ TEST_F(ScreenSharingControlTest, AWindowTargetRefusesRemoteControlAndStopsAfterT
   EXPECT_EQ(sharing.count(), 2);
   EXPECT_TRUE(m_control->isVisible());
   EXPECT_EQ(m_control->captureTarget().type(), ScreenCaptureTarget::ScreenSubRect);
+}
+
+TEST_F(ScreenSharingControlTest, WhenTheSharedScreenIsUnpluggedEndingControlStillReleasesWhatTheHolderHolds) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  const QPoint held = screen->geometry().topLeft() + QPoint(30, 40);
+  const QStringList releases = {QStringLiteral("mouse 2 (%1,%2) b0").arg(held.x()).arg(held.y()), "key 56 up"};
+  struct Case {
+    const char* name;
+    void (*end)(ScreenSharingControlImpl*);
+    bool sharingAfter;
+  };
+  const Case cases[] = {
+      {"switching sharing off", [](ScreenSharingControlImpl* control) { control->setScreenSharingEnabled(false); }, false},
+      {"withdrawing control", [](ScreenSharingControlImpl* control) { control->setRemoteControlEnabledForViewer(-1); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_control->setScreenSharingEnabled(false);
+    m_control->startCapturingTarget(ScreenCaptureTarget(screen));
+    ASSERT_TRUE(m_control->isScreenSharingEnabled());
+    m_control->setRemoteControlEnabledForViewer(7);
+    ASSERT_EQ(m_control->remoteControlViewerUserId(), 7);
+    key(7, Qt::Key_Shift, true);
+    m_control->remoteViewerInputEvent(RemoteViewerMouseEvent(7, QPoint(30, 40), Qt::LeftButton));
+    ASSERT_EQ(m_injector->takeEvents().size(), 3);  // move, button down, key down
+    m_needs.calls.clear();
+    QSignalSpy sharing(m_control.get(), &ScreenSharingControl::screenSharingEnabledChanged);
+
+    const screen_capture_impl::UnpluggedScreenForTesting unplugged(screen);
+    ASSERT_FALSE(m_control->captureTarget().isValid());
+    // A grant needs the screen's area, so it is refused while the screen is gone.
+    LogCapture log;
+    m_control->setRemoteControlEnabledForViewer(8);
+    EXPECT_TRUE(log.contains(QtCriticalMsg, "Capture target is invalid for remote control:"));
+    EXPECT_EQ(m_control->remoteControlViewerUserId(), 7);
+    EXPECT_TRUE(m_needs.calls.isEmpty());
+
+    c.end(m_control.get());
+    EXPECT_EQ(m_injector->takeEvents(), releases);
+    EXPECT_EQ(m_control->remoteControlViewerUserId(), -1);
+    EXPECT_FALSE(m_control->enableRemoteControlAction()->isChecked());
+    EXPECT_EQ(m_needs.calls, QStringList({"7 off"}));
+    EXPECT_EQ(m_control->isScreenSharingEnabled(), c.sharingAfter);
+    EXPECT_EQ(m_control->enableScreenSharingAction()->isChecked(), c.sharingAfter);
+    ASSERT_EQ(sharing.count(), c.sharingAfter ? 0 : 1);
+    if (!c.sharingAfter) {
+      EXPECT_FALSE(sharing.first().at(0).toBool());
+    }
+    key(7, Qt::Key_Shift, true);
+    EXPECT_TRUE(m_injector->takeEvents().isEmpty());
+  }
 }
 
 TEST_F(ScreenSharingControlTest, HandlesAtTheEdgesAndCorners) {
