@@ -5,84 +5,32 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
-
 #include "LogCapture.h"
 #include "QtPrinters.h"
+#include "ScreenSharingControlFixture.h"
 #include "Screenshot.h"
-#include "config/ApplicationConfig.h"
 #include "look/DpiInfo.h"
 #include "media/screen_capture/impl/CaptureTargetInfo.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
-#include "media/screen_sharing_gui/ScreenSharingControlNeeds.h"
-#include "media/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
-#include "platform/permissions/PlatformPermissions.h"
-#include "platform/permissions/VirtualPermissionsBackend.h"
-#include "platform/remote_input/InputInjector.h"
-#include "platform/screen_capture/VirtualScreenCaptureBackend.h"
 
 namespace screen_sharing_control_test {
 
-using platform_remote_input::RecordingInputInjector;
-using platform_screen_capture::VirtualScreenCaptureBackend;
 using screen_sharing_gui_impl::ScreenSharingControlImpl;
 
-class TestControlNeeds : public ScreenSharingControlNeeds {
- public:
-  TestControlNeeds() : ScreenSharingControlNeeds(nullptr) {}
-  ScreenViewerUser screenViewerUser(qint64 userId) const override {
-    return members.contains(userId) ? ScreenViewerUser(userId, QString("User %1").arg(userId)) : ScreenViewerUser();
-  }
-  QList<ScreenViewerUser> screenViewerUsers() const override {
-    QList<ScreenViewerUser> users;
-    for (qint64 id : members) users.append(screenViewerUser(id));
-    return users;
-  }
-  bool setRemoteControlEnabledForScreenViewerUser(qint64 userId, bool enabled) override {
-    calls.append(QString("%1 %2").arg(userId).arg(enabled ? "on" : "off"));
-    return members.contains(userId);
-  }
-  QList<qint64> members{7, 8};
-  QStringList calls;
-};
-
-class ScreenSharingControlTest : public ::testing::Test {
+class ScreenSharingControlTest : public screen_sharing_control_fixture::ScreenSharingControlFixture {
  protected:
   void SetUp() override {
-    QSettings().clear();
-    m_config = std::make_unique<ApplicationConfig>();
-    m_permissions = std::make_shared<VirtualPermissionsBackend>();
-    m_permissions->setPostEventAccess(true);
-    PlatformPermissions::setBackend(m_permissions);
-    m_injector = std::make_shared<RecordingInputInjector>();
-    platform_remote_input::InputInjector::setInjector(m_injector);
-    m_capture = std::make_shared<VirtualScreenCaptureBackend>();
-    platform_screen_capture::ScreenCaptureBackend::setBackend(m_capture);
-    m_control = std::make_unique<ScreenSharingControlImpl>(&m_needs, nullptr);
-  }
-  void TearDown() override {
-    m_control.reset();
-    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
-    platform_remote_input::InputInjector::setInjector(nullptr);
-    PlatformPermissions::setBackend(nullptr);
-    m_config.reset();
-    QSettings().clear();
+    ScreenSharingControlFixture::SetUp();
+    m_needs.setViewer(7, QStringLiteral("User 7"));
+    m_needs.setViewer(8, QStringLiteral("User 8"));
   }
 
   void key(qint64 viewer, int qtKey, bool pressed) {
     m_control->remoteViewerInputEvent(RemoteViewerKeyboardEvent(viewer, qtKey, Qt::NoModifier, QChar(), pressed));
   }
-
-  std::unique_ptr<ApplicationConfig> m_config;
-  std::shared_ptr<VirtualPermissionsBackend> m_permissions;
-  std::shared_ptr<RecordingInputInjector> m_injector;
-  std::shared_ptr<VirtualScreenCaptureBackend> m_capture;
-  TestControlNeeds m_needs;
-  std::unique_ptr<ScreenSharingControlImpl> m_control;
 };
 
 TEST_F(ScreenSharingControlTest, StartsFramingARectangleOfTheScreen) {
