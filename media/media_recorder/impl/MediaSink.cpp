@@ -66,12 +66,6 @@ void MediaSink::resetIoCtx() {
   }
   auto* buffer = static_cast<unsigned char*>(av_malloc(kIoBufferSize));
   if (buffer) m_ioContext = avio_alloc_context(buffer, kIoBufferSize, 1, this, nullptr, &MediaSink::write, &MediaSink::seek);
-  // The muxer marks where its units (fragments) begin; the writes come split at those points.
-  if (m_ioContext) {
-    m_ioContext->write_data_type = [](void* opaque, uint8_t* data, int size, AVIODataMarkerType type, int64_t time) {
-      return writeMarked(opaque, data, size, int(type), time);
-    };
-  }
   m_recorder->outputContext()->pb = m_ioContext;
   if (!buffer || !m_ioContext) {
     av_free(buffer);
@@ -115,8 +109,14 @@ bool MediaSink::writeHeader() {
   // A fragmented file still plays up to its last fragment when it is cut short (full disk, crash).
   const QByteArray muxerName(context->oformat->name);
   m_cutBackToWholeFragments = muxerName == "mp4" || muxerName == "mov";
-  if (m_cutBackToWholeFragments) av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
   m_wholeFragmentsEnd = 0;
+  if (m_cutBackToWholeFragments) {
+    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    // The muxer marks where its fragments begin; the writes then come split at those points.
+    context->pb->write_data_type = [](void* opaque, uint8_t* data, int size, AVIODataMarkerType type, int64_t time) {
+      return writeMarked(opaque, data, size, int(type), time);
+    };
+  }
   int result = avformat_init_output(context, &options);
   av_dict_free(&options);
   if (result < 0) {
