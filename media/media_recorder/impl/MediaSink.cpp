@@ -1,5 +1,6 @@
 #include "media/media_recorder/impl/MediaSink.h"
 
+#include <QFileDevice>
 #include <QThread>
 
 extern "C" {
@@ -107,8 +108,15 @@ bool MediaSink::writeHeader() {
   AVDictionary* options = nullptr;
   // A fragmented file still plays up to its last fragment when it is cut short (full disk, crash).
   const QByteArray muxerName(context->oformat->name);
-  if (muxerName == "mp4" || muxerName == "mov")
+  m_cutBackToWholeFragments = muxerName == "mp4" || muxerName == "mov";
+  m_wholeFragmentsEnd = 0;
+  if (m_cutBackToWholeFragments) {
     av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    // The muxer marks where its fragments begin; the writes then come split at those points.
+    context->pb->write_data_type = [](void* opaque, uint8_t* data, int size, AVIODataMarkerType type, int64_t time) {
+      return writeMarked(opaque, data, size, int(type), time);
+    };
+  }
   int result = avformat_init_output(context, &options);
   av_dict_free(&options);
   if (result < 0) {
@@ -208,11 +216,32 @@ int MediaSink::write(void* opaque, uint8_t* buffer, int size) {
   const qint64 written = device->write(reinterpret_cast<const char*>(buffer), size);
   if (written != size) {
     qCritical() << "Failed to write data to media sink device";
-    if (!sink->m_writeFailed.exchange(true)) emit sink->m_recorder->writeFailed();
+    if (!sink->m_writeFailed.exchange(true)) {
+      sink->cutBackToWholeFragments();
+      emit sink->m_recorder->writeFailed();
+    }
     return AVERROR(EIO);
   }
   sink->m_maxOutputPos = std::max(sink->m_maxOutputPos, device->pos());
   return int(written);
+}
+
+int MediaSink::writeMarked(void* opaque, uint8_t* buffer, int size, int markerType, int64_t) {
+  auto* sink = static_cast<MediaSink*>(opaque);
+  // A fragment begins here, so everything before it in the device is whole.
+  if ((markerType == AVIO_DATA_MARKER_SYNC_POINT || markerType == AVIO_DATA_MARKER_BOUNDARY_POINT) &&
+      sink->m_outputDevice && sink->m_outputDevice->isOpen() && !sink->m_writeFailed)
+    sink->m_wholeFragmentsEnd = sink->m_outputDevice->pos();
+  return write(opaque, buffer, size);
+}
+
+// A fragment cut in its index makes readers refuse the whole file (FFmpeg does), so the part of a
+// fragment that was written before the refusal is taken off again; what remains plays to its end.
+void MediaSink::cutBackToWholeFragments() {
+  if (!m_cutBackToWholeFragments || m_wholeFragmentsEnd <= 0) return;
+  auto* file = qobject_cast<QFileDevice*>(m_outputDevice.data());
+  if (!file || file->size() <= m_wholeFragmentsEnd) return;
+  if (!file->resize(m_wholeFragmentsEnd)) qCritical() << "Failed to cut the media file back to its last whole fragment";
 }
 
 int64_t MediaSink::seek(void* opaque, int64_t offset, int whence) {

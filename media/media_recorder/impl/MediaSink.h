@@ -54,7 +54,9 @@ class MediaSink {
   void writeTrailer();
   void writeThreadProcedure();
   void writePacket(AVPacket* packet);
+  void cutBackToWholeFragments();
   static int write(void* opaque, uint8_t* buffer, int size);
+  static int writeMarked(void* opaque, uint8_t* buffer, int size, int markerType, int64_t time);
   static int64_t seek(void* opaque, int64_t offset, int whence);
 
   MediaRecorderPrivate* m_recorder;
@@ -66,6 +68,10 @@ class MediaSink {
   std::atomic<bool> m_writeFailed{false};
   double m_lastProgressMs = -1000.0;
   qint64 m_maxOutputPos = 0;
+  // Fragmented files: where the last whole fragment (or the header) ends in the device, and
+  // whether a refused write cuts the file back to it.
+  qint64 m_wholeFragmentsEnd = 0;
+  bool m_cutBackToWholeFragments = false;
 };
 
 }  // namespace media_recorder::media_recorder_impl

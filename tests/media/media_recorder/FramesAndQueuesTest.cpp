@@ -256,6 +256,56 @@ TEST(ThreadSafeQueueTest, AWaitingConsumerIsWokenByAnItemAndByAStop) {
   delete frame;
 }
 
+// A consumer that takes an item only after the queue was closed still gets every item queued
+// before the close, in order: a recording that is stopped while its encoding thread has not yet
+// come round to the last pictures keeps them. Closing without keeping lets them all go at once.
+TEST(ThreadSafeQueueTest, ClosingEndsTheInputButKeepsWhatWasQueued) {
+  for (const bool keepQueued : {true, false}) {
+    SCOPED_TRACE(keepQueued ? "keep" : "discard");
+    g_deletedFrames = 0;
+    impl::ThreadSafeQueue<MediaFrame*> queue;
+    QList<MediaFrame*> frames;
+    for (int i = 0; i < 3; ++i) {
+      frames.append(new CountedFrame);
+      queue.enqueue(frames.last());
+    }
+    EXPECT_FALSE(queue.isClosed());
+    queue.close(keepQueued);
+    EXPECT_TRUE(queue.isClosed());
+    queue.enqueue(new CountedFrame);  // after the close: refused and released
+    EXPECT_EQ(g_deletedFrames, keepQueued ? 1 : 4);
+    QList<MediaFrame*> taken;
+    MediaFrame* frame = nullptr;
+    while (queue.takeUntilClosed(&frame)) taken.append(frame);
+    EXPECT_EQ(taken, keepQueued ? frames : QList<MediaFrame*>());
+    qDeleteAll(taken);
+    EXPECT_EQ(g_deletedFrames, 4);
+    // The single waits of the other take end at once on a closed queue too.
+    bool ok = true;
+    EXPECT_EQ(queue.waitTake(&ok), nullptr);
+    EXPECT_FALSE(ok);
+  }
+}
+
+TEST(ThreadSafeQueueTest, AConsumerWaitingForItemsGetsThemAllBeforeTheClose) {
+  impl::ThreadSafeQueue<MediaFrame*> queue;
+  QList<MediaFrame*> taken;
+  std::unique_ptr<QThread> consumer(QThread::create([&] {
+    MediaFrame* frame = nullptr;
+    while (queue.takeUntilClosed(&frame)) taken.append(frame);
+  }));
+  consumer->start();
+  QList<MediaFrame*> frames;
+  for (int i = 0; i < 6; ++i) {
+    frames.append(new CountedFrame);
+    queue.enqueue(frames.last());
+  }
+  queue.close(true);
+  ASSERT_TRUE(consumer->wait(10000));
+  EXPECT_EQ(taken, frames);
+  qDeleteAll(taken);
+}
+
 // --- AudioQueue
 
 TEST(AudioQueueTest, EqualFormatsPassSamplesThroughInWholeChunks) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QtEndian>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -262,6 +264,78 @@ TEST(MediaRecorderTest, AFullDiskKeepsWhatWasWritten) {
   EXPECT_GT(video->frames, 10);
   EXPECT_LT(video->frames, 250);
   for (int i = 0; i < video->numbers.size(); ++i) ASSERT_EQ(video->numbers.at(i), i);
+}
+
+// A file that takes writes only up to a byte limit, the last one in part, as a full disk does.
+class FullDiskFile : public QFile {
+ public:
+  FullDiskFile(const QString& name, qint64 limit) : QFile(name), m_limit(limit) {}
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 room = m_limit - pos();
+    if (length <= room) return QFile::writeData(data, length);
+    return room > 0 ? QFile::writeData(data, room) : -1;
+  }
+
+ private:
+  qint64 m_limit;
+};
+
+// Where the boxes of the given type begin at the top level of an MP4 file.
+QList<qint64> topLevelBoxStarts(const QString& path, const QByteArray& type) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  QList<qint64> starts;
+  qint64 offset = 0;
+  while (offset + 8 <= bytes.size()) {
+    const auto* header = reinterpret_cast<const uchar*>(bytes.constData() + offset);
+    const qint64 size = qFromBigEndian<quint32>(header);
+    if (bytes.mid(offset + 4, 4) == type) starts.append(offset);
+    if (size < 8) break;
+    offset += size;
+  }
+  return starts;
+}
+
+// A fragment whose index is cut off makes the whole file unreadable, so a refusal in the middle of
+// one takes the part already written off again.
+TEST(MediaRecorderTest, ARefusalInsideAFragmentLeavesTheWholeFragmentsBefore) {
+  QTemporaryDir dir;
+  const MuxerInfo mp4(MuxerId::MP4);
+  const QSize size(320, 240);
+  std::atomic<int> failures{0};
+  const auto record = [&](QFile* file) {
+    ASSERT_TRUE(file->open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    std::unique_ptr<MediaRecorder> recorder(MediaRecorder::create(mp4, nullptr));
+    QObject::connect(recorder.get(), &MediaRecorder::writeFailed, recorder.get(), [&] { ++failures; },
+                     Qt::DirectConnection);
+    recorder->setOutputDevice(file);
+    const Recording streams = addStreams(recorder.get(), mp4, false, true, size);
+    ASSERT_TRUE(recorder->start());
+    feed(recorder.get(), streams, 4, size);
+    recorder->stop();
+  };
+  // The same pictures make the same bytes: a whole recording shows where the fragments begin.
+  const QString wholePath = dir.filePath(QStringLiteral("whole.mp4"));
+  QFile whole(wholePath);
+  record(&whole);
+  ASSERT_EQ(failures, 0);
+  const QList<qint64> fragments = topLevelBoxStarts(wholePath, "moof");
+  ASSERT_EQ(fragments.size(), 4);  // a key picture every 25 of the 100
+
+  const QString cutPath = dir.filePath(QStringLiteral("cut.mp4"));
+  FullDiskFile cut(cutPath, fragments.at(2) + 40);  // the disk fills inside the third fragment's index
+  record(&cut);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(QFileInfo(cutPath).size(), fragments.at(2));
+  const FileReadBack read = readBack(cutPath);
+  ASSERT_TRUE(read.opened);
+  ASSERT_EQ(read.streams.size(), 1);
+  QList<int> expected;
+  for (int i = 0; i < 50; ++i) expected.append(i);
+  EXPECT_EQ(read.streams.first().numbers, expected);
 }
 
 }  // namespace media_recorder_test

@@ -54,9 +54,7 @@ void MediaStream::startThread() { m_encodingThread->start(QThread::InheritPriori
 
 void MediaStream::stopThread(bool encodeQueued) {
   m_encodeQueuedAtStop = encodeQueued;
-  m_encodingThread->requestInterruption();
-  if (!encodeQueued) m_frameQueue.clear();
-  m_frameQueue.wakeAll();
+  m_frameQueue.close(encodeQueued);
   m_encodingThread->wait();
 }
 
@@ -91,17 +89,14 @@ void MediaStream::encodingThreadProcedure() {
     return;
   }
   m_initState.storeRelease(Initialized);
-  QThread* thread = QThread::currentThread();
-  while (!thread->isInterruptionRequested()) {
-    bool ok = false;
-    MediaFrame* frame = m_frameQueue.waitTake(&ok, [thread] { return thread->isInterruptionRequested(); });
-    if (ok && frame && !thread->isInterruptionRequested()) processFrame(MediaFramePtr(frame));
-    else delete frame;
+  // The stop lives in the queue itself: a frame that was queued before the stop is encoded even
+  // when this thread takes it only after the stop (a stop that throws the stream away empties the
+  // queue first), so no picture or sound is lost to the timing of the threads.
+  MediaFrame* frame = nullptr;
+  while (m_frameQueue.takeUntilClosed(&frame)) {
+    if (frame) processFrame(MediaFramePtr(frame));
   }
-  if (!m_encodeQueuedAtStop) return;
-  // Stopping keeps the end of the recording: what was queued is encoded before the encoder drains.
-  for (MediaFrame* frame : m_frameQueue.takeAll()) processFrame(MediaFramePtr(frame));
-  finishEncoding();
+  if (m_encodeQueuedAtStop) finishEncoding();
 }
 
 void MediaStream::putNextFrame(MediaFramePtr frame) {
@@ -109,7 +104,7 @@ void MediaStream::putNextFrame(MediaFramePtr frame) {
     qCritical() << "Media stream is not initialized";
     return;
   }
-  if (m_encodingThread->isInterruptionRequested()) return;
+  if (m_frameQueue.isClosed()) return;
   if (!checkInputFrame(frame.get())) return;
   m_frameQueue.enqueue(frame.take());
 }
