@@ -277,6 +277,26 @@ TEST_F(NavigationHistoryPeerTest, BackAndForwardShowTheEntriesTheyLandOn) {
   EXPECT_FALSE(split->backButton()->isHidden());
 }
 
+TEST_F(NavigationHistoryPeerTest, AnEntryWithoutAMessageInSightShowsItsRoom) {
+  NavigationHistory* history = stack->model()->navigationHistory();
+  auto* widget = keep(new NavigationHistoryWidget(stack->viewContext, stack->mainWidget()));
+  // Rooms left before any of their messages was laid out (or with none at all).
+  history->push(NavigationHistoryRoomEntry::createForRoom(kTeamRoom, -1, 0));
+  history->push(NavigationHistoryRoomEntry::createForRoom(kThirdRoom, -1, 0));
+  LogCapture log;
+  QTest::mouseClick(widget->backButton(), Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.last().m_roomId, kThirdRoom);
+  QTest::mouseClick(widget->backButton(), Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 2);
+  EXPECT_EQ(shown.last().m_roomId, kTeamRoom);
+  EXPECT_EQ(shown.last().m_textMessageIdToScrollTo, -1);
+  QTest::mouseClick(widget->forwardButton(), Qt::LeftButton);
+  ASSERT_EQ(shown.size(), 3);
+  EXPECT_EQ(shown.last().m_roomId, kThirdRoom);
+  EXPECT_FALSE(log.contains(QtCriticalMsg, QStringLiteral("not found")));
+}
+
 TEST_F(NavigationHistoryPeerTest, TheToolBarOpensTheSearchBelowItsButtonsAndKeepsItsButtonInStep) {
   auto* coreActions = new ToolBarCoreActions(stack->viewContext);
   stack->viewContext->init(coreActions, nullptr);

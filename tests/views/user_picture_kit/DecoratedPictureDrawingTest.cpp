@@ -297,6 +297,23 @@ TEST(DecoratedPictureDrawingTest, ANewerTaskCancelsTheWaitingOnesOfItsFeeder) {
   EXPECT_EQ(DrawUserPictureTaskRegistry::global()->taskCount(feeder), 0);
 }
 
+TEST(DecoratedPictureDrawingTest, ATaskOvertakenWhileDrawingDeliversNothing) {
+  // The pool may run two tasks of one feeder side by side: the older one, already past its start,
+  // must not hand in its drawing after the newer one's.
+  Snapshot snapshot;
+  const qint64 feeder = nextFeederId();
+  const UserPicture picture(kUser, pngPicture(QSize(20, 20)), UserPictureProperties(), 1, 1);
+  DrawUserPictureTask older(feeder, QStringLiteral("Bob"), picture, snapshot.taskOptions());
+  QSignalSpy olderDone(&older, &DrawUserPictureTask::done);
+  DrawUserPictureTask newer(feeder, QStringLiteral("Bob"), picture, snapshot.taskOptions());
+  QSignalSpy newerDone(&newer, &DrawUserPictureTask::done);
+  newer.runMonitored();
+  older.runMonitored();
+  EXPECT_EQ(olderDone.count(), 0);
+  ASSERT_EQ(newerDone.count(), 1);
+  EXPECT_EQ(newerDone.at(0).at(0).value<QImage>().size(), QSize(96, 96));
+}
+
 // --- Pictures at the run's ratio ---
 
 TEST(DecoratedPictureDpiTest, MainVariants) {

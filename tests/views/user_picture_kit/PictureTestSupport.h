@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QSemaphore>
+#include <QThreadPool>
 
 namespace user_picture_kit_test {
 
@@ -47,6 +49,35 @@ inline QByteArray pngHeaderDeclaring(quint32 width, quint32 height) {
   return QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + chunk + be32(crc32(chunk)) + be32(0) + data +
          be32(crc32(data));
 }
+
+// Keeps the only pool thread busy until released, so drawings wait in the queue.
+class PoolBlocker {
+ public:
+  PoolBlocker() : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount()) {
+    QThreadPool::globalInstance()->waitForDone();
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->start([this] {
+      m_started.release();
+      m_release.acquire();
+    });
+    m_started.acquire();
+  }
+  ~PoolBlocker() {
+    release();
+    QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
+  }
+  void release() {
+    if (m_released) return;
+    m_released = true;
+    m_release.release();
+  }
+
+ private:
+  int m_maxThreads;
+  bool m_released = false;
+  QSemaphore m_started;
+  QSemaphore m_release;
+};
 
 inline QColor pixelAt(const QImage& image, int x, int y) { return QColor::fromRgba(image.pixel(x, y)); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -23,6 +24,7 @@ using user_picture_cache_impl::UserPictureCacheKey;
 using user_picture_kit_test::isNearColor;
 using user_picture_kit_test::pixelAt;
 using user_picture_kit_test::pngPicture;
+using user_picture_kit_test::PoolBlocker;
 using view_util_test::ViewContextStack;
 
 constexpr qint64 kPictured = 901;
@@ -179,6 +181,22 @@ TEST_F(UserPictureCacheTest, APictureEventDropsAllPicturesOfThatUserOnly) {
   stack->engine()->userPictureEngine()->deleteUserPictureByUserId(kWide);
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toLongLong(), kWide);
+}
+
+TEST_F(UserPictureCacheTest, APictureBuiltFromTheOldPictureIsNeverKept) {
+  const UserPictureCacheKey key(kPictured, QSize(20, 20), 0, 1, QColor());
+  {
+    PoolBlocker blocker;
+    // Asked for while the red picture is stored; the building waits.
+    cache->userPicture(kPictured, QSize(20, 20), 0, 1, QColor());
+    stack->engine()->userPictureEngine()->createOrUpdateUserPicture(kPictured, pngPicture(QSize(64, 64), Qt::green),
+                                                                    UserPictureProperties());
+  }
+  QThreadPool::globalInstance()->waitForDone();
+  view_util_test::nextTurns();
+  // The red building ended after the change: kept, it would stay until the next change.
+  EXPECT_FALSE(cache->contains(key));
+  EXPECT_TRUE(isNearColor(pixelAt(built(kPictured, QSize(20, 20), 0, 1), 2, 2), Qt::green));
 }
 
 TEST_F(UserPictureCacheTest, APictureUnreadForFiveMinutesGoesAtTheNextService) {

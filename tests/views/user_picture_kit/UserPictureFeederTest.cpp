@@ -33,41 +33,13 @@ using user_picture_kit_test::isNearColor;
 using user_picture_kit_test::PeerPictureTest;
 using user_picture_kit_test::pixelAt;
 using user_picture_kit_test::pngPicture;
+using user_picture_kit_test::PoolBlocker;
 
 QImage solid(const QColor& color) {
   QImage image(32, 32, QImage::Format_RGB32);
   image.fill(color);
   return image;
 }
-
-// Keeps the only pool thread busy until released, so drawings wait in the queue.
-class PoolBlocker {
- public:
-  PoolBlocker() : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount()) {
-    QThreadPool::globalInstance()->waitForDone();
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
-    QThreadPool::globalInstance()->start([this] {
-      m_started.release();
-      m_release.acquire();
-    });
-    m_started.acquire();
-  }
-  ~PoolBlocker() {
-    release();
-    QThreadPool::globalInstance()->setMaxThreadCount(m_maxThreads);
-  }
-  void release() {
-    if (m_released) return;
-    m_released = true;
-    m_release.release();
-  }
-
- private:
-  int m_maxThreads;
-  bool m_released = false;
-  QSemaphore m_started;
-  QSemaphore m_release;
-};
 
 class UserPictureFeederTest : public PeerPictureTest {
  protected:

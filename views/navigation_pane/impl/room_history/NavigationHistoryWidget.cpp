@@ -47,6 +47,12 @@ void NavigationHistoryWidget::onModelEvent(const ModelEvent& event) {
   if (!static_cast<const NavigationHistoryChangedModelEvent&>(event).m_isCurrentEntryChanged) return;
   const NavigationHistoryRoomEntry entry = m_viewContext->model()->navigationHistory()->currentEntry();
   if (entry.isNull) return;
+  if (entry.textMessageId < 0) {
+    // Left while no message was in sight (an empty room, or one whose messages had not been laid
+    // out yet): the room itself is the place.
+    m_viewContext->showRoom(entry.roomId);
+    return;
+  }
   if (entry.parentTextMessageId != 0 && entry.parentTextMessageId == entry.textMessageId)
     m_viewContext->openDiscussion(entry.textMessageId, OpenDiscussionPosition::Top);
   m_viewContext->showTextMessageInRoomWithVerticalMargin(entry.textMessageId, entry.verticalMargin, true);

@@ -55,17 +55,28 @@ QImage UserPictureCacheImpl::userPicture(qint64 userId, const QSize& size, doubl
   return transparent;
 }
 
-void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey& key) const {
+void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey& key) {
   Engine* engine = m_viewContext->model()->engine();
   const User user = engine->userEngine()->findUserByUserId(key.userId());
   const UserPicture picture = engine->userPictureEngine()->findUserPictureByUserId(key.userId());
   auto* task = new CreateUserPictureTask(key, user, picture);
+  const quint64 generation = m_pictureGenerations.value(key.userId());
   // The task lives on this thread and emits from a worker: the slot runs here, later.
-  connect(task, &CreateUserPictureTask::done, this, &UserPictureCacheImpl::onCreateUserPictureTaskDone);
+  connect(task, &CreateUserPictureTask::done, this,
+          [this, generation](UserPictureCacheKey* doneKey, QImage* built) {
+            onCreateUserPictureTaskDone(doneKey, built, generation);
+          });
   QThreadPool::globalInstance()->start(task, 0);
 }
 
-void UserPictureCacheImpl::onCreateUserPictureTaskDone(UserPictureCacheKey* key, QImage* picture) {
+void UserPictureCacheImpl::onCreateUserPictureTaskDone(UserPictureCacheKey* key, QImage* picture,
+                                                       quint64 generation) {
+  if (generation != m_pictureGenerations.value(key->userId())) {
+    // Built from a picture that has changed since; the change already told the views to ask again.
+    delete key;
+    delete picture;
+    return;
+  }
   auto* item = new UserPictureCacheItem{key->userId(), *picture, UtcClock::nowMillis()};
   delete m_items.value(*key);
   m_items.insert(*key, item);
@@ -76,6 +87,7 @@ void UserPictureCacheImpl::onCreateUserPictureTaskDone(UserPictureCacheKey* key,
 }
 
 void UserPictureCacheImpl::deleteAllItemsByUserId(qint64 userId) {
+  ++m_pictureGenerations[userId];
   for (auto it = m_items.begin(); it != m_items.end();) {
     if (it.value()->userId == userId) {
       delete it.value();

@@ -29,8 +29,10 @@ class UserPictureCacheImpl : public UserPictureCache {
   void onEngineEvent(const EngineEvent& event);
   // The expiry sweep; the service timer calls it, tests drive it with a manual clock.
   void onService();
-  void startCreateUserPictureTask(const UserPictureCacheKey& key) const;
-  void onCreateUserPictureTaskDone(user_picture_cache_impl::UserPictureCacheKey* key, QImage* picture);
+  void startCreateUserPictureTask(const UserPictureCacheKey& key);
+  // generation: the user's picture generation when the task was started.
+  void onCreateUserPictureTaskDone(user_picture_cache_impl::UserPictureCacheKey* key, QImage* picture,
+                                   quint64 generation);
   void deleteAllItemsByUserId(qint64 userId);
 
   int itemCount() const { return int(m_items.size()); }
@@ -40,6 +42,9 @@ class UserPictureCacheImpl : public UserPictureCache {
  private:
   ViewContext* m_viewContext;
   QHash<UserPictureCacheKey, UserPictureCacheItem*> m_items;
+  // Grows with each change of a user's stored picture: a task started before the change built
+  // from the old picture, and its result is dropped.
+  QHash<qint64, quint64> m_pictureGenerations;
   QTimer* m_serviceTimer;
 };
 

@@ -76,6 +76,11 @@ void DrawUserPictureTaskRegistry::onTaskIsAboutToBeDestroyed(DrawUserPictureTask
   m_tasks.remove(task->feederId(), task);
 }
 
+void DrawUserPictureTaskRegistry::deliverUnlessCancelled(DrawUserPictureTask* task, const QImage& image) {
+  QMutexLocker locker(&m_mutex);
+  if (!task->isCancelled()) emit task->done(image);
+}
+
 int DrawUserPictureTaskRegistry::taskCount(qint64 feederId) const {
   QMutexLocker locker(&m_mutex);
   return int(m_tasks.count(feederId));
@@ -106,7 +111,9 @@ void DrawUserPictureTask::run() {
 
 void DrawUserPictureTask::runMonitored() {
   const QImage image = createImage();
-  emit done(image);
+  // Tasks of one feeder run side by side on the pool and may end in any order; a state that came
+  // while this one drew is newer and must not be overwritten by it.
+  DrawUserPictureTaskRegistry::global()->deliverUnlessCancelled(this, image);
 }
 
 QImage DrawUserPictureTask::createImage() const {

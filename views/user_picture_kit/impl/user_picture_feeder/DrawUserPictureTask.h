@@ -1,7 +1,8 @@
 #pragma once
 // Draws one decorated user picture on a pool thread: the picture, camera frame or placeholder cut
 // to the widget's size, rounded, given its margin, and marked with the name, intercom, ping and
-// status overlays. A newer task of the same feeder cancels the ones that have not started.
+// status overlays. A newer task of the same feeder cancels the older ones: those waiting never
+// start, and one already drawing throws its drawing away.
 #include <QAtomicInteger>
 #include <QMultiHash>
 #include <QRecursiveMutex>
@@ -69,6 +70,9 @@ class DrawUserPictureTaskRegistry {
 
   void onTaskCreated(DrawUserPictureTask* task);
   void cancelTasksByFeederId(qint64 feederId);
+  // Emits the task's drawing unless a newer task of its feeder cancelled it, under the same lock
+  // as the cancelling: a drawing that is let through is queued before the newer one's.
+  void deliverUnlessCancelled(DrawUserPictureTask* task, const QImage& image);
   void onTaskIsAboutToBeDestroyed(DrawUserPictureTask* task);
 
   int taskCount(qint64 feederId) const;
