@@ -32,6 +32,11 @@ add_compile_definitions(QT_MESSAGELOGCONTEXT)
 set(QUELDA_PCH_CORE <QtCore/QObject> <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
     <QtCore/QHash> <QtCore/QMap> <QtCore/QVariant> <QtCore/QDebug> <QtCore/QDateTime> <memory> <vector> <functional>)
 set(QUELDA_PCH_WIDGETS <QtWidgets/QWidget> <QtWidgets/QLayout> <QtGui/QPainter>)
+# Test programs add GoogleTest and Qt Test, which nearly every test source includes and which cost
+# more to parse than the rest of a small test. QTest looks at the Qt modules a target links, so it
+# is precompiled only for the widget tests, with every module those may link.
+set(QUELDA_PCH_TESTS <gtest/gtest.h> <QtTest/QSignalSpy>)
+set(QUELDA_PCH_WIDGETS_TESTS <QtTest/QTest>)
 
 # Two shared precompiled headers instead of one per target: each one is over 100 MB and takes
 # seconds to build, and there are dozens of targets.
@@ -56,6 +61,14 @@ function(_quelda_pch_owner name)
     list(APPEND pch ${QUELDA_PCH_WIDGETS})
   else()
     target_link_libraries(${name} PRIVATE Qt6::Core)
+  endif()
+  if(NOT base STREQUAL name)
+    target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Test)
+    list(APPEND pch ${QUELDA_PCH_TESTS})
+    if(base STREQUAL "quelda_pch_widgets")
+      target_link_libraries(${name} PRIVATE Qt6::Network)
+      list(APPEND pch ${QUELDA_PCH_WIDGETS_TESTS})
+    endif()
   endif()
   target_precompile_headers(${name} PRIVATE ${pch})
 endfunction()
