@@ -13,5 +13,11 @@ find_library(YUV_LIBRARY yuv)
 find_package(Qt6Keychain QUIET)
 if(QUELDA_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The test programs share one precompiled header with Qt Test in it, and GCC uses it only where
+  # every macro it was made with has the same value. Qt Test would give each program macros of its
+  # own folders, for QFINDTESTDATA, which the tests do not use.
+  get_target_property(qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
 endif()
 find_package(benchmark QUIET)
