@@ -118,6 +118,11 @@ function(_quelda_apply_common target)
   endif()
   if("TEST" IN_LIST ARGN)
     target_compile_options(${target} PRIVATE ${QUELDA_TEST_COMPILE_OPTIONS})
+    if(owner STREQUAL "quelda_pch_widgets")
+      # The widget tests' shared header was made with Qt Network's definitions; a program
+      # without them could not use it.
+      target_link_libraries(${target} PRIVATE Qt6::Network)
+    endif()
     string(APPEND owner "_tests")
   endif()
   _quelda_pch_owner(${owner})
