@@ -220,6 +220,9 @@ TEST_F(MediaPlayerTest, PauseKeepsThePositionAndSeekContinuesFromTheNewPlace) {
   ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 800; }, 1200));
   media->pause();
   ASSERT_TRUE(QTest::qWaitFor([&] { return media->context()->audioHandler()->output()->state() == QAudio::SuspendedState; }, 2000));
+  // A refill asked for before the pause reported its clock before the audio thread suspended the
+  // sink; on a busy machine that report may still wait in this thread's queue.
+  QCoreApplication::sendPostedEvents();
   const int paused = media->playbackPosition();
   m_backend.advance(1000);
   QTest::qWait(0);
