@@ -123,8 +123,6 @@ void MainTabWidget::handle(const TextMessageDeletedEvent& event) {
 
 void MainTabWidget::handle(const ScreenVideoFrameEvent& event) {
   if (event.roomId() != m_roomId) return;
-  // The ids come from the network: only a member of the room gets a tab for a shared screen.
-  if (!isRoomMember(event.screenPublisherUserId())) return;
   handleRemoteScreenPaneFirstNetworkMessageIfNotCreated(event.screenPublisherUserId(), event);
 }
 
@@ -148,6 +146,9 @@ RemoteScreenPane* MainTabWidget::findRemoteScreenPaneForUser(qint64 userId) cons
 void MainTabWidget::handleRemoteScreenPaneFirstNetworkMessageIfNotCreated(qint64 userId,
                                                                           const NetworkMessage& message) {
   if (findRemoteScreenPaneForUser(userId)) return;
+  // The ids come from the network: only a member of the room gets a tab for a shared screen. Asked
+  // only before a tab is made, not on each of the frames that follow many times a second.
+  if (!isRoomMember(userId)) return;
   if (RemoteScreenPane* pane = createRemoteScreenPaneForUser(userId)) pane->onNetworkMessage(message);
 }
 
