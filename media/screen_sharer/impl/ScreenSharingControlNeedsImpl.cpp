@@ -5,9 +5,11 @@
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
 #include "model/Model.h"
 #include "model_types/User.h"
 #include "model_types/UserSet.h"
+#include "model_types/UserToRoomRelation.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "protocol/Request.h"
@@ -51,8 +53,10 @@ QList<ScreenViewerUser> ScreenSharingControlNeedsImpl::screenViewerUsers() const
 }
 
 bool ScreenSharingControlNeedsImpl::isViewerInRoom(qint64 userId) const {
+  // One relation, not the room's whole member list: every input event of the holder asks.
+  const Engine* engine = m_viewContext->model()->engine();
   return userId != m_viewContext->model()->myUserId() &&
-         m_viewContext->model()->engine()->userEngine()->userIdsByRoomId(m_roomId).contains(userId);
+         !engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(userId, m_roomId).isNull();
 }
 
 bool ScreenSharingControlNeedsImpl::setRemoteControlEnabledForScreenViewerUser(qint64 userId, bool isEnabled) {
@@ -99,11 +103,15 @@ void ScreenSharingControlNeedsImpl::onNetworkStateChanged() {
 }
 
 void ScreenSharingControlNeedsImpl::emitViewerUserChangedChecked(qint64 userId) {
-  if (userId == m_viewContext->model()->myUserId()) {
-    return;
-  }
-  if (m_viewContext->model()->engine()->userEngine()->userIdsByRoomId(m_roomId).contains(userId)) {
+  if (isViewerInRoom(userId)) {
     emit screenViewerUserChanged(userId);
+  }
+}
+
+void ScreenSharingControlNeedsImpl::withdrawGrantOfLeaver(qint64 userId) {
+  if (m_remoteControlEnabledUserIds.remove(userId)) {
+    sendRequest();
+    emit remoteControlEnabledViewerLeft(userId);
   }
 }
 
@@ -118,18 +126,14 @@ void ScreenSharingControlNeedsImpl::onEngineEvent(const EngineEvent& event) {
     case EngineEventType::UserDeleted: {
       const qint64 userId = static_cast<const UserDeletedEngineEvent&>(event).userId();
       emit screenViewerUserChanged(userId);
-      if (m_remoteControlEnabledUserIds.remove(userId)) {
-        sendRequest();
-        emit remoteControlEnabledViewerLeft(userId);
-      }
+      withdrawGrantOfLeaver(userId);
       break;
     }
     case EngineEventType::UserToRoomRelationDeleted: {
       // A viewer who leaves the room loses control with it.
       const auto& left = static_cast<const UserToRoomRelationDeletedEngineEvent&>(event);
-      if (left.roomId() == m_roomId && m_remoteControlEnabledUserIds.remove(left.userId())) {
-        sendRequest();
-        emit remoteControlEnabledViewerLeft(left.userId());
+      if (left.roomId() == m_roomId) {
+        withdrawGrantOfLeaver(left.userId());
       }
       break;
     }

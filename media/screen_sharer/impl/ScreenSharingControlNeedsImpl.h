@@ -40,6 +40,8 @@ class ScreenSharingControlNeedsImpl : public ScreenSharingControlNeeds {
   void onNetworkStateChanged();
   void onEngineEvent(const EngineEvent& event);
   void emitViewerUserChangedChecked(qint64 userId);
+  // Drops the grant of a viewer who is gone, telling the server and the sharer.
+  void withdrawGrantOfLeaver(qint64 userId);
 
   qint64 m_roomId;
   ViewContext* m_viewContext;
