@@ -22,6 +22,10 @@ class ScreenSharingControl : public QWidget {
   virtual ScreenCaptureTarget captureTarget() const = 0;
   virtual ScreenSharingPictureQuality screenSharingPictureQuality() const = 0;
   virtual void remoteViewerInputEvent(const RemoteViewerInputEvent& event) = 0;
+  // The viewer holding remote control, or -1.
+  virtual qint64 remoteControlViewerUserId() const = 0;
+  // -1 withdraws remote control; the holder's keys and buttons go up either way.
+  virtual void setRemoteControlEnabledForViewer(qint64 viewerUserId) = 0;
 
  public slots:
   virtual void setScreenSharingEnabled(bool isEnabled) = 0;

@@ -17,7 +17,6 @@
 #include "media/screen_sharer/impl/ScreenSharingControlNeedsImpl.h"
 #include "media/screen_sharer/impl/ScreenSharingUtil.h"
 #include "media/screen_sharing_gui/ScreenSharingControl.h"
-#include "media/screen_sharing_gui/impl/ScreenSharingControlImpl.h"
 #include "media/video/EncodedVideoFrame.h"
 #include "media/video/VideoFrame.h"
 #include "media/video/VideoStreamEncoder.h"
@@ -296,8 +295,8 @@ void ScreenSharerImpl::onScreenCaptureFrameProducerStateChanged(ScreenCaptureFra
 }
 
 void ScreenSharerImpl::withdrawRemoteControlHolder() {
-  if (auto* control = dynamic_cast<screen_sharing_gui_impl::ScreenSharingControlImpl*>(m_screenSharingControl)) {
-    control->setRemoteControlEnabledForViewer(-1);
+  if (m_screenSharingControl) {
+    m_screenSharingControl->setRemoteControlEnabledForViewer(-1);
   }
 }
 
@@ -327,8 +326,7 @@ void ScreenSharerImpl::onScreenSharingControlDestroyed() {
 }
 
 void ScreenSharerImpl::onRemoteControlEnabledViewerLeft(qint64 userId) {
-  const auto* control = dynamic_cast<screen_sharing_gui_impl::ScreenSharingControlImpl*>(m_screenSharingControl);
-  if (control && control->remoteControlViewerUserId() == userId) {
+  if (m_screenSharingControl && m_screenSharingControl->remoteControlViewerUserId() == userId) {
     withdrawRemoteControlHolder();
   }
 }

@@ -47,9 +47,8 @@ class ScreenSharingControlImpl : public ScreenSharingControl {
   const QString& screenCaptureFrameTitle() const { return m_screenCaptureFrameTitle; }
   QMargins screenCaptureFramePaddings() const;
   bool isInDraggingOrResizingState() const { return m_isDragging || m_isResizing; }
-  qint64 remoteControlViewerUserId() const { return m_remoteControlViewerUserId; }
-  // -1 withdraws remote control.
-  void setRemoteControlEnabledForViewer(qint64 viewerUserId);
+  qint64 remoteControlViewerUserId() const override { return m_remoteControlViewerUserId; }
+  void setRemoteControlEnabledForViewer(qint64 viewerUserId) override;
   // The framed rectangle in global logical coordinates.
   QRect frameCaptureRect() const;
   quint8 detectSector(int x, int y) const;
