@@ -1,5 +1,6 @@
 #include "platform/screen_capture/ScreenCaptureBackend.h"
 
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QPixmap>
@@ -11,7 +12,7 @@
 namespace platform_screen_capture_impl {
 
 // Qt grabs screens on X11 and on the offscreen platform; it knows no other application's windows,
-// so the window list stays empty until a window-server back end exists.
+// so the window list stays empty. The fallback where neither an X server nor a portal serves.
 class QtScreenCaptureBackend : public platform_screen_capture::ScreenCaptureBackend {
  public:
   QList<platform_screen_capture::WindowDescription> windows() const override { return {}; }
@@ -34,8 +35,14 @@ class QtScreenCaptureBackend : public platform_screen_capture::ScreenCaptureBack
 };
 
 std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makeDefaultBackend() {
+  const QString platformName = QGuiApplication::platformName();
+  // Under Wayland only the desktop portal's screen cast shows other applications' pictures. The
+  // session bus is asked only there.
+  if (platformName == QLatin1String("wayland")) {
+    if (auto portal = makePortalBackend(platformName, QDBusConnection::sessionBus())) return portal;
+  }
   // The X server lists other applications' windows and shares its pictures through memory.
-  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+  if (platformName == QLatin1String("xcb")) {
     if (auto x11 = X11ScreenCaptureBackend::connect()) return x11;
   }
   return std::make_shared<QtScreenCaptureBackend>();
@@ -58,9 +65,6 @@ namespace platform_screen_capture {
 std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
   QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
   auto& backend = platform_screen_capture_impl::currentBackend();
-  if (!backend) {
-    backend = platform_screen_capture_impl::makePortalBackendOnWayland();
-  }
   if (!backend) {
     backend = platform_screen_capture_impl::makeDefaultBackend();
   }

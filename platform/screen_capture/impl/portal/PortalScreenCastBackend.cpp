@@ -208,11 +208,4 @@ std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackend
   return std::make_shared<PortalScreenCastBackend>(bus);
 }
 
-std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackendOnWayland() {
-  if (QGuiApplication::platformName() != QLatin1String("wayland")) {
-    return nullptr;  // no bus connection at all on other platforms
-  }
-  return makePortalBackend(QGuiApplication::platformName(), QDBusConnection::sessionBus());
-}
-
 }  // namespace platform_screen_capture_impl

@@ -70,7 +70,5 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
 // portal on `bus` offers a screen cast; null otherwise.
 std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackend(const QString& platformName,
                                                                               const QDBusConnection& bus);
-// The same for this application on its session bus.
-std::shared_ptr<platform_screen_capture::ScreenCaptureBackend> makePortalBackendOnWayland();
 
 }  // namespace platform_screen_capture_impl
