@@ -367,8 +367,11 @@ TEST_F(ScreenSharingToolBarTest, ButtonColoursFollowTheFrameAndTheCheckedState) 
   maximize->setChecked(false);
 
   m_needs.setViewer(7, "Vera");
+  QSignalSpy restyled(style, &MButtonStyleBase::changed);
   m_control->setRemoteControlEnabledForViewer(7);
   EXPECT_EQ(style->textColor(toolBar->remoteControlButton()), QColor(240, 0, 240));
+  // The buttons are told to take up the holder's colour.
+  EXPECT_GE(restyled.count(), 1);
   writeScreenshot(m_control.get(), "control_with_remote_control_given");
 }
 
