@@ -28,7 +28,6 @@ DpiChangeNotifier::DpiChangeNotifier(QWidget* window) : QObject(window), m_windo
 
 void DpiChangeNotifier::onScreenChanged(QScreen* screen) {
   disconnect(m_screenConnection);
-  m_screen = screen;
   if (screen) {
     m_screenConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this, &DpiChangeNotifier::checkDpiUpdated);
   }

@@ -29,7 +29,6 @@ class DpiChangeNotifier : public QObject {
   void checkDpiUpdated();
 
   QWidget* m_window;
-  QScreen* m_screen = nullptr;
   QMetaObject::Connection m_screenConnection;
   DpiInfo m_dpiInfo;
 };

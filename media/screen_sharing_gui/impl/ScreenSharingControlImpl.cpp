@@ -299,7 +299,6 @@ void ScreenSharingControlImpl::onScreenSharingActivatedChanged(bool isActivated)
     m_captureTarget = ScreenCaptureTarget(QRect(0, 0, 0, 0));
     show();
     updateCaptureRectFromFrameGeometry();
-    m_toolBar->refreshTitleText();
   }
   emit screenSharingEnabledChanged(m_isScreenSharingEnabled);
 }
@@ -553,11 +552,11 @@ void ScreenSharingControlImpl::clearWindowAtOnce() {
 void ScreenSharingControlImpl::resizeEvent(QResizeEvent* event) {
   ScreenSharingControl::resizeEvent(event);
   updateMask();
-  if (m_toolBar) {
-    m_toolBar->refreshTitleText();
-  }
   if (!isInDraggingOrResizingState()) {
     updateCaptureRectFromFrameGeometry();
+  } else if (m_toolBar) {
+    // The capture rectangle waits for the drag to end; the size in the title does not.
+    m_toolBar->refreshTitleText();
   }
 }
 

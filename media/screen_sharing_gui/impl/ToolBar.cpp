@@ -99,11 +99,13 @@ ToolBar::ToolBar(ScreenSharingControlImpl* control, bool detached, QWidget* pare
   adjustSizeConstraints();
   layoutControls();
 
-  connect(control, &ScreenSharingControl::screenSharingEnabledChanged, this, [this] {
-    // The buttons' colours follow the frame colour.
+  // The buttons' colours follow the frame colour, which sharing and a remote control holder set.
+  const auto restyle = [this] {
     emit m_style->changed();
     update();
-  });
+  };
+  connect(control, &ScreenSharingControl::screenSharingEnabledChanged, this, restyle);
+  connect(actions->m_enableRemoteControlAction, &QAction::toggled, this, restyle);
   connect(DpiChangeNotifier::instance(this), &DpiChangeNotifier::changed, this, &ToolBar::onDpiChanged);
 }
 
@@ -177,8 +179,6 @@ void ToolBar::refreshTitleText() {
   }
   m_titleLabel->setText(text);
   setToolTip(text);
-  // A new holder changes the frame colour, which checked buttons show.
-  emit m_style->changed();
 }
 
 void ToolBar::paintEvent(QPaintEvent*) {

@@ -220,6 +220,21 @@ TEST_F(ScreenSharingToolBarTest, TheTitleShowsHolderRoomAndSharedSize) {
   EXPECT_EQ(title(m_control->detachedToolBar()), "7 - Design - " + sizeText(m_control->screen()->geometry().size()));
 }
 
+TEST_F(ScreenSharingToolBarTest, TheTitleFollowsTheSizeWhileTheFrameIsResized) {
+  m_control->setGeometry(100, 100, 600, 320);
+  ToolBar* toolBar = m_control->toolBar();
+  const QPoint handle(1, 160);
+  QTest::mousePress(m_control.get(), Qt::LeftButton, {}, handle);
+  ASSERT_TRUE(m_control->isInDraggingOrResizingState());
+  QMouseEvent move(QEvent::MouseMove, QPointF(handle), QPointF(m_control->mapToGlobal(handle) + QPoint(40, 0)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m_control.get(), &move);
+  ASSERT_EQ(m_control->width(), 560);
+  EXPECT_EQ(title(toolBar), sizeText(framedSize()));
+  QTest::mouseRelease(m_control.get(), Qt::LeftButton, {}, handle);
+  EXPECT_EQ(title(toolBar), sizeText(framedSize()));
+}
+
 TEST_F(ScreenSharingToolBarTest, WhatTheToolBarsOfferPerTarget) {
   ToolBar* inner = m_control->toolBar();
   EXPECT_TRUE(inner->remoteControlButton()->isVisible());
@@ -352,8 +367,11 @@ TEST_F(ScreenSharingToolBarTest, ButtonColoursFollowTheFrameAndTheCheckedState) 
   maximize->setChecked(false);
 
   m_needs.setViewer(7, "Vera");
+  QSignalSpy restyled(style, &MButtonStyleBase::changed);
   m_control->setRemoteControlEnabledForViewer(7);
   EXPECT_EQ(style->textColor(toolBar->remoteControlButton()), QColor(240, 0, 240));
+  // The buttons are told to take up the holder's colour.
+  EXPECT_GE(restyled.count(), 1);
   writeScreenshot(m_control.get(), "control_with_remote_control_given");
 }
 

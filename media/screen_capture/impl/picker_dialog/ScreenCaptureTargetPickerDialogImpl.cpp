@@ -12,6 +12,7 @@
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mscroll_area/MScrollArea.h"
+#include "widgets/widget_util/WidgetUtil.h"
 
 ScreenCaptureTargetPickerDialog* ScreenCaptureTargetPickerDialog::create(QWidget* widget) {
   Q_ASSERT(widget);
@@ -28,17 +29,6 @@ const QString& selectCaptureTargetText() {
                       {Tr::Russian, QString::fromUtf8("Выберите объект для захвата")},
                       {Tr::Ukrainian, QString::fromUtf8("Виберіть об'єкт для захоплення")}});
   return tr.text();
-}
-
-// Cuts [start, start + length) to the room's extent, then moves it back inside across the edge it
-// overhangs.
-void fitSpan(int* start, int* length, int roomStart, int roomLength) {
-  *length = qMin(*length, roomLength);
-  if (*start < roomStart) {
-    *start = roomStart;
-  } else if (*start + *length > roomStart + roomLength) {
-    *start = roomStart + roomLength - *length;
-  }
 }
 
 }  // namespace
@@ -99,13 +89,7 @@ QSize ScreenCaptureTargetPickerDialogImpl::sizeHint() const {
 }
 
 QRect ScreenCaptureTargetPickerDialogImpl::fittedIntoRoom(const QRect& rect, const QRect& room) {
-  int left = rect.left();
-  int top = rect.top();
-  int width = rect.width();
-  int height = rect.height();
-  fitSpan(&left, &width, room.left(), room.width());
-  fitSpan(&top, &height, room.top(), room.height());
-  return QRect(left, top, width, height);
+  return WidgetUtil::adjustedGeometry(rect, QSize(), room);
 }
 
 QRect ScreenCaptureTargetPickerDialogImpl::placedGeometry() const {
