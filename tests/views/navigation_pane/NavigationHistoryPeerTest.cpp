@@ -370,9 +370,9 @@ TEST_F(NavigationHistoryPeerTest, ASearchFromTheToolBarMarksTheRoomsWithHitsInTh
   QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
   ASSERT_TRUE(waitUntil([&] { return hitsIn(kTeamRoom) == 2 && hitsIn(kSideRoom) == 1 && hitsIn(kThirdRoom) == 1; }));
   ASSERT_TRUE(waitUntil([&] { return bar->lineEdit()->currentMatchInfo().endsWith(QStringLiteral("/4")); }));
-  nextTurns();
-  ASSERT_NE(searchMarkOf(kTeamRoom), nullptr);
-  EXPECT_TRUE(searchMarkOf(kTeamRoom)->isVisible());
+  // The room items learn of their hits through queued events: a busy machine needs more turns.
+  ASSERT_TRUE(waitUntil([&] { return searchMarkOf(kTeamRoom) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] { return searchMarkOf(kTeamRoom)->isVisible(); }));
   writeScreenshot(pane, QStringLiteral("navigation_pane_searching"));
 
   // Escape closes the search: the button follows and every mark goes.
