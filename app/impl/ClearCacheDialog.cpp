@@ -20,32 +20,24 @@ namespace {
 
 const QString& clearCacheExplanation() {
   static const Tr tr(
-      {{Tr::German,
-        "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Start</b>.<br>Alle Cache-Dateien und "
-        "-Ordner werden gelöscht."},
-       {Tr::English,
-        "For starting to clear cache folders click on <b>Start</b> button.<br>All cache files and folders will be "
-        "deleted."},
-       {Tr::Spanish,
-        "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Start</b>.<br>Se eliminarán todos los "
-        "archivos y carpetas de caché."},
-       {Tr::French,
-        "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Start</b>.<br>Tous les fichiers et "
-        "dossiers du cache seront supprimés."},
-       {Tr::Hungarian,
-        "A gyorsítótár mappáinak törléséhez kattintson a <b>Start</b> gombra.<br>Minden gyorsítótár-fájl és -mappa "
-        "törlődik."},
-       {Tr::Romanian,
-        "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Start</b>.<br>Toate fișierele și dosarele "
-        "cache vor fi șterse."},
-       {Tr::Russian,
-        "Чтобы начать очистку папок кэша, нажмите кнопку <b>Start</b>.<br>Все файлы и папки кэша будут удалены."},
-       {Tr::Turkish,
-        "Önbellek klasörlerini temizlemeye başlamak için <b>Start</b> düğmesine tıklayın.<br>Tüm önbellek dosyaları "
-        "ve klasörleri silinecek."},
-       {Tr::Ukrainian,
-        "Щоб почати очищення папок кешу, натисніть кнопку <b>Start</b>.<br>Усі файли та папки кешу буде видалено."},
-       {Tr::Chinese, "点击 <b>Start</b> 按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"}});
+      {.de = "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Start</b>.<br>Alle Cache-Dateien "
+             "und -Ordner werden gelöscht.",
+       .en = "For starting to clear cache folders click on <b>Start</b> button.<br>All cache files and folders will "
+             "be deleted.",
+       .es = "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Start</b>.<br>Se eliminarán todos los "
+             "archivos y carpetas de caché.",
+       .fr = "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Start</b>.<br>Tous les "
+             "fichiers et dossiers du cache seront supprimés.",
+       .hu = "A gyorsítótár mappáinak törléséhez kattintson a <b>Start</b> gombra.<br>Minden gyorsítótár-fájl és "
+             "-mappa törlődik.",
+       .ro = "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Start</b>.<br>Toate fișierele și dosarele "
+             "cache vor fi șterse.",
+       .ru = "Чтобы начать очистку папок кэша, нажмите кнопку <b>Start</b>.<br>Все файлы и папки кэша будут удалены.",
+       .tr = "Önbellek klasörlerini temizlemeye başlamak için <b>Start</b> düğmesine tıklayın.<br>Tüm önbellek "
+             "dosyaları ve klasörleri silinecek.",
+       .uk = "Щоб почати очищення папок кешу, натисніть кнопку <b>Start</b>.<br>Усі файли та папки кешу буде "
+             "видалено.",
+       .zh = "点击 <b>Start</b> 按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"});
   return tr.text();
 }
 

@@ -29,30 +29,30 @@ namespace {
 constexpr qint64 kLoginUrlCommandTimeoutMs = 120000;
 
 const QString& loginQuestion() {
-  static const Tr tr({{Tr::German, "Ein Link möchte ein Profil bei einem Server anmelden:"},
-                      {Tr::English, "A link asks to log a profile in to a server:"},
-                      {Tr::Spanish, "Un enlace pide iniciar sesión de un perfil en un servidor:"},
-                      {Tr::French, "Un lien demande de connecter un profil à un serveur :"},
-                      {Tr::Hungarian, "Egy hivatkozás egy profil bejelentkeztetését kéri egy kiszolgálóra:"},
-                      {Tr::Romanian, "Un link cere autentificarea unui profil pe un server:"},
-                      {Tr::Russian, "Ссылка просит выполнить вход профиля на сервер:"},
-                      {Tr::Turkish, "Bir bağlantı bir profilin sunucuya oturum açmasını istiyor:"},
-                      {Tr::Ukrainian, "Посилання просить виконати вхід профілю на сервер:"},
-                      {Tr::Chinese, "一个链接请求将配置文件登录到服务器："}});
+  static const Tr tr({.de = "Ein Link möchte ein Profil bei einem Server anmelden:",
+                      .en = "A link asks to log a profile in to a server:",
+                      .es = "Un enlace pide iniciar sesión de un perfil en un servidor:",
+                      .fr = "Un lien demande de connecter un profil à un serveur :",
+                      .hu = "Egy hivatkozás egy profil bejelentkeztetését kéri egy kiszolgálóra:",
+                      .ro = "Un link cere autentificarea unui profil pe un server:",
+                      .ru = "Ссылка просит выполнить вход профиля на сервер:",
+                      .tr = "Bir bağlantı bir profilin sunucuya oturum açmasını istiyor:",
+                      .uk = "Посилання просить виконати вхід профілю на сервер:",
+                      .zh = "一个链接请求将配置文件登录到服务器："});
   return tr.text();
 }
 
 const QString& selfRegistrationQuestion() {
-  static const Tr tr({{Tr::German, "Ein Link möchte ein neues Konto auf einem Server registrieren:"},
-                      {Tr::English, "A link asks to register a new account on a server:"},
-                      {Tr::Spanish, "Un enlace pide registrar una cuenta nueva en un servidor:"},
-                      {Tr::French, "Un lien demande d'enregistrer un nouveau compte sur un serveur :"},
-                      {Tr::Hungarian, "Egy hivatkozás új fiók regisztrálását kéri egy kiszolgálón:"},
-                      {Tr::Romanian, "Un link cere înregistrarea unui cont nou pe un server:"},
-                      {Tr::Russian, "Ссылка просит зарегистрировать новую учётную запись на сервере:"},
-                      {Tr::Turkish, "Bir bağlantı bir sunucuda yeni bir hesap kaydetmek istiyor:"},
-                      {Tr::Ukrainian, "Посилання просить зареєструвати новий обліковий запис на сервері:"},
-                      {Tr::Chinese, "一个链接请求在服务器上注册新帐户："}});
+  static const Tr tr({.de = "Ein Link möchte ein neues Konto auf einem Server registrieren:",
+                      .en = "A link asks to register a new account on a server:",
+                      .es = "Un enlace pide registrar una cuenta nueva en un servidor:",
+                      .fr = "Un lien demande d'enregistrer un nouveau compte sur un serveur :",
+                      .hu = "Egy hivatkozás új fiók regisztrálását kéri egy kiszolgálón:",
+                      .ro = "Un link cere înregistrarea unui cont nou pe un server:",
+                      .ru = "Ссылка просит зарегистрировать новую учётную запись на сервере:",
+                      .tr = "Bir bağlantı bir sunucuda yeni bir hesap kaydetmek istiyor:",
+                      .uk = "Посилання просить зареєструвати новий обліковий запис на сервері:",
+                      .zh = "一个链接请求在服务器上注册新帐户："});
   return tr.text();
 }
 

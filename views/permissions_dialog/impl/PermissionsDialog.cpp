@@ -86,16 +86,16 @@ void PermissionsDialog::popup(qint64 userId, qint64 roomId, ViewContext* viewCon
 }
 
 QString PermissionsDialog::titleText() {
-  static const Tr tr({{Tr::German, "Berechtigungen"},
-                      {Tr::English, "Permissions"},
-                      {Tr::Spanish, "Permisos"},
-                      {Tr::French, "Autorisations"},
-                      {Tr::Hungarian, "Jogosultságok"},
-                      {Tr::Romanian, "Permisiuni"},
-                      {Tr::Russian, "Разрешения"},
-                      {Tr::Turkish, "İzinler"},
-                      {Tr::Ukrainian, "Дозволи"},
-                      {Tr::Chinese, "权限"}});
+  static const Tr tr({.de = "Berechtigungen",
+                      .en = "Permissions",
+                      .es = "Permisos",
+                      .fr = "Autorisations",
+                      .hu = "Jogosultságok",
+                      .ro = "Permisiuni",
+                      .ru = "Разрешения",
+                      .tr = "İzinler",
+                      .uk = "Дозволи",
+                      .zh = "权限"});
   return tr.text();
 }
 

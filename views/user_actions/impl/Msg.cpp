@@ -4,244 +4,549 @@
 
 namespace user_actions_impl {
 
-namespace {
-
-// German, English, Spanish, French, Hungarian, Romanian, Russian, Turkish, Ukrainian, Chinese.
-QMap<Tr::LanguageId, QString> userActionsWordings(const char* de, const char* en, const char* es, const char* fr,
-                                                  const char* hu, const char* ro, const char* ru, const char* tr,
-                                                  const char* uk, const char* zh) {
-  return {{Tr::German, QString::fromUtf8(de)},    {Tr::English, QString::fromUtf8(en)},
-          {Tr::Spanish, QString::fromUtf8(es)},   {Tr::French, QString::fromUtf8(fr)},
-          {Tr::Hungarian, QString::fromUtf8(hu)}, {Tr::Romanian, QString::fromUtf8(ro)},
-          {Tr::Russian, QString::fromUtf8(ru)},   {Tr::Turkish, QString::fromUtf8(tr)},
-          {Tr::Ukrainian, QString::fromUtf8(uk)}, {Tr::Chinese, QString::fromUtf8(zh)}};
+const QString& Msg::webAPIAccessToken() {
+  static const Tr tr({.de = "Web-API-Zugriffstoken",
+                      .en = "Web API Access Token",
+                      .es = "Token de acceso a la API web",
+                      .fr = "Jeton d'accès à l'API Web",
+                      .hu = "Web API hozzáférési token",
+                      .ro = "Token de acces la API-ul web",
+                      .ru = "Токен доступа к веб-API",
+                      .tr = "Web API erişim belirteci",
+                      .uk = "Токен доступу до веб-API",
+                      .zh = "Web API 访问令牌"});
+  return tr.text();
 }
 
-}  // namespace
+const QString& Msg::renewWebAPIAccessToken() {
+  static const Tr tr({.de = "Web-API-Zugriffstoken erneuern",
+                      .en = "Renew Web-API Access Token",
+                      .es = "Renovar el token de acceso a la API web",
+                      .fr = "Renouveler le jeton d'accès à l'API Web",
+                      .hu = "Web API hozzáférési token megújítása",
+                      .ro = "Reînnoiește tokenul de acces la API-ul web",
+                      .ru = "Обновить токен доступа к веб-API",
+                      .tr = "Web API erişim belirtecini yenile",
+                      .uk = "Оновити токен доступу до веб-API",
+                      .zh = "更新 Web API 访问令牌"});
+  return tr.text();
+}
 
-#define USER_ACTIONS_TEXT(name, ...)                            \
-  const QString& Msg::name() {                                  \
-    static const Tr wording(userActionsWordings(__VA_ARGS__)); \
-    return wording.text();                                      \
-  }
+const QString& Msg::myUserProfile() {
+  static const Tr tr({.de = "Mein Benutzerprofil",
+                      .en = "My User Profile",
+                      .es = "Mi perfil de usuario",
+                      .fr = "Mon profil utilisateur",
+                      .hu = "Saját felhasználói profil",
+                      .ro = "Profilul meu de utilizator",
+                      .ru = "Мой профиль пользователя",
+                      .tr = "Kullanıcı profilim",
+                      .uk = "Мій профіль користувача",
+                      .zh = "我的用户资料"});
+  return tr.text();
+}
 
-USER_ACTIONS_TEXT(webAPIAccessToken, "Web-API-Zugriffstoken", "Web API Access Token", "Token de acceso a la API web",
-                  "Jeton d'accès à l'API Web", "Web API hozzáférési token", "Token de acces la API-ul web",
-                  "Токен доступа к веб-API", "Web API erişim belirteci", "Токен доступу до веб-API",
-                  "Web API 访问令牌")
-USER_ACTIONS_TEXT(renewWebAPIAccessToken, "Web-API-Zugriffstoken erneuern", "Renew Web-API Access Token",
-                  "Renovar el token de acceso a la API web", "Renouveler le jeton d'accès à l'API Web",
-                  "Web API hozzáférési token megújítása", "Reînnoiește tokenul de acces la API-ul web",
-                  "Обновить токен доступа к веб-API", "Web API erişim belirtecini yenile",
-                  "Оновити токен доступу до веб-API", "更新 Web API 访问令牌")
-USER_ACTIONS_TEXT(myUserProfile, "Mein Benutzerprofil", "My User Profile", "Mi perfil de usuario",
-                  "Mon profil utilisateur", "Saját felhasználói profil", "Profilul meu de utilizator",
-                  "Мой профиль пользователя", "Kullanıcı profilim", "Мій профіль користувача", "我的用户资料")
-USER_ACTIONS_TEXT(editMyUserPicture, "Mein Benutzerbild bearbeiten", "Edit my User Picture",
-                  "Editar mi imagen de usuario", "Modifier mon image utilisateur", "Saját felhasználói kép szerkesztése",
-                  "Editează imaginea mea de utilizator", "Изменить моё изображение пользователя",
-                  "Kullanıcı resmimi düzenle", "Змінити моє зображення користувача", "编辑我的用户头像")
-USER_ACTIONS_TEXT(editUserPicture, "Benutzerbild bearbeiten", "Edit User Picture", "Editar imagen de usuario",
-                  "Modifier l'image utilisateur", "Felhasználói kép szerkesztése", "Editează imaginea utilizatorului",
-                  "Изменить изображение пользователя", "Kullanıcı resmini düzenle", "Змінити зображення користувача",
-                  "编辑用户头像")
-USER_ACTIONS_TEXT(changeMyUserName, "Meinen Benutzernamen ändern", "Change My Username",
-                  "Cambiar mi nombre de usuario", "Changer mon nom d'utilisateur", "Saját felhasználónév módosítása",
-                  "Schimbă-mi numele de utilizator", "Изменить моё имя пользователя", "Kullanıcı adımı değiştir",
-                  "Змінити моє ім'я користувача", "更改我的用户名")
-USER_ACTIONS_TEXT(changeUserName, "Benutzernamen ändern", "Change Username", "Cambiar nombre de usuario",
-                  "Changer le nom d'utilisateur", "Felhasználónév módosítása", "Schimbă numele de utilizator",
-                  "Изменить имя пользователя", "Kullanıcı adını değiştir", "Змінити ім'я користувача", "更改用户名")
-USER_ACTIONS_TEXT(changeMyUserPassword, "Mein Benutzerpasswort ändern", "Change My User Password",
-                  "Cambiar mi contraseña de usuario", "Changer mon mot de passe", "Saját jelszó módosítása",
-                  "Schimbă-mi parola de utilizator", "Изменить мой пароль", "Kullanıcı parolamı değiştir",
-                  "Змінити мій пароль", "更改我的用户密码")
-USER_ACTIONS_TEXT(changeUserPassword, "Benutzerpasswort ändern", "Change User Password",
-                  "Cambiar contraseña de usuario", "Changer le mot de passe de l'utilisateur",
-                  "Felhasználói jelszó módosítása", "Schimbă parola utilizatorului", "Изменить пароль пользователя",
-                  "Kullanıcı parolasını değiştir", "Змінити пароль користувача", "更改用户密码")
-USER_ACTIONS_TEXT(resetUserPassword, "Benutzerpasswort zurücksetzen", "Reset User Password",
-                  "Restablecer contraseña de usuario", "Réinitialiser le mot de passe de l'utilisateur",
-                  "Felhasználói jelszó visszaállítása", "Resetează parola utilizatorului", "Сбросить пароль пользователя",
-                  "Kullanıcı parolasını sıfırla", "Скинути пароль користувача", "重置用户密码")
-USER_ACTIONS_TEXT(suspendUserAccount, "Benutzerkonto sperren", "Suspend User Account", "Suspender cuenta de usuario",
-                  "Suspendre le compte utilisateur", "Felhasználói fiók felfüggesztése",
-                  "Suspendă contul de utilizator", "Приостановить учётную запись", "Kullanıcı hesabını askıya al",
-                  "Призупинити обліковий запис", "暂停用户帐户")
-USER_ACTIONS_TEXT(resumeUserAccount, "Benutzerkonto entsperren", "Resume User Account",
-                  "Reanudar cuenta de usuario", "Réactiver le compte utilisateur", "Felhasználói fiók visszaállítása",
-                  "Reactivează contul de utilizator", "Возобновить учётную запись", "Kullanıcı hesabını devam ettir",
-                  "Відновити обліковий запис", "恢复用户帐户")
-USER_ACTIONS_TEXT(enableAdminRole, "Rolle \"Admin\" aktivieren", "Enable \"Admin\" Role",
-                  "Activar el rol \"Admin\"", "Activer le rôle \"Admin\"", "\"Admin\" szerepkör engedélyezése",
-                  "Activează rolul \"Admin\"", "Включить роль \"Admin\"", "\"Admin\" rolünü etkinleştir",
-                  "Увімкнути роль \"Admin\"", "启用\"Admin\"角色")
-USER_ACTIONS_TEXT(disableAdminRole, "Rolle \"Admin\" deaktivieren", "Disable \"Admin\" Role",
-                  "Desactivar el rol \"Admin\"", "Désactiver le rôle \"Admin\"", "\"Admin\" szerepkör letiltása",
-                  "Dezactivează rolul \"Admin\"", "Отключить роль \"Admin\"", "\"Admin\" rolünü devre dışı bırak",
-                  "Вимкнути роль \"Admin\"", "禁用\"Admin\"角色")
-USER_ACTIONS_TEXT(deleteUser, "Benutzer löschen", "Delete User", "Eliminar usuario", "Supprimer l'utilisateur",
-                  "Felhasználó törlése", "Șterge utilizatorul", "Удалить пользователя", "Kullanıcıyı sil",
-                  "Видалити користувача", "删除用户")
-USER_ACTIONS_TEXT(cancelDeletion, "Löschen abbrechen", "Cancel Deletion", "Cancelar eliminación",
-                  "Annuler la suppression", "Törlés visszavonása", "Anulează ștergerea", "Отменить удаление",
-                  "Silmeyi iptal et", "Скасувати видалення", "取消删除")
-USER_ACTIONS_TEXT(copyLinkToUser, "Link zum Benutzer kopieren", "Copy link to user", "Copiar enlace al usuario",
-                  "Copier le lien vers l'utilisateur", "Felhasználó hivatkozásának másolása",
-                  "Copiază linkul către utilizator", "Копировать ссылку на пользователя",
-                  "Kullanıcı bağlantısını kopyala", "Копіювати посилання на користувача", "复制用户链接")
-USER_ACTIONS_TEXT(userAccountSettings, "Benutzerkonto-Einstellungen", "User Account Settings",
-                  "Configuración de la cuenta de usuario", "Paramètres du compte utilisateur",
-                  "Felhasználói fiók beállításai", "Setările contului de utilizator", "Настройки учётной записи",
-                  "Kullanıcı hesabı ayarları", "Налаштування облікового запису", "用户帐户设置")
-USER_ACTIONS_TEXT(manageUsers, "Benutzer verwalten", "Manage Users", "Administrar usuarios", "Gérer les utilisateurs",
-                  "Felhasználók kezelése", "Gestionează utilizatorii", "Управление пользователями",
-                  "Kullanıcıları yönet", "Керування користувачами", "管理用户")
-USER_ACTIONS_TEXT(createNewUser, "Neuen Benutzer anlegen", "Create New User", "Crear nuevo usuario",
-                  "Créer un nouvel utilisateur", "Új felhasználó létrehozása", "Creează utilizator nou",
-                  "Создать пользователя", "Yeni kullanıcı oluştur", "Створити користувача", "创建新用户")
-USER_ACTIONS_TEXT(import, "Importieren", "Import", "Importar", "Importer", "Importálás", "Importă", "Импорт",
-                  "İçe aktar", "Імпорт", "导入")
-USER_ACTIONS_TEXT(importUsersFromJson, "Benutzer aus JSON importieren", "Import users from JSON",
-                  "Importar usuarios desde JSON", "Importer des utilisateurs depuis JSON",
-                  "Felhasználók importálása JSON-ból", "Importă utilizatori din JSON",
-                  "Импорт пользователей из JSON", "Kullanıcıları JSON'dan içe aktar",
-                  "Імпорт користувачів з JSON", "从 JSON 导入用户")
-USER_ACTIONS_TEXT(search, "Suchen", "Search", "Buscar", "Rechercher", "Keresés", "Caută", "Поиск", "Ara", "Пошук",
-                  "搜索")
-USER_ACTIONS_TEXT(suspendConfirmation, "Sperren bestätigen", "Suspend Confirmation", "Confirmar suspensión",
-                  "Confirmation de la suspension", "Felfüggesztés megerősítése", "Confirmare suspendare",
-                  "Подтверждение приостановки", "Askıya alma onayı", "Підтвердження призупинення", "暂停确认")
-USER_ACTIONS_TEXT(
-    suspendConfirmationText,
-    "Die Verbindung des Benutzers %1 wird sofort getrennt und er kann sich nicht mehr am Server anmelden. \r\n\r\n "
-    "Sind Sie sicher?",
-    "The user %1 will be disconnected immediately and no longer be able to login to the server. \r\n\r\n Are you "
-    "sure?",
-    "El usuario %1 será desconectado inmediatamente y ya no podrá iniciar sesión en el servidor. \r\n\r\n ¿Está "
-    "seguro?",
-    "L'utilisateur %1 sera déconnecté immédiatement et ne pourra plus se connecter au serveur. \r\n\r\n Êtes-vous "
-    "sûr ?",
-    "%1 felhasználó kapcsolata azonnal megszakad, és többé nem tud bejelentkezni a szerverre. \r\n\r\n Biztos benne?",
-    "Utilizatorul %1 va fi deconectat imediat și nu se va mai putea autentifica pe server. \r\n\r\n Sunteți sigur?",
-    "Пользователь %1 будет немедленно отключён и больше не сможет войти на сервер. \r\n\r\n Вы уверены?",
-    "%1 kullanıcısının bağlantısı hemen kesilecek ve artık sunucuya giriş yapamayacak. \r\n\r\n Emin misiniz?",
-    "Користувача %1 буде негайно відключено, і він більше не зможе увійти на сервер. \r\n\r\n Ви впевнені?",
-    "用户 %1 将立即断开连接，并且无法再登录服务器。 \r\n\r\n 您确定吗？")
-USER_ACTIONS_TEXT(resumeConfirmation, "Entsperren bestätigen", "Resume Confirmation", "Confirmar reanudación",
-                  "Confirmation de la réactivation", "Visszaállítás megerősítése", "Confirmare reactivare",
-                  "Подтверждение возобновления", "Devam ettirme onayı", "Підтвердження відновлення", "恢复确认")
-USER_ACTIONS_TEXT(resumeConfirmationText,
-                  "Der Benutzer %1 kann sich wieder am Server anmelden. \r\n\r\n Sind Sie sicher?",
-                  "The user %1 will be able to login to the server again. \r\n\r\n Are you sure?",
-                  "El usuario %1 podrá volver a iniciar sesión en el servidor. \r\n\r\n ¿Está seguro?",
-                  "L'utilisateur %1 pourra de nouveau se connecter au serveur. \r\n\r\n Êtes-vous sûr ?",
-                  "%1 felhasználó újra be tud jelentkezni a szerverre. \r\n\r\n Biztos benne?",
-                  "Utilizatorul %1 se va putea autentifica din nou pe server. \r\n\r\n Sunteți sigur?",
-                  "Пользователь %1 снова сможет войти на сервер. \r\n\r\n Вы уверены?",
-                  "%1 kullanıcısı sunucuya yeniden giriş yapabilecek. \r\n\r\n Emin misiniz?",
-                  "Користувач %1 знову зможе увійти на сервер. \r\n\r\n Ви впевнені?",
-                  "用户 %1 将能够再次登录服务器。 \r\n\r\n 您确定吗？")
-USER_ACTIONS_TEXT(
-    importSendingPageText,
-    "%1 Benutzer wurden aus der JSON-Datei gelesen und können auf den Quelda-Server importiert werden.\r\n\r\n"
-    "Bereits vorhandene Benutzer bleiben unverändert.\r\n\r\nMöchten Sie den Import wirklich starten?",
-    "%1 users have been extracted from the JSON file and are ready to be imported to the Quelda server.\r\n\r\n"
-    "Users that already exist on the server will remain untouched.\r\n\r\nAre you sure you want to start the import?",
-    "Se han extraído %1 usuarios del archivo JSON, listos para importarse al servidor Quelda.\r\n\r\n"
-    "Los usuarios que ya existen en el servidor no se modificarán.\r\n\r\n¿Seguro que desea iniciar la importación?",
-    "%1 utilisateurs ont été extraits du fichier JSON et sont prêts à être importés sur le serveur Quelda.\r\n\r\n"
-    "Les utilisateurs qui existent déjà sur le serveur ne seront pas modifiés.\r\n\r\nVoulez-vous vraiment lancer "
-    "l'importation ?",
-    "%1 felhasználó került kiolvasásra a JSON-fájlból, és importálható a Quelda szerverre.\r\n\r\n"
-    "A szerveren már létező felhasználók változatlanok maradnak.\r\n\r\nBiztosan elindítja az importálást?",
-    "%1 utilizatori au fost extrași din fișierul JSON și sunt gata de import pe serverul Quelda.\r\n\r\n"
-    "Utilizatorii care există deja pe server rămân neschimbați.\r\n\r\nSigur doriți să începeți importul?",
-    "Из файла JSON извлечено пользователей: %1, они готовы к импорту на сервер Quelda.\r\n\r\n"
-    "Пользователи, уже существующие на сервере, останутся без изменений.\r\n\r\nНачать импорт?",
-    "JSON dosyasından %1 kullanıcı çıkarıldı ve Quelda sunucusuna aktarılmaya hazır.\r\n\r\n"
-    "Sunucuda zaten var olan kullanıcılar değiştirilmeyecek.\r\n\r\nİçe aktarmayı başlatmak istediğinizden emin "
-    "misiniz?",
-    "З файлу JSON отримано користувачів: %1, їх готово до імпорту на сервер Quelda.\r\n\r\n"
-    "Користувачі, які вже існують на сервері, залишаться без змін.\r\n\r\nПочати імпорт?",
-    "已从 JSON 文件中提取 %1 个用户，可导入到 Quelda 服务器。\r\n\r\n服务器上已存在的用户将保持不变。\r\n\r\n"
-    "确定要开始导入吗？")
-USER_ACTIONS_TEXT(importCompleted, "Der Benutzerimport wurde erfolgreich abgeschlossen.",
-                  "User import completed successfully.", "La importación de usuarios se completó correctamente.",
-                  "L'importation des utilisateurs s'est terminée avec succès.",
-                  "A felhasználók importálása sikeresen befejeződött.", "Importul utilizatorilor a reușit.",
-                  "Импорт пользователей успешно завершён.", "Kullanıcı içe aktarma başarıyla tamamlandı.",
-                  "Імпорт користувачів успішно завершено.", "用户导入已成功完成。")
+const QString& Msg::editMyUserPicture() {
+  static const Tr tr({.de = "Mein Benutzerbild bearbeiten",
+                      .en = "Edit my User Picture",
+                      .es = "Editar mi imagen de usuario",
+                      .fr = "Modifier mon image utilisateur",
+                      .hu = "Saját felhasználói kép szerkesztése",
+                      .ro = "Editează imaginea mea de utilizator",
+                      .ru = "Изменить моё изображение пользователя",
+                      .tr = "Kullanıcı resmimi düzenle",
+                      .uk = "Змінити моє зображення користувача",
+                      .zh = "编辑我的用户头像"});
+  return tr.text();
+}
 
-USER_ACTIONS_TEXT(deleteUserConfirmation, "Löschen des Benutzers bestätigen", "Delete User Confirmation",
-                  "Confirmar eliminación de usuario", "Confirmation de la suppression de l'utilisateur",
-                  "Felhasználó törlésének megerősítése", "Confirmare ștergere utilizator",
-                  "Подтверждение удаления пользователя", "Kullanıcı silme onayı", "Підтвердження видалення користувача",
-                  "删除用户确认")
-USER_ACTIONS_TEXT(
-    deleteUserConfirmationText,
-    "Der Benutzer <b>%1</b> wird mit allen seinen Nachrichten und Anhängen endgültig gelöscht.<br/><br/>Warnung: Das "
-    "Löschen eines Benutzers ist ein sehr destruktiver und nicht empfohlener Vorgang. Meist genügt es, sein Konto zu "
-    "sperren.<br/><br/>Möchten Sie diesen Benutzer wirklich löschen?",
-    "The user <b>%1</b> will be deleted permanently along with all its messages and attachments, if any.<br/><br/>"
-    "Warning: Deleting a user is a very destructive and not recommended operation. In most cases, instead of deleting "
-    "a user, it is enough to suspend his or her account.<br/><br/>Are you sure you want to delete this user?",
-    "El usuario <b>%1</b> se eliminará permanentemente junto con todos sus mensajes y archivos adjuntos.<br/><br/>"
-    "Advertencia: eliminar un usuario es una operación muy destructiva y no recomendada. En la mayoría de los casos "
-    "basta con suspender su cuenta.<br/><br/>¿Seguro que desea eliminar este usuario?",
-    "L'utilisateur <b>%1</b> sera supprimé définitivement avec tous ses messages et pièces jointes.<br/><br/>"
-    "Attention : supprimer un utilisateur est une opération très destructrice et déconseillée. Le plus souvent, il "
-    "suffit de suspendre son compte.<br/><br/>Voulez-vous vraiment supprimer cet utilisateur ?",
-    "<b>%1</b> felhasználó véglegesen törlődik az összes üzenetével és mellékletével együtt.<br/><br/>Figyelem: egy "
-    "felhasználó törlése nagyon romboló és nem javasolt művelet. A legtöbb esetben elég felfüggeszteni a fiókját."
-    "<br/><br/>Biztosan törli ezt a felhasználót?",
-    "Utilizatorul <b>%1</b> va fi șters definitiv împreună cu toate mesajele și atașamentele sale.<br/><br/>Atenție: "
-    "ștergerea unui utilizator este o operație foarte distructivă și nerecomandată. De cele mai multe ori este "
-    "suficient să îi suspendați contul.<br/><br/>Sigur doriți să ștergeți acest utilizator?",
-    "Пользователь <b>%1</b> будет удалён навсегда вместе со всеми его сообщениями и вложениями.<br/><br/>"
-    "Внимание: удаление пользователя — очень разрушительная и не рекомендуемая операция. Обычно достаточно "
-    "приостановить его учётную запись.<br/><br/>Вы уверены, что хотите удалить этого пользователя?",
-    "<b>%1</b> kullanıcısı tüm mesajları ve ekleriyle birlikte kalıcı olarak silinecek.<br/><br/>Uyarı: Bir "
-    "kullanıcıyı silmek çok yıkıcı ve önerilmeyen bir işlemdir. Çoğu durumda hesabını askıya almak yeterlidir."
-    "<br/><br/>Bu kullanıcıyı silmek istediğinizden emin misiniz?",
-    "Користувача <b>%1</b> буде остаточно видалено разом з усіма його повідомленнями та вкладеннями.<br/><br/>"
-    "Увага: видалення користувача — дуже руйнівна й не рекомендована операція. Зазвичай досить призупинити його "
-    "обліковий запис.<br/><br/>Ви впевнені, що хочете видалити цього користувача?",
-    "用户 <b>%1</b> 将被永久删除，包括其所有消息和附件。<br/><br/>警告：删除用户是一项极具破坏性且不推荐的操作。"
-    "大多数情况下，暂停其帐户即可。<br/><br/>确定要删除此用户吗？")
-USER_ACTIONS_TEXT(enableAdminRoleConfirmation, "Rolle \"Admin\" aktivieren – Bestätigung",
-                  "Enable \"Admin\" Role Confirmation", "Confirmar activación del rol \"Admin\"",
-                  "Confirmation de l'activation du rôle \"Admin\"", "\"Admin\" szerepkör engedélyezésének megerősítése",
-                  "Confirmare activare rol \"Admin\"", "Подтверждение включения роли \"Admin\"",
-                  "\"Admin\" rolünü etkinleştirme onayı", "Підтвердження ввімкнення ролі \"Admin\"",
-                  "启用\"Admin\"角色确认")
-USER_ACTIONS_TEXT(enableAdminRoleConfirmationText,
-                  "Der Benutzer %1 erhält Administratorrechte und vollen Zugriff auf alles.",
-                  "The user %1 will get administrator rights and full access to everything.",
-                  "El usuario %1 obtendrá derechos de administrador y acceso total a todo.",
-                  "L'utilisateur %1 obtiendra les droits d'administrateur et un accès complet à tout.",
-                  "%1 felhasználó rendszergazdai jogokat és teljes hozzáférést kap mindenhez.",
-                  "Utilizatorul %1 va primi drepturi de administrator și acces complet la tot.",
-                  "Пользователь %1 получит права администратора и полный доступ ко всему.",
-                  "%1 kullanıcısı yönetici haklarına ve her şeye tam erişime sahip olacak.",
-                  "Користувач %1 отримає права адміністратора й повний доступ до всього.",
-                  "用户 %1 将获得管理员权限并可完全访问所有内容。")
-USER_ACTIONS_TEXT(disableAdminRoleConfirmation, "Rolle \"Admin\" deaktivieren – Bestätigung",
-                  "Disable \"Admin\" Role Confirmation", "Confirmar desactivación del rol \"Admin\"",
-                  "Confirmation de la désactivation du rôle \"Admin\"", "\"Admin\" szerepkör letiltásának megerősítése",
-                  "Confirmare dezactivare rol \"Admin\"", "Подтверждение отключения роли \"Admin\"",
-                  "\"Admin\" rolünü devre dışı bırakma onayı", "Підтвердження вимкнення ролі \"Admin\"",
-                  "禁用\"Admin\"角色确认")
-USER_ACTIONS_TEXT(disableAdminRoleConfirmationText, "Dem Benutzer %1 werden die Administratorrechte entzogen.",
-                  "The administrator rights will be removed from the user %1.",
-                  "Se retirarán los derechos de administrador al usuario %1.",
-                  "Les droits d'administrateur seront retirés à l'utilisateur %1.",
-                  "%1 felhasználótól visszavonjuk a rendszergazdai jogokat.",
-                  "Drepturile de administrator vor fi retrase utilizatorului %1.",
-                  "У пользователя %1 будут отозваны права администратора.",
-                  "%1 kullanıcısının yönetici hakları kaldırılacak.",
-                  "У користувача %1 буде відкликано права адміністратора.", "将移除用户 %1 的管理员权限。")
+const QString& Msg::editUserPicture() {
+  static const Tr tr({.de = "Benutzerbild bearbeiten",
+                      .en = "Edit User Picture",
+                      .es = "Editar imagen de usuario",
+                      .fr = "Modifier l'image utilisateur",
+                      .hu = "Felhasználói kép szerkesztése",
+                      .ro = "Editează imaginea utilizatorului",
+                      .ru = "Изменить изображение пользователя",
+                      .tr = "Kullanıcı resmini düzenle",
+                      .uk = "Змінити зображення користувача",
+                      .zh = "编辑用户头像"});
+  return tr.text();
+}
 
-#undef USER_ACTIONS_TEXT
+const QString& Msg::changeMyUserName() {
+  static const Tr tr({.de = "Meinen Benutzernamen ändern",
+                      .en = "Change My Username",
+                      .es = "Cambiar mi nombre de usuario",
+                      .fr = "Changer mon nom d'utilisateur",
+                      .hu = "Saját felhasználónév módosítása",
+                      .ro = "Schimbă-mi numele de utilizator",
+                      .ru = "Изменить моё имя пользователя",
+                      .tr = "Kullanıcı adımı değiştir",
+                      .uk = "Змінити моє ім'я користувача",
+                      .zh = "更改我的用户名"});
+  return tr.text();
+}
+
+const QString& Msg::changeUserName() {
+  static const Tr tr({.de = "Benutzernamen ändern",
+                      .en = "Change Username",
+                      .es = "Cambiar nombre de usuario",
+                      .fr = "Changer le nom d'utilisateur",
+                      .hu = "Felhasználónév módosítása",
+                      .ro = "Schimbă numele de utilizator",
+                      .ru = "Изменить имя пользователя",
+                      .tr = "Kullanıcı adını değiştir",
+                      .uk = "Змінити ім'я користувача",
+                      .zh = "更改用户名"});
+  return tr.text();
+}
+
+const QString& Msg::changeMyUserPassword() {
+  static const Tr tr({.de = "Mein Benutzerpasswort ändern",
+                      .en = "Change My User Password",
+                      .es = "Cambiar mi contraseña de usuario",
+                      .fr = "Changer mon mot de passe",
+                      .hu = "Saját jelszó módosítása",
+                      .ro = "Schimbă-mi parola de utilizator",
+                      .ru = "Изменить мой пароль",
+                      .tr = "Kullanıcı parolamı değiştir",
+                      .uk = "Змінити мій пароль",
+                      .zh = "更改我的用户密码"});
+  return tr.text();
+}
+
+const QString& Msg::changeUserPassword() {
+  static const Tr tr({.de = "Benutzerpasswort ändern",
+                      .en = "Change User Password",
+                      .es = "Cambiar contraseña de usuario",
+                      .fr = "Changer le mot de passe de l'utilisateur",
+                      .hu = "Felhasználói jelszó módosítása",
+                      .ro = "Schimbă parola utilizatorului",
+                      .ru = "Изменить пароль пользователя",
+                      .tr = "Kullanıcı parolasını değiştir",
+                      .uk = "Змінити пароль користувача",
+                      .zh = "更改用户密码"});
+  return tr.text();
+}
+
+const QString& Msg::resetUserPassword() {
+  static const Tr tr({.de = "Benutzerpasswort zurücksetzen",
+                      .en = "Reset User Password",
+                      .es = "Restablecer contraseña de usuario",
+                      .fr = "Réinitialiser le mot de passe de l'utilisateur",
+                      .hu = "Felhasználói jelszó visszaállítása",
+                      .ro = "Resetează parola utilizatorului",
+                      .ru = "Сбросить пароль пользователя",
+                      .tr = "Kullanıcı parolasını sıfırla",
+                      .uk = "Скинути пароль користувача",
+                      .zh = "重置用户密码"});
+  return tr.text();
+}
+
+const QString& Msg::suspendUserAccount() {
+  static const Tr tr({.de = "Benutzerkonto sperren",
+                      .en = "Suspend User Account",
+                      .es = "Suspender cuenta de usuario",
+                      .fr = "Suspendre le compte utilisateur",
+                      .hu = "Felhasználói fiók felfüggesztése",
+                      .ro = "Suspendă contul de utilizator",
+                      .ru = "Приостановить учётную запись",
+                      .tr = "Kullanıcı hesabını askıya al",
+                      .uk = "Призупинити обліковий запис",
+                      .zh = "暂停用户帐户"});
+  return tr.text();
+}
+
+const QString& Msg::resumeUserAccount() {
+  static const Tr tr({.de = "Benutzerkonto entsperren",
+                      .en = "Resume User Account",
+                      .es = "Reanudar cuenta de usuario",
+                      .fr = "Réactiver le compte utilisateur",
+                      .hu = "Felhasználói fiók visszaállítása",
+                      .ro = "Reactivează contul de utilizator",
+                      .ru = "Возобновить учётную запись",
+                      .tr = "Kullanıcı hesabını devam ettir",
+                      .uk = "Відновити обліковий запис",
+                      .zh = "恢复用户帐户"});
+  return tr.text();
+}
+
+const QString& Msg::enableAdminRole() {
+  static const Tr tr({.de = "Rolle \"Admin\" aktivieren",
+                      .en = "Enable \"Admin\" Role",
+                      .es = "Activar el rol \"Admin\"",
+                      .fr = "Activer le rôle \"Admin\"",
+                      .hu = "\"Admin\" szerepkör engedélyezése",
+                      .ro = "Activează rolul \"Admin\"",
+                      .ru = "Включить роль \"Admin\"",
+                      .tr = "\"Admin\" rolünü etkinleştir",
+                      .uk = "Увімкнути роль \"Admin\"",
+                      .zh = "启用\"Admin\"角色"});
+  return tr.text();
+}
+
+const QString& Msg::disableAdminRole() {
+  static const Tr tr({.de = "Rolle \"Admin\" deaktivieren",
+                      .en = "Disable \"Admin\" Role",
+                      .es = "Desactivar el rol \"Admin\"",
+                      .fr = "Désactiver le rôle \"Admin\"",
+                      .hu = "\"Admin\" szerepkör letiltása",
+                      .ro = "Dezactivează rolul \"Admin\"",
+                      .ru = "Отключить роль \"Admin\"",
+                      .tr = "\"Admin\" rolünü devre dışı bırak",
+                      .uk = "Вимкнути роль \"Admin\"",
+                      .zh = "禁用\"Admin\"角色"});
+  return tr.text();
+}
+
+const QString& Msg::deleteUser() {
+  static const Tr tr({.de = "Benutzer löschen",
+                      .en = "Delete User",
+                      .es = "Eliminar usuario",
+                      .fr = "Supprimer l'utilisateur",
+                      .hu = "Felhasználó törlése",
+                      .ro = "Șterge utilizatorul",
+                      .ru = "Удалить пользователя",
+                      .tr = "Kullanıcıyı sil",
+                      .uk = "Видалити користувача",
+                      .zh = "删除用户"});
+  return tr.text();
+}
+
+const QString& Msg::cancelDeletion() {
+  static const Tr tr({.de = "Löschen abbrechen",
+                      .en = "Cancel Deletion",
+                      .es = "Cancelar eliminación",
+                      .fr = "Annuler la suppression",
+                      .hu = "Törlés visszavonása",
+                      .ro = "Anulează ștergerea",
+                      .ru = "Отменить удаление",
+                      .tr = "Silmeyi iptal et",
+                      .uk = "Скасувати видалення",
+                      .zh = "取消删除"});
+  return tr.text();
+}
+
+const QString& Msg::copyLinkToUser() {
+  static const Tr tr({.de = "Link zum Benutzer kopieren",
+                      .en = "Copy link to user",
+                      .es = "Copiar enlace al usuario",
+                      .fr = "Copier le lien vers l'utilisateur",
+                      .hu = "Felhasználó hivatkozásának másolása",
+                      .ro = "Copiază linkul către utilizator",
+                      .ru = "Копировать ссылку на пользователя",
+                      .tr = "Kullanıcı bağlantısını kopyala",
+                      .uk = "Копіювати посилання на користувача",
+                      .zh = "复制用户链接"});
+  return tr.text();
+}
+
+const QString& Msg::userAccountSettings() {
+  static const Tr tr({.de = "Benutzerkonto-Einstellungen",
+                      .en = "User Account Settings",
+                      .es = "Configuración de la cuenta de usuario",
+                      .fr = "Paramètres du compte utilisateur",
+                      .hu = "Felhasználói fiók beállításai",
+                      .ro = "Setările contului de utilizator",
+                      .ru = "Настройки учётной записи",
+                      .tr = "Kullanıcı hesabı ayarları",
+                      .uk = "Налаштування облікового запису",
+                      .zh = "用户帐户设置"});
+  return tr.text();
+}
+
+const QString& Msg::manageUsers() {
+  static const Tr tr({.de = "Benutzer verwalten",
+                      .en = "Manage Users",
+                      .es = "Administrar usuarios",
+                      .fr = "Gérer les utilisateurs",
+                      .hu = "Felhasználók kezelése",
+                      .ro = "Gestionează utilizatorii",
+                      .ru = "Управление пользователями",
+                      .tr = "Kullanıcıları yönet",
+                      .uk = "Керування користувачами",
+                      .zh = "管理用户"});
+  return tr.text();
+}
+
+const QString& Msg::createNewUser() {
+  static const Tr tr({.de = "Neuen Benutzer anlegen",
+                      .en = "Create New User",
+                      .es = "Crear nuevo usuario",
+                      .fr = "Créer un nouvel utilisateur",
+                      .hu = "Új felhasználó létrehozása",
+                      .ro = "Creează utilizator nou",
+                      .ru = "Создать пользователя",
+                      .tr = "Yeni kullanıcı oluştur",
+                      .uk = "Створити користувача",
+                      .zh = "创建新用户"});
+  return tr.text();
+}
+
+const QString& Msg::import() {
+  static const Tr tr({.de = "Importieren",
+                      .en = "Import",
+                      .es = "Importar",
+                      .fr = "Importer",
+                      .hu = "Importálás",
+                      .ro = "Importă",
+                      .ru = "Импорт",
+                      .tr = "İçe aktar",
+                      .uk = "Імпорт",
+                      .zh = "导入"});
+  return tr.text();
+}
+
+const QString& Msg::importUsersFromJson() {
+  static const Tr tr({.de = "Benutzer aus JSON importieren",
+                      .en = "Import users from JSON",
+                      .es = "Importar usuarios desde JSON",
+                      .fr = "Importer des utilisateurs depuis JSON",
+                      .hu = "Felhasználók importálása JSON-ból",
+                      .ro = "Importă utilizatori din JSON",
+                      .ru = "Импорт пользователей из JSON",
+                      .tr = "Kullanıcıları JSON'dan içe aktar",
+                      .uk = "Імпорт користувачів з JSON",
+                      .zh = "从 JSON 导入用户"});
+  return tr.text();
+}
+
+const QString& Msg::search() {
+  static const Tr tr({.de = "Suchen",
+                      .en = "Search",
+                      .es = "Buscar",
+                      .fr = "Rechercher",
+                      .hu = "Keresés",
+                      .ro = "Caută",
+                      .ru = "Поиск",
+                      .tr = "Ara",
+                      .uk = "Пошук",
+                      .zh = "搜索"});
+  return tr.text();
+}
+
+const QString& Msg::suspendConfirmation() {
+  static const Tr tr({.de = "Sperren bestätigen",
+                      .en = "Suspend Confirmation",
+                      .es = "Confirmar suspensión",
+                      .fr = "Confirmation de la suspension",
+                      .hu = "Felfüggesztés megerősítése",
+                      .ro = "Confirmare suspendare",
+                      .ru = "Подтверждение приостановки",
+                      .tr = "Askıya alma onayı",
+                      .uk = "Підтвердження призупинення",
+                      .zh = "暂停确认"});
+  return tr.text();
+}
+
+const QString& Msg::suspendConfirmationText() {
+  static const Tr tr({.de = "Die Verbindung des Benutzers %1 wird sofort getrennt und er kann sich nicht mehr am "
+                            "Server anmelden. \r\n\r\n Sind Sie sicher?",
+                      .en = "The user %1 will be disconnected immediately and no longer be able to login to the "
+                            "server. \r\n\r\n Are you sure?",
+                      .es = "El usuario %1 será desconectado inmediatamente y ya no podrá iniciar sesión en el "
+                            "servidor. \r\n\r\n ¿Está seguro?",
+                      .fr = "L'utilisateur %1 sera déconnecté immédiatement et ne pourra plus se connecter au "
+                            "serveur. \r\n\r\n Êtes-vous sûr ?",
+                      .hu = "%1 felhasználó kapcsolata azonnal megszakad, és többé nem tud bejelentkezni a "
+                            "szerverre. \r\n\r\n Biztos benne?",
+                      .ro = "Utilizatorul %1 va fi deconectat imediat și nu se va mai putea autentifica pe server. "
+                            "\r\n\r\n Sunteți sigur?",
+                      .ru = "Пользователь %1 будет немедленно отключён и больше не сможет войти на сервер. \r\n\r\n "
+                            "Вы уверены?",
+                      .tr = "%1 kullanıcısının bağlantısı hemen kesilecek ve artık sunucuya giriş yapamayacak. "
+                            "\r\n\r\n Emin misiniz?",
+                      .uk = "Користувача %1 буде негайно відключено, і він більше не зможе увійти на сервер. "
+                            "\r\n\r\n Ви впевнені?",
+                      .zh = "用户 %1 将立即断开连接，并且无法再登录服务器。 \r\n\r\n 您确定吗？"});
+  return tr.text();
+}
+
+const QString& Msg::resumeConfirmation() {
+  static const Tr tr({.de = "Entsperren bestätigen",
+                      .en = "Resume Confirmation",
+                      .es = "Confirmar reanudación",
+                      .fr = "Confirmation de la réactivation",
+                      .hu = "Visszaállítás megerősítése",
+                      .ro = "Confirmare reactivare",
+                      .ru = "Подтверждение возобновления",
+                      .tr = "Devam ettirme onayı",
+                      .uk = "Підтвердження відновлення",
+                      .zh = "恢复确认"});
+  return tr.text();
+}
+
+const QString& Msg::resumeConfirmationText() {
+  static const Tr tr({.de = "Der Benutzer %1 kann sich wieder am Server anmelden. \r\n\r\n Sind Sie sicher?",
+                      .en = "The user %1 will be able to login to the server again. \r\n\r\n Are you sure?",
+                      .es = "El usuario %1 podrá volver a iniciar sesión en el servidor. \r\n\r\n ¿Está seguro?",
+                      .fr = "L'utilisateur %1 pourra de nouveau se connecter au serveur. \r\n\r\n Êtes-vous sûr ?",
+                      .hu = "%1 felhasználó újra be tud jelentkezni a szerverre. \r\n\r\n Biztos benne?",
+                      .ro = "Utilizatorul %1 se va putea autentifica din nou pe server. \r\n\r\n Sunteți sigur?",
+                      .ru = "Пользователь %1 снова сможет войти на сервер. \r\n\r\n Вы уверены?",
+                      .tr = "%1 kullanıcısı sunucuya yeniden giriş yapabilecek. \r\n\r\n Emin misiniz?",
+                      .uk = "Користувач %1 знову зможе увійти на сервер. \r\n\r\n Ви впевнені?",
+                      .zh = "用户 %1 将能够再次登录服务器。 \r\n\r\n 您确定吗？"});
+  return tr.text();
+}
+
+const QString& Msg::importSendingPageText() {
+  static const Tr tr({.de = "%1 Benutzer wurden aus der JSON-Datei gelesen und können auf den Quelda-Server "
+                            "importiert werden.\r\n\r\nBereits vorhandene Benutzer bleiben "
+                            "unverändert.\r\n\r\nMöchten Sie den Import wirklich starten?",
+                      .en = "%1 users have been extracted from the JSON file and are ready to be imported to the "
+                            "Quelda server.\r\n\r\nUsers that already exist on the server will remain "
+                            "untouched.\r\n\r\nAre you sure you want to start the import?",
+                      .es = "Se han extraído %1 usuarios del archivo JSON, listos para importarse al servidor "
+                            "Quelda.\r\n\r\nLos usuarios que ya existen en el servidor no se "
+                            "modificarán.\r\n\r\n¿Seguro que desea iniciar la importación?",
+                      .fr = "%1 utilisateurs ont été extraits du fichier JSON et sont prêts à être importés sur le "
+                            "serveur Quelda.\r\n\r\nLes utilisateurs qui existent déjà sur le serveur ne seront pas "
+                            "modifiés.\r\n\r\nVoulez-vous vraiment lancer l'importation ?",
+                      .hu = "%1 felhasználó került kiolvasásra a JSON-fájlból, és importálható a Quelda "
+                            "szerverre.\r\n\r\nA szerveren már létező felhasználók változatlanok "
+                            "maradnak.\r\n\r\nBiztosan elindítja az importálást?",
+                      .ro = "%1 utilizatori au fost extrași din fișierul JSON și sunt gata de import pe serverul "
+                            "Quelda.\r\n\r\nUtilizatorii care există deja pe server rămân neschimbați.\r\n\r\nSigur "
+                            "doriți să începeți importul?",
+                      .ru = "Из файла JSON извлечено пользователей: %1, они готовы к импорту на сервер "
+                            "Quelda.\r\n\r\nПользователи, уже существующие на сервере, останутся без "
+                            "изменений.\r\n\r\nНачать импорт?",
+                      .tr = "JSON dosyasından %1 kullanıcı çıkarıldı ve Quelda sunucusuna aktarılmaya "
+                            "hazır.\r\n\r\nSunucuda zaten var olan kullanıcılar değiştirilmeyecek.\r\n\r\nİçe "
+                            "aktarmayı başlatmak istediğinizden emin misiniz?",
+                      .uk = "З файлу JSON отримано користувачів: %1, їх готово до імпорту на сервер "
+                            "Quelda.\r\n\r\nКористувачі, які вже існують на сервері, залишаться без "
+                            "змін.\r\n\r\nПочати імпорт?",
+                      .zh = "已从 JSON 文件中提取 %1 个用户，可导入到 Quelda 服务器。\r\n\r\n服务器上已存在的用户将保持不变。\r\n\r\n确定要开始导入吗？"});
+  return tr.text();
+}
+
+const QString& Msg::importCompleted() {
+  static const Tr tr({.de = "Der Benutzerimport wurde erfolgreich abgeschlossen.",
+                      .en = "User import completed successfully.",
+                      .es = "La importación de usuarios se completó correctamente.",
+                      .fr = "L'importation des utilisateurs s'est terminée avec succès.",
+                      .hu = "A felhasználók importálása sikeresen befejeződött.",
+                      .ro = "Importul utilizatorilor a reușit.",
+                      .ru = "Импорт пользователей успешно завершён.",
+                      .tr = "Kullanıcı içe aktarma başarıyla tamamlandı.",
+                      .uk = "Імпорт користувачів успішно завершено.",
+                      .zh = "用户导入已成功完成。"});
+  return tr.text();
+}
+
+const QString& Msg::deleteUserConfirmation() {
+  static const Tr tr({.de = "Löschen des Benutzers bestätigen",
+                      .en = "Delete User Confirmation",
+                      .es = "Confirmar eliminación de usuario",
+                      .fr = "Confirmation de la suppression de l'utilisateur",
+                      .hu = "Felhasználó törlésének megerősítése",
+                      .ro = "Confirmare ștergere utilizator",
+                      .ru = "Подтверждение удаления пользователя",
+                      .tr = "Kullanıcı silme onayı",
+                      .uk = "Підтвердження видалення користувача",
+                      .zh = "删除用户确认"});
+  return tr.text();
+}
+
+const QString& Msg::deleteUserConfirmationText() {
+  static const Tr tr({.de = "Der Benutzer <b>%1</b> wird mit allen seinen Nachrichten und Anhängen endgültig "
+                            "gelöscht.<br/><br/>Warnung: Das Löschen eines Benutzers ist ein sehr destruktiver und "
+                            "nicht empfohlener Vorgang. Meist genügt es, sein Konto zu sperren.<br/><br/>Möchten "
+                            "Sie diesen Benutzer wirklich löschen?",
+                      .en = "The user <b>%1</b> will be deleted permanently along with all its messages and "
+                            "attachments, if any.<br/><br/>Warning: Deleting a user is a very destructive and not "
+                            "recommended operation. In most cases, instead of deleting a user, it is enough to "
+                            "suspend his or her account.<br/><br/>Are you sure you want to delete this user?",
+                      .es = "El usuario <b>%1</b> se eliminará permanentemente junto con todos sus mensajes y "
+                            "archivos adjuntos.<br/><br/>Advertencia: eliminar un usuario es una operación muy "
+                            "destructiva y no recomendada. En la mayoría de los casos basta con suspender su "
+                            "cuenta.<br/><br/>¿Seguro que desea eliminar este usuario?",
+                      .fr = "L'utilisateur <b>%1</b> sera supprimé définitivement avec tous ses messages et pièces "
+                            "jointes.<br/><br/>Attention : supprimer un utilisateur est une opération très "
+                            "destructrice et déconseillée. Le plus souvent, il suffit de suspendre son "
+                            "compte.<br/><br/>Voulez-vous vraiment supprimer cet utilisateur ?",
+                      .hu = "<b>%1</b> felhasználó véglegesen törlődik az összes üzenetével és mellékletével "
+                            "együtt.<br/><br/>Figyelem: egy felhasználó törlése nagyon romboló és nem javasolt "
+                            "művelet. A legtöbb esetben elég felfüggeszteni a fiókját.<br/><br/>Biztosan törli ezt "
+                            "a felhasználót?",
+                      .ro = "Utilizatorul <b>%1</b> va fi șters definitiv împreună cu toate mesajele și "
+                            "atașamentele sale.<br/><br/>Atenție: ștergerea unui utilizator este o operație foarte "
+                            "distructivă și nerecomandată. De cele mai multe ori este suficient să îi suspendați "
+                            "contul.<br/><br/>Sigur doriți să ștergeți acest utilizator?",
+                      .ru = "Пользователь <b>%1</b> будет удалён навсегда вместе со всеми его сообщениями и "
+                            "вложениями.<br/><br/>Внимание: удаление пользователя — очень разрушительная и не "
+                            "рекомендуемая операция. Обычно достаточно приостановить его учётную "
+                            "запись.<br/><br/>Вы уверены, что хотите удалить этого пользователя?",
+                      .tr = "<b>%1</b> kullanıcısı tüm mesajları ve ekleriyle birlikte kalıcı olarak "
+                            "silinecek.<br/><br/>Uyarı: Bir kullanıcıyı silmek çok yıkıcı ve önerilmeyen bir "
+                            "işlemdir. Çoğu durumda hesabını askıya almak yeterlidir.<br/><br/>Bu kullanıcıyı "
+                            "silmek istediğinizden emin misiniz?",
+                      .uk = "Користувача <b>%1</b> буде остаточно видалено разом з усіма його повідомленнями та "
+                            "вкладеннями.<br/><br/>Увага: видалення користувача — дуже руйнівна й не рекомендована "
+                            "операція. Зазвичай досить призупинити його обліковий запис.<br/><br/>Ви впевнені, що "
+                            "хочете видалити цього користувача?",
+                      .zh = "用户 <b>%1</b> "
+                            "将被永久删除，包括其所有消息和附件。<br/><br/>警告：删除用户是一项极具破坏性且不推荐的操作。大多数情况下，暂停其帐户即可。<br/><br/>确定要删除此用户吗？"});
+  return tr.text();
+}
+
+const QString& Msg::enableAdminRoleConfirmation() {
+  static const Tr tr({.de = "Rolle \"Admin\" aktivieren – Bestätigung",
+                      .en = "Enable \"Admin\" Role Confirmation",
+                      .es = "Confirmar activación del rol \"Admin\"",
+                      .fr = "Confirmation de l'activation du rôle \"Admin\"",
+                      .hu = "\"Admin\" szerepkör engedélyezésének megerősítése",
+                      .ro = "Confirmare activare rol \"Admin\"",
+                      .ru = "Подтверждение включения роли \"Admin\"",
+                      .tr = "\"Admin\" rolünü etkinleştirme onayı",
+                      .uk = "Підтвердження ввімкнення ролі \"Admin\"",
+                      .zh = "启用\"Admin\"角色确认"});
+  return tr.text();
+}
+
+const QString& Msg::enableAdminRoleConfirmationText() {
+  static const Tr tr({.de = "Der Benutzer %1 erhält Administratorrechte und vollen Zugriff auf alles.",
+                      .en = "The user %1 will get administrator rights and full access to everything.",
+                      .es = "El usuario %1 obtendrá derechos de administrador y acceso total a todo.",
+                      .fr = "L'utilisateur %1 obtiendra les droits d'administrateur et un accès complet à tout.",
+                      .hu = "%1 felhasználó rendszergazdai jogokat és teljes hozzáférést kap mindenhez.",
+                      .ro = "Utilizatorul %1 va primi drepturi de administrator și acces complet la tot.",
+                      .ru = "Пользователь %1 получит права администратора и полный доступ ко всему.",
+                      .tr = "%1 kullanıcısı yönetici haklarına ve her şeye tam erişime sahip olacak.",
+                      .uk = "Користувач %1 отримає права адміністратора й повний доступ до всього.",
+                      .zh = "用户 %1 将获得管理员权限并可完全访问所有内容。"});
+  return tr.text();
+}
+
+const QString& Msg::disableAdminRoleConfirmation() {
+  static const Tr tr({.de = "Rolle \"Admin\" deaktivieren – Bestätigung",
+                      .en = "Disable \"Admin\" Role Confirmation",
+                      .es = "Confirmar desactivación del rol \"Admin\"",
+                      .fr = "Confirmation de la désactivation du rôle \"Admin\"",
+                      .hu = "\"Admin\" szerepkör letiltásának megerősítése",
+                      .ro = "Confirmare dezactivare rol \"Admin\"",
+                      .ru = "Подтверждение отключения роли \"Admin\"",
+                      .tr = "\"Admin\" rolünü devre dışı bırakma onayı",
+                      .uk = "Підтвердження вимкнення ролі \"Admin\"",
+                      .zh = "禁用\"Admin\"角色确认"});
+  return tr.text();
+}
+
+const QString& Msg::disableAdminRoleConfirmationText() {
+  static const Tr tr({.de = "Dem Benutzer %1 werden die Administratorrechte entzogen.",
+                      .en = "The administrator rights will be removed from the user %1.",
+                      .es = "Se retirarán los derechos de administrador al usuario %1.",
+                      .fr = "Les droits d'administrateur seront retirés à l'utilisateur %1.",
+                      .hu = "%1 felhasználótól visszavonjuk a rendszergazdai jogokat.",
+                      .ro = "Drepturile de administrator vor fi retrase utilizatorului %1.",
+                      .ru = "У пользователя %1 будут отозваны права администратора.",
+                      .tr = "%1 kullanıcısının yönetici hakları kaldırılacak.",
+                      .uk = "У користувача %1 буде відкликано права адміністратора.",
+                      .zh = "将移除用户 %1 的管理员权限。"});
+  return tr.text();
+}
 
 }  // namespace user_actions_impl
