@@ -47,9 +47,16 @@ const QString& msgDuration() {
 }
 
 const QString& msgDatePicker() {
-  static const Tr tr({
-      {Tr::English, QStringLiteral("Date Picker")},
-  });
+  static const Tr tr({.de = "Datumsauswahl",
+                      .en = "Date Picker",
+                      .es = "Selector de fecha",
+                      .fr = "Sélecteur de date",
+                      .hu = "Dátumválasztó",
+                      .ro = "Selector de dată",
+                      .ru = "Выбор даты",
+                      .tr = "Tarih Seçici",
+                      .uk = "Вибір дати",
+                      .zh = "日期选择器"});
   return tr.text();
 }
 

@@ -1,6 +1,5 @@
 #include "views/message_widget/impl/Texts.h"
 
-#include <QMap>
 
 #include "core/internationalization/Tr.h"
 
@@ -90,19 +89,19 @@ const QString& noOneHasRead() {
   return tr.text();
 }
 
+// The text ends with the noun the count goes with, so that messageWasReadBySuffix() can give it the
+// ending its number needs.
 const QString& messageWasReadBy() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nachricht wurde von %1 Benutzer gelesen")},
-      {Tr::English, QStringLiteral("Message was read by %1 user")},
-      {Tr::Spanish, QStringLiteral("El mensaje fue leído por %1 usuario")},
-      {Tr::French, QStringLiteral("Le message a été lu par %1 utilisateur")},
-      {Tr::Hungarian, QStringLiteral("Az üzenetet %1 felhasználó(k) olvasta(ák) el")},
-      {Tr::Romanian, QStringLiteral("Mesajul a fost citit de %1 utilizator")},
-      {Tr::Russian, QStringLiteral("Сообщение было прочитано %1 пользовател")},
-      {Tr::Turkish, QStringLiteral("Mesaj %1 kullanıcı tarafından okundu")},
-      {Tr::Ukrainian, QStringLiteral("Повідомлення прочитано %1 користувач")},
-      {Tr::Chinese, QStringLiteral("")},
-  });
+  static const Tr tr({.de = "Nachricht gelesen von %1 Benutzer",
+                      .en = "Message was read by %1 user",
+                      .es = "El mensaje fue leído por %1 usuario",
+                      .fr = "Le message a été lu par %1 utilisateur",
+                      .hu = "Az üzenetet %1 felhasználó olvasta el",
+                      .ro = "Mesajul a fost citit de %1 utilizator",
+                      .ru = "Сообщение было прочитано %1 пользовател",
+                      .tr = "Mesaj %1 kullanıcı tarafından okundu",
+                      .uk = "Повідомлення прочитано %1 користувач",
+                      .zh = "已有 %1 位用户阅读此消息"});
   return tr.text();
 }
 
@@ -317,20 +316,26 @@ const QString& markAllCommentsAsRead() {
 }
 
 QString messageWasReadBySuffix(qint64 count) {
-  // Where the title has no text of its own (Chinese) the English title shows, so the English
-  // ending goes with it. An empty ending here means "nothing", not "fall back to English".
-  struct Endings {
-    const char16_t* plural;
-    const char16_t* singular;
-  };
-  static const QMap<Tr::LanguageId, Endings> endings{
-      {Tr::English, {u"s", u""}},   {Tr::Spanish, {u"s", u""}},    {Tr::French, {u"s", u""}},
-      {Tr::Russian, {u"ями", u"ем"}}, {Tr::Ukrainian, {u"ами", u"ем"}},
-  };
-  const Tr::LanguageId language = Tr::displayLanguage() == Tr::Chinese ? Tr::English : Tr::displayLanguage();
-  const auto found = endings.constFind(language);
-  if (found == endings.constEnd()) return QString();
-  return QString::fromUtf16(count >= 2 ? found->plural : found->singular);
+  const bool plural = count >= 2;
+  switch (Tr::displayLanguage()) {
+    case Tr::English:
+    case Tr::Spanish:
+    case Tr::French:
+      return plural ? QStringLiteral("s") : QString();
+    case Tr::German:
+      return plural ? QStringLiteral("n") : QString();
+    case Tr::Romanian:
+      return plural ? QStringLiteral("i") : QString();
+    case Tr::Russian:
+      return plural ? QStringLiteral("ями") : QStringLiteral("ем");
+    case Tr::Ukrainian:
+      return plural ? QStringLiteral("ами") : QStringLiteral("ем");
+    case Tr::Hungarian:  // a noun after a number stays singular
+    case Tr::Turkish:
+    case Tr::Chinese:
+      break;
+  }
+  return QString();
 }
 
 }  // namespace text_message_widget_impl::message_widget_texts

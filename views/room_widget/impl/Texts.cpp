@@ -89,18 +89,33 @@ const QString& discussionPrefix() {
 }
 
 const QString& openFileSecurityWarning() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Datei öffnen - Sicherheitswarnung")},
-      {Tr::English, QStringLiteral("Open File - Security Warning")},
-  });
+  static const Tr tr({.de = "Datei öffnen - Sicherheitswarnung",
+                      .en = "Open File - Security Warning",
+                      .es = "Abrir archivo: advertencia de seguridad",
+                      .fr = "Ouvrir le fichier : avertissement de sécurité",
+                      .hu = "Fájl megnyitása – biztonsági figyelmeztetés",
+                      .ro = "Deschidere fișier – avertisment de securitate",
+                      .ru = "Открытие файла — предупреждение безопасности",
+                      .tr = "Dosya Aç - Güvenlik Uyarısı",
+                      .uk = "Відкриття файлу — попередження безпеки",
+                      .zh = "打开文件 - 安全警告"});
   return tr.text();
 }
 
 const QString& fileIsExecutableQuestion() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Die Datei <b>%1</b> ist ausführbar. <br/><br/>Möchten Sie diese Datei ausführen?<br/><br/>")},
-      {Tr::English, QStringLiteral("The file <b>%1</b> is executable. <br/><br/>Do you want to run this file?<br/><br/>")},
-  });
+  static const Tr tr({.de = "Die Datei <b>%1</b> ist ausführbar. <br/><br/>Möchten Sie diese Datei "
+                            "ausführen?<br/><br/>",
+                      .en = "The file <b>%1</b> is executable. <br/><br/>Do you want to run this file?<br/><br/>",
+                      .es = "El archivo <b>%1</b> es ejecutable. <br/><br/>¿Quiere ejecutar este archivo?<br/><br/>",
+                      .fr = "Le fichier <b>%1</b> est exécutable. <br/><br/>Voulez-vous exécuter ce fichier "
+                            "?<br/><br/>",
+                      .hu = "A(z) <b>%1</b> fájl futtatható. <br/><br/>Futtatja ezt a fájlt?<br/><br/>",
+                      .ro = "Fișierul <b>%1</b> este executabil. <br/><br/>Doriți să rulați acest fișier?<br/><br/>",
+                      .ru = "Файл <b>%1</b> является исполняемым. <br/><br/>Запустить этот файл?<br/><br/>",
+                      .tr = "<b>%1</b> dosyası çalıştırılabilir. <br/><br/>Bu dosyayı çalıştırmak istiyor "
+                            "musunuz?<br/><br/>",
+                      .uk = "Файл <b>%1</b> є виконуваним. <br/><br/>Запустити цей файл?<br/><br/>",
+                      .zh = "文件 <b>%1</b> 是可执行文件。<br/><br/>是否运行此文件？<br/><br/>"});
   return tr.text();
 }
 
