@@ -264,7 +264,15 @@ TEST(ReadByUserTextsTest, DurationsAndTitlesFollowTheDisplayLanguage) {
   Tr::setDisplayLanguage(Tr::Hungarian);
   EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0m"));
   Tr::setDisplayLanguage(Tr::Chinese);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0 秒"));
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0秒"));
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'723'000), QStringLiteral("1小时 2分 3秒"));
+  // Hours and seconds have letters of their own in every language.
+  Tr::setDisplayLanguage(Tr::German);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'601'000), QStringLiteral("1h 1s"));
+  Tr::setDisplayLanguage(Tr::Turkish);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'661'000), QStringLiteral("1sa 1dk 1sn"));
+  Tr::setDisplayLanguage(Tr::Ukrainian);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0с"));  // Cyrillic es
   // The count's noun ends the title and takes the ending its number needs in each language.
   const auto title = [](qint64 count) {
     return text_message_widget_impl::message_widget_texts::messageWasReadBy().arg(count) +

@@ -129,21 +129,21 @@ const QString& dayLetter() {
                       .ru = "д",
                       .tr = "g",
                       .uk = "д",
-                      .zh = "d"});
+                      .zh = "天"});
   return tr.text();
 }
 
 const QString& hourLetter() {
-  static const Tr tr({.de = "s",
+  static const Tr tr({.de = "h",
                       .en = "h",
                       .es = "h",
                       .fr = "h",
                       .hu = "ó",
                       .ro = "o",
                       .ru = "ч",
-                      .tr = "s",
+                      .tr = "sa",
                       .uk = "г",
-                      .zh = "h"});
+                      .zh = "小时"});
   return tr.text();
 }
 
@@ -155,9 +155,9 @@ const QString& minuteLetter() {
                       .hu = "p",
                       .ro = "m",
                       .ru = "м",
-                      .tr = "d",
+                      .tr = "dk",
                       .uk = "хв",
-                      .zh = "m"});
+                      .zh = "分"});
   return tr.text();
 }
 
@@ -169,9 +169,9 @@ const QString& secondLetter() {
                       .hu = "m",
                       .ro = "s",
                       .ru = "с",
-                      .tr = "s",
+                      .tr = "sn",
                       .uk = "с",
-                      .zh = "s"});
+                      .zh = "秒"});
   return tr.text();
 }
 
@@ -183,9 +183,9 @@ const QString& zeroDuration() {
                       .hu = "0m",
                       .ro = "0s",
                       .ru = "0с",
-                      .tr = "0s",
-                      .uk = "0c",
-                      .zh = "0 秒"});
+                      .tr = "0sn",
+                      .uk = "0с",
+                      .zh = "0秒"});
   return tr.text();
 }
 

@@ -301,7 +301,7 @@ const QString& Msg::leaveConfirmation() {
 const QString& Msg::leaveQuestion() {
   static const Tr tr({.de = "Sie verlassen den Chatraum <b>%1</b>. Ihre Nachrichten bleiben erhalten, aber Sie "
                             "können eventuell nicht zurückkehren.",
-                      .en = "You are going to leave Сhat Room <b>%1</b>. Your messages will remain intact, but you "
+                      .en = "You are going to leave Chat Room <b>%1</b>. Your messages will remain intact, but you "
                             "may not be able to come back.",
                       .es = "Va a abandonar la sala de chat <b>%1</b>. Sus mensajes se conservarán, pero es posible "
                             "que no pueda volver.",
