@@ -363,13 +363,14 @@ const QString& Msg::profileWillBeClosed() {
                             "повторном открытии профиля комнаты и сообщения будут восстановлены с сервера.",
                       .tr = "<b>%1</b> profili kapatılacak ve bu profilin tüm yerel verileri "
                             "kaldırılacak.<br>Profil ve yapılandırması olduğu gibi kalacak.<br>Sunucudaki "
-                            "verileriniz güvende kalacak; bu profili yeniden açtığınızda odalarınız ve iletileriniz "
+                            "verileriniz güvende kalacak; bu profili yeniden açtığınızda odalarınız ve mesajlarınız "
                             "sunucudan geri yüklenecek.",
                       .uk = "Профіль <b>%1</b> буде закрито, а всі його локальні дані видалено.<br>Профіль і його "
                             "налаштування збережуться.<br>Ваші дані на сервері залишаться в безпеці, і коли ви "
                             "знову відкриєте профіль, кімнати й повідомлення буде відновлено із сервера.",
-                      .zh = "配置文件 <b>%1</b> "
-                            "将被关闭，此配置文件的所有本地数据将被删除。<br>配置文件及其设置将保持不变。<br>您在服务器上的数据仍然安全，重新打开此配置文件时，您的房间和消息将从服务器恢复。"});
+                      .zh = "配置文件 <b>%1</b> 将被关闭，此配置文件的所有本地数据将被删除。<br>配置文件及其设置将保"
+                            "持不变。<br>您在服务器上的数据仍然安全，重新打开此配置文件时，您的房间和消息将从服务器"
+                            "恢复。"});
   return tr.text();
 }
 

@@ -23,7 +23,7 @@ const QString& meetingDialogTitleText() {
                       .en = "Meeting time & Duration",
                       .es = "Hora y duración de la reunión",
                       .fr = "Heure et durée de la réunion",
-                      .hu = "Megbeszélés időpontja és időtartama",
+                      .hu = "Az értekezlet időpontja és időtartama",
                       .ro = "Ora și durata întâlnirii",
                       .ru = "Время и продолжительность встречи",
                       .tr = "Toplantı saati ve süresi",

@@ -25,15 +25,15 @@ const QString& Msg::meetings() {
                       .fr = "Réunions",
                       .hu = "Értekezletek",
                       .ro = "Întâlniri",
-                      .ru = "Совещания",
+                      .ru = "Встречи",
                       .tr = "Toplantılar",
-                      .uk = "Наради",
+                      .uk = "Зустрічі",
                       .zh = "会议"});
   return tr.text();
 }
 
 const QString& Msg::taskBoard() {
-  static const Tr tr({.de = "Aufgabenbrett",
+  static const Tr tr({.de = "Aufgabentafel",
                       .en = "Task Board",
                       .es = "Tablero de tareas",
                       .fr = "Tableau des tâches",

@@ -82,7 +82,7 @@ struct TestSuiteMsg {
                .hu = "Véletlen szöveges üzenetek helyi törlése",
                .ro = "Șterge local mesaje text aleatorii",
                .ru = "Локально удалить случайные текстовые сообщения",
-               .tr = "Rastgele metin iletilerini yerel olarak sil",
+               .tr = "Rastgele metin mesajlarını yerel olarak sil",
                .uk = "Локально видалити випадкові текстові повідомлення",
                .zh = "本地删除随机文本消息"})
         .text();

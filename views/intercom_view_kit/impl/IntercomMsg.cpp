@@ -62,12 +62,12 @@ const QString& stream() {
 }
 
 const QString& recordMeeting() {
-  static const Tr tr({.de = "Besprechung aufnehmen",
+  static const Tr tr({.de = "Besprechung aufzeichnen",
                       .en = "Record meeting",
                       .es = "Grabar reunión",
                       .fr = "Enregistrer la réunion",
-                      .hu = "Megbeszélés rögzítése",
-                      .ro = "Înregistrează ședința",
+                      .hu = "Értekezlet rögzítése",
+                      .ro = "Înregistrează întâlnirea",
                       .ru = "Записать встречу",
                       .tr = "Toplantıyı kaydet",
                       .uk = "Записати зустріч",
@@ -76,7 +76,7 @@ const QString& recordMeeting() {
 }
 
 const QString& stopRecording() {
-  static const Tr tr({.de = "Aufnahme beenden",
+  static const Tr tr({.de = "Aufzeichnung beenden",
                       .en = "Stop recording",
                       .es = "Detener grabación",
                       .fr = "Arrêter l'enregistrement",
@@ -94,7 +94,7 @@ const QString& intercom() {
                       .en = "Intercom",
                       .es = "Intercomunicador",
                       .fr = "Interphone",
-                      .hu = "Kaputelefon",
+                      .hu = "Hangosbeszélő",
                       .ro = "Interfon",
                       .ru = "Интерком",
                       .tr = "İnterkom",
@@ -104,12 +104,12 @@ const QString& intercom() {
 }
 
 const QString& meetingRecordingInProgress() {
-  static const Tr tr({.de = "Besprechung wird aufgenommen",
+  static const Tr tr({.de = "Besprechung wird aufgezeichnet",
                       .en = "Meeting recording in progress",
                       .es = "Grabación de la reunión en curso",
                       .fr = "Enregistrement de la réunion en cours",
-                      .hu = "Megbeszélés rögzítése folyamatban",
-                      .ro = "Înregistrarea ședinței în curs",
+                      .hu = "Értekezlet rögzítése folyamatban",
+                      .ro = "Înregistrarea întâlnirii în curs",
                       .ru = "Идёт запись встречи",
                       .tr = "Toplantı kaydı sürüyor",
                       .uk = "Триває запис зустрічі",

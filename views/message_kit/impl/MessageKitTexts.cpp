@@ -5,29 +5,29 @@
 namespace message_kit_impl {
 
 const QString& issueStatusTitleText() {
-  static const Tr tr({.de = "Problemstatus",
+  static const Tr tr({.de = "Ticketstatus",
                       .en = "Issue Status",
                       .es = "Estado de la incidencia",
                       .fr = "Statut du ticket",
-                      .hu = "Feladat állapota",
-                      .ro = "Starea problemei",
-                      .ru = "Статус задачи",
-                      .tr = "Görev durumu",
-                      .uk = "Статус задачі",
+                      .hu = "A jegy állapota",
+                      .ro = "Starea tichetului",
+                      .ru = "Статус тикета",
+                      .tr = "Talep durumu",
+                      .uk = "Статус тікета",
                       .zh = "问题状态"});
   return tr.text();
 }
 
 const QString& issueTypeTitleText() {
-  static const Tr tr({.de = "Problemtyp",
+  static const Tr tr({.de = "Tickettyp",
                       .en = "Issue Type",
                       .es = "Tipo de incidencia",
                       .fr = "Type de ticket",
-                      .hu = "Feladat típusa",
-                      .ro = "Tipul problemei",
-                      .ru = "Тип задачи",
-                      .tr = "Görev türü",
-                      .uk = "Тип задачі",
+                      .hu = "A jegy típusa",
+                      .ro = "Tipul tichetului",
+                      .ru = "Тип тикета",
+                      .tr = "Talep türü",
+                      .uk = "Тип тікета",
                       .zh = "问题类型"});
   return tr.text();
 }
@@ -75,29 +75,29 @@ const QString& textMessageTypeTitleText() {
 }
 
 const QString& issueStatusToolTipText() {
-  static const Tr tr({.de = "Problemstatus: ",
+  static const Tr tr({.de = "Ticketstatus: ",
                       .en = "Issue Status: ",
                       .es = "Estado de la incidencia: ",
                       .fr = "Statut du ticket : ",
-                      .hu = "Feladat állapota: ",
-                      .ro = "Starea problemei: ",
-                      .ru = "Статус задачи: ",
-                      .tr = "Görev durumu: ",
-                      .uk = "Статус задачі: ",
+                      .hu = "A jegy állapota: ",
+                      .ro = "Starea tichetului: ",
+                      .ru = "Статус тикета: ",
+                      .tr = "Talep durumu: ",
+                      .uk = "Статус тікета: ",
                       .zh = "问题状态："});
   return tr.text();
 }
 
 const QString& issueTypeToolTipText() {
-  static const Tr tr({.de = "Problemtyp: ",
+  static const Tr tr({.de = "Tickettyp: ",
                       .en = "Issue Type: ",
                       .es = "Tipo de incidencia: ",
                       .fr = "Type de ticket : ",
-                      .hu = "Feladat típusa: ",
-                      .ro = "Tipul problemei: ",
-                      .ru = "Тип задачи: ",
-                      .tr = "Görev türü: ",
-                      .uk = "Тип задачі: ",
+                      .hu = "A jegy típusa: ",
+                      .ro = "Tipul tichetului: ",
+                      .ru = "Тип тикета: ",
+                      .tr = "Talep türü: ",
+                      .uk = "Тип тікета: ",
                       .zh = "问题类型："});
   return tr.text();
 }
@@ -121,7 +121,7 @@ const QString& meetingDateTimeDurationText() {
                       .en = "Meeting Date Time Duration",
                       .es = "Fecha, hora y duración de la reunión",
                       .fr = "Date, heure et durée de la réunion",
-                      .hu = "Megbeszélés dátuma, ideje és hossza",
+                      .hu = "Az értekezlet dátuma, ideje és hossza",
                       .ro = "Data, ora și durata întâlnirii",
                       .ru = "Дата, время и длительность встречи",
                       .tr = "Toplantı tarihi, saati ve süresi",
@@ -131,43 +131,43 @@ const QString& meetingDateTimeDurationText() {
 }
 
 const QString& issueAssigneesText() {
-  static const Tr tr({.de = "Zuständige",
+  static const Tr tr({.de = "Bearbeiter des Tickets",
                       .en = "Issue Assignees",
                       .es = "Responsables de la incidencia",
                       .fr = "Responsables du ticket",
-                      .hu = "Feladat felelősei",
-                      .ro = "Responsabili problemă",
-                      .ru = "Исполнители задачи",
-                      .tr = "Görev atananları",
-                      .uk = "Виконавці задачі",
+                      .hu = "A jegy felelősei",
+                      .ro = "Responsabilii tichetului",
+                      .ru = "Исполнители тикета",
+                      .tr = "Talebe atananlar",
+                      .uk = "Виконавці тікета",
                       .zh = "问题负责人"});
   return tr.text();
 }
 
 const QString& issueStatusLabelText() {
-  static const Tr tr({.de = "Problemstatus",
+  static const Tr tr({.de = "Ticketstatus",
                       .en = "Issue status",
                       .es = "Estado de la incidencia",
                       .fr = "Statut du ticket",
-                      .hu = "Feladat állapota",
-                      .ro = "Starea problemei",
-                      .ru = "Статус задачи",
-                      .tr = "Görev durumu",
-                      .uk = "Статус задачі",
+                      .hu = "A jegy állapota",
+                      .ro = "Starea tichetului",
+                      .ru = "Статус тикета",
+                      .tr = "Talep durumu",
+                      .uk = "Статус тікета",
                       .zh = "问题状态"});
   return tr.text();
 }
 
 const QString& issueTypeLabelText() {
-  static const Tr tr({.de = "Problemtyp",
+  static const Tr tr({.de = "Tickettyp",
                       .en = "Issue type",
                       .es = "Tipo de incidencia",
                       .fr = "Type de ticket",
-                      .hu = "Feladat típusa",
-                      .ro = "Tipul problemei",
-                      .ru = "Тип задачи",
-                      .tr = "Görev türü",
-                      .uk = "Тип задачі",
+                      .hu = "A jegy típusa",
+                      .ro = "Tipul tichetului",
+                      .ru = "Тип тикета",
+                      .tr = "Talep türü",
+                      .uk = "Тип тікета",
                       .zh = "问题类型"});
   return tr.text();
 }

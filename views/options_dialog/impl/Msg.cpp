@@ -241,87 +241,73 @@ const QString& general() {
   return tr.text();
 }
 
-const QString& systemTray() {
-  static const Tr tr({.de = "Infobereich",
-                      .en = "System Tray",
-                      .es = "Bandeja del sistema",
-                      .fr = "Zone de notification",
-                      .hu = "Értesítési terület",
-                      .ro = "Zona de notificare",
-                      .ru = "Системный трей",
-                      .tr = "Sistem Tepsisi",
-                      .uk = "Системний лоток",
-                      .zh = "系统托盘"});
-  return tr.text();
-}
-
-const QString& icon() {
-  static const Tr tr({.de = "Symbol",
-                      .en = "Icon",
-                      .es = "Icono",
-                      .fr = "Icône",
-                      .hu = "Ikon",
-                      .ro = "Pictogramă",
-                      .ru = "Значок",
-                      .tr = "Simgesi",
-                      .uk = "Значок",
-                      .zh = "图标"});
+const QString& systemTrayIcon() {
+  static const Tr tr({.de = "Symbol im Infobereich",
+                      .en = "System Tray Icon",
+                      .es = "Icono de la bandeja del sistema",
+                      .fr = "Icône de la zone de notification",
+                      .hu = "Értesítési területi ikon",
+                      .ro = "Pictograma din zona de notificare",
+                      .ru = "Значок в системном трее",
+                      .tr = "Sistem Tepsisi Simgesi",
+                      .uk = "Значок у системному лотку",
+                      .zh = "系统托盘图标"});
   return tr.text();
 }
 
 const QString& minimizeOnClose() {
-  static const Tr tr({.de = "Hauptfenster beim Schließen in den Bereich %1 minimieren",
-                      .en = "Minimize the main window to %1 when I close it",
-                      .es = "Minimizar la ventana principal a %1 al cerrarla",
-                      .fr = "Réduire la fenêtre principale dans %1 quand je la ferme",
-                      .hu = "A főablak bezáráskor a(z) %1 területre kerüljön",
-                      .ro = "Minimizează fereastra principală în %1 când o închid",
-                      .ru = "Сворачивать главное окно в %1 при закрытии",
-                      .tr = "Ana pencereyi kapattığımda %1 alanına küçült",
-                      .uk = "Згортати головне вікно в %1 під час закриття",
-                      .zh = "关闭主窗口时将其最小化到%1"});
+  static const Tr tr({.de = "Hauptfenster beim Schließen in den Infobereich minimieren",
+                      .en = "Minimize the main window to System Tray when I close it",
+                      .es = "Minimizar la ventana principal a la bandeja del sistema al cerrarla",
+                      .fr = "Réduire la fenêtre principale dans la zone de notification quand je la ferme",
+                      .hu = "A főablak bezáráskor az értesítési területre kerüljön",
+                      .ro = "Minimizează fereastra principală în zona de notificare când o închid",
+                      .ru = "Сворачивать главное окно в системный трей при закрытии",
+                      .tr = "Ana pencereyi kapattığımda sistem tepsisine küçült",
+                      .uk = "Згортати головне вікно в системний лоток під час закриття",
+                      .zh = "关闭主窗口时将其最小化到系统托盘"});
   return tr.text();
 }
 
 const QString& minimizeOnMinimize() {
-  static const Tr tr({.de = "Hauptfenster beim Minimieren in den Bereich %1 minimieren",
-                      .en = "Minimize the main window to %1 when I minimize it",
-                      .es = "Minimizar la ventana principal a %1 al minimizarla",
-                      .fr = "Réduire la fenêtre principale dans %1 quand je la réduis",
-                      .hu = "A főablak kis méretre állításkor a(z) %1 területre kerüljön",
-                      .ro = "Minimizează fereastra principală în %1 când o minimizez",
-                      .ru = "Сворачивать главное окно в %1 при сворачивании",
-                      .tr = "Ana pencereyi küçülttüğümde %1 alanına küçült",
-                      .uk = "Згортати головне вікно в %1 під час згортання",
-                      .zh = "最小化主窗口时将其最小化到%1"});
+  static const Tr tr({.de = "Hauptfenster beim Minimieren in den Infobereich minimieren",
+                      .en = "Minimize the main window to System Tray when I minimize it",
+                      .es = "Minimizar la ventana principal a la bandeja del sistema al minimizarla",
+                      .fr = "Réduire la fenêtre principale dans la zone de notification quand je la réduis",
+                      .hu = "A főablak kis méretre állításkor az értesítési területre kerüljön",
+                      .ro = "Minimizează fereastra principală în zona de notificare când o minimizez",
+                      .ru = "Сворачивать главное окно в системный трей при сворачивании",
+                      .tr = "Ana pencereyi küçülttüğümde sistem tepsisine küçült",
+                      .uk = "Згортати головне вікно в системний лоток під час згортання",
+                      .zh = "最小化主窗口时将其最小化到系统托盘"});
   return tr.text();
 }
 
 const QString& showUnread() {
-  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Bereich %1 anzeigen",
-                      .en = "Show number of unread messages on %1 icon",
-                      .es = "Mostrar el número de mensajes no leídos en el icono de %1",
-                      .fr = "Afficher le nombre de messages non lus sur l'icône de %1",
-                      .hu = "Olvasatlan üzenetek számának mutatása a(z) %1 ikonon",
-                      .ro = "Afișează numărul de mesaje necitite pe pictograma din %1",
-                      .ru = "Показывать число непрочитанных сообщений на значке в %1",
-                      .tr = "Okunmamış ileti sayısını %1 simgesinde göster",
-                      .uk = "Показувати кількість непрочитаних повідомлень на значку в %1",
-                      .zh = "在%1图标上显示未读消息数"});
+  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Infobereich anzeigen",
+                      .en = "Show number of unread messages on System Tray icon",
+                      .es = "Mostrar el número de mensajes no leídos en el icono de la bandeja del sistema",
+                      .fr = "Afficher le nombre de messages non lus sur l'icône de la zone de notification",
+                      .hu = "Olvasatlan üzenetek számának mutatása az értesítési területi ikonon",
+                      .ro = "Afișează numărul de mesaje necitite pe pictograma din zona de notificare",
+                      .ru = "Показывать число непрочитанных сообщений на значке в системном трее",
+                      .tr = "Okunmamış mesaj sayısını sistem tepsisi simgesinde göster",
+                      .uk = "Показувати кількість непрочитаних повідомлень на значку в системному лотку",
+                      .zh = "在系统托盘图标上显示未读消息数"});
   return tr.text();
 }
 
 const QString& blinkUnread() {
-  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Bereich %1 blinken lassen",
-                      .en = "Blink number of unread messages on %1 icon",
-                      .es = "Hacer parpadear el número de mensajes no leídos en el icono de %1",
-                      .fr = "Faire clignoter le nombre de messages non lus sur l'icône de %1",
-                      .hu = "Olvasatlan üzenetek számának villogtatása a(z) %1 ikonon",
-                      .ro = "Clipește numărul de mesaje necitite pe pictograma din %1",
-                      .ru = "Мигать числом непрочитанных сообщений на значке в %1",
-                      .tr = "Okunmamış ileti sayısını %1 simgesinde yanıp söndür",
-                      .uk = "Блимати кількістю непрочитаних повідомлень на значку в %1",
-                      .zh = "在%1图标上闪烁未读消息数"});
+  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Infobereich blinken lassen",
+                      .en = "Blink number of unread messages on System Tray icon",
+                      .es = "Hacer parpadear el número de mensajes no leídos en el icono de la bandeja del sistema",
+                      .fr = "Faire clignoter le nombre de messages non lus sur l'icône de la zone de notification",
+                      .hu = "Olvasatlan üzenetek számának villogtatása az értesítési területi ikonon",
+                      .ro = "Clipește numărul de mesaje necitite pe pictograma din zona de notificare",
+                      .ru = "Мигать числом непрочитанных сообщений на значке в системном трее",
+                      .tr = "Okunmamış mesaj sayısını sistem tepsisi simgesinde yanıp söndür",
+                      .uk = "Блимати кількістю непрочитаних повідомлень на значку в системному лотку",
+                      .zh = "在系统托盘图标上闪烁未读消息数"});
   return tr.text();
 }
 
@@ -473,7 +459,7 @@ const QString& textMessageFont() {
                       .hu = "Üzenetek betűtípusa",
                       .ro = "Font mesaje",
                       .ru = "Шрифт сообщений",
-                      .tr = "İleti Yazı Tipi",
+                      .tr = "Mesaj Yazı Tipi",
                       .uk = "Шрифт повідомлень",
                       .zh = "消息字体"});
   return tr.text();
@@ -663,7 +649,7 @@ const QString& downloadDirectory() {
 }
 
 const QString& meetingRecordsDirectory() {
-  static const Tr tr({.de = "Ordner der Besprechungsaufnahmen",
+  static const Tr tr({.de = "Ordner der Besprechungsaufzeichnungen",
                       .en = "Meeting Records Directory",
                       .es = "Carpeta de grabaciones de reuniones",
                       .fr = "Dossier des enregistrements de réunions",
@@ -691,7 +677,7 @@ const QString& selectDownloadDirectory() {
 }
 
 const QString& selectMeetingRecordsDirectory() {
-  static const Tr tr({.de = "Ordner der Besprechungsaufnahmen wählen",
+  static const Tr tr({.de = "Ordner der Besprechungsaufzeichnungen wählen",
                       .en = "Select meeting records directory",
                       .es = "Seleccionar carpeta de grabaciones de reuniones",
                       .fr = "Choisir le dossier des enregistrements de réunions",
@@ -712,7 +698,7 @@ const QString& messageEditor() {
                       .hu = "Üzenetszerkesztő",
                       .ro = "Editor de mesaje",
                       .ru = "Редактор сообщений",
-                      .tr = "İleti Düzenleyici",
+                      .tr = "Mesaj Düzenleyici",
                       .uk = "Редактор повідомлень",
                       .zh = "消息编辑器"});
   return tr.text();

@@ -8,7 +8,7 @@ const QString& Msg::createGroupChat() {
   static const Tr tr({.de = "Gruppenchat erstellen",
                       .en = "Create Group Chat",
                       .es = "Crear chat de grupo",
-                      .fr = "Créer une discussion de groupe",
+                      .fr = "Créer une conversation de groupe",
                       .hu = "Csoportos csevegés létrehozása",
                       .ro = "Creează chat de grup",
                       .ru = "Создать групповой чат",
@@ -22,7 +22,7 @@ const QString& Msg::groupChatName() {
   static const Tr tr({.de = "Name des Gruppenchats",
                       .en = "Group Chat Name",
                       .es = "Nombre del chat de grupo",
-                      .fr = "Nom de la discussion de groupe",
+                      .fr = "Nom de la conversation de groupe",
                       .hu = "A csoportos csevegés neve",
                       .ro = "Numele chatului de grup",
                       .ru = "Название группового чата",
@@ -37,12 +37,12 @@ const QString& Msg::groupChatPurpose() {
       {.de = "Ein Gruppenchat dient meist Besprechungen, Diskussionen und Entscheidungen.",
        .en = "A group chat is usually intended for meetings, discussions and decision-making.",
        .es = "Un chat de grupo suele servir para reuniones, discusiones y toma de decisiones.",
-       .fr = "Une discussion de groupe sert en général aux réunions, aux échanges et aux décisions.",
-       .hu = "A csoportos csevegés általában értekezletekre, megbeszélésekre és döntéshozatalra szolgál.",
+       .fr = "Une conversation de groupe sert en général aux réunions, aux discussions et aux décisions.",
+       .hu = "A csoportos csevegés általában értekezletekre, beszélgetésekre és döntéshozatalra szolgál.",
        .ro = "Un chat de grup este de obicei destinat întâlnirilor, discuțiilor și luării deciziilor.",
-       .ru = "Групповой чат обычно предназначен для совещаний, обсуждений и принятия решений.",
+       .ru = "Групповой чат обычно предназначен для встреч, обсуждений и принятия решений.",
        .tr = "Grup sohbeti genellikle toplantılar, tartışmalar ve karar alma içindir.",
-       .uk = "Груповий чат зазвичай призначений для нарад, обговорень і ухвалення рішень.",
+       .uk = "Груповий чат зазвичай призначений для зустрічей, обговорень і ухвалення рішень.",
        .zh = "群聊通常用于会议、讨论和决策。"});
   return tr.text();
 }
@@ -65,7 +65,7 @@ const QString& Msg::sameNameExists() {
   static const Tr tr({.de = "Ein Gruppenchat mit demselben Namen existiert bereits.",
                       .en = "A group chat with the same name already exists.",
                       .es = "Ya existe un chat de grupo con el mismo nombre.",
-                      .fr = "Une discussion de groupe du même nom existe déjà.",
+                      .fr = "Une conversation de groupe du même nom existe déjà.",
                       .hu = "Már létezik csoportos csevegés ugyanezzel a névvel.",
                       .ro = "Există deja un chat de grup cu același nume.",
                       .ru = "Групповой чат с таким названием уже существует.",
@@ -76,16 +76,16 @@ const QString& Msg::sameNameExists() {
 }
 
 const QString& Msg::cloneThisChatRoom() {
-  static const Tr tr({.de = "Diesen Chatraum klonen",
+  static const Tr tr({.de = "Diesen Raum klonen",
                       .en = "Clone this Chat Room",
-                      .es = "Clonar esta sala de chat",
-                      .fr = "Cloner ce salon de discussion",
-                      .hu = "Csevegőszoba klónozása",
-                      .ro = "Clonează această cameră de chat",
-                      .ru = "Клонировать этот чат",
-                      .tr = "Bu sohbet odasını klonla",
-                      .uk = "Клонувати цей чат",
-                      .zh = "克隆此聊天室"});
+                      .es = "Clonar esta sala",
+                      .fr = "Cloner ce salon",
+                      .hu = "Szoba klónozása",
+                      .ro = "Clonează această cameră",
+                      .ru = "Клонировать эту комнату",
+                      .tr = "Bu odayı klonla",
+                      .uk = "Клонувати цю кімнату",
+                      .zh = "克隆此房间"});
   return tr.text();
 }
 
@@ -96,10 +96,10 @@ const QString& Msg::clonedRoomName() {
                       .fr = "Nom du salon cloné",
                       .hu = "A klónozott szoba neve",
                       .ro = "Numele camerei clonate",
-                      .ru = "Название клонированного чата",
+                      .ru = "Название клонированной комнаты",
                       .tr = "Klonlanan odanın adı",
-                      .uk = "Назва клонованого чату",
-                      .zh = "克隆聊天室名称"});
+                      .uk = "Назва клонованої кімнати",
+                      .zh = "克隆房间的名称"});
   return tr.text();
 }
 
@@ -107,7 +107,7 @@ const QString& Msg::cloneInfo() {
   static const Tr tr({.de = "Dieser Gruppenchat wird mit seinen Benutzern geklont. Nachrichten werden nicht geklont.",
                       .en = "This group chat will be cloned along with its users. Messages will not be cloned.",
                       .es = "Este chat de grupo se clonará junto con sus usuarios. Los mensajes no se clonarán.",
-                      .fr = "Cette discussion de groupe sera clonée avec ses utilisateurs. Les messages ne seront "
+                      .fr = "Cette conversation de groupe sera clonée avec ses utilisateurs. Les messages ne seront "
                             "pas clonés.",
                       .hu = "A csoportos csevegés a felhasználóival együtt klónozódik. Az üzenetek nem klónozódnak.",
                       .ro = "Acest chat de grup va fi clonat împreună cu utilizatorii săi. Mesajele nu vor fi "
@@ -137,7 +137,7 @@ const QString& Msg::renameThisGroupChat() {
   static const Tr tr({.de = "Diesen Gruppenchat umbenennen",
                       .en = "Rename this Group Chat",
                       .es = "Renombrar este chat de grupo",
-                      .fr = "Renommer cette discussion de groupe",
+                      .fr = "Renommer cette conversation de groupe",
                       .hu = "Csoportos csevegés átnevezése",
                       .ro = "Redenumește acest chat de grup",
                       .ru = "Переименовать этот групповой чат",
@@ -162,58 +162,58 @@ const QString& Msg::rename() {
 }
 
 const QString& Msg::autoAddNewUsers() {
-  static const Tr tr({.de = "Neue Benutzer automatisch zu diesem Chatraum hinzufügen",
+  static const Tr tr({.de = "Neue Benutzer automatisch zu diesem Raum hinzufügen",
                       .en = "Add new Users to this Chat Room automatically",
-                      .es = "Añadir automáticamente nuevos usuarios a esta sala de chat",
+                      .es = "Añadir automáticamente los nuevos usuarios a esta sala",
                       .fr = "Ajouter automatiquement les nouveaux utilisateurs à ce salon",
                       .hu = "Új felhasználók automatikus hozzáadása a szobához",
-                      .ro = "Adaugă automat utilizatorii noi în această cameră de chat",
-                      .ru = "Автоматически добавлять новых пользователей в этот чат",
-                      .tr = "Yeni kullanıcıları bu sohbet odasına otomatik ekle",
-                      .uk = "Автоматично додавати нових користувачів до цього чату",
-                      .zh = "自动将新用户添加到此聊天室"});
+                      .ro = "Adaugă automat utilizatorii noi în această cameră",
+                      .ru = "Автоматически добавлять новых пользователей в эту комнату",
+                      .tr = "Yeni kullanıcıları bu odaya otomatik ekle",
+                      .uk = "Автоматично додавати нових користувачів до цієї кімнати",
+                      .zh = "自动将新用户添加到此房间"});
   return tr.text();
 }
 
 const QString& Msg::canUsersSelfAdd() {
-  static const Tr tr({.de = "Benutzern erlauben, sich selbst zu diesem Chatraum hinzuzufügen",
+  static const Tr tr({.de = "Benutzern erlauben, sich selbst zu diesem Raum hinzuzufügen",
                       .en = "Allow Users to add themselves to this Chat Room",
-                      .es = "Permitir que los usuarios se unan a esta sala de chat",
+                      .es = "Permitir que los usuarios se unan a esta sala",
                       .fr = "Permettre aux utilisateurs de rejoindre ce salon d'eux-mêmes",
                       .hu = "A felhasználók maguk is csatlakozhatnak a szobához",
-                      .ro = "Permite utilizatorilor să se adauge singuri în această cameră de chat",
-                      .ru = "Разрешить пользователям самим добавляться в этот чат",
-                      .tr = "Kullanıcıların kendilerini bu sohbet odasına eklemesine izin ver",
-                      .uk = "Дозволити користувачам самим додаватися до цього чату",
-                      .zh = "允许用户自行加入此聊天室"});
+                      .ro = "Permite utilizatorilor să se adauge singuri în această cameră",
+                      .ru = "Разрешить пользователям самим добавляться в эту комнату",
+                      .tr = "Kullanıcıların kendilerini bu odaya eklemesine izin ver",
+                      .uk = "Дозволити користувачам самим додаватися до цієї кімнати",
+                      .zh = "允许用户自行加入此房间"});
   return tr.text();
 }
 
 const QString& Msg::canUsersSelfRemove() {
-  static const Tr tr({.de = "Benutzern erlauben, diesen Chatraum zu verlassen",
+  static const Tr tr({.de = "Benutzern erlauben, diesen Raum zu verlassen",
                       .en = "Allow Users to leave this Chat Room",
-                      .es = "Permitir que los usuarios abandonen esta sala de chat",
+                      .es = "Permitir que los usuarios abandonen esta sala",
                       .fr = "Permettre aux utilisateurs de quitter ce salon",
                       .hu = "A felhasználók elhagyhatják a szobát",
-                      .ro = "Permite utilizatorilor să părăsească această cameră de chat",
-                      .ru = "Разрешить пользователям покидать этот чат",
-                      .tr = "Kullanıcıların bu sohbet odasından ayrılmasına izin ver",
-                      .uk = "Дозволити користувачам залишати цей чат",
-                      .zh = "允许用户退出此聊天室"});
+                      .ro = "Permite utilizatorilor să părăsească această cameră",
+                      .ru = "Разрешить пользователям покидать эту комнату",
+                      .tr = "Kullanıcıların bu odadan ayrılmasına izin ver",
+                      .uk = "Дозволити користувачам залишати цю кімнату",
+                      .zh = "允许用户退出此房间"});
   return tr.text();
 }
 
 const QString& Msg::roomPropertiesTitle() {
-  static const Tr tr({.de = "Chatraum \"%1\" Eigenschaften & Aktionen",
+  static const Tr tr({.de = "Raum \"%1\": Eigenschaften und Aktionen",
                       .en = "Chat Room \"%1\" Properties & Actions",
-                      .es = "Sala de chat \"%1\": propiedades y acciones",
+                      .es = "Sala \"%1\": propiedades y acciones",
                       .fr = "Salon \"%1\" : propriétés et actions",
-                      .hu = "\"%1\" csevegőszoba tulajdonságai és műveletei",
-                      .ro = "Camera de chat \"%1\": proprietăți și acțiuni",
-                      .ru = "Чат \"%1\": свойства и действия",
-                      .tr = "\"%1\" sohbet odası: özellikler ve eylemler",
-                      .uk = "Чат \"%1\": властивості та дії",
-                      .zh = "聊天室“%1”的属性和操作"});
+                      .hu = "A(z) \"%1\" szoba tulajdonságai és műveletei",
+                      .ro = "Camera \"%1\": proprietăți și acțiuni",
+                      .ru = "Комната \"%1\": свойства и действия",
+                      .tr = "\"%1\" odası: özellikler ve eylemler",
+                      .uk = "Кімната \"%1\": властивості та дії",
+                      .zh = "房间“%1”的属性和操作"});
   return tr.text();
 }
 
@@ -244,13 +244,13 @@ const QString& Msg::clearChatHistoryQuestion() {
                             "törlődik minden felhasználó számára.<br/><br/>Biztos benne?",
                       .ro = "Ștergerea istoricului înseamnă că toate mesajele și atașamentele din camera %1 vor fi "
                             "șterse definitiv pentru toți utilizatorii.<br/><br/>Sunteți sigur?",
-                      .ru = "Очистка истории навсегда удалит все сообщения и вложения в чате %1 для всех "
+                      .ru = "Очистка истории навсегда удалит все сообщения и вложения в комнате %1 для всех "
                             "пользователей.<br/><br/>Вы уверены?",
                       .tr = "Sohbet geçmişini temizlemek, %1 odasındaki tüm mesajların ve eklerin tüm kullanıcılar "
                             "için kalıcı olarak silinmesi demektir.<br/><br/>Emin misiniz?",
-                      .uk = "Очищення історії назавжди видалить усі повідомлення та вкладення в чаті %1 для всіх "
+                      .uk = "Очищення історії назавжди видалить усі повідомлення та вкладення в кімнаті %1 для всіх "
                             "користувачів.<br/><br/>Ви впевнені?",
-                      .zh = "清除聊天记录将为所有用户永久删除 %1 聊天室中的所有消息和附件。<br/><br/>您确定吗？"});
+                      .zh = "清除聊天记录将为所有用户永久删除 房间 %1 中的所有消息和附件。<br/><br/>您确定吗？"});
   return tr.text();
 }
 
@@ -303,10 +303,10 @@ const QString& Msg::deleteRoomConfirmation() {
                       .fr = "Confirmation de la suppression du salon",
                       .hu = "Szoba törlésének megerősítése",
                       .ro = "Confirmare ștergere cameră",
-                      .ru = "Подтверждение удаления чата",
+                      .ru = "Подтверждение удаления комнаты",
                       .tr = "Oda silme onayı",
-                      .uk = "Підтвердження видалення чату",
-                      .zh = "删除聊天室确认"});
+                      .uk = "Підтвердження видалення кімнати",
+                      .zh = "删除房间确认"});
   return tr.text();
 }
 
@@ -323,13 +323,13 @@ const QString& Msg::deleteRoomQuestion() {
                             "elvész.<br/><br/>Biztos benne?",
                       .ro = "Camera <b>%1</b> va fi ștearsă definitiv. Toate mesajele și atașamentele din ea se vor "
                             "pierde.<br/><br/>Sunteți sigur?",
-                      .ru = "Чат <b>%1</b> будет удалён навсегда. Все сообщения и вложения в нём будут "
+                      .ru = "Комната <b>%1</b> будет удалена навсегда. Все сообщения и вложения в ней будут "
                             "потеряны.<br/><br/>Вы уверены?",
                       .tr = "<b>%1</b> odası kalıcı olarak silinecek. Bu odadaki tüm mesajlar ve ekler "
                             "kaybolacak.<br/><br/>Emin misiniz?",
-                      .uk = "Чат <b>%1</b> буде видалено назавжди. Усі повідомлення та вкладення в ньому буде "
+                      .uk = "Кімнату <b>%1</b> буде видалено назавжди. Усі повідомлення та вкладення в ній буде "
                             "втрачено.<br/><br/>Ви впевнені?",
-                      .zh = "聊天室 <b>%1</b> 将被永久删除。其中的所有消息和附件都将丢失。<br/><br/>您确定吗？"});
+                      .zh = "房间 <b>%1</b> 将被永久删除。其中的所有消息和附件都将丢失。<br/><br/>您确定吗？"});
   return tr.text();
 }
 
@@ -368,10 +368,10 @@ const QString& Msg::deleteThisRoom() {
                       .fr = "Supprimer ce salon",
                       .hu = "Szoba törlése",
                       .ro = "Șterge această cameră",
-                      .ru = "Удалить этот чат",
+                      .ru = "Удалить эту комнату",
                       .tr = "Bu odayı sil",
-                      .uk = "Видалити цей чат",
-                      .zh = "删除此聊天室"});
+                      .uk = "Видалити цю кімнату",
+                      .zh = "删除此房间"});
   return tr.text();
 }
 
@@ -396,24 +396,24 @@ const QString& Msg::copyRoomLink() {
                       .fr = "Copier le lien du salon",
                       .hu = "Szobahivatkozás másolása",
                       .ro = "Copiază linkul camerei",
-                      .ru = "Копировать ссылку на чат",
+                      .ru = "Копировать ссылку на комнату",
                       .tr = "Oda bağlantısını kopyala",
-                      .uk = "Копіювати посилання на чат",
-                      .zh = "复制聊天室链接"});
+                      .uk = "Копіювати посилання на кімнату",
+                      .zh = "复制房间链接"});
   return tr.text();
 }
 
 const QString& Msg::chatRoomOptions() {
-  static const Tr tr({.de = "Chatraum-Optionen",
+  static const Tr tr({.de = "Raumoptionen",
                       .en = "Chat Room Options",
-                      .es = "Opciones de la sala de chat",
+                      .es = "Opciones de la sala",
                       .fr = "Options du salon",
-                      .hu = "Csevegőszoba beállításai",
-                      .ro = "Opțiuni cameră de chat",
-                      .ru = "Параметры чата",
-                      .tr = "Sohbet odası seçenekleri",
-                      .uk = "Параметри чату",
-                      .zh = "聊天室选项"});
+                      .hu = "Szoba beállításai",
+                      .ro = "Opțiunile camerei",
+                      .ru = "Параметры комнаты",
+                      .tr = "Oda seçenekleri",
+                      .uk = "Параметри кімнати",
+                      .zh = "房间选项"});
   return tr.text();
 }
 

@@ -19,7 +19,7 @@ const QString& messenger() {
 }
 
 const QString& possessiveScreen() {
-  static const Tr tr({.de = "s Bildschirm",
+  static const Tr tr({.de = " - Bildschirm",
                       .en = "'s Screen",
                       .es = " - pantalla",
                       .fr = " - écran",
@@ -193,11 +193,11 @@ const QString& recordedInRoom() {
 }
 
 const QString& meetingWasRecordedToFile() {
-  static const Tr tr({.de = "Das Meeting wurde aufgezeichnet in die Datei",
+  static const Tr tr({.de = "Die Besprechung wurde aufgezeichnet in die Datei",
                       .en = "The meeting was recorded to the file",
                       .es = "La reunión se grabó en el archivo",
                       .fr = "La réunion a été enregistrée dans le fichier",
-                      .hu = "A megbeszélés rögzítve ebbe a fájlba",
+                      .hu = "Az értekezlet felvétele ebbe a fájlba került",
                       .ro = "Întâlnirea a fost înregistrată în fișierul",
                       .ru = "Встреча записана в файл",
                       .tr = "Toplantı şu dosyaya kaydedildi",
@@ -305,11 +305,11 @@ const QString& error() {
 }
 
 const QString& meetingRecordingFileNotFound() {
-  static const Tr tr({.de = "Aufzeichnungsdatei des Meetings nicht gefunden",
+  static const Tr tr({.de = "Aufzeichnungsdatei der Besprechung nicht gefunden",
                       .en = "Meeting recording file not found",
                       .es = "No se encontró el archivo de grabación de la reunión",
                       .fr = "Fichier d'enregistrement de la réunion introuvable",
-                      .hu = "A megbeszélés felvételfájlja nem található",
+                      .hu = "Az értekezlet felvételfájlja nem található",
                       .ro = "Fișierul înregistrării întâlnirii nu a fost găsit",
                       .ru = "Файл записи встречи не найден",
                       .tr = "Toplantı kayıt dosyası bulunamadı",
@@ -347,11 +347,11 @@ const QString& sendRecording() {
 }
 
 const QString& meetingRecordingWillBeSentToRoom() {
-  static const Tr tr({.de = "Die Meeting-Aufzeichnung wird an den Raum %1 gesendet",
+  static const Tr tr({.de = "Die Besprechungsaufzeichnung wird an den Raum %1 gesendet",
                       .en = "Meeting recording will be sent to room %1",
                       .es = "La grabación de la reunión se enviará a la sala %1",
                       .fr = "L'enregistrement de la réunion sera envoyé au salon %1",
-                      .hu = "A megbeszélés felvétele el lesz küldve ide: %1",
+                      .hu = "Az értekezlet felvétele a(z) %1 szobába kerül elküldésre",
                       .ro = "Înregistrarea întâlnirii va fi trimisă în camera %1",
                       .ru = "Запись встречи будет отправлена в комнату %1",
                       .tr = "Toplantı kaydı %1 odasına gönderilecek",
@@ -375,11 +375,11 @@ const QString& deleteRecording() {
 }
 
 const QString& meetingRecordingWillBeDeleted() {
-  static const Tr tr({.de = "Die Meeting-Aufzeichnung wird endgültig gelöscht",
+  static const Tr tr({.de = "Die Besprechungsaufzeichnung wird endgültig gelöscht",
                       .en = "Meeting recording will be permanently deleted",
                       .es = "La grabación de la reunión se eliminará de forma permanente",
                       .fr = "L'enregistrement de la réunion sera définitivement supprimé",
-                      .hu = "A megbeszélés felvétele véglegesen törlődik",
+                      .hu = "Az értekezlet felvétele véglegesen törlődik",
                       .ro = "Înregistrarea întâlnirii va fi ștearsă definitiv",
                       .ru = "Запись встречи будет удалена безвозвратно",
                       .tr = "Toplantı kaydı kalıcı olarak silinecek",

@@ -25,52 +25,38 @@ const QString& Msg::noFilterByRoom() {
                       .fr = "Aucun filtre par salon",
                       .hu = "Nincs szobaszűrő",
                       .ro = "Fără filtru după cameră",
-                      .ru = "Без фильтра по чатам",
+                      .ru = "Без фильтра по комнатам",
                       .tr = "Oda filtresi yok",
-                      .uk = "Без фільтра за чатами",
-                      .zh = "未按聊天室筛选"});
+                      .uk = "Без фільтра за кімнатами",
+                      .zh = "未按房间筛选"});
   return tr.text();
 }
 
-const QString& Msg::filterBy() {
-  static const Tr tr({.de = "Filtern nach ",
-                      .en = "Filter by ",
-                      .es = "Filtrar por ",
-                      .fr = "Filtrer par ",
-                      .hu = "Szűrés: ",
-                      .ro = "Filtrează după ",
-                      .ru = "Фильтр: ",
-                      .tr = "Filtre: ",
-                      .uk = "Фільтр: ",
-                      .zh = "筛选："});
+const QString& Msg::filterByOneRoom() {
+  static const Tr tr({.de = "Filtern nach %1 Raum",
+                      .en = "Filter by %1 room",
+                      .es = "Filtrar por %1 sala",
+                      .fr = "Filtrer par %1 salon",
+                      .hu = "Szűrés: %1 szoba",
+                      .ro = "Filtrează după %1 cameră",
+                      .ru = "Фильтр: %1 комната",
+                      .tr = "Filtre: %1 oda",
+                      .uk = "Фільтр: %1 кімната",
+                      .zh = "筛选：%1 个房间"});
   return tr.text();
 }
 
-const QString& Msg::room() {
-  static const Tr tr({.de = "Raum",
-                      .en = "room",
-                      .es = "sala",
-                      .fr = "salon",
-                      .hu = "szoba",
-                      .ro = "cameră",
-                      .ru = "чат",
-                      .tr = "oda",
-                      .uk = "чат",
-                      .zh = "个聊天室"});
-  return tr.text();
-}
-
-const QString& Msg::rooms() {
-  static const Tr tr({.de = "Räume",
-                      .en = "rooms",
-                      .es = "salas",
-                      .fr = "salons",
-                      .hu = "szoba",
-                      .ro = "camere",
-                      .ru = "чатов",
-                      .tr = "oda",
-                      .uk = "чатів",
-                      .zh = "个聊天室"});
+const QString& Msg::filterByRooms() {
+  static const Tr tr({.de = "Filtern nach %1 Räumen",
+                      .en = "Filter by %1 rooms",
+                      .es = "Filtrar por %1 salas",
+                      .fr = "Filtrer par %1 salons",
+                      .hu = "Szűrés: %1 szoba",
+                      .ro = "Camere în filtru: %1",
+                      .ru = "Комнат в фильтре: %1",
+                      .tr = "Filtre: %1 oda",
+                      .uk = "Кімнат у фільтрі: %1",
+                      .zh = "筛选：%1 个房间"});
   return tr.text();
 }
 

@@ -90,16 +90,16 @@ const QString& byPriority() {
 }
 
 const QString& byIssueType() {
-  static const Tr tr({.de = "Nach Aufgabentyp",
+  static const Tr tr({.de = "Nach Tickettyp",
                       .en = "By issue type",
-                      .es = "Por tipo de tarea",
-                      .fr = "Par type de tâche",
-                      .hu = "Feladattípus szerint",
-                      .ro = "După tipul sarcinii",
-                      .ru = "По типу задачи",
-                      .tr = "Görev türüne göre",
-                      .uk = "За типом завдання",
-                      .zh = "按任务类型"});
+                      .es = "Por tipo de incidencia",
+                      .fr = "Par type de ticket",
+                      .hu = "Jegytípus szerint",
+                      .ro = "După tipul tichetului",
+                      .ru = "По типу тикета",
+                      .tr = "Talep türüne göre",
+                      .uk = "За типом тікета",
+                      .zh = "按问题类型"});
   return tr.text();
 }
 
@@ -149,7 +149,7 @@ const QString& showInRoom() {
   static const Tr tr({.de = "Im Raum anzeigen",
                       .en = "Show in Room",
                       .es = "Mostrar en la sala",
-                      .fr = "Afficher dans la salle",
+                      .fr = "Afficher dans le salon",
                       .hu = "Megjelenítés a szobában",
                       .ro = "Arată în cameră",
                       .ru = "Показать в комнате",
@@ -160,16 +160,16 @@ const QString& showInRoom() {
 }
 
 const QString& copyIssueText() {
-  static const Tr tr({.de = "Aufgabentext kopieren",
+  static const Tr tr({.de = "Tickettext kopieren",
                       .en = "Copy issue text",
-                      .es = "Copiar texto de la tarea",
-                      .fr = "Copier le texte de la tâche",
-                      .hu = "Feladat szövegének másolása",
-                      .ro = "Copiază textul sarcinii",
-                      .ru = "Копировать текст задачи",
-                      .tr = "Görev metnini kopyala",
-                      .uk = "Копіювати текст завдання",
-                      .zh = "复制任务文本"});
+                      .es = "Copiar el texto de la incidencia",
+                      .fr = "Copier le texte du ticket",
+                      .hu = "A jegy szövegének másolása",
+                      .ro = "Copiază textul tichetului",
+                      .ru = "Копировать текст тикета",
+                      .tr = "Talep metnini kopyala",
+                      .uk = "Копіювати текст тікета",
+                      .zh = "复制问题文本"});
   return tr.text();
 }
 
@@ -216,30 +216,30 @@ const QString& csvFiles() {
 }
 
 const QString& exportFailed() {
-  static const Tr tr({.de = "Die Aufgaben konnten nicht exportiert werden nach:",
+  static const Tr tr({.de = "Die Tickets konnten nicht exportiert werden nach:",
                       .en = "The issues could not be exported to:",
-                      .es = "No se pudieron exportar las tareas a:",
-                      .fr = "Les tâches n'ont pas pu être exportées vers :",
-                      .hu = "A feladatokat nem sikerült exportálni ide:",
-                      .ro = "Sarcinile nu au putut fi exportate în:",
-                      .ru = "Не удалось экспортировать задачи в:",
-                      .tr = "Görevler şuraya aktarılamadı:",
-                      .uk = "Не вдалося експортувати завдання до:",
-                      .zh = "无法将任务导出到："});
+                      .es = "No se pudieron exportar las incidencias a:",
+                      .fr = "Les tickets n'ont pas pu être exportés vers :",
+                      .hu = "A jegyeket nem sikerült exportálni ide:",
+                      .ro = "Tichetele nu au putut fi exportate în:",
+                      .ru = "Не удалось экспортировать тикеты в:",
+                      .tr = "Talepler şuraya aktarılamadı:",
+                      .uk = "Не вдалося експортувати тікети до:",
+                      .zh = "无法将问题导出到："});
   return tr.text();
 }
 
 const QString& issue() {
-  static const Tr tr({.de = "Aufgabe",
+  static const Tr tr({.de = "Ticket",
                       .en = "Issue",
-                      .es = "Tarea",
-                      .fr = "Tâche",
-                      .hu = "Feladat",
-                      .ro = "Sarcină",
-                      .ru = "Задача",
-                      .tr = "Görev",
-                      .uk = "Завдання",
-                      .zh = "任务"});
+                      .es = "Incidencia",
+                      .fr = "Ticket",
+                      .hu = "Jegy",
+                      .ro = "Tichet",
+                      .ru = "Тикет",
+                      .tr = "Talep",
+                      .uk = "Тікет",
+                      .zh = "问题"});
   return tr.text();
 }
 
@@ -247,7 +247,7 @@ const QString& room() {
   static const Tr tr({.de = "Raum",
                       .en = "Room",
                       .es = "Sala",
-                      .fr = "Salle",
+                      .fr = "Salon",
                       .hu = "Szoba",
                       .ro = "Cameră",
                       .ru = "Комната",
@@ -355,17 +355,143 @@ const QString& text() {
   return tr.text();
 }
 
-const QString& filterBy() {
-  static const Tr tr({.de = "Filtern nach ",
-                      .en = "Filter by ",
-                      .es = "Filtrar por ",
-                      .fr = "Filtrer par ",
-                      .hu = "Szűrés: ",
-                      .ro = "Filtrează după ",
-                      .ru = "Фильтр: ",
-                      .tr = "Filtre: ",
-                      .uk = "Фільтр: ",
-                      .zh = "筛选："});
+const QString& filterByOneStatus() {
+  static const Tr tr({.de = "Filtern nach %1 Status",
+                      .en = "Filter by %1 status",
+                      .es = "Filtrar por %1 estado",
+                      .fr = "Filtrer par %1 statut",
+                      .hu = "Szűrés: %1 állapot",
+                      .ro = "Filtrează după %1 stare",
+                      .ru = "Фильтр: %1 статус",
+                      .tr = "Filtre: %1 durum",
+                      .uk = "Фільтр: %1 статус",
+                      .zh = "筛选：%1 个状态"});
+  return tr.text();
+}
+
+const QString& filterByStatuses() {
+  static const Tr tr({.de = "Filtern nach %1 Status",
+                      .en = "Filter by %1 statuses",
+                      .es = "Filtrar por %1 estados",
+                      .fr = "Filtrer par %1 statuts",
+                      .hu = "Szűrés: %1 állapot",
+                      .ro = "Stări în filtru: %1",
+                      .ru = "Статусов в фильтре: %1",
+                      .tr = "Filtre: %1 durum",
+                      .uk = "Статусів у фільтрі: %1",
+                      .zh = "筛选：%1 个状态"});
+  return tr.text();
+}
+
+const QString& filterByOneType() {
+  static const Tr tr({.de = "Filtern nach %1 Typ",
+                      .en = "Filter by %1 type",
+                      .es = "Filtrar por %1 tipo",
+                      .fr = "Filtrer par %1 type",
+                      .hu = "Szűrés: %1 típus",
+                      .ro = "Filtrează după %1 tip",
+                      .ru = "Фильтр: %1 тип",
+                      .tr = "Filtre: %1 tür",
+                      .uk = "Фільтр: %1 тип",
+                      .zh = "筛选：%1 个类型"});
+  return tr.text();
+}
+
+const QString& filterByTypes() {
+  static const Tr tr({.de = "Filtern nach %1 Typen",
+                      .en = "Filter by %1 types",
+                      .es = "Filtrar por %1 tipos",
+                      .fr = "Filtrer par %1 types",
+                      .hu = "Szűrés: %1 típus",
+                      .ro = "Tipuri în filtru: %1",
+                      .ru = "Типов в фильтре: %1",
+                      .tr = "Filtre: %1 tür",
+                      .uk = "Типів у фільтрі: %1",
+                      .zh = "筛选：%1 个类型"});
+  return tr.text();
+}
+
+const QString& filterByOnePriority() {
+  static const Tr tr({.de = "Filtern nach %1 Priorität",
+                      .en = "Filter by %1 priority",
+                      .es = "Filtrar por %1 prioridad",
+                      .fr = "Filtrer par %1 priorité",
+                      .hu = "Szűrés: %1 prioritás",
+                      .ro = "Filtrează după %1 prioritate",
+                      .ru = "Фильтр: %1 приоритет",
+                      .tr = "Filtre: %1 öncelik",
+                      .uk = "Фільтр: %1 пріоритет",
+                      .zh = "筛选：%1 个优先级"});
+  return tr.text();
+}
+
+const QString& filterByPriorities() {
+  static const Tr tr({.de = "Filtern nach %1 Prioritäten",
+                      .en = "Filter by %1 priorities",
+                      .es = "Filtrar por %1 prioridades",
+                      .fr = "Filtrer par %1 priorités",
+                      .hu = "Szűrés: %1 prioritás",
+                      .ro = "Priorități în filtru: %1",
+                      .ru = "Приоритетов в фильтре: %1",
+                      .tr = "Filtre: %1 öncelik",
+                      .uk = "Пріоритетів у фільтрі: %1",
+                      .zh = "筛选：%1 个优先级"});
+  return tr.text();
+}
+
+const QString& filterByOneAssignee() {
+  static const Tr tr({.de = "Filtern nach %1 Bearbeiter",
+                      .en = "Filter by %1 assignee",
+                      .es = "Filtrar por %1 responsable",
+                      .fr = "Filtrer par %1 responsable",
+                      .hu = "Szűrés: %1 felelős",
+                      .ro = "Filtrează după %1 responsabil",
+                      .ru = "Фильтр: %1 исполнитель",
+                      .tr = "Filtre: %1 atanan",
+                      .uk = "Фільтр: %1 виконавець",
+                      .zh = "筛选：%1 位负责人"});
+  return tr.text();
+}
+
+const QString& filterByAssignees() {
+  static const Tr tr({.de = "Filtern nach %1 Bearbeitern",
+                      .en = "Filter by %1 assignees",
+                      .es = "Filtrar por %1 responsables",
+                      .fr = "Filtrer par %1 responsables",
+                      .hu = "Szűrés: %1 felelős",
+                      .ro = "Responsabili în filtru: %1",
+                      .ru = "Исполнителей в фильтре: %1",
+                      .tr = "Filtre: %1 atanan",
+                      .uk = "Виконавців у фільтрі: %1",
+                      .zh = "筛选：%1 位负责人"});
+  return tr.text();
+}
+
+const QString& filterByOneReporter() {
+  static const Tr tr({.de = "Filtern nach %1 Melder",
+                      .en = "Filter by %1 Reporter",
+                      .es = "Filtrar por %1 informador",
+                      .fr = "Filtrer par %1 rapporteur",
+                      .hu = "Szűrés: %1 bejelentő",
+                      .ro = "Filtrează după %1 raportor",
+                      .ru = "Фильтр: %1 автор",
+                      .tr = "Filtre: %1 bildiren",
+                      .uk = "Фільтр: %1 автор",
+                      .zh = "筛选：%1 位报告人"});
+  return tr.text();
+}
+
+const QString& filterByReporters() {
+  static const Tr tr({.de = "Filtern nach %1 Meldern",
+                      .en = "Filter by %1 Reporters",
+                      .es = "Filtrar por %1 informadores",
+                      .fr = "Filtrer par %1 rapporteurs",
+                      .hu = "Szűrés: %1 bejelentő",
+                      .ro = "Raportori în filtru: %1",
+                      .ru = "Авторов в фильтре: %1",
+                      .tr = "Filtre: %1 bildiren",
+                      .uk = "Авторів у фільтрі: %1",
+                      .zh = "筛选：%1 位报告人"});
   return tr.text();
 }
 
@@ -439,146 +565,6 @@ const QString& noFilterByReporter() {
   return tr.text();
 }
 
-const QString& statusNoun() {
-  static const Tr tr({.de = "Status",
-                      .en = "status",
-                      .es = "estado",
-                      .fr = "statut",
-                      .hu = "állapot",
-                      .ro = "stare",
-                      .ru = "статус",
-                      .tr = "durum",
-                      .uk = "статус",
-                      .zh = "状态"});
-  return tr.text();
-}
-
-const QString& statusesNoun() {
-  static const Tr tr({.de = "Status",
-                      .en = "statuses",
-                      .es = "estados",
-                      .fr = "statuts",
-                      .hu = "állapot",
-                      .ro = "stări",
-                      .ru = "статусов",
-                      .tr = "durum",
-                      .uk = "статусів",
-                      .zh = "状态"});
-  return tr.text();
-}
-
-const QString& typeNoun() {
-  static const Tr tr({.de = "Typ",
-                      .en = "type",
-                      .es = "tipo",
-                      .fr = "type",
-                      .hu = "típus",
-                      .ro = "tip",
-                      .ru = "тип",
-                      .tr = "tür",
-                      .uk = "тип",
-                      .zh = "类型"});
-  return tr.text();
-}
-
-const QString& typesNoun() {
-  static const Tr tr({.de = "Typen",
-                      .en = "types",
-                      .es = "tipos",
-                      .fr = "types",
-                      .hu = "típus",
-                      .ro = "tipuri",
-                      .ru = "типов",
-                      .tr = "tür",
-                      .uk = "типів",
-                      .zh = "类型"});
-  return tr.text();
-}
-
-const QString& priorityNoun() {
-  static const Tr tr({.de = "Priorität",
-                      .en = "priority",
-                      .es = "prioridad",
-                      .fr = "priorité",
-                      .hu = "prioritás",
-                      .ro = "prioritate",
-                      .ru = "приоритет",
-                      .tr = "öncelik",
-                      .uk = "пріоритет",
-                      .zh = "优先级"});
-  return tr.text();
-}
-
-const QString& prioritiesNoun() {
-  static const Tr tr({.de = "Prioritäten",
-                      .en = "priorities",
-                      .es = "prioridades",
-                      .fr = "priorités",
-                      .hu = "prioritás",
-                      .ro = "priorități",
-                      .ru = "приоритетов",
-                      .tr = "öncelik",
-                      .uk = "пріоритетів",
-                      .zh = "优先级"});
-  return tr.text();
-}
-
-const QString& assigneeNoun() {
-  static const Tr tr({.de = "Bearbeiter",
-                      .en = "assignee",
-                      .es = "responsable",
-                      .fr = "responsable",
-                      .hu = "felelős",
-                      .ro = "responsabil",
-                      .ru = "исполнитель",
-                      .tr = "atanan",
-                      .uk = "виконавець",
-                      .zh = "负责人"});
-  return tr.text();
-}
-
-const QString& assigneesNoun() {
-  static const Tr tr({.de = "Bearbeiter",
-                      .en = "assignees",
-                      .es = "responsables",
-                      .fr = "responsables",
-                      .hu = "felelős",
-                      .ro = "responsabili",
-                      .ru = "исполнителей",
-                      .tr = "atanan",
-                      .uk = "виконавців",
-                      .zh = "负责人"});
-  return tr.text();
-}
-
-const QString& reporterNoun() {
-  static const Tr tr({.de = "Melder",
-                      .en = "Reporter",
-                      .es = "Informador",
-                      .fr = "Rapporteur",
-                      .hu = "Bejelentő",
-                      .ro = "Raportor",
-                      .ru = "Автор",
-                      .tr = "Bildiren",
-                      .uk = "Автор",
-                      .zh = "报告人"});
-  return tr.text();
-}
-
-const QString& reportersNoun() {
-  static const Tr tr({.de = "Melder",
-                      .en = "Reporters",
-                      .es = "Informadores",
-                      .fr = "Rapporteurs",
-                      .hu = "Bejelentő",
-                      .ro = "Raportori",
-                      .ru = "Авторов",
-                      .tr = "Bildiren",
-                      .uk = "Авторів",
-                      .zh = "报告人"});
-  return tr.text();
-}
-
 const QString& statusPrefix() {
   static const Tr tr({.de = "Status: ",
                       .en = "Status: ",
@@ -625,7 +611,7 @@ const QString& roomsPrefix() {
   static const Tr tr({.de = "Räume: ",
                       .en = "Rooms: ",
                       .es = "Salas: ",
-                      .fr = "Salles : ",
+                      .fr = "Salons : ",
                       .hu = "Szobák: ",
                       .ro = "Camere: ",
                       .ru = "Комнаты: ",

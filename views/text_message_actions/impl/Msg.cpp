@@ -23,7 +23,7 @@ const QString& Msg::discussion() {
                       .en = "Discussion",
                       .es = "Discusión",
                       .fr = "Discussion",
-                      .hu = "Megbeszélés",
+                      .hu = "Beszélgetés",
                       .ro = "Discuție",
                       .ru = "Обсуждение",
                       .tr = "Tartışma",
@@ -147,10 +147,10 @@ const QString& Msg::attachSnip() {
 const QString& Msg::deleteWord() {
   static const Tr tr({.de = "Löschen:",
                       .en = "Delete",
-                      .es = "Eliminar",
-                      .fr = "Supprimer",
+                      .es = "Eliminar:",
+                      .fr = "Supprimer :",
                       .hu = "Törlés:",
-                      .ro = "Șterge",
+                      .ro = "Șterge:",
                       .ru = "Удалить:",
                       .tr = "Sil:",
                       .uk = "Видалити:",
@@ -173,12 +173,12 @@ const QString& Msg::copyMessageLink() {
 }
 
 const QString& Msg::convertConfirmationTitle() {
-  static const Tr tr({.de = "Umwandlung in %1 bestätigen",
+  static const Tr tr({.de = "Umwandlung bestätigen: %1",
                       .en = "Convert to %1 Confirmation",
-                      .es = "Confirmar la conversión en %1",
-                      .fr = "Confirmer la conversion en %1",
+                      .es = "Confirmar la conversión: %1",
+                      .fr = "Confirmer la conversion : %1",
                       .hu = "Átalakítás megerősítése: %1",
-                      .ro = "Confirmă conversia în %1",
+                      .ro = "Confirmă conversia: %1",
                       .ru = "Подтверждение преобразования: %1",
                       .tr = "Dönüştürme onayı: %1",
                       .uk = "Підтвердження перетворення: %1",
@@ -188,31 +188,38 @@ const QString& Msg::convertConfirmationTitle() {
 
 const QString& Msg::convertConfirmationQuestion() {
   static const Tr tr(
-      {.de = "Wenn Sie %1 in %2 umwandeln, gehen die für %3 spezifischen Informationen verloren.\r\n\r\nSind Sie "
-             "sicher?",
+      {.de = "Wenn Sie die Nachricht vom Typ „%1“ in den Typ „%2“ umwandeln, gehen die für „%3“ spezifischen "
+             "Angaben verloren.\r\n\r\nSind Sie sicher?",
        .en = "If you convert this %1 to %2, the %3-specific information will be lost.\r\n\r\nAre you sure?",
-       .es = "Si convierte este %1 en %2, se perderá la información propia de %3.\r\n\r\n¿Está seguro?",
-       .fr = "Si vous convertissez ce %1 en %2, les informations propres à %3 seront perdues.\r\n\r\nÊtes-vous sûr ?",
-       .hu = "Ha ezt a(z) %1 elemet %2 elemmé alakítja, a(z) %3 saját adatai elvesznek.\r\n\r\nBiztos benne?",
-       .ro = "Dacă transformați acest %1 în %2, informațiile specifice %3 se vor pierde.\r\n\r\nSunteți sigur?",
-       .ru = "Если преобразовать %1 в %2, сведения, относящиеся к %3, будут потеряны.\r\n\r\nВы уверены?",
-       .tr = "Bu %1 öğesini %2 öğesine dönüştürürseniz %3 bilgileri kaybolur.\r\n\r\nEmin misiniz?",
-       .uk = "Якщо перетворити %1 на %2, відомості, що стосуються %3, буде втрачено.\r\n\r\nВи впевнені?",
+       .es = "Si convierte el mensaje de tipo «%1» al tipo «%2», se perderá la información propia de "
+             "«%3».\r\n\r\n¿Está seguro?",
+       .fr = "Si vous convertissez le message de type « %1 » en type « %2 », les informations propres à « %3 » "
+             "seront perdues.\r\n\r\nÊtes-vous sûr ?",
+       .hu = "Ha az üzenetet „%1” típusúból „%2” típusúvá alakítja, a(z) „%3” típus saját adatai "
+             "elvesznek.\r\n\r\nBiztos benne?",
+       .ro = "Dacă transformați mesajul de tipul „%1” în tipul „%2”, informațiile specifice tipului „%3” se vor "
+             "pierde.\r\n\r\nSunteți sigur?",
+       .ru = "Если преобразовать сообщение типа «%1» в тип «%2», сведения, относящиеся к типу «%3», будут "
+             "потеряны.\r\n\r\nВы уверены?",
+       .tr = "Mesajı \"%1\" türünden \"%2\" türüne dönüştürürseniz \"%3\" türüne özgü bilgiler "
+             "kaybolur.\r\n\r\nEmin misiniz?",
+       .uk = "Якщо перетворити повідомлення типу «%1» на тип «%2», відомості, що стосуються типу «%3», буде "
+             "втрачено.\r\n\r\nВи впевнені?",
        .zh = "如果将此%1转换为%2，%3特有的信息将会丢失。\r\n\r\n确定吗？"});
   return tr.text();
 }
 
 const QString& Msg::willBePermanentlyDeleted() {
-  static const Tr tr({.de = "%1 wird für alle Benutzer endgültig gelöscht.",
+  static const Tr tr({.de = "Die Nachricht vom Typ „%1“ wird für alle Benutzer endgültig gelöscht.",
                       .en = "The %1 will be permanently deleted for all users.",
-                      .es = "%1 se eliminará definitivamente para todos los usuarios.",
-                      .fr = "%1 sera définitivement supprimé pour tous les utilisateurs.",
-                      .hu = "A(z) %1 véglegesen törlődik minden felhasználó számára.",
-                      .ro = "%1 va fi șters definitiv pentru toți utilizatorii.",
-                      .ru = "%1 будет безвозвратно удалено для всех пользователей.",
-                      .tr = "%1 tüm kullanıcılar için kalıcı olarak silinecek.",
-                      .uk = "%1 буде остаточно видалено для всіх користувачів.",
-                      .zh = "%1将为所有用户永久删除。"});
+                      .es = "El mensaje de tipo «%1» se eliminará definitivamente para todos los usuarios.",
+                      .fr = "Le message de type « %1 » sera définitivement supprimé pour tous les utilisateurs.",
+                      .hu = "Az üzenet (típusa: %1) véglegesen törlődik minden felhasználó számára.",
+                      .ro = "Mesajul de tipul „%1” va fi șters definitiv pentru toți utilizatorii.",
+                      .ru = "Сообщение типа «%1» будет безвозвратно удалено для всех пользователей.",
+                      .tr = "\"%1\" türündeki mesaj tüm kullanıcılar için kalıcı olarak silinecek.",
+                      .uk = "Повідомлення типу «%1» буде остаточно видалено для всіх користувачів.",
+                      .zh = "此%1将为所有用户永久删除。"});
   return tr.text();
 }
 
@@ -251,7 +258,7 @@ const QString& Msg::deleteDiscussionConfirmationTitle() {
                       .en = "Delete Discussion Confirmation",
                       .es = "Confirmar la eliminación de la discusión",
                       .fr = "Confirmer la suppression de la discussion",
-                      .hu = "Megbeszélés törlésének megerősítése",
+                      .hu = "A beszélgetés törlésének megerősítése",
                       .ro = "Confirmă ștergerea discuției",
                       .ru = "Подтверждение удаления обсуждения",
                       .tr = "Tartışmayı silme onayı",
@@ -274,8 +281,8 @@ const QString& Msg::deleteDiscussionConfirmationQuestion() {
        .fr = "Le message a une discussion. Elle sera définitivement supprimée pour tous les "
              "utilisateurs.<br/><br/>Tous les messages et fichiers joints de cette discussion seront définitivement "
              "supprimés pour tous les utilisateurs.<br/><br/>Êtes-vous sûr ?",
-       .hu = "Az üzenethez megbeszélés tartozik. Véglegesen törlődik minden felhasználó számára.<br/><br/>A "
-             "megbeszélés minden üzenete és csatolt fájlja véglegesen törlődik minden felhasználó "
+       .hu = "Az üzenethez beszélgetés tartozik. Véglegesen törlődik minden felhasználó számára.<br/><br/>A "
+             "beszélgetés minden üzenete és csatolt fájlja véglegesen törlődik minden felhasználó "
              "számára.<br/><br/>Biztos benne?",
        .ro = "Mesajul are o discuție. Va fi ștearsă definitiv pentru toți utilizatorii.<br/><br/>Toate mesajele și "
              "fișierele atașate din această discuție vor fi șterse definitiv pentru toți "
@@ -288,7 +295,8 @@ const QString& Msg::deleteDiscussionConfirmationQuestion() {
        .uk = "Повідомлення має обговорення. Його буде остаточно видалено для всіх користувачів.<br/><br/>Усі "
              "повідомлення та прикріплені файли цього обговорення буде остаточно видалено для всіх "
              "користувачів.<br/><br/>Ви впевнені?",
-       .zh = "该消息有讨论。它将为所有用户永久删除。<br/><br/>此讨论下的所有消息和附件都将为所有用户永久删除。<br/><br/>确定吗？"});
+       .zh = "该消息有讨论。它将为所有用户永久删除。<br/><br/>此讨论下的所有消息和附件都将为所有用户永久删除"
+             "。<br/><br/>确定吗？"});
   return tr.text();
 }
 

@@ -78,7 +78,7 @@ const QString& roomNotFound() {
   static const Tr tr({.de = "Raum nicht gefunden",
                       .en = "Room not found",
                       .es = "Sala no encontrada",
-                      .fr = "Salle introuvable",
+                      .fr = "Salon introuvable",
                       .hu = "A szoba nem található",
                       .ro = "Camera nu a fost găsită",
                       .ru = "Комната не найдена",

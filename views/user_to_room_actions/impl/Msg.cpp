@@ -11,10 +11,10 @@ const QString& Msg::pinRoom() {
                       .fr = "Épingler le salon",
                       .hu = "Szoba rögzítése",
                       .ro = "Fixează camera",
-                      .ru = "Закрепить чат",
+                      .ru = "Закрепить комнату",
                       .tr = "Odayı sabitle",
-                      .uk = "Закріпити чат",
-                      .zh = "置顶聊天室"});
+                      .uk = "Закріпити кімнату",
+                      .zh = "置顶房间"});
   return tr.text();
 }
 
@@ -25,10 +25,10 @@ const QString& Msg::unpinRoom() {
                       .fr = "Désépingler le salon",
                       .hu = "Szoba rögzítésének feloldása",
                       .ro = "Anulează fixarea camerei",
-                      .ru = "Открепить чат",
+                      .ru = "Открепить комнату",
                       .tr = "Odanın sabitlemesini kaldır",
-                      .uk = "Відкріпити чат",
-                      .zh = "取消置顶聊天室"});
+                      .uk = "Відкріпити кімнату",
+                      .zh = "取消置顶房间"});
   return tr.text();
 }
 
@@ -39,10 +39,10 @@ const QString& Msg::archiveRoom() {
                       .fr = "Archiver le salon",
                       .hu = "Szoba archiválása",
                       .ro = "Arhivează camera",
-                      .ru = "Архивировать чат",
+                      .ru = "Архивировать комнату",
                       .tr = "Odayı arşivle",
-                      .uk = "Архівувати чат",
-                      .zh = "归档聊天室"});
+                      .uk = "Архівувати кімнату",
+                      .zh = "归档房间"});
   return tr.text();
 }
 
@@ -53,10 +53,10 @@ const QString& Msg::unarchiveRoom() {
                       .fr = "Désarchiver le salon",
                       .hu = "Szoba visszaállítása az archívumból",
                       .ro = "Dezarhivează camera",
-                      .ru = "Вернуть чат из архива",
+                      .ru = "Вернуть комнату из архива",
                       .tr = "Odayı arşivden çıkar",
-                      .uk = "Повернути чат з архіву",
-                      .zh = "取消归档聊天室"});
+                      .uk = "Повернути кімнату з архіву",
+                      .zh = "取消归档房间"});
   return tr.text();
 }
 
@@ -148,7 +148,7 @@ const QString& Msg::addUserToGroupChat() {
   static const Tr tr({.de = "Benutzer zum Gruppenchat hinzufügen",
                       .en = "Add User to Group Chat",
                       .es = "Añadir usuario al chat de grupo",
-                      .fr = "Ajouter l'utilisateur à la discussion de groupe",
+                      .fr = "Ajouter l'utilisateur à la conversation de groupe",
                       .hu = "Felhasználó hozzáadása a csoportos csevegéshez",
                       .ro = "Adaugă utilizatorul în chatul de grup",
                       .ru = "Добавить пользователя в групповой чат",
@@ -162,7 +162,7 @@ const QString& Msg::addUserConfirmation() {
   static const Tr tr({.de = "Hinzufügen zum Gruppenchat bestätigen",
                       .en = "Add User to Group Chat Confirmation",
                       .es = "Confirmar adición al chat de grupo",
-                      .fr = "Confirmation de l'ajout à la discussion de groupe",
+                      .fr = "Confirmation de l'ajout à la conversation de groupe",
                       .hu = "Hozzáadás megerősítése",
                       .ro = "Confirmare adăugare în chatul de grup",
                       .ru = "Подтверждение добавления в групповой чат",
@@ -176,7 +176,7 @@ const QString& Msg::addUserQuestion() {
   static const Tr tr({.de = "%1 wird zum Gruppenchat %2 hinzugefügt",
                       .en = "%1 will be added to the group chat %2",
                       .es = "%1 se añadirá al chat de grupo %2",
-                      .fr = "%1 sera ajouté à la discussion de groupe %2",
+                      .fr = "%1 sera ajouté à la conversation de groupe %2",
                       .hu = "%1 bekerül a(z) %2 csoportos csevegésbe",
                       .ro = "%1 va fi adăugat în chatul de grup %2",
                       .ru = "%1 будет добавлен в групповой чат %2",
@@ -193,10 +193,10 @@ const QString& Msg::makeModerator() {
                       .fr = "Nommer modérateur du salon",
                       .hu = "Szobamoderátorrá tétel",
                       .ro = "Fă moderator al camerei",
-                      .ru = "Назначить модератором чата",
+                      .ru = "Назначить модератором комнаты",
                       .tr = "Oda moderatörü yap",
-                      .uk = "Призначити модератором чату",
-                      .zh = "设为聊天室管理员"});
+                      .uk = "Призначити модератором кімнати",
+                      .zh = "设为房间版主"});
   return tr.text();
 }
 
@@ -207,10 +207,10 @@ const QString& Msg::disableModerator() {
                       .fr = "Retirer le rôle \"Modérateur du salon\"",
                       .hu = "\"Szobamoderátor\" szerep visszavonása",
                       .ro = "Retrage rolul \"Moderator al camerei\"",
-                      .ru = "Снять роль \"Модератор чата\"",
+                      .ru = "Снять роль \"Модератор комнаты\"",
                       .tr = "\"Oda Moderatörü\" rolünü kaldır",
-                      .uk = "Зняти роль \"Модератор чату\"",
-                      .zh = "取消“聊天室管理员”角色"});
+                      .uk = "Зняти роль \"Модератор кімнати\"",
+                      .zh = "取消“房间版主”角色"});
   return tr.text();
 }
 
@@ -224,7 +224,7 @@ const QString& Msg::disableModeratorConfirmation() {
                       .ru = "Подтверждение снятия роли \"Модератор\"",
                       .tr = "\"Moderatör\" rolünü kaldırma onayı",
                       .uk = "Підтвердження зняття ролі \"Модератор\"",
-                      .zh = "取消“管理员”角色确认"});
+                      .zh = "取消“版主”角色确认"});
   return tr.text();
 }
 
@@ -235,10 +235,10 @@ const QString& Msg::enableModeratorQuestion() {
                       .fr = "L'utilisateur <b>%1</b> deviendra modérateur du salon <b>%2</b>.",
                       .hu = "<b>%1</b> a(z) <b>%2</b> szoba moderátora lesz.",
                       .ro = "Utilizatorul <b>%1</b> va deveni moderator al camerei <b>%2</b>.",
-                      .ru = "Пользователь <b>%1</b> станет модератором чата <b>%2</b>.",
+                      .ru = "Пользователь <b>%1</b> станет модератором комнаты <b>%2</b>.",
                       .tr = "<b>%1</b> kullanıcısı <b>%2</b> odasının moderatörü olacak.",
-                      .uk = "Користувач <b>%1</b> стане модератором чату <b>%2</b>.",
-                      .zh = "用户 <b>%1</b> 将成为聊天室 <b>%2</b> 的管理员。"});
+                      .uk = "Користувач <b>%1</b> стане модератором кімнати <b>%2</b>.",
+                      .zh = "用户 <b>%1</b> 将成为房间 <b>%2</b> 的版主。"});
   return tr.text();
 }
 
@@ -249,88 +249,89 @@ const QString& Msg::disableModeratorQuestion() {
                       .fr = "%1 ne pourra plus modérer le salon \"%2\".\r\n\r\nÊtes-vous sûr ?",
                       .hu = "%1 nem moderálhatja tovább a(z) \"%2\" szobát.\r\n\r\nBiztos benne?",
                       .ro = "%1 nu va mai putea modera camera \"%2\".\r\n\r\nSunteți sigur?",
-                      .ru = "%1 больше не сможет модерировать чат \"%2\".\r\n\r\nВы уверены?",
+                      .ru = "%1 больше не сможет модерировать комнату \"%2\".\r\n\r\nВы уверены?",
                       .tr = "%1 artık \"%2\" odasını yönetemeyecek.\r\n\r\nEmin misiniz?",
-                      .uk = "%1 більше не зможе модерувати чат \"%2\".\r\n\r\nВи впевнені?",
-                      .zh = "%1 将无法再管理聊天室“%2”。\r\n\r\n您确定吗？"});
+                      .uk = "%1 більше не зможе модерувати кімнату \"%2\".\r\n\r\nВи впевнені?",
+                      .zh = "%1 将无法再管理房间“%2”。\r\n\r\n您确定吗？"});
   return tr.text();
 }
 
 const QString& Msg::leaveThisChatRoom() {
-  static const Tr tr({.de = "Diesen Chatraum verlassen",
+  static const Tr tr({.de = "Diesen Raum verlassen",
                       .en = "Leave this Chat Room",
-                      .es = "Abandonar esta sala de chat",
+                      .es = "Abandonar esta sala",
                       .fr = "Quitter ce salon",
-                      .hu = "Kilépés a csevegőszobából",
-                      .ro = "Părăsește această cameră de chat",
-                      .ru = "Покинуть этот чат",
-                      .tr = "Bu sohbet odasından ayrıl",
-                      .uk = "Залишити цей чат",
-                      .zh = "退出此聊天室"});
+                      .hu = "Kilépés a szobából",
+                      .ro = "Părăsește această cameră",
+                      .ru = "Покинуть эту комнату",
+                      .tr = "Bu odadan ayrıl",
+                      .uk = "Залишити цю кімнату",
+                      .zh = "退出此房间"});
   return tr.text();
 }
 
 const QString& Msg::removeUserFromChatRoom() {
-  static const Tr tr({.de = "Benutzer aus dem Chatraum entfernen",
+  static const Tr tr({.de = "Benutzer aus dem Raum entfernen",
                       .en = "Remove User from Chat Room",
-                      .es = "Quitar usuario de la sala de chat",
+                      .es = "Quitar al usuario de la sala",
                       .fr = "Retirer l'utilisateur du salon",
                       .hu = "Felhasználó eltávolítása a szobából",
-                      .ro = "Elimină utilizatorul din camera de chat",
-                      .ru = "Удалить пользователя из чата",
-                      .tr = "Kullanıcıyı sohbet odasından çıkar",
-                      .uk = "Видалити користувача з чату",
-                      .zh = "将用户移出聊天室"});
+                      .ro = "Elimină utilizatorul din cameră",
+                      .ru = "Удалить пользователя из комнаты",
+                      .tr = "Kullanıcıyı odadan çıkar",
+                      .uk = "Видалити користувача з кімнати",
+                      .zh = "将用户移出房间"});
   return tr.text();
 }
 
 const QString& Msg::leaveConfirmation() {
-  static const Tr tr({.de = "Verlassen des Chatraums bestätigen",
+  static const Tr tr({.de = "Verlassen des Raums bestätigen",
                       .en = "Leave this Chat Room Confirmation",
-                      .es = "Confirmar salida de la sala de chat",
+                      .es = "Confirmar la salida de la sala",
                       .fr = "Confirmation de la sortie du salon",
-                      .hu = "Kilépés megerősítése",
-                      .ro = "Confirmare părăsire cameră de chat",
-                      .ru = "Подтверждение выхода из чата",
-                      .tr = "Sohbet odasından ayrılma onayı",
-                      .uk = "Підтвердження виходу з чату",
-                      .zh = "退出聊天室确认"});
+                      .hu = "Szoba elhagyásának megerősítése",
+                      .ro = "Confirmare părăsire cameră",
+                      .ru = "Подтверждение выхода из комнаты",
+                      .tr = "Odadan ayrılma onayı",
+                      .uk = "Підтвердження виходу з кімнати",
+                      .zh = "退出房间确认"});
   return tr.text();
 }
 
 const QString& Msg::leaveQuestion() {
-  static const Tr tr({.de = "Sie verlassen den Chatraum <b>%1</b>. Ihre Nachrichten bleiben erhalten, aber Sie "
-                            "können eventuell nicht zurückkehren.",
+  static const Tr tr({.de = "Sie verlassen den Raum <b>%1</b>. Ihre Nachrichten bleiben erhalten, aber Sie können "
+                            "eventuell nicht zurückkehren.",
                       .en = "You are going to leave Chat Room <b>%1</b>. Your messages will remain intact, but you "
                             "may not be able to come back.",
-                      .es = "Va a abandonar la sala de chat <b>%1</b>. Sus mensajes se conservarán, pero es posible "
-                            "que no pueda volver.",
+                      .es = "Va a abandonar la sala <b>%1</b>. Sus mensajes se conservarán, pero es posible que no "
+                            "pueda volver.",
                       .fr = "Vous allez quitter le salon <b>%1</b>. Vos messages resteront intacts, mais vous ne "
                             "pourrez peut-être pas revenir.",
-                      .hu = "Kilép a(z) <b>%1</b> csevegőszobából. Üzenetei megmaradnak, de lehet, hogy nem tud "
+                      .hu = "Kilép a(z) <b>%1</b> szobából. Üzenetei megmaradnak, de lehet, hogy nem tud "
                             "visszatérni.",
-                      .ro = "Veți părăsi camera de chat <b>%1</b>. Mesajele dvs. rămân intacte, dar este posibil să "
-                            "nu vă mai puteți întoarce.",
-                      .ru = "Вы покидаете чат <b>%1</b>. Ваши сообщения сохранятся, но вернуться может быть нельзя.",
-                      .tr = "<b>%1</b> sohbet odasından ayrılmak üzeresiniz. Mesajlarınız korunacak, ancak geri "
+                      .ro = "Veți părăsi camera <b>%1</b>. Mesajele dvs. rămân intacte, dar este posibil să nu vă "
+                            "mai puteți întoarce.",
+                      .ru = "Вы покидаете комнату <b>%1</b>. Ваши сообщения сохранятся, но вернуться может быть "
+                            "нельзя.",
+                      .tr = "<b>%1</b> odasından ayrılmak üzeresiniz. Mesajlarınız korunacak, ancak geri "
                             "dönemeyebilirsiniz.",
-                      .uk = "Ви залишаєте чат <b>%1</b>. Ваші повідомлення збережуться, але повернутися може бути "
-                            "неможливо.",
-                      .zh = "您将退出聊天室 <b>%1</b>。您的消息将保留，但您可能无法再回来。"});
+                      .uk = "Ви залишаєте кімнату <b>%1</b>. Ваші повідомлення збережуться, але повернутися може "
+                            "бути неможливо.",
+                      .zh = "您将退出房间 <b>%1</b>。您的消息将保留，但您可能无法再回来。"});
   return tr.text();
 }
 
 const QString& Msg::removeUserQuestion() {
-  static const Tr tr({.de = "Benutzer <b>%1</b> wird aus dem Chatraum <b>%2</b> entfernt.",
+  static const Tr tr({.de = "Benutzer <b>%1</b> wird aus dem Raum <b>%2</b> entfernt.",
                       .en = "User <b>%1</b> will be removed from the Chat Room <b>%2</b>.",
-                      .es = "El usuario <b>%1</b> será quitado de la sala de chat <b>%2</b>.",
+                      .es = "El usuario <b>%1</b> será quitado de la sala <b>%2</b>.",
                       .fr = "L'utilisateur <b>%1</b> sera retiré du salon <b>%2</b>.",
-                      .hu = "<b>%1</b> eltávolításra kerül a(z) <b>%2</b> csevegőszobából.",
-                      .ro = "Utilizatorul <b>%1</b> va fi eliminat din camera de chat <b>%2</b>.",
-                      .ru = "Пользователь <b>%1</b> будет удалён из чата <b>%2</b>.",
-                      .tr = "<b>%1</b> kullanıcısı <b>%2</b> sohbet odasından çıkarılacak.",
-                      .uk = "Користувача <b>%1</b> буде видалено з чату <b>%2</b>.",
-                      .zh = "用户 <b>%1</b> 将被移出聊天室 <b>%2</b>。"});
+                      .hu = "<b>%1</b> eltávolításra kerül a(z) <b>%2</b> szobából.",
+                      .ro = "Utilizatorul <b>%1</b> va fi eliminat din camera <b>%2</b>.",
+                      .ru = "Пользователь <b>%1</b> будет удалён из комнаты <b>%2</b>.",
+                      .tr = "<b>%1</b> kullanıcısı <b>%2</b> odasından çıkarılacak.",
+                      .uk = "Користувача <b>%1</b> буде видалено з кімнати <b>%2</b>.",
+                      .zh = "用户 <b>%1</b> 将被移出房间 <b>%2</b>。"});
   return tr.text();
 }
 
