@@ -549,4 +549,463 @@ const QString& Msg::disableAdminRoleConfirmationText() {
   return tr.text();
 }
 
+const QString& Msg::cannotChangeUserNameTitle() {
+  static const Tr tr({.de = "Benutzername kann nicht geändert werden",
+                      .en = "Cannot Change Username",
+                      .es = "No se puede cambiar el nombre de usuario",
+                      .fr = "Impossible de changer le nom d'utilisateur",
+                      .hu = "A felhasználónév nem módosítható",
+                      .ro = "Numele de utilizator nu poate fi schimbat",
+                      .ru = "Не удалось изменить имя пользователя",
+                      .tr = "Kullanıcı Adı Değiştirilemiyor",
+                      .uk = "Не вдалося змінити ім'я користувача",
+                      .zh = "无法更改用户名"});
+  return tr.text();
+}
+
+const QString& Msg::cannotChangeUserNameText() {
+  static const Tr tr({.de = "Der Benutzername von %1 kann nicht geändert werden.<br/><br/>Fehler: %2",
+                      .en = "Cannot change username for user %1.<br/><br/>Error: %2",
+                      .es = "No se puede cambiar el nombre de usuario de %1.<br/><br/>Error: %2",
+                      .fr = "Impossible de changer le nom d'utilisateur de %1.<br/><br/>Erreur : %2",
+                      .hu = "%1 felhasználóneve nem módosítható.<br/><br/>Hiba: %2",
+                      .ro = "Numele de utilizator al lui %1 nu poate fi schimbat.<br/><br/>Eroare: %2",
+                      .ru = "Не удалось изменить имя пользователя %1.<br/><br/>Ошибка: %2",
+                      .tr = "%1 kullanıcısının kullanıcı adı değiştirilemiyor.<br/><br/>Hata: %2",
+                      .uk = "Не вдалося змінити ім'я користувача %1.<br/><br/>Помилка: %2",
+                      .zh = "无法更改用户 %1 的用户名。<br/><br/>错误：%2"});
+  return tr.text();
+}
+
+const QString& Msg::userNameChangedTitle() {
+  static const Tr tr({.de = "Benutzername geändert",
+                      .en = "Username Changed Successfully",
+                      .es = "Nombre de usuario cambiado",
+                      .fr = "Nom d'utilisateur changé",
+                      .hu = "A felhasználónév módosult",
+                      .ro = "Numele de utilizator a fost schimbat",
+                      .ru = "Имя пользователя изменено",
+                      .tr = "Kullanıcı Adı Değiştirildi",
+                      .uk = "Ім'я користувача змінено",
+                      .zh = "用户名已更改"});
+  return tr.text();
+}
+
+const QString& Msg::userNameChangedText() {
+  static const Tr tr({.de = "Der Benutzername von %1 wurde geändert",
+                      .en = "Username changed successfully for user %1",
+                      .es = "Se cambió el nombre de usuario de %1",
+                      .fr = "Le nom d'utilisateur de %1 a été changé",
+                      .hu = "%1 felhasználóneve módosult",
+                      .ro = "Numele de utilizator al lui %1 a fost schimbat",
+                      .ru = "Имя пользователя %1 изменено",
+                      .tr = "%1 kullanıcısının kullanıcı adı değiştirildi",
+                      .uk = "Ім'я користувача %1 змінено",
+                      .zh = "已更改用户 %1 的用户名"});
+  return tr.text();
+}
+
+const QString& Msg::currentUserName() {
+  static const Tr tr({.de = "Aktueller Benutzername",
+                      .en = "Current Username",
+                      .es = "Nombre de usuario actual",
+                      .fr = "Nom d'utilisateur actuel",
+                      .hu = "Jelenlegi felhasználónév",
+                      .ro = "Numele de utilizator actual",
+                      .ru = "Текущее имя пользователя",
+                      .tr = "Geçerli Kullanıcı Adı",
+                      .uk = "Поточне ім'я користувача",
+                      .zh = "当前用户名"});
+  return tr.text();
+}
+
+const QString& Msg::newUserName() {
+  static const Tr tr({.de = "Neuer Benutzername",
+                      .en = "New Username",
+                      .es = "Nuevo nombre de usuario",
+                      .fr = "Nouveau nom d'utilisateur",
+                      .hu = "Új felhasználónév",
+                      .ro = "Numele de utilizator nou",
+                      .ru = "Новое имя пользователя",
+                      .tr = "Yeni Kullanıcı Adı",
+                      .uk = "Нове ім'я користувача",
+                      .zh = "新用户名"});
+  return tr.text();
+}
+
+const QString& Msg::cannotChangePasswordTitle() {
+  static const Tr tr({.de = "Passwort kann nicht geändert werden",
+                      .en = "Cannot Change User Password",
+                      .es = "No se puede cambiar la contraseña",
+                      .fr = "Impossible de changer le mot de passe",
+                      .hu = "A jelszó nem módosítható",
+                      .ro = "Parola nu poate fi schimbată",
+                      .ru = "Не удалось изменить пароль",
+                      .tr = "Kullanıcı Parolası Değiştirilemiyor",
+                      .uk = "Не вдалося змінити пароль",
+                      .zh = "无法更改用户密码"});
+  return tr.text();
+}
+
+const QString& Msg::cannotChangePasswordText() {
+  static const Tr tr({.de = "Das Passwort von %1 kann nicht geändert werden.<br/><br/>Fehler: %2",
+                      .en = "Cannot change user password for user %1.<br/><br/>Error: %2",
+                      .es = "No se puede cambiar la contraseña de %1.<br/><br/>Error: %2",
+                      .fr = "Impossible de changer le mot de passe de %1.<br/><br/>Erreur : %2",
+                      .hu = "%1 jelszava nem módosítható.<br/><br/>Hiba: %2",
+                      .ro = "Parola lui %1 nu poate fi schimbată.<br/><br/>Eroare: %2",
+                      .ru = "Не удалось изменить пароль пользователя %1.<br/><br/>Ошибка: %2",
+                      .tr = "%1 kullanıcısının parolası değiştirilemiyor.<br/><br/>Hata: %2",
+                      .uk = "Не вдалося змінити пароль користувача %1.<br/><br/>Помилка: %2",
+                      .zh = "无法更改用户 %1 的密码。<br/><br/>错误：%2"});
+  return tr.text();
+}
+
+const QString& Msg::passwordChangedTitle() {
+  static const Tr tr({.de = "Passwort geändert",
+                      .en = "User Password Changed Successfully",
+                      .es = "Contraseña cambiada",
+                      .fr = "Mot de passe changé",
+                      .hu = "A jelszó módosult",
+                      .ro = "Parola a fost schimbată",
+                      .ru = "Пароль изменён",
+                      .tr = "Kullanıcı Parolası Değiştirildi",
+                      .uk = "Пароль змінено",
+                      .zh = "用户密码已更改"});
+  return tr.text();
+}
+
+const QString& Msg::passwordChangedText() {
+  static const Tr tr({.de = "Das Passwort von %1 wurde geändert",
+                      .en = "User password changed successfully for user %1",
+                      .es = "Se cambió la contraseña de %1",
+                      .fr = "Le mot de passe de %1 a été changé",
+                      .hu = "%1 jelszava módosult",
+                      .ro = "Parola lui %1 a fost schimbată",
+                      .ru = "Пароль пользователя %1 изменён",
+                      .tr = "%1 kullanıcısının parolası değiştirildi",
+                      .uk = "Пароль користувача %1 змінено",
+                      .zh = "已更改用户 %1 的密码"});
+  return tr.text();
+}
+
+const QString& Msg::importUsers() {
+  static const Tr tr({.de = "Benutzer importieren",
+                      .en = "Import Users",
+                      .es = "Importar usuarios",
+                      .fr = "Importer des utilisateurs",
+                      .hu = "Felhasználók importálása",
+                      .ro = "Importă utilizatori",
+                      .ru = "Импорт пользователей",
+                      .tr = "Kullanıcıları İçe Aktar",
+                      .uk = "Імпорт користувачів",
+                      .zh = "导入用户"});
+  return tr.text();
+}
+
+const QString& Msg::importUsersIntro() {
+  static const Tr tr({.de = "Hier können Sie viele Benutzer auf einmal aus einer Textdatei im JSON-Format anlegen. "
+                            "Meist dient dies dazu, Benutzer aus einer anderen Quelle zu übernehmen.",
+                      .en = "Here you can create users in bulk from a text file in JSON-format. Typically, this "
+                            "feature is used when you need to import users from another source.",
+                      .es = "Aquí puede crear usuarios en bloque a partir de un archivo de texto en formato JSON. "
+                            "Suele usarse para importar usuarios de otra fuente.",
+                      .fr = "Ici, vous pouvez créer des utilisateurs en nombre à partir d'un fichier texte au "
+                            "format JSON. Cette fonction sert en général à importer des utilisateurs d'une autre "
+                            "source.",
+                      .hu = "Itt JSON formátumú szövegfájlból egyszerre sok felhasználót hozhat létre. Ezt "
+                            "általában akkor használják, ha más forrásból kell felhasználókat átvenni.",
+                      .ro = "Aici puteți crea mai mulți utilizatori deodată dintr-un fișier text în format JSON. De "
+                            "obicei, funcția se folosește pentru a importa utilizatori din altă sursă.",
+                      .ru = "Здесь можно создать сразу много пользователей из текстового файла в формате JSON. "
+                            "Обычно это нужно, чтобы перенести пользователей из другого источника.",
+                      .tr = "Burada JSON biçimindeki bir metin dosyasından toplu kullanıcı oluşturabilirsiniz. Bu "
+                            "özellik genellikle kullanıcıları başka bir kaynaktan aktarmak için kullanılır.",
+                      .uk = "Тут можна створити одразу багато користувачів із текстового файлу у форматі JSON. "
+                            "Зазвичай це потрібно, щоб перенести користувачів з іншого джерела.",
+                      .zh = "您可以在这里通过 JSON 格式的文本文件批量创建用户。此功能通常用于从其他来源导入用户。"});
+  return tr.text();
+}
+
+const QString& Msg::jsonFilePath() {
+  static const Tr tr({.de = "Pfad der JSON-Datei",
+                      .en = "JSON file path",
+                      .es = "Ruta del archivo JSON",
+                      .fr = "Chemin du fichier JSON",
+                      .hu = "A JSON-fájl elérési útja",
+                      .ro = "Calea fișierului JSON",
+                      .ru = "Путь к файлу JSON",
+                      .tr = "JSON dosyası yolu",
+                      .uk = "Шлях до файлу JSON",
+                      .zh = "JSON 文件路径"});
+  return tr.text();
+}
+
+const QString& Msg::jsonReadErrorTitle() {
+  static const Tr tr({.de = "Fehler beim Lesen der JSON-Datei",
+                      .en = "JSON-file Read Error",
+                      .es = "Error al leer el archivo JSON",
+                      .fr = "Erreur de lecture du fichier JSON",
+                      .hu = "Hiba a JSON-fájl olvasásakor",
+                      .ro = "Eroare la citirea fișierului JSON",
+                      .ru = "Ошибка чтения файла JSON",
+                      .tr = "JSON Dosyası Okuma Hatası",
+                      .uk = "Помилка читання файлу JSON",
+                      .zh = "读取 JSON 文件出错"});
+  return tr.text();
+}
+
+const QString& Msg::jsonReadErrorText() {
+  static const Tr tr({.de = "Beim Lesen der JSON-Datei ist folgender Fehler aufgetreten: %1Bitte beheben Sie den "
+                            "Fehler, um fortzufahren.",
+                      .en = "The following error occurred while reading the JSON-file: %1Please correct the error "
+                            "to continue.",
+                      .es = "Se produjo el siguiente error al leer el archivo JSON: %1Corrija el error para "
+                            "continuar.",
+                      .fr = "L'erreur suivante s'est produite lors de la lecture du fichier JSON : %1Corrigez "
+                            "l'erreur pour continuer.",
+                      .hu = "A JSON-fájl olvasásakor a következő hiba történt: %1A folytatáshoz javítsa ki a hibát.",
+                      .ro = "La citirea fișierului JSON a apărut următoarea eroare: %1Corectați eroarea pentru a "
+                            "continua.",
+                      .ru = "При чтении файла JSON произошла ошибка: %1Исправьте ошибку, чтобы продолжить.",
+                      .tr = "JSON dosyası okunurken şu hata oluştu: %1Devam etmek için hatayı düzeltin.",
+                      .uk = "Під час читання файлу JSON сталася помилка: %1Виправте помилку, щоб продовжити.",
+                      .zh = "读取 JSON 文件时出现以下错误：%1请更正错误后继续。"});
+  return tr.text();
+}
+
+const QString& Msg::usersReadyToImport() {
+  static const Tr tr({.de = "Benutzer bereit zum Import",
+                      .en = "Users Are Ready to Import",
+                      .es = "Usuarios listos para importar",
+                      .fr = "Utilisateurs prêts à être importés",
+                      .hu = "A felhasználók importálásra készek",
+                      .ro = "Utilizatorii sunt gata de import",
+                      .ru = "Пользователи готовы к импорту",
+                      .tr = "Kullanıcılar İçe Aktarılmaya Hazır",
+                      .uk = "Користувачі готові до імпорту",
+                      .zh = "用户已可导入"});
+  return tr.text();
+}
+
+const QString& Msg::webApiTokenShownBelow() {
+  static const Tr tr({.de = "Das Web-API-Zugriffstoken von %1 steht unten:",
+                      .en = "Web API Access Token for user %1 is shown below:",
+                      .es = "A continuación se muestra el token de acceso a la API web de %1:",
+                      .fr = "Le jeton d'accès à l'API Web de %1 est affiché ci-dessous :",
+                      .hu = "%1 Web API hozzáférési tokenje lent látható:",
+                      .ro = "Tokenul de acces la API-ul web al lui %1 este afișat mai jos:",
+                      .ru = "Ниже показан токен доступа к веб-API пользователя %1:",
+                      .tr = "%1 kullanıcısının Web API erişim belirteci aşağıda gösterilir:",
+                      .uk = "Нижче показано токен доступу до веб-API користувача %1:",
+                      .zh = "用户 %1 的 Web API 访问令牌如下："});
+  return tr.text();
+}
+
+const QString& Msg::webApiTokenNote() {
+  static const Tr tr({.de = "Hinweis: Behandeln Sie das Web-API-Zugriffstoken wie Ihr Passwort und halten Sie es "
+                            "geheim.",
+                      .en = "Note: Treat the Web API Access Token like your password and keep it secret.",
+                      .es = "Nota: trate el token de acceso a la API web como su contraseña y manténgalo en secreto.",
+                      .fr = "Remarque : traitez le jeton d'accès à l'API Web comme votre mot de passe et gardez-le "
+                            "secret.",
+                      .hu = "Megjegyzés: a Web API hozzáférési tokent kezelje úgy, mint a jelszavát, és tartsa "
+                            "titokban.",
+                      .ro = "Notă: tratați tokenul de acces la API-ul web ca pe parola dvs. și păstrați-l secret.",
+                      .ru = "Примечание: обращайтесь с токеном доступа к веб-API как с паролем и храните его в "
+                            "тайне.",
+                      .tr = "Not: Web API erişim belirtecini parolanız gibi gizli tutun.",
+                      .uk = "Примітка: поводьтеся з токеном доступу до веб-API як із паролем і тримайте його в "
+                            "таємниці.",
+                      .zh = "注意：请像对待密码一样对待 Web API 访问令牌，并妥善保密。"});
+  return tr.text();
+}
+
+const QString& Msg::resetPasswordConfirmationTitle() {
+  static const Tr tr({.de = "Zurücksetzen des Passworts bestätigen",
+                      .en = "Reset User Password Confirmation",
+                      .es = "Confirmar el restablecimiento de la contraseña",
+                      .fr = "Confirmer la réinitialisation du mot de passe",
+                      .hu = "Jelszó-visszaállítás megerősítése",
+                      .ro = "Confirmați resetarea parolei",
+                      .ru = "Подтверждение сброса пароля",
+                      .tr = "Parola Sıfırlama Onayı",
+                      .uk = "Підтвердження скидання пароля",
+                      .zh = "确认重置用户密码"});
+  return tr.text();
+}
+
+const QString& Msg::passwordWillBeReset() {
+  static const Tr tr({.de = "Das Passwort von %1 wird zurückgesetzt.",
+                      .en = "The user password for %1 will be reset.",
+                      .es = "Se restablecerá la contraseña de %1.",
+                      .fr = "Le mot de passe de %1 sera réinitialisé.",
+                      .hu = "%1 jelszava visszaáll.",
+                      .ro = "Parola lui %1 va fi resetată.",
+                      .ru = "Пароль пользователя %1 будет сброшен.",
+                      .tr = "%1 kullanıcısının parolası sıfırlanacak.",
+                      .uk = "Пароль користувача %1 буде скинуто.",
+                      .zh = "将重置用户 %1 的密码。"});
+  return tr.text();
+}
+
+const QString& Msg::resetPasswordFailureTitle() {
+  static const Tr tr({.de = "%1 - Passwort konnte nicht zurückgesetzt werden",
+                      .en = "%1 - Reset User Password Failure",
+                      .es = "%1 - No se pudo restablecer la contraseña",
+                      .fr = "%1 - Échec de la réinitialisation du mot de passe",
+                      .hu = "%1 - A jelszó visszaállítása sikertelen",
+                      .ro = "%1 - Resetarea parolei a eșuat",
+                      .ru = "%1 - Не удалось сбросить пароль",
+                      .tr = "%1 - Parola sıfırlanamadı",
+                      .uk = "%1 - Не вдалося скинути пароль",
+                      .zh = "%1 - 重置用户密码失败"});
+  return tr.text();
+}
+
+const QString& Msg::cannotResetPasswordText() {
+  static const Tr tr({.de = "Das Passwort von %1 kann nicht zurückgesetzt werden.<br/><br/>Fehler: %2",
+                      .en = "Cannot reset user password for user %1.<br/><br/>Error: %2",
+                      .es = "No se puede restablecer la contraseña de %1.<br/><br/>Error: %2",
+                      .fr = "Impossible de réinitialiser le mot de passe de %1.<br/><br/>Erreur : %2",
+                      .hu = "%1 jelszava nem állítható vissza.<br/><br/>Hiba: %2",
+                      .ro = "Parola lui %1 nu poate fi resetată.<br/><br/>Eroare: %2",
+                      .ru = "Не удалось сбросить пароль пользователя %1.<br/><br/>Ошибка: %2",
+                      .tr = "%1 kullanıcısının parolası sıfırlanamıyor.<br/><br/>Hata: %2",
+                      .uk = "Не вдалося скинути пароль користувача %1.<br/><br/>Помилка: %2",
+                      .zh = "无法重置用户 %1 的密码。<br/><br/>错误：%2"});
+  return tr.text();
+}
+
+const QString& Msg::passwordSuccessfullyReset() {
+  static const Tr tr({.de = "Passwort zurückgesetzt",
+                      .en = "User password successfully reset",
+                      .es = "Contraseña restablecida",
+                      .fr = "Mot de passe réinitialisé",
+                      .hu = "A jelszó visszaállt",
+                      .ro = "Parola a fost resetată",
+                      .ru = "Пароль сброшен",
+                      .tr = "Kullanıcı parolası sıfırlandı",
+                      .uk = "Пароль скинуто",
+                      .zh = "用户密码已重置"});
+  return tr.text();
+}
+
+const QString& Msg::temporaryLinkShownBelow() {
+  static const Tr tr({.de = "Der vorübergehende Anmeldelink für %1 steht unten:",
+                      .en = "Temporary login link for user %1 is shown below:",
+                      .es = "A continuación se muestra el enlace temporal de inicio de sesión de %1:",
+                      .fr = "Le lien de connexion temporaire de %1 est affiché ci-dessous :",
+                      .hu = "%1 ideiglenes bejelentkezési hivatkozása lent látható:",
+                      .ro = "Linkul temporar de autentificare al lui %1 este afișat mai jos:",
+                      .ru = "Ниже показана временная ссылка для входа пользователя %1:",
+                      .tr = "%1 kullanıcısının geçici giriş bağlantısı aşağıda gösterilir:",
+                      .uk = "Нижче показано тимчасове посилання для входу користувача %1:",
+                      .zh = "用户 %1 的临时登录链接如下："});
+  return tr.text();
+}
+
+const QString& Msg::treatLinkAsSecret() {
+  static const Tr tr({.de = "Hinweis: <b>Behandeln Sie den Link vertraulich</b> und geben Sie ihn nur %1",
+                      .en = "Note: <b>Treat the link as secret</b> and give it only to %1",
+                      .es = "Nota: <b>trate el enlace como secreto</b> y déselo solo a %1",
+                      .fr = "Remarque : <b>gardez ce lien secret</b> et ne le donnez qu'à %1",
+                      .hu = "Megjegyzés: <b>a hivatkozást kezelje titokként</b>, és csak %1 kapja meg",
+                      .ro = "Notă: <b>păstrați linkul secret</b> și dați-l doar lui %1",
+                      .ru = "Примечание: <b>храните ссылку в тайне</b> и передайте её только пользователю %1",
+                      .tr = "Not: <b>Bağlantıyı gizli tutun</b> ve yalnızca %1 kullanıcısına verin",
+                      .uk = "Примітка: <b>тримайте посилання в таємниці</b> й передайте його лише користувачеві %1",
+                      .zh = "注意：<b>请对链接保密</b>，只提供给 %1"});
+  return tr.text();
+}
+
+const QString& Msg::unsavedChanges() {
+  static const Tr tr({.de = "Ungespeicherte Änderungen",
+                      .en = "Unsaved Changes",
+                      .es = "Cambios sin guardar",
+                      .fr = "Modifications non enregistrées",
+                      .hu = "Nem mentett módosítások",
+                      .ro = "Modificări nesalvate",
+                      .ru = "Несохранённые изменения",
+                      .tr = "Kaydedilmemiş Değişiklikler",
+                      .uk = "Незбережені зміни",
+                      .zh = "未保存的更改"});
+  return tr.text();
+}
+
+const QString& Msg::unsavedProfileChanges() {
+  static const Tr tr({.de = "Die Profilfelder enthalten ungespeicherte Änderungen. \r\n\r\nMöchten Sie die "
+                            "Änderungen speichern?",
+                      .en = "You have unsaved changes in the profile fields. \r\n\r\nDo you want to save the "
+                            "changes?",
+                      .es = "Hay cambios sin guardar en los campos del perfil. \r\n\r\n¿Quiere guardar los cambios?",
+                      .fr = "Les champs du profil contiennent des modifications non enregistrées. "
+                            "\r\n\r\nVoulez-vous enregistrer les modifications ?",
+                      .hu = "A profil mezőiben nem mentett módosítások vannak. \r\n\r\nMenti a módosításokat?",
+                      .ro = "Câmpurile profilului conțin modificări nesalvate. \r\n\r\nDoriți să salvați "
+                            "modificările?",
+                      .ru = "В полях профиля есть несохранённые изменения. \r\n\r\nСохранить изменения?",
+                      .tr = "Profil alanlarında kaydedilmemiş değişiklikler var. \r\n\r\nDeğişiklikleri kaydetmek "
+                            "istiyor musunuz?",
+                      .uk = "У полях профілю є незбережені зміни. \r\n\r\nЗберегти зміни?",
+                      .zh = "资料字段中有未保存的更改。\r\n\r\n是否保存更改？"});
+  return tr.text();
+}
+
+const QString& Msg::revert() {
+  static const Tr tr({.de = "Zurücksetzen",
+                      .en = "Revert",
+                      .es = "Revertir",
+                      .fr = "Rétablir",
+                      .hu = "Visszaállítás",
+                      .ro = "Revino",
+                      .ru = "Вернуть",
+                      .tr = "Geri al",
+                      .uk = "Повернути",
+                      .zh = "还原"});
+  return tr.text();
+}
+
+const QString& Msg::fileTooLarge() {
+  static const Tr tr({.de = "Die Datei ist zu groß: ",
+                      .en = "File is too large: ",
+                      .es = "El archivo es demasiado grande: ",
+                      .fr = "Le fichier est trop volumineux : ",
+                      .hu = "A fájl túl nagy: ",
+                      .ro = "Fișierul este prea mare: ",
+                      .ru = "Файл слишком большой: ",
+                      .tr = "Dosya çok büyük: ",
+                      .uk = "Файл завеликий: ",
+                      .zh = "文件过大："});
+  return tr.text();
+}
+
+const QString& Msg::cannotReadFile() {
+  static const Tr tr({.de = "Die Datei kann nicht gelesen werden: ",
+                      .en = "Cannot read file: ",
+                      .es = "No se puede leer el archivo: ",
+                      .fr = "Impossible de lire le fichier : ",
+                      .hu = "A fájl nem olvasható: ",
+                      .ro = "Fișierul nu poate fi citit: ",
+                      .ru = "Не удаётся прочитать файл: ",
+                      .tr = "Dosya okunamıyor: ",
+                      .uk = "Не вдається прочитати файл: ",
+                      .zh = "无法读取文件："});
+  return tr.text();
+}
+
+const QString& Msg::jsonParseError() {
+  static const Tr tr({.de = "JSON-Syntaxfehler: ",
+                      .en = "Json parse error: ",
+                      .es = "Error de sintaxis JSON: ",
+                      .fr = "Erreur de syntaxe JSON : ",
+                      .hu = "JSON-feldolgozási hiba: ",
+                      .ro = "Eroare de analiză JSON: ",
+                      .ru = "Ошибка разбора JSON: ",
+                      .tr = "JSON ayrıştırma hatası: ",
+                      .uk = "Помилка розбору JSON: ",
+                      .zh = "JSON 解析错误："});
+  return tr.text();
+}
+
 }  // namespace user_actions_impl
