@@ -348,5 +348,77 @@ const QString& veryStrong() {
   return tr.text();
 }
 
+const QString& fileNotFoundAtPath() {
+  static const Tr tr({.de = "Unter dem angegebenen Pfad wurde keine Datei gefunden",
+                      .en = "File not found at specified path",
+                      .es = "No se encontró ningún archivo en la ruta indicada",
+                      .fr = "Aucun fichier trouvé à l'emplacement indiqué",
+                      .hu = "A megadott útvonalon nem található fájl",
+                      .ro = "Nu s-a găsit niciun fișier la calea indicată",
+                      .ru = "По указанному пути файл не найден",
+                      .tr = "Belirtilen yolda dosya bulunamadı",
+                      .uk = "За вказаним шляхом файл не знайдено",
+                      .zh = "在指定路径未找到文件"});
+  return tr.text();
+}
+
+const QString& pathMustPointToExistingFile() {
+  static const Tr tr({.de = "Der Pfad muss auf eine vorhandene Datei zeigen.",
+                      .en = "The path must point to an existing file.",
+                      .es = "La ruta debe apuntar a un archivo existente.",
+                      .fr = "Le chemin doit désigner un fichier existant.",
+                      .hu = "Az útvonalnak létező fájlra kell mutatnia.",
+                      .ro = "Calea trebuie să indice un fișier existent.",
+                      .ru = "Путь должен указывать на существующий файл.",
+                      .tr = "Yol var olan bir dosyayı göstermelidir.",
+                      .uk = "Шлях має вказувати на наявний файл.",
+                      .zh = "路径必须指向现有文件。"});
+  return tr.text();
+}
+
+const QString& fileNameNeedsPrintableCharacter() {
+  static const Tr tr({.de = "Der Dateiname muss mindestens ein druckbares Zeichen enthalten",
+                      .en = "File name must contain at least one printable character",
+                      .es = "El nombre del archivo debe contener al menos un carácter imprimible",
+                      .fr = "Le nom du fichier doit contenir au moins un caractère imprimable",
+                      .hu = "A fájlnévnek legalább egy nyomtatható karaktert kell tartalmaznia",
+                      .ro = "Numele fișierului trebuie să conțină cel puțin un caracter imprimabil",
+                      .ru = "Имя файла должно содержать хотя бы один печатный символ",
+                      .tr = "Dosya adı en az bir yazdırılabilir karakter içermelidir",
+                      .uk = "Ім'я файлу має містити принаймні один друкований символ",
+                      .zh = "文件名必须至少包含一个可打印字符"});
+  return tr.text();
+}
+
+const QString& fileNameForbiddenCharacters() {
+  static const Tr tr({.de = "Der Dateiname darf die Zeichen \\/:*?\"<>| und keine Steuerzeichen enthalten",
+                      .en = "File name cannot contain following characters \\/:*?\"<>| or control characters",
+                      .es = "El nombre del archivo no puede contener los caracteres \\/:*?\"<>| ni caracteres de "
+                            "control",
+                      .fr = "Le nom du fichier ne peut contenir ni les caractères \\/:*?\"<>| ni des caractères de "
+                            "contrôle",
+                      .hu = "A fájlnév nem tartalmazhatja a \\/:*?\"<>| karaktereket és vezérlőkaraktereket",
+                      .ro = "Numele fișierului nu poate conține caracterele \\/:*?\"<>| sau caractere de control",
+                      .ru = "Имя файла не может содержать символы \\/:*?\"<>| и управляющие символы",
+                      .tr = "Dosya adı \\/:*?\"<>| karakterlerini veya denetim karakterlerini içeremez",
+                      .uk = "Ім'я файлу не може містити символи \\/:*?\"<>| і керівні символи",
+                      .zh = "文件名不能包含 \\/:*?\"<>| 字符或控制字符"});
+  return tr.text();
+}
+
+const QString& fileNameEndsWithDot() {
+  static const Tr tr({.de = "Der Dateiname darf nicht mit einem Punkt enden",
+                      .en = "File name can not end with a dot",
+                      .es = "El nombre del archivo no puede terminar en punto",
+                      .fr = "Le nom du fichier ne peut pas se terminer par un point",
+                      .hu = "A fájlnév nem végződhet ponttal",
+                      .ro = "Numele fișierului nu se poate termina cu punct",
+                      .ru = "Имя файла не может заканчиваться точкой",
+                      .tr = "Dosya adı nokta ile bitemez",
+                      .uk = "Ім'я файлу не може закінчуватися крапкою",
+                      .zh = "文件名不能以点结尾"});
+  return tr.text();
+}
+
 }  // namespace Msg
 }  // namespace input_validators_impl
