@@ -32,7 +32,7 @@ const QString& clearingCacheTitle() {
   return tr.text();
 }
 
-const QString& startButton() {
+const QString& startButtonText() {
   static const Tr tr({.de = "Starten",
                       .en = "Start",
                       .es = "Iniciar",
@@ -115,7 +115,7 @@ ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_startButton = new QPushButton(startButton(), this);
+  m_startButton = new QPushButton(startButtonText(), this);
   m_closeButton = new QPushButton(TrCommon::close(), this);
   buttons->addWidget(m_startButton);
   buttons->addWidget(m_closeButton);
