@@ -22,18 +22,16 @@ bool handToOpener(const QUrl& url) {
 }
 
 const QString& openLinkTitle() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Link öffnen?")},
-      {Tr::English, QStringLiteral("Open link?")},
-      {Tr::Spanish, QStringLiteral("¿Abrir el enlace?")},
-      {Tr::French, QStringLiteral("Ouvrir le lien ?")},
-      {Tr::Hungarian, QStringLiteral("Megnyitja a hivatkozást?")},
-      {Tr::Romanian, QStringLiteral("Deschideți linkul?")},
-      {Tr::Russian, QStringLiteral("Открыть ссылку?")},
-      {Tr::Turkish, QStringLiteral("Bağlantı açılsın mı?")},
-      {Tr::Ukrainian, QStringLiteral("Відкрити посилання?")},
-      {Tr::Chinese, QStringLiteral("打开链接？")},
-  });
+  static const Tr tr({.de = "Link öffnen?",
+                      .en = "Open link?",
+                      .es = "¿Abrir el enlace?",
+                      .fr = "Ouvrir le lien ?",
+                      .hu = "Megnyitja a hivatkozást?",
+                      .ro = "Deschideți linkul?",
+                      .ru = "Открыть ссылку?",
+                      .tr = "Bağlantı açılsın mı?",
+                      .uk = "Відкрити посилання?",
+                      .zh = "打开链接？"});
   return tr.text();
 }
 
