@@ -726,4 +726,55 @@ TEST_F(AttachmentViewsPeerTest, SaveAsDownloadsIntoTheChosenFileAndRemembersItsF
   EXPECT_EQ(suggestions.last(), QDir(elsewhere.path()).filePath("report.pdf"));
 }
 
+// ---------------------------------------------------------------------------------------------
+// What another user sends is hostile: names that show in another order than they are stored.
+
+TEST_F(AttachmentViewsPeerTest, NamesThatLieShowAndLandInTheOrderTheyAreStored) {
+  const struct {
+    const char16_t* stored;
+    const char* shown;
+  } cases[] = {
+      {u"invoice\u202Egpj.exe", "invoicegpj.exe"},
+      {u"Bob \u202Eexe.txt", "Bob exe.txt"},
+      {u"pho\u200Bto\u200D.jpg\uFEFF.exe", "photo.jpg.exe"},
+  };
+  QList<Attachment> lying;
+  for (const auto& c : cases)
+    lying.append(peer->seedAttachment(secondMessage, QString::fromUtf16(c.stored), QByteArray(64, 'x'), QByteArray(), kAlice));
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(lying.last().attachmentId()).isNull(); }));
+
+  QStringList suggestions;
+  FileChooser::setSaveFileChooser([&](QWidget*, const QString&, const QString& suggested) {
+    suggestions.append(suggested);
+    return QString();
+  });
+  const auto restore = qScopeGuard([] { FileChooser::setSaveFileChooser(nullptr); });
+  QWidget page;
+  auto* column = new QVBoxLayout(&page);
+  for (int i = 0; i < lying.size(); ++i) {
+    const qint64 id = lying[i].attachmentId();
+    const QString shown = QString::fromUtf8(cases[i].shown);
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_EQ(attachment(id).fileName(), QString::fromUtf16(cases[i].stored)) << "the stored name is kept";
+    auto* name = new attachment_widget_impl::AttachmentNameLabel(id, ctx(), &page);
+    column->addWidget(name);
+    EXPECT_EQ(name->text(), shown);
+    // On disk, and where "Save as" starts, the name is the one shown.
+    AttachmentDownloadHelper(id, ctx()).run();
+    ASSERT_TRUE(waitForCompletedDownload(id));
+    EXPECT_EQ(QFileInfo(downloadTask(id).filePathName()).fileName(), shown);
+    EXPECT_TRUE(QFileInfo::exists(AttachmentDownloadLocator::downloadsDir() + "/" + shown));
+    QObject menu;
+    AttachmentActions* actions = AttachmentActions::createImpl(id, ctx(), &menu);
+    nextTurns();
+    actions->saveAttachmentFileAsAction()->trigger();
+    EXPECT_EQ(QFileInfo(suggestions.value(i)).fileName(), shown);
+  }
+  page.resize(300, 90);
+  page.show();
+  nextTurns();
+  writeScreenshot(&page, "attachment_names_in_stored_order");
+}
+
 }  // namespace attachment_views_peer_test

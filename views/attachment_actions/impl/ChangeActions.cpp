@@ -134,7 +134,8 @@ MoveAttachmentBannerWidget::MoveAttachmentBannerWidget(qint64 attachmentId, View
   auto* layout = new QHBoxLayout(this);
   auto* label = new QLabel(
       QStringLiteral("To move the %1 attachment, click the message you want to move this attachment into.")
-          .arg(QStringLiteral("<b>") + attachment.fileName().toHtmlEscaped() + QStringLiteral("</b>")),
+          .arg(QStringLiteral("<b>") + StringUtil::displaySafe(attachment.fileName()).toHtmlEscaped() +
+               QStringLiteral("</b>")),
       this);
   label->setWordWrap(true);
   layout->addWidget(label);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/misc/DataProcessingSpeedMeter.h"
+#include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
@@ -306,8 +307,9 @@ void AttachmentNameLabel::updateClickable() {
 
 void AttachmentNameLabel::updateText() {
   const Attachment attachment = findAttachmentForWidget(m_attachmentId, m_ctx);
+  // Shown in the order it is stored, so that the search marks fall on the same characters.
   if (!attachment.isNull())
-    setText(attachment.fileName());
+    setText(StringUtil::displaySafe(attachment.fileName()));
 }
 
 void AttachmentNameLabel::updateTextSelection() {
