@@ -92,6 +92,16 @@ TEST_F(AttachmentPreviewListTest, TheSamePathTwiceGivesOneTileAndOneChange) {
   EXPECT_EQ(list->tiles().first()->toolTip(), a);
 }
 
+// A file name with a direction override shows its real extension; the file itself is attached
+// under its real path.
+TEST_F(AttachmentPreviewListTest, ATileShowsTheNameInTheOrderItIsStored) {
+  const QString lying = makeFile(QString::fromUtf16(u"invoice\u202Egpj\u200B.exe"));
+  list->addFilesToAttach({lying});
+  EXPECT_EQ(list->attachmentFiles(), QList<QString>{lying});
+  EXPECT_EQ(list->tiles().first()->nameLabel()->text(), QStringLiteral("invoicegpj.exe"));
+  EXPECT_EQ(list->tiles().first()->toolTip(), files.filePath(QStringLiteral("invoicegpj.exe")));
+}
+
 TEST_F(AttachmentPreviewListTest, APastedImageLandsInTheOwnerOnlyFolderAndGoesWithItsTile) {
   QSignalSpy changed(list, &AttachmentPreviewListWidget::changed);
   const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
