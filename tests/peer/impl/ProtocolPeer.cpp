@@ -391,6 +391,12 @@ TextMessage ProtocolPeer::postTextMessage(qint64 authorUserId, qint64 roomId, co
   return d->interactions->postTextMessage(authorUserId, roomId, parentTextMessageId, text);
 }
 
+TextMessage ProtocolPeer::postTextMessageWithMarkup(qint64 authorUserId, qint64 roomId, const QString& text,
+                                                    const TextMarkupType& textMarkupType) {
+  return d->interactions->postTextMessage(authorUserId, roomId, 0, text, QByteArray(), TextMessageType::Regular,
+                                          textMarkupType);
+}
+
 TextMessage ProtocolPeer::postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
                                     const IssueStatus& issueStatus, const TextMessagePriority& priority,
                                     const FlatSet<qint64>& assigneeUserIds) {
