@@ -203,7 +203,8 @@ class ProtocolPeer : public QObject {
   bool setUserStatus(qint64 userId, const UserStatus& status);
   bool setModerator(qint64 userId, qint64 roomId, bool isModerator);
   // The next request of the type from a logged-in connection is answered with a ClientError of
-  // this text instead of being served; then the rule is spent.
+  // this text instead of being served; then the rule is spent. A request whose answer carries its
+  // own error (renaming a user, setting or resetting a password) gets that answer with the error.
   void refuseNextRequest(short requestType, const QString& errorText);
 
   // --- Attachment files (in memory) ---

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controller/MediaFileMetadataParser.h"
+#include "core/html_util/RichText.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "look/HslFilter.h"
@@ -21,7 +22,7 @@ AttachmentPreviewWidget::AttachmentPreviewWidget(const QString& filePath, const 
       m_nameLabel(new MLabel(filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1), this)),
       m_image(image) {
   m_nameLabel->setTextElidingEnabled(true);
-  setToolTip(filePath);
+  setToolTip(RichText::toolTip(filePath));
   m_removeButton->setStyle(view_util_impl::RemoveAttachmentBtnStyle::global());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   resize(sizeHint());

@@ -83,7 +83,8 @@ void ChangeUserNameDialog::onResponse(const SetUserNameResponse& response) {
   if (response.error().hasError()) {
     auto* box = new RequestResultBox(
         QStringLiteral("Cannot Change Username"),
-        QStringLiteral("Cannot change username for user %1.<br/><br/>Error: %2").arg(name, response.error().errorText()),
+        QStringLiteral("Cannot change username for user %1.<br/><br/>Error: %2")
+            .arg(name, response.error().errorText().toHtmlEscaped()),
         this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, &ChangeUserNameDialog::setForm);

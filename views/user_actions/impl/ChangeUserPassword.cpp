@@ -119,7 +119,7 @@ void ChangeUserPasswordDialog::onResponse(const Response& response) {
     auto* box = new RequestResultBox(
         QStringLiteral("Cannot Change User Password"),
         QStringLiteral("Cannot change user password for user %1.<br/><br/>Error: %2")
-            .arg(boldDisplayName(user), response.error().errorText()),
+            .arg(boldDisplayName(user), response.error().errorText().toHtmlEscaped()),
         this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, [this] { setForm(); });

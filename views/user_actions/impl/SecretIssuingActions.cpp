@@ -215,7 +215,8 @@ void ForceUserToChangeItsPasswordAction::onResponse(const Response& response) {
     const QString name = secretTargetUser(context, m_userId).displayName().toHtmlEscaped();
     auto* box = new RequestResultBox(
         QStringLiteral("%1 - Reset User Password Failure").arg(secretTargetUser(context, m_userId).displayName()),
-        QStringLiteral("Cannot reset user password for user %1.<br/><br/>Error: %2").arg(name, response.error().errorText()),
+        QStringLiteral("Cannot reset user password for user %1.<br/><br/>Error: %2")
+            .arg(name, response.error().errorText().toHtmlEscaped()),
         context->hostWidgetForPopupIn());
     connect(box, &RequestResultBox::done, box, &QWidget::close);
     ToolWidget::popup(box, context->hostWidgetForPopupIn(),
