@@ -1,8 +1,8 @@
 #include "model/TextMessageSearchEngine.h"
 
 #include <QTextCursor>
-#include <QTextDocument>
 
+#include "core/html_util/SafeTextDocument.h"
 #include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
 #include "engine/AttachmentEngine.h"
@@ -128,7 +128,7 @@ void TextMessageSearchEngine::service() {
   const bool searchId = entityTypes.contains(TextMessageSearchEntityType::TextMessageId);
   const qint64 targetId = searchId ? targetTextMessageId(criteria.m_phrase) : 0;
 
-  QTextDocument document;
+  SafeTextDocument document;
   QTextDocument::FindFlags flags;
   if (criteria.m_isCaseSensitive)
     flags |= QTextDocument::FindCaseSensitively;

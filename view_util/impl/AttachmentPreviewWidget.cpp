@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "controller/MediaFileMetadataParser.h"
+#include "core/html_util/RichText.h"
 #include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
@@ -23,8 +24,8 @@ AttachmentPreviewWidget::AttachmentPreviewWidget(const QString& filePath, const 
       m_nameLabel(new MLabel(StringUtil::displaySafe(QFileInfo(filePath).fileName()), this)),
       m_image(image) {
   m_nameLabel->setTextElidingEnabled(true);
-  // A name may come from anywhere (a download, a mail): it shows in the order it is stored.
-  setToolTip(StringUtil::displaySafe(filePath));
+  // A name may come from anywhere (a download, a mail): it shows in the order it is stored, and as written.
+  setToolTip(RichText::toolTip(StringUtil::displaySafe(filePath)));
   m_removeButton->setStyle(view_util_impl::RemoveAttachmentBtnStyle::global());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   resize(sizeHint());
