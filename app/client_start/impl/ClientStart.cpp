@@ -23,6 +23,7 @@
 #include "views/intercom_view_kit/RoomIntercomSummaryWidget.h"
 #include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
+#include "views/message_kit/MessageKitSlots.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
 #include "views/message_widget/MessageWidgetParts.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
@@ -52,10 +53,10 @@
 // The resources of the shell's library; outside any namespace, as the macro declares a function.
 static void initClientResources() { Q_INIT_RESOURCE(quelda_client_app); }
 
-namespace {
+namespace client_start {
 
-// The views of later components that this build has.
-void fillShellPlugins(ShellPlugins& plugins) {
+void wireViews() {
+  ShellPlugins& plugins = ShellPlugins::instance();
   plugins.setEmoticonsSource = [](int source) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
@@ -115,9 +116,12 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.testSuitePanel = &TestSuitePanel::popup;
 }
 
-}  // namespace
-
-namespace client_start {
+QStringList emptySlots() {
+  return ShellPlugins::instance().emptySlots() + NavigationPanePlugins::instance().emptySlots() +
+         RoomWidgetSlots::instance().emptySlots() + TextMessageWidgetSlots::instance().emptySlots() +
+         UserActionsSlots::emptySlots() + SearchViewKitSlots::instance().emptySlots() +
+         text_message_view_kit::MessageKitSlots::instance().emptySlots();
+}
 
 void prepareProcess() {
   ApplicationLogger::global();
@@ -132,9 +136,8 @@ void prepareProcess() {
   PaletteConfig::setSystemThemeQueries(&SystemThemeWatcher::isWatcherSupported,
                                        [] { return SystemThemeWatcher::globalInstance()->isDarkTheme(); });
 
-  ShellPlugins& plugins = ShellPlugins::instance();
-  fillShellPlugins(plugins);
-  if (plugins.setEmoticonsSource) plugins.setEmoticonsSource(1);
+  wireViews();
+  if (const auto& setEmoticonsSource = ShellPlugins::instance().setEmoticonsSource) setEmoticonsSource(1);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
