@@ -17,6 +17,12 @@ class EmptySlots {
     return *this;
   }
 
+  // An entry that replaces a built-in default when set: empty is not missing.
+  template <class Function>
+  EmptySlots& optional(const char*, const Function&) {
+    return *this;
+  }
+
   QStringList names() const { return m_names; }
 
   // A table whose every member is a factory can check at compile time that its list names them

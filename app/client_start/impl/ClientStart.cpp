@@ -1,6 +1,8 @@
 #include "app/client_start/ClientStart.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QImage>
 #include <QThread>
 #include <QUrl>
 
@@ -20,6 +22,7 @@
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/file_viewer/FileViewer.h"
 #include "views/intercom_view_kit/RoomIntercomSummaryWidget.h"
 #include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
@@ -45,6 +48,7 @@
 #include "views/meetings_view/MeetingsView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/user_actions/UserActions.h"
 #include "views/user_actions/UserActionsSlots.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
@@ -66,18 +70,27 @@ void wireViews() {
   TextMessageActions::registerInTextMessageMenus();
   AttachmentActions::registerInTextMessageMenus();
   text_message_view_kit::registerUnreadCountIndicatorInShell();
-  NavigationPanePlugins::instance().unreadCounter = [](qint64 roomId, ViewContext* viewContext, int indicatorHeight,
-                                                       QWidget* parent) -> QWidget* {
+  const auto unreadCounter = [](qint64 roomId, ViewContext* viewContext, int indicatorHeight,
+                                QWidget* parent) -> QWidget* {
     auto* button = new text_message_view_kit::UnreadTextMessagesCountButton(roomId, viewContext, parent);
     button->setIndicatorHeight(indicatorHeight);
     return button;
   };
+  NavigationPanePlugins::instance().unreadCounter = unreadCounter;
+  RoomWidgetSlots::instance().unreadCounter = unreadCounter;
   NavigationPanePlugins::instance().setUnreadCounterAutoHideOnZeroCount = [](QWidget* counter, bool autoHide) {
     if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
       button->setAutoHideOnZeroCount(autoHide);
   };
   MessageWidgetParts::registerInTextMessageWidget();
   TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
+  TextMessageWidgetSlots::instance().openUserProfile = [](qint64 userId, ViewContext* viewContext) {
+    UserActions::instance(userId, viewContext)->openUserProfileAction()->activate(QAction::Trigger);
+  };
+  TextMessageWidgetSlots::instance().createImageViewer = [](const QImage& image, const QString& title,
+                                                            QWidget* parent) -> QWidget* {
+    return FileViewer::createInstance(image, title, parent);
+  };
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));

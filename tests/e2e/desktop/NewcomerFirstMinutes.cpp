@@ -200,7 +200,8 @@ TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
 // The client's start filled every place that a later component's view takes; one left empty is
 // a feature missing from the client, found here by its name.
 TEST(NewcomerFirstMinutes, TheStartWiresEveryViewOfLaterComponents) {
-  EXPECT_EQ(client_start::emptySlots(), QStringList());
+  const auto names = [] { return client_start::emptySlots().join(QStringLiteral(", ")).toStdString(); };
+  EXPECT_EQ(names(), "");
 
   auto& screenSharer = RoomWidgetSlots::instance().screenSharer;
   auto& copyImage = TextMessageWidgetSlots::instance().menuRows.copyImage;
@@ -208,9 +209,7 @@ TEST(NewcomerFirstMinutes, TheStartWiresEveryViewOfLaterComponents) {
   const auto keptCopyImage = copyImage;
   screenSharer = nullptr;
   copyImage = nullptr;
-  EXPECT_EQ(client_start::emptySlots(),
-            QStringList({QStringLiteral("RoomWidgetSlots::screenSharer"),
-                         QStringLiteral("TextMessageWidgetSlots::menuRows.copyImage")}));
+  EXPECT_EQ(names(), "RoomWidgetSlots::screenSharer, TextMessageWidgetSlots::menuRows.copyImage");
   screenSharer = keptScreenSharer;
   copyImage = keptCopyImage;
 }

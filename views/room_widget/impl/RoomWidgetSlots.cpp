@@ -11,7 +11,7 @@ static_assert(EmptySlots::holdsOnlyFactories<RoomWidgetSlots>(6), "emptySlots() 
 
 QStringList RoomWidgetSlots::emptySlots() const {
   return EmptySlots(QStringLiteral("RoomWidgetSlots"))("roomSidebar", roomSidebar)("remoteScreenPane", remoteScreenPane)(
-             "unreadCounter", unreadCounter)("intercomButton", intercomButton)("screenSharer", screenSharer)(
-             "shareScreenAction", shareScreenAction)
+             "unreadCounter", unreadCounter)("intercomButton", intercomButton)("screenSharer", screenSharer)
+      .optional("shareScreenAction", shareScreenAction)
       .names();
 }

@@ -319,7 +319,7 @@ QSize TextMessageWidgetImplLayout::minimumSize() const {
 }  // namespace text_message_widget_impl
 
 static_assert(EmptySlots::holdsOnlyFactories<TextMessageMenuRows>(11), "emptySlots() names every menu row");
-static_assert(EmptySlots::holdsOnlyFactories<TextMessageWidgetSlots>(21 + 11), "emptySlots() names every entry");
+static_assert(EmptySlots::holdsOnlyFactories<TextMessageWidgetSlots>(20 + 11), "emptySlots() names every entry");
 
 QStringList TextMessageWidgetSlots::emptySlots() const {
   const TextMessageMenuRows& rows = menuRows;
