@@ -15,7 +15,6 @@
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "view_util/ViewContext.h"
-#include "widgets/mmessage_box/MMessageBox.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
