@@ -1,0 +1,142 @@
+// The checks of the language pictures find what they are meant to find, and nothing in a window
+// laid out with room to spare: each case breaks one thing in a small window of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <functional>
+
+#include "Legibility.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mlabel/MLabel.h"
+
+namespace language_pictures {
+namespace {
+
+using Check = std::function<QList<legibility::Finding>(QWidget*)>;
+
+struct BrokenWindow {
+  const char* name;
+  // Fills the shown window (300 x 120, a vertical layout) with what is broken.
+  std::function<void(QWidget* window)> fill;
+  Check check;
+  // In the finding: what it names.
+  const char* names;
+};
+
+QList<legibility::Finding> latinInChinese(QWidget* root) { return legibility::foreignWords(root, {"Quelda"}); }
+
+const BrokenWindow kBrokenWindows[] = {
+    {"a label narrower than its text",
+     [](QWidget* window) {
+       auto* label = new QLabel(QStringLiteral("设置和偏好设置的长标题"), window);
+       label->setObjectName("narrow");
+       label->setFixedWidth(40);
+       window->layout()->addWidget(label);
+     },
+     &legibility::clippedTexts, "QLabel#narrow"},
+    {"a kit label without eliding, narrower than its text",
+     [](QWidget* window) {
+       auto* label = new MLabel(QStringLiteral("Megszentségteleníthetetlenségeskedéseitekért"), window);
+       label->setObjectName("narrow");
+       label->setFixedWidth(60);
+       window->layout()->addWidget(label);
+     },
+     &legibility::clippedTexts, "MLabel#narrow"},
+    {"a word-wrapping kit label cut at its line limit",
+     [](QWidget* window) {
+       auto* label = new MLabel(QStringLiteral("Az ellenőrzés kész: a bejelentkezés, a szobák és a fájlok működnek."),
+                                window);
+       label->setObjectName("twoLines");
+       label->setWordWrapEnabled(true);
+       label->setMaxTextLinesCount(2);
+       label->setFixedWidth(80);
+       window->layout()->addWidget(label);
+     },
+     &legibility::clippedTexts, "MLabel#twoLines lines beyond its limit"},
+    {"a kit button narrower than its text",
+     [](QWidget* window) {
+       auto* button = new MButton(QStringLiteral("Alkalmazás"), window);
+       button->setObjectName("apply");
+       button->setFixedWidth(30);
+       window->layout()->addWidget(button);
+     },
+     &legibility::clippedTexts, "MButton#apply"},
+    {"two widgets of one layout over each other",
+     [](QWidget* window) {
+       auto* row = new QHBoxLayout;
+       auto* left = new QLabel(QStringLiteral("左"), window);
+       auto* right = new QLabel(QStringLiteral("右"), window);
+       left->setObjectName("left");
+       right->setObjectName("right");
+       row->addWidget(left);
+       row->addWidget(right);
+       static_cast<QVBoxLayout*>(window->layout())->addLayout(row);
+       window->layout()->activate();
+       right->move(left->pos());
+     },
+     &legibility::crowdedLayouts, "overlaps QLabel#"},
+    {"a layout squeezed below its minimum",
+     [](QWidget* window) {
+       auto* inner = new QWidget(window);
+       inner->setObjectName("inner");
+       auto* row = new QHBoxLayout(inner);
+       for (int i = 0; i < 2; ++i) {
+         auto* button = new QPushButton(QStringLiteral("Beállítások %1").arg(i), inner);
+         button->setMinimumWidth(150);
+         row->addWidget(button);
+       }
+       inner->setGeometry(0, 0, 200, 40);
+       row->activate();
+     },
+     &legibility::crowdedLayouts, "lies outside its parent"},
+    {"a character that no font of the machine has",
+     [](QWidget* window) {
+       auto* label = new QLabel(QStringLiteral("设置 \U00013000"), window);
+       label->setObjectName("hieroglyph");
+       window->layout()->addWidget(label);
+     },
+     &legibility::missingGlyphs, "QLabel#hieroglyph"},
+    {"an English word among Chinese ones",
+     [](QWidget* window) {
+       auto* button = new MButton(QStringLiteral("Quelda 设置 Options"), window);
+       button->setObjectName("half");
+       window->layout()->addWidget(button);
+     },
+     &latinInChinese, "Options"},
+};
+
+class LegibilityChecksTest : public ::testing::TestWithParam<BrokenWindow> {};
+
+TEST_P(LegibilityChecksTest, FindsWhatIsBrokenAndNothingBeforeIt) {
+  const BrokenWindow& broken = GetParam();
+  QWidget window;
+  window.setLayout(new QVBoxLayout);
+  auto* fine = new QLabel(QStringLiteral("设置 Quelda"), &window);
+  window.layout()->addWidget(fine);
+  window.resize(300, 120);
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(broken.check(&window).isEmpty()) << legibility::describe(broken.check(&window)).toStdString();
+
+  broken.fill(&window);
+  QApplication::processEvents();
+  const QList<legibility::Finding> findings = broken.check(&window);
+  ASSERT_EQ(findings.size(), 1) << legibility::describe(findings).toStdString();
+  EXPECT_TRUE(legibility::describe(findings).contains(QString::fromUtf8(broken.names)))
+      << legibility::describe(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LegibilityChecksTest, ::testing::ValuesIn(kBrokenWindows),
+                         [](const ::testing::TestParamInfo<BrokenWindow>& info) {
+                           QString name = QString::fromLatin1(info.param.name);
+                           name.replace(QRegularExpression(QStringLiteral("[^A-Za-z]+")), QStringLiteral("_"));
+                           return name.toStdString();
+                         });
+
+}  // namespace
+}  // namespace language_pictures
