@@ -32,7 +32,16 @@ const PictureLanguage& pictureLanguage() {
           {202, kDevelopmentRoomId, kBobId, 12, "安装程序又能构建了。"},
           {301, kReleasesRoomId, kCarolId, 3 * 24 * 60, "4.1.2 版已发布。"},
       },
-      {QStringLiteral("alice"), QStringLiteral("bob"), QStringLiteral("carol"), QStringLiteral("Quelda")},
+      {// User names, the product's name, keys and technical terms, as Chinese texts write them.
+       "alice", "bob", "carol", "Quelda", "Messenger", "Ctrl", "Shift", "Enter", "SOCKS", "VoIP", "KB", "MB",
+       // The spelling options' examples are English words on purpose, and fonts keep their names.
+       "ASAP", "Win", "PrintScreen", "Ameli", "DejaVu", "Sans", "Mono",
+       // The language menu names itself in English too, for whoever chose a language by mistake.
+       "Language",
+       // The history's day headings are written in Qt's text date format, which is English in every
+       // language.
+       "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun", "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug",
+       "Sep", "Oct", "Nov", "Dec"},
   };
   (void)kLocalePinned;
   return language;

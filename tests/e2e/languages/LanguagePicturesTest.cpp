@@ -39,9 +39,12 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/CoreActions.h"
+#include "widgets/mbutton/MButton.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/navigation_pane/impl/SyncProgress.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
 #include "views/palette_settings/PaletteConfig.h"
@@ -52,6 +55,7 @@
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -184,8 +188,24 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
       time.advance(GreenTimerContext::kMasterIntervalMillis);
       return withLayout->uiSchemeWidget() != nullptr;
     }));
-    EXPECT_TRUE(waitUntil([&] { return roomItems(mainWidget).size() == 3; }, 20'000));
+    // Each room's last message comes with its own request after the list: wait for all three.
+    EXPECT_TRUE(waitUntil([&] {
+      const QList<navigation_pane_impl::RoomItemWidget*> items = roomItems(mainWidget);
+      return items.size() == 3 && std::all_of(items.begin(), items.end(), [](auto* item) {
+               return !item->textLabel()->text().isEmpty() && !item->timeLabel()->text().isEmpty();
+             });
+    }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return !isSynchronising(mainWidget); }, 20'000));
     return mainWidget;
+  }
+
+  // The spinner of the synchronisation after login turns while it runs.
+  static bool isSynchronising(MainWidget* mainWidget) {
+    // The spinner has no meta-object of its own: findChildren<> would take every widget for one.
+    const QList<QWidget*> widgets = mainWidget->findChildren<QWidget*>();
+    return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+      return dynamic_cast<navigation_pane_impl::SyncProgressSpinner*>(widget) && widget->isVisible();
+    });
   }
 
   static void typeInto(MTextField* field, const QString& text) {
@@ -216,6 +236,7 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
       room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(roomId));
       return room && room->isVisible() && historyOf(room)->textMessageIds().size() >= messageCount;
     }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return !isSynchronising(mainWidget); }, 20'000));
     return room;
   }
 
@@ -253,7 +274,9 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
     EXPECT_TRUE(legibility::missingGlyphs(root).isEmpty())
         << name << ": missing glyphs:\n" << legibility::describe(legibility::missingGlyphs(root)).toStdString();
     if (!language().latinWords.isEmpty()) {
-      const QList<legibility::Finding> foreign = legibility::foreignWords(root, language().latinWords);
+      // The program's own name shows in window titles.
+      const QStringList allowed = language().latinWords + QCoreApplication::applicationName().split(QLatin1Char(' '));
+      const QList<legibility::Finding> foreign = legibility::foreignWords(root, allowed);
       EXPECT_TRUE(foreign.isEmpty()) << name << ": untranslated texts:\n" << legibility::describe(foreign).toStdString();
     }
     if (::testing::Test::HasFailure()) std::cerr << name << ": the visible texts:\n" << texts << '\n';
@@ -318,7 +341,8 @@ TEST_F(LanguagePicturesTest, TheMenus) {
 }
 
 // The options dialog as the main menu's action opens it, then each of its pages in turn as the user
-// chooses it in the page list; the first page is compared with its reference.
+// chooses it in the page list. The general page is compared with its reference: the first page
+// shows the port that the peer got for this run.
 TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
   MainWidget* alice = openWindowLoggedIn();
   ASSERT_NE(alice, nullptr);
@@ -330,7 +354,7 @@ TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
   ASSERT_NE(dialog, nullptr);
   settle();
   expectLegible(window, QStringLiteral("options"));
-  expectWindowLooksLike(QStringLiteral("options"));
+  writeScreenshot(window, pictureName(QStringLiteral("options")));
 
   QList<options_widget_impl::OptionsPageTab*> tabs;
   for (auto* tab : dialog->impl()->tabList()->findChildren<options_widget_impl::OptionsPageTab*>()) tabs.append(tab);
@@ -342,7 +366,11 @@ TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
     settle();
     const QString page = tab->page()->name().section(QStringLiteral("::"), -1);
     expectLegible(dialog, QStringLiteral("options page ") + page);
-    writeScreenshot(window, pictureName(QStringLiteral("options-") + page));
+    if (page == QLatin1String("GeneralOptionsPage")) {
+      expectWindowLooksLike(QStringLiteral("options-general"));
+    } else {
+      writeScreenshot(window, pictureName(QStringLiteral("options-") + page));
+    }
   }
 }
 

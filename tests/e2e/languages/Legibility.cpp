@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,13 +37,17 @@ namespace {
 
 // One text that a widget shows, with the room it needs and the room it has.
 struct ShownText {
-  QWidget* widget = nullptr;
+  ShownText(QWidget* widget, const QString& text, const QFont& font, QSize needed, QSize available,
+            bool elides = false, const QString& part = QString())
+      : widget(widget), text(text), font(font), needed(needed), available(available), elides(elides), part(part) {}
+
+  QWidget* widget;
   QString text;
   QFont font;
   QSize needed;
   QSize available;
   // An eliding label or button shows "..." for what does not fit, by design.
-  bool elides = false;
+  bool elides;
   // Empty for the widget's own text; else which part of it ("tab 2", "menu Edit").
   QString part;
 };
@@ -193,6 +198,21 @@ void addMenuTitles(QMenuBar* bar, QList<ShownText>* texts) {
   }
 }
 
+// Qt sizes a menu to its widest entry, so a menu entry is cut only by a style that measures less
+// than it draws or a width forced on it: the check asks only that the entry's text and shortcut
+// fit the part of the entry inside the menu.
+void addMenuEntries(QMenu* menu, QList<ShownText>* texts) {
+  for (QAction* action : menu->actions()) {
+    if (!action->isVisible() || action->isSeparator()) continue;
+    const QString text = withoutMnemonic(action->text().section(QLatin1Char('\t'), 0, 0));
+    if (text.isEmpty()) continue;
+    const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+    const int needed = advance(menu->font(), text) + (shortcut.isEmpty() ? 0 : advance(menu->font(), shortcut));
+    texts->append(ShownText{menu, text, menu->font(), QSize(needed, 0), QSize(menu->actionGeometry(action).intersected(menu->rect()).width(), 0),
+                            false, QStringLiteral("entry \"%1\"").arg(text)});
+  }
+}
+
 void addComboBox(QComboBox* combo, QList<ShownText>* texts) {
   const QString text = combo->currentText();
   if (text.isEmpty() || combo->isEditable()) return;
@@ -234,6 +254,8 @@ QList<ShownText> shownTexts(QWidget* root) {
       addTabs(bar, &texts);
     } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
       addMenuTitles(bar, &texts);
+    } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      addMenuEntries(menu, &texts);
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       addComboBox(combo, &texts);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

@@ -1,8 +1,8 @@
 #pragma once
 // What can be asserted of a window whose texts must be legible in any display language, over
 // every visible widget below a root:
-//  - clippedTexts: a label, button, check box, tab, menu title, group box title, combo box text
-//    or placeholder whose text needs more room than the widget has (labels that elide by design
+//  - clippedTexts: a label, button, check box, tab, menu title, menu entry, group box title, combo
+//    box text or placeholder whose text needs more room than the widget has (labels that elide by design
 //    are left to the pictures; word-wrapping labels must have the height of their lines);
 //  - crowdedLayouts: two visible widgets that one layout places side by side but whose
 //    geometries overlap, or a widget that its layout pushed out of its parent;

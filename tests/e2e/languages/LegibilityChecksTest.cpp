@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -54,7 +56,8 @@ const BrokenWindow kBrokenWindows[] = {
        label->setObjectName("twoLines");
        label->setWordWrapEnabled(true);
        label->setMaxTextLinesCount(2);
-       label->setFixedWidth(80);
+       // Each word fits the width; the third line does not fit the limit.
+       label->setFixedWidth(120);
        window->layout()->addWidget(label);
      },
      &legibility::clippedTexts, "MLabel#twoLines lines beyond its limit"},
@@ -66,18 +69,24 @@ const BrokenWindow kBrokenWindows[] = {
        window->layout()->addWidget(button);
      },
      &legibility::clippedTexts, "MButton#apply"},
-    {"two widgets of one layout over each other",
+    {"a menu narrower than its entry",
      [](QWidget* window) {
-       auto* row = new QHBoxLayout;
+       auto* menu = new QMenu(window);
+       menu->addAction(QStringLiteral("Állapotsor megjelenítése"));
+       menu->setFixedWidth(60);
+       menu->popup(window->mapToGlobal(QPoint(0, 0)));
+     },
+     &legibility::clippedTexts, "QMenu entry \"Állapotsor megjelenítése\""},
+    {"two widgets put into one cell of a grid",
+     [](QWidget* window) {
+       auto* grid = new QGridLayout;
        auto* left = new QLabel(QStringLiteral("左"), window);
        auto* right = new QLabel(QStringLiteral("右"), window);
        left->setObjectName("left");
        right->setObjectName("right");
-       row->addWidget(left);
-       row->addWidget(right);
-       static_cast<QVBoxLayout*>(window->layout())->addLayout(row);
-       window->layout()->activate();
-       right->move(left->pos());
+       grid->addWidget(left, 0, 0);
+       grid->addWidget(right, 0, 0);
+       static_cast<QVBoxLayout*>(window->layout())->addLayout(grid);
      },
      &legibility::crowdedLayouts, "overlaps QLabel#"},
     {"a layout squeezed below its minimum",
@@ -85,13 +94,11 @@ const BrokenWindow kBrokenWindows[] = {
        auto* inner = new QWidget(window);
        inner->setObjectName("inner");
        auto* row = new QHBoxLayout(inner);
-       for (int i = 0; i < 2; ++i) {
-         auto* button = new QPushButton(QStringLiteral("Beállítások %1").arg(i), inner);
-         button->setMinimumWidth(150);
-         row->addWidget(button);
-       }
+       auto* button = new QPushButton(QStringLiteral("Beállítások"), inner);
+       button->setMinimumWidth(250);
+       row->addWidget(button);
        inner->setGeometry(0, 0, 200, 40);
-       row->activate();
+       inner->show();
      },
      &legibility::crowdedLayouts, "lies outside its parent"},
     {"a character that no font of the machine has",
