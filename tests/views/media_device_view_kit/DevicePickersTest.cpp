@@ -23,6 +23,7 @@
 #include "platform/camera/VirtualCameraBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
+#include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "views/media_device_view_kit/MediaDeviceIdentity.h"
 #include "views/media_device_view_kit/impl/MediaDevicesWatchers.h"
