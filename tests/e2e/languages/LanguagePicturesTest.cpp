@@ -264,11 +264,11 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
   }
 
   // The legibility of what the widget shows now; the texts it shows go with a failure.
-  void expectLegible(QWidget* root, const QString& view) {
+  void expectLegible(QWidget* root, const QString& view, legibility::Eliding eliding = legibility::Eliding::Allowed) {
     const std::string texts = legibility::visibleTexts(root).join(QLatin1Char('\n')).toStdString();
     const std::string name = view.toStdString();
-    EXPECT_TRUE(legibility::clippedTexts(root).isEmpty())
-        << name << ": texts that do not fit:\n" << legibility::describe(legibility::clippedTexts(root)).toStdString();
+    const QList<legibility::Finding> clipped = legibility::clippedTexts(root, eliding);
+    EXPECT_TRUE(clipped.isEmpty()) << name << ": texts that do not fit:\n" << legibility::describe(clipped).toStdString();
     EXPECT_TRUE(legibility::crowdedLayouts(root).isEmpty())
         << name << ": crowded layouts:\n" << legibility::describe(legibility::crowdedLayouts(root)).toStdString();
     EXPECT_TRUE(legibility::missingGlyphs(root).isEmpty())
@@ -365,7 +365,7 @@ TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
     QTest::mouseRelease(tab, Qt::LeftButton, {}, tab->rect().center());
     settle();
     const QString page = tab->page()->name().section(QStringLiteral("::"), -1);
-    expectLegible(dialog, QStringLiteral("options page ") + page);
+    expectLegible(dialog, QStringLiteral("options page ") + page, legibility::Eliding::Counted);
     if (page == QLatin1String("GeneralOptionsPage")) {
       expectWindowLooksLike(QStringLiteral("options-general"));
     } else {

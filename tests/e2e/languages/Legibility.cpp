@@ -287,10 +287,10 @@ bool tiles(const QLayout* layout) {
 
 }  // namespace
 
-QList<Finding> clippedTexts(QWidget* root) {
+QList<Finding> clippedTexts(QWidget* root, Eliding eliding) {
   QList<Finding> findings;
   for (const ShownText& shown : shownTexts(root)) {
-    if (shown.elides) continue;
+    if (shown.elides && eliding == Eliding::Allowed) continue;
     const bool tooWide = shown.needed.width() > shown.available.width();
     const bool tooHigh = shown.needed.height() > shown.available.height();
     if (!tooWide && !tooHigh) continue;

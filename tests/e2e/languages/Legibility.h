@@ -2,8 +2,9 @@
 // What can be asserted of a window whose texts must be legible in any display language, over
 // every visible widget below a root:
 //  - clippedTexts: a label, button, check box, tab, menu title, menu entry, group box title, combo
-//    box text or placeholder whose text needs more room than the widget has (labels that elide by design
-//    are left to the pictures; word-wrapping labels must have the height of their lines);
+//    box text or placeholder whose text needs more room than the widget has (labels that elide by
+//    design count only where the caller says so; word-wrapping labels must have the height of
+//    their lines);
 //  - crowdedLayouts: two visible widgets that one layout places side by side but whose
 //    geometries overlap, or a widget that its layout pushed out of its parent;
 //  - missingGlyphs: a character of a visible text that the font which draws it (after Qt's
@@ -27,7 +28,12 @@ struct Finding {
   QString problem;
 };
 
-QList<Finding> clippedTexts(QWidget* root);
+// Whether a label or tab that elides by design may show "..." for what does not fit: where it shows
+// what people wrote (names, messages), yes; where it shows only the program's own texts (the
+// options dialog), an elided text is a text cut short like any other.
+enum class Eliding { Allowed, Counted };
+
+QList<Finding> clippedTexts(QWidget* root, Eliding eliding = Eliding::Allowed);
 QList<Finding> crowdedLayouts(QWidget* root);
 QList<Finding> missingGlyphs(QWidget* root);
 QList<Finding> foreignWords(QWidget* root, const QStringList& allowedWords);

@@ -31,6 +31,10 @@ struct BrokenWindow {
 };
 
 QList<legibility::Finding> latinInChinese(QWidget* root) { return legibility::foreignWords(root, {"Quelda"}); }
+QList<legibility::Finding> clipped(QWidget* root) { return legibility::clippedTexts(root); }
+QList<legibility::Finding> clippedOrElided(QWidget* root) {
+  return legibility::clippedTexts(root, legibility::Eliding::Counted);
+}
 
 const BrokenWindow kBrokenWindows[] = {
     {"a label narrower than its text",
@@ -40,7 +44,7 @@ const BrokenWindow kBrokenWindows[] = {
        label->setFixedWidth(40);
        window->layout()->addWidget(label);
      },
-     &legibility::clippedTexts, "QLabel#narrow"},
+     &clipped, "QLabel#narrow"},
     {"a kit label without eliding, narrower than its text",
      [](QWidget* window) {
        auto* label = new MLabel(QStringLiteral("Megszentségteleníthetetlenségeskedéseitekért"), window);
@@ -48,7 +52,16 @@ const BrokenWindow kBrokenWindows[] = {
        label->setFixedWidth(60);
        window->layout()->addWidget(label);
      },
-     &legibility::clippedTexts, "MLabel#narrow"},
+     &clipped, "MLabel#narrow"},
+    {"an eliding kit label cut short where eliding counts",
+     [](QWidget* window) {
+       auto* label = new MLabel(QStringLiteral("Profilhoz tartozó beállítások"), window);
+       label->setObjectName("elided");
+       label->setTextElidingEnabled(true);
+       label->setFixedWidth(60);
+       window->layout()->addWidget(label);
+     },
+     &clippedOrElided, "MLabel#elided"},
     {"a word-wrapping kit label cut at its line limit",
      [](QWidget* window) {
        auto* label = new MLabel(QStringLiteral("Az ellenőrzés kész: a bejelentkezés, a szobák és a fájlok működnek."),
@@ -60,7 +73,7 @@ const BrokenWindow kBrokenWindows[] = {
        label->setFixedWidth(120);
        window->layout()->addWidget(label);
      },
-     &legibility::clippedTexts, "MLabel#twoLines lines beyond its limit"},
+     &clipped, "MLabel#twoLines lines beyond its limit"},
     {"a kit button narrower than its text",
      [](QWidget* window) {
        auto* button = new MButton(QStringLiteral("Alkalmazás"), window);
@@ -68,7 +81,7 @@ const BrokenWindow kBrokenWindows[] = {
        button->setFixedWidth(30);
        window->layout()->addWidget(button);
      },
-     &legibility::clippedTexts, "MButton#apply"},
+     &clipped, "MButton#apply"},
     {"a menu narrower than its entry",
      [](QWidget* window) {
        auto* menu = new QMenu(window);
@@ -76,7 +89,7 @@ const BrokenWindow kBrokenWindows[] = {
        menu->setFixedWidth(60);
        menu->popup(window->mapToGlobal(QPoint(0, 0)));
      },
-     &legibility::clippedTexts, "QMenu entry \"Állapotsor megjelenítése\""},
+     &clipped, "QMenu entry \"Állapotsor megjelenítése\""},
     {"two widgets put into one cell of a grid",
      [](QWidget* window) {
        auto* grid = new QGridLayout;
