@@ -36,6 +36,7 @@
 #include "options_widget/impl/options_widget/options_view/OptionsPageTabBarScrollArea.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
 #include "tests/network/ManualTime.h"
+#include "tests/support/DesktopRun.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/CoreActions.h"
@@ -282,12 +283,14 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
     if (::testing::Test::HasFailure()) std::cerr << name << ": the visible texts:\n" << texts << '\n';
   }
 
-  // The window's picture compared with its reference, and written for people to look at.
+  // The window's picture compared with its reference, and written for people to look at. On a
+  // desktop's own fonts the references (drawn with the pinned fonts) do not hold: there the picture
+  // is only written.
   void expectWindowLooksLike(const QString& view) {
     settle();
     const QImage picture = window->grab().toImage();
     writeScreenshot(picture, pictureName(view));
-    expectLooksLike(picture, pictureName(view));
+    if (!desktop_test::isDesktopChild()) expectLooksLike(picture, pictureName(view));
   }
 
   ManualTime time{picturesNow()};
@@ -372,6 +375,14 @@ TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
       writeScreenshot(window, pictureName(QStringLiteral("options-") + page));
     }
   }
+}
+
+// The same cases inside an X server of the test's own with the system's fonts and default font,
+// as a user of this language starts the client: every text must be legible there too.
+TEST(LanguagePicturesOnDesktop, EveryTextIsLegibleWithTheSystemFonts) {
+  const desktop_test::XvfbServer server;
+  if (!server.isRunning()) GTEST_SKIP() << server.failure().toStdString();
+  desktop_test::expectCasesPassOnDesktop(QStringLiteral("LanguagePicturesTest.*"), server.display());
 }
 
 }  // namespace
