@@ -40,6 +40,7 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/CoreActions.h"
+#include "widgets/carousel_widget/impl/CarouselWidgetTransitionAnimator.h"
 #include "widgets/mbutton/MButton.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
@@ -247,9 +248,24 @@ class LanguagePicturesTest : public shell_test::ShellFixture {
     return pane->stackView();
   }
 
+  // A carousel slides between its pages on a timer of its own for 300 ms, over the page, and then
+  // deletes the slide.
+  static bool isSliding() {
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+      const QList<QWidget*> widgets = topLevel->findChildren<QWidget*>();
+      if (std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+            return dynamic_cast<carousel_widget_impl::CarouselWidgetTransitionAnimator*>(widget) != nullptr;
+          })) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   // Whatever is still on its way to the screen has arrived: pictures drawn on the thread pool,
-  // posted events and paints, and every animation at its end.
+  // posted events and paints, every slide and every animation at its end.
   static void settle() {
+    EXPECT_TRUE(waitUntil([] { return !isSliding(); }));
     for (int round = 0; round < 3; ++round) {
       QThreadPool::globalInstance()->waitForDone(kWaitMillis);
       nextTurns();
