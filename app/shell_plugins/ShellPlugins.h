@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <functional>
 
 #include <QtGlobal>
@@ -19,6 +20,8 @@ class ViewContext;
 // means the view does not exist in this build: the shell leaves its place empty.
 struct ShellPlugins {
   static ShellPlugins& instance();
+  // The names of the entries still empty, as Table::entry.
+  QStringList emptySlots() const;
 
   std::function<NavigationPane*(ViewContext*, QWidget* parent)> navigationPane;
   std::function<RoomWidget*(qint64 roomId, ViewContext*, QWidget* parent)> roomWidget;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <QStringList>
 #include <functional>
 
 class Model;
@@ -15,6 +16,8 @@ class ViewContext;
 
 struct NavigationPanePlugins {
   static NavigationPanePlugins& instance();
+  // The names of the entries still empty, as Table::entry.
+  QStringList emptySlots() const;
 
   // A room's unread-messages counter, indicatorHeight pixels high, hiding itself at zero.
   std::function<QWidget*(qint64 roomId, ViewContext* viewContext, int indicatorHeight, QWidget* parent)>

@@ -3,6 +3,7 @@
 // empty: no side bar pane, no remote screen tab, no tool bar button.
 #include <QtGlobal>
 
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -13,6 +14,8 @@ class ViewContext;
 
 struct RoomWidgetSlots {
   static RoomWidgetSlots& instance();
+  // The names of the entries still empty, as Table::entry.
+  QStringList emptySlots() const;
 
   // The side bar beside the room's messages (present users, the other user's card).
   std::function<QWidget*(qint64 roomId, ViewContext*, QWidget* parent)> roomSidebar;

@@ -12,6 +12,7 @@
 
 #include <QList>
 
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -61,6 +62,8 @@ struct TextMessageWidgetSlots {
   // With this component's own parts filled in.
   TextMessageWidgetSlots();
   static TextMessageWidgetSlots& instance();
+  // The names of the entries still empty (the menu rows' included), as Table::entry.
+  QStringList emptySlots() const;
 
   using NeedsWidget = std::function<QWidget*(TextMessageWidgetNeeds* needs, QWidget* parent)>;
 

@@ -3,6 +3,7 @@
 // the action that shows a user's individual permissions. The application fills them at start-up.
 // While one is empty, the action that would need it stays hidden (the create-user action) or its
 // row is left out (the last row of the account settings menu).
+#include <QStringList>
 #include <functional>
 
 class QAction;
@@ -16,4 +17,6 @@ struct UserActionsSlots {
 
   static PopupUserCreationWizard& popupUserCreationWizard();
   static CreateShowPermissionsAction& createShowPermissionsAction();
+  // The names of the entries still empty, as UserActionsSlots::entry.
+  static QStringList emptySlots();
 };

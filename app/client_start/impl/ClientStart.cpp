@@ -1,6 +1,8 @@
 #include "app/client_start/ClientStart.h"
 
+#include <QAction>
 #include <QByteArray>
+#include <QImage>
 #include <QThread>
 #include <QUrl>
 
@@ -20,9 +22,11 @@
 #include "views/attachment_actions/AttachmentActions.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/emoticons/EmoticonConfig.h"
+#include "views/file_viewer/FileViewer.h"
 #include "views/intercom_view_kit/RoomIntercomSummaryWidget.h"
 #include "views/intercom_view_kit/ToggleIntercomButton.h"
 #include "views/message_kit/MessageKitRegistration.h"
+#include "views/message_kit/MessageKitSlots.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
 #include "views/message_widget/MessageWidgetParts.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
@@ -44,6 +48,7 @@
 #include "views/meetings_view/MeetingsView.h"
 #include "views/text_message_actions/TextMessageActions.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/user_actions/UserActions.h"
 #include "views/user_actions/UserActionsSlots.h"
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_view_kit/UserSessionInfosView.h"
@@ -52,10 +57,10 @@
 // The resources of the shell's library; outside any namespace, as the macro declares a function.
 static void initClientResources() { Q_INIT_RESOURCE(quelda_client_app); }
 
-namespace {
+namespace client_start {
 
-// The views of later components that this build has.
-void fillShellPlugins(ShellPlugins& plugins) {
+void wireViews() {
+  ShellPlugins& plugins = ShellPlugins::instance();
   plugins.setEmoticonsSource = [](int source) {
     EmoticonConfig::instance()->setEmoticonsSource(static_cast<EmoticonConfig::EmoticonsSource>(source));
   };
@@ -65,18 +70,27 @@ void fillShellPlugins(ShellPlugins& plugins) {
   TextMessageActions::registerInTextMessageMenus();
   AttachmentActions::registerInTextMessageMenus();
   text_message_view_kit::registerUnreadCountIndicatorInShell();
-  NavigationPanePlugins::instance().unreadCounter = [](qint64 roomId, ViewContext* viewContext, int indicatorHeight,
-                                                       QWidget* parent) -> QWidget* {
+  const auto unreadCounter = [](qint64 roomId, ViewContext* viewContext, int indicatorHeight,
+                                QWidget* parent) -> QWidget* {
     auto* button = new text_message_view_kit::UnreadTextMessagesCountButton(roomId, viewContext, parent);
     button->setIndicatorHeight(indicatorHeight);
     return button;
   };
+  NavigationPanePlugins::instance().unreadCounter = unreadCounter;
+  RoomWidgetSlots::instance().unreadCounter = unreadCounter;
   NavigationPanePlugins::instance().setUnreadCounterAutoHideOnZeroCount = [](QWidget* counter, bool autoHide) {
     if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
       button->setAutoHideOnZeroCount(autoHide);
   };
   MessageWidgetParts::registerInTextMessageWidget();
   TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
+  TextMessageWidgetSlots::instance().openUserProfile = [](qint64 userId, ViewContext* viewContext) {
+    UserActions::instance(userId, viewContext)->openUserProfileAction()->activate(QAction::Trigger);
+  };
+  TextMessageWidgetSlots::instance().createImageViewer = [](const QImage& image, const QString& title,
+                                                            QWidget* parent) -> QWidget* {
+    return FileViewer::createInstance(image, title, parent);
+  };
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {
     return static_cast<QAction*>(ShowPermissionsAction::createForIndividualInGlobalScope(userId, viewContext, parent));
@@ -115,9 +129,12 @@ void fillShellPlugins(ShellPlugins& plugins) {
   plugins.testSuitePanel = &TestSuitePanel::popup;
 }
 
-}  // namespace
-
-namespace client_start {
+QStringList emptySlots() {
+  return ShellPlugins::instance().emptySlots() + NavigationPanePlugins::instance().emptySlots() +
+         RoomWidgetSlots::instance().emptySlots() + TextMessageWidgetSlots::instance().emptySlots() +
+         UserActionsSlots::emptySlots() + SearchViewKitSlots::instance().emptySlots() +
+         text_message_view_kit::MessageKitSlots::instance().emptySlots();
+}
 
 void prepareProcess() {
   ApplicationLogger::global();
@@ -132,9 +149,8 @@ void prepareProcess() {
   PaletteConfig::setSystemThemeQueries(&SystemThemeWatcher::isWatcherSupported,
                                        [] { return SystemThemeWatcher::globalInstance()->isDarkTheme(); });
 
-  ShellPlugins& plugins = ShellPlugins::instance();
-  fillShellPlugins(plugins);
-  if (plugins.setEmoticonsSource) plugins.setEmoticonsSource(1);
+  wireViews();
+  if (const auto& setEmoticonsSource = ShellPlugins::instance().setEmoticonsSource) setEmoticonsSource(1);
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

@@ -1,5 +1,7 @@
 #include "app/shell_plugins/ShellPlugins.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include "app/shell_plugins/InRoomUserWidgetFactory.h"
 #include "app/shell_plugins/NavigationPane.h"
 #include "app/shell_plugins/RoomWidget.h"
@@ -56,4 +58,16 @@ QWidget* InRoomUserWidgetFactory::create(qint64 userId, qint64 roomId, ViewConte
 UnreadTextMessagesCountIndicator* UnreadTextMessagesCountIndicator::createImpl(Model* model, QObject* parent) {
   const auto& factory = ShellPlugins::instance().unreadTextMessagesCountIndicator;
   return factory ? factory(model, parent) : nullptr;
+}
+
+static_assert(EmptySlots::holdsOnlyFactories<ShellPlugins>(11), "emptySlots() names every entry");
+
+QStringList ShellPlugins::emptySlots() const {
+  return EmptySlots(QStringLiteral("ShellPlugins"))("navigationPane", navigationPane)("roomWidget", roomWidget)(
+             "inRoomUserWidget", inRoomUserWidget)("setEmoticonsSource", setEmoticonsSource)(
+             "unreadTextMessagesCountIndicator", unreadTextMessagesCountIndicator)("optionsDialog", optionsDialog)(
+             "meetingsView", meetingsView)("taskBoardView", taskBoardView)("userSessionInfosView",
+                                                                          userSessionInfosView)(
+             "aboutDialog", aboutDialog)("testSuitePanel", testSuitePanel)
+      .names();
 }

@@ -18,6 +18,7 @@
 #include "app/CentralTabWidget.h"
 #include "app/ClientApplication.h"
 #include "app/MainWindow.h"
+#include "app/client_start/ClientStart.h"
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
@@ -37,6 +38,8 @@
 #include "tests/support/Screenshot.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/room_widget/RoomWidgetSlots.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
@@ -192,6 +195,23 @@ TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
   EXPECT_TRUE(waitUntil(
       [&] { return model->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(peer_demo::kGeneralRoomId).isEmpty(); }));
   pictureOfScreen(QStringLiteral("6-message-sent"));
+}
+
+// The client's start filled every place that a later component's view takes; one left empty is
+// a feature missing from the client, found here by its name.
+TEST(NewcomerFirstMinutes, TheStartWiresEveryViewOfLaterComponents) {
+  const auto names = [] { return client_start::emptySlots().join(QStringLiteral(", ")).toStdString(); };
+  EXPECT_EQ(names(), "");
+
+  auto& screenSharer = RoomWidgetSlots::instance().screenSharer;
+  auto& copyImage = TextMessageWidgetSlots::instance().menuRows.copyImage;
+  const auto keptScreenSharer = screenSharer;
+  const auto keptCopyImage = copyImage;
+  screenSharer = nullptr;
+  copyImage = nullptr;
+  EXPECT_EQ(names(), "RoomWidgetSlots::screenSharer, TextMessageWidgetSlots::menuRows.copyImage");
+  screenSharer = keptScreenSharer;
+  copyImage = keptCopyImage;
 }
 
 }  // namespace

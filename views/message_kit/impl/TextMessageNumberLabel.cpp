@@ -1,5 +1,7 @@
 #include "views/message_kit/impl/TextMessageNumberLabel.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "look/MPalette.h"
@@ -70,3 +72,10 @@ void TextMessageNumberLabel::onClicked() {
 }
 
 }  // namespace text_message_view_kit_impl
+
+static_assert(EmptySlots::holdsOnlyFactories<text_message_view_kit::MessageKitSlots>(1),
+              "emptySlots() names every entry");
+
+QStringList text_message_view_kit::MessageKitSlots::emptySlots() const {
+  return EmptySlots(QStringLiteral("MessageKitSlots"))("copyTextMessageLinkAction", copyTextMessageLinkAction).names();
+}

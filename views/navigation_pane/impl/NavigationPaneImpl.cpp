@@ -1,5 +1,7 @@
 #include "views/navigation_pane/impl/NavigationPaneImpl.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -66,3 +68,13 @@ NavigationPanePlugins& NavigationPanePlugins::instance() {
 }
 
 #include "views/navigation_pane/impl/moc_NavigationPaneImpl.cpp"
+
+static_assert(EmptySlots::holdsOnlyFactories<NavigationPanePlugins>(4), "emptySlots() names every entry");
+
+QStringList NavigationPanePlugins::emptySlots() const {
+  return EmptySlots(QStringLiteral("NavigationPanePlugins"))("unreadCounter", unreadCounter)(
+             "setUnreadCounterAutoHideOnZeroCount", setUnreadCounterAutoHideOnZeroCount)("intercomSummary",
+                                                                                         intercomSummary)(
+             "createRoomActions", createRoomActions)
+      .names();
+}

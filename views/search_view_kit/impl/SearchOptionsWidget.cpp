@@ -1,5 +1,7 @@
 #include "views/search_view_kit/impl/SearchOptionsWidget.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include <QHBoxLayout>
 
 #include "config/Profile.h"
@@ -92,3 +94,9 @@ SearchViewKitSlots& SearchViewKitSlots::instance() {
 }
 
 #include "views/search_view_kit/impl/moc_SearchOptionsWidget.cpp"
+
+static_assert(EmptySlots::holdsOnlyFactories<SearchViewKitSlots>(1), "emptySlots() names every entry");
+
+QStringList SearchViewKitSlots::emptySlots() const {
+  return EmptySlots(QStringLiteral("SearchViewKitSlots"))("selectRooms", selectRooms).names();
+}

@@ -1,5 +1,7 @@
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
@@ -315,3 +317,27 @@ QSize TextMessageWidgetImplLayout::minimumSize() const {
 }
 
 }  // namespace text_message_widget_impl
+
+static_assert(EmptySlots::holdsOnlyFactories<TextMessageMenuRows>(11), "emptySlots() names every menu row");
+static_assert(EmptySlots::holdsOnlyFactories<TextMessageWidgetSlots>(20 + 11), "emptySlots() names every entry");
+
+QStringList TextMessageWidgetSlots::emptySlots() const {
+  const TextMessageMenuRows& rows = menuRows;
+  return EmptySlots(QStringLiteral("TextMessageWidgetSlots"))("timeLabel", timeLabel)("readIndicator", readIndicator)(
+             "unreadCommentsIndicator", unreadCommentsIndicator)("discussionLink", discussionLink)("quote", quote)(
+             "attachments", attachments)("attachmentWidgetById", attachmentWidgetById)(
+             "attachmentWidgetAt", attachmentWidgetAt)("attachmentIdOf", attachmentIdOf)(
+             "createAttachmentWidget", createAttachmentWidget)("reactions", reactions)(
+             "refreshReactions", refreshReactions)("issueToolBar", issueToolBar)("meetingToolBar", meetingToolBar)(
+             "textSearchHandler", textSearchHandler)("popupTextMessageContextMenu", popupTextMessageContextMenu)(
+             "popupAttachmentContextMenu", popupAttachmentContextMenu)("handleUrlClick", handleUrlClick)(
+             "openUserProfile", openUserProfile)("createImageViewer", createImageViewer)(
+             "menuRows.messageActions", rows.messageActions)("menuRows.openLink", rows.openLink)(
+             "menuRows.copyLink", rows.copyLink)("menuRows.copySelection", rows.copySelection)(
+             "menuRows.copyImage", rows.copyImage)("menuRows.saveImage", rows.saveImage)(
+             "menuRows.copyImageAddress", rows.copyImageAddress)("menuRows.copyMessage", rows.copyMessage)(
+             "menuRows.selectMessage", rows.selectMessage)("menuRows.markAllCommentsAsRead",
+                                                         rows.markAllCommentsAsRead)(
+             "menuRows.attachmentActions", rows.attachmentActions)
+      .names();
+}

@@ -1,5 +1,7 @@
 #include "views/user_actions/impl/UserActionsImpl.h"
 
+#include "core/prime/EmptySlots.h"
+
 #include "engine/entity_watchers/UserWatcher.h"
 #include "model/Model.h"
 #include "view_util/ViewContext.h"
@@ -84,4 +86,10 @@ UserActionsSlots::PopupUserCreationWizard& UserActionsSlots::popupUserCreationWi
 UserActionsSlots::CreateShowPermissionsAction& UserActionsSlots::createShowPermissionsAction() {
   static CreateShowPermissionsAction create;
   return create;
+}
+
+QStringList UserActionsSlots::emptySlots() {
+  return EmptySlots(QStringLiteral("UserActionsSlots"))("popupUserCreationWizard", popupUserCreationWizard())(
+             "createShowPermissionsAction", createShowPermissionsAction())
+      .names();
 }
