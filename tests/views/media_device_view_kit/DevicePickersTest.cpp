@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "core/application_permissions/ApplicationPermissionTarget.h"
+#include "core/internationalization/Tr.h"
 #include "core/time/GreenTimer.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
@@ -22,6 +23,7 @@
 #include "platform/camera/VirtualCameraBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
+#include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "views/media_device_view_kit/MediaDeviceIdentity.h"
 #include "views/media_device_view_kit/impl/MediaDevicesWatchers.h"
@@ -351,6 +353,34 @@ TEST_F(DevicePickersTest, NotificationPickerListsDefaultFirstAndPlaysOnTheChosen
   EXPECT_EQ(audio->recordings("spk-a").size(), 2);
   // The grey form shows only when nothing is listed; the default entry always is.
   EXPECT_EQ(bar->nameLabel()->text(), "Default");
+}
+
+// The stand-in for whichever camera is there, as a fresh profile stores it, reads in the display
+// language in the bar and in the menu; the choice keeps its id. It runs before the preview case:
+// a poll of the camera pool after that case removes the previewed camera, whose servant thread
+// does not end in time under the virtual back end and takes the process down.
+TEST_F(DevicePickersTest, CameraPickerNamesTheDefaultCameraInTheDisplayLanguage) {
+  const struct {
+    Tr::LanguageId language;
+    const char* name;
+  } cases[] = {{Tr::English, "Default"}, {Tr::Hungarian, "Alapértelmezett"}, {Tr::Chinese, "默认"}};
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(expected.name);
+    Tr::setDisplayLanguage(expected.language);
+    auto* picker = new SelectCameraWidgetImpl(nullptr);
+    picker->setCurrentCamera(MediaDeviceIdentity("DefaultCameraDevice", "Default"));
+    showPicker(picker);
+    auto* bar = picker->findChild<SelectedMediaDeviceBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->nameLabel()->text(), QString::fromUtf8(expected.name));
+    auto* menu = new SelectMediaDeviceMenu(picker->watcher(), picker);
+    QStringList entries;
+    for (QAction* action : menu->actions()) entries.append(action->text());
+    EXPECT_TRUE(entries.contains(QString::fromUtf8(expected.name))) << entries.join(", ").toStdString();
+    EXPECT_EQ(picker->currentCamera().deviceId(), "DefaultCameraDevice");
+    delete picker;
+  }
+  Tr::setDisplayLanguage(Tr::English);
 }
 
 TEST_F(DevicePickersTest, CameraPickerPreviewsTheSelectedCameraWhileVisible) {

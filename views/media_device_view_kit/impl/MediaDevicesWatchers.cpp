@@ -92,8 +92,13 @@ CameraDevicesWatcher::CameraDevicesWatcher(QObject* parent) : AbstractMediaDevic
 
 QList<MediaDeviceIdentity> CameraDevicesWatcher::pollAvailableMediaDevices() const {
   QList<MediaDeviceIdentity> result;
-  for (const CameraInfo& camera : CameraPool::availableCameras())
-    result.append(MediaDeviceIdentity(camera.cameraDeviceId(), camera.cameraDeviceName()));
+  for (const CameraInfo& camera : CameraPool::availableCameras()) {
+    // The camera pool names its stand-in for whichever camera is there with an English word; the
+    // picker shows it in the display language, as it does the notification speaker's default.
+    const bool standsForAny = camera.cameraDeviceId() == CameraInfo::DefaultCameraInfo.cameraDeviceId();
+    result.append(MediaDeviceIdentity(camera.cameraDeviceId(),
+                                      standsForAny ? TrCommon::Default() : camera.cameraDeviceName()));
+  }
   return result;
 }
 
