@@ -7,6 +7,8 @@
 // floor of this design, whose every batch is a transaction of its own). The sizes vary the message
 // and room counts apart, so that cost growing faster than the data shows up; the time per message
 // at 50,000 and 100,000 messages is printed as a ratio to that at 10,000 in the same rooms.
+// A second benchmark gives every message ten attachments and measures the attachment stage of the
+// same synchronisation against the same attachments written through the storage alone.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,12 +26,15 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "BareTlsPair.h"
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
+#include "controller/impl/SyncTexts.h"
+#include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/impl/EngineImpl.h"
@@ -39,6 +44,7 @@
 #include "network/Network.h"
 #include "network/UserLoginSettings.h"
 #include "sqlite/SQLiteDatabase.h"
+#include "storage/AttachmentDao.h"
 #include "storage/RoomDao.h"
 #include "storage/Storage.h"
 #include "storage/TextMessageDao.h"
@@ -79,10 +85,21 @@ void letTheBatchCommit(StorageImpl* database) {
     QCoreApplication::processEvents();
 }
 
-// Seconds to write the peer's messages of these rooms through the storage alone (the storage cache
-// over a new profile database, which the engine writes into), batch by batch as the synchronisation
-// fetches them, each batch committed before the next.
-double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds) {
+enum class Entities { TextMessages, Attachments };
+
+template <typename Entity>
+QList<QList<Entity>> inBatches(const QList<Entity>& entities) {
+  QList<QList<Entity>> batches;
+  for (qsizetype i = 0; i < entities.size(); i += kBatchSize)
+    batches.append(entities.mid(i, kBatchSize));
+  return batches;
+}
+
+// Seconds to write the peer's messages of these rooms (or their attachments, the messages written
+// first and not timed) through the storage alone (the storage cache over a new profile database,
+// which the engine writes into), batch by batch as the synchronisation fetches them, each batch
+// committed before the next.
+double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds, Entities timed) {
   QTemporaryDir dir;
   StorageImpl* database = createDatabase(dir.path());
   std::unique_ptr<StorageCache> storage(StorageCache::createImpl(database, nullptr));
@@ -94,26 +111,40 @@ double storageAloneSeconds(const PeerStore& store, const QList<qint64>& roomIds)
       storage->userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(store.membership(userId, roomId));
   }
   letTheBatchCommit(database);
-  QList<QList<TextMessage>> batches;
+  QList<QList<TextMessage>> messageBatches;
+  QList<QList<Attachment>> attachmentBatches;
   for (const qint64 roomId : roomIds) {
-    const QList<TextMessage> messages = store.textMessagesOfRoom(roomId);
-    for (qsizetype i = 0; i < messages.size(); i += kBatchSize)
-      batches.append(messages.mid(i, kBatchSize));
+    messageBatches.append(inBatches(store.textMessagesOfRoom(roomId)));
+    attachmentBatches.append(inBatches(store.attachmentsOfRoom(roomId)));
   }
   TextMessageDao* textMessages = storage->textMessageDao();
+  AttachmentDao* attachments = storage->attachmentDao();
   QElapsedTimer timer;
+  const auto writeMessages = [&] {
+    for (const QList<TextMessage>& batch : std::as_const(messageBatches)) {
+      for (const TextMessage& textMessage : batch)
+        textMessages->insertTextMessage(textMessage);
+      letTheBatchCommit(database);
+    }
+  };
+  if (timed == Entities::TextMessages) {
+    timer.start();
+    writeMessages();
+    return timer.nsecsElapsed() / 1e9;
+  }
+  writeMessages();
   timer.start();
-  for (const QList<TextMessage>& batch : std::as_const(batches)) {
-    for (const TextMessage& textMessage : batch)
-      textMessages->insertTextMessage(textMessage);
+  for (const QList<Attachment>& batch : std::as_const(attachmentBatches)) {
+    for (const Attachment& attachment : batch)
+      attachments->insertAttachment(attachment);
     letTheBatchCommit(database);
   }
   return timer.nsecsElapsed() / 1e9;
 }
 
-// Seconds per message of the runs so far, by (messages, rooms).
-std::map<std::pair<int, int>, double>& secondsPerMessage() {
-  static std::map<std::pair<int, int>, double> figures;
+// Seconds per message (or per attachment) of the runs so far, by what was timed, entities and rooms.
+std::map<std::tuple<Entities, int, int>, double>& secondsPerEntity() {
+  static std::map<std::tuple<Entities, int, int>, double> figures;
   return figures;
 }
 
@@ -192,24 +223,67 @@ struct StageTimes {
   double atSeconds;
 };
 
-const char* runOnce(benchmark::State& state, int messageCount, int roomCount);
+// What the peer holds: messages and attachments spread evenly over the rooms; what is timed, the
+// whole synchronisation or its attachment stage.
+struct Workload {
+  int messageCount;
+  int roomCount;
+  int attachmentCount;
+  Entities timed;
+};
 
-// range(0): messages in all, range(1): rooms they are spread over evenly.
-void FirstSyncIntoEmptyProfile(benchmark::State& state) {
-  const int messageCount = int(state.range(0));
-  const int roomCount = int(state.range(1));
+const char* runOnce(benchmark::State& state, const Workload& workload);
+
+void runBenchmark(benchmark::State& state, const Workload& workload, int itemCount) {
   for (auto _ : state) {
-    const char* error = runOnce(state, messageCount, roomCount);
+    const char* error = runOnce(state, workload);
     if (error) {
       state.SkipWithError(error);
       break;
     }
   }
-  state.SetItemsProcessed(state.iterations() * messageCount);
+  state.SetItemsProcessed(state.iterations() * itemCount);
+}
+
+// range(0): messages in all, range(1): rooms they are spread over evenly.
+void FirstSyncIntoEmptyProfile(benchmark::State& state) {
+  const int messageCount = int(state.range(0));
+  runBenchmark(state, {messageCount, int(state.range(1)), 0, Entities::TextMessages}, messageCount);
+}
+
+constexpr int kAttachmentsPerMessage = 10;
+// The newest messages of each room come with their attachments in the text message stage, so the
+// attachments go to older ones, and the attachment stage fetches them all.
+constexpr int kNewestMessagesWithoutAttachments = 50;
+
+// range(0): attachments in all, kAttachmentsPerMessage to a message; range(1): rooms.
+void FirstSyncOfAttachments(benchmark::State& state) {
+  const int attachmentCount = int(state.range(0));
+  const int roomCount = int(state.range(1));
+  const int messageCount = attachmentCount / kAttachmentsPerMessage + roomCount * kNewestMessagesWithoutAttachments;
+  runBenchmark(state, {messageCount, roomCount, attachmentCount, Entities::Attachments}, attachmentCount);
+}
+
+// Spreads the attachments over the messages, oldest first, kAttachmentsPerMessage to each.
+void addAttachments(PeerStore* store, const QList<qint64>& textMessageIds, qint64 roomId, int count) {
+  for (int done = 0, m = 0; done < count && m < textMessageIds.size(); ++m) {
+    const qint64 textMessageId = textMessageIds.at(m);
+    const qint64 time = store->textMessage(textMessageId).lastModifiedUtcMillis();
+    for (int i = 0; i < kAttachmentsPerMessage && done < count; ++i, ++done) {
+      const qint64 attachmentId = store->nextId();
+      store->putAttachment(Attachment(attachmentId, textMessageId, roomId,
+                                      AttachmentState::ReadyForDownloadFromServerToClient,
+                                      QStringLiteral("report-%1.pdf").arg(attachmentId), 100'000 + attachmentId,
+                                      QByteArray(32, char(attachmentId)), AttachmentProperties(i % 2 == 0), time,
+                                      time));
+    }
+  }
 }
 
 // One synchronisation with its counters; the error, or null.
-const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
+const char* runOnce(benchmark::State& state, const Workload& workload) {
+  const int messageCount = workload.messageCount;
+  const int roomCount = workload.roomCount;
   {
     PeerOnItsOwnThread peerThread;
     HostPort serverAddress;
@@ -226,8 +300,11 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
         const qint64 roomId = kFirstRoomId + r;
         peer.store().addRoom(roomId, QStringLiteral("Room %1").arg(r), true, {kAlice, kBob});
         const int inRoom = messageCount / roomCount + (r < messageCount % roomCount ? 1 : 0);
-        peer.store().addTextMessages(roomId, r % 2 ? kAlice : kBob, inRoom,
-                                     1'700'000'000'000LL + r * 1'000'000'000LL, 1000, kText);
+        const QList<qint64> textMessageIds = peer.store().addTextMessages(
+            roomId, r % 2 ? kAlice : kBob, inRoom, 1'700'000'000'000LL + r * 1'000'000'000LL, 1000, kText);
+        const int attachmentsInRoom =
+            workload.attachmentCount / roomCount + (r < workload.attachmentCount % roomCount ? 1 : 0);
+        addAttachments(&peer.store(), textMessageIds, roomId, attachmentsInRoom);
       }
       if (!peer.start())
         return;
@@ -270,37 +347,55 @@ const char* runOnce(benchmark::State& state, int messageCount, int roomCount) {
     const qint64 stored = profile.model->engine()->textMessageEngine()->textMessageCount();
     if (stored != messageCount)
       return "the profile holds another number of messages";
+    const int attachmentCount = workload.attachmentCount;
+    if (profile.model->engine()->attachmentEngine()->attachmentCount() != attachmentCount)
+      return "the profile holds another number of attachments";
     const double bareSeconds = bench::bareTlsSeconds(serverBytes, kTimeoutMillis);
     QList<qint64> roomIds;
     for (int r = 0; r < roomCount; ++r)
       roomIds.append(kFirstRoomId + r);
     PeerStore store;
     peerThread.run([&] { store = peerThread.peer()->store(); });
-    const double storageSeconds = storageAloneSeconds(store, roomIds);
-    state.SetIterationTime(seconds);
-    state.counters["msg_per_s"] = messageCount / seconds;
-    state.counters["us_per_msg"] = seconds * 1e6 / messageCount;
+    const double storageSeconds = storageAloneSeconds(store, roomIds, workload.timed);
+    // The attachment stage runs from its first progress report to the next stage's, or the end.
+    double timedSeconds = seconds;
+    if (workload.timed == Entities::Attachments) {
+      timedSeconds = 0;
+      for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (stages[i].text == controller_impl::SyncTexts::synchronizingAttachments())
+          timedSeconds = (i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds) - stages[i].atSeconds;
+      }
+    }
+    const int timedCount = workload.timed == Entities::Attachments ? attachmentCount : messageCount;
+    const char* unit = workload.timed == Entities::Attachments ? "attachment" : "message";
+    state.SetIterationTime(timedSeconds);
+    const bool attachments = workload.timed == Entities::Attachments;
+    state.counters[attachments ? "attachments_per_s" : "msg_per_s"] = timedCount / timedSeconds;
+    state.counters[attachments ? "us_per_attachment" : "us_per_msg"] = timedSeconds * 1e6 / timedCount;
     state.counters["MiB"] = serverBytes / 1048576.0;
     state.counters["bare_tls_s"] = bareSeconds;
     state.counters["x_bare_tls"] = bareSeconds > 0 ? seconds / bareSeconds : 0;
     state.counters["storage_s"] = storageSeconds;
-    state.counters["x_storage"] = storageSeconds > 0 ? seconds / storageSeconds : 0;
-    std::fprintf(stdout,
-                 "  %d messages / %d rooms: %.2fs, %.1f us per message, %.2fx bare TLS (%.2fs), %.2fx storage alone "
-                 "(%.2fs); stages",
-                 messageCount, roomCount, seconds, seconds * 1e6 / messageCount,
-                 bareSeconds > 0 ? seconds / bareSeconds : 0, bareSeconds,
-                 storageSeconds > 0 ? seconds / storageSeconds : 0, storageSeconds);
+    state.counters["x_storage"] = storageSeconds > 0 ? timedSeconds / storageSeconds : 0;
+    std::fprintf(stdout, "  %d messages", messageCount);
+    if (attachmentCount > 0)
+      std::fprintf(stdout, " with %d attachments", attachmentCount);
+    std::fprintf(stdout, " / %d rooms: %.2fs, %.2fx bare TLS (%.2fs)", roomCount, seconds,
+                 bareSeconds > 0 ? seconds / bareSeconds : 0, bareSeconds);
+    if (workload.timed == Entities::Attachments)
+      std::fprintf(stdout, "; attachment stage %.2fs", timedSeconds);
+    std::fprintf(stdout, ", %.1f us per %s, %.2fx storage alone (%.2fs); stages", timedSeconds * 1e6 / timedCount,
+                 unit, storageSeconds > 0 ? timedSeconds / storageSeconds : 0, storageSeconds);
     for (std::size_t i = 0; i < stages.size(); ++i) {
       const double end = i + 1 < stages.size() ? stages[i + 1].atSeconds : seconds;
       std::fprintf(stdout, "  [%s %.2fs]", qPrintable(stages[i].text), end - stages[i].atSeconds);
     }
     std::fprintf(stdout, "\n");
-    secondsPerMessage()[{messageCount, roomCount}] = seconds / messageCount;
-    const auto smallest = secondsPerMessage().find({10'000, roomCount});
-    if (messageCount > 10'000 && smallest != secondsPerMessage().end()) {
-      std::fprintf(stdout, "  time per message at %d vs 10000 messages in %d rooms: %.2fx\n", messageCount, roomCount,
-                   seconds / messageCount / smallest->second);
+    secondsPerEntity()[{workload.timed, timedCount, roomCount}] = timedSeconds / timedCount;
+    const auto smallest = secondsPerEntity().find({workload.timed, 10'000, roomCount});
+    if (timedCount > 10'000 && smallest != secondsPerEntity().end()) {
+      std::fprintf(stdout, "  time per %s at %d vs 10000 in %d rooms: %.2fx\n", unit, timedCount, roomCount,
+                   timedSeconds / timedCount / smallest->second);
     }
   }
   return nullptr;
@@ -313,6 +408,13 @@ BENCHMARK(FirstSyncIntoEmptyProfile)
     ->Args({100'000, 50})
     ->Args({100'000, 10})
     ->Args({100'000, 200})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(FirstSyncOfAttachments)
+    ->Args({10'000, 50})
+    ->Args({100'000, 50})
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

@@ -8,6 +8,7 @@ class Attachment;
 class AttachmentSet;
 class EntityIdRange;
 class EntityIdToLastModifiedMap;
+class EntityPageList;
 
 class AttachmentDao {
  public:
@@ -28,5 +29,7 @@ class AttachmentDao {
   virtual void deleteAttachmentsByTextMessageId(qint64 textMessageId) = 0;
   virtual void deleteAttachmentsByUserId(qint64 userId) = 0;
   virtual QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) = 0;
+  // The room's map cut into pages of attachmentsPerPage (EntityIdToLastModifiedMap::paginate).
+  virtual EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) = 0;
   virtual qint64 attachmentCount() = 0;
 };

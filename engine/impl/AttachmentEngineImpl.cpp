@@ -164,7 +164,7 @@ AttachmentSet AttachmentEngineImpl::attachmentsByAttachmentIds(const FlatSet<qin
 }
 
 EntityPageList AttachmentEngineImpl::paginateAttachmentsByRoomId(qint64 roomId, int perPage) const {
-  return m_storage->attachmentDao()->attachmentIdToLastModifiedMap(roomId).paginate(perPage);
+  return m_storage->attachmentDao()->paginateAttachmentsByRoomId(roomId, perPage);
 }
 
 QByteArray AttachmentEngineImpl::attachmentsSummaryChecksum(qint64 roomId, int perPage) const {

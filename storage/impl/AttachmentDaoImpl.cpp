@@ -181,7 +181,11 @@ void AttachmentDaoImpl::deleteAttachmentsByUserId(qint64 userId) {
 
 QByteArray AttachmentDaoImpl::attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) {
   // The server hashes the same pages; both sides must agree byte for byte.
-  return attachmentIdToLastModifiedMap(roomId).paginate(static_cast<qint64>(attachmentsPerPage)).calculateChecksum();
+  return paginateAttachmentsByRoomId(roomId, attachmentsPerPage).calculateChecksum();
+}
+
+EntityPageList AttachmentDaoImpl::paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) {
+  return attachmentIdToLastModifiedMap(roomId).paginate(static_cast<qint64>(attachmentsPerPage));
 }
 
 qint64 AttachmentDaoImpl::attachmentCount() {

@@ -32,6 +32,7 @@ class AttachmentDaoImpl : public AttachmentDao {
   void deleteAttachmentsByTextMessageId(qint64 textMessageId) override;
   void deleteAttachmentsByUserId(qint64 userId) override;
   QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) override;
+  EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) override;
   qint64 attachmentCount() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "model_types/AttachmentSet.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 
 namespace storage_cache_impl {
 
@@ -97,6 +98,10 @@ FlatSet<qint64> AttachmentCache::attachmentIdsByUserId(qint64 userId) {
 
 QByteArray AttachmentCache::attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) {
   return m_attachmentSummaryChecksumCache.attachmentSummaryChecksum(roomId, static_cast<qint64>(attachmentsPerPage));
+}
+
+EntityPageList AttachmentCache::paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) {
+  return m_attachmentIdToLastModifiedCache.attachmentPages(roomId, static_cast<qint64>(attachmentsPerPage));
 }
 
 qint64 AttachmentCache::attachmentCount() {

@@ -1,6 +1,6 @@
 #pragma once
 // The attachment table seen through memory: records and the attachments of each text message from
-// a bounded record cache, the synchronisation maps and checksums from caches of their own, the rest
+// a bounded record cache, the synchronisation maps, pages and checksums from caches of their own, the rest
 // from the database. Every write goes to the database first; memory is then corrected by dropping
 // what the write made stale.
 #include <QString>
@@ -35,6 +35,7 @@ class AttachmentCache : public AttachmentDao {
   void deleteAttachmentsByTextMessageId(qint64 textMessageId) override;
   void deleteAttachmentsByUserId(qint64 userId) override;
   QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) override;
+  EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) override;
   qint64 attachmentCount() override;
 
   void clear();

@@ -3,6 +3,7 @@
 #include "model_types/Attachment.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
 #include "storage/AttachmentDao.h"
 
 namespace storage_cache_impl {
@@ -32,27 +33,63 @@ EntityIdToLastModifiedMap* AttachmentIdToLastModifiedCache::getOrCreateAttachmen
   return map;
 }
 
+EntityPageList AttachmentIdToLastModifiedCache::attachmentPages(qint64 roomId, qint64 attachmentsPerPage) {
+  const EntityIdToLastModifiedMap* map = getOrCreateAttachmentIdToLastModifiedMap(roomId);
+  QHash<qint64, EntityPageListKeeper>& keepers = m_roomIdToPageSizeToPageListKeeper[roomId];
+  auto keeper = keepers.find(attachmentsPerPage);
+  if (keeper == keepers.end())
+    keeper = keepers.insert(attachmentsPerPage, EntityPageListKeeper(attachmentsPerPage));
+  return keeper->pages(*map);
+}
+
 void AttachmentIdToLastModifiedCache::onAttachmentInserted(const Attachment& attachment) {
   EntityIdToLastModifiedMap* map = m_roomIdToAttachmentIdToLastModifiedMap.value(attachment.roomId(), nullptr);
-  if (map)
-    map->insert(attachment.attachmentId(), attachment.lastModifiedUtcMillis());
+  if (!map)
+    return;
+  const qint64 attachmentId = attachment.attachmentId();
+  const auto stored = map->constFind(attachmentId);
+  const bool added = stored == map->cend();
+  if (!added && stored.value() == attachment.lastModifiedUtcMillis())
+    return;
+  map->insert(attachmentId, attachment.lastModifiedUtcMillis());
+  notePageChange(attachment.roomId(), attachmentId, added);
 }
 
 void AttachmentIdToLastModifiedCache::onAttachmentUpdated(const Attachment& attachment,
                                                           const Attachment& previousAttachment) {
+  // An attachment that stays in its room keeps its place in the pages: only its time may change,
+  // and only its own page with it.
+  if (attachment.roomId() == previousAttachment.roomId() &&
+      attachment.attachmentId() == previousAttachment.attachmentId()) {
+    onAttachmentInserted(attachment);
+    return;
+  }
   onAttachmentDeleted(previousAttachment);
   onAttachmentInserted(attachment);
 }
 
 void AttachmentIdToLastModifiedCache::onAttachmentDeleted(const Attachment& attachment) {
   EntityIdToLastModifiedMap* map = m_roomIdToAttachmentIdToLastModifiedMap.value(attachment.roomId(), nullptr);
-  if (map)
-    map->remove(attachment.attachmentId());
+  if (map && map->remove(attachment.attachmentId()) > 0)
+    notePageChange(attachment.roomId(), attachment.attachmentId(), true);
+}
+
+void AttachmentIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 attachmentId, bool addedOrRemoved) {
+  const auto keepers = m_roomIdToPageSizeToPageListKeeper.find(roomId);
+  if (keepers == m_roomIdToPageSizeToPageListKeeper.end())
+    return;
+  for (EntityPageListKeeper& keeper : *keepers) {
+    if (addedOrRemoved)
+      keeper.onEntityAddedOrRemoved(attachmentId);
+    else
+      keeper.onLastModifiedChanged(attachmentId);
+  }
 }
 
 void AttachmentIdToLastModifiedCache::clear() {
   qDeleteAll(m_roomIdToAttachmentIdToLastModifiedMap);
   m_roomIdToAttachmentIdToLastModifiedMap.clear();
+  m_roomIdToPageSizeToPageListKeeper.clear();
 }
 
 }  // namespace storage_cache_impl

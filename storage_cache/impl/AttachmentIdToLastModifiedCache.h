@@ -1,13 +1,17 @@
 #pragma once
 // Per room, every attachment id with its last-modified time, read once from the database and then
-// kept current by the attachment cache's write notices. Synchronisation compares these maps with
-// the server's.
+// kept current by the attachment cache's write notices, and the pages of those maps that
+// synchronisation compares with the server's, kept current alike: a pass of synchronisation costs
+// what changed since the last, not what the room holds.
 #include <QHash>
+
+#include "storage_cache/impl/EntityPageListKeeper.h"
 
 class Attachment;
 class AttachmentDao;
 class EntityIdRange;
 class EntityIdToLastModifiedMap;
+class EntityPageList;
 
 namespace storage_cache_impl {
 
@@ -24,6 +28,9 @@ class AttachmentIdToLastModifiedCache {
   // The room's map, read from the database on first use. A room is registered only once its read
   // succeeded: a failed read must not leave an empty map that answers "no attachments".
   EntityIdToLastModifiedMap* getOrCreateAttachmentIdToLastModifiedMap(qint64 roomId);
+  // The room's map cut into pages of attachmentsPerPage, equal to paginating it; only the pages
+  // that writes touched since the last read are cut again.
+  EntityPageList attachmentPages(qint64 roomId, qint64 attachmentsPerPage);
 
   // The notices never load a map: a room read later comes from the database, which holds the write.
   void onAttachmentInserted(const Attachment& attachment);
@@ -35,8 +42,13 @@ class AttachmentIdToLastModifiedCache {
   qint64 size() const { return m_roomIdToAttachmentIdToLastModifiedMap.size(); }
 
  private:
+  // Tells the room's page keepers that the id was added or removed (else its time changed).
+  void notePageChange(qint64 roomId, qint64 attachmentId, bool addedOrRemoved);
+
   AttachmentDao* m_attachmentDao;
   QHash<qint64, EntityIdToLastModifiedMap*> m_roomIdToAttachmentIdToLastModifiedMap;  // owns the maps
+  // Per room and page size; only rooms whose map is loaded, since only their writes are followed.
+  QHash<qint64, QHash<qint64, EntityPageListKeeper>> m_roomIdToPageSizeToPageListKeeper;
 };
 
 }  // namespace storage_cache_impl

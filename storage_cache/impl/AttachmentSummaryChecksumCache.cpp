@@ -1,7 +1,9 @@
 #include "storage_cache/impl/AttachmentSummaryChecksumCache.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "model_types/Attachment.h"
-#include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/EntityPageList.h"
 #include "storage_cache/impl/AttachmentCache.h"
 
@@ -18,8 +20,12 @@ QByteArray AttachmentSummaryChecksumCache::attachmentSummaryChecksum(qint64 room
       return memo.value();
   }
   // The room's entry is made only once the checksum exists, so a failed read memoises nothing.
+  // The pages are kept current by the writes, so this costs the pages, not the room's attachments.
+  // Every size below 1 cuts one entry per page and no room holds 2^31 attachments, so bounding the
+  // size to an int changes no page.
+  const int attachmentsPerPage = int(std::clamp<qint64>(perPage, 0, std::numeric_limits<int>::max()));
   const QByteArray checksum =
-      m_attachmentCache->attachmentIdToLastModifiedMap(roomId).paginate(perPage).calculateChecksum();
+      m_attachmentCache->paginateAttachmentsByRoomId(roomId, attachmentsPerPage).calculateChecksum();
   m_roomIdToPerPageToChecksumMap[roomId].insert(perPage, checksum);
   return checksum;
 }

@@ -12,7 +12,8 @@ class AttachmentCache;
 
 class AttachmentSummaryChecksumCache {
  public:
-  // The maps behind the checksums are read through the attachment cache, so they come from memory.
+  // The pages behind the checksums are read through the attachment cache, so they come from memory
+  // and are cut again only where writes touched them.
   explicit AttachmentSummaryChecksumCache(AttachmentCache* attachmentCache);
 
   QByteArray attachmentSummaryChecksum(qint64 roomId, qint64 perPage);

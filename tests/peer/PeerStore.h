@@ -114,7 +114,7 @@ class PeerStore {
   // Ascending id.
   QList<Attachment> attachmentsOfRoom(qint64 roomId) const;
   QList<Attachment> attachmentsOfTextMessages(const FlatSet<qint64>& textMessageIds) const;
-  bool removeAttachment(qint64 attachmentId) { return m_attachments.remove(attachmentId) > 0; }
+  bool removeAttachment(qint64 attachmentId);
 
   // --- Presence and permissions ---
   void setPresenceStatus(qint64 userId, const PresenceStatus& status) { m_presence.insert(userId, status); }
@@ -138,6 +138,9 @@ class PeerStore {
   EntityPageList textMessagePages(qint64 roomId, int textMessagesPerPage) const;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) const;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) const;
+  // The room's attachment map cut into pages, and their summary checksum.
+  EntityPageList attachmentPages(qint64 roomId, int attachmentsPerPage) const;
+  QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) const;
 
  private:
   void noteId(qint64 id);
@@ -150,6 +153,10 @@ class PeerStore {
     QByteArray summaryChecksum;
   };
   const RoomPages& roomPages(qint64 roomId, int textMessagesPerPage) const;
+  const RoomPages& attachmentRoomPages(qint64 roomId, int attachmentsPerPage) const;
+  // Keeps the rooms' attachment maps in step with an attachment that is stored or leaves.
+  void noteAttachmentStored(const Attachment& attachment);
+  void noteAttachmentRemoved(const Attachment& attachment);
 
   Clock m_clock;
   qint64 m_nextId = 1000;
@@ -164,6 +171,9 @@ class PeerStore {
   // Per room and page size; a room's entry goes with any write of its messages.
   mutable QHash<qint64, QHash<int, RoomPages>> m_textMessagePagesByRoom;
   QMap<qint64, Attachment> m_attachments;
+  // Kept as the messages' are: synchronisation asks for them after every batch it stores.
+  QHash<qint64, EntityIdToLastModifiedMap> m_attachmentIdToLastModifiedByRoom;
+  mutable QHash<qint64, QHash<int, RoomPages>> m_attachmentPagesByRoom;
   QHash<qint64, PresenceStatus> m_presence;
   GlobalPermissions m_basicGlobal;
   RoomPermissions m_basicPublicRoom;

@@ -181,6 +181,9 @@ class CountingAttachmentDao : public AttachmentDao, public CallCounter {
   QByteArray attachmentSummaryChecksum(qint64 roomId, int perPage) override {
     return count(__func__), m_dao->attachmentSummaryChecksum(roomId, perPage);
   }
+  EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int perPage) override {
+    return count(__func__), m_dao->paginateAttachmentsByRoomId(roomId, perPage);
+  }
   qint64 attachmentCount() override { return count(__func__), m_dao->attachmentCount(); }
 
  private:

@@ -118,6 +118,8 @@ bool PeerStore::removeRoom(qint64 roomId) {
   m_textMessageIdToLastModifiedByRoom.remove(roomId);
   m_textMessagePagesByRoom.remove(roomId);
   m_attachments.removeIf([roomId](const auto& it) { return it.value().roomId() == roomId; });
+  m_attachmentIdToLastModifiedByRoom.remove(roomId);
+  m_attachmentPagesByRoom.remove(roomId);
   return true;
 }
 
@@ -235,7 +237,13 @@ bool PeerStore::removeTextMessage(qint64 textMessageId) {
   m_messagesByRoom[*room].remove(textMessageId);
   noteTextMessageRemoved(*room, textMessageId);
   m_roomOfMessage.erase(room);
-  m_attachments.removeIf([textMessageId](const auto& it) { return it.value().textMessageId() == textMessageId; });
+  m_attachments.removeIf([this, textMessageId](const auto& it) {
+    if (it.value().textMessageId() != textMessageId) {
+      return false;
+    }
+    noteAttachmentRemoved(it.value());
+    return true;
+  });
   return true;
 }
 
@@ -250,8 +258,37 @@ FlatSet<qint64> PeerStore::authorIdsInRoom(qint64 roomId) const {
 // --- Attachments ---
 
 void PeerStore::putAttachment(const Attachment& attachment) {
+  const auto stored = m_attachments.constFind(attachment.attachmentId());
+  if (stored != m_attachments.cend()) {
+    noteAttachmentRemoved(*stored);
+  }
   m_attachments.insert(attachment.attachmentId(), attachment);
+  noteAttachmentStored(attachment);
   noteId(attachment.attachmentId());
+}
+
+bool PeerStore::removeAttachment(qint64 attachmentId) {
+  const auto stored = m_attachments.find(attachmentId);
+  if (stored == m_attachments.end()) {
+    return false;
+  }
+  noteAttachmentRemoved(*stored);
+  m_attachments.erase(stored);
+  return true;
+}
+
+void PeerStore::noteAttachmentStored(const Attachment& attachment) {
+  m_attachmentIdToLastModifiedByRoom[attachment.roomId()].insert(attachment.attachmentId(),
+                                                                 attachment.lastModifiedUtcMillis());
+  m_attachmentPagesByRoom.remove(attachment.roomId());
+}
+
+void PeerStore::noteAttachmentRemoved(const Attachment& attachment) {
+  const auto map = m_attachmentIdToLastModifiedByRoom.find(attachment.roomId());
+  if (map != m_attachmentIdToLastModifiedByRoom.end()) {
+    map->remove(attachment.attachmentId());
+  }
+  m_attachmentPagesByRoom.remove(attachment.roomId());
 }
 
 QList<Attachment> PeerStore::attachmentsOfRoom(qint64 roomId) const {
@@ -340,9 +377,23 @@ const PeerStore::RoomPages& PeerStore::roomPages(qint64 roomId, int textMessages
 }
 
 EntityIdToLastModifiedMap PeerStore::attachmentIdToLastModifiedMap(qint64 roomId) const {
-  EntityIdToLastModifiedMap map;
-  for (const Attachment& attachment : attachmentsOfRoom(roomId)) {
-    map.insert(attachment.attachmentId(), attachment.lastModifiedUtcMillis());
+  return m_attachmentIdToLastModifiedByRoom.value(roomId);
+}
+
+EntityPageList PeerStore::attachmentPages(qint64 roomId, int attachmentsPerPage) const {
+  return attachmentRoomPages(roomId, attachmentsPerPage).pages;
+}
+
+QByteArray PeerStore::attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) const {
+  return attachmentRoomPages(roomId, attachmentsPerPage).summaryChecksum;
+}
+
+const PeerStore::RoomPages& PeerStore::attachmentRoomPages(qint64 roomId, int attachmentsPerPage) const {
+  QHash<int, RoomPages>& room = m_attachmentPagesByRoom[roomId];
+  auto pages = room.find(attachmentsPerPage);
+  if (pages == room.end()) {
+    const EntityPageList list = attachmentIdToLastModifiedMap(roomId).paginate(attachmentsPerPage);
+    pages = room.insert(attachmentsPerPage, RoomPages{list, list.calculateChecksum()});
   }
-  return map;
+  return *pages;
 }

@@ -271,9 +271,7 @@ void PeerSync::attachmentSummaryChecksums(PeerLink& link, const NetworkMessage& 
   withMessage<AttachmentSummaryChecksumsRequest>(message, [&](const AttachmentSummaryChecksumsRequest& request) {
     QMap<long long, QByteArray> checksums;
     for (const qint64 roomId : m_store->roomIdsOfUser(link.userId())) {
-      checksums.insert(roomId, m_store->attachmentIdToLastModifiedMap(roomId)
-                                   .paginate(request.attachmentsPerPage())
-                                   .calculateChecksum());
+      checksums.insert(roomId, m_store->attachmentSummaryChecksum(roomId, request.attachmentsPerPage()));
     }
     if (m_replies->takeCorruption(NetworkMessageType::AttachmentSummaryChecksumsResponse)) {
       checksums = spoiledFirst(checksums);
@@ -286,7 +284,7 @@ void PeerSync::attachmentPages(PeerLink& link, const NetworkMessage& message) {
   withMessage<AttachmentPagesRequest>(message, [&](const AttachmentPagesRequest& request) {
     EntityPageList pages;
     if (m_store->isMember(link.userId(), request.roomId())) {
-      pages = m_store->attachmentIdToLastModifiedMap(request.roomId()).paginate(request.attachmentsPerPage());
+      pages = m_store->attachmentPages(request.roomId(), request.attachmentsPerPage());
     }
     if (m_replies->takeCorruption(NetworkMessageType::AttachmentPagesResponse)) {
       pages = spoiledFirst(pages);

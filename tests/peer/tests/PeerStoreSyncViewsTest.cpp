@@ -1,10 +1,11 @@
-// The peer keeps each room's id-to-last-modified map current and remembers its pages and summary
-// until the room's next write; after any sequence of writes they must equal what the shared rules
-// compute from the room's messages.
+// The peer keeps each room's id-to-last-modified maps (of messages and of attachments) current and
+// remembers their pages and summaries until the room's next write; after any sequence of writes
+// they must equal what is computed from the room's messages and attachments.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
 
+#include "model_types/Attachment.h"
 #include "model_types/EntityPageList.h"
 #include "model_types/TextMessageProperties.h"
 #include "protocol/TextMessageSyncRules.h"
@@ -75,5 +76,87 @@ TEST_P(PeerStoreSyncViewsTest, KeptMapsPagesAndChecksumsEqualTheRulesAfterRandom
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PeerStoreSyncViewsTest, ::testing::Values(3u, 1999u, 65521u));
+
+void expectAttachmentsOfRoomAgree(const PeerStore& store, qint64 roomId, int perPage) {
+  SCOPED_TRACE(QStringLiteral("attachments of room %1, %2 per page").arg(roomId).arg(perPage).toStdString());
+  EntityIdToLastModifiedMap computed;
+  for (const Attachment& attachment : store.attachmentsOfRoom(roomId))
+    computed.insert(attachment.attachmentId(), attachment.lastModifiedUtcMillis());
+  EXPECT_EQ(store.attachmentIdToLastModifiedMap(roomId), computed);
+  EXPECT_EQ(store.attachmentPages(roomId, perPage), computed.paginate(perPage));
+  EXPECT_EQ(store.attachmentSummaryChecksum(roomId, perPage), computed.paginate(perPage).calculateChecksum());
+}
+
+class PeerStoreAttachmentViewsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PeerStoreAttachmentViewsTest, KeptMapsPagesAndChecksumsEqualAComputationAfterRandomWrites) {
+  QRandomGenerator random(GetParam());
+  PeerStore store;
+  QList<qint64> rooms = {10, 11, 12};
+  QList<qint64> messageIds;
+  const auto addRoomWithMessages = [&](qint64 roomId) {
+    store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true, {kAuthor});
+    messageIds.append(store.addTextMessages(roomId, kAuthor, 4, 1'000));
+  };
+  for (const qint64 roomId : rooms)
+    addRoomWithMessages(roomId);
+  const QList<int> pageSizes = {3, 100, 0};
+  QList<qint64> ids;
+  const auto anyOf = [&](const QList<qint64>& list) { return list.at(random.bounded(int(list.size()))); };
+  // The attachment under the message, in the message's room.
+  const auto under = [&](qint64 attachmentId, qint64 textMessageId, qint64 lastModified) {
+    return Attachment(attachmentId, textMessageId, store.textMessage(textMessageId).roomId(),
+                      AttachmentState::ReadyForDownloadFromServerToClient, QStringLiteral("f%1").arg(attachmentId),
+                      attachmentId, QByteArray(20, 'x'), AttachmentProperties(false), 1'000, lastModified);
+  };
+  const auto forgetAttachmentsGone = [&] {
+    ids.removeIf([&](qint64 id) { return !store.hasAttachment(id); });
+    messageIds.removeIf([&](qint64 id) { return !store.hasTextMessage(id); });
+  };
+  for (int step = 0; step < 800; ++step) {
+    const int action = ids.size() < 10 ? 0 : random.bounded(10);
+    if (step % 200 == 199) {
+      // A room goes with its messages and attachments; a new one takes its place.
+      const qint64 roomId = rooms.takeFirst();
+      store.removeRoom(roomId);
+      forgetAttachmentsGone();
+      expectAttachmentsOfRoomAgree(store, roomId, 3);
+      rooms.append(roomId + 100);
+      addRoomWithMessages(roomId + 100);
+    } else if (action <= 2) {
+      const qint64 id = store.nextId();
+      store.putAttachment(under(id, anyOf(messageIds), 2'000 + step));
+      ids.append(id);
+    } else if (action <= 4) {
+      // A change in place or a move under a message of any room, with a new time or the old one.
+      const Attachment before = store.attachment(anyOf(ids));
+      const qint64 textMessageId = action == 4 ? anyOf(messageIds) : before.textMessageId();
+      store.putAttachment(
+          under(before.attachmentId(), textMessageId, random.bounded(2) ? 5'000 + step : before.lastModifiedUtcMillis()));
+    } else if (action == 5) {
+      const qint64 id = anyOf(ids);
+      EXPECT_TRUE(store.removeAttachment(id));
+      ids.removeOne(id);
+    } else if (action == 6 && random.bounded(4) == 0) {
+      // A message goes with its attachments; a new one keeps the room's messages in supply.
+      const qint64 textMessageId = anyOf(messageIds);
+      const qint64 roomId = store.textMessage(textMessageId).roomId();
+      store.removeTextMessage(textMessageId);
+      forgetAttachmentsGone();
+      messageIds.append(store.addTextMessages(roomId, kAuthor, 1, 3'000 + step));
+    } else {
+      expectAttachmentsOfRoomAgree(store, anyOf(rooms), pageSizes.at(random.bounded(3)));
+    }
+    if (HasFailure()) {
+      ADD_FAILURE() << "seed " << GetParam() << ", step " << step;
+      return;
+    }
+  }
+  for (const qint64 roomId : rooms)
+    for (const int perPage : pageSizes)
+      expectAttachmentsOfRoomAgree(store, roomId, perPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PeerStoreAttachmentViewsTest, ::testing::Values(5u, 2024u, 77777u));
 
 }  // namespace
