@@ -27,6 +27,10 @@ class DocumentImageHandler : public QObject, public QTextObjectInterface {
 
   // Side of the frame shown for an image that is missing.
   static constexpr int MissingImageSide = 16;
+  // The largest size an image is shown at, its aspect ratio kept, whatever its width and height
+  // attributes say.
+  static constexpr int MaxImageWidth = 640;
+  static constexpr int MaxImageHeight = 1080;
 };
 
 }  // namespace text_message_view_kit_impl

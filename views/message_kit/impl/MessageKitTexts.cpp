@@ -260,4 +260,20 @@ const QString& markingAsReadInProgressText() {
   return tr.text();
 }
 
+const QString& messageShortenedText() {
+  static const Tr tr({
+      {Tr::German, QStringLiteral("Die Nachricht ist zu lang: Nur ihr Anfang wird angezeigt.")},
+      {Tr::English, QStringLiteral("The message is too long: only its beginning is shown.")},
+      {Tr::Spanish, QStringLiteral("El mensaje es demasiado largo: solo se muestra el principio.")},
+      {Tr::French, QStringLiteral("Le message est trop long : seul son début est affiché.")},
+      {Tr::Hungarian, QStringLiteral("Az üzenet túl hosszú: csak az eleje látható.")},
+      {Tr::Romanian, QStringLiteral("Mesajul este prea lung: se afișează doar începutul.")},
+      {Tr::Russian, QStringLiteral("Сообщение слишком длинное: показано только начало.")},
+      {Tr::Turkish, QStringLiteral("Mesaj çok uzun: yalnızca başı gösteriliyor.")},
+      {Tr::Ukrainian, QStringLiteral("Повідомлення задовге: показано лише початок.")},
+      {Tr::Chinese, QStringLiteral("消息过长：仅显示开头部分。")},
+  });
+  return tr.text();
+}
+
 }  // namespace message_kit_impl

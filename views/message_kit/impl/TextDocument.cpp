@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "views/message_kit/impl/DocumentImageHandler.h"
+#include "views/message_kit/impl/EmojiPictures.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ TextDocument::TextDocument(QObject* parent) : QTextDocument(parent) {
 void TextDocument::registerSafeImageHandler() {
   documentLayout()->registerHandler(QTextFormat::ImageObject,
                                     new text_message_view_kit_impl::DocumentImageHandler(this));
+  documentLayout()->registerHandler(EmojiPictureObject, text_message_view_kit_impl::EmojiPictures::instance());
 }
 
 TextDocument::~TextDocument() = default;
