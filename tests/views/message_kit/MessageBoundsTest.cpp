@@ -190,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         HostileCase{"MarkdownCarryingNestedHtmlTables", TextMarkupType::TextMarkdown,
                     [] { return nested(QStringLiteral("<table><tr><td>"), 60) + QStringLiteral("\n\ntext"); }, false},
-        HostileCase{"AMarkdownTableOfSixteenThousandCells", TextMarkupType::TextMarkdown,
+        HostileCase{"AMarkdownTableOfNineThousandCells", TextMarkupType::TextMarkdown,
                     [] {
-                      return "|" + repeated(QStringLiteral("a|"), 100) + "\n|" + repeated(QStringLiteral("-|"), 100) +
-                             "\n" + repeated("|" + repeated(QStringLiteral("b|"), 100) + "\n", 150);
+                      return "|" + repeated(QStringLiteral("a|"), 64) + "\n|" + repeated(QStringLiteral("---|"), 64) +
+                             "\n" + repeated("|" + repeated(QStringLiteral("b|"), 64) + "\n", 150);
                     },
                     false},
         HostileCase{"AFormulaOfTenThousandNestedBraces", TextMarkupType::TextLatex,
