@@ -34,9 +34,19 @@ class MarkupBounds {
     bool flattened = false;
   };
 
+  // Characters of a text shown in a preview of a few lines (the room list, a pop-up, a note on
+  // the task board): laying out a line costs its whole length, however little of it shows.
+  static constexpr qsizetype MaxPreviewLength = 320;
+
   // Plain text, code, formulas and Markdown.
   static Result boundPlainText(const QString& text);
   static Result boundHtml(const QString& html);
+  // The stored text of a message as its markup is bounded.
+  static QString boundedText(const QString& text, bool isHtml) {
+    return isHtml ? boundHtml(text).text : boundPlainText(text).text;
+  }
+  // The text cut to MaxPreviewLength with "\u2026" after it; never inside a surrogate pair.
+  static QString preview(const QString& text);
 
   // Whether the character starts a new line of the text.
   static bool isLineBreak(QChar c) {

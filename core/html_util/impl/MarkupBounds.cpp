@@ -419,3 +419,8 @@ MarkupBounds::Result MarkupBounds::boundPlainText(const QString& text) {
 }
 
 MarkupBounds::Result MarkupBounds::boundHtml(const QString& html) { return HtmlBounder(html).run(); }
+
+QString MarkupBounds::preview(const QString& text) {
+  if (text.size() <= MaxPreviewLength) return text;
+  return text.left(safeEnd(text, 0, MaxPreviewLength)) + QChar(0x2026);
+}

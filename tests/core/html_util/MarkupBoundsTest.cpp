@@ -140,4 +140,13 @@ TEST(MarkupBoundsTest, OrdinaryHtmlComesBackUnchanged) {
   EXPECT_FALSE(result.flattened);
 }
 
+TEST(MarkupBoundsTest, APreviewIsCutWithAnEllipsisNeverInsideACharacter) {
+  const QString fits(MarkupBounds::MaxPreviewLength, QLatin1Char('p'));
+  EXPECT_EQ(MarkupBounds::preview(fits), fits);
+  EXPECT_EQ(MarkupBounds::preview(fits + QStringLiteral("q")), fits + QChar(0x2026));
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  const QString across = QString(MarkupBounds::MaxPreviewLength - 1, QLatin1Char('p')) + emoji;
+  EXPECT_EQ(MarkupBounds::preview(across), QString(MarkupBounds::MaxPreviewLength - 1, QLatin1Char('p')) + QChar(0x2026));
+}
+
 }  // namespace markup_bounds_test
