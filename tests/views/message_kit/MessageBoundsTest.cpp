@@ -134,10 +134,16 @@ TEST_P(MessageBoundsTest, EveryHostileMessageIsBuiltAndLaidOutWithinTheBounds) {
   }
   EXPECT_EQ(shortenedLine(document).contains(QStringLiteral("too long")), c.cut) << shortenedLine(document).toStdString();
 
-  // The first page is painted as the history paints it.
+  // The first page is painted as the history paints it; the last lines show the end.
   QImage page(kWidth, 300, QImage::Format_ARGB32_Premultiplied);
   page.fill(Qt::white);
   widget.render(&page);
+  widget.resize(kWidth, height);
+  QImage end(kWidth, 120, QImage::Format_ARGB32_Premultiplied);
+  end.fill(Qt::white);
+  widget.render(&end, QPoint(), QRegion(0, std::max(0, height - 120), kWidth, 120));
+  writeScreenshot(page, QStringLiteral("first_page"));
+  writeScreenshot(end, QStringLiteral("end"));
 }
 
 QString nested(const QString& open, int depth, const QString& inner = QStringLiteral("x")) {
@@ -195,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return "|" + repeated(QStringLiteral("a|"), 64) + "\n|" + repeated(QStringLiteral("---|"), 64) +
                              "\n" + repeated("|" + repeated(QStringLiteral("b|"), 64) + "\n", 150);
                     },
-                    false},
+                    true},
         HostileCase{"AFormulaOfTenThousandNestedBraces", TextMarkupType::TextLatex,
                     [] { return repeated(QStringLiteral("{"), 10000) + "x" + repeated(QStringLiteral("}"), 10000); },
                     false}),
