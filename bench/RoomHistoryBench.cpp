@@ -7,6 +7,10 @@
 //   step), in the large and the middle room, as a ratio to the plain widget scrolling the same
 //   texts by pages. Equal per-page costs for 1,000 and 10,000 messages show that scrolling costs
 //   by the page, not by the room.
+// - A message in view: opening a small room whose last message (in view at the bottom) is one
+//   written to freeze its readers (a line of megabytes, ten thousand nested tables, a hundred
+//   thousand emoji, a picture ten million pixels high...), against the same room ending with an
+//   ordinary message; printed in milliseconds and as ratios.
 // - Memory: the resident size of a child process (this program with --rss-child N) that started
 //   the main window with the navigation pane and opened the room of N messages, against a child
 //   whose profile has no messages.
@@ -51,6 +55,7 @@
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 #include "widgets/common/MScrollBar.h"
+#include "HostileMessages.h"
 
 namespace {
 
@@ -60,6 +65,14 @@ constexpr qint64 kMiddleRoom = 2;
 constexpr qint64 kStartRoom = 3;
 constexpr int kLargeCount = 10000;
 constexpr int kMiddleCount = 1000;
+// Room kHostileRoomBase + k ends with hostile message k (k = 0: the ordinary one).
+constexpr qint64 kHostileRoomBase = 100;
+constexpr int kMessagesBeforeHostile = 20;
+
+const std::vector<bench_support::HostileMessage>& hostileMessages() {
+  static const auto* messages = new std::vector<bench_support::HostileMessage>(bench_support::hostileMessages());
+  return *messages;
+}
 
 std::unique_ptr<Config> g_config;
 MainWindow* g_window = nullptr;
@@ -86,7 +99,7 @@ void insertRow(StorageImpl& storage, const QString& sql, qint64 id, const QStrin
 
 // One profile with local data as an earlier run leaves it (no password: it never logs in); the
 // large room holds largeCount messages and is current when currentIsLarge.
-void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
+void prepareProfile(int largeCount, int middleCount, bool currentIsLarge, bool withHostileRooms = false) {
   for (Profile* existing : g_config->profiles()) g_config->deleteProfile(existing->profileName());
   settle();
   Profile* profile = g_config->getOrCreateProfile(QStringLiteral("Bench"));
@@ -112,7 +125,11 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
                              "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, '', 1, 0, 0, 0)"),
               userId, QStringLiteral("user%1").arg(userId));
   }
-  for (qint64 roomId : {kLargeRoom, kMiddleRoom, kStartRoom}) {
+  QList<qint64> roomIds{kLargeRoom, kMiddleRoom, kStartRoom};
+  if (withHostileRooms) {
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) roomIds.append(kHostileRoomBase + qint64(kind));
+  }
+  for (qint64 roomId : roomIds) {
     insertRow(storage,
               QStringLiteral("INSERT INTO ROOM (ROOM_ID, ROOM_TYPE, ROOM_NAME, CREATED_UTC_MILLIS, "
                              "LAST_MODIFIED_UTC_MILLIS) VALUES (?, 1, ?, 0, 0)"),
@@ -136,6 +153,19 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
   fill(kLargeRoom, largeCount);
   fill(kMiddleRoom, middleCount);
   fill(kStartRoom, 10);
+  if (withHostileRooms) {
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+      const qint64 roomId = kHostileRoomBase + qint64(kind);
+      fill(roomId, kMessagesBeforeHostile);
+      ++id;
+      const qint64 created = 1760000000000 + id * 60'000;
+      TextMessageProperties properties;
+      for (qint64 reader = 1; reader <= kUserCount; ++reader)
+        properties.mutableTextMessageReadTimestamps().insert(reader, created);
+      dao->insertTextMessage(TextMessage(id, 2, roomId, 0, TextMessageType::Regular, hostileMessages()[kind].markup,
+                                         hostileMessages()[kind].text, properties, created, created));
+    }
+  }
   while (storage.database()->isInTransaction()) QCoreApplication::processEvents();
 }
 
@@ -222,6 +252,17 @@ void OpenLargeRoom(benchmark::State& state) {
     openRoom(kLargeRoom);
     state.PauseTiming();
     closeRoom(kLargeRoom);
+    state.ResumeTiming();
+  }
+}
+
+// The room ending with hostile message range(0), opened with its last message in view.
+void OpenRoomWithMessageInView(benchmark::State& state) {
+  const qint64 roomId = kHostileRoomBase + state.range(0);
+  for (auto _ : state) {
+    openRoom(roomId);
+    state.PauseTiming();
+    closeRoom(roomId);
     state.ResumeTiming();
   }
 }
@@ -346,12 +387,19 @@ int main(int argc, char** argv) {
 
   if (argc == 3 && QByteArray(argv[1]) == "--rss-child") return runRssChild(QByteArray(argv[2]).toInt());
 
-  prepareProfile(kLargeCount, kMiddleCount, false);
+  prepareProfile(kLargeCount, kMiddleCount, false, true);
   g_window = startWindow();
   while (!viewContext() || !roomWidget(kStartRoom)) QCoreApplication::processEvents();
   settle();
 
   benchmark::Initialize(&argc, argv);
+  for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+    benchmark::RegisterBenchmark(("OpenRoomWithMessageInView/" + hostileMessages()[kind].name).c_str(),
+                                 OpenRoomWithMessageInView)
+        ->Arg(int64_t(kind))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
   struct Collector : benchmark::ConsoleReporter {
     std::map<std::string, double> times;
     std::map<std::string, double> perPage;
@@ -377,6 +425,17 @@ int main(int argc, char** argv) {
     if (plain > 0)
       std::printf("Scrolling a history of %d messages: %.1f x a plain drawText widget per page (%.3f ms vs %.3f ms)\n",
                   count, room / plain, room * 1000, plain * 1000);
+  }
+  const std::string inView = "OpenRoomWithMessageInView/";
+  const double ordinary = reporter.times[inView + hostileMessages()[0].name + "/0/iterations:3"];
+  if (ordinary > 0) {
+    std::printf("Opening a room of %d messages with the last one in view, against an ordinary last message:\n",
+                kMessagesBeforeHostile + 1);
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+      const double time =
+          reporter.times[inView + hostileMessages()[kind].name + "/" + std::to_string(kind) + "/iterations:3"];
+      std::printf("  %-26s %9.1f ms %8.2f x\n", hostileMessages()[kind].name.c_str(), time, time / ordinary);
+    }
   }
   delete g_window;
   settle();
