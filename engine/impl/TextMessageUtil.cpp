@@ -2,9 +2,9 @@
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 #include "core/html_util/MarkupBounds.h"
+#include "core/html_util/SafeTextDocument.h"
 #include "core/prime/FlatSet.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
@@ -105,13 +105,9 @@ QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bo
   // Another user's text: its length and nesting are bounded before Qt's readers see it.
   QString text = MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
-    QTextDocument document;
-    document.setHtml(text);
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfHtml(text);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
-    QTextDocument document;
-    document.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfMarkdown(text);
   }
   if (removeEmptyLines) {
     static const QRegularExpression emptyLines(QStringLiteral(R"(^\s*^)"), QRegularExpression::MultilineOption);

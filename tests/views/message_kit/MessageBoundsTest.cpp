@@ -24,14 +24,12 @@
 #include "views/message_kit/TextDocumentBuilder.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
 #include "views/message_kit/impl/DocumentBounds.h"
-#include "views/message_kit/impl/DocumentImageHandler.h"
 #include "views/message_kit/impl/EmojiPictures.h"
 
 using text_message_view_kit::GenericTextDocumentWidget;
 using text_message_view_kit::TextDocument;
 using text_message_view_kit::TextDocumentBuilder;
 using text_message_view_kit_impl::DocumentBounds;
-using text_message_view_kit_impl::DocumentImageHandler;
 using text_message_view_kit_impl::DocumentStructure;
 using text_message_view_kit_impl::EmojiPictures;
 
@@ -125,8 +123,8 @@ TEST_P(MessageBoundsTest, EveryHostileMessageIsBuiltAndLaidOutWithinTheBounds) {
   EXPECT_LE(surrogatePairsLeft(document), EmojiPictures::MaxEmojiGlyphs);
   EXPECT_LE(surrogatePairsLeft(document) + emojiPictures(document), EmojiPictures::MaxEmoji);
   for (const QSizeF& size : imageSizes(document)) {
-    EXPECT_LE(size.width(), DocumentImageHandler::MaxImageWidth);
-    EXPECT_LE(size.height(), DocumentImageHandler::MaxImageHeight);
+    EXPECT_LE(size.width(), SafeTextDocument::MaxImageWidth);
+    EXPECT_LE(size.height(), SafeTextDocument::MaxImageHeight);
   }
   // No line of the layout searched through more than the bound for a place to break.
   if (DocumentBounds::longestUnbrokenRun(document->toPlainText()) > DocumentBounds::MaxUnbrokenRun) {

@@ -8,7 +8,7 @@
 class QByteArray;
 class QImage;
 
-namespace text_message_view_kit_impl {
+namespace safe_text_document_impl {
 
 // Decodes image bytes of a message document with the reader's allocation limit left on, so a small
 // image that claims huge dimensions is refused instead of exhausting memory.
@@ -27,10 +27,6 @@ class DocumentImageHandler : public QObject, public QTextObjectInterface {
 
   // Side of the frame shown for an image that is missing.
   static constexpr int MissingImageSide = 16;
-  // The largest size an image is shown at, its aspect ratio kept, whatever its width and height
-  // attributes say.
-  static constexpr int MaxImageWidth = 640;
-  static constexpr int MaxImageHeight = 1080;
 };
 
-}  // namespace text_message_view_kit_impl
+}  // namespace safe_text_document_impl

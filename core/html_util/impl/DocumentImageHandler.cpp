@@ -1,4 +1,4 @@
-#include "views/message_kit/impl/DocumentImageHandler.h"
+#include "core/html_util/impl/DocumentImageHandler.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -7,20 +7,22 @@
 #include <QTextFormat>
 #include <QUrl>
 
+#include "core/html_util/SafeTextDocument.h"
+
 namespace {
 
 QImage documentImage(QTextDocument* document, const QTextImageFormat& format) {
   const QVariant data = document->resource(QTextDocument::ImageResource, QUrl(format.name()));
   if (data.userType() == QMetaType::QImage) return data.value<QImage>();
-  if (data.userType() == QMetaType::QByteArray) return text_message_view_kit_impl::decodeDocumentImage(data.toByteArray());
+  if (data.userType() == QMetaType::QByteArray) return safe_text_document_impl::decodeDocumentImage(data.toByteArray());
   return QImage();
 }
 
 // The size the format asks for, the image's own size for what it leaves open (keeping the aspect
 // ratio when only one side is given).
 QSizeF requestedSize(const QImage& image, const QTextImageFormat& format) {
-  const QSizeF natural = image.isNull() ? QSizeF(text_message_view_kit_impl::DocumentImageHandler::MissingImageSide,
-                                                 text_message_view_kit_impl::DocumentImageHandler::MissingImageSide)
+  const QSizeF natural = image.isNull() ? QSizeF(safe_text_document_impl::DocumentImageHandler::MissingImageSide,
+                                                 safe_text_document_impl::DocumentImageHandler::MissingImageSide)
                                         : QSizeF(image.size()) / image.devicePixelRatio();
   const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth) && format.width() > 0 && qIsFinite(format.width());
   const bool hasHeight =
@@ -33,16 +35,14 @@ QSizeF requestedSize(const QImage& image, const QTextImageFormat& format) {
 
 // The requested size, within the largest size.
 QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
-  using text_message_view_kit_impl::DocumentImageHandler;
   const QSizeF size = requestedSize(image, format);
-  if (size.width() <= DocumentImageHandler::MaxImageWidth && size.height() <= DocumentImageHandler::MaxImageHeight)
-    return size;
-  return size.scaled(DocumentImageHandler::MaxImageWidth, DocumentImageHandler::MaxImageHeight, Qt::KeepAspectRatio);
+  if (size.width() <= SafeTextDocument::MaxImageWidth && size.height() <= SafeTextDocument::MaxImageHeight) return size;
+  return size.scaled(SafeTextDocument::MaxImageWidth, SafeTextDocument::MaxImageHeight, Qt::KeepAspectRatio);
 }
 
 }  // namespace
 
-namespace text_message_view_kit_impl {
+namespace safe_text_document_impl {
 
 QImage decodeDocumentImage(const QByteArray& bytes) {
   QBuffer buffer;
@@ -72,6 +72,6 @@ void DocumentImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTe
   painter->drawImage(rect, image);
 }
 
-}  // namespace text_message_view_kit_impl
+}  // namespace safe_text_document_impl
 
-#include "views/message_kit/impl/moc_DocumentImageHandler.cpp"
+#include "core/html_util/impl/moc_DocumentImageHandler.cpp"
