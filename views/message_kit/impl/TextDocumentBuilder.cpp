@@ -23,6 +23,7 @@
 #include "model_types/TextMessage.h"
 #include "model_types/User.h"
 #include "views/message_kit/EntityUrl.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/impl/DocumentBounds.h"
 #include "views/message_kit/impl/EmojiPictures.h"
@@ -32,7 +33,9 @@ namespace {
 
 // Layout stays off while content is loaded and formatted, so it runs once afterwards, whichever
 // way the step ends. Text-only documents are read, never shown: their layout stays off (laying
-// out emoji alone costs a quarter of a millisecond per message).
+// out emoji alone costs a quarter of a millisecond per message). Documents built for a document
+// widget are laid out by the widget when it shows them, at its width: laying them out here,
+// unwrapped, cost a whole layout more per message.
 class DocumentLayoutOff {
  public:
   DocumentLayoutOff(QTextDocument* document, bool enableAfterwards)
@@ -139,7 +142,7 @@ TextDocument* TextDocumentBuilder::createDocument() const {
 }
 
 void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& textMessage) const {
-  DocumentLayoutOff layoutOff(document, !m_textOnly);
+  DocumentLayoutOff layoutOff(document, !m_textOnly && !qobject_cast<GenericTextDocumentWidget*>(m_widget));
   QList<qint64> userIds;
   bool precut = false;
   const QString stored = precutStoredText(textMessage.text(), &precut);
