@@ -135,9 +135,10 @@ void BuiltAndLaidOut(benchmark::State& state) {
   }
 }
 
+// Built for a document widget, which would lay it out when showing it: the builder alone.
 void DisplayBuilderOnly(benchmark::State& state) {
   const std::vector<TextMessage>& messages = fixture().messages[slotOf(state)];
-  QWidget widget;
+  text_message_view_kit::GenericTextDocumentWidget widget;
   text_message_view_kit::TextDocumentBuilder builder(fixture().engine.get(), nullptr, &widget);
   size_t next = 0;
   for (auto _ : state) {
