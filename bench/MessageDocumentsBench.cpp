@@ -6,9 +6,16 @@
 // builder are measured apart (text-only builder, display builder without layout) to show where the
 // time goes. Every benchmark takes the messages in turn, one per iteration; the ratios are printed
 // per kind and for the mix. With --benchmark_repetitions=N the ratios are those of the medians.
+//
+// Hostile messages (a line of megabytes, ten thousand nested tables, a hundred thousand emoji, a
+// picture ten million pixels high...) come into view the way a message does in the history: built
+// by the display builder, shown in a document widget, laid out at 480 px and its first page of
+// 480 x 700 painted, the emoji picture cache emptied first. Each is printed in milliseconds and as
+// a ratio to the same for an ordinary message.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
@@ -27,6 +34,8 @@
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
+#include "views/message_kit/impl/EmojiPictures.h"
+#include "HostileMessages.h"
 
 namespace {
 
@@ -126,9 +135,10 @@ void BuiltAndLaidOut(benchmark::State& state) {
   }
 }
 
+// Built for a document widget, which would lay it out when showing it: the builder alone.
 void DisplayBuilderOnly(benchmark::State& state) {
   const std::vector<TextMessage>& messages = fixture().messages[slotOf(state)];
-  QWidget widget;
+  text_message_view_kit::GenericTextDocumentWidget widget;
   text_message_view_kit::TextDocumentBuilder builder(fixture().engine.get(), nullptr, &widget);
   size_t next = 0;
   for (auto _ : state) {
@@ -161,6 +171,28 @@ void PlainTextLaidOut(benchmark::State& state) {
   }
 }
 
+const std::vector<bench_support::HostileMessage>& hostileMessages() {
+  static const auto* messages = new std::vector<bench_support::HostileMessage>(bench_support::hostileMessages());
+  return *messages;
+}
+
+void HostileMessageInView(benchmark::State& state) {
+  const bench_support::HostileMessage& hostile = hostileMessages().at(size_t(state.range(0)));
+  const TextMessage message(1, 1, 1, 0, TextMessageType::Regular, hostile.markup, hostile.text, TextMessageProperties(),
+                            1, 1);
+  QImage page(kWidth, 700, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    text_message_view_kit_impl::EmojiPictures::instance()->clearCache();
+    text_message_view_kit::GenericTextDocumentWidget widget;
+    widget.setGlyphsCacheEnabled(true);
+    widget.resize(kWidth, 700);
+    text_message_view_kit::TextDocumentBuilder builder(fixture().engine.get(), nullptr, &widget);
+    widget.setDocument(builder.createMessageBodyTextDocument(message));
+    benchmark::DoNotOptimize(widget.heightForWidth(kWidth));
+    widget.render(&page);
+  }
+}
+
 const char* const kBenchmarks[] = {"PlainTextLaidOut", "BuiltAndLaidOut", "DisplayBuilderOnly", "TextOnlyBuilder"};
 
 void registerBenchmarks() {
@@ -169,6 +201,11 @@ void registerBenchmarks() {
     benchmark::RegisterBenchmark(kBenchmarks[1], BuiltAndLaidOut)->Arg(slot)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kBenchmarks[2], DisplayBuilderOnly)->Arg(slot)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(kBenchmarks[3], TextOnlyBuilder)->Arg(slot)->Unit(benchmark::kMicrosecond);
+  }
+  for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+    benchmark::RegisterBenchmark(("HostileMessageInView/" + hostileMessages()[kind].name).c_str(), HostileMessageInView)
+        ->Arg(int64_t(kind))
+        ->Unit(benchmark::kMillisecond);
   }
 }
 
@@ -214,6 +251,22 @@ int main(int argc, char** argv) {
                 baseline, reporter.nanoseconds(std::string(kBenchmarks[1]) + arg) / baseline,
                 reporter.nanoseconds(std::string(kBenchmarks[2]) + arg) / baseline,
                 reporter.nanoseconds(std::string(kBenchmarks[3]) + arg) / baseline);
+  }
+  const auto hostileTime = [&](size_t kind) {
+    const bench_support::HostileMessage& hostile = hostileMessages()[kind];
+    return reporter.nanoseconds("HostileMessageInView/" + hostile.name + "/" + std::to_string(kind));
+  };
+  const double plainInView = hostileTime(0);
+  if (plainInView > 0) {
+    std::printf("\nOne message coming into view (built, laid out at %d px, first page painted), against an "
+                "ordinary message:\n",
+                kWidth);
+    std::printf("  %-26s  %10s  %10s\n", "message", "ms", "ratio");
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+      const double time = hostileTime(kind);
+      if (time <= 0) continue;
+      std::printf("  %-26s  %10.2f  %9.1fx\n", hostileMessages()[kind].name.c_str(), time, time / plainInView);
+    }
   }
   benchmark::Shutdown();
   return 0;

@@ -6,7 +6,12 @@
 // - Scrolling: the time per page scrolled from the bottom to the top (the view painted after each
 //   step), in the large and the middle room, as a ratio to the plain widget scrolling the same
 //   texts by pages. Equal per-page costs for 1,000 and 10,000 messages show that scrolling costs
-//   by the page, not by the room.
+//   by the page, not by the room. A third room of 1,000 messages, each with emoji and a link, is
+//   scrolled against the plain widget painting those texts.
+// - A message in view: opening a small room whose last message (in view at the bottom) is one
+//   written to freeze its readers (a line of megabytes, ten thousand nested tables, a hundred
+//   thousand emoji, a picture ten million pixels high...), against the same room ending with an
+//   ordinary message; printed in milliseconds and as ratios.
 // - Memory: the resident size of a child process (this program with --rss-child N) that started
 //   the main window with the navigation pane and opened the room of N messages, against a child
 //   whose profile has no messages.
@@ -25,6 +30,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
@@ -51,6 +57,7 @@
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 #include "widgets/common/MScrollBar.h"
+#include "HostileMessages.h"
 
 namespace {
 
@@ -58,8 +65,18 @@ constexpr int kUserCount = 10;
 constexpr qint64 kLargeRoom = 1;
 constexpr qint64 kMiddleRoom = 2;
 constexpr qint64 kStartRoom = 3;
+// Holds kMiddleCount messages that each have emoji and a link.
+constexpr qint64 kRichRoom = 4;
 constexpr int kLargeCount = 10000;
 constexpr int kMiddleCount = 1000;
+// Room kHostileRoomBase + k ends with hostile message k (k = 0: the ordinary one).
+constexpr qint64 kHostileRoomBase = 100;
+constexpr int kMessagesBeforeHostile = 20;
+
+const std::vector<bench_support::HostileMessage>& hostileMessages() {
+  static const auto* messages = new std::vector<bench_support::HostileMessage>(bench_support::hostileMessages());
+  return *messages;
+}
 
 std::unique_ptr<Config> g_config;
 MainWindow* g_window = nullptr;
@@ -77,6 +94,11 @@ QString messageText(qint64 id) {
       .arg(id);
 }
 
+// An ordinary message with two emoji and a link.
+QString richMessageText(qint64 id) {
+  return messageText(id) + QStringLiteral(" \U0001F680 https://wiki.example/notes/%1 \U0001F600").arg(id);
+}
+
 void insertRow(StorageImpl& storage, const QString& sql, qint64 id, const QString& text) {
   SQLiteStatementWrapper insert(sql, storage.database());
   insert.bind(static_cast<long long>(id));
@@ -86,7 +108,7 @@ void insertRow(StorageImpl& storage, const QString& sql, qint64 id, const QStrin
 
 // One profile with local data as an earlier run leaves it (no password: it never logs in); the
 // large room holds largeCount messages and is current when currentIsLarge.
-void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
+void prepareProfile(int largeCount, int middleCount, bool currentIsLarge, bool withHostileRooms = false) {
   for (Profile* existing : g_config->profiles()) g_config->deleteProfile(existing->profileName());
   settle();
   Profile* profile = g_config->getOrCreateProfile(QStringLiteral("Bench"));
@@ -112,7 +134,11 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
                              "CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES (?, ?, '', 1, 0, 0, 0)"),
               userId, QStringLiteral("user%1").arg(userId));
   }
-  for (qint64 roomId : {kLargeRoom, kMiddleRoom, kStartRoom}) {
+  QList<qint64> roomIds{kLargeRoom, kMiddleRoom, kStartRoom, kRichRoom};
+  if (withHostileRooms) {
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) roomIds.append(kHostileRoomBase + qint64(kind));
+  }
+  for (qint64 roomId : roomIds) {
     insertRow(storage,
               QStringLiteral("INSERT INTO ROOM (ROOM_ID, ROOM_TYPE, ROOM_NAME, CREATED_UTC_MILLIS, "
                              "LAST_MODIFIED_UTC_MILLIS) VALUES (?, 1, ?, 0, 0)"),
@@ -121,7 +147,7 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
   storage.database()->exec(QStringLiteral("COMMIT"));
   TextMessageDao* dao = storage.textMessageDao();
   qint64 id = 0;
-  auto fill = [&](qint64 roomId, int count) {
+  auto fill = [&](qint64 roomId, int count, QString (*text)(qint64) = messageText) {
     for (int i = 0; i < count; ++i) {
       ++id;
       const qint64 userId = 1 + id % kUserCount;
@@ -130,12 +156,26 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge) {
       for (qint64 reader = 1; reader <= kUserCount; ++reader)
         properties.mutableTextMessageReadTimestamps().insert(reader, created);
       dao->insertTextMessage(TextMessage(id, userId, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
-                                         messageText(id), properties, created, created));
+                                         text(id), properties, created, created));
     }
   };
   fill(kLargeRoom, largeCount);
   fill(kMiddleRoom, middleCount);
   fill(kStartRoom, 10);
+  fill(kRichRoom, middleCount, richMessageText);
+  if (withHostileRooms) {
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+      const qint64 roomId = kHostileRoomBase + qint64(kind);
+      fill(roomId, kMessagesBeforeHostile);
+      ++id;
+      const qint64 created = 1760000000000 + id * 60'000;
+      TextMessageProperties properties;
+      for (qint64 reader = 1; reader <= kUserCount; ++reader)
+        properties.mutableTextMessageReadTimestamps().insert(reader, created);
+      dao->insertTextMessage(TextMessage(id, 2, roomId, 0, TextMessageType::Regular, hostileMessages()[kind].markup,
+                                         hostileMessages()[kind].text, properties, created, created));
+    }
+  }
   while (storage.database()->isInTransaction()) QCoreApplication::processEvents();
 }
 
@@ -188,8 +228,8 @@ void closeRoom(qint64 roomId) {
 // The baseline: the same texts, one line each with a name above, painted page by page.
 class PlainTextsWidget : public QWidget {
  public:
-  explicit PlainTextsWidget(int count) {
-    for (int i = 1; i <= count; ++i) m_texts.append(messageText(i));
+  explicit PlainTextsWidget(int count, bool rich = false) {
+    for (int i = 1; i <= count; ++i) m_texts.append(rich ? richMessageText(i) : messageText(i));
     resize(760, 600);
   }
   void setOffset(int offset) {
@@ -226,6 +266,17 @@ void OpenLargeRoom(benchmark::State& state) {
   }
 }
 
+// The room ending with hostile message range(0), opened with its last message in view.
+void OpenRoomWithMessageInView(benchmark::State& state) {
+  const qint64 roomId = kHostileRoomBase + state.range(0);
+  for (auto _ : state) {
+    openRoom(roomId);
+    state.PauseTiming();
+    closeRoom(roomId);
+    state.ResumeTiming();
+  }
+}
+
 void OpenPlainTexts(benchmark::State& state) {
   for (auto _ : state) {
     auto* plain = new PlainTextsWidget(kLargeCount);
@@ -240,8 +291,9 @@ void OpenPlainTexts(benchmark::State& state) {
 }
 
 // Scrolls the history from the bottom to the top, one page per step; reports time per page.
+// Arguments: the message count, and 1 for the room whose messages have emoji and links.
 void ScrollRoomByPages(benchmark::State& state) {
-  const qint64 roomId = state.range(0) == kLargeCount ? kLargeRoom : kMiddleRoom;
+  const qint64 roomId = state.range(1) == 1 ? kRichRoom : state.range(0) == kLargeCount ? kLargeRoom : kMiddleRoom;
   room_widget_impl::RoomWidgetImpl* room = openRoom(roomId);
   text_message_pane_impl::TextMessageStackView* history = historyOf(room);
   QScrollBar* bar = history->verticalScrollBar();
@@ -265,7 +317,7 @@ void ScrollRoomByPages(benchmark::State& state) {
 }
 
 void ScrollPlainTextsByPages(benchmark::State& state) {
-  PlainTextsWidget plain(int(state.range(0)));
+  PlainTextsWidget plain(int(state.range(0)), state.range(1) == 1);
   plain.show();
   waitUntilShown(&plain);
   qint64 pages = 0;
@@ -324,8 +376,18 @@ long childRss(int messageCount) {
 
 BENCHMARK(OpenLargeRoom)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(OpenPlainTexts)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ScrollRoomByPages)->Arg(kLargeCount)->Arg(kMiddleCount)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(ScrollPlainTextsByPages)->Arg(kLargeCount)->Arg(kMiddleCount)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ScrollRoomByPages)
+    ->Args({kLargeCount, 0})
+    ->Args({kMiddleCount, 0})
+    ->Args({kMiddleCount, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(ScrollPlainTextsByPages)
+    ->Args({kLargeCount, 0})
+    ->Args({kMiddleCount, 0})
+    ->Args({kMiddleCount, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
   // A throw-away home: nothing of the user's settings or databases is read or written.
@@ -346,12 +408,19 @@ int main(int argc, char** argv) {
 
   if (argc == 3 && QByteArray(argv[1]) == "--rss-child") return runRssChild(QByteArray(argv[2]).toInt());
 
-  prepareProfile(kLargeCount, kMiddleCount, false);
+  prepareProfile(kLargeCount, kMiddleCount, false, true);
   g_window = startWindow();
   while (!viewContext() || !roomWidget(kStartRoom)) QCoreApplication::processEvents();
   settle();
 
   benchmark::Initialize(&argc, argv);
+  for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+    benchmark::RegisterBenchmark(("OpenRoomWithMessageInView/" + hostileMessages()[kind].name).c_str(),
+                                 OpenRoomWithMessageInView)
+        ->Arg(int64_t(kind))
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  }
   struct Collector : benchmark::ConsoleReporter {
     std::map<std::string, double> times;
     std::map<std::string, double> perPage;
@@ -370,13 +439,24 @@ int main(int argc, char** argv) {
   if (plainOpen > 0)
     std::printf("Opening a room of %d messages: %.1f x a plain drawText widget (%.1f ms vs %.2f ms)\n", kLargeCount,
                 open / plainOpen, open, plainOpen);
-  for (int count : {kLargeCount, kMiddleCount}) {
-    const std::string suffix = "/" + std::to_string(count) + "/iterations:1";
+  for (const auto& [count, rich] : {std::pair{kLargeCount, 0}, std::pair{kMiddleCount, 0}, std::pair{kMiddleCount, 1}}) {
+    const std::string suffix = "/" + std::to_string(count) + "/" + std::to_string(rich) + "/iterations:1";
     const double room = reporter.perPage["ScrollRoomByPages" + suffix];
     const double plain = reporter.perPage["ScrollPlainTextsByPages" + suffix];
     if (plain > 0)
-      std::printf("Scrolling a history of %d messages: %.1f x a plain drawText widget per page (%.3f ms vs %.3f ms)\n",
-                  count, room / plain, room * 1000, plain * 1000);
+      std::printf("Scrolling a history of %d messages%s: %.1f x a plain drawText widget per page (%.3f ms vs %.3f ms)\n",
+                  count, rich ? " with emoji and a link each" : "", room / plain, room * 1000, plain * 1000);
+  }
+  const std::string inView = "OpenRoomWithMessageInView/";
+  const double ordinary = reporter.times[inView + hostileMessages()[0].name + "/0/iterations:3"];
+  if (ordinary > 0) {
+    std::printf("Opening a room of %d messages with the last one in view, against an ordinary last message:\n",
+                kMessagesBeforeHostile + 1);
+    for (size_t kind = 0; kind < hostileMessages().size(); ++kind) {
+      const double time =
+          reporter.times[inView + hostileMessages()[kind].name + "/" + std::to_string(kind) + "/iterations:3"];
+      std::printf("  %-26s %9.1f ms %8.2f x\n", hostileMessages()[kind].name.c_str(), time, time / ordinary);
+    }
   }
   delete g_window;
   settle();

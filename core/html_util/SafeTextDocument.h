@@ -17,6 +17,10 @@ class SafeTextDocument : public QTextDocument {
  public:
   // Encoded length of the largest "data:" URL whose image is decoded.
   static constexpr qsizetype MaxDataUrlLength = 8 * 1024 * 1024;
+  // The largest size an image is shown at, its aspect ratio kept, whatever its width and height
+  // attributes say.
+  static constexpr int MaxImageWidth = 640;
+  static constexpr int MaxImageHeight = 1080;
 
   explicit SafeTextDocument(QObject* parent = nullptr);
   ~SafeTextDocument() override;

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "core/prime/FlatSet.h"
 #include "core/time/UtcClock.h"
@@ -101,7 +102,8 @@ QString TextMessageUtil::textMessagePlainText(qint64 textMessageId, bool removeE
 
 QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines,
                                               bool simplifyWhiteSpace, bool lineBreaksToSpaces) const {
-  QString text = textMessage.text();
+  // Another user's text: its length and nesting are bounded before Qt's readers see it.
+  QString text = MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
     text = SafeTextDocument::plainTextOfHtml(text);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {

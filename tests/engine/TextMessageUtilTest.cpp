@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "EngineFixture.h"
+#include "core/html_util/MarkupBounds.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
 #include "model_types/DateTimeDuration.h"
@@ -105,6 +106,22 @@ TEST_F(TextMessageUtilTest, PlainTextFollowsTheMarkupAndTheCleaningSteps) {
                                           c.lineBreaksToSpaces),
               c.plain)
         << c.text.toStdString();
+  }
+}
+
+// The plain text feeds the previews of the room list, pop-ups and notes: another user's text is
+// bounded before Qt reads it, so a line of megabytes or ten thousand nested tables (read in time
+// quadratic in their nesting) give a bounded text at once.
+TEST_F(TextMessageUtilTest, ThePlainTextOfAHostileMessageIsBounded) {
+  QString nested;
+  for (int i = 0; i < 10000; ++i) nested += QStringLiteral("<table><tr><td>x");
+  const QString plainOfNested = util().textMessagePlainText(message(nested, TextMarkupType::TextHtml), false, false, false);
+  EXPECT_LE(plainOfNested.size(), MarkupBounds::MaxTextLength);
+  EXPECT_TRUE(plainOfNested.contains(QStringLiteral("x")));
+  const QString line(8 * 1024 * 1024, QLatin1Char('a'));
+  for (const TextMarkupType markup : {TextMarkupType::TextPlain, TextMarkupType::TextMarkdown}) {
+    EXPECT_EQ(util().textMessagePlainText(message(line, markup), false, false, false).size(),
+              MarkupBounds::MaxTextLength);
   }
 }
 

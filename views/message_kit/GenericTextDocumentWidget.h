@@ -86,6 +86,9 @@ class GenericTextDocumentWidget : public QWidget {
   virtual QPoint mapToDoc(const QPoint& point) const;
   virtual QPoint mapFromDoc(const QPoint& point) const;
   virtual int getDocumentTextWidth() const;
+  // Called by setDocument with the new document in place and its layout still off: options and
+  // formats a subclass gives every document are set here, so that it is laid out once.
+  virtual void prepareDocument() {}
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

@@ -1,8 +1,8 @@
 #pragma once
 // The text of a document as the user wrote it: each object character (U+FFFC) expanded to what it
-// stands for (an emoticon to its text, an image to its name or one space), the block breaks that
-// the document builder put around images removed, and positions mapped between the document and
-// that text.
+// stands for (an emoticon or an emoji drawn as a picture to its text, an image to its name or one
+// space), the block breaks that the document builder put around images removed, and positions
+// mapped between the document and that text.
 #include <QList>
 #include <QString>
 #include <QtGlobal>

@@ -12,12 +12,20 @@ namespace text_message_view_kit {
 // Bit 0 (1): a block break was inserted before the image; bit 1 (2): one after it.
 constexpr int ImageBlockBreaksProperty = QTextFormat::UserProperty + 1;
 
+// A colour emoji drawn as a cached picture (the builder's bound on emoji drawn as glyphs): one
+// object character whose format holds the emoji's characters as text.
+constexpr int EmojiPictureObject = QTextFormat::UserObject + 2;
+constexpr int EmojiPictureTextProperty = QTextFormat::UserProperty + 3;
+
 class TextDocument : public SafeTextDocument {
   Q_OBJECT
 
  public:
   explicit TextDocument(QObject* parent = nullptr);
   ~TextDocument() override;
+
+ private slots:
+  void registerEmojiPictureHandler();
 };
 
 }  // namespace text_message_view_kit

@@ -22,7 +22,9 @@ class TextDocumentBuilder {
   // for reading their text; their layout stays off.
   explicit TextDocumentBuilder(Engine* engine);
   // For display: documents are children of the widget (when given) in its font and palette, and
-  // the image handler (when given) draws their images.
+  // the image handler (when given) draws their images. Documents built for a
+  // GenericTextDocumentWidget come with their layout off: its setDocument lays them out at its
+  // width.
   TextDocumentBuilder(Engine* engine, QObject* imageHandler, QWidget* widget);
 
   // Each returns a new document owned by the caller, or by the widget of a display builder.

@@ -1,8 +1,9 @@
 #pragma once
-// The bytes of web resources (images in messages) by their address, fetched once per process and
-// kept in memory until the process ends. A fetch answers at once with the bytes when they are
-// there; otherwise with empty bytes, and webResourceLoaded names the asking object when the
-// download has ended (with empty bytes for a failure, which stays remembered). GUI thread only.
+// The bytes of web resources (images in messages) by their address, fetched once and kept in
+// memory up to a total size; past it the least recently fetched are forgotten and fetched again
+// when asked for. A fetch answers at once with the bytes when they are there; otherwise with empty
+// bytes, and webResourceLoaded names the asking object when the download has ended (with empty
+// bytes for a failure, which is remembered as long as it is kept). GUI thread only.
 #include <QByteArray>
 #include <QList>
 #include <QObject>

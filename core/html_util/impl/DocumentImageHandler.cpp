@@ -7,6 +7,8 @@
 #include <QTextFormat>
 #include <QUrl>
 
+#include "core/html_util/SafeTextDocument.h"
+
 namespace {
 
 QImage documentImage(QTextDocument* document, const QTextImageFormat& format) {
@@ -18,16 +20,24 @@ QImage documentImage(QTextDocument* document, const QTextImageFormat& format) {
 
 // The size the format asks for, the image's own size for what it leaves open (keeping the aspect
 // ratio when only one side is given).
-QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
+QSizeF requestedSize(const QImage& image, const QTextImageFormat& format) {
   const QSizeF natural = image.isNull() ? QSizeF(safe_text_document_impl::DocumentImageHandler::MissingImageSide,
                                                  safe_text_document_impl::DocumentImageHandler::MissingImageSide)
                                         : QSizeF(image.size()) / image.devicePixelRatio();
-  const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth) && format.width() > 0;
-  const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight) && format.height() > 0;
+  const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth) && format.width() > 0 && qIsFinite(format.width());
+  const bool hasHeight =
+      format.hasProperty(QTextFormat::ImageHeight) && format.height() > 0 && qIsFinite(format.height());
   if (hasWidth && hasHeight) return QSizeF(format.width(), format.height());
   if (hasWidth) return QSizeF(format.width(), natural.height() * format.width() / qMax(1.0, natural.width()));
   if (hasHeight) return QSizeF(natural.width() * format.height() / qMax(1.0, natural.height()), format.height());
   return natural;
+}
+
+// The requested size, within the largest size.
+QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
+  const QSizeF size = requestedSize(image, format);
+  if (size.width() <= SafeTextDocument::MaxImageWidth && size.height() <= SafeTextDocument::MaxImageHeight) return size;
+  return size.scaled(SafeTextDocument::MaxImageWidth, SafeTextDocument::MaxImageHeight, Qt::KeepAspectRatio);
 }
 
 }  // namespace

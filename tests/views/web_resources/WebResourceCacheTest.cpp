@@ -36,6 +36,17 @@ class WebResourceCacheTest : public ::testing::Test {
     }
     return true;
   }
+  // Shows that no webResourceLoaded is on its way: a download started now ends after anything
+  // already posted, so the next signal must be the one for this new address.
+  void expectNoSignalBeforeAnother(const QByteArray& markerPath) {
+    const qsizetype before = loaded->size();
+    server.answer(markerPath, LocalHttpServer::ok("MARK"));
+    QObject needy;
+    cache->fetchWebResource(server.url(QString::fromLatin1(markerPath)), &needy);
+    ASSERT_TRUE(waitLoaded(int(before) + 1));
+    EXPECT_EQ(loaded->size(), before + 1);
+    EXPECT_EQ(loaded->at(before).at(0).toUrl(), server.url(QString::fromLatin1(markerPath)));
+  }
   QList<QObject*> neediesOf(int signal) const { return loaded->at(signal).at(2).value<QList<QObject*>>(); }
   QByteArray dataOf(int signal) const { return loaded->at(signal).at(1).toByteArray(); }
 
@@ -63,14 +74,14 @@ TEST_F(WebResourceCacheTest, TwoWaitingObjectsShareOneDownloadAndOneSignal) {
 
   // Loaded: the bytes at once, no request, no signal.
   EXPECT_EQ(cache->fetchWebResource(server.url(QStringLiteral("/a.png")), &first), QByteArray("PNGDATA"));
-  EXPECT_FALSE(loaded->wait(50));
+  expectNoSignalBeforeAnother("/marker");
   EXPECT_EQ(server.requestCount("/a.png"), 1);
 
   // Another letter case of the path is another address.
   server.answer("/A.png", LocalHttpServer::ok("OTHER"));
   cache->fetchWebResource(server.url(QStringLiteral("/A.png")), &first);
-  ASSERT_TRUE(waitLoaded(2));
-  EXPECT_EQ(dataOf(1), QByteArray("OTHER"));
+  ASSERT_TRUE(waitLoaded(3));
+  EXPECT_EQ(dataOf(2), QByteArray("OTHER"));
 }
 
 TEST_F(WebResourceCacheTest, AWaitingObjectDestroyedMeanwhileIsNotNamed) {
@@ -111,9 +122,11 @@ TEST_P(WebResourceFailureTest, AFailureIsRememberedAsEmptyBytesAndNeverFetchedAg
   // Remembered: empty bytes at once and no new download.
   auto* impl = static_cast<WebResourceCacheImpl*>(cache);
   EXPECT_TRUE(impl->isLoaded(url));
+  const qsizetype requests = server.requests().size();
   EXPECT_TRUE(cache->fetchWebResource(url, &needy).isEmpty());
   EXPECT_EQ(impl->runningDownloader(url), nullptr);
-  EXPECT_FALSE(loaded->wait(50));
+  expectNoSignalBeforeAnother("/marker");
+  EXPECT_EQ(server.requests().size(), requests + 1) << "only the other address was requested";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,6 +188,62 @@ TEST_F(WebResourceCacheTest, OnlyWebAddressesAreFetchedAndNoCookiesTravel) {
   EXPECT_TRUE(manager.cookieJar()->cookiesForUrl(server.url(QStringLiteral("/get"))).isEmpty());
   for (const LocalHttpServer::Request& request : server.requests())
     EXPECT_FALSE(request.headers.toLower().contains("cookie:")) << request.headers.toStdString();
+}
+
+// Every distinct address in a message is a download a sender chooses: the loaded resources stay
+// within their total, the least recently fetched going first, and what was evicted is fetched
+// again when asked for.
+TEST_F(WebResourceCacheTest, LoadedResourcesStayWithinTheirTotalLeastRecentlyFetchedGoFirst) {
+  constexpr int kBody = 1000;
+  constexpr int kCount = 40;
+  auto pathOf = [](int i) { return QByteArray("/img") + QByteArray::number(i) + ".png"; };
+  auto urlOf = [&](int i) { return server.url(QString::fromLatin1(pathOf(i))); };
+  const qsizetype entry = WebResourceCacheImpl::entryCost(urlOf(10), QByteArray(kBody, 'x'));
+  // Room for five entries.
+  const qsizetype bound = 5 * entry + entry / 2;
+  WebResourceCacheImpl bounded(&manager, &owner, bound);
+  QSignalSpy boundedLoaded(&bounded, &WebResourceCache::webResourceLoaded);
+  QObject needy;
+  for (int i = 10; i < 10 + kCount; ++i) {
+    server.answer(pathOf(i), LocalHttpServer::ok(QByteArray(kBody, char('a' + i % 26))));
+    bounded.fetchWebResource(urlOf(i), &needy);
+    // The first image is fetched again and again, as a message on screen keeps asking for it.
+    bounded.fetchWebResource(urlOf(10), &needy);
+    while (!bounded.isLoaded(urlOf(i))) ASSERT_TRUE(boundedLoaded.wait(10'000));
+    EXPECT_LE(bounded.totalBytes(), bound) << "after " << i;
+  }
+  EXPECT_GE(bounded.totalBytes(), 4 * entry);
+  for (int i = 10 + kCount - 4; i < 10 + kCount; ++i) EXPECT_TRUE(bounded.isLoaded(urlOf(i))) << i;
+  EXPECT_TRUE(bounded.isLoaded(urlOf(10))) << "the image fetched all the time stays";
+  EXPECT_FALSE(bounded.isLoaded(urlOf(11)));
+  EXPECT_FALSE(bounded.isLoaded(urlOf(20)));
+  EXPECT_EQ(server.requestCount(pathOf(10)), 1);
+
+  // An evicted resource is downloaded again and then answered from the cache.
+  EXPECT_TRUE(bounded.fetchWebResource(urlOf(11), &needy).isEmpty());
+  ASSERT_NE(bounded.runningDownloader(urlOf(11)), nullptr);
+  while (!bounded.isLoaded(urlOf(11))) ASSERT_TRUE(boundedLoaded.wait(10'000));
+  EXPECT_EQ(server.requestCount(pathOf(11)), 2);
+  EXPECT_EQ(bounded.fetchWebResource(urlOf(11), &needy), QByteArray(kBody, char('a' + 11 % 26)));
+  EXPECT_LE(bounded.totalBytes(), bound);
+}
+
+// The cache the client makes: downloads of the largest allowed size, one after another, never
+// hold more than the total together.
+TEST_F(WebResourceCacheTest, TheClientsCacheHoldsAFewLargestDownloadsAtMost) {
+  auto* impl = static_cast<WebResourceCacheImpl*>(cache);
+  QObject needy;
+  const QByteArray body(WebResourceDownloader::MaxBodyBytes, 'p');
+  for (int i = 0; i < 4; ++i) {
+    const QByteArray path = "/large" + QByteArray::number(i);
+    server.answer(path, LocalHttpServer::ok(body));
+    cache->fetchWebResource(server.url(QString::fromLatin1(path)), &needy);
+    ASSERT_TRUE(waitLoaded(i + 1));
+    EXPECT_EQ(dataOf(i).size(), body.size());
+    EXPECT_LE(impl->totalBytes(), WebResourceCacheImpl::MaxTotalBytes);
+  }
+  EXPECT_TRUE(impl->isLoaded(server.url(QStringLiteral("/large3"))));
+  EXPECT_FALSE(impl->isLoaded(server.url(QStringLiteral("/large0"))));
 }
 
 }  // namespace web_resources_test

@@ -65,6 +65,7 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   document->setDefaultFont(font());
   if (testAttribute(Qt::WA_Resized)) document->setTextWidth(getDocumentTextWidth());
   updateTextBlockLayoutsCacheOption();
+  prepareDocument();
   document->setLayoutEnabled(true);
   connectDocumentLayout();
   connect(document, &QTextDocument::contentsChanged, this, &GenericTextDocumentWidget::onDocumentContentChanged,

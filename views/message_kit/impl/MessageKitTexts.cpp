@@ -228,4 +228,18 @@ const QString& markingAsReadInProgressText() {
   return tr.text();
 }
 
+const QString& messageShortenedText() {
+  static const Tr tr({.de = "Die Nachricht ist zu lang: Nur ihr Anfang wird angezeigt.",
+                      .en = "The message is too long: only its beginning is shown.",
+                      .es = "El mensaje es demasiado largo: solo se muestra el principio.",
+                      .fr = "Le message est trop long : seul son début est affiché.",
+                      .hu = "Az üzenet túl hosszú: csak az eleje látható.",
+                      .ro = "Mesajul este prea lung: se afișează doar începutul.",
+                      .ru = "Сообщение слишком длинное: показано только начало.",
+                      .tr = "Mesaj çok uzun: yalnızca başı gösteriliyor.",
+                      .uk = "Повідомлення задовге: показано лише початок.",
+                      .zh = "消息过长：仅显示开头部分。"});
+  return tr.text();
+}
+
 }  // namespace message_kit_impl

@@ -20,5 +20,7 @@ const QString& markAllAsReadInAllRoomsText();
 const QString& markAllAsReadInRoomText();
 const QString& markingAsReadTitleText();
 const QString& markingAsReadInProgressText();
+// The line under a message that was too long or too complex to show whole.
+const QString& messageShortenedText();
 
 }  // namespace message_kit_impl

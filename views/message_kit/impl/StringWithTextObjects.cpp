@@ -26,6 +26,8 @@ StringWithTextObjects::StringWithTextObjects(QTextDocument* document) : m_text(d
     const QTextCharFormat format = cursor.charFormat();
     if (EmoticonUtils::isEmoticonFormat(format)) {
       m_replacements.append({p, ObjectReplacementType::Emoticon, EmoticonUtils::extractEmoticonText(format)});
+    } else if (format.objectType() == EmojiPictureObject) {
+      m_replacements.append({p, ObjectReplacementType::Emoticon, format.stringProperty(EmojiPictureTextProperty)});
     } else if (format.isCharFormat() && format.objectType() == QTextFormat::ImageObject) {
       const int marks = format.intProperty(ImageBlockBreaksProperty);
       if ((marks & 1) != 0) m_replacements.append({p - 1, ObjectReplacementType::Unknown, QString()});

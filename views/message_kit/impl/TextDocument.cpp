@@ -1,10 +1,21 @@
 #include "views/message_kit/TextDocument.h"
 
+#include <QAbstractTextDocumentLayout>
+
+#include "views/message_kit/impl/EmojiPictures.h"
+
 namespace text_message_view_kit {
 
-TextDocument::TextDocument(QObject* parent) : SafeTextDocument(parent) {}
+TextDocument::TextDocument(QObject* parent) : SafeTextDocument(parent) {
+  registerEmojiPictureHandler();
+  connect(this, &QTextDocument::documentLayoutChanged, this, &TextDocument::registerEmojiPictureHandler);
+}
 
 TextDocument::~TextDocument() = default;
+
+void TextDocument::registerEmojiPictureHandler() {
+  documentLayout()->registerHandler(EmojiPictureObject, text_message_view_kit_impl::EmojiPictures::instance());
+}
 
 }  // namespace text_message_view_kit
 

@@ -6,11 +6,13 @@
 #include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QWidget>
 
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
+#include "core/html_util/MarkupBounds.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
@@ -21,13 +23,19 @@
 #include "model_types/TextMessage.h"
 #include "model_types/User.h"
 #include "views/message_kit/EntityUrl.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
+#include "views/message_kit/impl/DocumentBounds.h"
+#include "views/message_kit/impl/EmojiPictures.h"
+#include "views/message_kit/impl/MessageKitTexts.h"
 
 namespace {
 
 // Layout stays off while content is loaded and formatted, so it runs once afterwards, whichever
 // way the step ends. Text-only documents are read, never shown: their layout stays off (laying
-// out emoji alone costs a quarter of a millisecond per message).
+// out emoji alone costs a quarter of a millisecond per message). Documents built for a document
+// widget are laid out by the widget when it shows them, at its width: laying them out here,
+// unwrapped, cost a whole layout more per message.
 class DocumentLayoutOff {
  public:
   DocumentLayoutOff(QTextDocument* document, bool enableAfterwards)
@@ -47,6 +55,34 @@ class DocumentLayoutOff {
 
 bool isLineOrParagraphSeparator(QChar c) {
   return c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
+}
+
+// Mention tags turn into user names before the text is bounded; a stored text far longer than
+// the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
+// falls inside a tag ("@user#" and digits), which would name another user.
+QString precutStoredText(const QString& stored, bool* cut) {
+  const qsizetype limit = 2 * MarkupBounds::MaxTextLength;
+  *cut = stored.size() > limit;
+  if (!*cut) return stored;
+  qsizetype end = limit;
+  static const QString tagCharacters = QStringLiteral("@user#0123456789");
+  const qsizetype at = stored.lastIndexOf(QLatin1Char('@'), end - 1);
+  if (at >= 0 && end - at <= 32) {
+    bool insideTag = true;
+    for (qsizetype i = at; i < end && insideTag; ++i) insideTag = tagCharacters.contains(stored.at(i));
+    if (insideTag) end = at;
+  }
+  if (stored.at(end - 1).isHighSurrogate()) --end;
+  return stored.left(end);
+}
+
+// A line after a message that was cut, in the root frame after whatever the message ends with.
+void appendShortenedNotice(QTextDocument* document) {
+  QTextCursor cursor = document->rootFrame()->lastCursorPosition();
+  QTextCharFormat format;
+  format.setFontItalic(true);
+  cursor.insertBlock(QTextBlockFormat(), format);
+  cursor.insertText(QStringLiteral("\u2026 ") + message_kit_impl::messageShortenedText(), format);
 }
 
 }  // namespace
@@ -106,31 +142,40 @@ TextDocument* TextDocumentBuilder::createDocument() const {
 }
 
 void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& textMessage) const {
-  DocumentLayoutOff layoutOff(document, !m_textOnly);
+  DocumentLayoutOff layoutOff(document, !m_textOnly && !qobject_cast<GenericTextDocumentWidget*>(m_widget));
   QList<qint64> userIds;
-  const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(textMessage.text(), nullptr, &userIds);
+  bool precut = false;
+  const QString stored = precutStoredText(textMessage.text(), &precut);
+  const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(stored, nullptr, &userIds);
   const TextMarkupType markup = textMessage.textMarkupType();
+  const MarkupBounds::Result bounded =
+      markup == TextMarkupType::TextHtml ? MarkupBounds::boundHtml(text) : MarkupBounds::boundPlainText(text);
   switch (markup.value()) {
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:
     case TextMarkupType::TextLatex:
-      document->setPlainText(text);
+      document->setPlainText(bounded.text);
       break;
     case TextMarkupType::TextHtml:
-      document->setHtml(text);
+      document->setHtml(bounded.text);
       break;
     case TextMarkupType::TextMarkdown:
-      document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+      document->setMarkdown(bounded.text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());
       return;
   }
-  if (document->isEmpty()) return;
+  bool cut = precut || bounded.cut;
+  if (document->isEmpty() && !cut) return;
+  // Before anything lays the document out or walks it.
+  cut = text_message_view_kit_impl::DocumentBounds::bound(document) || cut;
   displayImagesAsBlocks(document);
   formatUserTags(document, userIds);
   formatLinks(markup, document);
+  cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
   EmojiUtil::substituteEmojis(document);
+  if (cut) appendShortenedNotice(document);
 }
 
 void TextDocumentBuilder::displayImagesAsBlocks(QTextDocument* document) {

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -70,9 +71,12 @@ QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, cons
 }
 
 void TextMessageQuoteWidget::refreshTextMessageText(const TextMessage& textMessage) {
+  // Another user's text, read by Qt and laid out in two lines: bounded before either.
+  const QString stored =
+      MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
   const QString withNames =
-      TextMessageUtil(m_viewContext->model()->engine()).convertUserTagsToUserNames(textMessage.text(), nullptr, nullptr);
-  const QString text = quoteTextOf(textMessage, withNames);
+      TextMessageUtil(m_viewContext->model()->engine()).convertUserTagsToUserNames(stored, nullptr, nullptr);
+  const QString text = MarkupBounds::preview(quoteTextOf(textMessage, withNames));
   m_textLabel->setText(text);
   m_textLabel->setVisible(!text.isEmpty());
 }

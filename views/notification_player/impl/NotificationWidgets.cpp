@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 
+#include "core/html_util/MarkupBounds.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/RoomEngine.h"
@@ -114,7 +115,7 @@ TextMessageContentPreviewer::TextMessageContentPreviewer(qint64 textMessageId, V
 void TextMessageContentPreviewer::refresh() {
   const TextMessageUtil util(m_viewContext->model()->engine());
   const QString plainText = util.textMessagePlainText(m_textMessageId, true, true, false);
-  setText(util.convertUserTagsToUserNames(plainText, nullptr, nullptr));
+  setText(MarkupBounds::preview(util.convertUserTagsToUserNames(plainText, nullptr, nullptr)));
 }
 
 // --- TextMessageCreatedNotificationWidget ---

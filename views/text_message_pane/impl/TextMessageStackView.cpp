@@ -198,8 +198,21 @@ void TextMessageStackView::initItems() {
                                            .textMessageIdToCreatedUtcMillisMap();
   QList<PileWidgetItem*> items;
   QDate previous;
+  // Converting a time to the local zone costs more than the rest of an item: the local day last
+  // found is kept as its span of UTC times, and most messages fall into it.
+  qint64 dayStart = 1;
+  qint64 dayEnd = 0;
+  QDate day;
   for (const qint64 id : ids) {
-    const QDate date = localDate(created.value(id, 0));
+    const qint64 createdUtcMillis = created.value(id, 0);
+    if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) {
+      day = localDate(createdUtcMillis);
+      dayStart = day.startOfDay().toMSecsSinceEpoch();
+      dayEnd = day.addDays(1).startOfDay().toMSecsSinceEpoch();
+      // A day whose span could not be told is looked up again for the next message.
+      if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) dayEnd = dayStart;
+    }
+    const QDate date = day;
     if (!previous.isValid() || date != previous) items.append(new DateBarStackViewItem(date, this));
     previous = date;
     items.append(new TextMessageWidgetStackViewItem(id, m_pane, this));

@@ -103,17 +103,17 @@ int TextDocumentWidget::heightForWidth(int width) const {
 
 void TextDocumentWidget::setDocument(QTextDocument* doc) {
   const bool docSignals = doc ? doc->blockSignals(true) : false;
-  if (doc) doc->setLayoutEnabled(false);
   const bool ownSignals = blockSignals(true);
+  // The tab distance and line spacing are set by prepareDocument() before the layout is enabled.
   GenericTextDocumentWidget::setDocument(doc);
+  blockSignals(ownSignals);
+  if (doc) doc->blockSignals(docSignals);
+  emit documentChanged();
+}
+
+void TextDocumentWidget::prepareDocument() {
   updateTabDistance();
   updateLineSpacing();
-  blockSignals(ownSignals);
-  if (doc) {
-    doc->setLayoutEnabled(true);
-    doc->blockSignals(docSignals);
-  }
-  emit documentChanged();
 }
 
 void TextDocumentWidget::updateTabDistance() {

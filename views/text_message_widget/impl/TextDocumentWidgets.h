@@ -45,6 +45,7 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   QPoint mapToDoc(const QPoint& point) const override;
   QPoint mapFromDoc(const QPoint& point) const override;
 
+  void prepareDocument() override;
   void updateTabDistance();
   void updateLineSpacing();
 

@@ -1,6 +1,7 @@
 #include "views/text_message_widget/impl/TextImageHandler.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCache>
 #include <QDebug>
 #include <QImage>
 #include <QPainter>
@@ -36,6 +37,20 @@ const QPaintDevice* paintDeviceOf(QTextDocument* doc) {
   return doc->documentLayout() ? doc->documentLayout()->paintDevice() : nullptr;
 }
 
+// A width or height attribute in whole pixels: its floor, at least 0 (also for what is not a
+// number) and at most far beyond any limit, so that it fits an int.
+int attributeSide(double value) {
+  if (!(value > 0)) return 0;
+  return int(std::min(std::floor(value), 1e8));
+}
+
+// Images scaled to the size they are drawn at, shared by all messages: an image is scaled once
+// per size, not at every paint.
+QCache<QString, QImage>& scaledImages() {
+  static QCache<QString, QImage> cache(TextImageHandler::MaxScaledImageBytes);
+  return cache;
+}
+
 }  // namespace text_image_handler
 
 TextImageHandler::TextImageHandler(ViewContext* viewContext, QObject* parent)
@@ -63,7 +78,9 @@ QSizeF TextImageHandler::imageSize(QTextDocument* doc, const QTextImageFormat& f
   const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight);
   QSize size;
   if (hasWidth && hasHeight) {
-    size = QSize(std::max(0, int(std::floor(format.width()))), std::max(0, int(std::floor(format.height()))));
+    // The attributes are the sender's: beyond the limits they keep only their aspect ratio.
+    size = QSize(text_image_handler::attributeSide(format.width()), text_image_handler::attributeSide(format.height()));
+    if (size.width() > maxWidth || size.height() > maxHeight) size = size.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio);
   } else {
     const QImage image = text_image_handler::documentImage(doc, format.name());
     if (image.isNull()) {
@@ -76,10 +93,10 @@ QSizeF TextImageHandler::imageSize(QTextDocument* doc, const QTextImageFormat& f
         if (size.width() > maxWidth || size.height() > maxHeight)
           size = size.scaled(maxWidth, maxHeight, Qt::KeepAspectRatio);
       } else if (hasWidth) {
-        size = natural.scaled(std::max(0, std::min(maxWidth, int(std::floor(format.width())))), maxHeight,
+        size = natural.scaled(std::min(maxWidth, text_image_handler::attributeSide(format.width())), maxHeight,
                               Qt::KeepAspectRatio);
       } else {
-        size = natural.scaled(maxWidth, std::max(0, std::min(maxHeight, int(std::floor(format.height())))),
+        size = natural.scaled(maxWidth, std::min(maxHeight, text_image_handler::attributeSide(format.height())),
                               Qt::KeepAspectRatio);
       }
     }
@@ -109,12 +126,25 @@ void TextImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTextDo
   const double ratio = device ? device->devicePixelRatioF() : 1.0;
   const QSize pixelSize(qRound(qRound(target.width()) * ratio), qRound(qRound(target.height()) * ratio));
   if (pixelSize.isEmpty()) return;
-  QImage image = text_image_handler::documentImage(doc, format.toImageFormat().name());
-  if (image.isNull())
-    image = placeholderImage().toImage(pixelSize, Qt::IgnoreAspectRatio);
-  else if (image.size() != pixelSize)
-    image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  image.setDevicePixelRatio(ratio);
+  const QImage source = text_image_handler::documentImage(doc, format.toImageFormat().name());
+  const QString key = (source.isNull() ? QStringLiteral("placeholder") : QString::number(source.cacheKey())) +
+                      QLatin1Char('@') + QString::number(pixelSize.width()) + QLatin1Char('x') +
+                      QString::number(pixelSize.height()) + QLatin1Char('@') + QString::number(ratio);
+  QCache<QString, QImage>& cache = text_image_handler::scaledImages();
+  QImage image;
+  if (const QImage* scaled = cache.object(key)) {
+    image = *scaled;
+  } else {
+    if (source.isNull())
+      image = placeholderImage().toImage(pixelSize, Qt::IgnoreAspectRatio);
+    else if (source.size() != pixelSize)
+      image = source.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    else
+      image = source;
+    image.setDevicePixelRatio(ratio);
+    ++m_scaledCount;
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+  }
   painter->drawImage(target, image, QRectF(QPointF(0, 0), QSizeF(image.size())));
 }
 

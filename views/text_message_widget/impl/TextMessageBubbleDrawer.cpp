@@ -1,6 +1,9 @@
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 
 #include <qdrawutil.h>
+#include <QBuffer>
+#include <QCache>
+#include <QDataStream>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -21,6 +24,18 @@
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/Util.h"
+
+namespace {
+
+// Template pictures by everything they are drawn from, shared by all bubbles: a history shows
+// many bubbles of few shapes, and drawing the shadow costs more than the rest of a bubble's paint.
+// A handful of entries covers the shapes of a room; the fading colours of unread bubbles pass.
+QCache<QByteArray, QPixmap>& templatePictureCache() {
+  static QCache<QByteArray, QPixmap> cache(64);
+  return cache;
+}
+
+}  // namespace
 
 namespace text_message_widget_impl {
 
@@ -270,10 +285,43 @@ void TextMessageBubbleDrawer::initDrawData() {
   data.margins = QMarginsF(left, top, right, bottom);
   data.templateRect = QRectF(0, 0, left + right + 10, top + bottom + 10);
   data.path = makeBubblePath(data.templateRect, 0);
+}
+
+QByteArray TextMessageBubbleDrawer::templatePictureKey() const {
+  const QBrush base = m_bubble->palette().brush(QPalette::Base);
+  // A gradient or texture would need more than its colour to tell it apart.
+  if (base.style() != Qt::SolidPattern) return QByteArray();
+  QByteArray key;
+  QDataStream stream(&key, QIODevice::WriteOnly);
+  const TextMessageBubbleStyle& style = *m_style;
+  const BubbleDrawData& data = *m_drawData;
+  stream << base.color() << style.titleBackground << style.statusBackground << style.border << style.priority
+         << style.radius << style.borderWidth << style.shadowWidth << style.tailWidth << style.tailHeight
+         << style.priorityStripeWidth << m_bubble->contentsMargins() << data.margins << data.isMyMessage
+         << data.isAfterOwnMessage << m_bubble->devicePixelRatioF();
+  const bool hasTitle = m_bubble->title() && m_bubble->title()->isVisibleTo(m_bubble);
+  stream << hasTitle << (hasTitle ? m_bubble->title()->geometry().bottom() : 0);
+  const bool hasToolBar = m_bubble->toolBar() && m_bubble->toolBar()->isVisibleTo(m_bubble);
+  stream << hasToolBar << (hasToolBar ? m_bubble->height() - m_bubble->toolBar()->y() : 0);
+  return key;
+}
+
+void TextMessageBubbleDrawer::drawTemplatePicture() {
+  BubbleDrawData& data = *m_drawData;
   const double ratio = m_bubble->devicePixelRatioF();
   data.templatePicture = QPixmap(qRound(data.templateRect.width() * ratio), qRound(data.templateRect.height() * ratio));
   data.templatePicture.setDevicePixelRatio(ratio);
   data.templatePicture.fill(Qt::transparent);
+  QPainter painter(&data.templatePicture);
+  painter.setPen(m_bubble->palette().color(QPalette::WindowText));
+  painter.setFont(m_bubble->font());
+  painter.setRenderHint(QPainter::Antialiasing);
+  drawShadow(&painter);
+  drawBubble(&painter);
+  drawTitle(&painter);
+  drawStatus(&painter);
+  drawBorder(&painter);
+  drawPriority(&painter);
 }
 
 QPainterPath TextMessageBubbleDrawer::makeBubblePath(const QRectF& rect, double grow) const {
@@ -332,16 +380,13 @@ QPainterPath TextMessageBubbleDrawer::makeBubblePath(const QRectF& rect, double 
 void TextMessageBubbleDrawer::paintEvent(QPaintEvent* event) {
   if (m_drawData->templatePicture.isNull()) {
     initDrawData();
-    QPainter painter(&m_drawData->templatePicture);
-    painter.setPen(m_bubble->palette().color(QPalette::WindowText));
-    painter.setFont(m_bubble->font());
-    painter.setRenderHint(QPainter::Antialiasing);
-    drawShadow(&painter);
-    drawBubble(&painter);
-    drawTitle(&painter);
-    drawStatus(&painter);
-    drawBorder(&painter);
-    drawPriority(&painter);
+    const QByteArray key = templatePictureKey();
+    if (const QPixmap* cached = key.isEmpty() ? nullptr : templatePictureCache().object(key)) {
+      m_drawData->templatePicture = *cached;
+    } else {
+      drawTemplatePicture();
+      if (!key.isEmpty()) templatePictureCache().insert(key, new QPixmap(m_drawData->templatePicture));
+    }
   }
   QPainter painter(m_bubble);
   painter.setRenderHint(QPainter::Antialiasing, false);

@@ -70,6 +70,9 @@ class TextMessageBubbleDrawer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Everything the template picture is drawn from; empty when it cannot be told by a key.
+  QByteArray templatePictureKey() const;
+  void drawTemplatePicture();
   void onUnreadBubbleColorAnimationValueChanged(const QVariant& value);
   void onPaletteChanged();
   void onEngineEvent(const EngineEvent& event);

@@ -8,21 +8,24 @@ WebResourceCache* WebResourceCache::createImpl(QNetworkAccessManager* manager, Q
 
 namespace web_resource_cache {
 
-WebResourceCacheImpl::WebResourceCacheImpl(QNetworkAccessManager* manager, QObject* parent)
-    : WebResourceCache(parent), m_networkAccessManager(manager) {
+WebResourceCacheImpl::WebResourceCacheImpl(QNetworkAccessManager* manager, QObject* parent, qsizetype maxTotalBytes)
+    : WebResourceCache(parent), m_networkAccessManager(manager), m_loadedResources(maxTotalBytes) {
   qRegisterMetaType<QList<QObject*>>();
 }
 
 WebResourceCacheImpl::~WebResourceCacheImpl() = default;
 
 QByteArray WebResourceCacheImpl::fetchWebResource(const QUrl& url, QObject* resourceNeedy) {
-  const auto loaded = m_loadedResources.constFind(url);
-  if (loaded != m_loadedResources.constEnd()) return *loaded;
+  if (const QByteArray* loaded = m_loadedResources.object(url)) return *loaded;
   WebResourceDownloader* downloader = getOrCreateDownloader(url);
   // Nobody to tell: the download still fills the cache for later fetches.
   if (resourceNeedy && !downloader->resourceNeedies().contains(resourceNeedy))
     downloader->addResourceNeedy(resourceNeedy);
   return QByteArray();
+}
+
+qsizetype WebResourceCacheImpl::entryCost(const QUrl& url, const QByteArray& data) {
+  return data.size() + 2 * url.toString().size() + 64;
 }
 
 WebResourceDownloader* WebResourceCacheImpl::getOrCreateDownloader(const QUrl& url) {
@@ -39,7 +42,8 @@ void WebResourceCacheImpl::onWebResourceDownloaderFinished() {
   if (!downloader) return;
   m_runningDownloads.remove(downloader->url());
   downloader->deleteLater();
-  m_loadedResources.insert(downloader->url(), downloader->data());
+  m_loadedResources.insert(downloader->url(), new QByteArray(downloader->data()),
+                           entryCost(downloader->url(), downloader->data()));
   emit webResourceLoaded(downloader->url(), downloader->data(), downloader->resourceNeedies());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCache>
 #include <QHash>
 
 #include "views/web_resources/WebResourceCache.h"
@@ -11,14 +12,23 @@ class WebResourceCacheImpl : public WebResourceCache {
   Q_OBJECT
 
  public:
-  WebResourceCacheImpl(QNetworkAccessManager* manager, QObject* parent);
+  // What the loaded resources may hold together. Each address in a message is the sender's
+  // choice, so without a total every distinct address would add up to a download's size limit.
+  static constexpr qsizetype MaxTotalBytes = 64 * 1024 * 1024;
+
+  WebResourceCacheImpl(QNetworkAccessManager* manager, QObject* parent, qsizetype maxTotalBytes = MaxTotalBytes);
   ~WebResourceCacheImpl() override;
 
   QByteArray fetchWebResource(const QUrl& url, QObject* resourceNeedy) override;
 
-  // Absent, downloading or loaded (with bytes, or empty for a failure).
+  // Absent (never loaded, or evicted), downloading or loaded (with bytes, or empty for a failure).
   bool isLoaded(const QUrl& url) const { return m_loadedResources.contains(url); }
   WebResourceDownloader* runningDownloader(const QUrl& url) const { return m_runningDownloads.value(url); }
+  // The bytes held for loaded resources, with a small charge per address.
+  qsizetype totalBytes() const { return m_loadedResources.totalCost(); }
+
+  // What an entry is charged besides its bytes: remembered failures are not free either.
+  static qsizetype entryCost(const QUrl& url, const QByteArray& data);
 
  private slots:
   void onWebResourceDownloaderFinished();
@@ -27,7 +37,8 @@ class WebResourceCacheImpl : public WebResourceCache {
   WebResourceDownloader* getOrCreateDownloader(const QUrl& url);
 
   QNetworkAccessManager* m_networkAccessManager;
-  QHash<QUrl, QByteArray> m_loadedResources;
+  // The least recently fetched go first once the total is reached.
+  QCache<QUrl, QByteArray> m_loadedResources;
   QHash<QUrl, WebResourceDownloader*> m_runningDownloads;
 };
 

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
+
+#include "core/html_util/MarkupBounds.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -142,7 +145,7 @@ void LastTextMessageTextLabel::refresh() {
   const QString prefix = prefixText(message);
   if (hits.isEmpty()) {
     setTextHighlights({});
-    setText(prefix + collapseWhitespace(plain, nullptr));
+    setText(prefix + MarkupBounds::preview(collapseWhitespace(plain, nullptr)));
     return;
   }
   // Highlights are placed on the plain text first and then follow the collapse.
@@ -153,8 +156,17 @@ void LastTextMessageTextLabel::refresh() {
     highlights.append(TextHighlight(int(hit->m_startPosition), int(hit->m_endPosition - hit->m_startPosition + 1),
                                     palette->highlightSearch(i == currentIndex)));
   }
-  const QString collapsed = collapseWhitespace(plain, &highlights);
-  for (TextHighlight& highlight : highlights) highlight.setTextStart(highlight.textStart() + int(prefix.size()));
+  const QString collapsed = MarkupBounds::preview(collapseWhitespace(plain, &highlights));
+  // Marks past the end of the preview are left out, the one across it is shortened.
+  QList<TextHighlight> shown;
+  for (TextHighlight highlight : highlights) {
+    const int end = std::min(highlight.textStart() + highlight.textLength(), int(collapsed.size()));
+    if (highlight.textStart() >= end) continue;
+    highlight.setTextLength(end - highlight.textStart());
+    highlight.setTextStart(highlight.textStart() + int(prefix.size()));
+    shown.append(highlight);
+  }
+  highlights = shown;
   setText(prefix + collapsed);
   setTextHighlights(highlights);
 }

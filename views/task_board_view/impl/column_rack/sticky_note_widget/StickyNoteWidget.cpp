@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/RichText.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -157,7 +158,7 @@ void StickyNoteWidget::paintEvent(QPaintEvent*) {
   if (message.isNull()) return;
   const TextMessageUtil util(m_viewContext->model()->engine());
   const QString plain = util.textMessagePlainText(m_textMessageId, true, true, false);
-  const QString text = util.convertUserTagsToUserNames(plain, nullptr, nullptr);
+  const QString text = MarkupBounds::preview(util.convertUserTagsToUserNames(plain, nullptr, nullptr));
   painter.drawText(QRectF(textRect()), text, QTextOption());
   if (EntityAccents::instance(m_viewContext)->isEntityAccented(EntityType::TextMessage, m_textMessageId)) {
     painter.end();

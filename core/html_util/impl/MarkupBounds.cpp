@@ -1,0 +1,426 @@
+#include "core/html_util/MarkupBounds.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+
+namespace {
+
+// The end of the first count units of text, moved back so that no surrogate pair is split.
+qsizetype safeEnd(const QString& text, qsizetype begin, qsizetype count) {
+  qsizetype end = begin + count;
+  if (end > begin && end < text.size() && text.at(end - 1).isHighSurrogate()) --end;
+  return end;
+}
+
+// Elements without content in Qt's reader: they never enclose what follows them.
+bool isVoidElement(const QString& name) {
+  static const QSet<QString> names = {QStringLiteral("img"), QStringLiteral("br"), QStringLiteral("hr"),
+                                      QStringLiteral("meta")};
+  return names.contains(name);
+}
+
+// Elements that Qt lays out inline: a new paragraph ends a paragraph around them. Only tags Qt
+// certainly treats so are listed; any other counts as a block, which can only overstate depth.
+bool isInlineElement(const QString& name) {
+  static const QSet<QString> names = {
+      QStringLiteral("a"),    QStringLiteral("b"),      QStringLiteral("big"),  QStringLiteral("cite"),
+      QStringLiteral("code"), QStringLiteral("dfn"),    QStringLiteral("em"),   QStringLiteral("font"),
+      QStringLiteral("i"),    QStringLiteral("kbd"),    QStringLiteral("nobr"), QStringLiteral("q"),
+      QStringLiteral("s"),    QStringLiteral("samp"),   QStringLiteral("small"), QStringLiteral("span"),
+      QStringLiteral("strike"), QStringLiteral("strong"), QStringLiteral("sub"), QStringLiteral("sup"),
+      QStringLiteral("tt"),   QStringLiteral("u"),      QStringLiteral("var")};
+  return names.contains(name);
+}
+
+bool startsLine(const QString& name) {
+  static const QSet<QString> names = {
+      QStringLiteral("p"),  QStringLiteral("div"), QStringLiteral("li"), QStringLiteral("dt"),
+      QStringLiteral("dd"), QStringLiteral("h1"),  QStringLiteral("h2"), QStringLiteral("h3"),
+      QStringLiteral("h4"), QStringLiteral("h5"),  QStringLiteral("h6"), QStringLiteral("pre"),
+      QStringLiteral("blockquote"), QStringLiteral("tr"), QStringLiteral("br"), QStringLiteral("hr"),
+      QStringLiteral("table"), QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("dl"),
+      QStringLiteral("td"), QStringLiteral("th")};
+  return names.contains(name);
+}
+
+bool isCell(const QString& name) { return name == QLatin1String("td") || name == QLatin1String("th"); }
+
+// One tag as Qt's HTML reader takes it apart.
+struct Tag {
+  enum Kind {
+    // '<' that does not start a tag: Qt drops it with the blanks after it and reads on.
+    NotATag,
+    Comment,
+    Open,
+    Close,
+  };
+  Kind kind = NotATag;
+  QString name;
+  bool selfClosed = false;
+  qsizetype end = 0;
+  // A table cell's colspan and rowspan as Qt reads them: a number of at least 1, else 1.
+  int columnSpan = 1;
+  int rowSpan = 1;
+};
+
+// Reads tags the way Qt's QTextHtmlParser does (parseTag, parseWord, parseAttributes,
+// parseCloseTag, parseExclamationTag), to find where each tag ends and what it names.
+class TagReader {
+ public:
+  explicit TagReader(const QString& text) : m_text(text) {}
+
+  Tag read(qsizetype lessThan) const {
+    Tag tag;
+    qsizetype pos = lessThan + 1;
+    skipSpaces(&pos);
+    if (at(pos) == QLatin1Char('!')) {
+      tag.kind = Tag::Comment;
+      ++pos;
+      if (at(pos) == QLatin1Char('-') && at(pos + 1) == QLatin1Char('-')) {
+        const qsizetype close = m_text.indexOf(QLatin1String("-->"), pos + 2);
+        tag.end = close >= 0 ? close + 3 : m_text.size();
+      } else {
+        tag.end = endAfterGreaterThan(pos, nullptr);
+      }
+      return tag;
+    }
+    if (at(pos) == QLatin1Char('/')) {
+      ++pos;
+      tag.kind = Tag::Close;
+      tag.name = readWord(&pos).toLower().trimmed();
+      tag.end = endAfterGreaterThan(pos, nullptr);
+      return tag;
+    }
+    tag.name = readWord(&pos).toLower();
+    if (tag.name.isEmpty()) {
+      tag.end = pos;
+      return tag;
+    }
+    tag.kind = Tag::Open;
+    readAttributes(&pos, &tag);
+    tag.end = endAfterGreaterThan(pos, &tag.selfClosed);
+    return tag;
+  }
+
+ private:
+  QChar at(qsizetype pos) const { return pos < m_text.size() ? m_text.at(pos) : QChar(); }
+
+  void skipSpaces(qsizetype* pos) const {
+    while (*pos < m_text.size() && m_text.at(*pos).isSpace()) ++*pos;
+  }
+
+  // A quoted word runs to its closing quote; a plain word stops before '>', "/>", '<', '=' or a
+  // blank.
+  QString readWord(qsizetype* pos) const {
+    const qsizetype start = *pos;
+    const QChar quote = at(start);
+    if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+      const qsizetype close = m_text.indexOf(quote, start + 1);
+      *pos = close >= 0 ? close + 1 : m_text.size();
+      return m_text.mid(start + 1, (close >= 0 ? close : m_text.size()) - start - 1);
+    }
+    while (*pos < m_text.size()) {
+      const QChar c = m_text.at(*pos);
+      if (c == QLatin1Char('>') || (c == QLatin1Char('/') && at(*pos + 1) == QLatin1Char('>')) ||
+          c == QLatin1Char('<') || c == QLatin1Char('=') || c.isSpace())
+        break;
+      ++*pos;
+    }
+    return m_text.mid(start, *pos - start);
+  }
+
+  void readAttributes(qsizetype* pos, Tag* tag) const {
+    while (*pos < m_text.size()) {
+      skipSpaces(pos);
+      if (at(*pos) == QLatin1Char('>') || at(*pos) == QLatin1Char('/')) return;
+      const QString key = readWord(pos).toLower();
+      if (key.isEmpty()) return;
+      skipSpaces(pos);
+      if (at(*pos) != QLatin1Char('=')) continue;
+      ++*pos;
+      skipSpaces(pos);
+      const QString value = readWord(pos);
+      if (key == QLatin1String("colspan")) tag->columnSpan = span(value);
+      if (key == QLatin1String("rowspan")) tag->rowSpan = span(value);
+    }
+  }
+
+  // Spans beyond what the cell bound allows anyway are all the same.
+  static int span(const QString& value) {
+    bool ok = false;
+    const qint64 number = value.toLongLong(&ok);
+    return ok && number > 1 ? int(qMin<qint64>(number, 1 << 20)) : 1;
+  }
+
+  qsizetype endAfterGreaterThan(qsizetype pos, bool* slashSeen) const {
+    while (pos < m_text.size() && m_text.at(pos) != QLatin1Char('>')) {
+      if (slashSeen && m_text.at(pos) == QLatin1Char('/')) *slashSeen = true;
+      ++pos;
+    }
+    return pos < m_text.size() ? pos + 1 : pos;
+  }
+
+  const QString& m_text;
+};
+
+// The open elements as Qt's reader will have them, with the ones whose tags are dropped. Dropped
+// elements are always the innermost ones: whatever opens inside a dropped element is dropped too.
+class OpenElements {
+ public:
+  struct Element {
+    QString name;
+    bool kept;
+    bool isTable;
+  };
+
+  int size() const { return int(m_elements.size()); }
+  bool insideDropped() const { return m_dropped > 0; }
+  int tableDepth() const { return m_tables; }
+  bool contains(const QString& name) const { return m_countByName.value(name) > 0; }
+  const QString& top() const { return m_elements.constLast().name; }
+  bool isEmpty() const { return m_elements.isEmpty(); }
+
+  void push(const QString& name, bool kept) {
+    const bool isTable = name == QLatin1String("table");
+    m_elements.append({name, kept, isTable});
+    ++m_countByName[name];
+    if (!kept) ++m_dropped;
+    if (kept && isTable) ++m_tables;
+  }
+
+  Element pop() {
+    const Element element = m_elements.takeLast();
+    --m_countByName[element.name];
+    if (!element.kept) --m_dropped;
+    if (element.kept && element.isTable) --m_tables;
+    return element;
+  }
+
+  // Closes the innermost element of that name and everything inside it; whether it was kept. An
+  // end tag without an open element is ignored, as Qt ignores it.
+  bool close(const QString& name, bool* found) {
+    *found = contains(name);
+    if (!*found) return false;
+    while (true) {
+      const Element element = pop();
+      if (element.name == name) return element.kept;
+    }
+  }
+
+  void popUntilAnyOf(std::initializer_list<QLatin1String> names) {
+    while (!isEmpty()) {
+      for (const QLatin1String& name : names) {
+        if (top() == name) return;
+      }
+      pop();
+    }
+  }
+
+  // The elements a new element ends or implies in Qt's reader (resolveParent): a cell ends the
+  // open cell of its row, a row the open row of its table, a list item the item it is directly
+  // in, a paragraph the paragraph around it (across inline elements only); a cell or a row
+  // outside any table gets one.
+  void applyImpliedEnds(const QString& name) {
+    if (isCell(name)) {
+      if (!contains(QStringLiteral("tr"))) {
+        push(QStringLiteral("table"), true);
+        push(QStringLiteral("tr"), true);
+      }
+      popUntilAnyOf({QLatin1String("tr")});
+    } else if (name == QLatin1String("tr")) {
+      if (!contains(QStringLiteral("table"))) push(QStringLiteral("table"), true);
+      popUntilAnyOf({QLatin1String("table"), QLatin1String("thead"), QLatin1String("tbody"), QLatin1String("tfoot")});
+    } else if (name == QLatin1String("thead") || name == QLatin1String("tbody") || name == QLatin1String("tfoot") ||
+               name == QLatin1String("caption")) {
+      popUntilAnyOf({QLatin1String("table")});
+    } else if (name == QLatin1String("dd")) {
+      popUntilAnyOf({QLatin1String("dt"), QLatin1String("dl")});
+    } else if (name == QLatin1String("dt")) {
+      popUntilAnyOf({QLatin1String("dl")});
+    } else if (name == QLatin1String("li")) {
+      if (!isEmpty() && top() == QLatin1String("li")) pop();
+    } else if (name == QLatin1String("p")) {
+      closeParagraphAroundInlines();
+    }
+  }
+
+ private:
+  // Qt's rule for a new paragraph: it ends an open paragraph when only inline elements lie
+  // between them.
+  void closeParagraphAroundInlines() {
+    for (qsizetype i = m_elements.size() - 1; i >= 0; --i) {
+      const QString& name = m_elements.at(i).name;
+      if (name == QLatin1String("p")) {
+        while (m_elements.size() > i) pop();
+        return;
+      }
+      if (!isInlineElement(name)) return;
+    }
+  }
+
+ private:
+  QList<Element> m_elements;
+  QHash<QString, int> m_countByName;
+  int m_dropped = 0;
+  int m_tables = 0;
+};
+
+class HtmlBounder {
+ public:
+  // Only the first MaxTextLength units of the HTML are read: what the reader keeps is never
+  // longer than what it read, and a tag running past that point is left out whole.
+  explicit HtmlBounder(const QString& html)
+      : m_html(html), m_limit(safeEnd(html, 0, qMin(html.size(), MarkupBounds::MaxTextLength))), m_reader(html) {}
+
+  MarkupBounds::Result run() {
+    m_result.text.reserve(m_limit);
+    qsizetype pos = 0;
+    while (pos < m_limit) {
+      const qsizetype lessThan = m_html.indexOf(QLatin1Char('<'), pos);
+      const qsizetype textEnd = lessThan < 0 || lessThan > m_limit ? m_limit : lessThan;
+      if (!appendText(pos, textEnd)) return m_result;
+      if (textEnd == m_limit) break;
+      const Tag tag = m_reader.read(lessThan);
+      if (tag.end > m_limit) return cut(lessThan, lessThan);
+      if (!appendTag(tag, lessThan)) return m_result;
+      pos = tag.end;
+    }
+    m_result.cut = m_result.cut || m_limit < m_html.size();
+    return m_result;
+  }
+
+ private:
+  // Appends text up to the bounds; false once the rest is cut.
+  bool appendText(qsizetype begin, qsizetype end) {
+    const int tables = m_open.tableDepth();
+    const qint64 weight = tables > 0 ? qint64(1) << qMin(tables - 1, 20) : 0;
+    const qint64 limit = qint64(MarkupBounds::MaxTableWork) * MarkupBounds::TableTextPerWork;
+    for (qsizetype i = begin; i < end; ++i) {
+      m_tableWork += weight;
+      if ((MarkupBounds::isLineBreak(m_html.at(i)) && !countLine()) || m_tableWork > limit) {
+        cut(begin, safeEnd(m_html, begin, i - begin));
+        return false;
+      }
+    }
+    m_result.text.append(QStringView(m_html).mid(begin, end - begin));
+    return true;
+  }
+
+  MarkupBounds::Result cut(qsizetype begin, qsizetype end) {
+    m_result.text.append(QStringView(m_html).mid(begin, end - begin));
+    m_result.cut = true;
+    return m_result;
+  }
+
+  bool countLine() { return ++m_lines <= MarkupBounds::MaxLines; }
+
+  void appendVerbatim(qsizetype begin, qsizetype end) { m_result.text.append(QStringView(m_html).mid(begin, end - begin)); }
+
+  // A dropped tag leaves a blank where it separated text, nothing where it only formatted it.
+  void appendDropped(const QString& name) {
+    m_result.flattened = true;
+    if (!isInlineElement(name)) m_result.text.append(QLatin1Char(' '));
+  }
+
+  // False once the rest is cut.
+  bool appendTag(const Tag& tag, qsizetype lessThan) {
+    switch (tag.kind) {
+      case Tag::NotATag:
+      case Tag::Comment:
+        appendVerbatim(lessThan, tag.end);
+        return true;
+      case Tag::Close: {
+        bool found = false;
+        const bool kept = m_open.close(tag.name, &found);
+        if (!found) return true;
+        if (kept)
+          appendVerbatim(lessThan, tag.end);
+        else
+          appendDropped(tag.name);
+        return true;
+      }
+      case Tag::Open:
+        return appendOpenTag(tag, lessThan);
+    }
+    return true;
+  }
+
+  bool appendOpenTag(const Tag& tag, qsizetype lessThan) {
+    const bool encloses = !tag.selfClosed && !isVoidElement(tag.name);
+    if (m_open.insideDropped()) {
+      if (encloses) m_open.push(tag.name, false);
+      appendDropped(tag.name);
+      return true;
+    }
+    if (startsLine(tag.name) && !countLine()) {
+      cut(lessThan, lessThan);
+      return false;
+    }
+    if (!encloses) {
+      appendVerbatim(lessThan, tag.end);
+      return true;
+    }
+    // The ends and tables the element implies happen only if Qt gets to see it, so they are tried
+    // on a copy first (the kept elements are few).
+    OpenElements afterwards = m_open;
+    afterwards.applyImpliedEnds(tag.name);
+    bool kept = afterwards.size() + 1 <= MarkupBounds::MaxNestingDepth;
+    if (tag.name == QLatin1String("table") && afterwards.tableDepth() >= MarkupBounds::MaxTableDepth) kept = false;
+    if (kept && isCell(tag.name)) {
+      m_tableWork += (qint64(tag.columnSpan) * tag.rowSpan * MarkupBounds::TableTextPerWork)
+                     << qBound(0, afterwards.tableDepth() - 1, 20);
+      if (m_tableWork > qint64(MarkupBounds::MaxTableWork) * MarkupBounds::TableTextPerWork) {
+        cut(lessThan, lessThan);
+        return false;
+      }
+    }
+    if (kept) {
+      m_open = afterwards;
+      m_open.push(tag.name, true);
+      appendVerbatim(lessThan, tag.end);
+    } else {
+      m_open.push(tag.name, false);
+      appendDropped(tag.name);
+    }
+    return true;
+  }
+
+  const QString& m_html;
+  const qsizetype m_limit;
+  TagReader m_reader;
+  OpenElements m_open;
+  MarkupBounds::Result m_result;
+  int m_lines = 0;
+  // In 1/TableTextPerWork of a unit.
+  qint64 m_tableWork = 0;
+};
+
+}  // namespace
+
+MarkupBounds::Result MarkupBounds::boundPlainText(const QString& text) {
+  Result result;
+  qsizetype end = qMin(text.size(), MaxTextLength);
+  int lines = 0;
+  for (qsizetype i = 0; i < end; ++i) {
+    if (isLineBreak(text.at(i)) && ++lines > MaxLines) {
+      end = i;
+      break;
+    }
+  }
+  if (end < text.size()) {
+    result.cut = true;
+    end = safeEnd(text, 0, end);
+    result.text = text.left(end);
+  } else {
+    result.text = text;
+  }
+  return result;
+}
+
+MarkupBounds::Result MarkupBounds::boundHtml(const QString& html) { return HtmlBounder(html).run(); }
+
+QString MarkupBounds::preview(const QString& text) {
+  if (text.size() <= MaxPreviewLength) return text;
+  return text.left(safeEnd(text, 0, MaxPreviewLength)) + QChar(0x2026);
+}

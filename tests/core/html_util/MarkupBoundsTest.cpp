@@ -1,0 +1,152 @@
+// The bounds on message text before a document is built from it: cuts by length and lines that
+// never split a character or a tag, and HTML whose nesting is counted as Qt's reader will nest it
+// (implied ends of paragraphs, list items, cells and rows do not add depth; quoted attribute
+// values and comments hide no tags), flattened below the bounds with its text kept.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "core/html_util/MarkupBounds.h"
+
+namespace markup_bounds_test {
+
+QString repeated(const QString& piece, int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+int countOf(const QString& text, const QString& part) { return int(text.count(part)); }
+
+TEST(MarkupBoundsTest, PlainTextIsCutByLengthAndLinesNeverInsideACharacter) {
+  const QString fits(MarkupBounds::MaxTextLength, QLatin1Char('a'));
+  MarkupBounds::Result result = MarkupBounds::boundPlainText(fits);
+  EXPECT_FALSE(result.cut);
+  EXPECT_EQ(result.text, fits);
+
+  result = MarkupBounds::boundPlainText(fits + QLatin1Char('b'));
+  EXPECT_TRUE(result.cut);
+  EXPECT_EQ(result.text, fits);
+
+  // An emoji across the limit is left out whole.
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  result = MarkupBounds::boundPlainText(QString(MarkupBounds::MaxTextLength - 1, QLatin1Char('a')) + emoji);
+  EXPECT_TRUE(result.cut);
+  EXPECT_EQ(result.text.size(), MarkupBounds::MaxTextLength - 1);
+
+  // Lines by line feeds and by Unicode's line and paragraph separators.
+  for (const QChar separator : {QChar(QLatin1Char('\n')), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+    const QString lines = repeated(QStringLiteral("x") + separator, 3000);
+    result = MarkupBounds::boundPlainText(lines);
+    EXPECT_TRUE(result.cut);
+    EXPECT_EQ(countOf(result.text, QString(separator)), MarkupBounds::MaxLines);
+    EXPECT_TRUE(lines.startsWith(result.text));
+  }
+  EXPECT_FALSE(MarkupBounds::boundPlainText(repeated(QStringLiteral("x\n"), MarkupBounds::MaxLines)).cut);
+}
+
+struct HtmlCase {
+  const char* name;
+  QString html;
+  // What the result must hold.
+  int tables;
+  int divs;
+  bool cut;
+  bool flattened;
+};
+
+void PrintTo(const HtmlCase& c, std::ostream* os) { *os << c.name; }
+
+class HtmlBoundsTest : public ::testing::TestWithParam<HtmlCase> {};
+
+TEST_P(HtmlBoundsTest, NestingIsCountedAsQtNestsIt) {
+  const HtmlCase& c = GetParam();
+  const MarkupBounds::Result result = MarkupBounds::boundHtml(c.html);
+  EXPECT_EQ(countOf(result.text, QStringLiteral("<table")), c.tables) << result.text.left(300).toStdString();
+  EXPECT_EQ(countOf(result.text, QStringLiteral("<div")), c.divs);
+  EXPECT_EQ(result.cut, c.cut);
+  EXPECT_EQ(result.flattened, c.flattened);
+  EXPECT_LE(result.text.size(), MarkupBounds::MaxTextLength);
+}
+
+const int D = MarkupBounds::MaxNestingDepth;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HtmlBoundsTest,
+    ::testing::Values(
+        HtmlCase{"DivsBeyondTheDepthLoseTheirTags", repeated(QStringLiteral("<div>x"), 40), 0, D, false, true},
+        HtmlCase{"ClosedDivsDoNotAddUp", repeated(QStringLiteral("<div>x</div>"), 200), 0, 200, false, false},
+        HtmlCase{"ListItemsEndTheItemBefore", "<ul>" + repeated(QStringLiteral("<li>x"), 300) + "</ul><div>y</div>", 0, 1,
+                 false, false},
+        HtmlCase{"ParagraphsEndTheParagraphAroundInlines", repeated(QStringLiteral("<p><b><i>x"), 100) + "<div>y</div>",
+                 0, 1, false, false},
+        HtmlCase{"CellsAndRowsEndTheirSiblings",
+                 "<table>" + repeated(QStringLiteral("<tr><td>a<td>b"), 100) + "</table><div>y</div>", 1, 1, false,
+                 false},
+        HtmlCase{"TablesBeyondTheirDepthLoseTheirTags", repeated(QStringLiteral("<table><tr><td>x"), 10), 4, 0, false,
+                 true},
+        HtmlCase{"AQuotedGreaterThanSignHidesNoTag",
+                 repeated(QStringLiteral("<div title=\"a>b\" class='c>d'>x"), 40), 0, D, false, true},
+        HtmlCase{"TagsInCommentsDoNotCount",
+                 "<!-- " + repeated(QStringLiteral("<div>"), 40) + " -->" + repeated(QStringLiteral("<div>x"), 5), 0,
+                 45, false, false},
+        HtmlCase{"EndTagsWithoutAnElementAreIgnored", repeated(QStringLiteral("</div>"), 50) + "<div>x</div>", 0, 1,
+                 false, false},
+        HtmlCase{"TableCellsBeyondTheirWorkCutTheRest",
+                 "<table><tr>" + repeated(QStringLiteral("<td>x</td>"), 600) + "</tr></table>", 1, 0, true, false},
+        HtmlCase{"ASpanOfAMillionColumnsIsCut",
+                 QStringLiteral("<table><tr><td>a</td><td colspan=\"1000000\">b</td></tr></table>"), 1, 0, true, false},
+        HtmlCase{"TooManyLinesAreCut", repeated(QStringLiteral("<p>x</p>"), 2000), 0, 0, true, false},
+        HtmlCase{"ATooLongTextIsCut", "<div>" + QString(MarkupBounds::MaxTextLength, QLatin1Char('x')) + "</div>", 0,
+                 1, true, false}),
+    [](const ::testing::TestParamInfo<HtmlCase>& info) { return std::string(info.param.name); });
+
+TEST(MarkupBoundsTest, FlattenedHtmlKeepsItsTextAndEndTags) {
+  const QString html =
+      repeated(QStringLiteral("<div>"), 30) + QStringLiteral("deep <b>bold</b>") + repeated(QStringLiteral("</div>"), 30);
+  const MarkupBounds::Result result = MarkupBounds::boundHtml(html);
+  EXPECT_TRUE(result.flattened);
+  EXPECT_EQ(countOf(result.text, QStringLiteral("<div>")), D);
+  EXPECT_EQ(countOf(result.text, QStringLiteral("</div>")), D);
+  EXPECT_TRUE(result.text.contains(QStringLiteral("deep ")));
+  EXPECT_TRUE(result.text.contains(QStringLiteral("bold")));
+  EXPECT_FALSE(result.text.contains(QStringLiteral("<b>"))) << "formatting inside a flattened element goes too";
+}
+
+TEST(MarkupBoundsTest, TheCutNeverSplitsATag) {
+  const QString filler(MarkupBounds::MaxTextLength - 10, QLatin1Char('x'));
+  const QString html = filler + QStringLiteral("<img src=\"https://a.example/") + QString(100, QLatin1Char('p')) +
+                       QStringLiteral("\"> after");
+  const MarkupBounds::Result result = MarkupBounds::boundHtml(html);
+  EXPECT_TRUE(result.cut);
+  EXPECT_EQ(result.text, filler);
+
+  // A tag that never ends is left out, not read to the end of a huge text.
+  const MarkupBounds::Result open = MarkupBounds::boundHtml(QStringLiteral("a<div title=\"") + QString(1 << 20, 'q'));
+  EXPECT_TRUE(open.cut);
+  EXPECT_EQ(open.text, QStringLiteral("a"));
+}
+
+TEST(MarkupBoundsTest, OrdinaryHtmlComesBackUnchanged) {
+  const QString html = QStringLiteral(
+      "<html><head><style>p { color: red }</style></head><body><p>Hello <b>there</b>, see "
+      "<a href='https://x.example/?a=1&amp;b=2'>this</a> &lt;tag&gt;</p><ul><li>one<li>two</ul>"
+      "<table border=1><tr><th>a</th><th>b</th></tr><tr><td>1</td><td>2</td></tr></table>"
+      "<blockquote><blockquote>quoted</blockquote></blockquote><br/><img src='data:image/png;base64,AAAA'>"
+      "<!-- note --></body></html>");
+  const MarkupBounds::Result result = MarkupBounds::boundHtml(html);
+  EXPECT_EQ(result.text, html);
+  EXPECT_FALSE(result.cut);
+  EXPECT_FALSE(result.flattened);
+}
+
+TEST(MarkupBoundsTest, APreviewIsCutWithAnEllipsisNeverInsideACharacter) {
+  const QString fits(MarkupBounds::MaxPreviewLength, QLatin1Char('p'));
+  EXPECT_EQ(MarkupBounds::preview(fits), fits);
+  EXPECT_EQ(MarkupBounds::preview(fits + QStringLiteral("q")), fits + QChar(0x2026));
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  const QString across = QString(MarkupBounds::MaxPreviewLength - 1, QLatin1Char('p')) + emoji;
+  EXPECT_EQ(MarkupBounds::preview(across), QString(MarkupBounds::MaxPreviewLength - 1, QLatin1Char('p')) + QChar(0x2026));
+}
+
+}  // namespace markup_bounds_test

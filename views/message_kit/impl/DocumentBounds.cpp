@@ -1,0 +1,140 @@
+#include "views/message_kit/impl/DocumentBounds.h"
+
+#include <QList>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+
+#include <algorithm>
+
+#include "core/html_util/MarkupBounds.h"
+
+namespace text_message_view_kit_impl {
+
+namespace document_bounds {
+
+constexpr int kMaxLevel = MarkupBounds::MaxNestingDepth;
+constexpr qreal kMaxMargin = MarkupBounds::MaxNestingDepth * DocumentBounds::IndentStep;
+
+bool isOverStructureBounds(const DocumentStructure& structure) {
+  return structure.frameDepth > MarkupBounds::MaxNestingDepth || structure.tableDepth > MarkupBounds::MaxTableDepth ||
+         structure.tableWork > DocumentBounds::MaxTableWork || structure.blockCount > MarkupBounds::MaxLines + 1 ||
+         structure.formatRuns > DocumentBounds::MaxFormatRuns ||
+         structure.formatRunsInOneBlock > DocumentBounds::MaxFormatRunsInOneBlock;
+}
+
+// Returns whether text was cut.
+bool replaceByPlainText(QTextDocument* document) {
+  const MarkupBounds::Result plain = MarkupBounds::boundPlainText(document->toPlainText());
+  document->setPlainText(plain.text);
+  return plain.cut;
+}
+
+void clampIndentation(QTextDocument* document) {
+  QTextCursor cursor(document);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    QTextBlockFormat format = block.blockFormat();
+    bool changed = false;
+    if (format.indent() > kMaxLevel) {
+      format.setIndent(kMaxLevel);
+      changed = true;
+    }
+    if (format.intProperty(QTextFormat::BlockQuoteLevel) > kMaxLevel) {
+      format.setProperty(QTextFormat::BlockQuoteLevel, kMaxLevel);
+      changed = true;
+    }
+    for (const int side : {int(QTextFormat::BlockLeftMargin), int(QTextFormat::BlockRightMargin),
+                           int(QTextFormat::TextIndent)}) {
+      const qreal margin = format.doubleProperty(side);
+      if (qAbs(margin) > kMaxMargin) {
+        format.setProperty(side, std::clamp(margin, -kMaxMargin, kMaxMargin));
+        changed = true;
+      }
+    }
+    if (changed) {
+      cursor.setPosition(block.position());
+      cursor.setBlockFormat(format);
+    }
+    if (QTextList* list = block.textList(); list && list->format().indent() > kMaxLevel) {
+      QTextListFormat listFormat = list->format();
+      listFormat.setIndent(kMaxLevel);
+      list->setFormat(listFormat);
+    }
+  }
+}
+
+}  // namespace document_bounds
+
+DocumentStructure DocumentBounds::measure(QTextDocument* document) {
+  DocumentStructure structure;
+  structure.blockCount = document->blockCount();
+  // Walked with a list of its own: the nesting being measured is what must not reach the stack.
+  struct Level {
+    QTextFrame* frame;
+    int frameDepth;
+    int tableDepth;
+  };
+  QList<Level> pending{{document->rootFrame(), 0, 0}};
+  // In 1/TableTextPerWork of a unit.
+  qint64 work = 0;
+  while (!pending.isEmpty()) {
+    const Level level = pending.takeLast();
+    for (QTextFrame* child : level.frame->childFrames()) {
+      Level inner{child, level.frameDepth + 1, level.tableDepth};
+      if (const auto* table = qobject_cast<QTextTable*>(child)) {
+        ++inner.tableDepth;
+        const qint64 characters = child->lastPosition() - child->firstPosition();
+        work += (qint64(table->rows()) * table->columns() * MarkupBounds::TableTextPerWork + characters)
+                << std::min(inner.tableDepth - 1, 20);
+        // The table around counted these characters at its own weight already.
+        if (level.tableDepth > 0) work -= characters << std::min(level.tableDepth - 1, 20);
+      }
+      structure.frameDepth = std::max(structure.frameDepth, inner.frameDepth);
+      structure.tableDepth = std::max(structure.tableDepth, inner.tableDepth);
+      pending.append(inner);
+    }
+  }
+  structure.tableWork = work / MarkupBounds::TableTextPerWork;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextBlockFormat format = block.blockFormat();
+    structure.indentLevel = std::max({structure.indentLevel, format.indent(),
+                                      format.intProperty(QTextFormat::BlockQuoteLevel),
+                                      block.textList() ? block.textList()->format().indent() : 0});
+    structure.margin = std::max({structure.margin, qAbs(format.leftMargin()), qAbs(format.rightMargin()),
+                                 qAbs(format.textIndent())});
+    int runs = 0;
+    for (auto it = block.begin(); !it.atEnd(); ++it) ++runs;
+    structure.formatRuns += runs;
+    structure.formatRunsInOneBlock = std::max(structure.formatRunsInOneBlock, runs);
+  }
+  return structure;
+}
+
+bool DocumentBounds::bound(QTextDocument* document) {
+  bool cut = false;
+  if (document_bounds::isOverStructureBounds(measure(document))) cut = document_bounds::replaceByPlainText(document);
+  document_bounds::clampIndentation(document);
+  if (longestUnbrokenRun(document->toPlainText()) > MaxUnbrokenRun) {
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    document->setDefaultTextOption(option);
+  }
+  return cut;
+}
+
+int DocumentBounds::longestUnbrokenRun(const QString& text) {
+  QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+  qsizetype longest = 0;
+  qsizetype previous = 0;
+  for (qsizetype next = breaks.toNextBoundary(); next >= 0; next = breaks.toNextBoundary()) {
+    longest = std::max(longest, next - previous);
+    previous = next;
+  }
+  return int(longest);
+}
+
+}  // namespace text_message_view_kit_impl

@@ -1,0 +1,245 @@
+#include "views/message_kit/impl/EmojiPictures.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCache>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+#include "look/Typography.h"
+#include "views/message_kit/TextDocument.h"
+
+namespace {
+
+// Whether a code point is drawn from the colour emoji font: the font has it, and it lies outside
+// the Basic Multilingual Plane (runs of those get the emoji font, EmojiUtil) or the application's
+// font lacks it (Qt falls back to the colour font). Remembered per code point while the
+// application font's family stays the same (documents may be built off the GUI thread).
+class ColourCoverage {
+ public:
+  static ColourCoverage& instance() {
+    static ColourCoverage coverage;
+    return coverage;
+  }
+
+  bool rendersInColour(char32_t codePoint) {
+    if (codePoint < 0x80) return false;
+    const QMutexLocker locker(&m_mutex);
+    const QFont textFont = QGuiApplication::font();
+    if (textFont.family() != m_family) reset(textFont);
+    const auto known = m_known.constFind(codePoint);
+    if (known != m_known.constEnd()) return *known;
+    const bool colour = m_emoji.isValid() && m_emoji.supportsCharacter(codePoint) &&
+                        (codePoint > 0xFFFF || !(m_text.isValid() && m_text.supportsCharacter(codePoint)));
+    m_known.insert(codePoint, colour);
+    return colour;
+  }
+
+ private:
+  void reset(const QFont& textFont) {
+    m_family = textFont.family();
+    m_known.clear();
+    m_text = QRawFont::fromFont(textFont);
+    // Without the colour font installed Qt finds some other font: nothing counts then.
+    m_emoji = QRawFont::fromFont(QFont(Typography::emojiFontFamily()));
+    if (m_emoji.familyName() != Typography::emojiFontFamily()) m_emoji = QRawFont();
+  }
+
+  QMutex m_mutex;
+  QString m_family;
+  QRawFont m_text;
+  QRawFont m_emoji;
+  QHash<char32_t, bool> m_known;
+};
+
+bool mayHoldEmoji(const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) return true;
+  }
+  return false;
+}
+
+struct Replacement {
+  int position;
+  int length;
+  QString text;
+};
+
+// The emoji to draw as pictures, and where the document is cut (-1: nowhere).
+QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
+  using text_message_view_kit_impl::EmojiPictures;
+  QList<Replacement> replacements;
+  *cutAt = -1;
+  int seen = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      const QString text = fragment.text();
+      if (!mayHoldEmoji(text)) continue;
+      QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+      qsizetype start = 0;
+      for (qsizetype end = clusters.toNextBoundary(); end > start; end = clusters.toNextBoundary()) {
+        const QStringView cluster = QStringView(text).mid(start, end - start);
+        if (EmojiPictures::isColourEmoji(cluster)) {
+          if (++seen > EmojiPictures::MaxEmoji) {
+            *cutAt = fragment.position() + int(start);
+            return replacements;
+          }
+          if (seen > EmojiPictures::MaxEmojiGlyphs)
+            replacements.append({fragment.position() + int(start), int(end - start), cluster.toString()});
+        }
+        start = end;
+      }
+    }
+  }
+  return replacements;
+}
+
+QFont objectFont(QTextDocument* document, const QTextFormat& format) {
+  return format.toCharFormat().font().resolve(document->defaultFont());
+}
+
+const QPaintDevice* paintDeviceOf(QTextDocument* document) {
+  const QAbstractTextDocumentLayout* layout = document->documentLayout();
+  return layout ? layout->paintDevice() : nullptr;
+}
+
+}  // namespace
+
+namespace text_message_view_kit_impl {
+
+namespace emoji_pictures {
+
+QCache<QString, QImage>& pictureCache() {
+  static QCache<QString, QImage> cache(EmojiPictures::MaxCacheBytes);
+  return cache;
+}
+
+// Per font and resolution: the advance of a typical emoji and the font's height.
+QHash<QString, QSizeF>& sizeCache() {
+  static QHash<QString, QSizeF> sizes;
+  return sizes;
+}
+
+}  // namespace emoji_pictures
+
+EmojiPictures* EmojiPictures::instance() {
+  static EmojiPictures handler(nullptr);
+  return &handler;
+}
+
+bool EmojiPictures::isColourEmoji(QStringView cluster) {
+  ColourCoverage& coverage = ColourCoverage::instance();
+  for (const char32_t codePoint : cluster.toUcs4()) {
+    if (coverage.rendersInColour(codePoint)) return true;
+  }
+  return false;
+}
+
+bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
+  int cutAt = -1;
+  const QList<Replacement> replacements = emojiBeyondBound(document, &cutAt);
+  if (replacements.isEmpty() && cutAt < 0) return false;
+  const bool layoutWasEnabled = document->isLayoutEnabled();
+  document->setLayoutEnabled(false);
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  if (cutAt >= 0) {
+    cursor.setPosition(cutAt);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+  }
+  // From the end, so that the positions found stay valid.
+  for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
+    cursor.setPosition(it->position);
+    cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
+    QTextCharFormat format = cursor.charFormat();
+    format.setFont(Typography::emojiFont(format.font()), QTextCharFormat::FontPropertiesAll);
+    format.setObjectType(text_message_view_kit::EmojiPictureObject);
+    format.setProperty(text_message_view_kit::EmojiPictureTextProperty, it->text);
+    format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+  }
+  cursor.endEditBlock();
+  document->setLayoutEnabled(layoutWasEnabled);
+  return cutAt >= 0;
+}
+
+QSizeF EmojiPictures::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
+  const QFont font = objectFont(document, format);
+  const QPaintDevice* device = paintDeviceOf(document);
+  const int dpi = device ? device->logicalDpiY() : 0;
+  if (dpi == m_lastDpi && font == m_lastFont && m_lastSize.isValid()) return m_lastSize;
+  m_lastFont = font;
+  m_lastDpi = dpi;
+  m_lastSize = measuredSize(font, device, dpi);
+  return m_lastSize;
+}
+
+QSizeF EmojiPictures::measuredSize(const QFont& font, const QPaintDevice* device, int dpi) {
+  const QString key = font.key() + QLatin1Char('@') + QString::number(dpi);
+  QHash<QString, QSizeF>& sizes = emoji_pictures::sizeCache();
+  const auto known = sizes.constFind(key);
+  if (known != sizes.constEnd()) return *known;
+  const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+  const QSizeF size(metrics.horizontalAdvance(QString::fromUcs4(U"\U0001F60A")), metrics.height());
+  sizes.insert(key, size);
+  return size;
+}
+
+void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
+                               const QTextFormat& format) {
+  const QString text = format.stringProperty(text_message_view_kit::EmojiPictureTextProperty);
+  if (text.isEmpty() || rect.isEmpty()) return;
+  const QFont font = objectFont(document, format);
+  const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+  const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
+  const QPaintDevice* device = paintDeviceOf(document);
+  const int dpi = device ? device->logicalDpiY() : 96;
+  const QString key = text + QLatin1Char('|') + font.key() + QLatin1Char('|') + QString::number(pixels.width()) +
+                      QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char('@') +
+                      QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
+  QCache<QString, QImage>& cache = emoji_pictures::pictureCache();
+  if (const QImage* cached = cache.object(key)) {
+    painter->drawImage(rect.topLeft(), *cached);
+    return;
+  }
+  QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+  // Point sizes turn into pixels as on the document's own device.
+  picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+  picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  {
+    QPainter picturePainter(&picture);
+    picturePainter.setFont(font);
+    picturePainter.setPen(painter->pen());
+    picturePainter.drawText(QRectF(QPointF(0, 0), rect.size()), Qt::AlignCenter, text);
+  }
+  ++m_renderCount;
+  // A picture larger than the whole cache is drawn and not kept.
+  cache.insert(key, new QImage(picture), picture.sizeInBytes());
+  painter->drawImage(rect.topLeft(), picture);
+}
+
+void EmojiPictures::clearCache() {
+  emoji_pictures::pictureCache().clear();
+  emoji_pictures::sizeCache().clear();
+  m_lastSize = QSizeF();
+}
+
+}  // namespace text_message_view_kit_impl
+
+#include "views/message_kit/impl/moc_EmojiPictures.cpp"
