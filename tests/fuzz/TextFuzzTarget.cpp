@@ -46,9 +46,13 @@ void allowFuzzerArtifacts(int argc, char** argv) {
 
 }  // namespace
 
-// Qt's documents allocate much and often: the allocator's fill of every new block and a large
-// quarantine of freed ones made the sanitizer, not the code, spend most of an input's time.
-extern "C" const char* __asan_default_options() { return "max_malloc_fill_size=0:quarantine_size_mb=16"; }
+// Qt's documents, fonts and images allocate much and often: the allocator's fill of every new
+// block, a large quarantine of freed ones and the stack kept for every block made the sanitizer,
+// not the code, spend most of an input's time. (ASAN_OPTIONS=malloc_context_size=30 gives back the
+// full allocation stacks when a finding is reproduced.)
+extern "C" const char* __asan_default_options() {
+  return "max_malloc_fill_size=0:quarantine_size_mb=16:malloc_context_size=2";
+}
 
 // Fontconfig's patterns, which Qt's font database keeps when a text first needs a font, look
 // unreachable to the leak checker that runs after every input.
