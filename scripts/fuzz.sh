@@ -7,8 +7,8 @@
 #       saved corpus (tests/fuzz/corpus/<target>) and keeping what it finds in build/fuzz/work/<target>;
 #       a failing input is written to build/fuzz/crashes/<target>/
 #   bash scripts/fuzz.sh --merge <target>
-#       replaces the saved corpus by the smallest set of the saved and found inputs that covers
-#       as much as all of them
+#       replaces the saved corpus by a small set of the saved and found inputs that reaches every
+#       branch that all of them reach (hit counts aside, so that the corpus stays small)
 #
 # Every run keeps the limits of the project's fuzzing: at most 1 s and 512 MiB for one input,
 # inputs of at most 16 KiB, 4 KiB for emoticon_text, which runs every find and replacement of
@@ -76,7 +76,7 @@ if ((merge)); then
   fresh="$FUZZ_DIR/merged/$target"
   rm -rf "$fresh"
   mkdir -p "$fresh"
-  "./tests/fuzz/${target}_fuzz" -merge=1 "${LIMITS[@]}" "$fresh" "$saved" "$work"
+  "./tests/fuzz/${target}_fuzz" -merge=1 -use_counters=0 -use_value_profile=0 "${LIMITS[@]}" "$fresh" "$saved" "$work"
   rm -f "$saved"/*
   cp "$fresh"/* "$saved"/
   echo "tests/fuzz/corpus/$target: $(ls "$saved" | wc -l) inputs, $(du -sh "$saved" | cut -f1)"

@@ -113,7 +113,9 @@ std::vector<std::string> Armed::unexpectedOpens() const {
 }
 
 void allowLazyLoads() {
-  for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/noto/"}) allow(folder);
+  for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/noto/", "/usr/share/libthai/"}) {
+    allow(folder);
+  }
 }
 
 void allowPathsStartingWith(const std::string& prefix) {

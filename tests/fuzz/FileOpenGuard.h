@@ -46,7 +46,8 @@ void allowPathsStartingWith(const std::string& prefix);
 
 // What a program may open at any time because its start cannot load it all: the folders of the
 // tests' fonts (tests/support/fonts.conf), whose files the font database opens when a text first
-// needs a glyph of them.
+// needs a glyph of them, and libthai's word list, which Qt's line breaking reads at the first Thai
+// text.
 void allowLazyLoads();
 
 }  // namespace fuzz_guard
