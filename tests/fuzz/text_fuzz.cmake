@@ -66,6 +66,7 @@ set(message_document_sources
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/DocumentImageHandler.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextDocumentBuilder.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageQuoteWidget.cpp
+  ${PROJECT_SOURCE_DIR}/views/message_kit/impl/MarkupReading.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageTextExtractor.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/StringWithTextObjects.cpp
   ${PROJECT_SOURCE_DIR}/engine/impl/TextMessageUtil.cpp

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "views/message_kit/TextDocument.h"
+#include "views/message_kit/impl/MarkupReading.h"
 
 namespace {
 
@@ -111,12 +112,12 @@ void GenericTextDocumentWidget::setText(const QString& text) {
 }
 
 void GenericTextDocumentWidget::setHtml(const QString& html) {
-  m_document->setHtml(html);
+  text_message_view_kit_impl::readHtml(m_document, html);
   clearSelection();
 }
 
 void GenericTextDocumentWidget::setMarkdown(const QString& markdown) {
-  m_document->setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+  text_message_view_kit_impl::readMarkdown(m_document, markdown, QTextDocument::MarkdownDialectGitHub);
   clearSelection();
 }
 

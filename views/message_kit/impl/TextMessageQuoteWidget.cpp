@@ -12,7 +12,11 @@
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
+#include "model_types/TextMarkupType.h"
+#include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
+#include "views/message_kit/TextDocument.h"
+#include "views/message_kit/impl/MarkupReading.h"
 #include "views/user_view_kit/UserLabels.h"
 #include "widgets/mlabel/MLabel.h"
 
@@ -22,6 +26,8 @@ constexpr int kQuoteLeftMarginInDip = 10;
 constexpr int kQuoteRightMarginInDip = 2;
 constexpr int kQuoteBottomMarginInDip = 2;
 constexpr int kQuoteBarWidthInDip = 2;
+// UTF-16 units of a quoted message's HTML or Markdown that are read for its first lines.
+constexpr qsizetype kMaxQuotedMarkupLength = 4096;
 
 }  // namespace
 
@@ -55,13 +61,20 @@ TextMessageQuoteWidget::TextMessageQuoteWidget(qint64 textMessageId, ViewContext
 
 QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, const QString& textWithUserNames) {
   QString text;
-  if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
-    QTextDocument document;
-    document.setHtml(textWithUserNames);
-    text = document.toPlainText();
-  } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
-    QTextDocument document;
-    document.setMarkdown(textWithUserNames, QTextDocument::MarkdownFeatures(0x104F0C));
+  const TextMarkupType markup = textMessage.textMarkupType();
+  if (markup == TextMarkupType::TextHtml || markup == TextMarkupType::TextMarkdown) {
+    // The message document type: the markup of another user's message must not make the quote read
+    // a local file (a plain document reads the style sheets that HTML imports). The quote shows the
+    // first lines, which the start of the markup gives; reading all of a long text would cost time
+    // for nothing (Qt reads deeply nested lists in time of the square of their depth).
+    text_message_view_kit::TextDocument document;
+    document.setLayoutEnabled(false);
+    const QString start = textWithUserNames.left(kMaxQuotedMarkupLength);
+    if (markup == TextMarkupType::TextHtml) {
+      text_message_view_kit_impl::readHtml(&document, start);
+    } else {
+      text_message_view_kit_impl::readMarkdown(&document, start, QTextDocument::MarkdownFeatures(0x104F0C));
+    }
     text = document.toPlainText();
   } else {
     text = textWithUserNames;
