@@ -30,7 +30,7 @@ quelda_text_fuzz_target(csv_line
   INSTRUMENTED ${text_fuzz_dir}/CsvFuzzEntries.cpp ${prime_sources}
   DEPS Qt6::Core)
 
-file(GLOB html_util_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/html_util/impl/*.cpp)
+file(GLOB html_util_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/html_util/impl/HrefToken*.cpp)
 quelda_text_fuzz_target(link_detection
   INSTRUMENTED ${text_fuzz_dir}/LinkFuzzEntries.cpp ${html_util_sources}
   DEPS Qt6::Core)
@@ -56,17 +56,18 @@ quelda_text_fuzz_target(emoticon_text
                ${PROJECT_SOURCE_DIR}/look/impl/EmojiUtil.cpp
   DEPS views_emoticons look)
 
-# Markdown and the message documents: the document type, its image handler, the builder, the quote,
-# the text extraction and the plain text of a message.
+# Markdown and the message documents: the safe document type, its image handler, the markup reading,
+# the builder, the quote, the text extraction and the plain text of a message.
 set(message_document_sources
   ${text_fuzz_dir}/MessageKitFuzzEntries.cpp ${text_fuzz_dir}/DocumentWalk.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/TextDocument.h
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextDocument.cpp
-  ${PROJECT_SOURCE_DIR}/views/message_kit/impl/DocumentImageHandler.h
-  ${PROJECT_SOURCE_DIR}/views/message_kit/impl/DocumentImageHandler.cpp
+  ${PROJECT_SOURCE_DIR}/core/html_util/SafeTextDocument.h
+  ${PROJECT_SOURCE_DIR}/core/html_util/impl/SafeTextDocument.cpp
+  ${PROJECT_SOURCE_DIR}/core/html_util/impl/DocumentImageHandler.cpp
+  ${PROJECT_SOURCE_DIR}/core/html_util/impl/MarkupReading.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextDocumentBuilder.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageQuoteWidget.cpp
-  ${PROJECT_SOURCE_DIR}/views/message_kit/impl/MarkupReading.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageTextExtractor.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/StringWithTextObjects.cpp
   ${PROJECT_SOURCE_DIR}/engine/impl/TextMessageUtil.cpp

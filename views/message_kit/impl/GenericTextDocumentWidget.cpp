@@ -14,7 +14,7 @@
 #include <utility>
 
 #include "views/message_kit/TextDocument.h"
-#include "views/message_kit/impl/MarkupReading.h"
+#include "core/html_util/MarkupReading.h"
 
 namespace {
 
@@ -112,12 +112,12 @@ void GenericTextDocumentWidget::setText(const QString& text) {
 }
 
 void GenericTextDocumentWidget::setHtml(const QString& html) {
-  text_message_view_kit_impl::readHtml(m_document, html);
+  markup_reading::readHtml(m_document, html);
   clearSelection();
 }
 
 void GenericTextDocumentWidget::setMarkdown(const QString& markdown) {
-  text_message_view_kit_impl::readMarkdown(m_document, markdown, QTextDocument::MarkdownDialectGitHub);
+  markup_reading::readMarkdown(m_document, markdown, QTextDocument::MarkdownDialectGitHub);
   clearSelection();
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
+#include "core/html_util/MarkupReading.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
@@ -117,10 +118,10 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
       document->setPlainText(text);
       break;
     case TextMarkupType::TextHtml:
-      document->setHtml(text);
+      markup_reading::readHtml(document, text);
       break;
     case TextMarkupType::TextMarkdown:
-      document->setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/html_util/SafeTextDocument.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
@@ -15,8 +15,6 @@
 #include "model_types/TextMarkupType.h"
 #include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
-#include "views/message_kit/TextDocument.h"
-#include "views/message_kit/impl/MarkupReading.h"
 #include "views/user_view_kit/UserLabels.h"
 #include "widgets/mlabel/MLabel.h"
 
@@ -63,19 +61,13 @@ QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, cons
   QString text;
   const TextMarkupType markup = textMessage.textMarkupType();
   if (markup == TextMarkupType::TextHtml || markup == TextMarkupType::TextMarkdown) {
-    // The message document type: the markup of another user's message must not make the quote read
-    // a local file (a plain document reads the style sheets that HTML imports). The quote shows the
-    // first lines, which the start of the markup gives; reading all of a long text would cost time
-    // for nothing (Qt reads deeply nested lists in time of the square of their depth).
-    text_message_view_kit::TextDocument document;
-    document.setLayoutEnabled(false);
+    // The quote shows the first lines, which the start of the markup gives; reading all of a long
+    // text would cost time for nothing (Qt reads deeply nested lists in time of the square of
+    // their depth).
     const QString start = textWithUserNames.left(kMaxQuotedMarkupLength);
-    if (markup == TextMarkupType::TextHtml) {
-      text_message_view_kit_impl::readHtml(&document, start);
-    } else {
-      text_message_view_kit_impl::readMarkdown(&document, start, QTextDocument::MarkdownFeatures(0x104F0C));
-    }
-    text = document.toPlainText();
+    text = markup == TextMarkupType::TextHtml
+               ? SafeTextDocument::plainTextOfHtml(start)
+               : SafeTextDocument::plainTextOfMarkdown(start, QTextDocument::MarkdownFeatures(0x104F0C));
   } else {
     text = textWithUserNames;
   }

@@ -1,8 +1,8 @@
-#include "views/message_kit/impl/MarkupReading.h"
+#include "core/html_util/MarkupReading.h"
 
 #include <QTextCursor>
 
-namespace text_message_view_kit_impl {
+namespace markup_reading {
 
 namespace {
 
@@ -29,4 +29,4 @@ void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocumen
   document->setMarkdown(markdown, features);
 }
 
-}  // namespace text_message_view_kit_impl
+}  // namespace markup_reading

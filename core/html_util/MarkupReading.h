@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTextDocument>
 
-namespace text_message_view_kit_impl {
+namespace markup_reading {
 
 void readHtml(QTextDocument* document, const QString& html);
 void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features);
 
-}  // namespace text_message_view_kit_impl
+}  // namespace markup_reading
