@@ -42,7 +42,7 @@ fi
 target="$1"
 seconds="${2:-60}"
 shift $(($# < 2 ? $# : 2))
-if ! list_targets | grep -qx "$target"; then
+if ! list_targets | grep -x "$target" >/dev/null; then
   echo "No fuzz target \"$target\"; bash scripts/fuzz.sh lists them." >&2
   exit 2
 fi
