@@ -113,7 +113,8 @@ std::vector<std::string> Armed::unexpectedOpens() const {
 }
 
 void allowLazyLoads() {
-  for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/noto/", "/usr/share/libthai/"}) {
+  for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/noto/",
+                             "/usr/share/fonts/truetype/wqy/", "/usr/share/libthai/"}) {
     allow(folder);
   }
 }

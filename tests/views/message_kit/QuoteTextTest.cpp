@@ -26,6 +26,7 @@ TEST(QuoteText, AQuotedMessageReadsNoFileItsMarkupNames) {
       {TextMarkupType::TextHtml, style + "<p>quoted <b>text</b></p>"},
       {TextMarkupType::TextMarkdown, style + "\n\nquoted **text**"},
   };
+  fuzz_guard::allowLazyLoads();  // the fonts, which the document loads when it first needs them
   for (const auto& c : cases) {
     SCOPED_TRACE(c.markup.name().toStdString());
     const fuzz_guard::Armed armed(fuzz_guard::Reaction::Record);
