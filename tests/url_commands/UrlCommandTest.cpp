@@ -163,7 +163,8 @@ TEST(UrlCommandTest, ActivateLinkInTheSchemeForm) {
 }
 
 TEST(UrlCommandTest, LoginCommandsSurviveWritingAndReadingInBothForms) {
-  const QStringList passwords = {"p&ss", "a=b", "x#y", "1+1", "with blank", "all &=#+ % of them", "", "ünï©ødé"};
+  const QStringList passwords = {"p&ss",    "a=b", "x#y",     "1+1",   "with blank", "all &=#+ % of them", "",
+                                 "ünï©ødé", "50%AB", "a%2Bb", "%2525", "%"};
   for (const QString& password : passwords) {
     SCOPED_TRACE(password.toStdString());
     const LoginUrlCommand command(UserLoginSettings("chat.example.com", 4433, "an na+", password),

@@ -20,8 +20,12 @@ const QString kRoomKey = QStringLiteral("room");
 const QString kIntercomKey = QStringLiteral("icom");
 
 // Values are handed over and taken back fully decoded: delimiters inside a value are
-// percent-encoded by the query, "+" stays a plus sign, and a null value is a bare key.
-void addItem(QUrlQuery* query, const QString& key, const QString& value) { query->addQueryItem(key, value); }
+// percent-encoded by the query, "+" stays a plus sign, and a null value is a bare key. The query
+// takes "%" and two hex digits in what it is given for an encoded character, so a value's own
+// "%" goes in encoded: a password "50%AB" written as it is read back as "50" and the byte 0xAB.
+void addItem(QUrlQuery* query, const QString& key, const QString& value) {
+  query->addQueryItem(key, QString(value).replace(QLatin1Char('%'), QLatin1String("%25")));
+}
 
 // A key written without "=" reads as a null value, one with "=" and nothing after it as empty.
 QString itemValue(const QUrlQuery& query, const QString& key) { return query.queryItemValue(key, QUrl::FullyDecoded); }

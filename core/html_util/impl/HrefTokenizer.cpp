@@ -8,10 +8,37 @@ namespace {
 const QRegularExpression UrlStartRegExp(
     QStringLiteral("\\b(https?|ftp|file|telnet|quelda)://|\\b(ww(?:w|\\d))\\."),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+// The part before the "@" is bounded as in mail addresses (64 characters): unbounded, a long run of
+// word characters and full stops without an "@" made the expression try every word start in it
+// against the whole run, in time of the square of the run's length.
 const QRegularExpression EmailAddressRegExp(
-    QStringLiteral("\\b(mailto:)?[\\w._%+-]+@[\\w.-]+\\.[\\w]{1,16}\\b"),
+    QStringLiteral("\\b(mailto:)?[\\w._%+-]{1,64}@[\\w.-]+\\.[\\w]{1,16}\\b"),
     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
 const QRegularExpression HtmlLinkRegExp(QStringLiteral("<[Aa]\\s[^>]*>.*?</[Aa]>"));
+
+// Qt checks the whole subject for valid UTF-16 at every match, so searching a long text with many
+// matches took time in the square of its length. The searches run on a copy of the text whose
+// lone surrogates (the only invalid UTF-16) are replacement characters, which match as they do
+// (neither is a word character), and skip the check. The copy keeps every position.
+QString matchableText(const QString& text) {
+  if (QStringView(text).isValidUtf16()) return text;
+  QString copy = text;
+  for (qsizetype i = 0; i < copy.size(); ++i) {
+    const QChar c = copy.at(i);
+    if (c.isHighSurrogate() && i + 1 < copy.size() && copy.at(i + 1).isLowSurrogate()) {
+      ++i;
+    } else if (c.isSurrogate()) {
+      copy[i] = QChar::ReplacementCharacter;
+    }
+  }
+  return copy;
+}
+
+// The index of the first white space at or after from, or the text's end.
+qsizetype whiteSpaceFrom(const QString& text, qsizetype from) {
+  while (from < text.size() && !text.at(from).isSpace()) ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -38,9 +65,11 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
   const HrefToken::HrefTokenType plainType =
       regExp == m_emailAddressRegExp ? HrefToken::TypeEmailAddress : HrefToken::TypeTextNormal;
   href_tokenizer_impl::HrefTokenizerUrlParser parser;
+  const QString subject = matchableText(m_text);
   qsizetype index = 0;
   while (index < m_text.size()) {
-    const QRegularExpressionMatch match = regExp.match(m_text, index);
+    const QRegularExpressionMatch match =
+        regExp.match(subject, index, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!match.hasMatch()) {
       break;
     }
@@ -55,6 +84,9 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
         tokens.append(HrefToken(wwwMode ? HrefToken::TypeWwwUrl : HrefToken::TypeUrl, m_text.mid(start, url.len),
                                 int(start)));
         next = start + url.len;
+      } else if (parser.isTooLong()) {
+        // Nothing inside a URL too long to be a link becomes one: the search goes on behind it.
+        next = whiteSpaceFrom(m_text, matchStart + url.len);
       }
     } else {
       tokens.append(HrefToken(plainType, match.captured(), int(matchStart)));
@@ -66,20 +98,28 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
 }
 
 void HrefTokenizer::removeIntersectingTokens(const QList<HrefToken>& reference, QList<HrefToken>* tokens) {
+  // Kept tokens move forward over the erased ones in one pass: erasing each in place moved the
+  // rest of the list every time.
   qsizetype r = 0;
   qsizetype t = 0;
-  while (r < reference.size() && t < tokens->size()) {
+  qsizetype kept = 0;
+  while (t < tokens->size()) {
+    if (r >= reference.size()) {
+      (*tokens)[kept++] = (*tokens)[t++];
+      continue;
+    }
     const HrefToken& ref = reference[r];
     const HrefToken& token = (*tokens)[t];
     const bool overlaps = ref.startIndex() < token.endIndex() && token.startIndex() < ref.endIndex();
     if (overlaps) {
-      tokens->removeAt(t);
+      ++t;
     } else if (ref.startIndex() < token.startIndex()) {
       ++r;
     } else {
-      ++t;
+      (*tokens)[kept++] = (*tokens)[t++];
     }
   }
+  tokens->resize(kept);
 }
 
 QList<HrefToken> HrefTokenizer::makeResultingTokens(const QList<HrefToken>& urlTokens,

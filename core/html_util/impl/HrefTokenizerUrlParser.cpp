@@ -91,6 +91,13 @@ bool HrefTokenizerUrlParser::parseUrl(QStringView input, bool wwwMode) {
       end = m_tmpQuery.end();
     }
   }
+  if (m_inputCut && end >= m_input.end()) {
+    // The URL may run on behind the cut: a link to a part of it would open another address.
+    m_url = {m_input.pos, end - m_input.pos};
+    m_isTooLong = true;
+    setError(QStringLiteral("URL too long"));
+    return false;
+  }
   setUrl(end);
   return m_isValidUrl && !m_hasError;
 }
@@ -286,6 +293,10 @@ void HrefTokenizerUrlParser::initInput(QStringView input) {
   while (end < input.size()) {
     int length = 1;
     if (QChar::isSpace(codePointAt(input, end, &length))) {
+      break;
+    }
+    if (end + length > MaxUrlLength) {
+      m_inputCut = true;
       break;
     }
     end += length;
@@ -535,7 +546,8 @@ bool HrefTokenizerUrlParser::readIPv4() {
 bool HrefTokenizerUrlParser::readRegName() {
   const QStringView text = rest();
   int index = 0;
-  while (index < text.size()) {
+  // One character beyond the longest name tells a name that is too long.
+  while (index < text.size() && index <= MaxRegNameLength) {
     const QChar c = text[index];
     if (isAsciiAlpha(c) || isAsciiDigit(c) || isRegNameFullStop(c) || c == u'-' || c == u'_') {
       ++index;
@@ -556,6 +568,10 @@ bool HrefTokenizerUrlParser::readRegName() {
   }
   if (index == 0) {
     return true;
+  }
+  if (index > MaxRegNameLength) {
+    setError(QStringLiteral("Host name too long"));
+    return false;
   }
   QUrl probe;
   probe.setHost(text.left(index).toString(), QUrl::TolerantMode);

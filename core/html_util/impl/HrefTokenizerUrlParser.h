@@ -17,6 +17,13 @@ struct TextRange {
 
 class HrefTokenizerUrlParser {
  public:
+  // A text can hold a candidate every few characters, and reading one looks ahead as far as its
+  // URL may go: the look-ahead is bounded, or a long text without white space would take time in
+  // the square of its length. A URL that would run on beyond this many UTF-16 units is no link.
+  static constexpr int MaxUrlLength = 2048;
+  // The longest name a DNS host can have, in characters; a longer registered name is no host.
+  static constexpr int MaxRegNameLength = 253;
+
   // The input runs from the candidate's start to the end of the whole text. Returns whether a
   // valid URL was read without error; urlRange() and isValidUrl() hold the answer in any case
   // (a URL cut before a bad port is still a URL).
@@ -24,6 +31,8 @@ class HrefTokenizerUrlParser {
 
   TextRange urlRange() const { return m_url; }
   bool isValidUrl() const { return m_isValidUrl; }
+  // The URL would run on beyond MaxUrlLength (and so is no URL).
+  bool isTooLong() const { return m_isTooLong; }
   bool hasError() const { return m_hasError; }
   const QString& errorText() const { return m_errorText; }
 
@@ -105,6 +114,9 @@ class HrefTokenizerUrlParser {
   TextRange m_path;
   TextRange m_query;
   TextRange m_fragment;
+  // The input was cut at MaxUrlLength before its end or white space.
+  bool m_inputCut = false;
+  bool m_isTooLong = false;
   bool m_wwwMode = false;
   bool m_hasAuthority = false;
   bool m_isIPv6 = false;

@@ -6,6 +6,7 @@
 #include <QMetaMethod>
 #include <QUrl>
 
+#include "core/html_util/MarkupReading.h"
 #include "core/html_util/impl/DocumentImageHandler.h"
 
 namespace {
@@ -61,13 +62,13 @@ void SafeTextDocument::registerSafeImageHandler() {
 
 QString SafeTextDocument::plainTextOfHtml(const QString& html) {
   SafeTextDocument document;
-  document.setHtml(html);
+  markup_reading::readHtml(&document, html);
   return document.toPlainText();
 }
 
 QString SafeTextDocument::plainTextOfMarkdown(const QString& markdown, QTextDocument::MarkdownFeatures features) {
   SafeTextDocument document;
-  document.setMarkdown(markdown, features);
+  markup_reading::readMarkdown(&document, markdown, features);
   return document.toPlainText();
 }
 

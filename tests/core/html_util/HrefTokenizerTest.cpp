@@ -37,6 +37,16 @@ void expectCoverage(const QString& input, const QList<HrefToken>& tokens) {
   EXPECT_EQ(position, input.size());
 }
 
+// "http://h.x/aaa…" of the given length.
+QString urlOfLength(int length) { return "http://h.x/" + QString(length - 11, 'a'); }
+
+// Labels of nine letters joined by full stops, the given number of characters long.
+QString hostNameOfLength(int length) {
+  QString name;
+  while (name.size() < length) name += name.size() % 10 == 9 ? '.' : 'h';
+  return name;
+}
+
 const QList<Case>& cases() {
   static const QList<Case> table = {
       {"TrailingFullStopIsPathCharacter", "see http://h.x/path. next",
@@ -91,6 +101,24 @@ const QList<Case>& cases() {
         {T::TypeWwwUrl, "www.h.z"}}},
       {"SchemeNotInList", "gopher://h.x/", {{T::TypeTextNormal, "gopher://h.x/"}}},
       {"WordBeforeSchemeBlocksIt", "xhttp://h.x", {{T::TypeTextNormal, "xhttp://h.x"}}},
+      // The bounds that keep a long text from taking time in the square of its length.
+      {"UrlOfTheLongestLength", urlOfLength(2048) + " x", {{T::TypeUrl, urlOfLength(2048)}, {T::TypeTextNormal, " x"}}},
+      {"UrlBeyondTheLongestLengthIsText", urlOfLength(2049) + " www.h.y",
+       {{T::TypeTextNormal, urlOfLength(2049) + " "}, {T::TypeWwwUrl, "www.h.y"}}},
+      {"NothingInsideAnOverlongUrlIsALink", "http://h.x/?to=http://i.x/&" + urlOfLength(2048),
+       {{T::TypeTextNormal, "http://h.x/?to=http://i.x/&" + urlOfLength(2048)}}},
+      {"UrlEndingBeforeTheLongestLength", "http://h.x/a<" + urlOfLength(2048),
+       {{T::TypeUrl, "http://h.x/a"}, {T::TypeTextNormal, "<"}, {T::TypeUrl, urlOfLength(2048)}}},
+      {"HostOfTheLongestName", "http://" + hostNameOfLength(253) + "/", {{T::TypeUrl, "http://" + hostNameOfLength(253) + "/"}}},
+      {"HostNameTooLongIsText", "http://" + hostNameOfLength(254) + "/",
+       {{T::TypeTextNormal, "http://" + hostNameOfLength(254) + "/"}}},
+      {"EmailOfTheLongestLocalPart", QString(64, 'u') + "@h.x", {{T::TypeEmailAddress, QString(64, 'u') + "@h.x"}}},
+      {"EmailLocalPartTooLongIsText", QString(65, 'u') + "@h.x", {{T::TypeTextNormal, QString(65, 'u') + "@h.x"}}},
+      {"LoneSurrogatesStayText", QChar(0xD800) + QString(" http://h.x ") + QChar(0xDC00) + " u@h.y",
+       {{T::TypeTextNormal, QChar(0xD800) + QString(" ")},
+        {T::TypeUrl, "http://h.x"},
+        {T::TypeTextNormal, QString(" ") + QChar(0xDC00) + " "},
+        {T::TypeEmailAddress, "u@h.y"}}},
   };
   return table;
 }
@@ -103,7 +131,9 @@ TEST(HrefTokenizer, TableOfTexts) {
     SCOPED_TRACE(c.name);
     const QList<HrefToken> tokens = tokenizer.tokenize(c.input);
     expectCoverage(c.input, tokens);
-    ASSERT_EQ(tokens.size(), c.expected.size()) << describe(tokens).toStdString();
+    // Every case of the table is reported, not only the first that fails.
+    EXPECT_EQ(tokens.size(), c.expected.size()) << describe(tokens).toStdString();
+    if (tokens.size() != c.expected.size()) continue;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
       EXPECT_EQ(tokens[i].type(), c.expected[i].type) << describe(tokens).toStdString();
       EXPECT_EQ(tokens[i].text(), c.expected[i].text) << describe(tokens).toStdString();

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <limits>
+#include <utility>
 
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
@@ -39,6 +40,94 @@ QTextCursor selectionOf(QTextDocument* document, int start, int length) {
   cursor.setPosition(start);
   cursor.setPosition(start + length, QTextCursor::KeepAnchor);
   return cursor;
+}
+
+// The formats of characters asked for in ascending order, read in one walk over each paragraph's
+// fragments: a walk from the paragraph's start for every character asked for cost, for every
+// object of a long paragraph, the length of the paragraph. A fragment of the walk (objects of one
+// emoticon in a row make one) is measured once: Qt counts its length anew at every question.
+// (A text cursor finds a format quickly but lays the paragraph out whenever it is placed.)
+class FormatWalker {
+ public:
+  explicit FormatWalker(QTextDocument* document) : m_document(document) {}
+
+  // The format of the character at the position; an empty format for a paragraph's end.
+  QTextCharFormat at(int position) {
+    const bool inBlock = m_block.isValid() && position >= m_block.position() &&
+                         position < m_block.position() + m_block.length();
+    if (!inBlock || position < m_start) {
+      m_block = m_document->findBlock(position);
+      m_fragment = m_block.begin();
+      readFragment();
+    }
+    while (m_length > 0 && position >= m_start + m_length) {
+      ++m_fragment;
+      readFragment();
+    }
+    return m_length > 0 && position >= m_start ? m_format : QTextCharFormat();
+  }
+
+ private:
+  // The fragment at the walk's place, or none (length 0) at the paragraph's end.
+  void readFragment() {
+    m_start = m_block.position() + m_block.length();
+    m_length = 0;
+    if (m_fragment.atEnd()) return;
+    const QTextFragment fragment = m_fragment.fragment();
+    m_start = fragment.position();
+    m_length = fragment.length();
+    m_format = fragment.charFormat();
+  }
+
+  QTextDocument* m_document;
+  QTextBlock m_block;
+  QTextBlock::iterator m_fragment;
+  int m_start = 0;
+  int m_length = 0;
+  QTextCharFormat m_format;
+};
+
+// A stretch of the document: start position and length.
+struct Find {
+  int start;
+  int length;
+};
+
+// The finds that the document's own search gives for the expression one after the other from
+// `from`, up to the first that ends behind `end`. Each paragraph's text is read and searched once:
+// the document's search reads the paragraph anew for every find, and Qt checks it once more, which
+// for one long paragraph took time in the square of its length.
+QList<Find> findsInDocument(QTextDocument* document, const QRegularExpression& expression, int from, int end) {
+  QList<Find> finds;
+  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < end;
+       block = block.next()) {
+    QString text = block.text();
+    text.replace(QChar::Nbsp, QLatin1Char(' '));  // as the document's search reads it
+    const int blockStart = block.position();
+    QRegularExpressionMatchIterator it = expression.globalMatch(text, qMax(0, from - blockStart));
+    while (it.hasNext()) {
+      const QRegularExpressionMatch match = it.next();
+      const Find find{blockStart + int(match.capturedStart()), int(match.capturedLength())};
+      if (find.start + find.length > end) return finds;
+      finds.append(find);
+    }
+  }
+  return finds;
+}
+
+// The positions of the object characters from `from` up to `end` (exclusive).
+QList<int> objectCharactersInDocument(QTextDocument* document, int from, int end) {
+  QList<int> positions;
+  for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() < end; block = block.next()) {
+    const QString text = block.text();
+    const int blockStart = block.position();
+    for (qsizetype i = text.indexOf(kObjectCharacter, qMax(0, from - blockStart)); i >= 0;
+         i = text.indexOf(kObjectCharacter, i + 1)) {
+      if (blockStart + i + 1 > end) return positions;
+      positions.append(blockStart + int(i));
+    }
+  }
+  return positions;
 }
 
 // The look of the text around an object, without the object's marks.
@@ -85,12 +174,7 @@ QString EmoticonUtilsImpl::extractEmoticonText(const QTextCharFormat& format) {
 }
 
 QTextCharFormat EmoticonUtilsImpl::charFormatAt(QTextDocument* document, int position) {
-  const QTextBlock block = document->findBlock(position);
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    if (fragment.contains(position)) return fragment.charFormat();
-  }
-  return QTextCharFormat();
+  return FormatWalker(document).at(position);
 }
 
 void EmoticonUtilsImpl::insertTextEmoticon(QTextCursor cursor, const Emoticon* emoticon, const QString& text) {
@@ -111,10 +195,11 @@ QString EmoticonUtilsImpl::extractRecoveredPlainText(const QTextCursor& cursor, 
   QString result;
   result.reserve(text.size());
   int copied = 0;
+  FormatWalker formats(cursor.document());
   for (int i = text.indexOf(kObjectCharacter); i >= 0; i = text.indexOf(kObjectCharacter, i + 1)) {
     result.append(QStringView(text).mid(copied, i - copied));
     copied = i + 1;
-    const QTextCharFormat format = charFormatAt(cursor.document(), start + i);
+    const QTextCharFormat format = formats.at(start + i);
     if (!isEmoticonFormat(format)) continue;
     if (recovered == RecoveredText::Symbolic) {
       result.append(extractEmoticonText(format));
@@ -140,6 +225,7 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
   const QString text = cursor.selectedText();
   const int start = cursor.selectionStart();
   const EmoticonSearchDictionary& dictionary = EmoticonSearchDictionary::unicodeEmoticonsDictionary();
+  FormatWalker formats(cursor.document());
   for (int i = 0; i < text.size();) {
     const EmoticonSearchDictionary::Match match = dictionary.match(text, i);
     if (!match.emoticon) {
@@ -150,7 +236,7 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
     result.emoticon = match.emoticon;
     result.position = start + i;
     result.text = match.emoticon->unicodeText();
-    result.format = charFormatAt(cursor.document(), start + i + match.length - 1);
+    result.format = formats.at(start + i + match.length - 1);
     setEmoticonFormat(&result.format, result.emoticon, result.text);
     results.append(result);
     i += match.length;
@@ -198,9 +284,13 @@ EmoticonSearchResult EmoticonUtilsImpl::makeSearchResultFromText(const QTextCurs
 }
 
 EmoticonSearchResult EmoticonUtilsImpl::makeSearchResultFromObj(const QTextCursor& cursor) {
+  return searchResultOfObject(cursor.selectionStart(), charFormatAt(cursor.document(), cursor.selectionStart()));
+}
+
+EmoticonSearchResult EmoticonUtilsImpl::searchResultOfObject(int position, const QTextCharFormat& format) {
   EmoticonSearchResult result;
-  result.position = cursor.selectionStart();
-  result.format = charFormatAt(cursor.document(), result.position);
+  result.position = position;
+  result.format = format;
   result.emoticon = extractEmoticon(result.format);
   result.text = extractEmoticonText(result.format);
   return result;
@@ -211,11 +301,8 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findSymbolicEmoticons(const QText
   QList<EmoticonSearchResult> results;
   if (selectionLength(cursor) < m_minSymbolicEmoticonLength) return results;
   QTextDocument* document = cursor.document();
-  const int end = cursor.selectionEnd();
-  QTextCursor found = cursorAt(document, cursor.selectionStart());
-  while (true) {
-    found = document->find(signs, found, QTextDocument::FindCaseSensitively);
-    if (found.isNull() || found.selectionEnd() > end) break;
+  for (const Find& find : findsInDocument(document, signs, cursor.selectionStart(), cursor.selectionEnd())) {
+    const QTextCursor found = selectionOf(document, find.start, find.length);
     if (isConsistentPlainText(found)) results.append(makeSearchResultFromText(found, true));
   }
   return results;
@@ -241,9 +328,12 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findReplacedEmoticons(const QText
   if (!cursor.hasSelection()) return results;
   const QString text = cursor.selectedText();
   const int start = cursor.selectionStart();
+  // Read from the formats alone: a cursor for every object would lay the paragraph out each time.
+  FormatWalker formats(cursor.document());
   for (int i = text.indexOf(kObjectCharacter); i >= 0; i = text.indexOf(kObjectCharacter, i + 1)) {
-    if (!isEmoticonFormat(charFormatAt(cursor.document(), start + i))) continue;
-    results.append(makeSearchResultFromObj(selectionOf(cursor.document(), start + i, 1)));
+    const QTextCharFormat format = formats.at(start + i);
+    if (!isEmoticonFormat(format)) continue;
+    results.append(searchResultOfObject(start + i, format));
   }
   return results;
 }
@@ -282,20 +372,28 @@ void EmoticonUtilsImpl::substituteSymbolicEmoticons(const QTextCursor& cursor) {
   const QRegularExpression& signs = symbolicEmoticonsRegExp();
   if (selectionLength(cursor) < m_minSymbolicEmoticonLength) return;
   QTextDocument* document = cursor.document();
-  const QTextCursor end = heldSelectionEnd(cursor);
-  QTextCursor editing(cursor);
-  editing.beginEditBlock();
-  QTextCursor found = cursorAt(document, cursor.selectionStart());
-  while (true) {
-    found = document->find(signs, found, QTextDocument::FindCaseSensitively);
-    if (found.isNull() || found.selectionEnd() > end.position()) break;
+  // The signs to replace are all chosen first, on the text as it is, and replaced from the last
+  // to the first: an object in place of a sign changes neither the finds after it (no sign holds
+  // an object character) nor the formats at their places, and the earlier positions stay valid.
+  // Chosen among objects already put in, every choice would look at more format ranges.
+  struct Replacement {
+    Find find;
+    QString sign;
+    const Emoticon* emoticon;
+  };
+  QList<Replacement> replacements;
+  for (const Find& find : findsInDocument(document, signs, cursor.selectionStart(), cursor.selectionEnd())) {
+    const QTextCursor found = selectionOf(document, find.start, find.length);
     if (!isConsistentPlainText(found)) continue;
     const QString sign = found.selectedText();
-    const Emoticon* emoticon = EmoticonList::instance()->emoticonBySign(sign);
-    if (!emoticon) continue;
-    const int start = found.selectionStart();
-    insertTextEmoticon(found, emoticon, sign);
-    found = cursorAt(document, start + 1);
+    if (const Emoticon* emoticon = EmoticonList::instance()->emoticonBySign(sign)) {
+      replacements.append({find, sign, emoticon});
+    }
+  }
+  QTextCursor editing(cursor);
+  editing.beginEditBlock();
+  for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
+    insertTextEmoticon(selectionOf(document, it->find.start, it->find.length), it->emoticon, it->sign);
   }
   editing.endEditBlock();
 }
@@ -303,15 +401,19 @@ void EmoticonUtilsImpl::substituteSymbolicEmoticons(const QTextCursor& cursor) {
 void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor) {
   if (!cursor.hasSelection()) return;
   QTextDocument* document = cursor.document();
-  const QTextCursor end = heldSelectionEnd(cursor);
+  // All objects and their formats first, replaced from the last to the first, so that the earlier
+  // positions stay valid and no text put in is searched again.
+  QList<std::pair<int, QTextCharFormat>> objects;
+  FormatWalker formats(document);
+  for (const int position : objectCharactersInDocument(document, cursor.selectionStart(), cursor.selectionEnd())) {
+    objects.append({position, formats.at(position)});
+  }
   QTextCursor editing(cursor);
   editing.beginEditBlock();
-  QTextCursor found = cursorAt(document, cursor.selectionStart());
-  while (true) {
-    found = document->find(QString(kObjectCharacter), found, QTextDocument::FindCaseSensitively);
-    if (found.isNull() || found.selectionEnd() > end.position()) break;
-    const QTextCharFormat format = found.charFormat();
+  for (auto it = objects.crbegin(); it != objects.crend(); ++it) {
+    const QTextCharFormat& format = it->second;
     if (!isEmoticonFormat(format)) continue;
+    QTextCursor found = selectionOf(document, it->first, 1);
     const QString text = extractEmoticonText(format);
     if (text.isEmpty()) {
       qWarning() << "Missing emoticon symbolic text property";
@@ -319,9 +421,7 @@ void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor) {
       continue;
     }
     // The text takes the look of the object, not its marks.
-    const int start = found.selectionStart();
     found.insertText(text, withoutEmoticonMarks(format));
-    found = cursorAt(document, start + int(text.size()));
   }
   editing.endEditBlock();
 }

@@ -35,6 +35,8 @@ class EmoticonUtilsImpl {
   static QList<EmoticonSearchResult> findUnicodeEmoticon(const QTextCursor& cursor, const Emoticon* emoticon);
   static EmoticonSearchResult makeSearchResultFromText(const QTextCursor& cursor, bool bySign);
   static EmoticonSearchResult makeSearchResultFromObj(const QTextCursor& cursor);
+  // The result for the object at the position, whose format is given.
+  static EmoticonSearchResult searchResultOfObject(int position, const QTextCharFormat& format);
   // Replaces the cursor's selection, or inserts at the cursor.
   static void insertTextEmoticon(QTextCursor cursor, const Emoticon* emoticon, const QString& text);
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "views/message_kit/TextDocument.h"
+#include "core/html_util/MarkupReading.h"
 
 namespace {
 
@@ -112,12 +113,12 @@ void GenericTextDocumentWidget::setText(const QString& text) {
 }
 
 void GenericTextDocumentWidget::setHtml(const QString& html) {
-  m_document->setHtml(html);
+  markup_reading::readHtml(m_document, html);
   clearSelection();
 }
 
 void GenericTextDocumentWidget::setMarkdown(const QString& markdown) {
-  m_document->setMarkdown(markdown, QTextDocument::MarkdownDialectGitHub);
+  markup_reading::readMarkdown(m_document, markdown, QTextDocument::MarkdownDialectGitHub);
   clearSelection();
 }
 

@@ -13,6 +13,7 @@
 
 #include "core/html_util/HrefTokenizer.h"
 #include "core/html_util/MarkupBounds.h"
+#include "core/html_util/MarkupReading.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
@@ -157,10 +158,10 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
       document->setPlainText(bounded.text);
       break;
     case TextMarkupType::TextHtml:
-      document->setHtml(bounded.text);
+      markup_reading::readHtml(document, bounded.text);
       break;
     case TextMarkupType::TextMarkdown:
-      document->setMarkdown(bounded.text, QTextDocument::MarkdownDialectGitHub);
+      markup_reading::readMarkdown(document, bounded.text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());

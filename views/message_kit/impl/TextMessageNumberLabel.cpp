@@ -12,6 +12,7 @@
 #include "model/ModelEvents.h"
 #include "model/RoomPool.h"
 #include "model/TextMessageSearch.h"
+#include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/MessageKitSlots.h"
 #include "widgets/mmenu/MMenu.h"

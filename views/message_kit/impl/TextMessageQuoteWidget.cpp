@@ -13,6 +13,8 @@
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
+#include "model_types/TextMarkupType.h"
+#include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
 #include "views/user_view_kit/UserLabels.h"
 #include "widgets/mlabel/MLabel.h"
@@ -23,6 +25,8 @@ constexpr int kQuoteLeftMarginInDip = 10;
 constexpr int kQuoteRightMarginInDip = 2;
 constexpr int kQuoteBottomMarginInDip = 2;
 constexpr int kQuoteBarWidthInDip = 2;
+// UTF-16 units of a quoted message's HTML or Markdown that are read for its first lines.
+constexpr qsizetype kMaxQuotedMarkupLength = 4096;
 
 }  // namespace
 
@@ -56,10 +60,15 @@ TextMessageQuoteWidget::TextMessageQuoteWidget(qint64 textMessageId, ViewContext
 
 QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, const QString& textWithUserNames) {
   QString text;
-  if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
-    text = SafeTextDocument::plainTextOfHtml(textWithUserNames);
-  } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
-    text = SafeTextDocument::plainTextOfMarkdown(textWithUserNames, QTextDocument::MarkdownFeatures(0x104F0C));
+  const TextMarkupType markup = textMessage.textMarkupType();
+  if (markup == TextMarkupType::TextHtml || markup == TextMarkupType::TextMarkdown) {
+    // The quote shows the first lines, which the start of the markup gives; reading all of a long
+    // text would cost time for nothing (Qt reads deeply nested lists in time of the square of
+    // their depth).
+    const QString start = textWithUserNames.left(kMaxQuotedMarkupLength);
+    text = markup == TextMarkupType::TextHtml
+               ? SafeTextDocument::plainTextOfHtml(start)
+               : SafeTextDocument::plainTextOfMarkdown(start, QTextDocument::MarkdownFeatures(0x104F0C));
   } else {
     text = textWithUserNames;
   }

@@ -1,0 +1,32 @@
+#include "core/html_util/MarkupReading.h"
+
+#include <QTextCursor>
+
+namespace markup_reading {
+
+namespace {
+
+class EditBlock {
+ public:
+  explicit EditBlock(QTextDocument* document) : m_cursor(document) { m_cursor.beginEditBlock(); }
+  ~EditBlock() { m_cursor.endEditBlock(); }
+  EditBlock(const EditBlock&) = delete;
+  EditBlock& operator=(const EditBlock&) = delete;
+
+ private:
+  QTextCursor m_cursor;
+};
+
+}  // namespace
+
+void readHtml(QTextDocument* document, const QString& html) {
+  const EditBlock block(document);
+  document->setHtml(html);
+}
+
+void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features) {
+  const EditBlock block(document);
+  document->setMarkdown(markdown, features);
+}
+
+}  // namespace markup_reading

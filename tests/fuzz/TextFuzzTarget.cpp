@@ -1,0 +1,113 @@
+#include "TextFuzzTarget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "FileOpenGuard.h"
+
+namespace {
+
+// The time limit of one input, in processor time: the fuzzer's own limit (-timeout) counts wall
+// time, which a machine busy with other work stretches many times over.
+constexpr double kMaxProcessorSecondsPerInput = 1.0;
+
+double processorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// The files the fuzzer writes an input to when it ends one that hangs (from a signal handler,
+// while the guard is armed): named after the kind of end, behind -artifact_prefix ("./" unless
+// given) or at -exact_artifact_path.
+void allowFuzzerArtifacts(int argc, char** argv) {
+  std::string prefix = "./";
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    for (const std::string option : {"-artifact_prefix=", "-exact_artifact_path="}) {
+      if (argument.rfind(option, 0) != 0) continue;
+      if (option == "-artifact_prefix=") prefix = argument.substr(option.size());
+      else fuzz_guard::allow(argument.substr(option.size()));
+    }
+  }
+  for (const char* kind : {"crash-", "timeout-", "oom-", "leak-", "slow-unit-"}) {
+    fuzz_guard::allowPathsStartingWith(prefix + kind);
+  }
+}
+
+}  // namespace
+
+// Qt's documents, fonts and images allocate much and often: the allocator's fill of every new
+// block, a large quarantine of freed ones and the stack kept for every block made the sanitizer,
+// not the code, spend most of an input's time. (ASAN_OPTIONS=malloc_context_size=30 gives back the
+// full allocation stacks when a finding is reproduced.)
+extern "C" const char* __asan_default_options() {
+  return "max_malloc_fill_size=0:quarantine_size_mb=16:malloc_context_size=2";
+}
+
+// Fontconfig's patterns, which Qt's font database keeps when a text first needs a font, look
+// unreachable to the leak checker that runs after every input.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace text_fuzz_target {
+
+void initialize(int* argc, char*** argv, Application application, void (*warmUp)()) {
+  const fuzz_guard::Learning learning;
+  fuzz_guard::allowLazyLoads();
+  allowFuzzerArtifacts(*argc, *argv);
+  // Reads Qt's logging rules now rather than at the first line an input makes the code log.
+  (void)QLoggingCategory::defaultCategory();
+  // Removed when the fuzzer ends normally.
+  static const QTemporaryDir home(QDir::tempPath() + "/quelda-fuzz-home-XXXXXX");
+  const QByteArray homePath = home.path().toUtf8();
+  qputenv("HOME", homePath);
+  qputenv("XDG_CONFIG_HOME", homePath + "/.config");
+  qputenv("XDG_DATA_HOME", homePath + "/.local/share");
+  qputenv("XDG_CACHE_HOME", homePath + "/.cache");
+  qputenv("XDG_RUNTIME_DIR", homePath + "/.runtime");
+  qputenv("FONTCONFIG_FILE", QUELDA_FUZZ_FONTS_CONF);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  switch (application) {
+    case Application::None:
+      break;
+    case Application::Gui:
+      new QGuiApplication(*argc, *argv);
+      break;
+    case Application::Widgets:
+      new QApplication(*argc, *argv);
+      break;
+  }
+  if (warmUp != nullptr) warmUp();
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
+int runInput(const char* target, const uint8_t* data, size_t size, Check check) {
+  const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+  QString error;
+  const double processorSecondsBefore = processorSeconds();
+  {
+    const fuzz_guard::Armed armed(fuzz_guard::Reaction::Abort);
+    error = check(input);
+  }
+  const double processorSecondsTaken = processorSeconds() - processorSecondsBefore;
+  if (error.isEmpty() && processorSecondsTaken > kMaxProcessorSecondsPerInput) {
+    error = QStringLiteral("the input took %1 s of processor time").arg(processorSecondsTaken, 0, 'f', 2);
+  }
+  if (!error.isEmpty()) {
+    std::fprintf(stderr, "%s: %s\n", target, qPrintable(error));
+    std::abort();
+  }
+  return 0;
+}
+
+}  // namespace text_fuzz_target

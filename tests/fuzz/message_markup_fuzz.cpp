@@ -1,0 +1,26 @@
+// libFuzzer target: the stored text of a message, in every markup, made into its documents by the
+// document builder and read as plain text.
+#include <memory>
+
+#include "MessageKitFuzzEntries.h"
+#include "TextFuzzTarget.h"
+
+namespace {
+
+std::unique_ptr<message_kit_fuzz::FuzzProfile> profile;
+
+void warmUp() {
+  profile = std::make_unique<message_kit_fuzz::FuzzProfile>();
+  message_kit_fuzz::warmUp();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  text_fuzz_target::initialize(argc, argv, text_fuzz_target::Application::Widgets, &warmUp);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return text_fuzz_target::runInput("message_markup_fuzz", data, size, &message_kit_fuzz::checkMessageMarkupInput);
+}
