@@ -151,7 +151,8 @@ MoveAttachmentBannerWidget::MoveAttachmentBannerWidget(qint64 attachmentId, View
   }
   auto* layout = new QHBoxLayout(this);
   auto* label = new QLabel(
-      moveAttachmentHint().arg(QStringLiteral("<b>") + attachment.fileName().toHtmlEscaped() + QStringLiteral("</b>")),
+      moveAttachmentHint().arg(QStringLiteral("<b>") + StringUtil::displaySafe(attachment.fileName()).toHtmlEscaped() +
+                               QStringLiteral("</b>")),
       this);
   label->setWordWrap(true);
   layout->addWidget(label);

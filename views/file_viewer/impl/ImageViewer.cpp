@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -327,10 +328,20 @@ ImageViewer::ImageViewer(QWidget* parent)
 
 ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
   ImageDisplayWidget* display = nullptr;
-  if (QSvgRenderer(imageFilePathName).isValid())
+  if (QSvgRenderer(imageFilePathName).isValid()) {
     display = new SvgImageDisplayWidget(imageFilePathName, m_properties, this);
-  else
-    display = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+  } else {
+    auto* raster = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+    if (raster->image().isNull()) {
+      // The decoder refused it: say why, instead of an empty black area. A picture whose header
+      // seemed fine failed further in.
+      QSize declaredSize;
+      ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(imageFilePathName, &declaredSize);
+      if (problem == ImageUtil::PictureProblem::None) problem = ImageUtil::PictureProblem::Unreadable;
+      m_problemLabel = new QLabel(pictureProblemText(problem, declaredSize), this);
+    }
+    display = raster;
+  }
   m_displayArea = new ImageDisplayAreaWidget(display, this);
   finishConstruction();
 }
@@ -345,7 +356,7 @@ void ImageViewer::finishConstruction() {
   adjustControls();
   layoutControls();
   connectControls();
-  QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
+  if (!m_problemLabel) QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
 }
 
 bool ImageViewer::isSvgImageFile(const QString& filePathName) { return QSvgRenderer(filePathName).isValid(); }
@@ -362,7 +373,16 @@ bool ImageViewer::canViewFile(const QString& filePathName) {
 bool ImageViewer::isInMemoryImage() const { return m_displayArea->imageDisplayWidget()->isInMemoryImage(); }
 QString ImageViewer::imageFilePathName() const { return m_displayArea->imageDisplayWidget()->imageFilePathName(); }
 
-void ImageViewer::adjustControls() { m_actions->showInFolderAction()->setVisible(!isInMemoryImage()); }
+void ImageViewer::adjustControls() {
+  m_actions->showInFolderAction()->setVisible(!isInMemoryImage());
+  // Without a picture there is nothing to zoom, turn or fit; the file may still be saved.
+  for (MAction* action : {m_actions->zoomOutAction(), m_actions->zoomInAction(), m_actions->resetZoomAction(),
+                          m_actions->rotateLeftAction(), m_actions->rotateRightAction(),
+                          m_actions->flipHorizontallyAction(), m_actions->flipVerticallyAction(),
+                          m_actions->fitAction()})
+    action->setEnabled(!m_problemLabel);
+  m_toolBar->resetZoomButton()->setEnabled(!m_problemLabel);
+}
 
 void ImageViewer::layoutControls() {
   auto* layout = new QVBoxLayout(this);
@@ -370,6 +390,14 @@ void ImageViewer::layoutControls() {
   layout->setSpacing(0);
   layout->addWidget(m_toolBar, 0, Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(m_displayArea, 1);
+  if (!m_problemLabel) return;
+  m_displayArea->hide();
+  m_problemLabel->setObjectName(QStringLiteral("file_viewer_impl::ImageViewer::problemLabel"));
+  m_problemLabel->setWordWrap(true);
+  m_problemLabel->setAlignment(Qt::AlignCenter);
+  m_problemLabel->setTextFormat(Qt::PlainText);
+  m_problemLabel->setContentsMargins(DpiInfo(this).dipToLogicalMargins(16));
+  layout->addWidget(m_problemLabel, 1);
 }
 
 void ImageViewer::connectControls() {

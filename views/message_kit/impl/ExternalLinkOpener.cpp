@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/internationalization/Tr.h"
+#include "url_commands/UrlCommand.h"
 #include "widgets/mconfirmation_box/MConfirmationBox.h"
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 
@@ -63,7 +64,9 @@ bool ExternalLinkOpener::open(const QUrl& url, QWidget* host) {
         qWarning() << "No window to ask in; not opened:" << url.toString();
         return false;
       }
-      auto* box = new MConfirmationBox(openLinkTitle(), url.toString(QUrl::FullyEncoded), window);
+      // A login link carries a password: the box shows the link without it.
+      auto* box = new MConfirmationBox(openLinkTitle(),
+                                       UrlCommand::withPasswordsMasked(url).toString(QUrl::FullyEncoded), window);
       // The URL is shown as written, never as markup.
       for (QLabel* label : box->body()->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
       QObject::connect(box, &MConfirmationBox::confirmed, [url] { handToOpener(url); });

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 
 #include "core/internationalization/Tr.h"
+#include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "engine/ServerPropertyEngine.h"
@@ -157,7 +158,8 @@ QString RoomPermissionTableHeader::commonToAllInAnyPublicRoomHeaderName() const 
 }
 
 QString RoomPermissionTableHeader::boldRoomName() const {
-  return boldEscaped(m_viewContext->model()->engine()->roomEngine()->findRoomByRoomId(m_roomId).roomName());
+  return boldEscaped(
+      StringUtil::displaySafe(m_viewContext->model()->engine()->roomEngine()->findRoomByRoomId(m_roomId).roomName()));
 }
 
 QString RoomPermissionTableHeader::commonToAllInSpecificPublicRoomHeaderName() const {

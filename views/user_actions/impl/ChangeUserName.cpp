@@ -83,7 +83,7 @@ void ChangeUserNameDialog::onResponse(const SetUserNameResponse& response) {
   const QString name = boldUserDisplayName(user);
   if (response.error().hasError()) {
     auto* box = new RequestResultBox(Msg::cannotChangeUserNameTitle(),
-                                     Msg::cannotChangeUserNameText().arg(name, response.error().errorText()), this);
+                                     Msg::cannotChangeUserNameText().arg(name, response.error().errorText().toHtmlEscaped()), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, &ChangeUserNameDialog::setForm);
   } else {

@@ -118,7 +118,7 @@ void ChangeUserPasswordDialog::onResponse(const Response& response) {
   if (response.error().hasError()) {
     auto* box = new RequestResultBox(
         Msg::cannotChangePasswordTitle(),
-        Msg::cannotChangePasswordText().arg(boldDisplayName(user), response.error().errorText()), this);
+        Msg::cannotChangePasswordText().arg(boldDisplayName(user), response.error().errorText().toHtmlEscaped()), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, [this] { setForm(); });
   } else {

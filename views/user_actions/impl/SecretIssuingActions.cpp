@@ -210,7 +210,7 @@ void ForceUserToChangeItsPasswordAction::onResponse(const Response& response) {
     const QString name = secretTargetUser(context, m_userId).displayName().toHtmlEscaped();
     auto* box = new RequestResultBox(
         Msg::resetPasswordFailureTitle().arg(secretTargetUser(context, m_userId).displayName()),
-        Msg::cannotResetPasswordText().arg(name, response.error().errorText()), context->hostWidgetForPopupIn());
+        Msg::cannotResetPasswordText().arg(name, response.error().errorText().toHtmlEscaped()), context->hostWidgetForPopupIn());
     connect(box, &RequestResultBox::done, box, &QWidget::close);
     ToolWidget::popup(box, context->hostWidgetForPopupIn(),
                       ToolWidgetKey(QStringLiteral("RequestResultBox"), profileName, m_userId));
