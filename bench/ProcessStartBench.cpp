@@ -10,7 +10,8 @@
 // and a damage object on it shows the first drawing. The window is then closed as a window
 // manager closes it (WM_DELETE_WINDOW), so that the program ends as it would for a user.
 //
-// Usage: process_start_bench [--runs N] [Google Benchmark flags]
+// Usage: process_start_bench [--runs N] [--client PATH] [Google Benchmark flags]
+// --client measures another build of the client (an earlier commit's, for a before and after).
 #include <benchmark/benchmark.h>
 
 #include <xcb/damage.h>
@@ -185,7 +186,7 @@ class WindowWatch {
   xcb_atom_t atom(const char* name) {
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t result = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return result;
   }
@@ -335,10 +336,9 @@ std::optional<WindowTimes> launch(const QString& program) {
   return times;
 }
 
-const QString& clientProgram() {
-  static const QString path = QStringLiteral(QUELDA_CLIENT_PROGRAM);
-  return path;
-}
+QString g_clientProgram = QStringLiteral(QUELDA_CLIENT_PROGRAM);
+
+const QString& clientProgram() { return g_clientProgram; }
 
 const QString& bareProgram() {
   static const QString path = QStringLiteral(QUELDA_BARE_MAIN_WINDOW_PROGRAM);
@@ -392,7 +392,8 @@ void printSummary() {
   const std::vector<WindowTimes>& bare = g_bench->times["bare"];
   if (client.empty() || bare.empty()) return;
   const char* manager = g_bench->hasWindowManager ? "with openbox" : "without a window manager";
-  std::printf("Medians of %zu alternating launches in fresh homes, Xvfb %s:\n", client.size(), manager);
+  std::printf("Medians of %zu alternating launches in fresh homes, Xvfb %s, client %s:\n", client.size(), manager,
+              qPrintable(clientProgram()));
   for (const auto& [label, member] : {std::pair{"mapped main window", &WindowTimes::mappedMs},
                                       std::pair{"first drawn main window", &WindowTimes::paintedMs}}) {
     const double clientMs = medianOf(client, member);
@@ -406,12 +407,15 @@ void printSummary() {
                 bare[i].paintedMs);
 }
 
-int takeRuns(int* argc, char** argv) {
+// Takes this program's own options out of the arguments; returns the number of runs.
+int takeOwnOptions(int* argc, char** argv) {
   int runs = kDefaultRuns;
   int kept = 1;
   for (int i = 1; i < *argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < *argc) {
       runs = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--client") == 0 && i + 1 < *argc) {
+      g_clientProgram = QString::fromLocal8Bit(argv[++i]);
     } else {
       argv[kept++] = argv[i];
     }
@@ -423,7 +427,7 @@ int takeRuns(int* argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = takeRuns(&argc, argv);
+  const int runs = takeOwnOptions(&argc, argv);
   QCoreApplication application(argc, argv);
   Bench bench;
   g_bench = &bench;
