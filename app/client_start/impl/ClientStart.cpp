@@ -135,7 +135,7 @@ void prepareProcess() {
   ShellPlugins& plugins = ShellPlugins::instance();
   fillShellPlugins(plugins);
   if (plugins.setEmoticonsSource) plugins.setEmoticonsSource(1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Sharing between OpenGL contexts is switched on once the first window is drawn (ClientApplication).
 }
 
 std::optional<int> startApplication(ClientApplication& app) {
