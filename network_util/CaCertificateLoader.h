@@ -15,7 +15,16 @@ class CaCertificateLoader {
  public:
   CaCertificateLoader() = delete;
 
-  // Call once per process, before the first TLS connection.
+  // Loads them once per process; a call while another thread loads them waits until they are in
+  // the default configuration. Called before each TLS connection is made, so that reading the
+  // bundles (tens of milliseconds) is paid by the first connection, not by the start.
+  static void ensureExtraCaCertificatesLoaded();
+  // The same on a pool thread, so that the first connection usually finds them loaded; started
+  // once the first window has been drawn.
+  static void startLoadingExtraCaCertificatesInBackground();
+  // Whether ensureExtraCaCertificatesLoaded() has finished.
+  static bool areExtraCaCertificatesLoaded();
+
   static void loadExtraCaCertificates();
   // The same with other system bundle files (tests, other distributions).
   static void loadExtraCaCertificates(const QStringList& systemBundlePaths);

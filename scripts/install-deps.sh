@@ -12,7 +12,7 @@ PACKAGES=(
   hunspell-en-us hunspell-de-de hunspell-es hunspell-fr hunspell-hu hunspell-ro hunspell-ru hunspell-tr hunspell-uk
   wamerican
   clang libclang-rt-14-dev
-  libxss-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-xtest0-dev
+  libxss-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-xtest0-dev libxcb-damage0-dev
   libpipewire-0.3-dev pipewire-bin
   gstreamer1.0-plugins-good
   ffmpeg

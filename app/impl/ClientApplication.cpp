@@ -9,6 +9,7 @@
 #include "app/ClientApplicationResources.h"
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
+#include "app/impl/SharedOpenGlContext.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
@@ -18,8 +19,10 @@
 #include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "look/Typography.h"
 #include "look/mstyle/MStyle.h"
+#include "network_util/CaCertificateLoader.h"
 #include "view_util/Config.h"
 #include "view_util/GeneralConfig.h"
+#include "widgets/event_watchers/FirstPaintWatcher.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 CommandLineArgs::CommandLineArgs(const QStringList& arguments) {
@@ -106,6 +109,12 @@ void ClientApplication::ensureMainWindow() {
   if (m_mainWindow) return;
   m_mainWindow = new MainWindow;
   connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
+  // What the first window does not need is made once it is on the screen. A connection made
+  // before that still loads the authorities first.
+  FirstPaintWatcher::runAfterFirstPaint(m_mainWindow, [] {
+    CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
+    app_impl::shareOpenGlContextsFromNowOn();
+  });
   // A second start of the web build hands its links over; they are acted on like any other.
   if (DistributionChannel::isWeb() && !isSecondaryInstance())
     connect(SingleApplicationInstanceGuard::global(), &SingleApplicationInstanceGuard::messageFromSecondary,

@@ -39,8 +39,6 @@ namespace {
 
 constexpr int ClientProtocolVersion = 21;
 
-bool isCaCertsLoaded = false;
-
 }  // namespace
 
 NetworkImpl::NetworkImpl(NetworkNeeds* needs, QObject* parent)
@@ -64,11 +62,6 @@ NetworkImpl::NetworkImpl(NetworkNeeds* needs, QObject* parent)
   connect(m_stateMachine, &NetworkStateMachine::changed, this, &NetworkImpl::onNetworkStateChanged);
   connect(m_networkTrafficStatistician, &NetworkTrafficStatistician::networkTrafficStatsChanged, this,
           &Network::networkTrafficStatsChanged);
-
-  if (!isCaCertsLoaded) {
-    isCaCertsLoaded = true;
-    CaCertificateLoader::loadExtraCaCertificates();
-  }
 }
 
 NetworkImpl::~NetworkImpl() {
@@ -222,6 +215,8 @@ void NetworkImpl::letTcpConnectionThreadGo() {
 
 void NetworkImpl::recreateTcpConnectionThread() {
   letTcpConnectionThreadGo();
+  // The connection's socket takes the default TLS configuration as it is when it is made.
+  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
   const HostPort hostPort = serverHostPort();
   // Each address has its own pin: a redirect target is trusted on its own, never through the
   // pin of the server that sent the client there.

@@ -8,9 +8,34 @@
 #include <QFileInfo>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QThreadPool>
+
+#include <atomic>
+#include <mutex>
 
 using network_util_impl::OrderedSet;
 using network_util_impl::Resources;
+
+namespace {
+
+std::once_flag g_extraCaCertificatesOnce;
+std::atomic<bool> g_areExtraCaCertificatesLoaded{false};
+
+}  // namespace
+
+void CaCertificateLoader::ensureExtraCaCertificatesLoaded() {
+  std::call_once(g_extraCaCertificatesOnce, [] {
+    loadExtraCaCertificates();
+    g_areExtraCaCertificatesLoaded = true;
+  });
+}
+
+void CaCertificateLoader::startLoadingExtraCaCertificatesInBackground() {
+  if (g_areExtraCaCertificatesLoaded) return;
+  QThreadPool::globalInstance()->start([] { ensureExtraCaCertificatesLoaded(); });
+}
+
+bool CaCertificateLoader::areExtraCaCertificatesLoaded() { return g_areExtraCaCertificatesLoaded; }
 
 void CaCertificateLoader::loadExtraCaCertificates() {
   loadExtraCaCertificates(systemBundlePaths());

@@ -22,6 +22,7 @@
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/NetworkStateMachine.h"
 #include "network/impl/TcpConnectionThread.h"
+#include "network_util/CaCertificateLoader.h"
 #include "protocol/HandshakeRequest.h"
 #include "protocol/LoginRequest.h"
 #include "protocol/LoginResponse.h"
@@ -95,6 +96,24 @@ class NetworkImplTest : public ::testing::Test {
   QList<int> states;
   QList<short> messageTypes;
 };
+
+// The authorities are loaded once per process: only a process that has not connected yet shows
+// who loads them, so these come first.
+TEST(NetworkAuthoritiesTest, MakingANetworkLoadsNoAuthorities) {
+  if (CaCertificateLoader::areExtraCaCertificatesLoaded()) GTEST_SKIP() << "an earlier test connected";
+  QTemporaryDir dir;
+  TestNetworkNeeds needs(dir.filePath(QStringLiteral("pins.ini")));
+  const std::unique_ptr<Network> network(Network::createImpl(&needs, nullptr));
+  EXPECT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+}
+
+TEST_F(NetworkImplTest, TheFirstConnectionLoadsTheAuthoritiesAndKeepsTheTrustedOnes) {
+  if (CaCertificateLoader::areExtraCaCertificatesLoaded()) GTEST_SKIP() << "an earlier test connected";
+  network->login();
+  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  // The authority that was trusted before still is: the login goes through.
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+}
 
 TEST_F(NetworkImplTest, LogsInWithHandshakeInitConnectionAndLoginThenPingsAndLogsOut) {
   LogCapture log;

@@ -11,6 +11,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace {
 
@@ -172,4 +173,25 @@ TEST_F(CaCertificateLoaderTest, LoadingMergesAllSourcesOnceAndKeepsSystemRoots) 
   EXPECT_TRUE(log.contains(QtDebugMsg, QString::number(installed.size()) +
                                            " ca-certificates are currently in the default SSL "
                                            "configuration."));
+}
+
+TEST_F(CaCertificateLoaderTest, EnsuringWaitsForTheBackgroundLoadAndLoadsOnce) {
+  const QString loadedLine = QStringLiteral(" ca-certificates are currently in the default SSL configuration.");
+  LogCapture log;
+  EXPECT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
+  // Whichever thread loads, the authorities are in place when this returns.
+  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+  EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
+  const QList<QSslCertificate> installed = QSslConfiguration::defaultConfiguration().caCertificates();
+  const QList<QSslCertificate> bundled = CaCertificateLoader::createCaCertificatesFromApplicationBundle();
+  ASSERT_FALSE(bundled.isEmpty());
+  for (const QSslCertificate& root : bundled) EXPECT_TRUE(installed.contains(root)) << qPrintable(root.subjectDisplayName());
+
+  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+  CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
+  QThreadPool::globalInstance()->waitForDone();
+  int loads = 0;
+  for (const QString& line : log.messages()) loads += line.endsWith(loadedLine) ? 1 : 0;
+  EXPECT_EQ(loads, 1);
 }

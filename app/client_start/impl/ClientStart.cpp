@@ -151,7 +151,7 @@ void prepareProcess() {
 
   wireViews();
   if (const auto& setEmoticonsSource = ShellPlugins::instance().setEmoticonsSource) setEmoticonsSource(1);
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Sharing between OpenGL contexts is switched on once the first window is drawn (ClientApplication).
 }
 
 std::optional<int> startApplication(ClientApplication& app) {

@@ -11,6 +11,7 @@
 #include "app/update_checker/impl/UpdateDialog.h"
 #include "config/ApplicationConfig.h"
 #include "core/misc/DistributionChannel.h"
+#include "network_util/CaCertificateLoader.h"
 #include "view_util/AppContext.h"
 
 namespace {
@@ -33,8 +34,7 @@ UpdateCheckerImpl::UpdateCheckerImpl(AppContext* ctx, bool isWebBuild)
       m_ctx(ctx),
       m_isWebBuild(isWebBuild),
       m_networkAccessManager(new QNetworkAccessManager(this)),
-      m_checkForUpdatesAction(new CheckForUpdatesAction(ctx, isWebBuild, this)),
-      m_sslConfiguration(QSslConfiguration::defaultConfiguration()) {
+      m_checkForUpdatesAction(new CheckForUpdatesAction(ctx, isWebBuild, this)) {
   m_timer.setInterval(kBackgroundCheckIntervalMs);
   m_timer.setSingleShot(false);
   connect(&m_timer, &QTimer::timeout, this, &UpdateCheckerImpl::onBackgroundTimer);
@@ -60,6 +60,14 @@ UpdateCheckerImpl* UpdateCheckerImpl::instance(AppContext* ctx) {
   auto* checker = new UpdateCheckerImpl(ctx);
   checker->setObjectName(kCheckerObjectName);
   return checker;
+}
+
+const QSslConfiguration& UpdateCheckerImpl::sslConfiguration() const {
+  if (!m_sslConfiguration) {
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+    m_sslConfiguration = QSslConfiguration::defaultConfiguration();
+  }
+  return *m_sslConfiguration;
 }
 
 QAction* UpdateCheckerImpl::checkForUpdatesAction() { return m_checkForUpdatesAction; }
@@ -100,7 +108,7 @@ void UpdateCheckerImpl::getAvailableApplicationVersion() {
     return;
   }
   QNetworkRequest request(url);
-  request.setSslConfiguration(m_sslConfiguration);
+  request.setSslConfiguration(sslConfiguration());
   QNetworkReply* reply = m_networkAccessManager->get(request);
   m_pendingReply = reply;
   connect(reply, &QNetworkReply::finished, this, [this, reply] { onHttpFinished(reply); });

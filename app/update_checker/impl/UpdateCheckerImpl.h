@@ -3,6 +3,8 @@
 #include <QSslConfiguration>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/update_checker/UpdateChecker.h"
 #include "core/prime/Version.h"
 
@@ -39,8 +41,9 @@ class UpdateCheckerImpl : public UpdateChecker {
   // The hourly timer of the background check.
   QTimer* backgroundTimer() { return &m_timer; }
   // Every request goes out with this configuration, which verifies the site's certificate
-  // against the system's authorities; whoever adds an authority adds it here.
-  const QSslConfiguration& sslConfiguration() const { return m_sslConfiguration; }
+  // against the system's authorities; whoever adds an authority adds it here. Until it is asked
+  // for it is the process's default one, taken with the application's authorities loaded.
+  const QSslConfiguration& sslConfiguration() const;
   void setSslConfiguration(const QSslConfiguration& configuration) { m_sslConfiguration = configuration; }
 
  signals:
@@ -60,7 +63,7 @@ class UpdateCheckerImpl : public UpdateChecker {
   QPointer<QNetworkReply> m_pendingReply;
   QTimer m_timer;
   CheckForUpdatesAction* m_checkForUpdatesAction;
-  QSslConfiguration m_sslConfiguration;
+  mutable std::optional<QSslConfiguration> m_sslConfiguration;
 };
 
 }  // namespace update_checker_impl

@@ -7,13 +7,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cmath>
+#include <vector>
 
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
 #include "platform/window_frame/PlatformWindowFrame.h"
 #include "widgets/event_watchers/DragGestureWatcher.h"
+#include "widgets/event_watchers/FirstPaintWatcher.h"
 #include "widgets/event_watchers/MApplicationPaletteWatcher.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/event_watchers/WidgetVisibilityWatcher.h"
@@ -79,6 +82,49 @@ class PaintCounter : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override { ++paints; }
 };
+
+// Counts its paints, so that a function run after the first one can tell how many came before it.
+class PaintCountingWidget : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(FirstPaintWatcherTest, RunsOnceAfterTheFirstPaintHasReturned) {
+  PaintCountingWidget widget;
+  widget.resize(120, 80);
+  std::vector<int> paintsSeenByRuns;
+  // Run from the paint event itself, the function would see no finished paint.
+  FirstPaintWatcher::runAfterFirstPaint(&widget, [&] { paintsSeenByRuns.push_back(widget.paints); });
+  // Posted work of a hidden widget goes by without running the function.
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(paintsSeenByRuns.empty());
+
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !paintsSeenByRuns.empty(); }, 5000));
+  EXPECT_EQ(paintsSeenByRuns, std::vector<int>{1});
+  // Later paints run nothing again.
+  widget.repaint();
+  widget.update();
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_GE(widget.paints, 2);
+  EXPECT_EQ(paintsSeenByRuns, std::vector<int>{1});
+}
+
+TEST(FirstPaintWatcherTest, AWidgetGoneBeforeItsFirstPaintRunsNothing) {
+  bool hasRun = false;
+  {
+    QWidget widget;
+    FirstPaintWatcher::runAfterFirstPaint(&widget, [&] { hasRun = true; });
+  }
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(hasRun);
+}
 
 class MPaletteWatcherTest : public testing::Test {
  protected:

@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include "network_util/CaCertificateLoader.h"
+
 namespace web_resource_cache {
 
 WebResourceDownloader::WebResourceDownloader(const QUrl& url, QNetworkAccessManager* manager, QObject* parent)
@@ -43,6 +45,9 @@ void WebResourceDownloader::start() {
     QMetaObject::invokeMethod(this, &WebResourceDownloader::finish, Qt::QueuedConnection);
     return;
   }
+  // The request takes the default TLS configuration, which trusts the application's authorities
+  // only once they are loaded.
+  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
   QNetworkRequest request(m_url);
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(MaxRedirects);
