@@ -15,48 +15,48 @@ namespace main_widget_impl {
 
 const QString& PasswordWaitBanner::waitingText() {
   static const Tr tr(
-      {{Tr::German,
+      {.de =
         "Warte auf das gespeicherte Passwort aus dem Schlüsselbund des Systems. Entsperren Sie den Schlüsselbund, um "
-        "sich automatisch anzumelden, oder melden Sie sich von Hand an."},
-       {Tr::English,
+        "sich automatisch anzumelden, oder melden Sie sich von Hand an.",
+       .en =
         "Waiting for the saved password from the system's keyring. Unlock the keyring to log in automatically, or log "
-        "in by hand."},
-       {Tr::Spanish,
+        "in by hand.",
+       .es =
         "Esperando la contraseña guardada del llavero del sistema. Desbloquee el llavero para iniciar sesión "
-        "automáticamente o inicie sesión manualmente."},
-       {Tr::French,
+        "automáticamente o inicie sesión manualmente.",
+       .fr =
         "En attente du mot de passe enregistré dans le trousseau du système. Déverrouillez le trousseau pour vous "
-        "connecter automatiquement, ou connectez-vous manuellement."},
-       {Tr::Hungarian,
+        "connecter automatiquement, ou connectez-vous manuellement.",
+       .hu =
         "Várakozás a mentett jelszóra a rendszer kulcstartójából. Oldja fel a kulcstartót az automatikus "
-        "bejelentkezéshez, vagy jelentkezzen be kézzel."},
-       {Tr::Romanian,
+        "bejelentkezéshez, vagy jelentkezzen be kézzel.",
+       .ro =
         "Se așteaptă parola salvată din portofelul de chei al sistemului. Deblocați portofelul pentru autentificare "
-        "automată sau autentificați-vă manual."},
-       {Tr::Russian,
+        "automată sau autentificați-vă manual.",
+       .ru =
         "Ожидание сохранённого пароля из связки ключей системы. Разблокируйте связку ключей для автоматического "
-        "входа или войдите вручную."},
-       {Tr::Turkish,
+        "входа или войдите вручную.",
+       .tr =
         "Sistem anahtarlığından kayıtlı parola bekleniyor. Otomatik oturum açmak için anahtarlığın kilidini açın veya "
-        "elle oturum açın."},
-       {Tr::Ukrainian,
+        "elle oturum açın.",
+       .uk =
         "Очікування збереженого пароля зі сховища ключів системи. Розблокуйте сховище ключів для автоматичного входу "
-        "або увійдіть вручну."},
-       {Tr::Chinese, "正在等待系统钥匙串中保存的密码。解锁钥匙串即可自动登录，或手动登录。"}});
+        "або увійдіть вручну.",
+       .zh = "正在等待系统钥匙串中保存的密码。解锁钥匙串即可自动登录，或手动登录。"});
   return tr.text();
 }
 
 const QString& PasswordWaitBanner::logInByHandText() {
-  static const Tr tr({{Tr::German, "Von Hand anmelden"},
-                      {Tr::English, "Log In by Hand"},
-                      {Tr::Spanish, "Iniciar sesión manualmente"},
-                      {Tr::French, "Se connecter manuellement"},
-                      {Tr::Hungarian, "Bejelentkezés kézzel"},
-                      {Tr::Romanian, "Autentificare manuală"},
-                      {Tr::Russian, "Войти вручную"},
-                      {Tr::Turkish, "Elle oturum aç"},
-                      {Tr::Ukrainian, "Увійти вручну"},
-                      {Tr::Chinese, "手动登录"}});
+  static const Tr tr({.de = "Von Hand anmelden",
+                      .en = "Log In by Hand",
+                      .es = "Iniciar sesión manualmente",
+                      .fr = "Se connecter manuellement",
+                      .hu = "Bejelentkezés kézzel",
+                      .ro = "Autentificare manuală",
+                      .ru = "Войти вручную",
+                      .tr = "Elle oturum aç",
+                      .uk = "Увійти вручну",
+                      .zh = "手动登录"});
   return tr.text();
 }
 
