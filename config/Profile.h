@@ -31,6 +31,10 @@ class Profile : public QObject {
   void setConfigSections(const ConfigSections& sections);
 
   void reload(const ConfigSections& sections);
+  // Puts the values of a registered section in place as though they had been read with the
+  // profile: nothing is stored and nothing is announced. For values kept outside the settings file
+  // that arrive after the profile was loaded, which are no change of the user's.
+  void putLoadedConfigSection(const ConfigSection& section);
   void save() const;
   void rename(const QString& newName);
 

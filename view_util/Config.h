@@ -4,11 +4,14 @@
 // their own sections when they are first created.
 //
 // Passwords of the login and proxy sections live in the system's secret store (service
-// "Quelda Client", keys "<profile>/login" and "<profile>/network-proxy"), never in the settings
-// file: they are read once for all profiles when the configuration is made, before any automatic
-// login, and held by the sections in memory; a changed password is written to the store, a deleted
-// profile's passwords are removed and a renamed profile's move with it. Where the store cannot keep
-// them (secretStore()->canKeepSecrets()), passwords live for the session only.
+// "Quelda Client", keys "<profile>/login" and "<profile>/network-proxy") and are held by the
+// sections in memory. They are asked for once for all profiles when the configuration is made,
+// without waiting: a locked keyring may ask the user to unlock it first, and the window must not
+// wait for that. Until the store has answered (arePasswordsLoaded(), passwordsLoaded()) the
+// sections hold no password from it, so an automatic login waits for the answer. A changed password
+// is written to the store, a deleted profile's passwords are removed and a renamed profile's move
+// with it. Where no secret service is, the settings file keeps them, scrambled, and is made
+// readable by its owner only.
 #include <memory>
 
 #include "config/ApplicationConfig.h"
@@ -34,9 +37,15 @@ class Config : public ApplicationConfig {
   static Config* global();
 
   SecretStore* secretStore() const { return m_secretStore; }
+  // True once the secret store has answered at start and the sections hold what it gave.
+  bool arePasswordsLoaded() const;
 
   // The service name of the passwords in the secret store.
   static const QString SecretStoreService;
+
+ signals:
+  // Once, when arePasswordsLoaded() becomes true.
+  void passwordsLoaded();
 
  private:
   SecretStore* m_secretStore = nullptr;

@@ -2,9 +2,10 @@
 // How a profile logs in: the server's host and port, the user name, the password and the automatic
 // login switch. Per-profile section "login".
 //
-// The password is never written to the settings file: the section holds it in memory and the
-// configuration keeps it in the system's secret store (Config). A password found in the file, as
-// older versions scrambled it there, is read once so that it can be moved to the secret store.
+// The section holds the password in memory and the configuration keeps it in the system's secret
+// store (Config). Only where no secret service can keep it (SettingsFilePasswords) is it written
+// to the settings file, scrambled; a password found there is read, so that it serves the session
+// and moves to the secret store once one answers.
 #include "config/ConfigSectionBase.h"
 
 class UserLoginSettings;
@@ -42,7 +43,7 @@ class LoginConfig : public ConfigSectionBase<LoginConfig> {
   // What the network logs in with.
   UserLoginSettings userLoginSettings() const;
 
-  // The key of the password in the options of older versions.
+  // The key of the scrambled password in the settings file.
   static const QString PasswordKey;
 
  private:

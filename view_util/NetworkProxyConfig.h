@@ -1,7 +1,7 @@
 #pragma once
 // An optional SOCKS5 proxy of a profile: a switch, host, port, user name and password.
 // Per-profile section "network-proxy". The password is kept as LoginConfig keeps its own: in
-// memory and in the system's secret store, never in the settings file.
+// memory and in the system's secret store, in the settings file only where no secret service is.
 #include "config/ConfigSectionBase.h"
 
 class ProxySettings;
@@ -34,7 +34,7 @@ class NetworkProxyConfig : public ConfigSectionBase<NetworkProxyConfig> {
   // The proxy the network goes through: the null value (no proxy) while the switch is off.
   ProxySettings proxySettings() const;
 
-  // The key of the password in the options of older versions.
+  // The key of the scrambled password in the settings file.
   static const QString PasswordKey;
 
  private:

@@ -47,6 +47,8 @@ void Profile::reload(const ConfigSections& sections) {
   }
 }
 
+void Profile::putLoadedConfigSection(const ConfigSection& section) { section.saveTo(&m_configSections); }
+
 void Profile::save() const {
   if (m_profileName.isEmpty()) {
     qCritical() << "m_profileName.isEmpty()";

@@ -30,7 +30,9 @@ class VirtualCameraBackend : public CameraBackend, public std::enable_shared_fro
   struct Camera;
 
  private:
-  mutable QMutex m_mutex;
+  // Shared with the devices opened here: a device may outlive the back end (it is closed on the
+  // camera kit's thread, after the back end was replaced on another one).
+  std::shared_ptr<QMutex> m_mutex = std::make_shared<QMutex>();
   QList<std::shared_ptr<Camera>> m_cameras;
   std::shared_ptr<Camera> find(const QString& id) const;
 };

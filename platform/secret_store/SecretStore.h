@@ -1,9 +1,10 @@
 #pragma once
 // The secrets of one service (an application), kept by key in the system's secret service. Changes
 // are queued and carried out one after the other, in call order, on the stores' own thread, so
-// the caller never waits for the service (which may ask the user to unlock it); reads wait, and are
-// meant for the start of the program. The store remembers how the service last answered, so that a
-// page can tell the user when passwords cannot be kept.
+// the caller never waits for the service (which may ask the user to unlock it). A read either
+// answers later through a callback (the program's start must not wait for a keyring that asks the
+// user to unlock it) or waits, for a bounded time. The store remembers how the service last
+// answered, so that a page can tell the user when passwords cannot be kept.
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -33,6 +34,12 @@ class SecretStore : public QObject {
 
   const QString& service() const { return m_service; }
 
+  // Reads every key after the changes queued before, and returns at once. done is called once, on
+  // the thread of this store, unless context is gone by then, with the secrets found (keys without
+  // an entry, or that could not be read, are missing) and the worst answer of the service: Ok when
+  // every key was read or had no entry, else NoSecretService or Failed.
+  using ReadDone = std::function<void(const QHash<QString, QString>& secrets, SecretStoreStatus status)>;
+  void readLater(const QStringList& keys, QObject* context, ReadDone done);
   // Waits until every key has been read, after the changes queued before; keys without an entry,
   // or that could not be read in time, are missing from the result.
   QHash<QString, QString> read(const QStringList& keys, int timeoutMs = kDefaultReadTimeoutMs);
@@ -42,6 +49,8 @@ class SecretStore : public QObject {
   void move(const QString& oldKey, const QString& newKey);
   // Waits until every change queued so far has been carried out; false when time ran out.
   bool waitForPendingChanges(int timeoutMs = kDefaultWaitTimeoutMs);
+  // Writes, removals and moves not yet carried out (reads do not count).
+  bool hasPendingChanges() const { return m_pendingChanges->load() > 0; }
 
   // How the service answered the last request; Ok before the first one.
   SecretStoreStatus lastStatus() const { return m_lastStatus.load(); }

@@ -1,13 +1,16 @@
 #pragma once
 // Secrets kept in memory, for tests. The keyring outlives the back end, so that the store of a
 // second start finds what the first one kept, and it can be switched to answer as a machine
-// without a secret service does. Every operation may be called from any thread.
+// without a secret service does, or to hold its answers to reads back, as a locked keyring does
+// while its unlock prompt waits for the user. Every operation may be called from any thread.
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 #include "platform/secret_store/SecretStoreBackend.h"
@@ -16,6 +19,8 @@ class VirtualKeyring {
  public:
   void setSecretServiceAvailable(bool available);
   bool isSecretServiceAvailable() const;
+  // Every request answers Failed, as a keyring does whose unlock prompt the user refused.
+  void setRefusing(bool refusing);
 
   bool contains(const QString& service, const QString& key) const;
   // Empty when there is no entry.
@@ -28,12 +33,23 @@ class VirtualKeyring {
   int writeCount() const;
   int removeCount() const;
 
+  // While held, reads get no answer; releasing answers every held read, on its back end's thread,
+  // from the keyring as it is then.
+  void holdReads();
+  void releaseReads();
+  // Reads waiting for releaseReads().
+  int heldReadCount() const;
+
  private:
   friend class VirtualSecretStoreBackend;
 
   mutable QMutex m_mutex;
   QMap<QPair<QString, QString>, QString> m_secrets;
   bool m_isSecretServiceAvailable = true;
+  bool m_isRefusing = false;
+  bool m_areReadsHeld = false;
+  // Each answers one held read, or nothing once its back end is gone.
+  QList<std::function<void()>> m_heldReads;
   int m_writeCount = 0;
   int m_removeCount = 0;
 };
@@ -44,11 +60,19 @@ class VirtualSecretStoreBackend : public SecretStoreBackend {
 
   const std::shared_ptr<VirtualKeyring>& keyring() const { return m_keyring; }
 
-  // Answers at once, within the call.
+  ~VirtualSecretStoreBackend() override;
+
+  // Answers at once, within the call, unless the keyring holds reads.
   void read(const QString& service, const QString& key, ReadCallback done) override;
   void write(const QString& service, const QString& key, const QString& secret, Callback done) override;
   void remove(const QString& service, const QString& key, Callback done) override;
 
+  struct HeldReadContext;
+
  private:
+  void answerRead(const QString& service, const QString& key, const ReadCallback& done);
+
   std::shared_ptr<VirtualKeyring> m_keyring;
+  // Where held reads are answered: made on the calling thread at the first held read.
+  std::shared_ptr<HeldReadContext> m_heldReadContext;
 };

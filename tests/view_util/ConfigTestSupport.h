@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 
 #include <memory>
 
@@ -21,10 +22,19 @@ class ConfigTestBase : public ::testing::Test {
     QSettings().clear();
   }
 
+  // Returns once the secret store has answered, as a start whose keyring is open does.
   Config& start() {
+    startWithoutWaiting();
+    EXPECT_TRUE(waitForPasswords());
+    return *m_config;
+  }
+  Config& startWithoutWaiting() {
     stop();
     m_config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
     return *m_config;
+  }
+  bool waitForPasswords() {
+    return m_config->arePasswordsLoaded() || QSignalSpy(m_config.get(), &Config::passwordsLoaded).wait(5000);
   }
   Config& restart() { return start(); }
   void stop() {

@@ -1,8 +1,10 @@
-// The passwords of the login and proxy sections: kept in the secret store and never in the settings
-// file, read for every profile at start, moved there once from the scrambled form of older
-// versions, for the session only without a secret service, gone with a deleted profile and kept by
-// a renamed one.
+// The passwords of the login and proxy sections: kept in the secret store, read for every profile
+// at start without waiting for the store's answer, moved there from the scrambled form of the
+// settings file, kept scrambled in an owner-only settings file where no secret service is, gone
+// with a deleted profile and kept by a renamed one.
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "ConfigTestSupport.h"
 #include "core/misc/PasswordEncryptor.h"
@@ -63,8 +65,7 @@ TEST_F(ProfilePasswordsTest, PasswordsGoToTheSecretStoreAndAreReadForEveryProfil
   EXPECT_FALSE(keyring->contains(kService, "home/network-proxy"));
   expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
 
-  // At the next start every profile has its passwords before the event loop runs, as an
-  // automatic login needs them.
+  // At the next start every profile has its passwords once the store has answered.
   restart();
   EXPECT_EQ(loginPassword("work"), kLoginPassword);
   EXPECT_EQ(proxyPassword("work"), kProxyPassword);
@@ -133,25 +134,147 @@ TEST_F(ProfilePasswordsTest, ScrambledPasswordsOfOlderVersionsMoveToTheSecretSto
   EXPECT_EQ(keyring->writeCount(), 2);
 }
 
-TEST_F(ProfilePasswordsTest, WithoutSecretServicePasswordsLiveForTheSessionOnly) {
+TEST_F(ProfilePasswordsTest, WithoutSecretServiceTheOwnerOnlySettingsFileKeepsThemScrambledUntilAServiceComes) {
   keyring->setSecretServiceAvailable(false);
   store("profile/work/login/m_userName", "anna");
   store("profile/work/login/m_password", PasswordEncryptor::encryptPassword(kLoginPassword));
+  // As a file written under the usual umask is.
+  QSettings().sync();
+  ASSERT_TRUE(QFile::setPermissions(QSettings().fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
   start();
-  // The scrambled value still serves this session, but it leaves the file.
   EXPECT_EQ(loginPassword("work"), kLoginPassword);
   EXPECT_FALSE(config().secretStore()->canKeepSecrets());
   giveAccount("home", "home secret", kProxyPassword);
   settle();
-  EXPECT_EQ(loginPassword("home"), "home secret");
   EXPECT_EQ(keyring->keys(kService), QStringList());
-  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
+  QSettings().sync();
+  const QFileDevice::Permissions permissions = QFileInfo(QSettings().fileName()).permissions();
+  EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  EXPECT_FALSE(permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                              QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther))
+      << "readable by this account only";
+  const QByteArray file = settingsFileContents();
+  for (const QString& password : {kLoginPassword, kProxyPassword, QStringLiteral("home secret")}) {
+    EXPECT_FALSE(file.contains(password.toUtf8())) << "scrambled, never as typed: " << password.toStdString();
+  }
+  EXPECT_EQ(stored("profile/home/login/m_password"), PasswordEncryptor::encryptPassword("home secret"));
+  EXPECT_EQ(stored("profile/home/network-proxy/m_proxyUserPassword"),
+            PasswordEncryptor::encryptPassword(kProxyPassword));
 
-  // At the next start there is no password: no automatic login, the login dialog asks.
+  // The next start logs in automatically with them.
   restart();
-  EXPECT_EQ(loginPassword("home"), "");
+  EXPECT_EQ(loginPassword("home"), "home secret");
+  EXPECT_EQ(proxyPassword("home"), kProxyPassword);
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("home")).isValidForLogin());
+
+  // A start that finds a secret service moves them there and out of the file.
+  keyring->setSecretServiceAvailable(true);
+  restart();
+  settle();
+  EXPECT_EQ(keyring->secret(kService, "home/login"), "home secret");
+  EXPECT_EQ(keyring->secret(kService, "home/network-proxy"), kProxyPassword);
+  EXPECT_EQ(keyring->secret(kService, "work/login"), kLoginPassword);
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
+  restart();
+  EXPECT_EQ(loginPassword("home"), "home secret");
+}
+
+// A keyring that refuses (its unlock prompt was dismissed) takes nothing over: what the settings
+// file holds stays there, also when the section is saved meanwhile, and moves at a later start.
+TEST_F(ProfilePasswordsTest, ARefusingKeyringLeavesThePasswordsOfTheSettingsFileWhereTheyAre) {
+  store("profile/work/login/m_chatServerHost", "chat.example.com");
+  store("profile/work/login/m_password", PasswordEncryptor::encryptPassword(kLoginPassword));
+  keyring->setRefusing(true);
+  start();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  Profile* work = config().findProfile("work");
+  LoginConfig login = LoginConfig::getFrom(work);
+  login.setQueldaServerHost("other.example.com");
+  login.saveTo(work);
+  settle();
+  EXPECT_EQ(stored("profile/work/login/m_password"), PasswordEncryptor::encryptPassword(kLoginPassword));
+
+  keyring->setRefusing(false);
+  restart();
+  settle();
+  EXPECT_EQ(keyring->secret(kService, "work/login"), kLoginPassword);
+  EXPECT_EQ(stored("profile/work/login/m_password"), "<none>");
+}
+
+// The keyring answers only after the program has started (its unlock prompt waited for the user):
+// the passwords then fill the sections as though read at start, without an announced change (which
+// would log a profile out and show its login dialog), and nothing is written back.
+TEST_F(ProfilePasswordsTest, ALateAnswerFillsTheSectionsWithoutAnnouncingAChange) {
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  settle();
+  const int writes = keyring->writeCount();
+
+  keyring->holdReads();
+  startWithoutWaiting();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keyring->heldReadCount() == 1; }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(config().arePasswordsLoaded());
   EXPECT_EQ(loginPassword("work"), "");
-  EXPECT_FALSE(LoginConfig::getFrom(config().findProfile("home")).isValidForLogin());
+  EXPECT_FALSE(LoginConfig::getFrom(config().findProfile("work")).isValidForLogin());
+
+  Profile* work = config().findProfile("work");
+  QSignalSpy updated(work, &Profile::profileUpdated);
+  QSignalSpy loaded(&config(), &Config::passwordsLoaded);
+  keyring->releaseReads();
+  ASSERT_TRUE(loaded.wait(5000));
+  EXPECT_TRUE(config().arePasswordsLoaded());
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  // A change saved afterwards is the first announcement: the passwords made none.
+  LoginConfig login = LoginConfig::getFrom(work);
+  login.setAutoLoginEnabled(false);
+  login.saveTo(work);
+  ASSERT_TRUE(updated.wait(5000));
+  EXPECT_EQ(updated.count(), 1);
+  EXPECT_EQ(LoginConfig::getFrom(updated.at(0).at(0).value<ProfileUpdatedEvent>().oldConfigSections()).password(),
+            kLoginPassword);
+  settle();
+  EXPECT_EQ(keyring->writeCount(), writes);
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword});
+}
+
+// What the user did before the answer stands: a password typed wins over the stored one, a renamed
+// profile gets its own, a deleted one gets nothing, and a profile made meanwhile keeps its password.
+TEST_F(ProfilePasswordsTest, WhatTheUserDidBeforeTheAnswerStands) {
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  giveAccount("home", "home secret", "home proxy");
+  giveAccount("gone", "gone secret", "");
+  settle();
+
+  keyring->holdReads();
+  startWithoutWaiting();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keyring->heldReadCount() == 1; }, 5000));
+  Profile* work = config().findProfile("work");
+  LoginConfig login = LoginConfig::getFrom(work);
+  login.setPassword("typed meanwhile");
+  login.saveTo(work);
+  config().renameProfile("home", "office");
+  config().deleteProfile("gone");
+  giveAccount("new", "new secret", "");
+  QCoreApplication::processEvents();
+  keyring->releaseReads();
+  ASSERT_TRUE(waitForPasswords());
+  settle();
+
+  EXPECT_EQ(loginPassword("work"), "typed meanwhile");
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  EXPECT_EQ(loginPassword("office"), "home secret");
+  EXPECT_EQ(proxyPassword("office"), "home proxy");
+  EXPECT_EQ(loginPassword("new"), "new secret");
+  EXPECT_EQ(keyring->secret(kService, "work/login"), "typed meanwhile");
+  EXPECT_EQ(keyring->secret(kService, "new/login"), "new secret");
+  EXPECT_EQ(keyring->keys(kService), QStringList({"new/login", "office/login", "office/network-proxy", "work/login",
+                                                  "work/network-proxy"}));
+  expectNoPasswordInSettingsFile({"typed meanwhile", "home secret", "new secret"});
 }
 
 TEST_F(ProfilePasswordsTest, ADeletedProfileLosesItsPasswordsAndARenamedOneKeepsThem) {

@@ -33,15 +33,21 @@ Config::Config(QObject* parent, std::unique_ptr<SecretStoreBackend> secretStoreB
                                                 new MainWidgetUiConfig(), new NetworkProxyConfig()}));
   m_secretStore = new SecretStore(SecretStoreService, std::move(secretStoreBackend), this);
   m_passwordKeeper = new view_util_impl::ProfilePasswordKeeper(this, m_secretStore, this);
+  connect(m_passwordKeeper, &view_util_impl::ProfilePasswordKeeper::passwordsLoaded, this, &Config::passwordsLoaded);
   // Changes still queued at the end are carried out while the application object still delivers
   // the store's events; after it they could only be dropped.
   if (QCoreApplication* app = QCoreApplication::instance()) {
     SecretStore* store = m_secretStore;
-    connect(app, &QCoreApplication::aboutToQuit, store, [store] { store->waitForPendingChanges(); });
+    // A reading still unanswered (a keyring nobody unlocked) is nothing to wait for.
+    connect(app, &QCoreApplication::aboutToQuit, store, [store] {
+      if (store->hasPendingChanges()) store->waitForPendingChanges();
+    });
   }
 }
 
 Config::~Config() = default;
+
+bool Config::arePasswordsLoaded() const { return m_passwordKeeper->arePasswordsLoaded(); }
 
 Config* Config::global() {
   static Config* const instance = new Config(QCoreApplication::instance());

@@ -6,6 +6,7 @@
 #include "core/input_validators/UserNameInputValidator.h"
 #include "core/misc/PasswordEncryptor.h"
 #include "network/UserLoginSettings.h"
+#include "view_util/SettingsFilePasswords.h"
 
 namespace {
 const QString kChatServerHostKey = QStringLiteral("m_chatServerHost");
@@ -25,6 +26,8 @@ Opts LoginConfig::toOpts() const {
   opts.putUInt16(kChatServerPortKey, m_chatServerPort);
   opts.putString(kUserNameKey, m_userName);
   opts.putBool(kAutoLoginKey, m_isAutoLoginEnabled);
+  if (SettingsFilePasswords::isEnabled() && !m_password.isEmpty())
+    opts.putString(PasswordKey, PasswordEncryptor::encryptPassword(m_password));
   return opts;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/misc/PasswordEncryptor.h"
 #include "network/ProxySettings.h"
+#include "view_util/SettingsFilePasswords.h"
 
 namespace {
 const QString kProxyEnabledKey = QStringLiteral("m_isProxyEnabled");
@@ -21,6 +22,8 @@ Opts NetworkProxyConfig::toOpts() const {
   opts.putString(kProxyServerHostKey, m_proxyServerHost);
   opts.putUInt16(kProxyServerPortKey, m_proxyServerPort);
   opts.putString(kProxyUserNameKey, m_proxyUserName);
+  if (SettingsFilePasswords::isEnabled() && !m_proxyUserPassword.isEmpty())
+    opts.putString(PasswordKey, PasswordEncryptor::encryptPassword(m_proxyUserPassword));
   return opts;
 }
 

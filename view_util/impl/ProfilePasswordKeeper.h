@@ -1,10 +1,16 @@
 #pragma once
-// Keeps the passwords of the profiles' login and proxy sections in the secret store: reads them for
-// every profile once, moves a password that an older version left scrambled in the settings file
-// to the store, and follows the profiles' changes, renames and deletions.
+// Keeps the passwords of the profiles' login and proxy sections in the secret store. At start it
+// asks the store for every profile's passwords without waiting for the answer, since a locked
+// keyring may first ask the user to unlock it: the sections get their passwords when the store
+// answers, and only then are the passwords announced as loaded. A password that the settings file
+// holds (scrambled) moves to the store once the store answers; where no secret service is, the
+// settings file keeps the passwords instead, scrambled and readable by the owner only. Afterwards
+// it follows the profiles' changes, renames and deletions.
 #include <QHash>
 #include <QObject>
 #include <QString>
+
+#include "platform/secret_store/SecretStoreBackend.h"
 
 class ApplicationConfig;
 class Profile;
@@ -18,14 +24,26 @@ class ProfilePasswordKeeper : public QObject {
   Q_OBJECT
 
  public:
-  // Loads every profile's passwords, then follows the configuration.
+  // Asks for every profile's passwords, then follows the configuration.
   ProfilePasswordKeeper(ApplicationConfig* config, SecretStore* store, QObject* parent);
+
+  // True once the store has answered the reading at start.
+  bool arePasswordsLoaded() const { return m_arePasswordsLoaded; }
 
   static QString loginKey(const QString& profileName);
   static QString networkProxyKey(const QString& profileName);
 
+ signals:
+  // Once, when the store has answered the reading at start and the sections hold what it gave.
+  void passwordsLoaded();
+
  private:
-  void loadAll();
+  void onStoredPasswordsRead(const QHash<QString, QString>& stored, SecretStoreStatus status);
+  // Each section's password: the one the file holds goes to the store, else the stored one fills
+  // an empty section, else one typed before the answer is kept. True when the file held one.
+  bool takeStoredPasswords(Profile* profile, const QHash<QString, QString>& stored, bool canMoveToStore);
+  // The settings file becomes owner-only and the sections write their passwords into it.
+  void keepPasswordsInSettingsFile();
   void onProfileUpdated(const ProfileUpdatedEvent& event);
   void onProfileNameChanged(const ProfileNameChangedEvent& event);
   void onProfileDeleted(Profile* profile);
@@ -35,6 +53,11 @@ class ProfilePasswordKeeper : public QObject {
 
   ApplicationConfig* m_config;
   SecretStore* m_store;
+  bool m_isWaitingForStore = true;
+  bool m_arePasswordsLoaded = false;
+  // The profiles whose passwords were asked for at start, by their names then (a profile may be
+  // renamed before the store answers).
+  QHash<const Profile*, QString> m_namesAtStart;
   // Key -> the password the store holds (as far as this process knows).
   QHash<QString, QString> m_kept;
 };

@@ -33,6 +33,9 @@ class MTextFieldOverlay : public QWidget {
   QImage createAsteriskImage() const;
 
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Called by the field as it goes: its editor is deleted after the field's own destructor has
+  // run, and the events of that must not reach back into the field.
+  void releaseField();
 
  protected:
   void paintEvent(QPaintEvent* event) override;

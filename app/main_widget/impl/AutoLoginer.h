@@ -8,21 +8,34 @@ class Profile;
 namespace main_widget_impl {
 
 // Logs a freshly built main widget in on the next turn of the event loop, when the profile wants
-// it and its login settings are complete; gone afterwards either way.
+// it and its login settings are complete; gone afterwards either way. While the configuration
+// still waits for the saved passwords from the secret store (a locked keyring whose unlock prompt
+// nobody has answered yet), the login waits for them; a wait longer than kWaitNoticeMs is
+// announced, so that the user can be told.
 class AutoLoginer : public QObject {
   Q_OBJECT
 
  public:
-  static void loginLater(Profile* profile, Network* network);
+  static constexpr int kWaitNoticeMs = 2000;
+
+  static AutoLoginer* loginLater(Profile* profile, Network* network);
+
+  bool isWaitingForPasswords() const { return m_isWaitingForPasswords; }
 
  public slots:
   void doUserLoginThenDeleteLater();
 
+ signals:
+  // The saved passwords have not come within kWaitNoticeMs.
+  void waitingForPasswords();
+
  private:
   AutoLoginer(Profile* profile, Network* network);
+  void onPasswordsLoaded();
 
   Profile* m_profile;
   QPointer<Network> m_network;
+  bool m_isWaitingForPasswords = false;
 };
 
 }  // namespace main_widget_impl

@@ -13,6 +13,7 @@
 #include "app/overall_menu_maker/OverallMenuMaker.h"
 #include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "media/video_streamer/VideoStreamer.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
@@ -126,7 +127,9 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   new CameraSnapshotMaker(m_viewContext, this);
   new VideoStreamer(m_viewContext, this);
 
-  AutoLoginer::loginLater(profile, network);
+  // A keyring that waits for the user to unlock it holds the automatic login up: the user is told.
+  connect(AutoLoginer::loginLater(profile, network), &AutoLoginer::waitingForPasswords, this,
+          [this] { setBannerWidget(new PasswordWaitBanner(m_viewContext)); });
 
   m_uiSchemeTimer = new GreenTimer(this);
   m_uiSchemeTimer->setSingleShot(true);

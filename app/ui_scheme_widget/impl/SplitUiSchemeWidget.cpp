@@ -80,7 +80,8 @@ RoomWindow* RoomWindowRegistry::getOrCreateRoomWindow(qint64 roomId) {
   if (RoomWindow* existing = findRoomWindowByRoomId(roomId)) return existing;
   auto* window = new RoomWindow(roomId, m_viewContext);
   m_roomWindows.append(window);
-  connect(window, &QObject::destroyed, this, &RoomWindowRegistry::onRoomWindowDestroyed);
+  // By the typed pointer taken now: the QObject handed to destroyed() is no RoomWindow any more.
+  connect(window, &QObject::destroyed, this, [this, window] { onRoomWindowDestroyed(window); });
   emit roomWindowCreated(window);
   return window;
 }
@@ -98,9 +99,8 @@ void RoomWindowRegistry::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& t
   window->roomWidget()->onAfterShow(target);
 }
 
-void RoomWindowRegistry::onRoomWindowDestroyed(QObject* object) {
+void RoomWindowRegistry::onRoomWindowDestroyed(RoomWindow* window) {
   // Only the address is left of the window here.
-  auto* window = static_cast<RoomWindow*>(object);
   m_roomWindows.removeAll(window);
   emit roomWindowDestroyed(window);
 }

@@ -53,7 +53,7 @@ class RoomWindowRegistry : public QObject {
 
  public slots:
   void onEngineEvent(const EngineEvent& event);
-  void onRoomWindowDestroyed(QObject* object);
+  void onRoomWindowDestroyed(RoomWindow* window);
 
  private:
   void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);

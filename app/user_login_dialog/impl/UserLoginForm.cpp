@@ -14,6 +14,7 @@
 #include "look/FontUtil.h"
 #include "network/Network.h"
 #include "view_util/AppContext.h"
+#include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "widgets/mbutton/MButton.h"
@@ -47,6 +48,13 @@ UserLoginForm::UserLoginForm(Profile* profile, Network* network, AppContext* app
   }
   connect(m_loginButton, &MButton::clicked, this, &UserLoginForm::onLoginButtonClicked);
   connect(m_profile, &Profile::profileUpdated, this, &UserLoginForm::onProfileUpdated);
+  // The saved password may come later from a keyring the user unlocks meanwhile: it fills the
+  // field unless the user has typed one.
+  if (auto* config = qobject_cast<Config*>(ApplicationConfig::global()); config && !config->arePasswordsLoaded()) {
+    connect(config, &Config::passwordsLoaded, this, [this] {
+      if (m_passwordField->text().isEmpty()) m_passwordField->setText(LoginConfig::getFrom(m_profile).password());
+    });
+  }
   if (m_appContext) {
     connect(m_appContext, &AppContext::loginRequested, this, &UserLoginForm::onLoginRequested, Qt::QueuedConnection);
     connect(m_appContext, &AppContext::selfRegistrationRequested, this, &UserLoginForm::onSelfRegistrationRequested,

@@ -23,16 +23,16 @@ namespace {
 
 class VirtualCameraDevice : public CameraDevice {
  public:
-  VirtualCameraDevice(std::shared_ptr<VirtualCameraBackend::Camera> camera, QMutex* mutex)
-      : m_camera(std::move(camera)), m_mutex(mutex) {}
+  VirtualCameraDevice(std::shared_ptr<VirtualCameraBackend::Camera> camera, std::shared_ptr<QMutex> mutex)
+      : m_camera(std::move(camera)), m_mutex(std::move(mutex)) {}
   ~VirtualCameraDevice() override { VirtualCameraDevice::stop(); }
 
   QList<NativeCameraFormat> formats() const override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     return m_camera->plugged ? m_camera->formats : QList<NativeCameraFormat>();
   }
   bool start(const NativeCameraFormat& format, double fps, FrameHandler onFrame, ErrorHandler onError) override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     if (!m_camera->plugged) return false;
     bool offered = false;
     for (const NativeCameraFormat& f : m_camera->formats)
@@ -49,27 +49,27 @@ class VirtualCameraDevice : public CameraDevice {
     return true;
   }
   void stop() override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     m_camera->running = false;
     m_camera->onFrame = nullptr;
     m_camera->onError = nullptr;
   }
   bool isRunning() const override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     return m_camera->running;
   }
   NativeCameraFormat currentFormat() const override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     return m_camera->running ? m_camera->format : NativeCameraFormat();
   }
   double currentFps() const override {
-    QMutexLocker locker(m_mutex);
+    QMutexLocker locker(m_mutex.get());
     return m_camera->running ? m_camera->fps : 0.0;
   }
 
  private:
   std::shared_ptr<VirtualCameraBackend::Camera> m_camera;
-  QMutex* m_mutex;
+  std::shared_ptr<QMutex> m_mutex;
 };
 
 // Planes of one picture of a flat luma (the number) and neutral chroma.
@@ -138,7 +138,7 @@ std::shared_ptr<VirtualCameraBackend::Camera> VirtualCameraBackend::find(const Q
 }
 
 void VirtualCameraBackend::plug(const QString& id, const QString& name, const QList<NativeCameraFormat>& formats) {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   if (auto camera = find(id)) {
     camera->plugged = true;
     camera->formats = formats;
@@ -153,7 +153,7 @@ void VirtualCameraBackend::plug(const QString& id, const QString& name, const QL
 void VirtualCameraBackend::unplug(const QString& id) {
   CameraDevice::ErrorHandler onError;
   {
-    QMutexLocker locker(&m_mutex);
+    QMutexLocker locker(m_mutex.get());
     auto camera = find(id);
     if (!camera) return;
     camera->plugged = false;
@@ -171,7 +171,7 @@ bool VirtualCameraBackend::deliverFrames(const QString& id, int count) {
     long long number = 0;
     double fps = 0;
     {
-      QMutexLocker locker(&m_mutex);
+      QMutexLocker locker(m_mutex.get());
       auto camera = find(id);
       if (!camera || !camera->running || !camera->onFrame) return false;
       onFrame = camera->onFrame;
@@ -187,31 +187,31 @@ bool VirtualCameraBackend::deliverFrames(const QString& id, int count) {
 }
 
 bool VirtualCameraBackend::isCapturing(const QString& id) const {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   auto camera = find(id);
   return camera && camera->running;
 }
 
 NativeCameraFormat VirtualCameraBackend::runningFormat(const QString& id) const {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   auto camera = find(id);
   return camera && camera->running ? camera->format : NativeCameraFormat();
 }
 
 double VirtualCameraBackend::runningFps(const QString& id) const {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   auto camera = find(id);
   return camera && camera->running ? camera->fps : 0.0;
 }
 
 int VirtualCameraBackend::startCount(const QString& id) const {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   auto camera = find(id);
   return camera ? camera->starts : 0;
 }
 
 QList<CameraDeviceInfo> VirtualCameraBackend::availableCameras() const {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   QList<CameraDeviceInfo> result;
   for (const auto& camera : m_cameras) {
     if (camera->plugged) result.append(camera->info);
@@ -220,10 +220,10 @@ QList<CameraDeviceInfo> VirtualCameraBackend::availableCameras() const {
 }
 
 std::unique_ptr<CameraDevice> VirtualCameraBackend::openDevice(const QString& id) {
-  QMutexLocker locker(&m_mutex);
+  QMutexLocker locker(m_mutex.get());
   auto camera = find(id);
   if (!camera || !camera->plugged) return nullptr;
-  return std::make_unique<VirtualCameraDevice>(camera, &m_mutex);
+  return std::make_unique<VirtualCameraDevice>(camera, m_mutex);
 }
 
 }  // namespace platform_camera

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QSemaphore>
 #include <QThread>
 
@@ -85,6 +86,41 @@ void SecretStore::onStatus(SecretStoreStatus status) {
   if (canKeep != canKeepSecretsAfter(old)) {
     QMetaObject::invokeMethod(this, [this, canKeep] { emit canKeepSecretsChanged(canKeep); }, Qt::QueuedConnection);
   }
+}
+
+void SecretStore::readLater(const QStringList& keys, QObject* context, ReadDone done) {
+  // Touched on the store's thread only, one request after the other.
+  struct Reading {
+    QHash<QString, QString> secrets;
+    SecretStoreStatus status = SecretStoreStatus::Ok;
+  };
+  auto reading = std::make_shared<Reading>();
+  for (const QString& key : keys) {
+    m_worker->post([this, reading, key](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
+      backend.read(m_service, key, [this, reading, key, finished](SecretStoreStatus status, const QString& secret) {
+        onStatus(status);
+        if (status == SecretStoreStatus::Ok) {
+          reading->secrets.insert(key, secret);
+        } else if (status == SecretStoreStatus::NoSecretService ||
+                   (status == SecretStoreStatus::Failed && reading->status == SecretStoreStatus::Ok)) {
+          reading->status = status;
+        }
+        finished();
+      });
+    });
+  }
+  // The answer goes through this store to the caller's thread; the context is checked there, where
+  // it lives.
+  m_worker->post([this, reading, context = QPointer<QObject>(context), done = std::move(done)](
+                     SecretStoreBackend&, const SecretStoreWorker::Finished& finished) {
+    QMetaObject::invokeMethod(
+        this,
+        [reading, context, done] {
+          if (context) done(reading->secrets, reading->status);
+        },
+        Qt::QueuedConnection);
+    finished();
+  });
 }
 
 QHash<QString, QString> SecretStore::read(const QStringList& keys, int timeoutMs) {

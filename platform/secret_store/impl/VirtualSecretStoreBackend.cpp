@@ -1,6 +1,7 @@
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 
 #include <QMutexLocker>
+#include <QObject>
 
 void VirtualKeyring::setSecretServiceAvailable(bool available) {
   QMutexLocker locker(&m_mutex);
@@ -10,6 +11,11 @@ void VirtualKeyring::setSecretServiceAvailable(bool available) {
 bool VirtualKeyring::isSecretServiceAvailable() const {
   QMutexLocker locker(&m_mutex);
   return m_isSecretServiceAvailable;
+}
+
+void VirtualKeyring::setRefusing(bool refusing) {
+  QMutexLocker locker(&m_mutex);
+  m_isRefusing = refusing;
 }
 
 bool VirtualKeyring::contains(const QString& service, const QString& key) const {
@@ -48,16 +54,72 @@ int VirtualKeyring::removeCount() const {
   return m_removeCount;
 }
 
+void VirtualKeyring::holdReads() {
+  QMutexLocker locker(&m_mutex);
+  m_areReadsHeld = true;
+}
+
+void VirtualKeyring::releaseReads() {
+  QList<std::function<void()>> held;
+  {
+    QMutexLocker locker(&m_mutex);
+    m_areReadsHeld = false;
+    held.swap(m_heldReads);
+  }
+  for (const auto& answer : held) answer();
+}
+
+int VirtualKeyring::heldReadCount() const {
+  QMutexLocker locker(&m_mutex);
+  return int(m_heldReads.size());
+}
+
+// The object on the back end's thread that held reads are answered through. It goes with the back
+// end, under the lock, so that a release never posts to an object already deleted.
+struct VirtualSecretStoreBackend::HeldReadContext {
+  QMutex mutex;
+  std::unique_ptr<QObject> object = std::make_unique<QObject>();
+};
+
 VirtualSecretStoreBackend::VirtualSecretStoreBackend(std::shared_ptr<VirtualKeyring> keyring)
     : m_keyring(std::move(keyring)) {}
 
+VirtualSecretStoreBackend::~VirtualSecretStoreBackend() {
+  if (m_heldReadContext) {
+    QMutexLocker locker(&m_heldReadContext->mutex);
+    m_heldReadContext->object.reset();
+  }
+}
+
 void VirtualSecretStoreBackend::read(const QString& service, const QString& key, ReadCallback done) {
+  {
+    QMutexLocker locker(&m_keyring->m_mutex);
+    if (m_keyring->m_areReadsHeld) {
+      if (!m_heldReadContext) m_heldReadContext = std::make_shared<HeldReadContext>();
+      m_keyring->m_heldReads.append([this, context = std::weak_ptr<HeldReadContext>(m_heldReadContext), service, key,
+                                     done] {
+        const std::shared_ptr<HeldReadContext> alive = context.lock();
+        if (!alive) return;
+        QMutexLocker contextLocker(&alive->mutex);
+        if (!alive->object) return;
+        QMetaObject::invokeMethod(
+            alive->object.get(), [this, service, key, done] { answerRead(service, key, done); }, Qt::QueuedConnection);
+      });
+      return;
+    }
+  }
+  answerRead(service, key, done);
+}
+
+void VirtualSecretStoreBackend::answerRead(const QString& service, const QString& key, const ReadCallback& done) {
   SecretStoreStatus status = SecretStoreStatus::NotFound;
   QString secret;
   {
     QMutexLocker locker(&m_keyring->m_mutex);
     if (!m_keyring->m_isSecretServiceAvailable) {
       status = SecretStoreStatus::NoSecretService;
+    } else if (m_keyring->m_isRefusing) {
+      status = SecretStoreStatus::Failed;
     } else if (const auto it = m_keyring->m_secrets.constFind({service, key}); it != m_keyring->m_secrets.cend()) {
       status = SecretStoreStatus::Ok;
       secret = *it;
@@ -71,7 +133,9 @@ void VirtualSecretStoreBackend::write(const QString& service, const QString& key
   SecretStoreStatus status = SecretStoreStatus::NoSecretService;
   {
     QMutexLocker locker(&m_keyring->m_mutex);
-    if (m_keyring->m_isSecretServiceAvailable) {
+    if (m_keyring->m_isSecretServiceAvailable && m_keyring->m_isRefusing) {
+      status = SecretStoreStatus::Failed;
+    } else if (m_keyring->m_isSecretServiceAvailable) {
       m_keyring->m_secrets.insert({service, key}, secret);
       ++m_keyring->m_writeCount;
       status = SecretStoreStatus::Ok;
@@ -84,7 +148,9 @@ void VirtualSecretStoreBackend::remove(const QString& service, const QString& ke
   SecretStoreStatus status = SecretStoreStatus::NoSecretService;
   {
     QMutexLocker locker(&m_keyring->m_mutex);
-    if (m_keyring->m_isSecretServiceAvailable) {
+    if (m_keyring->m_isSecretServiceAvailable && m_keyring->m_isRefusing) {
+      status = SecretStoreStatus::Failed;
+    } else if (m_keyring->m_isSecretServiceAvailable) {
       if (m_keyring->m_secrets.remove({service, key}) > 0) {
         ++m_keyring->m_removeCount;
       }

@@ -2,6 +2,7 @@
 // account into the login dialog, trusts the self-signed certificate after comparing its
 // fingerprint, and the welcome tab becomes the profile's main widget in place; the next start
 // opens the main widget at once and logs in by itself.
+#include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -10,9 +11,13 @@
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
+#include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/shell_plugins/ShellPlugins.h"
 #include "app/user_login_dialog/impl/Msg.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "look/MPalette.h"
@@ -26,12 +31,14 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
+#include "platform/secret_store/SecretStore.h"
 #include "view_util/PasswordField.h"
 #include "view_util/RoomDisplayNameLabel.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "view_util/ViewContext.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mlabel/MLabel.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"
 
 namespace shell_test {
@@ -124,6 +131,27 @@ class LoginEndToEndTest : public ShellFixture {
           return !mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull();
         },
         20'000);
+  }
+
+  // Logs the "Work" profile in as alice through its welcome tab's dialog, so that the next start
+  // finds its database folder and logs in by itself; the window is gone afterwards.
+  void logInOnceThroughTheDialog() {
+    openMainWindow();
+    fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
+    trustTheCertificate(false);
+    MainWidget* mainWidget = waitForMainWidgetInFirstTab();
+    ASSERT_NE(mainWidget, nullptr);
+    ASSERT_TRUE(holdsPeersRooms(mainWidget));
+    ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+    delete window.data();
+    nextTurns();
+  }
+
+  // The configuration as the next start of the program makes it.
+  void restartConfiguration() {
+    config.reset();
+    nextTurns();
+    config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
   }
 
   std::unique_ptr<ProtocolPeer> peer;
@@ -225,6 +253,89 @@ TEST_F(LoginEndToEndTest, TheNextStartOpensTheMainWidgetAtOnceAndLogsInByItself)
   EXPECT_EQ(findInApp<QMessageBox>(), nullptr) << "the pinned certificate is not asked about again";
   EXPECT_FALSE(mainWidget->viewContext()->model()->engine()->roomEngine()->findRoomByRoomId(kGeneralRoomId).isNull())
       << "the rooms come from the local database";
+}
+
+// A keyring whose unlock prompt nobody has answered yet holds the saved password back: the window
+// and the profile's main widget are there at once, offline, and after a while the tab says what it
+// waits for. Once the keyring answers, the profile logs in by itself, and the arriving password is
+// no change that asks for the password again.
+TEST_F(LoginEndToEndTest, AKeyringThatAnswersLateHoldsUpOnlyTheAutomaticLogin) {
+  logInOnceThroughTheDialog();
+  ASSERT_EQ(keyring->secret(Config::SecretStoreService, QStringLiteral("Work/login")), kAlicePassword);
+
+  keyring->holdReads();
+  restartConfiguration();
+  auto clock = std::make_unique<ManualUtcClock>(QDateTime::currentMSecsSinceEpoch());
+  openMainWindow();
+  EXPECT_TRUE(window->isVisible());
+  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr) << "the window does not wait for the keyring";
+  Network* network = mainWidget->viewContext()->network();
+  ASSERT_TRUE(waitUntil([&] { return keyring->heldReadCount() == 1; }));
+  nextTurns();
+  EXPECT_FALSE(config->arePasswordsLoaded());
+  EXPECT_EQ(network->networkState(), NetworkState::Offline) << "the automatic login waits for the password";
+  EXPECT_EQ(mainWidget->bannerWidget(), nullptr) << "a short wait is not worth a word";
+
+  clock->advance(main_widget_impl::AutoLoginer::kWaitNoticeMs);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  nextTurns();
+  auto* banner = dynamic_cast<main_widget_impl::PasswordWaitBanner*>(mainWidget->bannerWidget());
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->isVisible());
+  EXPECT_EQ(banner->label()->text(), main_widget_impl::PasswordWaitBanner::waitingText());
+  writeScreenshot(window, QStringLiteral("waiting-for-keyring"));
+  clock.reset();
+
+  keyring->releaseReads();
+  ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+  nextTurns();
+  EXPECT_EQ(mainWidget->bannerWidget(), nullptr);
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr) << "no login dialog asks for the password that came";
+}
+
+// A profile not yet logged in shows its login form at once; the saved password that the keyring
+// hands over later fills the form's empty password field.
+TEST_F(LoginEndToEndTest, TheLoginFormTakesTheSavedPasswordThatComesLate) {
+  Profile* work = config->findProfile(QStringLiteral("Work"));
+  LoginConfig login = LoginConfig::getFrom(work);
+  login.setQueldaServerHost(peer->serverAddress().host());
+  login.setQueldaServerPort(peer->serverAddress().port());
+  login.setUserName(QStringLiteral("alice"));
+  login.saveTo(work);
+  nextTurns();
+  keyring->setSecret(Config::SecretStoreService, QStringLiteral("Work/login"), kAlicePassword);
+  keyring->holdReads();
+  restartConfiguration();
+  openMainWindow();
+  ASSERT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  UserLoginForm* form = formOf(QStringLiteral("Work"));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->userNameField()->text(), QStringLiteral("alice"));
+  EXPECT_TRUE(form->passwordField()->text().isEmpty());
+  EXPECT_FALSE(form->loginButton()->isEnabled());
+
+  keyring->releaseReads();
+  ASSERT_TRUE(waitUntil([&] { return form->passwordField()->text() == kAlicePassword; }));
+  EXPECT_TRUE(form->loginButton()->isEnabled());
+}
+
+// Without a secret service the password typed into the login dialog is still there at the next
+// start (the owner-only settings file keeps it, scrambled), and the profile logs in by itself.
+TEST_F(LoginEndToEndTest, WithoutSecretServiceTheNextStartStillLogsInByItself) {
+  keyring->setSecretServiceAvailable(false);
+  restartConfiguration();
+  ASSERT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
+  logInOnceThroughTheDialog();
+  EXPECT_TRUE(keyring->keys(Config::SecretStoreService).isEmpty());
+
+  restartConfiguration();
+  openMainWindow();
+  auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr);
+  Network* network = mainWidget->viewContext()->network();
+  ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
 }
 
 // "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with

@@ -184,6 +184,24 @@ TEST_F(CameraKitTest, WithoutACameraAListenerWaitsWithoutFrames) {
   listener.reset();
 }
 
+// The kit closes a device on its servant thread, possibly after the back end it came from was
+// replaced and freed on another thread: the device must not need its back end any more.
+TEST_F(CameraKitTest, ADeviceOutlivesTheBackEndItCameFrom) {
+  const NativeCameraFormat format{NativePixelFormat::NV12, QSize(64, 48), 5.0, 30.0};
+  backend->plug(QStringLiteral("outliving"), QStringLiteral("Outliving"), {format});
+  std::unique_ptr<platform_camera::CameraDevice> device = backend->openDevice(QStringLiteral("outliving"));
+  ASSERT_NE(device, nullptr);
+  ASSERT_TRUE(device->start(format, 30.0, [](const platform_camera::NativeCameraFrame&) {}, [](const QString&) {}));
+  platform_camera::CameraBackend::setBackend(nullptr);
+  backend.reset();
+  EXPECT_TRUE(device->isRunning());
+  EXPECT_EQ(device->formats().size(), 1);
+  device->stop();
+  EXPECT_FALSE(device->isRunning());
+  EXPECT_EQ(device->currentFps(), 0.0);
+  device.reset();
+}
+
 // A real camera through Qt Multimedia, where the machine has one.
 TEST(RealCameraTest, TheFirstRealCameraDeliversAPictureOfTheAskedSize) {
   platform_camera::CameraBackend::setBackend(nullptr);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -129,6 +131,109 @@ TEST_P(SecretStoreTest, ClosingTheStoreCarriesOutWhatWasQueued) {
   EXPECT_EQ(keyring->keys(kService).size(), 49);
   EXPECT_EQ(keyring->writeCount(), 50);
   EXPECT_EQ(keyring->removeCount(), 1);
+}
+
+// What readLater handed over, once.
+struct ReadAnswer {
+  int calls = 0;
+  QHash<QString, QString> secrets;
+  SecretStoreStatus status = SecretStoreStatus::NotFound;
+  QThread* thread = nullptr;
+
+  SecretStore::ReadDone recorder() {
+    return [this](const QHash<QString, QString>& given, SecretStoreStatus answer) {
+      ++calls;
+      secrets = given;
+      status = answer;
+      thread = QThread::currentThread();
+    };
+  }
+  bool waitForCall() {
+    return QTest::qWaitFor([this] { return calls > 0; }, 5000);
+  }
+};
+
+TEST_P(SecretStoreTest, ReadLaterAnswersOnTheCallersThreadAfterTheChangesQueuedBefore) {
+  auto store = newStore();
+  store->write("a/login", "first");
+  store->write("a/login", "second");
+  store->remove("b/login");
+  ReadAnswer answer;
+  QObject context;
+  store->readLater({"a/login", "b/login"}, &context, answer.recorder());
+  EXPECT_EQ(answer.calls, 0);  // never within the call
+  ASSERT_TRUE(answer.waitForCall());
+  EXPECT_EQ(answer.thread, QThread::currentThread());
+  EXPECT_EQ(answer.secrets, (QHash<QString, QString>{{"a/login", "second"}}));
+  EXPECT_EQ(answer.status, SecretStoreStatus::Ok) << "a key without an entry is no failure";
+  // A second reading ends after this one: had the first been answered twice, it would show here.
+  ReadAnswer second;
+  store->readLater({}, &context, second.recorder());
+  ASSERT_TRUE(second.waitForCall());
+  EXPECT_EQ(answer.calls, 1);
+}
+
+TEST_P(SecretStoreTest, ReadLaterGivesTheWorstAnswerAndNothingToAContextThatIsGone) {
+  struct Case {
+    const char* name;
+    bool hasService;
+    bool refuses;
+    SecretStoreStatus expected;
+  };
+  const Case cases[] = {{"no service", false, false, SecretStoreStatus::NoSecretService},
+                        {"refused", true, true, SecretStoreStatus::Failed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    keyring->setSecret(kService, "a/login", "kept");
+    keyring->setSecretServiceAvailable(c.hasService);
+    keyring->setRefusing(c.refuses);
+    auto store = newStore();
+    ReadAnswer answer;
+    QObject context;
+    store->readLater({"a/login", "b/login"}, &context, answer.recorder());
+    ASSERT_TRUE(answer.waitForCall());
+    EXPECT_TRUE(answer.secrets.isEmpty());
+    EXPECT_EQ(answer.status, c.expected);
+
+    ReadAnswer unheard;
+    auto gone = std::make_unique<QObject>();
+    store->readLater({"a/login"}, gone.get(), unheard.recorder());
+    gone.reset();
+    ReadAnswer after;
+    store->readLater({}, &context, after.recorder());
+    ASSERT_TRUE(after.waitForCall());
+    EXPECT_EQ(unheard.calls, 0);
+    keyring->setSecretServiceAvailable(true);
+    keyring->setRefusing(false);
+  }
+}
+
+// A locked keyring whose unlock prompt waits for the user: the reading is answered when the
+// keyring is, and a store closed before that closes at once, without an answer.
+TEST_P(SecretStoreTest, AHeldReadIsAnsweredOnReleaseAndAStoreClosedMeanwhileHearsNothing) {
+  keyring->setSecret(kService, "a/login", "before");
+  keyring->holdReads();
+  auto store = newStore();
+  ReadAnswer answer;
+  QObject context;
+  store->readLater({"a/login"}, &context, answer.recorder());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keyring->heldReadCount() == 1; }, 5000));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(answer.calls, 0);
+  keyring->setSecret(kService, "a/login", "unlocked");
+  keyring->releaseReads();
+  ASSERT_TRUE(answer.waitForCall());
+  EXPECT_EQ(answer.secrets.value("a/login"), "unlocked");
+  EXPECT_EQ(answer.status, SecretStoreStatus::Ok);
+
+  keyring->holdReads();
+  ReadAnswer unheard;
+  store->readLater({"a/login"}, &context, unheard.recorder());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return keyring->heldReadCount() == 1; }, 5000));
+  store.reset();
+  keyring->releaseReads();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(unheard.calls, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SecretStoreTest, ::testing::Values(Answer::AtOnce, Answer::Later),

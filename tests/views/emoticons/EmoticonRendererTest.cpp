@@ -1,6 +1,8 @@
 // The renderer's pictures from either source, its cache and the switch between the sources.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "LogCapture.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonConfig.h"
@@ -108,4 +110,18 @@ TEST_F(EmoticonRendererTest, ChangingTheSourceEmptiesTheCacheAndDrawsAnew) {
   EmoticonConfig::instance()->setEmoticonsSource(EmoticonConfig::Svg);
   EXPECT_TRUE(renderer()->cachedImages().isEmpty());
   EXPECT_EQ(renderer()->render(grinningFace(), 40), fromSvg);
+}
+
+// An emoticon passed in may be short-lived: a later one made at the same address draws its own
+// file, never the picture of the one that was there before.
+TEST_F(EmoticonRendererTest, AnEmoticonAtTheAddressOfOneGoneDrawsItsOwnFile) {
+  std::optional<Emoticon> emoticon;
+  emoticon.emplace("x", "tests", "test-wide-first", "tests/wide.svg", EmoticonSignInfo());
+  EXPECT_EQ(renderer()->render(&*emoticon, 20).size(), QSize(25, 20));
+  emoticon.reset();
+  emoticon.emplace("x", "tests", "test-missing-second", "tests/missing.svg", EmoticonSignInfo());
+  EXPECT_TRUE(renderer()->render(&*emoticon, 20).isNull());
+  emoticon.reset();
+  emoticon.emplace("x", "tests", "test-face-third", grinningFace()->svgPath(), EmoticonSignInfo());
+  EXPECT_EQ(renderer()->render(&*emoticon, 20).size(), QSize(20, 20));
 }

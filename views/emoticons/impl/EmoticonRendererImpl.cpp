@@ -61,11 +61,12 @@ QImage EmoticonRendererImpl::renderEmoticon(const Emoticon* emoticon, int size) 
 }
 
 QSvgRenderer* EmoticonRendererImpl::getOrCreateRenderer(const Emoticon* emoticon) {
-  const auto existing = m_renderers.constFind(emoticon);
+  const QString path = QStringLiteral(":/svg_emoticons_impl/%1").arg(emoticon->svgPath());
+  const auto existing = m_renderers.constFind(path);
   if (existing != m_renderers.constEnd()) return existing.value();
   // A failure is not remembered: the next request tries again.
-  QSvgRenderer* renderer = createRendererFromFile(QStringLiteral(":/svg_emoticons_impl/%1").arg(emoticon->svgPath()));
-  if (renderer) m_renderers.insert(emoticon, renderer);
+  QSvgRenderer* renderer = createRendererFromFile(path);
+  if (renderer) m_renderers.insert(path, renderer);
   return renderer;
 }
 

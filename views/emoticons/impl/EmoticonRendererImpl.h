@@ -31,8 +31,9 @@ class EmoticonRendererImpl : public EmoticonRenderer {
   QSvgRenderer* getOrCreateRenderer(const Emoticon* emoticon);
   static QSvgRenderer* createRendererFromFile(const QString& path);
 
-  // Each SVG is parsed once per process.
-  QHash<const Emoticon*, QSvgRenderer*> m_renderers;
+  // Each SVG is parsed once per process; by its path, since an emoticon passed in may be a
+  // short-lived copy whose address a later one reuses.
+  QHash<QString, QSvgRenderer*> m_renderers;
   QHash<QString, QImage> m_images;
 };
 

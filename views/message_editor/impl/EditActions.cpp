@@ -23,7 +23,9 @@ void AbstractAction::setUp(QKeySequence::StandardKey shortcut, const SvgIcon& ic
 }
 
 bool AbstractAction::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_textEdit && event->type() == QEvent::EnabledChange) adjust();
+  // The type first: the edit's own teardown sends events here too, and comparing through the
+  // pointer casts an object that is no TextEdit any more.
+  if (event->type() == QEvent::EnabledChange && watched == m_textEdit) adjust();
   return false;
 }
 

@@ -288,6 +288,12 @@ ScrollDownPopupButton::ScrollDownPopupButton(QWidget* parent)
   hide();
 }
 
+ScrollDownPopupButton::~ScrollDownPopupButton() {
+  // The animation is a child and is stopped only after this destructor, when it may still announce
+  // that it finished.
+  disconnect(m_animation, nullptr, this, nullptr);
+}
+
 QSize ScrollDownPopupButton::sizeHint() const {
   const int width = DpiInfo(this).dipToLogicalX(42);
   return QSize(width, width + 1);

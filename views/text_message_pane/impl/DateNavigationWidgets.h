@@ -102,6 +102,7 @@ class ScrollDownPopupButton : public QWidget {
   enum AnimationState { Hidden = 0, Hiding = 1, Showing = 2, Shown = 3 };
 
   explicit ScrollDownPopupButton(QWidget* parent);
+  ~ScrollDownPopupButton() override;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -152,6 +152,10 @@ TextMessageStackView::TextMessageStackView(TextMessagePaneImpl* pane, QWidget* p
 }
 
 TextMessageStackView::~TextMessageStackView() {
+  // The handler filters the viewport's events and reaches back into this view: it goes while the
+  // view is whole, not among the children deleted after this destructor.
+  delete m_mouseEventsHandler;
+  m_mouseEventsHandler = nullptr;
   const bool blocked = blockSignals(true);
   clear();
   blockSignals(blocked);

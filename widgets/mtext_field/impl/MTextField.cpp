@@ -113,7 +113,9 @@ MTextField::MTextField(EditorType type, QWidget* parent) : QWidget(parent), m_ed
   m_overlay = new MTextFieldOverlay(this, parentWidget());
 }
 
-MTextField::~MTextField() = default;
+MTextField::~MTextField() {
+  if (m_overlay) m_overlay->releaseField();
+}
 
 MTextFieldOverlay* MTextField::overlay() const { return m_overlay; }
 

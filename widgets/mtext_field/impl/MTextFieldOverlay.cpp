@@ -28,6 +28,13 @@ MTextFieldOverlay::MTextFieldOverlay(MTextField* field, QWidget* parent)
 
 MTextFieldOverlay::~MTextFieldOverlay() = default;
 
+void MTextFieldOverlay::releaseField() {
+  if (!m_field) return;
+  m_field->removeEventFilter(this);
+  if (QWidget* editorWidget = m_field->editor()) editorWidget->removeEventFilter(this);
+  m_field = nullptr;
+}
+
 QWidget* MTextFieldOverlay::editor() const { return m_field ? m_field->editor() : nullptr; }
 
 void MTextFieldOverlay::setSupportingText(const QString& text, const QColor& color) {
