@@ -50,6 +50,8 @@ class MainWindow : public QMainWindow {
   GlobalActions* m_globalActions = nullptr;
   CentralTabWidget* m_centralTabWidget = nullptr;
   QObject* m_trayIcon = nullptr;
+  // Ended before the window's children, which then still receive the restored palette whole.
+  QObject* m_applicationPaletteWatcher = nullptr;
   MainWidgetsSummaryInfo* m_summaryInfo = nullptr;
   UrlCommandProcessor* m_urlCommandProcessor = nullptr;
 };

@@ -23,7 +23,8 @@ class FontUtil {
   static double fontSizePointF(const QFont& font);
   static double pxToPt(int px, double dpi);
   static int ptToPx(double pt, double dpi);
-  // A copy of `first` whose families are its own followed by those of `second`.
+  // A copy of `first` whose families are its own followed by those of `second`; its first family
+  // becomes the one the system really draws it in (a missing family gives way to its substitute).
   static QFont combineFontFamilies(const QFont& first, const QFont& second);
   // A pixel-sized font becomes point-sized at a size whose rendering is a visible step.
   static void ensureFontSizeInPoints(QFont* font);

@@ -36,7 +36,8 @@ check_one() {
   if [[ "$kind" == test ]]; then
     out="$(QT_QPA_PLATFORM=offscreen timeout 60 "$path" --gtest_list_tests 2>&1)" && status=0 || status=$?
   else
-    out="$(ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD="$PROBE" timeout 60 "$path" 2>&1)" && status=0 || status=$?
+    # env sets the preload for the program alone: set on timeout, it would end timeout itself.
+    out="$(timeout 60 env ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD="$PROBE" "$path" 2>&1)" && status=0 || status=$?
   fi
   if ((status != 0)); then
     printf 'Program does not start (exit status %d): %s\n%s\n' "$status" "$path" "$out" >&2

@@ -31,6 +31,7 @@
 #include "view_util/AppContext.h"
 #include "view_util/GeneralConfig.h"
 #include "views/palette_settings/PaletteConfig.h"
+#include "widgets/event_watchers/MApplicationPaletteWatcher.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/mac_dock_panel/MacDockPanel.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
@@ -89,6 +90,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
   new app_impl::MainWindowUiPrefsKeeper(this);
   new MPaletteWatcher(this);
+  // Dialogs and other windows of their own do not inherit the main window's palette.
+  m_applicationPaletteWatcher = new MApplicationPaletteWatcher(this);
   connect(SystemThemeWatcher::globalInstance(), &SystemThemeWatcher::darkThemeChanged, this,
           &MainWindow::onSystemThemeChanged);
 
@@ -111,7 +114,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   }
 }
 
-MainWindow::~MainWindow() { delete m_trayIcon; }
+MainWindow::~MainWindow() {
+  delete m_applicationPaletteWatcher;
+  delete m_trayIcon;
+}
 
 MainWidget* MainWindow::currentMainWidget() const {
   return m_centralTabWidget ? qobject_cast<MainWidget*>(m_centralTabWidget->currentWidget()) : nullptr;

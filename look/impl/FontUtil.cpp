@@ -1,6 +1,7 @@
 #include "look/FontUtil.h"
 
 #include <QDebug>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QWidget>
@@ -84,8 +85,19 @@ QFont FontUtil::combineFontFamilies(const QFont& first, const QFont& second) {
   const auto familiesOf = [](const QFont& font) {
     return font.families().isEmpty() ? QStringList{font.family()} : font.families();
   };
+  QStringList families = familiesOf(first);
+  // In a list, a first family that this machine lacks gives way to the next family of the list,
+  // not to the font the system would substitute for it: the desktop's default "Sans Serif" under
+  // plain X11 is only a fontconfig alias, and the emoji font behind it would draw the digits, '*'
+  // and '#' (keycap bases). So the list starts with the family that really draws `first` alone.
+  if (!families.isEmpty()) {
+    QFont alone = first;
+    alone.setFamilies({families.first()});
+    const QString drawn = QFontInfo(alone).family();
+    if (!drawn.isEmpty()) families.first() = drawn;
+  }
   QFont result = first;
-  result.setFamilies(familiesOf(first) + familiesOf(second));
+  result.setFamilies(families + familiesOf(second));
   return result;
 }
 

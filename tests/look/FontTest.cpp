@@ -8,7 +8,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -60,6 +62,26 @@ TEST(FontUtilTest, CombinedFamiliesKeepOrderAndDuplicates) {
   second.setFamilies({QStringLiteral("Noto Color Emoji"), QStringLiteral("DejaVu Sans")});
   const QFont combined = FontUtil::combineFontFamilies(first, second);
   EXPECT_EQ(combined.families(), (QStringList{"DejaVu Sans", "Noto Color Emoji", "DejaVu Sans"}));
+}
+
+// A first family that the machine lacks (a fontconfig alias like the X11 default "Sans Serif", or
+// no font at all) would give way to the emoji font behind it, which has glyphs for the digits,
+// '*' and '#': the combined font starts with the family that draws the first font alone.
+TEST(FontUtilTest, CombinedFamiliesStartWithTheFamilyThatReallyDrawsTheFirstFont) {
+  const QFont emoji = Typography::createEmojiFont();
+  for (const QString& missing : {QStringLiteral("Sans Serif"), QStringLiteral("No Such Family 1f7a")}) {
+    const QFont first(missing, 9);
+    const QString drawn = QFontInfo(first).family();
+    ASSERT_EQ(drawn, QStringLiteral("DejaVu Sans")) << missing.toStdString();
+    const QFont combined = FontUtil::combineFontFamilies(first, emoji);
+    EXPECT_EQ(combined.families(), (QStringList{drawn, Typography::emojiFontFamily()})) << missing.toStdString();
+    QTextLayout layout(QStringLiteral("127.0.0.1:47000 *#"), combined);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) EXPECT_EQ(run.rawFont().familyName(), drawn) << missing.toStdString();
+    EXPECT_EQ(combined.pointSize(), 9);
+  }
 }
 
 // One visible step up ends at the first half-point size whose x-height differs; two steps down

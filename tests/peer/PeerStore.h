@@ -97,7 +97,8 @@ class PeerStore {
   // Replaces a message of the same id.
   void putTextMessage(const TextMessage& textMessage);
   // count Regular plain-text messages by the author, created (and last changed) at
-  // firstCreatedUtcMillis, then every stepMillis later; their ids ascending.
+  // firstCreatedUtcMillis, then every stepMillis later, each read by its author when it was
+  // created; their ids ascending.
   QList<qint64> addTextMessages(qint64 roomId, qint64 authorUserId, int count, qint64 firstCreatedUtcMillis,
                                 qint64 stepMillis = 1000, const QString& textPrefix = QStringLiteral("Message"));
   bool hasTextMessage(qint64 textMessageId) const { return m_roomOfMessage.contains(textMessageId); }

@@ -16,6 +16,8 @@
 #include <QStyle>
 
 #include <cstdio>
+
+#include "DesktopRun.h"
 using TestApplication = QApplication;
 #else
 #include <QCoreApplication>
@@ -32,6 +34,12 @@ constexpr int kTestFontPointSize = 9;
 // scaling or font DPI from the environment, the device pixel ratio of the run (QT_SCALE_FACTOR,
 // 1 unless the ratio-2 run sets 2).
 QByteArray pinGuiEnvironment() {
+  // A child that DesktopRun started runs as on a user's desktop: the system's fonts and the
+  // platform's own default font; the parent already cleared the pinned environment for it.
+  if (desktop_test::isDesktopChild()) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    return QByteArray();
+  }
   qputenv("FONTCONFIG_FILE", QUELDA_TEST_FONTS_CONF);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -49,6 +57,7 @@ QByteArray pinGuiEnvironment() {
 }
 
 bool pinGuiLook(const QByteArray& ratio) {
+  if (desktop_test::isDesktopChild()) return true;
   if (!QApplication::setStyle(QStringLiteral("Fusion"))) {
     std::fprintf(stderr, "The Fusion style is missing.\n");
     return false;

@@ -15,6 +15,7 @@
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
+#include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/Room.h"
 #include "network/Network.h"
@@ -29,6 +30,7 @@
 #include "view_util/RoomDisplayNameLabel.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "view_util/ViewContext.h"
+#include "views/palette_settings/PaletteConfig.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"
 
@@ -245,6 +247,48 @@ TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline)
   EXPECT_TRUE(progress->stateLabel()->text().contains(fingerprint));
   EXPECT_EQ(progress->cancelButton()->text(), user_login_dialog_impl::Msg::returnToLoginForm());
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0) << "nothing is sent to a distrusted server";
+}
+
+// The certificate question is a window of its own, which the main window's palette does not reach:
+// it shows the client's colours, dark as stored by default, follows a switch to light while it is
+// open, and the application's palette from before comes back once the main window is gone.
+TEST_F(LoginEndToEndTest, TheCertificateQuestionShowsTheClientsPaletteDarkAndLight) {
+  const QColor windowColourBefore = QApplication::palette().color(QPalette::Window);
+  openMainWindow();
+  fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (box = findInApp<QMessageBox>()) != nullptr; }));
+  ASSERT_TRUE(box->isWindow());
+  nextTurns();
+
+  const auto expectClientColours = [box](const char* mode) {
+    const QPalette& client = MPalette::global()->qpalette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                           QPalette::ButtonText, QPalette::Base, QPalette::Text}) {
+      EXPECT_EQ(box->palette().color(role), client.color(role)) << mode << ", role " << int(role);
+    }
+    // What the user sees: the box's own background.
+    const QImage picture = box->grab().toImage();
+    EXPECT_EQ(QColor(picture.pixel(2, 2)).name(), client.color(QPalette::Window).name()) << mode;
+  };
+  ASSERT_TRUE(MPalette::global()->isDark());
+  expectClientColours("dark");
+  EXPECT_LT(box->palette().color(QPalette::Window).lightness(), 80);
+  writeScreenshot(box, QStringLiteral("question-dark"));
+
+  PaletteConfig palette = PaletteConfig::getFrom(config.get());
+  palette.m_isDarkMode = false;
+  palette.saveTo(config.get());
+  nextTurns();
+  ASSERT_FALSE(MPalette::global()->isDark());
+  expectClientColours("light");
+  EXPECT_GT(box->palette().color(QPalette::Window).lightness(), 160);
+  writeScreenshot(box, QStringLiteral("question-light"));
+
+  QTest::mouseClick(buttonOf(box, user_login_dialog_impl::Msg::doNotTrustCertificate()), Qt::LeftButton);
+  delete window.data();
+  nextTurns();
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), windowColourBefore);
 }
 
 // The demo's two accounts side by side: each profile's welcome tab becomes its main widget in its

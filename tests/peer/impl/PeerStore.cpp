@@ -207,9 +207,11 @@ QList<qint64> PeerStore::addTextMessages(qint64 roomId, qint64 authorUserId, int
   for (int i = 0; i < count; ++i) {
     const qint64 id = nextId();
     const qint64 time = firstCreatedUtcMillis + i * stepMillis;
+    // As a client's engine writes a new message: its author has read it when it was made.
+    TextMessageProperties properties;
+    properties.mutableTextMessageReadTimestamps().insert(authorUserId, time);
     putTextMessage(TextMessage(id, authorUserId, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
-                               QStringLiteral("%1 %2").arg(textPrefix).arg(i + 1), TextMessageProperties(), time,
-                               time));
+                               QStringLiteral("%1 %2").arg(textPrefix).arg(i + 1), properties, time, time));
     ids.append(id);
   }
   return ids;

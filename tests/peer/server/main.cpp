@@ -7,17 +7,11 @@
 
 #include "core/misc/RandomUtil.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
-
-struct DemoUser {
-  const char* userName;
-  qint64 userId;
-};
-
-constexpr DemoUser kDemoUsers[] = {{"alice", 1001}, {"bob", 1002}, {"carol", 1003}};
 
 QString newDemoPassword() { return QString::fromLatin1(RandomUtil::randomByteArray(12).toBase64(QByteArray::Base64UrlEncoding)); }
 
@@ -88,17 +82,7 @@ int main(int argc, char** argv) {
     out << "The password variable is empty." << Qt::endl;
     return 2;
   }
-  QList<qint64> userIds;
-  for (const DemoUser& user : kDemoUsers) {
-    peer.addAccount(QString::fromLatin1(user.userName), password, user.userId);
-    userIds.append(user.userId);
-  }
-  peer.addRoom(PeerRoom{2001, QStringLiteral("General"), true, userIds});
-  peer.addRoom(PeerRoom{2002, QStringLiteral("Development"), true, {1001, 1002}});
-  // A short history in each room, one message a minute up to now.
-  const qint64 now = peer.store().now();
-  peer.store().addTextMessages(2001, 1001, 12, now - 12 * 60'000, 60'000, QStringLiteral("Hello from alice, message"));
-  peer.store().addTextMessages(2002, 1002, 5, now - 5 * 60'000, 60'000, QStringLiteral("Build note"));
+  peer_demo::addDemoCompany(peer, password);
 
   if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
     out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
@@ -111,7 +95,7 @@ int main(int argc, char** argv) {
   out << "Listening on " << peer.serverAddress().toHostPortString() << " (TLS and voice datagrams)" << Qt::endl;
   out << "Server certificate SHA-256: " << PeerCertificates::sha256Fingerprint(peer.serverCertificate()).toHex(':')
       << Qt::endl;
-  out << "Demo users: alice, bob, carol" << Qt::endl;
+  out << "Demo users: " << peer_demo::userNames().join(QStringLiteral(", ")) << Qt::endl;
   if (!parser.isSet(passwordOption)) {
     // The password is made for this run only and lives nowhere else; the person at the console
     // needs it to log in.

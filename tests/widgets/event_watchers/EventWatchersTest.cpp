@@ -3,6 +3,8 @@
 #include "support/QtGuiPrinters.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -12,6 +14,7 @@
 #include "look/DpiInfo.h"
 #include "platform/window_frame/PlatformWindowFrame.h"
 #include "widgets/event_watchers/DragGestureWatcher.h"
+#include "widgets/event_watchers/MApplicationPaletteWatcher.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/event_watchers/WidgetVisibilityWatcher.h"
 
@@ -125,6 +128,57 @@ TEST_F(MPaletteWatcherTest, ThePaletteInEffectAndFramesOnShow) {
   EXPECT_TRUE(m_frames.lastRequest().dark);
   watcher->updateWindowFrameDarkMode();
   EXPECT_EQ(m_frames.requests().size(), afterShow + 1);
+}
+
+// Dialogs are windows of their own, which a parent's palette does not reach: the application's
+// palette follows the global one instead, dark and light, while they are open; their frames get
+// the variant when shown and when the mode changes, except a window with a palette of its own.
+TEST_F(MPaletteWatcherTest, WindowsOfTheirOwnFollowTheGlobalPalette) {
+  MPalette* global = MPalette::global();
+  struct GlobalLight {
+    ~GlobalLight() { MPalette::global()->setLightColors(QColor(0x808080)); }
+  } restoreGlobal;
+  const QColor windowColourBefore = QApplication::palette().color(QPalette::Window);
+  global->setDarkColors(QColor(0x808080));
+
+  QWidget mainWindow;
+  new MPaletteWatcher(global, &mainWindow);
+  auto own = makePalette(false);
+  QWidget ownWindow;
+  new MPaletteWatcher(own.get(), &ownWindow);
+  auto* watcher = new MApplicationPaletteWatcher;
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Question"), QStringLiteral("Trust?"),
+                              QMessageBox::Yes | QMessageBox::No, &mainWindow);
+  QDialog loose;
+  const auto expectColours = [&](const char* mode) {
+    for (QWidget* window : {static_cast<QWidget*>(box), static_cast<QWidget*>(&loose)}) {
+      for (const QPalette::ColorRole role :
+           {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText, QPalette::Base}) {
+        EXPECT_EQ(window->palette().color(role), global->qpalette().color(role)) << mode << ", role " << int(role);
+      }
+    }
+  };
+  expectColours("dark");
+  EXPECT_EQ(ownWindow.palette().color(QPalette::Window), own->qpalette().color(QPalette::Window));
+
+  ownWindow.show();
+  box->show();
+  EXPECT_EQ(m_frames.lastRequest().window, box->windowHandle());
+  EXPECT_TRUE(m_frames.lastRequest().dark);
+
+  m_frames.clear();
+  global->setLightColors(QColor(0x808080));
+  expectColours("light");
+  bool boxFrameLight = false;
+  for (const RecordingWindowFrameBackend::Request& request : m_frames.requests()) {
+    EXPECT_NE(request.window, ownWindow.windowHandle()) << "a window with a palette of its own keeps its frame";
+    if (request.window == box->windowHandle()) boxFrameLight = !request.dark;
+  }
+  EXPECT_TRUE(boxFrameLight);
+
+  delete watcher;
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), windowColourBefore);
+  EXPECT_EQ(loose.palette().color(QPalette::Window), windowColourBefore);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+// The demo company that scripts/run.sh --demo-peer serves: each demo user starts with the other
+// users' messages unread and none of their own, as if they had written them in the client.
+#include <gtest/gtest.h>
+
+#include "model/Model.h"
+#include "model_types/TextMessage.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+#include "tests/controller/ControllerFixture.h"
+#include "tests/peer/PeerDemo.h"
+
+namespace {
+
+using namespace peer_demo;
+
+const QString kDemoPassword = QStringLiteral("demo-Pa55word-2718");
+
+class DemoCompanyEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    peer = std::make_unique<ProtocolPeer>();
+    answerPingTimesRequests(*peer);
+    addDemoCompany(*peer, kDemoPassword);
+    ASSERT_TRUE(peer->start());
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  std::unique_ptr<ProtocolPeer> peer;
+};
+
+TEST_F(DemoCompanyEndToEndTest, SeedMessagesAreReadByTheirAuthorsAtTheirCreation) {
+  for (const qint64 roomId : {kGeneralRoomId, kDevelopmentRoomId}) {
+    const QList<TextMessage> messages = peer->store().textMessagesOfRoom(roomId);
+    ASSERT_FALSE(messages.isEmpty());
+    for (const TextMessage& message : messages) {
+      const auto& readTimes = message.properties().textMessageReadTimestamps().readUtcMillisByUserId();
+      EXPECT_EQ(readTimes, (QMap<qint64, qint64>{{message.userId(), message.createdUtcMillis()}})) << message.text().toStdString();
+    }
+  }
+}
+
+// Unread counts per user after the first synchronisation: alice wrote General's history, bob
+// Development's; carol is only in General.
+TEST_F(DemoCompanyEndToEndTest, ADemoUserStartsWithNoUnreadMessagesOfTheirOwn) {
+  struct Row {
+    QString userName;
+    int generalUnread;
+    int developmentUnread;
+  };
+  const Row rows[] = {{QStringLiteral("alice"), 0, kDevelopmentMessages},
+                      {QStringLiteral("bob"), kGeneralMessages, 0},
+                      {QStringLiteral("carol"), kGeneralMessages, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.userName.toStdString());
+    TestClient client(peer->serverAddress(), row.userName, kDemoPassword);
+    client.createController();
+    ASSERT_TRUE(client.loginAndSync());
+    ASSERT_EQ(client.progress.last().displayText(), QStringLiteral("Synchronization completed successfully"));
+    const UnreadTextMessagesSummary& unread = client.model->unreadTextMessagesSummary();
+    EXPECT_EQ(unread.unreadTextMessageIdsByRoomId(kGeneralRoomId).size(), row.generalUnread);
+    EXPECT_EQ(unread.unreadTextMessageIdsByRoomId(kDevelopmentRoomId).size(), row.developmentUnread);
+  }
+}
+
+}  // namespace

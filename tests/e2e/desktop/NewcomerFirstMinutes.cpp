@@ -1,0 +1,198 @@
+// A newcomer's first minutes, inside the client started as by its main() on an X server at 100 DPI
+// with the system's fonts and the platform's default font: the login form in the welcome tab,
+// the server typed in, the certificate question in the client's dark palette answered with
+// "Trust", the room list with no unread messages of the user's own, General opened from it, and
+// a message sent with Enter that reaches the server. A picture of the whole screen after each step.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QMessageBox>
+#include <QRawFont>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QThreadPool>
+
+#include "app/CentralTabWidget.h"
+#include "app/ClientApplication.h"
+#include "app/MainWindow.h"
+#include "app/login_fields/QueldaServerHostField.h"
+#include "app/login_fields/QueldaServerPortField.h"
+#include "app/login_fields/QueldaUserNameField.h"
+#include "app/main_widget/MainWidget.h"
+#include "app/user_login_dialog/impl/Msg.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "look/MPalette.h"
+#include "look/Typography.h"
+#include "model/Model.h"
+#include "model_types/UnreadTextMessagesSummary.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "tests/e2e/shell/ShellTestSupport.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/peer/PeerDemo.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/Screenshot.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "views/message_editor/TextMessageEditor.h"
+#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/RoomWidgetImpl.h"
+#include "views/room_widget/impl/text_messenger/TextMessenger.h"
+#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mtext_field/MTextField.h"
+
+namespace newcomer_test {
+namespace {
+
+using shell_test::buttonOf;
+using shell_test::findInApp;
+using shell_test::nextTurns;
+using user_login_dialog_impl::UserLoginForm;
+
+const QString kDemoPassword = QStringLiteral("demo-Pa55word-2718");
+constexpr int kLoginMillis = 30'000;
+
+// The whole X screen as the user sees it, once the pictures drawn on the pool (unread tags) and
+// the posted paints are done.
+void pictureOfScreen(const QString& name) {
+  QThreadPool::globalInstance()->waitForDone(kWaitMillis);
+  nextTurns();
+  QCoreApplication::processEvents();
+  writeScreenshot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), name);
+}
+
+// The families that draw the text in this font, in the order of its glyph runs.
+QStringList drawingFamilies(const QFont& font, const QString& text) {
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QStringList families;
+  for (const QGlyphRun& run : layout.glyphRuns()) families.append(run.rawFont().familyName());
+  families.removeDuplicates();
+  return families;
+}
+
+void typeInto(MTextField* field, const QString& text) {
+  field->setText(QString());
+  QTest::keyClicks(field->editor(), text);
+}
+
+// The standard colours of a window or dialog against those of the client's palette.
+void expectClientColours(QWidget* window) {
+  const QPalette& client = MPalette::global()->qpalette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                         QPalette::Base, QPalette::Text}) {
+    EXPECT_EQ(window->palette().color(role), client.color(role)) << "role " << int(role);
+  }
+}
+
+TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
+  ProtocolPeer peer;
+  peer_demo::addDemoCompany(peer, kDemoPassword);
+  peer.setServerCertificate(PeerCertificateKind::SelfSigned);
+  answerPingTimesRequests(peer);
+  ASSERT_TRUE(peer.start());
+
+  // The first start: the main window with a welcome tab that carries the login form.
+  MainWindow* window = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (window = ClientApplication::global()->mainWindow()) && window->isVisible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
+  pictureOfScreen(QStringLiteral("1-first-start"));
+
+  // The desktop's default font is an alias of fontconfig; the digits still come from it, not
+  // from the emoji font behind it in the fields' family list.
+  EXPECT_EQ(QApplication::font().family(), QStringLiteral("Sans Serif"));
+  const QString textFamily = QFontInfo(QApplication::font()).family();
+  EXPECT_NE(textFamily, Typography::emojiFontFamily());
+  typeInto(form->hostField(), peer.serverAddress().host());
+  typeInto(form->portField(), QString::number(peer.serverAddress().port()));
+  typeInto(form->userNameField(), QStringLiteral("alice"));
+  typeInto(form->passwordField(), kDemoPassword);
+  for (MTextField* field : {static_cast<MTextField*>(form->hostField()), static_cast<MTextField*>(form->portField())}) {
+    EXPECT_EQ(drawingFamilies(field->editor()->font(), field->text()), QStringList{textFamily})
+        << field->text().toStdString();
+  }
+  pictureOfScreen(QStringLiteral("2-login-form-filled"));
+  ASSERT_TRUE(form->loginButton()->isEnabled());
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+
+  // The question about the self-signed certificate, a window of its own, in the client's (dark)
+  // palette like the main window behind it.
+  QMessageBox* box = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (box = findInApp<QMessageBox>()) && box->isVisible(); }, kLoginMillis));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+  EXPECT_TRUE(MPalette::global()->isDark()) << "the client starts dark";
+  expectClientColours(box);
+  expectClientColours(window);
+  pictureOfScreen(QStringLiteral("3-certificate-question"));
+  QPushButton* trust = buttonOf(box, user_login_dialog_impl::Msg::trustCertificate());
+  ASSERT_NE(trust, nullptr);
+  QTest::mouseClick(trust, Qt::LeftButton);
+
+  // Logged in: the welcome tab became the profile's main widget, with the demo rooms and none of
+  // alice's own messages unread.
+  MainWidget* mainWidget = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (mainWidget = qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0))) != nullptr; },
+      kLoginMillis));
+  EXPECT_EQ(mainWidget->viewContext()->network()->networkState(), NetworkState::LoggedIn);
+  // The question took the focus; the user clicks into the main window, which a window manager
+  // would activate (this X server has none).
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  navigation_pane_impl::RoomItemWidget* general = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        for (auto* item : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
+          if (item->roomId() == peer_demo::kGeneralRoomId && item->isVisible()) general = item;
+        }
+        return general != nullptr;
+      },
+      kLoginMillis));
+  Model* model = mainWidget->viewContext()->model();
+  EXPECT_TRUE(model->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(peer_demo::kGeneralRoomId).isEmpty());
+  pictureOfScreen(QStringLiteral("4-logged-in"));
+
+  // General, chosen in the room list.
+  QTest::mousePress(general, Qt::LeftButton, {}, general->rect().center());
+  QTest::mouseRelease(general, Qt::LeftButton, {}, general->rect().center());
+  room_widget_impl::RoomWidgetImpl* room = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    room = dynamic_cast<room_widget_impl::RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(peer_demo::kGeneralRoomId));
+    return room && room->isVisible();
+  }));
+  pictureOfScreen(QStringLiteral("5-general"));
+
+  // A message typed into the editor and sent with Enter reaches the server.
+  auto* editorView = static_cast<text_message_editor_view_impl::TextMessageEditorViewImpl*>(
+      room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView());
+  QTextEdit* textField = editorView->editor()->findChild<QTextEdit*>();
+  QWidget* field = textField ? static_cast<QWidget*>(textField) : static_cast<QWidget*>(editorView->editor());
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  const QString text = QStringLiteral("Hello from a newcomer: 47000 * #1");
+  QTest::keyClicks(field, text);
+  QTest::keyClick(field, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] {
+    for (const TextMessage& message : peer.store().textMessagesOfRoom(peer_demo::kGeneralRoomId)) {
+      if (message.text() == text && message.userId() == peer_demo::kAliceId) return true;
+    }
+    return false;
+  }));
+  // The server's answer empties the editor; the message then stands in the history, read.
+  ASSERT_TRUE(waitUntil([&] { return editorView->editor()->text().isEmpty(); }));
+  EXPECT_TRUE(waitUntil(
+      [&] { return model->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(peer_demo::kGeneralRoomId).isEmpty(); }));
+  pictureOfScreen(QStringLiteral("6-message-sent"));
+}
+
+}  // namespace
+}  // namespace newcomer_test

@@ -1,0 +1,24 @@
+#pragma once
+// The demo company that quelda_peer_server serves to try the client by hand: alice, bob and carol
+// with one password, the rooms General (all three) and Development (alice and bob), each with a
+// short history up to the peer's now, one message a minute.
+#include <QString>
+#include <QStringList>
+
+class ProtocolPeer;
+
+namespace peer_demo {
+
+inline constexpr qint64 kAliceId = 1001;
+inline constexpr qint64 kBobId = 1002;
+inline constexpr qint64 kCarolId = 1003;
+inline constexpr qint64 kGeneralRoomId = 2001;
+inline constexpr qint64 kDevelopmentRoomId = 2002;
+// alice's messages in General and bob's in Development.
+inline constexpr int kGeneralMessages = 12;
+inline constexpr int kDevelopmentMessages = 5;
+
+QStringList userNames();
+void addDemoCompany(ProtocolPeer& peer, const QString& password);
+
+}  // namespace peer_demo

@@ -1,0 +1,61 @@
+#pragma once
+// What the pinned test world hides, tried as on a user's desktop: a child process without the
+// project's fontconfig file (the system's fonts and the platform's own default font, "Sans
+// Serif"), on the offscreen platform or on the xcb platform inside an X server of the test's own
+// (Xvfb at 100 DPI, as a common monitor has it). GUI test programs started as such a child leave
+// their fonts, style and scale unpinned (TestMain asks isDesktopChild()).
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QProcess;
+
+namespace desktop_test {
+
+inline constexpr char kDesktopChildVariable[] = "QUELDA_TEST_DESKTOP_CHILD";
+
+bool isDesktopChild();
+
+// Xvfb on the first free display from :70 on, 1600x1000 at 24 bits and 100 DPI, without a
+// window manager; stopped when destroyed. Not running when Xvfb is missing or did not start:
+// failure() says why.
+class XvfbServer {
+ public:
+  XvfbServer();
+  ~XvfbServer();
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+
+  bool isRunning() const { return !m_display.isEmpty(); }
+  // ":71"
+  const QString& display() const { return m_display; }
+  const QString& failure() const { return m_failure; }
+
+ private:
+  std::unique_ptr<QProcess> m_process;
+  QString m_display;
+  QString m_failure;
+};
+
+// This process's environment for a child on a user's desktop: the test world's pinned fonts and
+// scale removed, no session bus (no secret store or portal of the machine), a runtime folder of
+// its own in the throw-away home, and the xcb platform on `display` (offscreen when empty).
+QProcessEnvironment desktopEnvironment(const QString& display = QString());
+
+struct ChildRun {
+  bool finished = false;
+  int exitCode = -1;
+  QString output;
+};
+
+// Runs the program in that environment (stdout and stderr merged) and waits at most timeoutMs.
+ChildRun runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  int timeoutMs);
+
+// Runs this program's cases that match the GoogleTest filter as a desktop child and expects them
+// all to have run and passed (a skipped case fails the parent).
+void expectCasesPassOnDesktop(const QString& gtestFilter, const QString& display = QString());
+
+}  // namespace desktop_test
