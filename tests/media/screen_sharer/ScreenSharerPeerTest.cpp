@@ -45,6 +45,7 @@ TEST_F(ScreenSharerPeerTest, FramesReachThePeerAndSixUnansweredOnesHoldTheNextPi
   EXPECT_FALSE(config.isSvcEnabled());
 
   // With six unanswered, the next picture is not even encoded.
+  QSignalSpy encoded(sharer->videoStreamEncoder(), &VideoStreamEncoder::frameEncoded);
   feedPicture(7);
 
   // One answer (its error is not looked at) lets the next one through. The encoder keeps its
@@ -58,6 +59,8 @@ TEST_F(ScreenSharerPeerTest, FramesReachThePeerAndSixUnansweredOnesHoldTheNextPi
   ASSERT_TRUE(waitUntil([&] { return framesReceived() >= 7; }));
   EXPECT_EQ(framesAtPeer().at(6).sequenceNumber(), 8u);
   EXPECT_EQ(framesAtPeer().at(5).sequenceNumber(), 6u);
+  // Nor was the seventh encoded and then dropped on its way.
+  EXPECT_EQ(encoded.count(), 1);
 }
 
 TEST_F(ScreenSharerPeerTest, ViewersKeyFrameRequestsForceAtMostOnePerPeriodAndEveryLoginForcesOne) {
