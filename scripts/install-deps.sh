@@ -13,7 +13,7 @@ PACKAGES=(
   wamerican
   clang libclang-rt-14-dev
   libxss-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-xtest0-dev libxcb-damage0-dev
-  libpipewire-0.3-dev pipewire-bin
+  libpipewire-0.3-dev pipewire-bin gstreamer1.0-pipewire
   gstreamer1.0-plugins-good
   ffmpeg
   xvfb xauth libgl1-mesa-dri

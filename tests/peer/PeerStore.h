@@ -63,6 +63,9 @@ class PeerStore {
   UserPicture setUserPicture(qint64 userId, const QByteArray& imageData);
   UserPicture userPicture(qint64 userId) const { return m_pictures.value(userId); }
   bool removeUserPicture(qint64 userId) { return m_pictures.remove(userId) > 0; }
+  // The web API access token last issued for the user; empty when none was.
+  void setWebApiAccessToken(qint64 userId, const QByteArray& token) { m_webApiAccessTokens.insert(userId, token); }
+  QByteArray webApiAccessToken(qint64 userId) const { return m_webApiAccessTokens.value(userId); }
   // SHA-1 over (user id, picture last-modified) of each listed user that has a picture, ascending,
   // 8 bytes each little-endian: the digest the client computes over its own pictures.
   QByteArray userPicturesChecksum(const FlatSet<qint64>& userIds) const;
@@ -162,6 +165,7 @@ class PeerStore {
   qint64 m_nextId = 1000;
   QMap<qint64, User> m_users;
   QMap<qint64, UserPicture> m_pictures;
+  QHash<qint64, QByteArray> m_webApiAccessTokens;
   QMap<qint64, Room> m_rooms;
   // Keyed by (user id, room id), the order memberships travel in.
   QMap<std::pair<qint64, qint64>, UserToRoomRelation> m_memberships;

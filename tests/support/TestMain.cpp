@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "ChildOnlyCases.h"
+
 #ifdef QUELDA_TEST_GUI
 #include <QApplication>
 #include <QFont>
@@ -79,6 +81,7 @@ bool pinGuiLook(const QByteArray& ratio) {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  ChildOnlyCases::leaveOutOfThisRun();
 
   // A test program that a test starts again as a child (crash and single-instance tests) keeps
   // its parent's throw-away home: the child may end without unwinding, and would leave its own.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -184,8 +185,10 @@ TEST_F(EntityAccentsTest, AWidgetIsWatchedForItsFirstEntityOnlyAndItsOverlayFoll
   ASSERT_NE(overlayOf(row), nullptr);
   row->resize(260, 70);
   EXPECT_EQ(overlayOf(row)->geometry(), QRect(0, 0, 260, 70));
-  // A widget gone before the accent's end: its watcher went with it.
+  // A widget gone before the accent's end: its watcher went with it, and nothing listens to the
+  // registry's announcements any more.
   delete row;
+  EXPECT_FALSE(QObject::disconnect(accents, &EntityAccents::entityAccentChanged, nullptr, nullptr));
 }
 
 TEST_F(EntityAccentsTest, EditingMarksAreASetAndAnnounceOnlyChanges) {
@@ -203,9 +206,16 @@ TEST_F(EntityAccentsTest, EditingMarksAreASetAndAnnounceOnlyChanges) {
 TEST_F(EntityAccentsTest, TheRegistryEndsBeforeItsAccentersWithoutAnnouncingAnything) {
   auto accenter = std::make_unique<QObject>();
   accents->registerEntityAccenter(EntityType::Room, 5, accenter.get());
+  QSignalSpy announcements(accents, &EntityAccents::entityAccentChanged);
+  QPointer<EntityAccents> registry(accents);
   m_viewContext.reset();
-  accenter.reset();  // no registry left to tell
+  ASSERT_TRUE(registry.isNull());
+  // The registry took its entries with it: nothing of it still follows the accenter, whose end
+  // later has no registry left to tell.
+  EXPECT_FALSE(QObject::disconnect(accenter.get(), &QObject::destroyed, nullptr, nullptr));
+  accenter.reset();
   flushPostedAndDeletes();
+  EXPECT_EQ(announcements.count(), 0);
 }
 
 }  // namespace entity_accents_test

@@ -84,8 +84,8 @@ QAudioDevice findQtDevice(PlatformAudioDirection direction, const QString& id) {
 
 // --- RenderPullDevice
 
-RenderPullDevice::RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame, int periodBytes)
-    : m_callback(std::move(callback)), m_bytesPerFrame(qMax(1, bytesPerFrame)), m_periodBytes(periodBytes) {}
+RenderPullDevice::RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame)
+    : m_callback(std::move(callback)), m_bytesPerFrame(qMax(1, bytesPerFrame)) {}
 
 qint64 RenderPullDevice::readData(char* data, qint64 maxSize) {
   if (maxSize <= 0) return 0;
@@ -142,7 +142,7 @@ bool LinuxQtStreamWorker::open(const PlatformAudioFormat& format, int periodFram
     m_sink = std::make_unique<QAudioSink>(m_device, qtFormat);
     m_sink->setBufferSize(periodBytes * kBufferPeriods);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &LinuxQtStreamWorker::onStateChanged);
-    m_io = std::make_unique<RenderPullDevice>(std::move(render), format.bytesPerFrame(), periodBytes);
+    m_io = std::make_unique<RenderPullDevice>(std::move(render), format.bytesPerFrame());
   } else {
     m_source = std::make_unique<QAudioSource>(m_device, qtFormat);
     m_source->setBufferSize(periodBytes * kBufferPeriods);

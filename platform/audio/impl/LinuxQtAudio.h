@@ -41,9 +41,14 @@ QAudioDevice findQtDevice(PlatformAudioDirection direction, const QString& id);
 // whole frames; a piece of a frame the sink could not take waits for the next read.
 class RenderPullDevice : public QIODevice {
  public:
-  RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame, int periodBytes);
+  // The stream has no end, and says so: Qt's PulseAudio sink takes the size of a sequential
+  // device for the length of the whole stream and lowers the server's prebuffer to it; below the
+  // prebuffer the server never restarts the stream after its first underrun.
+  static constexpr qint64 EndlessBytes = qint64(1) << 40;
+
+  RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame);
   bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return m_periodBytes + QIODevice::bytesAvailable(); }
+  qint64 bytesAvailable() const override { return EndlessBytes + QIODevice::bytesAvailable(); }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override;
@@ -52,7 +57,6 @@ class RenderPullDevice : public QIODevice {
  private:
   PlatformAudioStream::RenderCallback m_callback;
   int m_bytesPerFrame;
-  int m_periodBytes;
   QByteArray m_carry;
 };
 

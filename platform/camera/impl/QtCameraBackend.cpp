@@ -10,6 +10,7 @@
 #include <QVideoSink>
 
 #include <QDateTime>
+#include <QDebug>
 
 #include "platform/camera/PlatformCamera.h"
 #include "platform/camera/VirtualCameraBackend.h"
@@ -157,7 +158,10 @@ class QtCameraBackend : public CameraBackend {
   }
   std::unique_ptr<CameraDevice> openDevice(const QString& id) override {
     const QCameraDevice device = deviceById(id);
-    if (device.isNull()) return nullptr;
+    if (device.isNull()) {
+      qWarning().noquote() << QStringLiteral("No camera has the id \"%1\"; it may have been unplugged.").arg(id);
+      return nullptr;
+    }
     return std::make_unique<QtCameraDevice>(device);
   }
 };

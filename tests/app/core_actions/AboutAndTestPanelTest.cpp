@@ -25,12 +25,18 @@ namespace {
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
 
+constexpr qint64 kTeamRoom = 7101;
+
 class AboutAndTestPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     view_util_test::testProfile();
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+    // Alice sees the users she shares a room with.
+    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob, kCarol});
     ASSERT_TRUE(peer->start());
     stack = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
   }
@@ -88,15 +94,20 @@ TEST_F(AboutAndTestPanelTest, TestPanelOpensOncePerProfileAndDeletesUsersLocally
                                 QStringLiteral("Locally Delete a Random Room"),
                                 QStringLiteral("Locally Delete Random Text Messages")}));
   UserEngine* users = stack->engine()->userEngine();
-  const qsizetype before = users->allUsers().userIds().size();
+  // Before the first synchronisation the profile knows nobody: there is nobody to delete.
+  ASSERT_TRUE(users->allUsers().userIds().isEmpty());
   panel.locallyDeleteRandomUser();
-  EXPECT_EQ(users->allUsers().userIds().size(), std::max<qsizetype>(0, before - 1));
-  if (before > 0) return;
+  EXPECT_TRUE(users->allUsers().userIds().isEmpty());
+
   ASSERT_TRUE(stack->loginAndSync());
-  const qsizetype synced = users->allUsers().userIds().size();
-  ASSERT_GT(synced, 0);
+  const FlatSet<qint64> synced = users->allUsers().userIds();
+  ASSERT_EQ(synced.size(), 3);
   panel.locallyDeleteRandomUser();
-  EXPECT_EQ(users->allUsers().userIds().size(), synced - 1);
+  const FlatSet<qint64> left = users->allUsers().userIds();
+  EXPECT_EQ(left.size(), synced.size() - 1);
+  for (const qint64 userId : left) EXPECT_TRUE(synced.contains(userId)) << userId;
+  // Locally only: the server still has all three.
+  EXPECT_EQ(peer->store().users().size(), 3);
   stack->network()->logout();
   nextTurns();
 }

@@ -47,16 +47,20 @@ TEST_F(ScreenSharerPeerTest, FramesReachThePeerAndSixUnansweredOnesHoldTheNextPi
   // With six unanswered, the next picture is not even encoded.
   QSignalSpy encoded(sharer->videoStreamEncoder(), &VideoStreamEncoder::frameEncoded);
   feedPicture(7);
-  EXPECT_FALSE(encoded.wait(300));
-  EXPECT_EQ(framesReceived(), 6);
 
-  // One answer (its error is not looked at) lets the next one through.
+  // One answer (its error is not looked at) lets the next one through. The encoder keeps its
+  // pictures' order and the frames reach the peer in it, so the seventh frame shows which picture
+  // the encoder took after the sixth.
   peer->clearFault();
   const int answered = sharer->pendingFrameRequestIds().first();
   peer->sendToUser(kAlice, SendScreenVideoFrameResponse(answered, ResponseError(ResponseErrorCode::ServerError, "x")));
   ASSERT_TRUE(waitUntil([&] { return sharer->pendingFrameRequestIds().size() == 5; }));
   feedPicture(8);
-  ASSERT_TRUE(waitUntil([&] { return framesReceived() == 7; }));
+  ASSERT_TRUE(waitUntil([&] { return framesReceived() >= 7; }));
+  EXPECT_EQ(framesAtPeer().at(6).sequenceNumber(), 8u);
+  EXPECT_EQ(framesAtPeer().at(5).sequenceNumber(), 6u);
+  // Nor was the seventh encoded and then dropped on its way.
+  EXPECT_EQ(encoded.count(), 1);
 }
 
 TEST_F(ScreenSharerPeerTest, ViewersKeyFrameRequestsForceAtMostOnePerPeriodAndEveryLoginForcesOne) {

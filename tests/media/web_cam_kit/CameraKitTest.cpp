@@ -1,6 +1,7 @@
 // The camera kit over the virtual camera, reached through the same pool as a real one: two
 // listeners share one capture at their own sizes and rates, the servant thread's name, the
-// choice of native format, and unplugging in the middle of a stream.
+// choice of native format, and unplugging in the middle of a stream; and over a camera of the
+// system through Qt Multimedia.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include "media/web_cam_kit/impl/CameraListenerPool.h"
 #include "media/web_cam_kit/impl/CameraServant.h"
 #include "platform/camera/VirtualCameraBackend.h"
+#include "support/pipewire/CameraDesktop.h"
+#include "support/pipewire/PrivatePipeWire.h"
 
 namespace camera_kit_test {
 
@@ -202,18 +205,35 @@ TEST_F(CameraKitTest, ADeviceOutlivesTheBackEndItCameFrom) {
   device.reset();
 }
 
-// A real camera through Qt Multimedia, where the machine has one.
+// A camera of the system through Qt Multimedia: the camera of a PipeWire desktop of this
+// program's own, which Qt finds through GStreamer.
+const auto* const kDesktop = ::testing::AddGlobalTestEnvironment(new pipewire_test::CameraDesktop);
+
 TEST(RealCameraTest, TheFirstRealCameraDeliversAPictureOfTheAskedSize) {
+  if (!pipewire_test::CameraDesktop::isRunning()) {
+    if (pipewire_test::PrivatePipeWire::isRequired()) FAIL() << pipewire_test::CameraDesktop::missingReason.toStdString();
+    GTEST_SKIP() << pipewire_test::CameraDesktop::missingReason.toStdString();
+  }
   platform_camera::CameraBackend::setBackend(nullptr);
-  if (CameraPool::availableCameras().size() < 2) GTEST_SKIP() << "No camera on this machine";
+  // GStreamer's device monitor reports the camera a moment after it starts.
+  ASSERT_TRUE(QTest::qWaitFor([] { return CameraPool::availableCameras().size() >= 2; }, kWaitMillis));
+  EXPECT_EQ(CameraPool::availableCameras().at(1).cameraDeviceName(), pipewire_test::CameraDesktop::CameraDescription);
   std::unique_ptr<CameraListener> listener(CameraListener::createFrom(
       CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(320, 240), FrameRate::createFrom(15.0), true), nullptr));
   Received received(listener.get());
   CameraPool::addCameraListener(listener.get());
   ASSERT_TRUE(QTest::qWaitFor([&] { return !received.frames.isEmpty(); }, kWaitMillis));
-  EXPECT_EQ(received.frames.first().toImage().size(), QSize(320, 240));
+  const QImage picture = received.frames.first().toImage();
+  EXPECT_EQ(picture.size(), QSize(320, 240));
+  // The camera shows one colour all over.
+  const QColor centre = picture.pixelColor(160, 120);
+  const QColor shown = pipewire_test::CameraDesktop::CameraColour;
+  EXPECT_NEAR(centre.red(), shown.red(), 12);
+  EXPECT_NEAR(centre.green(), shown.green(), 12);
+  EXPECT_NEAR(centre.blue(), shown.blue(), 12);
   listener.reset();
   EXPECT_TRUE(QTest::qWaitFor([] { return CameraPoolImpl::instance()->cameraCount() == 0; }, kWaitMillis));
+  platform_camera::CameraBackend::setBackend(nullptr);
 }
 
 // A servant with a fixed list of native formats, for the choice alone.

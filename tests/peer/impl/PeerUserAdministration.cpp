@@ -174,6 +174,7 @@ void PeerUserAdministration::renewWebApiAccessToken(PeerLink& link, const Networ
     if (isActiveAdmin(link.userId()) || request.targetUserId() == link.userId()) {
       token.resize(24);
       for (char& byte : token) byte = char(QRandomGenerator::global()->bounded(256));
+      m_store->setWebApiAccessToken(request.targetUserId(), token);
     }
     m_replies->reply(link, RenewWebApiAccessTokenResponse(request.requestId(), token));
   });

@@ -9,13 +9,14 @@
 
 #include <spa/param/video/raw.h>
 
-#include "PrivatePipeWire.h"
+#include "support/pipewire/PrivatePipeWire.h"
+#include "TestVideoSource.h"
 #include "platform/screen_capture/impl/portal/PipeWireVideoStream.h"
 
 namespace {
 
 using platform_screen_capture_impl::PipeWireVideoStream;
-using screen_capture_portal_test::PrivatePipeWire;
+using pipewire_test::PrivatePipeWire;
 using screen_capture_portal_test::TestVideoSource;
 
 constexpr int kFrameWaitMs = 5000;

@@ -17,7 +17,8 @@
 #include "media/screen_capture/ScreenCaptureFrame.h"
 #include "media/screen_capture/ScreenCaptureFrameProducer.h"
 #include "media/screen_capture/ScreenCaptureTarget.h"
-#include "PrivatePipeWire.h"
+#include "support/pipewire/PrivatePipeWire.h"
+#include "TestVideoSource.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastSession.h"
 #include "support/PrivateDBus.h"
@@ -30,7 +31,7 @@ using platform_screen_capture_impl::PortalScreenCastSession;
 using screen_capture_portal_test::FakePortalHost;
 using screen_capture_portal_test::FakeScreenCastPortal;
 using screen_capture_portal_test::PortalStep;
-using screen_capture_portal_test::PrivatePipeWire;
+using pipewire_test::PrivatePipeWire;
 using screen_capture_portal_test::TestVideoSource;
 
 constexpr int kBackendWaitMs = 5000;

@@ -9,7 +9,7 @@
 
 namespace x11_test {
 
-// Set by the parent run; the X11 cases skip without it.
+// Set by the parent run for its child; elsewhere the X11 cases are left out of the run.
 inline const char* const kChildVariable = "QUELDA_X11_CHILD";
 
 inline std::unique_ptr<QWidget> colouredWindow(const QRect& geometry, const QColor& colour, const QString& title) {

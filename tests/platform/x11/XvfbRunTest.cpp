@@ -3,38 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
-#include <QTest>
 
 #include "XTestWindows.h"
+#include "support/ChildOnlyCases.h"
+#include "support/XvfbServer.h"
+
+// The X11 cases run in the child that the case below starts inside the X server.
+const ChildOnlyCases kX11Cases("X11*", x11_test::kChildVariable);
 
 TEST(XvfbRun, X11CasesPassInsideXvfb) {
   if (!qEnvironmentVariableIsEmpty(x11_test::kChildVariable)) GTEST_SKIP() << "already inside the X server";
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is missing: run scripts/install-deps.sh";
-  int display = 70;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-    ++display;
-  QProcess server;
-  server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-  if (!server.waitForStarted(10000)) GTEST_SKIP() << "Xvfb did not start";
-  const auto stopServer = qScopeGuard([&] {
-    server.terminate();
-    server.waitForFinished(5000);
-  });
-  if (!QTest::qWaitFor([&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)); }, 10000)) {
-    GTEST_SKIP() << "Xvfb did not open its socket";
+  XvfbServer server;
+  QString why;
+  if (!server.start(QStringLiteral("1920x1080x24"), 70, &why)) {
+    if (XvfbServer::isRequired()) FAIL() << why.toStdString();
+    GTEST_SKIP() << why.toStdString();
   }
 
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("DISPLAY", QStringLiteral(":%1").arg(display));
+  environment.insert("DISPLAY", server.display());
   environment.insert(x11_test::kChildVariable, "1");
+  // An X session: the idle source would look for a Wayland compositor first.
+  environment.remove("WAYLAND_DISPLAY");
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=X11*"});

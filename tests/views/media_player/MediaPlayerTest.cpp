@@ -273,7 +273,10 @@ TEST_F(MediaPlayerTest, PauseKeepsThePositionAndSeekContinuesFromTheNewPlace) {
   QCoreApplication::sendPostedEvents();
   const int paused = media->playbackPosition();
   m_backend.advance(1000);
-  QTest::qWait(0);
+  // A refill that the second would have asked for is queued on the audio thread before this
+  // round trip, and its clock report is posted here before the round trip returns.
+  ASSERT_TRUE(QMetaObject::invokeMethod(media->context()->audioHandler(), [] {}, Qt::BlockingQueuedConnection));
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(media->playbackPosition(), paused);
 
   media->play();

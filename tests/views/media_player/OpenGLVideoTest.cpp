@@ -14,7 +14,9 @@ extern "C" {
 #include <libavutil/frame.h>
 }
 
+#include "tests/support/ChildOnlyCases.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/XvfbServer.h"
 #include "views/media_player/MediaPlayer.h"
 #include "views/media_player/impl/MediaPlayerImpl.h"
 #include "views/media_player/impl/ffmpeg/OpenGLWidget.h"
@@ -23,6 +25,8 @@ extern "C" {
 namespace media_player_gl_test {
 
 const char* const kChildVariable = "QUELDA_GL_VIDEO_CHILD";
+// The drawing runs in the child that OpenGLVideoTest starts inside the X server.
+const ChildOnlyCases kDrawingCases("OpenGLVideoChild.*", kChildVariable);
 
 class GlNeeds : public MediaPlayerNeeds {
  public:
@@ -109,26 +113,17 @@ TEST(OpenGLVideoChild, KnownPatternsReadBackWithTheirColours) {
 
 TEST(OpenGLVideoTest, YuvFramesDrawThroughTheShaders) {
   if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child runs the drawing";
-  const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-  if (xvfb.isEmpty()) GTEST_SKIP() << "Xvfb is missing: run scripts/install-deps.sh";
-  int display = 90;
-  while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-         QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-    ++display;
-  QProcess server;
-  server.start(xvfb, {QStringLiteral(":%1").arg(display), "-screen", "0", "640x480x24", "-nolisten", "tcp"});
-  ASSERT_TRUE(server.waitForStarted(10000));
-  const auto stopServer = qScopeGuard([&] {
-    server.terminate();
-    server.waitForFinished(5000);
-  });
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)); }, 10000));
+  XvfbServer server;
+  QString why;
+  if (!server.start(QStringLiteral("640x480x24"), 90, &why)) {
+    if (XvfbServer::isRequired()) FAIL() << why.toStdString();
+    GTEST_SKIP() << why.toStdString();
+  }
 
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("DISPLAY", QStringLiteral(":%1").arg(display));
+  environment.insert("DISPLAY", server.display());
   environment.insert("LIBGL_ALWAYS_SOFTWARE", "1");
   environment.insert(kChildVariable, "1");
   child.setProcessEnvironment(environment);

@@ -353,20 +353,24 @@ TEST_F(ScheduleWidgetsPeerTest, NarrowColumnsShareTheViewportAndWideOnesKeepThei
   ASSERT_EQ(grid.columns().size(), 1);
   EXPECT_EQ(grid.columns().at(0)->width(), 700);
 
-  // Monday is wider (two indent levels); the rest share what is left.
-  model->setPeriod(kMonday, kMonday.addDays(3));
-  view_util_test::nextTurns();
+  // Monday is wider (two indent levels) than its even share of a viewport that still holds every
+  // hint; it keeps its width and the rest share what is left.
   const DpiInfo dpi(&grid);
   const int mondayWidth = dpi.dipToLogicalX(120);
+  const int narrowWidth = dpi.dipToLogicalX(100);
+  const int viewportWidth = 600;
+  ASSERT_GT(mondayWidth, viewportWidth / 4);
+  ASSERT_GE(viewportWidth, mondayWidth + 3 * narrowWidth);
+  viewport.resize(viewportWidth, 400);
+  model->setPeriod(kMonday, kMonday.addDays(3));
+  view_util_test::nextTurns();
   ASSERT_EQ(grid.columns().size(), 4);
-  const int share = 700 / 4;
-  if (mondayWidth > share) {
-    EXPECT_EQ(grid.columns().at(0)->width(), mondayWidth);
-    const int each = (700 - mondayWidth) / 3;
-    EXPECT_EQ(grid.columns().at(1)->width(), each);
-    EXPECT_EQ(grid.columns().at(2)->width(), each);
-    EXPECT_EQ(grid.columns().at(3)->width(), 700 - mondayWidth - 2 * each);
-  }
+  EXPECT_EQ(grid.columns().at(0)->width(), mondayWidth);
+  const int each = (viewportWidth - mondayWidth) / 3;
+  EXPECT_EQ(grid.columns().at(1)->width(), each);
+  EXPECT_EQ(grid.columns().at(2)->width(), each);
+  EXPECT_EQ(grid.columns().at(3)->width(), viewportWidth - mondayWidth - 2 * each);
+  EXPECT_EQ(grid.width(), viewportWidth);
   // Hints that overflow the viewport are kept.
   viewport.resize(300, 400);
   grid.invalidateLayout();

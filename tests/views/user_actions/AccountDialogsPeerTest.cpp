@@ -20,7 +20,6 @@
 #include "engine/UserEngine.h"
 #include "protocol/ForceUserToChangeItsPasswordResponse.h"
 #include "protocol/RenewWebApiAccessTokenRequest.h"
-#include "protocol/RenewWebApiAccessTokenResponse.h"
 #include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "support/ShownText.h"
@@ -419,11 +418,6 @@ TEST_F(AccountDialogsPeerTest, APasswordResetShowsATemporaryLoginLinkOnceAndLogs
 TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNowhere) {
   LogCapture log;
   logInWithStoredSettings(QStringLiteral("alice"));
-  QByteArray token;
-  QObject::connect(stack->network(), &Network::networkMessage, stack->network(), [&](const NetworkMessage& message) {
-    if (const auto* renewed = dynamic_cast<const RenewWebApiAccessTokenResponse*>(&message))
-      token = renewed->webApiAccessToken();
-  });
   QAction* action = actionWithText(stack.get(), kBobId, QStringLiteral("Web API Access Token"));
   nextTurns();
   ASSERT_NE(action, nullptr);
@@ -441,11 +435,10 @@ TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNo
   ASSERT_TRUE(waitUntil([&] { return lastDialogIn<RenewWebApiAccessTokenSuccessBox>(stack.get()) != nullptr; }));
   auto* box = lastDialogIn<RenewWebApiAccessTokenSuccessBox>(stack.get());
   const QString hex = box->tokenField()->text();
-  if (!token.isEmpty()) {
-    EXPECT_EQ(hex, QString::fromLatin1(token.toHex()));
-  }
+  const QByteArray token = peer->store().webApiAccessToken(kBobId);
+  ASSERT_EQ(token.size(), 24);
+  EXPECT_EQ(hex, QString::fromLatin1(token.toHex()));
   EXPECT_EQ(hex, hex.toLower());
-  EXPECT_EQ(hex.size(), 48);
   QTest::mouseClick(box->copyButton(), Qt::LeftButton);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), hex);
   for (const QString& line : log.messages()) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -136,7 +137,10 @@ TEST_F(AsyncUserSorterPeerTest, ReportsTheNewestTaskOnlyAndOnlyRealChanges) {
   const qint64 before = sorter.lastTaskId();
   sorter.setSearchPhrase(QStringLiteral("aro"));
   EXPECT_GT(sorter.lastTaskId(), before);
-  EXPECT_FALSE(changed.wait(300));
+  // Its report is posted here once the pool is done with it; delivered, it leaves the list as is.
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+  QCoreApplication::sendPostedEvents(&sorter);
+  EXPECT_EQ(sorter.sortedUserIds(), QList<qint64>({kCarolId}));
   EXPECT_EQ(changed.count(), 2);
   // The same phrase again starts nothing.
   const qint64 last = sorter.lastTaskId();

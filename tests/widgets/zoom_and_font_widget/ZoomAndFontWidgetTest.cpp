@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
+
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
@@ -315,13 +320,23 @@ TEST_F(FontFamilyPreviewDpiTest, APaintedPreviewGetsItsPictureAtTheDevicesRatio)
 }
 
 TEST_F(FontFamilyPreviewDpiTest, APreviewGoneBeforeItsPictureIsLeftAlone) {
-  auto* preview = new FontFamilyPreviewWidget(QStringLiteral("DejaVu Serif"), m_host.get());
-  preview->resize(preview->sizeHint());
+  // The gone preview's storage stays the test's, filled with a pattern after its end: a picture
+  // handed to it anyway would write there (or crash on the pattern).
+  alignas(FontFamilyPreviewWidget) unsigned char storage[sizeof(FontFamilyPreviewWidget)];
+  auto* gone = new (storage) FontFamilyPreviewWidget(QStringLiteral("DejaVu Serif"), m_host.get());
+  auto* kept = new FontFamilyPreviewWidget(QStringLiteral("DejaVu Sans"), m_host.get());
+  for (FontFamilyPreviewWidget* preview : {gone, kept}) preview->resize(preview->sizeHint());
   m_host->show();
-  paintedImage(preview);
-  delete preview;
+  paintedImage(gone);
+  paintedImage(kept);
+  ASSERT_EQ(gone->previewImage().size(), QSize(1, 1));
+  gone->~FontFamilyPreviewWidget();
+  constexpr unsigned char kPattern = 0x5a;
+  std::memset(storage, kPattern, sizeof(storage));
   deliverPreviews();
-  SUCCEED();
+  // The survivor's picture came through the same queue, so the gone one's had its turn.
+  EXPECT_EQ(kept->previewImage().size(), kept->sizeHint() * kept->devicePixelRatioF());
+  EXPECT_TRUE(std::all_of(std::begin(storage), std::end(storage), [](unsigned char byte) { return byte == kPattern; }));
 }
 
 TEST(SelectFontFamilyWidgetTest, PreviewsFillAsManyColumnsAsFitUpToFive) {

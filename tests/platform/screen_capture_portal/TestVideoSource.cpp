@@ -1,116 +1,14 @@
-#include "PrivatePipeWire.h"
+#include "TestVideoSource.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
+#include <QList>
 
 #include <mutex>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <pipewire/pipewire.h>
 #include <spa/param/video/format-utils.h>
 
 namespace screen_capture_portal_test {
-
-namespace {
-
-constexpr const char* kDaemonConfig = R"(context.properties = {
-    core.daemon = true
-    core.name = pipewire-0
-}
-context.spa-libs = {
-    support.* = support/libspa-support
-}
-context.modules = [
-    { name = libpipewire-module-protocol-native }
-    { name = libpipewire-module-access }
-    { name = libpipewire-module-client-node }
-    { name = libpipewire-module-adapter }
-    { name = libpipewire-module-link-factory }
-    { name = libpipewire-module-spa-node-factory }
-]
-)";
-
-}  // namespace
-
-PrivatePipeWire::~PrivatePipeWire() {
-  stop();
-}
-
-bool PrivatePipeWire::start(QString* why) {
-  const QString daemon = QStandardPaths::findExecutable(QStringLiteral("pipewire"));
-  if (daemon.isEmpty()) {
-    *why = QStringLiteral("the pipewire daemon is not installed (Debian package pipewire-bin)");
-    return false;
-  }
-  if (!m_dir.isValid()) {
-    *why = QStringLiteral("no temporary folder");
-    return false;
-  }
-  QFile config(m_dir.filePath(QStringLiteral("daemon.conf")));
-  if (!config.open(QIODevice::WriteOnly) || config.write(kDaemonConfig) < 0) {
-    *why = QStringLiteral("cannot write the daemon's configuration");
-    return false;
-  }
-  config.close();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_dir.path());
-  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-  // Errors, and the line that says the daemon listens: the socket file exists a moment before.
-  environment.insert(QStringLiteral("PIPEWIRE_DEBUG"), QStringLiteral("E,mod.protocol-native:I"));
-  m_daemon.setProcessEnvironment(environment);
-  m_daemon.setReadChannel(QProcess::StandardError);
-  m_daemon.start(daemon, {QStringLiteral("-c"), config.fileName()});
-  if (!m_daemon.waitForStarted(5000)) {
-    *why = QStringLiteral("the pipewire daemon does not start: ") + m_daemon.errorString();
-    return false;
-  }
-  QByteArray log;
-  QDeadlineTimer deadline(5000);
-  while (!log.contains("Listening on") && m_daemon.state() == QProcess::Running && !deadline.hasExpired()) {
-    if (m_daemon.waitForReadyRead(int(deadline.remainingTime()))) {
-      log += m_daemon.readAllStandardError();
-    }
-  }
-  if (!log.contains("Listening on")) {
-    *why = QStringLiteral("the pipewire daemon does not listen: ") + QString::fromLocal8Bit(log);
-    stop();
-    return false;
-  }
-  return true;
-}
-
-void PrivatePipeWire::stop() {
-  if (m_daemon.state() != QProcess::NotRunning) {
-    m_daemon.terminate();
-    if (!m_daemon.waitForFinished(5000)) {
-      m_daemon.kill();
-      m_daemon.waitForFinished(5000);
-    }
-  }
-}
-
-int PrivatePipeWire::connect() const {
-  const QByteArray path = QFile::encodeName(m_dir.filePath(QStringLiteral("pipewire-0")));
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (size_t(path.size()) >= sizeof(address.sun_path)) {
-    return -1;
-  }
-  memcpy(address.sun_path, path.constData(), size_t(path.size()));
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) {
-    return -1;
-  }
-  if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
 
 struct TestVideoSource::Private {
   uint32_t format = 0;

@@ -1,34 +1,16 @@
 #pragma once
-// A PipeWire daemon of the test's own (no session manager, no devices) in a temporary folder,
-// and a video source on it that plays the desktop's part: it sends pictures of two known colours
-// and links itself to the client's stream the way a session manager would.
+// A video source on the test's own PipeWire daemon that plays the desktop's part: it sends
+// pictures of two known colours and links itself to the client's stream the way a session
+// manager would.
 #include <QColor>
-#include <QProcess>
 #include <QRect>
 #include <QSize>
-#include <QString>
-#include <QTemporaryDir>
+
+#include <cstdint>
 
 #include <memory>
 
 namespace screen_capture_portal_test {
-
-class PrivatePipeWire {
- public:
-  ~PrivatePipeWire();
-  // False with the reason when the daemon cannot run here.
-  bool start(QString* why);
-  void stop();
-  // A new connection to the daemon, as the portal's OpenPipeWireRemote gives one; -1 on failure.
-  int connect() const;
-
-  // Under CI the daemon must run: the install script provides it.
-  static bool isRequired() { return qEnvironmentVariableIsSet("CI"); }
-
- private:
-  QTemporaryDir m_dir;
-  QProcess m_daemon;
-};
 
 // The desktop's video node: pictures whose left half is `left` and right half `right`, in the one
 // raw layout given (a spa_video_format), driven by its own clock. With a `crop`, every buffer
