@@ -9,6 +9,7 @@
 
 class QFont;
 class QIODevice;
+class QImageReader;
 
 class ImageUtil {
  public:
@@ -19,6 +20,20 @@ class ImageUtil {
   static QImage loadWithAutoTransform(const QString& fileName, const QByteArray& format = QByteArray());
   static QImage loadWithAutoTransform(QIODevice* device, const QByteArray& format = QByteArray());
   static QImage loadWithAutoTransform(const QByteArray& data, const QByteArray& format = QByteArray());
+
+  // Why a picture file cannot be shown, judged from its header alone (no pixels are decoded).
+  enum class PictureProblem {
+    None,        // nothing speaks against it (some formats tell their size only when decoded)
+    TooLarge,    // its declared size needs more memory than a decoder may take (QImageReader::allocationLimit)
+    Unreadable,  // no decoder takes the content, or its header is damaged
+  };
+  // The declared size goes to declaredSize (invalid when unknown).
+  static PictureProblem pictureProblem(const QString& fileName, QSize* declaredSize = nullptr);
+  static PictureProblem pictureProblem(QIODevice* device, QSize* declaredSize = nullptr);
+  // The size a decoder allocates for the picture, or for every frame of an animation, as the
+  // header declares it: for a GIF its logical screen, which may be far larger than the frames the
+  // reader reports. Invalid when the header does not tell. Call it before reading any picture.
+  static QSize declaredCanvasSize(QImageReader* reader);
 
   // rows × columns equal tiles, row by row; leftover pixels at the right and bottom are dropped.
   // Empty for fewer than one row or column.

@@ -17,7 +17,8 @@ class DownloadPathGuard {
   // The name given to a file whose server name reduces to nothing.
   static QString fallbackFileName();
 
-  // The last component of the name, without control characters and surrounding spaces, never
+  // The last component of the name, without control characters, direction overrides, invisible
+  // characters (StringUtil::displaySafe) and surrounding spaces, never
   // "." or "..", shortened (extension kept) to MaxFileNameBytes.
   static QString safeFileName(const QString& serverFileName);
   // The safe name inside the folder.

@@ -24,7 +24,8 @@ class User {
   qint64 createdUtcMillis() const { return m_createdUtcMillis; }
   qint64 lastModifiedUtcMillis() const { return m_lastModifiedUtcMillis; }
 
-  // The nickname, else "first last", else the user name (each of the first two trimmed).
+  // The nickname, else "first last", else the user name (each of the first two trimmed), stripped
+  // of the characters that would reorder or hide what is shown (StringUtil::displaySafe).
   QString displayName() const;
   // The display name and, when it differs, the user name in brackets: "Bob (robert)".
   QString displayNameWithUserName() const;

@@ -18,6 +18,7 @@ PACKAGES=(
   ffmpeg
   xvfb xauth libgl1-mesa-dri
   fonts-dejavu-core fonts-noto-color-emoji fonts-mathjax
+  fonts-wqy-microhei
   dbus dbus-daemon dbus-session-bus-common
   gnome-keyring libsecret-1-0
   ca-certificates openssl

@@ -33,6 +33,11 @@ class UrlCommand {
   // The command the query holds, or null.
   static QSharedPointer<UrlCommand> fromUrlQuery(const QUrlQuery& query);
 
+  // The link as it may be shown to the user: every non-empty value of the password keys (the
+  // login's and the proxy's) replaced by a mask of fixed length, whatever the link's scheme.
+  static QUrl withPasswordsMasked(const QUrl& url);
+  static const QString& passwordMask();
+
  protected:
   UrlCommand(UrlCommandType type, bool isNull) : m_type(type), m_isNull(isNull) {}
 

@@ -27,16 +27,16 @@ namespace app_impl {
 namespace {
 
 const QString& profileTitle() {
-  static const Tr tr({{Tr::German, "Profil"},
-                      {Tr::English, "Profile"},
-                      {Tr::Spanish, "Perfil"},
-                      {Tr::French, "Profil"},
-                      {Tr::Hungarian, "Profil"},
-                      {Tr::Romanian, "Profil"},
-                      {Tr::Russian, "Профиль"},
-                      {Tr::Turkish, "Profil"},
-                      {Tr::Ukrainian, "Профіль"},
-                      {Tr::Chinese, "配置文件"}});
+  static const Tr tr({.de = "Profil",
+                      .en = "Profile",
+                      .es = "Perfil",
+                      .fr = "Profil",
+                      .hu = "Profil",
+                      .ro = "Profil",
+                      .ru = "Профиль",
+                      .tr = "Profil",
+                      .uk = "Профіль",
+                      .zh = "配置文件"});
   return tr.text();
 }
 

@@ -18,41 +18,89 @@
 
 namespace {
 
+const QString& clearingCacheTitle() {
+  static const Tr tr({.de = "Cache leeren",
+                      .en = "Clearing cache",
+                      .es = "Vaciado de la caché",
+                      .fr = "Vidage du cache",
+                      .hu = "Gyorsítótár törlése",
+                      .ro = "Golirea memoriei cache",
+                      .ru = "Очистка кэша",
+                      .tr = "Önbellek temizleniyor",
+                      .uk = "Очищення кешу",
+                      .zh = "清除缓存"});
+  return tr.text();
+}
+
+const QString& startButtonText() {
+  static const Tr tr({.de = "Starten",
+                      .en = "Start",
+                      .es = "Iniciar",
+                      .fr = "Démarrer",
+                      .hu = "Indítás",
+                      .ro = "Pornește",
+                      .ru = "Начать",
+                      .tr = "Başlat",
+                      .uk = "Почати",
+                      .zh = "开始"});
+  return tr.text();
+}
+
+const QString& startingDeleteLine() {
+  static const Tr tr({.de = "<b>Cache-Dateien in den Profilordnern werden gelöscht:</b></br>",
+                      .en = "<b>Starting delete cache files from profile's folders:</b></br>",
+                      .es = "<b>Eliminando los archivos de caché de las carpetas de los perfiles:</b></br>",
+                      .fr = "<b>Suppression des fichiers du cache dans les dossiers des profils :</b></br>",
+                      .hu = "<b>A profilmappák gyorsítótár-fájljainak törlése:</b></br>",
+                      .ro = "<b>Se șterg fișierele cache din dosarele profilurilor:</b></br>",
+                      .ru = "<b>Удаление файлов кэша из папок профилей:</b></br>",
+                      .tr = "<b>Profil klasörlerindeki önbellek dosyaları siliniyor:</b></br>",
+                      .uk = "<b>Видалення файлів кешу з тек профілів:</b></br>",
+                      .zh = "<b>正在删除配置文件文件夹中的缓存文件：</b></br>"});
+  return tr.text();
+}
+
+const QString& failed() {
+  static const Tr tr({.de = "fehlgeschlagen",
+                      .en = "failed",
+                      .es = "error",
+                      .fr = "échec",
+                      .hu = "sikertelen",
+                      .ro = "eșuat",
+                      .ru = "ошибка",
+                      .tr = "başarısız",
+                      .uk = "помилка",
+                      .zh = "失败"});
+  return tr.text();
+}
+
 const QString& clearCacheExplanation() {
   static const Tr tr(
-      {{Tr::German,
-        "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Start</b>.<br>Alle Cache-Dateien und "
-        "-Ordner werden gelöscht."},
-       {Tr::English,
-        "For starting to clear cache folders click on <b>Start</b> button.<br>All cache files and folders will be "
-        "deleted."},
-       {Tr::Spanish,
-        "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Start</b>.<br>Se eliminarán todos los "
-        "archivos y carpetas de caché."},
-       {Tr::French,
-        "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Start</b>.<br>Tous les fichiers et "
-        "dossiers du cache seront supprimés."},
-       {Tr::Hungarian,
-        "A gyorsítótár mappáinak törléséhez kattintson a <b>Start</b> gombra.<br>Minden gyorsítótár-fájl és -mappa "
-        "törlődik."},
-       {Tr::Romanian,
-        "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Start</b>.<br>Toate fișierele și dosarele "
-        "cache vor fi șterse."},
-       {Tr::Russian,
-        "Чтобы начать очистку папок кэша, нажмите кнопку <b>Start</b>.<br>Все файлы и папки кэша будут удалены."},
-       {Tr::Turkish,
-        "Önbellek klasörlerini temizlemeye başlamak için <b>Start</b> düğmesine tıklayın.<br>Tüm önbellek dosyaları "
-        "ve klasörleri silinecek."},
-       {Tr::Ukrainian,
-        "Щоб почати очищення папок кешу, натисніть кнопку <b>Start</b>.<br>Усі файли та папки кешу буде видалено."},
-       {Tr::Chinese, "点击 <b>Start</b> 按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"}});
+      {.de = "Um mit dem Leeren der Cache-Ordner zu beginnen, klicken Sie auf <b>Starten</b>.<br>Alle Cache-Dateien "
+             "und -Ordner werden gelöscht.",
+       .en = "For starting to clear cache folders click on <b>Start</b> button.<br>All cache files and folders will "
+             "be deleted.",
+       .es = "Para empezar a vaciar las carpetas de caché, pulse el botón <b>Iniciar</b>.<br>Se eliminarán todos "
+             "los archivos y carpetas de caché.",
+       .fr = "Pour commencer à vider les dossiers du cache, cliquez sur le bouton <b>Démarrer</b>.<br>Tous les "
+             "fichiers et dossiers du cache seront supprimés.",
+       .hu = "A gyorsítótár mappáinak törléséhez kattintson az <b>Indítás</b> gombra.<br>Minden gyorsítótár-fájl és "
+             "-mappa törlődik.",
+       .ro = "Pentru a începe golirea dosarelor cache, apăsați butonul <b>Pornește</b>.<br>Toate fișierele și "
+             "dosarele cache vor fi șterse.",
+       .ru = "Чтобы начать очистку папок кэша, нажмите кнопку <b>Начать</b>.<br>Все файлы и папки кэша будут "
+             "удалены.",
+       .tr = "Önbellek klasörlerini temizlemeye başlamak için <b>Başlat</b> düğmesine tıklayın.<br>Tüm önbellek "
+             "dosyaları ve klasörleri silinecek.",
+       .uk = "Щоб почати очищення тек кешу, натисніть кнопку <b>Почати</b>.<br>Усі файли та теки кешу буде видалено.",
+       .zh = "点击<b>开始</b>按钮开始清除缓存文件夹。<br>所有缓存文件和文件夹都将被删除。"});
   return tr.text();
 }
 
 }  // namespace
 
 ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
-  setWindowTitle(QStringLiteral("Clearing cache"));
+  setWindowTitle(clearingCacheTitle());
   setMinimumSize(640, 480);
 
   auto* layout = new QVBoxLayout(this);
@@ -67,8 +115,8 @@ ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  m_startButton = new QPushButton(QStringLiteral("Start"), this);
-  m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+  m_startButton = new QPushButton(startButtonText(), this);
+  m_closeButton = new QPushButton(TrCommon::close(), this);
   buttons->addWidget(m_startButton);
   buttons->addWidget(m_closeButton);
   layout->addLayout(buttons);
@@ -79,7 +127,7 @@ ClearCacheDialog::ClearCacheDialog() : QDialog(nullptr) {
 void ClearCacheDialog::clearCacheFolder() {
   m_startButton->setEnabled(false);
   m_closeButton->setEnabled(false);
-  addLineToLog(QStringLiteral("<b>Starting delete cache files from profile's folders:</b></br>"));
+  addLineToLog(startingDeleteLine());
   recursiveDelete(MainWidget::cacheFolderPath());
   m_closeButton->setEnabled(true);
 }
@@ -116,7 +164,7 @@ void ClearCacheDialog::logRemoval(const QString& entryPath, bool isRemoved) {
   }
   const QString result = QStringLiteral("<b><font color=%1>%2</font>")
                              .arg(isRemoved ? QStringLiteral("#77dd77") : QStringLiteral("#ff6961"),
-                                  isRemoved ? TrCommon::ok().toHtmlEscaped() : QStringLiteral("failed"));
+                                  isRemoved ? TrCommon::ok().toHtmlEscaped() : failed().toHtmlEscaped());
   addLineToLog(QStringLiteral("%1...%2").arg(what, result));
 }
 

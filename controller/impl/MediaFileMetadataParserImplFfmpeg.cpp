@@ -7,6 +7,8 @@
 #include <cmath>
 #include <memory>
 
+#include "media/video/AVDecoder.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
@@ -15,14 +17,6 @@ extern "C" {
 namespace media_file_metadata_parser_impl {
 
 namespace {
-
-// The demuxers of ordinary audio and video files. Playlists and concatenations (hls, dash,
-// concat, ...) are left out: they would read whatever paths or URLs a received file names.
-const char* const kAllowedDemuxers =
-    "mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,mp3,flac,ogg,wav,w64,aiff,aac,ac3,eac3,dts,dtshd,truehd,mlp,ape,tta,"
-    "wv,tak,shn,gsm,g722,g729,amr,amrnb,amrwb,au,caf,asf,avi,flv,mpeg,mpegts,mpegvideo,h261,h263,h264,hevc,m4v,"
-    "mjpeg,ivf,nut,rm,vc1,yuv4mpegpipe,dv,ogg,oma,mpc,mpc8,ircam,xmv,bink,smk,vqf,adx,aa,aax,bfstm,brstm,vag,"
-    "afc,dss,fsb,sbg";
 
 struct FormatContextDeleter {
   void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
@@ -43,7 +37,7 @@ FormatContextPtr openMediaFile(const QString& filePathName, QElapsedTimer* budge
     return nullptr;
   context->interrupt_callback.callback = &interruptWhenOverBudget;
   context->interrupt_callback.opaque = budget;
-  context->format_whitelist = av_strdup(kAllowedDemuxers);
+  context->format_whitelist = av_strdup(ffmpeg_toolkit::AVDecoder::allowedDemuxers());
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
   const QByteArray url = QByteArray("file:") + QFile::encodeName(filePathName);

@@ -5,86 +5,86 @@
 namespace controller_impl {
 
 QString SyncTexts::synchronizingUsersAndRooms() {
-  return Tr({{Tr::German, QStringLiteral("Benutzer und Räume werden synchronisiert")},
-             {Tr::English, QStringLiteral("Synchronizing Users and Rooms")},
-             {Tr::Spanish, QStringLiteral("Sincronizando usuarios y salas")},
-             {Tr::French, QStringLiteral("Synchronisation des utilisateurs et des salons")},
-             {Tr::Hungarian, QStringLiteral("Felhasználók és szobák szinkronizálása")},
-             {Tr::Romanian, QStringLiteral("Sincronizarea utilizatorilor și a camerelor")},
-             {Tr::Russian, QStringLiteral("Синхронизация пользователей и комнат")},
-             {Tr::Turkish, QStringLiteral("Kullanıcılar ve odalar eşitleniyor")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізація користувачів і кімнат")},
-             {Tr::Chinese, QStringLiteral("正在同步用户和房间")}})
+  return Tr({.de = "Benutzer und Räume werden synchronisiert",
+             .en = "Synchronizing Users and Rooms",
+             .es = "Sincronizando usuarios y salas",
+             .fr = "Synchronisation des utilisateurs et des salons",
+             .hu = "Felhasználók és szobák szinkronizálása",
+             .ro = "Sincronizarea utilizatorilor și a camerelor",
+             .ru = "Синхронизация пользователей и комнат",
+             .tr = "Kullanıcılar ve odalar eşitleniyor",
+             .uk = "Синхронізація користувачів і кімнат",
+             .zh = "正在同步用户和房间"})
       .text();
 }
 
 QString SyncTexts::synchronizingTextMessages() {
-  return Tr({{Tr::German, QStringLiteral("Textnachrichten werden synchronisiert")},
-             {Tr::English, QStringLiteral("Synchronizing Text Messages")},
-             {Tr::Spanish, QStringLiteral("Sincronizando mensajes de texto")},
-             {Tr::French, QStringLiteral("Synchronisation des messages texte")},
-             {Tr::Hungarian, QStringLiteral("Szöveges üzenetek szinkronizálása")},
-             {Tr::Romanian, QStringLiteral("Sincronizarea mesajelor text")},
-             {Tr::Russian, QStringLiteral("Синхронизация текстовых сообщений")},
-             {Tr::Turkish, QStringLiteral("Metin mesajları eşitleniyor")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізація текстових повідомлень")},
-             {Tr::Chinese, QStringLiteral("正在同步文本消息")}})
+  return Tr({.de = "Textnachrichten werden synchronisiert",
+             .en = "Synchronizing Text Messages",
+             .es = "Sincronizando mensajes de texto",
+             .fr = "Synchronisation des messages texte",
+             .hu = "Szöveges üzenetek szinkronizálása",
+             .ro = "Sincronizarea mesajelor text",
+             .ru = "Синхронизация текстовых сообщений",
+             .tr = "Metin mesajları eşitleniyor",
+             .uk = "Синхронізація текстових повідомлень",
+             .zh = "正在同步文本消息"})
       .text();
 }
 
 QString SyncTexts::synchronizingUserPictures() {
-  return Tr({{Tr::German, QStringLiteral("Benutzerbilder werden synchronisiert")},
-             {Tr::English, QStringLiteral("Synchronizing User Pictures")},
-             {Tr::Spanish, QStringLiteral("Sincronizando imágenes de usuario")},
-             {Tr::French, QStringLiteral("Synchronisation des images des utilisateurs")},
-             {Tr::Hungarian, QStringLiteral("Felhasználói képek szinkronizálása")},
-             {Tr::Romanian, QStringLiteral("Sincronizarea imaginilor utilizatorilor")},
-             {Tr::Russian, QStringLiteral("Синхронизация изображений пользователей")},
-             {Tr::Turkish, QStringLiteral("Kullanıcı resimleri eşitleniyor")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізація зображень користувачів")},
-             {Tr::Chinese, QStringLiteral("正在同步用户头像")}})
+  return Tr({.de = "Benutzerbilder werden synchronisiert",
+             .en = "Synchronizing User Pictures",
+             .es = "Sincronizando imágenes de usuario",
+             .fr = "Synchronisation des images des utilisateurs",
+             .hu = "Felhasználói képek szinkronizálása",
+             .ro = "Sincronizarea imaginilor utilizatorilor",
+             .ru = "Синхронизация изображений пользователей",
+             .tr = "Kullanıcı resimleri eşitleniyor",
+             .uk = "Синхронізація зображень користувачів",
+             .zh = "正在同步用户头像"})
       .text();
 }
 
 QString SyncTexts::synchronizingAttachments() {
-  return Tr({{Tr::German, QStringLiteral("Anhänge werden synchronisiert")},
-             {Tr::English, QStringLiteral("Synchronizing Attachments")},
-             {Tr::Spanish, QStringLiteral("Sincronizando archivos adjuntos")},
-             {Tr::French, QStringLiteral("Synchronisation des pièces jointes")},
-             {Tr::Hungarian, QStringLiteral("Mellékletek szinkronizálása")},
-             {Tr::Romanian, QStringLiteral("Sincronizarea atașamentelor")},
-             {Tr::Russian, QStringLiteral("Синхронизация вложений")},
-             {Tr::Turkish, QStringLiteral("Ekler eşitleniyor")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізація вкладень")},
-             {Tr::Chinese, QStringLiteral("正在同步附件")}})
+  return Tr({.de = "Anhänge werden synchronisiert",
+             .en = "Synchronizing Attachments",
+             .es = "Sincronizando archivos adjuntos",
+             .fr = "Synchronisation des pièces jointes",
+             .hu = "Mellékletek szinkronizálása",
+             .ro = "Sincronizarea atașamentelor",
+             .ru = "Синхронизация вложений",
+             .tr = "Ekler eşitleniyor",
+             .uk = "Синхронізація вкладень",
+             .zh = "正在同步附件"})
       .text();
 }
 
 QString SyncTexts::synchronizationCompletedSuccessfully() {
-  return Tr({{Tr::German, QStringLiteral("Synchronisierung erfolgreich abgeschlossen")},
-             {Tr::English, QStringLiteral("Synchronization completed successfully")},
-             {Tr::Spanish, QStringLiteral("Sincronización completada correctamente")},
-             {Tr::French, QStringLiteral("Synchronisation terminée avec succès")},
-             {Tr::Hungarian, QStringLiteral("A szinkronizálás sikeresen befejeződött")},
-             {Tr::Romanian, QStringLiteral("Sincronizare finalizată cu succes")},
-             {Tr::Russian, QStringLiteral("Синхронизация успешно завершена")},
-             {Tr::Turkish, QStringLiteral("Eşitleme başarıyla tamamlandı")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізацію успішно завершено")},
-             {Tr::Chinese, QStringLiteral("同步已成功完成")}})
+  return Tr({.de = "Synchronisierung erfolgreich abgeschlossen",
+             .en = "Synchronization completed successfully",
+             .es = "Sincronización completada correctamente",
+             .fr = "Synchronisation terminée avec succès",
+             .hu = "A szinkronizálás sikeresen befejeződött",
+             .ro = "Sincronizare finalizată cu succes",
+             .ru = "Синхронизация успешно завершена",
+             .tr = "Eşitleme başarıyla tamamlandı",
+             .uk = "Синхронізацію успішно завершено",
+             .zh = "同步已成功完成"})
       .text();
 }
 
 QString SyncTexts::synchronizationFailed() {
-  return Tr({{Tr::German, QStringLiteral("Synchronisierung fehlgeschlagen")},
-             {Tr::English, QStringLiteral("Synchronization failed")},
-             {Tr::Spanish, QStringLiteral("La sincronización ha fallado")},
-             {Tr::French, QStringLiteral("La synchronisation a échoué")},
-             {Tr::Hungarian, QStringLiteral("A szinkronizálás sikertelen")},
-             {Tr::Romanian, QStringLiteral("Sincronizarea a eșuat")},
-             {Tr::Russian, QStringLiteral("Синхронизация не удалась")},
-             {Tr::Turkish, QStringLiteral("Eşitleme başarısız oldu")},
-             {Tr::Ukrainian, QStringLiteral("Синхронізація не вдалася")},
-             {Tr::Chinese, QStringLiteral("同步失败")}})
+  return Tr({.de = "Synchronisierung fehlgeschlagen",
+             .en = "Synchronization failed",
+             .es = "La sincronización ha fallado",
+             .fr = "La synchronisation a échoué",
+             .hu = "A szinkronizálás sikertelen",
+             .ro = "Sincronizarea a eșuat",
+             .ru = "Синхронизация не удалась",
+             .tr = "Eşitleme başarısız oldu",
+             .uk = "Синхронізація не вдалася",
+             .zh = "同步失败"})
       .text();
 }
 

@@ -11,7 +11,8 @@ class ExecutionMonitorImpl;
 
 class ExecutionMonitor {
  public:
-  // Installs the fatal-signal actions for the whole process (again, if already installed).
+  // Installs the fatal-signal actions for the whole process (again, if already installed), and an
+  // alternate signal stack for the calling thread, on which a stack overflow can still be reported.
   ExecutionMonitor();
   ~ExecutionMonitor();
   ExecutionMonitor(ExecutionMonitor const&) = delete;

@@ -1,11 +1,22 @@
 #pragma once
 // A user-visible text in up to ten languages, shown in the process-wide display language with
 // English as the fallback.
+//
+// The client writes every text with all ten languages named, in the order of their ids:
+//
+//   static const Tr tr({.de = "Speichern", .en = "Save", .es = "Guardar", .fr = "Enregistrer",
+//                       .hu = "Mentés", .ro = "Salvează", .ru = "Сохранить", .tr = "Kaydet",
+//                       .uk = "Зберегти", .zh = "保存"});
+//
+// A language left out, named twice, put out of order or written as "" does not compile. The map
+// constructor stays for texts whose languages are data; the sources check of the tests names every
+// client text that uses it without all ten languages.
 #include <QList>
 #include <QMap>
 #include <QString>
 
 #include <atomic>
+#include <cstddef>
 #include <utility>
 
 class Tr {
@@ -23,6 +34,39 @@ class Tr {
     Chinese = 9,
   };
 
+  // One language's member of a text: a non-empty UTF-8 string literal. There is no default, so
+  // that a language missing from Texts is a compile error rather than an empty text.
+  class Text {
+   public:
+    template <std::size_t N>
+    consteval Text(const char (&utf8)[N]) : m_utf8(utf8), m_size(N - 1) {
+      if (N <= 1)
+        throw "a translated text needs words in every language";
+    }
+    Text() = delete;
+
+    QString toString() const { return QString::fromUtf8(m_utf8, qsizetype(m_size)); }
+
+   private:
+    const char* m_utf8;
+    std::size_t m_size;
+  };
+
+  // The ten languages in the order of LanguageId, written with designated initializers.
+  struct Texts {
+    Text de;
+    Text en;
+    Text es;
+    Text fr;
+    Text hu;
+    Text ro;
+    Text ru;
+    Text tr;
+    Text uk;
+    Text zh;
+  };
+
+  Tr(const Texts& texts);
   Tr(const QMap<Tr::LanguageId, QString>& texts) : m_texts(texts) {}
 
   // The text of the display language, else the English one, else a shared null string. The

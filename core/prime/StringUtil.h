@@ -27,6 +27,13 @@ class StringUtil {
   static QStringList removeEmptyStrings(const QStringList& list);
 
   static QString reversed(const QString& text);
+
+  // A name another user chose, as it may be shown or stored: without the characters that reorder
+  // or hide what is shown (direction overrides, embeddings, isolates and marks; zero-width and
+  // other invisible format characters; control characters and line separators). What is left
+  // shows in the order it is stored. A zero-width joiner between two pictographs stays, since it
+  // only joins an emoji sequence.
+  static QString displaySafe(const QString& text);
   // h = 31 * h + unit over the code units, wrapping.
   static int hashCode(const QString& text);
   static qint64 int64HashCode(const QString& text);

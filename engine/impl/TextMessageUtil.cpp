@@ -2,8 +2,8 @@
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QTextDocument>
 
+#include "core/html_util/SafeTextDocument.h"
 #include "core/prime/FlatSet.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
@@ -103,13 +103,9 @@ QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bo
                                               bool simplifyWhiteSpace, bool lineBreaksToSpaces) const {
   QString text = textMessage.text();
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
-    QTextDocument document;
-    document.setHtml(text);
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfHtml(text);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
-    QTextDocument document;
-    document.setMarkdown(text, QTextDocument::MarkdownDialectGitHub);
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfMarkdown(text);
   }
   if (removeEmptyLines) {
     static const QRegularExpression emptyLines(QStringLiteral(R"(^\s*^)"), QRegularExpression::MultilineOption);

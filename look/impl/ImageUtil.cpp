@@ -38,7 +38,52 @@ bool columnHasInk(const QImage& image, int x, int top, int bottom) {
   return false;
 }
 
+// The bytes the decoder would allocate for the whole picture, rows aligned as QImage aligns them.
+qint64 decodedBytes(const QSize& size, QImage::Format format) {
+  const int bitsPerPixel = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+  const qint64 bytesPerLine = ((qint64(size.width()) * bitsPerPixel + 31) >> 5) << 2;
+  return bytesPerLine * size.height();
+}
+
+// A GIF's logical screen: the canvas every frame is composed on.
+QSize gifLogicalScreen(const QByteArray& head) {
+  if (head.size() < 10 || !head.startsWith("GIF8")) return QSize();
+  const auto byte = [&head](int index) { return int(quint8(head[index])); };
+  return QSize(byte(6) | (byte(7) << 8), byte(8) | (byte(9) << 8));
+}
+
+ImageUtil::PictureProblem pictureProblemOf(QImageReader* reader, QSize* declaredSize) {
+  if (declaredSize) *declaredSize = QSize();
+  if (!reader->canRead()) return ImageUtil::PictureProblem::Unreadable;
+  const QSize size = ImageUtil::declaredCanvasSize(reader);
+  if (declaredSize) *declaredSize = size;
+  if (!size.isValid()) return ImageUtil::PictureProblem::None;
+  const int limitMegabytes = QImageReader::allocationLimit();
+  if (limitMegabytes > 0 && decodedBytes(size, reader->imageFormat()) > (qint64(limitMegabytes) << 20))
+    return ImageUtil::PictureProblem::TooLarge;
+  return ImageUtil::PictureProblem::None;
+}
+
 }  // namespace
+
+QSize ImageUtil::declaredCanvasSize(QImageReader* reader) {
+  if (!reader->canRead()) return QSize();
+  // Peeked before the reader reads on: a reader's canRead() only peeks too.
+  const QSize screen = reader->device() ? gifLogicalScreen(reader->device()->peek(10)) : QSize();
+  const QSize size = reader->size();
+  if (screen.isEmpty()) return size;
+  return size.isValid() ? size.expandedTo(screen) : screen;
+}
+
+ImageUtil::PictureProblem ImageUtil::pictureProblem(const QString& fileName, QSize* declaredSize) {
+  QImageReader reader(fileName);
+  return pictureProblemOf(&reader, declaredSize);
+}
+
+ImageUtil::PictureProblem ImageUtil::pictureProblem(QIODevice* device, QSize* declaredSize) {
+  QImageReader reader(device);
+  return pictureProblemOf(&reader, declaredSize);
+}
 
 QImage ImageUtil::loadWithAutoTransform(const QString& fileName, const QByteArray& format) {
   QImageReader reader(fileName, format);

@@ -25,6 +25,9 @@ class AVDecoder {
   // (an AVMediaType number). Only plain local files are read: no network or other protocols, and
   // none of the demuxers that open further files named inside the file (playlists, concat).
   static AVDecoder* openFromUrl(const char* url, int type);
+  // The demuxers (FFmpeg's names, comma-separated) that a received media file may be opened with:
+  // those of plain audio and video files, none that opens further files or URLs.
+  static const char* allowedDemuxers();
 
   // The next decoded frame (the caller owns it); null at the end of the stream or on an error.
   AVFrame* next();

@@ -4,11 +4,9 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+#include "core/prime/StringUtil.h"
 
-bool isControl(QChar c) {
-  return c.category() == QChar::Other_Control;
-}
+namespace {
 
 // Cuts the base name, never the extension, until the whole name fits; a surrogate pair is never
 // split.
@@ -42,7 +40,9 @@ QString DownloadPathGuard::safeFileName(const QString& serverFileName) {
   QString name = serverFileName;
   name.replace(QLatin1Char('\\'), QLatin1Char('/'));
   name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-  name.removeIf(isControl);
+  // Direction overrides and invisible characters would make a file manager show another name
+  // (an ".exe" as a ".jpg"); control characters have no place in a file name either.
+  name = StringUtil::displaySafe(name);
   name = shortened(name.trimmed(), MaxFileNameBytes).trimmed();
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
     return fallbackFileName();

@@ -1,7 +1,6 @@
 #include "model/RoomsSection.h"
 
 #include <QDebug>
-#include <QMap>
 
 #include "core/internationalization/Tr.h"
 #include "model_types/EnumValueTable.h"
@@ -14,32 +13,57 @@ constexpr EnumValueName<RoomsSection::Value> kRoomsSectionNames[] = {
     {RoomsSection::Archived, "Archived"},
 };
 
-// In the order of Tr::LanguageId: German, English, Spanish, French, Hungarian, Romanian, Russian,
-// Turkish, Ukrainian, Chinese.
 struct SectionTexts {
   RoomsSection::Value value;
-  const char* texts[10];
+  Tr::Texts texts;
 };
 
 const SectionTexts kTexts[] = {
     {RoomsSection::Pinned,
-     {"Angeheftet", "Pinned", "Fijadas", "Épinglées", "Kitűzött", "Fixate", "Закреплённые", "Sabitlenmiş",
-      "Закріплені", "置顶"}},
+     {.de = "Angeheftet",
+      .en = "Pinned",
+      .es = "Fijadas",
+      .fr = "Épinglées",
+      .hu = "Kitűzött",
+      .ro = "Fixate",
+      .ru = "Закреплённые",
+      .tr = "Sabitlenmiş",
+      .uk = "Закріплені",
+      .zh = "置顶"}},
     {RoomsSection::Private,
-     {"Privat", "Private", "Privadas", "Privées", "Privát", "Private", "Личные", "Özel", "Особисті", "私聊"}},
+     {.de = "Privat",
+      .en = "Private",
+      .es = "Privadas",
+      .fr = "Privées",
+      .hu = "Privát",
+      .ro = "Private",
+      .ru = "Личные",
+      .tr = "Özel",
+      .uk = "Особисті",
+      .zh = "私聊"}},
     {RoomsSection::Group,
-     {"Gruppen", "Group", "Grupos", "Groupes", "Csoportok", "Grupuri", "Группы", "Gruplar", "Групи", "群组"}},
+     {.de = "Gruppen",
+      .en = "Group",
+      .es = "Grupos",
+      .fr = "Groupes",
+      .hu = "Csoportok",
+      .ro = "Grupuri",
+      .ru = "Группы",
+      .tr = "Gruplar",
+      .uk = "Групи",
+      .zh = "群组"}},
     {RoomsSection::Archived,
-     {"Archiviert", "Archived", "Archivadas", "Archivées", "Archivált", "Arhivate", "Архив", "Arşivlenmiş", "Архів",
-      "已归档"}},
+     {.de = "Archiviert",
+      .en = "Archived",
+      .es = "Archivadas",
+      .fr = "Archivées",
+      .hu = "Archivált",
+      .ro = "Arhivate",
+      .ru = "Архив",
+      .tr = "Arşivlenmiş",
+      .uk = "Архів",
+      .zh = "已归档"}},
 };
-
-Tr trOf(const SectionTexts& row) {
-  QMap<Tr::LanguageId, QString> texts;
-  for (int i = Tr::German; i <= Tr::Chinese; ++i)
-    texts.insert(static_cast<Tr::LanguageId>(i), QString::fromUtf8(row.texts[i]));
-  return Tr(texts);
-}
 
 bool isInTable(int intValue) { return intValue >= RoomsSection::Pinned && intValue <= RoomsSection::Archived; }
 }  // namespace
@@ -56,7 +80,7 @@ QString RoomsSection::name() const {
 QString RoomsSection::displayName() const {
   for (const SectionTexts& row : kTexts) {
     if (row.value == m_value)
-      return trOf(row).text();
+      return Tr(row.texts).text();
   }
   return name();
 }

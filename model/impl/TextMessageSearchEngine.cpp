@@ -1,8 +1,9 @@
 #include "model/TextMessageSearchEngine.h"
 
 #include <QTextCursor>
-#include <QTextDocument>
 
+#include "core/html_util/SafeTextDocument.h"
+#include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -63,7 +64,8 @@ void searchAttachmentFileName(const Attachment& attachment, const QString& phras
                               QTextDocument::FindFlags flags, QList<TextMessageSearchResult*>* results) {
   if (attachment.isNull())
     return;
-  document->setPlainText(attachment.fileName());
+  // The name as it is shown: the marks of a hit fall on the characters the name label shows.
+  document->setPlainText(StringUtil::displaySafe(attachment.fileName()));
   const qint64 attachmentId = attachment.attachmentId();
   const qint64 textMessageId = attachment.textMessageId();
   findAll(
@@ -126,7 +128,7 @@ void TextMessageSearchEngine::service() {
   const bool searchId = entityTypes.contains(TextMessageSearchEntityType::TextMessageId);
   const qint64 targetId = searchId ? targetTextMessageId(criteria.m_phrase) : 0;
 
-  QTextDocument document;
+  SafeTextDocument document;
   QTextDocument::FindFlags flags;
   if (criteria.m_isCaseSensitive)
     flags |= QTextDocument::FindCaseSensitively;

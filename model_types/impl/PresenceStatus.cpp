@@ -1,7 +1,6 @@
 #include "model_types/PresenceStatus.h"
 
 #include <QDebug>
-#include <QMap>
 
 #include "core/internationalization/Tr.h"
 #include "model_types/EnumValueTable.h"
@@ -17,45 +16,91 @@ constexpr EnumValueName<PresenceStatus::Value> kPresenceStatusNames[] = {
     {PresenceStatus::BusyMeeting, "BusyMeeting"},
 };
 
-// In the order of Tr::LanguageId: German, English, Spanish, French, Hungarian, Romanian, Russian,
-// Turkish, Ukrainian, Chinese.
 struct PresenceTexts {
   PresenceStatus::Value value;
-  const char* texts[10];
+  Tr::Texts texts;
 };
 
 const PresenceTexts kPresenceStatusTexts[] = {
     {PresenceStatus::Undefined,
-     {"Unbestimmt", "Undefined", "Indefinido", "Indéfini", "Nem meghatározott", "Nedefinit",
-      "Не определено", "Tanımsız", "Не визначено", "未定义"}},
+     {.de = "Unbestimmt",
+      .en = "Undefined",
+      .es = "Indefinido",
+      .fr = "Indéfini",
+      .hu = "Nem meghatározott",
+      .ro = "Nedefinit",
+      .ru = "Не определено",
+      .tr = "Tanımsız",
+      .uk = "Не визначено",
+      .zh = "未定义"}},
     {PresenceStatus::Offline,
-     {"Offline", "Offline", "Desconectado", "Hors ligne", "Offline", "Deconectat", "Не в сети",
-      "Çevrimdışı", "Не в мережі", "离线"}},
+     {.de = "Offline",
+      .en = "Offline",
+      .es = "Desconectado",
+      .fr = "Hors ligne",
+      .hu = "Offline",
+      .ro = "Deconectat",
+      .ru = "Не в сети",
+      .tr = "Çevrimdışı",
+      .uk = "Не в мережі",
+      .zh = "离线"}},
     {PresenceStatus::Available,
-     {"Verfügbar", "Available", "Disponible", "Disponible", "Elérhető", "Disponibil", "Доступен",
-      "Müsait", "Доступний", "在线"}},
+     {.de = "Verfügbar",
+      .en = "Available",
+      .es = "Disponible",
+      .fr = "Disponible",
+      .hu = "Elérhető",
+      .ro = "Disponibil",
+      .ru = "Доступен",
+      .tr = "Müsait",
+      .uk = "Доступний",
+      .zh = "在线"}},
     {PresenceStatus::Away,
-     {"Abwesend", "Away", "Ausente", "Absent", "Távol", "Plecat", "Отошёл", "Uzakta", "Відійшов",
-      "离开"}},
+     {.de = "Abwesend",
+      .en = "Away",
+      .es = "Ausente",
+      .fr = "Absent",
+      .hu = "Távol",
+      .ro = "Plecat",
+      .ru = "Отошёл",
+      .tr = "Uzakta",
+      .uk = "Відійшов",
+      .zh = "离开"}},
     {PresenceStatus::BusyWorking,
-     {"Beschäftigt (Arbeit)", "Busy Working", "Ocupado trabajando", "Occupé à travailler",
-      "Elfoglalt (munka)", "Ocupat (lucrez)", "Занят работой", "Meşgul (çalışıyor)",
-      "Зайнятий роботою", "忙碌（工作中）"}},
+     {.de = "Beschäftigt (Arbeit)",
+      .en = "Busy Working",
+      .es = "Ocupado trabajando",
+      .fr = "Occupé à travailler",
+      .hu = "Elfoglalt (munka)",
+      .ro = "Ocupat (lucrez)",
+      .ru = "Занят работой",
+      .tr = "Meşgul (çalışıyor)",
+      .uk = "Зайнятий роботою",
+      .zh = "忙碌（工作中）"}},
     {PresenceStatus::Sleeping,
-     {"Schlafend", "Sleeping", "Durmiendo", "Endormi", "Alszik", "Doarme", "Спит", "Uyuyor", "Спить",
-      "睡眠中"}},
+     {.de = "Schlafend",
+      .en = "Sleeping",
+      .es = "Durmiendo",
+      .fr = "Endormi",
+      .hu = "Alszik",
+      .ro = "Doarme",
+      .ru = "Спит",
+      .tr = "Uyuyor",
+      .uk = "Спить",
+      .zh = "睡眠中"}},
     {PresenceStatus::BusyMeeting,
-     {"Beschäftigt (Besprechung)", "Busy Meeting", "Ocupado en reunión", "Occupé en réunion",
-      "Elfoglalt (megbeszélés)", "Ocupat (ședință)", "Занят на встрече", "Meşgul (toplantıda)",
-      "Зайнятий на зустрічі", "忙碌（会议中）"}},
+     {.de = "Beschäftigt (Besprechung)",
+      .en = "Busy Meeting",
+      .es = "Ocupado en reunión",
+      .fr = "Occupé en réunion",
+      .hu = "Elfoglalt (értekezlet)",
+      .ro = "Ocupat (întâlnire)",
+      .ru = "Занят на встрече",
+      .tr = "Meşgul (toplantıda)",
+      .uk = "Зайнятий на зустрічі",
+      .zh = "忙碌（会议中）"}},
 };
 
-Tr trOf(const PresenceTexts& row) {
-  QMap<Tr::LanguageId, QString> texts;
-  for (int i = Tr::German; i <= Tr::Chinese; ++i)
-    texts.insert(static_cast<Tr::LanguageId>(i), QString::fromUtf8(row.texts[i]));
-  return Tr(texts);
-}
 }  // namespace
 
 QString PresenceStatus::name() const {
@@ -70,7 +115,7 @@ QString PresenceStatus::name() const {
 QString PresenceStatus::displayName() const {
   for (const PresenceTexts& row : kPresenceStatusTexts) {
     if (row.value == m_value)
-      return trOf(row).text();
+      return Tr(row.texts).text();
   }
   qCritical() << "Unhandled case:" << EnumValueTable::number(m_value);
   return name();

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "core/prime/StringUtil.h"
 #include "core/prime/ToStringHelper.h"
 #include "model_types/RecordText.h"
 
@@ -17,22 +18,32 @@ User::User(qint64 userId, const QString& userName, const QString& passwordHash, 
       m_createdUtcMillis(createdUtcMillis),
       m_lastModifiedUtcMillis(lastModifiedUtcMillis) {}
 
+namespace {
+
+// Every part of a shown name comes from the user: it shows in the order it is stored.
+QString shownPart(const QString& part) {
+  return StringUtil::displaySafe(part).trimmed();
+}
+
+}  // namespace
+
 QString User::displayName() const {
-  const QString nickname = m_properties.nickname().trimmed();
+  const QString nickname = shownPart(m_properties.nickname());
   if (!nickname.isEmpty())
     return nickname;
   const QString fullName =
-      (m_properties.firstName().trimmed() + QLatin1Char(' ') + m_properties.lastName().trimmed()).trimmed();
+      (shownPart(m_properties.firstName()) + QLatin1Char(' ') + shownPart(m_properties.lastName())).trimmed();
   if (!fullName.isEmpty())
     return fullName;
-  return m_userName;
+  return StringUtil::displaySafe(m_userName);
 }
 
 QString User::displayNameWithUserName() const {
   const QString name = displayName();
-  if (name == m_userName)
-    return m_userName;
-  return name + QLatin1String(" (") + m_userName + QLatin1Char(')');
+  const QString userName = StringUtil::displaySafe(m_userName);
+  if (name == userName)
+    return userName;
+  return name + QLatin1String(" (") + userName + QLatin1Char(')');
 }
 
 QString User::passwordHash(const QString& password) {

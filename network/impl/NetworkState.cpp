@@ -1,53 +1,97 @@
 #include "network/NetworkState.h"
 
 #include <QDebug>
-#include <QMap>
 
 #include "core/internationalization/Tr.h"
 
 namespace {
 
-// In the order of Tr::LanguageId: German, English, Spanish, French, Hungarian, Romanian, Russian,
-// Turkish, Ukrainian, Chinese.
 struct StateTexts {
   NetworkState::Value value;
   const char* name;
   bool isInProgress;
-  const char* texts[10];
+  Tr::Texts texts;
 };
 
 const StateTexts kStates[] = {
     {NetworkState::Offline,
      "Offline",
      false,
-     {"Offline", "Offline", "Desconectado", "Hors ligne", "Offline", "Deconectat", "Не в сети", "Çevrimdışı",
-      "Не в мережі", "离线"}},
+     {.de = "Offline",
+      .en = "Offline",
+      .es = "Desconectado",
+      .fr = "Hors ligne",
+      .hu = "Offline",
+      .ro = "Deconectat",
+      .ru = "Не в сети",
+      .tr = "Çevrimdışı",
+      .uk = "Не в мережі",
+      .zh = "离线"}},
     {NetworkState::ServerUnreachable,
      "ServerUnreachable",
      false,
-     {"Server ist nicht erreichbar", "Server Is Unreachable", "El servidor no está disponible",
-      "Serveur injoignable", "A szerver nem érhető el", "Serverul nu este accesibil", "Сервер недоступен",
-      "Sunucuya ulaşılamıyor", "Сервер недоступний", "服务器不可达"}},
+     {.de = "Server ist nicht erreichbar",
+      .en = "Server Is Unreachable",
+      .es = "El servidor no está disponible",
+      .fr = "Serveur injoignable",
+      .hu = "A szerver nem érhető el",
+      .ro = "Serverul nu este accesibil",
+      .ru = "Сервер недоступен",
+      .tr = "Sunucuya ulaşılamıyor",
+      .uk = "Сервер недоступний",
+      .zh = "服务器不可达"}},
     {NetworkState::Connecting,
      "Connecting",
      true,
-     {"Verbindung wird hergestellt", "Connecting", "Conectando", "Connexion", "Csatlakozás", "Se conectează",
-      "Подключение", "Bağlanıyor", "Підключення", "正在连接"}},
+     {.de = "Verbindung wird hergestellt",
+      .en = "Connecting",
+      .es = "Conectando",
+      .fr = "Connexion",
+      .hu = "Csatlakozás",
+      .ro = "Se conectează",
+      .ru = "Подключение",
+      .tr = "Bağlanıyor",
+      .uk = "Підключення",
+      .zh = "正在连接"}},
     {NetworkState::Authenticating,
      "Authenticating",
      true,
-     {"Anmeldung läuft", "Authenticating", "Autenticando", "Authentification", "Hitelesítés", "Autentificare",
-      "Аутентификация", "Kimlik doğrulanıyor", "Автентифікація", "正在验证"}},
+     {.de = "Anmeldung läuft",
+      .en = "Authenticating",
+      .es = "Autenticando",
+      .fr = "Authentification",
+      .hu = "Hitelesítés",
+      .ro = "Autentificare",
+      .ru = "Аутентификация",
+      .tr = "Kimlik doğrulanıyor",
+      .uk = "Автентифікація",
+      .zh = "正在验证"}},
     {NetworkState::LoggedIn,
      "LoggedIn",
      false,
-     {"Angemeldet", "Is Logged In", "Sesión iniciada", "Connecté", "Bejelentkezve", "Autentificat", "Вход выполнен",
-      "Oturum açık", "Вхід виконано", "已登录"}},
+     {.de = "Angemeldet",
+      .en = "Is Logged In",
+      .es = "Sesión iniciada",
+      .fr = "Connecté",
+      .hu = "Bejelentkezve",
+      .ro = "Autentificat",
+      .ru = "Вход выполнен",
+      .tr = "Oturum açık",
+      .uk = "Вхід виконано",
+      .zh = "已登录"}},
     {NetworkState::LoggingOut,
      "LoggingOut",
      true,
-     {"Abmeldung läuft", "Logging Out", "Cerrando sesión", "Déconnexion", "Kijelentkezés", "Deconectare",
-      "Выход из системы", "Oturum kapatılıyor", "Вихід із системи", "正在注销"}},
+     {.de = "Abmeldung läuft",
+      .en = "Logging Out",
+      .es = "Cerrando sesión",
+      .fr = "Déconnexion",
+      .hu = "Kijelentkezés",
+      .ro = "Deconectare",
+      .ru = "Выход из системы",
+      .tr = "Oturum kapatılıyor",
+      .uk = "Вихід із системи",
+      .zh = "正在注销"}},
 };
 
 const StateTexts* findState(NetworkState::Value value) {
@@ -71,11 +115,7 @@ QString NetworkState::displayName() const {
     qCritical() << "Unhandled case:" << int(m_value);
     return name();
   }
-  QMap<Tr::LanguageId, QString> texts;
-  for (int i = Tr::German; i <= Tr::Chinese; ++i) {
-    texts.insert(static_cast<Tr::LanguageId>(i), QString::fromUtf8(state->texts[i]));
-  }
-  QString text = Tr(texts).text();
+  QString text = Tr(state->texts).text();
   // Appended after translation so that every language shows the same single ellipsis character.
   if (state->isInProgress) text += QChar(0x2026);
   return text;

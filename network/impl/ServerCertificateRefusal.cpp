@@ -1,7 +1,5 @@
 #include "network/ServerCertificateRefusal.h"
 
-#include <QMap>
-
 #include "core/internationalization/Tr.h"
 #include "core/prime/ToStringHelper.h"
 
@@ -19,70 +17,71 @@ QString reasonName(ServerCertificateRefusal::Reason reason) {
   return QString::number(int(reason));
 }
 
-// In the order of Tr::LanguageId: German, English, Spanish, French, Hungarian, Romanian, Russian,
-// Turkish, Ukrainian, Chinese.
-Tr trOf(const char* const (&texts)[10]) {
-  QMap<Tr::LanguageId, QString> map;
-  for (int i = Tr::German; i <= Tr::Chinese; ++i) map.insert(static_cast<Tr::LanguageId>(i), QString::fromUtf8(texts[i]));
-  return Tr(map);
-}
+const Tr::Texts kUntrustedTexts = {.de = "Das Zertifikat des Servers %1 ist von keiner vertrauenswürdigen Stelle "
+                                         "ausgestellt. Vertrauen Sie ihm nur, wenn der Fingerabdruck mit dem "
+                                         "übereinstimmt, den Ihr Administrator nennt: %2",
+                                   .en = "The certificate of the server %1 is not issued by a trusted authority. "
+                                         "Trust it only if its fingerprint matches the one your administrator gives "
+                                         "you: %2",
+                                   .es = "El certificado del servidor %1 no lo emite una autoridad de confianza. "
+                                         "Confíe en él solo si su huella coincide con la que le indica su "
+                                         "administrador: %2",
+                                   .fr = "Le certificat du serveur %1 n'est pas émis par une autorité de confiance. "
+                                         "Ne lui faites confiance que si son empreinte correspond à celle indiquée "
+                                         "par votre administrateur : %2",
+                                   .hu = "A(z) %1 szerver tanúsítványát nem megbízható hitelesítő adta ki. Csak "
+                                         "akkor bízzon meg benne, ha az ujjlenyomata egyezik a rendszergazdája "
+                                         "által megadottal: %2",
+                                   .ro = "Certificatul serverului %1 nu este emis de o autoritate de încredere. "
+                                         "Aveți încredere în el doar dacă amprenta sa coincide cu cea dată de "
+                                         "administratorul dvs.: %2",
+                                   .ru = "Сертификат сервера %1 выдан не доверенным центром. Доверяйте ему, только "
+                                         "если его отпечаток совпадает с тем, который сообщил ваш администратор: %2",
+                                   .tr = "%1 sunucusunun sertifikası güvenilir bir makam tarafından verilmemiş. "
+                                         "Yalnızca parmak izi yöneticinizin verdiğiyle eşleşiyorsa güvenin: %2",
+                                   .uk = "Сертифікат сервера %1 видано не довіреним центром. Довіряйте йому, лише "
+                                         "якщо його відбиток збігається з тим, який повідомив ваш адміністратор: %2",
+                                   .zh = "服务器 %1 的证书并非由受信任的机构颁发。仅当其指纹与管理员提供的指纹一致时才信任它：%2"};
 
-const char* const kUntrustedTexts[10] = {
-    "Das Zertifikat des Servers %1 ist von keiner vertrauenswürdigen Stelle ausgestellt. Vertrauen Sie ihm nur, "
-    "wenn der Fingerabdruck mit dem übereinstimmt, den Ihr Administrator nennt: %2",
-    "The certificate of the server %1 is not issued by a trusted authority. Trust it only if its fingerprint "
-    "matches the one your administrator gives you: %2",
-    "El certificado del servidor %1 no lo emite una autoridad de confianza. Confíe en él solo si su huella "
-    "coincide con la que le indica su administrador: %2",
-    "Le certificat du serveur %1 n'est pas émis par une autorité de confiance. Ne lui faites confiance que si "
-    "son empreinte correspond à celle indiquée par votre administrateur : %2",
-    "A(z) %1 szerver tanúsítványát nem megbízható hitelesítő adta ki. Csak akkor bízzon meg benne, ha az "
-    "ujjlenyomata egyezik a rendszergazdája által megadottal: %2",
-    "Certificatul serverului %1 nu este emis de o autoritate de încredere. Aveți încredere în el doar dacă "
-    "amprenta sa coincide cu cea dată de administratorul dvs.: %2",
-    "Сертификат сервера %1 выдан не доверенным центром. Доверяйте ему, только если его отпечаток совпадает с "
-    "тем, который сообщил ваш администратор: %2",
-    "%1 sunucusunun sertifikası güvenilir bir makam tarafından verilmemiş. Yalnızca parmak izi yöneticinizin "
-    "verdiğiyle eşleşiyorsa güvenin: %2",
-    "Сертифікат сервера %1 видано не довіреним центром. Довіряйте йому, лише якщо його відбиток збігається з "
-    "тим, який повідомив ваш адміністратор: %2",
-    "服务器 %1 的证书并非由受信任的机构颁发。仅当其指纹与管理员提供的指纹一致时才信任它：%2",
-};
+const Tr::Texts kChangedTexts = {.de = "Das Zertifikat des Servers %1 hat sich geändert, seit Sie ihm vertraut "
+                                       "haben. Die Verbindung wurde abgelehnt, denn jemand könnte sie abhören. "
+                                       "Fingerabdruck jetzt: %2",
+                                 .en = "The certificate of the server %1 has changed since you trusted it. The "
+                                       "connection was refused, because someone may be listening in. Fingerprint "
+                                       "now: %2",
+                                 .es = "El certificado del servidor %1 ha cambiado desde que confió en él. Se "
+                                       "rechazó la conexión porque alguien podría estar escuchando. Huella actual: "
+                                       "%2",
+                                 .fr = "Le certificat du serveur %1 a changé depuis que vous lui avez fait "
+                                       "confiance. La connexion a été refusée, car quelqu'un pourrait l'écouter. "
+                                       "Empreinte actuelle : %2",
+                                 .hu = "A(z) %1 szerver tanúsítványa megváltozott, mióta megbízott benne. A "
+                                       "kapcsolatot elutasítottuk, mert valaki lehallgathatja. Jelenlegi "
+                                       "ujjlenyomat: %2",
+                                 .ro = "Certificatul serverului %1 s-a schimbat de când ați avut încredere în el. "
+                                       "Conexiunea a fost refuzată, deoarece cineva ar putea asculta. Amprenta "
+                                       "actuală: %2",
+                                 .ru = "Сертификат сервера %1 изменился с тех пор, как вы ему доверились. "
+                                       "Соединение отклонено: его могут прослушивать. Текущий отпечаток: %2",
+                                 .tr = "%1 sunucusunun sertifikası siz ona güvendikten sonra değişti. Birisi "
+                                       "dinliyor olabileceği için bağlantı reddedildi. Şimdiki parmak izi: %2",
+                                 .uk = "Сертифікат сервера %1 змінився відтоді, як ви йому довірилися. З'єднання "
+                                       "відхилено: його можуть прослуховувати. Поточний відбиток: %2",
+                                 .zh = "服务器 %1 的证书在您信任之后已更改。连接已被拒绝，因为可能有人在窃听。当前指纹：%2"};
 
-const char* const kChangedTexts[10] = {
-    "Das Zertifikat des Servers %1 hat sich geändert, seit Sie ihm vertraut haben. Die Verbindung wurde "
-    "abgelehnt, denn jemand könnte sie abhören. Fingerabdruck jetzt: %2",
-    "The certificate of the server %1 has changed since you trusted it. The connection was refused, because "
-    "someone may be listening in. Fingerprint now: %2",
-    "El certificado del servidor %1 ha cambiado desde que confió en él. Se rechazó la conexión porque alguien "
-    "podría estar escuchando. Huella actual: %2",
-    "Le certificat du serveur %1 a changé depuis que vous lui avez fait confiance. La connexion a été refusée, "
-    "car quelqu'un pourrait l'écouter. Empreinte actuelle : %2",
-    "A(z) %1 szerver tanúsítványa megváltozott, mióta megbízott benne. A kapcsolatot elutasítottuk, mert "
-    "valaki lehallgathatja. Jelenlegi ujjlenyomat: %2",
-    "Certificatul serverului %1 s-a schimbat de când ați avut încredere în el. Conexiunea a fost refuzată, "
-    "deoarece cineva ar putea asculta. Amprenta actuală: %2",
-    "Сертификат сервера %1 изменился с тех пор, как вы ему доверились. Соединение отклонено: его могут "
-    "прослушивать. Текущий отпечаток: %2",
-    "%1 sunucusunun sertifikası siz ona güvendikten sonra değişti. Birisi dinliyor olabileceği için bağlantı "
-    "reddedildi. Şimdiki parmak izi: %2",
-    "Сертифікат сервера %1 змінився відтоді, як ви йому довірилися. З'єднання відхилено: його можуть "
-    "прослуховувати. Поточний відбиток: %2",
-    "服务器 %1 的证书在您信任之后已更改。连接已被拒绝，因为可能有人在窃听。当前指纹：%2",
-};
-
-const char* const kInvalidTexts[10] = {
-    "Das Zertifikat des Servers %1 ist ungültig (%2). Die Verbindung wurde abgelehnt.",
-    "The certificate of the server %1 is not valid (%2). The connection was refused.",
-    "El certificado del servidor %1 no es válido (%2). Se rechazó la conexión.",
-    "Le certificat du serveur %1 n'est pas valide (%2). La connexion a été refusée.",
-    "A(z) %1 szerver tanúsítványa érvénytelen (%2). A kapcsolatot elutasítottuk.",
-    "Certificatul serverului %1 nu este valid (%2). Conexiunea a fost refuzată.",
-    "Сертификат сервера %1 недействителен (%2). Соединение отклонено.",
-    "%1 sunucusunun sertifikası geçerli değil (%2). Bağlantı reddedildi.",
-    "Сертифікат сервера %1 недійсний (%2). З'єднання відхилено.",
-    "服务器 %1 的证书无效（%2）。连接已被拒绝。",
-};
+const Tr::Texts kInvalidTexts = {.de = "Das Zertifikat des Servers %1 ist ungültig (%2). Die Verbindung wurde "
+                                       "abgelehnt.",
+                                 .en = "The certificate of the server %1 is not valid (%2). The connection was "
+                                       "refused.",
+                                 .es = "El certificado del servidor %1 no es válido (%2). Se rechazó la conexión.",
+                                 .fr = "Le certificat du serveur %1 n'est pas valide (%2). La connexion a été "
+                                       "refusée.",
+                                 .hu = "A(z) %1 szerver tanúsítványa érvénytelen (%2). A kapcsolatot elutasítottuk.",
+                                 .ro = "Certificatul serverului %1 nu este valid (%2). Conexiunea a fost refuzată.",
+                                 .ru = "Сертификат сервера %1 недействителен (%2). Соединение отклонено.",
+                                 .tr = "%1 sunucusunun sertifikası geçerli değil (%2). Bağlantı reddedildi.",
+                                 .uk = "Сертифікат сервера %1 недійсний (%2). З'єднання відхилено.",
+                                 .zh = "服务器 %1 的证书无效（%2）。连接已被拒绝。"};
 
 }  // namespace
 
@@ -109,13 +108,13 @@ QString ServerCertificateRefusal::displayText() const {
   const QString server = m_hostPort.host() + QLatin1Char(':') + QString::number(m_hostPort.port());
   switch (m_reason) {
     case UntrustedCertificate:
-      return trOf(kUntrustedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
+      return Tr(kUntrustedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
     case ChangedCertificate:
-      return trOf(kChangedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
+      return Tr(kChangedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
     case InvalidCertificate:
       break;
   }
-  return trOf(kInvalidTexts).text().arg(server, m_errorNames.join(QStringLiteral(", ")));
+  return Tr(kInvalidTexts).text().arg(server, m_errorNames.join(QStringLiteral(", ")));
 }
 
 bool ServerCertificateRefusal::operator==(const ServerCertificateRefusal& other) const {

@@ -422,8 +422,8 @@ TEST_F(ApplicationConfigTest, ProfileNameValidator) {
             "numbers and - _ chars");
 
   const Tr::LanguageId previous = Tr::displayLanguage();
-  Tr::setDisplayLanguage(Tr::Spanish);  // no Spanish text: English shows
-  EXPECT_EQ(validator.validate(" x").message(), extraSpaces);
+  Tr::setDisplayLanguage(Tr::Spanish);
+  EXPECT_EQ(validator.validate(" x").message(), QString::fromUtf8("Quite los espacios sobrantes"));
   Tr::setDisplayLanguage(Tr::Russian);
   EXPECT_EQ(validator.validate(" x").message(), QString::fromUtf8("Удалите лишние пробелы"));
   Tr::setDisplayLanguage(previous);

@@ -7,6 +7,7 @@
 #include "engine/UserEngine.h"
 #include "model_types/DateTimeDuration.h"
 #include "model_types/TextMessage.h"
+#include "support/LocalFileTrap.h"
 
 class TextMessageUtilTest : public EngineFixture {
  protected:
@@ -105,6 +106,20 @@ TEST_F(TextMessageUtilTest, PlainTextFollowsTheMarkupAndTheCleaningSteps) {
               c.plain)
         << c.text.toStdString();
   }
+}
+
+// The navigation pane, notifications and sticky notes show this plain text of other users' HTML
+// and Markdown: making it must not open the local files that the markup names.
+TEST_F(TextMessageUtilTest, PlainTextOfMarkupNamingLocalFilesOpensNone) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString html = util().textMessagePlainText(message(trap.html(), TextMarkupType::TextHtml), true, true, false);
+  EXPECT_EQ(trap.check(), QStringList());
+  const QString markdown =
+      util().textMessagePlainText(message(trap.markdown(), TextMarkupType::TextMarkdown), true, true, false);
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_TRUE(html.startsWith(QStringLiteral("span image\ncell\nstyled"))) << html.toStdString();
+  EXPECT_TRUE(markdown.startsWith(QStringLiteral("Some text"))) << markdown.toStdString();
 }
 
 TEST(TextMessageUtilMeetingTest, TheNextMeetingKeepsTheLastOnesTimeOfDayOnTheNextDayThatSuits) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "look/ImageUtil.h"
+#include "support/HostilePictures.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -79,6 +80,58 @@ TEST(ImageUtilTest, ReaderAllocationLimitStaysInForce) {
   QByteArray header("P6\n30000 30000\n255\n");
   header.append(QByteArray(64, '\0'));
   EXPECT_TRUE(ImageUtil::loadWithAutoTransform(header).isNull());
+}
+
+// From the header alone: a picture whose declared size needs more than the decoders' limit is too
+// large; the limit's own size still passes, as it does for Qt's decoders.
+TEST(ImageUtilTest, PictureProblemsAreToldFromTheHeader) {
+  using Problem = ImageUtil::PictureProblem;
+  QByteArray png;
+  QBuffer pngBuffer(&png);
+  ASSERT_TRUE(pngBuffer.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(uprightPicture().save(&pngBuffer, "PNG"));
+  // Rows of 4096 RGBA pixels are 16 KiB each: this many of them fill the limit exactly.
+  const int rowsAtLimit = QImageReader::allocationLimit() * 64;
+  ASSERT_GT(rowsAtLimit, 0);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    Problem problem;
+    QSize size;
+  } cases[] = {
+      {"plain picture", png, Problem::None, {40, 20}},
+      {"claims 100000 x 100000", hostile_pictures::pngClaiming({100000, 100000}), Problem::TooLarge, {100000, 100000}},
+      {"claims 60000 x 60000", hostile_pictures::pngClaiming({60000, 60000}), Problem::TooLarge, {60000, 60000}},
+      {"exactly the limit", hostile_pictures::pngClaiming({4096, rowsAtLimit}), Problem::None, {4096, rowsAtLimit}},
+      {"a row over the limit", hostile_pictures::pngClaiming({4096, rowsAtLimit + 1}), Problem::TooLarge,
+       {4096, rowsAtLimit + 1}},
+      {"portable pixmap", QByteArray("P6\n30000 30000\n255\n") + QByteArray(64, '\0'), Problem::TooLarge, {30000, 30000}},
+      // A GIF's frames are composed on its whole canvas, whatever size its frames are.
+      {"animated canvas", hostile_pictures::animatedGif({3000, 3000}, 40), Problem::None, {3000, 3000}},
+      {"huge animated canvas", hostile_pictures::animatedGif({60000, 60000}, 2), Problem::TooLarge, {60000, 60000}},
+      {"words", QByteArray("just some words, not a picture"), Problem::Unreadable, QSize()},
+      {"empty", QByteArray(), Problem::Unreadable, QSize()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QByteArray bytes = c.bytes;
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    QSize size(1, 1);
+    EXPECT_EQ(ImageUtil::pictureProblem(&buffer, &size), c.problem);
+    EXPECT_EQ(size, c.size);
+  }
+  // What the header says too large, Qt's decoder refuses as well.
+  EXPECT_TRUE(ImageUtil::loadWithAutoTransform(hostile_pictures::pngClaiming({4096, rowsAtLimit + 1})).isNull());
+  EXPECT_TRUE(ImageUtil::loadWithAutoTransform(hostile_pictures::animatedGif({60000, 60000}, 2)).isNull());
+  EXPECT_EQ(ImageUtil::loadWithAutoTransform(hostile_pictures::animatedGif({300, 200}, 2)).size(), QSize(300, 200));
+  QTemporaryDir dir;
+  QFile file(dir.filePath("huge.png"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(hostile_pictures::pngClaiming({100000, 100000}));
+  file.close();
+  EXPECT_EQ(ImageUtil::pictureProblem(file.fileName()), Problem::TooLarge);
+  EXPECT_EQ(ImageUtil::pictureProblem(dir.filePath("missing.png")), Problem::Unreadable);
 }
 
 TEST(ImageUtilTest, SlicedDropsLeftoverPixels) {

@@ -216,6 +216,15 @@ TEST(DownloadPathGuardTest, ServerNamesBecomeOneHarmlessComponent) {
       {"only spaces and controls", " \t\r\n ", DownloadPathGuard::fallbackFileName()},
       {"surrounding spaces", "  notes.txt ", "notes.txt"},
       {"hidden file stays a name", ".profile", ".profile"},
+      // A name that shows in another order, or hides characters, in a file manager.
+      {"right-to-left override", QString::fromUtf16(u"invoice\u202Egpj.exe"), "invoicegpj.exe"},
+      {"override before the dot", QString::fromUtf16(u"Bob \u202Eexe.txt"), "Bob exe.txt"},
+      {"isolates and embeddings", QString::fromUtf16(u"\u2067a\u2069\u202Bb\u202C.pdf"), "ab.pdf"},
+      {"zero widths and byte order mark", QString::fromUtf16(u"ph\u200Boto\u200D.jpg\uFEFF.exe"), "photo.jpg.exe"},
+      {"invisible after the extension", QString::fromUtf16(u"report.pdf\u2060\u00AD"), "report.pdf"},
+      {"only invisible characters", QString::fromUtf16(u"\u202E\u200B\uFEFF"), DownloadPathGuard::fallbackFileName()},
+      {"visible right-to-left name stays", QString::fromUtf16(u"\u05D3\u05D5\u05D7.pdf"),
+       QString::fromUtf16(u"\u05D3\u05D5\u05D7.pdf")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

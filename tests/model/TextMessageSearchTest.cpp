@@ -17,6 +17,7 @@
 #include "model_types/Attachment.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageSet.h"
+#include "support/LocalFileTrap.h"
 
 namespace {
 
@@ -271,6 +272,19 @@ TEST_F(TextMessageSearchTest, ContentIsMatchedAsDisplayed) {
   EXPECT_EQ(all(), QStringList{QStringLiteral("text 4 5-7")});
   searchToEnd(QStringLiteral("user#"), false, {TextMessageSearchEntityType::TextMessageContent});
   EXPECT_EQ(all(), QStringList());
+}
+
+// Searching parses every message of the room again: other users' markup that names local files
+// must not make it open them.
+TEST_F(TextMessageSearchTest, SearchingMarkupThatNamesLocalFilesOpensNone) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  post(1, trap.html(), 0, TextMarkupType::TextHtml);
+  post(2, trap.markdown(), 0, TextMarkupType::TextMarkdown);
+  searchToEnd(QStringLiteral("cell"), false, {TextMessageSearchEntityType::TextMessageContent});
+  EXPECT_EQ(trap.check(), QStringList());
+  // Both messages were searched: the cell of each trap path is found in each.
+  EXPECT_EQ(all().size(), 4) << all().join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(TextMessageSearchTest, IndexesRunBackwardsThroughTheDiscussionTree) {

@@ -96,6 +96,12 @@ TEST(UserTest, DisplayName) {
       {"", "", "", "alice", "alice", "alice"},
       {"Alice", "", "", "alice", "Alice", "Alice (alice)"},  // letter case counts
       {"alice", "", "", "alice", "alice", "alice"},
+      // Characters that reorder or hide what is shown never reach the name.
+      {QString::fromUtf16(u"Bob \u202Eexe.txt"), "", "", "bob", "Bob exe.txt", "Bob exe.txt (bob)"},
+      {QString::fromUtf16(u"\u200B\u2066\u202E "), "Ann", "", "ann", "Ann", "Ann (ann)"},
+      {"", QString::fromUtf16(u"\u202EAnn\uFEFF"), QString::fromUtf16(u" Lee\u200D"), "al", "Ann Lee", "Ann Lee (al)"},
+      {"", "", "", QString::fromUtf16(u"ro\u202Ebert"), "robert", "robert"},
+      {"Rob", "", "", QString::fromUtf16(u"ro\u202Ebert"), "Rob", "Rob (robert)"},
   };
   for (const Case& c : cases) {
     const User user = userWith(1, c.userName, names(c.nickname, c.firstName, c.lastName));

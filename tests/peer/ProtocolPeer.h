@@ -29,6 +29,7 @@
 #include "core/prime/FlatSet.h"
 #include "model_types/IssueStatus.h"
 #include "model_types/IssueType.h"
+#include "model_types/TextMarkupType.h"
 #include "model_types/TextMessagePriority.h"
 #include "model_types/UserIntercomSummary.h"
 #include "model_types/UserStatus.h"
@@ -141,6 +142,9 @@ class ProtocolPeer : public QObject {
   // The null message when the room does not exist, the author is no member, or the parent is
   // not a message of the room. Every member gets the created event.
   TextMessage postTextMessage(qint64 authorUserId, qint64 roomId, const QString& text, qint64 parentTextMessageId = 0);
+  // The same with the text in that markup (HTML, Markdown, ...).
+  TextMessage postTextMessageWithMarkup(qint64 authorUserId, qint64 roomId, const QString& text,
+                                        const TextMarkupType& textMarkupType);
   // A message of type Issue with these properties, announced like any new message.
   TextMessage postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
                         const IssueStatus& issueStatus, const TextMessagePriority& priority,
@@ -199,7 +203,8 @@ class ProtocolPeer : public QObject {
   bool setUserStatus(qint64 userId, const UserStatus& status);
   bool setModerator(qint64 userId, qint64 roomId, bool isModerator);
   // The next request of the type from a logged-in connection is answered with a ClientError of
-  // this text instead of being served; then the rule is spent.
+  // this text instead of being served; then the rule is spent. A request whose answer carries its
+  // own error (renaming a user, setting or resetting a password) gets that answer with the error.
   void refuseNextRequest(short requestType, const QString& errorText);
 
   // --- Attachment files (in memory) ---

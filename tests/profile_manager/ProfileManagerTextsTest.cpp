@@ -39,12 +39,11 @@ const char kHelpText[] =
 
 class ProfileManagerTextsTest : public ProfileManagerTestBase {};
 
-TEST_F(ProfileManagerTextsTest, LanguagesWithoutATranslationShowTheEnglishText) {
-  for (Tr::LanguageId language : {Tr::English, Tr::Spanish, Tr::Hungarian, Tr::Romanian, Tr::Turkish, Tr::Ukrainian}) {
-    Tr::setDisplayLanguage(language);
-    for (const TextCase& text : kTexts) EXPECT_EQ(text.text(), QString::fromUtf8(text.english)) << int(language);
-  }
-  for (Tr::LanguageId language : {Tr::German, Tr::French, Tr::Russian, Tr::Chinese}) {
+TEST_F(ProfileManagerTextsTest, EveryLanguageHasItsOwnTexts) {
+  Tr::setDisplayLanguage(Tr::English);
+  for (const TextCase& text : kTexts) EXPECT_EQ(text.text(), QString::fromUtf8(text.english));
+  for (Tr::LanguageId language : {Tr::German, Tr::Spanish, Tr::French, Tr::Hungarian, Tr::Romanian, Tr::Russian,
+                                  Tr::Turkish, Tr::Ukrainian, Tr::Chinese}) {
     Tr::setDisplayLanguage(language);
     for (const TextCase& text : kTexts) {
       EXPECT_FALSE(text.text().isEmpty()) << int(language) << text.english;
@@ -55,13 +54,14 @@ TEST_F(ProfileManagerTextsTest, LanguagesWithoutATranslationShowTheEnglishText) 
   }
 }
 
-TEST_F(ProfileManagerTextsTest, TheHelpletShowsEnglishWhereItsLanguageIsEmptyOrMissing) {
-  for (Tr::LanguageId language : {Tr::English, Tr::Spanish, Tr::Hungarian, Tr::Ukrainian, Tr::Romanian}) {
-    Tr::setDisplayLanguage(language);
+TEST_F(ProfileManagerTextsTest, TheHelpletSpeaksEveryLanguage) {
+  Tr::setDisplayLanguage(Tr::English);
+  {
     profile_manager_impl::ProfilesHelplet helplet;
-    EXPECT_EQ(helplet.text(), QString::fromLatin1(kHelpText)) << int(language);
+    EXPECT_EQ(helplet.text(), QString::fromLatin1(kHelpText));
   }
-  for (Tr::LanguageId language : {Tr::German, Tr::French, Tr::Russian, Tr::Turkish, Tr::Chinese}) {
+  for (Tr::LanguageId language : {Tr::German, Tr::Spanish, Tr::French, Tr::Hungarian, Tr::Romanian, Tr::Russian,
+                                  Tr::Turkish, Tr::Ukrainian, Tr::Chinese}) {
     Tr::setDisplayLanguage(language);
     profile_manager_impl::ProfilesHelplet helplet;
     EXPECT_FALSE(helplet.text().isEmpty()) << int(language);

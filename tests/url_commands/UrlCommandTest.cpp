@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 #include "url_commands/UrlCommand.h"
 
 namespace {
@@ -219,3 +220,30 @@ TEST(UrlCommandTest, DefaultCommandsAreNullAndWriteTheirFieldsAllTheSame) {
 }
 
 }  // namespace
+
+TEST(UrlCommandTest, PasswordsAreMaskedForShowingInEveryFormAndTheRestStaysAsWritten) {
+  struct Case {
+    const char* url;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"quelda://command?action=login&host=h&port=1&un=a&pw=secret",
+       "quelda://command?action=login&host=h&port=1&un=a&pw=********"},
+      {"quelda:?pw=s%26x%3Dy&xpw=proxy+pass&un=a%20b", "quelda:?pw=********&xpw=********&un=a%20b"},
+      {"https://www.quelda.example/redirect-to-client?action=login&pw=longer-than-the-mask-by-far&room=5",
+       "https://www.quelda.example/redirect-to-client?action=login&pw=********&room=5"},
+      // Keys as they read: an encoded letter is still the key.
+      {"quelda://command?p%77=hidden&x%70w=hidden", "quelda://command?pw=********&xpw=********"},
+      // A password twice: both masked.
+      {"quelda://command?pw=one&pw=two", "quelda://command?pw=********&pw=********"},
+      // No password to hide: an empty value, a bare key, similar keys, no query.
+      {"quelda://command?pw=&xpw", "quelda://command?pw=&xpw"},
+      {"quelda://command?pwd=x&upw=y&un=pw", "quelda://command?pwd=x&upw=y&un=pw"},
+      {"quelda://command", "quelda://command"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const QUrl url(QString::fromLatin1(c.url));
+    EXPECT_EQ(UrlCommand::withPasswordsMasked(url).toString(QUrl::FullyEncoded), QString::fromLatin1(c.shown));
+  }
+}

@@ -22,6 +22,7 @@
 
 #include "look/DpiInfo.h"
 #include "support/Screenshot.h"
+#include "support/ShownText.h"
 #include "view_util/AttachmentPreviewListWidget.h"
 #include "view_util/AttachmentPreviewWidget.h"
 #include "widgets/mbutton/MButton.h"
@@ -90,6 +91,25 @@ TEST_F(AttachmentPreviewListTest, TheSamePathTwiceGivesOneTileAndOneChange) {
   EXPECT_TRUE(list->isVisible());
   EXPECT_EQ(list->tiles().first()->nameLabel()->text(), QStringLiteral("a.bin"));
   EXPECT_EQ(list->tiles().first()->toolTip(), a);
+}
+
+// A file name with a direction override shows its real extension; the file itself is attached
+// under its real path.
+TEST_F(AttachmentPreviewListTest, ATileShowsTheNameInTheOrderItIsStored) {
+  const QString lying = makeFile(QString::fromUtf16(u"invoice\u202Egpj\u200B.exe"));
+  list->addFilesToAttach({lying});
+  EXPECT_EQ(list->attachmentFiles(), QList<QString>{lying});
+  EXPECT_EQ(list->tiles().first()->nameLabel()->text(), QStringLiteral("invoicegpj.exe"));
+  EXPECT_EQ(shownAutoText(list->tiles().first()->toolTip()), files.filePath(QStringLiteral("invoicegpj.exe")));
+}
+
+// A file's name may come from another user (a file received and attached again): its tile's tool
+// tip shows the path as written.
+TEST_F(AttachmentPreviewListTest, TheToolTipShowsAFilesPathAsWritten) {
+  const QString path = makeFile(QStringLiteral("<b>x<img src=\"secret.png\">.txt"));
+  list->addFilesToAttach({path});
+  ASSERT_EQ(list->tiles().size(), 1);
+  EXPECT_EQ(shownAutoText(list->tiles().first()->toolTip()), path);
 }
 
 TEST_F(AttachmentPreviewListTest, APastedImageLandsInTheOwnerOnlyFolderAndGoesWithItsTile) {

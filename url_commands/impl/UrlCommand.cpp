@@ -18,6 +18,20 @@ QUrl UrlCommand::toUrl(bool webForm) const {
   return url;
 }
 
+QUrl UrlCommand::withPasswordsMasked(const QUrl& url) {
+  if (!url.hasQuery()) return url;
+  QUrlQuery query(url);
+  url_commands_impl::UrlCommandArgsSerializer::maskPasswords(&query, passwordMask());
+  QUrl masked = url;
+  masked.setQuery(query);
+  return masked;
+}
+
+const QString& UrlCommand::passwordMask() {
+  static const QString mask(8, QLatin1Char('*'));
+  return mask;
+}
+
 QSharedPointer<UrlCommand> UrlCommand::fromUrlQuery(const QUrlQuery& query) {
   switch (UrlCommandArgs::fromUrlQuery(query).m_type.value()) {
     case UrlCommandType::Activate:

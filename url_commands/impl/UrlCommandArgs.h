@@ -30,6 +30,8 @@ class UrlCommandArgsSerializer {
 
   static QUrlQuery toUrlQuery(const UrlCommandArgs& args);
   static UrlCommandArgs fromUrlQuery(const QUrlQuery& query);
+  // Replaces every non-empty value of the password keys by the mask; the other items stay as written.
+  static void maskPasswords(QUrlQuery* query, const QString& mask);
 };
 
 }  // namespace url_commands_impl

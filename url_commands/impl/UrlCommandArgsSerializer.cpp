@@ -124,6 +124,21 @@ QUrlQuery UrlCommandArgsSerializer::toUrlQuery(const UrlCommandArgs& args) {
   return query;
 }
 
+void UrlCommandArgsSerializer::maskPasswords(QUrlQuery* query, const QString& mask) {
+  // Keys are compared as they read (decoded), values are kept in the form they were written.
+  const QList<std::pair<QString, QString>> decoded = query->queryItems(QUrl::FullyDecoded);
+  QList<std::pair<QString, QString>> items = query->queryItems(QUrl::PrettyDecoded);
+  bool masked = false;
+  for (qsizetype i = 0; i < items.size() && i < decoded.size(); ++i) {
+    const QString& key = decoded.at(i).first;
+    if ((key == kPasswordKey || key == kProxyPasswordKey) && !decoded.at(i).second.isEmpty()) {
+      items[i].second = mask;
+      masked = true;
+    }
+  }
+  if (masked) query->setQueryItems(items);
+}
+
 UrlCommandArgs UrlCommandArgsSerializer::fromUrlQuery(const QUrlQuery& query) {
   UrlCommandArgs args;
   if (query.hasQueryItem(kActionKey)) {

@@ -1,8 +1,11 @@
 #include "view_util/AttachmentPreviewWidget.h"
 
+#include <QFileInfo>
 #include <QPainter>
 
 #include "controller/MediaFileMetadataParser.h"
+#include "core/html_util/RichText.h"
+#include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "look/HslFilter.h"
@@ -18,10 +21,11 @@ AttachmentPreviewWidget::AttachmentPreviewWidget(const QString& filePath, const 
     : QWidget(parent),
       m_filePath(filePath),
       m_removeButton(new MButton(Glyphs::windowClose(), this)),
-      m_nameLabel(new MLabel(filePath.mid(filePath.lastIndexOf(QLatin1Char('/')) + 1), this)),
+      m_nameLabel(new MLabel(StringUtil::displaySafe(QFileInfo(filePath).fileName()), this)),
       m_image(image) {
   m_nameLabel->setTextElidingEnabled(true);
-  setToolTip(filePath);
+  // A name may come from anywhere (a download, a mail): it shows in the order it is stored, and as written.
+  setToolTip(RichText::toolTip(StringUtil::displaySafe(filePath)));
   m_removeButton->setStyle(view_util_impl::RemoveAttachmentBtnStyle::global());
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   resize(sizeHint());

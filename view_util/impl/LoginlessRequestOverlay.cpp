@@ -21,36 +21,25 @@
 namespace {
 
 const QString& cannotConnectToServerText() {
-  static const Tr tr({
-      {Tr::German,
-       QStringLiteral("Keine Verbindung zum Server möglich: %1. Stellen Sie sicher, dass der Server läuft und "
-                      "Hostname und Portnummer stimmen.")},
-      {Tr::English,
-       QStringLiteral("Cannot connect to the server: %1. Make sure the server is running and the hostname and port "
-                      "number are correct.")},
-      {Tr::Spanish,
-       QStringLiteral("No se puede conectar con el servidor: %1. Asegúrese de que el servidor esté en marcha y de "
-                      "que el nombre de host y el número de puerto sean correctos.")},
-      {Tr::French,
-       QStringLiteral("Impossible de se connecter au serveur : %1. Vérifiez que le serveur fonctionne et que le nom "
-                      "d'hôte et le numéro de port sont corrects.")},
-      {Tr::Hungarian,
-       QStringLiteral("Nem sikerült csatlakozni a kiszolgálóhoz: %1. Ellenőrizze, hogy a kiszolgáló fut, és a "
-                      "gépnév és a portszám helyes.")},
-      {Tr::Romanian,
-       QStringLiteral("Nu se poate conecta la server: %1. Asigurați-vă că serverul rulează și că numele gazdei și "
-                      "numărul portului sunt corecte.")},
-      {Tr::Russian,
-       QStringLiteral("Не удаётся подключиться к серверу: %1. Убедитесь, что сервер запущен, а имя хоста и номер "
-                      "порта указаны верно.")},
-      {Tr::Turkish,
-       QStringLiteral("Sunucuya bağlanılamıyor: %1. Sunucunun çalıştığından, ana bilgisayar adının ve bağlantı "
-                      "noktası numarasının doğru olduğundan emin olun.")},
-      {Tr::Ukrainian,
-       QStringLiteral("Не вдається підключитися до сервера: %1. Переконайтеся, що сервер працює, а ім'я хоста й "
-                      "номер порту правильні.")},
-      {Tr::Chinese, QStringLiteral("无法连接到服务器：%1。请确认服务器正在运行，并且主机名和端口号正确。")},
-  });
+  static const Tr tr({.de = "Keine Verbindung zum Server möglich: %1. Stellen Sie sicher, dass der Server läuft und "
+                            "Hostname und Portnummer stimmen.",
+                      .en = "Cannot connect to the server: %1. Make sure the server is running and the hostname and "
+                            "port number are correct.",
+                      .es = "No se puede conectar con el servidor: %1. Asegúrese de que el servidor esté en marcha "
+                            "y de que el nombre de host y el número de puerto sean correctos.",
+                      .fr = "Impossible de se connecter au serveur : %1. Vérifiez que le serveur fonctionne et que "
+                            "le nom d'hôte et le numéro de port sont corrects.",
+                      .hu = "Nem sikerült csatlakozni a kiszolgálóhoz: %1. Ellenőrizze, hogy a kiszolgáló fut, és a "
+                            "gépnév és a portszám helyes.",
+                      .ro = "Nu se poate conecta la server: %1. Asigurați-vă că serverul rulează și că numele "
+                            "gazdei și numărul portului sunt corecte.",
+                      .ru = "Не удаётся подключиться к серверу: %1. Убедитесь, что сервер запущен, а имя хоста и "
+                            "номер порта указаны верно.",
+                      .tr = "Sunucuya bağlanılamıyor: %1. Sunucunun çalıştığından, ana bilgisayar adının ve "
+                            "bağlantı noktası numarasının doğru olduğundan emin olun.",
+                      .uk = "Не вдається підключитися до сервера: %1. Переконайтеся, що сервер працює, а ім'я хоста "
+                            "й номер порту правильні.",
+                      .zh = "无法连接到服务器：%1。请确认服务器正在运行，并且主机名和端口号正确。"});
   return tr.text();
 }
 

@@ -19,50 +19,44 @@
 namespace {
 
 const QString& meetingDialogTitleText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Besprechungszeit & Dauer")},
-      {Tr::English, QStringLiteral("Meeting time & Duration")},
-      {Tr::Spanish, QStringLiteral("Hora y duración de la reunión")},
-      {Tr::French, QStringLiteral("Heure et durée de la réunion")},
-      {Tr::Hungarian, QStringLiteral("Megbeszélés időpontja és időtartama")},
-      {Tr::Romanian, QStringLiteral("Ora și durata întâlnirii")},
-      {Tr::Russian, QStringLiteral("Время и продолжительность встречи")},
-      {Tr::Turkish, QStringLiteral("Toplantı saati ve süresi")},
-      {Tr::Ukrainian, QStringLiteral("Час і тривалість зустрічі")},
-      {Tr::Chinese, QStringLiteral("会议时间和时长")},
-  });
+  static const Tr tr({.de = "Besprechungszeit & Dauer",
+                      .en = "Meeting time & Duration",
+                      .es = "Hora y duración de la reunión",
+                      .fr = "Heure et durée de la réunion",
+                      .hu = "Az értekezlet időpontja és időtartama",
+                      .ro = "Ora și durata întâlnirii",
+                      .ru = "Время и продолжительность встречи",
+                      .tr = "Toplantı saati ve süresi",
+                      .uk = "Час і тривалість зустрічі",
+                      .zh = "会议时间和时长"});
   return tr.text();
 }
 
 const QString& meetingDialogNowText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Jetzt")},
-      {Tr::English, QStringLiteral("Now")},
-      {Tr::Spanish, QStringLiteral("Ahora")},
-      {Tr::French, QStringLiteral("Maintenant")},
-      {Tr::Hungarian, QStringLiteral("Most")},
-      {Tr::Romanian, QStringLiteral("Acum")},
-      {Tr::Russian, QStringLiteral("Сейчас")},
-      {Tr::Turkish, QStringLiteral("Şimdi")},
-      {Tr::Ukrainian, QStringLiteral("Зараз")},
-      {Tr::Chinese, QStringLiteral("现在")},
-  });
+  static const Tr tr({.de = "Jetzt",
+                      .en = "Now",
+                      .es = "Ahora",
+                      .fr = "Maintenant",
+                      .hu = "Most",
+                      .ro = "Acum",
+                      .ru = "Сейчас",
+                      .tr = "Şimdi",
+                      .uk = "Зараз",
+                      .zh = "现在"});
   return tr.text();
 }
 
 const QString& meetingDialogRevertText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zurücksetzen")},
-      {Tr::English, QStringLiteral("Revert")},
-      {Tr::Spanish, QStringLiteral("Revertir")},
-      {Tr::French, QStringLiteral("Rétablir")},
-      {Tr::Hungarian, QStringLiteral("Visszaállítás")},
-      {Tr::Romanian, QStringLiteral("Revino")},
-      {Tr::Russian, QStringLiteral("Вернуть")},
-      {Tr::Turkish, QStringLiteral("Geri al")},
-      {Tr::Ukrainian, QStringLiteral("Повернути")},
-      {Tr::Chinese, QStringLiteral("还原")},
-  });
+  static const Tr tr({.de = "Zurücksetzen",
+                      .en = "Revert",
+                      .es = "Revertir",
+                      .fr = "Rétablir",
+                      .hu = "Visszaállítás",
+                      .ro = "Revino",
+                      .ru = "Вернуть",
+                      .tr = "Geri al",
+                      .uk = "Повернути",
+                      .zh = "还原"});
   return tr.text();
 }
 

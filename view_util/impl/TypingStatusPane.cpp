@@ -23,34 +23,30 @@
 namespace typing_status_pane_impl {
 
 const QString& isTypingText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("schreibt")},
-      {Tr::English, QStringLiteral("is typing")},
-      {Tr::Spanish, QStringLiteral("está escribiendo")},
-      {Tr::French, QStringLiteral("est en train d'écrire")},
-      {Tr::Hungarian, QStringLiteral("éppen ír")},
-      {Tr::Romanian, QStringLiteral("scrie")},
-      {Tr::Russian, QStringLiteral("печатает")},
-      {Tr::Turkish, QStringLiteral("yazıyor")},
-      {Tr::Ukrainian, QStringLiteral("друкує")},
-      {Tr::Chinese, QStringLiteral("正在输入")},
-  });
+  static const Tr tr({.de = "schreibt",
+                      .en = "is typing",
+                      .es = "está escribiendo",
+                      .fr = "est en train d'écrire",
+                      .hu = "éppen ír",
+                      .ro = "scrie",
+                      .ru = "печатает",
+                      .tr = "yazıyor",
+                      .uk = "друкує",
+                      .zh = "正在输入"});
   return tr.text();
 }
 
 const QString& areTypingText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("schreiben")},
-      {Tr::English, QStringLiteral("are typing")},
-      {Tr::Spanish, QStringLiteral("están escribiendo")},
-      {Tr::French, QStringLiteral("sont en train d'écrire")},
-      {Tr::Hungarian, QStringLiteral("éppen írnak")},
-      {Tr::Romanian, QStringLiteral("scriu")},
-      {Tr::Russian, QStringLiteral("печатают")},
-      {Tr::Turkish, QStringLiteral("yazıyor")},
-      {Tr::Ukrainian, QStringLiteral("друкують")},
-      {Tr::Chinese, QStringLiteral("正在输入")},
-  });
+  static const Tr tr({.de = "schreiben",
+                      .en = "are typing",
+                      .es = "están escribiendo",
+                      .fr = "sont en train d'écrire",
+                      .hu = "éppen írnak",
+                      .ro = "scriu",
+                      .ru = "печатают",
+                      .tr = "yazıyor",
+                      .uk = "друкують",
+                      .zh = "正在输入"});
   return tr.text();
 }
 

@@ -3,6 +3,8 @@
 // viewer or a media viewer, chosen by what the file is.
 #include <QWidget>
 
+#include "look/ImageUtil.h"
+
 class FileViewerMediaType {
  public:
   enum Value { Document = 0, Image = 1, Video = 2, Audio = 3 };
@@ -25,6 +27,10 @@ class FileViewer : public QWidget {
   static FileViewer* createInstance(const QImage& image, const QString& windowTitle, QWidget* parent);
 
   virtual FileViewerMediaType mediaType() const = 0;
+
+  // The sentence that tells the user why a picture cannot be shown, in the display language;
+  // null for ImageUtil::PictureProblem::None. The size is the one the file declares.
+  static QString pictureProblemText(ImageUtil::PictureProblem problem, const QSize& declaredSize);
 
  protected:
   explicit FileViewer(QWidget* parent) : QWidget(parent) {}

@@ -23,109 +23,198 @@ namespace {
 
 struct AboutMsg {
   static QString title() {
-    return Tr({{Tr::German, "Über Quelda Messenger"}, {Tr::English, "About Quelda Messenger"},
-               {Tr::Spanish, "Acerca de Quelda Messenger"}, {Tr::French, "À propos de Quelda Messenger"},
-               {Tr::Hungarian, "A Quelda Messenger névjegye"}, {Tr::Romanian, "Despre Quelda Messenger"},
-               {Tr::Russian, "О программе Quelda Messenger"}, {Tr::Turkish, "Quelda Messenger hakkında"},
-               {Tr::Ukrainian, "Про Quelda Messenger"}, {Tr::Chinese, "关于 Quelda Messenger"}})
+    return Tr({.de = "Über Quelda Messenger",
+               .en = "About Quelda Messenger",
+               .es = "Acerca de Quelda Messenger",
+               .fr = "À propos de Quelda Messenger",
+               .hu = "A Quelda Messenger névjegye",
+               .ro = "Despre Quelda Messenger",
+               .ru = "О программе Quelda Messenger",
+               .tr = "Quelda Messenger hakkında",
+               .uk = "Про Quelda Messenger",
+               .zh = "关于 Quelda Messenger"})
         .text();
   }
   static QString version() {
-    return Tr({{Tr::German, "Version"}, {Tr::English, "Version"}, {Tr::Spanish, "Versión"}, {Tr::French, "Version"},
-               {Tr::Hungarian, "Verzió"}, {Tr::Romanian, "Versiune"}, {Tr::Russian, "Версия"},
-               {Tr::Turkish, "Sürüm"}, {Tr::Ukrainian, "Версія"}, {Tr::Chinese, "版本"}})
+    return Tr({.de = "Version",
+               .en = "Version",
+               .es = "Versión",
+               .fr = "Version",
+               .hu = "Verzió",
+               .ro = "Versiune",
+               .ru = "Версия",
+               .tr = "Sürüm",
+               .uk = "Версія",
+               .zh = "版本"})
         .text();
   }
   static QString appBuild() {
-    return Tr({{Tr::German, "App-Build"}, {Tr::English, "App Build"}, {Tr::Spanish, "Compilación de la app"},
-               {Tr::French, "Build de l'app"}, {Tr::Hungarian, "Alkalmazás buildje"},
-               {Tr::Romanian, "Build aplicație"}, {Tr::Russian, "Сборка приложения"},
-               {Tr::Turkish, "Uygulama derlemesi"}, {Tr::Ukrainian, "Збірка застосунку"}, {Tr::Chinese, "应用构建"}})
+    return Tr({.de = "App-Build",
+               .en = "App Build",
+               .es = "Compilación de la app",
+               .fr = "Build de l'app",
+               .hu = "Alkalmazás buildje",
+               .ro = "Build aplicație",
+               .ru = "Сборка приложения",
+               .tr = "Uygulama derlemesi",
+               .uk = "Збірка застосунку",
+               .zh = "应用构建"})
         .text();
   }
   static QString libsBuild() {
-    return Tr({{Tr::German, "Bibliotheken-Build"}, {Tr::English, "Libs Build"},
-               {Tr::Spanish, "Compilación de bibliotecas"}, {Tr::French, "Build des bibliothèques"},
-               {Tr::Hungarian, "Könyvtárak buildje"}, {Tr::Romanian, "Build biblioteci"},
-               {Tr::Russian, "Сборка библиотек"}, {Tr::Turkish, "Kitaplık derlemesi"},
-               {Tr::Ukrainian, "Збірка бібліотек"}, {Tr::Chinese, "库构建"}})
+    return Tr({.de = "Bibliotheken-Build",
+               .en = "Libs Build",
+               .es = "Compilación de bibliotecas",
+               .fr = "Build des bibliothèques",
+               .hu = "Könyvtárak buildje",
+               .ro = "Build biblioteci",
+               .ru = "Сборка библиотек",
+               .tr = "Kitaplık derlemesi",
+               .uk = "Збірка бібліотек",
+               .zh = "库构建"})
         .text();
   }
   static QString protocol() {
-    return Tr({{Tr::German, "Netzwerkprotokollversion"}, {Tr::English, "Network Protocol Version"},
-               {Tr::Spanish, "Versión del protocolo de red"}, {Tr::French, "Version du protocole réseau"},
-               {Tr::Hungarian, "Hálózati protokoll verziója"}, {Tr::Romanian, "Versiunea protocolului de rețea"},
-               {Tr::Russian, "Версия сетевого протокола"}, {Tr::Turkish, "Ağ protokolü sürümü"},
-               {Tr::Ukrainian, "Версія мережевого протоколу"}, {Tr::Chinese, "网络协议版本"}})
+    return Tr({.de = "Netzwerkprotokollversion",
+               .en = "Network Protocol Version",
+               .es = "Versión del protocolo de red",
+               .fr = "Version du protocole réseau",
+               .hu = "Hálózati protokoll verziója",
+               .ro = "Versiunea protocolului de rețea",
+               .ru = "Версия сетевого протокола",
+               .tr = "Ağ protokolü sürümü",
+               .uk = "Версія мережевого протоколу",
+               .zh = "网络协议版本"})
         .text();
   }
   static QString systemInfo() {
-    return Tr({{Tr::German, "Systeminformationen"}, {Tr::English, "System Info"},
-               {Tr::Spanish, "Información del sistema"}, {Tr::French, "Informations système"},
-               {Tr::Hungarian, "Rendszerinformáció"}, {Tr::Romanian, "Informații despre sistem"},
-               {Tr::Russian, "Сведения о системе"}, {Tr::Turkish, "Sistem bilgisi"},
-               {Tr::Ukrainian, "Відомості про систему"}, {Tr::Chinese, "系统信息"}})
+    return Tr({.de = "Systeminformationen",
+               .en = "System Info",
+               .es = "Información del sistema",
+               .fr = "Informations système",
+               .hu = "Rendszerinformáció",
+               .ro = "Informații despre sistem",
+               .ru = "Сведения о системе",
+               .tr = "Sistem bilgisi",
+               .uk = "Відомості про систему",
+               .zh = "系统信息"})
         .text();
   }
   static QString bootId() {
-    return Tr({{Tr::German, "Eindeutige Boot-ID"}, {Tr::English, "Boot Unique Id"},
-               {Tr::Spanish, "Id. único de arranque"}, {Tr::French, "Identifiant unique de démarrage"},
-               {Tr::Hungarian, "Egyedi rendszerindítás-azonosító"}, {Tr::Romanian, "Id unic de pornire"},
-               {Tr::Russian, "Уникальный идентификатор загрузки"}, {Tr::Turkish, "Benzersiz önyükleme kimliği"},
-               {Tr::Ukrainian, "Унікальний ідентифікатор завантаження"}, {Tr::Chinese, "启动唯一标识"}})
+    return Tr({.de = "Eindeutige Boot-ID",
+               .en = "Boot Unique Id",
+               .es = "Id. único de arranque",
+               .fr = "Identifiant unique de démarrage",
+               .hu = "Egyedi rendszerindítás-azonosító",
+               .ro = "Id unic de pornire",
+               .ru = "Уникальный идентификатор загрузки",
+               .tr = "Benzersiz önyükleme kimliği",
+               .uk = "Унікальний ідентифікатор завантаження",
+               .zh = "启动唯一标识"})
         .text();
   }
   static QString buildAbi() {
-    return Tr({{Tr::German, "Build-ABI"}, {Tr::English, "Build ABI"}, {Tr::Spanish, "ABI de compilación"},
-               {Tr::French, "ABI de build"}, {Tr::Hungarian, "Build ABI"}, {Tr::Romanian, "ABI de build"},
-               {Tr::Russian, "ABI сборки"}, {Tr::Turkish, "Derleme ABI"}, {Tr::Ukrainian, "ABI збірки"},
-               {Tr::Chinese, "构建 ABI"}})
+    return Tr({.de = "Build-ABI",
+               .en = "Build ABI",
+               .es = "ABI de compilación",
+               .fr = "ABI de build",
+               .hu = "Build ABI",
+               .ro = "ABI de build",
+               .ru = "ABI сборки",
+               .tr = "Derleme ABI",
+               .uk = "ABI збірки",
+               .zh = "构建 ABI"})
         .text();
   }
   static QString buildCpu() {
-    return Tr({{Tr::German, "Build-CPU"}, {Tr::English, "Build CPU"}, {Tr::Spanish, "CPU de compilación"},
-               {Tr::French, "CPU de build"}, {Tr::Hungarian, "Build CPU"}, {Tr::Romanian, "CPU de build"},
-               {Tr::Russian, "Процессор сборки"}, {Tr::Turkish, "Derleme CPU"}, {Tr::Ukrainian, "Процесор збірки"},
-               {Tr::Chinese, "构建 CPU"}})
+    return Tr({.de = "Build-CPU",
+               .en = "Build CPU",
+               .es = "CPU de compilación",
+               .fr = "CPU de build",
+               .hu = "Build CPU",
+               .ro = "CPU de build",
+               .ru = "Процессор сборки",
+               .tr = "Derleme CPU",
+               .uk = "Процесор збірки",
+               .zh = "构建 CPU"})
         .text();
   }
   static QString currentCpu() {
-    return Tr({{Tr::German, "Aktuelle CPU"}, {Tr::English, "Current CPU"}, {Tr::Spanish, "CPU actual"},
-               {Tr::French, "CPU actuel"}, {Tr::Hungarian, "Jelenlegi CPU"}, {Tr::Romanian, "CPU curent"},
-               {Tr::Russian, "Текущий процессор"}, {Tr::Turkish, "Geçerli CPU"}, {Tr::Ukrainian, "Поточний процесор"},
-               {Tr::Chinese, "当前 CPU"}})
+    return Tr({.de = "Aktuelle CPU",
+               .en = "Current CPU",
+               .es = "CPU actual",
+               .fr = "CPU actuel",
+               .hu = "Jelenlegi CPU",
+               .ro = "CPU curent",
+               .ru = "Текущий процессор",
+               .tr = "Geçerli CPU",
+               .uk = "Поточний процесор",
+               .zh = "当前 CPU"})
         .text();
   }
   static QString hostName() {
-    return Tr({{Tr::German, "Hostname des Rechners"}, {Tr::English, "Machine Host Name"},
-               {Tr::Spanish, "Nombre de host del equipo"}, {Tr::French, "Nom d'hôte de la machine"},
-               {Tr::Hungarian, "Gép gazdaneve"}, {Tr::Romanian, "Numele gazdei"}, {Tr::Russian, "Имя хоста"},
-               {Tr::Turkish, "Makine ana bilgisayar adı"}, {Tr::Ukrainian, "Ім'я хоста"}, {Tr::Chinese, "主机名"}})
+    return Tr({.de = "Hostname des Rechners",
+               .en = "Machine Host Name",
+               .es = "Nombre de host del equipo",
+               .fr = "Nom d'hôte de la machine",
+               .hu = "Gép gazdaneve",
+               .ro = "Numele gazdei",
+               .ru = "Имя хоста",
+               .tr = "Makine ana bilgisayar adı",
+               .uk = "Ім'я хоста",
+               .zh = "主机名"})
         .text();
   }
   static QString os() {
-    return Tr({{Tr::German, "Betriebssystem"}, {Tr::English, "OS"}, {Tr::Spanish, "SO"}, {Tr::French, "SE"},
-               {Tr::Hungarian, "OS"}, {Tr::Romanian, "SO"}, {Tr::Russian, "ОС"}, {Tr::Turkish, "İS"},
-               {Tr::Ukrainian, "ОС"}, {Tr::Chinese, "操作系统"}})
+    return Tr({.de = "Betriebssystem",
+               .en = "OS",
+               .es = "SO",
+               .fr = "SE",
+               .hu = "OS",
+               .ro = "SO",
+               .ru = "ОС",
+               .tr = "İS",
+               .uk = "ОС",
+               .zh = "操作系统"})
         .text();
   }
   static QString logical() {
-    return Tr({{Tr::German, "Logisch"}, {Tr::English, "Logical"}, {Tr::Spanish, "Lógica"}, {Tr::French, "Logique"},
-               {Tr::Hungarian, "Logikai"}, {Tr::Romanian, "Logic"}, {Tr::Russian, "Логическое"},
-               {Tr::Turkish, "Mantıksal"}, {Tr::Ukrainian, "Логічна"}, {Tr::Chinese, "逻辑"}})
+    return Tr({.de = "Logisch",
+               .en = "Logical",
+               .es = "Lógica",
+               .fr = "Logique",
+               .hu = "Logikai",
+               .ro = "Logic",
+               .ru = "Логическое",
+               .tr = "Mantıksal",
+               .uk = "Логічна",
+               .zh = "逻辑"})
         .text();
   }
   static QString physical() {
-    return Tr({{Tr::German, "Physisch"}, {Tr::English, "Physical"}, {Tr::Spanish, "Física"},
-               {Tr::French, "Physique"}, {Tr::Hungarian, "Fizikai"}, {Tr::Romanian, "Fizic"},
-               {Tr::Russian, "Физическое"}, {Tr::Turkish, "Fiziksel"}, {Tr::Ukrainian, "Фізична"},
-               {Tr::Chinese, "物理"}})
+    return Tr({.de = "Physisch",
+               .en = "Physical",
+               .es = "Física",
+               .fr = "Physique",
+               .hu = "Fizikai",
+               .ro = "Fizic",
+               .ru = "Физическое",
+               .tr = "Fiziksel",
+               .uk = "Фізична",
+               .zh = "物理"})
         .text();
   }
   static QString scale() {
-    return Tr({{Tr::German, "Skalierung"}, {Tr::English, "Scale"}, {Tr::Spanish, "Escala"}, {Tr::French, "Échelle"},
-               {Tr::Hungarian, "Méretezés"}, {Tr::Romanian, "Scară"}, {Tr::Russian, "Масштаб"},
-               {Tr::Turkish, "Ölçek"}, {Tr::Ukrainian, "Масштаб"}, {Tr::Chinese, "缩放"}})
+    return Tr({.de = "Skalierung",
+               .en = "Scale",
+               .es = "Escala",
+               .fr = "Échelle",
+               .hu = "Méretezés",
+               .ro = "Scară",
+               .ru = "Масштаб",
+               .tr = "Ölçek",
+               .uk = "Масштаб",
+               .zh = "缩放"})
         .text();
   }
 };

@@ -28,16 +28,16 @@ namespace main_widget_impl {
 namespace {
 
 const QString& forceResetPasswordTitleSuffix() {
-  static const Tr tr({{Tr::German, " - Passwortänderung erforderlich"},
-                      {Tr::English, " - Force Reset Password"},
-                      {Tr::Spanish, " - Cambio de contraseña obligatorio"},
-                      {Tr::French, " - Changement de mot de passe obligatoire"},
-                      {Tr::Hungarian, " - Kötelező jelszócsere"},
-                      {Tr::Romanian, " - Schimbare obligatorie a parolei"},
-                      {Tr::Russian, " - Обязательная смена пароля"},
-                      {Tr::Turkish, " - Zorunlu parola değişikliği"},
-                      {Tr::Ukrainian, " - Обов'язкова зміна пароля"},
-                      {Tr::Chinese, " - 强制重置密码"}});
+  static const Tr tr({.de = " - Passwortänderung erforderlich",
+                      .en = " - Force Reset Password",
+                      .es = " - Cambio de contraseña obligatorio",
+                      .fr = " - Changement de mot de passe obligatoire",
+                      .hu = " - Kötelező jelszócsere",
+                      .ro = " - Schimbare obligatorie a parolei",
+                      .ru = " - Обязательная смена пароля",
+                      .tr = " - Zorunlu parola değişikliği",
+                      .uk = " - Обов'язкова зміна пароля",
+                      .zh = " - 强制重置密码"});
   return tr.text();
 }
 

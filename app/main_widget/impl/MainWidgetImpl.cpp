@@ -60,16 +60,16 @@ namespace main_widget_impl {
 namespace {
 
 const QString& loadingText() {
-  static const Tr tr({{Tr::German, "Wird geladen"},
-                      {Tr::English, "Loading"},
-                      {Tr::Spanish, "Cargando"},
-                      {Tr::French, "Chargement"},
-                      {Tr::Hungarian, "Betöltés"},
-                      {Tr::Romanian, "Se încarcă"},
-                      {Tr::Russian, "Загрузка"},
-                      {Tr::Turkish, "Yükleniyor"},
-                      {Tr::Ukrainian, "Завантаження"},
-                      {Tr::Chinese, "正在加载"}});
+  static const Tr tr({.de = "Wird geladen",
+                      .en = "Loading",
+                      .es = "Cargando",
+                      .fr = "Chargement",
+                      .hu = "Betöltés",
+                      .ro = "Se încarcă",
+                      .ru = "Загрузка",
+                      .tr = "Yükleniyor",
+                      .uk = "Завантаження",
+                      .zh = "正在加载"});
   return tr.text();
 }
 

@@ -28,34 +28,30 @@ namespace main_widget_impl {
 namespace {
 
 const QString& noResponseFromServerText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Keine Antwort vom Server")},
-      {Tr::English, QStringLiteral("No response from server")},
-      {Tr::Spanish, QStringLiteral("No hay respuesta del servidor")},
-      {Tr::French, QStringLiteral("Pas de réponse du serveur")},
-      {Tr::Hungarian, QStringLiteral("Nem érkezett válasz a kiszolgálótól")},
-      {Tr::Romanian, QStringLiteral("Niciun răspuns de la server")},
-      {Tr::Russian, QStringLiteral("Нет ответа от сервера")},
-      {Tr::Turkish, QStringLiteral("Sunucudan yanıt yok")},
-      {Tr::Ukrainian, QStringLiteral("Немає відповіді від сервера")},
-      {Tr::Chinese, QStringLiteral("服务器无响应")},
-  });
+  static const Tr tr({.de = "Keine Antwort vom Server",
+                      .en = "No response from server",
+                      .es = "No hay respuesta del servidor",
+                      .fr = "Pas de réponse du serveur",
+                      .hu = "Nem érkezett válasz a kiszolgálótól",
+                      .ro = "Niciun răspuns de la server",
+                      .ru = "Нет ответа от сервера",
+                      .tr = "Sunucudan yanıt yok",
+                      .uk = "Немає відповіді від сервера",
+                      .zh = "服务器无响应"});
   return tr.text();
 }
 
 const QString& stopWaitingText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nicht mehr warten")},
-      {Tr::English, QStringLiteral("Stop waiting")},
-      {Tr::Spanish, QStringLiteral("Dejar de esperar")},
-      {Tr::French, QStringLiteral("Ne plus attendre")},
-      {Tr::Hungarian, QStringLiteral("Várakozás leállítása")},
-      {Tr::Romanian, QStringLiteral("Nu mai aștepta")},
-      {Tr::Russian, QStringLiteral("Не ждать")},
-      {Tr::Turkish, QStringLiteral("Beklemeyi bırak")},
-      {Tr::Ukrainian, QStringLiteral("Не чекати")},
-      {Tr::Chinese, QStringLiteral("停止等待")},
-  });
+  static const Tr tr({.de = "Nicht mehr warten",
+                      .en = "Stop waiting",
+                      .es = "Dejar de esperar",
+                      .fr = "Ne plus attendre",
+                      .hu = "Várakozás leállítása",
+                      .ro = "Nu mai aștepta",
+                      .ru = "Не ждать",
+                      .tr = "Beklemeyi bırak",
+                      .uk = "Не чекати",
+                      .zh = "停止等待"});
   return tr.text();
 }
 

@@ -1,13 +1,14 @@
 #include "app/overall_menu_maker/impl/EntityMenus.h"
 
 #include <QAction>
-#include <functional>
 #include <QDebug>
 #include <QGridLayout>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "app/overall_menu_maker/impl/Msg.h"
 #include "app/shell_plugins/InRoomUserWidgetFactory.h"
+#include "core/internationalization/Tr.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/RoomEngine.h"
@@ -113,8 +114,19 @@ void setToolBarMargins(MenuPaneToolBar* toolBar) {
   toolBar->setContentsMargins(DpiInfo(toolBar).dipToLogicalMargins(kPaneMarginInDip));
 }
 
-// "More..." is written the same in every language.
-QString moreWithFullStops() { return QStringLiteral("More..."); }
+const QString& moreWithFullStops() {
+  static const Tr tr({.de = "Mehr...",
+                      .en = "More...",
+                      .es = "Más...",
+                      .fr = "Plus...",
+                      .hu = "Továbbiak...",
+                      .ro = "Mai mult...",
+                      .ru = "Ещё...",
+                      .tr = "Daha fazla...",
+                      .uk = "Ще...",
+                      .zh = "更多..."});
+  return tr.text();
+}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "app/status_bar/impl/DrawNetworkTrafficGraphTask.h"
 #include "config/Profile.h"
+#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "network/Network.h"
@@ -12,6 +13,24 @@
 #include "widgets/tool_widget/ToolWidget.h"
 
 namespace status_bar_impl {
+
+namespace {
+
+const QString& networkTrafficSuffix() {
+  static const Tr tr({.de = " - Netzwerkverkehr",
+                      .en = " - Network Traffic",
+                      .es = " - Tráfico de red",
+                      .fr = " - Trafic réseau",
+                      .hu = " - Hálózati forgalom",
+                      .ro = " - Trafic de rețea",
+                      .ru = " - Сетевой трафик",
+                      .tr = " - Ağ Trafiği",
+                      .uk = " - Мережевий трафік",
+                      .zh = " - 网络流量"});
+  return tr.text();
+}
+
+}  // namespace
 
 NetworkTrafficWidget::NetworkTrafficWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent), m_viewContext(viewContext) {
@@ -22,7 +41,7 @@ NetworkTrafficWidget::NetworkTrafficWidget(ViewContext* viewContext, QWidget* pa
 void NetworkTrafficWidget::popup(ViewContext* viewContext) {
   auto* widget = new NetworkTrafficWidget(viewContext, nullptr);
   const QString profileName = viewContext->profile()->profileName();
-  widget->setWindowTitle(profileName + QStringLiteral(" - Network Traffic"));
+  widget->setWindowTitle(profileName + networkTrafficSuffix());
   ToolWidget::popup(widget, viewContext->hostWidgetForPopupIn(),
                     ToolWidgetKey(QStringLiteral("NetworkTrafficWidget"), profileName));
 }

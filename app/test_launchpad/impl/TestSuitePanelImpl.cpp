@@ -23,52 +23,68 @@ namespace {
 
 struct TestSuiteMsg {
   static QString title() {
-    return Tr({{Tr::German, "Testpanel"}, {Tr::English, "Test Suite Panel"}, {Tr::Spanish, "Panel de pruebas"},
-               {Tr::French, "Panneau de tests"}, {Tr::Hungarian, "Tesztpanel"}, {Tr::Romanian, "Panou de teste"},
-               {Tr::Russian, "Панель тестов"}, {Tr::Turkish, "Test paneli"}, {Tr::Ukrainian, "Панель тестів"},
-               {Tr::Chinese, "测试面板"}})
+    return Tr({.de = "Testpanel",
+               .en = "Test Suite Panel",
+               .es = "Panel de pruebas",
+               .fr = "Panneau de tests",
+               .hu = "Tesztpanel",
+               .ro = "Panou de teste",
+               .ru = "Панель тестов",
+               .tr = "Test paneli",
+               .uk = "Панель тестів",
+               .zh = "测试面板"})
         .text();
   }
   static QString startSynchronization() {
-    return Tr({{Tr::German, "Synchronisierung starten"}, {Tr::English, "Start Synchronization"},
-               {Tr::Spanish, "Iniciar sincronización"}, {Tr::French, "Démarrer la synchronisation"},
-               {Tr::Hungarian, "Szinkronizálás indítása"}, {Tr::Romanian, "Pornește sincronizarea"},
-               {Tr::Russian, "Начать синхронизацию"}, {Tr::Turkish, "Eşitlemeyi başlat"},
-               {Tr::Ukrainian, "Почати синхронізацію"}, {Tr::Chinese, "开始同步"}})
+    return Tr({.de = "Synchronisierung starten",
+               .en = "Start Synchronization",
+               .es = "Iniciar sincronización",
+               .fr = "Démarrer la synchronisation",
+               .hu = "Szinkronizálás indítása",
+               .ro = "Pornește sincronizarea",
+               .ru = "Начать синхронизацию",
+               .tr = "Eşitlemeyi başlat",
+               .uk = "Почати синхронізацію",
+               .zh = "开始同步"})
         .text();
   }
   static QString deleteRandomUser() {
-    return Tr({{Tr::German, "Zufälligen Benutzer lokal löschen"}, {Tr::English, "Locally Delete a Random User"},
-               {Tr::Spanish, "Eliminar localmente un usuario al azar"},
-               {Tr::French, "Supprimer localement un utilisateur au hasard"},
-               {Tr::Hungarian, "Véletlen felhasználó helyi törlése"},
-               {Tr::Romanian, "Șterge local un utilizator aleatoriu"},
-               {Tr::Russian, "Локально удалить случайного пользователя"},
-               {Tr::Turkish, "Rastgele bir kullanıcıyı yerel olarak sil"},
-               {Tr::Ukrainian, "Локально видалити випадкового користувача"}, {Tr::Chinese, "本地删除随机用户"}})
+    return Tr({.de = "Zufälligen Benutzer lokal löschen",
+               .en = "Locally Delete a Random User",
+               .es = "Eliminar localmente un usuario al azar",
+               .fr = "Supprimer localement un utilisateur au hasard",
+               .hu = "Véletlen felhasználó helyi törlése",
+               .ro = "Șterge local un utilizator aleatoriu",
+               .ru = "Локально удалить случайного пользователя",
+               .tr = "Rastgele bir kullanıcıyı yerel olarak sil",
+               .uk = "Локально видалити випадкового користувача",
+               .zh = "本地删除随机用户"})
         .text();
   }
   static QString deleteRandomRoom() {
-    return Tr({{Tr::German, "Zufälligen Raum lokal löschen"}, {Tr::English, "Locally Delete a Random Room"},
-               {Tr::Spanish, "Eliminar localmente una sala al azar"},
-               {Tr::French, "Supprimer localement un salon au hasard"},
-               {Tr::Hungarian, "Véletlen szoba helyi törlése"}, {Tr::Romanian, "Șterge local o cameră aleatorie"},
-               {Tr::Russian, "Локально удалить случайную комнату"},
-               {Tr::Turkish, "Rastgele bir odayı yerel olarak sil"},
-               {Tr::Ukrainian, "Локально видалити випадкову кімнату"}, {Tr::Chinese, "本地删除随机房间"}})
+    return Tr({.de = "Zufälligen Raum lokal löschen",
+               .en = "Locally Delete a Random Room",
+               .es = "Eliminar localmente una sala al azar",
+               .fr = "Supprimer localement un salon au hasard",
+               .hu = "Véletlen szoba helyi törlése",
+               .ro = "Șterge local o cameră aleatorie",
+               .ru = "Локально удалить случайную комнату",
+               .tr = "Rastgele bir odayı yerel olarak sil",
+               .uk = "Локально видалити випадкову кімнату",
+               .zh = "本地删除随机房间"})
         .text();
   }
   static QString deleteRandomTextMessages() {
-    return Tr({{Tr::German, "Zufällige Textnachrichten lokal löschen"},
-               {Tr::English, "Locally Delete Random Text Messages"},
-               {Tr::Spanish, "Eliminar localmente mensajes de texto al azar"},
-               {Tr::French, "Supprimer localement des messages texte au hasard"},
-               {Tr::Hungarian, "Véletlen szöveges üzenetek helyi törlése"},
-               {Tr::Romanian, "Șterge local mesaje text aleatorii"},
-               {Tr::Russian, "Локально удалить случайные текстовые сообщения"},
-               {Tr::Turkish, "Rastgele metin iletilerini yerel olarak sil"},
-               {Tr::Ukrainian, "Локально видалити випадкові текстові повідомлення"},
-               {Tr::Chinese, "本地删除随机文本消息"}})
+    return Tr({.de = "Zufällige Textnachrichten lokal löschen",
+               .en = "Locally Delete Random Text Messages",
+               .es = "Eliminar localmente mensajes de texto al azar",
+               .fr = "Supprimer localement des messages texte au hasard",
+               .hu = "Véletlen szöveges üzenetek helyi törlése",
+               .ro = "Șterge local mesaje text aleatorii",
+               .ru = "Локально удалить случайные текстовые сообщения",
+               .tr = "Rastgele metin mesajlarını yerel olarak sil",
+               .uk = "Локально видалити випадкові текстові повідомлення",
+               .zh = "本地删除随机文本消息"})
         .text();
   }
 };

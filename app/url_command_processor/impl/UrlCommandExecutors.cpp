@@ -29,54 +29,234 @@ namespace {
 constexpr qint64 kLoginUrlCommandTimeoutMs = 120000;
 
 const QString& loginQuestion() {
-  static const Tr tr({{Tr::German, "Ein Link möchte ein Profil bei einem Server anmelden:"},
-                      {Tr::English, "A link asks to log a profile in to a server:"},
-                      {Tr::Spanish, "Un enlace pide iniciar sesión de un perfil en un servidor:"},
-                      {Tr::French, "Un lien demande de connecter un profil à un serveur :"},
-                      {Tr::Hungarian, "Egy hivatkozás egy profil bejelentkeztetését kéri egy kiszolgálóra:"},
-                      {Tr::Romanian, "Un link cere autentificarea unui profil pe un server:"},
-                      {Tr::Russian, "Ссылка просит выполнить вход профиля на сервер:"},
-                      {Tr::Turkish, "Bir bağlantı bir profilin sunucuya oturum açmasını istiyor:"},
-                      {Tr::Ukrainian, "Посилання просить виконати вхід профілю на сервер:"},
-                      {Tr::Chinese, "一个链接请求将配置文件登录到服务器："}});
+  static const Tr tr({.de = "Ein Link möchte ein Profil bei einem Server anmelden:",
+                      .en = "A link asks to log a profile in to a server:",
+                      .es = "Un enlace pide iniciar sesión de un perfil en un servidor:",
+                      .fr = "Un lien demande de connecter un profil à un serveur :",
+                      .hu = "Egy hivatkozás egy profil bejelentkeztetését kéri egy kiszolgálóra:",
+                      .ro = "Un link cere autentificarea unui profil pe un server:",
+                      .ru = "Ссылка просит выполнить вход профиля на сервер:",
+                      .tr = "Bir bağlantı bir profilin sunucuya oturum açmasını istiyor:",
+                      .uk = "Посилання просить виконати вхід профілю на сервер:",
+                      .zh = "一个链接请求将配置文件登录到服务器："});
   return tr.text();
 }
 
 const QString& selfRegistrationQuestion() {
-  static const Tr tr({{Tr::German, "Ein Link möchte ein neues Konto auf einem Server registrieren:"},
-                      {Tr::English, "A link asks to register a new account on a server:"},
-                      {Tr::Spanish, "Un enlace pide registrar una cuenta nueva en un servidor:"},
-                      {Tr::French, "Un lien demande d'enregistrer un nouveau compte sur un serveur :"},
-                      {Tr::Hungarian, "Egy hivatkozás új fiók regisztrálását kéri egy kiszolgálón:"},
-                      {Tr::Romanian, "Un link cere înregistrarea unui cont nou pe un server:"},
-                      {Tr::Russian, "Ссылка просит зарегистрировать новую учётную запись на сервере:"},
-                      {Tr::Turkish, "Bir bağlantı bir sunucuda yeni bir hesap kaydetmek istiyor:"},
-                      {Tr::Ukrainian, "Посилання просить зареєструвати новий обліковий запис на сервері:"},
-                      {Tr::Chinese, "一个链接请求在服务器上注册新帐户："}});
+  static const Tr tr({.de = "Ein Link möchte ein neues Konto auf einem Server registrieren:",
+                      .en = "A link asks to register a new account on a server:",
+                      .es = "Un enlace pide registrar una cuenta nueva en un servidor:",
+                      .fr = "Un lien demande d'enregistrer un nouveau compte sur un serveur :",
+                      .hu = "Egy hivatkozás új fiók regisztrálását kéri egy kiszolgálón:",
+                      .ro = "Un link cere înregistrarea unui cont nou pe un server:",
+                      .ru = "Ссылка просит зарегистрировать новую учётную запись на сервере:",
+                      .tr = "Bir bağlantı bir sunucuda yeni bir hesap kaydetmek istiyor:",
+                      .uk = "Посилання просить зареєструвати новий обліковий запис на сервері:",
+                      .zh = "一个链接请求在服务器上注册新帐户："});
+  return tr.text();
+}
+
+const QString& proxyNoneLine() {
+  static const Tr tr({.de = "Proxy: keiner (die Proxy-Einstellung des Profils bleibt erhalten)",
+                      .en = "Proxy: none (the profile's proxy setting is kept)",
+                      .es = "Proxy: ninguno (se conserva el proxy del perfil)",
+                      .fr = "Proxy : aucun (le réglage du proxy du profil est conservé)",
+                      .hu = "Proxy: nincs (a profil proxybeállítása megmarad)",
+                      .ro = "Proxy: niciunul (setarea proxy a profilului se păstrează)",
+                      .ru = "Прокси: нет (настройка прокси профиля сохраняется)",
+                      .tr = "Proxy: yok (profilin proxy ayarı korunur)",
+                      .uk = "Проксі: немає (налаштування проксі профілю зберігається)",
+                      .zh = "代理：无（保留配置文件的代理设置）"});
+  return tr.text();
+}
+
+const QString& proxyHostLine() {
+  static const Tr tr({.de = "Proxy: %1:%2",
+                      .en = "Proxy: %1:%2",
+                      .es = "Proxy: %1:%2",
+                      .fr = "Proxy : %1:%2",
+                      .hu = "Proxy: %1:%2",
+                      .ro = "Proxy: %1:%2",
+                      .ru = "Прокси: %1:%2",
+                      .tr = "Proxy: %1:%2",
+                      .uk = "Проксі: %1:%2",
+                      .zh = "代理：%1:%2"});
+  return tr.text();
+}
+
+const QString& proxyUserSuffix() {
+  static const Tr tr({.de = " als %1",
+                      .en = " as %1",
+                      .es = " como %1",
+                      .fr = " en tant que %1",
+                      .hu = " (felhasználó: %1)",
+                      .ro = " ca %1",
+                      .ru = " (пользователь %1)",
+                      .tr = " (kullanıcı: %1)",
+                      .uk = " (користувач %1)",
+                      .zh = "（用户 %1）"});
+  return tr.text();
+}
+
+const QString& serverLine() {
+  static const Tr tr({.de = "Server: %1:%2",
+                      .en = "Server: %1:%2",
+                      .es = "Servidor: %1:%2",
+                      .fr = "Serveur : %1:%2",
+                      .hu = "Kiszolgáló: %1:%2",
+                      .ro = "Server: %1:%2",
+                      .ru = "Сервер: %1:%2",
+                      .tr = "Sunucu: %1:%2",
+                      .uk = "Сервер: %1:%2",
+                      .zh = "服务器：%1:%2"});
+  return tr.text();
+}
+
+const QString& userLine() {
+  static const Tr tr({.de = "Benutzer: %1",
+                      .en = "User: %1",
+                      .es = "Usuario: %1",
+                      .fr = "Utilisateur : %1",
+                      .hu = "Felhasználó: %1",
+                      .ro = "Utilizator: %1",
+                      .ru = "Пользователь: %1",
+                      .tr = "Kullanıcı: %1",
+                      .uk = "Користувач: %1",
+                      .zh = "用户：%1"});
+  return tr.text();
+}
+
+const QString& profileLine() {
+  static const Tr tr({.de = "Profil: %1",
+                      .en = "Profile: %1",
+                      .es = "Perfil: %1",
+                      .fr = "Profil : %1",
+                      .hu = "Profil: %1",
+                      .ro = "Profil: %1",
+                      .ru = "Профиль: %1",
+                      .tr = "Profil: %1",
+                      .uk = "Профіль: %1",
+                      .zh = "配置文件：%1"});
+  return tr.text();
+}
+
+const QString& roomLine() {
+  static const Tr tr({.de = "Raum: %1",
+                      .en = "Room: %1",
+                      .es = "Sala: %1",
+                      .fr = "Salon : %1",
+                      .hu = "Szoba: %1",
+                      .ro = "Cameră: %1",
+                      .ru = "Комната: %1",
+                      .tr = "Oda: %1",
+                      .uk = "Кімната: %1",
+                      .zh = "房间：%1"});
+  return tr.text();
+}
+
+const QString& intercomLineText() {
+  static const Tr tr({.de = "Gegensprechanlage eingeschaltet: %1",
+                      .en = "Intercom switched on: %1",
+                      .es = "Intercomunicador activado: %1",
+                      .fr = "Interphone activé : %1",
+                      .hu = "Hangosbeszélő bekapcsolva: %1",
+                      .ro = "Interfon pornit: %1",
+                      .ru = "Интерком включён: %1",
+                      .tr = "İnterkom açık: %1",
+                      .uk = "Інтерком увімкнено: %1",
+                      .zh = "已开启对讲：%1"});
+  return tr.text();
+}
+
+const QString& intercomListen() {
+  static const Tr tr({.de = "zuhören",
+                      .en = "listen",
+                      .es = "escuchar",
+                      .fr = "écouter",
+                      .hu = "hallgatás",
+                      .ro = "ascultare",
+                      .ru = "слушать",
+                      .tr = "dinleme",
+                      .uk = "слухати",
+                      .zh = "收听"});
+  return tr.text();
+}
+
+const QString& intercomTalk() {
+  static const Tr tr({.de = "sprechen",
+                      .en = "talk",
+                      .es = "hablar",
+                      .fr = "parler",
+                      .hu = "beszéd",
+                      .ro = "vorbire",
+                      .ru = "говорить",
+                      .tr = "konuşma",
+                      .uk = "говорити",
+                      .zh = "讲话"});
+  return tr.text();
+}
+
+const QString& intercomWatchVideo() {
+  static const Tr tr({.de = "Video ansehen",
+                      .en = "watch video",
+                      .es = "ver vídeo",
+                      .fr = "regarder la vidéo",
+                      .hu = "videó nézése",
+                      .ro = "vizionare video",
+                      .ru = "смотреть видео",
+                      .tr = "video izleme",
+                      .uk = "дивитися відео",
+                      .zh = "观看视频"});
+  return tr.text();
+}
+
+const QString& intercomStreamVideo() {
+  static const Tr tr({.de = "Video übertragen",
+                      .en = "stream video",
+                      .es = "transmitir vídeo",
+                      .fr = "diffuser la vidéo",
+                      .hu = "videó küldése",
+                      .ro = "transmitere video",
+                      .ru = "транслировать видео",
+                      .tr = "video yayınlama",
+                      .uk = "транслювати відео",
+                      .zh = "传输视频"});
+  return tr.text();
+}
+
+const QString& intercomNone() {
+  static const Tr tr({.de = "nichts",
+                      .en = "none",
+                      .es = "nada",
+                      .fr = "rien",
+                      .hu = "semmi",
+                      .ro = "nimic",
+                      .ru = "ничего",
+                      .tr = "hiçbiri",
+                      .uk = "нічого",
+                      .zh = "无"});
   return tr.text();
 }
 
 QString proxyLine(const ProxySettings& proxy) {
-  if (proxy.isNull()) return QStringLiteral("Proxy: none (the profile's proxy setting is kept)");
-  QString line = QStringLiteral("Proxy: %1:%2").arg(proxy.host()).arg(proxy.port());
-  if (!proxy.userName().isEmpty()) line += QStringLiteral(" as %1").arg(proxy.userName());
+  if (proxy.isNull()) return proxyNoneLine();
+  QString line = proxyHostLine().arg(proxy.host()).arg(proxy.port());
+  if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(proxy.userName());
   return line;
 }
 
 QStringList accountLines(const UserLoginSettings& login, const QString& profileName, const ProxySettings& proxy) {
-  return {QStringLiteral("Server: %1:%2").arg(login.queldaServerHost()).arg(login.queldaServerPort()),
-          QStringLiteral("User: %1").arg(login.userName()),
-          QStringLiteral("Profile: %1").arg(UrlCommandUtils::profileNameFor(login, profileName)), proxyLine(proxy)};
+  return {serverLine().arg(login.queldaServerHost()).arg(login.queldaServerPort()), userLine().arg(login.userName()),
+          profileLine().arg(UrlCommandUtils::profileNameFor(login, profileName)), proxyLine(proxy)};
 }
 
 QString intercomLine(const IntercomSettings& intercom) {
   QStringList switches;
-  if (intercom.listen()) switches.append(QStringLiteral("listen"));
-  if (intercom.talk()) switches.append(QStringLiteral("talk"));
-  if (intercom.watchVideo()) switches.append(QStringLiteral("watch video"));
-  if (intercom.streamVideo()) switches.append(QStringLiteral("stream video"));
-  return QStringLiteral("Intercom switched on: %1")
-      .arg(switches.isEmpty() ? QStringLiteral("none") : switches.join(QStringLiteral(", ")));
+  if (intercom.listen()) switches.append(intercomListen());
+  if (intercom.talk()) switches.append(intercomTalk());
+  if (intercom.watchVideo()) switches.append(intercomWatchVideo());
+  if (intercom.streamVideo()) switches.append(intercomStreamVideo());
+  return intercomLineText().arg(switches.isEmpty() ? intercomNone() : switches.join(QStringLiteral(", ")));
 }
 
 }  // namespace
@@ -85,7 +265,7 @@ QString UrlCommandConfirmation::loginText(const LoginUrlCommand& command) {
   QStringList lines{loginQuestion(), QString()};
   lines += accountLines(command.userLoginSettings(), command.profileName(), command.proxySettings());
   if (command.roomIdToOpen() != -1) {
-    lines.append(QStringLiteral("Room: %1").arg(command.roomIdToOpen()));
+    lines.append(roomLine().arg(command.roomIdToOpen()));
     lines.append(intercomLine(command.intercomSettings()));
   }
   lines += {QString(), TrCommon::areYouSure()};

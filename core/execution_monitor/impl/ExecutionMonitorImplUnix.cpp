@@ -1,6 +1,8 @@
 #include "core/execution_monitor/impl/ExecutionMonitorImplUnix.h"
 
 #include <execinfo.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -18,6 +20,64 @@ void loadUnwinderOnce() {
     return true;
   }();
   Q_UNUSED(loaded);
+}
+
+// The crash path formats the report with Qt, walks the stack and writes a file through the logger:
+// far more than the few kilobytes that MINSIGSTKSZ promises.
+constexpr size_t kAlternateStackBytes = 512 * 1024;
+
+// A stack overflow leaves no room on the faulting stack for the handler, so every monitored
+// thread gets a signal stack of its own. Mapped lazily (only touched pages cost memory), with an
+// inaccessible page below it so that an overflow of the crash path itself faults at once.
+class AlternateSignalStack {
+ public:
+  AlternateSignalStack() {
+    stack_t current{};
+    if (::sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE) &&
+        current.ss_size >= kAlternateStackBytes) {
+      return;  // someone gave this thread a large enough one already
+    }
+    const size_t guard = size_t(::sysconf(_SC_PAGESIZE));
+    void* mapping = ::mmap(nullptr, guard + kAlternateStackBytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (mapping == MAP_FAILED) {
+      return;
+    }
+    ::mprotect(mapping, guard, PROT_NONE);
+    stack_t stack{};
+    stack.ss_sp = static_cast<char*>(mapping) + guard;
+    stack.ss_size = kAlternateStackBytes;
+    stack.ss_flags = 0;
+    if (::sigaltstack(&stack, nullptr) != 0) {
+      ::munmap(mapping, guard + kAlternateStackBytes);
+      return;
+    }
+    m_mapping = mapping;
+    m_mappingBytes = guard + kAlternateStackBytes;
+  }
+
+  ~AlternateSignalStack() {
+    if (!m_mapping) {
+      return;
+    }
+    stack_t disable{};
+    disable.ss_flags = SS_DISABLE;
+    ::sigaltstack(&disable, nullptr);
+    ::munmap(m_mapping, m_mappingBytes);
+  }
+
+  AlternateSignalStack(AlternateSignalStack const&) = delete;
+  AlternateSignalStack& operator=(AlternateSignalStack const&) = delete;
+
+ private:
+  void* m_mapping = nullptr;
+  size_t m_mappingBytes = 0;
+};
+
+// Once per thread, kept until the thread ends, however many monitors the thread makes and deletes.
+void ensureAlternateSignalStackOnThisThread() {
+  static thread_local AlternateSignalStack stack;
+  Q_UNUSED(stack);
 }
 
 struct CodeText {
@@ -39,11 +99,12 @@ QString lookUp(CodeText const (&table)[N], int code) {
 
 ExecutionMonitorImplUnix::ExecutionMonitorImplUnix() {
   loadUnwinderOnce();
+  ensureAlternateSignalStackOnThisThread();
   struct sigaction action;
   std::memset(&action, 0, sizeof(action));
   action.sa_sigaction = &ExecutionMonitorImplUnix::sigActionHandler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_SIGINFO;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   for (int signalNumber : kFatalSignals) {
     struct sigaction previous;
     ::sigaction(signalNumber, &action, &previous);

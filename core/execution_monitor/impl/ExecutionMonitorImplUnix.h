@@ -8,7 +8,8 @@ namespace execution_monitor_impl {
 // Turns SIGSEGV, SIGILL, SIGFPE and SIGBUS on any thread into the crash path.
 class ExecutionMonitorImplUnix : public ExecutionMonitorImpl {
  public:
-  // Installs the process-wide signal actions; they stay after this object is gone.
+  // Installs the process-wide signal actions; they stay after this object is gone. The calling
+  // thread gets the alternate signal stack they run on, so that a stack overflow is reported too.
   ExecutionMonitorImplUnix();
   ~ExecutionMonitorImplUnix() override;
 

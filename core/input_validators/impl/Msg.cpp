@@ -6,370 +6,417 @@ namespace input_validators_impl {
 namespace Msg {
 
 const QString& mustBeMinCharactersLong() {
-  static const Tr tr({{Tr::German, "Muss mindestens %1 Zeichen lang sein"},
-                      {Tr::English, "Must be min %1 character(s) long"},
-                      {Tr::Spanish, "Debe tener al menos %1 carácter(es)"},
-                      {Tr::French, "Doit contenir au moins %1 caractère(s)"},
-                      {Tr::Hungarian, "Legalább %1 karakter hosszú kell legyen"},
-                      {Tr::Romanian, "Trebuie să aibă cel puțin %1 caracter(e)"},
-                      {Tr::Russian, "Должно быть не менее %1 символа(ов)"},
-                      {Tr::Turkish, "En az %1 karakter uzunluğunda olmalı"},
-                      {Tr::Ukrainian, "Має бути не менше %1 символу(ів)"},
-                      {Tr::Chinese, "至少需要 %1 个字符"}});
+  static const Tr tr({.de = "Muss mindestens %1 Zeichen lang sein",
+                      .en = "Must be min %1 character(s) long",
+                      .es = "Debe tener al menos %1 carácter(es)",
+                      .fr = "Doit contenir au moins %1 caractère(s)",
+                      .hu = "Legalább %1 karakter hosszú kell legyen",
+                      .ro = "Trebuie să aibă cel puțin %1 caracter(e)",
+                      .ru = "Должно быть не менее %1 символа(ов)",
+                      .tr = "En az %1 karakter uzunluğunda olmalı",
+                      .uk = "Має бути не менше %1 символу(ів)",
+                      .zh = "至少需要 %1 个字符"});
   return tr.text();
 }
 
 const QString& mustBeMaxCharactersLong() {
-  static const Tr tr({{Tr::German, "Darf höchstens %1 Zeichen lang sein"},
-                      {Tr::English, "Must be max %1 character(s) long"},
-                      {Tr::Spanish, "Debe tener como máximo %1 carácter(es)"},
-                      {Tr::French, "Doit contenir au plus %1 caractère(s)"},
-                      {Tr::Hungarian, "Legfeljebb %1 karakter hosszú lehet"},
-                      {Tr::Romanian, "Trebuie să aibă cel mult %1 caracter(e)"},
-                      {Tr::Russian, "Должно быть не более %1 символа(ов)"},
-                      {Tr::Turkish, "En fazla %1 karakter uzunluğunda olmalı"},
-                      {Tr::Ukrainian, "Має бути не більше %1 символу(ів)"},
-                      {Tr::Chinese, "最多 %1 个字符"}});
+  static const Tr tr({.de = "Darf höchstens %1 Zeichen lang sein",
+                      .en = "Must be max %1 character(s) long",
+                      .es = "Debe tener como máximo %1 carácter(es)",
+                      .fr = "Doit contenir au plus %1 caractère(s)",
+                      .hu = "Legfeljebb %1 karakter hosszú lehet",
+                      .ro = "Trebuie să aibă cel mult %1 caracter(e)",
+                      .ru = "Должно быть не более %1 символа(ов)",
+                      .tr = "En fazla %1 karakter uzunluğunda olmalı",
+                      .uk = "Має бути не більше %1 символу(ів)",
+                      .zh = "最多 %1 个字符"});
   return tr.text();
 }
 
 const QString& mustBeFromToCharactersLong() {
-  static const Tr tr({{Tr::German, "Das Feld muss zwischen %1 und %2 Zeichen lang sein."},
-                      {Tr::English, "The field must be from %1 to %2 characters long."},
-                      {Tr::Spanish, "El campo debe tener entre %1 y %2 caracteres."},
-                      {Tr::French, "Le champ doit contenir de %1 à %2 caractères."},
-                      {Tr::Hungarian, "A mezőnek %1 és %2 karakter közötti hosszúságúnak kell lennie."},
-                      {Tr::Romanian, "Câmpul trebuie să aibă între %1 și %2 caractere."},
-                      {Tr::Russian, "Поле должно содержать от %1 до %2 символов."},
-                      {Tr::Turkish, "Alan %1 ile %2 karakter arasında olmalıdır."},
-                      {Tr::Ukrainian, "Поле має містити від %1 до %2 символів."},
-                      {Tr::Chinese, "该字段长度必须为 %1 到 %2 个字符。"}});
+  static const Tr tr({.de = "Das Feld muss zwischen %1 und %2 Zeichen lang sein.",
+                      .en = "The field must be from %1 to %2 characters long.",
+                      .es = "El campo debe tener entre %1 y %2 caracteres.",
+                      .fr = "Le champ doit contenir de %1 à %2 caractères.",
+                      .hu = "A mezőnek %1 és %2 karakter közötti hosszúságúnak kell lennie.",
+                      .ro = "Câmpul trebuie să aibă între %1 și %2 caractere.",
+                      .ru = "Поле должно содержать от %1 до %2 символов.",
+                      .tr = "Alan %1 ile %2 karakter arasında olmalıdır.",
+                      .uk = "Поле має містити від %1 до %2 символів.",
+                      .zh = "该字段长度必须为 %1 到 %2 个字符。"});
   return tr.text();
 }
 
 const QString& invalidEmailAddressFormat() {
-  static const Tr tr({{Tr::German, "Ungültiges E-Mail-Adressformat"},
-                      {Tr::English, "Invalid email address format"},
-                      {Tr::Spanish, "Formato de dirección de correo electrónico no válido"},
-                      {Tr::French, "Format d'adresse e-mail invalide"},
-                      {Tr::Hungarian, "Érvénytelen e-mail-cím formátum"},
-                      {Tr::Romanian, "Format de adresă de e-mail nevalid"},
-                      {Tr::Russian, "Неверный формат адреса электронной почты"},
-                      {Tr::Turkish, "Geçersiz e-posta adresi biçimi"},
-                      {Tr::Ukrainian, "Неправильний формат адреси електронної пошти"},
-                      {Tr::Chinese, "电子邮件地址格式无效"}});
+  static const Tr tr({.de = "Ungültiges E-Mail-Adressformat",
+                      .en = "Invalid email address format",
+                      .es = "Formato de dirección de correo electrónico no válido",
+                      .fr = "Format d'adresse e-mail invalide",
+                      .hu = "Érvénytelen e-mail-cím formátum",
+                      .ro = "Format de adresă de e-mail nevalid",
+                      .ru = "Неверный формат адреса электронной почты",
+                      .tr = "Geçersiz e-posta adresi biçimi",
+                      .uk = "Неправильний формат адреси електронної пошти",
+                      .zh = "电子邮件地址格式无效"});
   return tr.text();
 }
 
 const QString& fileNameRequirements() {
   static const Tr tr(
-      {{Tr::German,
-        "Ein gültiger Dateiname muss %1 bis %2 Zeichen lang sein, mindestens ein druckbares Zeichen enthalten, darf "
-        "nicht mit einem Punkt enden, keine Steuerzeichen enthalten und keines der folgenden Zeichen enthalten: "
-        "\\/:*?\"<>|"},
-       {Tr::English,
-        "A valid file name must be %1 to %2 characters long, contain at least one printable character, cannot end "
-        "with a dot, cannot include control characters, and must not contain the following characters: \\/:*?\"<>|"},
-       {Tr::Spanish,
-        "Un nombre de archivo válido debe tener de %1 a %2 caracteres, contener al menos un carácter imprimible, no "
-        "puede terminar con un punto, no puede incluir caracteres de control y no debe contener los siguientes "
-        "caracteres: \\/:*?\"<>|"},
-       {Tr::French,
-        "Un nom de fichier valide doit comporter de %1 à %2 caractères, contenir au moins un caractère imprimable, ne "
-        "peut pas se terminer par un point, ne peut pas inclure de caractères de contrôle et ne doit pas contenir les "
-        "caractères suivants : \\/:*?\"<>|"},
-       {Tr::Hungarian,
-        "Az érvényes fájlnév %1–%2 karakter hosszú, legalább egy nyomtatható karaktert tartalmaz, nem végződhet "
-        "ponttal, nem tartalmazhat vezérlőkaraktereket és a következő karaktereket: \\/:*?\"<>|"},
-       {Tr::Romanian,
-        "Un nume de fișier valid trebuie să aibă între %1 și %2 caractere, să conțină cel puțin un caracter "
-        "imprimabil, nu se poate termina cu punct, nu poate include caractere de control și nu trebuie să conțină "
-        "următoarele caractere: \\/:*?\"<>|"},
-       {Tr::Russian,
-        "Допустимое имя файла должно содержать от %1 до %2 символов и хотя бы один печатный символ, не может "
-        "оканчиваться точкой, содержать управляющие символы и следующие символы: \\/:*?\"<>|"},
-       {Tr::Turkish,
-        "Geçerli bir dosya adı %1 ile %2 karakter uzunluğunda olmalı, en az bir yazdırılabilir karakter içermeli, "
-        "nokta ile bitemez, kontrol karakterleri içeremez ve şu karakterleri içermemelidir: \\/:*?\"<>|"},
-       {Tr::Ukrainian,
-        "Допустиме ім'я файлу має містити від %1 до %2 символів і хоча б один друкований символ, не може "
-        "закінчуватися крапкою, містити керуючі символи та такі символи: \\/:*?\"<>|"},
-       {Tr::Chinese,
-        "有效的文件名长度必须为 %1 到 %2 个字符，至少包含一个可打印字符，不能以点结尾，不能包含控制字符，且不能包含以下"
-        "字符：\\/:*?\"<>|"}});
+      {.de = "Ein gültiger Dateiname muss %1 bis %2 Zeichen lang sein, mindestens ein druckbares Zeichen enthalten, "
+             "darf nicht mit einem Punkt enden, keine Steuerzeichen enthalten und keines der folgenden Zeichen "
+             "enthalten: \\/:*?\"<>|",
+       .en = "A valid file name must be %1 to %2 characters long, contain at least one printable character, cannot "
+             "end with a dot, cannot include control characters, and must not contain the following characters: "
+             "\\/:*?\"<>|",
+       .es = "Un nombre de archivo válido debe tener de %1 a %2 caracteres, contener al menos un carácter "
+             "imprimible, no puede terminar con un punto, no puede incluir caracteres de control y no debe contener "
+             "los siguientes caracteres: \\/:*?\"<>|",
+       .fr = "Un nom de fichier valide doit comporter de %1 à %2 caractères, contenir au moins un caractère "
+             "imprimable, ne peut pas se terminer par un point, ne peut pas inclure de caractères de contrôle et ne "
+             "doit pas contenir les caractères suivants : \\/:*?\"<>|",
+       .hu = "Az érvényes fájlnév %1–%2 karakter hosszú, legalább egy nyomtatható karaktert tartalmaz, nem "
+             "végződhet ponttal, nem tartalmazhat vezérlőkaraktereket és a következő karaktereket: \\/:*?\"<>|",
+       .ro = "Un nume de fișier valid trebuie să aibă între %1 și %2 caractere, să conțină cel puțin un caracter "
+             "imprimabil, nu se poate termina cu punct, nu poate include caractere de control și nu trebuie să "
+             "conțină următoarele caractere: \\/:*?\"<>|",
+       .ru = "Допустимое имя файла должно содержать от %1 до %2 символов и хотя бы один печатный символ, не может "
+             "оканчиваться точкой, содержать управляющие символы и следующие символы: \\/:*?\"<>|",
+       .tr = "Geçerli bir dosya adı %1 ile %2 karakter uzunluğunda olmalı, en az bir yazdırılabilir karakter "
+             "içermeli, nokta ile bitemez, kontrol karakterleri içeremez ve şu karakterleri içermemelidir: "
+             "\\/:*?\"<>|",
+       .uk = "Допустиме ім'я файлу має містити від %1 до %2 символів і хоча б один друкований символ, не може "
+             "закінчуватися крапкою, містити керуючі символи та такі символи: \\/:*?\"<>|",
+       .zh = "有效的文件名长度必须为 %1 到 %2 个字符，至少包含一个可打印字符，不能以点结尾，不能包含控制字符，且不能包含以下字符：\\/:*?\"<>|"});
   return tr.text();
 }
 
 const QString& multipleConsecutiveDots() {
-  static const Tr tr({{Tr::German, "Mehrere aufeinanderfolgende Punkte sind im Hostnamen nicht erlaubt"},
-                      {Tr::English, "Multiple consecutive dots are not allowed in the host name"},
-                      {Tr::Spanish, "No se permiten varios puntos consecutivos en el nombre de host"},
-                      {Tr::French, "Plusieurs points consécutifs ne sont pas autorisés dans le nom d'hôte"},
-                      {Tr::Hungarian, "A gépnévben nem szerepelhet több egymást követő pont"},
-                      {Tr::Romanian, "Mai multe puncte consecutive nu sunt permise în numele gazdei"},
-                      {Tr::Russian, "Несколько точек подряд в имени хоста недопустимы"},
-                      {Tr::Turkish, "Ana bilgisayar adında art arda birden fazla noktaya izin verilmez"},
-                      {Tr::Ukrainian, "Кілька крапок поспіль в імені хоста неприпустимі"},
-                      {Tr::Chinese, "主机名中不允许出现连续的多个点"}});
+  static const Tr tr({.de = "Mehrere aufeinanderfolgende Punkte sind im Hostnamen nicht erlaubt",
+                      .en = "Multiple consecutive dots are not allowed in the host name",
+                      .es = "No se permiten varios puntos consecutivos en el nombre de host",
+                      .fr = "Plusieurs points consécutifs ne sont pas autorisés dans le nom d'hôte",
+                      .hu = "A gépnévben nem szerepelhet több egymást követő pont",
+                      .ro = "Mai multe puncte consecutive nu sunt permise în numele gazdei",
+                      .ru = "Несколько точек подряд в имени хоста недопустимы",
+                      .tr = "Ana bilgisayar adında art arda birden fazla noktaya izin verilmez",
+                      .uk = "Кілька крапок поспіль в імені хоста неприпустимі",
+                      .zh = "主机名中不允许出现连续的多个点"});
   return tr.text();
 }
 
 const QString& useOnlyHostNameCharacters() {
-  static const Tr tr({{Tr::German, "Verwenden Sie im Hostnamen nur Buchstaben, Ziffern, Bindestriche und Punkte"},
-                      {Tr::English, "Use only letters, numbers, dashes and dots in the host name"},
-                      {Tr::Spanish, "Use solo letras, números, guiones y puntos en el nombre de host"},
-                      {Tr::French, "Utilisez uniquement des lettres, des chiffres, des tirets et des points dans le nom d'hôte"},
-                      {Tr::Hungarian, "A gépnévben csak betűket, számokat, kötőjeleket és pontokat használjon"},
-                      {Tr::Romanian, "Folosiți doar litere, cifre, cratime și puncte în numele gazdei"},
-                      {Tr::Russian, "Используйте в имени хоста только буквы, цифры, дефисы и точки"},
-                      {Tr::Turkish, "Ana bilgisayar adında yalnızca harf, rakam, tire ve nokta kullanın"},
-                      {Tr::Ukrainian, "Використовуйте в імені хоста лише літери, цифри, дефіси та крапки"},
-                      {Tr::Chinese, "主机名中只能使用字母、数字、短划线和点"}});
+  static const Tr tr({.de = "Verwenden Sie im Hostnamen nur Buchstaben, Ziffern, Bindestriche und Punkte",
+                      .en = "Use only letters, numbers, dashes and dots in the host name",
+                      .es = "Use solo letras, números, guiones y puntos en el nombre de host",
+                      .fr = "Utilisez uniquement des lettres, des chiffres, des tirets et des points dans le nom "
+                            "d'hôte",
+                      .hu = "A gépnévben csak betűket, számokat, kötőjeleket és pontokat használjon",
+                      .ro = "Folosiți doar litere, cifre, cratime și puncte în numele gazdei",
+                      .ru = "Используйте в имени хоста только буквы, цифры, дефисы и точки",
+                      .tr = "Ana bilgisayar adında yalnızca harf, rakam, tire ve nokta kullanın",
+                      .uk = "Використовуйте в імені хоста лише літери, цифри, дефіси та крапки",
+                      .zh = "主机名中只能使用字母、数字、短划线和点"});
   return tr.text();
 }
 
 const QString& noDotsAtHostNameBeginning() {
-  static const Tr tr({{Tr::German, "Punkte am Anfang des Hostnamens sind nicht erlaubt"},
-                      {Tr::English, "Dots are not allowed at the beginning of the hostname"},
-                      {Tr::Spanish, "No se permiten puntos al principio del nombre de host"},
-                      {Tr::French, "Les points ne sont pas autorisés au début du nom d'hôte"},
-                      {Tr::Hungarian, "A gépnév nem kezdődhet ponttal"},
-                      {Tr::Romanian, "Punctele nu sunt permise la începutul numelui gazdei"},
-                      {Tr::Russian, "Точки в начале имени хоста недопустимы"},
-                      {Tr::Turkish, "Ana bilgisayar adının başında noktaya izin verilmez"},
-                      {Tr::Ukrainian, "Крапки на початку імені хоста неприпустимі"},
-                      {Tr::Chinese, "主机名开头不允许有点"}});
+  static const Tr tr({.de = "Punkte am Anfang des Hostnamens sind nicht erlaubt",
+                      .en = "Dots are not allowed at the beginning of the hostname",
+                      .es = "No se permiten puntos al principio del nombre de host",
+                      .fr = "Les points ne sont pas autorisés au début du nom d'hôte",
+                      .hu = "A gépnév nem kezdődhet ponttal",
+                      .ro = "Punctele nu sunt permise la începutul numelui gazdei",
+                      .ru = "Точки в начале имени хоста недопустимы",
+                      .tr = "Ana bilgisayar adının başında noktaya izin verilmez",
+                      .uk = "Крапки на початку імені хоста неприпустимі",
+                      .zh = "主机名开头不允许有点"});
   return tr.text();
 }
 
 const QString& noDotsAtHostNameEnd() {
-  static const Tr tr({{Tr::German, "Punkte am Ende des Hostnamens sind nicht erlaubt"},
-                      {Tr::English, "Dots are not allowed at the end of the hostname"},
-                      {Tr::Spanish, "No se permiten puntos al final del nombre de host"},
-                      {Tr::French, "Les points ne sont pas autorisés à la fin du nom d'hôte"},
-                      {Tr::Hungarian, "A gépnév nem végződhet ponttal"},
-                      {Tr::Romanian, "Punctele nu sunt permise la sfârșitul numelui gazdei"},
-                      {Tr::Russian, "Точки в конце имени хоста недопустимы"},
-                      {Tr::Turkish, "Ana bilgisayar adının sonunda noktaya izin verilmez"},
-                      {Tr::Ukrainian, "Крапки в кінці імені хоста неприпустимі"},
-                      {Tr::Chinese, "主机名结尾不允许有点"}});
+  static const Tr tr({.de = "Punkte am Ende des Hostnamens sind nicht erlaubt",
+                      .en = "Dots are not allowed at the end of the hostname",
+                      .es = "No se permiten puntos al final del nombre de host",
+                      .fr = "Les points ne sont pas autorisés à la fin du nom d'hôte",
+                      .hu = "A gépnév nem végződhet ponttal",
+                      .ro = "Punctele nu sunt permise la sfârșitul numelui gazdei",
+                      .ru = "Точки в конце имени хоста недопустимы",
+                      .tr = "Ana bilgisayar adının sonunda noktaya izin verilmez",
+                      .uk = "Крапки в кінці імені хоста неприпустимі",
+                      .zh = "主机名结尾不允许有点"});
   return tr.text();
 }
 
 const QString& useNumbersOnly() {
-  static const Tr tr({{Tr::German, "Nur Ziffern verwenden"},
-                      {Tr::English, "Use numbers only"},
-                      {Tr::Spanish, "Use solo números"},
-                      {Tr::French, "Utilisez uniquement des chiffres"},
-                      {Tr::Hungarian, "Csak számokat használjon"},
-                      {Tr::Romanian, "Folosiți doar cifre"},
-                      {Tr::Russian, "Используйте только цифры"},
-                      {Tr::Turkish, "Yalnızca rakam kullanın"},
-                      {Tr::Ukrainian, "Використовуйте лише цифри"},
-                      {Tr::Chinese, "只能使用数字"}});
+  static const Tr tr({.de = "Nur Ziffern verwenden",
+                      .en = "Use numbers only",
+                      .es = "Use solo números",
+                      .fr = "Utilisez uniquement des chiffres",
+                      .hu = "Csak számokat használjon",
+                      .ro = "Folosiți doar cifre",
+                      .ru = "Используйте только цифры",
+                      .tr = "Yalnızca rakam kullanın",
+                      .uk = "Використовуйте лише цифри",
+                      .zh = "只能使用数字"});
   return tr.text();
 }
 
 const QString& portNumberRange() {
-  static const Tr tr({{Tr::German, "Die Portnummer muss zwischen 1 und 65535 liegen"},
-                      {Tr::English, "The port number must be from 1 to 65535"},
-                      {Tr::Spanish, "El número de puerto debe estar entre 1 y 65535"},
-                      {Tr::French, "Le numéro de port doit être compris entre 1 et 65535"},
-                      {Tr::Hungarian, "A portszámnak 1 és 65535 között kell lennie"},
-                      {Tr::Romanian, "Numărul portului trebuie să fie între 1 și 65535"},
-                      {Tr::Russian, "Номер порта должен быть от 1 до 65535"},
-                      {Tr::Turkish, "Bağlantı noktası numarası 1 ile 65535 arasında olmalıdır"},
-                      {Tr::Ukrainian, "Номер порту має бути від 1 до 65535"},
-                      {Tr::Chinese, "端口号必须在 1 到 65535 之间"}});
+  static const Tr tr({.de = "Die Portnummer muss zwischen 1 und 65535 liegen",
+                      .en = "The port number must be from 1 to 65535",
+                      .es = "El número de puerto debe estar entre 1 y 65535",
+                      .fr = "Le numéro de port doit être compris entre 1 et 65535",
+                      .hu = "A portszámnak 1 és 65535 között kell lennie",
+                      .ro = "Numărul portului trebuie să fie între 1 și 65535",
+                      .ru = "Номер порта должен быть от 1 до 65535",
+                      .tr = "Bağlantı noktası numarası 1 ile 65535 arasında olmalıdır",
+                      .uk = "Номер порту має бути від 1 до 65535",
+                      .zh = "端口号必须在 1 到 65535 之间"});
   return tr.text();
 }
 
 const QString& useAsciiPrintableCharactersOnly() {
-  static const Tr tr({{Tr::German, "Nur druckbare ASCII-Zeichen verwenden"},
-                      {Tr::English, "Use ASCII printable characters only"},
-                      {Tr::Spanish, "Use solo caracteres ASCII imprimibles"},
-                      {Tr::French, "Utilisez uniquement des caractères ASCII imprimables"},
-                      {Tr::Hungarian, "Csak nyomtatható ASCII karaktereket használjon"},
-                      {Tr::Romanian, "Folosiți doar caractere ASCII imprimabile"},
-                      {Tr::Russian, "Используйте только печатные символы ASCII"},
-                      {Tr::Turkish, "Yalnızca yazdırılabilir ASCII karakterleri kullanın"},
-                      {Tr::Ukrainian, "Використовуйте лише друковані символи ASCII"},
-                      {Tr::Chinese, "只能使用可打印的 ASCII 字符"}});
+  static const Tr tr({.de = "Nur druckbare ASCII-Zeichen verwenden",
+                      .en = "Use ASCII printable characters only",
+                      .es = "Use solo caracteres ASCII imprimibles",
+                      .fr = "Utilisez uniquement des caractères ASCII imprimables",
+                      .hu = "Csak nyomtatható ASCII karaktereket használjon",
+                      .ro = "Folosiți doar caractere ASCII imprimabile",
+                      .ru = "Используйте только печатные символы ASCII",
+                      .tr = "Yalnızca yazdırılabilir ASCII karakterleri kullanın",
+                      .uk = "Використовуйте лише друковані символи ASCII",
+                      .zh = "只能使用可打印的 ASCII 字符"});
   return tr.text();
 }
 
 const QString& userNameRequirements() {
   static const Tr tr(
-      {{Tr::German,
-        "Der Benutzername muss eindeutig und %1 bis %2 Zeichen lang sein und darf nur druckbare ASCII-Zeichen "
-        "enthalten."},
-       {Tr::English,
-        "Username must be unique, from %1 to %2 characters long and contain ASCII printable characters only."},
-       {Tr::Spanish,
-        "El nombre de usuario debe ser único, tener de %1 a %2 caracteres y contener solo caracteres ASCII "
-        "imprimibles."},
-       {Tr::French,
-        "Le nom d'utilisateur doit être unique, comporter de %1 à %2 caractères et ne contenir que des caractères "
-        "ASCII imprimables."},
-       {Tr::Hungarian,
-        "A felhasználónévnek egyedinek és %1–%2 karakter hosszúnak kell lennie, és csak nyomtatható ASCII "
-        "karaktereket tartalmazhat."},
-       {Tr::Romanian,
-        "Numele de utilizator trebuie să fie unic, să aibă între %1 și %2 caractere și să conțină doar caractere "
-        "ASCII imprimabile."},
-       {Tr::Russian,
-        "Имя пользователя должно быть уникальным, содержать от %1 до %2 символов и только печатные символы ASCII."},
-       {Tr::Turkish,
-        "Kullanıcı adı benzersiz olmalı, %1 ile %2 karakter uzunluğunda olmalı ve yalnızca yazdırılabilir ASCII "
-        "karakterleri içermelidir."},
-       {Tr::Ukrainian,
-        "Ім'я користувача має бути унікальним, містити від %1 до %2 символів і лише друковані символи ASCII."},
-       {Tr::Chinese, "用户名必须唯一，长度为 %1 到 %2 个字符，且只能包含可打印的 ASCII 字符。"}});
+      {.de = "Der Benutzername muss eindeutig und %1 bis %2 Zeichen lang sein und darf nur druckbare ASCII-Zeichen "
+             "enthalten.",
+       .en = "Username must be unique, from %1 to %2 characters long and contain ASCII printable characters only.",
+       .es = "El nombre de usuario debe ser único, tener de %1 a %2 caracteres y contener solo caracteres ASCII "
+             "imprimibles.",
+       .fr = "Le nom d'utilisateur doit être unique, comporter de %1 à %2 caractères et ne contenir que des "
+             "caractères ASCII imprimables.",
+       .hu = "A felhasználónévnek egyedinek és %1–%2 karakter hosszúnak kell lennie, és csak nyomtatható ASCII "
+             "karaktereket tartalmazhat.",
+       .ro = "Numele de utilizator trebuie să fie unic, să aibă între %1 și %2 caractere și să conțină doar "
+             "caractere ASCII imprimabile.",
+       .ru = "Имя пользователя должно быть уникальным, содержать от %1 до %2 символов и только печатные символы "
+             "ASCII.",
+       .tr = "Kullanıcı adı benzersiz olmalı, %1 ile %2 karakter uzunluğunda olmalı ve yalnızca yazdırılabilir "
+             "ASCII karakterleri içermelidir.",
+       .uk = "Ім'я користувача має бути унікальним, містити від %1 до %2 символів і лише друковані символи ASCII.",
+       .zh = "用户名必须唯一，长度为 %1 到 %2 个字符，且只能包含可打印的 ASCII 字符。"});
   return tr.text();
 }
 
 const QString& useLatinLettersNumbersAndSpecialCharacters() {
-  static const Tr tr({{Tr::German, "Verwenden Sie lateinische Buchstaben, Ziffern und Sonderzeichen"},
-                      {Tr::English, "Use Latin letters, numbers and special characters"},
-                      {Tr::Spanish, "Use letras latinas, números y caracteres especiales"},
-                      {Tr::French, "Utilisez des lettres latines, des chiffres et des caractères spéciaux"},
-                      {Tr::Hungarian, "Használjon latin betűket, számokat és speciális karaktereket"},
-                      {Tr::Romanian, "Folosiți litere latine, cifre și caractere speciale"},
-                      {Tr::Russian, "Используйте латинские буквы, цифры и специальные символы"},
-                      {Tr::Turkish, "Latin harfleri, rakamlar ve özel karakterler kullanın"},
-                      {Tr::Ukrainian, "Використовуйте латинські літери, цифри та спеціальні символи"},
-                      {Tr::Chinese, "请使用拉丁字母、数字和特殊字符"}});
+  static const Tr tr({.de = "Verwenden Sie lateinische Buchstaben, Ziffern und Sonderzeichen",
+                      .en = "Use Latin letters, numbers and special characters",
+                      .es = "Use letras latinas, números y caracteres especiales",
+                      .fr = "Utilisez des lettres latines, des chiffres et des caractères spéciaux",
+                      .hu = "Használjon latin betűket, számokat és speciális karaktereket",
+                      .ro = "Folosiți litere latine, cifre și caractere speciale",
+                      .ru = "Используйте латинские буквы, цифры и специальные символы",
+                      .tr = "Latin harfleri, rakamlar ve özel karakterler kullanın",
+                      .uk = "Використовуйте латинські літери, цифри та спеціальні символи",
+                      .zh = "请使用拉丁字母、数字和特殊字符"});
   return tr.text();
 }
 
 const QString& strength() {
-  static const Tr tr({{Tr::German, "Stärke"},
-                      {Tr::English, "Strength"},
-                      {Tr::Spanish, "Seguridad"},
-                      {Tr::French, "Robustesse"},
-                      {Tr::Hungarian, "Erősség"},
-                      {Tr::Romanian, "Putere"},
-                      {Tr::Russian, "Надёжность"},
-                      {Tr::Turkish, "Güç"},
-                      {Tr::Ukrainian, "Надійність"},
-                      {Tr::Chinese, "强度"}});
+  static const Tr tr({.de = "Stärke",
+                      .en = "Strength",
+                      .es = "Seguridad",
+                      .fr = "Robustesse",
+                      .hu = "Erősség",
+                      .ro = "Putere",
+                      .ru = "Надёжность",
+                      .tr = "Güç",
+                      .uk = "Надійність",
+                      .zh = "强度"});
   return tr.text();
 }
 
 const QString& passwordRequirements() {
   static const Tr tr(
-      {{Tr::German,
-        "Das Passwort muss %1 bis %2 Zeichen lang sein. Es sollte Groß- und Kleinbuchstaben, Ziffern und "
-        "Sonderzeichen mischen."},
-       {Tr::English,
-        "Password must be from %1 to %2 characters long. It should be mix of upper and lower case Latin letters, "
-        "numbers and special characters."},
-       {Tr::Spanish,
-        "La contraseña debe tener de %1 a %2 caracteres. Debe combinar letras latinas mayúsculas y minúsculas, "
-        "números y caracteres especiales."},
-       {Tr::French,
-        "Le mot de passe doit comporter de %1 à %2 caractères. Il doit mélanger des lettres latines majuscules et "
-        "minuscules, des chiffres et des caractères spéciaux."},
-       {Tr::Hungarian,
-        "A jelszónak %1–%2 karakter hosszúnak kell lennie. Tartalmazzon kis- és nagybetűket, számokat és speciális "
-        "karaktereket."},
-       {Tr::Romanian,
-        "Parola trebuie să aibă între %1 și %2 caractere. Ar trebui să combine litere latine mari și mici, cifre și "
-        "caractere speciale."},
-       {Tr::Russian,
-        "Пароль должен содержать от %1 до %2 символов. Используйте заглавные и строчные латинские буквы, цифры и "
-        "специальные символы."},
-       {Tr::Turkish,
-        "Parola %1 ile %2 karakter uzunluğunda olmalıdır. Büyük ve küçük Latin harfleri, rakamlar ve özel "
-        "karakterlerin karışımı olmalıdır."},
-       {Tr::Ukrainian,
-        "Пароль має містити від %1 до %2 символів. Використовуйте великі та малі латинські літери, цифри та "
-        "спеціальні символи."},
-       {Tr::Chinese, "密码长度必须为 %1 到 %2 个字符，应混合使用大小写拉丁字母、数字和特殊字符。"}});
+      {.de = "Das Passwort muss %1 bis %2 Zeichen lang sein. Es sollte Groß- und Kleinbuchstaben, Ziffern und "
+             "Sonderzeichen mischen.",
+       .en = "Password must be from %1 to %2 characters long. It should be mix of upper and lower case Latin "
+             "letters, numbers and special characters.",
+       .es = "La contraseña debe tener de %1 a %2 caracteres. Debe combinar letras latinas mayúsculas y minúsculas, "
+             "números y caracteres especiales.",
+       .fr = "Le mot de passe doit comporter de %1 à %2 caractères. Il doit mélanger des lettres latines majuscules "
+             "et minuscules, des chiffres et des caractères spéciaux.",
+       .hu = "A jelszónak %1–%2 karakter hosszúnak kell lennie. Tartalmazzon kis- és nagybetűket, számokat és "
+             "speciális karaktereket.",
+       .ro = "Parola trebuie să aibă între %1 și %2 caractere. Ar trebui să combine litere latine mari și mici, "
+             "cifre și caractere speciale.",
+       .ru = "Пароль должен содержать от %1 до %2 символов. Используйте заглавные и строчные латинские буквы, цифры "
+             "и специальные символы.",
+       .tr = "Parola %1 ile %2 karakter uzunluğunda olmalıdır. Büyük ve küçük Latin harfleri, rakamlar ve özel "
+             "karakterlerin karışımı olmalıdır.",
+       .uk = "Пароль має містити від %1 до %2 символів. Використовуйте великі та малі латинські літери, цифри та "
+             "спеціальні символи.",
+       .zh = "密码长度必须为 %1 到 %2 个字符，应混合使用大小写拉丁字母、数字和特殊字符。"});
   return tr.text();
 }
 
 const QString& unacceptable() {
-  static const Tr tr({{Tr::German, "Inakzeptabel"},
-                      {Tr::English, "Unacceptable"},
-                      {Tr::Spanish, "Inaceptable"},
-                      {Tr::French, "Inacceptable"},
-                      {Tr::Hungarian, "Elfogadhatatlan"},
-                      {Tr::Romanian, "Inacceptabilă"},
-                      {Tr::Russian, "Недопустимый"},
-                      {Tr::Turkish, "Kabul edilemez"},
-                      {Tr::Ukrainian, "Неприйнятний"},
-                      {Tr::Chinese, "不可接受"}});
+  static const Tr tr({.de = "Inakzeptabel",
+                      .en = "Unacceptable",
+                      .es = "Inaceptable",
+                      .fr = "Inacceptable",
+                      .hu = "Elfogadhatatlan",
+                      .ro = "Inacceptabilă",
+                      .ru = "Недопустимый",
+                      .tr = "Kabul edilemez",
+                      .uk = "Неприйнятний",
+                      .zh = "不可接受"});
   return tr.text();
 }
 
 const QString& veryWeak() {
-  static const Tr tr({{Tr::German, "Sehr schwach"},
-                      {Tr::English, "Very weak"},
-                      {Tr::Spanish, "Muy débil"},
-                      {Tr::French, "Très faible"},
-                      {Tr::Hungarian, "Nagyon gyenge"},
-                      {Tr::Romanian, "Foarte slabă"},
-                      {Tr::Russian, "Очень слабый"},
-                      {Tr::Turkish, "Çok zayıf"},
-                      {Tr::Ukrainian, "Дуже слабкий"},
-                      {Tr::Chinese, "非常弱"}});
+  static const Tr tr({.de = "Sehr schwach",
+                      .en = "Very weak",
+                      .es = "Muy débil",
+                      .fr = "Très faible",
+                      .hu = "Nagyon gyenge",
+                      .ro = "Foarte slabă",
+                      .ru = "Очень слабый",
+                      .tr = "Çok zayıf",
+                      .uk = "Дуже слабкий",
+                      .zh = "非常弱"});
   return tr.text();
 }
 
 const QString& weak() {
-  static const Tr tr({{Tr::German, "Schwach"},
-                      {Tr::English, "Weak"},
-                      {Tr::Spanish, "Débil"},
-                      {Tr::French, "Faible"},
-                      {Tr::Hungarian, "Gyenge"},
-                      {Tr::Romanian, "Slabă"},
-                      {Tr::Russian, "Слабый"},
-                      {Tr::Turkish, "Zayıf"},
-                      {Tr::Ukrainian, "Слабкий"},
-                      {Tr::Chinese, "弱"}});
+  static const Tr tr({.de = "Schwach",
+                      .en = "Weak",
+                      .es = "Débil",
+                      .fr = "Faible",
+                      .hu = "Gyenge",
+                      .ro = "Slabă",
+                      .ru = "Слабый",
+                      .tr = "Zayıf",
+                      .uk = "Слабкий",
+                      .zh = "弱"});
   return tr.text();
 }
 
 const QString& reasonable() {
-  static const Tr tr({{Tr::German, "Akzeptabel"},
-                      {Tr::English, "Reasonable"},
-                      {Tr::Spanish, "Aceptable"},
-                      {Tr::French, "Correct"},
-                      {Tr::Hungarian, "Elfogadható"},
-                      {Tr::Romanian, "Acceptabilă"},
-                      {Tr::Russian, "Приемлемый"},
-                      {Tr::Turkish, "Makul"},
-                      {Tr::Ukrainian, "Прийнятний"},
-                      {Tr::Chinese, "中等"}});
+  static const Tr tr({.de = "Akzeptabel",
+                      .en = "Reasonable",
+                      .es = "Aceptable",
+                      .fr = "Correct",
+                      .hu = "Elfogadható",
+                      .ro = "Acceptabilă",
+                      .ru = "Приемлемый",
+                      .tr = "Makul",
+                      .uk = "Прийнятний",
+                      .zh = "中等"});
   return tr.text();
 }
 
 const QString& strong() {
-  static const Tr tr({{Tr::German, "Stark"},
-                      {Tr::English, "Strong"},
-                      {Tr::Spanish, "Fuerte"},
-                      {Tr::French, "Fort"},
-                      {Tr::Hungarian, "Erős"},
-                      {Tr::Romanian, "Puternică"},
-                      {Tr::Russian, "Сильный"},
-                      {Tr::Turkish, "Güçlü"},
-                      {Tr::Ukrainian, "Сильний"},
-                      {Tr::Chinese, "强"}});
+  static const Tr tr({.de = "Stark",
+                      .en = "Strong",
+                      .es = "Fuerte",
+                      .fr = "Fort",
+                      .hu = "Erős",
+                      .ro = "Puternică",
+                      .ru = "Сильный",
+                      .tr = "Güçlü",
+                      .uk = "Сильний",
+                      .zh = "强"});
   return tr.text();
 }
 
 const QString& veryStrong() {
-  static const Tr tr({{Tr::German, "Sehr stark"},
-                      {Tr::English, "Very strong"},
-                      {Tr::Spanish, "Muy fuerte"},
-                      {Tr::French, "Très fort"},
-                      {Tr::Hungarian, "Nagyon erős"},
-                      {Tr::Romanian, "Foarte puternică"},
-                      {Tr::Russian, "Очень сильный"},
-                      {Tr::Turkish, "Çok güçlü"},
-                      {Tr::Ukrainian, "Дуже сильний"},
-                      {Tr::Chinese, "非常强"}});
+  static const Tr tr({.de = "Sehr stark",
+                      .en = "Very strong",
+                      .es = "Muy fuerte",
+                      .fr = "Très fort",
+                      .hu = "Nagyon erős",
+                      .ro = "Foarte puternică",
+                      .ru = "Очень сильный",
+                      .tr = "Çok güçlü",
+                      .uk = "Дуже сильний",
+                      .zh = "非常强"});
+  return tr.text();
+}
+
+const QString& fileNotFoundAtPath() {
+  static const Tr tr({.de = "Unter dem angegebenen Pfad wurde keine Datei gefunden",
+                      .en = "File not found at specified path",
+                      .es = "No se encontró ningún archivo en la ruta indicada",
+                      .fr = "Aucun fichier trouvé à l'emplacement indiqué",
+                      .hu = "A megadott útvonalon nem található fájl",
+                      .ro = "Nu s-a găsit niciun fișier la calea indicată",
+                      .ru = "По указанному пути файл не найден",
+                      .tr = "Belirtilen yolda dosya bulunamadı",
+                      .uk = "За вказаним шляхом файл не знайдено",
+                      .zh = "在指定路径未找到文件"});
+  return tr.text();
+}
+
+const QString& pathMustPointToExistingFile() {
+  static const Tr tr({.de = "Der Pfad muss auf eine vorhandene Datei zeigen.",
+                      .en = "The path must point to an existing file.",
+                      .es = "La ruta debe apuntar a un archivo existente.",
+                      .fr = "Le chemin doit désigner un fichier existant.",
+                      .hu = "Az útvonalnak létező fájlra kell mutatnia.",
+                      .ro = "Calea trebuie să indice un fișier existent.",
+                      .ru = "Путь должен указывать на существующий файл.",
+                      .tr = "Yol var olan bir dosyayı göstermelidir.",
+                      .uk = "Шлях має вказувати на наявний файл.",
+                      .zh = "路径必须指向现有文件。"});
+  return tr.text();
+}
+
+const QString& fileNameNeedsPrintableCharacter() {
+  static const Tr tr({.de = "Der Dateiname muss mindestens ein druckbares Zeichen enthalten",
+                      .en = "File name must contain at least one printable character",
+                      .es = "El nombre del archivo debe contener al menos un carácter imprimible",
+                      .fr = "Le nom du fichier doit contenir au moins un caractère imprimable",
+                      .hu = "A fájlnévnek legalább egy nyomtatható karaktert kell tartalmaznia",
+                      .ro = "Numele fișierului trebuie să conțină cel puțin un caracter imprimabil",
+                      .ru = "Имя файла должно содержать хотя бы один печатный символ",
+                      .tr = "Dosya adı en az bir yazdırılabilir karakter içermelidir",
+                      .uk = "Ім'я файлу має містити принаймні один друкований символ",
+                      .zh = "文件名必须至少包含一个可打印字符"});
+  return tr.text();
+}
+
+const QString& fileNameForbiddenCharacters() {
+  static const Tr tr({.de = "Der Dateiname darf die Zeichen \\/:*?\"<>| und keine Steuerzeichen enthalten",
+                      .en = "File name cannot contain following characters \\/:*?\"<>| or control characters",
+                      .es = "El nombre del archivo no puede contener los caracteres \\/:*?\"<>| ni caracteres de "
+                            "control",
+                      .fr = "Le nom du fichier ne peut contenir ni les caractères \\/:*?\"<>| ni des caractères de "
+                            "contrôle",
+                      .hu = "A fájlnév nem tartalmazhatja a \\/:*?\"<>| karaktereket és vezérlőkaraktereket",
+                      .ro = "Numele fișierului nu poate conține caracterele \\/:*?\"<>| sau caractere de control",
+                      .ru = "Имя файла не может содержать символы \\/:*?\"<>| и управляющие символы",
+                      .tr = "Dosya adı \\/:*?\"<>| karakterlerini veya denetim karakterlerini içeremez",
+                      .uk = "Ім'я файлу не може містити символи \\/:*?\"<>| і керівні символи",
+                      .zh = "文件名不能包含 \\/:*?\"<>| 字符或控制字符"});
+  return tr.text();
+}
+
+const QString& fileNameEndsWithDot() {
+  static const Tr tr({.de = "Der Dateiname darf nicht mit einem Punkt enden",
+                      .en = "File name can not end with a dot",
+                      .es = "El nombre del archivo no puede terminar en punto",
+                      .fr = "Le nom du fichier ne peut pas se terminer par un point",
+                      .hu = "A fájlnév nem végződhet ponttal",
+                      .ro = "Numele fișierului nu se poate termina cu punct",
+                      .ru = "Имя файла не может заканчиваться точкой",
+                      .tr = "Dosya adı nokta ile bitemez",
+                      .uk = "Ім'я файлу не може закінчуватися крапкою",
+                      .zh = "文件名不能以点结尾"});
   return tr.text();
 }
 

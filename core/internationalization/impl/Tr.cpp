@@ -4,6 +4,13 @@
 
 std::atomic<int> Tr::m_displayLanguage{Tr::English};
 
+Tr::Tr(const Texts& texts)
+    : m_texts{{Tr::German, texts.de.toString()},    {Tr::English, texts.en.toString()},
+              {Tr::Spanish, texts.es.toString()},   {Tr::French, texts.fr.toString()},
+              {Tr::Hungarian, texts.hu.toString()}, {Tr::Romanian, texts.ro.toString()},
+              {Tr::Russian, texts.ru.toString()},   {Tr::Turkish, texts.tr.toString()},
+              {Tr::Ukrainian, texts.uk.toString()}, {Tr::Chinese, texts.zh.toString()}} {}
+
 const QString& Tr::text() const {
   static const QString nullText;
   const auto display = m_texts.constFind(displayLanguage());

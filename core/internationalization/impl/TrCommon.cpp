@@ -6,369 +6,323 @@
 // language of the moment.
 
 const QString& TrCommon::areYouSure() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Sind Sie sicher?")},
-      {Tr::English, QStringLiteral("Are you sure?")},
-      {Tr::Spanish, QStringLiteral("¿Está seguro?")},
-      {Tr::French, QStringLiteral("Es-tu sûr?")},
-      {Tr::Hungarian, QStringLiteral("Biztos vagy benne?")},
-      {Tr::Romanian, QStringLiteral("Ești sigur?")},
-      {Tr::Russian, QStringLiteral("Вы уверены?")},
-      {Tr::Turkish, QStringLiteral("Emin misin?")},
-      {Tr::Ukrainian, QStringLiteral("Ви впевнені?")},
-      {Tr::Chinese, QStringLiteral("您确定吗？")},
-  });
+  static const Tr tr({.de = "Sind Sie sicher?",
+                      .en = "Are you sure?",
+                      .es = "¿Está seguro?",
+                      .fr = "Êtes-vous sûr ?",
+                      .hu = "Biztos benne?",
+                      .ro = "Sunteți sigur?",
+                      .ru = "Вы уверены?",
+                      .tr = "Emin misiniz?",
+                      .uk = "Ви впевнені?",
+                      .zh = "您确定吗？"});
   return tr.text();
 }
 
 const QString& TrCommon::yes() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ja")},
-      {Tr::English, QStringLiteral("Yes")},
-      {Tr::Spanish, QStringLiteral("Sí")},
-      {Tr::French, QStringLiteral("Oui")},
-      {Tr::Hungarian, QStringLiteral("Igen")},
-      {Tr::Romanian, QStringLiteral("Da")},
-      {Tr::Russian, QStringLiteral("Да")},
-      {Tr::Turkish, QStringLiteral("Evet")},
-      {Tr::Ukrainian, QStringLiteral("Так")},
-      {Tr::Chinese, QStringLiteral("是的")},
-  });
+  static const Tr tr({.de = "Ja",
+                      .en = "Yes",
+                      .es = "Sí",
+                      .fr = "Oui",
+                      .hu = "Igen",
+                      .ro = "Da",
+                      .ru = "Да",
+                      .tr = "Evet",
+                      .uk = "Так",
+                      .zh = "是的"});
   return tr.text();
 }
 
 const QString& TrCommon::no() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nein")},
-      {Tr::English, QStringLiteral("No")},
-      {Tr::Spanish, QStringLiteral("No")},
-      {Tr::French, QStringLiteral("Non")},
-      {Tr::Hungarian, QStringLiteral("Nem")},
-      {Tr::Romanian, QStringLiteral("Nu")},
-      {Tr::Russian, QStringLiteral("Нет")},
-      {Tr::Turkish, QStringLiteral("Hayır")},
-      {Tr::Ukrainian, QStringLiteral("Ні")},
-      {Tr::Chinese, QStringLiteral("非也。")},
-  });
+  static const Tr tr({.de = "Nein",
+                      .en = "No",
+                      .es = "No",
+                      .fr = "Non",
+                      .hu = "Nem",
+                      .ro = "Nu",
+                      .ru = "Нет",
+                      .tr = "Hayır",
+                      .uk = "Ні",
+                      .zh = "否"});
   return tr.text();
 }
 
 const QString& TrCommon::ok() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ok")},
-      {Tr::English, QStringLiteral("Ok")},
-      {Tr::Spanish, QStringLiteral("Aceptar")},
-      {Tr::French, QStringLiteral("Ok")},
-      {Tr::Hungarian, QStringLiteral("Rendben")},
-      {Tr::Romanian, QStringLiteral("Ok")},
-      {Tr::Russian, QStringLiteral("Ok")},
-      {Tr::Turkish, QStringLiteral("Tamam")},
-      {Tr::Ukrainian, QStringLiteral("Гаразд")},
-      {Tr::Chinese, QStringLiteral("确定")},
-  });
+  static const Tr tr({.de = "Ok",
+                      .en = "Ok",
+                      .es = "Aceptar",
+                      .fr = "Ok",
+                      .hu = "Rendben",
+                      .ro = "Ok",
+                      .ru = "Ok",
+                      .tr = "Tamam",
+                      .uk = "Гаразд",
+                      .zh = "确定"});
   return tr.text();
 }
 
 const QString& TrCommon::skip() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Überspringen")},
-      {Tr::English, QStringLiteral("Skip")},
-      {Tr::Spanish, QStringLiteral("Saltar")},
-      {Tr::French, QStringLiteral("Sauter")},
-      {Tr::Hungarian, QStringLiteral("Kihagyás")},
-      {Tr::Romanian, QStringLiteral("Sari peste")},
-      {Tr::Russian, QStringLiteral("Пропустить")},
-      {Tr::Turkish, QStringLiteral("Atlamak")},
-      {Tr::Ukrainian, QStringLiteral("Пропустити")},
-      {Tr::Chinese, QStringLiteral("跳过")},
-  });
+  static const Tr tr({.de = "Überspringen",
+                      .en = "Skip",
+                      .es = "Saltar",
+                      .fr = "Sauter",
+                      .hu = "Kihagyás",
+                      .ro = "Sari peste",
+                      .ru = "Пропустить",
+                      .tr = "Atla",
+                      .uk = "Пропустити",
+                      .zh = "跳过"});
   return tr.text();
 }
 
 const QString& TrCommon::cancel() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Abbrechen")},
-      {Tr::English, QStringLiteral("Cancel")},
-      {Tr::Spanish, QStringLiteral("Cancelar")},
-      {Tr::French, QStringLiteral("Annuler")},
-      {Tr::Hungarian, QStringLiteral("Mégse")},
-      {Tr::Romanian, QStringLiteral("Anulează")},
-      {Tr::Russian, QStringLiteral("Отмена")},
-      {Tr::Turkish, QStringLiteral("İptal")},
-      {Tr::Ukrainian, QStringLiteral("Скасувати")},
-      {Tr::Chinese, QStringLiteral("取消")},
-  });
+  static const Tr tr({.de = "Abbrechen",
+                      .en = "Cancel",
+                      .es = "Cancelar",
+                      .fr = "Annuler",
+                      .hu = "Mégse",
+                      .ro = "Anulează",
+                      .ru = "Отмена",
+                      .tr = "İptal",
+                      .uk = "Скасувати",
+                      .zh = "取消"});
   return tr.text();
 }
 
 const QString& TrCommon::search() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Suchen")},
-      {Tr::English, QStringLiteral("Search")},
-      {Tr::Spanish, QStringLiteral("Buscar")},
-      {Tr::French, QStringLiteral("Recherche")},
-      {Tr::Hungarian, QStringLiteral("Keresés")},
-      {Tr::Romanian, QStringLiteral("Căutare")},
-      {Tr::Russian, QStringLiteral("Поиск")},
-      {Tr::Turkish, QStringLiteral("Ara")},
-      {Tr::Ukrainian, QStringLiteral("Пошук")},
-      {Tr::Chinese, QStringLiteral("搜索")},
-  });
+  static const Tr tr({.de = "Suchen",
+                      .en = "Search",
+                      .es = "Buscar",
+                      .fr = "Recherche",
+                      .hu = "Keresés",
+                      .ro = "Căutare",
+                      .ru = "Поиск",
+                      .tr = "Ara",
+                      .uk = "Пошук",
+                      .zh = "搜索"});
   return tr.text();
 }
 
 const QString& TrCommon::Default() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Standard")},
-      {Tr::English, QStringLiteral("Default")},
-      {Tr::Spanish, QStringLiteral("Predeterminada")},
-      {Tr::French, QStringLiteral("Défaut")},
-      {Tr::Hungarian, QStringLiteral("Alapértelmezett")},
-      {Tr::Romanian, QStringLiteral("Implicit")},
-      {Tr::Russian, QStringLiteral("По умолчанию")},
-      {Tr::Turkish, QStringLiteral("Varsayılan")},
-      {Tr::Ukrainian, QStringLiteral("За замовчуванням")},
-      {Tr::Chinese, QStringLiteral("默认")},
-  });
+  static const Tr tr({.de = "Standard",
+                      .en = "Default",
+                      .es = "Predeterminada",
+                      .fr = "Par défaut",
+                      .hu = "Alapértelmezett",
+                      .ro = "Implicit",
+                      .ru = "По умолчанию",
+                      .tr = "Varsayılan",
+                      .uk = "За замовчуванням",
+                      .zh = "默认"});
   return tr.text();
 }
 
 const QString& TrCommon::back() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zurück")},
-      {Tr::English, QStringLiteral("Back")},
-      {Tr::Spanish, QStringLiteral("Atrás")},
-      {Tr::French, QStringLiteral("Retour")},
-      {Tr::Hungarian, QStringLiteral("Vissza")},
-      {Tr::Romanian, QStringLiteral("Înapoi")},
-      {Tr::Russian, QStringLiteral("Назад")},
-      {Tr::Turkish, QStringLiteral("Geri")},
-      {Tr::Ukrainian, QStringLiteral("Назад")},
-      {Tr::Chinese, QStringLiteral("返回")},
-  });
+  static const Tr tr({.de = "Zurück",
+                      .en = "Back",
+                      .es = "Atrás",
+                      .fr = "Retour",
+                      .hu = "Vissza",
+                      .ro = "Înapoi",
+                      .ru = "Назад",
+                      .tr = "Geri",
+                      .uk = "Назад",
+                      .zh = "返回"});
   return tr.text();
 }
 
 const QString& TrCommon::next() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Weiter")},
-      {Tr::English, QStringLiteral("Next")},
-      {Tr::Spanish, QStringLiteral("Siguiente")},
-      {Tr::French, QStringLiteral("Suivant")},
-      {Tr::Hungarian, QStringLiteral("Következő")},
-      {Tr::Romanian, QStringLiteral("Următor")},
-      {Tr::Russian, QStringLiteral("Далее")},
-      {Tr::Turkish, QStringLiteral("Sonraki")},
-      {Tr::Ukrainian, QStringLiteral("Далі")},
-      {Tr::Chinese, QStringLiteral("下一步")},
-  });
+  static const Tr tr({.de = "Weiter",
+                      .en = "Next",
+                      .es = "Siguiente",
+                      .fr = "Suivant",
+                      .hu = "Következő",
+                      .ro = "Următor",
+                      .ru = "Далее",
+                      .tr = "Sonraki",
+                      .uk = "Далі",
+                      .zh = "下一步"});
   return tr.text();
 }
 
 const QString& TrCommon::close() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Schließen")},
-      {Tr::English, QStringLiteral("Close")},
-      {Tr::Spanish, QStringLiteral("Cerrar")},
-      {Tr::French, QStringLiteral("Fermer")},
-      {Tr::Hungarian, QStringLiteral("Bezárás")},
-      {Tr::Romanian, QStringLiteral("Închide")},
-      {Tr::Russian, QStringLiteral("Закрыть")},
-      {Tr::Turkish, QStringLiteral("Kapat")},
-      {Tr::Ukrainian, QStringLiteral("Закрити")},
-      {Tr::Chinese, QStringLiteral("关闭")},
-  });
+  static const Tr tr({.de = "Schließen",
+                      .en = "Close",
+                      .es = "Cerrar",
+                      .fr = "Fermer",
+                      .hu = "Bezárás",
+                      .ro = "Închide",
+                      .ru = "Закрыть",
+                      .tr = "Kapat",
+                      .uk = "Закрити",
+                      .zh = "关闭"});
   return tr.text();
 }
 
 const QString& TrCommon::apply() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Anwenden")},
-      {Tr::English, QStringLiteral("Apply")},
-      {Tr::Spanish, QStringLiteral("Aplicar")},
-      {Tr::French, QStringLiteral("Appliquer")},
-      {Tr::Hungarian, QStringLiteral("Alkalmaz")},
-      {Tr::Romanian, QStringLiteral("Aplică")},
-      {Tr::Russian, QStringLiteral("Применить")},
-      {Tr::Turkish, QStringLiteral("Uygula")},
-      {Tr::Ukrainian, QStringLiteral("Застосувати")},
-      {Tr::Chinese, QStringLiteral("应用")},
-  });
+  static const Tr tr({.de = "Anwenden",
+                      .en = "Apply",
+                      .es = "Aplicar",
+                      .fr = "Appliquer",
+                      .hu = "Alkalmaz",
+                      .ro = "Aplică",
+                      .ru = "Применить",
+                      .tr = "Uygula",
+                      .uk = "Застосувати",
+                      .zh = "应用"});
   return tr.text();
 }
 
 const QString& TrCommon::clear() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Löschen")},
-      {Tr::English, QStringLiteral("Clear")},
-      {Tr::Spanish, QStringLiteral("Limpiar")},
-      {Tr::French, QStringLiteral("Effacer")},
-      {Tr::Hungarian, QStringLiteral("Törlés")},
-      {Tr::Romanian, QStringLiteral("Șterge")},
-      {Tr::Russian, QStringLiteral("Очистить")},
-      {Tr::Turkish, QStringLiteral("Temizle")},
-      {Tr::Ukrainian, QStringLiteral("Очистити")},
-      {Tr::Chinese, QStringLiteral("清除")},
-  });
+  static const Tr tr({.de = "Löschen",
+                      .en = "Clear",
+                      .es = "Limpiar",
+                      .fr = "Effacer",
+                      .hu = "Törlés",
+                      .ro = "Șterge",
+                      .ru = "Очистить",
+                      .tr = "Temizle",
+                      .uk = "Очистити",
+                      .zh = "清除"});
   return tr.text();
 }
 
 const QString& TrCommon::cut() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ausschneiden")},
-      {Tr::English, QStringLiteral("Cut")},
-      {Tr::Spanish, QStringLiteral("Cortar")},
-      {Tr::French, QStringLiteral("Couper")},
-      {Tr::Hungarian, QStringLiteral("Kivágás")},
-      {Tr::Romanian, QStringLiteral("Taie")},
-      {Tr::Russian, QStringLiteral("Вырезать")},
-      {Tr::Turkish, QStringLiteral("Kes")},
-      {Tr::Ukrainian, QStringLiteral("Вирізати")},
-      {Tr::Chinese, QStringLiteral("剪切")},
-  });
+  static const Tr tr({.de = "Ausschneiden",
+                      .en = "Cut",
+                      .es = "Cortar",
+                      .fr = "Couper",
+                      .hu = "Kivágás",
+                      .ro = "Taie",
+                      .ru = "Вырезать",
+                      .tr = "Kes",
+                      .uk = "Вирізати",
+                      .zh = "剪切"});
   return tr.text();
 }
 
 const QString& TrCommon::copy() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Kopieren")},
-      {Tr::English, QStringLiteral("Copy")},
-      {Tr::Spanish, QStringLiteral("Copiar")},
-      {Tr::French, QStringLiteral("Copier")},
-      {Tr::Hungarian, QStringLiteral("Másolás")},
-      {Tr::Romanian, QStringLiteral("Copiază")},
-      {Tr::Russian, QStringLiteral("Копировать")},
-      {Tr::Turkish, QStringLiteral("Kopyala")},
-      {Tr::Ukrainian, QStringLiteral("Копіювати")},
-      {Tr::Chinese, QStringLiteral("复制")},
-  });
+  static const Tr tr({.de = "Kopieren",
+                      .en = "Copy",
+                      .es = "Copiar",
+                      .fr = "Copier",
+                      .hu = "Másolás",
+                      .ro = "Copiază",
+                      .ru = "Копировать",
+                      .tr = "Kopyala",
+                      .uk = "Копіювати",
+                      .zh = "复制"});
   return tr.text();
 }
 
 const QString& TrCommon::copyToClipboard() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("In die Zwischenablage kopieren")},
-      {Tr::English, QStringLiteral("Copy to Clipboard")},
-      {Tr::Spanish, QStringLiteral("Copiar al portapapeles")},
-      {Tr::French, QStringLiteral("Copier dans le presse-papiers")},
-      {Tr::Hungarian, QStringLiteral("Másolás a vágólapra")},
-      {Tr::Romanian, QStringLiteral("Copiază în clipboard")},
-      {Tr::Russian, QStringLiteral("Скопировать в буфер обмена")},
-      {Tr::Turkish, QStringLiteral("Panoya kopyala")},
-      {Tr::Ukrainian, QStringLiteral("Копіювати в буфер обміну")},
-      {Tr::Chinese, QStringLiteral("复制到剪贴板")},
-  });
+  static const Tr tr({.de = "In die Zwischenablage kopieren",
+                      .en = "Copy to Clipboard",
+                      .es = "Copiar al portapapeles",
+                      .fr = "Copier dans le presse-papiers",
+                      .hu = "Másolás a vágólapra",
+                      .ro = "Copiază în clipboard",
+                      .ru = "Скопировать в буфер обмена",
+                      .tr = "Panoya kopyala",
+                      .uk = "Копіювати в буфер обміну",
+                      .zh = "复制到剪贴板"});
   return tr.text();
 }
 
 const QString& TrCommon::paste() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Einfügen")},
-      {Tr::English, QStringLiteral("Paste")},
-      {Tr::Spanish, QStringLiteral("Pegar")},
-      {Tr::French, QStringLiteral("Coller")},
-      {Tr::Hungarian, QStringLiteral("Beillesztés")},
-      {Tr::Romanian, QStringLiteral("Lipește")},
-      {Tr::Russian, QStringLiteral("Вставить")},
-      {Tr::Turkish, QStringLiteral("Yapıştır")},
-      {Tr::Ukrainian, QStringLiteral("Вставити")},
-      {Tr::Chinese, QStringLiteral("粘贴")},
-  });
+  static const Tr tr({.de = "Einfügen",
+                      .en = "Paste",
+                      .es = "Pegar",
+                      .fr = "Coller",
+                      .hu = "Beillesztés",
+                      .ro = "Lipește",
+                      .ru = "Вставить",
+                      .tr = "Yapıştır",
+                      .uk = "Вставити",
+                      .zh = "粘贴"});
   return tr.text();
 }
 
 const QString& TrCommon::userProfile() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Benutzerprofil")},
-      {Tr::English, QStringLiteral("User Profile")},
-      {Tr::Spanish, QStringLiteral("Perfil de usuario")},
-      {Tr::French, QStringLiteral("Profil d'utilisateur")},
-      {Tr::Hungarian, QStringLiteral("Felhasználói profil")},
-      {Tr::Romanian, QStringLiteral("Profil utilizator")},
-      {Tr::Russian, QStringLiteral("Профиль пользователя")},
-      {Tr::Turkish, QStringLiteral("Kullanıcı profili")},
-      {Tr::Ukrainian, QStringLiteral("Профіль користувача")},
-      {Tr::Chinese, QStringLiteral("用户资料")},
-  });
+  static const Tr tr({.de = "Benutzerprofil",
+                      .en = "User Profile",
+                      .es = "Perfil de usuario",
+                      .fr = "Profil d'utilisateur",
+                      .hu = "Felhasználói profil",
+                      .ro = "Profil utilizator",
+                      .ru = "Профиль пользователя",
+                      .tr = "Kullanıcı profili",
+                      .uk = "Профіль користувача",
+                      .zh = "用户资料"});
   return tr.text();
 }
 
 const QString& TrCommon::save() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Speichern")},
-      {Tr::English, QStringLiteral("Save")},
-      {Tr::Spanish, QStringLiteral("Guardar")},
-      {Tr::French, QStringLiteral("Sauvegarder")},
-      {Tr::Hungarian, QStringLiteral("Mentés")},
-      {Tr::Romanian, QStringLiteral("Salvează")},
-      {Tr::Russian, QStringLiteral("Сохранить")},
-      {Tr::Turkish, QStringLiteral("Kaydet")},
-      {Tr::Ukrainian, QStringLiteral("Зберегти")},
-      {Tr::Chinese, QStringLiteral("保存")},
-  });
+  static const Tr tr({.de = "Speichern",
+                      .en = "Save",
+                      .es = "Guardar",
+                      .fr = "Enregistrer",
+                      .hu = "Mentés",
+                      .ro = "Salvează",
+                      .ru = "Сохранить",
+                      .tr = "Kaydet",
+                      .uk = "Зберегти",
+                      .zh = "保存"});
   return tr.text();
 }
 
 const QString& TrCommon::dontSave() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nicht speichern")},
-      {Tr::English, QStringLiteral("Don't Save")},
-      {Tr::Spanish, QStringLiteral("No guardar")},
-      {Tr::French, QStringLiteral("Ne pas enregistrer")},
-      {Tr::Hungarian, QStringLiteral("Ne mentse")},
-      {Tr::Romanian, QStringLiteral("Nu salva")},
-      {Tr::Russian, QStringLiteral("Не сохранять")},
-      {Tr::Turkish, QStringLiteral("Kaydetme")},
-      {Tr::Ukrainian, QStringLiteral("Не зберігати")},
-      {Tr::Chinese, QStringLiteral("不保存")},
-  });
+  static const Tr tr({.de = "Nicht speichern",
+                      .en = "Don't Save",
+                      .es = "No guardar",
+                      .fr = "Ne pas enregistrer",
+                      .hu = "Ne mentse",
+                      .ro = "Nu salva",
+                      .ru = "Не сохранять",
+                      .tr = "Kaydetme",
+                      .uk = "Не зберігати",
+                      .zh = "不保存"});
   return tr.text();
 }
 
 const QString& TrCommon::login() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Anmelden")},
-      {Tr::English, QStringLiteral("Login")},
-      {Tr::Spanish, QStringLiteral("Iniciar sesión")},
-      {Tr::French, QStringLiteral("Se connecter")},
-      {Tr::Hungarian, QStringLiteral("Bejelentkezés")},
-      {Tr::Romanian, QStringLiteral("Autentificare")},
-      {Tr::Russian, QStringLiteral("Войти")},
-      {Tr::Turkish, QStringLiteral("Giriş yap")},
-      {Tr::Ukrainian, QStringLiteral("Увійти")},
-      {Tr::Chinese, QStringLiteral("登录")},
-  });
+  static const Tr tr({.de = "Anmelden",
+                      .en = "Login",
+                      .es = "Iniciar sesión",
+                      .fr = "Se connecter",
+                      .hu = "Bejelentkezés",
+                      .ro = "Autentificare",
+                      .ru = "Войти",
+                      .tr = "Giriş yap",
+                      .uk = "Увійти",
+                      .zh = "登录"});
   return tr.text();
 }
 
 const QString& TrCommon::loginToServer() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Am Server anmelden")},
-      {Tr::English, QStringLiteral("Login to Server")},
-      {Tr::Spanish, QStringLiteral("Iniciar sesión en el servidor")},
-      {Tr::French, QStringLiteral("Se connecter au serveur")},
-      {Tr::Hungarian, QStringLiteral("Bejelentkezés a szerverre")},
-      {Tr::Romanian, QStringLiteral("Autentificare la server")},
-      {Tr::Russian, QStringLiteral("Войти на сервер")},
-      {Tr::Turkish, QStringLiteral("Sunucuya giriş")},
-      {Tr::Ukrainian, QStringLiteral("Увійти на сервер")},
-      {Tr::Chinese, QStringLiteral("登录服务器")},
-  });
+  static const Tr tr({.de = "Am Server anmelden",
+                      .en = "Login to Server",
+                      .es = "Iniciar sesión en el servidor",
+                      .fr = "Se connecter au serveur",
+                      .hu = "Bejelentkezés a szerverre",
+                      .ro = "Autentificare la server",
+                      .ru = "Войти на сервер",
+                      .tr = "Sunucuya giriş",
+                      .uk = "Увійти на сервер",
+                      .zh = "登录服务器"});
   return tr.text();
 }
 
 const QString& TrCommon::options() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Optionen")},
-      {Tr::English, QStringLiteral("Options")},
-      {Tr::Spanish, QStringLiteral("Opciones")},
-      {Tr::French, QStringLiteral("Options")},
-      {Tr::Hungarian, QStringLiteral("Beállítások")},
-      {Tr::Romanian, QStringLiteral("Opțiuni")},
-      {Tr::Russian, QStringLiteral("Настройки")},
-      {Tr::Turkish, QStringLiteral("Seçenekler")},
-      {Tr::Ukrainian, QStringLiteral("Налаштування")},
-      {Tr::Chinese, QStringLiteral("设置")},
-  });
+  static const Tr tr({.de = "Optionen",
+                      .en = "Options",
+                      .es = "Opciones",
+                      .fr = "Options",
+                      .hu = "Beállítások",
+                      .ro = "Opțiuni",
+                      .ru = "Настройки",
+                      .tr = "Seçenekler",
+                      .uk = "Налаштування",
+                      .zh = "设置"});
   return tr.text();
 }

@@ -137,6 +137,48 @@ QStringList StringUtil::removeEmptyStrings(const QStringList& list) {
   return result;
 }
 
+namespace {
+
+bool isHiddenOrReordering(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;                  // controls
+  if (c == 0x00AD || c == 0x061C || c == 0x180E) return true;              // soft hyphen, Arabic mark, MVS
+  if (c >= 0x200B && c <= 0x200F) return true;                             // zero widths, LRM, RLM
+  if (c == 0x2028 || c == 0x2029) return true;                             // line and paragraph separators
+  if (c >= 0x202A && c <= 0x202E) return true;                             // embeddings and overrides
+  if (c >= 0x2060 && c <= 0x206F) return true;                             // joiners, isolates, deprecated
+  if (c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB)) return true;            // BOM, annotations
+  return false;
+}
+
+bool isPictograph(char32_t c) {
+  const bool skinTone = c >= 0x1F3FB && c <= 0x1F3FF;
+  return skinTone || QChar::category(c) == QChar::Symbol_Other;
+}
+
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+constexpr char32_t kEmojiPresentationSelector = 0xFE0F;
+
+}  // namespace
+
+QString StringUtil::displaySafe(const QString& text) {
+  const QList<uint> codePoints = text.toUcs4();
+  QList<uint> kept;
+  kept.reserve(codePoints.size());
+  for (qsizetype i = 0; i < codePoints.size(); ++i) {
+    const char32_t c = codePoints[i];
+    if (!isHiddenOrReordering(c)) {
+      kept.append(c);
+      continue;
+    }
+    if (c != kZeroWidthJoiner || kept.isEmpty() || i + 1 >= codePoints.size()) continue;
+    qsizetype before = kept.size() - 1;
+    if (char32_t(kept[before]) == kEmojiPresentationSelector && before > 0) --before;
+    if (isPictograph(kept[before]) && isPictograph(codePoints[i + 1])) kept.append(c);
+  }
+  if (kept.size() == codePoints.size()) return text;
+  return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
 QString StringUtil::reversed(const QString& text) {
   QString result(text.size(), Qt::Uninitialized);
   const qsizetype n = text.size();

@@ -44,8 +44,10 @@ QString RoomsDisplayNamesWatcher::composeRoomDisplayName(qint64 roomId, qint64 m
     qCritical().noquote() << EngineError::msgRoomNotFoundByRoomId(roomId);
     return QString::number(roomId);
   }
-  if (room.roomType() == RoomType::Public && !room.roomName().trimmed().isEmpty())
-    return room.roomName();
+  // A room name comes from whoever named the room: it shows in the order it is stored.
+  const QString roomName = StringUtil::displaySafe(room.roomName());
+  if (room.roomType() == RoomType::Public && !roomName.trimmed().isEmpty())
+    return roomName;
 
   const bool isPrivate = room.roomType() == RoomType::Private;
   const UserSet members = engine->userEngine()->usersByRoomId(roomId);

@@ -5,57 +5,58 @@
 namespace date_time_duration_impl {
 
 const QString& msgDate() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Datum")},
-      {Tr::English, QStringLiteral("Date")},
-      {Tr::Spanish, QStringLiteral("Fecha")},
-      {Tr::French, QStringLiteral("Date")},
-      {Tr::Hungarian, QStringLiteral("Dátum")},
-      {Tr::Romanian, QStringLiteral("Data")},
-      {Tr::Russian, QStringLiteral("Дата")},
-      {Tr::Turkish, QStringLiteral("Tarih")},
-      {Tr::Ukrainian, QStringLiteral("Дата")},
-      {Tr::Chinese, QStringLiteral("日期")},
-  });
+  static const Tr tr({.de = "Datum",
+                      .en = "Date",
+                      .es = "Fecha",
+                      .fr = "Date",
+                      .hu = "Dátum",
+                      .ro = "Data",
+                      .ru = "Дата",
+                      .tr = "Tarih",
+                      .uk = "Дата",
+                      .zh = "日期"});
   return tr.text();
 }
 
 const QString& msgTime() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Uhrzeit")},
-      {Tr::English, QStringLiteral("Time")},
-      {Tr::Spanish, QStringLiteral("Hora")},
-      {Tr::French, QStringLiteral("Heure")},
-      {Tr::Hungarian, QStringLiteral("Idő")},
-      {Tr::Romanian, QStringLiteral("Ora")},
-      {Tr::Russian, QStringLiteral("Время")},
-      {Tr::Turkish, QStringLiteral("Saat")},
-      {Tr::Ukrainian, QStringLiteral("Час")},
-      {Tr::Chinese, QStringLiteral("时间")},
-  });
+  static const Tr tr({.de = "Uhrzeit",
+                      .en = "Time",
+                      .es = "Hora",
+                      .fr = "Heure",
+                      .hu = "Idő",
+                      .ro = "Ora",
+                      .ru = "Время",
+                      .tr = "Saat",
+                      .uk = "Час",
+                      .zh = "时间"});
   return tr.text();
 }
 
 const QString& msgDuration() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Dauer")},
-      {Tr::English, QStringLiteral("Duration")},
-      {Tr::Spanish, QStringLiteral("Duración")},
-      {Tr::French, QStringLiteral("Durée")},
-      {Tr::Hungarian, QStringLiteral("Időtartam")},
-      {Tr::Romanian, QStringLiteral("Durată")},
-      {Tr::Russian, QStringLiteral("Продолжительность")},
-      {Tr::Turkish, QStringLiteral("Süre")},
-      {Tr::Ukrainian, QStringLiteral("Тривалість")},
-      {Tr::Chinese, QStringLiteral("时长")},
-  });
+  static const Tr tr({.de = "Dauer",
+                      .en = "Duration",
+                      .es = "Duración",
+                      .fr = "Durée",
+                      .hu = "Időtartam",
+                      .ro = "Durată",
+                      .ru = "Продолжительность",
+                      .tr = "Süre",
+                      .uk = "Тривалість",
+                      .zh = "时长"});
   return tr.text();
 }
 
 const QString& msgDatePicker() {
-  static const Tr tr({
-      {Tr::English, QStringLiteral("Date Picker")},
-  });
+  static const Tr tr({.de = "Datumsauswahl",
+                      .en = "Date Picker",
+                      .es = "Selector de fecha",
+                      .fr = "Sélecteur de date",
+                      .hu = "Dátumválasztó",
+                      .ro = "Selector de dată",
+                      .ru = "Выбор даты",
+                      .tr = "Tarih Seçici",
+                      .uk = "Вибір дати",
+                      .zh = "日期选择器"});
   return tr.text();
 }
 

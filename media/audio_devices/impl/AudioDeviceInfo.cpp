@@ -4,20 +4,17 @@
 
 namespace {
 
-// Spanish, French, Hungarian, Ukrainian and Chinese have no text of their own yet (empty entries)
-// and Romanian none at all: those show the English one.
 Tr defaultDeviceName() {
-  return Tr({
-      {Tr::German, QStringLiteral("Standard")},
-      {Tr::English, QStringLiteral("Default")},
-      {Tr::Spanish, QString("")},
-      {Tr::French, QString("")},
-      {Tr::Hungarian, QString("")},
-      {Tr::Russian, QStringLiteral("По умолчанию")},
-      {Tr::Turkish, QStringLiteral("Varsayılan")},
-      {Tr::Ukrainian, QString("")},
-      {Tr::Chinese, QString("")},
-  });
+  return Tr({.de = "Standard",
+             .en = "Default",
+             .es = "Predeterminado",
+             .fr = "Par défaut",
+             .hu = "Alapértelmezett",
+             .ro = "Implicit",
+             .ru = "По умолчанию",
+             .tr = "Varsayılan",
+             .uk = "За замовчуванням",
+             .zh = "默认"});
 }
 
 }  // namespace

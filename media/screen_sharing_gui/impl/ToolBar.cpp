@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/html_util/RichText.h"
 #include "look/ColorUtil.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -178,7 +179,8 @@ void ToolBar::refreshTitleText() {
     text = Msg::capturing() + target.description();
   }
   m_titleLabel->setText(text);
-  setToolTip(text);
+  // The viewer's name and the window's title are not ours: shown as written.
+  setToolTip(RichText::toolTip(text));
 }
 
 void ToolBar::paintEvent(QPaintEvent*) {

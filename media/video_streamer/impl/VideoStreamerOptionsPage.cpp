@@ -4,7 +4,6 @@
 
 #include "widgets/maction/MAction.h"
 #include <QHBoxLayout>
-#include <QMap>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -20,53 +19,103 @@ namespace video_streamer_impl {
 
 namespace {
 
-Tr streamerPageTr(const char* de, const char* en, const char* es, const char* fr, const char* hu, const char* ro,
-                  const char* ru, const char* tr, const char* uk, const char* zh) {
-  return Tr(QMap<Tr::LanguageId, QString>{
-      {Tr::German, QString::fromUtf8(de)},    {Tr::English, QString::fromUtf8(en)},
-      {Tr::Spanish, QString::fromUtf8(es)},   {Tr::French, QString::fromUtf8(fr)},
-      {Tr::Hungarian, QString::fromUtf8(hu)}, {Tr::Romanian, QString::fromUtf8(ro)},
-      {Tr::Russian, QString::fromUtf8(ru)},   {Tr::Turkish, QString::fromUtf8(tr)},
-      {Tr::Ukrainian, QString::fromUtf8(uk)}, {Tr::Chinese, QString::fromUtf8(zh)}});
+const QString& pageTitle() {
+  static const Tr tr({.de = "Video-Streamer",
+                      .en = "Video Streamer",
+                      .es = "Transmisor de vídeo",
+                      .fr = "Diffuseur vidéo",
+                      .hu = "Videóküldő",
+                      .ro = "Transmițător video",
+                      .ru = "Видеотрансляция",
+                      .tr = "Video Yayıncısı",
+                      .uk = "Відеотрансляція",
+                      .zh = "视频推流"});
+  return tr.text();
 }
 
-#define QUELDA_STREAMER_TEXT(name, ...)                     \
-  const QString& name() {                                   \
-    static const Tr text = streamerPageTr(__VA_ARGS__);     \
-    return text.text();                                     \
-  }
+const QString& useExperimentalText() {
+  static const Tr tr({.de = "Die experimentelle Version des Video-Streamers verwenden",
+                      .en = "Use the experimental version of the video streamer",
+                      .es = "Usar la versión experimental del transmisor de vídeo",
+                      .fr = "Utiliser la version expérimentale du diffuseur vidéo",
+                      .hu = "A videóküldő kísérleti változatának használata",
+                      .ro = "Folosește versiunea experimentală a transmițătorului video",
+                      .ru = "Использовать экспериментальную версию видеотрансляции",
+                      .tr = "Video yayıncısının deneysel sürümünü kullan",
+                      .uk = "Використовувати експериментальну версію відеотрансляції",
+                      .zh = "使用实验版视频推流"});
+  return tr.text();
+}
 
-QUELDA_STREAMER_TEXT(pageTitle, "Video-Streamer", "Video Streamer", "Transmisor de vídeo", "Diffuseur vidéo",
-                     "Videóküldő", "Transmițător video", "Видеотрансляция", "Video Yayıncısı", "Відеотрансляція",
-                     "视频推流")
-QUELDA_STREAMER_TEXT(useExperimentalText, "Die experimentelle Version des Video-Streamers verwenden",
-                     "Use the experimental version of the video streamer",
-                     "Usar la versión experimental del transmisor de vídeo",
-                     "Utiliser la version expérimentale du diffuseur vidéo",
-                     "A videóküldő kísérleti változatának használata",
-                     "Folosește versiunea experimentală a transmițătorului video",
-                     "Использовать экспериментальную версию видеотрансляции",
-                     "Video yayıncısının deneysel sürümünü kullan",
-                     "Використовувати експериментальну версію відеотрансляції", "使用实验版视频推流")
-QUELDA_STREAMER_TEXT(useCodecText, "Codec verwenden:", "Use codec:", "Usar códec:", "Utiliser le codec :",
-                     "Kodek:", "Folosește codecul:", "Использовать кодек:", "Kullanılacak kodek:",
-                     "Використовувати кодек:", "使用编解码器：")
-QUELDA_STREAMER_TEXT(codecText, "Codec", "Codec", "Códec", "Codec", "Kodek", "Codec", "Кодек", "Kodek", "Кодек",
-                     "编解码器")
-QUELDA_STREAMER_TEXT(frameRateTemplate, "Bildrate: %1 pro Sekunde", "Frame rate: %1 per second",
-                     "Velocidad de fotogramas: %1 por segundo", "Fréquence d'images : %1 par seconde",
-                     "Képkockasebesség: %1 másodpercenként", "Rată de cadre: %1 pe secundă",
-                     "Частота кадров: %1 в секунду", "Kare hızı: saniyede %1", "Частота кадрів: %1 за секунду",
-                     "帧率：每秒 %1 帧")
-QUELDA_STREAMER_TEXT(resolutionTemplate, "Auflösung: %1x%2 Pixel", "Resolution: %1x%2 pixels",
-                     "Resolución: %1x%2 píxeles", "Résolution : %1x%2 pixels", "Felbontás: %1x%2 képpont",
-                     "Rezoluție: %1x%2 pixeli", "Разрешение: %1x%2 пикселей", "Çözünürlük: %1x%2 piksel",
-                     "Роздільна здатність: %1x%2 пікселів", "分辨率：%1x%2 像素")
-QUELDA_STREAMER_TEXT(bitRateTemplate, "*Bitrate: %1 KB/s", "*Bitrate: %1 KB/s", "*Tasa de bits: %1 KB/s",
-                     "*Débit : %1 Ko/s", "*Bitráta: %1 KB/s", "*Rată de biți: %1 KB/s", "*Битрейт: %1 КБ/с",
-                     "*Bit hızı: %1 KB/s", "*Бітрейт: %1 КБ/с", "*码率：%1 KB/s")
+const QString& useCodecText() {
+  static const Tr tr({.de = "Codec verwenden:",
+                      .en = "Use codec:",
+                      .es = "Usar códec:",
+                      .fr = "Utiliser le codec :",
+                      .hu = "Kodek:",
+                      .ro = "Folosește codecul:",
+                      .ru = "Использовать кодек:",
+                      .tr = "Kullanılacak kodek:",
+                      .uk = "Використовувати кодек:",
+                      .zh = "使用编解码器："});
+  return tr.text();
+}
 
-#undef QUELDA_STREAMER_TEXT
+const QString& codecText() {
+  static const Tr tr({.de = "Codec",
+                      .en = "Codec",
+                      .es = "Códec",
+                      .fr = "Codec",
+                      .hu = "Kodek",
+                      .ro = "Codec",
+                      .ru = "Кодек",
+                      .tr = "Kodek",
+                      .uk = "Кодек",
+                      .zh = "编解码器"});
+  return tr.text();
+}
+
+const QString& frameRateTemplate() {
+  static const Tr tr({.de = "Bildrate: %1 pro Sekunde",
+                      .en = "Frame rate: %1 per second",
+                      .es = "Velocidad de fotogramas: %1 por segundo",
+                      .fr = "Fréquence d'images : %1 par seconde",
+                      .hu = "Képkockasebesség: %1 másodpercenként",
+                      .ro = "Rată de cadre: %1 pe secundă",
+                      .ru = "Частота кадров: %1 в секунду",
+                      .tr = "Kare hızı: saniyede %1",
+                      .uk = "Частота кадрів: %1 за секунду",
+                      .zh = "帧率：每秒 %1 帧"});
+  return tr.text();
+}
+
+const QString& resolutionTemplate() {
+  static const Tr tr({.de = "Auflösung: %1x%2 Pixel",
+                      .en = "Resolution: %1x%2 pixels",
+                      .es = "Resolución: %1x%2 píxeles",
+                      .fr = "Résolution : %1x%2 pixels",
+                      .hu = "Felbontás: %1x%2 képpont",
+                      .ro = "Rezoluție: %1x%2 pixeli",
+                      .ru = "Разрешение: %1x%2 пикселей",
+                      .tr = "Çözünürlük: %1x%2 piksel",
+                      .uk = "Роздільна здатність: %1x%2 пікселів",
+                      .zh = "分辨率：%1x%2 像素"});
+  return tr.text();
+}
+
+const QString& bitRateTemplate() {
+  static const Tr tr({.de = "*Bitrate: %1 KB/s",
+                      .en = "*Bitrate: %1 KB/s",
+                      .es = "*Tasa de bits: %1 KB/s",
+                      .fr = "*Débit : %1 Ko/s",
+                      .hu = "*Bitráta: %1 KB/s",
+                      .ro = "*Rată de biți: %1 KB/s",
+                      .ru = "*Битрейт: %1 КБ/с",
+                      .tr = "*Bit hızı: %1 KB/s",
+                      .uk = "*Бітрейт: %1 КБ/с",
+                      .zh = "*码率：%1 KB/s"});
+  return tr.text();
+}
 
 QSlider* makeStreamerSlider(int minimum, int maximum, QWidget* parent) {
   auto* slider = new QSlider(Qt::Horizontal, parent);

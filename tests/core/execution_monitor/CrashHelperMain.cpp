@@ -1,9 +1,10 @@
 // A small program that faults on purpose under the execution monitor, so that a test can
 // check from outside what a real crash leaves behind.
 //   execution_monitor_crash_helper <fault> <report>
-//   fault:  segv-main | segv-thread | fpe
+//   fault:  segv-main | segv-thread | fpe | stack-overflow-main | stack-overflow-thread
 //   report: logger (crash reports go through CoreCrashReporter to the logger) | none
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -21,6 +22,17 @@ Q_NEVER_INLINE int crashHelperDivide(int numerator, int denominator) {
   const int quotient = numerator / denominator;
   EXECUTION_MONITOR_KEEP_FRAME();
   return quotient;
+}
+
+// Each call keeps a kilobyte of its own on the stack and uses it after the inner call returns, so
+// the compiler can neither drop the frames nor turn the recursion into a loop.
+Q_NEVER_INLINE int crashHelperRecurseDeeply(int depth) {
+  if (depth < 0) return 0;  // never: the stack ends long before the count wraps
+  volatile char frame[1024];
+  frame[depth % sizeof(frame)] = char(depth);
+  const int inner = crashHelperRecurseDeeply(depth + 1);
+  EXECUTION_MONITOR_KEEP_FRAME();
+  return inner + frame[(depth * 7) % sizeof(frame)];
 }
 
 int main(int argc, char** argv) {
@@ -46,6 +58,14 @@ int main(int argc, char** argv) {
       crashHelperFaultInThisThread();
     } else if (fault == "segv-thread") {
       ExecutionMonitor::simulateCrashInNewThread();
+      QTimer::singleShot(30000, &application, [] { QCoreApplication::exit(kNoCrash); });
+      exitCode = QCoreApplication::exec();
+    } else if (fault == "stack-overflow-main") {
+      exitCode = crashHelperRecurseDeeply(arguments.size());
+    } else if (fault == "stack-overflow-thread") {
+      QThread* thread = QThread::create([&] { ExecutionMonitor::execute([&] { crashHelperRecurseDeeply(arguments.size()); }); });
+      thread->setObjectName(QStringLiteral("CrashHelperDeepThread"));
+      thread->start();
       QTimer::singleShot(30000, &application, [] { QCoreApplication::exit(kNoCrash); });
       exitCode = QCoreApplication::exec();
     } else if (fault == "fpe") {

@@ -140,6 +140,38 @@ TEST(CrashTest, FaultUnderTheMonitorWritesACrashReportWithTheStackAndEnds) {
   }
 }
 
+// The handler must not need the stack that just ran out: it runs on a stack of its own.
+TEST(CrashTest, AStackOverflowStillLeavesItsCrashReport) {
+  struct Case {
+    char const* fault;
+    char const* threadLine;
+  };
+  const QList<Case> cases = {
+      {"stack-overflow-main", "Thread: Main Thread"},
+      {"stack-overflow-thread", "Thread: CrashHelperDeepThread"},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.fault);
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const CrashRun run = runCrashHelper(home, c.fault, "logger");
+    EXPECT_EQ(run.exitStatus, QProcess::CrashExit) << run.standardError.toStdString();
+    ASSERT_EQ(run.crashReports.size(), 1) << run.standardError.toStdString();
+    const QString report = run.crashReports.first();
+    EXPECT_TRUE(report.contains("Unable to continue because of a hardware or system error:\n\n\"Signal SIGSEGV emited. "
+                                "Cause: "))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QString("\"\n\n") + c.threadLine + "\n\nCall stack:\n")) << report.toStdString();
+    EXPECT_TRUE(report.endsWith("\n\nSorry, but this error is unrecoverable, application will be closed."));
+    // The innermost frames are the recursion, and the walk stops at its bound.
+    const QStringList stack = callStackOf(report);
+    ASSERT_GE(stack.size(), 2) << report.toStdString();
+    EXPECT_LE(stack.size(), 150);
+    EXPECT_EQ(stack[0], "execution_monitor_crash_helper - crashHelperRecurseDeeply(int)") << report.toStdString();
+    EXPECT_EQ(stack[1], "execution_monitor_crash_helper - crashHelperRecurseDeeply(int)") << report.toStdString();
+  }
+}
+
 TEST(CrashTest, WithoutACallbackTheCrashTextIsLoggedAsOneQuotedLine) {
   QTemporaryDir home;
   ASSERT_TRUE(home.isValid());

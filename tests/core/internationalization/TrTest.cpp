@@ -47,6 +47,17 @@ TEST_F(TrTest, DisplayLanguageWithEnglishFallback) {
   }
 }
 
+// The ten-language form puts each named member under its own language.
+TEST_F(TrTest, TextsGiveEachLanguageItsNamedMember) {
+  const Tr tr({.de = "Ja", .en = "Yes", .es = "Sí", .fr = "Oui", .hu = "Igen", .ro = "Da", .ru = "Да", .tr = "Evet",
+               .uk = "Так", .zh = "是"});
+  const QStringList expected{"Ja", "Yes", "Sí", "Oui", "Igen", "Da", "Да", "Evet", "Так", "是"};
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    Tr::setDisplayLanguage(language);
+    EXPECT_EQ(tr.text(), expected.at(language)) << int(language);
+  }
+}
+
 TEST_F(TrTest, EmptyTranslationFallsBackToEnglish) {
   const Tr tr({{Tr::German, ""}, {Tr::English, "Hello"}});
   Tr::setDisplayLanguage(Tr::German);

@@ -62,6 +62,44 @@ TEST(StringUtilTest, ContainsAndReversed) {
   EXPECT_EQ(StringUtil::reversed("Мир"), "риМ");
 }
 
+// Names from other users: what is shown must be what is stored, in the order it is stored.
+TEST(StringUtilTest, DisplaySafeDropsWhatReordersOrHidesAndKeepsEveryVisibleCharacter) {
+  struct Case {
+    const char16_t* given;
+    const char16_t* shown;
+  };
+  const Case cases[] = {
+      {u"Bob \u202Eexe.txt", u"Bob exe.txt"},                       // right-to-left override
+      {u"invoice\u202Egpj.exe", u"invoicegpj.exe"},
+      {u"\u202Dleft\u202C \u202Aemb\u202C \u202Bemb\u202C", u"left emb emb"},  // overrides, embeddings, pop
+      {u"\u2066a\u2069 \u2067b\u2069 \u2068c\u2069", u"a b c"},           // isolates
+      {u"\u200Ea\u200Fb\u061Cc", u"abc"},                               // direction marks
+      {u"pho\u200Bto.j\u200Dp\u200Cg\uFEFF", u"photo.jpg"},             // zero widths, joiners, BOM
+      {u"a\u2060b\u2061c\u2062d\u2063e\u2064f\u00ADg\u180Eh", u"abcdefgh"},  // word joiner, invisibles, soft hyphen
+      {u"tab\tnew\nline\u2028para\u2029end\u0085\u007F", u"tabnewlineparaend"},  // controls and separators
+      {u"\uFFF9a\uFFFAb\uFFFB", u"ab"},                                // interlinear annotation
+      // Visible text stays as it is, right-to-left scripts included.
+      {u"Ана Мария", u"Ана Мария"},
+      {u"\u05E9\u05DC\u05D5\u05DD abc \u0633\u0644\u0627\u0645", u"\u05E9\u05DC\u05D5\u05DD abc \u0633\u0644\u0627\u0645"},
+      {u"日本語 😀", u"日本語 😀"},
+      // A joiner inside an emoji sequence joins pictographs only; elsewhere it goes.
+      {u"👨\u200D👩\u200D👧", u"👨\u200D👩\u200D👧"},
+      {u"❤\uFE0F\u200D🔥", u"❤\uFE0F\u200D🔥"},
+      {u"👍🏽\u200D👍", u"👍🏽\u200D👍"},
+      {u"a\u200D👩", u"a👩"},
+      {u"👩\u200Db", u"👩b"},
+      {u"👩\u200D", u"👩"},
+      {u"\u200D👩", u"👩"},
+      {u"", u""},
+      {u"\u202E\u200B", u""},
+  };
+  for (const Case& c : cases) {
+    const QString given = QString::fromUtf16(c.given);
+    SCOPED_TRACE(given.toStdString());
+    EXPECT_EQ(StringUtil::displaySafe(given), QString::fromUtf16(c.shown));
+  }
+}
+
 TEST(StringUtilTest, HashCodesWrapLikeJava) {
   struct Case {
     QString text;

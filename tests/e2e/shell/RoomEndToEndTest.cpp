@@ -32,6 +32,7 @@
 #include "protocol/Request.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/support/LocalFileTrap.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
@@ -574,6 +575,47 @@ TEST_F(RoomEndToEndTest, AMarkupChosenInTheToolBarSwitchesTheEditorToTheMonospac
     if (step.markup == TextMarkupType::TextMarkdown) writeScreenshot(window, QStringLiteral("room-editor-markdown"));
   }
   EXPECT_EQ(editorOf(aliceRoom)->editor()->text(), QStringLiteral("**bold** and `code`")) << "the text stays as typed";
+}
+
+// What the attacks on the client sent: a room's name and Bob's HTML and Markdown that name a file
+// and a FIFO as backgrounds, images and style sheets. The real window shows all of it (navigation
+// pane, room tool bar, history) and opens neither.
+TEST_F(RoomEndToEndTest, MarkupAndNamesThatNameLocalFilesReachTheWindowWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  openMainWindow();
+  alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  const QString roomName = QStringLiteral("<b>General</b><img src=\"%1\">").arg(trap.fifoPath());
+  peer->renameRoom(kGeneralRoomId, roomName);
+  const TextMessage html =
+      peer->postTextMessageWithMarkup(kBobId, kGeneralRoomId, trap.html(), TextMarkupType::TextHtml);
+  const TextMessage markdown =
+      peer->postTextMessageWithMarkup(kBobId, kGeneralRoomId, trap.markdown(), TextMarkupType::TextMarkdown);
+  ASSERT_FALSE(html.isNull());
+  ASSERT_FALSE(markdown.isNull());
+  ASSERT_TRUE(waitUntil([&] { return alice->viewContext()->model()->roomDisplayName(kGeneralRoomId) == roomName; }));
+  ASSERT_TRUE(waitUntil([&] {
+    const auto ids = historyOf(aliceRoom)->textMessageIds();
+    return ids.contains(html.textMessageId()) && ids.contains(markdown.textMessageId());
+  }, 20'000));
+  // Each message in view, drawn.
+  auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+      aliceRoom->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
+  for (const TextMessage& message : {html, markdown}) {
+    pane->scrollToTextMessage(message.textMessageId());
+    ASSERT_TRUE(waitUntil([&] {
+      nextTurns();
+      auto* widget = messageWidgetOf(aliceRoom, message.textMessageId());
+      return widget && widget->isVisible();
+    }));
+    window->grab();
+  }
+  writeScreenshot(window, QStringLiteral("room-hostile-markup"));
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_TRUE(messageWidgetOf(aliceRoom, html.textMessageId())->text().contains(QStringLiteral("styled")));
 }
 
 TEST_F(RoomEndToEndTest, ADraftSurvivesClosingAndReopeningTheRoomsWindow) {

@@ -60,6 +60,23 @@ TEST_F(RoomsDisplayNamesWatcherTest, NamesByRoomKindAndViewer) {
   }
 }
 
+// Room and user names come from other people: they show in the order they are stored, without
+// direction overrides or invisible characters.
+TEST_F(RoomsDisplayNamesWatcherTest, NamesShowWithoutDirectionOverridesOrInvisibleCharacters) {
+  addUser(40, QString::fromUtf16(u"Eve\u2067 \u202Egpj.exe"));
+  createRoom(41, RoomType::Public, QString::fromUtf16(u"Sales \u202Eexe.txt\u200B"), {1, 2});
+  createRoom(42, RoomType::Public, QString::fromUtf16(u"\u200B\u202E\uFEFF "), {1, 2});
+  createRoom(43, RoomType::Private, QString(), {1, 40});
+  const QList<QPair<qint64, QString>> cases = {
+      {41, "Sales exe.txt"},
+      {42, "Alice, Bob"},  // nothing visible is a blank name
+      {43, "Eve gpj.exe"},
+  };
+  for (const auto& [roomId, expected] : cases) {
+    EXPECT_EQ(m_watcher->roomDisplayName(roomId, 1), expected) << roomId;
+  }
+}
+
 TEST_F(RoomsDisplayNamesWatcherTest, UnknownRoomReadsAsItsIdAndIsLogged) {
   LogCapture log;
   EXPECT_EQ(m_watcher->roomDisplayName(99, 1), "99");

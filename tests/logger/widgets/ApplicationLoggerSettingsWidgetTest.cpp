@@ -278,18 +278,18 @@ TEST_F(ApplicationLoggerSettingsWidgetTest, FolderButtonOpensTheLoggersLogFolder
   EXPECT_TRUE(opened.urls[0].isLocalFile());
 }
 
-TEST_F(ApplicationLoggerSettingsWidgetTest, LanguagesWithoutOwnTextsShowEnglish) {
+TEST_F(ApplicationLoggerSettingsWidgetTest, EveryLanguageHasItsOwnTexts) {
   struct Case {
     Tr::LanguageId language;
     QString title;
     QString fileSwitch;
   };
   const Case cases[] = {
-      {Tr::Spanish, "Application Logger ", "Write log events to log file"},
-      {Tr::Hungarian, "Application Logger ", "Write log events to log file"},
-      {Tr::Romanian, "Application Logger ", "Write log events to log file"},
-      {Tr::Turkish, "Application Logger ", "Write log events to log file"},
-      {Tr::Ukrainian, "Application Logger ", "Write log events to log file"},
+      {Tr::Spanish, "Registro de la aplicación ", "Escribir los eventos en el archivo de registro"},
+      {Tr::Hungarian, "Alkalmazásnapló ", "Naplóesemények írása a naplófájlba"},
+      {Tr::Romanian, "Jurnalul aplicației ", "Scrie evenimentele jurnalului în fișierul jurnal"},
+      {Tr::Turkish, "Uygulama Günlüğü ", "Günlük olaylarını günlük dosyasına yaz"},
+      {Tr::Ukrainian, "Журнал застосунку ", "Записувати події журналу у файл"},
       {Tr::German, "Anwendungsprotokoll ", "Protokollereignisse in die Protokolldatei schreiben"},
   };
   for (const Case& c : cases) {

@@ -82,8 +82,8 @@ TEST_F(LogSeverityLabelTest, TextsFollowTheDisplayLanguageWithEnglishForTheRest)
     QString warning;
   };
   const Case cases[] = {{Tr::English, "Warning"},   {Tr::German, "Warnung"},   {Tr::French, "Avertissement"},
-                        {Tr::Spanish, "Warning"},   {Tr::Hungarian, "Warning"}, {Tr::Romanian, "Warning"},
-                        {Tr::Turkish, "Warning"},   {Tr::Ukrainian, "Warning"}};
+                        {Tr::Spanish, "Advertencia"}, {Tr::Hungarian, "Figyelmeztetés"}, {Tr::Romanian, "Avertisment"},
+                        {Tr::Turkish, "Uyarı"},       {Tr::Ukrainian, "Попередження"}};
   for (const Case& c : cases) {
     Tr::setDisplayLanguage(c.language);
     LogSeverityLabel label;

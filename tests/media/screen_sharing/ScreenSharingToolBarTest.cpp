@@ -13,6 +13,7 @@
 #include "QtPrinters.h"
 #include "Screenshot.h"
 #include "ScreenSharingControlFixture.h"
+#include "ShownText.h"
 #include "look/DpiInfo.h"
 #include "media/screen_capture/impl/picker_dialog/FrameView.h"
 #include "media/screen_capture/impl/picker_dialog/PreviewWidget.h"
@@ -218,6 +219,16 @@ TEST_F(ScreenSharingToolBarTest, TheTitleShowsHolderRoomAndSharedSize) {
   m_control->maximizeRestoreAction()->setChecked(true);
   ASSERT_NE(m_control->detachedToolBar(), nullptr);
   EXPECT_EQ(title(m_control->detachedToolBar()), "7 - Design - " + sizeText(m_control->screen()->geometry().size()));
+}
+
+// The viewer's name is another user's text: the tool tip shows it as written.
+TEST_F(ScreenSharingToolBarTest, TheToolTipShowsTheViewersNameAsWritten) {
+  ToolBar* toolBar = m_control->toolBar();
+  const QString name = QStringLiteral("<b>Vera</b><img src=\"/tmp/secret.png\">");
+  m_needs.setViewer(7, name);
+  m_control->setRemoteControlEnabledForViewer(7);
+  EXPECT_EQ(title(toolBar), name + " - " + sizeText(framedSize()));
+  EXPECT_EQ(shownAutoText(toolBar->toolTip()), title(toolBar));
 }
 
 TEST_F(ScreenSharingToolBarTest, TheTitleFollowsTheSizeWhileTheFrameIsResized) {

@@ -87,6 +87,10 @@ void PeerAccountRequests::setUserPassword(PeerLink& link, const NetworkMessage& 
   const bool isActiveAdmin = requester.isAdmin() && requester.status() == UserStatus::Active;
   const PeerAccount* account = peerAccountOfUser(*m_directory, request->userId());
   ResponseError error;
+  if (m_replies->takeRefusal(NetworkMessageType::SetUserPasswordRequest, &error)) {
+    m_replies->reply(link, SetUserPasswordResponse(request->requestId(), error, request->userId()));
+    return;
+  }
   if (!account || (request->userId() != link.userId() && !isActiveAdmin))
     error = ResponseError(ResponseErrorCode::ClientError, QStringLiteral("Access denied."));
   else if (!isActiveAdmin && request->currentPassword() != account->password)

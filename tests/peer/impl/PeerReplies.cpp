@@ -36,4 +36,12 @@ bool PeerReplies::takeCorruption(short responseType) {
   return true;
 }
 
+bool PeerReplies::takeRefusal(short requestType, ResponseError* error) {
+  if (!m_refusals.contains(requestType)) {
+    return false;
+  }
+  *error = clientError(m_refusals.take(requestType));
+  return true;
+}
+
 }  // namespace peer_impl

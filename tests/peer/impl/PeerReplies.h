@@ -2,6 +2,7 @@
 // How the peer's data exchanges send what they answer: never a frame over the limit, and with the
 // faults a test asked for (a connection dropped after so many answers of a type, one answer of a
 // type corrupted once).
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -35,9 +36,14 @@ class PeerReplies {
   bool reply(PeerLink& link, const NetworkMessage& message);
   // True once for the type the test chose to corrupt; the caller spoils that one answer.
   bool takeCorruption(short responseType);
+  // A refusal that the test asked for, of a request whose answer carries its own error: the
+  // handler answers with this error and changes nothing. True once per refusal.
+  void refuseNext(short requestType, const QString& errorText) { m_refusals.insert(requestType, errorText); }
+  bool takeRefusal(short requestType, ResponseError* error);
 
  private:
   ReplyFaults* m_faults;
+  QHash<short, QString> m_refusals;
 };
 
 // Calls the function with the message as its class; messages of another class are ignored.

@@ -112,6 +112,10 @@ void PeerUserAdministration::setUserName(PeerLink& link, const NetworkMessage& m
     bool isTaken = false;
     for (const User& user : m_store->users()) isTaken = isTaken || user.userName() == request.userName();
     ResponseError error;
+    if (m_replies->takeRefusal(NetworkMessageType::SetUserNameRequest, &error)) {
+      m_replies->reply(link, SetUserNameResponse(request.requestId(), error, request.userId()));
+      return;
+    }
     if (!isActiveAdmin(link.userId()))
       error = clientError(QStringLiteral("Admin rights required"));
     else if (target.isNull())
@@ -137,6 +141,10 @@ void PeerUserAdministration::forceUserToChangeItsPassword(PeerLink& link, const 
   withMessage<ForceUserToChangeItsPasswordRequest>(message, [&](const ForceUserToChangeItsPasswordRequest& request) {
     const User target = m_store->user(request.userId());
     ResponseError error;
+    if (m_replies->takeRefusal(NetworkMessageType::ForceUserToChangeItsPasswordRequest, &error)) {
+      m_replies->reply(link, ForceUserToChangeItsPasswordResponse(request.requestId(), error, request.userId(), {}));
+      return;
+    }
     if (!isActiveAdmin(link.userId()) || request.userId() == link.userId())
       error = clientError(QStringLiteral("Access denied."));
     else if (target.isNull())

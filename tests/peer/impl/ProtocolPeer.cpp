@@ -391,6 +391,12 @@ TextMessage ProtocolPeer::postTextMessage(qint64 authorUserId, qint64 roomId, co
   return d->interactions->postTextMessage(authorUserId, roomId, parentTextMessageId, text);
 }
 
+TextMessage ProtocolPeer::postTextMessageWithMarkup(qint64 authorUserId, qint64 roomId, const QString& text,
+                                                    const TextMarkupType& textMarkupType) {
+  return d->interactions->postTextMessage(authorUserId, roomId, 0, text, QByteArray(), TextMessageType::Regular,
+                                          textMarkupType);
+}
+
 TextMessage ProtocolPeer::postIssue(qint64 authorUserId, qint64 roomId, const QString& text, const IssueType& issueType,
                                     const IssueStatus& issueStatus, const TextMessagePriority& priority,
                                     const FlatSet<qint64>& assigneeUserIds) {
@@ -922,8 +928,17 @@ void ProtocolPeer::onEnvelope(PeerConnection* connection, const QByteArray& enve
       if (d->settings.answerUnhandledRequests) {
         answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ServerError, kNotSupportedText));
       }
-    } else if (d->refusals.contains(type) && connection->isLoggedIn()) {
-      answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ClientError, d->refusals.take(type)));
+    } else if (d->refusals.contains(type) && connection->isLoggedIn() && message->isRequest()) {
+      const QString errorText = d->refusals.take(type);
+      const QSharedPointer<Response> refusal = NetworkMessage::createErrorResponse(
+          static_cast<const Request&>(*message), ResponseError(ResponseErrorCode::ClientError, errorText));
+      if (refusal) {
+        connection->send(*refusal);
+      } else {
+        // The request's own answer carries the error: its handler gives it.
+        d->replies.refuseNext(type, errorText);
+        handler.message(*connection, *message);
+      }
     } else if (!handler.allowedBeforeLogin && !connection->isLoggedIn()) {
       answerWithError(*connection, *message, ResponseError(ResponseErrorCode::ClientError, kLoginRequiredText));
     } else {

@@ -17,7 +17,9 @@
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "model_types/Attachment.h"
+#include "support/FileOpenWatch.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 #include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
 #include "views/media_player/MediaPlayer.h"
 
@@ -277,16 +279,29 @@ TEST_F(MediaFileMetadataParserTest, TheContentDecidesAndBadPathsStillFinishOnce)
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Is not a file:"));
 }
 
-// A playlist names other files; the parser must not follow it.
+// A playlist or a concatenation script names other files; the parser must not even open them.
 TEST_F(MediaFileMetadataParserTest, APlaylistIsNotFollowed) {
   ffmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libmp3lame", "part.mp3"});
-  QFile list(path("list.m3u8"));
-  ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-  list.write("#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:1.0,\npart.mp3\n#EXT-X-ENDLIST\n");
-  list.close();
-  const MediaFileMetadata metadata = parse(path("list.m3u8"));
-  EXPECT_EQ(metadata.m_durationMillis, 0);
-  EXPECT_EQ(metadata.m_audioSampleRate, 0);
+  const QByteArray playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:10\n#EXTINF:1.0,\npart.mp3\n#EXTINF:1.0,\nfile://" +
+                              path("part.mp3").toUtf8() + "\n#EXT-X-ENDLIST\n";
+  // A comment line pushes the stream tags past what the content sniffer looks at: the file passes
+  // for an audio playlist and goes to FFmpeg, whose own probe still finds a stream playlist.
+  const QByteArray disguised = "#EXTM3U\n#" + QByteArray(160, 'x') + "\n" + playlist.mid(8);
+  const QByteArray script = "ffconcat version 1.0\nfile 'part.mp3'\n";
+  for (const auto& [name, content] : {std::pair{"list.m3u8", playlist}, std::pair{"list.mp4", playlist},
+                                      std::pair{"disguised.mp4", disguised}, std::pair{"joined.mp4", script}}) {
+    SCOPED_TRACE(name);
+    QFile list(path(name));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(content);
+    list.close();
+    FileOpenWatch decoy({path("part.mp3")});
+    ASSERT_TRUE(decoy.isValid());
+    const MediaFileMetadata metadata = parse(path(name));
+    EXPECT_EQ(decoy.opened(), QStringList());
+    EXPECT_EQ(metadata.m_durationMillis, 0);
+    EXPECT_EQ(metadata.m_audioSampleRate, 0);
+  }
 }
 
 TEST_F(MediaFileMetadataParserTest, ResultsArriveInStartOrder) {

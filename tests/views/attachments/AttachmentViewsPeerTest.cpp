@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMovie>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -38,6 +40,8 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/RenameAttachmentRequest.h"
 #include "protocol/UpdateAttachmentStateRequest.h"
+#include "support/HeapUsage.h"
+#include "support/HostilePictures.h"
 #include "support/LogCapture.h"
 #include "core/time/GreenTimer.h"
 #include "tests/network/ManualTime.h"
@@ -724,6 +728,188 @@ TEST_F(AttachmentViewsPeerTest, SaveAsDownloadsIntoTheChosenFileAndRemembersItsF
   actions->saveAttachmentFileAsAction()->trigger();
   ASSERT_EQ(suggestions.size(), 3);
   EXPECT_EQ(suggestions.last(), QDir(elsewhere.path()).filePath("report.pdf"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// What another user sends is hostile: tiny pictures that claim huge canvases, and names that
+// show in another order than they are stored.
+
+TEST(AttachmentMoviePlanTest, TheCanvasAndFrameCountDecideHowAnAnimationPlays) {
+  using attachment_widget_impl::MoviePlan;
+  using attachment_widget_impl::Utils;
+  QTemporaryDir dir;
+  const struct {
+    const char* name;
+    QByteArray content;
+    MoviePlan plan;
+  } cases[] = {
+      // 959 bytes that would be 1.4 GB decoded whole: one frame alone is over the frame budget.
+      {"attack.gif", hostile_pictures::animatedGif({3000, 3000}, 40), MoviePlan::Still},
+      {"wide.gif", hostile_pictures::animatedGif({2048, 2049}, 2), MoviePlan::Still},
+      // 4 MB a frame, 160 MB together: played a frame at a time.
+      {"large.gif", hostile_pictures::animatedGif({1000, 1000}, 40), MoviePlan::PlayUncached},
+      {"frame budget.gif", hostile_pictures::animatedGif({2048, 2048}, 5), MoviePlan::PlayUncached},
+      // Within the cache budget, to the byte.
+      {"cache budget.gif", hostile_pictures::animatedGif({1024, 1024}, 16), MoviePlan::PlayCached},
+      {"over cache budget.gif", hostile_pictures::animatedGif({1024, 1024}, 17), MoviePlan::PlayUncached},
+      {"small.gif", hostile_pictures::animatedGif({100, 100}, 40), MoviePlan::PlayCached},
+      {"not a picture.gif", QByteArray("GIF89a but nothing else"), MoviePlan::Still},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile file(dir.filePath(c.name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.content);
+    file.close();
+    EXPECT_EQ(Utils::moviePlan(file.fileName()), c.plan);
+  }
+  EXPECT_EQ(hostile_pictures::animatedGif({3000, 3000}, 40).size(), 959);
+}
+
+TEST_F(AttachmentViewsPeerTest, AnimatedThumbnailsPlayWithinTheirMemoryBudget) {
+  const Attachment attack =
+      peer->seedAttachment(secondMessage, "attack.gif", hostile_pictures::animatedGif({3000, 3000}, 40), QByteArray(), kAlice);
+  const Attachment large =
+      peer->seedAttachment(secondMessage, "large.gif", hostile_pictures::animatedGif({1000, 1000}, 40), QByteArray(), kAlice);
+  const Attachment small =
+      peer->seedAttachment(secondMessage, "small.gif", hostile_pictures::animatedGif({100, 100}, 40), QByteArray(), kAlice);
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(small.attachmentId()).isNull(); }));
+
+  // Hidden thumbnails: an animation is made but not started, so the test steps its frames itself.
+  QWidget page;
+  using attachment_widget_impl::AttachmentThumbnailWidget;
+  auto thumbnailOf = [&](const Attachment& gif) {
+    auto* thumbnail = new AttachmentThumbnailWidget(gif.attachmentId(), ctx(), &page);
+    // Small media come down by themselves for their thumbnails, without a click.
+    EXPECT_TRUE(waitForCompletedDownload(gif.attachmentId())) << gif.fileName().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return !thumbnail->thumbnailImage().isNull(); }, 20'000)) << gif.fileName().toStdString();
+    nextTurns();
+    return thumbnail;
+  };
+  AttachmentThumbnailWidget* attackThumbnail = thumbnailOf(attack);
+  AttachmentThumbnailWidget* largeThumbnail = thumbnailOf(large);
+  AttachmentThumbnailWidget* smallThumbnail = thumbnailOf(small);
+
+  // The claimed canvas alone is too large for an animation: the still thumbnail stays.
+  EXPECT_EQ(attackThumbnail->movie(), nullptr);
+  ASSERT_NE(smallThumbnail->movie(), nullptr);
+  EXPECT_EQ(smallThumbnail->movie()->cacheMode(), QMovie::CacheAll);
+  ASSERT_NE(largeThumbnail->movie(), nullptr);
+  EXPECT_EQ(largeThumbnail->movie()->cacheMode(), QMovie::CacheNone);
+
+  // Every frame of the large one shown: what stays held is a frame or two, far from the 160 MB
+  // of all frames.
+  QMovie* movie = largeThumbnail->movie();
+  ASSERT_EQ(movie->frameCount(), 40);
+  movie->setPaused(true);  // no timer moves it on between the steps
+  const qint64 before = heapBytesInUse();
+  qint64 highest = before;
+  QSet<int> shownFrames;
+  for (int step = 0; step < 40; ++step) {
+    EXPECT_TRUE(movie->jumpToNextFrame()) << step;
+    shownFrames.insert(movie->currentFrameNumber());
+    highest = qMax(highest, heapBytesInUse());
+  }
+  EXPECT_EQ(shownFrames.size(), 40);
+  EXPECT_LT(highest - before, 48LL * 1024 * 1024);
+}
+
+TEST_F(AttachmentViewsPeerTest, APictureThatCannotBeShownSaysWhyInItsPanel) {
+  const Attachment huge =
+      peer->seedAttachment(secondMessage, "huge.png", hostile_pictures::pngClaiming({100000, 100000}), QByteArray(), kAlice);
+  const Attachment broken =
+      peer->seedAttachment(secondMessage, "broken.jpg", QByteArray(700, 'j'), QByteArray(), kAlice);
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(broken.attachmentId()).isNull(); }));
+
+  QWidget bubble;
+  bubble.resize(520, 200);
+  auto* column = new QVBoxLayout(&bubble);
+  using attachment_widget_impl::AttachmentStandardViewWidget;
+  using attachment_widget_impl::AttachmentWidgetImpl;
+  const struct {
+    Attachment attachment;
+    QString reason;
+  } cases[] = {
+      {huge, "This picture cannot be shown: it is too large (100000 × 100000 pixels)."},
+      {broken, "This picture cannot be shown: the file is damaged or not a picture."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.attachment.fileName().toStdString());
+    auto* widget = static_cast<AttachmentWidgetImpl*>(AttachmentWidget::createImpl(c.attachment.attachmentId(), ctx(), &bubble));
+    column->addWidget(widget);
+    bubble.show();
+    auto* view = dynamic_cast<AttachmentStandardViewWidget*>(widget->currentView());
+    ASSERT_NE(view, nullptr);
+    // Downloaded by itself for its thumbnail; no thumbnail can be made of it, so the panel stays
+    // and its info line tells why.
+    ASSERT_TRUE(waitForCompletedDownload(c.attachment.attachmentId()));
+    auto* info = view->panel()->findChild<attachment_widget_impl::AttachmentInfoLabel*>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return info->text().endsWith(c.reason); }, 10'000)) << info->text().toStdString();
+    EXPECT_EQ(info->text(), DataSizeFormatter::format(c.attachment.fileSize()) + " · " + c.reason);
+    EXPECT_EQ(info->toolTip(), c.reason);
+    EXPECT_TRUE(view->panel()->isVisible());
+    EXPECT_FALSE(view->thumbnail()->isVisible());
+  }
+  // An ordinary downloaded picture says nothing of the kind.
+  AttachmentDownloadHelper(picture.attachmentId(), ctx()).run();
+  ASSERT_TRUE(waitForCompletedDownload(picture.attachmentId()));
+  QWidget other;
+  attachment_widget_impl::AttachmentInfoLabel fine(picture.attachmentId(), ctx(), &other);
+  EXPECT_EQ(fine.text(), DataSizeFormatter::format(picture.fileSize()));
+  EXPECT_TRUE(fine.toolTip().isEmpty());
+  nextTurns();
+  writeScreenshot(&bubble, "attachment_pictures_that_cannot_be_shown");
+}
+
+TEST_F(AttachmentViewsPeerTest, NamesThatLieShowAndLandInTheOrderTheyAreStored) {
+  const struct {
+    const char16_t* stored;
+    const char* shown;
+  } cases[] = {
+      {u"invoice\u202Egpj.exe", "invoicegpj.exe"},
+      {u"Bob \u202Eexe.txt", "Bob exe.txt"},
+      {u"pho\u200Bto\u200D.jpg\uFEFF.exe", "photo.jpg.exe"},
+  };
+  QList<Attachment> lying;
+  for (const auto& c : cases)
+    lying.append(peer->seedAttachment(secondMessage, QString::fromUtf16(c.stored), QByteArray(64, 'x'), QByteArray(), kAlice));
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(lying.last().attachmentId()).isNull(); }));
+
+  QStringList suggestions;
+  FileChooser::setSaveFileChooser([&](QWidget*, const QString&, const QString& suggested) {
+    suggestions.append(suggested);
+    return QString();
+  });
+  const auto restore = qScopeGuard([] { FileChooser::setSaveFileChooser(nullptr); });
+  QWidget page;
+  auto* column = new QVBoxLayout(&page);
+  for (int i = 0; i < lying.size(); ++i) {
+    const qint64 id = lying[i].attachmentId();
+    const QString shown = QString::fromUtf8(cases[i].shown);
+    SCOPED_TRACE(shown.toStdString());
+    EXPECT_EQ(attachment(id).fileName(), QString::fromUtf16(cases[i].stored)) << "the stored name is kept";
+    auto* name = new attachment_widget_impl::AttachmentNameLabel(id, ctx(), &page);
+    column->addWidget(name);
+    EXPECT_EQ(name->text(), shown);
+    // On disk, and where "Save as" starts, the name is the one shown.
+    AttachmentDownloadHelper(id, ctx()).run();
+    ASSERT_TRUE(waitForCompletedDownload(id));
+    EXPECT_EQ(QFileInfo(downloadTask(id).filePathName()).fileName(), shown);
+    EXPECT_TRUE(QFileInfo::exists(AttachmentDownloadLocator::downloadsDir() + "/" + shown));
+    QObject menu;
+    AttachmentActions* actions = AttachmentActions::createImpl(id, ctx(), &menu);
+    nextTurns();
+    actions->saveAttachmentFileAsAction()->trigger();
+    EXPECT_EQ(QFileInfo(suggestions.value(i)).fileName(), shown);
+  }
+  page.resize(300, 90);
+  page.show();
+  nextTurns();
+  writeScreenshot(&page, "attachment_names_in_stored_order");
 }
 
 }  // namespace attachment_views_peer_test

@@ -5,14 +5,18 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 
+#include "core/internationalization/Tr.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/HostilePictures.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "views/file_viewer/FileViewer.h"
@@ -179,6 +183,70 @@ TEST_F(FileViewerTest, TheViewerIsChosenByWhatTheFileIs) {
   ASSERT_NE(memory, nullptr);
   EXPECT_EQ(memory->windowTitle(), "Picture");
   EXPECT_EQ(memory->mediaType(), FileViewerMediaType(FileViewerMediaType::Image));
+}
+
+// A picture the decoders refuse must not leave an empty black area: the viewer says why.
+TEST_F(FileViewerTest, APictureThatCannotBeShownIsToldInWords) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QString reason;
+  } cases[] = {
+      {"huge.png", hostile_pictures::pngClaiming({100000, 100000}),
+       "This picture cannot be shown: it is too large (100000 × 100000 pixels)."},
+      {"big.png", hostile_pictures::pngClaiming({60000, 60000}),
+       "This picture cannot be shown: it is too large (60000 × 60000 pixels)."},
+      {"broken.png", QByteArray("not a picture at all"),
+       "This picture cannot be shown: the file is damaged or not a picture."},
+      // A sound header fine, then no pixels: the decoder fails further in.
+      {"cut.png", hostile_pictures::pngClaiming({64, 64}).left(45),
+       "This picture cannot be shown: the file is damaged or not a picture."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owned = shown(FileViewer::createInstance(write(c.name, c.bytes), nullptr));
+    auto* viewer = dynamic_cast<ImageViewer*>(owned.get());
+    ASSERT_NE(viewer, nullptr);
+    QLabel* problem = viewer->problemLabel();
+    ASSERT_NE(problem, nullptr);
+    EXPECT_EQ(problem->text(), c.reason);
+    EXPECT_TRUE(problem->isVisible());
+    EXPECT_FALSE(viewer->displayArea()->isVisible());
+    EXPECT_GT(problem->height(), 200) << "the message takes the place of the picture";
+    // Nothing to zoom or turn; the file itself may still be saved or shown in its folder.
+    EXPECT_FALSE(viewer->actions()->zoomInAction()->isEnabled());
+    EXPECT_FALSE(viewer->actions()->rotateLeftAction()->isEnabled());
+    EXPECT_FALSE(viewer->actions()->fitAction()->isEnabled());
+    EXPECT_FALSE(viewer->actions()->fitAction()->isChecked());
+    EXPECT_FALSE(viewer->toolBar()->resetZoomButton()->isEnabled());
+    EXPECT_TRUE(viewer->actions()->saveAction()->isEnabled());
+    EXPECT_TRUE(viewer->actions()->showInFolderAction()->isEnabled());
+    if (QByteArray(c.name) == "huge.png") writeScreenshot(owned.get(), "image_viewer_picture_too_large");
+  }
+  auto fine = shown(FileViewer::createInstance(writeImage("fine.png", quadrantImage(40, 20), "PNG"), nullptr));
+  EXPECT_EQ(static_cast<ImageViewer*>(fine.get())->problemLabel(), nullptr);
+  EXPECT_TRUE(static_cast<ImageViewer*>(fine.get())->displayArea()->isVisible());
+}
+
+TEST(PictureProblemTextTest, EveryDisplayLanguageSaysWhyAndGivesTheSize) {
+  using Problem = ImageUtil::PictureProblem;
+  const Tr::LanguageId shownBefore = Tr::displayLanguage();
+  QSet<QString> tooLargeTexts;
+  QSet<QString> unreadableTexts;
+  for (Tr::LanguageId language : Tr::allLanguageIds()) {
+    Tr::setDisplayLanguage(language);
+    const QString tooLarge = FileViewer::pictureProblemText(Problem::TooLarge, {100000, 60000});
+    EXPECT_TRUE(tooLarge.contains("100000 × 60000")) << tooLarge.toStdString();
+    tooLargeTexts.insert(tooLarge);
+    unreadableTexts.insert(FileViewer::pictureProblemText(Problem::Unreadable, QSize()));
+    EXPECT_TRUE(FileViewer::pictureProblemText(Problem::None, {1, 1}).isNull());
+  }
+  Tr::setDisplayLanguage(Tr::German);
+  EXPECT_EQ(FileViewer::pictureProblemText(Problem::TooLarge, {100000, 100000}),
+            "Dieses Bild kann nicht angezeigt werden: Es ist zu groß (100000 × 100000 Pixel).");
+  Tr::setDisplayLanguage(shownBefore);
+  EXPECT_EQ(tooLargeTexts.size(), 10);
+  EXPECT_EQ(unreadableTexts.size(), 10);
 }
 
 TEST_F(FileViewerTest, TheImageViewerFitsZoomsAtAPointRotatesFlipsAndPans) {

@@ -211,11 +211,13 @@ TEST(EmoticonListTest, CategoryDisplayNames) {
   EXPECT_EQ(emoticonListForTest()->findCategoryByName("02-animals-and-nature")->displayName(), "Animals & Nature");
 
   // Another list resolves the names in the language of its own construction.
+  // In the order of the language ids.
+  const QStringList expected{"Symbole",  "Symbols", "Símbolos", "Symboles", "Szimbólumok",
+                             "Simboluri", "Символы", "Semboller", "Символи", "符号"};
   for (const Tr::LanguageId language : Tr::allLanguageIds()) {
     Tr::setDisplayLanguage(language);
     const emoticons_impl::EmoticonListImpl list;
-    const QString expected = language == Tr::German ? "Symbole" : language == Tr::Russian ? "Символы" : "Symbols";
-    EXPECT_EQ(list.findCategoryByName("07-symbols")->displayName(), expected)
+    EXPECT_EQ(list.findCategoryByName("07-symbols")->displayName(), expected.at(language))
         << Tr::toLanguageCode(language).toStdString();
   }
   Tr::setDisplayLanguage(Tr::English);

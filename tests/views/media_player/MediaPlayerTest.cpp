@@ -24,7 +24,9 @@ extern "C" {
 #include "look/DpiInfo.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/VirtualAudioBackend.h"
+#include "support/FileOpenWatch.h"
 #include "support/LogCapture.h"
+#include "support/QtPrinters.h"
 #include "tests/support/Screenshot.h"
 #include "views/media_player/MediaPlayer.h"
 #include "views/media_player/MediaPlayerControlsWidget.h"
@@ -179,6 +181,52 @@ TEST_F(MediaPlayerTest, FilesThatCannotPlayGiveNoMediaWithTheReasonLogged) {
     EXPECT_EQ(label->text(), "No Media");
     EXPECT_EQ(media->sizeHint(), DpiInfo(media.get()).dipToLogicalSize(160, 90));
   }
+}
+
+// A received "video" may be a playlist or a concatenation script that names other local files;
+// opening it must read nothing but itself, and the player must say that it has no media.
+TEST_F(MediaPlayerTest, PlaylistsAndScriptsDressedAsVideosNeverOpenTheFilesTheyName) {
+  const QString segment = make({"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "aac", "-f", "mpegts", "decoy.ts"});
+  const QString sound = tone("decoy.wav", 1);
+  auto write = [&](const QString& name, const QByteArray& content) {
+    QFile file(path(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    return path(name);
+  };
+  const QByteArray segmentUrl = "file://" + segment.toUtf8();
+  const QByteArray mediaPlaylist =
+      "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n" + segmentUrl +
+      "\n#EXTINF:1.0,\ndecoy.ts\n#EXT-X-ENDLIST\n";
+  const QString variant = write("decoy.m3u8", mediaPlaylist);
+  const QByteArray masterPlaylist = "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000\ndecoy.m3u8\n";
+  const QByteArray concatScript = "ffconcat version 1.0\nfile 'decoy.wav'\nfile '" + segment.toUtf8() + "'\n";
+  const struct {
+    const char* name;
+    QByteArray content;
+  } cases[] = {
+      {"segments.mp4", mediaPlaylist},   {"segments.m3u8", mediaPlaylist},  {"variants.mkv", masterPlaylist},
+      {"variants.m3u8", masterPlaylist}, {"joined.mp4", concatScript},      {"joined.ffconcat", concatScript},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString file = write(c.name, c.content);
+    FileOpenWatch decoys({segment, sound, variant});
+    ASSERT_TRUE(decoys.isValid());
+    LogCapture log;
+    auto media = player(file);
+    EXPECT_EQ(decoys.opened(), QStringList());
+    EXPECT_EQ(media->state(), MediaPlayer::NoMedia);
+    EXPECT_TRUE(media->mediaInfo().isNull());
+    EXPECT_TRUE(log.contains(QtWarningMsg, "Unable to open media in file: " + file)) << log.messages().join('\n').toStdString();
+    auto* label = media->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "No Media");
+  }
+  // The decoys themselves are ordinary media, and the watch sees the player open them.
+  FileOpenWatch decoys({sound});
+  EXPECT_FALSE(player(sound)->mediaInfo().isNull());
+  EXPECT_FALSE(decoys.opened().isEmpty());
 }
 
 TEST_F(MediaPlayerTest, AToneplaysToItsEndOnTheDrivenClockAndPausesThere) {

@@ -9,11 +9,14 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include "MeetingsViewTestSupport.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
+#include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
+#include "support/ShownText.h"
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "views/meetings_view/impl/MeetingWidget.h"
 #include "views/meetings_view/impl/MeetingsViewModel.h"
@@ -187,7 +190,9 @@ TEST_F(ScheduleWidgetsPeerTest, MeetingBoxTellsRoomTimeAndFirstLineAndOpensTheMe
                                                DateTimeDuration(localMillis(kMonday, 23, 30), kHour));
   ASSERT_TRUE(waitUntil([&] { return !model->meetingMessage(posted.textMessageId()).isNull(); }, 5000));
   MeetingWidget box(model.get(), posted.textMessageId(), kMonday, stack->mainWidget());
-  EXPECT_EQ(box.toolTip(), QStringLiteral("Room: Team<br>Time: 23:30 \u2014 00:30<br><span>Planning <b></span>"));
+  // The message's words are escaped in the rich text.
+  EXPECT_EQ(box.toolTip(),
+            QStringLiteral("Room: Team<br>Time: 23:30 \u2014 00:30<br><span>Planning &lt;b&gt;</span>"));
 
   const QString longLine(300, QLatin1Char('x'));
   peer->editTextMessage(posted.textMessageId(), longLine);
@@ -205,6 +210,30 @@ TEST_F(ScheduleWidgetsPeerTest, MeetingBoxTellsRoomTimeAndFirstLineAndOpensTheMe
   const auto& target = *static_cast<const ShowRoomWidgetTarget*>(argument.constData());
   EXPECT_EQ(target.m_roomId, kTeamRoom);
   EXPECT_EQ(target.m_textMessageIdToScrollTo, posted.textMessageId());
+}
+
+// The room's name and the message's first line are other users' words: the tool tip shows them as
+// written, and showing it opens none of the files they name.
+TEST_F(ScheduleWidgetsPeerTest, MeetingBoxToolTipShowsNamesAndTextAsWrittenAndOpensNothing) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString roomName = QStringLiteral("<b>x</b><img src=\"%1\">").arg(trap.fifoPath());
+  const QString firstLine = QStringLiteral("<table background=\"%1\"><tr><td>a & b</td></tr></table>")
+                                .arg(trap.filePath());
+  peer->renameRoom(kTeamRoom, roomName);
+  const TextMessage posted = peer->postMeeting(kBob, kTeamRoom, firstLine + QStringLiteral("\nsecond line"),
+                                               DateTimeDuration(localMillis(kMonday, 10, 0), kHour));
+  ASSERT_TRUE(waitUntil([&] { return !model->meetingMessage(posted.textMessageId()).isNull(); }, 5000));
+  ASSERT_TRUE(waitUntil([&] { return stack->model()->roomDisplayName(kTeamRoom) == roomName; }, 5000));
+  MeetingWidget box(model.get(), posted.textMessageId(), kMonday, stack->mainWidget());
+  EXPECT_EQ(shownText(box.toolTip(), Qt::RichText),
+            QStringLiteral("Room: ") + roomName + QStringLiteral("\nTime: 10:00 \u2014 11:00\n") + firstLine);
+  box.setGeometry(0, 0, 120, 60);
+  box.show();
+  QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), box.mapToGlobal(QPoint(10, 10)));
+  QCoreApplication::sendEvent(&box, &help);
+  EXPECT_EQ(trap.check(), QStringList());
+  QToolTip::hideText();
 }
 
 TEST_F(ScheduleWidgetsPeerTest, MeetingBoxPaintsItsColoursAndTheActivatedBorder) {

@@ -77,6 +77,21 @@ TEST_F(ExternalLinkOpenerTest, AnotherSchemeOpensOnlyAfterTheWholeUrlWasConfirme
   EXPECT_EQ(m_opened, QList<QUrl>{url});
 }
 
+TEST_F(ExternalLinkOpenerTest, ALoginLinksBoxMasksItsPasswordsAndTheConfirmedLinkKeepsThem) {
+  const QUrl url(QStringLiteral("quelda://command?action=login&host=chat.example&port=47000&un=ann&pw=S3cret%26x"
+                                "&xhost=proxy&xport=3128&xun=p&xpw=Pr0xy"));
+  EXPECT_TRUE(ExternalLinkOpener::open(url, &m_window));
+  const QList<MConfirmationBox*> boxes = m_window.findChildren<MConfirmationBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  const QString shown = boxes.first()->body()->label()->text();
+  EXPECT_FALSE(shown.contains(QStringLiteral("S3cret"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("Pr0xy"))) << shown.toStdString();
+  EXPECT_EQ(shown, QStringLiteral("quelda://command?action=login&host=chat.example&port=47000&un=ann&pw=********"
+                                  "&xhost=proxy&xport=3128&xun=p&xpw=********"));
+  emit boxes.first()->confirmed();
+  EXPECT_EQ(m_opened, QList<QUrl>{url});
+}
+
 TEST_F(ExternalLinkOpenerTest, LocalFilesAreNeverOpenedNorAskedFor) {
   LogCapture log;
   for (const char* text : {"file:///etc/passwd", "/etc/passwd", "notes.txt"}) {

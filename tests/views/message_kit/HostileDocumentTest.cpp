@@ -8,10 +8,14 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
+
 #include "MessageKitTestSupport.h"
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
+#include "views/message_kit/TextMessageTextExtractor.h"
+#include "support/LocalFileTrap.h"
 
 using text_message_view_kit::TextDocument;
 using text_message_view_kit::TextDocumentBuilder;
@@ -152,6 +156,43 @@ TEST_F(HostileDocumentTest, TheWidgetsOwnDocumentsReadNoFilesEither) {
   for (const QSizeF& size : imageSizes(widget.document())) EXPECT_LT(size.width(), 300);
   widget.setMarkdown("![a](secret.png)");
   for (const QSizeF& size : imageSizes(widget.document())) EXPECT_LT(size.width(), 300);
+}
+
+// The markup of the attacks on the client: CSS and table backgrounds, images and style sheets that
+// name a regular file and a FIFO. The history's documents, with and without a view behind them,
+// the document widget and copying a message's text open neither, parsing, laying out or drawing.
+TEST_F(HostileDocumentTest, BackgroundsImagesAndStyleSheetsNamingLocalFilesOpenNothing) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const auto drawn = [](QTextDocument* document) {
+    document->setTextWidth(600);
+    QImage canvas(600, 400, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    document->drawContents(&painter);
+  };
+  for (const auto& [markup, text] : {std::pair{TextMarkupType::TextHtml, trap.html()},
+                                     std::pair{TextMarkupType::TextMarkdown, trap.markdown()}}) {
+    SCOPED_TRACE(TextMarkupType(markup).name().toStdString());
+    const TextMessage hostile = message_kit_test::message(text, markup);
+    std::unique_ptr<TextDocument> shown(
+        TextDocumentBuilder(engine(), nullptr, &m_widget).createMessageBodyTextDocument(hostile));
+    drawn(shown.get());
+    EXPECT_EQ(trap.check(), QStringList()) << "history";
+    std::unique_ptr<TextDocument> full(TextDocumentBuilder(engine()).createFullMessageTextDocument(hostile));
+    drawn(full.get());
+    EXPECT_EQ(trap.check(), QStringList()) << "text only";
+    const QString copied = text_message_view_kit::TextMessageTextExtractor(engine()).extractOverallText(hostile, 0, -1);
+    EXPECT_EQ(trap.check(), QStringList()) << "copy";
+    EXPECT_TRUE(copied.contains(QStringLiteral("cell")));
+  }
+  text_message_view_kit::GenericTextDocumentWidget widget;
+  widget.resize(600, 400);
+  widget.setHtml(trap.html());
+  widget.grab();
+  widget.setMarkdown(trap.markdown());
+  widget.grab();
+  EXPECT_EQ(trap.check(), QStringList()) << "document widget";
 }
 
 // A parent that fetches images itself (the message widget's web route) is asked first.

@@ -10,6 +10,7 @@
 #include "engine/TextMessageEngine.h"
 #include "model_types/RoomPermissionKey.h"
 #include "model_types/TextMessage.h"
+#include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "views/message_kit/SelectMeetingAndAssigneesButtons.h"
 #include "views/message_kit/SelectTextMessagePropertyButtons.h"
@@ -97,6 +98,30 @@ TEST_F(QuoteAndChoosersPeerTest, QuoteShowsPlainTextOfEveryMarkupAndFollowsEdits
   TextMessageEngine* messages = stack->engine()->textMessageEngine();
   ASSERT_TRUE(waitUntil([&] { return messages->findTextMessageByTextMessageId(kPlainMessage).isNull(); }));
   EXPECT_EQ(plain.textLabel()->text(), QStringLiteral("edited\nagain"));
+}
+
+constexpr qint64 kHostileHtmlMessage = 9105;
+constexpr qint64 kHostileMarkdownMessage = 9106;
+
+// Bob's messages name local files as backgrounds, images and style sheets.
+class HostileQuotePeerTest : public QuoteAndChoosersPeerTest {
+ protected:
+  void seed(PeerStore& store) override {
+    store.putTextMessage(seededMessage(kHostileHtmlMessage, kBob, TextMarkupType::TextHtml, trap.html()));
+    store.putTextMessage(seededMessage(kHostileMarkdownMessage, kBob, TextMarkupType::TextMarkdown, trap.markdown()));
+  }
+  LocalFileTrap trap;
+};
+
+TEST_F(HostileQuotePeerTest, QuotingMarkupThatNamesLocalFilesOpensNone) {
+  ASSERT_TRUE(trap.isValid());
+  QWidget* host = stack->mainWidget();
+  TextMessageQuoteWidget html(kHostileHtmlMessage, stack->viewContext, host);
+  TextMessageQuoteWidget markdown(kHostileMarkdownMessage, stack->viewContext, host);
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_TRUE(html.textLabel()->text().startsWith(QStringLiteral("span image\ncell")))
+      << html.textLabel()->text().toStdString();
+  EXPECT_TRUE(markdown.textLabel()->text().startsWith(QStringLiteral("Some text")));
 }
 
 TEST_F(QuoteAndChoosersPeerTest, ValueMenusGreyTheCurrentValueAndChoosingChangesItOnce) {

@@ -264,18 +264,40 @@ TEST(ReadByUserTextsTest, DurationsAndTitlesFollowTheDisplayLanguage) {
   Tr::setDisplayLanguage(Tr::Hungarian);
   EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0m"));
   Tr::setDisplayLanguage(Tr::Chinese);
-  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0 秒"));
-  // Chinese has no title of its own: the English one with its English ending.
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0秒"));
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'723'000), QStringLiteral("1小时 2分 3秒"));
+  // Hours and seconds have letters of their own in every language.
+  Tr::setDisplayLanguage(Tr::German);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'601'000), QStringLiteral("1h 1s"));
+  Tr::setDisplayLanguage(Tr::Turkish);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(3'661'000), QStringLiteral("1sa 1dk 1sn"));
+  Tr::setDisplayLanguage(Tr::Ukrainian);
+  EXPECT_EQ(TextMessageReadByUserWidget::durationText(0), QStringLiteral("0с"));  // Cyrillic es
+  // The count's noun ends the title and takes the ending its number needs in each language.
   const auto title = [](qint64 count) {
     return text_message_widget_impl::message_widget_texts::messageWasReadBy().arg(count) +
            text_message_widget_impl::message_widget_texts::messageWasReadBySuffix(count);
   };
-  EXPECT_EQ(title(2), QStringLiteral("Message was read by 2 users"));
-  Tr::setDisplayLanguage(Tr::Russian);
-  EXPECT_EQ(title(1), QStringLiteral("Сообщение было прочитано 1 пользователем"));
-  EXPECT_EQ(title(5), QStringLiteral("Сообщение было прочитано 5 пользователями"));
-  Tr::setDisplayLanguage(Tr::German);
-  EXPECT_EQ(title(5), QStringLiteral("Nachricht wurde von 5 Benutzer gelesen"));
+  struct TitleCase {
+    Tr::LanguageId language;
+    qint64 count;
+    const char* title;
+  };
+  const TitleCase titles[] = {
+      {Tr::English, 1, "Message was read by 1 user"},
+      {Tr::English, 2, "Message was read by 2 users"},
+      {Tr::Russian, 1, "Сообщение было прочитано 1 пользователем"},
+      {Tr::Russian, 5, "Сообщение было прочитано 5 пользователями"},
+      {Tr::German, 1, "Nachricht gelesen von 1 Benutzer"},
+      {Tr::German, 5, "Nachricht gelesen von 5 Benutzern"},
+      {Tr::Romanian, 5, "Mesajul a fost citit de 5 utilizatori"},
+      {Tr::Hungarian, 5, "Az üzenetet 5 felhasználó olvasta el"},
+      {Tr::Chinese, 2, "已有 2 位用户阅读此消息"},
+  };
+  for (const TitleCase& c : titles) {
+    Tr::setDisplayLanguage(c.language);
+    EXPECT_EQ(title(c.count), QString::fromUtf8(c.title)) << int(c.language) << " " << c.count;
+  }
   Tr::setDisplayLanguage(before);
 }
 

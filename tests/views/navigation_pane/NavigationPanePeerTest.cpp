@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "app/shell_plugins/NavigationPane.h"
 #include "app/shell_plugins/ShellPlugins.h"
@@ -28,6 +29,7 @@
 #include "model/TextMessageSearchTypes.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
+#include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -384,6 +386,26 @@ TEST_F(NavigationPanePeerTest, RoomItemsFollowMessagesAndUnreadCounts) {
       peer->store().textMessagesOfRoom(kTeamRoom).first().textMessageId());
   ASSERT_TRUE(peer->deleteTextMessage(mine.textMessageId()));
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kTeamRoom)->textLabel()->text() == before.text(); }));
+}
+
+// The last message of a room is shown as plain text of its markup: Bob's markup that names local
+// files must not make the pane open them.
+TEST_F(NavigationPanePeerTest, ALastMessageWhoseMarkupNamesLocalFilesOpensNone) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  createPane();
+  // Later than everything seeded, so that each is the room's last message.
+  peer->store().setClock([later = UtcClock::nowMillis() + 10 * 60'000]() mutable { return later += 1000; });
+  for (const auto& [markup, text, shown] :
+       {std::tuple{TextMarkupType::TextHtml, trap.html(), QStringLiteral("span image cell styled")},
+        std::tuple{TextMarkupType::TextMarkdown, trap.markdown(), QStringLiteral("Some text")}}) {
+    SCOPED_TRACE(TextMarkupType(markup).name().toStdString());
+    ASSERT_FALSE(peer->postTextMessageWithMarkup(kBob, kTeamRoom, text, markup).isNull());
+    ASSERT_TRUE(waitUntil([&] {
+      return roomWidget(kTeamRoom) && roomWidget(kTeamRoom)->textLabel()->text().startsWith(shown);
+    })) << (roomWidget(kTeamRoom) ? roomWidget(kTeamRoom)->textLabel()->text().toStdString() : std::string());
+    EXPECT_EQ(trap.check(), QStringList());
+  }
 }
 
 TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {

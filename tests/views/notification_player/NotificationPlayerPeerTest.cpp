@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
 
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
@@ -23,6 +24,7 @@
 #include "model_types/UserToRoomRelation.h"
 #include "network/Network.h"
 #include "protocol/NudgeEvent.h"
+#include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "tests/views/notification_player/NotificationTestSupport.h"
@@ -419,6 +421,28 @@ TEST_F(NotificationPlayerPeerTest, MessagePopupShowsRoomAuthorAndPreviewAndGoesW
     nextTurns();
     return guard.isNull();
   }));
+}
+
+// The pop-up previews the plain text of Bob's markup, which names local files: none is opened.
+TEST_F(NotificationPlayerPeerTest, MessagePopupOfMarkupThatNamesLocalFilesOpensNone) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  for (const auto& [markup, text, shown] :
+       {std::tuple{TextMarkupType::TextHtml, trap.html(), QStringLiteral("span image\ncell")},
+        std::tuple{TextMarkupType::TextMarkdown, trap.markdown(), QStringLiteral("Some text")}}) {
+    SCOPED_TRACE(TextMarkupType(markup).name().toStdString());
+    clearRound();
+    ASSERT_FALSE(peer->postTextMessageWithMarkup(kBob, kTeamRoom, text, markup).isNull());
+    TextMessageCreatedNotificationWidget* popup = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      popup = notification_test::firstShownPopup<TextMessageCreatedNotificationWidget>();
+      return popup != nullptr;
+    }));
+    auto* preview = popup->findChild<notification_player_impl::TextMessageContentPreviewer*>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->text().startsWith(shown)) << preview->text().toStdString();
+    EXPECT_EQ(trap.check(), QStringList());
+  }
 }
 
 TEST_F(NotificationPlayerPeerTest, MessagePopupClosesOnDeletionAndOpensTheMessageOnClick) {

@@ -275,8 +275,8 @@ TEST_F(MembershipActionsPeerTest, NamesWithMarkupAndMarkersShowLiterallyInEveryM
       {"remove", f->createRemoveUserFromPublicRoomAction(kFrank, kMarkupRoom, &owner),
        QStringLiteral("User <b>%1</b> will be removed from the Chat Room <b>%2</b>.<br/><br/>Are you sure?"), false},
       {"leave", f->createRemoveUserFromPublicRoomAction(kCarol, kMarkupRoom, &owner),
-       QString::fromUtf8("You are going to leave \xD0\xA1hat Room <b>%2</b>. Your messages will remain intact, but "
-                         "you may not be able to come back.<br/><br/>Are you sure?"),
+       QStringLiteral("You are going to leave Chat Room <b>%2</b>. Your messages will remain intact, but "
+                       "you may not be able to come back.<br/><br/>Are you sure?"),
        false},
       {"make moderator", f->createEnablePublicRoomModeratorAction(kFrank, kMarkupRoom, &owner),
        QStringLiteral("User <b>%1</b> will become a moderator for the room <b>%2</b>.<br/><br/>Are you sure?"), false},

@@ -20,6 +20,7 @@
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
 #include "protocol/NetworkMessageType.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "tests/media/media_recorder/RecordingTestSupport.h"
 #include "tests/support/Screenshot.h"
@@ -408,6 +409,33 @@ TEST_F(MeetingRecordingPeerTest, TheDialogSendsPlaysShowsAndDeletesTheRecording)
   nextTurns();
   EXPECT_FALSE(QFileInfo::exists(path));
   EXPECT_TRUE(dialog.isNull());
+}
+
+// The room's name is other users' text: the question to send the recording shows it as written,
+// and showing it opens none of the files that markup in it names.
+TEST_F(MeetingRecordingPeerTest, TheSendQuestionShowsTheRoomsNameAsWrittenAndOpensNothing) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString roomName =
+      QStringLiteral("<b>x</b><img src=\"%1\"><table background=\"%2\"><tr><td>t</td></tr></table>")
+          .arg(trap.fifoPath(), trap.filePath());
+  peer->renameRoom(kTeamRoom, roomName);
+  ASSERT_TRUE(waitFor([&] { return stack->viewContext->model()->roomDisplayName(kTeamRoom) == roomName; }));
+  RoomWidgetImpl* room = openRoom();
+  recordMeeting(room, 1);
+  nextTurns();
+  QPointer<RecordedMeetingDialog> dialog = shownContent<RecordedMeetingDialog>();
+  ASSERT_NE(dialog, nullptr);
+  QTest::mouseClick(dialog->sendToRecordedRoomButton(), Qt::LeftButton);
+  auto* confirm = boxOver<MConfirmationBox>(dialog);
+  ASSERT_NE(confirm, nullptr);
+  confirm->body()->label()->grab();
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_EQ(confirm->body()->label()->textFormat(), Qt::PlainText);
+  EXPECT_EQ(confirm->body()->label()->text(),
+            QStringLiteral("Meeting recording will be sent to room \"%1\".\r\nAre you sure?").arg(roomName));
+  confirm->cancelAction()->trigger();
+  nextTurns();
 }
 
 TEST_F(MeetingRecordingPeerTest, AVanishedRecordingTurnsEveryButtonIntoTheErrorBox) {

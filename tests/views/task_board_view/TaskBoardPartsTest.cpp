@@ -354,7 +354,7 @@ TEST_F(CsvFileTest, BytesEqualTheExpectedFileInGerman) {
   auto name = [](const auto& value) { return CsvExporter::toCsvAcceptableUtf8(value.displayName()); };
   const QByteArray c = createdField();
   const QByteArray expected =
-      QByteArray("\xEF\xBB\xBF") + "Aufgabe #,Raum,Ersteller,Erstellt,Typ,Status,Priorität,Bearbeiter,Text\r\n" +
+      QByteArray("\xEF\xBB\xBF") + "Ticket #,Raum,Ersteller,Erstellt,Typ,Status,Priorität,Bearbeiter,Text\r\n" +
       "11,\"Team, A\",Ann," + c + "," + name(IssueType(IssueType::Bug)) + "," +
       name(IssueStatus(IssueStatus::Backlog)) + ",Blocker,\"Ann,Bo \"\"B\"\"\",\"Fix, \"\"now\"\";\nplease\"\r\n" +
       "12,'@ops,'-carl," + c + "," + name(IssueType(IssueType::Task)) + "," + name(IssueStatus(IssueStatus::ToDo)) +

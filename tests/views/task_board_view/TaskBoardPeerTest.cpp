@@ -14,14 +14,18 @@
 #include <QThreadPool>
 
 #include <memory>
+#include <tuple>
 
 #include "core/time/RefreshTimer.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageProperties.h"
+#include "model_types/User.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetIssueStatusRequest.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/support/LocalFileTrap.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/ShownText.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "tests/views/task_board_view/TaskBoardTestSupport.h"
 #include "view_util/EntityAccents.h"
@@ -799,6 +803,55 @@ TEST_F(TaskBoardPeerTest, ANoteInitialisesAfterItsFirstPaintAndShowsWholeLinesOn
     const QRect text = note.textRect();
     EXPECT_EQ(text.height() % lineHeight, 0);
     EXPECT_EQ(text.height() / lineHeight, int(lines));
+  }
+}
+
+// Bob's issue names local files in its markup, its room's name and Bob's nickname carry markup: the
+// note paints the plain text without opening any of them, and its tool tips show the names as
+// written.
+TEST_F(TaskBoardPeerTest, ANoteOfMarkupNamingLocalFilesOpensNoneAndItsToolTipsShowNamesAsWritten) {
+  constexpr qint64 kHostileRoom = 8103;
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString roomName = QStringLiteral("<b>x</b><img src=\"%1\">").arg(trap.fifoPath());
+  const QString nickname = QStringLiteral("<i>Bob</i><img src=\"%1\">").arg(trap.filePath());
+  peer->store().addRoom(kHostileRoom, roomName, true, {kAlice, kBob});
+  User bob = peer->store().user(kBob);
+  UserProperties properties = bob.properties();
+  properties.setNickname(nickname);
+  peer->store().putUser(User(bob.userId(), bob.userName(), bob.passwordHash(), bob.status(), bob.isAdmin(),
+                             properties, bob.createdUtcMillis(), bob.lastModifiedUtcMillis()));
+  for (const auto& [id, markup, text] : {std::tuple{qint64(7201), TextMarkupType::TextHtml, trap.html()},
+                                         std::tuple{qint64(7202), TextMarkupType::TextMarkdown, trap.markdown()}}) {
+    TextMessageProperties issue;
+    issue.setIssueStatus(IssueStatus::ToDo);
+    issue.setIssueType(IssueType::Task);
+    issue.setPriority(TextMessagePriority::Normal);
+    peer->store().putTextMessage(TextMessage(id, kBob, kHostileRoom, 0, TextMessageType::Issue, markup, text, issue,
+                                             1'760'000'000'000LL + id, 1'760'000'000'000LL + id));
+  }
+  startAndLogin();
+  for (const qint64 id : {qint64(7201), qint64(7202)}) {
+    SCOPED_TRACE(id);
+    StickyNoteWidget note(id, stack->viewContext, nullptr);
+    note.resize(240, 160);
+    note.grab();
+    view_util_test::nextTurns();
+    ASSERT_TRUE(waitUntil([&] { return note.isInitialized(); }));
+    note.grab();
+    EXPECT_EQ(trap.check(), QStringList());
+    // The parts have no meta-object of their own: findChild<T> cannot tell them apart.
+    const task_board_view_impl::CreatorUserWidget* creator = nullptr;
+    const task_board_view_impl::ShowInRoomLabel* showInRoom = nullptr;
+    for (QWidget* child : note.findChildren<QWidget*>()) {
+      if (auto* found = dynamic_cast<task_board_view_impl::CreatorUserWidget*>(child)) creator = found;
+      if (auto* found = dynamic_cast<task_board_view_impl::ShowInRoomLabel*>(child)) showInRoom = found;
+    }
+    ASSERT_NE(creator, nullptr);
+    EXPECT_TRUE(shownAutoText(creator->toolTip()).endsWith(nickname))
+        << creator->toolTip().toStdString() << " / " << shownAutoText(creator->toolTip()).toStdString();
+    ASSERT_NE(showInRoom, nullptr);
+    EXPECT_EQ(shownAutoText(showInRoom->toolTip()), QString::number(id) + QLatin1Char(' ') + roomName);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/UnreadTextMessagesSummary.h"
+#include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
@@ -168,6 +169,24 @@ TEST_F(MessageWidgetPeerTest, TheCombinedTextOfTitleAndBodyIsSelectedAsOne) {
   QSignalSpy clicked(stack->viewContext.data(), &ViewContext::textMessageClicked);
   widget->onSingleClick(QPoint(1, 1));
   EXPECT_EQ(clicked.count(), 1);
+}
+
+// Bob's HTML and Markdown name a file and a FIFO as backgrounds, images and style sheets: the
+// history shows and paints both messages without opening either.
+TEST_F(MessageWidgetPeerTest, MarkupThatNamesLocalFilesIsShownWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  seed(6100, kBob, localMorning(0), trap.html(), false, kTeamRoom, 0, TextMessageType::Regular,
+       TextMarkupType::TextHtml);
+  seed(6101, kBob, localMorning(0, 1), trap.markdown(), false, kTeamRoom, 0, TextMessageType::Regular,
+       TextMarkupType::TextMarkdown);
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(600, 900));
+  ASSERT_TRUE(waitFor([&] { return messageWidget(6100) != nullptr && messageWidget(6101) != nullptr; }));
+  pane->grab();
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_TRUE(messageWidget(6100)->text().contains(QStringLiteral("styled")));
+  EXPECT_TRUE(messageWidget(6101)->text().contains(QStringLiteral("inline")));
 }
 
 TEST_F(MessageWidgetPeerTest, PicturesOfOwnAndOtherBubblesInLightAndDarkAndANarrowPane) {

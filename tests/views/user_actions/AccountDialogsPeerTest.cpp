@@ -21,7 +21,9 @@
 #include "protocol/ForceUserToChangeItsPasswordResponse.h"
 #include "protocol/RenewWebApiAccessTokenRequest.h"
 #include "protocol/RenewWebApiAccessTokenResponse.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
+#include "support/ShownText.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 #include "widgets/mtext_field/MTextField.h"
@@ -308,6 +310,62 @@ TEST_F(AccountDialogsPeerTest, RenamingAnotherUserShowsTheServersAnswerAndKeepsT
   }));
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::LogoutRequest), logouts);
   EXPECT_TRUE(stack->network()->isLoggedIn());
+}
+
+// The server's refusal is text from outside: the result boxes of renaming, setting and resetting
+// a password show it as written, and showing them opens none of the files its markup names.
+TEST_F(AccountDialogsPeerTest, TheServersRefusalIsShownAsWrittenAndOpensNothing) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString refusal =
+      QStringLiteral("No <b>way</b><img src=\"%1\"><table background=\"%2\"><tr><td>!</td></tr></table>")
+          .arg(trap.fifoPath(), trap.filePath());
+  logInWithStoredSettings(QStringLiteral("alice"));
+  const auto expectShownAsWritten = [&](RequestResultBox* box) {
+    ASSERT_NE(box, nullptr);
+    box->grab();
+    EXPECT_EQ(trap.check(), QStringList());
+    EXPECT_TRUE(shownText(box->textLabel()->text(), box->textLabel()->textFormat())
+                    .endsWith(QStringLiteral("Error: ") + refusal))
+        << box->textLabel()->text().toStdString();
+  };
+
+  // Renaming.
+  QAction* rename = actionWithText(stack.get(), kBobId, QStringLiteral("Change Username"));
+  nextTurns();
+  ASSERT_NE(rename, nullptr);
+  rename->trigger();
+  nextTurns();
+  auto* renameForm = lastDialogIn<ChangeUserNameForm>(stack.get());
+  ASSERT_NE(renameForm, nullptr);
+  renameForm->newNameField()->setText(QStringLiteral("robert"));
+  peer->refuseNextRequest(NetworkMessageType::SetUserNameRequest, refusal);
+  QTest::mouseClick(renameForm->saveButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return lastDialogIn<RequestResultBox>(stack.get()) != nullptr; }));
+  expectShownAsWritten(lastDialogIn<RequestResultBox>(stack.get()));
+
+  // Setting another user's password.
+  QPointer<ChangeUserPasswordDialog> dialog = openDialog(kBobId);
+  ASSERT_TRUE(dialog);
+  formOf(dialog)->newPasswordField()->setText(kNewPassword);
+  peer->refuseNextRequest(NetworkMessageType::SetUserPasswordRequest, refusal);
+  QTest::mouseClick(formOf(dialog)->submitButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return boxOf(dialog) != nullptr; }));
+  expectShownAsWritten(boxOf(dialog));
+
+  // Resetting it.
+  QAction* reset = actionWithText(stack.get(), kBobId, QStringLiteral("Reset User Password"));
+  nextTurns();
+  ASSERT_NE(reset, nullptr);
+  const int boxesBefore = int(findAllOf<RequestResultBox>(stack->mainWindow()).size());
+  reset->trigger();
+  nextTurns();
+  auto* confirmation = lastDialogIn<InteractiveConfirmationBox>(stack.get());
+  ASSERT_NE(confirmation, nullptr);
+  peer->refuseNextRequest(NetworkMessageType::ForceUserToChangeItsPasswordRequest, refusal);
+  clickCell(cellOf(confirmation, confirmation->yesAction()));
+  ASSERT_TRUE(waitUntil([&] { return findAllOf<RequestResultBox>(stack->mainWindow()).size() > boxesBefore; }));
+  expectShownAsWritten(lastDialogIn<RequestResultBox>(stack.get()));
 }
 
 TEST_F(AccountDialogsPeerTest, APasswordResetShowsATemporaryLoginLinkOnceAndLogsNoSecret) {

@@ -12,6 +12,7 @@
 #include "look/DpiInfo.h"
 #include "overlay_widget/InWindowTestSupport.h"
 #include "support/Screenshot.h"
+#include "support/ShownText.h"
 #include "widgets/action_widget/ActionWidget.h"
 #include "widgets/action_widget/impl/ActionWidgetIcon.h"
 #include "widgets/action_widget/impl/ActionWidgetLabel.h"
@@ -74,6 +75,14 @@ TEST(ActionWidgetTest, ShowsTheActionAndFollowsItsChanges) {
   action.setToolTip(QStringLiteral("Gives the room a new name"));
   EXPECT_EQ(row.widget->toolTip(), QStringLiteral("Gives the room a new name"));
   writeScreenshot(row.window.get(), QStringLiteral("row"));
+}
+
+TEST(ActionWidgetTest, AToolTipOfAnotherUsersWordsShowsThemAsWritten) {
+  MAction action(QStringLiteral("Open"), nullptr);
+  Row row(&action, false);
+  const QString name = QStringLiteral("Room <b>x</b><img src=\"/tmp/secret.png\">");
+  action.setToolTip(name);
+  EXPECT_EQ(shownAutoText(row.widget->toolTip()), name);
 }
 
 TEST(ActionWidgetTest, DestructiveTextIsBrighterRedOnADarkPalette) {

@@ -14,6 +14,7 @@
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "support/ShownText.h"
 #include "helpers/WidgetsTestSupport.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
@@ -159,6 +160,18 @@ TEST(MButtonTest, StateKeyBits) {
   button.setDown(true);
   button.setFocus();
   EXPECT_EQ(MButtonContentImageCache::buttonState(&button), 63);
+}
+
+// An action's text may hold another user's name (a room's, for instance): the button's tool tip
+// shows it as written.
+TEST(MButtonTest, TheToolTipOfAnActionShowsItsTextAsWritten) {
+  QWidget host;
+  for (const QString& text : {QStringLiteral("Mark all as read in room <b>x</b><img src=\"/tmp/secret.png\">"),
+                              QStringLiteral("Plain room"), QStringLiteral("a < b > c")}) {
+    MAction action(text, nullptr);
+    MButton button(&action, &host);
+    EXPECT_EQ(shownAutoText(button.toolTip()), text);
+  }
 }
 
 TEST(MButtonTest, PresentsAnAction) {

@@ -6,17 +6,16 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
 #include <limits>
 
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model_types/DirectoryFieldMapping.h"
 #include "model_types/DirectoryServerOptions.h"
 #include "model_types/UserPropertyKey.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
@@ -29,8 +28,6 @@ namespace admin_actions_impl {
 namespace {
 
 constexpr qint64 kMillisPerMinute = 60000;
-
-QString directoryText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
 
 // The port as typed, or 0 when it is not a decimal number a port can have.
 unsigned short directoryPortFrom(const QString& text) {
@@ -54,14 +51,14 @@ void DirectoryServerOptionsPage::createControls() {
   m_hostField->setInputValidator(new HostNameInputValidator(m_hostField));
   m_portField = new MTextField(this);
   m_portField->setInputValidator(new PortNumberInputValidator(m_portField));
-  m_sslCheckBox = new MCheckBox(directoryText("Use SSL connection for Directory server"), this);
+  m_sslCheckBox = new MCheckBox(Msg::useSslConnectionForDirectoryServer(), this);
   m_adminDnField = new QLineEdit(this);
   m_passwordField = new QLineEdit(this);
   m_passwordField->setEchoMode(QLineEdit::Password);
-  m_changePasswordCheckBox = new MCheckBox(directoryText("Change service account password"), this);
+  m_changePasswordCheckBox = new MCheckBox(Msg::changeServiceAccountPassword(), this);
   m_baseDnField = new QLineEdit(this);
   m_attrNameField = new QLineEdit(this);
-  m_syncCheckBox = new MCheckBox(directoryText("Synchronize users every"), this);
+  m_syncCheckBox = new MCheckBox(Msg::synchronizeUsersEvery(), this);
   m_intervalSpinBox = new MSpinBox(this);
   // Every whole-minute interval the server may hold, so that an Apply never cuts a stored one.
   m_intervalSpinBox->setRange(0, std::numeric_limits<int>::max());
@@ -104,9 +101,9 @@ QVBoxLayout* DirectoryServerOptionsPage::createLayout(const QString& label, cons
 void DirectoryServerOptionsPage::layoutControls() {
   const DpiInfo dpi(this);
   auto* address = new QGridLayout;
-  address->addWidget(new QLabel(directoryText("Directory server Host") + QStringLiteral(":"), this), 0, 0);
+  address->addWidget(new QLabel(Msg::directoryServerHost(), this), 0, 0);
   address->addWidget(m_hostField, 0, 1);
-  address->addWidget(new QLabel(directoryText("Directory server Port") + QStringLiteral(":"), this), 1, 0);
+  address->addWidget(new QLabel(Msg::directoryServerPort(), this), 1, 0);
   address->addWidget(m_portField, 1, 1);
   address->addWidget(m_sslCheckBox, 2, 0, 1, 2);
 
@@ -116,34 +113,20 @@ void DirectoryServerOptionsPage::layoutControls() {
   auto* passwordRow = new QHBoxLayout;
   passwordRow->setSpacing(dpi.dipToLogicalX(4));
   passwordRow->addWidget(m_passwordField);
-  passwordRow->addWidget(new InfoButton(directoryText("Password for Directory server Service account. Leave this "
-                                                      "field blank if you don't want to change password") +
-                                            QStringLiteral("."),
-                                        this));
+  passwordRow->addWidget(new InfoButton(Msg::serviceAccountPasswordInfo(), this));
   password->addLayout(passwordRow);
 
   auto* account = new QVBoxLayout;
-  account->addLayout(createLayout(directoryText("Service account DN") + QStringLiteral(":"),
-                                  directoryText("This is distinguished name of the account which will be used to "
-                                                "grant Quelda service access to the Directory server") +
-                                      QStringLiteral("."),
-                                  m_adminDnField));
+  account->addLayout(createLayout(Msg::serviceAccountDn(), Msg::serviceAccountDnInfo(), m_adminDnField));
   account->addLayout(password);
-  account->addLayout(createLayout(
-      directoryText("Base DN for User authentication") + QStringLiteral(":"),
-      directoryText("This is distinguished name of the catalog where the Users search will be performed") +
-          QStringLiteral("."),
-      m_baseDnField));
-  account->addLayout(createLayout(directoryText("Attribute name for User authentication") + QStringLiteral(":"),
-                                  directoryText("Name of the Attribute which will be used to identify Users during "
-                                                "search in the selected catalog") +
-                                      QStringLiteral("."),
-                                  m_attrNameField));
+  account->addLayout(createLayout(Msg::baseDnForUserAuthentication(), Msg::baseDnInfo(), m_baseDnField));
+  account->addLayout(
+      createLayout(Msg::attributeNameForUserAuthentication(), Msg::attributeNameInfo(), m_attrNameField));
 
   auto* sync = new QHBoxLayout;
   sync->addWidget(m_syncCheckBox);
   sync->addWidget(m_intervalSpinBox);
-  sync->addWidget(new QLabel(directoryText("minutes"), this));
+  sync->addWidget(new QLabel(Msg::minutes(), this));
 
   auto* layout = new QVBoxLayout(this);
   layout->addStretch();
@@ -210,14 +193,11 @@ void DirectoryFieldMappingPage::connectControls() {
 void DirectoryFieldMappingPage::layoutControls() {
   auto* layout = new QGridLayout(this);
   auto* header = new QHBoxLayout;
-  auto* caption = new QLabel(directoryText("Fill out name of the fields in Directory server\ncorresponding to the "
-                                           "following Quelda fields"),
-                             this);
+  auto* caption = new QLabel(Msg::fieldMappingCaption(), this);
   caption->setAlignment(Qt::AlignCenter);
   caption->setWordWrap(true);
   header->addWidget(caption);
-  header->addWidget(new InfoButton(
-      directoryText("Use exact field names as they appear in your Directory server, e.g. userName."), this));
+  header->addWidget(new InfoButton(Msg::fieldMappingInfo(), this));
   layout->addLayout(header, 0, 0, 1, 2);
   int row = 1;
   for (QLineEdit* field : std::as_const(m_fields)) {
@@ -251,7 +231,7 @@ DirectoryServerOptionsForm::DirectoryServerOptionsForm(QWidget* parent) : QWidge
 }
 
 void DirectoryServerOptionsForm::createControls() {
-  m_enabledCheckBox = new MCheckBox(directoryText("Authenticate users via directory server"), this);
+  m_enabledCheckBox = new MCheckBox(Msg::authenticateUsersViaDirectoryServer(), this);
   m_tabWidget = new QTabWidget(this);
   m_connectionPage = new DirectoryServerOptionsPage(this);
   m_mappingPage = new DirectoryFieldMappingPage(this);
@@ -264,9 +244,9 @@ void DirectoryServerOptionsForm::connectControls() {
 }
 
 void DirectoryServerOptionsForm::layoutControls() {
-  m_tabWidget->addTab(m_connectionPage, directoryText("Directory Server"));
+  m_tabWidget->addTab(m_connectionPage, Msg::directoryServer());
   auto* scrollArea = new MScrollArea(m_mappingPage, m_tabWidget);
-  m_tabWidget->addTab(scrollArea, directoryText("Field Mapping"));
+  m_tabWidget->addTab(scrollArea, Msg::fieldMapping());
   m_tabWidget->setEnabled(false);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_enabledCheckBox);

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 
 #include "config/ApplicationConfig.h"
-#include "core/internationalization/Tr.h"
+#include "config/Profile.h"
 #include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/Glyphs.h"
@@ -16,8 +16,8 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "view_util/GeneralConfig.h"
-#include "config/Profile.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -27,9 +27,7 @@ namespace admin_actions_impl {
 // --- DirectoryServerOptionsAction ---
 
 DirectoryServerOptionsAction::DirectoryServerOptionsAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::directoryService(),
-                        Tr({{Tr::German, "Verzeichnisserver"}, {Tr::English, "Directory Server"}}).text(), viewContext,
-                        parent) {
+    : InteractiveAction(Glyphs::directoryService(), Msg::directoryServer(), viewContext, parent) {
   setPermissionWatcher(
       new AdminActionPermissionWatcher(viewContext->model()->myUserId(), viewContext->model()->engine(), this));
 }
@@ -38,10 +36,7 @@ void DirectoryServerOptionsAction::onTriggered() { DirectoryServerOptionsWidget:
 
 // --- DirectoryServerOptionsWidget ---
 
-QString DirectoryServerOptionsWidget::titleText() {
-  static const Tr tr({{Tr::German, "Optionen des Verzeichnisservers"}, {Tr::English, "Directory Server Options"}});
-  return tr.text();
-}
+QString DirectoryServerOptionsWidget::titleText() { return Msg::directoryServerOptions(); }
 
 void DirectoryServerOptionsWidget::popup(ViewContext* viewContext) {
   QWidget* host = viewContext->hostWidgetForPopupIn();

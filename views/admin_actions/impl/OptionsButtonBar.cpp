@@ -2,28 +2,16 @@
 
 #include <QHBoxLayout>
 
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace admin_actions_impl {
 
-namespace {
-
-QString applyText() {
-  static const Tr tr({{Tr::German, "Übernehmen"}, {Tr::English, "Apply"}});
-  return tr.text();
-}
-
-QString revertText() {
-  static const Tr tr({{Tr::German, "Zurücksetzen"}, {Tr::English, "Revert"}});
-  return tr.text();
-}
-
-}  // namespace
-
 OptionsButtonBar::OptionsButtonBar(QWidget* parent)
-    : QWidget(parent), m_applyButton(new MButton(applyText(), this)), m_revertButton(new MButton(revertText(), this)) {
+    : QWidget(parent),
+      m_applyButton(new MButton(Msg::apply(), this)),
+      m_revertButton(new MButton(Msg::revert(), this)) {
   connect(m_applyButton, &MButton::clicked, this, &OptionsButtonBar::applyRequired);
   connect(m_revertButton, &MButton::clicked, this, &OptionsButtonBar::revertRequired);
   auto* layout = new QHBoxLayout(this);

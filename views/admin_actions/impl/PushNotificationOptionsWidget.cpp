@@ -5,7 +5,6 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
@@ -20,6 +19,7 @@
 #include "protocol/TestPushNotificationRequest.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -32,8 +32,6 @@ namespace admin_actions_impl {
 
 namespace {
 
-QString pushText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
-
 bool pushIsSplitViewMode() {
   return GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split;
 }
@@ -43,9 +41,7 @@ bool pushIsSplitViewMode() {
 // --- PushNotificationOptionsAction ---
 
 PushNotificationOptionsAction::PushNotificationOptionsAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::pushNotification(),
-                        Tr({{Tr::German, "Push-Benachrichtigungen"}, {Tr::English, "Push Notifications"}}).text(),
-                        viewContext, parent) {
+    : InteractiveAction(Glyphs::pushNotification(), Msg::pushNotifications(), viewContext, parent) {
   setPermissionWatcher(
       new AdminActionPermissionWatcher(viewContext->model()->myUserId(), viewContext->model()->engine(), this));
 }
@@ -55,19 +51,14 @@ void PushNotificationOptionsAction::onTriggered() { PushNotificationOptionsWidge
 // --- PushNotificationInfoButton ---
 
 PushNotificationInfoButton::PushNotificationInfoButton(QWidget* parent) : InfoButton(parent) {
-  setText(pushText("Quelda Server sends Push Notifications to Quelda Clients running on mobile devices to notify "
-                   "mobile users about new messages and calls.") +
-          QStringLiteral("\n\n") +
-          pushText("Quelda Server uses Apple APNS and Google GCM services as it is the only way to send Push "
-                   "Notifications.") +
-          QStringLiteral("\n\n") +
-          pushText("Push Notifications are encrypted and transmitted securely through APNS and GCM gateways."));
+  setText(Msg::pushNotificationsPurpose() + QStringLiteral("\n\n") + Msg::pushNotificationsServices() +
+          QStringLiteral("\n\n") + Msg::pushNotificationsSecurity());
 }
 
 // --- PushNotificationOptionsForm ---
 
 PushNotificationOptionsForm::PushNotificationOptionsForm(QWidget* parent)
-    : QWidget(parent), m_checkBox(new MCheckBox(pushText("Enable Push Notifications"), this)) {
+    : QWidget(parent), m_checkBox(new MCheckBox(Msg::enablePushNotifications(), this)) {
   connect(m_checkBox, &MCheckBox::toggled, this, &PushNotificationOptionsForm::changed);
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(m_checkBox);
@@ -84,10 +75,7 @@ PushNotificationOptions PushNotificationOptionsForm::toPushNotificationOptions()
 
 // --- PushNotificationOptionsWidget ---
 
-QString PushNotificationOptionsWidget::titleText() {
-  static const Tr tr({{Tr::German, "Optionen für Push-Benachrichtigungen"}, {Tr::English, "Push Notification Options"}});
-  return tr.text();
-}
+QString PushNotificationOptionsWidget::titleText() { return Msg::pushNotificationOptions(); }
 
 void PushNotificationOptionsWidget::popup(ViewContext* viewContext) {
   QWidget* host = viewContext->hostWidgetForPopupIn();
@@ -115,7 +103,7 @@ PushNotificationOptionsWidget::PushNotificationOptionsWidget(ViewContext* viewCo
 void PushNotificationOptionsWidget::createControls() {
   m_form = new PushNotificationOptionsForm(this);
   m_buttonBar = new OptionsButtonBar(this);
-  m_testLink = new MLabel(pushText("Test push notifications"), this);
+  m_testLink = new MLabel(Msg::testPushNotifications(), this);
   m_testLink->setClickable(true);
 }
 
@@ -200,9 +188,9 @@ void TestPushNotificationsForm::popup(ViewContext* viewContext, QWidget* opener)
 TestPushNotificationsForm::TestPushNotificationsForm(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent),
       m_viewContext(viewContext),
-      m_myselfButton(new MButton(pushText("Myself"), this)),
-      m_allUsersButton(new MButton(pushText("All Users"), this)) {
-  setWindowTitle(pushText("Push notifications test"));
+      m_myselfButton(new MButton(Msg::myself(), this)),
+      m_allUsersButton(new MButton(Msg::allUsers(), this)) {
+  setWindowTitle(Msg::pushNotificationsTest());
   for (MButton* button : {m_myselfButton, m_allUsersButton}) {
     connect(button, &MButton::clicked, this, [this, button] { onSendToUsersBtnClicked(button); });
     button->setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred, QSizePolicy::PushButton));
@@ -213,7 +201,7 @@ TestPushNotificationsForm::TestPushNotificationsForm(ViewContext* viewContext, Q
   layout->setContentsMargins(dpi.dipToLogicalX(15), dpi.dipToLogicalY(10), dpi.dipToLogicalX(15),
                              dpi.dipToLogicalY(18));
   layout->setSpacing(dpi.dipToLogicalY(10));
-  layout->addWidget(new TitleLabel(pushText("Send test push notification to") + QStringLiteral(":"), this));
+  layout->addWidget(new TitleLabel(Msg::sendTestPushNotificationTo(), this));
   auto* buttons = new QVBoxLayout;
   buttons->setContentsMargins(0, 0, 0, 0);
   buttons->setSpacing(layout->spacing());

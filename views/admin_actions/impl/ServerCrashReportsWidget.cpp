@@ -10,7 +10,6 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
@@ -26,6 +25,7 @@
 #include "view_util/GeneralConfig.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/common/MScrollBar.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
@@ -36,12 +36,7 @@ namespace admin_actions_impl {
 
 namespace {
 
-QString crashText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
-
-QString crashReportsTitleText() {
-  static const Tr tr({{Tr::German, "Absturzberichte des Servers"}, {Tr::English, "Server Crash Reports"}});
-  return tr.text();
-}
+QString crashReportsTitleText() { return Msg::serverCrashReports(); }
 
 void watchAdminRights(InteractiveAction* action, ViewContext* viewContext) {
   action->setPermissionWatcher(
@@ -66,29 +61,24 @@ DeleteServerCrashReportsAction::DeleteServerCrashReportsAction(ViewContext* view
 
 void DeleteServerCrashReportsAction::onTriggered() {
   auto* box = new InteractiveConfirmationBox(
-      crashText("Delete Crash Reports"),
-      crashText("Server crash-reports will be permanently removed from the server. This means that information "
-                "about the problem will be lost.") +
-          QStringLiteral("\r\n\r\n") + crashText("Are you sure?"),
+      Msg::deleteCrashReports(), Msg::crashReportsWillBeRemoved() + QStringLiteral("\r\n\r\n") + TrCommon::areYouSure(),
       permissionWatcher(), viewContext());
   box->setRequest(DeleteServerCrashReportsRequest(Request::nextRequestId()));
   viewContext()->popup(box);
 }
 
 SimulateServerCrashAction::SimulateServerCrashAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::flame(),
-                        Tr({{Tr::German, "Serverabsturz simulieren"}, {Tr::English, "Simulate Server Crash"}}).text(),
-                        viewContext, parent) {
+    : InteractiveAction(Glyphs::flame(), Msg::simulateServerCrash(), viewContext, parent) {
   watchAdminRights(this, viewContext);
 }
 
 void SimulateServerCrashAction::onTriggered() {
   auto* menu = new MMenu(viewContext()->hostWidgetForPopupIn());
   menu->addTitle(text());
-  menu->addText(crashText("Simulating a server crash will cause it to shut down."));
-  MAction* mainThread = menu->addAction(Glyphs::flame(), crashText("Simulate Crash in Main Thread"));
+  menu->addText(Msg::simulatingShutsTheServerDown());
+  MAction* mainThread = menu->addAction(Glyphs::flame(), Msg::simulateCrashInMainThread());
   connect(mainThread, &QAction::triggered, this, &SimulateServerCrashAction::sendServerCrashRequestInMainThread);
-  MAction* workerThread = menu->addAction(Glyphs::flame(), crashText("Simulate Crash in Worker Thread"));
+  MAction* workerThread = menu->addAction(Glyphs::flame(), Msg::simulateCrashInWorkerThread());
   connect(workerThread, &QAction::triggered, this, &SimulateServerCrashAction::sendServerCrashRequestInWorkerThread);
   menu->popup();
 }
@@ -162,8 +152,7 @@ void ServerCrashReportsWidget::onNetworkMessage(const NetworkMessage& message) {
 QString ServerCrashReportsWidget::toHtml(const ServerCrashReportsResponse& response) {
   const QList<QString>& reports = response.crashReports();
   QString html = QStringLiteral("<html><body><b>");
-  html += reports.isEmpty() ? crashText("There are no failures on the server")
-                            : crashText("There are %1 server crash-reports on the server").arg(reports.size());
+  html += reports.isEmpty() ? Msg::noFailuresOnTheServer() : Msg::crashReportsOnTheServer().arg(reports.size());
   html += QStringLiteral("</b><br/><pre>");
   QStringList escaped;
   // A stack trace holds '<' and '&': as markup they would lose text.

@@ -3,12 +3,10 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/misc/DataSizeFormatter.h"
 #include "core/time/GreenTimer.h"
 #include "core/time/TimeUtil.h"
@@ -22,16 +20,14 @@
 #include "protocol/ServerHealthResponse.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
 namespace admin_actions_impl {
 
 namespace {
 
-QString healthTitleText() {
-  static const Tr tr({{Tr::German, "Serverzustand"}, {Tr::English, "Server Health"}});
-  return tr.text();
-}
+QString healthTitleText() { return Msg::serverHealth(); }
 
 QString healthPercent(double percent) { return QString::number(int(std::ceil(percent))) + QStringLiteral("%"); }
 
@@ -88,29 +84,31 @@ QString ServerHealthWidget::toHtml(const ServerHealthResponse& response) {
   const auto size = [](qint64 bytes) { return DataSizeFormatter::format(bytes); };
   QString html;
   html += QStringLiteral("<html><body>");
-  html += QStringLiteral("<h4>Chat Server</h4>");
+  html += QStringLiteral("<h4>") + Msg::healthChatServer() + QStringLiteral("</h4>");
   // The version is the server's text: it must not change the page.
-  html += QStringLiteral("Chat Server Version: ") + response.queldaServerVersion().toHtmlEscaped();
-  html += QStringLiteral("<br/>Protocol Version (min/max): ") +
+  html += Msg::healthServerVersion() + response.queldaServerVersion().toHtmlEscaped();
+  html += QStringLiteral("<br/>") + Msg::healthProtocolVersion() +
           QString::number(int(response.queldaServerMinProtocolVersion())) + QStringLiteral("/") +
           QString::number(int(response.queldaServerMaxProtocolVersion()));
-  html += QStringLiteral("<br/>Uptime: ") + TimeUtil::formatUptime(response.queldaServerUptimeInMillis());
-  html += QStringLiteral("<br/>TCP Connections: ") + QString::number(response.numberOfTcpConnections());
-  html += QStringLiteral("<br/>User Sessions: ") + QString::number(response.numberOfUserSessions());
+  html += QStringLiteral("<br/>") + Msg::healthUptime() + TimeUtil::formatUptime(response.queldaServerUptimeInMillis());
+  html += QStringLiteral("<br/>") + Msg::healthTcpConnections() + QString::number(response.numberOfTcpConnections());
+  html += QStringLiteral("<br/>") + Msg::healthUserSessions() + QString::number(response.numberOfUserSessions());
   html += QStringLiteral("<h4>CPU</h4>");
-  html += QStringLiteral("CPU load: ") + healthPercent(health.totalCpuUsageInPercents());
-  html += QStringLiteral("<br/>Process CPU load: ") + healthPercent(health.cpuUsageByCurrentProcessInPercents());
-  html += QStringLiteral("<br/>Process CPU load(MT): ") + healthPercent(health.cpuUsageByMainThreadInPercents());
+  html += Msg::healthCpuLoad() + healthPercent(health.totalCpuUsageInPercents());
+  html += QStringLiteral("<br/>") + Msg::healthProcessCpuLoad() +
+          healthPercent(health.cpuUsageByCurrentProcessInPercents());
+  html +=
+      QStringLiteral("<br/>") + Msg::healthMainThreadCpuLoad() + healthPercent(health.cpuUsageByMainThreadInPercents());
   html += QStringLiteral("<h4>RAM</h4>");
-  html += QStringLiteral("Total RAM: ") + size(health.totalRamInBytes());
-  html += QStringLiteral("<br/>Used RAM: ") + size(health.totalRamInBytes() - health.freeRamInBytes());
-  html += QStringLiteral("<br/>Free RAM: ") + size(health.freeRamInBytes());
-  html += QStringLiteral("<br/>Process RAM: ") + size(health.ramUsedByCurrentProcessInBytes());
-  html += QStringLiteral("<h4>Disk Usage</h4>");
-  html += QStringLiteral("Used Disk: ") +
+  html += Msg::healthTotalRam() + size(health.totalRamInBytes());
+  html += QStringLiteral("<br/>") + Msg::healthUsedRam() + size(health.totalRamInBytes() - health.freeRamInBytes());
+  html += QStringLiteral("<br/>") + Msg::healthFreeRam() + size(health.freeRamInBytes());
+  html += QStringLiteral("<br/>") + Msg::healthProcessRam() + size(health.ramUsedByCurrentProcessInBytes());
+  html += QStringLiteral("<h4>") + Msg::healthDiskUsage() + QStringLiteral("</h4>");
+  html += Msg::healthUsedDisk() +
           size(health.diskSpaceUsedByAttachmentsInBytes() + health.diskSpaceUsedByDatabaseInBytes());
-  html += QStringLiteral("<br/>Used Disk (Attachments): ") + size(health.diskSpaceUsedByAttachmentsInBytes());
-  html += QStringLiteral("<br/>Used Disk (Database): ") + size(health.diskSpaceUsedByDatabaseInBytes());
+  html += QStringLiteral("<br/>") + Msg::healthUsedDiskAttachments() + size(health.diskSpaceUsedByAttachmentsInBytes());
+  html += QStringLiteral("<br/>") + Msg::healthUsedDiskDatabase() + size(health.diskSpaceUsedByDatabaseInBytes());
   html += QStringLiteral("</body></html>");
   return html;
 }

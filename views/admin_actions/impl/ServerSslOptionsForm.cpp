@@ -6,10 +6,10 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model_types/ServerSslOptions.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -18,8 +18,6 @@
 namespace admin_actions_impl {
 
 namespace {
-
-QString sslText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
 
 QString sslCertificatePlaceholder() {
   return QStringLiteral("-----BEGIN CERTIFICATE-----\nCertificate data\n-----END CERTIFICATE-----");
@@ -31,8 +29,7 @@ QString sslPrivateKeyPlaceholder() {
 }
 
 QString sslHiddenPrivateKeyPlaceholder() {
-  return QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\n") +
-         sslText("The private key stored on the server is hidden. Paste a new key to replace it.");
+  return QStringLiteral("\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\u25CF\n") + Msg::privateKeyIsHidden();
 }
 
 }  // namespace
@@ -52,9 +49,9 @@ void ServerSslOptionsPage::createControls() {
   m_privateKeyEditor = new QTextEdit(this);
   m_privateKeyEditor->setAcceptRichText(false);
   m_privateKeyEditor->setPlaceholderText(sslPrivateKeyPlaceholder());
-  m_showPrivateKeyButton = new MButton(sslText("Show"), this);
+  m_showPrivateKeyButton = new MButton(Msg::show(), this);
   m_showPrivateKeyButton->setVisible(false);
-  m_changePasswordCheckBox = new MCheckBox(sslText("Change Private Key Password"), this);
+  m_changePasswordCheckBox = new MCheckBox(Msg::changePrivateKeyPassword(), this);
   m_passwordField = new QLineEdit(this);
   m_passwordField->setEchoMode(QLineEdit::Password);
   m_passwordField->setEnabled(false);
@@ -74,12 +71,11 @@ void ServerSslOptionsPage::connectControls() {
 
 void ServerSslOptionsPage::layoutControls() {
   auto* certificateHeader = new QHBoxLayout;
-  certificateHeader->addWidget(new QLabel(sslText("SSL Certificate") + QStringLiteral(":"), this));
-  certificateHeader->addWidget(
-      new InfoButton(sslText("SSL Certificate and Private Key must be in PEM format, use RSA or EC algorithms"), this));
+  certificateHeader->addWidget(new QLabel(Msg::sslCertificate(), this));
+  certificateHeader->addWidget(new InfoButton(Msg::sslCertificateFormatInfo(), this));
   certificateHeader->addStretch();
   auto* keyHeader = new QHBoxLayout;
-  keyHeader->addWidget(new QLabel(sslText("Private Key") + QStringLiteral(":"), this));
+  keyHeader->addWidget(new QLabel(Msg::privateKey(), this));
   keyHeader->addStretch();
   keyHeader->addWidget(m_showPrivateKeyButton);
   auto* password = new QVBoxLayout;
@@ -155,10 +151,8 @@ ServerSslOptionsForm::ServerSslOptionsForm(QWidget* parent) : QWidget(parent) {
 
 void ServerSslOptionsForm::createControls() {
   // The names of the two kinds of certificate are not translated.
-  m_selfSignedOption =
-      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Self Signed Certificate for SSL/TLS"), this);
-  m_trustedCaOption =
-      new MCheckBox(MCheckBox::RadioButton, QStringLiteral("Use Trusted CA Certificate for SSL/TLS"), this);
+  m_selfSignedOption = new MCheckBox(MCheckBox::RadioButton, Msg::useSelfSignedCertificate(), this);
+  m_trustedCaOption = new MCheckBox(MCheckBox::RadioButton, Msg::useTrustedCaCertificate(), this);
   m_group = new MCheckBoxesGroup({m_selfSignedOption, m_trustedCaOption}, this);
   m_selfSignedOption->setChecked(true);
   m_page = new ServerSslOptionsPage(this);

@@ -3,23 +3,23 @@
 #include <QVBoxLayout>
 
 #include "config/ApplicationConfig.h"
-#include "core/internationalization/Tr.h"
+#include "config/Profile.h"
 #include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/Glyphs.h"
 #include "model/Model.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
+#include "protocol/NetworkMessageType.h"
 #include "protocol/ServerSslOptionsChangedEvent.h"
 #include "protocol/ServerSslOptionsRequest.h"
 #include "protocol/ServerSslOptionsResponse.h"
-#include "protocol/NetworkMessageType.h"
 #include "protocol/SetServerSslOptionsRequest.h"
 #include "view_util/GeneralConfig.h"
-#include "config/Profile.h"
 #include "view_util/ViewContext.h"
-#include "views/admin_actions/impl/ServerSslOptionsForm.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
+#include "views/admin_actions/impl/ServerSslOptionsForm.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
 namespace admin_actions_impl {
@@ -27,9 +27,7 @@ namespace admin_actions_impl {
 // --- ServerSslOptionsAction ---
 
 ServerSslOptionsAction::ServerSslOptionsAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::ssl(),
-                        Tr({{Tr::German, "Serverseitige SSL-Optionen"}, {Tr::English, "Server-side SSL Options"}}).text(),
-                        viewContext, parent) {
+    : InteractiveAction(Glyphs::ssl(), Msg::serverSideSslOptions(), viewContext, parent) {
   setPermissionWatcher(
       new AdminActionPermissionWatcher(viewContext->model()->myUserId(), viewContext->model()->engine(), this));
 }
@@ -43,10 +41,7 @@ void ServerSslOptionsAction::onTriggered() { ServerSslOptionsWidget::popup(viewC
 
 // --- ServerSslOptionsWidget ---
 
-QString ServerSslOptionsWidget::titleText() {
-  static const Tr tr({{Tr::German, "SSL-Optionen des Servers"}, {Tr::English, "Server SSL Options"}});
-  return tr.text();
-}
+QString ServerSslOptionsWidget::titleText() { return Msg::serverSslOptions(); }
 
 void ServerSslOptionsWidget::popup(ViewContext* viewContext) {
   QWidget* host = viewContext->hostWidgetForPopupIn();

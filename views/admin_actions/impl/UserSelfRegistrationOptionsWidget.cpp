@@ -7,7 +7,6 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
@@ -24,6 +23,7 @@
 #include "protocol/UserSelfRegistrationOptionsResponse.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/smtp_server_options/SmtpServerOptionsWidget.h"
 #include "widgets/info_button/InfoButton.h"
@@ -37,17 +37,12 @@ namespace {
 
 const QString kSmtpConfigLink = QStringLiteral("quelda://server-smtp-config-form");
 
-QString selfRegistrationText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
-
 }  // namespace
 
 // --- UserSelfRegistrationOptionsAction ---
 
 UserSelfRegistrationOptionsAction::UserSelfRegistrationOptionsAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::userProfile(),
-                        Tr({{Tr::German, "Selbstregistrierung von Benutzern"}, {Tr::English, "User Self-Registration"}})
-                            .text(),
-                        viewContext, parent) {
+    : InteractiveAction(Glyphs::userProfile(), Msg::userSelfRegistration(), viewContext, parent) {
   setPermissionWatcher(
       new AdminActionPermissionWatcher(viewContext->model()->myUserId(), viewContext->model()->engine(), this));
 }
@@ -58,20 +53,12 @@ void UserSelfRegistrationOptionsAction::onTriggered() { UserSelfRegistrationOpti
 
 UserSelfRegistrationOptionsForm::UserSelfRegistrationOptionsForm(QWidget* parent)
     : QWidget(parent),
-      m_enabledCheckBox(new MCheckBox(selfRegistrationText("Enable user self-registration"), this)),
-      m_emailCheckBox(new MCheckBox(selfRegistrationText("Confirm user email address upon registration"), this)),
-      m_smtpHint(new QLabel(
-          selfRegistrationText("To confirm user email addresses you need to <a style=\"color: #000000; "
-                               "text-decoration: underline;\" href=\"quelda://server-smtp-config-form\">configure "
-                               "SMTP server</a> for your Quelda Server"),
-          this)) {
+      m_enabledCheckBox(new MCheckBox(Msg::enableUserSelfRegistration(), this)),
+      m_emailCheckBox(new MCheckBox(Msg::confirmUserEmailUponRegistration(), this)),
+      m_smtpHint(new QLabel(Msg::configureSmtpServerHint(), this)) {
   m_smtpHint->setWordWrap(true);
   m_smtpHint->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  auto* info = new InfoButton(
-      selfRegistrationText("Once you activate self-registration settings, your users will be able to register their "
-                           "accounts after launching their Quelda clients. You need to provide them your Quelda "
-                           "server name and host name for registration."),
-      this);
+  auto* info = new InfoButton(Msg::selfRegistrationInfo(), this);
   connect(m_enabledCheckBox, &MCheckBox::toggled, this, &UserSelfRegistrationOptionsForm::onChanged);
   connect(m_emailCheckBox, &MCheckBox::toggled, this, &UserSelfRegistrationOptionsForm::onChanged);
   connect(m_smtpHint, &QLabel::linkActivated, this, &UserSelfRegistrationOptionsForm::openServerSmtpOptionsForm);

@@ -84,7 +84,7 @@ void AttachmentInfoDialog::relayout() {
 
 void AttachmentInfoDialog::refresh() {
   const Attachment attachment = m_ctx->model()->engine()->attachmentEngine()->findAttachmentByAttachmentId(m_attachmentId);
-  m_fileNameValue->setText(attachment.fileName());
+  m_fileNameValue->setText(StringUtil::displaySafe(attachment.fileName()));
   m_fileSizeValue->setText(DataSizeFormatter::format(attachment.fileSize()));
   m_checksumValue->setText(QString::fromLatin1(attachment.fileChecksum().toHex()));
 }

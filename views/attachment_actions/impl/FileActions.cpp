@@ -15,6 +15,7 @@
 #include "look/DesktopUtil.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
+#include "model/DownloadPathGuard.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
@@ -60,7 +61,8 @@ void SaveAttachmentFileAsAction::onTriggered() {
     const Attachment attachment = findAttachment();
     const QString chosen = FileChooser::getSaveFileName(
         viewContext()->mainWidget(), texts::saveFileAsTitle() + QChar(0x2026),
-        QDir(SaveAttachmentFileAsDialog::startFolder(viewContext())).filePath(attachment.fileName()));
+        QDir(SaveAttachmentFileAsDialog::startFolder(viewContext()))
+            .filePath(DownloadPathGuard::safeFileName(attachment.fileName())));
     if (!chosen.isEmpty())
       SaveAttachmentFileAsDialog::saveInto(attachmentId(), viewContext(), chosen);
     return;
@@ -82,7 +84,8 @@ SaveAttachmentFileAsDialog::SaveAttachmentFileAsDialog(qint64 attachmentId, View
   setDirectory(QFileInfo(startFolder(ctx)).absoluteFilePath());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
-  selectFile(attachment.fileName());
+  // The name the file gets on disk, as a download would give it.
+  selectFile(DownloadPathGuard::safeFileName(attachment.fileName()));
   new MPaletteWatcher(MPalette::instance(ctx->mainWidget()), this);
   connect(this, &QDialog::accepted, this, [this] { onAccepted(); });
 }

@@ -176,6 +176,8 @@ void AttachmentThumbnailWidget::tryMakeMovie() {
   const QFileInfo file(task.filePathName());
   const Attachment attachment = attachmentWidgetLookUp(m_attachmentId, m_ctx);
   if (!file.isFile() || attachment.isNull() || attachment.fileSize() != file.size()) return;
+  const MoviePlan plan = Utils::moviePlan(task.filePathName());
+  if (plan == MoviePlan::Still) return;
   auto* movie = new QMovie(task.filePathName(), QByteArray(), this);
   if (!movie->isValid() || movie->frameCount() <= 1) {
     delete movie;
@@ -183,7 +185,7 @@ void AttachmentThumbnailWidget::tryMakeMovie() {
   }
   m_movie = movie;
   setCursor(Qt::ArrowCursor);
-  m_movie->setCacheMode(QMovie::CacheAll);
+  m_movie->setCacheMode(plan == MoviePlan::PlayCached ? QMovie::CacheAll : QMovie::CacheNone);
   connect(m_movie, &QMovie::updated, this, [this] { update(); });
   connect(m_movie, &QMovie::finished, m_movie, &QMovie::start);
   if (!isHidden()) m_movie->start();

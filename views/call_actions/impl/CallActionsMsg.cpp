@@ -1,41 +1,49 @@
 #include "views/call_actions/impl/CallActionsMsg.h"
 
-#include <QMap>
-#include <QStringList>
-
 #include "core/internationalization/Tr.h"
 
 namespace call_actions_impl {
 namespace Msg {
 
-namespace {
-// One "|"-separated text per language: German, English, Spanish, French, Hungarian, Romanian,
-// Russian, Turkish, Ukrainian, Chinese.
-Tr callActionsTr(const char* texts) {
-  const QStringList parts = QString::fromUtf8(texts).split(QLatin1Char('|'));
-  QMap<Tr::LanguageId, QString> map;
-  const QList<Tr::LanguageId> ids = Tr::allLanguageIds();
-  for (qsizetype i = 0; i < parts.size() && i < ids.size(); ++i) map.insert(ids.at(i), parts.at(i));
-  return Tr(map);
-}
-}  // namespace
-
 const QString& call() {
-  static const Tr tr = callActionsTr("Anrufen|Call|Llamar|Appeler|Hívás|Apel|Позвонить|Ara|Зателефонувати|呼叫");
+  static const Tr tr({.de = "Anrufen",
+                      .en = "Call",
+                      .es = "Llamar",
+                      .fr = "Appeler",
+                      .hu = "Hívás",
+                      .ro = "Apel",
+                      .ru = "Позвонить",
+                      .tr = "Ara",
+                      .uk = "Зателефонувати",
+                      .zh = "呼叫"});
   return tr.text();
 }
 
 const QString& endCall() {
-  static const Tr tr = callActionsTr(
-      "Anruf beenden|End call|Finalizar llamada|Raccrocher|Hívás befejezése|Încheie apelul|Завершить звонок|Aramayı "
-      "bitir|Завершити дзвінок|结束通话");
+  static const Tr tr({.de = "Anruf beenden",
+                      .en = "End call",
+                      .es = "Finalizar llamada",
+                      .fr = "Raccrocher",
+                      .hu = "Hívás befejezése",
+                      .ro = "Încheie apelul",
+                      .ru = "Завершить звонок",
+                      .tr = "Aramayı bitir",
+                      .uk = "Завершити дзвінок",
+                      .zh = "结束通话"});
   return tr.text();
 }
 
 const QString& sendNudge() {
-  static const Tr tr = callActionsTr(
-      "Anstupsen|Send Nudge|Enviar zumbido|Envoyer un wizz|Bökés küldése|Trimite un semnal|Отправить сигнал|Dürtme "
-      "gönder|Надіслати сигнал|发送提醒");
+  static const Tr tr({.de = "Anstupsen",
+                      .en = "Send Nudge",
+                      .es = "Enviar zumbido",
+                      .fr = "Envoyer un wizz",
+                      .hu = "Bökés küldése",
+                      .ro = "Trimite un semnal",
+                      .ru = "Отправить сигнал",
+                      .tr = "Dürtme gönder",
+                      .uk = "Надіслати сигнал",
+                      .zh = "发送提醒"});
   return tr.text();
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -59,9 +60,149 @@ namespace file_viewer_impl {
 
 namespace {
 
-Tr imageViewerText(const char* english, const char* german) {
-  return Tr({{Tr::English, QString::fromUtf8(english)}, {Tr::German, QString::fromUtf8(german)}});
+namespace Msg {
+
+const QString& saveAs() {
+  static const Tr tr({.de = "Speichern unter...",
+                      .en = "Save as...",
+                      .es = "Guardar como...",
+                      .fr = "Enregistrer sous...",
+                      .hu = "Mentés másként...",
+                      .ro = "Salvează ca...",
+                      .ru = "Сохранить как...",
+                      .tr = "Farklı kaydet...",
+                      .uk = "Зберегти як...",
+                      .zh = "另存为..."});
+  return tr.text();
 }
+
+const QString& showInFolder() {
+  static const Tr tr({.de = "Im Ordner anzeigen",
+                      .en = "Show in folder",
+                      .es = "Mostrar en la carpeta",
+                      .fr = "Afficher dans le dossier",
+                      .hu = "Megjelenítés a mappában",
+                      .ro = "Afișează în dosar",
+                      .ru = "Показать в папке",
+                      .tr = "Klasörde göster",
+                      .uk = "Показати в теці",
+                      .zh = "在文件夹中显示"});
+  return tr.text();
+}
+
+const QString& zoomOut() {
+  static const Tr tr({.de = "Verkleinern",
+                      .en = "Zoom out",
+                      .es = "Alejar",
+                      .fr = "Zoom arrière",
+                      .hu = "Kicsinyítés",
+                      .ro = "Micșorează",
+                      .ru = "Уменьшить",
+                      .tr = "Uzaklaştır",
+                      .uk = "Зменшити",
+                      .zh = "缩小"});
+  return tr.text();
+}
+
+const QString& zoomIn() {
+  static const Tr tr({.de = "Vergrößern",
+                      .en = "Zoom in",
+                      .es = "Acercar",
+                      .fr = "Zoom avant",
+                      .hu = "Nagyítás",
+                      .ro = "Mărește",
+                      .ru = "Увеличить",
+                      .tr = "Yakınlaştır",
+                      .uk = "Збільшити",
+                      .zh = "放大"});
+  return tr.text();
+}
+
+const QString& resetZoom() {
+  static const Tr tr({.de = "Zoom zurücksetzen",
+                      .en = "Reset zoom",
+                      .es = "Restablecer el zoom",
+                      .fr = "Réinitialiser le zoom",
+                      .hu = "Nagyítás visszaállítása",
+                      .ro = "Resetează zoomul",
+                      .ru = "Сбросить масштаб",
+                      .tr = "Yakınlaştırmayı sıfırla",
+                      .uk = "Скинути масштаб",
+                      .zh = "重置缩放"});
+  return tr.text();
+}
+
+const QString& rotateLeft() {
+  static const Tr tr({.de = "Um 90 Grad gegen den Uhrzeigersinn drehen",
+                      .en = "Rotate 90 degrees counterclockwise",
+                      .es = "Girar 90 grados en sentido antihorario",
+                      .fr = "Faire pivoter de 90 degrés dans le sens antihoraire",
+                      .hu = "Forgatás 90 fokkal az óramutató járásával ellentétesen",
+                      .ro = "Rotește cu 90 de grade în sens antiorar",
+                      .ru = "Повернуть на 90 градусов против часовой стрелки",
+                      .tr = "Saat yönünün tersine 90 derece döndür",
+                      .uk = "Повернути на 90 градусів проти годинникової стрілки",
+                      .zh = "逆时针旋转 90 度"});
+  return tr.text();
+}
+
+const QString& rotateRight() {
+  static const Tr tr({.de = "Um 90 Grad im Uhrzeigersinn drehen",
+                      .en = "Rotate 90 degrees clockwise",
+                      .es = "Girar 90 grados en sentido horario",
+                      .fr = "Faire pivoter de 90 degrés dans le sens horaire",
+                      .hu = "Forgatás 90 fokkal az óramutató járásával megegyezően",
+                      .ro = "Rotește cu 90 de grade în sens orar",
+                      .ru = "Повернуть на 90 градусов по часовой стрелке",
+                      .tr = "Saat yönünde 90 derece döndür",
+                      .uk = "Повернути на 90 градусів за годинниковою стрілкою",
+                      .zh = "顺时针旋转 90 度"});
+  return tr.text();
+}
+
+const QString& flipHorizontally() {
+  static const Tr tr({.de = "Bild horizontal spiegeln",
+                      .en = "Flip image horizontally",
+                      .es = "Voltear la imagen horizontalmente",
+                      .fr = "Retourner l'image horizontalement",
+                      .hu = "Kép tükrözése vízszintesen",
+                      .ro = "Oglindește imaginea pe orizontală",
+                      .ru = "Отразить изображение по горизонтали",
+                      .tr = "Görüntüyü yatay çevir",
+                      .uk = "Віддзеркалити зображення по горизонталі",
+                      .zh = "水平翻转图像"});
+  return tr.text();
+}
+
+const QString& flipVertically() {
+  static const Tr tr({.de = "Bild vertikal spiegeln",
+                      .en = "Flip image vertically",
+                      .es = "Voltear la imagen verticalmente",
+                      .fr = "Retourner l'image verticalement",
+                      .hu = "Kép tükrözése függőlegesen",
+                      .ro = "Oglindește imaginea pe verticală",
+                      .ru = "Отразить изображение по вертикали",
+                      .tr = "Görüntüyü dikey çevir",
+                      .uk = "Віддзеркалити зображення по вертикалі",
+                      .zh = "垂直翻转图像"});
+  return tr.text();
+}
+
+const QString& fitToDisplayArea() {
+  static const Tr tr({.de = "Bild an den Anzeigebereich anpassen",
+                      .en = "Fit image to display area",
+                      .es = "Ajustar la imagen al área de visualización",
+                      .fr = "Ajuster l'image à la zone d'affichage",
+                      .hu = "Kép igazítása a megjelenítési területhez",
+                      .ro = "Potrivește imaginea în zona de afișare",
+                      .ru = "Вписать изображение в область просмотра",
+                      .tr = "Görüntüyü görüntüleme alanına sığdır",
+                      .uk = "Вписати зображення в область перегляду",
+                      .zh = "使图像适合显示区域"});
+  return tr.text();
+}
+
+}  // namespace Msg
 
 const QByteArray rotateLeftSvgData =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><g fill='none' stroke='black' stroke-width='1' "
@@ -107,22 +248,16 @@ void ImageViewerActions::setupAction(MAction* action, const QString& text, const
 }
 
 void ImageViewerActions::setupActions() {
-  setupAction(m_save, imageViewerText("Save as...", "Speichern unter...").text(), Glyphs::saveFile());
-  setupAction(m_showInFolder, imageViewerText("Show in folder", "Im Explorer anzeigen").text(), Glyphs::browseFiles());
-  setupAction(m_zoomOut, imageViewerText("Zoom out", "Verkleinern").text(), Glyphs::minus());
-  setupAction(m_zoomIn, imageViewerText("Zoom in", "Vergrößern").text(), Glyphs::plus());
-  setupAction(m_resetZoom, imageViewerText("Reset zoom", "Zoom zurücksetzen").text(), SvgIcon());
-  setupAction(m_rotateLeft,
-              imageViewerText("Rotate 90 deegrees conterclockwise", "Um 90 Grad gegen den Uhrzeigersinn drehen").text(),
-              SvgIcon::fromData(rotateLeftSvgData));
-  setupAction(m_rotateRight, imageViewerText("Rotate 90 deegrees clockwise", "Um 90 Grad im Uhrzeigersinn drehen").text(),
-              SvgIcon::fromData(rotateRightSvgData));
-  setupAction(m_flipHorizontally, imageViewerText("Flip image horizontally", "Bild horizontal spiegeln").text(),
-              SvgIcon::fromData(flipHorizontallySvgData));
-  setupAction(m_flipVertically, imageViewerText("Flip image vertically", "Bild vertikal spiegeln").text(),
-              SvgIcon::fromData(flipVerticallySvgData));
-  setupAction(m_fit, imageViewerText("Fit image to display area", "Bild an den Anzeigebereich anpassen").text(),
-              SvgIcon::fromData(fitImageToDisplayAreaSvgData));
+  setupAction(m_save, Msg::saveAs(), Glyphs::saveFile());
+  setupAction(m_showInFolder, Msg::showInFolder(), Glyphs::browseFiles());
+  setupAction(m_zoomOut, Msg::zoomOut(), Glyphs::minus());
+  setupAction(m_zoomIn, Msg::zoomIn(), Glyphs::plus());
+  setupAction(m_resetZoom, Msg::resetZoom(), SvgIcon());
+  setupAction(m_rotateLeft, Msg::rotateLeft(), SvgIcon::fromData(rotateLeftSvgData));
+  setupAction(m_rotateRight, Msg::rotateRight(), SvgIcon::fromData(rotateRightSvgData));
+  setupAction(m_flipHorizontally, Msg::flipHorizontally(), SvgIcon::fromData(flipHorizontallySvgData));
+  setupAction(m_flipVertically, Msg::flipVertically(), SvgIcon::fromData(flipVerticallySvgData));
+  setupAction(m_fit, Msg::fitToDisplayArea(), SvgIcon::fromData(fitImageToDisplayAreaSvgData));
   m_fit->setCheckable(true);
 }
 
@@ -193,10 +328,20 @@ ImageViewer::ImageViewer(QWidget* parent)
 
 ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
   ImageDisplayWidget* display = nullptr;
-  if (QSvgRenderer(imageFilePathName).isValid())
+  if (QSvgRenderer(imageFilePathName).isValid()) {
     display = new SvgImageDisplayWidget(imageFilePathName, m_properties, this);
-  else
-    display = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+  } else {
+    auto* raster = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+    if (raster->image().isNull()) {
+      // The decoder refused it: say why, instead of an empty black area. A picture whose header
+      // seemed fine failed further in.
+      QSize declaredSize;
+      ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(imageFilePathName, &declaredSize);
+      if (problem == ImageUtil::PictureProblem::None) problem = ImageUtil::PictureProblem::Unreadable;
+      m_problemLabel = new QLabel(pictureProblemText(problem, declaredSize), this);
+    }
+    display = raster;
+  }
   m_displayArea = new ImageDisplayAreaWidget(display, this);
   finishConstruction();
 }
@@ -211,7 +356,7 @@ void ImageViewer::finishConstruction() {
   adjustControls();
   layoutControls();
   connectControls();
-  QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
+  if (!m_problemLabel) QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
 }
 
 bool ImageViewer::isSvgImageFile(const QString& filePathName) { return QSvgRenderer(filePathName).isValid(); }
@@ -228,7 +373,16 @@ bool ImageViewer::canViewFile(const QString& filePathName) {
 bool ImageViewer::isInMemoryImage() const { return m_displayArea->imageDisplayWidget()->isInMemoryImage(); }
 QString ImageViewer::imageFilePathName() const { return m_displayArea->imageDisplayWidget()->imageFilePathName(); }
 
-void ImageViewer::adjustControls() { m_actions->showInFolderAction()->setVisible(!isInMemoryImage()); }
+void ImageViewer::adjustControls() {
+  m_actions->showInFolderAction()->setVisible(!isInMemoryImage());
+  // Without a picture there is nothing to zoom, turn or fit; the file may still be saved.
+  for (MAction* action : {m_actions->zoomOutAction(), m_actions->zoomInAction(), m_actions->resetZoomAction(),
+                          m_actions->rotateLeftAction(), m_actions->rotateRightAction(),
+                          m_actions->flipHorizontallyAction(), m_actions->flipVerticallyAction(),
+                          m_actions->fitAction()})
+    action->setEnabled(!m_problemLabel);
+  m_toolBar->resetZoomButton()->setEnabled(!m_problemLabel);
+}
 
 void ImageViewer::layoutControls() {
   auto* layout = new QVBoxLayout(this);
@@ -236,6 +390,14 @@ void ImageViewer::layoutControls() {
   layout->setSpacing(0);
   layout->addWidget(m_toolBar, 0, Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(m_displayArea, 1);
+  if (!m_problemLabel) return;
+  m_displayArea->hide();
+  m_problemLabel->setObjectName(QStringLiteral("file_viewer_impl::ImageViewer::problemLabel"));
+  m_problemLabel->setWordWrap(true);
+  m_problemLabel->setAlignment(Qt::AlignCenter);
+  m_problemLabel->setTextFormat(Qt::PlainText);
+  m_problemLabel->setContentsMargins(DpiInfo(this).dipToLogicalMargins(16));
+  layout->addWidget(m_problemLabel, 1);
 }
 
 void ImageViewer::connectControls() {

@@ -7,6 +7,7 @@
 #include "widgets/mbutton/MButton.h"
 
 class MAction;
+class QLabel;
 class SvgIcon;
 
 namespace file_viewer_impl {
@@ -85,6 +86,8 @@ class ImageViewer : public FileViewer {
   ImageViewerActions* actions() const { return m_actions; }
   ImageViewerToolBar* toolBar() const { return m_toolBar; }
   ImageDisplayAreaWidget* displayArea() const { return m_displayArea; }
+  // Says why the picture cannot be shown, in place of the display area; null for a shown picture.
+  QLabel* problemLabel() const { return m_problemLabel; }
 
   void showSaveImageDialog();
   void showImageInFolder();
@@ -102,6 +105,7 @@ class ImageViewer : public FileViewer {
   ImageViewerActions* m_actions;
   ImageViewerToolBar* m_toolBar;
   ImageDisplayAreaWidget* m_displayArea = nullptr;
+  QLabel* m_problemLabel = nullptr;
 };
 
 class MediaPlayerNeedsImpl : public MediaPlayerNeeds {

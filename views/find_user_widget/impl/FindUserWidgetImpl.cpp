@@ -14,18 +14,16 @@ namespace find_user_widget_impl {
 namespace find_user_widget {
 
 const QString& captionText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Benutzername oder Anzeigename")},
-      {Tr::English, QStringLiteral("Username or User Display Name")},
-      {Tr::Spanish, QStringLiteral("Nombre de usuario o nombre visible")},
-      {Tr::French, QStringLiteral("Nom d'utilisateur ou nom affiché")},
-      {Tr::Hungarian, QStringLiteral("Felhasználónév vagy megjelenített név")},
-      {Tr::Romanian, QStringLiteral("Nume de utilizator sau nume afișat")},
-      {Tr::Russian, QStringLiteral("Имя пользователя или отображаемое имя")},
-      {Tr::Turkish, QStringLiteral("Kullanıcı adı veya görünen ad")},
-      {Tr::Ukrainian, QStringLiteral("Ім'я користувача або відображуване ім'я")},
-      {Tr::Chinese, QStringLiteral("用户名或显示名称")},
-  });
+  static const Tr tr({.de = "Benutzername oder Anzeigename",
+                      .en = "Username or User Display Name",
+                      .es = "Nombre de usuario o nombre visible",
+                      .fr = "Nom d'utilisateur ou nom affiché",
+                      .hu = "Felhasználónév vagy megjelenített név",
+                      .ro = "Nume de utilizator sau nume afișat",
+                      .ru = "Имя пользователя или отображаемое имя",
+                      .tr = "Kullanıcı adı veya görünen ad",
+                      .uk = "Ім'я користувача або відображуване ім'я",
+                      .zh = "用户名或显示名称"});
   return tr.text();
 }
 

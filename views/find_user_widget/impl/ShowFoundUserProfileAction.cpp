@@ -8,18 +8,16 @@ namespace find_user_widget_impl {
 namespace show_profile_action {
 
 const QString& showUserProfileText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Benutzerprofil anzeigen")},
-      {Tr::English, QStringLiteral("Show User Profile")},
-      {Tr::Spanish, QStringLiteral("Mostrar perfil de usuario")},
-      {Tr::French, QStringLiteral("Afficher le profil")},
-      {Tr::Hungarian, QStringLiteral("Felhasználói profil megjelenítése")},
-      {Tr::Romanian, QStringLiteral("Afișează profilul utilizatorului")},
-      {Tr::Russian, QStringLiteral("Показать профиль пользователя")},
-      {Tr::Turkish, QStringLiteral("Kullanıcı profilini göster")},
-      {Tr::Ukrainian, QStringLiteral("Показати профіль користувача")},
-      {Tr::Chinese, QStringLiteral("显示用户资料")},
-  });
+  static const Tr tr({.de = "Benutzerprofil anzeigen",
+                      .en = "Show User Profile",
+                      .es = "Mostrar perfil de usuario",
+                      .fr = "Afficher le profil",
+                      .hu = "Felhasználói profil megjelenítése",
+                      .ro = "Afișează profilul utilizatorului",
+                      .ru = "Показать профиль пользователя",
+                      .tr = "Kullanıcı profilini göster",
+                      .uk = "Показати профіль користувача",
+                      .zh = "显示用户资料"});
   return tr.text();
 }
 

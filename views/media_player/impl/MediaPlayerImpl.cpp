@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "views/media_player/impl/ffmpeg/MediaContext.h"
@@ -15,6 +16,24 @@ MediaPlayer* MediaPlayer::createInstance(const QString& filePath, MediaPlayerNee
 }
 
 namespace media_player_impl {
+
+namespace {
+
+const QString& noMedia() {
+  static const Tr tr({.de = "Keine Medien",
+                      .en = "No Media",
+                      .es = "Sin contenido",
+                      .fr = "Aucun média",
+                      .hu = "Nincs média",
+                      .ro = "Niciun conținut media",
+                      .ru = "Нет медиаданных",
+                      .tr = "Medya Yok",
+                      .uk = "Немає медіаданих",
+                      .zh = "无媒体"});
+  return tr.text();
+}
+
+}  // namespace
 
 MediaPlayerImpl::MediaPlayerImpl(const QString& filePath, MediaPlayerNeeds* needs, QWidget* parent)
     : MediaPlayer(parent), m_needs(needs), m_context(new MediaContext(filePath, this)) {
@@ -31,7 +50,7 @@ void MediaPlayerImpl::buildLayout() {
   layout->setContentsMargins(0, 0, 0, 0);
   const MediaPlayerMediaInfo& info = m_context->mediaInfo();
   if (info.isNull()) {
-    auto* label = new QLabel(QStringLiteral("No Media"), this);
+    auto* label = new QLabel(noMedia(), this);
     QPalette palette = label->palette();
     palette.setBrush(QPalette::All, QPalette::Text, Qt::white);
     palette.setBrush(QPalette::All, QPalette::WindowText, Qt::white);

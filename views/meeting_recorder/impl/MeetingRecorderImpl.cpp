@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QPainter>
 #include <QStandardPaths>
 
@@ -39,20 +38,16 @@ constexpr int kVideoBitRateKbps = 1500;
 constexpr int kVideoGopSize = 100;
 
 const QString& diskFullText() {
-  // German, English, Spanish, French, Hungarian, Romanian, Russian, Turkish, Ukrainian, Chinese.
-  static const Tr tr = [] {
-    const QStringList texts = QString::fromUtf8(
-                                  "Aufnahme beendet: Der Datenträger ist voll.|Recording stopped: the disk is full.|"
-                                  "Grabación detenida: el disco está lleno.|Enregistrement arrêté : le disque est plein.|"
-                                  "A felvétel leállt: a lemez megtelt.|Înregistrarea s-a oprit: discul este plin.|"
-                                  "Запись остановлена: диск заполнен.|Kayıt durduruldu: disk dolu.|"
-                                  "Запис зупинено: диск заповнений.|录制已停止：磁盘已满。")
-                                  .split(QLatin1Char('|'));
-    QMap<Tr::LanguageId, QString> map;
-    const QList<Tr::LanguageId> ids = Tr::allLanguageIds();
-    for (qsizetype i = 0; i < texts.size() && i < ids.size(); ++i) map.insert(ids.at(i), texts.at(i));
-    return Tr(map);
-  }();
+  static const Tr tr({.de = "Aufzeichnung beendet: Der Datenträger ist voll.",
+                      .en = "Recording stopped: the disk is full.",
+                      .es = "Grabación detenida: el disco está lleno.",
+                      .fr = "Enregistrement arrêté : le disque est plein.",
+                      .hu = "A felvétel leállt: a lemez megtelt.",
+                      .ro = "Înregistrarea s-a oprit: discul este plin.",
+                      .ru = "Запись остановлена: диск заполнен.",
+                      .tr = "Kayıt durduruldu: disk dolu.",
+                      .uk = "Запис зупинено: диск заповнений.",
+                      .zh = "录制已停止：磁盘已满。"});
   return tr.text();
 }
 

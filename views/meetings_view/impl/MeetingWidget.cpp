@@ -50,10 +50,11 @@ QString MeetingWidget::makeToolTipText() const {
   const MeetingsViewModelItem item(message);
   if (item.isNull()) return QString();
   const QString timeFormat = QStringLiteral("HH:mm");
-  return Msg::roomPrefix() + m_model->viewContext()->model()->roomDisplayName(message.roomId()) +
+  // A rich text: the room's name and the message are other users' words, escaped.
+  return Msg::roomPrefix() + m_model->viewContext()->model()->roomDisplayName(message.roomId()).toHtmlEscaped() +
          Msg::timePrefix() + item.startDateTime().toString(timeFormat) + QStringLiteral(" \u2014 ") +
          item.endDateTime().toString(timeFormat) + QStringLiteral("<br><span>") +
-         firstLineOf(message.text()).left(kToolTipTextMaxLength) + QStringLiteral("</span>");
+         firstLineOf(message.text()).left(kToolTipTextMaxLength).toHtmlEscaped() + QStringLiteral("</span>");
 }
 
 double MeetingWidget::pixHeightForDurationInDip() const {

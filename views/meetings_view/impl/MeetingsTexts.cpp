@@ -1,44 +1,93 @@
 #include "views/meetings_view/impl/MeetingsTexts.h"
 
-#include <QMap>
-
 #include "core/internationalization/Tr.h"
 
 namespace meetings_view_impl {
 namespace Msg {
 
-namespace {
-Tr meetingsTr(const char* en, const char* de, const char* es, const char* fr, const char* hu, const char* ro,
-              const char* ru, const char* tr, const char* uk, const char* zh) {
-  return Tr(QMap<Tr::LanguageId, QString>{
-      {Tr::English, QString::fromUtf8(en)},   {Tr::German, QString::fromUtf8(de)},
-      {Tr::Spanish, QString::fromUtf8(es)},   {Tr::French, QString::fromUtf8(fr)},
-      {Tr::Hungarian, QString::fromUtf8(hu)}, {Tr::Romanian, QString::fromUtf8(ro)},
-      {Tr::Russian, QString::fromUtf8(ru)},   {Tr::Turkish, QString::fromUtf8(tr)},
-      {Tr::Ukrainian, QString::fromUtf8(uk)}, {Tr::Chinese, QString::fromUtf8(zh)}});
+const QString& roomPrefix() {
+  static const Tr tr({.de = "Raum: ",
+                      .en = "Room: ",
+                      .es = "Sala: ",
+                      .fr = "Salon : ",
+                      .hu = "Szoba: ",
+                      .ro = "Cameră: ",
+                      .ru = "Комната: ",
+                      .tr = "Oda: ",
+                      .uk = "Кімната: ",
+                      .zh = "房间："});
+  return tr.text();
 }
-}  // namespace
 
-#define QUELDA_MEETINGS_TEXT(name, ...)             \
-  const QString& name() {                           \
-    static const Tr text = meetingsTr(__VA_ARGS__); \
-    return text.text();                             \
-  }
+const QString& timePrefix() {
+  static const Tr tr({.de = "<br>Zeit: ",
+                      .en = "<br>Time: ",
+                      .es = "<br>Hora: ",
+                      .fr = "<br>Heure : ",
+                      .hu = "<br>Idő: ",
+                      .ro = "<br>Ora: ",
+                      .ru = "<br>Время: ",
+                      .tr = "<br>Saat: ",
+                      .uk = "<br>Час: ",
+                      .zh = "<br>时间："});
+  return tr.text();
+}
 
-QUELDA_MEETINGS_TEXT(roomPrefix, "Room: ", "Raum: ", "Sala: ", "Salle : ", "Szoba: ", "Cameră: ", "Комната: ",
-                     "Oda: ", "Кімната: ", "房间：")
-QUELDA_MEETINGS_TEXT(timePrefix, "<br>Time: ", "<br>Zeit: ", "<br>Hora: ", "<br>Heure : ", "<br>Idő: ",
-                     "<br>Ora: ", "<br>Время: ", "<br>Saat: ", "<br>Час: ", "<br>时间：")
+const QString& roomsPrefix() {
+  static const Tr tr({.de = "Räume: ",
+                      .en = "Rooms: ",
+                      .es = "Salas: ",
+                      .fr = "Salons : ",
+                      .hu = "Szobák: ",
+                      .ro = "Camere: ",
+                      .ru = "Комнаты: ",
+                      .tr = "Odalar: ",
+                      .uk = "Кімнати: ",
+                      .zh = "房间："});
+  return tr.text();
+}
 
-QUELDA_MEETINGS_TEXT(roomsPrefix, "Rooms: ", "Räume: ", "Salas: ", "Salles : ", "Szobák: ", "Camere: ", "Комнаты: ",
-                     "Odalar: ", "Кімнати: ", "房间：")
-QUELDA_MEETINGS_TEXT(allRooms, "All", "Alle", "Todas", "Toutes", "Mind", "Toate", "Все", "Tümü", "Усі", "全部")
-QUELDA_MEETINGS_TEXT(selectDate, "Select date", "Datum auswählen", "Seleccionar fecha", "Choisir une date",
-                     "Dátum kiválasztása", "Selectați data", "Выберите дату", "Tarih seçin", "Виберіть дату", "选择日期")
-QUELDA_MEETINGS_TEXT(meetings, "Meetings", "Besprechungen", "Reuniones", "Réunions", "Megbeszélések", "Întâlniri",
-                     "Встречи", "Toplantılar", "Зустрічі", "会议")
+const QString& allRooms() {
+  static const Tr tr({.de = "Alle",
+                      .en = "All",
+                      .es = "Todas",
+                      .fr = "Toutes",
+                      .hu = "Mind",
+                      .ro = "Toate",
+                      .ru = "Все",
+                      .tr = "Tümü",
+                      .uk = "Усі",
+                      .zh = "全部"});
+  return tr.text();
+}
 
-#undef QUELDA_MEETINGS_TEXT
+const QString& selectDate() {
+  static const Tr tr({.de = "Datum auswählen",
+                      .en = "Select date",
+                      .es = "Seleccionar fecha",
+                      .fr = "Choisir une date",
+                      .hu = "Dátum kiválasztása",
+                      .ro = "Selectați data",
+                      .ru = "Выберите дату",
+                      .tr = "Tarih seçin",
+                      .uk = "Виберіть дату",
+                      .zh = "选择日期"});
+  return tr.text();
+}
+
+const QString& meetings() {
+  static const Tr tr({.de = "Besprechungen",
+                      .en = "Meetings",
+                      .es = "Reuniones",
+                      .fr = "Réunions",
+                      .hu = "Értekezletek",
+                      .ro = "Întâlniri",
+                      .ru = "Встречи",
+                      .tr = "Toplantılar",
+                      .uk = "Зустрічі",
+                      .zh = "会议"});
+  return tr.text();
+}
 
 }  // namespace Msg
 }  // namespace meetings_view_impl

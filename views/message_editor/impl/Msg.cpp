@@ -5,226 +5,198 @@
 namespace text_message_editor_gui_impl {
 
 QString Msg::sendByEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Mit Enter senden")},
-      {Tr::English, QStringLiteral("Send by Enter")},
-      {Tr::Spanish, QStringLiteral("Enviar con Enter")},
-      {Tr::French, QStringLiteral("Envoyer avec Entrée")},
-      {Tr::Hungarian, QStringLiteral("Küldés Enterrel")},
-      {Tr::Romanian, QStringLiteral("Trimite cu Enter")},
-      {Tr::Russian, QStringLiteral("Отправлять по Enter")},
-      {Tr::Turkish, QStringLiteral("Enter ile gönder")},
-      {Tr::Ukrainian, QStringLiteral("Надсилати за Enter")},
-      {Tr::Chinese, QStringLiteral("按 Enter 发送")},
-  });
+  static const Tr tr({.de = "Mit Enter senden",
+                      .en = "Send by Enter",
+                      .es = "Enviar con Enter",
+                      .fr = "Envoyer avec Entrée",
+                      .hu = "Küldés Enterrel",
+                      .ro = "Trimite cu Enter",
+                      .ru = "Отправлять по Enter",
+                      .tr = "Enter ile gönder",
+                      .uk = "Надсилати за Enter",
+                      .zh = "按 Enter 发送"});
   return tr.text();
 }
 
 QString Msg::newLineByEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Neue Zeile mit Enter")},
-      {Tr::English, QStringLiteral("New line by Enter")},
-      {Tr::Spanish, QStringLiteral("Nueva línea con Enter")},
-      {Tr::French, QStringLiteral("Nouvelle ligne avec Entrée")},
-      {Tr::Hungarian, QStringLiteral("Új sor Enterrel")},
-      {Tr::Romanian, QStringLiteral("Rând nou cu Enter")},
-      {Tr::Russian, QStringLiteral("Новая строка по Enter")},
-      {Tr::Turkish, QStringLiteral("Enter ile yeni satır")},
-      {Tr::Ukrainian, QStringLiteral("Новий рядок за Enter")},
-      {Tr::Chinese, QStringLiteral("按 Enter 换行")},
-  });
+  static const Tr tr({.de = "Neue Zeile mit Enter",
+                      .en = "New line by Enter",
+                      .es = "Nueva línea con Enter",
+                      .fr = "Nouvelle ligne avec Entrée",
+                      .hu = "Új sor Enterrel",
+                      .ro = "Rând nou cu Enter",
+                      .ru = "Новая строка по Enter",
+                      .tr = "Enter ile yeni satır",
+                      .uk = "Новий рядок за Enter",
+                      .zh = "按 Enter 换行"});
   return tr.text();
 }
 
 QString Msg::newLineByCtrlEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Neue Zeile mit Strg+Enter")},
-      {Tr::English, QStringLiteral("New line by Ctrl+Enter")},
-      {Tr::Spanish, QStringLiteral("Nueva línea con Ctrl+Enter")},
-      {Tr::French, QStringLiteral("Nouvelle ligne avec Ctrl+Entrée")},
-      {Tr::Hungarian, QStringLiteral("Új sor Ctrl+Enterrel")},
-      {Tr::Romanian, QStringLiteral("Rând nou cu Ctrl+Enter")},
-      {Tr::Russian, QStringLiteral("Новая строка по Ctrl+Enter")},
-      {Tr::Turkish, QStringLiteral("Ctrl+Enter ile yeni satır")},
-      {Tr::Ukrainian, QStringLiteral("Новий рядок за Ctrl+Enter")},
-      {Tr::Chinese, QStringLiteral("按 Ctrl+Enter 换行")},
-  });
+  static const Tr tr({.de = "Neue Zeile mit Strg+Enter",
+                      .en = "New line by Ctrl+Enter",
+                      .es = "Nueva línea con Ctrl+Enter",
+                      .fr = "Nouvelle ligne avec Ctrl+Entrée",
+                      .hu = "Új sor Ctrl+Enterrel",
+                      .ro = "Rând nou cu Ctrl+Enter",
+                      .ru = "Новая строка по Ctrl+Enter",
+                      .tr = "Ctrl+Enter ile yeni satır",
+                      .uk = "Новий рядок за Ctrl+Enter",
+                      .zh = "按 Ctrl+Enter 换行"});
   return tr.text();
 }
 
 QString Msg::newLineByShiftEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Neue Zeile mit Umschalt+Enter")},
-      {Tr::English, QStringLiteral("New line by Shift+Enter")},
-      {Tr::Spanish, QStringLiteral("Nueva línea con Mayús+Enter")},
-      {Tr::French, QStringLiteral("Nouvelle ligne avec Maj+Entrée")},
-      {Tr::Hungarian, QStringLiteral("Új sor Shift+Enterrel")},
-      {Tr::Romanian, QStringLiteral("Rând nou cu Shift+Enter")},
-      {Tr::Russian, QStringLiteral("Новая строка по Shift+Enter")},
-      {Tr::Turkish, QStringLiteral("Shift+Enter ile yeni satır")},
-      {Tr::Ukrainian, QStringLiteral("Новий рядок за Shift+Enter")},
-      {Tr::Chinese, QStringLiteral("按 Shift+Enter 换行")},
-  });
+  static const Tr tr({.de = "Neue Zeile mit Umschalt+Enter",
+                      .en = "New line by Shift+Enter",
+                      .es = "Nueva línea con Mayús+Enter",
+                      .fr = "Nouvelle ligne avec Maj+Entrée",
+                      .hu = "Új sor Shift+Enterrel",
+                      .ro = "Rând nou cu Shift+Enter",
+                      .ru = "Новая строка по Shift+Enter",
+                      .tr = "Shift+Enter ile yeni satır",
+                      .uk = "Новий рядок за Shift+Enter",
+                      .zh = "按 Shift+Enter 换行"});
   return tr.text();
 }
 
 QString Msg::sendByCtrlEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Mit Strg+Enter senden")},
-      {Tr::English, QStringLiteral("Send by Ctrl+Enter")},
-      {Tr::Spanish, QStringLiteral("Enviar con Ctrl+Enter")},
-      {Tr::French, QStringLiteral("Envoyer avec Ctrl+Entrée")},
-      {Tr::Hungarian, QStringLiteral("Küldés Ctrl+Enterrel")},
-      {Tr::Romanian, QStringLiteral("Trimite cu Ctrl+Enter")},
-      {Tr::Russian, QStringLiteral("Отправлять по Ctrl+Enter")},
-      {Tr::Turkish, QStringLiteral("Ctrl+Enter ile gönder")},
-      {Tr::Ukrainian, QStringLiteral("Надсилати за Ctrl+Enter")},
-      {Tr::Chinese, QStringLiteral("按 Ctrl+Enter 发送")},
-  });
+  static const Tr tr({.de = "Mit Strg+Enter senden",
+                      .en = "Send by Ctrl+Enter",
+                      .es = "Enviar con Ctrl+Enter",
+                      .fr = "Envoyer avec Ctrl+Entrée",
+                      .hu = "Küldés Ctrl+Enterrel",
+                      .ro = "Trimite cu Ctrl+Enter",
+                      .ru = "Отправлять по Ctrl+Enter",
+                      .tr = "Ctrl+Enter ile gönder",
+                      .uk = "Надсилати за Ctrl+Enter",
+                      .zh = "按 Ctrl+Enter 发送"});
   return tr.text();
 }
 
 QString Msg::sendByShiftEnter() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Mit Umschalt+Enter senden")},
-      {Tr::English, QStringLiteral("Send by Shift+Enter")},
-      {Tr::Spanish, QStringLiteral("Enviar con Mayús+Enter")},
-      {Tr::French, QStringLiteral("Envoyer avec Maj+Entrée")},
-      {Tr::Hungarian, QStringLiteral("Küldés Shift+Enterrel")},
-      {Tr::Romanian, QStringLiteral("Trimite cu Shift+Enter")},
-      {Tr::Russian, QStringLiteral("Отправлять по Shift+Enter")},
-      {Tr::Turkish, QStringLiteral("Shift+Enter ile gönder")},
-      {Tr::Ukrainian, QStringLiteral("Надсилати за Shift+Enter")},
-      {Tr::Chinese, QStringLiteral("按 Shift+Enter 发送")},
-  });
+  static const Tr tr({.de = "Mit Umschalt+Enter senden",
+                      .en = "Send by Shift+Enter",
+                      .es = "Enviar con Mayús+Enter",
+                      .fr = "Envoyer avec Maj+Entrée",
+                      .hu = "Küldés Shift+Enterrel",
+                      .ro = "Trimite cu Shift+Enter",
+                      .ru = "Отправлять по Shift+Enter",
+                      .tr = "Shift+Enter ile gönder",
+                      .uk = "Надсилати за Shift+Enter",
+                      .zh = "按 Shift+Enter 发送"});
   return tr.text();
 }
 
 QString Msg::undo() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Rückgängig")},
-      {Tr::English, QStringLiteral("Undo")},
-      {Tr::Spanish, QStringLiteral("Deshacer")},
-      {Tr::French, QStringLiteral("Annuler")},
-      {Tr::Hungarian, QStringLiteral("Visszavonás")},
-      {Tr::Romanian, QStringLiteral("Anulează")},
-      {Tr::Russian, QStringLiteral("Отменить")},
-      {Tr::Turkish, QStringLiteral("Geri al")},
-      {Tr::Ukrainian, QStringLiteral("Скасувати")},
-      {Tr::Chinese, QStringLiteral("撤销")},
-  });
+  static const Tr tr({.de = "Rückgängig",
+                      .en = "Undo",
+                      .es = "Deshacer",
+                      .fr = "Annuler",
+                      .hu = "Visszavonás",
+                      .ro = "Anulează",
+                      .ru = "Отменить",
+                      .tr = "Geri al",
+                      .uk = "Скасувати",
+                      .zh = "撤销"});
   return tr.text();
 }
 
 QString Msg::redo() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Wiederholen")},
-      {Tr::English, QStringLiteral("Redo")},
-      {Tr::Spanish, QStringLiteral("Rehacer")},
-      {Tr::French, QStringLiteral("Rétablir")},
-      {Tr::Hungarian, QStringLiteral("Mégis")},
-      {Tr::Romanian, QStringLiteral("Refă")},
-      {Tr::Russian, QStringLiteral("Повторить")},
-      {Tr::Turkish, QStringLiteral("Yinele")},
-      {Tr::Ukrainian, QStringLiteral("Повторити")},
-      {Tr::Chinese, QStringLiteral("重做")},
-  });
+  static const Tr tr({.de = "Wiederholen",
+                      .en = "Redo",
+                      .es = "Rehacer",
+                      .fr = "Rétablir",
+                      .hu = "Mégis",
+                      .ro = "Refă",
+                      .ru = "Повторить",
+                      .tr = "Yinele",
+                      .uk = "Повторити",
+                      .zh = "重做"});
   return tr.text();
 }
 
 QString Msg::cut() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ausschneiden")},
-      {Tr::English, QStringLiteral("Cut")},
-      {Tr::Spanish, QStringLiteral("Cortar")},
-      {Tr::French, QStringLiteral("Couper")},
-      {Tr::Hungarian, QStringLiteral("Kivágás")},
-      {Tr::Romanian, QStringLiteral("Decupează")},
-      {Tr::Russian, QStringLiteral("Вырезать")},
-      {Tr::Turkish, QStringLiteral("Kes")},
-      {Tr::Ukrainian, QStringLiteral("Вирізати")},
-      {Tr::Chinese, QStringLiteral("剪切")},
-  });
+  static const Tr tr({.de = "Ausschneiden",
+                      .en = "Cut",
+                      .es = "Cortar",
+                      .fr = "Couper",
+                      .hu = "Kivágás",
+                      .ro = "Decupează",
+                      .ru = "Вырезать",
+                      .tr = "Kes",
+                      .uk = "Вирізати",
+                      .zh = "剪切"});
   return tr.text();
 }
 
 QString Msg::copy() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Kopieren")},
-      {Tr::English, QStringLiteral("Copy")},
-      {Tr::Spanish, QStringLiteral("Copiar")},
-      {Tr::French, QStringLiteral("Copier")},
-      {Tr::Hungarian, QStringLiteral("Másolás")},
-      {Tr::Romanian, QStringLiteral("Copiază")},
-      {Tr::Russian, QStringLiteral("Копировать")},
-      {Tr::Turkish, QStringLiteral("Kopyala")},
-      {Tr::Ukrainian, QStringLiteral("Копіювати")},
-      {Tr::Chinese, QStringLiteral("复制")},
-  });
+  static const Tr tr({.de = "Kopieren",
+                      .en = "Copy",
+                      .es = "Copiar",
+                      .fr = "Copier",
+                      .hu = "Másolás",
+                      .ro = "Copiază",
+                      .ru = "Копировать",
+                      .tr = "Kopyala",
+                      .uk = "Копіювати",
+                      .zh = "复制"});
   return tr.text();
 }
 
 QString Msg::paste() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Einfügen")},
-      {Tr::English, QStringLiteral("Paste")},
-      {Tr::Spanish, QStringLiteral("Pegar")},
-      {Tr::French, QStringLiteral("Coller")},
-      {Tr::Hungarian, QStringLiteral("Beillesztés")},
-      {Tr::Romanian, QStringLiteral("Lipește")},
-      {Tr::Russian, QStringLiteral("Вставить")},
-      {Tr::Turkish, QStringLiteral("Yapıştır")},
-      {Tr::Ukrainian, QStringLiteral("Вставити")},
-      {Tr::Chinese, QStringLiteral("粘贴")},
-  });
+  static const Tr tr({.de = "Einfügen",
+                      .en = "Paste",
+                      .es = "Pegar",
+                      .fr = "Coller",
+                      .hu = "Beillesztés",
+                      .ro = "Lipește",
+                      .ru = "Вставить",
+                      .tr = "Yapıştır",
+                      .uk = "Вставити",
+                      .zh = "粘贴"});
   return tr.text();
 }
 
 QString Msg::selectAll() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Alles auswählen")},
-      {Tr::English, QStringLiteral("Select All")},
-      {Tr::Spanish, QStringLiteral("Seleccionar todo")},
-      {Tr::French, QStringLiteral("Tout sélectionner")},
-      {Tr::Hungarian, QStringLiteral("Összes kijelölése")},
-      {Tr::Romanian, QStringLiteral("Selectează tot")},
-      {Tr::Russian, QStringLiteral("Выделить всё")},
-      {Tr::Turkish, QStringLiteral("Tümünü seç")},
-      {Tr::Ukrainian, QStringLiteral("Виділити все")},
-      {Tr::Chinese, QStringLiteral("全选")},
-  });
+  static const Tr tr({.de = "Alles auswählen",
+                      .en = "Select All",
+                      .es = "Seleccionar todo",
+                      .fr = "Tout sélectionner",
+                      .hu = "Összes kijelölése",
+                      .ro = "Selectează tot",
+                      .ru = "Выделить всё",
+                      .tr = "Tümünü seç",
+                      .uk = "Виділити все",
+                      .zh = "全选"});
   return tr.text();
 }
 
 QString Msg::addWordToUserDictionary() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Wort zum Benutzerwörterbuch hinzufügen")},
-      {Tr::English, QStringLiteral("Add word to user dictionary")},
-      {Tr::Spanish, QStringLiteral("Añadir la palabra al diccionario del usuario")},
-      {Tr::French, QStringLiteral("Ajouter le mot au dictionnaire de l'utilisateur")},
-      {Tr::Hungarian, QStringLiteral("Szó hozzáadása a felhasználói szótárhoz")},
-      {Tr::Romanian, QStringLiteral("Adaugă cuvântul în dicționarul utilizatorului")},
-      {Tr::Russian, QStringLiteral("Добавить слово в словарь пользователя")},
-      {Tr::Turkish, QStringLiteral("Sözcüğü kullanıcı sözlüğüne ekle")},
-      {Tr::Ukrainian, QStringLiteral("Додати слово до словника користувача")},
-      {Tr::Chinese, QStringLiteral("将单词添加到用户词典")},
-  });
+  static const Tr tr({.de = "Wort zum Benutzerwörterbuch hinzufügen",
+                      .en = "Add word to user dictionary",
+                      .es = "Añadir la palabra al diccionario del usuario",
+                      .fr = "Ajouter le mot au dictionnaire de l'utilisateur",
+                      .hu = "Szó hozzáadása a felhasználói szótárhoz",
+                      .ro = "Adaugă cuvântul în dicționarul utilizatorului",
+                      .ru = "Добавить слово в словарь пользователя",
+                      .tr = "Sözcüğü kullanıcı sözlüğüne ekle",
+                      .uk = "Додати слово до словника користувача",
+                      .zh = "将单词添加到用户词典"});
   return tr.text();
 }
 
 QString Msg::ignoreAll() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Alle ignorieren")},
-      {Tr::English, QStringLiteral("Ignore All")},
-      {Tr::Spanish, QStringLiteral("Ignorar todo")},
-      {Tr::French, QStringLiteral("Tout ignorer")},
-      {Tr::Hungarian, QStringLiteral("Összes kihagyása")},
-      {Tr::Romanian, QStringLiteral("Ignoră tot")},
-      {Tr::Russian, QStringLiteral("Пропустить все")},
-      {Tr::Turkish, QStringLiteral("Tümünü yoksay")},
-      {Tr::Ukrainian, QStringLiteral("Пропустити все")},
-      {Tr::Chinese, QStringLiteral("全部忽略")},
-  });
+  static const Tr tr({.de = "Alle ignorieren",
+                      .en = "Ignore All",
+                      .es = "Ignorar todo",
+                      .fr = "Tout ignorer",
+                      .hu = "Összes kihagyása",
+                      .ro = "Ignoră tot",
+                      .ru = "Пропустить все",
+                      .tr = "Tümünü yoksay",
+                      .uk = "Пропустити все",
+                      .zh = "全部忽略"});
   return tr.text();
 }
 

@@ -5,194 +5,170 @@
 namespace text_message_editor_view_impl {
 
 const QString& writeMessageText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nachricht schreiben")},
-      {Tr::English, QStringLiteral("Write a message")},
-      {Tr::Spanish, QStringLiteral("Escribe un mensaje")},
-      {Tr::French, QStringLiteral("Écrire un message")},
-      {Tr::Hungarian, QStringLiteral("Üzenet írása")},
-      {Tr::Romanian, QStringLiteral("Scrie un mesaj")},
-      {Tr::Russian, QStringLiteral("Написать сообщение")},
-      {Tr::Turkish, QStringLiteral("Bir mesaj yazın")},
-      {Tr::Ukrainian, QStringLiteral("Написати повідомлення")},
-      {Tr::Chinese, QStringLiteral("写消息")},
-  });
+  static const Tr tr({.de = "Nachricht schreiben",
+                      .en = "Write a message",
+                      .es = "Escribe un mensaje",
+                      .fr = "Écrire un message",
+                      .hu = "Üzenet írása",
+                      .ro = "Scrie un mesaj",
+                      .ru = "Написать сообщение",
+                      .tr = "Bir mesaj yazın",
+                      .uk = "Написати повідомлення",
+                      .zh = "写消息"});
   return tr.text();
 }
 
 const QString& cancelEditingToolTipText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Bearbeitung abbrechen")},
-      {Tr::English, QStringLiteral("Cancel editing")},
-      {Tr::Spanish, QStringLiteral("Cancelar edición")},
-      {Tr::French, QStringLiteral("Annuler la modification")},
-      {Tr::Hungarian, QStringLiteral("Szerkesztés megszakítása")},
-      {Tr::Romanian, QStringLiteral("Anulează editarea")},
-      {Tr::Russian, QStringLiteral("Отменить редактирование")},
-      {Tr::Turkish, QStringLiteral("Düzenlemeyi iptal et")},
-      {Tr::Ukrainian, QStringLiteral("Скасувати редагування")},
-      {Tr::Chinese, QStringLiteral("取消编辑")},
-  });
+  static const Tr tr({.de = "Bearbeitung abbrechen",
+                      .en = "Cancel editing",
+                      .es = "Cancelar edición",
+                      .fr = "Annuler la modification",
+                      .hu = "Szerkesztés megszakítása",
+                      .ro = "Anulează editarea",
+                      .ru = "Отменить редактирование",
+                      .tr = "Düzenlemeyi iptal et",
+                      .uk = "Скасувати редагування",
+                      .zh = "取消编辑"});
   return tr.text();
 }
 
 const QString& sendText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Senden")},
-      {Tr::English, QStringLiteral("Send")},
-      {Tr::Spanish, QStringLiteral("Enviar")},
-      {Tr::French, QStringLiteral("Envoyer")},
-      {Tr::Hungarian, QStringLiteral("Küldés")},
-      {Tr::Romanian, QStringLiteral("Trimite")},
-      {Tr::Russian, QStringLiteral("Отправить")},
-      {Tr::Turkish, QStringLiteral("Gönder")},
-      {Tr::Ukrainian, QStringLiteral("Надіслати")},
-      {Tr::Chinese, QStringLiteral("发送")},
-  });
+  static const Tr tr({.de = "Senden",
+                      .en = "Send",
+                      .es = "Enviar",
+                      .fr = "Envoyer",
+                      .hu = "Küldés",
+                      .ro = "Trimite",
+                      .ru = "Отправить",
+                      .tr = "Gönder",
+                      .uk = "Надіслати",
+                      .zh = "发送"});
   return tr.text();
 }
 
 const QString& updateText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Aktualisieren")},
-      {Tr::English, QStringLiteral("Update")},
-      {Tr::Spanish, QStringLiteral("Actualizar")},
-      {Tr::French, QStringLiteral("Mettre à jour")},
-      {Tr::Hungarian, QStringLiteral("Frissítés")},
-      {Tr::Romanian, QStringLiteral("Actualizează")},
-      {Tr::Russian, QStringLiteral("Обновить")},
-      {Tr::Turkish, QStringLiteral("Güncelle")},
-      {Tr::Ukrainian, QStringLiteral("Оновити")},
-      {Tr::Chinese, QStringLiteral("更新")},
-  });
+  static const Tr tr({.de = "Aktualisieren",
+                      .en = "Update",
+                      .es = "Actualizar",
+                      .fr = "Mettre à jour",
+                      .hu = "Frissítés",
+                      .ro = "Actualizează",
+                      .ru = "Обновить",
+                      .tr = "Güncelle",
+                      .uk = "Оновити",
+                      .zh = "更新"});
   return tr.text();
 }
 
 const QString& replyText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Antworten")},
-      {Tr::English, QStringLiteral("Reply")},
-      {Tr::Spanish, QStringLiteral("Responder")},
-      {Tr::French, QStringLiteral("Répondre")},
-      {Tr::Hungarian, QStringLiteral("Válasz")},
-      {Tr::Romanian, QStringLiteral("Răspunde")},
-      {Tr::Russian, QStringLiteral("Ответить")},
-      {Tr::Turkish, QStringLiteral("Yanıtla")},
-      {Tr::Ukrainian, QStringLiteral("Відповісти")},
-      {Tr::Chinese, QStringLiteral("回复")},
-  });
+  static const Tr tr({.de = "Antworten",
+                      .en = "Reply",
+                      .es = "Responder",
+                      .fr = "Répondre",
+                      .hu = "Válasz",
+                      .ro = "Răspunde",
+                      .ru = "Ответить",
+                      .tr = "Yanıtla",
+                      .uk = "Відповісти",
+                      .zh = "回复"});
   return tr.text();
 }
 
 const QString& attachFilesText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Dateien anhängen")},
-      {Tr::English, QStringLiteral("Attach Files")},
-      {Tr::Spanish, QStringLiteral("Adjuntar archivos")},
-      {Tr::French, QStringLiteral("Joindre des fichiers")},
-      {Tr::Hungarian, QStringLiteral("Fájlok csatolása")},
-      {Tr::Romanian, QStringLiteral("Atașează fișiere")},
-      {Tr::Russian, QStringLiteral("Прикрепить файлы")},
-      {Tr::Turkish, QStringLiteral("Dosya ekle")},
-      {Tr::Ukrainian, QStringLiteral("Прикріпити файли")},
-      {Tr::Chinese, QStringLiteral("附加文件")},
-  });
+  static const Tr tr({.de = "Dateien anhängen",
+                      .en = "Attach Files",
+                      .es = "Adjuntar archivos",
+                      .fr = "Joindre des fichiers",
+                      .hu = "Fájlok csatolása",
+                      .ro = "Atașează fișiere",
+                      .ru = "Прикрепить файлы",
+                      .tr = "Dosya ekle",
+                      .uk = "Прикріпити файли",
+                      .zh = "附加文件"});
   return tr.text();
 }
 
 const QString& snippingToolText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Bildschirmausschnitt")},
-      {Tr::English, QStringLiteral("Snipping Tool")},
-      {Tr::Spanish, QStringLiteral("Recortes")},
-      {Tr::French, QStringLiteral("Outil Capture")},
-      {Tr::Hungarian, QStringLiteral("Kivágóeszköz")},
-      {Tr::Romanian, QStringLiteral("Instrument de decupare")},
-      {Tr::Russian, QStringLiteral("Ножницы")},
-      {Tr::Turkish, QStringLiteral("Ekran alıntısı aracı")},
-      {Tr::Ukrainian, QStringLiteral("Ножиці")},
-      {Tr::Chinese, QStringLiteral("截图工具")},
-  });
+  static const Tr tr({.de = "Bildschirmausschnitt",
+                      .en = "Snipping Tool",
+                      .es = "Recortes",
+                      .fr = "Outil Capture",
+                      .hu = "Kivágóeszköz",
+                      .ro = "Instrument de decupare",
+                      .ru = "Ножницы",
+                      .tr = "Ekran alıntısı aracı",
+                      .uk = "Ножиці",
+                      .zh = "截图工具"});
   return tr.text();
 }
 
 const QString& emoticonsText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Emoticons")},
-      {Tr::English, QStringLiteral("Emoticons")},
-      {Tr::Spanish, QStringLiteral("Emoticonos")},
-      {Tr::French, QStringLiteral("Émoticônes")},
-      {Tr::Hungarian, QStringLiteral("Hangulatjelek")},
-      {Tr::Romanian, QStringLiteral("Emoticoane")},
-      {Tr::Russian, QStringLiteral("Смайлики")},
-      {Tr::Turkish, QStringLiteral("İfadeler")},
-      {Tr::Ukrainian, QStringLiteral("Смайлики")},
-      {Tr::Chinese, QStringLiteral("表情")},
-  });
+  static const Tr tr({.de = "Emoticons",
+                      .en = "Emoticons",
+                      .es = "Emoticonos",
+                      .fr = "Émoticônes",
+                      .hu = "Hangulatjelek",
+                      .ro = "Emoticoane",
+                      .ru = "Смайлики",
+                      .tr = "İfadeler",
+                      .uk = "Смайлики",
+                      .zh = "表情"});
   return tr.text();
 }
 
 const QString& cancelReplyText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Antwort abbrechen")},
-      {Tr::English, QStringLiteral("Cancel reply")},
-      {Tr::Spanish, QStringLiteral("Cancelar respuesta")},
-      {Tr::French, QStringLiteral("Annuler la réponse")},
-      {Tr::Hungarian, QStringLiteral("Válasz megszakítása")},
-      {Tr::Romanian, QStringLiteral("Anulează răspunsul")},
-      {Tr::Russian, QStringLiteral("Отменить ответ")},
-      {Tr::Turkish, QStringLiteral("Yanıtı iptal et")},
-      {Tr::Ukrainian, QStringLiteral("Скасувати відповідь")},
-      {Tr::Chinese, QStringLiteral("取消回复")},
-  });
+  static const Tr tr({.de = "Antwort abbrechen",
+                      .en = "Cancel reply",
+                      .es = "Cancelar respuesta",
+                      .fr = "Annuler la réponse",
+                      .hu = "Válasz megszakítása",
+                      .ro = "Anulează răspunsul",
+                      .ru = "Отменить ответ",
+                      .tr = "Yanıtı iptal et",
+                      .uk = "Скасувати відповідь",
+                      .zh = "取消回复"});
   return tr.text();
 }
 
 const QString& cancelEditingTitleText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Bearbeitung abbrechen")},
-      {Tr::English, QStringLiteral("Cancel Editing")},
-      {Tr::Spanish, QStringLiteral("Cancelar edición")},
-      {Tr::French, QStringLiteral("Annuler la modification")},
-      {Tr::Hungarian, QStringLiteral("Szerkesztés megszakítása")},
-      {Tr::Romanian, QStringLiteral("Anulează editarea")},
-      {Tr::Russian, QStringLiteral("Отмена редактирования")},
-      {Tr::Turkish, QStringLiteral("Düzenlemeyi İptal Et")},
-      {Tr::Ukrainian, QStringLiteral("Скасування редагування")},
-      {Tr::Chinese, QStringLiteral("取消编辑")},
-  });
+  static const Tr tr({.de = "Bearbeitung abbrechen",
+                      .en = "Cancel Editing",
+                      .es = "Cancelar edición",
+                      .fr = "Annuler la modification",
+                      .hu = "Szerkesztés megszakítása",
+                      .ro = "Anulează editarea",
+                      .ru = "Отмена редактирования",
+                      .tr = "Düzenlemeyi İptal Et",
+                      .uk = "Скасування редагування",
+                      .zh = "取消编辑"});
   return tr.text();
 }
 
 const QString& unsavedChangesText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ungespeicherte Änderungen an der Nachricht gehen verloren.")},
-      {Tr::English, QStringLiteral("Unsaved changes made to the message will be lost.")},
-      {Tr::Spanish, QStringLiteral("Se perderán los cambios no guardados del mensaje.")},
-      {Tr::French, QStringLiteral("Les modifications non enregistrées du message seront perdues.")},
-      {Tr::Hungarian, QStringLiteral("Az üzenet nem mentett módosításai elvesznek.")},
-      {Tr::Romanian, QStringLiteral("Modificările nesalvate ale mesajului se vor pierde.")},
-      {Tr::Russian, QStringLiteral("Несохранённые изменения сообщения будут потеряны.")},
-      {Tr::Turkish, QStringLiteral("Mesajda kaydedilmemiş değişiklikler kaybolacak.")},
-      {Tr::Ukrainian, QStringLiteral("Незбережені зміни повідомлення буде втрачено.")},
-      {Tr::Chinese, QStringLiteral("对消息所做的未保存更改将丢失。")},
-  });
+  static const Tr tr({.de = "Ungespeicherte Änderungen an der Nachricht gehen verloren.",
+                      .en = "Unsaved changes made to the message will be lost.",
+                      .es = "Se perderán los cambios no guardados del mensaje.",
+                      .fr = "Les modifications non enregistrées du message seront perdues.",
+                      .hu = "Az üzenet nem mentett módosításai elvesznek.",
+                      .ro = "Modificările nesalvate ale mesajului se vor pierde.",
+                      .ru = "Несохранённые изменения сообщения будут потеряны.",
+                      .tr = "Mesajda kaydedilmemiş değişiklikler kaybolacak.",
+                      .uk = "Незбережені зміни повідомлення буде втрачено.",
+                      .zh = "对消息所做的未保存更改将丢失。"});
   return tr.text();
 }
 
 const QString& selectFilesToSendText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Dateien zum Senden auswählen")},
-      {Tr::English, QStringLiteral("Select files to send")},
-      {Tr::Spanish, QStringLiteral("Selecciona los archivos que quieres enviar")},
-      {Tr::French, QStringLiteral("Sélectionner les fichiers à envoyer")},
-      {Tr::Hungarian, QStringLiteral("Küldendő fájlok kiválasztása")},
-      {Tr::Romanian, QStringLiteral("Selectează fișierele de trimis")},
-      {Tr::Russian, QStringLiteral("Выберите файлы для отправки")},
-      {Tr::Turkish, QStringLiteral("Gönderilecek dosyaları seçin")},
-      {Tr::Ukrainian, QStringLiteral("Виберіть файли для надсилання")},
-      {Tr::Chinese, QStringLiteral("选择要发送的文件")},
-  });
+  static const Tr tr({.de = "Dateien zum Senden auswählen",
+                      .en = "Select files to send",
+                      .es = "Selecciona los archivos que quieres enviar",
+                      .fr = "Sélectionner les fichiers à envoyer",
+                      .hu = "Küldendő fájlok kiválasztása",
+                      .ro = "Selectează fișierele de trimis",
+                      .ru = "Выберите файлы для отправки",
+                      .tr = "Gönderilecek dosyaları seçin",
+                      .uk = "Виберіть файли для надсилання",
+                      .zh = "选择要发送的文件"});
   return tr.text();
 }
 

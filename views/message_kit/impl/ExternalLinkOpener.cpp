@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "core/internationalization/Tr.h"
+#include "url_commands/UrlCommand.h"
 #include "widgets/mconfirmation_box/MConfirmationBox.h"
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 
@@ -22,18 +23,16 @@ bool handToOpener(const QUrl& url) {
 }
 
 const QString& openLinkTitle() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Link öffnen?")},
-      {Tr::English, QStringLiteral("Open link?")},
-      {Tr::Spanish, QStringLiteral("¿Abrir el enlace?")},
-      {Tr::French, QStringLiteral("Ouvrir le lien ?")},
-      {Tr::Hungarian, QStringLiteral("Megnyitja a hivatkozást?")},
-      {Tr::Romanian, QStringLiteral("Deschideți linkul?")},
-      {Tr::Russian, QStringLiteral("Открыть ссылку?")},
-      {Tr::Turkish, QStringLiteral("Bağlantı açılsın mı?")},
-      {Tr::Ukrainian, QStringLiteral("Відкрити посилання?")},
-      {Tr::Chinese, QStringLiteral("打开链接？")},
-  });
+  static const Tr tr({.de = "Link öffnen?",
+                      .en = "Open link?",
+                      .es = "¿Abrir el enlace?",
+                      .fr = "Ouvrir le lien ?",
+                      .hu = "Megnyitja a hivatkozást?",
+                      .ro = "Deschideți linkul?",
+                      .ru = "Открыть ссылку?",
+                      .tr = "Bağlantı açılsın mı?",
+                      .uk = "Відкрити посилання?",
+                      .zh = "打开链接？"});
   return tr.text();
 }
 
@@ -65,7 +64,9 @@ bool ExternalLinkOpener::open(const QUrl& url, QWidget* host) {
         qWarning() << "No window to ask in; not opened:" << url.toString();
         return false;
       }
-      auto* box = new MConfirmationBox(openLinkTitle(), url.toString(QUrl::FullyEncoded), window);
+      // A login link carries a password: the box shows the link without it.
+      auto* box = new MConfirmationBox(openLinkTitle(),
+                                       UrlCommand::withPasswordsMasked(url).toString(QUrl::FullyEncoded), window);
       // The URL is shown as written, never as markup.
       for (QLabel* label : box->body()->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
       QObject::connect(box, &MConfirmationBox::confirmed, [url] { handToOpener(url); });

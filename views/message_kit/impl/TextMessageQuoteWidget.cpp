@@ -2,9 +2,9 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "core/html_util/SafeTextDocument.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
@@ -56,13 +56,9 @@ TextMessageQuoteWidget::TextMessageQuoteWidget(qint64 textMessageId, ViewContext
 QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, const QString& textWithUserNames) {
   QString text;
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
-    QTextDocument document;
-    document.setHtml(textWithUserNames);
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfHtml(textWithUserNames);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
-    QTextDocument document;
-    document.setMarkdown(textWithUserNames, QTextDocument::MarkdownFeatures(0x104F0C));
-    text = document.toPlainText();
+    text = SafeTextDocument::plainTextOfMarkdown(textWithUserNames, QTextDocument::MarkdownFeatures(0x104F0C));
   } else {
     text = textWithUserNames;
   }

@@ -36,16 +36,16 @@ namespace navigation_pane_impl {
 namespace my_user_pane_texts {
 
 const QString& initializingText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Initialisierung")},
-                      {Tr::English, QStringLiteral("Initializing")},
-                      {Tr::Spanish, QStringLiteral("Inicializando")},
-                      {Tr::French, QStringLiteral("Initialisation")},
-                      {Tr::Hungarian, QStringLiteral("Inicializálás")},
-                      {Tr::Romanian, QStringLiteral("Inițializare")},
-                      {Tr::Russian, QStringLiteral("Инициализация")},
-                      {Tr::Turkish, QStringLiteral("Başlatılıyor")},
-                      {Tr::Ukrainian, QStringLiteral("Ініціалізація")},
-                      {Tr::Chinese, QStringLiteral("正在初始化")}});
+  static const Tr tr({.de = "Initialisierung",
+                      .en = "Initializing",
+                      .es = "Inicializando",
+                      .fr = "Initialisation",
+                      .hu = "Inicializálás",
+                      .ro = "Inițializare",
+                      .ru = "Инициализация",
+                      .tr = "Başlatılıyor",
+                      .uk = "Ініціалізація",
+                      .zh = "正在初始化"});
   return tr.text();
 }
 

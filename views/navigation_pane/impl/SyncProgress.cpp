@@ -30,72 +30,72 @@ namespace navigation_pane_impl {
 namespace sync_progress_texts {
 
 const QString& usersText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Benutzer")},
-                      {Tr::English, QStringLiteral("Users")},
-                      {Tr::Spanish, QStringLiteral("Usuarios")},
-                      {Tr::French, QStringLiteral("Utilisateurs")},
-                      {Tr::Hungarian, QStringLiteral("Felhasználók")},
-                      {Tr::Romanian, QStringLiteral("Utilizatori")},
-                      {Tr::Russian, QStringLiteral("Пользователи")},
-                      {Tr::Turkish, QStringLiteral("Kullanıcılar")},
-                      {Tr::Ukrainian, QStringLiteral("Користувачі")},
-                      {Tr::Chinese, QStringLiteral("用户")}});
+  static const Tr tr({.de = "Benutzer",
+                      .en = "Users",
+                      .es = "Usuarios",
+                      .fr = "Utilisateurs",
+                      .hu = "Felhasználók",
+                      .ro = "Utilizatori",
+                      .ru = "Пользователи",
+                      .tr = "Kullanıcılar",
+                      .uk = "Користувачі",
+                      .zh = "用户"});
   return tr.text();
 }
 
 const QString& userPicturesText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Benutzerbilder")},
-                      {Tr::English, QStringLiteral("User Pictures")},
-                      {Tr::Spanish, QStringLiteral("Imágenes de usuario")},
-                      {Tr::French, QStringLiteral("Photos des utilisateurs")},
-                      {Tr::Hungarian, QStringLiteral("Felhasználói képek")},
-                      {Tr::Romanian, QStringLiteral("Imagini utilizatori")},
-                      {Tr::Russian, QStringLiteral("Изображения пользователей")},
-                      {Tr::Turkish, QStringLiteral("Kullanıcı resimleri")},
-                      {Tr::Ukrainian, QStringLiteral("Зображення користувачів")},
-                      {Tr::Chinese, QStringLiteral("用户头像")}});
+  static const Tr tr({.de = "Benutzerbilder",
+                      .en = "User Pictures",
+                      .es = "Imágenes de usuario",
+                      .fr = "Photos des utilisateurs",
+                      .hu = "Felhasználói képek",
+                      .ro = "Imagini utilizatori",
+                      .ru = "Изображения пользователей",
+                      .tr = "Kullanıcı resimleri",
+                      .uk = "Зображення користувачів",
+                      .zh = "用户头像"});
   return tr.text();
 }
 
 const QString& roomsText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Räume")},
-                      {Tr::English, QStringLiteral("Rooms")},
-                      {Tr::Spanish, QStringLiteral("Salas")},
-                      {Tr::French, QStringLiteral("Salons")},
-                      {Tr::Hungarian, QStringLiteral("Szobák")},
-                      {Tr::Romanian, QStringLiteral("Camere")},
-                      {Tr::Russian, QStringLiteral("Комнаты")},
-                      {Tr::Turkish, QStringLiteral("Odalar")},
-                      {Tr::Ukrainian, QStringLiteral("Кімнати")},
-                      {Tr::Chinese, QStringLiteral("房间")}});
+  static const Tr tr({.de = "Räume",
+                      .en = "Rooms",
+                      .es = "Salas",
+                      .fr = "Salons",
+                      .hu = "Szobák",
+                      .ro = "Camere",
+                      .ru = "Комнаты",
+                      .tr = "Odalar",
+                      .uk = "Кімнати",
+                      .zh = "房间"});
   return tr.text();
 }
 
 const QString& textMessagesText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Textnachrichten")},
-                      {Tr::English, QStringLiteral("Text Messages")},
-                      {Tr::Spanish, QStringLiteral("Mensajes de texto")},
-                      {Tr::French, QStringLiteral("Messages texte")},
-                      {Tr::Hungarian, QStringLiteral("Szöveges üzenetek")},
-                      {Tr::Romanian, QStringLiteral("Mesaje text")},
-                      {Tr::Russian, QStringLiteral("Текстовые сообщения")},
-                      {Tr::Turkish, QStringLiteral("Metin mesajları")},
-                      {Tr::Ukrainian, QStringLiteral("Текстові повідомлення")},
-                      {Tr::Chinese, QStringLiteral("文本消息")}});
+  static const Tr tr({.de = "Textnachrichten",
+                      .en = "Text Messages",
+                      .es = "Mensajes de texto",
+                      .fr = "Messages texte",
+                      .hu = "Szöveges üzenetek",
+                      .ro = "Mesaje text",
+                      .ru = "Текстовые сообщения",
+                      .tr = "Metin mesajları",
+                      .uk = "Текстові повідомлення",
+                      .zh = "文本消息"});
   return tr.text();
 }
 
 const QString& attachmentsText() {
-  static const Tr tr({{Tr::German, QStringLiteral("Anhänge")},
-                      {Tr::English, QStringLiteral("Attachments")},
-                      {Tr::Spanish, QStringLiteral("Adjuntos")},
-                      {Tr::French, QStringLiteral("Pièces jointes")},
-                      {Tr::Hungarian, QStringLiteral("Mellékletek")},
-                      {Tr::Romanian, QStringLiteral("Atașamente")},
-                      {Tr::Russian, QStringLiteral("Вложения")},
-                      {Tr::Turkish, QStringLiteral("Ekler")},
-                      {Tr::Ukrainian, QStringLiteral("Вкладення")},
-                      {Tr::Chinese, QStringLiteral("附件")}});
+  static const Tr tr({.de = "Anhänge",
+                      .en = "Attachments",
+                      .es = "Adjuntos",
+                      .fr = "Pièces jointes",
+                      .hu = "Mellékletek",
+                      .ro = "Atașamente",
+                      .ru = "Вложения",
+                      .tr = "Ekler",
+                      .uk = "Вкладення",
+                      .zh = "附件"});
   return tr.text();
 }
 

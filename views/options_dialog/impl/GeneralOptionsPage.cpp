@@ -28,17 +28,11 @@ GeneralOptionsPage::GeneralOptionsPage(OptionsWidget* optionsWidget) : OptionsPa
 
 GeneralOptionsPage::~GeneralOptionsPage() = default;
 
-const QString& GeneralOptionsPage::systemTrayTerm() {
-  static const QString term = Msg::systemTray();
-  return term;
-}
-
 void GeneralOptionsPage::createControls() {
-  const QString& tray = systemTrayTerm();
-  m_closeToTrayCheckBox = new MCheckBox(Msg::minimizeOnClose().arg(tray), this);
-  m_minimizeToTrayCheckBox = new MCheckBox(Msg::minimizeOnMinimize().arg(tray), this);
-  m_showUnreadCountCheckBox = new MCheckBox(Msg::showUnread().arg(tray), this);
-  m_blinkUnreadCountCheckBox = new MCheckBox(Msg::blinkUnread().arg(tray), this);
+  m_closeToTrayCheckBox = new MCheckBox(Msg::minimizeOnClose(), this);
+  m_minimizeToTrayCheckBox = new MCheckBox(Msg::minimizeOnMinimize(), this);
+  m_showUnreadCountCheckBox = new MCheckBox(Msg::showUnread(), this);
+  m_blinkUnreadCountCheckBox = new MCheckBox(Msg::blinkUnread(), this);
   m_startWithSystemCheckBox = new MCheckBox(Msg::startWithSystem(), this);
   m_minimizeAtStartCheckBox = new MCheckBox(Msg::minimizeOnStartup(), this);
   m_statusBarCheckBox = new MCheckBox(Msg::showStatusBar(), this);
@@ -74,7 +68,7 @@ void GeneralOptionsPage::layoutControls() {
   m_closeMinimizeGroup->setVisible(QSystemTrayIcon::isSystemTrayAvailable());
   page->addWidget(m_closeMinimizeGroup);
 
-  m_trayIconGroup = new MGroupBox(systemTrayTerm() + QLatin1Char(' ') + Msg::icon(), this);
+  m_trayIconGroup = new MGroupBox(Msg::systemTrayIcon(), this);
   QVBoxLayout* trayIcon = makeGroupLayout(m_trayIconGroup);
   trayIcon->addWidget(m_showUnreadCountCheckBox);
   trayIcon->addWidget(m_blinkUnreadCountCheckBox);

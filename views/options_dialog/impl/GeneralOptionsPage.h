@@ -20,9 +20,6 @@ class GeneralOptionsPage : public OptionsPage {
   void load() override;
   void save() override;
 
-  // What the tray is called on this platform, fixed at the first call of the run.
-  static const QString& systemTrayTerm();
-
   MCheckBox* closeToTrayCheckBox() const { return m_closeToTrayCheckBox; }
   MCheckBox* minimizeToTrayCheckBox() const { return m_minimizeToTrayCheckBox; }
   MCheckBox* showUnreadCountCheckBox() const { return m_showUnreadCountCheckBox; }

@@ -1,331 +1,888 @@
 #include "views/options_dialog/impl/Msg.h"
 
-#include <QStringList>
-
 #include "core/internationalization/Tr.h"
 
 namespace options_dialog_impl {
 namespace Msg {
 
-namespace {
-// One "|"-separated text per language: German, English, Spanish, French, Hungarian, Romanian,
-// Russian, Turkish, Ukrainian, Chinese.
-Tr optionsDialogTr(const char* texts) {
-  const QStringList parts = QString::fromUtf8(texts).split(QLatin1Char('|'));
-  QMap<Tr::LanguageId, QString> map;
-  const QList<Tr::LanguageId> ids = Tr::allLanguageIds();
-  for (qsizetype i = 0; i < parts.size() && i < ids.size(); ++i) map.insert(ids.at(i), parts.at(i));
-  return Tr(map);
-}
-}  // namespace
-
 const QString& profileSpecificSettings() {
-  static const Tr tr = optionsDialogTr("Profilspezifische Einstellungen|Profile-specific settings|Ajustes específicos del perfil|Réglages propres au profil|Profilhoz tartozó beállítások|Setări specifice profilului|Настройки профиля|Profile özel ayarlar|Налаштування профілю|配置文件专用设置");
+  static const Tr tr({.de = "Profilspezifische Einstellungen",
+                      .en = "Profile-specific settings",
+                      .es = "Ajustes específicos del perfil",
+                      .fr = "Réglages propres au profil",
+                      .hu = "Profilhoz tartozó beállítások",
+                      .ro = "Setări specifice profilului",
+                      .ru = "Настройки профиля",
+                      .tr = "Profile özel ayarlar",
+                      .uk = "Налаштування профілю",
+                      .zh = "配置文件专用设置"});
   return tr.text();
 }
 
 const QString& commonSettingsToAllProfiles() {
-  static const Tr tr = optionsDialogTr("Gemeinsame Einstellungen aller Profile|Common settings to all profiles|Ajustes comunes a todos los perfiles|Réglages communs à tous les profils|Minden profilra érvényes beállítások|Setări comune tuturor profilurilor|Общие настройки всех профилей|Tüm profiller için ortak ayarlar|Спільні налаштування всіх профілів|所有配置文件的通用设置");
+  static const Tr tr({.de = "Gemeinsame Einstellungen aller Profile",
+                      .en = "Common settings to all profiles",
+                      .es = "Ajustes comunes a todos los perfiles",
+                      .fr = "Réglages communs à tous les profils",
+                      .hu = "Minden profilra érvényes beállítások",
+                      .ro = "Setări comune tuturor profilurilor",
+                      .ru = "Общие настройки всех профилей",
+                      .tr = "Tüm profiller için ortak ayarlar",
+                      .uk = "Спільні налаштування всіх профілів",
+                      .zh = "所有配置文件的通用设置"});
   return tr.text();
 }
 
 const QString& queldaServerAddress() {
-  static const Tr tr = optionsDialogTr("Quelda-Serveradresse|Quelda Server Address|Dirección del servidor Quelda|Adresse du serveur Quelda|Quelda-kiszolgáló címe|Adresa serverului Quelda|Адрес сервера Quelda|Quelda Sunucu Adresi|Адреса сервера Quelda|Quelda 服务器地址");
+  static const Tr tr({.de = "Quelda-Serveradresse",
+                      .en = "Quelda Server Address",
+                      .es = "Dirección del servidor Quelda",
+                      .fr = "Adresse du serveur Quelda",
+                      .hu = "Quelda-kiszolgáló címe",
+                      .ro = "Adresa serverului Quelda",
+                      .ru = "Адрес сервера Quelda",
+                      .tr = "Quelda Sunucu Adresi",
+                      .uk = "Адреса сервера Quelda",
+                      .zh = "Quelda 服务器地址"});
   return tr.text();
 }
 
 const QString& userAuthentication() {
-  static const Tr tr = optionsDialogTr("Benutzerauthentifizierung|User Authentication|Autenticación de usuario|Authentification de l'utilisateur|Felhasználói hitelesítés|Autentificare utilizator|Аутентификация пользователя|Kullanıcı Kimlik Doğrulaması|Автентифікація користувача|用户认证");
+  static const Tr tr({.de = "Benutzerauthentifizierung",
+                      .en = "User Authentication",
+                      .es = "Autenticación de usuario",
+                      .fr = "Authentification de l'utilisateur",
+                      .hu = "Felhasználói hitelesítés",
+                      .ro = "Autentificare utilizator",
+                      .ru = "Аутентификация пользователя",
+                      .tr = "Kullanıcı Kimlik Doğrulaması",
+                      .uk = "Автентифікація користувача",
+                      .zh = "用户认证"});
   return tr.text();
 }
 
 const QString& otherOptions() {
-  static const Tr tr = optionsDialogTr("Weitere Optionen|Other Options|Otras opciones|Autres options|Egyéb beállítások|Alte opțiuni|Другие параметры|Diğer Seçenekler|Інші параметри|其他选项");
+  static const Tr tr({.de = "Weitere Optionen",
+                      .en = "Other Options",
+                      .es = "Otras opciones",
+                      .fr = "Autres options",
+                      .hu = "Egyéb beállítások",
+                      .ro = "Alte opțiuni",
+                      .ru = "Другие параметры",
+                      .tr = "Diğer Seçenekler",
+                      .uk = "Інші параметри",
+                      .zh = "其他选项"});
   return tr.text();
 }
 
 const QString& automaticLogin() {
-  static const Tr tr = optionsDialogTr("Automatisch anmelden|Automatic login|Inicio de sesión automático|Connexion automatique|Automatikus bejelentkezés|Autentificare automată|Автоматический вход|Otomatik giriş|Автоматичний вхід|自动登录");
+  static const Tr tr({.de = "Automatisch anmelden",
+                      .en = "Automatic login",
+                      .es = "Inicio de sesión automático",
+                      .fr = "Connexion automatique",
+                      .hu = "Automatikus bejelentkezés",
+                      .ro = "Autentificare automată",
+                      .ru = "Автоматический вход",
+                      .tr = "Otomatik giriş",
+                      .uk = "Автоматичний вхід",
+                      .zh = "自动登录"});
   return tr.text();
 }
 
 const QString& proxySettings() {
-  static const Tr tr = optionsDialogTr("Proxy-Einstellungen|Proxy Settings|Ajustes de proxy|Réglages du proxy|Proxy beállítások|Setări proxy|Настройки прокси|Proxy Ayarları|Налаштування проксі|代理设置");
+  static const Tr tr({.de = "Proxy-Einstellungen",
+                      .en = "Proxy Settings",
+                      .es = "Ajustes de proxy",
+                      .fr = "Réglages du proxy",
+                      .hu = "Proxy beállítások",
+                      .ro = "Setări proxy",
+                      .ru = "Настройки прокси",
+                      .tr = "Proxy Ayarları",
+                      .uk = "Налаштування проксі",
+                      .zh = "代理设置"});
   return tr.text();
 }
 
 const QString& useSocks5ProxyServer() {
-  static const Tr tr = optionsDialogTr("SOCKS5-Proxyserver verwenden|Use SOCKS5 proxy server|Usar servidor proxy SOCKS5|Utiliser un serveur proxy SOCKS5|SOCKS5 proxykiszolgáló használata|Folosește server proxy SOCKS5|Использовать прокси-сервер SOCKS5|SOCKS5 proxy sunucusu kullan|Використовувати проксі-сервер SOCKS5|使用 SOCKS5 代理服务器");
+  static const Tr tr({.de = "SOCKS5-Proxyserver verwenden",
+                      .en = "Use SOCKS5 proxy server",
+                      .es = "Usar servidor proxy SOCKS5",
+                      .fr = "Utiliser un serveur proxy SOCKS5",
+                      .hu = "SOCKS5 proxykiszolgáló használata",
+                      .ro = "Folosește server proxy SOCKS5",
+                      .ru = "Использовать прокси-сервер SOCKS5",
+                      .tr = "SOCKS5 proxy sunucusu kullan",
+                      .uk = "Використовувати проксі-сервер SOCKS5",
+                      .zh = "使用 SOCKS5 代理服务器"});
   return tr.text();
 }
 
 const QString& proxyHost() {
-  static const Tr tr = optionsDialogTr("Proxy-Host|Proxy Host|Host del proxy|Hôte du proxy|Proxy gazdagép|Gazdă proxy|Хост прокси|Proxy Sunucusu|Хост проксі|代理主机");
+  static const Tr tr({.de = "Proxy-Host",
+                      .en = "Proxy Host",
+                      .es = "Host del proxy",
+                      .fr = "Hôte du proxy",
+                      .hu = "Proxy gazdagép",
+                      .ro = "Gazdă proxy",
+                      .ru = "Хост прокси",
+                      .tr = "Proxy Sunucusu",
+                      .uk = "Хост проксі",
+                      .zh = "代理主机"});
   return tr.text();
 }
 
 const QString& proxyPort() {
-  static const Tr tr = optionsDialogTr("Proxy-Port|Proxy Port|Puerto del proxy|Port du proxy|Proxy port|Port proxy|Порт прокси|Proxy Bağlantı Noktası|Порт проксі|代理端口");
+  static const Tr tr({.de = "Proxy-Port",
+                      .en = "Proxy Port",
+                      .es = "Puerto del proxy",
+                      .fr = "Port du proxy",
+                      .hu = "Proxy port",
+                      .ro = "Port proxy",
+                      .ru = "Порт прокси",
+                      .tr = "Proxy Bağlantı Noktası",
+                      .uk = "Порт проксі",
+                      .zh = "代理端口"});
   return tr.text();
 }
 
 const QString& username() {
-  static const Tr tr = optionsDialogTr("Benutzername|Username|Nombre de usuario|Nom d'utilisateur|Felhasználónév|Nume utilizator|Имя пользователя|Kullanıcı adı|Ім'я користувача|用户名");
+  static const Tr tr({.de = "Benutzername",
+                      .en = "Username",
+                      .es = "Nombre de usuario",
+                      .fr = "Nom d'utilisateur",
+                      .hu = "Felhasználónév",
+                      .ro = "Nume utilizator",
+                      .ru = "Имя пользователя",
+                      .tr = "Kullanıcı adı",
+                      .uk = "Ім'я користувача",
+                      .zh = "用户名"});
   return tr.text();
 }
 
 const QString& proxyAddress() {
-  static const Tr tr = optionsDialogTr("Proxy-Adresse|Proxy address|Dirección del proxy|Adresse du proxy|Proxy címe|Adresa proxy|Адрес прокси|Proxy adresi|Адреса проксі|代理地址");
+  static const Tr tr({.de = "Proxy-Adresse",
+                      .en = "Proxy address",
+                      .es = "Dirección del proxy",
+                      .fr = "Adresse du proxy",
+                      .hu = "Proxy címe",
+                      .ro = "Adresa proxy",
+                      .ru = "Адрес прокси",
+                      .tr = "Proxy adresi",
+                      .uk = "Адреса проксі",
+                      .zh = "代理地址"});
   return tr.text();
 }
 
 const QString& proxyUserAuthentication() {
-  static const Tr tr = optionsDialogTr("Proxy-Benutzerauthentifizierung|Proxy User Authentication|Autenticación de usuario del proxy|Authentification auprès du proxy|Proxy felhasználói hitelesítés|Autentificare utilizator proxy|Аутентификация на прокси|Proxy Kullanıcı Kimlik Doğrulaması|Автентифікація на проксі|代理用户认证");
+  static const Tr tr({.de = "Proxy-Benutzerauthentifizierung",
+                      .en = "Proxy User Authentication",
+                      .es = "Autenticación de usuario del proxy",
+                      .fr = "Authentification auprès du proxy",
+                      .hu = "Proxy felhasználói hitelesítés",
+                      .ro = "Autentificare utilizator proxy",
+                      .ru = "Аутентификация на прокси",
+                      .tr = "Proxy Kullanıcı Kimlik Doğrulaması",
+                      .uk = "Автентифікація на проксі",
+                      .zh = "代理用户认证"});
   return tr.text();
 }
 
 const QString& proxyInfo() {
-  static const Tr tr = optionsDialogTr("Mit dieser Einstellung wird der TCP- und UDP-Verkehr des Quelda Client über einen SOCKS5-Proxyserver geleitet. Warnung: Das Tor-Netzwerk unterstützt keinen UDP-Verkehr, ebenso wenig manche Proxyserver. Lassen Sie Benutzername und Passwort leer, wenn Ihr Proxyserver keine Anmeldung verlangt.|This setting allows Quelda Client TCP & UDP traffic to be directed through SOCKS5 Proxy server. Warning: Tor network doesn't support UDP traffic, neither do some Proxy servers. Leave fields Username & Password blank if your Proxy server doesn't require authorization.|Este ajuste dirige el tráfico TCP y UDP de Quelda Client a través de un servidor proxy SOCKS5. Advertencia: la red Tor no admite tráfico UDP, ni tampoco algunos servidores proxy. Deje en blanco Nombre de usuario y Contraseña si su servidor proxy no requiere autorización.|Ce réglage fait passer le trafic TCP et UDP de Quelda Client par un serveur proxy SOCKS5. Attention : le réseau Tor ne prend pas en charge le trafic UDP, pas plus que certains serveurs proxy. Laissez vides Nom d'utilisateur et Mot de passe si votre serveur proxy ne demande pas d'autorisation.|Ezzel a beállítással a Quelda Client TCP- és UDP-forgalma SOCKS5 proxykiszolgálón keresztül halad. Figyelem: a Tor hálózat és néhány proxykiszolgáló nem támogatja az UDP-forgalmat. Hagyja üresen a Felhasználónév és Jelszó mezőt, ha a proxykiszolgáló nem kér hitelesítést.|Această setare direcționează traficul TCP și UDP al Quelda Client printr-un server proxy SOCKS5. Atenție: rețeaua Tor nu acceptă trafic UDP, la fel ca unele servere proxy. Lăsați goale câmpurile Nume utilizator și Parolă dacă serverul proxy nu cere autorizare.|Эта настройка направляет трафик TCP и UDP Quelda Client через прокси-сервер SOCKS5. Внимание: сеть Tor не поддерживает трафик UDP, как и некоторые прокси-серверы. Оставьте поля Имя пользователя и Пароль пустыми, если прокси-сервер не требует авторизации.|Bu ayar Quelda Client TCP ve UDP trafiğini SOCKS5 proxy sunucusu üzerinden yönlendirir. Uyarı: Tor ağı ve bazı proxy sunucuları UDP trafiğini desteklemez. Proxy sunucunuz yetkilendirme gerektirmiyorsa Kullanıcı adı ve Parola alanlarını boş bırakın.|Це налаштування спрямовує трафік TCP і UDP Quelda Client через проксі-сервер SOCKS5. Увага: мережа Tor не підтримує трафік UDP, як і деякі проксі-сервери. Залиште поля Ім'я користувача і Пароль порожніми, якщо проксі-сервер не вимагає авторизації.|此设置让 Quelda Client 的 TCP 和 UDP 流量经由 SOCKS5 代理服务器。警告：Tor 网络以及部分代理服务器不支持 UDP 流量。如果代理服务器不需要授权，请将用户名和密码留空。");
+  static const Tr tr({.de = "Mit dieser Einstellung wird der TCP- und UDP-Verkehr des Quelda Client über einen "
+                            "SOCKS5-Proxyserver geleitet. Warnung: Das Tor-Netzwerk unterstützt keinen UDP-Verkehr, "
+                            "ebenso wenig manche Proxyserver. Lassen Sie Benutzername und Passwort leer, wenn Ihr "
+                            "Proxyserver keine Anmeldung verlangt.",
+                      .en = "This setting allows Quelda Client TCP & UDP traffic to be directed through SOCKS5 "
+                            "Proxy server. Warning: Tor network doesn't support UDP traffic, neither do some Proxy "
+                            "servers. Leave fields Username & Password blank if your Proxy server doesn't require "
+                            "authorization.",
+                      .es = "Este ajuste dirige el tráfico TCP y UDP de Quelda Client a través de un servidor proxy "
+                            "SOCKS5. Advertencia: la red Tor no admite tráfico UDP, ni tampoco algunos servidores "
+                            "proxy. Deje en blanco Nombre de usuario y Contraseña si su servidor proxy no requiere "
+                            "autorización.",
+                      .fr = "Ce réglage fait passer le trafic TCP et UDP de Quelda Client par un serveur proxy "
+                            "SOCKS5. Attention : le réseau Tor ne prend pas en charge le trafic UDP, pas plus que "
+                            "certains serveurs proxy. Laissez vides Nom d'utilisateur et Mot de passe si votre "
+                            "serveur proxy ne demande pas d'autorisation.",
+                      .hu = "Ezzel a beállítással a Quelda Client TCP- és UDP-forgalma SOCKS5 proxykiszolgálón "
+                            "keresztül halad. Figyelem: a Tor hálózat és néhány proxykiszolgáló nem támogatja az "
+                            "UDP-forgalmat. Hagyja üresen a Felhasználónév és Jelszó mezőt, ha a proxykiszolgáló "
+                            "nem kér hitelesítést.",
+                      .ro = "Această setare direcționează traficul TCP și UDP al Quelda Client printr-un server "
+                            "proxy SOCKS5. Atenție: rețeaua Tor nu acceptă trafic UDP, la fel ca unele servere "
+                            "proxy. Lăsați goale câmpurile Nume utilizator și Parolă dacă serverul proxy nu cere "
+                            "autorizare.",
+                      .ru = "Эта настройка направляет трафик TCP и UDP Quelda Client через прокси-сервер SOCKS5. "
+                            "Внимание: сеть Tor не поддерживает трафик UDP, как и некоторые прокси-серверы. "
+                            "Оставьте поля Имя пользователя и Пароль пустыми, если прокси-сервер не требует "
+                            "авторизации.",
+                      .tr = "Bu ayar Quelda Client TCP ve UDP trafiğini SOCKS5 proxy sunucusu üzerinden "
+                            "yönlendirir. Uyarı: Tor ağı ve bazı proxy sunucuları UDP trafiğini desteklemez. Proxy "
+                            "sunucunuz yetkilendirme gerektirmiyorsa Kullanıcı adı ve Parola alanlarını boş bırakın.",
+                      .uk = "Це налаштування спрямовує трафік TCP і UDP Quelda Client через проксі-сервер SOCKS5. "
+                            "Увага: мережа Tor не підтримує трафік UDP, як і деякі проксі-сервери. Залиште поля "
+                            "Ім'я користувача і Пароль порожніми, якщо проксі-сервер не вимагає авторизації.",
+                      .zh = "此设置让 Quelda Client 的 TCP 和 UDP 流量经由 SOCKS5 代理服务器。警告：Tor 网络以及部分代理服务器不支持 UDP "
+                            "流量。如果代理服务器不需要授权，请将用户名和密码留空。"});
   return tr.text();
 }
 
 const QString& general() {
-  static const Tr tr = optionsDialogTr("Allgemein|General|General|Général|Általános|General|Общие|Genel|Загальні|常规");
+  static const Tr tr({.de = "Allgemein",
+                      .en = "General",
+                      .es = "General",
+                      .fr = "Général",
+                      .hu = "Általános",
+                      .ro = "General",
+                      .ru = "Общие",
+                      .tr = "Genel",
+                      .uk = "Загальні",
+                      .zh = "常规"});
   return tr.text();
 }
 
-const QString& systemTray() {
-  static const Tr tr = optionsDialogTr("Infobereich|System Tray|Bandeja del sistema|Zone de notification|Értesítési terület|Zona de notificare|Системный трей|Sistem Tepsisi|Системний лоток|系统托盘");
-  return tr.text();
-}
-
-const QString& icon() {
-  static const Tr tr = optionsDialogTr("Symbol|Icon|Icono|Icône|Ikon|Pictogramă|Значок|Simgesi|Значок|图标");
+const QString& systemTrayIcon() {
+  static const Tr tr({.de = "Symbol im Infobereich",
+                      .en = "System Tray Icon",
+                      .es = "Icono de la bandeja del sistema",
+                      .fr = "Icône de la zone de notification",
+                      .hu = "Értesítési területi ikon",
+                      .ro = "Pictograma din zona de notificare",
+                      .ru = "Значок в системном трее",
+                      .tr = "Sistem Tepsisi Simgesi",
+                      .uk = "Значок у системному лотку",
+                      .zh = "系统托盘图标"});
   return tr.text();
 }
 
 const QString& minimizeOnClose() {
-  static const Tr tr = optionsDialogTr("Hauptfenster beim Schließen in den Bereich %1 minimieren|Minimize the main window to %1 when I close it|Minimizar la ventana principal a %1 al cerrarla|Réduire la fenêtre principale dans %1 quand je la ferme|A főablak bezáráskor a(z) %1 területre kerüljön|Minimizează fereastra principală în %1 când o închid|Сворачивать главное окно в %1 при закрытии|Ana pencereyi kapattığımda %1 alanına küçült|Згортати головне вікно в %1 під час закриття|关闭主窗口时将其最小化到%1");
+  static const Tr tr({.de = "Hauptfenster beim Schließen in den Infobereich minimieren",
+                      .en = "Minimize the main window to System Tray when I close it",
+                      .es = "Minimizar la ventana principal a la bandeja del sistema al cerrarla",
+                      .fr = "Réduire la fenêtre principale dans la zone de notification quand je la ferme",
+                      .hu = "A főablak bezáráskor az értesítési területre kerüljön",
+                      .ro = "Minimizează fereastra principală în zona de notificare când o închid",
+                      .ru = "Сворачивать главное окно в системный трей при закрытии",
+                      .tr = "Ana pencereyi kapattığımda sistem tepsisine küçült",
+                      .uk = "Згортати головне вікно в системний лоток під час закриття",
+                      .zh = "关闭主窗口时将其最小化到系统托盘"});
   return tr.text();
 }
 
 const QString& minimizeOnMinimize() {
-  static const Tr tr = optionsDialogTr("Hauptfenster beim Minimieren in den Bereich %1 minimieren|Minimize the main window to %1 when I minimize it|Minimizar la ventana principal a %1 al minimizarla|Réduire la fenêtre principale dans %1 quand je la réduis|A főablak kis méretre állításkor a(z) %1 területre kerüljön|Minimizează fereastra principală în %1 când o minimizez|Сворачивать главное окно в %1 при сворачивании|Ana pencereyi küçülttüğümde %1 alanına küçült|Згортати головне вікно в %1 під час згортання|最小化主窗口时将其最小化到%1");
+  static const Tr tr({.de = "Hauptfenster beim Minimieren in den Infobereich minimieren",
+                      .en = "Minimize the main window to System Tray when I minimize it",
+                      .es = "Minimizar la ventana principal a la bandeja del sistema al minimizarla",
+                      .fr = "Réduire la fenêtre principale dans la zone de notification quand je la réduis",
+                      .hu = "A főablak kis méretre állításkor az értesítési területre kerüljön",
+                      .ro = "Minimizează fereastra principală în zona de notificare când o minimizez",
+                      .ru = "Сворачивать главное окно в системный трей при сворачивании",
+                      .tr = "Ana pencereyi küçülttüğümde sistem tepsisine küçült",
+                      .uk = "Згортати головне вікно в системний лоток під час згортання",
+                      .zh = "最小化主窗口时将其最小化到系统托盘"});
   return tr.text();
 }
 
 const QString& showUnread() {
-  static const Tr tr = optionsDialogTr("Anzahl ungelesener Nachrichten am Symbol im Bereich %1 anzeigen|Show number of unread messages on %1 icon|Mostrar el número de mensajes no leídos en el icono de %1|Afficher le nombre de messages non lus sur l'icône de %1|Olvasatlan üzenetek számának mutatása a(z) %1 ikonon|Afișează numărul de mesaje necitite pe pictograma din %1|Показывать число непрочитанных сообщений на значке в %1|Okunmamış ileti sayısını %1 simgesinde göster|Показувати кількість непрочитаних повідомлень на значку в %1|在%1图标上显示未读消息数");
+  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Infobereich anzeigen",
+                      .en = "Show number of unread messages on System Tray icon",
+                      .es = "Mostrar el número de mensajes no leídos en el icono de la bandeja del sistema",
+                      .fr = "Afficher le nombre de messages non lus sur l'icône de la zone de notification",
+                      .hu = "Olvasatlan üzenetek számának mutatása az értesítési területi ikonon",
+                      .ro = "Afișează numărul de mesaje necitite pe pictograma din zona de notificare",
+                      .ru = "Показывать число непрочитанных сообщений на значке в системном трее",
+                      .tr = "Okunmamış mesaj sayısını sistem tepsisi simgesinde göster",
+                      .uk = "Показувати кількість непрочитаних повідомлень на значку в системному лотку",
+                      .zh = "在系统托盘图标上显示未读消息数"});
   return tr.text();
 }
 
 const QString& blinkUnread() {
-  static const Tr tr = optionsDialogTr("Anzahl ungelesener Nachrichten am Symbol im Bereich %1 blinken lassen|Blink number of unread messages on %1 icon|Hacer parpadear el número de mensajes no leídos en el icono de %1|Faire clignoter le nombre de messages non lus sur l'icône de %1|Olvasatlan üzenetek számának villogtatása a(z) %1 ikonon|Clipește numărul de mesaje necitite pe pictograma din %1|Мигать числом непрочитанных сообщений на значке в %1|Okunmamış ileti sayısını %1 simgesinde yanıp söndür|Блимати кількістю непрочитаних повідомлень на значку в %1|在%1图标上闪烁未读消息数");
+  static const Tr tr({.de = "Anzahl ungelesener Nachrichten am Symbol im Infobereich blinken lassen",
+                      .en = "Blink number of unread messages on System Tray icon",
+                      .es = "Hacer parpadear el número de mensajes no leídos en el icono de la bandeja del sistema",
+                      .fr = "Faire clignoter le nombre de messages non lus sur l'icône de la zone de notification",
+                      .hu = "Olvasatlan üzenetek számának villogtatása az értesítési területi ikonon",
+                      .ro = "Clipește numărul de mesaje necitite pe pictograma din zona de notificare",
+                      .ru = "Мигать числом непрочитанных сообщений на значке в системном трее",
+                      .tr = "Okunmamış mesaj sayısını sistem tepsisi simgesinde yanıp söndür",
+                      .uk = "Блимати кількістю непрочитаних повідомлень на значку в системному лотку",
+                      .zh = "在系统托盘图标上闪烁未读消息数"});
   return tr.text();
 }
 
 const QString& startWithSystem() {
-  static const Tr tr = optionsDialogTr("Dieses Programm beim Start des Betriebssystems automatisch starten|Start this program automatically when the operating system starts|Iniciar este programa automáticamente al arrancar el sistema operativo|Lancer ce programme automatiquement au démarrage du système|A program automatikus indítása az operációs rendszerrel|Pornește automat acest program la pornirea sistemului de operare|Запускать программу автоматически при старте системы|İşletim sistemi başladığında bu programı otomatik başlat|Запускати програму автоматично під час старту системи|操作系统启动时自动启动本程序");
+  static const Tr tr({.de = "Dieses Programm beim Start des Betriebssystems automatisch starten",
+                      .en = "Start this program automatically when the operating system starts",
+                      .es = "Iniciar este programa automáticamente al arrancar el sistema operativo",
+                      .fr = "Lancer ce programme automatiquement au démarrage du système",
+                      .hu = "A program automatikus indítása az operációs rendszerrel",
+                      .ro = "Pornește automat acest program la pornirea sistemului de operare",
+                      .ru = "Запускать программу автоматически при старте системы",
+                      .tr = "İşletim sistemi başladığında bu programı otomatik başlat",
+                      .uk = "Запускати програму автоматично під час старту системи",
+                      .zh = "操作系统启动时自动启动本程序"});
   return tr.text();
 }
 
 const QString& minimizeOnStartup() {
-  static const Tr tr = optionsDialogTr("Beim Start in den Infobereich minimieren|Minimize to system tray on startup|Minimizar a la bandeja del sistema al iniciar|Réduire dans la zone de notification au démarrage|Indításkor kis méret az értesítési területre|Minimizează în zona de notificare la pornire|Сворачивать в трей при запуске|Başlangıçta sistem tepsisine küçült|Згортати в лоток під час запуску|启动时最小化到系统托盘");
+  static const Tr tr({.de = "Beim Start in den Infobereich minimieren",
+                      .en = "Minimize to system tray on startup",
+                      .es = "Minimizar a la bandeja del sistema al iniciar",
+                      .fr = "Réduire dans la zone de notification au démarrage",
+                      .hu = "Indításkor kis méret az értesítési területre",
+                      .ro = "Minimizează în zona de notificare la pornire",
+                      .ru = "Сворачивать в трей при запуске",
+                      .tr = "Başlangıçta sistem tepsisine küçült",
+                      .uk = "Згортати в лоток під час запуску",
+                      .zh = "启动时最小化到系统托盘"});
   return tr.text();
 }
 
 const QString& showStatusBar() {
-  static const Tr tr = optionsDialogTr("Statusleiste anzeigen|Show Status Bar|Mostrar la barra de estado|Afficher la barre d'état|Állapotsor megjelenítése|Afișează bara de stare|Показывать строку состояния|Durum Çubuğunu Göster|Показувати рядок стану|显示状态栏");
+  static const Tr tr({.de = "Statusleiste anzeigen",
+                      .en = "Show Status Bar",
+                      .es = "Mostrar la barra de estado",
+                      .fr = "Afficher la barre d'état",
+                      .hu = "Állapotsor megjelenítése",
+                      .ro = "Afișează bara de stare",
+                      .ru = "Показывать строку состояния",
+                      .tr = "Durum Çubuğunu Göster",
+                      .uk = "Показувати рядок стану",
+                      .zh = "显示状态栏"});
   return tr.text();
 }
 
 const QString& viewOptions() {
-  static const Tr tr = optionsDialogTr("Ansichtsoptionen|View Options|Opciones de vista|Options d'affichage|Nézet beállításai|Opțiuni de vizualizare|Параметры вида|Görünüm Seçenekleri|Параметри вигляду|视图选项");
+  static const Tr tr({.de = "Ansichtsoptionen",
+                      .en = "View Options",
+                      .es = "Opciones de vista",
+                      .fr = "Options d'affichage",
+                      .hu = "Nézet beállításai",
+                      .ro = "Opțiuni de vizualizare",
+                      .ru = "Параметры вида",
+                      .tr = "Görünüm Seçenekleri",
+                      .uk = "Параметри вигляду",
+                      .zh = "视图选项"});
   return tr.text();
 }
 
 const QString& viewMode() {
-  static const Tr tr = optionsDialogTr("Ansichtsmodus:|View mode:|Modo de vista:|Mode d'affichage :|Nézet mód:|Mod de vizualizare:|Режим вида:|Görünüm modu:|Режим вигляду:|视图模式：");
+  static const Tr tr({.de = "Ansichtsmodus:",
+                      .en = "View mode:",
+                      .es = "Modo de vista:",
+                      .fr = "Mode d'affichage :",
+                      .hu = "Nézet mód:",
+                      .ro = "Mod de vizualizare:",
+                      .ru = "Режим вида:",
+                      .tr = "Görünüm modu:",
+                      .uk = "Режим вигляду:",
+                      .zh = "视图模式："});
   return tr.text();
 }
 
 const QString& single() {
-  static const Tr tr = optionsDialogTr("Einzeln|Single|Única|Simple|Egy|Simplu|Одиночный|Tekli|Одинарний|单一");
+  static const Tr tr({.de = "Einzeln",
+                      .en = "Single",
+                      .es = "Única",
+                      .fr = "Simple",
+                      .hu = "Egy",
+                      .ro = "Simplu",
+                      .ru = "Одиночный",
+                      .tr = "Tekli",
+                      .uk = "Одинарний",
+                      .zh = "单一"});
   return tr.text();
 }
 
 const QString& split() {
-  static const Tr tr = optionsDialogTr("Geteilt|Split|Dividida|Partagé|Osztott|Împărțit|Разделённый|Bölünmüş|Розділений|分屏");
+  static const Tr tr({.de = "Geteilt",
+                      .en = "Split",
+                      .es = "Dividida",
+                      .fr = "Partagé",
+                      .hu = "Osztott",
+                      .ro = "Împărțit",
+                      .ru = "Разделённый",
+                      .tr = "Bölünmüş",
+                      .uk = "Розділений",
+                      .zh = "分屏"});
   return tr.text();
 }
 
 const QString& closeMinimizeBehavior() {
-  static const Tr tr = optionsDialogTr("Verhalten beim Schließen / Minimieren|Close / Minimize Behavior|Comportamiento al cerrar / minimizar|Comportement à la fermeture / réduction|Bezárás / kis méret viselkedése|Comportament la închidere / minimizare|Поведение при закрытии / сворачивании|Kapatma / Küçültme Davranışı|Поведінка під час закриття / згортання|关闭 / 最小化行为");
+  static const Tr tr({.de = "Verhalten beim Schließen / Minimieren",
+                      .en = "Close / Minimize Behavior",
+                      .es = "Comportamiento al cerrar / minimizar",
+                      .fr = "Comportement à la fermeture / réduction",
+                      .hu = "Bezárás / kis méret viselkedése",
+                      .ro = "Comportament la închidere / minimizare",
+                      .ru = "Поведение при закрытии / сворачивании",
+                      .tr = "Kapatma / Küçültme Davranışı",
+                      .uk = "Поведінка під час закриття / згортання",
+                      .zh = "关闭 / 最小化行为"});
   return tr.text();
 }
 
 const QString& startupOptions() {
-  static const Tr tr = optionsDialogTr("Startoptionen|Startup Options|Opciones de inicio|Options de démarrage|Indítási beállítások|Opțiuni de pornire|Параметры запуска|Başlangıç Seçenekleri|Параметри запуску|启动选项");
+  static const Tr tr({.de = "Startoptionen",
+                      .en = "Startup Options",
+                      .es = "Opciones de inicio",
+                      .fr = "Options de démarrage",
+                      .hu = "Indítási beállítások",
+                      .ro = "Opțiuni de pornire",
+                      .ru = "Параметры запуска",
+                      .tr = "Başlangıç Seçenekleri",
+                      .uk = "Параметри запуску",
+                      .zh = "启动选项"});
   return tr.text();
 }
 
 const QString& fontsAndUiScale() {
-  static const Tr tr = optionsDialogTr("Schriften & UI-Skalierung|Fonts & UI Scale|Fuentes y escala de la interfaz|Polices et échelle de l'interface|Betűk és felületméret|Fonturi și scalare UI|Шрифты и масштаб|Yazı Tipleri ve Arayüz Ölçeği|Шрифти і масштаб|字体和界面缩放");
+  static const Tr tr({.de = "Schriften & UI-Skalierung",
+                      .en = "Fonts & UI Scale",
+                      .es = "Fuentes y escala de la interfaz",
+                      .fr = "Polices et échelle de l'interface",
+                      .hu = "Betűk és felületméret",
+                      .ro = "Fonturi și scalare UI",
+                      .ru = "Шрифты и масштаб",
+                      .tr = "Yazı Tipleri ve Arayüz Ölçeği",
+                      .uk = "Шрифти і масштаб",
+                      .zh = "字体和界面缩放"});
   return tr.text();
 }
 
 const QString& textMessageFont() {
-  static const Tr tr = optionsDialogTr("Schrift der Nachrichten|Text Message Font|Fuente de los mensajes|Police des messages|Üzenetek betűtípusa|Font mesaje|Шрифт сообщений|İleti Yazı Tipi|Шрифт повідомлень|消息字体");
+  static const Tr tr({.de = "Schrift der Nachrichten",
+                      .en = "Text Message Font",
+                      .es = "Fuente de los mensajes",
+                      .fr = "Police des messages",
+                      .hu = "Üzenetek betűtípusa",
+                      .ro = "Font mesaje",
+                      .ru = "Шрифт сообщений",
+                      .tr = "Mesaj Yazı Tipi",
+                      .uk = "Шрифт повідомлень",
+                      .zh = "消息字体"});
   return tr.text();
 }
 
 const QString& monospacedFont() {
-  static const Tr tr = optionsDialogTr("Festbreitenschrift|Monospaced Font|Fuente monoespaciada|Police à chasse fixe|Rögzített szélességű betű|Font monospațiat|Моноширинный шрифт|Eş Aralıklı Yazı Tipi|Моноширинний шрифт|等宽字体");
+  static const Tr tr({.de = "Festbreitenschrift",
+                      .en = "Monospaced Font",
+                      .es = "Fuente monoespaciada",
+                      .fr = "Police à chasse fixe",
+                      .hu = "Rögzített szélességű betű",
+                      .ro = "Font monospațiat",
+                      .ru = "Моноширинный шрифт",
+                      .tr = "Eş Aralıklı Yazı Tipi",
+                      .uk = "Моноширинний шрифт",
+                      .zh = "等宽字体"});
   return tr.text();
 }
 
 const QString& userInterfaceScale() {
-  static const Tr tr = optionsDialogTr("Skalierung der Oberfläche|User Interface Scale|Escala de la interfaz|Échelle de l'interface|Felület mérete|Scalarea interfeței|Масштаб интерфейса|Arayüz Ölçeği|Масштаб інтерфейсу|界面缩放");
+  static const Tr tr({.de = "Skalierung der Oberfläche",
+                      .en = "User Interface Scale",
+                      .es = "Escala de la interfaz",
+                      .fr = "Échelle de l'interface",
+                      .hu = "Felület mérete",
+                      .ro = "Scalarea interfeței",
+                      .ru = "Масштаб интерфейса",
+                      .tr = "Arayüz Ölçeği",
+                      .uk = "Масштаб інтерфейсу",
+                      .zh = "界面缩放"});
   return tr.text();
 }
 
 const QString& fontEngine() {
-  static const Tr tr = optionsDialogTr("Schrift-Engine|Font Engine|Motor de fuentes|Moteur de polices|Betűmotor|Motor fonturi|Движок шрифтов|Yazı Tipi Motoru|Рушій шрифтів|字体引擎");
+  static const Tr tr({.de = "Schrift-Engine",
+                      .en = "Font Engine",
+                      .es = "Motor de fuentes",
+                      .fr = "Moteur de polices",
+                      .hu = "Betűmotor",
+                      .ro = "Motor fonturi",
+                      .ru = "Движок шрифтов",
+                      .tr = "Yazı Tipi Motoru",
+                      .uk = "Рушій шрифтів",
+                      .zh = "字体引擎"});
   return tr.text();
 }
 
 const QString& restartRequired() {
-  static const Tr tr = optionsDialogTr("Ein Neustart der Anwendung ist erforderlich|Application restart is required to take effect|Es necesario reiniciar la aplicación para aplicar el cambio|Le redémarrage de l'application est nécessaire|A változás az alkalmazás újraindítása után lép életbe|Este necesară repornirea aplicației|Изменение вступит в силу после перезапуска|Etkili olması için uygulama yeniden başlatılmalı|Зміна набуде чинності після перезапуску|需要重启应用程序才能生效");
+  static const Tr tr({.de = "Ein Neustart der Anwendung ist erforderlich",
+                      .en = "Application restart is required to take effect",
+                      .es = "Es necesario reiniciar la aplicación para aplicar el cambio",
+                      .fr = "Le redémarrage de l'application est nécessaire",
+                      .hu = "A változás az alkalmazás újraindítása után lép életbe",
+                      .ro = "Este necesară repornirea aplicației",
+                      .ru = "Изменение вступит в силу после перезапуска",
+                      .tr = "Etkili olması için uygulama yeniden başlatılmalı",
+                      .uk = "Зміна набуде чинності після перезапуску",
+                      .zh = "需要重启应用程序才能生效"});
   return tr.text();
 }
 
 const QString& freeTypeTip() {
-  static const Tr tr = optionsDialogTr("Standard-Engine für alle Systeme, unter Nicht-Unix-Systemen aber womöglich weniger ansehnlich|Default all-inclusive engine but may be visually unappealing for non-Unix users|Motor predeterminado para todos, aunque puede verse peor fuera de Unix|Moteur par défaut universel, parfois moins agréable hors Unix|Általános alapértelmezett motor, nem Unix rendszereken kevésbé szép lehet|Motor implicit universal, dar poate arăta mai puțin plăcut în afara Unix|Универсальный движок по умолчанию, вне Unix может выглядеть хуже|Varsayılan genel motor, Unix dışı kullanıcılar için görsel olarak zayıf olabilir|Універсальний рушій за замовчуванням, поза Unix може виглядати гірше|默认通用引擎，但在非 Unix 系统上可能不够美观");
+  static const Tr tr({.de = "Standard-Engine für alle Systeme, unter Nicht-Unix-Systemen aber womöglich weniger "
+                            "ansehnlich",
+                      .en = "Default all-inclusive engine but may be visually unappealing for non-Unix users",
+                      .es = "Motor predeterminado para todos, aunque puede verse peor fuera de Unix",
+                      .fr = "Moteur par défaut universel, parfois moins agréable hors Unix",
+                      .hu = "Általános alapértelmezett motor, nem Unix rendszereken kevésbé szép lehet",
+                      .ro = "Motor implicit universal, dar poate arăta mai puțin plăcut în afara Unix",
+                      .ru = "Универсальный движок по умолчанию, вне Unix может выглядеть хуже",
+                      .tr = "Varsayılan genel motor, Unix dışı kullanıcılar için görsel olarak zayıf olabilir",
+                      .uk = "Універсальний рушій за замовчуванням, поза Unix може виглядати гірше",
+                      .zh = "默认通用引擎，但在非 Unix 系统上可能不够美观"});
   return tr.text();
 }
 
 const QString& direct2DTip() {
-  static const Tr tr = optionsDialogTr("Standard-Engine für Windows, unterstützt aber womöglich nicht alle modernen Funktionen|Standard engine for Windows but may not support some modern features|Motor estándar de Windows, puede no admitir algunas funciones modernas|Moteur standard de Windows, sans certaines fonctions modernes|A Windows szabványos motorja, egyes modern funkciókat nem támogat|Motorul standard Windows, poate să nu suporte unele funcții moderne|Стандартный движок Windows, может не поддерживать новые возможности|Windows için standart motor, bazı modern özellikleri desteklemeyebilir|Стандартний рушій Windows, може не підтримувати нові можливості|Windows 标准引擎，可能不支持部分新功能");
+  static const Tr tr({.de = "Standard-Engine für Windows, unterstützt aber womöglich nicht alle modernen Funktionen",
+                      .en = "Standard engine for Windows but may not support some modern features",
+                      .es = "Motor estándar de Windows, puede no admitir algunas funciones modernas",
+                      .fr = "Moteur standard de Windows, sans certaines fonctions modernes",
+                      .hu = "A Windows szabványos motorja, egyes modern funkciókat nem támogat",
+                      .ro = "Motorul standard Windows, poate să nu suporte unele funcții moderne",
+                      .ru = "Стандартный движок Windows, может не поддерживать новые возможности",
+                      .tr = "Windows için standart motor, bazı modern özellikleri desteklemeyebilir",
+                      .uk = "Стандартний рушій Windows, може не підтримувати нові можливості",
+                      .zh = "Windows 标准引擎，可能不支持部分新功能"});
   return tr.text();
 }
 
 const QString& diagnostics() {
-  static const Tr tr = optionsDialogTr("Diagnose|Diagnostics|Diagnóstico|Diagnostic|Diagnosztika|Diagnosticare|Диагностика|Tanılama|Діагностика|诊断");
+  static const Tr tr({.de = "Diagnose",
+                      .en = "Diagnostics",
+                      .es = "Diagnóstico",
+                      .fr = "Diagnostic",
+                      .hu = "Diagnosztika",
+                      .ro = "Diagnosticare",
+                      .ru = "Диагностика",
+                      .tr = "Tanılama",
+                      .uk = "Діагностика",
+                      .zh = "诊断"});
   return tr.text();
 }
 
 const QString& echoSettings() {
-  static const Tr tr = optionsDialogTr("Echo-Einstellungen|Echo Settings|Ajustes de eco|Réglages d'écho|Visszhang beállítások|Setări ecou|Настройки эха|Yankı Ayarları|Налаштування луни|回声设置");
+  static const Tr tr({.de = "Echo-Einstellungen",
+                      .en = "Echo Settings",
+                      .es = "Ajustes de eco",
+                      .fr = "Réglages d'écho",
+                      .hu = "Visszhang beállítások",
+                      .ro = "Setări ecou",
+                      .ru = "Настройки эха",
+                      .tr = "Yankı Ayarları",
+                      .uk = "Налаштування луни",
+                      .zh = "回声设置"});
   return tr.text();
 }
 
 const QString& voiceEcho() {
-  static const Tr tr = optionsDialogTr("Sprach-Echo|Voice Echo|Eco de voz|Écho vocal|Hang visszhang|Ecou voce|Эхо голоса|Ses Yankısı|Луна голосу|语音回声");
+  static const Tr tr({.de = "Sprach-Echo",
+                      .en = "Voice Echo",
+                      .es = "Eco de voz",
+                      .fr = "Écho vocal",
+                      .hu = "Hang visszhang",
+                      .ro = "Ecou voce",
+                      .ru = "Эхо голоса",
+                      .tr = "Ses Yankısı",
+                      .uk = "Луна голосу",
+                      .zh = "语音回声"});
   return tr.text();
 }
 
 const QString& screenSharingEcho() {
-  static const Tr tr = optionsDialogTr("Bildschirmfreigabe-Echo|Screen Sharing Echo|Eco de pantalla compartida|Écho du partage d'écran|Képernyőmegosztás visszhang|Ecou partajare ecran|Эхо демонстрации экрана|Ekran Paylaşımı Yankısı|Луна демонстрації екрана|屏幕共享回声");
+  static const Tr tr({.de = "Bildschirmfreigabe-Echo",
+                      .en = "Screen Sharing Echo",
+                      .es = "Eco de pantalla compartida",
+                      .fr = "Écho du partage d'écran",
+                      .hu = "Képernyőmegosztás visszhang",
+                      .ro = "Ecou partajare ecran",
+                      .ru = "Эхо демонстрации экрана",
+                      .tr = "Ekran Paylaşımı Yankısı",
+                      .uk = "Луна демонстрації екрана",
+                      .zh = "屏幕共享回声"});
   return tr.text();
 }
 
 const QString& videoEcho() {
-  static const Tr tr = optionsDialogTr("Video-Echo|Video Echo|Eco de vídeo|Écho vidéo|Videó visszhang|Ecou video|Эхо видео|Video Yankısı|Луна відео|视频回声");
+  static const Tr tr({.de = "Video-Echo",
+                      .en = "Video Echo",
+                      .es = "Eco de vídeo",
+                      .fr = "Écho vidéo",
+                      .hu = "Videó visszhang",
+                      .ro = "Ecou video",
+                      .ru = "Эхо видео",
+                      .tr = "Video Yankısı",
+                      .uk = "Луна відео",
+                      .zh = "视频回声"});
   return tr.text();
 }
 
 const QString& folders() {
-  static const Tr tr = optionsDialogTr("Ordner|Folders|Carpetas|Dossiers|Mappák|Dosare|Папки|Klasörler|Теки|文件夹");
+  static const Tr tr({.de = "Ordner",
+                      .en = "Folders",
+                      .es = "Carpetas",
+                      .fr = "Dossiers",
+                      .hu = "Mappák",
+                      .ro = "Dosare",
+                      .ru = "Папки",
+                      .tr = "Klasörler",
+                      .uk = "Теки",
+                      .zh = "文件夹"});
   return tr.text();
 }
 
 const QString& downloadDirectory() {
-  static const Tr tr = optionsDialogTr("Download-Ordner|Download Directory|Carpeta de descargas|Dossier de téléchargement|Letöltési mappa|Dosar descărcări|Папка загрузок|İndirme Klasörü|Тека завантажень|下载目录");
+  static const Tr tr({.de = "Download-Ordner",
+                      .en = "Download Directory",
+                      .es = "Carpeta de descargas",
+                      .fr = "Dossier de téléchargement",
+                      .hu = "Letöltési mappa",
+                      .ro = "Dosar descărcări",
+                      .ru = "Папка загрузок",
+                      .tr = "İndirme Klasörü",
+                      .uk = "Тека завантажень",
+                      .zh = "下载目录"});
   return tr.text();
 }
 
 const QString& meetingRecordsDirectory() {
-  static const Tr tr = optionsDialogTr("Ordner der Besprechungsaufnahmen|Meeting Records Directory|Carpeta de grabaciones de reuniones|Dossier des enregistrements de réunions|Értekezletfelvételek mappája|Dosar înregistrări întâlniri|Папка записей встреч|Toplantı Kayıtları Klasörü|Тека записів зустрічей|会议录制目录");
+  static const Tr tr({.de = "Ordner der Besprechungsaufzeichnungen",
+                      .en = "Meeting Records Directory",
+                      .es = "Carpeta de grabaciones de reuniones",
+                      .fr = "Dossier des enregistrements de réunions",
+                      .hu = "Értekezletfelvételek mappája",
+                      .ro = "Dosar înregistrări întâlniri",
+                      .ru = "Папка записей встреч",
+                      .tr = "Toplantı Kayıtları Klasörü",
+                      .uk = "Тека записів зустрічей",
+                      .zh = "会议录制目录"});
   return tr.text();
 }
 
 const QString& selectDownloadDirectory() {
-  static const Tr tr = optionsDialogTr("Download-Ordner wählen|Select download directory|Seleccionar carpeta de descargas|Choisir le dossier de téléchargement|Letöltési mappa kiválasztása|Selectați dosarul de descărcări|Выберите папку загрузок|İndirme klasörünü seçin|Виберіть теку завантажень|选择下载目录");
+  static const Tr tr({.de = "Download-Ordner wählen",
+                      .en = "Select download directory",
+                      .es = "Seleccionar carpeta de descargas",
+                      .fr = "Choisir le dossier de téléchargement",
+                      .hu = "Letöltési mappa kiválasztása",
+                      .ro = "Selectați dosarul de descărcări",
+                      .ru = "Выберите папку загрузок",
+                      .tr = "İndirme klasörünü seçin",
+                      .uk = "Виберіть теку завантажень",
+                      .zh = "选择下载目录"});
   return tr.text();
 }
 
 const QString& selectMeetingRecordsDirectory() {
-  static const Tr tr = optionsDialogTr("Ordner der Besprechungsaufnahmen wählen|Select meeting records directory|Seleccionar carpeta de grabaciones de reuniones|Choisir le dossier des enregistrements de réunions|Értekezletfelvételek mappájának kiválasztása|Selectați dosarul înregistrărilor de întâlniri|Выберите папку записей встреч|Toplantı kayıtları klasörünü seçin|Виберіть теку записів зустрічей|选择会议录制目录");
+  static const Tr tr({.de = "Ordner der Besprechungsaufzeichnungen wählen",
+                      .en = "Select meeting records directory",
+                      .es = "Seleccionar carpeta de grabaciones de reuniones",
+                      .fr = "Choisir le dossier des enregistrements de réunions",
+                      .hu = "Értekezletfelvételek mappájának kiválasztása",
+                      .ro = "Selectați dosarul înregistrărilor de întâlniri",
+                      .ru = "Выберите папку записей встреч",
+                      .tr = "Toplantı kayıtları klasörünü seçin",
+                      .uk = "Виберіть теку записів зустрічей",
+                      .zh = "选择会议录制目录"});
   return tr.text();
 }
 
 const QString& messageEditor() {
-  static const Tr tr = optionsDialogTr("Nachrichteneditor|Message Editor|Editor de mensajes|Éditeur de messages|Üzenetszerkesztő|Editor de mesaje|Редактор сообщений|İleti Düzenleyici|Редактор повідомлень|消息编辑器");
+  static const Tr tr({.de = "Nachrichteneditor",
+                      .en = "Message Editor",
+                      .es = "Editor de mensajes",
+                      .fr = "Éditeur de messages",
+                      .hu = "Üzenetszerkesztő",
+                      .ro = "Editor de mesaje",
+                      .ru = "Редактор сообщений",
+                      .tr = "Mesaj Düzenleyici",
+                      .uk = "Редактор повідомлень",
+                      .zh = "消息编辑器"});
   return tr.text();
 }
 
 const QString& theEnterKeyBehavior() {
-  static const Tr tr = optionsDialogTr("Verhalten der Eingabetaste|The Enter Key Behavior|Comportamiento de la tecla Intro|Comportement de la touche Entrée|Az Enter billentyű viselkedése|Comportamentul tastei Enter|Поведение клавиши Enter|Enter Tuşu Davranışı|Поведінка клавіші Enter|回车键行为");
+  static const Tr tr({.de = "Verhalten der Eingabetaste",
+                      .en = "The Enter Key Behavior",
+                      .es = "Comportamiento de la tecla Intro",
+                      .fr = "Comportement de la touche Entrée",
+                      .hu = "Az Enter billentyű viselkedése",
+                      .ro = "Comportamentul tastei Enter",
+                      .ru = "Поведение клавиши Enter",
+                      .tr = "Enter Tuşu Davranışı",
+                      .uk = "Поведінка клавіші Enter",
+                      .zh = "回车键行为"});
   return tr.text();
 }
 
 const QString& myPresenceStatus() {
-  static const Tr tr = optionsDialogTr("Mein Anwesenheitsstatus|My Presence Status|Mi estado de presencia|Mon statut de présence|Saját jelenléti állapot|Starea mea de prezență|Мой статус присутствия|Varlık Durumum|Мій статус присутності|我的在线状态");
+  static const Tr tr({.de = "Mein Anwesenheitsstatus",
+                      .en = "My Presence Status",
+                      .es = "Mi estado de presencia",
+                      .fr = "Mon statut de présence",
+                      .hu = "Saját jelenléti állapot",
+                      .ro = "Starea mea de prezență",
+                      .ru = "Мой статус присутствия",
+                      .tr = "Varlık Durumum",
+                      .uk = "Мій статус присутності",
+                      .zh = "我的在线状态"});
   return tr.text();
 }
 
 const QString& inactiveFor() {
-  static const Tr tr = optionsDialogTr("Als abwesend zeigen, wenn ich inaktiv bin seit|Show me as Away when I am inactive for|Mostrarme como ausente si estoy inactivo durante|M'afficher absent après une inactivité de|Távollévőként jelenjek meg, ha inaktív vagyok|Arată-mă ca Absent când sunt inactiv timp de|Показывать «Нет на месте» при бездействии|Şu süre etkin olmadığımda beni Uzakta göster:|Показувати «Відсутній» після бездіяльності|在以下时间内无操作时显示为离开：");
+  static const Tr tr({.de = "Als abwesend zeigen, wenn ich inaktiv bin seit",
+                      .en = "Show me as Away when I am inactive for",
+                      .es = "Mostrarme como ausente si estoy inactivo durante",
+                      .fr = "M'afficher absent après une inactivité de",
+                      .hu = "Távollévőként jelenjek meg, ha inaktív vagyok",
+                      .ro = "Arată-mă ca Absent când sunt inactiv timp de",
+                      .ru = "Показывать «Нет на месте» при бездействии",
+                      .tr = "Şu süre etkin olmadığımda beni Uzakta göster:",
+                      .uk = "Показувати «Відсутній» після бездіяльності",
+                      .zh = "在以下时间内无操作时显示为离开："});
   return tr.text();
 }
 
 const QString& minutes() {
-  static const Tr tr = optionsDialogTr("Minuten|minutes|minutos|minutes|perc|minute|минут|dakika|хвилин|分钟");
+  static const Tr tr({.de = "Minuten",
+                      .en = "minutes",
+                      .es = "minutos",
+                      .fr = "minutes",
+                      .hu = "perc",
+                      .ro = "minute",
+                      .ru = "минут",
+                      .tr = "dakika",
+                      .uk = "хвилин",
+                      .zh = "分钟"});
   return tr.text();
 }
 
 const QString& awayWhenScreensaver() {
-  static const Tr tr = optionsDialogTr("Als abwesend zeigen, wenn der Bildschirmschoner läuft|Show me as Away when screensaver is active|Mostrarme como ausente cuando el salvapantallas esté activo|M'afficher absent quand l'économiseur d'écran est actif|Távollévőként jelenjek meg, ha a képernyővédő fut|Arată-mă ca Absent când protectorul de ecran este activ|Показывать «Нет на месте» при заставке|Ekran koruyucu etkinken beni Uzakta göster|Показувати «Відсутній» під час заставки|屏幕保护程序运行时显示为离开");
+  static const Tr tr({.de = "Als abwesend zeigen, wenn der Bildschirmschoner läuft",
+                      .en = "Show me as Away when screensaver is active",
+                      .es = "Mostrarme como ausente cuando el salvapantallas esté activo",
+                      .fr = "M'afficher absent quand l'économiseur d'écran est actif",
+                      .hu = "Távollévőként jelenjek meg, ha a képernyővédő fut",
+                      .ro = "Arată-mă ca Absent când protectorul de ecran este activ",
+                      .ru = "Показывать «Нет на месте» при заставке",
+                      .tr = "Ekran koruyucu etkinken beni Uzakta göster",
+                      .uk = "Показувати «Відсутній» під час заставки",
+                      .zh = "屏幕保护程序运行时显示为离开"});
   return tr.text();
 }
 
 const QString& awayWhenLocked() {
-  static const Tr tr = optionsDialogTr("Als abwesend zeigen, wenn mein Computer gesperrt ist|Show me as Away when my computer is locked|Mostrarme como ausente cuando el equipo esté bloqueado|M'afficher absent quand mon ordinateur est verrouillé|Távollévőként jelenjek meg, ha a számítógép zárolva van|Arată-mă ca Absent când calculatorul este blocat|Показывать «Нет на месте» при блокировке компьютера|Bilgisayarım kilitliyken beni Uzakta göster|Показувати «Відсутній», коли комп'ютер заблоковано|计算机锁定时显示为离开");
+  static const Tr tr({.de = "Als abwesend zeigen, wenn mein Computer gesperrt ist",
+                      .en = "Show me as Away when my computer is locked",
+                      .es = "Mostrarme como ausente cuando el equipo esté bloqueado",
+                      .fr = "M'afficher absent quand mon ordinateur est verrouillé",
+                      .hu = "Távollévőként jelenjek meg, ha a számítógép zárolva van",
+                      .ro = "Arată-mă ca Absent când calculatorul este blocat",
+                      .ru = "Показывать «Нет на месте» при блокировке компьютера",
+                      .tr = "Bilgisayarım kilitliyken beni Uzakta göster",
+                      .uk = "Показувати «Відсутній», коли комп'ютер заблоковано",
+                      .zh = "计算机锁定时显示为离开"});
   return tr.text();
 }
 
 const QString& livePresence() {
-  static const Tr tr = optionsDialogTr("Live-Anwesenheit|Live Presence|Presencia en vivo|Présence en direct|Élő jelenlét|Prezență live|Живое присутствие|Canlı Varlık|Жива присутність|实时在线");
+  static const Tr tr({.de = "Live-Anwesenheit",
+                      .en = "Live Presence",
+                      .es = "Presencia en vivo",
+                      .fr = "Présence en direct",
+                      .hu = "Élő jelenlét",
+                      .ro = "Prezență live",
+                      .ru = "Живое присутствие",
+                      .tr = "Canlı Varlık",
+                      .uk = "Жива присутність",
+                      .zh = "实时在线"});
   return tr.text();
 }
 
 const QString& usePeriodicCameraShots() {
-  static const Tr tr = optionsDialogTr("Regelmäßige Kamerabilder als mein Benutzerbild verwenden|Use periodic camera shots for my user picture|Usar fotos periódicas de la cámara como mi imagen de usuario|Utiliser des clichés réguliers de la caméra comme photo de profil|Rendszeres kamerafelvételek használata felhasználói képként|Folosește cadre periodice de la cameră ca imagine de utilizator|Использовать периодические снимки камеры как моё фото|Kullanıcı resmim için düzenli kamera çekimleri kullan|Використовувати періодичні знімки камери як моє фото|使用定期摄像头快照作为我的头像");
+  static const Tr tr({.de = "Regelmäßige Kamerabilder als mein Benutzerbild verwenden",
+                      .en = "Use periodic camera shots for my user picture",
+                      .es = "Usar fotos periódicas de la cámara como mi imagen de usuario",
+                      .fr = "Utiliser des clichés réguliers de la caméra comme photo de profil",
+                      .hu = "Rendszeres kamerafelvételek használata felhasználói képként",
+                      .ro = "Folosește cadre periodice de la cameră ca imagine de utilizator",
+                      .ru = "Использовать периодические снимки камеры как моё фото",
+                      .tr = "Kullanıcı resmim için düzenli kamera çekimleri kullan",
+                      .uk = "Використовувати періодичні знімки камери як моє фото",
+                      .zh = "使用定期摄像头快照作为我的头像"});
   return tr.text();
 }
 
 const QString& takeNewCameraShotEvery() {
-  static const Tr tr = optionsDialogTr("Neues Kamerabild alle|Take new camera shot every|Tomar una nueva foto cada|Prendre un nouveau cliché toutes les|Új kamerafelvétel ennyi időnként:|Fă un cadru nou la fiecare|Делать новый снимок каждые|Yeni kamera çekimi sıklığı:|Робити новий знімок кожні|每隔以下时间拍摄新快照");
+  static const Tr tr({.de = "Neues Kamerabild alle",
+                      .en = "Take new camera shot every",
+                      .es = "Tomar una nueva foto cada",
+                      .fr = "Prendre un nouveau cliché toutes les",
+                      .hu = "Új kamerafelvétel ennyi időnként:",
+                      .ro = "Fă un cadru nou la fiecare",
+                      .ru = "Делать новый снимок каждые",
+                      .tr = "Yeni kamera çekimi sıklığı:",
+                      .uk = "Робити новий знімок кожні",
+                      .zh = "每隔以下时间拍摄新快照"});
   return tr.text();
 }
 
 const QString& seconds() {
-  static const Tr tr = optionsDialogTr("Sekunden|seconds|segundos|secondes|másodperc|secunde|секунд|saniye|секунд|秒");
+  static const Tr tr({.de = "Sekunden",
+                      .en = "seconds",
+                      .es = "segundos",
+                      .fr = "secondes",
+                      .hu = "másodperc",
+                      .ro = "secunde",
+                      .ru = "секунд",
+                      .tr = "saniye",
+                      .uk = "секунд",
+                      .zh = "秒"});
   return tr.text();
 }
 
 const QString& cameraShotResolution() {
-  static const Tr tr = optionsDialogTr("Auflösung des Kamerabilds|Camera shot resolution|Resolución de la foto|Résolution du cliché|Kamerafelvétel felbontása|Rezoluția cadrului|Разрешение снимка|Kamera çekimi çözünürlüğü|Роздільність знімка|快照分辨率");
+  static const Tr tr({.de = "Auflösung des Kamerabilds",
+                      .en = "Camera shot resolution",
+                      .es = "Resolución de la foto",
+                      .fr = "Résolution du cliché",
+                      .hu = "Kamerafelvétel felbontása",
+                      .ro = "Rezoluția cadrului",
+                      .ru = "Разрешение снимка",
+                      .tr = "Kamera çekimi çözünürlüğü",
+                      .uk = "Роздільність знімка",
+                      .zh = "快照分辨率"});
   return tr.text();
 }
 
 const QString& audioDevices() {
-  static const Tr tr = optionsDialogTr("Audiogeräte|Audio Devices|Dispositivos de audio|Périphériques audio|Hangeszközök|Dispozitive audio|Аудиоустройства|Ses Aygıtları|Аудіопристрої|音频设备");
+  static const Tr tr({.de = "Audiogeräte",
+                      .en = "Audio Devices",
+                      .es = "Dispositivos de audio",
+                      .fr = "Périphériques audio",
+                      .hu = "Hangeszközök",
+                      .ro = "Dispozitive audio",
+                      .ru = "Аудиоустройства",
+                      .tr = "Ses Aygıtları",
+                      .uk = "Аудіопристрої",
+                      .zh = "音频设备"});
   return tr.text();
 }
 
 const QString& camera() {
-  static const Tr tr = optionsDialogTr("Kamera|Camera|Cámara|Caméra|Kamera|Cameră|Камера|Kamera|Камера|摄像头");
+  static const Tr tr({.de = "Kamera",
+                      .en = "Camera",
+                      .es = "Cámara",
+                      .fr = "Caméra",
+                      .hu = "Kamera",
+                      .ro = "Cameră",
+                      .ru = "Камера",
+                      .tr = "Kamera",
+                      .uk = "Камера",
+                      .zh = "摄像头"});
   return tr.text();
 }
 

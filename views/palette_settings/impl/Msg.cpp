@@ -5,94 +5,157 @@
 namespace palette_settings_impl {
 namespace Msg {
 
-namespace {
-// German, English, Spanish, French, Hungarian, Romanian, Russian, Turkish, Ukrainian, Chinese.
-Tr paletteSettingsTr(const char* de, const char* en, const char* es, const char* fr, const char* hu, const char* ro,
-                     const char* ru, const char* tr, const char* uk, const char* zh) {
-  return Tr({{Tr::German, QString::fromUtf8(de)},
-             {Tr::English, QString::fromUtf8(en)},
-             {Tr::Spanish, QString::fromUtf8(es)},
-             {Tr::French, QString::fromUtf8(fr)},
-             {Tr::Hungarian, QString::fromUtf8(hu)},
-             {Tr::Romanian, QString::fromUtf8(ro)},
-             {Tr::Russian, QString::fromUtf8(ru)},
-             {Tr::Turkish, QString::fromUtf8(tr)},
-             {Tr::Ukrainian, QString::fromUtf8(uk)},
-             {Tr::Chinese, QString::fromUtf8(zh)}});
-}
-}  // namespace
-
 const QString& appearance() {
-  static const Tr tr = paletteSettingsTr("Palette", "Palette", "Paleta", "Palette", "Paletta", "Paletă", "Палитра",
-                                         "Palet", "Палітра", "调色板");
+  static const Tr tr({.de = "Palette",
+                      .en = "Palette",
+                      .es = "Paleta",
+                      .fr = "Palette",
+                      .hu = "Paletta",
+                      .ro = "Paletă",
+                      .ru = "Палитра",
+                      .tr = "Palet",
+                      .uk = "Палітра",
+                      .zh = "调色板"});
   return tr.text();
 }
 
 const QString& display_mode() {
-  static const Tr tr = paletteSettingsTr("Anzeigemodus", "Display Mode", "Modo de visualización", "Mode d'affichage",
-                                         "Megjelenítési mód", "Mod de afișare", "Режим отображения", "Görüntüleme Modu",
-                                         "Режим відображення", "显示模式");
+  static const Tr tr({.de = "Anzeigemodus",
+                      .en = "Display Mode",
+                      .es = "Modo de visualización",
+                      .fr = "Mode d'affichage",
+                      .hu = "Megjelenítési mód",
+                      .ro = "Mod de afișare",
+                      .ru = "Режим отображения",
+                      .tr = "Görüntüleme Modu",
+                      .uk = "Режим відображення",
+                      .zh = "显示模式"});
   return tr.text();
 }
 
 const QString& light_mode() {
-  static const Tr tr = paletteSettingsTr("Heller Modus", "Light mode", "Modo claro", "Mode clair", "Világos mód",
-                                         "Mod luminos", "Светлый режим", "Açık mod", "Світлий режим", "浅色模式");
+  static const Tr tr({.de = "Heller Modus",
+                      .en = "Light mode",
+                      .es = "Modo claro",
+                      .fr = "Mode clair",
+                      .hu = "Világos mód",
+                      .ro = "Mod luminos",
+                      .ru = "Светлый режим",
+                      .tr = "Açık mod",
+                      .uk = "Світлий режим",
+                      .zh = "浅色模式"});
   return tr.text();
 }
 
 const QString& dark_mode() {
-  static const Tr tr = paletteSettingsTr("Dunkler Modus", "Dark mode", "Modo oscuro", "Mode sombre", "Sötét mód",
-                                         "Mod întunecat", "Тёмный режим", "Koyu mod", "Темний режим", "深色模式");
+  static const Tr tr({.de = "Dunkler Modus",
+                      .en = "Dark mode",
+                      .es = "Modo oscuro",
+                      .fr = "Mode sombre",
+                      .hu = "Sötét mód",
+                      .ro = "Mod întunecat",
+                      .ru = "Тёмный режим",
+                      .tr = "Koyu mod",
+                      .uk = "Темний режим",
+                      .zh = "深色模式"});
   return tr.text();
 }
 
 const QString& system_mode() {
-  static const Tr tr = paletteSettingsTr(
-      "Systemeinstellung verwenden", "Use system setting", "Usar la configuración del sistema",
-      "Utiliser le réglage du système", "Rendszerbeállítás használata", "Folosește setarea sistemului",
-      "Использовать настройку системы", "Sistem ayarını kullan", "Використовувати налаштування системи", "使用系统设置");
+  static const Tr tr({.de = "Systemeinstellung verwenden",
+                      .en = "Use system setting",
+                      .es = "Usar la configuración del sistema",
+                      .fr = "Utiliser le réglage du système",
+                      .hu = "Rendszerbeállítás használata",
+                      .ro = "Folosește setarea sistemului",
+                      .ru = "Использовать настройку системы",
+                      .tr = "Sistem ayarını kullan",
+                      .uk = "Використовувати налаштування системи",
+                      .zh = "使用系统设置"});
   return tr.text();
 }
 
 const QString& light_mode_settings() {
-  static const Tr tr = paletteSettingsTr(
-      "Einstellungen des hellen Modus", "Light Mode Settings", "Ajustes del modo claro", "Réglages du mode clair",
-      "Világos mód beállításai", "Setări mod luminos", "Настройки светлого режима", "Açık Mod Ayarları",
-      "Налаштування світлого режиму", "浅色模式设置");
+  static const Tr tr({.de = "Einstellungen des hellen Modus",
+                      .en = "Light Mode Settings",
+                      .es = "Ajustes del modo claro",
+                      .fr = "Réglages du mode clair",
+                      .hu = "Világos mód beállításai",
+                      .ro = "Setări mod luminos",
+                      .ru = "Настройки светлого режима",
+                      .tr = "Açık Mod Ayarları",
+                      .uk = "Налаштування світлого режиму",
+                      .zh = "浅色模式设置"});
   return tr.text();
 }
 
 const QString& dark_mode_settings() {
-  static const Tr tr = paletteSettingsTr(
-      "Einstellungen des dunklen Modus", "Dark Mode Settings", "Ajustes del modo oscuro", "Réglages du mode sombre",
-      "Sötét mód beállításai", "Setări mod întunecat", "Настройки тёмного режима", "Koyu Mod Ayarları",
-      "Налаштування темного режиму", "深色模式设置");
+  static const Tr tr({.de = "Einstellungen des dunklen Modus",
+                      .en = "Dark Mode Settings",
+                      .es = "Ajustes del modo oscuro",
+                      .fr = "Réglages du mode sombre",
+                      .hu = "Sötét mód beállításai",
+                      .ro = "Setări mod întunecat",
+                      .ru = "Настройки тёмного режима",
+                      .tr = "Koyu Mod Ayarları",
+                      .uk = "Налаштування темного режиму",
+                      .zh = "深色模式设置"});
   return tr.text();
 }
 
 const QString& tint_color() {
-  static const Tr tr = paletteSettingsTr("Tönung:", "Tint color:", "Color de tinte:", "Teinte :", "Árnyalat:",
-                                         "Culoare de nuanță:", "Оттенок:", "Renk tonu:", "Відтінок:", "色调：");
+  static const Tr tr({.de = "Tönung:",
+                      .en = "Tint color:",
+                      .es = "Color de tinte:",
+                      .fr = "Teinte :",
+                      .hu = "Árnyalat:",
+                      .ro = "Culoare de nuanță:",
+                      .ru = "Оттенок:",
+                      .tr = "Renk tonu:",
+                      .uk = "Відтінок:",
+                      .zh = "色调："});
   return tr.text();
 }
 
 const QString& saturation() {
-  static const Tr tr = paletteSettingsTr("Sättigung:", "Saturation:", "Saturación:", "Saturation :", "Telítettség:",
-                                         "Saturație:", "Насыщенность:", "Doygunluk:", "Насиченість:", "饱和度：");
+  static const Tr tr({.de = "Sättigung:",
+                      .en = "Saturation:",
+                      .es = "Saturación:",
+                      .fr = "Saturation :",
+                      .hu = "Telítettség:",
+                      .ro = "Saturație:",
+                      .ru = "Насыщенность:",
+                      .tr = "Doygunluk:",
+                      .uk = "Насиченість:",
+                      .zh = "饱和度："});
   return tr.text();
 }
 
 const QString& lightness() {
-  static const Tr tr = paletteSettingsTr("Helligkeit:", "Lightness:", "Luminosidad:", "Luminosité :", "Világosság:",
-                                         "Luminozitate:", "Яркость:", "Açıklık:", "Яскравість:", "亮度：");
+  static const Tr tr({.de = "Helligkeit:",
+                      .en = "Lightness:",
+                      .es = "Luminosidad:",
+                      .fr = "Luminosité :",
+                      .hu = "Világosság:",
+                      .ro = "Luminozitate:",
+                      .ru = "Яркость:",
+                      .tr = "Açıklık:",
+                      .uk = "Яскравість:",
+                      .zh = "亮度："});
   return tr.text();
 }
 
 const QString& default_color() {
-  static const Tr tr = paletteSettingsTr("Standardfarbe", "Default color", "Color predeterminado",
-                                         "Couleur par défaut", "Alapértelmezett szín", "Culoare implicită",
-                                         "Цвет по умолчанию", "Varsayılan renk", "Колір за замовчуванням", "默认颜色");
+  static const Tr tr({.de = "Standardfarbe",
+                      .en = "Default color",
+                      .es = "Color predeterminado",
+                      .fr = "Couleur par défaut",
+                      .hu = "Alapértelmezett szín",
+                      .ro = "Culoare implicită",
+                      .ru = "Цвет по умолчанию",
+                      .tr = "Varsayılan renk",
+                      .uk = "Колір за замовчуванням",
+                      .zh = "默认颜色"});
   return tr.text();
 }
 

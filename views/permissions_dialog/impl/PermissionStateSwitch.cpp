@@ -18,44 +18,44 @@ namespace {
 const char* const kPermissionStateProperty = "PermissionState";
 
 const QString& deniedActionText() {
-  static const Tr tr({{Tr::German, "Verweigert"},
-                      {Tr::English, "Denied"},
-                      {Tr::Spanish, "Denegado"},
-                      {Tr::French, "Refusé"},
-                      {Tr::Hungarian, "Megtagadva"},
-                      {Tr::Romanian, "Refuzat"},
-                      {Tr::Russian, "Запрещено"},
-                      {Tr::Turkish, "Reddedildi"},
-                      {Tr::Ukrainian, "Заборонено"},
-                      {Tr::Chinese, "拒绝"}});
+  static const Tr tr({.de = "Verweigert",
+                      .en = "Denied",
+                      .es = "Denegado",
+                      .fr = "Refusé",
+                      .hu = "Megtagadva",
+                      .ro = "Refuzat",
+                      .ru = "Запрещено",
+                      .tr = "Reddedildi",
+                      .uk = "Заборонено",
+                      .zh = "拒绝"});
   return tr.text();
 }
 
 const QString& grantedActionText() {
-  static const Tr tr({{Tr::German, "Erlaubt"},
-                      {Tr::English, "Granted"},
-                      {Tr::Spanish, "Concedido"},
-                      {Tr::French, "Accordé"},
-                      {Tr::Hungarian, "Engedélyezve"},
-                      {Tr::Romanian, "Acordat"},
-                      {Tr::Russian, "Разрешено"},
-                      {Tr::Turkish, "Verildi"},
-                      {Tr::Ukrainian, "Дозволено"},
-                      {Tr::Chinese, "允许"}});
+  static const Tr tr({.de = "Erlaubt",
+                      .en = "Granted",
+                      .es = "Concedido",
+                      .fr = "Accordé",
+                      .hu = "Engedélyezve",
+                      .ro = "Acordat",
+                      .ru = "Разрешено",
+                      .tr = "Verildi",
+                      .uk = "Дозволено",
+                      .zh = "允许"});
   return tr.text();
 }
 
 const QString& inheritedActionText() {
-  static const Tr tr({{Tr::German, "Geerbt"},
-                      {Tr::English, "Inherited"},
-                      {Tr::Spanish, "Heredado"},
-                      {Tr::French, "Hérité"},
-                      {Tr::Hungarian, "Örökölt"},
-                      {Tr::Romanian, "Moștenit"},
-                      {Tr::Russian, "Унаследовано"},
-                      {Tr::Turkish, "Devralındı"},
-                      {Tr::Ukrainian, "Успадковано"},
-                      {Tr::Chinese, "继承"}});
+  static const Tr tr({.de = "Geerbt",
+                      .en = "Inherited",
+                      .es = "Heredado",
+                      .fr = "Hérité",
+                      .hu = "Örökölt",
+                      .ro = "Moștenit",
+                      .ru = "Унаследовано",
+                      .tr = "Devralındı",
+                      .uk = "Успадковано",
+                      .zh = "继承"});
   return tr.text();
 }
 

@@ -21,41 +21,44 @@ namespace permissions_dialog_impl {
 namespace {
 
 const QString& globalTabText() {
-  static const Tr tr({{Tr::German, "Global"},
-                      {Tr::English, "Global"},
-                      {Tr::Spanish, "Global"},
-                      {Tr::French, "Global"},
-                      {Tr::Hungarian, "Globális"},
-                      {Tr::Romanian, "Global"},
-                      {Tr::Russian, "Глобальные"},
-                      {Tr::Turkish, "Genel"},
-                      {Tr::Ukrainian, "Глобальні"}});
+  static const Tr tr({.de = "Global",
+                      .en = "Global",
+                      .es = "Global",
+                      .fr = "Global",
+                      .hu = "Globális",
+                      .ro = "Global",
+                      .ru = "Глобальные",
+                      .tr = "Genel",
+                      .uk = "Глобальні",
+                      .zh = "全局"});
   return tr.text();
 }
 
 const QString& privateChatsTabText() {
-  static const Tr tr({{Tr::German, "Private Chats"},
-                      {Tr::English, "Private Chats"},
-                      {Tr::Spanish, "Chats privados"},
-                      {Tr::French, "Discussions privées"},
-                      {Tr::Hungarian, "Privát csevegések"},
-                      {Tr::Romanian, "Conversații private"},
-                      {Tr::Russian, "Личные чаты"},
-                      {Tr::Turkish, "Özel sohbetler"},
-                      {Tr::Ukrainian, "Особисті чати"}});
+  static const Tr tr({.de = "Private Chats",
+                      .en = "Private Chats",
+                      .es = "Chats privados",
+                      .fr = "Conversations privées",
+                      .hu = "Privát csevegések",
+                      .ro = "Chaturi private",
+                      .ru = "Личные чаты",
+                      .tr = "Özel sohbetler",
+                      .uk = "Особисті чати",
+                      .zh = "私聊"});
   return tr.text();
 }
 
 const QString& groupChatsTabText() {
-  static const Tr tr({{Tr::German, "Gruppenchats"},
-                      {Tr::English, "Group Chats"},
-                      {Tr::Spanish, "Chats de grupo"},
-                      {Tr::French, "Discussions de groupe"},
-                      {Tr::Hungarian, "Csoportos csevegések"},
-                      {Tr::Romanian, "Conversații de grup"},
-                      {Tr::Russian, "Групповые чаты"},
-                      {Tr::Turkish, "Grup sohbetleri"},
-                      {Tr::Ukrainian, "Групові чати"}});
+  static const Tr tr({.de = "Gruppenchats",
+                      .en = "Group Chats",
+                      .es = "Chats de grupo",
+                      .fr = "Conversations de groupe",
+                      .hu = "Csoportos csevegések",
+                      .ro = "Chaturi de grup",
+                      .ru = "Групповые чаты",
+                      .tr = "Grup sohbetleri",
+                      .uk = "Групові чати",
+                      .zh = "群聊"});
   return tr.text();
 }
 
@@ -86,16 +89,16 @@ void PermissionsDialog::popup(qint64 userId, qint64 roomId, ViewContext* viewCon
 }
 
 QString PermissionsDialog::titleText() {
-  static const Tr tr({{Tr::German, "Berechtigungen"},
-                      {Tr::English, "Permissions"},
-                      {Tr::Spanish, "Permisos"},
-                      {Tr::French, "Autorisations"},
-                      {Tr::Hungarian, "Jogosultságok"},
-                      {Tr::Romanian, "Permisiuni"},
-                      {Tr::Russian, "Разрешения"},
-                      {Tr::Turkish, "İzinler"},
-                      {Tr::Ukrainian, "Дозволи"},
-                      {Tr::Chinese, "权限"}});
+  static const Tr tr({.de = "Berechtigungen",
+                      .en = "Permissions",
+                      .es = "Permisos",
+                      .fr = "Autorisations",
+                      .hu = "Jogosultságok",
+                      .ro = "Permisiuni",
+                      .ru = "Разрешения",
+                      .tr = "İzinler",
+                      .uk = "Дозволи",
+                      .zh = "权限"});
   return tr.text();
 }
 

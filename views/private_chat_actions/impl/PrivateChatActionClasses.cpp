@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "config/Profile.h"
+#include "core/internationalization/Tr.h"
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -30,6 +31,20 @@ PrivateChatActions* PrivateChatActions::instance(ViewContext* viewContext) {
 namespace private_chat_actions_impl {
 
 namespace {
+
+const QString& chatAction() {
+  static const Tr tr({.de = "Chatten",
+                      .en = "Chat",
+                      .es = "Chatear",
+                      .fr = "Discuter",
+                      .hu = "Csevegés",
+                      .ro = "Chat",
+                      .ru = "Написать",
+                      .tr = "Sohbet et",
+                      .uk = "Написати",
+                      .zh = "聊天"});
+  return tr.text();
+}
 
 bool privateRoomExists(ViewContext* viewContext, qint64 userId) {
   Model* model = viewContext->model();
@@ -103,7 +118,7 @@ QSize FindPeopleWidget::minimumSizeHint() const { return DpiInfo(this).dipToLogi
 
 void FindPeopleWidget::onCreateUserActionsRequested(qint64 userId, QList<QAction*>* actions) {
   auto* chat = new GoToPrivateChatAction(userId, m_viewContext, nullptr);
-  chat->setText(QStringLiteral("Chat"));
+  chat->setText(chatAction());
   // Choosing the chat also closes the window.
   connect(chat, &QAction::triggered, this, &QObject::deleteLater);
   actions->append(chat);

@@ -10,9 +10,9 @@ class Msg {
 
   static const QString& selectAll();
   static const QString& noFilterByRoom();
-  static const QString& filterBy();
-  static const QString& room();
-  static const QString& rooms();
+  // %1: the number of rooms; one text for a single room and one for any other number.
+  static const QString& filterByOneRoom();
+  static const QString& filterByRooms();
 };
 
 }  // namespace select_rooms_widget_impl

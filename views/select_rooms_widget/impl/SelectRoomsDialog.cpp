@@ -66,8 +66,7 @@ void SelectRoomsDialog::updateWindowTitle() {
     setWindowTitle(msg::Msg::noFilterByRoom());
     return;
   }
-  setWindowTitle(msg::Msg::filterBy() + QString::number(count) + QStringLiteral(" ") +
-                 (count == 1 ? msg::Msg::room() : msg::Msg::rooms()));
+  setWindowTitle((count == 1 ? msg::Msg::filterByOneRoom() : msg::Msg::filterByRooms()).arg(count));
 }
 
 #include "views/select_rooms_widget/moc_SelectRoomsDialog.cpp"

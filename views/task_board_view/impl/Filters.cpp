@@ -25,10 +25,10 @@ namespace task_board_view_impl {
 namespace {
 const TaskBoardConfig& filtersConfig(ViewContext* viewContext) { return TaskBoardConfig::getFrom(viewContext->profile()); }
 
-// "No filter by ...", or "Filter by " N " " noun.
-QString filterTitle(qsizetype count, const QString& noFilter, const QString& singular, const QString& plural) {
+// "No filter by ...", or the text for one value or for several, with the count put in.
+QString filterTitle(qsizetype count, const QString& noFilter, const QString& one, const QString& several) {
   if (count == 0) return noFilter;
-  return Msg::filterBy() + QString::number(count) + QLatin1Char(' ') + (count == 1 ? singular : plural);
+  return (count == 1 ? one : several).arg(count);
 }
 
 QString buttonText(const QString& prefix, qsizetype count) {
@@ -105,7 +105,8 @@ FlatSet<IssueStatus> ByIssueStatusFilterOptionsWidget::selectedIssueStatuses() c
 }
 
 QString ByIssueStatusFilterOptionsWidget::title() const {
-  return filterTitle(selectedIssueStatuses().size(), Msg::noFilterByStatus(), Msg::statusNoun(), Msg::statusesNoun());
+  return filterTitle(selectedIssueStatuses().size(), Msg::noFilterByStatus(), Msg::filterByOneStatus(),
+                     Msg::filterByStatuses());
 }
 
 void ByIssueStatusFilterOptionsWidget::save() {
@@ -128,7 +129,7 @@ void ByIssueTypeFilterOptionsWidget::createOptions() {
 FlatSet<IssueType> ByIssueTypeFilterOptionsWidget::selectedIssueTypes() const { return checkedValues<IssueType>(this); }
 
 QString ByIssueTypeFilterOptionsWidget::title() const {
-  return filterTitle(selectedIssueTypes().size(), Msg::noFilterByType(), Msg::typeNoun(), Msg::typesNoun());
+  return filterTitle(selectedIssueTypes().size(), Msg::noFilterByType(), Msg::filterByOneType(), Msg::filterByTypes());
 }
 
 void ByIssueTypeFilterOptionsWidget::save() {
@@ -153,8 +154,8 @@ FlatSet<TextMessagePriority> ByPriorityFilterOptionsWidget::selectedPriorities()
 }
 
 QString ByPriorityFilterOptionsWidget::title() const {
-  return filterTitle(selectedPriorities().size(), Msg::noFilterByPriority(), Msg::priorityNoun(),
-                     Msg::prioritiesNoun());
+  return filterTitle(selectedPriorities().size(), Msg::noFilterByPriority(), Msg::filterByOnePriority(),
+                     Msg::filterByPriorities());
 }
 
 void ByPriorityFilterOptionsWidget::save() {
@@ -237,7 +238,8 @@ bool ByIssueAssigneeFilterOptionsWidget::isUnassignedIssuesSelected() const {
 }
 
 QString ByIssueAssigneeFilterOptionsWidget::title() const {
-  return filterTitle(selectedUserIds().size(), Msg::noFilterByAssignee(), Msg::assigneeNoun(), Msg::assigneesNoun());
+  return filterTitle(selectedUserIds().size(), Msg::noFilterByAssignee(), Msg::filterByOneAssignee(),
+                     Msg::filterByAssignees());
 }
 
 void ByIssueAssigneeFilterOptionsWidget::save() {
@@ -262,7 +264,8 @@ void ByIssueReporterFilterOptionsWidget::createOptions() {
 FlatSet<qint64> ByIssueReporterFilterOptionsWidget::selectedUserIds() const { return checkedUserIds(this, false); }
 
 QString ByIssueReporterFilterOptionsWidget::title() const {
-  return filterTitle(selectedUserIds().size(), Msg::noFilterByReporter(), Msg::reporterNoun(), Msg::reportersNoun());
+  return filterTitle(selectedUserIds().size(), Msg::noFilterByReporter(), Msg::filterByOneReporter(),
+                     Msg::filterByReporters());
 }
 
 void ByIssueReporterFilterOptionsWidget::save() {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "config/Profile.h"
+#include "core/internationalization/TrCommon.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvent.h"
@@ -81,15 +82,12 @@ void ChangeUserNameDialog::onResponse(const SetUserNameResponse& response) {
   const User user = m_viewContext->model()->engine()->userEngine()->findUserByUserId(m_userId);
   const QString name = boldUserDisplayName(user);
   if (response.error().hasError()) {
-    auto* box = new RequestResultBox(
-        QStringLiteral("Cannot Change Username"),
-        QStringLiteral("Cannot change username for user %1.<br/><br/>Error: %2").arg(name, response.error().errorText()),
-        this);
+    auto* box = new RequestResultBox(Msg::cannotChangeUserNameTitle(),
+                                     Msg::cannotChangeUserNameText().arg(name, response.error().errorText().toHtmlEscaped()), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, &ChangeUserNameDialog::setForm);
   } else {
-    auto* box = new RequestResultBox(QStringLiteral("Username Changed Successfully"),
-                                     QStringLiteral("Username changed successfully for user %1").arg(name), this);
+    auto* box = new RequestResultBox(Msg::userNameChangedTitle(), Msg::userNameChangedText().arg(name), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, &QObject::deleteLater);
   }
@@ -99,11 +97,11 @@ ChangeUserNameForm::ChangeUserNameForm(qint64 userId, ViewContext* viewContext, 
     : QWidget(parent), m_userId(userId), m_viewContext(viewContext) {
   m_currentNameField = new MTextField(this);
   m_currentNameField->setReadOnly(true);
-  m_currentNameField->setLabelText(QStringLiteral("Current Username"));
+  m_currentNameField->setLabelText(Msg::currentUserName());
   m_newNameField = new MTextField(this);
-  m_newNameField->setLabelText(QStringLiteral("New Username"));
+  m_newNameField->setLabelText(Msg::newUserName());
   m_newNameField->setInputValidator(new QueldaUserNameInputValidator(viewContext->model()->engine(), m_newNameField));
-  m_saveButton = new MButton(QStringLiteral("Save"), this);
+  m_saveButton = new MButton(TrCommon::save(), this);
   auto* layout = new FormLayout(this);
   layout->addWidget(m_currentNameField);
   layout->addWidget(m_newNameField);

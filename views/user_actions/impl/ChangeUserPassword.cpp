@@ -117,16 +117,13 @@ void ChangeUserPasswordDialog::onResponse(const Response& response) {
   }
   if (response.error().hasError()) {
     auto* box = new RequestResultBox(
-        QStringLiteral("Cannot Change User Password"),
-        QStringLiteral("Cannot change user password for user %1.<br/><br/>Error: %2")
-            .arg(boldDisplayName(user), response.error().errorText()),
-        this);
+        Msg::cannotChangePasswordTitle(),
+        Msg::cannotChangePasswordText().arg(boldDisplayName(user), response.error().errorText().toHtmlEscaped()), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, [this] { setForm(); });
   } else {
-    auto* box = new RequestResultBox(QStringLiteral("User Password Changed Successfully"),
-                                     QStringLiteral("User password changed successfully for user %1").arg(boldDisplayName(user)),
-                                     this);
+    auto* box =
+        new RequestResultBox(Msg::passwordChangedTitle(), Msg::passwordChangedText().arg(boldDisplayName(user)), this);
     setCentralWidget(box);
     connect(box, &RequestResultBox::done, this, &QObject::deleteLater);
   }

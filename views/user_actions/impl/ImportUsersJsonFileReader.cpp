@@ -10,6 +10,7 @@
 #include "core/misc/FileUtil.h"
 #include "core/serialization/ArgList.h"
 #include "protocol/ImportUsersRequest.h"
+#include "views/user_actions/impl/Msg.h"
 
 namespace user_actions_impl {
 
@@ -20,7 +21,7 @@ QStringList splitImportList(const QString& text) {
   return text.split(separator, Qt::SkipEmptyParts);
 }
 
-QString tooLargeText(const QString& path) { return QStringLiteral("File is too large: ") + path; }
+QString tooLargeText(const QString& path) { return Msg::fileTooLarge() + path; }
 
 }  // namespace
 
@@ -34,13 +35,13 @@ bool ImportUsersJsonFileReader::read(const QString& path, QList<UserToImport>* u
   }
   QByteArray bytes;
   if (!FileUtil::readAll(path, &bytes)) {
-    *errorText = QStringLiteral("Cannot read file: ") + path;
+    *errorText = Msg::cannotReadFile() + path;
     return false;
   }
   QJsonParseError parseError;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
   if (parseError.error != QJsonParseError::NoError) {
-    *errorText = QStringLiteral("Json parse error: ") + parseError.errorString();
+    *errorText = Msg::jsonParseError() + parseError.errorString();
     return false;
   }
   QList<UserToImport> read = toUsersToImport(document);

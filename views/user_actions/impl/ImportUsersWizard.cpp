@@ -43,7 +43,7 @@ QLabel* importPageLabel(const QString& text, QWidget* page) {
 
 ImportUsersWizard::ImportUsersWizard(ViewContext* viewContext, QWidget* parent)
     : ToolWidget(nullptr, parent, ToolWidgetKey()), m_viewContext(viewContext) {
-  setWindowTitle(QStringLiteral("Import Users"));
+  setWindowTitle(Msg::importUsers());
   showStartPage();
 }
 
@@ -73,15 +73,12 @@ QSize ImportUsersWizard::sizeHint() const {
 }
 
 ImportUsersStartPage::ImportUsersStartPage(ImportUsersWizard* wizard) : QWidget(wizard), m_wizard(wizard) {
-  setWindowTitle(QStringLiteral("Import Users"));
+  setWindowTitle(Msg::importUsers());
   QVBoxLayout* layout = importPageLayout(this);
-  m_label = importPageLabel(QStringLiteral("Here you can create users in bulk from a text file in JSON-format. "
-                                           "Typically, this feature is used when you need to import users from "
-                                           "another source."),
-                            this);
+  m_label = importPageLabel(Msg::importUsersIntro(), this);
   layout->addWidget(m_label);
   m_fileField = new SelectExistingFileField(this);
-  m_fileField->setLabelText(QStringLiteral("JSON file path"));
+  m_fileField->setLabelText(Msg::jsonFilePath());
   m_fileField->setText(wizard->jsonFilePath());
   layout->addWidget(m_fileField);
   layout->addSpacing(DpiInfo(this).dipToLogicalY(10));
@@ -108,28 +105,27 @@ void ImportUsersStartPage::onImportButtonClicked() {
 
 ImportUsersJsonErrorPage::ImportUsersJsonErrorPage(const QString& errorText, ImportUsersWizard* wizard)
     : QWidget(wizard), m_wizard(wizard) {
-  setWindowTitle(QStringLiteral("JSON-file Read Error"));
+  setWindowTitle(Msg::jsonReadErrorTitle());
   QVBoxLayout* layout = importPageLayout(this);
-  m_label = importPageLabel(QStringLiteral("The following error occurred while reading the JSON-file: %1Please "
-                                           "correct the error to continue.")
-                                .arg(QStringLiteral("<p><b>") + errorText.toHtmlEscaped() + QStringLiteral("</b></p>")),
-                            this);
+  m_label = importPageLabel(
+      Msg::jsonReadErrorText().arg(QStringLiteral("<p><b>") + errorText.toHtmlEscaped() + QStringLiteral("</b></p>")),
+      this);
   layout->addWidget(m_label);
   layout->addSpacing(DpiInfo(this).dipToLogicalY(10));
-  m_backButton = new MButton(QStringLiteral("Back"), this);
+  m_backButton = new MButton(TrCommon::back(), this);
   layout->addWidget(m_backButton, 0, Qt::AlignLeft);
   connect(m_backButton, &MButton::clicked, this, [this] { m_wizard->showStartPage(); });
 }
 
 ImportUsersSendingPage::ImportUsersSendingPage(const QList<UserToImport>& users, ImportUsersWizard* wizard)
     : QWidget(wizard), m_wizard(wizard), m_users(users) {
-  setWindowTitle(QStringLiteral("Users Are Ready to Import"));
+  setWindowTitle(Msg::usersReadyToImport());
   QVBoxLayout* layout = importPageLayout(this);
   m_label = importPageLabel(Msg::importSendingPageText().arg(users.size()), this);
   layout->addWidget(m_label);
   auto* buttons = new QHBoxLayout();
   buttons->setContentsMargins(0, 0, 0, 0);
-  m_backButton = new MButton(QStringLiteral("Back"), this);
+  m_backButton = new MButton(TrCommon::back(), this);
   m_importButton = new MButton(Msg::import(), this);
   buttons->addWidget(m_backButton, 0, Qt::AlignLeft);
   buttons->addStretch();

@@ -48,6 +48,39 @@ class Msg {
   // --- Import ---
   static const QString& importSendingPageText();
   static const QString& importCompleted();
+
+  // --- Dialogs and their results ---
+  static const QString& cannotChangeUserNameTitle();
+  static const QString& cannotChangeUserNameText();
+  static const QString& userNameChangedTitle();
+  static const QString& userNameChangedText();
+  static const QString& currentUserName();
+  static const QString& newUserName();
+  static const QString& cannotChangePasswordTitle();
+  static const QString& cannotChangePasswordText();
+  static const QString& passwordChangedTitle();
+  static const QString& passwordChangedText();
+  static const QString& importUsers();
+  static const QString& importUsersIntro();
+  static const QString& jsonFilePath();
+  static const QString& jsonReadErrorTitle();
+  static const QString& jsonReadErrorText();
+  static const QString& usersReadyToImport();
+  static const QString& webApiTokenShownBelow();
+  static const QString& webApiTokenNote();
+  static const QString& resetPasswordConfirmationTitle();
+  static const QString& passwordWillBeReset();
+  static const QString& resetPasswordFailureTitle();
+  static const QString& cannotResetPasswordText();
+  static const QString& passwordSuccessfullyReset();
+  static const QString& temporaryLinkShownBelow();
+  static const QString& treatLinkAsSecret();
+  static const QString& unsavedChanges();
+  static const QString& unsavedProfileChanges();
+  static const QString& revert();
+  static const QString& fileTooLarge();
+  static const QString& cannotReadFile();
+  static const QString& jsonParseError();
 };
 
 }  // namespace user_actions_impl

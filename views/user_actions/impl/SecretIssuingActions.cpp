@@ -153,11 +153,9 @@ RenewWebApiAccessTokenSuccessBox::RenewWebApiAccessTokenSuccessBox(const RenewWe
   const QString token = QString::fromLatin1(response.webApiAccessToken().toHex());
   const DpiInfo dpi(this);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(secretBoxLabel(QStringLiteral("Web API Access Token for user %1 is shown below")
-                                           .arg(QStringLiteral("<b>") + escapedNameWithUserName(user) +
-                                                QStringLiteral("</b>")) +
-                                       QStringLiteral(":"),
-                                   this));
+  layout->addWidget(secretBoxLabel(
+      Msg::webApiTokenShownBelow().arg(QStringLiteral("<b>") + escapedNameWithUserName(user) + QStringLiteral("</b>")),
+      this));
   layout->addSpacing(dpi.dipToLogicalY(20));
   m_tokenField = new QLineEdit(token, this);
   m_tokenField->setReadOnly(true);
@@ -167,9 +165,7 @@ RenewWebApiAccessTokenSuccessBox::RenewWebApiAccessTokenSuccessBox(const RenewWe
   connect(m_copyButton, &MButton::clicked, this,
           [token] { QGuiApplication::clipboard()->setText(token, QClipboard::Clipboard); });
   layout->addSpacing(dpi.dipToLogicalY(20));
-  layout->addWidget(secretBoxLabel(
-      QStringLiteral("Note: Treat the Web API Access Token like your password and keep it secret") + QStringLiteral("."),
-      this));
+  layout->addWidget(secretBoxLabel(Msg::webApiTokenNote(), this));
   layout->addStretch(0);
 }
 
@@ -188,9 +184,8 @@ ForceUserToChangeItsPasswordAction::ForceUserToChangeItsPasswordAction(qint64 us
 void ForceUserToChangeItsPasswordAction::onTriggered() {
   const User user = secretTargetUser(viewContext(), m_userId);
   auto* box = new InteractiveConfirmationBox(
-      QStringLiteral("Reset User Password Confirmation"),
-      QStringLiteral("The user password for %1 will be reset.").arg(user.displayName()) + QStringLiteral("\r\n\r\n") +
-          TrCommon::areYouSure(),
+      Msg::resetPasswordConfirmationTitle(),
+      Msg::passwordWillBeReset().arg(user.displayName()) + QStringLiteral("\r\n\r\n") + TrCommon::areYouSure(),
       permissionWatcher(), viewContext());
   // A display name is the user's own text: plain text here, never markup.
   box->body()->label()->setTextFormat(Qt::PlainText);
@@ -214,9 +209,8 @@ void ForceUserToChangeItsPasswordAction::onResponse(const Response& response) {
   if (response.error().hasError()) {
     const QString name = secretTargetUser(context, m_userId).displayName().toHtmlEscaped();
     auto* box = new RequestResultBox(
-        QStringLiteral("%1 - Reset User Password Failure").arg(secretTargetUser(context, m_userId).displayName()),
-        QStringLiteral("Cannot reset user password for user %1.<br/><br/>Error: %2").arg(name, response.error().errorText()),
-        context->hostWidgetForPopupIn());
+        Msg::resetPasswordFailureTitle().arg(secretTargetUser(context, m_userId).displayName()),
+        Msg::cannotResetPasswordText().arg(name, response.error().errorText().toHtmlEscaped()), context->hostWidgetForPopupIn());
     connect(box, &RequestResultBox::done, box, &QWidget::close);
     ToolWidget::popup(box, context->hostWidgetForPopupIn(),
                       ToolWidgetKey(QStringLiteral("RequestResultBox"), profileName, m_userId));
@@ -233,8 +227,7 @@ ForceUserToChangeItsPasswordResponseBox::ForceUserToChangeItsPasswordResponseBox
     : QWidget(parent) {
   const User user = secretTargetUser(viewContext, userId);
   const QString name = user.displayNameWithUserName().toHtmlEscaped();
-  setWindowTitle(user.displayNameWithUserName() + QStringLiteral(" - ") +
-                 QStringLiteral("User password successfully reset"));
+  setWindowTitle(user.displayNameWithUserName() + QStringLiteral(" - ") + Msg::passwordSuccessfullyReset());
   const LoginConfig& login = LoginConfig::getFrom(viewContext->profile());
   const LoginUrlCommand command(UserLoginSettings(login.queldaServerHost(), login.queldaServerPort(), user.userName(),
                                                   response.newTemporaryPassword()),
@@ -243,10 +236,8 @@ ForceUserToChangeItsPasswordResponseBox::ForceUserToChangeItsPasswordResponseBox
 
   auto* layout = new QVBoxLayout(this);
   layout->addStretch();
-  layout->addWidget(secretBoxLabel(
-      QStringLiteral("Temporary login link for user %1 is shown below").arg(QStringLiteral("<b>") + name + QStringLiteral("</b>")) +
-          QStringLiteral(":"),
-      this));
+  layout->addWidget(
+      secretBoxLabel(Msg::temporaryLinkShownBelow().arg(QStringLiteral("<b>") + name + QStringLiteral("</b>")), this));
   layout->addStretch();
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
@@ -259,9 +250,8 @@ ForceUserToChangeItsPasswordResponseBox::ForceUserToChangeItsPasswordResponseBox
   row->addWidget(m_copyButton);
   layout->addLayout(row);
   layout->addStretch();
-  layout->addWidget(secretBoxLabel(QStringLiteral("Note: <b>Treat the link as secret</b> and give it only to %1")
-                                       .arg(QStringLiteral("<b>") + name + QStringLiteral("</b>")),
-                                   this));
+  layout->addWidget(
+      secretBoxLabel(Msg::treatLinkAsSecret().arg(QStringLiteral("<b>") + name + QStringLiteral("</b>")), this));
   layout->addStretch();
   connect(m_copyButton, &MButton::clicked, this,
           [link] { QGuiApplication::clipboard()->setText(link, QClipboard::Clipboard); });

@@ -146,9 +146,7 @@ void UserProfileDialog::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();
-  auto* box = new UnsavedChangesBox(
-      QStringLiteral("Unsaved Changes"),
-      QStringLiteral("You have unsaved changes in the profile fields. \r\n\r\nDo you want to save the changes?"), this);
+  auto* box = new UnsavedChangesBox(Msg::unsavedChanges(), Msg::unsavedProfileChanges(), this);
   connect(box, &UnsavedChangesBox::done, this, &UserProfileDialog::onUnsavedChangesBoxDone);
   box->popup();
 }
@@ -192,7 +190,7 @@ UserProfileFieldsWidget::UserProfileFieldsWidget(qint64 userId, ViewContext* vie
     : QWidget(parent), m_userId(userId), m_viewContext(viewContext) {
   m_form = new UserProfileFieldsForm(this);
   m_saveButton = new MButton(TrCommon::save(), this);
-  m_revertButton = new MButton(QStringLiteral("Revert"), this);
+  m_revertButton = new MButton(Msg::revert(), this);
   connectControls();
   Model* model = viewContext->model();
   auto* userWatcher = new UserWatcher(userId, model->engine(), this);

@@ -38,15 +38,30 @@ class RoomNameInputValidator : public AbstractInputValidator {
 };
 
 const Tr& chatsCreatedTitle() {
-  static const Tr tr = wizardTr("Chat(s) with the \"%1\" User Created Successfully",
-                                "Chat(s) mit dem Benutzer \"%1\" erfolgreich erstellt",
-                                "Чат(ы) с пользователем \"%1\" успешно созданы");
+  static const Tr tr({.de = "Chat(s) mit dem Benutzer \"%1\" erfolgreich erstellt",
+                      .en = "Chat(s) with the \"%1\" User Created Successfully",
+                      .es = "Chats con el usuario \"%1\" creados correctamente",
+                      .fr = "Conversations avec l'utilisateur \"%1\" créées",
+                      .hu = "A(z) \"%1\" felhasználóval folytatott csevegések létrejöttek",
+                      .ro = "Chaturile cu utilizatorul \"%1\" au fost create",
+                      .ru = "Чат(ы) с пользователем \"%1\" успешно созданы",
+                      .tr = "\"%1\" kullanıcısıyla sohbetler oluşturuldu",
+                      .uk = "Чат(и) з користувачем \"%1\" успішно створено",
+                      .zh = "已成功创建与用户“%1”的聊天"});
   return tr;
 }
 
 const Tr& chatsErrorTitle() {
-  static const Tr tr = wizardTr("Cannot Create Chat(s) with User Error", "Fehler beim Erstellen der Chat(s)",
-                                "Ошибка создания чата(ов) с пользователем");
+  static const Tr tr({.de = "Fehler beim Erstellen der Chat(s)",
+                      .en = "Cannot Create Chat(s) with User Error",
+                      .es = "Error al crear chats con el usuario",
+                      .fr = "Erreur lors de la création des conversations avec l'utilisateur",
+                      .hu = "Hiba a felhasználóval való csevegések létrehozásakor",
+                      .ro = "Eroare la crearea chaturilor cu utilizatorul",
+                      .ru = "Ошибка создания чата(ов) с пользователем",
+                      .tr = "Kullanıcıyla sohbet oluşturma hatası",
+                      .uk = "Помилка створення чату(ів) з користувачем",
+                      .zh = "无法与用户创建聊天"});
   return tr;
 }
 
@@ -55,11 +70,29 @@ const Tr& chatsErrorTitle() {
 // --- Room name field ---
 
 RoomNameTextField::RoomNameTextField(QWidget* parent) : MTextField(parent) {
-  static const Tr label = wizardTr("Group Chat Name", "Name des Gruppenchats", "Название группового чата");
-  static const Tr info = wizardTr(
-      "A group chat is usually intended for meetings, discussions and decision-making.",
-      "Ein Gruppenchat dient meist Besprechungen, Diskussionen und Entscheidungen.",
-      "Групповой чат обычно предназначен для встреч, обсуждений и принятия решений.");
+  static const Tr label({.de = "Name des Gruppenchats",
+                         .en = "Group Chat Name",
+                         .es = "Nombre del chat de grupo",
+                         .fr = "Nom de la conversation de groupe",
+                         .hu = "A csoportos csevegés neve",
+                         .ro = "Numele chatului de grup",
+                         .ru = "Название группового чата",
+                         .tr = "Grup sohbeti adı",
+                         .uk = "Назва групового чату",
+                         .zh = "群聊名称"});
+  static const Tr info({.de = "Ein Gruppenchat dient meist Besprechungen, Diskussionen und Entscheidungen.",
+                        .en = "A group chat is usually intended for meetings, discussions and decision-making.",
+                        .es = "Un chat de grupo suele servir para reuniones, discusiones y toma de decisiones.",
+                        .fr = "Une conversation de groupe sert en général aux réunions, aux discussions et aux "
+                              "décisions.",
+                        .hu = "A csoportos csevegés általában értekezletekre, beszélgetésekre és döntéshozatalra "
+                              "szolgál.",
+                        .ro = "Un chat de grup este de obicei destinat întâlnirilor, discuțiilor și luării "
+                              "deciziilor.",
+                        .ru = "Групповой чат обычно предназначен для встреч, обсуждений и принятия решений.",
+                        .tr = "Grup sohbeti genellikle toplantılar, tartışmalar ve karar alma içindir.",
+                        .uk = "Груповий чат зазвичай призначений для зустрічей, обговорень і ухвалення рішень.",
+                        .zh = "群聊通常用于会议、讨论和决策。"});
   // The info text comes after the validator, so it replaces the requirements the validator shows.
   setInputValidator(new RoomNameInputValidator(this));
   setLabelText(label.text());
@@ -69,15 +102,56 @@ RoomNameTextField::RoomNameTextField(QWidget* parent) : MTextField(parent) {
 // --- Form ---
 
 CreateChatsWithUserFormPage::CreateChatsWithUserFormPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
-  static const Tr privateChat = wizardTr("Create a private chat with the user \"%1\"",
-                                         "Einen privaten Chat mit dem Benutzer \"%1\" erstellen",
-                                         "Создать личный чат с пользователем \"%1\"");
-  static const Tr groupChat = wizardTr("Create group chat with the user \"%1\"",
-                                       "Gruppenchat mit dem Benutzer \"%1\" erstellen",
-                                       "Создать групповой чат с пользователем \"%1\"");
-  static const Tr meeting = wizardTr("Meeting with \"%1\"", "Besprechung mit \"%1\"", "Встреча с \"%1\"");
-  static const Tr skip = wizardTr("Skip this Step", "Diesen Schritt überspringen", "Пропустить этот шаг");
-  static const Tr create = wizardTr("Create Chat(s)", "Chat(s) erstellen", "Создать чат(ы)");
+  static const Tr privateChat({.de = "Einen privaten Chat mit dem Benutzer \"%1\" erstellen",
+                               .en = "Create a private chat with the user \"%1\"",
+                               .es = "Crear un chat privado con el usuario \"%1\"",
+                               .fr = "Créer une conversation privée avec l'utilisateur \"%1\"",
+                               .hu = "Privát csevegés létrehozása a(z) \"%1\" felhasználóval",
+                               .ro = "Creează un chat privat cu utilizatorul \"%1\"",
+                               .ru = "Создать личный чат с пользователем \"%1\"",
+                               .tr = "\"%1\" kullanıcısıyla özel sohbet oluştur",
+                               .uk = "Створити особистий чат із користувачем \"%1\"",
+                               .zh = "与用户“%1”创建私聊"});
+  static const Tr groupChat({.de = "Gruppenchat mit dem Benutzer \"%1\" erstellen",
+                             .en = "Create group chat with the user \"%1\"",
+                             .es = "Crear un chat de grupo con el usuario \"%1\"",
+                             .fr = "Créer une conversation de groupe avec l'utilisateur \"%1\"",
+                             .hu = "Csoportos csevegés létrehozása a(z) \"%1\" felhasználóval",
+                             .ro = "Creează un chat de grup cu utilizatorul \"%1\"",
+                             .ru = "Создать групповой чат с пользователем \"%1\"",
+                             .tr = "\"%1\" kullanıcısıyla grup sohbeti oluştur",
+                             .uk = "Створити груповий чат із користувачем \"%1\"",
+                             .zh = "与用户“%1”创建群聊"});
+  static const Tr meeting({.de = "Besprechung mit \"%1\"",
+                           .en = "Meeting with \"%1\"",
+                           .es = "Reunión con \"%1\"",
+                           .fr = "Réunion avec \"%1\"",
+                           .hu = "Értekezlet: \"%1\"",
+                           .ro = "Întâlnire cu \"%1\"",
+                           .ru = "Встреча с \"%1\"",
+                           .tr = "\"%1\" ile toplantı",
+                           .uk = "Зустріч із \"%1\"",
+                           .zh = "与“%1”的会议"});
+  static const Tr skip({.de = "Diesen Schritt überspringen",
+                        .en = "Skip this Step",
+                        .es = "Omitir este paso",
+                        .fr = "Ignorer cette étape",
+                        .hu = "Lépés kihagyása",
+                        .ro = "Sari peste acest pas",
+                        .ru = "Пропустить этот шаг",
+                        .tr = "Bu adımı atla",
+                        .uk = "Пропустити цей крок",
+                        .zh = "跳过此步骤"});
+  static const Tr create({.de = "Chat(s) erstellen",
+                          .en = "Create Chat(s)",
+                          .es = "Crear chats",
+                          .fr = "Créer les conversations",
+                          .hu = "Csevegések létrehozása",
+                          .ro = "Creează chaturile",
+                          .ru = "Создать чат(ы)",
+                          .tr = "Sohbetleri oluştur",
+                          .uk = "Створити чат(и)",
+                          .zh = "创建聊天"});
   const QString userName = wizard->userName();
   m_privateChatCheckBox = new MCheckBox(privateChat.text().arg(userName), this);
   m_privateChatCheckBox->setChecked(true);
@@ -102,8 +176,16 @@ CreateChatsWithUserFormPage::CreateChatsWithUserFormPage(UserCreationWizardImpl*
 }
 
 QString CreateChatsWithUserFormPage::title() const {
-  static const Tr tr = wizardTr("Create chats with the user", "Chats mit dem Benutzer erstellen",
-                                "Создать чаты с пользователем");
+  static const Tr tr({.de = "Chats mit dem Benutzer erstellen",
+                      .en = "Create chats with the user",
+                      .es = "Crear chats con el usuario",
+                      .fr = "Créer des conversations avec l'utilisateur",
+                      .hu = "Csevegések létrehozása a felhasználóval",
+                      .ro = "Creează chaturi cu utilizatorul",
+                      .ru = "Создать чаты с пользователем",
+                      .tr = "Kullanıcıyla sohbet oluştur",
+                      .uk = "Створити чати з користувачем",
+                      .zh = "与用户创建聊天"});
   return tr.text();
 }
 
@@ -208,9 +290,16 @@ QString CreateChatsWithUserSuccessPage::title() const { return chatsCreatedTitle
 
 CreateChatsWithUserErrorPage::CreateChatsWithUserErrorPage(const QString& errorText, UserCreationWizardImpl* wizard)
     : WizardPage(wizard) {
-  static const Tr tr = wizardTr("Cannot create chat(s) with user because of the following error",
-                                "Die Chat(s) können wegen des folgenden Fehlers nicht erstellt werden",
-                                "Невозможно создать чат(ы) с пользователем из-за следующей ошибки");
+  static const Tr tr({.de = "Die Chat(s) können wegen des folgenden Fehlers nicht erstellt werden",
+                      .en = "Cannot create chat(s) with user because of the following error",
+                      .es = "No se pueden crear chats con el usuario por el siguiente error",
+                      .fr = "Impossible de créer les conversations avec l'utilisateur en raison de l'erreur suivante",
+                      .hu = "A felhasználóval nem hozhatók létre csevegések a következő hiba miatt",
+                      .ro = "Nu se pot crea chaturi cu utilizatorul din cauza următoarei erori",
+                      .ru = "Невозможно создать чат(ы) с пользователем из-за следующей ошибки",
+                      .tr = "Aşağıdaki hata nedeniyle kullanıcıyla sohbet oluşturulamıyor",
+                      .uk = "Неможливо створити чат(и) з користувачем через таку помилку",
+                      .zh = "由于以下错误，无法与用户创建聊天"});
   layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 
@@ -219,9 +308,26 @@ QString CreateChatsWithUserErrorPage::title() const { return chatsErrorTitle().t
 // --- Adding the user to group chats that exist ---
 
 AddUserToExistingChatsFormPage::AddUserToExistingChatsFormPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
-  static const Tr skip = wizardTr("Skip this Step", "Diesen Schritt überspringen", "Пропустить этот шаг");
-  static const Tr add = wizardTr("Add User to Selected Chat(s)", "Benutzer zu den gewählten Chats hinzufügen",
-                                 "Добавить пользователя в выбранные чаты");
+  static const Tr skip({.de = "Diesen Schritt überspringen",
+                        .en = "Skip this Step",
+                        .es = "Omitir este paso",
+                        .fr = "Ignorer cette étape",
+                        .hu = "Lépés kihagyása",
+                        .ro = "Sari peste acest pas",
+                        .ru = "Пропустить этот шаг",
+                        .tr = "Bu adımı atla",
+                        .uk = "Пропустити цей крок",
+                        .zh = "跳过此步骤"});
+  static const Tr add({.de = "Benutzer zu den gewählten Chats hinzufügen",
+                       .en = "Add User to Selected Chat(s)",
+                       .es = "Añadir el usuario a los chats elegidos",
+                       .fr = "Ajouter l'utilisateur aux conversations choisies",
+                       .hu = "Felhasználó hozzáadása a kijelölt csevegésekhez",
+                       .ro = "Adaugă utilizatorul în chaturile selectate",
+                       .ru = "Добавить пользователя в выбранные чаты",
+                       .tr = "Kullanıcıyı seçili sohbetlere ekle",
+                       .uk = "Додати користувача до вибраних чатів",
+                       .zh = "将用户添加到所选聊天"});
   m_selectRoomsWidget = SelectRoomsWidget::createImpl(wizard->viewContext(), this);
   m_skipButton = new MButton(skip.text(), this);
   m_skipButton->setStyle(MButtonStyleLink::global());
@@ -241,8 +347,16 @@ AddUserToExistingChatsFormPage::AddUserToExistingChatsFormPage(UserCreationWizar
 }
 
 QString AddUserToExistingChatsFormPage::title() const {
-  static const Tr tr = wizardTr("Add the user %1 to Group Chats", "Den Benutzer %1 zu Gruppenchats hinzufügen",
-                                "Добавить пользователя %1 в групповые чаты");
+  static const Tr tr({.de = "Den Benutzer %1 zu Gruppenchats hinzufügen",
+                      .en = "Add the user %1 to Group Chats",
+                      .es = "Añadir al usuario %1 a chats de grupo",
+                      .fr = "Ajouter l'utilisateur %1 à des conversations de groupe",
+                      .hu = "%1 felhasználó hozzáadása csoportos csevegésekhez",
+                      .ro = "Adaugă utilizatorul %1 în chaturi de grup",
+                      .ru = "Добавить пользователя %1 в групповые чаты",
+                      .tr = "%1 kullanıcısını grup sohbetlerine ekle",
+                      .uk = "Додати користувача %1 до групових чатів",
+                      .zh = "将用户 %1 添加到群聊"});
   return tr.text().arg(wizard()->userName());
 }
 
@@ -290,9 +404,16 @@ void AddUserToExistingChatsFormPage::onAddUserToPublicRoomsResponse(const Respon
 AddUserToExistingChatsSuccessPage::AddUserToExistingChatsSuccessPage(const QList<long long>& roomIds,
                                                                      UserCreationWizardImpl* wizard)
     : WizardPage(wizard) {
-  static const Tr tr = wizardTr("User \"%1\" successfully added to the following existing Chats: %2",
-                                "Der Benutzer \"%1\" wurde zu folgenden bestehenden Chats hinzugefügt: %2",
-                                "Пользователь \"%1\" добавлен в следующие существующие чаты: %2");
+  static const Tr tr({.de = "Der Benutzer \"%1\" wurde zu folgenden bestehenden Chats hinzugefügt: %2",
+                      .en = "User \"%1\" successfully added to the following existing Chats: %2",
+                      .es = "El usuario \"%1\" se añadió a los siguientes chats existentes: %2",
+                      .fr = "L'utilisateur \"%1\" a été ajouté aux conversations existantes suivantes : %2",
+                      .hu = "A(z) \"%1\" felhasználó bekerült a következő meglévő csevegésekbe: %2",
+                      .ro = "Utilizatorul \"%1\" a fost adăugat în următoarele chaturi existente: %2",
+                      .ru = "Пользователь \"%1\" добавлен в следующие существующие чаты: %2",
+                      .tr = "\"%1\" kullanıcısı şu mevcut sohbetlere eklendi: %2",
+                      .uk = "Користувача \"%1\" додано до таких наявних чатів: %2",
+                      .zh = "已将用户“%1”添加到以下现有聊天：%2"});
   QStringList names;
   for (const long long roomId : roomIds) names.append(wizard->viewContext()->model()->roomDisplayName(roomId));
   // The user name goes in first, so a "%2" in it stays as typed.
@@ -307,9 +428,18 @@ QString AddUserToExistingChatsSuccessPage::title() const {
 AddUserToExistingChatsErrorPage::AddUserToExistingChatsErrorPage(const QString& errorText,
                                                                  UserCreationWizardImpl* wizard)
     : WizardPage(wizard) {
-  static const Tr tr = wizardTr("Cannot add user to existing chat(s) because of the following error",
-                                "Der Benutzer kann wegen des folgenden Fehlers nicht zu bestehenden Chats hinzugefügt werden",
-                                "Невозможно добавить пользователя в существующие чаты из-за следующей ошибки");
+  static const Tr tr({.de = "Der Benutzer kann wegen des folgenden Fehlers nicht zu bestehenden Chats hinzugefügt "
+                            "werden",
+                      .en = "Cannot add user to existing chat(s) because of the following error",
+                      .es = "No se puede añadir el usuario a los chats existentes por el siguiente error",
+                      .fr = "Impossible d'ajouter l'utilisateur aux conversations existantes en raison de l'erreur "
+                            "suivante",
+                      .hu = "A felhasználó nem adható hozzá a meglévő csevegésekhez a következő hiba miatt",
+                      .ro = "Utilizatorul nu poate fi adăugat în chaturile existente din cauza următoarei erori",
+                      .ru = "Невозможно добавить пользователя в существующие чаты из-за следующей ошибки",
+                      .tr = "Aşağıdaki hata nedeniyle kullanıcı mevcut sohbetlere eklenemiyor",
+                      .uk = "Неможливо додати користувача до наявних чатів через таку помилку",
+                      .zh = "由于以下错误，无法将用户添加到现有聊天"});
   layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 

@@ -36,10 +36,74 @@ namespace {
 const char* const kRoomTypeToOpenProperty = "RoomTypeToOpen";
 const QChar kMaskCharacter(0x2022);
 
-Tr loginLinkTr(const char* english, const char* german, const char* russian) {
-  return Tr({{Tr::English, QString::fromUtf8(english)},
-             {Tr::German, QString::fromUtf8(german)},
-             {Tr::Russian, QString::fromUtf8(russian)}});
+const QString& testLink() {
+  static const Tr tr({.de = "Testen",
+                      .en = "Test",
+                      .es = "Probar",
+                      .fr = "Tester",
+                      .hu = "Kipróbálás",
+                      .ro = "Testează",
+                      .ru = "Проверить",
+                      .tr = "Test et",
+                      .uk = "Перевірити",
+                      .zh = "测试"});
+  return tr.text();
+}
+
+const QString& intercomListen() {
+  static const Tr tr({.de = "Zuhören",
+                      .en = "Listen",
+                      .es = "Escuchar",
+                      .fr = "Écouter",
+                      .hu = "Hallgatás",
+                      .ro = "Ascultă",
+                      .ru = "Слушать",
+                      .tr = "Dinle",
+                      .uk = "Слухати",
+                      .zh = "收听"});
+  return tr.text();
+}
+
+const QString& intercomTalk() {
+  static const Tr tr({.de = "Sprechen",
+                      .en = "Talk",
+                      .es = "Hablar",
+                      .fr = "Parler",
+                      .hu = "Beszéd",
+                      .ro = "Vorbește",
+                      .ru = "Говорить",
+                      .tr = "Konuş",
+                      .uk = "Говорити",
+                      .zh = "通话"});
+  return tr.text();
+}
+
+const QString& intercomWatch() {
+  static const Tr tr({.de = "Ansehen",
+                      .en = "Watch",
+                      .es = "Ver",
+                      .fr = "Regarder",
+                      .hu = "Nézés",
+                      .ro = "Vizionează",
+                      .ru = "Смотреть",
+                      .tr = "İzle",
+                      .uk = "Дивитися",
+                      .zh = "观看"});
+  return tr.text();
+}
+
+const QString& intercomStream() {
+  static const Tr tr({.de = "Übertragen",
+                      .en = "Stream",
+                      .es = "Transmitir",
+                      .fr = "Diffuser",
+                      .hu = "Küldés",
+                      .ro = "Transmite",
+                      .ru = "Транслировать",
+                      .tr = "Yayınla",
+                      .uk = "Транслювати",
+                      .zh = "传输"});
+  return tr.text();
 }
 
 // The link with its "pw" value masked: what shows on screen while the password is hidden.
@@ -76,9 +140,36 @@ QString RoomTypeToOpen::name() const {
 }
 
 QString RoomTypeToOpen::displayName() const {
-  static const Tr doNothing = loginLinkTr("Do nothing", "Nichts tun", "Ничего не делать");
-  static const Tr openPrivate = loginLinkTr("Open private chat", "Private Chat öffnen", "Открыть личный чат");
-  static const Tr openPublic = loginLinkTr("Open group chat", "Gruppenchat öffnen", "Открыть групповой чат");
+  static const Tr doNothing({.de = "Nichts tun",
+                             .en = "Do nothing",
+                             .es = "No hacer nada",
+                             .fr = "Ne rien faire",
+                             .hu = "Ne történjen semmi",
+                             .ro = "Nu face nimic",
+                             .ru = "Ничего не делать",
+                             .tr = "Hiçbir şey yapma",
+                             .uk = "Нічого не робити",
+                             .zh = "不执行任何操作"});
+  static const Tr openPrivate({.de = "Privaten Chat öffnen",
+                               .en = "Open private chat",
+                               .es = "Abrir el chat privado",
+                               .fr = "Ouvrir la conversation privée",
+                               .hu = "Privát csevegés megnyitása",
+                               .ro = "Deschide chatul privat",
+                               .ru = "Открыть личный чат",
+                               .tr = "Özel sohbeti aç",
+                               .uk = "Відкрити особистий чат",
+                               .zh = "打开私聊"});
+  static const Tr openPublic({.de = "Gruppenchat öffnen",
+                              .en = "Open group chat",
+                              .es = "Abrir el chat de grupo",
+                              .fr = "Ouvrir la conversation de groupe",
+                              .hu = "Csoportos csevegés megnyitása",
+                              .ro = "Deschide chatul de grup",
+                              .ru = "Открыть групповой чат",
+                              .tr = "Grup sohbetini aç",
+                              .uk = "Відкрити груповий чат",
+                              .zh = "打开群聊"});
   switch (m_value) {
     case DoNothing:
       return doNothing.text();
@@ -108,7 +199,7 @@ LoginInfoViewer::LoginInfoViewer(ViewContext*, QWidget* parent) : QWidget(parent
   m_label = new QLabel(this);
   m_label->setWordWrap(true);
   m_label->setTextFormat(Qt::PlainText);
-  m_testButton = new MButton(QStringLiteral("Test"), this);
+  m_testButton = new MButton(testLink(), this);
   m_testButton->setStyle(MButtonStyleLink::global());
   m_copyButton = new MButton(Glyphs::copyText(), this);
   m_copyButton->setToolTip(TrCommon::copyToClipboard());
@@ -181,10 +272,10 @@ void LoginInfoViewer::resizeEvent(QResizeEvent* event) {
 // --- IntercomSettingsWidget ---
 
 IntercomSettingsWidget::IntercomSettingsWidget(QWidget* parent) : QWidget(parent) {
-  m_listen = new MCheckBox(QStringLiteral("Listen"), this);
-  m_talk = new MCheckBox(QStringLiteral("Talk"), this);
-  m_watch = new MCheckBox(QStringLiteral("Watch"), this);
-  m_stream = new MCheckBox(QStringLiteral("Stream"), this);
+  m_listen = new MCheckBox(intercomListen(), this);
+  m_talk = new MCheckBox(intercomTalk(), this);
+  m_watch = new MCheckBox(intercomWatch(), this);
+  m_stream = new MCheckBox(intercomStream(), this);
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_listen, 0, 0);
@@ -205,10 +296,17 @@ void IntercomSettingsWidget::onToggled() { emit changed(); }
 
 AfterLoginBehaviorWidget::AfterLoginBehaviorWidget(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent), m_viewContext(viewContext) {
-  static const Tr behaviour = loginLinkTr("Behavior of the client after logging into the server",
-                                          "Verhalten des Clients nach der Anmeldung am Server",
-                                          "Поведение клиента после входа на сервер");
-  auto* label = new QLabel(behaviour.text() + QLatin1Char(':'), this);
+  static const Tr behaviour({.de = "Verhalten des Clients nach der Anmeldung am Server:",
+                             .en = "Behavior of the client after logging into the server:",
+                             .es = "Comportamiento del cliente tras iniciar sesión en el servidor:",
+                             .fr = "Comportement du client après la connexion au serveur :",
+                             .hu = "A kliens viselkedése a kiszolgálóra való bejelentkezés után:",
+                             .ro = "Comportamentul clientului după autentificarea la server:",
+                             .ru = "Поведение клиента после входа на сервер:",
+                             .tr = "Sunucuya giriş yaptıktan sonra istemcinin davranışı:",
+                             .uk = "Поведінка клієнта після входу на сервер:",
+                             .zh = "登录服务器后客户端的行为："});
+  auto* label = new QLabel(behaviour.text(), this);
   label->setWordWrap(true);
   m_roomTypeButton = new MButton(m_roomTypeToOpen.displayName(), this);
   m_roomTypeButton->setStyle(MButtonStyleLink::global());
@@ -282,16 +380,37 @@ void AfterLoginBehaviorWidget::onMenuActionTriggered() {
 // --- LoginLinkTweaker ---
 
 LoginLinkTweaker::LoginLinkTweaker(ViewContext* viewContext, QWidget* parent) : QWidget(parent) {
-  static const Tr linkLabel = loginLinkTr(
-      "Give this link to the user for automatic client launch and login to the server with minimal user effort",
-      "Geben Sie diesen Link dem Benutzer, damit der Client automatisch startet und sich mit minimalem Aufwand am "
-      "Server anmeldet",
-      "Передайте эту ссылку пользователю для автоматического запуска клиента и входа на сервер с минимальными "
-      "усилиями");
-  static const Tr installer = loginLinkTr("Download and run the Quelda client installer if needed",
-                                          "Bei Bedarf das Installationsprogramm des Quelda-Clients herunterladen und "
-                                          "ausführen",
-                                          "При необходимости скачать и запустить установщик клиента Quelda");
+  static const Tr linkLabel({.de = "Geben Sie diesen Link dem Benutzer, damit der Client automatisch startet und "
+                                   "sich mit minimalem Aufwand am Server anmeldet",
+                             .en = "Give this link to the user for automatic client launch and login to the server "
+                                   "with minimal user effort",
+                             .es = "Dé este enlace al usuario para que el cliente se inicie y se conecte al "
+                                   "servidor automáticamente, con el mínimo esfuerzo",
+                             .fr = "Donnez ce lien à l'utilisateur pour que le client se lance et se connecte au "
+                                   "serveur automatiquement, avec un minimum d'effort",
+                             .hu = "Adja át ezt a hivatkozást a felhasználónak: a kliens automatikusan elindul, és "
+                                   "minimális erőfeszítéssel bejelentkezik a kiszolgálóra",
+                             .ro = "Dați acest link utilizatorului pentru ca clientul să pornească și să se "
+                                   "autentifice automat la server, cu efort minim",
+                             .ru = "Передайте эту ссылку пользователю для автоматического запуска клиента и входа "
+                                   "на сервер с минимальными усилиями",
+                             .tr = "İstemcinin en az çabayla otomatik başlatılıp sunucuya giriş yapması için bu "
+                                   "bağlantıyı kullanıcıya verin",
+                             .uk = "Передайте це посилання користувачеві для автоматичного запуску клієнта та входу "
+                                   "на сервер з мінімальними зусиллями",
+                             .zh = "将此链接提供给用户，即可自动启动客户端并登录服务器，几乎无需用户操作"});
+  static const Tr installer({.de = "Bei Bedarf das Installationsprogramm des Quelda-Clients herunterladen und "
+                                   "ausführen",
+                             .en = "Download and run the Quelda client installer if needed",
+                             .es = "Descargar y ejecutar el instalador del cliente Quelda si hace falta",
+                             .fr = "Télécharger et lancer le programme d'installation du client Quelda si nécessaire",
+                             .hu = "Szükség esetén a Quelda kliens telepítőjének letöltése és futtatása",
+                             .ro = "Descarcă și rulează programul de instalare al clientului Quelda, dacă este "
+                                   "nevoie",
+                             .ru = "При необходимости скачать и запустить установщик клиента Quelda",
+                             .tr = "Gerekirse Quelda istemcisi yükleyicisini indir ve çalıştır",
+                             .uk = "За потреби завантажити й запустити інсталятор клієнта Quelda",
+                             .zh = "必要时下载并运行 Quelda 客户端安装程序"});
   m_linkViewer = new LoginInfoViewer(viewContext, this);
   m_linkViewer->setLabelText(linkLabel.text());
   m_installerCheckBox = new MCheckBox(installer.text(), this);

@@ -33,12 +33,6 @@
 
 namespace user_creation_wizard_impl {
 
-Tr wizardTr(const char* english, const char* german, const char* russian) {
-  return Tr({{Tr::English, QString::fromUtf8(english)},
-             {Tr::German, QString::fromUtf8(german)},
-             {Tr::Russian, QString::fromUtf8(russian)}});
-}
-
 QLabel* newPlainLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
@@ -100,17 +94,42 @@ void layOutClosingPage(WizardPage* page, const QString& text) {
 // --- Form ---
 
 CreateUserFormPage::CreateUserFormPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
-  static const Tr force = wizardTr("Force User to change password after first login",
-                                   "Benutzer zwingen, das Passwort nach der ersten Anmeldung zu ändern",
-                                   "Потребовать сменить пароль после первого входа");
-  static const Tr create = wizardTr("Create User", "Benutzer erstellen", "Создать пользователя");
+  static const Tr force({.de = "Benutzer zwingen, das Passwort nach der ersten Anmeldung zu ändern",
+                         .en = "Force User to change password after first login",
+                         .es = "Obligar al usuario a cambiar la contraseña tras el primer inicio de sesión",
+                         .fr = "Obliger l'utilisateur à changer son mot de passe après la première connexion",
+                         .hu = "A felhasználónak az első bejelentkezés után jelszót kell változtatnia",
+                         .ro = "Obligă utilizatorul să schimbe parola după prima autentificare",
+                         .ru = "Потребовать сменить пароль после первого входа",
+                         .tr = "Kullanıcıyı ilk girişten sonra parolasını değiştirmeye zorla",
+                         .uk = "Вимагати змінити пароль після першого входу",
+                         .zh = "强制用户首次登录后更改密码"});
+  static const Tr create({.de = "Benutzer erstellen",
+                          .en = "Create User",
+                          .es = "Crear usuario",
+                          .fr = "Créer l'utilisateur",
+                          .hu = "Felhasználó létrehozása",
+                          .ro = "Creează utilizatorul",
+                          .ru = "Создать пользователя",
+                          .tr = "Kullanıcı Oluştur",
+                          .uk = "Створити користувача",
+                          .zh = "创建用户"});
   m_userNameField = new QueldaUserNameField(this);
   m_userNameField->setInputValidator(new QueldaUserNameInputValidator(wizard->viewContext()->model()->engine(), nullptr));
   m_passwordField = new PasswordField(PasswordInputValidator::NewPassword, this);
   m_forceChangeCheckBox = new MCheckBox(force.text(), this);
   m_forceChangeCheckBox->setWordWrapEnabled(true);
   m_createUserButton = new MButton(create.text(), this);
-  static const Tr import = wizardTr("Import", "Importieren", "Импорт");
+  static const Tr import({.de = "Importieren",
+                          .en = "Import",
+                          .es = "Importar",
+                          .fr = "Importer",
+                          .hu = "Importálás",
+                          .ro = "Importă",
+                          .ru = "Импорт",
+                          .tr = "İçe aktar",
+                          .uk = "Імпорт",
+                          .zh = "导入"});
   auto* importButton = new MButton(import.text(), this);
   importButton->setStyle(MButtonStyleLink::global());
   auto* layout = new FormLayout(this);
@@ -134,7 +153,16 @@ CreateUserFormPage::CreateUserFormPage(UserCreationWizardImpl* wizard) : WizardP
 }
 
 QString CreateUserFormPage::title() const {
-  static const Tr tr = wizardTr("Create a new User", "Neuen Benutzer erstellen", "Создать нового пользователя");
+  static const Tr tr({.de = "Neuen Benutzer erstellen",
+                      .en = "Create a new User",
+                      .es = "Crear un usuario nuevo",
+                      .fr = "Créer un nouvel utilisateur",
+                      .hu = "Új felhasználó létrehozása",
+                      .ro = "Creează un utilizator nou",
+                      .ru = "Создать нового пользователя",
+                      .tr = "Yeni kullanıcı oluştur",
+                      .uk = "Створити нового користувача",
+                      .zh = "创建新用户"});
   return tr.text();
 }
 
@@ -176,25 +204,52 @@ void CreateUserFormPage::onCreateUserResponseFromServer(const Response& response
 
 CreateUserErrorPage::CreateUserErrorPage(const QString& errorText, UserCreationWizardImpl* wizard)
     : WizardPage(wizard) {
-  static const Tr tr = wizardTr("Cannot create user because of the following error",
-                                "Der Benutzer kann wegen des folgenden Fehlers nicht erstellt werden",
-                                "Невозможно создать пользователя из-за следующей ошибки");
+  static const Tr tr({.de = "Der Benutzer kann wegen des folgenden Fehlers nicht erstellt werden",
+                      .en = "Cannot create user because of the following error",
+                      .es = "No se puede crear el usuario por el siguiente error",
+                      .fr = "Impossible de créer l'utilisateur en raison de l'erreur suivante",
+                      .hu = "A felhasználó nem hozható létre a következő hiba miatt",
+                      .ro = "Utilizatorul nu poate fi creat din cauza următoarei erori",
+                      .ru = "Невозможно создать пользователя из-за следующей ошибки",
+                      .tr = "Aşağıdaki hata nedeniyle kullanıcı oluşturulamıyor",
+                      .uk = "Неможливо створити користувача через таку помилку",
+                      .zh = "由于以下错误，无法创建用户"});
   layOutClosingPage(this, tr.text() + QStringLiteral(": ") + errorText);
 }
 
 QString CreateUserErrorPage::title() const {
-  static const Tr tr = wizardTr("Cannot Create User Error", "Fehler beim Erstellen des Benutzers",
-                                "Ошибка создания пользователя");
+  static const Tr tr({.de = "Fehler beim Erstellen des Benutzers",
+                      .en = "Cannot Create User Error",
+                      .es = "Error al crear el usuario",
+                      .fr = "Erreur lors de la création de l'utilisateur",
+                      .hu = "Hiba a felhasználó létrehozásakor",
+                      .ro = "Eroare la crearea utilizatorului",
+                      .ru = "Ошибка создания пользователя",
+                      .tr = "Kullanıcı oluşturma hatası",
+                      .uk = "Помилка створення користувача",
+                      .zh = "创建用户出错"});
   return tr.text();
 }
 
 // --- Success ---
 
 CreateUserSuccessPage::CreateUserSuccessPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
-  static const Tr created = wizardTr(
-      "User \"%1\" has been successfully created and can log in into Quelda using the following login criteria:",
-      "Der Benutzer \"%1\" wurde erstellt und kann sich mit folgenden Anmeldedaten bei Quelda anmelden:",
-      "Пользователь \"%1\" создан и может войти в Quelda со следующими данными:");
+  static const Tr created({.de = "Der Benutzer \"%1\" wurde erstellt und kann sich mit folgenden Anmeldedaten bei "
+                                 "Quelda anmelden:",
+                           .en = "User \"%1\" has been successfully created and can log in into Quelda using the "
+                                 "following login criteria:",
+                           .es = "El usuario \"%1\" se ha creado y puede iniciar sesión en Quelda con los "
+                                 "siguientes datos:",
+                           .fr = "L'utilisateur \"%1\" a été créé et peut se connecter à Quelda avec les "
+                                 "identifiants suivants :",
+                           .hu = "A(z) \"%1\" felhasználó létrejött, és a következő adatokkal jelentkezhet be a "
+                                 "Quelda rendszerbe:",
+                           .ro = "Utilizatorul \"%1\" a fost creat și se poate autentifica în Quelda cu următoarele "
+                                 "date:",
+                           .ru = "Пользователь \"%1\" создан и может войти в Quelda со следующими данными:",
+                           .tr = "\"%1\" kullanıcısı oluşturuldu ve şu giriş bilgileriyle Quelda'ya giriş yapabilir:",
+                           .uk = "Користувача \"%1\" створено, і він може увійти в Quelda з такими даними:",
+                           .zh = "用户“%1”已创建，可以使用以下登录信息登录 Quelda："});
   const LoginConfig& login = LoginConfig::getFrom(wizard->viewContext()->profile());
   const QString host = login.queldaServerHost();
   const quint16 port = login.queldaServerPort();
@@ -208,7 +263,16 @@ CreateUserSuccessPage::CreateUserSuccessPage(UserCreationWizardImpl* wizard) : W
   tweaker->setLoginUrlData(UserLoginSettings(host, port, wizard->userName(), wizard->userPassword()), -1, -1);
   auto* layout = new FormLayout(this);
   layout->setWidthHint(DpiInfo(this).dipToLogicalX(500));
-  static const Tr createChats = wizardTr("Create Chats", "Chats erstellen", "Создать чаты");
+  static const Tr createChats({.de = "Chats erstellen",
+                               .en = "Create Chats",
+                               .es = "Crear chats",
+                               .fr = "Créer des conversations",
+                               .hu = "Csevegések létrehozása",
+                               .ro = "Creează chaturi",
+                               .ru = "Создать чаты",
+                               .tr = "Sohbet Oluştur",
+                               .uk = "Створити чати",
+                               .zh = "创建聊天"});
   m_userProfileButton = new MButton(TrCommon::userProfile(), this);
   m_userProfileButton->setStyle(MButtonStyleLink::global());
   m_createChatsButton = new MButton(createChats.text(), this);
@@ -229,8 +293,16 @@ void CreateUserSuccessPage::onMoreOptionsButtonClicked() {
 }
 
 QString CreateUserSuccessPage::title() const {
-  static const Tr tr = wizardTr("User \"%1\" Created Successfully", "Benutzer \"%1\" erfolgreich erstellt",
-                                "Пользователь \"%1\" успешно создан");
+  static const Tr tr({.de = "Benutzer \"%1\" erfolgreich erstellt",
+                      .en = "User \"%1\" Created Successfully",
+                      .es = "Usuario \"%1\" creado correctamente",
+                      .fr = "Utilisateur \"%1\" créé",
+                      .hu = "A(z) \"%1\" felhasználó létrejött",
+                      .ro = "Utilizatorul \"%1\" a fost creat",
+                      .ru = "Пользователь \"%1\" успешно создан",
+                      .tr = "\"%1\" kullanıcısı oluşturuldu",
+                      .uk = "Користувача \"%1\" успішно створено",
+                      .zh = "已成功创建用户“%1”"});
   return tr.text().arg(wizard()->userName());
 }
 

@@ -21,8 +21,6 @@ class SelectRoomsWidget;
 
 namespace user_creation_wizard_impl {
 
-// The wizard's texts exist in English, German and Russian; other languages show the English one.
-Tr wizardTr(const char* english, const char* german, const char* russian);
 // Server texts, user and room names show as they are, never as markup.
 QLabel* newPlainLabel(const QString& text, QWidget* parent);
 

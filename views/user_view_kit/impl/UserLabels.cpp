@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
@@ -46,7 +47,7 @@ UserNameLabel::UserNameLabel(qint64 userId, ViewContext* viewContext, QWidget* p
   updateText();
 }
 
-QString UserNameLabel::textOf(const User& user) const { return user.userName(); }
+QString UserNameLabel::textOf(const User& user) const { return StringUtil::displaySafe(user.userName()); }
 
 UserJobTitleLabel::UserJobTitleLabel(qint64 userId, ViewContext* viewContext, QWidget* parent)
     : UserLabel(userId, viewContext, parent) {

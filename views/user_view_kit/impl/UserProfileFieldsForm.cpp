@@ -24,210 +24,184 @@ const QString kAddressSeparator = QStringLiteral("\r\n\r\n");
 constexpr int kTextEditorLines = 5;
 
 const QString& titleText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Titel")},
-      {Tr::English, QStringLiteral("Title")},
-      {Tr::Spanish, QStringLiteral("Título")},
-      {Tr::French, QStringLiteral("Titre")},
-      {Tr::Hungarian, QStringLiteral("Titulus")},
-      {Tr::Romanian, QStringLiteral("Titlu")},
-      {Tr::Russian, QStringLiteral("Обращение")},
-      {Tr::Turkish, QStringLiteral("Unvan")},
-      {Tr::Ukrainian, QStringLiteral("Звернення")},
-      {Tr::Chinese, QStringLiteral("称谓")},
-  });
+  static const Tr tr({.de = "Titel",
+                      .en = "Title",
+                      .es = "Título",
+                      .fr = "Titre",
+                      .hu = "Titulus",
+                      .ro = "Titlu",
+                      .ru = "Обращение",
+                      .tr = "Unvan",
+                      .uk = "Звернення",
+                      .zh = "称谓"});
   return tr.text();
 }
 
 const QString& firstNameText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Vorname")},
-      {Tr::English, QStringLiteral("First Name")},
-      {Tr::Spanish, QStringLiteral("Nombre")},
-      {Tr::French, QStringLiteral("Prénom")},
-      {Tr::Hungarian, QStringLiteral("Keresztnév")},
-      {Tr::Romanian, QStringLiteral("Prenume")},
-      {Tr::Russian, QStringLiteral("Имя")},
-      {Tr::Turkish, QStringLiteral("Ad")},
-      {Tr::Ukrainian, QStringLiteral("Ім'я")},
-      {Tr::Chinese, QStringLiteral("名")},
-  });
+  static const Tr tr({.de = "Vorname",
+                      .en = "First Name",
+                      .es = "Nombre",
+                      .fr = "Prénom",
+                      .hu = "Keresztnév",
+                      .ro = "Prenume",
+                      .ru = "Имя",
+                      .tr = "Ad",
+                      .uk = "Ім'я",
+                      .zh = "名"});
   return tr.text();
 }
 
 const QString& lastNameText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Nachname")},
-      {Tr::English, QStringLiteral("Last Name")},
-      {Tr::Spanish, QStringLiteral("Apellido")},
-      {Tr::French, QStringLiteral("Nom")},
-      {Tr::Hungarian, QStringLiteral("Vezetéknév")},
-      {Tr::Romanian, QStringLiteral("Nume")},
-      {Tr::Russian, QStringLiteral("Фамилия")},
-      {Tr::Turkish, QStringLiteral("Soyad")},
-      {Tr::Ukrainian, QStringLiteral("Прізвище")},
-      {Tr::Chinese, QStringLiteral("姓")},
-  });
+  static const Tr tr({.de = "Nachname",
+                      .en = "Last Name",
+                      .es = "Apellido",
+                      .fr = "Nom",
+                      .hu = "Vezetéknév",
+                      .ro = "Nume",
+                      .ru = "Фамилия",
+                      .tr = "Soyad",
+                      .uk = "Прізвище",
+                      .zh = "姓"});
   return tr.text();
 }
 
 const QString& middleNameText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zweiter Vorname")},
-      {Tr::English, QStringLiteral("Middle Name")},
-      {Tr::Spanish, QStringLiteral("Segundo nombre")},
-      {Tr::French, QStringLiteral("Deuxième prénom")},
-      {Tr::Hungarian, QStringLiteral("Középső név")},
-      {Tr::Romanian, QStringLiteral("Al doilea prenume")},
-      {Tr::Russian, QStringLiteral("Отчество")},
-      {Tr::Turkish, QStringLiteral("İkinci ad")},
-      {Tr::Ukrainian, QStringLiteral("По батькові")},
-      {Tr::Chinese, QStringLiteral("中间名")},
-  });
+  static const Tr tr({.de = "Zweiter Vorname",
+                      .en = "Middle Name",
+                      .es = "Segundo nombre",
+                      .fr = "Deuxième prénom",
+                      .hu = "Középső név",
+                      .ro = "Al doilea prenume",
+                      .ru = "Отчество",
+                      .tr = "İkinci ad",
+                      .uk = "По батькові",
+                      .zh = "中间名"});
   return tr.text();
 }
 
 const QString& nicknameText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Spitzname")},
-      {Tr::English, QStringLiteral("Nickname")},
-      {Tr::Spanish, QStringLiteral("Apodo")},
-      {Tr::French, QStringLiteral("Surnom")},
-      {Tr::Hungarian, QStringLiteral("Becenév")},
-      {Tr::Romanian, QStringLiteral("Poreclă")},
-      {Tr::Russian, QStringLiteral("Псевдоним")},
-      {Tr::Turkish, QStringLiteral("Takma ad")},
-      {Tr::Ukrainian, QStringLiteral("Псевдонім")},
-      {Tr::Chinese, QStringLiteral("昵称")},
-  });
+  static const Tr tr({.de = "Spitzname",
+                      .en = "Nickname",
+                      .es = "Apodo",
+                      .fr = "Surnom",
+                      .hu = "Becenév",
+                      .ro = "Poreclă",
+                      .ru = "Псевдоним",
+                      .tr = "Takma ad",
+                      .uk = "Псевдонім",
+                      .zh = "昵称"});
   return tr.text();
 }
 
 const QString& dateOfBirthText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Geburtsdatum")},
-      {Tr::English, QStringLiteral("Date of Birth")},
-      {Tr::Spanish, QStringLiteral("Fecha de nacimiento")},
-      {Tr::French, QStringLiteral("Date de naissance")},
-      {Tr::Hungarian, QStringLiteral("Születési dátum")},
-      {Tr::Romanian, QStringLiteral("Data nașterii")},
-      {Tr::Russian, QStringLiteral("Дата рождения")},
-      {Tr::Turkish, QStringLiteral("Doğum tarihi")},
-      {Tr::Ukrainian, QStringLiteral("Дата народження")},
-      {Tr::Chinese, QStringLiteral("出生日期")},
-  });
+  static const Tr tr({.de = "Geburtsdatum",
+                      .en = "Date of Birth",
+                      .es = "Fecha de nacimiento",
+                      .fr = "Date de naissance",
+                      .hu = "Születési dátum",
+                      .ro = "Data nașterii",
+                      .ru = "Дата рождения",
+                      .tr = "Doğum tarihi",
+                      .uk = "Дата народження",
+                      .zh = "出生日期"});
   return tr.text();
 }
 
 const QString& jobTitleText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Berufsbezeichnung")},
-      {Tr::English, QStringLiteral("Job Title")},
-      {Tr::Spanish, QStringLiteral("Puesto")},
-      {Tr::French, QStringLiteral("Poste")},
-      {Tr::Hungarian, QStringLiteral("Beosztás")},
-      {Tr::Romanian, QStringLiteral("Funcție")},
-      {Tr::Russian, QStringLiteral("Должность")},
-      {Tr::Turkish, QStringLiteral("Unvan (iş)")},
-      {Tr::Ukrainian, QStringLiteral("Посада")},
-      {Tr::Chinese, QStringLiteral("职位")},
-  });
+  static const Tr tr({.de = "Berufsbezeichnung",
+                      .en = "Job Title",
+                      .es = "Puesto",
+                      .fr = "Poste",
+                      .hu = "Beosztás",
+                      .ro = "Funcție",
+                      .ru = "Должность",
+                      .tr = "Unvan (iş)",
+                      .uk = "Посада",
+                      .zh = "职位"});
   return tr.text();
 }
 
 const QString& jobDepartmentText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Abteilung")},
-      {Tr::English, QStringLiteral("Job Department")},
-      {Tr::Spanish, QStringLiteral("Departamento")},
-      {Tr::French, QStringLiteral("Service")},
-      {Tr::Hungarian, QStringLiteral("Részleg")},
-      {Tr::Romanian, QStringLiteral("Departament")},
-      {Tr::Russian, QStringLiteral("Отдел")},
-      {Tr::Turkish, QStringLiteral("Departman")},
-      {Tr::Ukrainian, QStringLiteral("Відділ")},
-      {Tr::Chinese, QStringLiteral("部门")},
-  });
+  static const Tr tr({.de = "Abteilung",
+                      .en = "Job Department",
+                      .es = "Departamento",
+                      .fr = "Service",
+                      .hu = "Részleg",
+                      .ro = "Departament",
+                      .ru = "Отдел",
+                      .tr = "Departman",
+                      .uk = "Відділ",
+                      .zh = "部门"});
   return tr.text();
 }
 
 const QString& jobDescriptionText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Tätigkeitsbeschreibung")},
-      {Tr::English, QStringLiteral("Job Description")},
-      {Tr::Spanish, QStringLiteral("Descripción del puesto")},
-      {Tr::French, QStringLiteral("Description du poste")},
-      {Tr::Hungarian, QStringLiteral("Munkaköri leírás")},
-      {Tr::Romanian, QStringLiteral("Descrierea postului")},
-      {Tr::Russian, QStringLiteral("Описание должности")},
-      {Tr::Turkish, QStringLiteral("İş tanımı")},
-      {Tr::Ukrainian, QStringLiteral("Опис посади")},
-      {Tr::Chinese, QStringLiteral("职位描述")},
-  });
+  static const Tr tr({.de = "Tätigkeitsbeschreibung",
+                      .en = "Job Description",
+                      .es = "Descripción del puesto",
+                      .fr = "Description du poste",
+                      .hu = "Munkaköri leírás",
+                      .ro = "Descrierea postului",
+                      .ru = "Описание должности",
+                      .tr = "İş tanımı",
+                      .uk = "Опис посади",
+                      .zh = "职位描述"});
   return tr.text();
 }
 
 const QString& phoneNumberText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Telefonnummer")},
-      {Tr::English, QStringLiteral("Phone Number")},
-      {Tr::Spanish, QStringLiteral("Número de teléfono")},
-      {Tr::French, QStringLiteral("Numéro de téléphone")},
-      {Tr::Hungarian, QStringLiteral("Telefonszám")},
-      {Tr::Romanian, QStringLiteral("Număr de telefon")},
-      {Tr::Russian, QStringLiteral("Номер телефона")},
-      {Tr::Turkish, QStringLiteral("Telefon numarası")},
-      {Tr::Ukrainian, QStringLiteral("Номер телефону")},
-      {Tr::Chinese, QStringLiteral("电话号码")},
-  });
+  static const Tr tr({.de = "Telefonnummer",
+                      .en = "Phone Number",
+                      .es = "Número de teléfono",
+                      .fr = "Numéro de téléphone",
+                      .hu = "Telefonszám",
+                      .ro = "Număr de telefon",
+                      .ru = "Номер телефона",
+                      .tr = "Telefon numarası",
+                      .uk = "Номер телефону",
+                      .zh = "电话号码"});
   return tr.text();
 }
 
 const QString& emailAddressText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("E-Mail-Adresse")},
-      {Tr::English, QStringLiteral("Email Address")},
-      {Tr::Spanish, QStringLiteral("Correo electrónico")},
-      {Tr::French, QStringLiteral("Adresse e-mail")},
-      {Tr::Hungarian, QStringLiteral("E-mail cím")},
-      {Tr::Romanian, QStringLiteral("Adresă de e-mail")},
-      {Tr::Russian, QStringLiteral("Адрес эл. почты")},
-      {Tr::Turkish, QStringLiteral("E-posta adresi")},
-      {Tr::Ukrainian, QStringLiteral("Адреса ел. пошти")},
-      {Tr::Chinese, QStringLiteral("电子邮件地址")},
-  });
+  static const Tr tr({.de = "E-Mail-Adresse",
+                      .en = "Email Address",
+                      .es = "Correo electrónico",
+                      .fr = "Adresse e-mail",
+                      .hu = "E-mail cím",
+                      .ro = "Adresă de e-mail",
+                      .ru = "Адрес эл. почты",
+                      .tr = "E-posta adresi",
+                      .uk = "Адреса ел. пошти",
+                      .zh = "电子邮件地址"});
   return tr.text();
 }
 
 const QString& socialProfileText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Profil in sozialen Netzwerken")},
-      {Tr::English, QStringLiteral("Social Network Profile")},
-      {Tr::Spanish, QStringLiteral("Perfil en redes sociales")},
-      {Tr::French, QStringLiteral("Profil de réseau social")},
-      {Tr::Hungarian, QStringLiteral("Közösségi profil")},
-      {Tr::Romanian, QStringLiteral("Profil de rețea socială")},
-      {Tr::Russian, QStringLiteral("Профиль в соцсети")},
-      {Tr::Turkish, QStringLiteral("Sosyal ağ profili")},
-      {Tr::Ukrainian, QStringLiteral("Профіль у соцмережі")},
-      {Tr::Chinese, QStringLiteral("社交网络资料")},
-  });
+  static const Tr tr({.de = "Profil in sozialen Netzwerken",
+                      .en = "Social Network Profile",
+                      .es = "Perfil en redes sociales",
+                      .fr = "Profil de réseau social",
+                      .hu = "Közösségi profil",
+                      .ro = "Profil de rețea socială",
+                      .ru = "Профиль в соцсети",
+                      .tr = "Sosyal ağ profili",
+                      .uk = "Профіль у соцмережі",
+                      .zh = "社交网络资料"});
   return tr.text();
 }
 
 const QString& postalAddressText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Postanschrift")},
-      {Tr::English, QStringLiteral("Postal Address")},
-      {Tr::Spanish, QStringLiteral("Dirección postal")},
-      {Tr::French, QStringLiteral("Adresse postale")},
-      {Tr::Hungarian, QStringLiteral("Postacím")},
-      {Tr::Romanian, QStringLiteral("Adresă poștală")},
-      {Tr::Russian, QStringLiteral("Почтовый адрес")},
-      {Tr::Turkish, QStringLiteral("Posta adresi")},
-      {Tr::Ukrainian, QStringLiteral("Поштова адреса")},
-      {Tr::Chinese, QStringLiteral("邮寄地址")},
-  });
+  static const Tr tr({.de = "Postanschrift",
+                      .en = "Postal Address",
+                      .es = "Dirección postal",
+                      .fr = "Adresse postale",
+                      .hu = "Postacím",
+                      .ro = "Adresă poștală",
+                      .ru = "Почтовый адрес",
+                      .tr = "Posta adresi",
+                      .uk = "Поштова адреса",
+                      .zh = "邮寄地址"});
   return tr.text();
 }
 

@@ -29,66 +29,58 @@ const QString kStartTimeFormat = QStringLiteral("d MMM yy HH:mm:ss");
 const QString kAddressPrefix = QStringLiteral("IPv4: ");
 
 const QString& clientTypeText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Client-Typ")},
-      {Tr::English, QStringLiteral("Client Type")},
-      {Tr::Spanish, QStringLiteral("Tipo de cliente")},
-      {Tr::French, QStringLiteral("Type de client")},
-      {Tr::Hungarian, QStringLiteral("Kliens típusa")},
-      {Tr::Romanian, QStringLiteral("Tip de client")},
-      {Tr::Russian, QStringLiteral("Тип клиента")},
-      {Tr::Turkish, QStringLiteral("İstemci türü")},
-      {Tr::Ukrainian, QStringLiteral("Тип клієнта")},
-      {Tr::Chinese, QStringLiteral("客户端类型")},
-  });
+  static const Tr tr({.de = "Client-Typ",
+                      .en = "Client Type",
+                      .es = "Tipo de cliente",
+                      .fr = "Type de client",
+                      .hu = "Kliens típusa",
+                      .ro = "Tip de client",
+                      .ru = "Тип клиента",
+                      .tr = "İstemci türü",
+                      .uk = "Тип клієнта",
+                      .zh = "客户端类型"});
   return tr.text();
 }
 
 const QString& noConnectionText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("IPv4: keine Verbindung")},
-      {Tr::English, QStringLiteral("IPv4: no connection")},
-      {Tr::Spanish, QStringLiteral("IPv4: sin conexión")},
-      {Tr::French, QStringLiteral("IPv4 : aucune connexion")},
-      {Tr::Hungarian, QStringLiteral("IPv4: nincs kapcsolat")},
-      {Tr::Romanian, QStringLiteral("IPv4: fără conexiune")},
-      {Tr::Russian, QStringLiteral("IPv4: нет соединения")},
-      {Tr::Turkish, QStringLiteral("IPv4: bağlantı yok")},
-      {Tr::Ukrainian, QStringLiteral("IPv4: немає з'єднання")},
-      {Tr::Chinese, QStringLiteral("IPv4：无连接")},
-  });
+  static const Tr tr({.de = "IPv4: keine Verbindung",
+                      .en = "IPv4: no connection",
+                      .es = "IPv4: sin conexión",
+                      .fr = "IPv4 : aucune connexion",
+                      .hu = "IPv4: nincs kapcsolat",
+                      .ro = "IPv4: fără conexiune",
+                      .ru = "IPv4: нет соединения",
+                      .tr = "IPv4: bağlantı yok",
+                      .uk = "IPv4: немає з'єднання",
+                      .zh = "IPv4：无连接"});
   return tr.text();
 }
 
 const QString& activeSinceText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Aktiv seit: ")},
-      {Tr::English, QStringLiteral("Active since: ")},
-      {Tr::Spanish, QStringLiteral("Activa desde: ")},
-      {Tr::French, QStringLiteral("Active depuis : ")},
-      {Tr::Hungarian, QStringLiteral("Aktív ekkortól: ")},
-      {Tr::Romanian, QStringLiteral("Activă din: ")},
-      {Tr::Russian, QStringLiteral("Активна с: ")},
-      {Tr::Turkish, QStringLiteral("Şu tarihten beri etkin: ")},
-      {Tr::Ukrainian, QStringLiteral("Активна з: ")},
-      {Tr::Chinese, QStringLiteral("活动开始于：")},
-  });
+  static const Tr tr({.de = "Aktiv seit: ",
+                      .en = "Active since: ",
+                      .es = "Activa desde: ",
+                      .fr = "Active depuis : ",
+                      .hu = "Aktív ekkortól: ",
+                      .ro = "Activă din: ",
+                      .ru = "Активна с: ",
+                      .tr = "Şu tarihten beri etkin: ",
+                      .uk = "Активна з: ",
+                      .zh = "活动开始于："});
   return tr.text();
 }
 
 const QString& deleteSessionText() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Sitzung löschen")},
-      {Tr::English, QStringLiteral("Delete session")},
-      {Tr::Spanish, QStringLiteral("Eliminar sesión")},
-      {Tr::French, QStringLiteral("Supprimer la session")},
-      {Tr::Hungarian, QStringLiteral("Munkamenet törlése")},
-      {Tr::Romanian, QStringLiteral("Șterge sesiunea")},
-      {Tr::Russian, QStringLiteral("Удалить сеанс")},
-      {Tr::Turkish, QStringLiteral("Oturumu sil")},
-      {Tr::Ukrainian, QStringLiteral("Видалити сеанс")},
-      {Tr::Chinese, QStringLiteral("删除会话")},
-  });
+  static const Tr tr({.de = "Sitzung löschen",
+                      .en = "Delete session",
+                      .es = "Eliminar sesión",
+                      .fr = "Supprimer la session",
+                      .hu = "Munkamenet törlése",
+                      .ro = "Șterge sesiunea",
+                      .ru = "Удалить сеанс",
+                      .tr = "Oturumu sil",
+                      .uk = "Видалити сеанс",
+                      .zh = "删除会话"});
   return tr.text();
 }
 

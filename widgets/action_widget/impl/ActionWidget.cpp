@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 
+#include "core/html_util/RichText.h"
 #include "look/DpiInfo.h"
 #include "widgets/action_widget/impl/ActionWidgetIcon.h"
 #include "widgets/action_widget/impl/ActionWidgetLabel.h"
@@ -62,7 +63,8 @@ void ActionWidget::adjust() {
   // Left-aligned rows keep an empty icon place, so that the texts of a column line up.
   m_icon->setVisible(!isSeparator && (!m_icon->isBlank() || !(m_alignment & Qt::AlignHCenter)));
   m_label->setVisible(!isSeparator);
-  if (m_action->toolTip() != m_action->text()) setToolTip(m_action->toolTip());
+  // An action's text may hold a name: its tool tip shows it as written.
+  if (m_action->toolTip() != m_action->text()) setToolTip(RichText::toolTip(m_action->toolTip()));
   update();
 }
 

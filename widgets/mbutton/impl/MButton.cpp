@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/html_util/RichText.h"
 #include "look/DpiInfo.h"
 #include "look/HslFilter.h"
 #include "look/ImageUtil.h"
@@ -124,7 +125,8 @@ void MButton::matchToAction() {
   setVisible(m_action->isVisible());
   setCheckable(m_action->isCheckable());
   setChecked(m_action->isChecked());
-  setToolTip(m_action->toolTip());
+  // An action's text may hold a name: its tool tip shows it as written.
+  setToolTip(RichText::toolTip(m_action->toolTip()));
   if (m_matchButtonTextToActionText) setText(m_action->text());
   invalidate();
 }

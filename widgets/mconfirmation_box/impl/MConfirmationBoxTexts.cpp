@@ -5,18 +5,16 @@
 namespace mconfirmation_box_impl {
 
 const QString& iKnowWhatIAmDoing() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Ich weiß, was ich tue")},
-      {Tr::English, QStringLiteral("I know what I'm doing")},
-      {Tr::Spanish, QStringLiteral("Sé lo que estoy haciendo")},
-      {Tr::French, QStringLiteral("Je sais ce que je fais")},
-      {Tr::Hungarian, QStringLiteral("Tudom, mit csinálok")},
-      {Tr::Romanian, QStringLiteral("Știu ce fac")},
-      {Tr::Russian, QStringLiteral("Я знаю, что делаю")},
-      {Tr::Turkish, QStringLiteral("Ne yaptığımı biliyorum")},
-      {Tr::Ukrainian, QStringLiteral("Я знаю, що роблю")},
-      {Tr::Chinese, QStringLiteral("我知道我在做什么")},
-  });
+  static const Tr tr({.de = "Ich weiß, was ich tue",
+                      .en = "I know what I'm doing",
+                      .es = "Sé lo que estoy haciendo",
+                      .fr = "Je sais ce que je fais",
+                      .hu = "Tudom, mit csinálok",
+                      .ro = "Știu ce fac",
+                      .ru = "Я знаю, что делаю",
+                      .tr = "Ne yaptığımı biliyorum",
+                      .uk = "Я знаю, що роблю",
+                      .zh = "我知道我在做什么"});
   return tr.text();
 }
 

@@ -3,9 +3,9 @@
 #include <QBoxLayout>
 #include <QPainter>
 #include <QPushButton>
-
 #include <utility>
 
+#include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "widgets/mbutton/MButton.h"
@@ -26,8 +26,7 @@ MMessageBox::MMessageBox(QWidget* parent)
   m_mainLayout->addStretch();
   setWidgets({});
 
-  // The same word in every language.
-  auto* okButton = new MButton(QStringLiteral("Ok"), this);
+  auto* okButton = new MButton(TrCommon::ok(), this);
   okButton->setStyle(MButtonStyleBase::global());
   connect(okButton, &QAbstractButton::clicked, this, &QWidget::close);
   setButtons({okButton});

@@ -61,13 +61,16 @@ const QList<int>& ZoomAndFontWidget::typicalZoomValuesInPercent() {
 }
 
 const QString& ZoomAndFontWidget::msgDefaultFont() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Standardschriftart")},
-      {Tr::English, QStringLiteral("Default font")},
-      {Tr::French, QStringLiteral("Police par défaut")},
-      {Tr::Russian, QStringLiteral("Шрифт по умолчанию")},
-      {Tr::Chinese, QStringLiteral("默认字体")},
-  });
+  static const Tr tr({.de = "Standardschriftart",
+                      .en = "Default font",
+                      .es = "Fuente predeterminada",
+                      .fr = "Police par défaut",
+                      .hu = "Alapértelmezett betűtípus",
+                      .ro = "Font implicit",
+                      .ru = "Шрифт по умолчанию",
+                      .tr = "Varsayılan yazı tipi",
+                      .uk = "Шрифт за замовчуванням",
+                      .zh = "默认字体"});
   return tr.text();
 }
 

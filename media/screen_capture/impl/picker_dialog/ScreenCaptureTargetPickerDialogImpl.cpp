@@ -24,10 +24,16 @@ namespace screen_capture_impl {
 namespace {
 
 const QString& selectCaptureTargetText() {
-  // Other languages show the English wording.
-  static const Tr tr({{Tr::English, QStringLiteral("Select capture target")},
-                      {Tr::Russian, QString::fromUtf8("Выберите объект для захвата")},
-                      {Tr::Ukrainian, QString::fromUtf8("Виберіть об'єкт для захоплення")}});
+  static const Tr tr({.de = "Aufnahmeziel auswählen",
+                      .en = "Select capture target",
+                      .es = "Elija qué capturar",
+                      .fr = "Choisissez la cible de la capture",
+                      .hu = "Válassza ki a rögzítendő területet",
+                      .ro = "Alegeți ce se capturează",
+                      .ru = "Выберите объект для захвата",
+                      .tr = "Yakalama hedefini seçin",
+                      .uk = "Виберіть об'єкт для захоплення",
+                      .zh = "选择捕获目标"});
   return tr.text();
 }
 

@@ -12,34 +12,29 @@ extern "C" {
 
 namespace ffmpeg_toolkit {
 
-namespace {
-
-// Demuxers that read other files or URLs named inside the file they open; a received file must
-// not make the player read anything but itself.
-constexpr const char* kDecoderRefusedDemuxers[] = {"hls", "applehttp", "concat", "ffconcat", "dash", "mpd",
-                                                  "image2", "image2pipe", "tee", "sdp", "rtsp", "rtp"};
-
-bool decoderRefusesDemuxer(const AVInputFormat* format) {
-  if (!format || !format->name) return false;
-  // One demuxer may go by several comma-separated names.
-  const QList<QByteArray> names = QByteArray(format->name).split(',');
-  for (const QByteArray& name : names) {
-    for (const char* refused : kDecoderRefusedDemuxers)
-      if (name == refused) return true;
-  }
-  return false;
+// The demuxers of ordinary audio and video files, each of which reads the one file it is given.
+// Left out on purpose: playlists and concatenations (hls, dash, concat), image sequences
+// (image2), composition and session descriptions (imf, sdp, rtp, rtsp), the filter graph (lavfi)
+// and script readers: they would open whatever paths or URLs a received file names.
+const char* AVDecoder::allowedDemuxers() {
+  return "mov,matroska,avi,flv,live_flv,kux,asf,mpegts,mpeg,nut,rm,ivr,dv,dhav,ifv,lvf,mvi,xmv,vivo,ty,bmv,"
+         "dcstr,3dostr,sdr2,ser,cdg,scc,bink,smk,"
+         "h261,h263,h264,hevc,m4v,mpegvideo,vc1,cavsvideo,avs2,avs3,mjpeg,mpjpeg,smjpeg,ivf,yuv4mpegpipe,"
+         "rawvideo,v210,"
+         "mp3,aac,ac3,eac3,dts,dtshd,truehd,mlp,flac,ogg,wav,w64,aiff,caf,au,ape,tta,wv,tak,shn,mpc,mpc8,oma,gsm,"
+         "g722,g729,amr,amrnb,amrwb,adx,afc,aa,aax,acm,bfstm,brstm,vag,vqf,fsb,dss,ircam,s16le,s8,u16le,u8";
 }
-
-}  // namespace
 
 AVDecoder* AVDecoder::openFromUrl(const char* url, int type) {
   const QString file = QString::fromUtf8(url ? url : "");
   AVFormatContext* format = nullptr;
   AVDictionary* options = nullptr;
   av_dict_set(&options, "protocol_whitelist", "file", 0);
+  // Checked by FFmpeg right after probing, before the demuxer reads anything.
+  av_dict_set(&options, "format_whitelist", allowedDemuxers(), 0);
   int result = url ? avformat_open_input(&format, url, nullptr, &options) : -1;
   av_dict_free(&options);
-  if (result < 0 || decoderRefusesDemuxer(format ? format->iformat : nullptr)) {
+  if (result < 0) {
     qWarning().noquote() << "Unable to open input stream (avformat_open_input) of file: " + file;
     avformat_close_input(&format);
     return nullptr;

@@ -9,7 +9,6 @@
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
 #include "core/input_validators/UserNameInputValidator.h"
-#include "core/internationalization/Tr.h"
 #include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
@@ -26,6 +25,7 @@
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
 #include "widgets/info_button/InfoButton.h"
@@ -40,8 +40,6 @@ namespace admin_actions_impl {
 
 namespace {
 
-QString smtpText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
-
 // The port as typed, or 0 when it is not a decimal number a port can have.
 unsigned short smtpPortFrom(const QString& text) {
   bool ok = false;
@@ -54,9 +52,7 @@ unsigned short smtpPortFrom(const QString& text) {
 // --- SmtpServerOptionsAction ---
 
 SmtpServerOptionsAction::SmtpServerOptionsAction(ViewContext* viewContext, QObject* parent)
-    : InteractiveAction(Glyphs::mailServer(),
-                        Tr({{Tr::German, "SMTP-Server-Optionen"}, {Tr::English, "SMTP server options"}}).text(),
-                        viewContext, parent) {
+    : InteractiveAction(Glyphs::mailServer(), Msg::smtpServerOptions(), viewContext, parent) {
   setPermissionWatcher(
       new AdminActionPermissionWatcher(viewContext->model()->myUserId(), viewContext->model()->engine(), this));
 }
@@ -69,40 +65,38 @@ void SmtpServerOptionsAction::onTriggered() { SmtpServerOptionsWidget::popup(vie
 
 SmtpServerHostField::SmtpServerHostField(QWidget* parent) : MTextField(parent) {
   setInputValidator(new HostNameInputValidator(this));
-  setLabelText(smtpText("SMTP server host"));
+  setLabelText(Msg::smtpServerHost());
 }
 
 SmtpServerPortField::SmtpServerPortField(QWidget* parent) : MTextField(parent) {
   setInputValidator(new PortNumberInputValidator(this));
-  setLabelText(smtpText("SMTP server port"));
+  setLabelText(Msg::smtpServerPort());
 }
 
 SmtpUserNameField::SmtpUserNameField(QWidget* parent) : MTextField(parent) {
   setInputValidator(new UserNameInputValidator(this));
-  setLabelText(smtpText("SMTP Username"));
+  setLabelText(Msg::smtpUserName());
 }
 
 SenderEmailAddressField::SenderEmailAddressField(QWidget* parent) : MTextField(parent) {
   setInputValidator(new EmailAddressInputValidator(this));
-  setLabelText(smtpText("Sender Email Address"));
+  setLabelText(Msg::senderEmailAddress());
 }
 
 SenderDisplayNameField::SenderDisplayNameField(QWidget* parent) : MTextField(parent) {
-  setLabelText(smtpText("Sender Display Name"));
+  setLabelText(Msg::senderDisplayName());
 }
 
 // --- IsUnencryptedSmtpConnectionAllowedCheckBox ---
 
 IsUnencryptedSmtpConnectionAllowedCheckBox::IsUnencryptedSmtpConnectionAllowedCheckBox(QWidget* parent)
-    : QWidget(parent), m_checkBox(new MCheckBox(MCheckBox::CheckBox, smtpText("Is unencrypted connection allowed"), this)) {
+    : QWidget(parent), m_checkBox(new MCheckBox(MCheckBox::CheckBox, Msg::unencryptedConnectionAllowed(), this)) {
   connect(m_checkBox, &MCheckBox::toggled, this, &IsUnencryptedSmtpConnectionAllowedCheckBox::toggled);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(DpiInfo(this).dipToLogicalX(8));
   layout->addWidget(m_checkBox, 1);
-  layout->addWidget(new InfoButton(smtpText("Unencrypted connection may expose your emails to third-party viewing."),
-                                   this),
-                    0);
+  layout->addWidget(new InfoButton(Msg::unencryptedConnectionWarning(), this), 0);
 }
 
 bool IsUnencryptedSmtpConnectionAllowedCheckBox::isChecked() const { return m_checkBox->isChecked(); }
@@ -136,7 +130,7 @@ void SmtpServerOptionsForm::layoutControls() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(dpi.dipToLogicalX(20), dpi.dipToLogicalY(20), dpi.dipToLogicalX(20),
                              dpi.dipToLogicalY(20));
-  layout->addWidget(new MLabel(smtpText("Protocol"), this));
+  layout->addWidget(new MLabel(Msg::protocol(), this));
   auto* protocols = new QHBoxLayout;
   protocols->setAlignment(Qt::AlignLeft);
   protocols->setContentsMargins(dpi.dipToLogicalX(10), 0, 0, 0);
@@ -204,8 +198,8 @@ SmtpServerOptionsWidget::SmtpServerOptionsWidget(ViewContext* viewContext, QWidg
   m_form = new SmtpServerOptionsForm(this);
   m_buttonBar = new OptionsButtonBar(this);
   m_testLink = new MLabel(this);
-  m_testLink->setText(smtpText("Test SMTP server"));
-  setWindowTitle(Tr({{Tr::German, "SMTP-Server-Einstellungen"}, {Tr::English, "SMTP Server Settings"}}).text());
+  m_testLink->setText(Msg::testSmtpServer());
+  setWindowTitle(Msg::smtpServerSettings());
   m_testLink->setClickable(true);
   const DpiInfo dpi(this);
   auto* layout = new QVBoxLayout(this);

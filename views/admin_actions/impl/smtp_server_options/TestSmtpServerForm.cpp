@@ -6,7 +6,6 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
-#include "core/internationalization/Tr.h"
 #include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -18,6 +17,7 @@
 #include "view_util/EmailAddressField.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mscroll_area/MScrollArea.h"
@@ -26,8 +26,6 @@
 namespace admin_actions_impl {
 
 namespace {
-
-QString testSmtpText(const char* english) { return Tr({{Tr::English, QString::fromUtf8(english)}}).text(); }
 
 }  // namespace
 
@@ -47,23 +45,19 @@ void TestSmtpServerForm::popup(ViewContext* viewContext, QWidget* opener) {
 
 TestSmtpServerForm::TestSmtpServerForm(ViewContext* viewContext, QWidget* parent)
     : QWidget(parent), m_viewContext(viewContext) {
-  setWindowTitle(testSmtpText("SMTP server test form"));
+  setWindowTitle(Msg::smtpServerTestForm());
   createControls();
   connectControls();
   layoutControls();
 }
 
 void TestSmtpServerForm::createControls() {
-  m_descriptionLabel = new QLabel(
-      testSmtpText("Here you can verify that the SMTP settings are correct and that the quelda server can send "
-                   "email. To do this, you can send a test email to your email address to check if it has arrived."),
-      this);
+  m_descriptionLabel = new QLabel(Msg::smtpTestDescription(), this);
   m_descriptionLabel->setWordWrap(true);
   m_recipientField = new EmailAddressField(this);
-  m_recipientField->setLabelText(testSmtpText("Send test email to the following recipient"));
-  m_recipientField->setInfoText(
-      testSmtpText("Multiple email addresses separated by spaces or commas can be provided."));
-  m_sendButton = new MButton(testSmtpText("Send"), this);
+  m_recipientField->setLabelText(Msg::sendTestEmailToRecipient());
+  m_recipientField->setInfoText(Msg::multipleAddressesInfo());
+  m_sendButton = new MButton(Msg::send(), this);
   m_sendButton->setFocusPolicy(Qt::TabFocus);
   m_resultLabel = new MLabel(this);
   m_resultLabel->setTextContrastLevel(1);
@@ -109,7 +103,7 @@ void TestSmtpServerForm::onTestSmtpServerResponse(const Response& response) {
     m_resultLabel->setText(errorText);
   } else {
     m_resultLabel->setTextColor(palette->green());
-    m_resultLabel->setText(QStringLiteral("Success"));
+    m_resultLabel->setText(Msg::success());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "core/misc/DataProcessingSpeedMeter.h"
+#include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
@@ -18,6 +19,7 @@
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "look/Glyphs.h"
+#include "look/ImageUtil.h"
 #include "look/MPalette.h"
 #include "model/AttachmentDownloader.h"
 #include "model/AttachmentDownloaderPool.h"
@@ -32,6 +34,7 @@
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
+#include "views/file_viewer/FileViewer.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace attachment_widget_impl {
@@ -276,11 +279,34 @@ void AttachmentDataTransferInfoLabel::updateDownloadText() {
 
 // ----------------------------------------------------------------------------------------------
 AttachmentInfoLabel::AttachmentInfoLabel(qint64 attachmentId, ViewContext* ctx, QWidget* parent)
-    : MLabel(parent), m_attachmentId(attachmentId), m_ctx(ctx) {
+    : MLabel(parent),
+      m_attachmentId(attachmentId),
+      m_ctx(ctx),
+      m_watcher(AttachmentStateWatcher::findInParentChainOrCreate(this, attachmentId, ctx)) {
   setTextElidingEnabled(true);
-  AttachmentStateWatcher* watcher = AttachmentStateWatcher::findInParentChainOrCreate(this, attachmentId, ctx);
-  setText(watcher->displayState());
-  connect(watcher, &AttachmentStateWatcher::stateChanged, this, [this, watcher] { setText(watcher->displayState()); });
+  updateText();
+  connect(m_watcher, &AttachmentStateWatcher::stateChanged, this, &AttachmentInfoLabel::updateText);
+}
+
+void AttachmentInfoLabel::updateText() {
+  const QString state = m_watcher->displayState();
+  const QString problem = pictureProblemText();
+  setText(problem.isEmpty() || state.isEmpty() ? state + problem : state + QStringLiteral(" \u00B7 ") + problem);
+  setToolTip(problem);
+}
+
+// Without it a picture that no decoder takes shows as any other file, with no word of why.
+QString AttachmentInfoLabel::pictureProblemText() const {
+  const AttachmentMediaType type = Utils::mediaType(m_attachmentId, m_ctx);
+  if (m_watcher->state() != DownloadedFromServerToClient ||
+      (type != AttachmentMediaType::Image && type != AttachmentMediaType::Movie) ||
+      !Utils::isDownloadedAndExists(m_attachmentId, m_ctx))
+    return QString();
+  const AttachmentDownloadTask task = m_ctx->model()->engine()->attachmentDownloadTaskEngine()
+                                          ->findAttachmentDownloadTaskByAttachmentId(m_attachmentId);
+  QSize declaredSize;
+  const ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(task.filePathName(), &declaredSize);
+  return FileViewer::pictureProblemText(problem, declaredSize);
 }
 
 // ----------------------------------------------------------------------------------------------
@@ -306,8 +332,9 @@ void AttachmentNameLabel::updateClickable() {
 
 void AttachmentNameLabel::updateText() {
   const Attachment attachment = findAttachmentForWidget(m_attachmentId, m_ctx);
+  // Shown in the order it is stored, so that the search marks fall on the same characters.
   if (!attachment.isNull())
-    setText(attachment.fileName());
+    setText(StringUtil::displaySafe(attachment.fileName()));
 }
 
 void AttachmentNameLabel::updateTextSelection() {

@@ -94,7 +94,8 @@ class AttachmentDataTransferInfoLabel : public MLabel {
   AttachmentStateWatcher* m_watcher;
 };
 
-// The state's text, or the file size when there is nothing to tell.
+// The state's text, or the file size when there is nothing to tell; for a downloaded picture that
+// cannot be shown, also why (the full sentence in the tool tip as well).
 class AttachmentInfoLabel : public MLabel {
   Q_OBJECT
 
@@ -102,8 +103,12 @@ class AttachmentInfoLabel : public MLabel {
   AttachmentInfoLabel(qint64 attachmentId, ViewContext* ctx, QWidget* parent);
 
  private:
+  void updateText();
+  QString pictureProblemText() const;
+
   qint64 m_attachmentId;
   ViewContext* m_ctx;
+  AttachmentStateWatcher* m_watcher;
 };
 
 // The file name, with the hits of the room's message search in it; a click downloads or opens.

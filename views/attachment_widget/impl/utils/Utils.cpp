@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLayout>
 #include <QMimeDatabase>
 #include <QMovie>
@@ -13,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "look/DpiInfo.h"
+#include "look/ImageUtil.h"
 #include "model/AttachmentDownloader.h"
 #include "model/AttachmentDownloaderPool.h"
 #include "model/DownloadPathGuard.h"
@@ -58,6 +60,20 @@ AttachmentMediaType Utils::mediaType(qint64 attachmentId, ViewContext* ctx) {
       return AttachmentMediaType::Movie;
   }
   return AttachmentMediaType::Image;
+}
+
+MoviePlan Utils::moviePlan(const QString& filePathName) {
+  QImageReader reader(filePathName);
+  const QSize canvas = ImageUtil::declaredCanvasSize(&reader);
+  if (!canvas.isValid())
+    return MoviePlan::Still;
+  const qint64 frameBytes = qint64(canvas.width()) * canvas.height() * 4;
+  if (frameBytes > MaxMovieFrameBytes)
+    return MoviePlan::Still;
+  const int frames = reader.imageCount();
+  if (frames <= 0 || frameBytes * frames > MaxCachedMovieBytes)
+    return MoviePlan::PlayUncached;
+  return MoviePlan::PlayCached;
 }
 
 bool Utils::isUploadedToServer(qint64 attachmentId, ViewContext* ctx) {

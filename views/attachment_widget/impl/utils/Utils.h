@@ -2,6 +2,7 @@
 // What the attachment views ask about an attachment, and the routine behind every click that
 // downloads or opens one. GUI thread only.
 #include <QMargins>
+#include <QString>
 #include <QtGlobal>
 
 #include "views/attachment_widget/impl/utils/AttachmentStateEx.h"
@@ -11,9 +12,24 @@ class ViewContext;
 
 namespace attachment_widget_impl {
 
+// How an animated thumbnail may play, from its header alone: a sender's file of a few hundred
+// bytes may claim a huge canvas and many frames.
+enum class MoviePlan {
+  Still,         // not animated: the still thumbnail stays (a frame alone is over the frame budget)
+  PlayCached,    // every frame decoded once and kept (all frames together fit the cache budget)
+  PlayUncached,  // each frame decoded when it is due, only the current one kept
+};
+
 class Utils {
  public:
   Utils() = delete;
+
+  // Decoded frames are canvas width × height × 4 bytes.
+  static constexpr qint64 MaxMovieFrameBytes = 16 * 1024 * 1024;
+  static constexpr qint64 MaxCachedMovieBytes = 64 * 1024 * 1024;
+  // By the canvas size and frame count the file declares; a file that does not tell its frame
+  // count is never cached, one that does not tell its canvas never plays.
+  static MoviePlan moviePlan(const QString& filePathName);
 
   // Audio and video by the media player's containers (audio first), then images by their
   // extension's MIME type; animated image formats are movies.

@@ -15,11 +15,26 @@ extern "C" {
 #include <libavutil/pixdesc.h>
 }
 
+#include "core/internationalization/Tr.h"
 #include "views/media_player/impl/ffmpeg/VideoHandler.h"
 
 namespace media_player_impl {
 
 namespace {
+
+const QString& pixelFormatNotSupported() {
+  static const Tr tr({.de = "Das Pixelformat %1 wird nicht unterstützt",
+                      .en = "No %1 support",
+                      .es = "El formato de píxel %1 no es compatible",
+                      .fr = "Le format de pixel %1 n'est pas pris en charge",
+                      .hu = "A(z) %1 képpontformátum nem támogatott",
+                      .ro = "Formatul de pixel %1 nu este acceptat",
+                      .ru = "Формат пикселей %1 не поддерживается",
+                      .tr = "%1 piksel biçimi desteklenmiyor",
+                      .uk = "Формат пікселів %1 не підтримується",
+                      .zh = "不支持 %1 像素格式"});
+  return tr.text();
+}
 
 constexpr float kOpenGLQuadVertices[] = {1, 1, 0, 1, 0, -1, 1, 0, 0, 0, -1, -1, 0, 0, 1, 1, -1, 0, 1, 1};
 constexpr quint32 kOpenGLQuadIndices[] = {0, 3, 2, 0, 2, 1};
@@ -165,7 +180,7 @@ const char* OpenGLWidget::vertexShader() {
 
 QString OpenGLWidget::unsupportedFormatText(int format) {
   const char* name = av_get_pix_fmt_name(AVPixelFormat(format));
-  return "No " + QString::fromUtf8(name ? name : "unknown") + " support";
+  return pixelFormatNotSupported().arg(QString::fromUtf8(name ? name : "unknown"));
 }
 
 OpenGLWidget::OpenGLWidget(VideoSurface* surface) : QOpenGLWidget(surface), m_surface(surface) {}

@@ -5,82 +5,72 @@
 namespace navigation_pane_impl::history_texts {
 
 const QString& recentRoomsToolTip() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zuletzt besuchte Räume")},
-      {Tr::English, QStringLiteral("Recent rooms")},
-      {Tr::Spanish, QStringLiteral("Salas recientes")},
-      {Tr::French, QStringLiteral("Salons récents")},
-      {Tr::Hungarian, QStringLiteral("Legutóbbi szobák")},
-      {Tr::Romanian, QStringLiteral("Camere recente")},
-      {Tr::Russian, QStringLiteral("Недавние комнаты")},
-      {Tr::Turkish, QStringLiteral("Son odalar")},
-      {Tr::Ukrainian, QStringLiteral("Нещодавні кімнати")},
-      {Tr::Chinese, QStringLiteral("最近的房间")},
-  });
+  static const Tr tr({.de = "Zuletzt besuchte Räume",
+                      .en = "Recent rooms",
+                      .es = "Salas recientes",
+                      .fr = "Salons récents",
+                      .hu = "Legutóbbi szobák",
+                      .ro = "Camere recente",
+                      .ru = "Недавние комнаты",
+                      .tr = "Son odalar",
+                      .uk = "Нещодавні кімнати",
+                      .zh = "最近的房间"});
   return tr.text();
 }
 
 const QString& recentRoomsTitle() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zuletzt besuchte Räume")},
-      {Tr::English, QStringLiteral("Recent Rooms")},
-      {Tr::Spanish, QStringLiteral("Salas recientes")},
-      {Tr::French, QStringLiteral("Salons récents")},
-      {Tr::Hungarian, QStringLiteral("Legutóbbi szobák")},
-      {Tr::Romanian, QStringLiteral("Camere recente")},
-      {Tr::Russian, QStringLiteral("Недавние комнаты")},
-      {Tr::Turkish, QStringLiteral("Son Odalar")},
-      {Tr::Ukrainian, QStringLiteral("Нещодавні кімнати")},
-      {Tr::Chinese, QStringLiteral("最近的房间")},
-  });
+  static const Tr tr({.de = "Zuletzt besuchte Räume",
+                      .en = "Recent Rooms",
+                      .es = "Salas recientes",
+                      .fr = "Salons récents",
+                      .hu = "Legutóbbi szobák",
+                      .ro = "Camere recente",
+                      .ru = "Недавние комнаты",
+                      .tr = "Son Odalar",
+                      .uk = "Нещодавні кімнати",
+                      .zh = "最近的房间"});
   return tr.text();
 }
 
 const QString& goBack() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Zurück (Navigationsverlauf)")},
-      {Tr::English, QStringLiteral("Go back (Navigation History)")},
-      {Tr::Spanish, QStringLiteral("Atrás (historial de navegación)")},
-      {Tr::French, QStringLiteral("Retour (historique de navigation)")},
-      {Tr::Hungarian, QStringLiteral("Vissza (navigációs előzmények)")},
-      {Tr::Romanian, QStringLiteral("Înapoi (istoric de navigare)")},
-      {Tr::Russian, QStringLiteral("Назад (история навигации)")},
-      {Tr::Turkish, QStringLiteral("Geri git (Gezinti Geçmişi)")},
-      {Tr::Ukrainian, QStringLiteral("Назад (історія навігації)")},
-      {Tr::Chinese, QStringLiteral("后退（导航历史）")},
-  });
+  static const Tr tr({.de = "Zurück (Navigationsverlauf)",
+                      .en = "Go back (Navigation History)",
+                      .es = "Atrás (historial de navegación)",
+                      .fr = "Retour (historique de navigation)",
+                      .hu = "Vissza (navigációs előzmények)",
+                      .ro = "Înapoi (istoric de navigare)",
+                      .ru = "Назад (история навигации)",
+                      .tr = "Geri git (Gezinti Geçmişi)",
+                      .uk = "Назад (історія навігації)",
+                      .zh = "后退（导航历史）"});
   return tr.text();
 }
 
 const QString& goForward() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Vorwärts (Navigationsverlauf)")},
-      {Tr::English, QStringLiteral("Go forward (Navigation History)")},
-      {Tr::Spanish, QStringLiteral("Adelante (historial de navegación)")},
-      {Tr::French, QStringLiteral("Avancer (historique de navigation)")},
-      {Tr::Hungarian, QStringLiteral("Előre (navigációs előzmények)")},
-      {Tr::Romanian, QStringLiteral("Înainte (istoric de navigare)")},
-      {Tr::Russian, QStringLiteral("Вперёд (история навигации)")},
-      {Tr::Turkish, QStringLiteral("İleri git (Gezinti Geçmişi)")},
-      {Tr::Ukrainian, QStringLiteral("Вперед (історія навігації)")},
-      {Tr::Chinese, QStringLiteral("前进（导航历史）")},
-  });
+  static const Tr tr({.de = "Vorwärts (Navigationsverlauf)",
+                      .en = "Go forward (Navigation History)",
+                      .es = "Adelante (historial de navegación)",
+                      .fr = "Avancer (historique de navigation)",
+                      .hu = "Előre (navigációs előzmények)",
+                      .ro = "Înainte (istoric de navigare)",
+                      .ru = "Вперёд (история навигации)",
+                      .tr = "İleri git (Gezinti Geçmişi)",
+                      .uk = "Вперед (історія навігації)",
+                      .zh = "前进（导航历史）"});
   return tr.text();
 }
 
 const QString& showLog() {
-  static const Tr tr({
-      {Tr::German, QStringLiteral("Protokoll anzeigen")},
-      {Tr::English, QStringLiteral("Show Log")},
-      {Tr::Spanish, QStringLiteral("Mostrar registro")},
-      {Tr::French, QStringLiteral("Afficher le journal")},
-      {Tr::Hungarian, QStringLiteral("Napló megjelenítése")},
-      {Tr::Romanian, QStringLiteral("Afișează jurnalul")},
-      {Tr::Russian, QStringLiteral("Показать журнал")},
-      {Tr::Turkish, QStringLiteral("Günlüğü Göster")},
-      {Tr::Ukrainian, QStringLiteral("Показати журнал")},
-      {Tr::Chinese, QStringLiteral("显示日志")},
-  });
+  static const Tr tr({.de = "Protokoll anzeigen",
+                      .en = "Show Log",
+                      .es = "Mostrar registro",
+                      .fr = "Afficher le journal",
+                      .hu = "Napló megjelenítése",
+                      .ro = "Afișează jurnalul",
+                      .ru = "Показать журнал",
+                      .tr = "Günlüğü Göster",
+                      .uk = "Показати журнал",
+                      .zh = "显示日志"});
   return tr.text();
 }
 

@@ -24,6 +24,7 @@
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
 #include "widgets/mconfirmation_box/MConfirmationBox.h"
+#include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 #include "widgets/mmenu/MMenu.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -184,6 +185,8 @@ void RecordedMeetingDialog::sendRecordToRoom(qint64 roomId) {
                                    texts::meetingRecordingWillBeSentToRoom().arg(roomName) + QStringLiteral(".\r\n") +
                                        TrCommon::areYouSure(),
                                    this);
+  // The room's name is other users' text: plain text here, never markup.
+  box->body()->label()->setTextFormat(Qt::PlainText);
   connect(box, &MConfirmationBox::confirmed, this, [this, roomId] { sendRecordToRoomConfirmed(roomId); });
   box->popup();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "core/html_util/RichText.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
@@ -199,7 +200,7 @@ void AbstractUserWidget::paintEvent(QPaintEvent*) {
 
 CreatorUserWidget::CreatorUserWidget(long long textMessageId, ViewContext* viewContext, QWidget* parent)
     : AbstractUserWidget(textMessageId, viewContext, parent) {
-  setToolTip(Msg::creator() + user().displayName());
+  setToolTip(RichText::toolTip(Msg::creator() + user().displayName()));
 }
 
 User CreatorUserWidget::user() const {
@@ -214,7 +215,7 @@ ShowInRoomLabel::ShowInRoomLabel(long long textMessageId, ViewContext* viewConte
   setClickable(true);
   const QString text = QString::number(textMessageId) + QLatin1Char(' ') + roomDisplayName();
   setText(text);
-  setToolTip(text);
+  setToolTip(RichText::toolTip(text));
   setTextElidingEnabled(true);
   connect(this, &MLabel::clicked, this, [this] { onClicked(); });
 }

@@ -8,7 +8,7 @@
 class QByteArray;
 class QImage;
 
-namespace text_message_view_kit_impl {
+namespace safe_text_document_impl {
 
 // Decodes image bytes of a message document with the reader's allocation limit left on, so a small
 // image that claims huge dimensions is refused instead of exhausting memory.
@@ -29,4 +29,4 @@ class DocumentImageHandler : public QObject, public QTextObjectInterface {
   static constexpr int MissingImageSide = 16;
 };
 
-}  // namespace text_message_view_kit_impl
+}  // namespace safe_text_document_impl

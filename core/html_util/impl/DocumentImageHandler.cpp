@@ -1,4 +1,4 @@
-#include "views/message_kit/impl/DocumentImageHandler.h"
+#include "core/html_util/impl/DocumentImageHandler.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -12,15 +12,15 @@ namespace {
 QImage documentImage(QTextDocument* document, const QTextImageFormat& format) {
   const QVariant data = document->resource(QTextDocument::ImageResource, QUrl(format.name()));
   if (data.userType() == QMetaType::QImage) return data.value<QImage>();
-  if (data.userType() == QMetaType::QByteArray) return text_message_view_kit_impl::decodeDocumentImage(data.toByteArray());
+  if (data.userType() == QMetaType::QByteArray) return safe_text_document_impl::decodeDocumentImage(data.toByteArray());
   return QImage();
 }
 
 // The size the format asks for, the image's own size for what it leaves open (keeping the aspect
 // ratio when only one side is given).
 QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
-  const QSizeF natural = image.isNull() ? QSizeF(text_message_view_kit_impl::DocumentImageHandler::MissingImageSide,
-                                                 text_message_view_kit_impl::DocumentImageHandler::MissingImageSide)
+  const QSizeF natural = image.isNull() ? QSizeF(safe_text_document_impl::DocumentImageHandler::MissingImageSide,
+                                                 safe_text_document_impl::DocumentImageHandler::MissingImageSide)
                                         : QSizeF(image.size()) / image.devicePixelRatio();
   const bool hasWidth = format.hasProperty(QTextFormat::ImageWidth) && format.width() > 0;
   const bool hasHeight = format.hasProperty(QTextFormat::ImageHeight) && format.height() > 0;
@@ -32,7 +32,7 @@ QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
 
 }  // namespace
 
-namespace text_message_view_kit_impl {
+namespace safe_text_document_impl {
 
 QImage decodeDocumentImage(const QByteArray& bytes) {
   QBuffer buffer;
@@ -62,6 +62,6 @@ void DocumentImageHandler::drawObject(QPainter* painter, const QRectF& rect, QTe
   painter->drawImage(rect, image);
 }
 
-}  // namespace text_message_view_kit_impl
+}  // namespace safe_text_document_impl
 
-#include "views/message_kit/impl/moc_DocumentImageHandler.cpp"
+#include "core/html_util/impl/moc_DocumentImageHandler.cpp"

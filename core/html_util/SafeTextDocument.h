@@ -1,0 +1,34 @@
+#pragma once
+// The one document type for text that other users wrote (message HTML and Markdown, and whatever is
+// extracted from it), in every layer that parses such text.
+//
+// A plain QTextDocument reads whatever its HTML names: images, CSS backgrounds, table backgrounds
+// and style sheets from local files, relative paths and devices (a FIFO blocks, /dev/zero never
+// ends). This document never reads a resource by itself: it asks its parent (the view that shows
+// it may fetch web images) and otherwise accepts only images inlined as "data:" URLs (up to a size
+// cap) and the program's own Qt resources. File URLs, absolute and relative paths give nothing.
+// Its images are drawn by a handler that uses those resources only (Qt's own falls back to reading
+// files); a view that registers an image handler of its own takes that duty over.
+#include <QTextDocument>
+
+class SafeTextDocument : public QTextDocument {
+  Q_OBJECT
+
+ public:
+  // Encoded length of the largest "data:" URL whose image is decoded.
+  static constexpr qsizetype MaxDataUrlLength = 8 * 1024 * 1024;
+
+  explicit SafeTextDocument(QObject* parent = nullptr);
+  ~SafeTextDocument() override;
+
+  // The plain text of HTML or Markdown (GitHub dialect), parsed without reading anything.
+  static QString plainTextOfHtml(const QString& html);
+  static QString plainTextOfMarkdown(const QString& markdown,
+                                     QTextDocument::MarkdownFeatures features = QTextDocument::MarkdownDialectGitHub);
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+
+ private slots:
+  void registerSafeImageHandler();
+};

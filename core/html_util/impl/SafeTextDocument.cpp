@@ -1,0 +1,95 @@
+#include "core/html_util/SafeTextDocument.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QImage>
+#include <QMetaMethod>
+#include <QUrl>
+
+#include "core/html_util/impl/DocumentImageHandler.h"
+
+namespace {
+
+// The parent's own resource loader (the message widget's route to the web resource cache), when it
+// offers one as an invokable "QVariant loadResource(int, QUrl)".
+QVariant askParent(QObject* parent, int type, const QUrl& name) {
+  if (parent == nullptr) return QVariant();
+  const QMetaObject* meta = parent->metaObject();
+  const int index = meta->indexOfMethod("loadResource(int,QUrl)");
+  if (index < 0) return QVariant();
+  const QMetaMethod method = meta->method(index);
+  if (method.returnMetaType() != QMetaType::fromType<QVariant>()) return QVariant();
+  QVariant result;
+  method.invoke(parent, Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), Q_ARG(int, type), Q_ARG(QUrl, name));
+  return result;
+}
+
+// "data:[<media type>][;base64],<data>", the media type an image type.
+QImage imageOfDataUrl(const QUrl& url) {
+  const QString text = url.toString(QUrl::FullyEncoded);
+  if (text.size() > SafeTextDocument::MaxDataUrlLength) return QImage();
+  const qsizetype comma = text.indexOf(QLatin1Char(','));
+  if (comma < 0) return QImage();
+  const QString header = text.mid(5, comma - 5);
+  if (!header.startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) return QImage();
+  const QByteArray payload = text.mid(comma + 1).toLatin1();
+  const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+                               ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
+                               : QByteArray::fromPercentEncoding(payload);
+  return safe_text_document_impl::decodeDocumentImage(bytes);
+}
+
+// ":/path" and "qrc:/path": the program's own resources, compiled into it.
+QString qtResourcePath(const QUrl& url) {
+  if (url.scheme() == QLatin1String("qrc")) return QLatin1Char(':') + url.path();
+  if (url.scheme().isEmpty() && url.path().startsWith(QLatin1String(":/"))) return url.path();
+  return QString();
+}
+
+}  // namespace
+
+SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent) {
+  registerSafeImageHandler();
+  connect(this, &QTextDocument::documentLayoutChanged, this, &SafeTextDocument::registerSafeImageHandler);
+}
+
+SafeTextDocument::~SafeTextDocument() = default;
+
+void SafeTextDocument::registerSafeImageHandler() {
+  documentLayout()->registerHandler(QTextFormat::ImageObject, new safe_text_document_impl::DocumentImageHandler(this));
+}
+
+QString SafeTextDocument::plainTextOfHtml(const QString& html) {
+  SafeTextDocument document;
+  document.setHtml(html);
+  return document.toPlainText();
+}
+
+QString SafeTextDocument::plainTextOfMarkdown(const QString& markdown, QTextDocument::MarkdownFeatures features) {
+  SafeTextDocument document;
+  document.setMarkdown(markdown, features);
+  return document.toPlainText();
+}
+
+QVariant SafeTextDocument::loadResource(int type, const QUrl& name) {
+  const QVariant fromParent = askParent(parent(), type, name);
+  if (fromParent.isValid()) return fromParent;
+  if (name.scheme() == QLatin1String("data")) {
+    if (type != QTextDocument::ImageResource) return QVariant();
+    const QImage image = imageOfDataUrl(name);
+    return image.isNull() ? QVariant() : QVariant(image);
+  }
+  const QString resourcePath = qtResourcePath(name);
+  if (!resourcePath.isEmpty()) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) return QVariant();
+    if (type == QTextDocument::ImageResource) {
+      const QImage image = safe_text_document_impl::decodeDocumentImage(file.readAll());
+      return image.isNull() ? QVariant() : QVariant(image);
+    }
+    return file.readAll();
+  }
+  return QVariant();
+}
+
+#include "core/html_util/moc_SafeTextDocument.cpp"

@@ -1,0 +1,81 @@
+// The safe document reads no local file, device or FIFO that another user's HTML or Markdown
+// names, neither when it parses the text nor when it lays it out or draws it.
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
+
+#include "core/html_util/SafeTextDocument.h"
+#include "support/LocalFileTrap.h"
+
+namespace safe_text_document_test {
+
+class SafeTextDocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(m_trap.isValid()); }
+
+  // Lays the document out and paints it, which asks for every image and background.
+  static void layOutAndDraw(QTextDocument* document) {
+    document->setTextWidth(600);
+    const QSizeF size = document->documentLayout()->documentSize();
+    QImage canvas(600, int(qMin(size.height(), 2000.0)) + 1, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    document->drawContents(&painter);
+  }
+
+  LocalFileTrap m_trap;
+};
+
+TEST_F(SafeTextDocumentTest, HtmlAndMarkdownNamingLocalPathsOpenNothing) {
+  for (const bool markdown : {false, true}) {
+    SCOPED_TRACE(markdown ? "Markdown" : "HTML");
+    SafeTextDocument document;
+    if (markdown) {
+      document.setMarkdown(m_trap.markdown());
+    } else {
+      document.setHtml(m_trap.html());
+    }
+    EXPECT_EQ(m_trap.check(), QStringList()) << "opened while parsing";
+    layOutAndDraw(&document);
+    EXPECT_EQ(m_trap.check(), QStringList()) << "opened while laying out or drawing";
+    // The text itself is all there.
+    EXPECT_TRUE(document.toPlainText().contains(markdown ? QStringLiteral("inline") : QStringLiteral("styled")));
+  }
+}
+
+TEST_F(SafeTextDocumentTest, ThePlainTextHelpersOpenNothing) {
+  const QString fromHtml = SafeTextDocument::plainTextOfHtml(m_trap.html());
+  const QString fromMarkdown = SafeTextDocument::plainTextOfMarkdown(m_trap.markdown());
+  EXPECT_EQ(m_trap.check(), QStringList());
+  EXPECT_TRUE(fromHtml.startsWith(QStringLiteral("span image\ncell\nstyled"))) << fromHtml.toStdString();
+  EXPECT_TRUE(fromMarkdown.startsWith(QStringLiteral("Some text"))) << fromMarkdown.toStdString();
+  EXPECT_TRUE(fromMarkdown.contains(QStringLiteral("after")));
+}
+
+TEST_F(SafeTextDocumentTest, ResourcesOfLocalPathsAreInvalidWhateverTheirForm) {
+  SafeTextDocument document;
+  const QString file = m_trap.filePath();
+  for (const QUrl& url : {QUrl(file), QUrl::fromLocalFile(file), QUrl(QStringLiteral("trap.png")),
+                          QUrl::fromLocalFile(m_trap.fifoPath()), QUrl(QStringLiteral("/dev/zero"))}) {
+    for (const int type : {int(QTextDocument::ImageResource), int(QTextDocument::StyleSheetResource),
+                           int(QTextDocument::HtmlResource)}) {
+      EXPECT_FALSE(document.resource(type, url).isValid()) << url.toString().toStdString() << " " << type;
+    }
+  }
+  EXPECT_EQ(m_trap.check(), QStringList());
+}
+
+// The trap itself: a plain document does open what the same markup names, so the tests above
+// would see it.
+TEST_F(SafeTextDocumentTest, APlainDocumentFallsIntoTheTrap) {
+  QTextDocument html;
+  html.setHtml(LocalFileTrap::htmlNaming(m_trap.fifoPath()));
+  EXPECT_EQ(m_trap.check(), QStringList{m_trap.fifoPath()});
+  QTextDocument markdown;
+  markdown.setMarkdown(LocalFileTrap::markdownNaming(m_trap.filePath()));
+  EXPECT_EQ(m_trap.check(), QStringList{m_trap.filePath()});
+}
+
+}  // namespace safe_text_document_test
