@@ -180,25 +180,35 @@ option(QUELDA_TEST_PER_CASE "One CTest test per GoogleTest case" OFF)
 # from the optimised libraries; so test programs build without optimisation by default.
 set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the test programs")
 
-# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]])
+# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]] [CLIENT])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
 # and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
 # fonts.conf), the Fusion style and the device pixel ratio; RATIO2_FILTER names the tests that
-# run a second time at device pixel ratio 2 (CTest test <target>_ratio2).
+# run a second time at device pixel ratio 2 (CTest test <target>_ratio2); its reference pictures
+# are in references/ beside the CMakeLists.txt that adds it. A CLIENT test is a GUI
+# test whose main also prepares the process as the client's main() does (every view of the
+# build registered) and pins the locale to English (United States) and the time zone to UTC.
 function(quelda_test target)
-  cmake_parse_arguments(ARG "GUI" "RATIO2_FILTER" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;CLIENT" "RATIO2_FILTER" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     message(STATUS "Test ${target} has no sources yet; skipped")
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES} ${ARG_RESOURCES})
   set_property(GLOBAL APPEND PROPERTY QUELDA_TEST_TARGETS ${target})
-  if(ARG_GUI)
+  if(ARG_CLIENT)
+    set(ARG_GUI ON)
+    target_link_libraries(${target} PRIVATE quelda_test_main_client)
+  elseif(ARG_GUI)
     target_link_libraries(${target} PRIVATE quelda_test_main_gui)
   else()
     target_link_libraries(${target} PRIVATE quelda_test_main)
   endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock Qt6::Test)
+  if(ARG_GUI)
+    # The reference pictures of a GUI test (expectLooksLike) live in references/ beside its CMakeLists.txt.
+    target_compile_definitions(${target} PRIVATE QUELDA_TEST_REFERENCES_DIR="${CMAKE_CURRENT_SOURCE_DIR}/references")
+  endif()
   set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
   _quelda_apply_common(${target} TEST)
   if(QUELDA_TEST_PER_CASE)

@@ -305,7 +305,9 @@ TEST_F(GlyphsTest, ContactSheets) {
                        QString::fromLatin1(kGlyphs[i].name));
     }
     painter.end();
-    writeScreenshot(sheet, palette->isDark() ? QStringLiteral("glyphs-dark") : QStringLiteral("glyphs-light"));
+    const QString name = palette->isDark() ? QStringLiteral("glyphs-dark") : QStringLiteral("glyphs-light");
+    writeScreenshot(sheet, name);
+    expectLooksLike(sheet, name);
   }
 }
 

@@ -238,12 +238,17 @@ QImage paletteSwatches(const MPalette& palette) {
 }
 
 TEST(MPaletteTest, SwatchPictures) {
+  const auto expectSwatches = [](const MPalette& palette, const QString& name) {
+    const QImage picture = paletteSwatches(palette);
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, QStringLiteral("palette-") + name);
+  };
   MPalette palette;
-  writeScreenshot(paletteSwatches(palette), QStringLiteral("light"));
+  expectSwatches(palette, QStringLiteral("light"));
   palette.setDarkColors(QColor(0x808080u));
-  writeScreenshot(paletteSwatches(palette), QStringLiteral("dark"));
+  expectSwatches(palette, QStringLiteral("dark"));
   palette.setLightColors(QColor(0x4A90C8u));
-  writeScreenshot(paletteSwatches(palette), QStringLiteral("light-blue-tint"));
+  expectSwatches(palette, QStringLiteral("light-blue-tint"));
 }
 
 }  // namespace

@@ -250,6 +250,7 @@ TEST(SvgIconDpiTest, TintedIconPictures) {
   }
   painter.end();
   writeScreenshot(sheet, QStringLiteral("tinted-icons"));
+  expectLooksLike(sheet, QStringLiteral("tinted-icons"));
 }
 
 }  // namespace

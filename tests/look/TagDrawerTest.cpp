@@ -186,7 +186,9 @@ TEST(TagDrawerTest, TagPictures) {
     QImage canvas(shown.size() + QSize(16, 16), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(QColor(0xF1F1F1u));
     QPainter(&canvas).drawImage(8, 8, shown);
-    writeScreenshot(canvas, QString::fromLatin1(sample.name));
+    const QString name = QString::fromLatin1(sample.name);
+    writeScreenshot(canvas, name);
+    expectLooksLike(canvas, QStringLiteral("tag-") + name);
   }
 }
 

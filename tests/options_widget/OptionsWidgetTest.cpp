@@ -589,13 +589,19 @@ TEST_F(OptionsWidgetTest, ChangesWithoutACurrentPageAreLogged) {
 }
 
 TEST_F(OptionsWidgetTest, PicturesOfTheWindow) {
+  const auto expectPicture = [this](const QString& name) {
+    const QImage picture = m_host->grab().toImage();
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
+  };
   for (bool dark : {false, true}) {
+    const QString palette = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
     makeWindow(dark, 720);
     clickTab(m_general);
-    writeScreenshot(m_host.get(), dark ? "options-general-dark" : "options-general-light");
+    expectPicture(QStringLiteral("options-general") + palette);
     clickTab(m_login);
     editLogin(QStringLiteral("chat.example.com"));
-    writeScreenshot(m_host.get(), dark ? "options-login-unsaved-dark" : "options-login-unsaved-light");
+    expectPicture(QStringLiteral("options-login-unsaved") + palette);
     QTest::mouseClick(pageView()->revertButton(), Qt::LeftButton);
     m_host.reset();
   }

@@ -19,6 +19,11 @@
 
 #include "DesktopRun.h"
 using TestApplication = QApplication;
+#ifdef QUELDA_TEST_CLIENT_START
+#include <unistd.h>
+
+#include "app/client_start/ClientStart.h"
+#endif
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
@@ -76,10 +81,31 @@ bool pinGuiLook(const QByteArray& ratio) {
   return true;
 }
 
+#ifdef QUELDA_TEST_CLIENT_START
+// Dates and times in pictures of the client read the same on every machine: English (United
+// States) formats and UTC. The libraries read the locale while they load, before main, so a
+// process started with other settings starts itself again with these; false when it could not.
+bool pinClientLocale(char** argv) {
+  if (qgetenv("LC_ALL") == "en_US.UTF-8" && qgetenv("TZ") == "UTC" && qEnvironmentVariableIsEmpty("LANGUAGE")) {
+    return true;
+  }
+  qputenv("LC_ALL", "en_US.UTF-8");
+  qputenv("TZ", "UTC");
+  qunsetenv("LANGUAGE");
+  execv("/proc/self/exe", argv);
+  std::perror("Starting again in English and UTC");
+  return false;
+}
+#endif
+
 }  // namespace
 #endif
 
 int main(int argc, char** argv) {
+#ifdef QUELDA_TEST_CLIENT_START
+  // Before the test framework takes its options out of argv.
+  if (!pinClientLocale(argv)) return 4;
+#endif
   ::testing::InitGoogleTest(&argc, argv);
   ChildOnlyCases::leaveOutOfThisRun();
 
@@ -106,10 +132,16 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, homeDir + "/settings");
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, homeDir + "/settings");
+#ifdef QUELDA_TEST_CLIENT_START
+  client_start::prepareProcess();
+#endif
 
   TestApplication app(argc, argv);
+#ifndef QUELDA_TEST_CLIENT_START
+  // The client's own start has named it already.
   TestApplication::setOrganizationName("Quelda");
   TestApplication::setApplicationName("Quelda Client Tests");
+#endif
 #ifdef QUELDA_TEST_GUI
   if (!pinGuiLook(devicePixelRatio)) {
     return 3;

@@ -438,14 +438,19 @@ TEST_F(CaptureTargetPickerTest, APortraitFrameIsDrawnCentredWithTheSidesUnpainte
 }
 
 TEST_F(CaptureTargetPickerTest, Screenshot) {
-  openWindow(1, "Notes", QRect(40, 30, 300, 200), QColor(200, 30, 30));
-  openWindow(2, "A window with a rather long title that does not fit", QRect(200, 120, 260, 300), QColor(30, 160, 60));
+  // Window numbers far from the small ones of the offscreen platform's own windows (the picker's
+  // among them, which is never offered).
+  openWindow(901, "Notes", QRect(40, 30, 300, 200), QColor(200, 30, 30));
+  openWindow(902, "A window with a rather long title that does not fit", QRect(200, 120, 260, 300),
+             QColor(30, 160, 60));
   popup();
+  ASSERT_EQ(previewTitles().size(), QGuiApplication::screens().size() + 2);
   backend->setStep(10);
   tickAll();
-  clickPreview(previewOf(ScreenCaptureTarget(quint64(1))));
-  writeScreenshot(dialog.data(), "capture-target-picker");
-  SUCCEED();
+  clickPreview(previewOf(ScreenCaptureTarget(quint64(901))));
+  const QImage picture = dialog->grab().toImage();
+  writeScreenshot(picture, "capture-target-picker");
+  expectLooksLike(picture, "capture-target-picker");
 }
 
 TEST_F(CaptureTargetPickerTest, FollowsTheApplicationsPaletteWhileOpen) {

@@ -106,6 +106,18 @@ TEST(CallObjectsTest, StatesMoveOnlyForwardAndAnEndedCallFreesTheService) {
   EXPECT_EQ(service->currentCall()->localUser().userId(), 1);
 }
 
+// The call's duration is read from the shared clock, so that it shows time moved by hand.
+TEST(CallDurationOverlayTest, CountsOnTheSharedClock) {
+  ManualUtcClock clock;
+  QWidget window;
+  auto* overlay = new call_actions_impl::CallDurationOverlay(&window);
+  EXPECT_EQ(overlay->startMillis(), clock.now());
+  EXPECT_EQ(overlay->label()->text(), "00:00:00");
+  clock.advance(3'723'000);
+  overlay->onTimer();
+  EXPECT_EQ(overlay->label()->text(), "01:02:03");
+}
+
 // --- Two profiles against the peer ---
 
 class CallsPeerTest : public ::testing::Test {

@@ -358,11 +358,17 @@ TEST_F(SpellCheckerOptionsPageTest, ChoosingGermanAndApplyingChangesTheVerdicts)
 
 TEST_F(SpellCheckerOptionsPageTest, PicturesOfThePage) {
   addDictionaries({"English (USA)", "German", "French"});
+  const auto expectPicture = [this](const QString& name) {
+    const QImage picture = m_host->grab().toImage();
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
+  };
   for (bool dark : {false, true}) {
+    const QString palette = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
     openPage(dark);
-    writeScreenshot(m_host.get(), dark ? "spelling-dark" : "spelling-light");
+    expectPicture(QStringLiteral("spelling") + palette);
     ASSERT_NE(openLanguagesList(), nullptr);
-    writeScreenshot(m_host.get(), dark ? "spelling-languages-dark" : "spelling-languages-light");
+    expectPicture(QStringLiteral("spelling-languages") + palette);
     m_host.reset();
     flushEvents();
   }

@@ -138,6 +138,8 @@ TEST(MGroupBoxTest, PicturesOfPlainAndSwitchedGroups) {
     switched.box->setIcon(widgets_test::glyphIcon());
     switched.box->setCheckable(true);
     switched.box->setChecked(false);
+    // The fields in the palette's colours, as inside the client's window.
+    for (Group* group : {&plain, &switched}) group->host->setPalette(group->palette->qpalette());
     plain.host->show();
     switched.host->show();
     const QImage first = widgets_test::paintedImage(plain.box);
@@ -151,7 +153,9 @@ TEST(MGroupBoxTest, PicturesOfPlainAndSwitchedGroups) {
     painter.drawImage(QPoint(4, 4), first);
     painter.drawImage(QPoint(4, 8 + plain.box->height()), second);
     painter.end();
-    writeScreenshot(picture, dark ? QStringLiteral("group-boxes-dark") : QStringLiteral("group-boxes-light"));
+    const QString name = dark ? QStringLiteral("group-boxes-dark") : QStringLiteral("group-boxes-light");
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
   }
 }
 

@@ -167,7 +167,9 @@ TEST_F(MMessageBoxTest, PictureOfABox) {
   m_box->resize(360, 200);
   m_box->show();
   QCoreApplication::processEvents();
-  writeScreenshot(m_box, "mmessage-box");
+  const QImage picture = m_box->grab().toImage();
+  writeScreenshot(picture, "mmessage-box");
+  expectLooksLike(picture, "mmessage-box");
 }
 
 }  // namespace mmessage_box_test

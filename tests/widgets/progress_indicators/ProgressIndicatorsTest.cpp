@@ -336,7 +336,10 @@ TEST(ProgressIndicatorsTest, Pictures) {
     for (int i = 0; i < 3; ++i) fire(spinner->frameTimer());
     typing->setFixedSize(48, 24);
     host->show();
-    writeScreenshot(host.get(), dark ? "indicators-dark" : "indicators-light");
+    const QImage picture = host->grab().toImage();
+    const QString name = dark ? QStringLiteral("indicators-dark") : QStringLiteral("indicators-light");
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
   }
 }
 

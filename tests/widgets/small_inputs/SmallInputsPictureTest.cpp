@@ -18,6 +18,9 @@ namespace small_inputs_picture_test {
 using namespace widgets_test;
 
 TEST(SmallInputsPictureTest, SmallInputsTogether) {
+  // The focused field's cursor stays on instead of blinking with the clock.
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
   for (bool dark : {false, true}) {
     auto palette = makePalette(dark);
     auto host = makeHost(palette.get(), QSize(360, 260));
@@ -48,8 +51,12 @@ TEST(SmallInputsPictureTest, SmallInputsTogether) {
     field->setText(QStringLiteral("/no/such/file.csv"));
     field->editor()->setFocus();
     QCoreApplication::processEvents();
-    writeScreenshot(host.get(), dark ? QStringLiteral("small-inputs-dark") : QStringLiteral("small-inputs-light"));
+    const QImage picture = host->grab().toImage();
+    const QString name = dark ? QStringLiteral("small-inputs-dark") : QStringLiteral("small-inputs-light");
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
   }
+  QApplication::setCursorFlashTime(flashTime);
 }
 
 }  // namespace small_inputs_picture_test

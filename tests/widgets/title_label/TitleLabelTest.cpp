@@ -104,7 +104,9 @@ TEST(TitleLabelTest, PicturesOfTheLevelsAndOfAnElidedTitle) {
       y += int(image.deviceIndependentSize().height()) + 4;
     }
     painter.end();
-    writeScreenshot(picture, dark ? QStringLiteral("title-labels-dark") : QStringLiteral("title-labels-light"));
+    const QString name = dark ? QStringLiteral("title-labels-dark") : QStringLiteral("title-labels-light");
+    writeScreenshot(picture, name);
+    expectLooksLike(picture, name);
   }
 }
 

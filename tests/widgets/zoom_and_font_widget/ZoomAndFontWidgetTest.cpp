@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -381,7 +383,49 @@ TEST(SelectFontFamilyWidgetPictureTest, PictureOfTheChooser) {
   host->show();
   paintedImage(host.get());
   deliverPreviews();
-  writeScreenshot(host.get(), "font-chooser");
+  const QImage picture = host->grab().toImage();
+  writeScreenshot(picture, "font-chooser");
+
+  // The families are those of the machine, so the picture is checked by what it must show rather
+  // than against a reference: every preview in view shows its family's picture in its own place,
+  // on the window's colour, in as many columns as the list has.
+  auto* scrollArea = chooser->findChild<MScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  auto* list = dynamic_cast<AdaptiveLayoutWidgetList*>(scrollArea->widget());
+  ASSERT_NE(list, nullptr);
+  const QRect viewport(scrollArea->viewport()->mapTo(host.get(), QPoint(0, 0)), scrollArea->viewport()->size());
+  const QColor background = palette->qpalette().color(QPalette::Window);
+  const double ratio = picture.devicePixelRatio();
+  QList<QRect> shown;
+  QSet<int> columns;
+  for (QWidget* widget : list->widgets()) {
+    auto* preview = static_cast<FontFamilyPreviewWidget*>(widget);
+    const QRect place(preview->mapTo(host.get(), QPoint(0, 0)), preview->size());
+    if (!viewport.contains(place)) continue;
+    SCOPED_TRACE(preview->fontFamily().toStdString());
+    ASSERT_GT(preview->previewImage().width(), 1) << "the preview's picture arrived";
+    QImage expected(place.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(ratio);
+    expected.fill(background);
+    QPainter(&expected).drawImage(QPoint(0, 0), preview->previewImage());
+    const QImage actual = picture.copy(QRect(place.topLeft() * ratio, place.size() * ratio))
+                              .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int inked = 0;
+    int differing = 0;
+    for (int y = 0; y < actual.height(); ++y) {
+      for (int x = 0; x < actual.width(); ++x) {
+        if (actual.pixel(x, y) != background.rgba()) ++inked;
+        if (!isNear(QColor::fromRgba(actual.pixel(x, y)), QColor::fromRgba(expected.pixel(x, y)), 2)) ++differing;
+      }
+    }
+    EXPECT_GT(inked, 20) << "the family's name is drawn";
+    EXPECT_EQ(differing, 0);
+    for (const QRect& other : shown) EXPECT_FALSE(other.intersects(place));
+    shown.append(place);
+    columns.insert(place.x());
+  }
+  EXPECT_GT(shown.size(), 1);
+  EXPECT_EQ(columns.size(), qMin(list->columnCount(), int(shown.size())));
 }
 
 }  // namespace zoom_and_font_widget_test

@@ -1,12 +1,12 @@
 #include "views/call_actions/impl/CallWidgets.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/time/TimeUtil.h"
+#include "core/time/UtcClock.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "model/CRoom.h"
@@ -53,7 +53,7 @@ CallUserPictureWidget::CallUserPictureWidget(qint64 userId, ViewContext* viewCon
 }
 
 CallDurationOverlay::CallDurationOverlay(QWidget* parent)
-    : QWidget(parent), m_startMillis(QDateTime::currentMSecsSinceEpoch()) {
+    : QWidget(parent), m_startMillis(UtcClock::nowMillis()) {
   m_label = new MLabel(QStringLiteral("00:00:00"), this);
   m_label->setTextColor(QColor(0xC0, 0xC0, 0xC0));
   FontUtil::stepFontSize(-1, m_label);
@@ -69,8 +69,7 @@ CallDurationOverlay::CallDurationOverlay(QWidget* parent)
 }
 
 void CallDurationOverlay::onTimer() {
-  m_label->setText(TimeUtil::formatDuration(QDateTime::currentMSecsSinceEpoch() - m_startMillis,
-                                            QStringLiteral("hh:mm:ss")));
+  m_label->setText(TimeUtil::formatDuration(UtcClock::nowMillis() - m_startMillis, QStringLiteral("hh:mm:ss")));
 }
 
 bool CallDurationOverlay::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,7 @@
 
 #include <cmath>
 
-#include "view_util/Config.h"
+#include "config/ApplicationConfig.h"
 #include "views/meetings_view/impl/MeetingsTexts.h"
 #include "views/meetings_view/impl/MeetingsToolBar.h"
 #include "views/meetings_view/impl/MeetingsViewConfig.h"
@@ -33,7 +33,8 @@ constexpr int kViewHeightInDip = 600;
 }  // namespace
 
 MeetingsViewImpl* MeetingsViewImpl::createInstance(ViewContext* context, QWidget* parent) {
-  Config::global()->registerProfileConfigSection(MeetingsViewConfig());
+  // To the configuration that the view context's profile belongs to, the application's one.
+  ApplicationConfig::global()->registerProfileConfigSection(MeetingsViewConfig());
   return new MeetingsViewImpl(context, parent);
 }
 

@@ -2,9 +2,9 @@
 
 #include <QBoxLayout>
 
+#include "config/ApplicationConfig.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "view_util/Config.h"
 #include "views/task_board_view/impl/CsvExport.h"
 #include "views/task_board_view/impl/Filters.h"
 #include "views/task_board_view/impl/SortControls.h"
@@ -40,8 +40,9 @@ CarouselWidget* enclosingCarousel(const QWidget* widget) {
 TaskBoardViewImpl::TaskBoardViewImpl(ViewContext* viewContext, QWidget* parent)
     : TaskBoardView(parent), m_viewContext(viewContext) {
   // The first registration makes every profile read its stored section before anything below
-  // reads it; later ones change nothing.
-  Config::global()->registerProfileConfigSection(TaskBoardConfig());
+  // reads it; later ones change nothing. The section goes to the configuration that the view
+  // context's profile belongs to, which is the application's one.
+  ApplicationConfig::global()->registerProfileConfigSection(TaskBoardConfig());
   setWindowTitle(captionText());
 
   auto* layout = new QVBoxLayout(this);
