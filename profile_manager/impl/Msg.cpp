@@ -1,6 +1,7 @@
 #include "profile_manager/impl/Msg.h"
 
 #include "core/internationalization/Tr.h"
+#include "core/internationalization/TrCommon.h"
 
 namespace profile_manager_impl {
 
@@ -160,17 +161,7 @@ const QString& Msg::del() {
 }
 
 const QString& Msg::cancel() {
-  static const Tr tr({.de = "Abbrechen",
-                      .en = "Cancel",
-                      .es = "Cancelar",
-                      .fr = "Annuler",
-                      .hu = "Mégse",
-                      .ro = "Anulează",
-                      .ru = "Отмена",
-                      .tr = "İptal",
-                      .uk = "Скасувати",
-                      .zh = "取消"});
-  return tr.text();
+  return TrCommon::cancel();
 }
 
 const QString& Msg::rename() {
@@ -202,17 +193,7 @@ const QString& Msg::open() {
 }
 
 const QString& Msg::close() {
-  static const Tr tr({.de = "Schließen",
-                      .en = "Close",
-                      .es = "Cerrar",
-                      .fr = "Fermer",
-                      .hu = "Bezárás",
-                      .ro = "Închide",
-                      .ru = "Закрыть",
-                      .tr = "Kapat",
-                      .uk = "Закрити",
-                      .zh = "关闭"});
-  return tr.text();
+  return TrCommon::close();
 }
 
 const QString& Msg::closed() {

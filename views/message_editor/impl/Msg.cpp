@@ -1,6 +1,7 @@
 #include "views/message_editor/impl/Msg.h"
 
 #include "core/internationalization/Tr.h"
+#include "core/internationalization/TrCommon.h"
 
 namespace text_message_editor_gui_impl {
 
@@ -131,31 +132,11 @@ QString Msg::cut() {
 }
 
 QString Msg::copy() {
-  static const Tr tr({.de = "Kopieren",
-                      .en = "Copy",
-                      .es = "Copiar",
-                      .fr = "Copier",
-                      .hu = "Másolás",
-                      .ro = "Copiază",
-                      .ru = "Копировать",
-                      .tr = "Kopyala",
-                      .uk = "Копіювати",
-                      .zh = "复制"});
-  return tr.text();
+  return TrCommon::copy();
 }
 
 QString Msg::paste() {
-  static const Tr tr({.de = "Einfügen",
-                      .en = "Paste",
-                      .es = "Pegar",
-                      .fr = "Coller",
-                      .hu = "Beillesztés",
-                      .ro = "Lipește",
-                      .ru = "Вставить",
-                      .tr = "Yapıştır",
-                      .uk = "Вставити",
-                      .zh = "粘贴"});
-  return tr.text();
+  return TrCommon::paste();
 }
 
 QString Msg::selectAll() {

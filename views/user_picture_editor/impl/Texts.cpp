@@ -1,6 +1,7 @@
 #include "views/user_picture_editor/impl/Texts.h"
 
 #include "core/internationalization/Tr.h"
+#include "core/internationalization/TrCommon.h"
 
 namespace user_picture_editor_impl {
 
@@ -113,17 +114,7 @@ QString Texts::deleteAction() {
 }
 
 QString Texts::cancelAction() {
-  static const Tr tr({.de = "Abbrechen",
-                      .en = "Cancel",
-                      .es = "Cancelar",
-                      .fr = "Annuler",
-                      .hu = "Mégse",
-                      .ro = "Anulează",
-                      .ru = "Отмена",
-                      .tr = "İptal",
-                      .uk = "Скасувати",
-                      .zh = "取消"});
-  return tr.text();
+  return TrCommon::cancel();
 }
 
 QString Texts::brightness() {
