@@ -190,10 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return repeated(QStringLiteral(">"), 10000) + QStringLiteral(" x"); }, false},
         HostileCase{"TenThousandNestedMarkdownQuotes", TextMarkupType::TextMarkdown,
                     [] { return repeated(QStringLiteral("> "), 10000) + QStringLiteral("x"); }, false},
+        HostileCase{"TenThousandNestedMarkdownListsOnOneLine", TextMarkupType::TextMarkdown,
+                    [] { return repeated(QStringLiteral("1. "), 10000) + QStringLiteral("x"); }, false},
+        HostileCase{"TenThousandNestedMarkdownQuotesAndBulletsOnOneLine", TextMarkupType::TextMarkdown,
+                    [] { return repeated(QStringLiteral("> - "), 5000) + QStringLiteral("x"); }, false},
         HostileCase{"DeepMarkdownListIndents", TextMarkupType::TextMarkdown, [] { return markdownListIndents(150); },
                     false},
         HostileCase{"MarkdownCarryingNestedHtmlTables", TextMarkupType::TextMarkdown,
                     [] { return nested(QStringLiteral("<table><tr><td>"), 60) + QStringLiteral("\n\ntext"); }, false},
+        HostileCase{"MarkdownCarryingTwoThousandNestedHtmlTables", TextMarkupType::TextMarkdown,
+                    [] { return nested(QStringLiteral("<table><tr><td>"), 2000) + QStringLiteral("\n\ntext"); }, false},
         HostileCase{"AMarkdownTableOfNineThousandCells", TextMarkupType::TextMarkdown,
                     [] {
                       return "|" + repeated(QStringLiteral("a|"), 64) + "\n|" + repeated(QStringLiteral("---|"), 64) +
@@ -247,6 +253,24 @@ TEST_F(MessageBoundsDetailTest, DeepHtmlIsFlattenedToItsText) {
   const DocumentStructure structure = DocumentBounds::measure(document);
   EXPECT_EQ(structure.tableDepth, MarkupBounds::MaxTableDepth);
   EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("deep text")));
+  EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("after")));
+  EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("too long")));
+}
+
+// Qt's Markdown reader nests quotes and list items as deep as one line asks: beyond the bound the
+// markers are the paragraph's text, and the HTML that Markdown carries is flattened as HTML is.
+TEST_F(MessageBoundsDetailTest, DeepMarkdownShowsTheMarkersBeyondTheBoundAsText) {
+  const int depth = MarkupBounds::MaxNestingDepth;
+  for (const QString& marker : {QStringLiteral("1. "), QStringLiteral("> "), QStringLiteral("- ")}) {
+    const QString shown = build(repeated(marker, 10000) + QStringLiteral("deep"), TextMarkupType::TextMarkdown)->toPlainText();
+    EXPECT_TRUE(shown.endsWith(repeated(marker, 10000 - depth) + QStringLiteral("deep"))) << marker.toStdString();
+    EXPECT_FALSE(shown.contains(repeated(marker, 10000 - depth + 1))) << marker.toStdString();
+  }
+  TextDocument* document = build(nested(QStringLiteral("<table><tr><td>"), 500, QStringLiteral("deep")) +
+                                     repeated(QStringLiteral("</td></tr></table>"), 500) + QStringLiteral("\n\nafter"),
+                                 TextMarkupType::TextMarkdown);
+  EXPECT_EQ(DocumentBounds::measure(document).tableDepth, MarkupBounds::MaxTableDepth);
+  EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("deep")));
   EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("after")));
   EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("too long")));
 }
