@@ -437,65 +437,76 @@ class HtmlBounder {
 };
 
 // The block markers at the start of each line of Markdown: quote marks, bullets and numbers of
-// list items. The first one beyond MaxNestingDepth on a line gets a backslash, after which the
-// rest of the line is the paragraph's text, markers and all.
+// list items. Those beyond MaxNestingDepth on a line are left out, as the tags of HTML elements
+// nested too deep are: the line's text then starts in the deepest block allowed.
 class MarkdownNestingBounder {
  public:
   explicit MarkdownNestingBounder(const QString& markdown) : m_text(markdown) {}
 
-  // Whether a marker was escaped.
+  // Whether markers were left out.
   bool run(QString* out) {
-    out->reserve(m_text.size() + 16);
+    out->reserve(m_text.size());
     qsizetype copied = 0;
-    bool escaped = false;
+    bool dropped = false;
     for (qsizetype lineStart = 0; lineStart < m_text.size();) {
       qsizetype lineEnd = lineStart;
       while (lineEnd < m_text.size() && !MarkupBounds::isLineBreak(m_text.at(lineEnd))) ++lineEnd;
-      const qsizetype escapeAt = excessMarker(lineStart, lineEnd);
-      if (escapeAt >= 0) {
-        out->append(QStringView(m_text).mid(copied, escapeAt - copied));
-        out->append(QLatin1Char('\\'));
-        copied = escapeAt;
-        escaped = true;
+      const Markers markers = scan(lineStart, lineEnd);
+      if (markers.excessBegin >= 0) {
+        out->append(QStringView(m_text).mid(copied, markers.excessBegin - copied));
+        copied = markers.contentBegin;
+        dropped = true;
       }
       lineStart = lineEnd + 1;
     }
     out->append(QStringView(m_text).mid(copied));
-    return escaped;
+    return dropped;
   }
 
  private:
-  QChar at(qsizetype pos) const { return pos < m_text.size() ? m_text.at(pos) : QChar(); }
+  struct Markers {
+    // Where the first marker beyond the depth starts (-1: none is), and the line's content.
+    qsizetype excessBegin = -1;
+    qsizetype contentBegin = -1;
+  };
+
   static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
   static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-  // Where the first marker beyond the depth starts (for a number, its '.' or ')'), else -1.
-  qsizetype excessMarker(qsizetype pos, qsizetype end) const {
+  Markers scan(qsizetype pos, qsizetype end) const {
+    Markers markers;
     int depth = 0;
     while (true) {
       while (pos < end && isBlank(m_text.at(pos))) ++pos;
-      if (pos >= end) return -1;
-      const QChar c = m_text.at(pos);
-      qsizetype marker = pos;
-      qsizetype next = pos + 1;
-      if (c == QLatin1Char('>')) {
-      } else if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('*')) {
-        if (next < end && !isBlank(m_text.at(next))) return -1;
-        // "- - -" and "* * *" are rules, whatever their length.
-        if (c != QLatin1Char('+') && isThematicBreak(pos, end, c)) return -1;
-      } else if (isDigit(c)) {
-        while (next < end && next - pos < 10 && isDigit(m_text.at(next))) ++next;
-        if (next - pos > 9 || next >= end || (m_text.at(next) != QLatin1Char('.') && m_text.at(next) != QLatin1Char(')')))
-          return -1;
-        marker = next++;
-        if (next < end && !isBlank(m_text.at(next))) return -1;
-      } else {
-        return -1;
-      }
-      if (depth == MarkupBounds::MaxNestingDepth) return marker;
+      const qsizetype next = markerEnd(pos, end);
+      if (next < 0) break;
+      if (depth == MarkupBounds::MaxNestingDepth && markers.excessBegin < 0) markers.excessBegin = pos;
       ++depth;
       pos = next;
     }
+    markers.contentBegin = pos;
+    return markers;
+  }
+
+  // Where the block marker at pos ends, or -1 when none starts there.
+  qsizetype markerEnd(qsizetype pos, qsizetype end) const {
+    if (pos >= end) return -1;
+    const QChar c = m_text.at(pos);
+    qsizetype next = pos + 1;
+    if (c == QLatin1Char('>')) return next;
+    if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('*')) {
+      if (next < end && !isBlank(m_text.at(next))) return -1;
+      // "- - -" and "* * *" are rules, whatever their length.
+      if (c != QLatin1Char('+') && isThematicBreak(pos, end, c)) return -1;
+      return next;
+    }
+    if (!isDigit(c)) return -1;
+    while (next < end && next - pos < 10 && isDigit(m_text.at(next))) ++next;
+    if (next - pos > 9 || next >= end || (m_text.at(next) != QLatin1Char('.') && m_text.at(next) != QLatin1Char(')')))
+      return -1;
+    ++next;
+    if (next < end && !isBlank(m_text.at(next))) return -1;
+    return next;
   }
 
   bool isThematicBreak(qsizetype pos, qsizetype end, QChar c) const {
@@ -540,9 +551,9 @@ MarkupBounds::Result MarkupBounds::boundMarkdown(const QString& markdown) {
   const Result plain = boundPlainText(markdown);
   Result result = HtmlBounder(plain.text, HtmlBounder::Source::Markdown).run();
   result.cut = result.cut || plain.cut;
-  QString escaped;
-  if (MarkdownNestingBounder(result.text).run(&escaped)) {
-    result.text = escaped;
+  QString flattened;
+  if (MarkdownNestingBounder(result.text).run(&flattened)) {
+    result.text = flattened;
     result.flattened = true;
   }
   return result;

@@ -144,7 +144,7 @@ TEST(MarkupBoundsTest, OrdinaryHtmlComesBackUnchanged) {
 struct MarkdownCase {
   const char* name;
   QString markdown;
-  // The text that comes out: the markers escaped, where any are.
+  // The text that comes out: without the markers beyond the depth.
   QString bounded;
   bool flattened;
 };
@@ -153,7 +153,7 @@ void PrintTo(const MarkdownCase& c, std::ostream* os) { *os << c.name; }
 
 class MarkdownBoundsTest : public ::testing::TestWithParam<MarkdownCase> {};
 
-TEST_P(MarkdownBoundsTest, BlockMarkersBeyondTheDepthShowAsText) {
+TEST_P(MarkdownBoundsTest, BlockMarkersBeyondTheDepthAreLeftOut) {
   const MarkdownCase& c = GetParam();
   const MarkupBounds::Result result = MarkupBounds::boundMarkdown(c.markdown);
   EXPECT_EQ(result.text, c.bounded);
@@ -165,16 +165,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MarkdownBoundsTest,
     ::testing::Values(
         MarkdownCase{"OrderedListsOnOneLine", repeated(QStringLiteral("1. "), 40) + "x",
-                     repeated(QStringLiteral("1. "), D) + "1\\. " + repeated(QStringLiteral("1. "), 40 - D - 1) + "x",
-                     true},
+                     repeated(QStringLiteral("1. "), D) + "x", true},
         MarkdownCase{"QuoteMarksWithoutBlanks", repeated(QStringLiteral(">"), 40) + " x",
-                     repeated(QStringLiteral(">"), D) + "\\" + repeated(QStringLiteral(">"), 40 - D) + " x", true},
+                     repeated(QStringLiteral(">"), D) + "x", true},
         MarkdownCase{"QuotesAndBulletsTogether", repeated(QStringLiteral("> - "), 10) + "x",
-                     repeated(QStringLiteral("> - "), D / 2) + "\\" + repeated(QStringLiteral("> - "), 10 - D / 2) + "x",
-                     true},
+                     repeated(QStringLiteral("> - "), D / 2) + "x", true},
         MarkdownCase{"NumbersClosedByParentheses", repeated(QStringLiteral("7) "), 20) + "x",
-                     repeated(QStringLiteral("7) "), D) + "7\\) " + repeated(QStringLiteral("7) "), 20 - D - 1) + "x",
-                     true},
+                     repeated(QStringLiteral("7) "), D) + "x", true},
         MarkdownCase{"EachLineCountsItsOwnMarkers", repeated(repeated(QStringLiteral("1. "), D) + "x\n", 3),
                      repeated(repeated(QStringLiteral("1. "), D) + "x\n", 3), false},
         MarkdownCase{"ARuleOfManyDashesStaysARule", repeated(QStringLiteral("- "), 40) + "\n" +

@@ -257,14 +257,22 @@ TEST_F(MessageBoundsDetailTest, DeepHtmlIsFlattenedToItsText) {
   EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("too long")));
 }
 
-// Qt's Markdown reader nests quotes and list items as deep as one line asks: beyond the bound the
-// markers are the paragraph's text, and the HTML that Markdown carries is flattened as HTML is.
-TEST_F(MessageBoundsDetailTest, DeepMarkdownShowsTheMarkersBeyondTheBoundAsText) {
-  const int depth = MarkupBounds::MaxNestingDepth;
-  for (const QString& marker : {QStringLiteral("1. "), QStringLiteral("> "), QStringLiteral("- ")}) {
-    const QString shown = build(repeated(marker, 10000) + QStringLiteral("deep"), TextMarkupType::TextMarkdown)->toPlainText();
-    EXPECT_TRUE(shown.endsWith(repeated(marker, 10000 - depth) + QStringLiteral("deep"))) << marker.toStdString();
-    EXPECT_FALSE(shown.contains(repeated(marker, 10000 - depth + 1))) << marker.toStdString();
+// Qt's Markdown reader nests quotes and list items as deep as one line asks, in time of the square
+// of the depth: beyond the bound the markers are left out and the text stays, and the HTML that
+// Markdown carries is flattened as HTML is.
+TEST_F(MessageBoundsDetailTest, DeepMarkdownIsFlattenedToItsText) {
+  const auto listFormats = [](QTextDocument* document) {
+    int lists = 0;
+    for (const QTextFormat& format : document->allFormats()) lists += format.isListFormat();
+    return lists;
+  };
+  for (const QString& marker : {QStringLiteral("1. "), QStringLiteral("- "), QStringLiteral("> - ")}) {
+    // Thousands of levels, within the length.
+    const int levels = 30000 / int(marker.size());
+    TextDocument* document = build(repeated(marker, levels) + QStringLiteral("deep"), TextMarkupType::TextMarkdown);
+    EXPECT_EQ(document->toPlainText().trimmed(), QStringLiteral("deep")) << marker.toStdString();
+    EXPECT_LE(listFormats(document), MarkupBounds::MaxNestingDepth) << marker.toStdString();
+    EXPECT_GE(listFormats(document), MarkupBounds::MaxNestingDepth / 2) << marker.toStdString();
   }
   TextDocument* document = build(nested(QStringLiteral("<table><tr><td>"), 500, QStringLiteral("deep")) +
                                      repeated(QStringLiteral("</td></tr></table>"), 500) + QStringLiteral("\n\nafter"),
@@ -290,7 +298,7 @@ TEST_F(MessageBoundsDetailTest, ARunWithoutBreaksWrapsAnywhereOrdinaryTextAtWord
 // Each distinct emoji past the bound is drawn once per size and then taken from the cache, and
 // the message's text is still its emoji.
 TEST_F(MessageBoundsDetailTest, EmojiBeyondTheBoundArePicturesDrawnOncePerEmoji) {
-  const QString text = manyEmoji(2000);
+  const QString text = manyEmoji(EmojiPictures::MaxEmoji);
   GenericTextDocumentWidget widget;
   widget.resize(kWidth, 400);
   TextDocument* document = TextDocumentBuilder(engine(), nullptr, &widget)
@@ -298,7 +306,8 @@ TEST_F(MessageBoundsDetailTest, EmojiBeyondTheBoundArePicturesDrawnOncePerEmoji)
   widget.setDocument(document);
   widget.heightForWidth(kWidth);
   EXPECT_EQ(surrogatePairsLeft(document), EmojiPictures::MaxEmojiGlyphs);
-  EXPECT_EQ(document->characterCount() - 1, EmojiPictures::MaxEmojiGlyphs * 2 + (2000 - EmojiPictures::MaxEmojiGlyphs));
+  EXPECT_EQ(document->characterCount() - 1,
+            EmojiPictures::MaxEmojiGlyphs * 2 + (EmojiPictures::MaxEmoji - EmojiPictures::MaxEmojiGlyphs));
 
   EmojiPictures::instance()->clearCache();
   const int before = EmojiPictures::instance()->renderCount();

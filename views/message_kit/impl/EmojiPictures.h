@@ -27,9 +27,9 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   // Each glyph costs the decoding of its bitmap at every layout, and the history lays a message
   // out several times as it comes into view (its size hint, its height for the bubble's width,
   // then at that width).
-  static constexpr int MaxEmojiGlyphs = 16;
+  static constexpr int MaxEmojiGlyphs = 8;
   // Emoji of a message in all: even as pictures each is an object Qt lays out on its own.
-  static constexpr int MaxEmoji = 2048;
+  static constexpr int MaxEmoji = 256;
   // Bytes of pictures kept; the least recently drawn go first.
   static constexpr int MaxCacheBytes = 8 * 1024 * 1024;
 
