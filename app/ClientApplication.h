@@ -1,8 +1,9 @@
 #pragma once
 // The application object: it owns the parsed command line and the main window's lifetime (made on
 // the first turn of the event loop, rebuilt when the display language changes, and the process
-// ends one turn after it is destroyed), restarts the process on request, and keeps a database
-// failure that leaves an event handler from ending the process.
+// ends one turn after it is destroyed), keeps Qt's own texts in the display language, restarts
+// the process on request, and keeps a database failure that leaves an event handler from ending
+// the process.
 #include <QApplication>
 #include <QPointer>
 

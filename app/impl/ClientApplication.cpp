@@ -13,6 +13,7 @@
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
+#include "core/internationalization/QtTexts.h"
 #include "core/misc/DistributionChannel.h"
 #include "core/prime/DataLayerException.h"
 #include "core/prime/Version.h"
@@ -61,6 +62,7 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   Config::global();
   new DiagnosticsConfigurator(this);
   Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
+  QtTexts::follow(Tr::displayLanguage());
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
 }
 
@@ -89,6 +91,7 @@ void ClientApplication::doSelfRestart(const QStringList& arguments) {
 
 void ClientApplication::setDisplayLanguage(Tr::LanguageId language) {
   Tr::setDisplayLanguage(language);
+  QtTexts::follow(language);
   GeneralConfig general = GeneralConfig::getFrom(Config::global());
   general.setLanguageCode(language);
   general.saveTo(Config::global());
