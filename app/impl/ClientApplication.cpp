@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/ClientApplicationResources.h"
+#include "app/ClientPalette.h"
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
 #include "app/impl/SharedOpenGlContext.h"
@@ -61,6 +62,7 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   // store) exists before anything asks for it.
   Config::global();
   new DiagnosticsConfigurator(this);
+  m_clientPalette = new ClientPalette(this);
   Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
   QtTexts::follow(Tr::displayLanguage());
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
@@ -72,6 +74,8 @@ ClientApplication::~ClientApplication() {
   // meeting recording still running) to deleteLater(); no event loop runs any more, so they are
   // deleted here, while the application object still exists, instead of being leaked.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // While the application object still works: it gives the application's palette back.
+  delete m_clientPalette;
 }
 
 ClientApplication* ClientApplication::global() { return static_cast<ClientApplication*>(QCoreApplication::instance()); }

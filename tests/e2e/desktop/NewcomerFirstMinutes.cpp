@@ -1,5 +1,6 @@
 // A newcomer's first minutes, inside the client started as by its main() on an X server at 100 DPI
-// with the system's fonts and the platform's default font: the login form in the welcome tab,
+// with the system's fonts and the platform's default font: a message box before the first window
+// in the client's palette, the login form in the welcome tab,
 // the server typed in, the certificate question in the client's dark palette answered with
 // "Trust", the room list with no unread messages of the user's own, General opened from it, and
 // a message sent with Enter that reaches the server. A picture of the whole screen after each step.
@@ -94,6 +95,16 @@ void expectClientColours(QWidget* window) {
                                          QPalette::Base, QPalette::Text}) {
     EXPECT_EQ(window->palette().color(role), client.color(role)) << "role " << int(role);
   }
+}
+
+// Before the first turn of the event loop, so before the main window exists: the application
+// object holds the client's palette from its start, and a message box shown now (a database
+// failure, the cache clearing question) is as dark as the client will be.
+TEST(NewcomerFirstMinutes, ABoxBeforeTheMainWindowHasTheClientsPalette) {
+  ASSERT_EQ(ClientApplication::global()->mainWindow(), nullptr);
+  EXPECT_TRUE(MPalette::global()->isDark()) << "the client starts dark";
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("DataLayerException"), QStringLiteral("text"), QMessageBox::Ok);
+  expectClientColours(&box);
 }
 
 TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
