@@ -17,6 +17,7 @@
 #include "core/internationalization/QtTexts.h"
 #include "core/internationalization/Tr.h"
 #include "support/QtPrinters.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ TEST_F(QtTextsTest, AnOpenMessageBoxAndFileDialogChangeWithTheLanguage) {
   auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
   ASSERT_NE(lookIn, nullptr);
   ASSERT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+  writeScreenshot(&box, QStringLiteral("message-box-chinese"));
+  writeScreenshot(&dialog, QStringLiteral("file-dialog-chinese"));
 
   const struct {
     Tr::LanguageId language;
@@ -126,6 +129,7 @@ TEST_F(QtTextsTest, AnOpenMessageBoxAndFileDialogChangeWithTheLanguage) {
     deliverLanguageChange();
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), step.cancel) << qPrintable(Tr::toLanguageCode(step.language));
     EXPECT_EQ(lookIn->text(), step.lookIn) << qPrintable(Tr::toLanguageCode(step.language));
+    writeScreenshot(&dialog, QStringLiteral("file-dialog-") + Tr::toLanguageCode(step.language));
   }
 }
 
