@@ -793,6 +793,12 @@ void PeerInteractions::setRoomSwitch(PeerLink& link, const NetworkMessage& messa
   } else {
     return;
   }
+  // These responses carry their own error, so a refusal the test asked for is given here.
+  ResponseError refusal;
+  if (m_replies->takeRefusal(message.type().value(), &refusal)) {
+    reply(refusal);
+    return;
+  }
   const Room room = m_store->room(roomId);
   if (room.isNull() || !mayModerate(link.userId(), roomId)) {
     reply(clientError(kNotAllowed));

@@ -293,6 +293,9 @@ TEST_F(RoomActionsPeerTest, TheOptionsSwitchesMoveOnlyWhenTheServerAcceptsAndFol
                              stored.lastModifiedUtcMillis() + 1));
   peer->announceDataSyncRequired({kCarol});
   EXPECT_TRUE(waitUntil([&] { return !dialog->selfRemoveToggle()->isChecked(); }));
+  // The refusal went out on the same connection before that announcement, so it has been read.
+  EXPECT_FALSE(dialog->selfAddToggle()->isChecked());
+  EXPECT_FALSE(peer->store().room(kTeamRoom).properties().canUserSelfAddToThisRoom());
 }
 
 TEST_F(RoomActionsPeerTest, ClearingByAgeDeletesTheSameOldMessagesAtThePeerAndLocally) {
