@@ -267,6 +267,7 @@ TEST_F(AttachmentTransfersEndToEndTest, AFileSpoiledOnEitherWayIsNeverReadyNorDo
   ASSERT_TRUE(roundTrip(*bob->network));
   ASSERT_TRUE(roundTrip(*bob->network));
   EXPECT_GT(peer->receivedCount(NetworkMessageType::AttachmentChunkRequest), chunkRequestsBefore);
+  EXPECT_LE(bob->downloadedSize(spoiledId), 0) << "no byte of it came";
   EXPECT_NE(bob->downloadTask(spoiledId).state(), AttachmentDownloadTaskState::Completed);
   EXPECT_FALSE(QFile::exists(spoiledTarget));
 

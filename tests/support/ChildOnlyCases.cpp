@@ -53,5 +53,5 @@ void expectChildCasesPass(const char* childVariable, const QString& gtestFilter,
   EXPECT_EQ(child.exitCode(), 0) << shown;
   EXPECT_FALSE(output.contains(QStringLiteral("[  SKIPPED ]"))) << shown;
   EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ]"))) << shown;
-  EXPECT_FALSE(output.contains(QStringLiteral("[  PASSED  ] 0 tests"))) << "no case matched " << gtestFilter.toStdString();
+  EXPECT_FALSE(output.contains(QStringLiteral("Running 0 tests"))) << "no case matched " << gtestFilter.toStdString();
 }
