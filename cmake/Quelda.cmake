@@ -17,14 +17,15 @@ set(QUELDA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 # lld: fast with the many large test programs, and every layout it writes loads. Debian 12's mold
 # (1.10) can begin the read-only-after-relocation segment on a page that no load segment maps,
 # which the loader then refuses ("cannot apply additional memory protection after relocation").
+# Another linker is no fallback: the build would link, and a program could fail only when started.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-fuse-ld=lld" QUELDA_HAVE_LINKER_lld)
-if(QUELDA_HAVE_LINKER_lld)
-  add_link_options("-fuse-ld=lld")
-  message(STATUS "Linking with lld")
-else()
-  message(STATUS "lld is missing (scripts/install-deps.sh installs it): linking with the default linker")
+if(NOT QUELDA_HAVE_LINKER_lld)
+  # Checked again at the next configure, once lld is there.
+  unset(QUELDA_HAVE_LINKER_lld CACHE)
+  message(FATAL_ERROR "lld is missing (Debian package lld): run scripts/install-deps.sh")
 endif()
+add_link_options("-fuse-ld=lld")
 
 # Log lines name their file, line and function in every build type.
 add_compile_definitions(QT_MESSAGELOGCONTEXT)
@@ -158,8 +159,8 @@ function(quelda_component target)
   elseif(NOT IS_ABSOLUTE ${ARG_DIR})
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR})
   endif()
-  file(GLOB srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.h ${ARG_DIR}/*.cpp)
-  file(GLOB_RECURSE impl_srcs CONFIGURE_DEPENDS ${ARG_DIR}/impl/*.h ${ARG_DIR}/impl/*.cpp)
+  file(GLOB srcs ${ARG_DIR}/*.h ${ARG_DIR}/*.cpp)
+  file(GLOB_RECURSE impl_srcs ${ARG_DIR}/impl/*.h ${ARG_DIR}/impl/*.cpp)
   list(APPEND srcs ${impl_srcs})
   if(NOT srcs AND NOT ARG_SOURCES)
     message(STATUS "Component ${target} has no sources yet; skipped")

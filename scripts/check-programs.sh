@@ -18,13 +18,19 @@ if [[ -f "$CHECKED" ]]; then
   while read -r stamp path; do checked_at["$path"]="$stamp"; done < "$CHECKED"
 fi
 
-todo=()
+declare -A kind_of=()
+paths=()
 while read -r kind path; do
   [[ "$kind" == probe ]] && continue
   [[ -f "$path" ]] || { echo "Program not built: $path" >&2; exit 1; }
-  stamp="$(stat -c %Y.%s "$path")"
-  [[ "${checked_at[$path]:-}" == "$stamp" ]] || todo+=("$kind $path")
+  kind_of["$path"]="$kind"
+  paths+=("$path")
 done < "$LIST"
+# One stat for all: a process per program cost more than a second on an unchanged tree.
+todo=()
+while read -r stamp path; do
+  [[ "${checked_at[$path]:-}" == "$stamp" ]] || todo+=("${kind_of[$path]} $path")
+done < <(stat -c '%Y.%s %n' "${paths[@]}")
 
 ((${#todo[@]})) || exit 0
 

@@ -53,13 +53,28 @@ LIMITS+=(-max_len="$max_len")
 
 bash "$ROOT/scripts/install-deps.sh"
 # The text parsers' targets compile the code under test into themselves beside its component's
-# library, which needs one object per source (no unity batches).
-if [[ ! -f "$FUZZ_DIR/build.ninja" ]]; then
+# library, which needs one object per source (no unity batches). CMake lists the sources when it
+# runs: it runs again when a source file was added, removed or renamed (as in scripts/build.sh).
+CONFIGURE_STAMP="$FUZZ_DIR/configured.sha256"
+configure_sum="$(source_list_sum)"
+if [[ ! -f "$FUZZ_DIR/build.ninja" || ! -f "$CONFIGURE_STAMP" || "$(cat "$CONFIGURE_STAMP")" != "$configure_sum" ]]; then
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
     -DQUELDA_BUILD_FUZZ=ON -DQUELDA_BUILD_TESTS=OFF -DQUELDA_BUILD_BENCH=OFF -DQUELDA_UNITY_BUILD=OFF >/dev/null
+  echo "$configure_sum" > "$CONFIGURE_STAMP"
 fi
 cmake --build "$FUZZ_DIR" --target "${target}_fuzz" -j "$JOBS"
+program="$FUZZ_DIR/tests/fuzz/${target}_fuzz"
+
+# Started once on no input before it is used, so that a program the loader refuses, or one whose
+# set-up fails, is named as such rather than taken for a finding.
+load_check="$FUZZ_DIR/load-check/$target"
+rm -rf "$load_check"
+mkdir -p "$load_check"
+if ! out="$(cd "$load_check" && QT_QPA_PLATFORM=offscreen timeout 120 "$program" -runs=0 2>&1)"; then
+  printf 'The fuzz target does not start: %s\n%s\n' "$program" "$out" >&2
+  exit 1
+fi
 
 saved="$ROOT/tests/fuzz/corpus/$target"
 work="$FUZZ_DIR/work/$target"
@@ -76,7 +91,7 @@ if ((merge)); then
   fresh="$FUZZ_DIR/merged/$target"
   rm -rf "$fresh"
   mkdir -p "$fresh"
-  "./tests/fuzz/${target}_fuzz" -merge=1 -use_counters=0 -use_value_profile=0 "${LIMITS[@]}" "$fresh" "$saved" "$work"
+  "$program" -merge=1 -use_counters=0 -use_value_profile=0 "${LIMITS[@]}" "$fresh" "$saved" "$work"
   rm -f "$saved"/*
   cp "$fresh"/* "$saved"/
   echo "tests/fuzz/corpus/$target: $(ls "$saved" | wc -l) inputs, $(du -sh "$saved" | cut -f1)"
@@ -87,5 +102,5 @@ fi
 scratch="$FUZZ_DIR/scratch/$target"
 mkdir -p "$scratch"
 cd "$scratch"
-"$FUZZ_DIR/tests/fuzz/${target}_fuzz" "${LIMITS[@]}" "${dictionary[@]}" -use_value_profile=1 \
+"$program" "${LIMITS[@]}" "${dictionary[@]}" -use_value_profile=1 \
   -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" "$@" "$work" "$saved"

@@ -260,9 +260,15 @@ TEST_F(AttachmentTransfersEndToEndTest, AFileSpoiledOnEitherWayIsNeverReadyNorDo
             AttachmentState(AttachmentState::ReadyForDownloadFromServerToClient));
   // Bob cannot have it: the server refuses the chunks and nothing lands at the target.
   const QString spoiledTarget = bob->downloadPath(QStringLiteral("spoiled.bin"));
+  const int chunkRequestsBefore = peer->receivedCount(NetworkMessageType::AttachmentChunkRequest);
   bob->startDownload(spoiledId, spoiledTarget);
-  EXPECT_FALSE(waitUntil(
-      [&] { return bob->downloadTask(spoiledId).state() == AttachmentDownloadTaskState::Completed; }, 1000));
+  // His requests go before a round trip's, the refusals come before its answer, and what he asks
+  // again on them reaches the server before a second one's.
+  ASSERT_TRUE(roundTrip(*bob->network));
+  ASSERT_TRUE(roundTrip(*bob->network));
+  EXPECT_GT(peer->receivedCount(NetworkMessageType::AttachmentChunkRequest), chunkRequestsBefore);
+  EXPECT_LE(bob->downloadedSize(spoiledId), 0) << "no byte of it came";
+  EXPECT_NE(bob->downloadTask(spoiledId).state(), AttachmentDownloadTaskState::Completed);
   EXPECT_FALSE(QFile::exists(spoiledTarget));
 
   // On the way down: a good upload, then a byte changed in what the server sends to Bob.

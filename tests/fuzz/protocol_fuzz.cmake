@@ -1,5 +1,5 @@
 # The message factory; corpus in corpus/network_message.
-file(GLOB protocol_sources CONFIGURE_DEPENDS
+file(GLOB protocol_sources
      ${PROJECT_SOURCE_DIR}/protocol/impl/*.cpp ${PROJECT_SOURCE_DIR}/core/serialization/*.cpp
      ${PROJECT_SOURCE_DIR}/core/serialization/impl/*.cpp)
 quelda_fuzz_target(network_message_fuzz

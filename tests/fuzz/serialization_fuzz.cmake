@@ -1,5 +1,5 @@
 # Argument lists and transport frames; corpus in corpus/arg_list and corpus/data_frame.
-file(GLOB serialization_sources CONFIGURE_DEPENDS
+file(GLOB serialization_sources
      ${PROJECT_SOURCE_DIR}/core/serialization/*.cpp ${PROJECT_SOURCE_DIR}/core/serialization/impl/*.cpp)
 foreach(name arg_list data_frame)
   quelda_fuzz_target(${name}_fuzz

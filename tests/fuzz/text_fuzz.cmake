@@ -25,24 +25,24 @@ function(quelda_text_fuzz_target name)
     QUELDA_URL_COMMAND_WEB_HOST="${QUELDA_URL_COMMAND_WEB_HOST}")
 endfunction()
 
-file(GLOB prime_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/prime/impl/*.cpp)
+file(GLOB prime_sources ${PROJECT_SOURCE_DIR}/core/prime/impl/*.cpp)
 quelda_text_fuzz_target(csv_line
   INSTRUMENTED ${text_fuzz_dir}/CsvFuzzEntries.cpp ${prime_sources}
   DEPS Qt6::Core)
 
-file(GLOB html_util_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/core/html_util/impl/HrefToken*.cpp)
+file(GLOB html_util_sources ${PROJECT_SOURCE_DIR}/core/html_util/impl/HrefToken*.cpp)
 quelda_text_fuzz_target(link_detection
   INSTRUMENTED ${text_fuzz_dir}/LinkFuzzEntries.cpp ${html_util_sources}
   DEPS Qt6::Core)
 
-file(GLOB url_commands_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/url_commands/impl/*.cpp)
+file(GLOB url_commands_sources ${PROJECT_SOURCE_DIR}/url_commands/impl/*.cpp)
 quelda_text_fuzz_target(url_command
   INSTRUMENTED ${text_fuzz_dir}/UrlCommandFuzzEntries.cpp ${text_fuzz_dir}/EntityUrlFuzzEntries.cpp
                ${url_commands_sources} ${html_util_sources} ${PROJECT_SOURCE_DIR}/views/message_kit/impl/EntityUrl.cpp
   DEPS network core_prime model_types)
 
 # The typesetter and its fonts, without their libraries.
-file(GLOB latex_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/latex/impl/*.cpp)
+file(GLOB latex_sources ${PROJECT_SOURCE_DIR}/platform/latex/impl/*.cpp)
 quelda_text_fuzz_target(tex_formula
   INSTRUMENTED ${text_fuzz_dir}/FormulaFuzzEntries.cpp ${latex_sources}
                ${PROJECT_SOURCE_DIR}/views/formulas/impl/LaTeXParser.cpp ${CMAKE_BINARY_DIR}/views/formulas/latex/latex.qrc

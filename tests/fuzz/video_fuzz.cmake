@@ -1,6 +1,6 @@
 # Encoded video frames and packet side data; corpus in corpus/encoded_video_frame and
 # corpus/video_packet_extra_data.
-file(GLOB video_fuzz_serialization_sources CONFIGURE_DEPENDS
+file(GLOB video_fuzz_serialization_sources
      ${PROJECT_SOURCE_DIR}/core/serialization/*.cpp ${PROJECT_SOURCE_DIR}/core/serialization/impl/*.cpp)
 foreach(name encoded_video_frame video_packet_extra_data)
   quelda_fuzz_target(${name}_fuzz

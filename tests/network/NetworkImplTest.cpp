@@ -30,16 +30,12 @@
 #include "protocol/PingTimesRequest.h"
 #include "protocol/Response.h"
 #include "protocol/ResponseError.h"
+#include "support/ChildOnlyCases.h"
 #include "support/LogCapture.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "support/QtPrinters.h"
 
 using network_impl::NetworkImpl;
-
-namespace {
-
-
-}  // namespace
 
 class NetworkImplTest : public ::testing::Test {
  protected:
@@ -98,9 +94,18 @@ class NetworkImplTest : public ::testing::Test {
 };
 
 // The authorities are loaded once per process: only a process that has not connected yet shows
-// who loads them, so these come first.
+// who loads them, so each of these runs in a child process of its own that the case below starts.
+const char* const kFirstConnectionChild = "QUELDA_NETWORK_FIRST_CONNECTION_CHILD";
+const ChildOnlyCases kFirstConnectionCases("NetworkAuthoritiesTest.*:NetworkImplTest.TheFirstConnection*",
+                                           kFirstConnectionChild);
+
+TEST(NetworkFirstConnection, CasesPassInAProcessThatHasNotConnected) {
+  expectChildCasesPass(kFirstConnectionChild, QStringLiteral("NetworkAuthoritiesTest.*"));
+  expectChildCasesPass(kFirstConnectionChild, QStringLiteral("NetworkImplTest.TheFirstConnection*"));
+}
+
 TEST(NetworkAuthoritiesTest, MakingANetworkLoadsNoAuthorities) {
-  if (CaCertificateLoader::areExtraCaCertificatesLoaded()) GTEST_SKIP() << "an earlier test connected";
+  ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded()) << "an earlier case of this process connected";
   QTemporaryDir dir;
   TestNetworkNeeds needs(dir.filePath(QStringLiteral("pins.ini")));
   const std::unique_ptr<Network> network(Network::createImpl(&needs, nullptr));
@@ -108,7 +113,7 @@ TEST(NetworkAuthoritiesTest, MakingANetworkLoadsNoAuthorities) {
 }
 
 TEST_F(NetworkImplTest, TheFirstConnectionLoadsTheAuthoritiesAndKeepsTheTrustedOnes) {
-  if (CaCertificateLoader::areExtraCaCertificatesLoaded()) GTEST_SKIP() << "an earlier test connected";
+  ASSERT_FALSE(CaCertificateLoader::areExtraCaCertificatesLoaded()) << "an earlier case of this process connected";
   network->login();
   EXPECT_TRUE(CaCertificateLoader::areExtraCaCertificatesLoaded());
   // The authority that was trusted before still is: the login goes through.

@@ -18,6 +18,9 @@
 
 #ifdef QUELDA_HAS_PEER
 #include "model_types/PingTimes.h"
+#include "network/Network.h"
+#include "network/RequestWatcher.h"
+#include "protocol/PingTimesRequest.h"
 #include "protocol/PingTimesResponse.h"
 #include "protocol/Request.h"
 #include "tests/peer/PeerLink.h"
@@ -104,5 +107,19 @@ inline void answerPingTimesRequests(ProtocolPeer& peer) {
         link.send(PingTimesResponse(static_cast<const Request&>(message).requestId(), PingTimes()));
       },
       true);
+}
+
+// One request of the client's and its answer, both on the connection that carries everything
+// else (the peer answering ping-times requests): once answered, the peer has read what the client
+// sent before the request, and the client has handled what the peer sent before the answer. Two
+// in a row show that nothing the client does on those earlier answers reached the peer either.
+inline bool roundTrip(Network& network, int timeoutMillis = kWaitMillis) {
+  RequestWatcher* watcher = network.sendWatchedRequest(PingTimesRequest(Request::nextRequestId(), 1));
+  if (!watcher) return false;
+  bool answered = false;
+  // Gone with this frame, so that a watcher still waiting afterwards calls nothing.
+  const QObject listening;
+  QObject::connect(watcher, &RequestWatcher::response, &listening, [&answered] { answered = true; });
+  return waitUntil([&answered] { return answered; }, timeoutMillis);
 }
 #endif

@@ -1,4 +1,7 @@
 #pragma once
+#include <QProcessEnvironment>
+#include <QString>
+
 // Cases of a test program that run only inside a child process that another case of the same
 // program starts (in an X server of its own, say), which it marks with an environment variable.
 // Anywhere else they are left out of the run and out of the listing, rather than skipped, unless
@@ -13,3 +16,8 @@ class ChildOnlyCases {
   // out the cases of every child variable that is unset.
   static void leaveOutOfThisRun();
 };
+
+// Runs this program's cases that match the GoogleTest filter in a child process, in `environment`
+// with `childVariable` set, and expects at least one of them to run and all to pass, none skipped.
+void expectChildCasesPass(const char* childVariable, const QString& gtestFilter,
+                          QProcessEnvironment environment = QProcessEnvironment::systemEnvironment());

@@ -1,57 +1,17 @@
 #include "DesktopRun.h"
 
+#include "ChildOnlyCases.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 
 namespace desktop_test {
 
-namespace {
-
-constexpr int kXvfbStartMs = 20'000;
-constexpr int kChildCasesMs = 300'000;
-
-}  // namespace
-
 bool isDesktopChild() { return !qEnvironmentVariableIsEmpty(kDesktopChildVariable); }
-
-XvfbServer::XvfbServer() {
-  const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-  if (xvfb.isEmpty()) {
-    m_failure = QStringLiteral("Xvfb is missing: run scripts/install-deps.sh");
-    return;
-  }
-  m_process = std::make_unique<QProcess>();
-  m_process->setProcessChannelMode(QProcess::SeparateChannels);
-  // The server picks a free display itself and writes its number once it accepts clients.
-  m_process->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1600x1000x24"), QStringLiteral("-dpi"),
-                          QStringLiteral("100"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  if (!m_process->waitForStarted(kXvfbStartMs)) {
-    m_failure = QStringLiteral("Xvfb did not start: ") + m_process->errorString();
-    return;
-  }
-  QByteArray number;
-  while (!number.contains('\n') && m_process->waitForReadyRead(kXvfbStartMs)) number += m_process->readAllStandardOutput();
-  bool ok = false;
-  const int display = number.trimmed().toInt(&ok);
-  if (!ok) {
-    m_failure = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_process->readAllStandardError());
-    return;
-  }
-  m_display = QStringLiteral(":%1").arg(display);
-}
-
-XvfbServer::~XvfbServer() {
-  if (!m_process || m_process->state() == QProcess::NotRunning) return;
-  m_process->terminate();
-  if (!m_process->waitForFinished(kXvfbStartMs)) m_process->kill();
-  m_process->waitForFinished(kXvfbStartMs);
-}
 
 QProcessEnvironment desktopEnvironment(const QString& display) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -96,14 +56,7 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QP
 }
 
 void expectCasesPassOnDesktop(const QString& gtestFilter, const QString& display) {
-  const ChildRun run = runChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + gtestFilter},
-                                desktopEnvironment(display), kChildCasesMs);
-  const std::string output = run.output.toStdString();
-  EXPECT_TRUE(run.finished) << output;
-  EXPECT_EQ(run.exitCode, 0) << output;
-  EXPECT_FALSE(run.output.contains(QStringLiteral("[  SKIPPED ]"))) << output;
-  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ]"))) << output;
-  EXPECT_FALSE(run.output.contains(QStringLiteral("[  PASSED  ] 0 tests"))) << "no case matched " << gtestFilter.toStdString();
+  expectChildCasesPass(kDesktopChildVariable, gtestFilter, desktopEnvironment(display));
 }
 
 }  // namespace desktop_test

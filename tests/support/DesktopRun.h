@@ -8,9 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class QProcess;
+#include "XvfbServer.h"
 
 namespace desktop_test {
 
@@ -18,26 +16,9 @@ inline constexpr char kDesktopChildVariable[] = "QUELDA_TEST_DESKTOP_CHILD";
 
 bool isDesktopChild();
 
-// Xvfb on the first free display from :70 on, 1600x1000 at 24 bits and 100 DPI, without a
-// window manager; stopped when destroyed. Not running when Xvfb is missing or did not start:
-// failure() says why.
-class XvfbServer {
- public:
-  XvfbServer();
-  ~XvfbServer();
-  XvfbServer(const XvfbServer&) = delete;
-  XvfbServer& operator=(const XvfbServer&) = delete;
-
-  bool isRunning() const { return !m_display.isEmpty(); }
-  // ":71"
-  const QString& display() const { return m_display; }
-  const QString& failure() const { return m_failure; }
-
- private:
-  std::unique_ptr<QProcess> m_process;
-  QString m_display;
-  QString m_failure;
-};
+// In a test body: starts Xvfb as a common monitor has it, 1600x1000 at 24 bits and 100 DPI (no
+// window manager), or ends the case as START_XVFB_OR_SKIP does.
+#define START_DESKTOP_XVFB_OR_SKIP(server) START_XVFB_OR_SKIP(server, "1600x1000x24", 100)
 
 // This process's environment for a child on a user's desktop: the test world's pinned fonts and
 // scale removed, no session bus (no secret store or portal of the machine), a runtime folder of

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include "ChildOnlyCases.h"
 
 #ifdef QUELDA_TEST_GUI
@@ -28,6 +30,26 @@ using TestApplication = QApplication;
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;
 #endif
+
+namespace {
+
+// Under CI nothing may be left untested quietly: a case that skips (a missing tool, a device not
+// there) fails, with its reason. Ended cases reach the listeners last-added first, so this one
+// turns the skip into a failure before the printer reports it.
+class SkipFailsUnderCi : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestEnd(const ::testing::TestInfo& info) override {
+    const ::testing::TestResult& result = *info.result();
+    if (!result.Skipped()) return;
+    std::string reason;
+    for (int i = 0; i < result.total_part_count(); ++i) {
+      if (result.GetTestPartResult(i).skipped()) reason = result.GetTestPartResult(i).message();
+    }
+    ADD_FAILURE() << "Skipped under CI, where every case must run: " << reason;
+  }
+};
+
+}  // namespace
 
 #ifdef QUELDA_TEST_GUI
 namespace {
@@ -108,6 +130,7 @@ int main(int argc, char** argv) {
 #endif
   ::testing::InitGoogleTest(&argc, argv);
   ChildOnlyCases::leaveOutOfThisRun();
+  if (qEnvironmentVariableIsSet("CI")) ::testing::UnitTest::GetInstance()->listeners().Append(new SkipFailsUnderCi);
 
   // A test program that a test starts again as a child (crash and single-instance tests) keeps
   // its parent's throw-away home: the child may end without unwinding, and would leave its own.

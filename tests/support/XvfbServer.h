@@ -1,19 +1,19 @@
 #pragma once
-// An X server of the test's own (Xvfb, no window manager, no TCP) on the first free display from
-// a given number on, stopped with the object. Tests of X11 back ends run their cases again in a
-// child program inside it:
+// An X server of the test's own (Xvfb, no window manager, no TCP) on a display it picks itself,
+// stopped with the object. Tests of X11 back ends run their cases again in a child program
+// inside it:
 //   XvfbServer server;
 //   QString why;
-//   if (!server.start(QStringLiteral("1920x1080x24"), 70, &why)) {
+//   if (!server.start(QStringLiteral("1920x1080x24"), &why)) {
 //     if (XvfbServer::isRequired()) FAIL() << why.toStdString();
 //     GTEST_SKIP() << why.toStdString();
 //   }
 // so that without Xvfb it fails under CI and is skipped, with the reason, elsewhere.
-#include <QFileInfo>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
-#include <QTest>
+#include <QStringList>
 
 class XvfbServer {
  public:
@@ -22,34 +22,42 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer() { stop(); }
 
-  // `screen` as Xvfb takes it ("1920x1080x24"). False with the reason when no server runs.
-  bool start(const QString& screen, int firstDisplay, QString* why) {
+  // `screen` as Xvfb takes it ("1920x1080x24"), at `dpi` dots per inch (Xvfb's own when 0).
+  // False with the reason when no server runs.
+  bool start(const QString& screen, QString* why, int dpi = 0) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
       *why = QStringLiteral("Xvfb is missing (Debian package xvfb): run scripts/install-deps.sh");
       return false;
     }
-    m_display = firstDisplay;
-    while (QFileInfo::exists(socketPath()) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(m_display))) {
-      ++m_display;
-    }
-    m_server.start(xvfb, {display(), QStringLiteral("-screen"), QStringLiteral("0"), screen, QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+    // The server picks a free display itself and writes its number once it accepts clients: no
+    // race with another server started at the same time.
+    QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                          QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+    if (dpi > 0) arguments << QStringLiteral("-dpi") << QString::number(dpi);
+    m_server.setProcessChannelMode(QProcess::SeparateChannels);
+    m_server.start(xvfb, arguments);
     if (!m_server.waitForStarted(kStartMillis)) {
       *why = QStringLiteral("Xvfb does not start: ") + m_server.errorString();
       return false;
     }
-    if (!QTest::qWaitFor([&] { return QFileInfo::exists(socketPath()) || m_server.state() != QProcess::Running; },
-                         kStartMillis) ||
-        m_server.state() != QProcess::Running) {
-      *why = QStringLiteral("Xvfb did not open its socket: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
+    QByteArray number;
+    const QDeadlineTimer deadline(kStartMillis);
+    while (!number.contains('\n') && m_server.waitForReadyRead(int(deadline.remainingTime())))
+      number += m_server.readAllStandardOutput();
+    bool ok = false;
+    const int display = number.trimmed().toInt(&ok);
+    if (!ok) {
+      *why = QStringLiteral("Xvfb named no display: ") + QString::fromLocal8Bit(m_server.readAllStandardError());
       stop();
       return false;
     }
+    m_display = QStringLiteral(":%1").arg(display);
     return true;
   }
 
   void stop() {
+    m_display.clear();
     if (m_server.state() == QProcess::NotRunning) return;
     m_server.terminate();
     if (!m_server.waitForFinished(kStartMillis)) {
@@ -58,17 +66,27 @@ class XvfbServer {
     }
   }
 
+  bool isRunning() const { return !m_display.isEmpty(); }
   // ":70", the DISPLAY of its clients.
-  QString display() const { return QStringLiteral(":%1").arg(m_display); }
+  const QString& display() const { return m_display; }
 
   // Under CI the server must run: the install script provides Xvfb.
   static bool isRequired() { return qEnvironmentVariableIsSet("CI"); }
 
  private:
-  static constexpr int kStartMillis = 10000;
-
-  QString socketPath() const { return QStringLiteral("/tmp/.X11-unix/X%1").arg(m_display); }
+  static constexpr int kStartMillis = 20'000;
 
   QProcess m_server;
-  int m_display = 0;
+  QString m_display;
 };
+
+// In a test body: starts `server` on `screen` at `dpi` (0: Xvfb's own), or ends the case, as a
+// failure under CI and skipped elsewhere.
+#define START_XVFB_OR_SKIP(server, screen, dpi)                                        \
+  do {                                                                                 \
+    QString xvfbFailure;                                                               \
+    if (!(server).start(QStringLiteral(screen), &xvfbFailure, (dpi))) {                \
+      if (XvfbServer::isRequired()) FAIL() << xvfbFailure.toStdString();               \
+      GTEST_SKIP() << xvfbFailure.toStdString();                                       \
+    }                                                                                  \
+  } while (false)

@@ -10,8 +10,8 @@ namespace {
 constexpr int kChildMillis = 300'000;
 
 TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
-  const desktop_test::XvfbServer server;
-  if (!server.isRunning()) GTEST_SKIP() << server.failure().toStdString();
+  XvfbServer server;
+  START_DESKTOP_XVFB_OR_SKIP(server);
   const desktop_test::ChildRun run = desktop_test::runChild(QStringLiteral(QUELDA_NEWCOMER_CLIENT), {},
                                                             desktop_test::desktopEnvironment(server.display()), kChildMillis);
   const std::string output = run.output.toStdString();

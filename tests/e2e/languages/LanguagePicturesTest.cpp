@@ -396,8 +396,8 @@ TEST_F(LanguagePicturesTest, TheOptionsDialogOnEachPage) {
 // The same cases inside an X server of the test's own with the system's fonts and default font,
 // as a user of this language starts the client: every text must be legible there too.
 TEST(LanguagePicturesOnDesktop, EveryTextIsLegibleWithTheSystemFonts) {
-  const desktop_test::XvfbServer server;
-  if (!server.isRunning()) GTEST_SKIP() << server.failure().toStdString();
+  XvfbServer server;
+  START_DESKTOP_XVFB_OR_SKIP(server);
   desktop_test::expectCasesPassOnDesktop(QStringLiteral("LanguagePicturesTest.*"), server.display());
 }
 

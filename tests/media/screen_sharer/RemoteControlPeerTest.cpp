@@ -49,11 +49,14 @@ class RemoteControlPeerTest : public ScreenSharerPeerTest {
     posted.removeAll(moveTo(marker));
     return posted;
   }
-  // Nothing that bob sends reaches the desktop any more (no marker can pass either).
+  // Nothing that bob sends reaches the desktop any more (no marker of his can pass either): the
+  // answer to a request of alice's comes after his input on her connection, and she posts what
+  // she takes of it as it arrives.
   void expectBobIgnored() {
     peer->sendToUser(kAlice, RemoteUserInputEvent(kTeamRoom, kBob, kAlice,
                                                   RemoteViewerMouseEvent(kBob, QPoint(42, 42), Qt::LeftButton).toByteArray()));
-    EXPECT_FALSE(waitUntil([&] { return !injector->events().isEmpty(); }, 300));
+    ASSERT_TRUE(roundTrip(*alice->network()));
+    EXPECT_EQ(injector->takeEvents(), QStringList());
   }
   void holdShiftAndLeftButton() {
     const QStringList pressed = postedFor(RemoteUserInputEvent(

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 #include "media/web_cam_kit/CameraListener.h"
@@ -97,13 +98,20 @@ TEST_F(CameraKitTest, TwoListenersShareOneCaptureAtTheirOwnSizesAndRates) {
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^CameraServantThread[1-9][0-9]*$")).match(threads.first()).hasMatch())
       << threads.first().toStdString();
 
-  for (int n = 1; n <= 6; ++n) {
+  // Two more pictures after the six counted come after anything the servant would send for
+  // those, to each listener in its order (the slow one takes one of the two): a listener counted
+  // twice would have had its pictures twice before them.
+  for (int n = 1; n <= 8; ++n) {
     ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-a"), 1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fastFrames.frames.size() == n; }, kWaitMillis)) << n;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fastFrames.frames.size() >= n; }, kWaitMillis)) << n;
   }
-  QTest::qWait(0);
-  EXPECT_EQ(fastFrames.frames.size(), 6);
-  EXPECT_EQ(slowFrames.frames.size(), 3);  // 15 of 30 pictures a second
+  const auto sixth = fastFrames.frames.at(5).videoFramePts();
+  const auto upToSixth = [sixth](const QList<VideoFrame>& frames) {
+    return std::count_if(frames.begin(), frames.end(), [sixth](const VideoFrame& f) { return f.videoFramePts() <= sixth; });
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return upToSixth(slowFrames.frames) < slowFrames.frames.size(); }, kWaitMillis));
+  EXPECT_EQ(fastFrames.frames.size(), 8);
+  EXPECT_EQ(upToSixth(slowFrames.frames), 3);  // 15 of 30 pictures a second
   for (const VideoFrame& frame : fastFrames.frames) {
     EXPECT_EQ(frame.videoFrameFormat().frameSize(), QSize(320, 240));
     EXPECT_EQ(frame.videoFrameFormat().pixelFormat(), VideoFrameFormat::NV12);

@@ -15,11 +15,7 @@ const ChildOnlyCases kX11Cases("X11*", x11_test::kChildVariable);
 TEST(XvfbRun, X11CasesPassInsideXvfb) {
   if (!qEnvironmentVariableIsEmpty(x11_test::kChildVariable)) GTEST_SKIP() << "already inside the X server";
   XvfbServer server;
-  QString why;
-  if (!server.start(QStringLiteral("1920x1080x24"), 70, &why)) {
-    if (XvfbServer::isRequired()) FAIL() << why.toStdString();
-    GTEST_SKIP() << why.toStdString();
-  }
+  START_XVFB_OR_SKIP(server, "1920x1080x24", 0);
 
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

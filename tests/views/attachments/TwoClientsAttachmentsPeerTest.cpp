@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "tests/view_util/ViewContextFixture.h"
+#include "core/file_hash_calculator/FileHashCalculator.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/AttachmentUploadTaskEngine.h"
@@ -31,7 +32,9 @@
 #include "model_types/AttachmentUploadTask.h"
 #include "protocol/AppendAttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkRequest.h"
+#include "network/RequestWatcher.h"
 #include "protocol/NetworkMessageType.h"
+#include "protocol/PingTimesRequest.h"
 #include "protocol/UpdateAttachmentStateRequest.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "views/attachment_actions/AttachmentActions.h"
@@ -324,13 +327,25 @@ TEST_F(TwoClientsAttachmentsPeerTest, TransfersPauseResumeAndCancel) {
   QObject menu;
   AttachmentActions* aliceActions = nullptr;
   auto armed = std::make_shared<bool>(true);
+  // A request that Alice sends as she pauses, before she can have handled any answer: every chunk
+  // sent before the pause reaches the server before it, any chunk sent on an answer after it.
+  const int markerId = Request::nextRequestId();
+  qint64 heldAtMarker = -1;
+  bool markerAnswered = false;
   QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &menu, [&, armed](quint64, short type) {
+    if (type == NetworkMessageType::PingTimesRequest &&
+        peer->lastReceivedAs<PingTimesRequest>(type)->requestId() == markerId) {
+      heldAtMarker = peer->attachmentContent(uploading).size();
+    }
     if (type != NetworkMessageType::AppendAttachmentChunkRequest || !*armed) return;
     *armed = false;
     uploading = peer->lastReceivedAs<AppendAttachmentChunkRequest>(type)->attachmentId();
     aliceActions = AttachmentActions::createImpl(uploading, alice->viewContext, &menu);
     ASSERT_TRUE(aliceActions->pauseAttachmentUploadAction()->isEnabled());
     aliceActions->pauseAttachmentUploadAction()->trigger();
+    RequestWatcher* marker = alice->network()->sendWatchedRequest(PingTimesRequest(markerId, 1));
+    ASSERT_NE(marker, nullptr);
+    QObject::connect(marker, &RequestWatcher::response, &menu, [&markerAnswered] { markerAnswered = true; });
   });
   alice->viewContext->controller()->startAttachFilesWorkflow(firstMessage, {bigPath});
   ASSERT_TRUE(waitUntil([&] { return uploading != 0; }, 20'000));
@@ -340,10 +355,13 @@ TEST_F(TwoClientsAttachmentsPeerTest, TransfersPauseResumeAndCancel) {
     const AttachmentStateWatcher* watcher = bobStates->watcher(uploading);
     return watcher && watcher->state() == attachment_widget_impl::UploadFromClientToServerInProgress;
   }));
-  // No further chunk goes while paused (at most the one already on its way).
-  const qint64 heldAtPause = peer->attachmentContent(uploading).size();
-  EXPECT_FALSE(waitUntil([&] { return peer->attachmentContent(uploading).size() > heldAtPause + 70'000; }, 500));
-  EXPECT_LT(peer->attachmentContent(uploading).size(), big.size());
+  // No further chunk goes while paused: the answers to the chunks reach her before the marker's,
+  // and what she would send on them reaches the server before a round trip that starts after it.
+  ASSERT_TRUE(waitUntil([&] { return markerAnswered; }));
+  ASSERT_TRUE(roundTrip(*alice->network()));
+  ASSERT_GT(heldAtMarker, 0);
+  EXPECT_EQ(peer->attachmentContent(uploading).size(), heldAtMarker);
+  EXPECT_LT(heldAtMarker, big.size());
   nextTurns();
   ASSERT_TRUE(aliceActions->resumeAttachmentUploadAction()->isVisible());
   aliceActions->resumeAttachmentUploadAction()->trigger();
@@ -417,17 +435,22 @@ TEST_F(TwoClientsAttachmentsPeerTest, TransfersPauseResumeAndCancel) {
   nextTurns();
   const auto boxes = alice->viewContext->hostWidgetForPopupIn()->window()->findChildren<InteractiveConfirmationBox*>();
   ASSERT_EQ(boxes.size(), 1);
+  // Counted from the deletion on, once every chunk sent before it has arrived.
+  ASSERT_TRUE(roundTrip(*alice->network()));
+  int chunksAfterDelete = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &droppedMenu, [&](quint64, short type) {
+    if (type == NetworkMessageType::AppendAttachmentChunkRequest) ++chunksAfterDelete;
+  });
   boxes.first()->onConfirmed();
   EXPECT_TRUE(waitUntil([&] { return attachmentIn(alice.get(), dropped).isNull() && attachmentIn(bob.get(), dropped).isNull(); }));
   EXPECT_TRUE(peer->store().attachment(dropped).isNull());
   EXPECT_TRUE(waitUntil([&] {
     return alice->engine()->attachmentUploadTaskEngine()->findAttachmentUploadTaskByAttachmentId(dropped).isNull();
   }));
-  int chunksAfterDelete = 0;
-  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &droppedMenu, [&](quint64, short type) {
-    if (type == NetworkMessageType::AppendAttachmentChunkRequest) ++chunksAfterDelete;
-  });
-  EXPECT_FALSE(waitUntil([&] { return chunksAfterDelete > 0; }, 300));
+  // Two round trips: what she sends on anything the server sent before the first has reached it.
+  ASSERT_TRUE(roundTrip(*alice->network()));
+  ASSERT_TRUE(roundTrip(*alice->network()));
+  EXPECT_EQ(chunksAfterDelete, 0);
 }
 
 TEST_F(TwoClientsAttachmentsPeerTest, RenameMoveAndDeleteByOneClientAppearAtTheOther) {
@@ -510,7 +533,15 @@ TEST_F(TwoClientsAttachmentsPeerTest, AnUploadPausedWhileItsChecksumIsCalculated
     const AttachmentStateWatcher* watcher = bobStates->watcher(id);
     return watcher && watcher->state() == attachment_widget_impl::Initial;
   }));
-  EXPECT_FALSE(waitUntil([&] { return uploadRequests > 0; }, 500));
+  // The hashing thread serves its calculations a step each in turn: one of the same file started
+  // now ends after the paused one would have, whose end would send the digest to the server
+  // before a round trip that starts after this one's end.
+  FileHashCalculator later(QCryptographicHash::Sha1, path, 0, -1);
+  QSignalSpy laterFinished(&later, &FileHashCalculator::finished);
+  later.start();
+  ASSERT_TRUE(laterFinished.wait(20'000));
+  ASSERT_TRUE(roundTrip(*alice->network()));
+  EXPECT_EQ(uploadRequests, 0);
   EXPECT_EQ(peer->store().attachment(id).attachmentState(), AttachmentState(AttachmentState::Initial));
 
   nextTurns();

@@ -484,8 +484,12 @@ TEST_F(CallsPeerTest, EveryWayOfEndingACallHasItsReasonAndEndRequests) {
     ASSERT_TRUE(waitForNoCalls());
     EXPECT_EQ(aliceReason, row.aliceReason);
     EXPECT_EQ(bobReason, row.bobReason);
-    // Late answers to the end requests come in before counting.
-    waitUntil([&] { return false; }, 300);
+    // Late end requests, and those sent on the answers to earlier ones, reach the server before
+    // two round trips of each client.
+    for (ViewContextStack* client : {alice.get(), bob.get()}) {
+      ASSERT_TRUE(roundTrip(*client->network()));
+      ASSERT_TRUE(roundTrip(*client->network()));
+    }
     EXPECT_EQ(peer->receivedCount(NetworkMessageType::EndCallRequest), row.endRequests);
     EXPECT_EQ(peer->callCount(), 0);
   }
@@ -637,7 +641,7 @@ TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
   // Carol is no member of the side room: nothing is sent.
   SendNudgeAction outsider(kCarol, kSideRoom, alice->viewContext, nullptr);
   outsider.onTriggered();
-  waitUntil([&] { return false; }, 200);
+  ASSERT_TRUE(roundTrip(*alice->network()));
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::SendNudgeRequest), 1);
 }
 

@@ -114,11 +114,7 @@ TEST(OpenGLVideoChild, KnownPatternsReadBackWithTheirColours) {
 TEST(OpenGLVideoTest, YuvFramesDrawThroughTheShaders) {
   if (!qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "the child runs the drawing";
   XvfbServer server;
-  QString why;
-  if (!server.start(QStringLiteral("640x480x24"), 90, &why)) {
-    if (XvfbServer::isRequired()) FAIL() << why.toStdString();
-    GTEST_SKIP() << why.toStdString();
-  }
+  START_XVFB_OR_SKIP(server, "640x480x24", 0);
 
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -1,7 +1,8 @@
-// Text fields as a plain X11 desktop draws them: the system's fontconfig instead of the pinned
-// one, and the platform's default font "Sans Serif", a family that fontconfig knows only as an
-// alias. The emoji font behind the text font in the fields' family list has glyphs for the
-// digits, '*' and '#' (keycap bases), so it must never stand in for the text font.
+// Text fields as a plain X11 desktop draws them: on the xcb platform inside an X server of the
+// test's own, with the system's fontconfig instead of the pinned one, and the platform's default
+// font "Sans Serif", a family that fontconfig knows only as an alias. The emoji font behind the
+// text font in the fields' family list has glyphs for the digits, '*' and '#' (keycap bases), so
+// it must never stand in for the text font.
 #include <gtest/gtest.h>
 
 #include "support/QtGuiPrinters.h"
@@ -10,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@
 #include "helpers/WidgetsTestSupport.h"
 #include "look/Typography.h"
 #include "mtext_field/TextFieldTestSupport.h"
+#include "support/ChildOnlyCases.h"
 #include "support/DesktopRun.h"
 #include "support/Screenshot.h"
 #include "widgets/mtext_field/MLineEdit.h"
@@ -28,6 +31,9 @@
 namespace text_field_fonts_on_desktop_test {
 
 using namespace widgets_test;
+
+// Run by the parent's case below, in a desktop child.
+const ChildOnlyCases kDesktopCases("TextFieldFontsOnDesktop.*", desktop_test::kDesktopChildVariable);
 
 // The families that draw the text in this font, in the order of its glyph runs.
 QStringList drawingFamilies(const QFont& font, const QString& text) {
@@ -42,9 +48,10 @@ QStringList drawingFamilies(const QFont& font, const QString& text) {
 }
 
 TEST(TextFieldFontsOnDesktop, DigitsAndSignsComeFromTheTextFont) {
-  if (!desktop_test::isDesktopChild()) GTEST_SKIP() << "runs as a desktop child of TextFieldFontsOnDesktopRun";
-  // The default font of the xcb platform's generic theme, whatever this platform gives.
-  QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+  ASSERT_TRUE(desktop_test::isDesktopChild()) << "runs as a desktop child of TextFieldFontsOnDesktopRun";
+  // The application's font as a plain X11 session gives it: the generic theme's default.
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  ASSERT_EQ(QApplication::font().family(), QStringLiteral("Sans Serif"));
   const QString textFamily = QFontInfo(QApplication::font()).family();
   ASSERT_NE(textFamily, Typography::emojiFontFamily());
 
@@ -82,8 +89,9 @@ TEST(TextFieldFontsOnDesktop, DigitsAndSignsComeFromTheTextFont) {
 }
 
 TEST(TextFieldFontsOnDesktopRun, DigitsAndSignsComeFromTheTextFont) {
-  if (desktop_test::isDesktopChild()) GTEST_SKIP() << "the parent's case";
-  desktop_test::expectCasesPassOnDesktop(QStringLiteral("TextFieldFontsOnDesktop.*"));
+  XvfbServer server;
+  START_DESKTOP_XVFB_OR_SKIP(server);
+  desktop_test::expectCasesPassOnDesktop(QStringLiteral("TextFieldFontsOnDesktop.*"), server.display());
 }
 
 }  // namespace text_field_fonts_on_desktop_test
