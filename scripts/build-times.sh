@@ -44,7 +44,9 @@ echo "  compile $(printf '%s\n' "$classified" | total compile) s, link $(printf 
 
 echo
 echo "Slowest $top steps (seconds, kind, output):"
-printf '%s\n' "$classified" | sort -t$'\t' -k1,1 -g -r | head -n "$top" | awk -F'\t' '{ printf "%8.1f  %-7s %s\n", $1, $2, $4 }'
+# awk reads the whole list rather than head stopping early: sort, cut off, would end the script.
+printf '%s\n' "$classified" | sort -t$'\t' -k1,1 -g -r |
+  awk -F'\t' -v top="$top" 'NR <= top { printf "%8.1f  %-7s %s\n", $1, $2, $4 }'
 
 per() {
   printf '%s\n' "$classified" | awk -F'\t' -v k="$1" '$2 == k { s[$3] += $1; c[$3]++ }
