@@ -59,3 +59,13 @@ per compile
 echo
 echo "Link seconds per program or library (seconds, steps, output):"
 per link
+
+# A moc output that no source of its class includes is compiled alone, without the precompiled
+# header, and parses its header's includes again: seconds each, where it costs nothing at the end
+# of the class's own source (#include "<folder>/moc_<Header>.cpp").
+apart=$(find "$dir" -path '*_autogen/mocs_compilation.cpp' -exec grep -l '^#include' {} + 2>/dev/null || true)
+if [[ -n "$apart" ]]; then
+  echo
+  echo "moc outputs compiled apart from their class's source (include them there):"
+  for f in $apart; do grep -h '^#include' "$f" | sed -E "s|#include \"[^/]*/moc_(.*)\.cpp\"|  \1.h ($(basename "$(dirname "$f")" _autogen))|"; done
+fi
