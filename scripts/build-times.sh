@@ -44,7 +44,9 @@ echo "  compile $(printf '%s\n' "$classified" | total compile) s, link $(printf 
 
 echo
 echo "Slowest $top steps (seconds, kind, output):"
-printf '%s\n' "$classified" | sort -t$'\t' -k1,1 -g -r | head -n "$top" | awk -F'\t' '{ printf "%8.1f  %-7s %s\n", $1, $2, $4 }'
+# awk reads the whole list rather than head stopping early: sort, cut off, would end the script.
+printf '%s\n' "$classified" | sort -t$'\t' -k1,1 -g -r |
+  awk -F'\t' -v top="$top" 'NR <= top { printf "%8.1f  %-7s %s\n", $1, $2, $4 }'
 
 per() {
   printf '%s\n' "$classified" | awk -F'\t' -v k="$1" '$2 == k { s[$3] += $1; c[$3]++ }
@@ -57,3 +59,13 @@ per compile
 echo
 echo "Link seconds per program or library (seconds, steps, output):"
 per link
+
+# A moc output that no source of its class includes is compiled alone, without the precompiled
+# header, and parses its header's includes again: seconds each, where it costs nothing at the end
+# of the class's own source (#include "<folder>/moc_<Header>.cpp").
+apart=$(find "$dir" -path '*_autogen/mocs_compilation.cpp' -exec grep -l '^#include' {} + 2>/dev/null || true)
+if [[ -n "$apart" ]]; then
+  echo
+  echo "moc outputs compiled apart from their class's source (include them there):"
+  for f in $apart; do grep -h '^#include' "$f" | sed -E "s|#include \"[^/]*/moc_(.*)\.cpp\"|  \1.h ($(basename "$(dirname "$f")" _autogen))|"; done
+fi

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 set -euo pipefail
-# Tests build a tree of their own with less optimisation and no debug information, so that a
-# cold build and every test fit CI's time on two cores; the client's build keeps the default.
+# Tests build a tree of their own without optimisation or debug information, so that a cold build
+# and every test fit CI's time on two cores (optimising our libraries cost a sixth of their compile
+# time, and the tests spend theirs waiting on the event loop, the peer and Qt's own code); the
+# client's build keeps the default.
 export QUELDA_PRESET="${QUELDA_PRESET:-ci}"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 bash "$ROOT/scripts/build.sh"

@@ -61,3 +61,6 @@ void DiagnosticsConfigurator::onConfigUpdated(const ConfigUpdatedEvent& event) {
   if (DiagnosticsConfig::getFrom(event.oldConfigSections()) != DiagnosticsConfig::getFrom(event.newConfigSections()))
     configure();
 }
+
+#include "app/moc_ClientApplicationIconBadge.cpp"
+#include "app/moc_DiagnosticsConfigurator.cpp"

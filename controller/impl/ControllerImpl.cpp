@@ -159,3 +159,5 @@ void ControllerImpl::process(const DataSyncRequiredEvent&) { startSyncCycle(); }
 }  // namespace controller_impl
 
 #include "controller/impl/moc_ControllerImpl.cpp"
+#include "controller/moc_Controller.cpp"
+#include "controller/moc_ControllerNeeds.cpp"

@@ -62,3 +62,4 @@ void EngineImpl::emitEngineEvent(const EngineEvent& event) { emit engineEvent(ev
 }  // namespace engine_impl
 
 #include "engine/impl/moc_EngineImpl.cpp"
+#include "engine/moc_Engine.cpp"

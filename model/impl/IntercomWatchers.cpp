@@ -133,3 +133,6 @@ void IntercomRoutesWatcher::onModelEvent(const ModelEvent& event) {
   m_hasVideoRoute = hasVideoRoute;
   emit changed();
 }
+
+#include "model/moc_IntercomRoutesWatcher.cpp"
+#include "model/moc_RoomIntercomSummaryWatcher.cpp"

@@ -76,3 +76,6 @@ void RoomDisplayNameWatcher::onRoomDisplayNameChanged(qint64 roomId, qint64 myUs
   if (roomId == m_roomId && myUserId == m_model->myUserId())
     emit changed();
 }
+
+#include "model/moc_InRoomOnlineUsersWatcher.cpp"
+#include "model/moc_RoomDisplayNameWatcher.cpp"

@@ -443,3 +443,4 @@ void NetworkImpl::onVoipStatsChanged(const VoipStats& stats) {
 }  // namespace network_impl
 
 #include "network/impl/moc_NetworkImpl.cpp"
+#include "network/moc_Network.cpp"

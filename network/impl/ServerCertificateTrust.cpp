@@ -33,3 +33,4 @@ void ServerCertificateTrust::onUserAnswered(const ServerCertificateRefusal& refu
 }
 
 #include "network/moc_ServerCertificateTrust.cpp"
+#include "network/moc_ServerCertificateTrustAsker.cpp"

@@ -95,3 +95,5 @@ void ProfilesManagerWidgetImpl::onCreateProfileButtonClicked() {
 }  // namespace profile_manager_impl
 
 #include "profile_manager/impl/moc_ProfilesManagerWidgetImpl.cpp"
+#include "profile_manager/moc_ProfileManagerNeeds.cpp"
+#include "profile_manager/moc_ProfileManagerWidget.cpp"

@@ -51,3 +51,5 @@ bool LogCapture::contains(QtMsgType type, const QString& text) const {
     if (e.type == type && e.message.contains(text)) return true;
   return false;
 }
+
+#include "tests/support/moc_SignalRelay.cpp"

@@ -130,3 +130,4 @@ void EntityAccents::setTextMessageEditing(qint64 textMessageId, bool editing) {
 }
 
 #include "view_util/moc_EntityAccents.cpp"
+#include "view_util/impl/moc_EntityAccentsParts.cpp"

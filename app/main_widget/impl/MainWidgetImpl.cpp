@@ -301,3 +301,4 @@ MainWidget* MainWidget::createImpl(Profile* profile, Network* network, AppContex
 bool MainWidget::isMainWidget(QWidget* widget) { return qobject_cast<MainWidget*>(widget) != nullptr; }
 
 #include "app/main_widget/impl/moc_MainWidgetImpl.cpp"
+#include "app/main_widget/moc_MainWidget.cpp"

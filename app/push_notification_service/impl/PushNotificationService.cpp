@@ -27,3 +27,4 @@ PushNotificationService* PushNotificationService::global() {
 }
 
 #include "app/push_notification_service/moc_PushNotificationService.cpp"
+#include "app/push_notification_service/impl/moc_PushNotificationServiceImpl.cpp"

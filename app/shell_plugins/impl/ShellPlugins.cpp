@@ -71,3 +71,5 @@ QStringList ShellPlugins::emptySlots() const {
              "aboutDialog", aboutDialog)("testSuitePanel", testSuitePanel)
       .names();
 }
+
+#include "app/shell_plugins/moc_UnreadTextMessagesCountIndicator.cpp"

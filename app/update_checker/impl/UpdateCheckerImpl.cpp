@@ -165,3 +165,4 @@ void UpdateCheckerImpl::releasePendingReply() {
 }  // namespace update_checker_impl
 
 #include "app/update_checker/impl/moc_UpdateCheckerImpl.cpp"
+#include "app/update_checker/moc_UpdateChecker.cpp"

@@ -156,3 +156,4 @@ ServerCertificateTrustAsker* UserLoginDialog::createServerCertificateTrustAsker(
 }
 
 #include "app/user_login_dialog/impl/moc_UserLoginDialogImpl.cpp"
+#include "app/user_login_dialog/moc_UserLoginDialog.cpp"

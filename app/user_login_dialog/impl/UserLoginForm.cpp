@@ -142,3 +142,5 @@ void UserLoginForm::onLoginButtonClicked() {
 }
 
 }  // namespace user_login_dialog_impl
+
+#include "app/user_login_dialog/impl/moc_UserLoginPages.cpp"

@@ -426,3 +426,4 @@ void UserCreatedSuccessfullyPage::onLoginButtonClicked() {
 }  // namespace user_self_registration_wizard_impl
 
 #include "app/user_self_registration_wizard/impl/moc_UserSelfRegistrationWizardImpl.cpp"
+#include "app/user_self_registration_wizard/moc_UserSelfRegistrationWizard.cpp"

@@ -59,3 +59,7 @@ UserSessionObserverImpl* UserSessionObserverImpl::instance() {
   return processWide(g_userSessionObserverImpl,
                      []() -> UserSessionObserverImpl* { return new core_misc_impl::UserSessionObserverLinuxImpl; });
 }
+
+#include "core/misc/moc_ScreenSaverObserver.cpp"
+#include "core/misc/moc_UserInputObserver.cpp"
+#include "core/misc/moc_UserSessionObserver.cpp"

@@ -25,3 +25,6 @@ void AudioOutputTester::start() { m_handler->startAudioOutputDevice(); }
 void AudioOutputTester::stop() { m_handler->stopAudioOutputDevice(); }
 void AudioOutputTester::playTestSound() { m_handler->playTestSound(); }
 void AudioOutputTester::setVolume(double volume) { m_handler->setVolume(volume); }
+
+#include "media/audio_devices_test_kit/moc_AudioInputTester.cpp"
+#include "media/audio_devices_test_kit/moc_AudioOutputTester.cpp"

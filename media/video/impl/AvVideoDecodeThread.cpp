@@ -71,3 +71,4 @@ void VideoEncodeThread::encode(const VideoFrame& frame) {
 }  // namespace av_media_kit
 
 #include "media/video/moc_AvVideoDecodeThread.cpp"
+#include "media/video/moc_AvVideoEncodeThread.cpp"

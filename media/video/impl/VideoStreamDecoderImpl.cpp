@@ -100,3 +100,4 @@ void VideoStreamDecoderImpl::processEncodedFrame(const EncodedVideoFrame& frame)
 }  // namespace video_stream_kit_impl
 
 #include "media/video/impl/moc_VideoStreamDecoderImpl.cpp"
+#include "media/video/moc_VideoStreamDecoder.cpp"

@@ -138,3 +138,4 @@ void VideoStreamEncoderImpl::finishWorkerThread() {
 }  // namespace video_stream_kit_impl
 
 #include "media/video/impl/moc_VideoStreamEncoderImpl.cpp"
+#include "media/video/moc_VideoStreamEncoder.cpp"

@@ -84,3 +84,4 @@ void VoipImpl::setCallMembers(const QSet<qint64>& userIds) {
 }  // namespace avp_voip_impl
 
 #include "media/voice_engine/impl/moc_VoipImpl.cpp"
+#include "media/voice_engine/moc_Voip.cpp"

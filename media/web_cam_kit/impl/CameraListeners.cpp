@@ -167,3 +167,7 @@ av_media_kit::VideoFrame VideoFrameFitter::fitVideoFrameToResolution(const av_me
 }
 
 }  // namespace web_cam_kit_impl
+
+#include "media/web_cam_kit/moc_CameraListener.cpp"
+#include "media/web_cam_kit/impl/moc_CameraListenerImpl.cpp"
+#include "media/web_cam_kit/impl/moc_CameraListenerPool.cpp"

@@ -410,3 +410,4 @@ void LinuxQtSoundEffect::play() { m_effect->play(); }
 }  // namespace platform_audio_impl
 
 #include "platform/audio/impl/moc_LinuxQtAudio.cpp"
+#include "platform/audio/moc_PlatformSoundEffect.cpp"

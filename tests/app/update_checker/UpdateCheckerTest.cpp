@@ -305,3 +305,5 @@ TEST_F(UpdateCheckerTest, TheAppStoreBuildNeverChecks) {
 }
 
 }  // namespace update_checker_test
+
+#include "tests/app/update_checker/moc_UpdateCheckerTestSupport.cpp"

@@ -968,3 +968,4 @@ bool ProtocolPeer::endCallUnanswered(const QByteArray& callId) { return d->calls
 int ProtocolPeer::callCount() const { return d->calls->callCount(); }
 
 #include "tests/peer/moc_ProtocolPeer.cpp"
+#include "tests/peer/impl/moc_PeerListener.cpp"

@@ -8,7 +8,7 @@ namespace pipewire_test {
 
 namespace {
 
-constexpr int kStartMillis = 5000;
+constexpr int kCameraPublishMillis = 5000;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void CameraDesktop::SetUp() {
   m_manager->setDefaultTarget(QStringLiteral("Stream/Input/Video"), CameraNodeName);
   m_camera = std::make_unique<TestCamera>(m_daemon->connect(), CameraNodeName, CameraDescription,
                                           QList<QSize>{{640, 480}, {320, 240}}, CameraColour);
-  if (!m_camera->waitUntilPublished(kStartMillis)) {
+  if (!m_camera->waitUntilPublished(kCameraPublishMillis)) {
     missingReason = QStringLiteral("the test camera did not appear on the daemon");
     return;
   }

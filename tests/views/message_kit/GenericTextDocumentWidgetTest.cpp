@@ -306,3 +306,5 @@ TEST_F(GenericTextDocumentWidgetMessageTest, LinksFollowThePaletteUnlessColoured
 }
 
 }  // namespace generic_text_document_widget_test
+
+#include "tests/views/message_kit/moc_MessageKitTestSupport.cpp"

@@ -85,3 +85,4 @@ void EmoticonRendererImpl::onEmoticonsSourceChanged() { m_images.clear(); }
 }  // namespace emoticons_impl
 
 #include "views/emoticons/impl/moc_EmoticonRendererImpl.cpp"
+#include "views/emoticons/moc_EmoticonRenderer.cpp"

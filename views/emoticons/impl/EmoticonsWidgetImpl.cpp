@@ -103,3 +103,4 @@ void EmoticonsWidgetImpl::setCategoryIconSizeInDip(int size) { m_categoriesArea-
 }  // namespace emoticons_impl
 
 #include "views/emoticons/impl/moc_EmoticonsWidgetImpl.cpp"
+#include "views/emoticons/moc_EmoticonsWidget.cpp"

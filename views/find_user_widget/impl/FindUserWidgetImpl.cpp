@@ -58,3 +58,4 @@ FindUserWidget* FindUserWidget::createImpl(ViewContext* viewContext, QWidget* pa
 }
 
 #include "views/find_user_widget/impl/moc_FindUserWidgetImpl.cpp"
+#include "views/find_user_widget/moc_FindUserWidget.cpp"

@@ -178,3 +178,4 @@ void MediaPlayerControlsWatcher::onHideTimeout() {
 }  // namespace media_player_impl
 
 #include "views/media_player/impl/moc_MediaPlayerImpl.cpp"
+#include "views/media_player/moc_MediaPlayer.cpp"

@@ -20,3 +20,4 @@ TextToken TextMessageEditorSpellChecker::tokenAtPosition(const QString& text, in
 }
 
 #include "views/message_editor/moc_TextMessageEditor.cpp"
+#include "views/message_editor/moc_TextMessageEditorSpellChecker.cpp"

@@ -434,3 +434,4 @@ void TextMessageEditorViewImpl::loadState() {
 }  // namespace text_message_editor_view_impl
 
 #include "views/message_editor_view/impl/moc_TextMessageEditorViewImpl.cpp"
+#include "views/message_editor_view/moc_TextMessageEditorView.cpp"

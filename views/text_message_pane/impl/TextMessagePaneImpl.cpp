@@ -323,3 +323,4 @@ void TextMessagePaneImplLayout::setGeometry(const QRect& rect) {
 }  // namespace text_message_pane_impl
 
 #include "views/text_message_pane/impl/moc_TextMessagePaneImpl.cpp"
+#include "views/text_message_pane/moc_TextMessagePane.cpp"

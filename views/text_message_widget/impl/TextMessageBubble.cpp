@@ -548,3 +548,5 @@ void TextMessageBubble::handle(const UserUpdatedEngineEvent& event) {
 }
 
 }  // namespace text_message_widget_impl
+
+#include "views/text_message_widget/moc_TextMessageWidgetNeeds.cpp"

@@ -62,3 +62,4 @@ void UserPictureEditorImpl::keyPressEvent(QKeyEvent* event) {
 }  // namespace user_picture_editor_impl
 
 #include "views/user_picture_editor/impl/moc_UserPictureEditorImpl.cpp"
+#include "views/user_picture_editor/moc_UserPictureEditorNeeds.cpp"

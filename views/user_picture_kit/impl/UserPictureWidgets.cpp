@@ -168,3 +168,7 @@ void OverlappingUserPicturesWidget::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < layout.images.size(); ++i) painter.drawImage(QPointF(layout.positions.at(i), 0), layout.images.at(i));
 }
+
+#include "views/user_picture_kit/moc_OverlappingUserPicturesWidget.cpp"
+#include "views/user_picture_kit/moc_StaticUserPictureWidget.cpp"
+#include "views/user_picture_kit/moc_UserPictureWidget.cpp"

@@ -91,3 +91,7 @@ void UserTypingIndicatorWidget::handle(const RemoteTypingStateModelEvent& event)
 }
 
 TypingIndicator* UserTypingIndicatorWidget::typingIndicator() const { return m_typingIndicator.data(); }
+
+#include "views/user_view_kit/moc_AdminRoleIndicatorWidget.cpp"
+#include "views/user_view_kit/moc_UserTalkingIndicatorWidget.cpp"
+#include "views/user_view_kit/moc_UserTypingIndicatorWidget.cpp"

@@ -503,3 +503,5 @@ QTextCursor TextEditor::cursorForPositionExact(const QPoint& point) const {
 }  // namespace text_message_editor_gui_impl
 
 #include "views/message_editor/impl/qt/moc_TextEditor.cpp"
+#include "views/message_editor/moc_TextCompleter.cpp"
+#include "views/message_editor/moc_TextMessageEditorViewConfig.cpp"

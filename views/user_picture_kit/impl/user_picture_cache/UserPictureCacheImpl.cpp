@@ -128,3 +128,4 @@ void UserPictureCacheImpl::onService() {
 }  // namespace user_picture_cache_impl
 
 #include "views/user_picture_kit/impl/user_picture_cache/moc_UserPictureCacheImpl.cpp"
+#include "views/user_picture_kit/moc_UserPictureCache.cpp"

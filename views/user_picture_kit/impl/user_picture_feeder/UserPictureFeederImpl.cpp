@@ -162,3 +162,4 @@ bool UserPictureFeederImpl::eventFilter(QObject* watched, QEvent* event) {
 }  // namespace user_picture_feeder_impl
 
 #include "views/user_picture_kit/impl/user_picture_feeder/moc_UserPictureFeederImpl.cpp"
+#include "views/user_picture_kit/moc_UserPictureFeeder.cpp"
