@@ -89,16 +89,9 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
   QMap<qint64, TextMessage> created;
   QMap<qint64, TextMessage> updated;
   QMap<qint64, TextMessage> updatedOld;
-  // The stored records of the whole batch in one read. They hold until a message is moved: its
-  // deletion takes its comments with it, which may come later in the batch, and the receivers of
-  // the deletion events may change anything; from then on each record is read when it is handled.
-  const TextMessageSet storedBefore =
-      m_storage->textMessageDao()->selectTextMessagesByTextMessageIds(textMessages.textMessageIds());
-  bool isStoredBeforeCurrent = true;
   for (const TextMessage& textMessage : textMessages) {
     const qint64 textMessageId = textMessage.textMessageId();
-    const TextMessage stored = isStoredBeforeCurrent ? storedBefore.findByTextMessageId(textMessageId)
-                                                     : findTextMessageByTextMessageId(textMessageId);
+    const TextMessage stored = findTextMessageByTextMessageId(textMessageId);
     if (stored.isNull()) {
       // Just looked up, and nothing has run since: asking the database again would double the
       // reads of every batch that synchronisation stores.
@@ -108,7 +101,6 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
       // Checked at the new place first: a move that cannot be stored must not lose the message.
       if (!canBeStored(textMessage))
         continue;
-      isStoredBeforeCurrent = false;
       deleteTextMessageByTextMessageId(textMessageId);
       if (doCreateTextMessage(textMessage))
         created.insert(textMessageId, textMessage);

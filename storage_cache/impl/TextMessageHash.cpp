@@ -21,21 +21,10 @@ TextMessage TextMessageHash::findTextMessageByTextMessageId(qint64 textMessageId
 
 TextMessageSet TextMessageHash::selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
   QList<TextMessage> found;
-  QList<qint64> missing;
   for (const qint64 textMessageId : textMessageIds) {
-    if (m_hash.contains(textMessageId))
-      found.append(m_hash.value(textMessageId));
-    else
-      missing.append(textMessageId);
-  }
-  if (!missing.isEmpty()) {
-    // A batch that synchronisation stores is mostly new: one query answers for all of it, where a
-    // query per id cost as much as writing the records.
-    const TextMessageSet stored = m_textMessageDao->selectTextMessagesByTextMessageIds(FlatSet<qint64>(missing));
-    for (const TextMessage& textMessage : stored) {
-      m_hash.insert(textMessage.textMessageId(), textMessage);
+    const TextMessage textMessage = findTextMessageByTextMessageId(textMessageId);
+    if (!textMessage.isNull())
       found.append(textMessage);
-    }
   }
   return TextMessageSet(found);
 }

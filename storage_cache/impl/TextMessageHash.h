@@ -19,7 +19,7 @@ class TextMessageHash {
   void clear() { m_hash.clear(); }
   // A miss asks the database; a null answer is not remembered.
   TextMessage findTextMessageByTextMessageId(qint64 textMessageId);
-  // The cached records, and those missing in one read of the database; absent ids are left out.
+  // Record by record through the find above; absent ids are left out.
   TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds);
 
   void onTextMessageInserted(const TextMessage& textMessage);
