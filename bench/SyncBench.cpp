@@ -43,6 +43,7 @@
 #include "model_types/UserSessionSettings.h"
 #include "network/Network.h"
 #include "network/UserLoginSettings.h"
+#include "network_util/CaCertificateLoader.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "storage/AttachmentDao.h"
 #include "storage/RoomDao.h"
@@ -325,6 +326,9 @@ const char* runOnce(benchmark::State& state, const Workload& workload) {
     if (serverAddress.isNull())
       return "the peer did not start";
 
+    // The client reads the system's authorities once its window is shown, long before a user has
+    // typed a password; here they would be read on the first connection, inside the timed run.
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
     Profile profile(serverAddress);
     QElapsedTimer timer;
     std::vector<StageTimes> stages;

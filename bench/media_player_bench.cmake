@@ -2,4 +2,4 @@
 # surface, the conversion to a picture) as a ratio to decoding the same file alone.
 quelda_executable(media_player_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/MediaPlayerBench.cpp
-  DEPS views_media_player media_video PkgConfig::FFMPEG benchmark::benchmark Qt6::Widgets Qt6::OpenGLWidgets)
+  DEPS views_media_player media_video core_ffmpeg_on_demand benchmark::benchmark Qt6::Widgets Qt6::OpenGLWidgets)

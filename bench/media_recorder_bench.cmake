@@ -2,5 +2,5 @@
 # fraction of real time and as a ratio to encoding the same frames with libavcodec directly.
 quelda_executable(media_recorder_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/MediaRecorderBench.cpp ${PROJECT_SOURCE_DIR}/tests/media/video/SyntheticPictures.cpp
-  DEPS media_media_recorder PkgConfig::FFMPEG benchmark::benchmark Qt6::Gui)
+  DEPS media_media_recorder core_ffmpeg_on_demand benchmark::benchmark Qt6::Gui)
 target_include_directories(media_recorder_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/media/video)

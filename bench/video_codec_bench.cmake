@@ -3,5 +3,5 @@
 # pictures with the same settings.
 quelda_executable(video_codec_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/VideoCodecBench.cpp ${PROJECT_SOURCE_DIR}/tests/media/video/SyntheticPictures.cpp
-  DEPS media_video PkgConfig::FFMPEG PkgConfig::VPX ${YUV_LIBRARY} benchmark::benchmark Qt6::Gui)
+  DEPS media_video core_ffmpeg_on_demand PkgConfig::VPX ${YUV_LIBRARY} benchmark::benchmark Qt6::Gui)
 target_include_directories(video_codec_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests/media/video)

@@ -18,6 +18,7 @@ PACKAGES=(
   gstreamer1.0-plugins-good
   ffmpeg
   xvfb xauth libgl1-mesa-dri
+  openbox
   fonts-dejavu-core fonts-noto-color-emoji fonts-mathjax
   fonts-wqy-microhei
   dbus dbus-daemon dbus-session-bus-common

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "app/ClientApplicationResources.h"
@@ -14,6 +15,7 @@
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
+#include "core/ffmpeg_on_demand/FfmpegOnDemand.h"
 #include "core/internationalization/QtTexts.h"
 #include "core/misc/DistributionChannel.h"
 #include "core/prime/DataLayerException.h"
@@ -121,6 +123,8 @@ void ClientApplication::ensureMainWindow() {
   FirstPaintWatcher::runAfterFirstPaint(m_mainWindow, [] {
     CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
     app_impl::shareOpenGlContextsFromNowOn();
+    // The media libraries are opened ahead of their first use, which then does not wait for them.
+    QThreadPool::globalInstance()->start([] { FfmpegOnDemand::load(); });
   });
   // A second start of the web build hands its links over; they are acted on like any other.
   if (DistributionChannel::isWeb() && !isSecondaryInstance())

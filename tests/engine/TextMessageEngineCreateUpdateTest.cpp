@@ -222,6 +222,29 @@ TEST_F(TextMessageEngineCreateUpdateTest, ABatchAnnouncesDeletionsThenOneCreated
   EXPECT_TRUE(m_named.isEmpty());
 }
 
+// A move deletes the message with its comments; a comment that comes later in the same batch is
+// stored again from the batch, not taken for the record that was there when the batch began.
+TEST_F(TextMessageEngineCreateUpdateTest, ACommentDeletedByAMoveEarlierInTheBatchIsStoredAgain) {
+  seed(message(5, 1, 10));
+  seed(message(6, 1, 10));
+  seed(message(7, 2, 10, 6, "comment"));
+  seed(message(8, 2, 10, 0, "kept"));
+  LogCapture log;
+  TextMessageSet batch;
+  batch.insert(message(5, 1, 10, 0, "edited"));  // read before the move
+  batch.insert(message(6, 1, 20, 0, "moved"));
+  batch.insert(message(7, 2, 10, 6, "comment, edited"));
+  batch.insert(message(8, 2, 10, 0, "kept, edited"));  // read after the move
+  engine()->createOrUpdateTextMessages(batch);
+
+  EXPECT_EQ(m_named, (QStringList{"MessageDeleted:7", "MessageDeleted:6", "Created:6,7", "Updated:5,8"}));
+  EXPECT_EQ(stored(7), message(7, 2, 10, 6, "comment, edited"));
+  EXPECT_EQ(stored(6).roomId(), 20);
+  EXPECT_EQ(stored(5).text(), "edited");
+  EXPECT_EQ(stored(8).text(), "kept, edited");
+  EXPECT_FALSE(log.contains(QtCriticalMsg, "not found"));
+}
+
 TEST_F(TextMessageEngineCreateUpdateTest, ABatchOfOnlyFailuresOrOnlyUpdatesSendsOnlyWhatHappened) {
   seed(message(5, 1, 10));
   struct Case {
