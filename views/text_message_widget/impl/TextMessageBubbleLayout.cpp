@@ -1,10 +1,8 @@
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -41,24 +39,14 @@ bool TextMessageContentBodyLayoutItem::isSingleLineDocument(QTextDocument* docum
   return true;
 }
 
-void TextMessageContentBodyLayoutItem::ensureWidgetSize(const QSize& size) const {
-  const QSize old = m_body->size();
-  m_body->resize(size);
-  if (!m_body->testAttribute(Qt::WA_WState_Created) && old != size) {
-    QResizeEvent event(size, old);
-    QCoreApplication::sendEvent(m_body, &event);
-  }
-}
-
 void TextMessageContentBodyLayoutItem::measure(const QSize& size, LayoutData* data) const {
-  const QSize remembered = m_body->size();
-  ensureWidgetSize(size);
-  const QRect last = m_body->lastLineGeometry();
-  const int w = m_body->width();
-  const int h = m_body->height();
+  // The body is not resized for this: it lays its document out at the width and keeps it so,
+  // since the width measured last is in most cases the one it is placed at.
+  const QRect last = m_body->lastLineGeometryForSize(size);
+  const int w = size.width();
+  const int h = size.height();
   data->lastLineFreeRect = QRect(QPoint(std::min(last.right() + 1, w), std::min(last.top(), h)), QPoint(w - 1, h - 1));
   data->isSingleLine = isSingleLineDocument(m_body->document());
-  ensureWidgetSize(remembered);
 }
 
 QSize TextMessageContentBodyLayoutItem::sizeHint() const {
@@ -362,6 +350,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
   if (isPresent(Title)) {
     const int h = itemHeightForWidth(m_items[Title], inner);
     m_items[Title]->setGeometry(QRect(x, y, inner, h));
+    m_bubble->title()->syncDocumentTextWidth();
     y += h;
     placedAbove = true;
   }
@@ -377,6 +366,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
     const int bw = std::min(inner, m_items[Body]->sizeHint().width());
     const int h = itemHeightForWidth(m_items[Body], bw);
     m_items[Body]->setGeometry(QRect(x, y, bw, h));
+    m_bubble->body()->syncDocumentTextWidth();
     y += h;
     placedAbove = true;
   }

@@ -46,8 +46,7 @@ class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
   static bool isSingleLineDocument(QTextDocument* document);
 
  private:
-  void ensureWidgetSize(const QSize& size) const;
-  // Measures at the size, then gives the body its old size back.
+  // The last line's free room at the size.
   void measure(const QSize& size, LayoutData* data) const;
 
   TextDocumentWidget* m_body;
