@@ -96,6 +96,7 @@ void TextDocumentWidget::setSpacesCountInTab(int count) {
 void TextDocumentWidget::forgetMeasurements() const {
   m_measuredSizeHint = QSize();
   m_measuredHeights.fill({-1, 0});
+  ++m_measurementsRevision;
 }
 
 void TextDocumentWidget::setDocumentTextWidth(qreal textWidth) const {

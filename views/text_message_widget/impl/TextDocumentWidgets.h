@@ -46,6 +46,9 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // lastLineGeometry() of the widget at that size, without resizing it.
   QRect lastLineGeometryForSize(const QSize& size) const;
   void syncDocumentTextWidth() const;
+  // Changes whenever the remembered measurements are dropped: what was measured under another
+  // revision is stale.
+  quint64 measurementsRevision() const { return m_measurementsRevision; }
 
  protected:
   // The document's text width for the widget at that width.
@@ -78,6 +81,7 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // The heights measured last, by width (-1: none).
   mutable std::array<std::pair<int, int>, 4> m_measuredHeights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
   mutable int m_nextMeasuredHeight = 0;
+  mutable quint64 m_measurementsRevision = 0;
 };
 
 class TextMessageContentTitleWidget : public TextDocumentWidget {

@@ -19,14 +19,23 @@ namespace text_message_widget_impl {
 // --- TextMessageContentBodyLayoutItem ---
 
 TextMessageContentBodyLayoutItem::TextMessageContentBodyLayoutItem(TextDocumentWidget* body)
-    : QWidgetItemV2(body), m_body(body) {}
+    : QWidgetItemV2(body), m_body(body), m_measurementsRevision(body->measurementsRevision()) {}
 
 TextMessageContentBodyLayoutItem::~TextMessageContentBodyLayoutItem() = default;
 
-void TextMessageContentBodyLayoutItem::invalidate() {
+void TextMessageContentBodyLayoutItem::invalidate() { QWidgetItemV2::invalidate(); }
+
+void TextMessageContentBodyLayoutItem::forgetMeasurements() {
   m_sizeHintData = LayoutData();
   m_widthData.fill(LayoutData());
-  QWidgetItemV2::invalidate();
+  m_measurementsRevision = m_body->measurementsRevision();
+}
+
+void TextMessageContentBodyLayoutItem::dropStaleMeasurements() const {
+  if (m_measurementsRevision == m_body->measurementsRevision()) return;
+  m_sizeHintData = LayoutData();
+  m_widthData.fill(LayoutData());
+  m_measurementsRevision = m_body->measurementsRevision();
 }
 
 bool TextMessageContentBodyLayoutItem::isSingleLineDocument(QTextDocument* document) {
@@ -50,6 +59,7 @@ void TextMessageContentBodyLayoutItem::measure(const QSize& size, LayoutData* da
 }
 
 QSize TextMessageContentBodyLayoutItem::sizeHint() const {
+  dropStaleMeasurements();
   if (!m_sizeHintData.isValid()) {
     LayoutData data;
     data.size = m_body->sizeHint();
@@ -247,7 +257,10 @@ void TextMessageBubbleLayout::onMessageDocumentChanged() {
 }
 
 void TextMessageBubbleLayout::onMessageDocumentContentsChanged() {
-  if (m_items[Body]) m_items[Body]->invalidate();
+  if (m_items[Body]) {
+    static_cast<TextMessageContentBodyLayoutItem*>(m_items[Body])->forgetMeasurements();
+    m_items[Body]->invalidate();
+  }
   invalidate();
 }
 
