@@ -118,4 +118,32 @@ TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown)
   writeScreenshot(bodies.first(), QStringLiteral("body_with_web_image"));
 }
 
+// A body remembers what it measured; an image that arrives later changes the document in place,
+// and the body must measure anew rather than keep the height of the placeholder.
+TEST_F(BodyContentPeerTest, ABodyMeasuresAgainWhenItsWebImageArrives) {
+  web_resources_test::LocalHttpServer server;
+  QImage picture(40, 600, QImage::Format_RGB32);
+  picture.fill(Qt::darkBlue);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  server.answer("/tall.png", web_resources_test::LocalHttpServer::ok(png));
+  const QUrl url = server.url(QStringLiteral("/tall.png"));
+  const qint64 id = seed(QStringLiteral("Tall: ![tall](%1)").arg(url.toString()), TextMarkupType::TextMarkdown);
+  startAndLogin();
+
+  QSignalSpy loaded(text_message_widget_impl::Util::webResourceCache(), &WebResourceCache::webResourceLoaded);
+  auto* body = new text_message_widget_impl::TextMessageContentBodyWidget(
+      text_message_widget_impl::TextDocumentWidgetType::General, needsFor(id), host());
+  body->updateText();
+  const int heightBefore = body->heightForWidth(300);
+  const int hintBefore = body->sizeHint().height();
+  ASSERT_LT(heightBefore, 600);
+  ASSERT_TRUE(loaded.wait(10'000));
+  EXPECT_GE(body->heightForWidth(300), 600);
+  EXPECT_GE(body->sizeHint().height(), 600);
+  EXPECT_GT(body->sizeHint().height(), hintBefore);
+}
+
 }  // namespace message_widget_test

@@ -129,6 +129,7 @@ void TextMessagePaneImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
 
 void TextMessagePaneImpl::setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) {
   m_style = style;
+  updateOpaquePainting();
   update();
 }
 
@@ -199,7 +200,25 @@ QColor TextMessagePaneImpl::defaultBackgroundColor() const {
   return palette->bg(4);
 }
 
+bool TextMessagePaneImpl::paintsOpaque() const {
+  if (!m_style) return defaultBackgroundColor().alpha() == 255;
+  if (m_style->kind != text_message_pane::TextMessagePaneStyle::Color) return false;
+  const QColor color = m_style->color.isValid() ? m_style->color : MPalette::instance(this)->bg(1);
+  return color.alpha() == 255;
+}
+
+void TextMessagePaneImpl::updateOpaquePainting() {
+  // A pane that covers itself with an opaque colour spares the window painting its background
+  // beneath the history on every scroll step.
+  const bool opaque = paintsOpaque();
+  if (opaque == testAttribute(Qt::WA_OpaquePaintEvent)) return;
+  setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+  // What shows through from now on is painted with the next paint.
+  if (!opaque) update();
+}
+
 void TextMessagePaneImpl::paintEvent(QPaintEvent*) {
+  updateOpaquePainting();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRect area = rect();

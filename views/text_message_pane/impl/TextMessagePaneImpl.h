@@ -61,6 +61,9 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   void onFloatingDateWidgetClicked();
 
  private:
+  bool paintsOpaque() const;
+  void updateOpaquePainting();
+
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
   ViewContext* m_viewContext;

@@ -40,7 +40,9 @@ TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() {
 }
 
 void TextMessageWidgetStackViewItem::onViewportEnter() {
-  if (m_widget) return;
+  // A history not shown yet measures by the estimates: widgets made at the size a pane has before
+  // it is laid out would be measured and laid out again once it shows at its real size.
+  if (m_widget || !pileWidget()->isVisible()) return;
   auto* needs = new TextMessageWidgetNeedsImpl(m_pane, m_textMessageId);
   TextMessageWidget* widget = TextMessageWidget::createImpl(needs, pileWidget()->viewport());
   needs->setParent(widget);
@@ -70,7 +72,7 @@ DateBarStackViewItem::DateBarStackViewItem(const QDate& date, TextMessageStackVi
     : PileWidgetItem(stackView), m_date(date) {}
 
 void DateBarStackViewItem::onViewportEnter() {
-  if (!m_widget) m_widget = new DateBar(m_date, pileWidget()->viewport());
+  if (!m_widget && pileWidget()->isVisible()) m_widget = new DateBar(m_date, pileWidget()->viewport());
 }
 
 DateBar::DateBar(const QDate& date, QWidget* parent) : QWidget(parent) {
@@ -515,6 +517,13 @@ void TextMessageStackView::scrollDown() {
 }
 
 void TextMessageStackView::scrollUp() { setVerticalOffset(0); }
+
+void TextMessageStackView::showEvent(QShowEvent* event) {
+  PileWidget::showEvent(event);
+  // The rows get their widgets now (see onViewportEnter()).
+  QEvent request(QEvent::LayoutRequest);
+  viewportLayoutRequestEvent(&request);
+}
 
 void TextMessageStackView::viewportLayoutRequestEvent(QEvent* event) {
   if (isAtBottom()) {

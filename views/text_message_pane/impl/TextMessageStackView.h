@@ -1,8 +1,9 @@
 #pragma once
 // The scrolling list inside a history pane: one light item per message of the room's main history
 // or of one discussion, in ascending id order, with a date bar wherever the local day changes. A
-// message's widget exists only while its item is in the viewport; the item keeps the height last
-// measured. Follows created and deleted messages and keeps a view at the bottom at the bottom.
+// message's widget exists only while its item is in the viewport of the shown view; the item keeps
+// the height last measured. Follows created and deleted messages and keeps a view at the bottom at
+// the bottom.
 #include <QDate>
 #include <QPointer>
 #include <QVariantAnimation>
@@ -133,6 +134,7 @@ class TextMessageStackView : public PileWidget {
   void itemsResetted();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void viewportLayoutRequestEvent(QEvent* event) override;
 
  private slots:

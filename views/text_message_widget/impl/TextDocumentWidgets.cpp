@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -92,13 +93,89 @@ void TextDocumentWidget::setSpacesCountInTab(int count) {
   updateTabDistance();
 }
 
+void TextDocumentWidget::forgetMeasurements() const {
+  m_measuredSizeHint = QSize();
+  m_measuredHeights.fill({-1, 0});
+  ++m_measurementsRevision;
+}
+
+void TextDocumentWidget::setDocumentTextWidth(qreal textWidth) const {
+  QTextDocument* doc = document();
+  if (qFuzzyCompare(doc->textWidth(), textWidth)) return;
+  // The layout's size and update signals would reach the widget and the bubble as changes.
+  const QSignalBlocker documentBlocker(doc);
+  const QSignalBlocker layoutBlocker(doc->documentLayout());
+  doc->setTextWidth(textWidth);
+}
+
 QSize TextDocumentWidget::sizeHint() const {
-  const QSize size = GenericTextDocumentWidget::sizeHint();
-  return QSize(size.width(), std::max(0, size.height()));
+  if (!m_measuredSizeHint.isValid()) {
+    setDocumentTextWidth(-1);
+    const QMargins margins = contentsMargins();
+    QTextDocument* doc = document();
+    m_measuredSizeHint = QSize(int(std::ceil(doc->idealWidth())) + margins.left() + margins.right(),
+                               std::max(0, int(std::ceil(doc->size().height())) + margins.top() + margins.bottom()));
+  }
+  return m_measuredSizeHint;
 }
 
 int TextDocumentWidget::heightForWidth(int width) const {
-  return std::max(0, GenericTextDocumentWidget::heightForWidth(width));
+  for (const auto& [measuredWidth, height] : m_measuredHeights) {
+    if (measuredWidth == width) return height;
+  }
+  const QMargins margins = contentsMargins();
+  const int textWidth = width - margins.left() - margins.right();
+  int height = margins.top() + margins.bottom();
+  if (textWidth > 0) {
+    if (textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+    height += int(std::ceil(document()->size().height()));
+  }
+  height = std::max(0, height);
+  m_measuredHeights[size_t(m_nextMeasuredHeight)] = {width, height};
+  m_nextMeasuredHeight = (m_nextMeasuredHeight + 1) % int(m_measuredHeights.size());
+  return height;
+}
+
+int TextDocumentWidget::documentTextWidthForWidth(int width) const {
+  const QMargins margins = contentsMargins();
+  return width - margins.left() - margins.right();
+}
+
+void TextDocumentWidget::syncDocumentTextWidth() const {
+  const int textWidth = getDocumentTextWidth();
+  if (textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+}
+
+void TextDocumentWidget::paintEvent(QPaintEvent* event) {
+  syncDocumentTextWidth();
+  GenericTextDocumentWidget::paintEvent(event);
+}
+
+bool TextDocumentWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ContentsRectChange) {
+    forgetMeasurements();
+    updateGeometry();
+  }
+  return GenericTextDocumentWidget::event(event);
+}
+
+void TextDocumentWidget::watchDocumentLayout() {
+  QTextDocument* doc = document();
+  if (!doc) return;
+  // Whatever changes the document's layout outside a measurement (its content, a loaded image,
+  // a subclass setting the width) makes the remembered sizes stale.
+  connect(doc, &QTextDocument::contentsChanged, this, &TextDocumentWidget::onMeasuresChanged, Qt::UniqueConnection);
+  connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          &TextDocumentWidget::onMeasuresChanged, Qt::UniqueConnection);
+  connect(doc, &QTextDocument::documentLayoutChanged, this, &TextDocumentWidget::onDocumentLayoutReplaced,
+          Qt::UniqueConnection);
+}
+
+void TextDocumentWidget::onMeasuresChanged() { forgetMeasurements(); }
+
+void TextDocumentWidget::onDocumentLayoutReplaced() {
+  forgetMeasurements();
+  watchDocumentLayout();
 }
 
 void TextDocumentWidget::setDocument(QTextDocument* doc) {
@@ -108,6 +185,8 @@ void TextDocumentWidget::setDocument(QTextDocument* doc) {
   GenericTextDocumentWidget::setDocument(doc);
   blockSignals(ownSignals);
   if (doc) doc->blockSignals(docSignals);
+  forgetMeasurements();
+  watchDocumentLayout();
   emit documentChanged();
 }
 
@@ -117,6 +196,7 @@ void TextDocumentWidget::prepareDocument() {
 }
 
 void TextDocumentWidget::updateTabDistance() {
+  forgetMeasurements();
   QTextDocument* doc = document();
   if (!doc) return;
   QTextOption option = doc->defaultTextOption();
@@ -127,6 +207,7 @@ void TextDocumentWidget::updateTabDistance() {
 }
 
 void TextDocumentWidget::updateLineSpacing() {
+  forgetMeasurements();
   QTextDocument* doc = document();
   if (!doc) return;
   QTextCursor cursor(doc);
@@ -148,14 +229,22 @@ void TextDocumentWidget::updateLineSpacing() {
   update();
 }
 
-QRect TextDocumentWidget::lastLineGeometry() const {
+QRect TextDocumentWidget::lastLineGeometry() const { return lastLineGeometryAt(size()); }
+
+QRect TextDocumentWidget::lastLineGeometryForSize(const QSize& size) const {
+  const int textWidth = documentTextWidthForWidth(size.width());
+  if (document() && textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+  return lastLineGeometryAt(size);
+}
+
+QRect TextDocumentWidget::lastLineGeometryAt(const QSize& size) const {
   QTextDocument* doc = document();
   if (!doc) return QRect();
   const QPoint origin = mapFromDoc(QPoint(0, 0));
   if (doc->isEmpty()) return QRect(origin, QSize(0, QFontMetrics(doc->defaultFont()).height()));
   const QTextBlock last = doc->lastBlock();
   QTextLayout* layout = last.layout();
-  if (!layout || layout->lineCount() == 0) return QRect(0, 0, width(), height());
+  if (!layout || layout->lineCount() == 0) return QRect(QPoint(0, 0), size);
   const QTextLine line = layout->lineAt(layout->lineCount() - 1);
   const QRect lineRect = line.naturalTextRect().toRect();
   const QPoint blockPosition = layout->position().toPoint();
@@ -173,6 +262,7 @@ void TextDocumentWidget::enterEvent(QEnterEvent*) {}
 void TextDocumentWidget::leaveEvent(QEvent*) { setCursor(Qt::ArrowCursor); }
 
 void TextDocumentWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) forgetMeasurements();
   GenericTextDocumentWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) {
     updateTabDistance();
@@ -333,6 +423,10 @@ QSize TextMessageContentBodyCodeFormatWidget::sizeHint() const {
 
 int TextMessageContentBodyCodeFormatWidget::heightForWidth(int width) const {
   return TextDocumentWidget::heightForWidth(width - m_lineNumberWidth);
+}
+
+int TextMessageContentBodyCodeFormatWidget::documentTextWidthForWidth(int width) const {
+  return TextDocumentWidget::documentTextWidthForWidth(width - m_lineNumberWidth);
 }
 
 void TextMessageContentBodyCodeFormatWidget::setDocument(QTextDocument* doc) {

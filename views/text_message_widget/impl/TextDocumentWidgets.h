@@ -5,7 +5,9 @@
 // changes.
 #include <QVariant>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 #include "views/message_kit/GenericTextDocumentWidget.h"
 
@@ -31,13 +33,28 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // At least 1.
   void setSpacesCountInTab(int count);
 
+  // Both are remembered until the document, its font, options or the margins change. Measuring
+  // lays the document out at the width measured and leaves it so: the bubble measures each
+  // width it tries once, and laying it out back at the old width after each measurement cost
+  // more than the measurement. syncDocumentTextWidth() lays it out at the widget's own width
+  // again, which the bubble's layout does when it places the widget and a paint does anyway.
   QSize sizeHint() const override;
   int heightForWidth(int width) const override;
   void setDocument(QTextDocument* document) override;
   // In widget coordinates; the free space right of it takes the footer.
-  virtual QRect lastLineGeometry() const;
+  QRect lastLineGeometry() const;
+  // lastLineGeometry() of the widget at that size, without resizing it.
+  QRect lastLineGeometryForSize(const QSize& size) const;
+  void syncDocumentTextWidth() const;
+  // Changes whenever the remembered measurements are dropped: what was measured under another
+  // revision is stale.
+  quint64 measurementsRevision() const { return m_measurementsRevision; }
 
  protected:
+  // The document's text width for the widget at that width.
+  virtual int documentTextWidthForWidth(int width) const;
+  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -48,10 +65,23 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   void prepareDocument() override;
   void updateTabDistance();
   void updateLineSpacing();
+  void forgetMeasurements() const;
 
  private:
+  void setDocumentTextWidth(qreal textWidth) const;
+  // With the document laid out for the size.
+  QRect lastLineGeometryAt(const QSize& size) const;
+  void watchDocumentLayout();
+  void onMeasuresChanged();
+  void onDocumentLayoutReplaced();
+
   int m_lineSpacingPercent = 100;
   int m_spacesCountInTab = 4;
+  mutable QSize m_measuredSizeHint;
+  // The heights measured last, by width (-1: none).
+  mutable std::array<std::pair<int, int>, 4> m_measuredHeights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
+  mutable int m_nextMeasuredHeight = 0;
+  mutable quint64 m_measurementsRevision = 0;
 };
 
 class TextMessageContentTitleWidget : public TextDocumentWidget {
@@ -111,6 +141,7 @@ class TextMessageContentBodyCodeFormatWidget : public TextMessageContentBodyWidg
   void setDocument(QTextDocument* document) override;
 
  protected:
+  int documentTextWidthForWidth(int width) const override;
   void changeEvent(QEvent* event) override;
   void drawContent(QPainter* painter) const override;
   QPoint mapToDoc(const QPoint& point) const override;

@@ -90,8 +90,11 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
   const TextMessageWidgetSlots& parts = TextMessageWidgetSlots::instance();
   resetTextMessageQuoteWidget(message.isNull() ? -1 : message.properties().repliedToTextMessageId());
 
-  if (!m_title) m_title = new TextMessageContentTitleWidget(m_needs, this);
-  m_title->setHidden(m_title->isEmpty());
+  // Only meetings have a title; a history of other messages would build an empty document for
+  // each. A title made once stays (hidden when empty) if the message stops being a meeting.
+  if (!m_title && !message.isNull() && message.textMessageType() == TextMessageType::Meeting)
+    m_title = new TextMessageContentTitleWidget(m_needs, this);
+  if (m_title) m_title->setHidden(m_title->isEmpty());
 
   const TextMarkupType markup = message.isNull() ? TextMarkupType(TextMarkupType::TextPlain) : message.textMarkupType();
   if (!m_body || !m_body->hasSupportForContent(markup)) {
@@ -141,9 +144,12 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
 }
 
 void TextMessageBubble::adjustChildrenFonts() {
-  QFont titleFont = font();
-  FontUtil::stepFontSize(3, &titleFont, nullptr);
-  if (m_title) m_title->setFont(titleFont);
+  // Stepping a font measures it at each size tried, which loads a font engine per size.
+  if (m_title) {
+    QFont titleFont = font();
+    FontUtil::stepFontSize(3, &titleFont, nullptr);
+    m_title->setFont(titleFont);
+  }
   QFont footerFont = font();
   FontUtil::scaleFontSize(0.8, &footerFont);
   if (m_timeLabel) m_timeLabel->setFont(footerFont);

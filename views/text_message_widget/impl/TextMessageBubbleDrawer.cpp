@@ -142,7 +142,6 @@ TextMessageBubbleDrawer::TextMessageBubbleDrawer(TextMessageBubble* bubble)
           [this](const EntityType& type, long long id) { onEntityAccentChanged(type, id); });
   connect(accents, &EntityAccents::textMessageEditingChanged, this,
           [this](long long id) { onAccentOrEditChanged(id); });
-  updateBubbleColors();
 }
 
 TextMessageBubbleDrawer::~TextMessageBubbleDrawer() {

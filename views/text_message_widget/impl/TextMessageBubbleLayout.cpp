@@ -1,10 +1,8 @@
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -21,14 +19,23 @@ namespace text_message_widget_impl {
 // --- TextMessageContentBodyLayoutItem ---
 
 TextMessageContentBodyLayoutItem::TextMessageContentBodyLayoutItem(TextDocumentWidget* body)
-    : QWidgetItemV2(body), m_body(body) {}
+    : QWidgetItemV2(body), m_body(body), m_measurementsRevision(body->measurementsRevision()) {}
 
 TextMessageContentBodyLayoutItem::~TextMessageContentBodyLayoutItem() = default;
 
-void TextMessageContentBodyLayoutItem::invalidate() {
+void TextMessageContentBodyLayoutItem::invalidate() { QWidgetItemV2::invalidate(); }
+
+void TextMessageContentBodyLayoutItem::forgetMeasurements() {
   m_sizeHintData = LayoutData();
   m_widthData.fill(LayoutData());
-  QWidgetItemV2::invalidate();
+  m_measurementsRevision = m_body->measurementsRevision();
+}
+
+void TextMessageContentBodyLayoutItem::dropStaleMeasurements() const {
+  if (m_measurementsRevision == m_body->measurementsRevision()) return;
+  m_sizeHintData = LayoutData();
+  m_widthData.fill(LayoutData());
+  m_measurementsRevision = m_body->measurementsRevision();
 }
 
 bool TextMessageContentBodyLayoutItem::isSingleLineDocument(QTextDocument* document) {
@@ -41,27 +48,18 @@ bool TextMessageContentBodyLayoutItem::isSingleLineDocument(QTextDocument* docum
   return true;
 }
 
-void TextMessageContentBodyLayoutItem::ensureWidgetSize(const QSize& size) const {
-  const QSize old = m_body->size();
-  m_body->resize(size);
-  if (!m_body->testAttribute(Qt::WA_WState_Created) && old != size) {
-    QResizeEvent event(size, old);
-    QCoreApplication::sendEvent(m_body, &event);
-  }
-}
-
 void TextMessageContentBodyLayoutItem::measure(const QSize& size, LayoutData* data) const {
-  const QSize remembered = m_body->size();
-  ensureWidgetSize(size);
-  const QRect last = m_body->lastLineGeometry();
-  const int w = m_body->width();
-  const int h = m_body->height();
+  // The body is not resized for this: it lays its document out at the width and keeps it so,
+  // since the width measured last is in most cases the one it is placed at.
+  const QRect last = m_body->lastLineGeometryForSize(size);
+  const int w = size.width();
+  const int h = size.height();
   data->lastLineFreeRect = QRect(QPoint(std::min(last.right() + 1, w), std::min(last.top(), h)), QPoint(w - 1, h - 1));
   data->isSingleLine = isSingleLineDocument(m_body->document());
-  ensureWidgetSize(remembered);
 }
 
 QSize TextMessageContentBodyLayoutItem::sizeHint() const {
+  dropStaleMeasurements();
   if (!m_sizeHintData.isValid()) {
     LayoutData data;
     data.size = m_body->sizeHint();
@@ -259,7 +257,10 @@ void TextMessageBubbleLayout::onMessageDocumentChanged() {
 }
 
 void TextMessageBubbleLayout::onMessageDocumentContentsChanged() {
-  if (m_items[Body]) m_items[Body]->invalidate();
+  if (m_items[Body]) {
+    static_cast<TextMessageContentBodyLayoutItem*>(m_items[Body])->forgetMeasurements();
+    m_items[Body]->invalidate();
+  }
   invalidate();
 }
 
@@ -362,6 +363,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
   if (isPresent(Title)) {
     const int h = itemHeightForWidth(m_items[Title], inner);
     m_items[Title]->setGeometry(QRect(x, y, inner, h));
+    m_bubble->title()->syncDocumentTextWidth();
     y += h;
     placedAbove = true;
   }
@@ -377,6 +379,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
     const int bw = std::min(inner, m_items[Body]->sizeHint().width());
     const int h = itemHeightForWidth(m_items[Body], bw);
     m_items[Body]->setGeometry(QRect(x, y, bw, h));
+    m_bubble->body()->syncDocumentTextWidth();
     y += h;
     placedAbove = true;
   }

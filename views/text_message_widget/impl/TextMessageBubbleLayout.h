@@ -38,7 +38,10 @@ class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
   QSize sizeHint() const override;
   int heightForWidth(int width) const override;
   int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
+  // Every activation of the bubble's layout invalidates its items; the measurements stay as long
+  // as the body's own do, since measuring the last line lays the document out again.
   void invalidate() override;
+  void forgetMeasurements();
 
   const LayoutData& layoutDataForSizeHint() const;
   const LayoutData& layoutDataForHeightForWidth(int width) const;
@@ -46,11 +49,12 @@ class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
   static bool isSingleLineDocument(QTextDocument* document);
 
  private:
-  void ensureWidgetSize(const QSize& size) const;
-  // Measures at the size, then gives the body its old size back.
+  // The last line's free room at the size.
   void measure(const QSize& size, LayoutData* data) const;
+  void dropStaleMeasurements() const;
 
   TextDocumentWidget* m_body;
+  mutable quint64 m_measurementsRevision = 0;
   mutable LayoutData m_sizeHintData;
   mutable std::array<LayoutData, 5> m_widthData;
 };

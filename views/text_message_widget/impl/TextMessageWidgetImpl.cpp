@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 
 #include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
@@ -29,13 +30,31 @@ TextMessageWidgetSlots& TextMessageWidgetSlots::instance() {
 
 namespace text_message_widget_impl {
 
+namespace {
+
+// The creator's name one visible step smaller than the message's font. Stepping measures the font
+// at each size it tries, loading a font engine for each: a history steps each font once.
+QFont creatorLabelFont(const QFont& messageFont) {
+  static QHash<QString, QFont> stepped;
+  const QString key = messageFont.key() + QLatin1Char('/') + QString::number(DpiInfo::estimatedDpi(nullptr));
+  const auto found = stepped.constFind(key);
+  if (found != stepped.cend()) return found.value();
+  QFont font = messageFont;
+  FontUtil::stepFontSize(-1, &font, nullptr);
+  if (stepped.size() >= 16) stepped.clear();
+  stepped.insert(key, font);
+  return font;
+}
+
+}  // namespace
+
 TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent)
     : TextMessageWidget(parent), m_needs(needs) {
   setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
   hide();
   if (parent) resize(parent->width(), height());
   m_creatorLabel = new TextMessageCreatorLabel(needs, this);
-  FontUtil::stepFontSize(-1, m_creatorLabel);
+  m_creatorLabel->setFont(creatorLabelFont(m_creatorLabel->font()));
   m_userPicture = new TextMessageUserPictureWidget(needs, Util::textMessage(needs).userId(), this);
   m_bubble = new TextMessageBubble(needs, this);
   updateContent();
