@@ -2,6 +2,7 @@
 
 #include <QTextCursor>
 
+#include "core/html_util/MarkupReading.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
@@ -38,14 +39,16 @@ void searchTextMessageContent(Engine* engine, const TextMessage& textMessage, co
                               QList<TextMessageSearchResult*>* results) {
   if (textMessage.isNull())
     return;
-  // Mentions are found by the name the reader sees, not by the stored tag.
-  const QString text = TextMessageUtil(engine).convertUserTagsToUserNames(textMessage.text(), nullptr, nullptr);
+  // What the history shows of the message and nothing more: mentions by the names the reader sees,
+  // and a text held to the bounds its documents are built within, so that a huge or deeply nested
+  // message costs the search no more than showing it costs.
+  const QString text = TextMessageUtil(engine).shownText(textMessage, nullptr, nullptr);
   switch (textMessage.textMarkupType().value()) {
     case TextMarkupType::TextHtml:
-      document->setHtml(text);
+      markup_reading::readHtml(document, text);
       break;
     case TextMarkupType::TextMarkdown:
-      document->setMarkdown(text);
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       document->setPlainText(text);
@@ -129,6 +132,8 @@ void TextMessageSearchEngine::service() {
   const qint64 targetId = searchId ? targetTextMessageId(criteria.m_phrase) : 0;
 
   SafeTextDocument document;
+  // Only read and searched, never shown.
+  document.setLayoutEnabled(false);
   QTextDocument::FindFlags flags;
   if (criteria.m_isCaseSensitive)
     flags |= QTextDocument::FindCaseSensitively;

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
-#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/MarkupReading.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
@@ -56,25 +55,6 @@ class DocumentLayoutOff {
 
 bool isLineOrParagraphSeparator(QChar c) {
   return c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
-}
-
-// Mention tags turn into user names before the text is bounded; a stored text far longer than
-// the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
-// falls inside a tag ("@user#" and digits), which would name another user.
-QString precutStoredText(const QString& stored, bool* cut) {
-  const qsizetype limit = 2 * MarkupBounds::MaxTextLength;
-  *cut = stored.size() > limit;
-  if (!*cut) return stored;
-  qsizetype end = limit;
-  static const QString tagCharacters = QStringLiteral("@user#0123456789");
-  const qsizetype at = stored.lastIndexOf(QLatin1Char('@'), end - 1);
-  if (at >= 0 && end - at <= 32) {
-    bool insideTag = true;
-    for (qsizetype i = at; i < end && insideTag; ++i) insideTag = tagCharacters.contains(stored.at(i));
-    if (insideTag) end = at;
-  }
-  if (stored.at(end - 1).isHighSurrogate()) --end;
-  return stored.left(end);
 }
 
 // A line after a message that was cut, in the root frame after whatever the message ends with.
@@ -145,29 +125,25 @@ TextDocument* TextDocumentBuilder::createDocument() const {
 void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& textMessage) const {
   DocumentLayoutOff layoutOff(document, !m_textOnly && !qobject_cast<GenericTextDocumentWidget*>(m_widget));
   QList<qint64> userIds;
-  bool precut = false;
-  const QString stored = precutStoredText(textMessage.text(), &precut);
-  const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(stored, nullptr, &userIds);
+  bool cut = false;
+  const QString text = TextMessageUtil(m_engine).shownText(textMessage, &userIds, &cut);
   const TextMarkupType markup = textMessage.textMarkupType();
-  const MarkupBounds::Result bounded =
-      markup == TextMarkupType::TextHtml ? MarkupBounds::boundHtml(text) : MarkupBounds::boundPlainText(text);
   switch (markup.value()) {
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:
     case TextMarkupType::TextLatex:
-      document->setPlainText(bounded.text);
+      document->setPlainText(text);
       break;
     case TextMarkupType::TextHtml:
-      markup_reading::readHtml(document, bounded.text);
+      markup_reading::readHtml(document, text);
       break;
     case TextMarkupType::TextMarkdown:
-      markup_reading::readMarkdown(document, bounded.text, QTextDocument::MarkdownDialectGitHub);
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());
       return;
   }
-  bool cut = precut || bounded.cut;
   if (document->isEmpty() && !cut) return;
   // Before anything lays the document out or walks it.
   cut = text_message_view_kit_impl::DocumentBounds::bound(document) || cut;
