@@ -116,9 +116,7 @@ QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<i
 QString TextMessageUtil::shownText(const TextMessage& textMessage, QList<qint64>* userIds, bool* cut) const {
   bool precut = false;
   const QString text = convertUserTagsToUserNames(precutStoredText(textMessage.text(), &precut), nullptr, userIds);
-  const MarkupBounds::Result bounded = textMessage.textMarkupType() == TextMarkupType::TextHtml
-                                           ? MarkupBounds::boundHtml(text)
-                                           : MarkupBounds::boundPlainText(text);
+  const MarkupBounds::Result bounded = MarkupBounds::bound(text, boundsMarkup(textMessage.textMarkupType()));
   if (cut != nullptr)
     *cut = precut || bounded.cut;
   return bounded.text;
@@ -137,7 +135,7 @@ QString TextMessageUtil::textMessagePlainText(qint64 textMessageId, bool removeE
 QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines,
                                               bool simplifyWhiteSpace, bool lineBreaksToSpaces) const {
   // Another user's text: its length and nesting are bounded before Qt's readers see it.
-  QString text = MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
+  QString text = MarkupBounds::boundedText(textMessage.text(), boundsMarkup(textMessage.textMarkupType()));
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
     text = SafeTextDocument::plainTextOfHtml(text);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
@@ -158,6 +156,12 @@ QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bo
     text.replace(blanks, QStringLiteral(" "));
   }
   return text;
+}
+
+MarkupBounds::Markup TextMessageUtil::boundsMarkup(const TextMarkupType& markup) {
+  if (markup == TextMarkupType::TextHtml) return MarkupBounds::Markup::Html;
+  if (markup == TextMarkupType::TextMarkdown) return MarkupBounds::Markup::Markdown;
+  return MarkupBounds::Markup::PlainText;
 }
 
 DateTimeDuration TextMessageUtil::guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const {
