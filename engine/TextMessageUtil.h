@@ -28,6 +28,12 @@ class TextMessageUtil {
   // stored), "@@" becomes "@". Appends the names' positions and the ids (then sorted, without
   // duplicates) to the lists given.
   QString convertUserTagsToUserNames(const QString& text, QList<int>* positions, QList<qint64>* userIds) const;
+  // The text of a message as the client shows it, before its markup is read: mention tags as user
+  // names (their ids put in userIds, when given), held to the bounds of MarkupBounds for its
+  // markup. cut, when given, tells whether the end of the stored text was left out. The history's
+  // documents and the search read this and nothing more of a message, so that what is searched is
+  // what is shown.
+  QString shownText(const TextMessage& textMessage, QList<qint64>* userIds, bool* cut) const;
   QString textMessagePlainText(qint64 textMessageId, bool removeEmptyLines, bool simplifyWhiteSpace,
                                bool lineBreaksToSpaces) const;
   QString textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines, bool simplifyWhiteSpace,

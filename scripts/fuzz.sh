@@ -102,5 +102,9 @@ fi
 scratch="$FUZZ_DIR/scratch/$target"
 mkdir -p "$scratch"
 cd "$scratch"
+# The regressions seed the run too: long inputs that the fuzzer, which grows its inputs slowly,
+# would not reach in minutes.
+seeds=("$saved")
+if [[ -d "$ROOT/tests/fuzz/regressions/$target" ]]; then seeds+=("$ROOT/tests/fuzz/regressions/$target"); fi
 "$program" "${LIMITS[@]}" "${dictionary[@]}" -use_value_profile=1 \
-  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" "$@" "$work" "$saved"
+  -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" "$@" "$work" "${seeds[@]}"

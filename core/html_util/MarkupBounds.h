@@ -9,7 +9,10 @@
 //   tables, lose their tags together with everything inside them: their text stays, as text;
 // - once the tables of a message have cost MaxTableWork, the HTML is cut there: a cell counts 1 in
 //   a table, 2 in a table inside a table, 4 one level further down..., times the columns and rows
-//   it spans; text counts 1 for every TableTextPerWork characters at the same weights.
+//   it spans; text counts 1 for every TableTextPerWork characters at the same weights;
+// - the HTML is cut before its image after the MaxImages-th: Qt's reader steps back over every
+//   image it has inserted, which costs it the whole paragraph the image is in (a paragraph of
+//   1,500 images took seconds).
 // The reading of tags follows Qt's own HTML reader (quoted attribute values, comments, implied
 // ends of paragraphs, list items and table parts), so that what is counted is what Qt will build.
 //
@@ -36,6 +39,7 @@ class MarkupBounds {
   // 70 ms to come into view, and the history lays it out again as it settles.
   static constexpr int MaxTableWork = 256;
   static constexpr int TableTextPerWork = 64;
+  static constexpr int MaxImages = 100;
 
   struct Result {
     QString text;

@@ -9,7 +9,11 @@
 // cap) and the program's own Qt resources. File URLs, absolute and relative paths give nothing.
 // Its images are drawn by a handler that uses those resources only (Qt's own falls back to reading
 // files); a view that registers an image handler of its own takes that duty over.
+#include <QSet>
 #include <QTextDocument>
+#include <QUrl>
+
+#include <utility>
 
 class SafeTextDocument : public QTextDocument {
   Q_OBJECT
@@ -35,4 +39,12 @@ class SafeTextDocument : public QTextDocument {
 
  private slots:
   void registerSafeImageHandler();
+
+ private:
+  QVariant loadOwnResource(int type, const QUrl& name) const;
+
+  // The "data:" URLs and the program's resources that gave nothing, which never change: Qt keeps
+  // only what was found and asks again at every layout, and a message of a thousand images that
+  // cannot be read made every layout try all image formats on each of them.
+  QSet<std::pair<int, QUrl>> m_unreadable;
 };

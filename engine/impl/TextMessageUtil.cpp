@@ -23,6 +23,29 @@ QString escapeAts(QString text) { return text.replace(QLatin1Char('@'), QStringL
 
 QString unescapeAts(QString text) { return text.replace(QStringLiteral("@@"), QStringLiteral("@")); }
 
+// Mention tags turn into user names before the text is bounded; a stored text far longer than
+// the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
+// falls inside a tag ("@user#" and digits), which would name another user.
+QString precutStoredText(const QString& stored, bool* cut) {
+  const qsizetype limit = 2 * MarkupBounds::MaxTextLength;
+  *cut = stored.size() > limit;
+  if (!*cut)
+    return stored;
+  qsizetype end = limit;
+  static const QString tagCharacters = QStringLiteral("@user#0123456789");
+  const qsizetype at = stored.lastIndexOf(QLatin1Char('@'), end - 1);
+  if (at >= 0 && end - at <= 32) {
+    bool insideTag = true;
+    for (qsizetype i = at; i < end && insideTag; ++i)
+      insideTag = tagCharacters.contains(stored.at(i));
+    if (insideTag)
+      end = at;
+  }
+  if (stored.at(end - 1).isHighSurrogate())
+    --end;
+  return stored.left(end);
+}
+
 template <typename T>
 void sortAndRemoveDuplicates(QList<T>* list) {
   if (list != nullptr)
@@ -88,6 +111,15 @@ QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<i
   result += unescapeAts(text.mid(segmentStart));
   sortAndRemoveDuplicates(userIds);
   return result;
+}
+
+QString TextMessageUtil::shownText(const TextMessage& textMessage, QList<qint64>* userIds, bool* cut) const {
+  bool precut = false;
+  const QString text = convertUserTagsToUserNames(precutStoredText(textMessage.text(), &precut), nullptr, userIds);
+  const MarkupBounds::Result bounded = MarkupBounds::bound(text, boundsMarkup(textMessage.textMarkupType()));
+  if (cut != nullptr)
+    *cut = precut || bounded.cut;
+  return bounded.text;
 }
 
 QString TextMessageUtil::textMessagePlainText(qint64 textMessageId, bool removeEmptyLines, bool simplifyWhiteSpace,

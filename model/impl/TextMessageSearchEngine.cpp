@@ -2,7 +2,6 @@
 
 #include <QTextCursor>
 
-#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/MarkupReading.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "core/prime/StringUtil.h"
@@ -40,12 +39,10 @@ void searchTextMessageContent(Engine* engine, const TextMessage& textMessage, co
                               QList<TextMessageSearchResult*>* results) {
   if (textMessage.isNull())
     return;
-  // Mentions are found by the name the reader sees, not by the stored tag.
-  // Another user's text, bounded as the shown document is before Qt reads it: unbounded, one
-  // message of deeply nested markup held up every search of its room for seconds.
-  const QString text = MarkupBounds::boundedText(
-      TextMessageUtil(engine).convertUserTagsToUserNames(textMessage.text(), nullptr, nullptr),
-      TextMessageUtil::boundsMarkup(textMessage.textMarkupType()));
+  // What the history shows of the message and nothing more: mentions by the names the reader sees,
+  // and a text held to the bounds its documents are built within, so that a huge or deeply nested
+  // message costs the search no more than showing it costs.
+  const QString text = TextMessageUtil(engine).shownText(textMessage, nullptr, nullptr);
   switch (textMessage.textMarkupType().value()) {
     case TextMarkupType::TextHtml:
       markup_reading::readHtml(document, text);
@@ -135,6 +132,8 @@ void TextMessageSearchEngine::service() {
   const qint64 targetId = searchId ? targetTextMessageId(criteria.m_phrase) : 0;
 
   SafeTextDocument document;
+  // Only read and searched, never shown.
+  document.setLayoutEnabled(false);
   QTextDocument::FindFlags flags;
   if (criteria.m_isCaseSensitive)
     flags |= QTextDocument::FindCaseSensitively;

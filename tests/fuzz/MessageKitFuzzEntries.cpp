@@ -3,12 +3,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include "DocumentWalk.h"
 #include "FileOpenGuard.h"
 #include "FuzzCheck.h"
-#include "core/html_util/MarkupBounds.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
@@ -50,6 +48,9 @@ class QuietLog {
 };
 
 constexpr int kLayoutWidth = 400;
+// The rows of a message's widget that are painted: a message taller than a page is painted a
+// page at a time.
+constexpr int kPaintedHeight = 256;
 
 User profileUser(qint64 userId, const QString& userName) {
   return User(userId, userName, QString(), UserStatus::Active, false, UserProperties(), 1000 + userId, 2000 + userId);
@@ -70,15 +71,43 @@ QString checkTextOnlyDocuments(const TextMessage& message) {
   return {};
 }
 
-QString checkDisplayedDocuments(const TextMessage& message) {
-  QWidget widget;
-  const TextDocumentBuilder builder(profileEngine, nullptr, &widget);
-  TextDocument* title = builder.createTitleTextDocument(message);
-  FUZZ_CHECK(title->parent() == &widget, "a displayed document without its widget");
-  TextDocument* full = builder.createFullMessageTextDocument(message);
-  FUZZ_CHECK(full->parent() == &widget, "a displayed document without its widget");
-  FUZZ_CHECK_NESTED(document_walk::checkDocument(full));
-  document_walk::layOutAndPaint(full, kLayoutWidth);
+// Shows a document the way a message's widget in the history does: built for the widget, which
+// lays it out at its width when it takes it over, asked for its height and size, and painted.
+QString checkShownInWidget(GenericTextDocumentWidget* widget, TextDocument* document) {
+  FUZZ_CHECK(document->parent() == widget, "a displayed document without its widget");
+  widget->setDocument(document);
+  FUZZ_CHECK_NESTED(document_walk::checkDocument(document));
+  // The size of the unwrapped text first: a widget not yet shown keeps the width last measured,
+  // and it is painted at the history's width.
+  (void)widget->sizeHint();
+  (void)widget->heightForWidth(kLayoutWidth);
+  QImage picture(widget->size(), QImage::Format_ARGB32_Premultiplied);
+  widget->render(&picture);
+  return {};
+}
+
+// The title and the body of the message, each in a document widget of its own, as the history
+// builds them.
+QString checkHistoryDocuments(const TextMessage& message) {
+  GenericTextDocumentWidget title;
+  GenericTextDocumentWidget body;
+  for (GenericTextDocumentWidget* widget : {&title, &body}) widget->resize(kLayoutWidth, kPaintedHeight);
+  FUZZ_CHECK_NESTED(
+      checkShownInWidget(&title, TextDocumentBuilder(profileEngine, nullptr, &title).createTitleTextDocument(message)));
+  FUZZ_CHECK_NESTED(checkShownInWidget(
+      &body, TextDocumentBuilder(profileEngine, nullptr, &body).createMessageBodyTextDocument(message)));
+  return {};
+}
+
+// Every place that shows the stored text of a message: the history's documents, the text its
+// actions copy, its quote and the plain text of the room list and pop-ups.
+QString checkMessage(const TextMessage& message, quint8 plainTextChoice) {
+  FUZZ_CHECK_NESTED(checkTextOnlyDocuments(message));
+  FUZZ_CHECK_NESTED(checkHistoryDocuments(message));
+  (void)TextMessageQuoteWidget::shownQuoteText(profileEngine, message);
+  (void)TextMessageUtil(profileEngine)
+      .textMessagePlainText(message, (plainTextChoice & 0x20) != 0, (plainTextChoice & 0x40) != 0,
+                            (plainTextChoice & 0x80) != 0);
   return {};
 }
 
@@ -114,17 +143,7 @@ Engine* FuzzProfile::engine() const { return m_engine.get(); }
 QString checkMarkdownInput(const QByteArray& input) {
   FUZZ_CHECK(profileEngine != nullptr, "no profile");
   QuietLog quiet;
-  // As the client reads every message: bounded first (and the bounds are fuzzed with it).
-  const QString text = MarkupBounds::boundMarkdown(fuzz_text::textOf(input)).text;
-  (void)TextMessageQuoteWidget::quoteTextOf(messageOf(text, TextMarkupType::TextMarkdown, TextMessageType::Regular),
-                                            text);
-  GenericTextDocumentWidget widget;
-  widget.setMarkdown(text);
-  FUZZ_CHECK_NESTED(document_walk::checkDocument(widget.document()));
-  document_walk::layOutAndPaint(widget.document(), kLayoutWidth);
-  (void)widget.document()->toHtml();
-  (void)widget.document()->toMarkdown();
-  return {};
+  return checkMessage(messageOf(fuzz_text::textOf(input), TextMarkupType::TextMarkdown, TextMessageType::Regular), 0);
 }
 
 QString checkMessageMarkupInput(const QByteArray& input) {
@@ -134,12 +153,7 @@ QString checkMessageMarkupInput(const QByteArray& input) {
   const quint8 choice = quint8(input.at(0));
   const TextMarkupType markup = TextMarkupType::all().at(choice % TextMarkupType::all().size());
   const TextMessageType type = (choice & 0x08) != 0 ? TextMessageType::Meeting : TextMessageType::Regular;
-  const TextMessage message = messageOf(fuzz_text::textOf(input.mid(1)), markup, type);
-  FUZZ_CHECK_NESTED(checkTextOnlyDocuments(message));
-  FUZZ_CHECK_NESTED(checkDisplayedDocuments(message));
-  (void)TextMessageUtil(profileEngine)
-      .textMessagePlainText(message, (choice & 0x20) != 0, (choice & 0x40) != 0, (choice & 0x80) != 0);
-  return {};
+  return checkMessage(messageOf(fuzz_text::textOf(input.mid(1)), markup, type), choice);
 }
 
 void warmUp() {

@@ -27,15 +27,16 @@ class FuzzProfile {
   std::unique_ptr<Engine> m_engine;
 };
 
-// The text as Markdown where the kit reads Markdown outside the document builder (which the next
-// check covers): the quote of a Markdown message, and the document widget's own Markdown, laid
-// out, painted and written out as HTML and Markdown. The documents' own bookkeeping must hold.
+// Both checks take the stored text of a message where the client shows it, through the bounds and
+// the document builder that the history uses: the text-only document and the text extraction,
+// the title and body documents shown in document widgets at a width and painted, the quote and
+// the plain text. The documents' own bookkeeping must hold.
+
+// The text as the stored text of a Markdown message.
 QString checkMarkdownInput(const QByteArray& input);
 
 // The first byte chooses the markup (its value modulo 5), a meeting (bit 3), and what the plain
-// text drops (bits 5 to 7); the rest is the stored text. The document builder makes the text-only
-// and the displayed documents of the message, the displayed one laid out and painted; the text
-// extraction and the plain text of the message read it.
+// text drops (bits 5 to 7); the rest is the stored text.
 QString checkMessageMarkupInput(const QByteArray& input);
 
 // Runs the checks over a few messages of every markup, so that what the documents load once

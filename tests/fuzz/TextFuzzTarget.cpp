@@ -100,6 +100,14 @@ int runInput(const char* target, const uint8_t* data, size_t size, Check check) 
     error = check(input);
   }
   const double processorSecondsTaken = processorSeconds() - processorSecondsBefore;
+  // The slowest input so far, each time there is a new one: the figure that says how close a run
+  // came to the limit.
+  static double slowestSeconds = 0;
+  if (processorSecondsTaken > slowestSeconds) {
+    slowestSeconds = processorSecondsTaken;
+    std::fprintf(stderr, "%s: slowest input so far: %.3f s of processor time, %zu bytes\n", target, slowestSeconds,
+                 size);
+  }
   if (error.isEmpty() && processorSecondsTaken > kMaxProcessorSecondsPerInput) {
     error = QStringLiteral("the input took %1 s of processor time").arg(processorSecondsTaken, 0, 'f', 2);
   }

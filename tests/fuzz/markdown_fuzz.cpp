@@ -1,5 +1,5 @@
-// libFuzzer target: Markdown messages read into their quote and their document, laid out, painted
-// and written out again.
+// libFuzzer target: the stored text of a Markdown message, made into its documents and quote
+// through the bounds and the document builder that the history uses.
 #include <memory>
 
 #include "MessageKitFuzzEntries.h"

@@ -1,5 +1,5 @@
 // libFuzzer target: the stored text of a message, in every markup, made into its documents by the
-// document builder and read as plain text.
+// document builder as the history shows them, and read as plain text.
 #include <memory>
 
 #include "MessageKitFuzzEntries.h"

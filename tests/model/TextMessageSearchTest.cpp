@@ -287,6 +287,31 @@ TEST_F(TextMessageSearchTest, SearchingMarkupThatNamesLocalFilesOpensNone) {
   EXPECT_EQ(all().size(), 4) << all().join(QLatin1Char(',')).toStdString();
 }
 
+// A message is searched as far as the history shows it: a text of megabytes or of thousands of
+// nested elements costs the search no more than its bounds allow, and a word in the part shown is
+// still found, where the history shows it.
+TEST_F(TextMessageSearchTest, AHugeOrDeeplyNestedMessageIsSearchedOnlyAsFarAsItIsShown) {
+  const QString needle = QStringLiteral("needle");
+  const auto repeated = [](const char* piece, int count) { return QString::fromLatin1(piece).repeated(count); };
+  // One line of 7.9 MiB with the word at both ends.
+  post(1, needle + QLatin1Char(' ') + QString(8 * 1024 * 1024 - 256 * 1024, QLatin1Char('x')) + QLatin1Char(' ') + needle);
+  // 10,000 nested lists with the word before them and inside the deepest.
+  post(2, QStringLiteral("<p>needle</p>") + repeated("<ul><li>", 10000) + needle + repeated("</li></ul>", 10000),
+       0, TextMarkupType::TextHtml);
+  // Nesting within the length bound: the word at the bottom of 3,000 lists stays, as text.
+  post(3, repeated("<ul><li>", 3000) + needle + repeated("</li></ul>", 3000), 0, TextMarkupType::TextHtml);
+  // 2,000 nested bold elements, then the word in a paragraph after them.
+  post(4, repeated("<b>", 2000) + QStringLiteral("x") + repeated("</b>", 2000) + QStringLiteral("<p>needle</p>"), 0,
+       TextMarkupType::TextHtml);
+  searchToEnd(needle, false, {TextMessageSearchEntityType::TextMessageContent});
+  EXPECT_EQ(describe(m_search->searchResultsByTextMessageId(1)), QStringList{QStringLiteral("text 1 0-5")});
+  EXPECT_EQ(describe(m_search->searchResultsByTextMessageId(2)), QStringList{QStringLiteral("text 2 0-5")});
+  const QStringList deep = describe(m_search->searchResultsByTextMessageId(3));
+  ASSERT_EQ(deep.size(), 1) << deep.join(QLatin1Char(',')).toStdString();
+  EXPECT_TRUE(deep.first().startsWith(QStringLiteral("text 3 "))) << deep.first().toStdString();
+  EXPECT_EQ(describe(m_search->searchResultsByTextMessageId(4)).size(), 1);
+}
+
 TEST_F(TextMessageSearchTest, IndexesRunBackwardsThroughTheDiscussionTree) {
   // Tree order: 100, its reply 102, then 101; the newest in that order is 101, not 102.
   post(100, QStringLiteral("x"));

@@ -4,6 +4,7 @@
 // message leaves the last text shown. GUI thread only.
 #include <QWidget>
 
+class Engine;
 class EngineEvent;
 class MLabel;
 class TextMessage;
@@ -24,6 +25,9 @@ class TextMessageQuoteWidget : public QWidget {
   // The quoted text as shown: mentions as names, markup turned into plain text, runs of blanks
   // made one, empty lines dropped.
   static QString quoteTextOf(const TextMessage& textMessage, const QString& textWithUserNames);
+  // What the quote shows of the stored message: its text bounded, mentions as names, the quoted
+  // text cut to a preview.
+  static QString shownQuoteText(Engine* engine, const TextMessage& textMessage);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

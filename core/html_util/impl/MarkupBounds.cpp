@@ -396,6 +396,10 @@ class HtmlBounder {
       cut(lessThan, lessThan);
       return false;
     }
+    if (tag.name == QLatin1String("img") && ++m_images > MarkupBounds::MaxImages) {
+      cut(lessThan, lessThan);
+      return false;
+    }
     if (!encloses) {
       appendVerbatim(lessThan, tag.end);
       return true;
@@ -432,6 +436,7 @@ class HtmlBounder {
   OpenElements m_open;
   MarkupBounds::Result m_result;
   int m_lines = 0;
+  int m_images = 0;
   // In 1/TableTextPerWork of a unit.
   qint64 m_tableWork = 0;
 };

@@ -75,6 +75,13 @@ QString SafeTextDocument::plainTextOfMarkdown(const QString& markdown, QTextDocu
 QVariant SafeTextDocument::loadResource(int type, const QUrl& name) {
   const QVariant fromParent = askParent(parent(), type, name);
   if (fromParent.isValid()) return fromParent;
+  if (m_unreadable.contains({type, name})) return QVariant();
+  const QVariant own = loadOwnResource(type, name);
+  if (!own.isValid()) m_unreadable.insert({type, name});
+  return own;
+}
+
+QVariant SafeTextDocument::loadOwnResource(int type, const QUrl& name) const {
   if (name.scheme() == QLatin1String("data")) {
     if (type != QTextDocument::ImageResource) return QVariant();
     const QImage image = imageOfDataUrl(name);

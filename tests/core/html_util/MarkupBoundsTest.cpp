@@ -114,6 +114,26 @@ TEST(MarkupBoundsTest, FlattenedHtmlKeepsItsTextAndEndTags) {
   EXPECT_FALSE(result.text.contains(QStringLiteral("<b>"))) << "formatting inside a flattened element goes too";
 }
 
+TEST(MarkupBoundsTest, ImagesPastTheirBoundCutTheRest) {
+  const int M = MarkupBounds::MaxImages;
+  const QString fits = repeated(QStringLiteral("<img src=x>a"), M) + QStringLiteral("<p>after</p>");
+  MarkupBounds::Result result = MarkupBounds::boundHtml(fits);
+  EXPECT_FALSE(result.cut);
+  EXPECT_EQ(result.text, fits);
+
+  // Tag names in any case; the cut falls before the first image too many.
+  const QString kept = repeated(QStringLiteral("<IMG SRC=x>a"), M);
+  result = MarkupBounds::boundHtml(kept + QStringLiteral("<img src=y>b<p>after</p>"));
+  EXPECT_TRUE(result.cut);
+  EXPECT_EQ(result.text, kept);
+
+  // Images inside elements that lost their tags are gone with them and do not count.
+  const QString deep = repeated(QStringLiteral("<div>"), 20) + repeated(QStringLiteral("<img src=x>"), 2 * M);
+  result = MarkupBounds::boundHtml(deep + repeated(QStringLiteral("</div>"), 20) + kept);
+  EXPECT_FALSE(result.cut);
+  EXPECT_EQ(countOf(result.text, QStringLiteral("<img")) + countOf(result.text, QStringLiteral("<IMG")), M);
+}
+
 TEST(MarkupBoundsTest, TheCutNeverSplitsATag) {
   const QString filler(MarkupBounds::MaxTextLength - 10, QLatin1Char('x'));
   const QString html = filler + QStringLiteral("<img src=\"https://a.example/") + QString(100, QLatin1Char('p')) +

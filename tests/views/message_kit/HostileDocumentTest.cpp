@@ -202,7 +202,7 @@ class ImageFetchingParent : public QObject {
  public:
   Q_INVOKABLE QVariant loadResource(int type, const QUrl& name) {
     asked.append(name);
-    if (type == QTextDocument::ImageResource && name.scheme() == "https") {
+    if (type == QTextDocument::ImageResource && name.scheme() == "https" && fetched) {
       QImage image(12, 10, QImage::Format_ARGB32);
       image.fill(Qt::yellow);
       return image;
@@ -210,6 +210,7 @@ class ImageFetchingParent : public QObject {
     return QVariant();
   }
   QList<QUrl> asked;
+  bool fetched = true;
 };
 
 TEST_F(HostileDocumentTest, TheParentIsAskedFirst) {
@@ -219,6 +220,20 @@ TEST_F(HostileDocumentTest, TheParentIsAskedFirst) {
             QSize(12, 10));
   EXPECT_FALSE(document->resource(QTextDocument::ImageResource, QUrl::fromLocalFile(path("secret.png"))).isValid());
   EXPECT_EQ(parent.asked.size(), 2);
+}
+
+// The document keeps what it could not read of its own ("data:" URLs, the program's resources) so
+// that layout does not decode it again, but never what the parent had not fetched yet.
+TEST_F(HostileDocumentTest, AnImageTheParentFetchesLaterIsShownOnceFetched) {
+  ImageFetchingParent parent;
+  parent.fetched = false;
+  auto* document = new TextDocument(&parent);
+  const QUrl web("https://img.example/late.png");
+  EXPECT_FALSE(document->resource(QTextDocument::ImageResource, web).isValid());
+  parent.fetched = true;
+  EXPECT_EQ(document->resource(QTextDocument::ImageResource, web).value<QImage>().size(), QSize(12, 10));
+  const QUrl broken("data:image/png;base64,AAAA");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(document->resource(QTextDocument::ImageResource, broken).isValid());
 }
 
 }  // namespace hostile_document_test

@@ -122,6 +122,7 @@ TEST_P(MessageBoundsTest, EveryHostileMessageIsBuiltAndLaidOutWithinTheBounds) {
   EXPECT_LE(document->characterCount(), MarkupBounds::MaxTextLength + 100);
   EXPECT_LE(surrogatePairsLeft(document), EmojiPictures::MaxEmojiGlyphs);
   EXPECT_LE(surrogatePairsLeft(document) + emojiPictures(document), EmojiPictures::MaxEmoji);
+  EXPECT_LE(imageSizes(document).size(), MarkupBounds::MaxImages);
   for (const QSizeF& size : imageSizes(document)) {
     EXPECT_LE(size.width(), SafeTextDocument::MaxImageWidth);
     EXPECT_LE(size.height(), SafeTextDocument::MaxImageHeight);
@@ -185,6 +186,10 @@ INSTANTIATE_TEST_SUITE_P(
                              message_kit_test::pngDataUrl(QSize(2, 2), Qt::blue) + "\" width=\"1e300\" height=\"5\">";
                     },
                     false},
+        HostileCase{"TwoThousandHtmlImagesInALine", TextMarkupType::TextHtml,
+                    [] { return repeated(QStringLiteral("<img src=x>"), 2000); }, true},
+        HostileCase{"ThreeThousandMarkdownImagesInALine", TextMarkupType::TextMarkdown,
+                    [] { return repeated(QStringLiteral("![a](x)"), 3000); }, true},
         HostileCase{"AHundredThousandEmoji", TextMarkupType::TextPlain, [] { return manyEmoji(100000); }, true},
         HostileCase{"TenThousandMarkdownQuoteMarks", TextMarkupType::TextMarkdown,
                     [] { return repeated(QStringLiteral(">"), 10000) + QStringLiteral(" x"); }, false},

@@ -67,6 +67,29 @@ void clampIndentation(QTextDocument* document) {
   }
 }
 
+// Returns whether the document was cut: before its image after the MaxImages-th, which Markdown
+// does not count before it is read. Every image is put on a line of its own and laid out: a
+// Markdown message of a few thousand images took a second.
+bool cutBeforeImagesPastTheBound(QTextDocument* document) {
+  int images = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || fragment.charFormat().objectType() != QTextFormat::ImageObject) continue;
+      const QString text = fragment.text();
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QChar::ObjectReplacementCharacter || ++images <= MarkupBounds::MaxImages) continue;
+        QTextCursor cursor(document);
+        cursor.setPosition(fragment.position() + int(i));
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace document_bounds
 
 DocumentStructure DocumentBounds::measure(QTextDocument* document) {
@@ -117,6 +140,7 @@ DocumentStructure DocumentBounds::measure(QTextDocument* document) {
 bool DocumentBounds::bound(QTextDocument* document) {
   bool cut = false;
   if (document_bounds::isOverStructureBounds(measure(document))) cut = document_bounds::replaceByPlainText(document);
+  cut = document_bounds::cutBeforeImagesPastTheBound(document) || cut;
   document_bounds::clampIndentation(document);
   // A document shorter than the bound holds no run longer than it: most messages skip the search.
   if (document->characterCount() > MaxUnbrokenRun && longestUnbrokenRun(document->toPlainText()) > MaxUnbrokenRun) {

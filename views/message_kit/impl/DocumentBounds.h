@@ -47,7 +47,8 @@ class DocumentBounds {
 
   static DocumentStructure measure(QTextDocument* document);
   // Returns whether text was cut off. Over the table, frame, block or format run bounds the
-  // document becomes its own plain text, at most MaxLines lines of it; indentation and margins are clamped to
+  // document becomes its own plain text, at most MaxLines lines of it; it is cut before its image
+  // after the MaxImages-th; indentation and margins are clamped to
   // MaxNestingDepth steps; with a run longer than MaxUnbrokenRun the document wraps anywhere.
   static bool bound(QTextDocument* document);
   static int longestUnbrokenRun(const QString& text);

@@ -12,7 +12,6 @@
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
-#include "core/html_util/MarkupBounds.h"
 #include "core/html_util/MarkupReading.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
@@ -58,23 +57,21 @@ bool isLineOrParagraphSeparator(QChar c) {
   return c == QChar(QChar::LineSeparator) || c == QChar(QChar::ParagraphSeparator);
 }
 
-// Mention tags turn into user names before the text is bounded; a stored text far longer than
-// the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
-// falls inside a tag ("@user#" and digits), which would name another user.
-QString precutStoredText(const QString& stored, bool* cut) {
-  const qsizetype limit = 2 * MarkupBounds::MaxTextLength;
-  *cut = stored.size() > limit;
-  if (!*cut) return stored;
-  qsizetype end = limit;
-  static const QString tagCharacters = QStringLiteral("@user#0123456789");
-  const qsizetype at = stored.lastIndexOf(QLatin1Char('@'), end - 1);
-  if (at >= 0 && end - at <= 32) {
-    bool insideTag = true;
-    for (qsizetype i = at; i < end && insideTag; ++i) insideTag = tagCharacters.contains(stored.at(i));
-    if (insideTag) end = at;
+QList<int> imagePositions(const QTextDocument* document) {
+  // From one walk over the fragments: QTextDocument::find copies the whole paragraph on every
+  // call, which for a paragraph of thousands of images took time in the square of their number.
+  QList<int> positions;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid() || fragment.charFormat().objectType() != QTextFormat::ImageObject) continue;
+      const QString text = fragment.text();
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QChar::ObjectReplacementCharacter) positions.append(fragment.position() + int(i));
+      }
+    }
   }
-  if (stored.at(end - 1).isHighSurrogate()) --end;
-  return stored.left(end);
+  return positions;
 }
 
 // A line after a message that was cut, in the root frame after whatever the message ends with.
@@ -145,64 +142,67 @@ TextDocument* TextDocumentBuilder::createDocument() const {
 void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& textMessage) const {
   DocumentLayoutOff layoutOff(document, !m_textOnly && !qobject_cast<GenericTextDocumentWidget*>(m_widget));
   QList<qint64> userIds;
-  bool precut = false;
-  const QString stored = precutStoredText(textMessage.text(), &precut);
-  const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(stored, nullptr, &userIds);
+  bool cut = false;
+  const QString text = TextMessageUtil(m_engine).shownText(textMessage, &userIds, &cut);
   const TextMarkupType markup = textMessage.textMarkupType();
-  const MarkupBounds::Result bounded = MarkupBounds::bound(text, TextMessageUtil::boundsMarkup(markup));
   switch (markup.value()) {
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:
     case TextMarkupType::TextLatex:
-      document->setPlainText(bounded.text);
+      document->setPlainText(text);
       break;
     case TextMarkupType::TextHtml:
-      markup_reading::readHtml(document, bounded.text);
+      markup_reading::readHtml(document, text);
       break;
     case TextMarkupType::TextMarkdown:
-      markup_reading::readMarkdown(document, bounded.text, QTextDocument::MarkdownDialectGitHub);
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());
       return;
   }
-  bool cut = precut || bounded.cut;
   if (document->isEmpty() && !cut) return;
   // Before anything lays the document out or walks it.
   cut = text_message_view_kit_impl::DocumentBounds::bound(document) || cut;
-  displayImagesAsBlocks(document);
-  formatUserTags(document, userIds);
-  formatLinks(markup, document);
+  {
+    // Outside an edit block every cursor placed below lays out the paragraph it stands in: a
+    // paragraph of thousands of images, mentions or links took seconds, in the square of their
+    // number. Inside one the document is brought up to date once, at its end.
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    displayImagesAsBlocks(document);
+    formatUserTags(document, userIds);
+    formatLinks(markup, document);
+    edit.endEditBlock();
+  }
   cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
   EmojiUtil::substituteEmojis(document);
   if (cut) appendShortenedNotice(document);
 }
 
 void TextDocumentBuilder::displayImagesAsBlocks(QTextDocument* document) {
-  const QString objectCharacter(QChar::ObjectReplacementCharacter);
-  QTextCursor found = document->find(objectCharacter, 0);
-  while (!found.isNull()) {
-    int position = found.selectionStart();
+  const QList<int> images = imagePositions(document);
+  // Every block inserted moves the images after it one position on.
+  int inserted = 0;
+  for (const int original : images) {
+    int position = original + inserted;
     QTextCursor cursor(document);
     cursor.setPosition(position + 1);
-    QTextCharFormat charFormat = cursor.charFormat();
-    if (charFormat.objectType() != QTextFormat::ImageObject) {
-      found = document->find(objectCharacter, position + 1);
-      continue;
-    }
+    QTextImageFormat imageFormat = cursor.charFormat().toImageFormat();
     int marks = 0;
     cursor.setPosition(position);
     if (!cursor.atBlockStart() && !isLineOrParagraphSeparator(document->characterAt(position - 1))) {
       cursor.insertBlock();
       ++position;
+      ++inserted;
       marks |= 1;
     }
     cursor.setPosition(position + 1);
     if (!cursor.atBlockEnd() && !isLineOrParagraphSeparator(document->characterAt(position + 1))) {
       cursor.insertBlock();
+      ++inserted;
       marks |= 2;
     }
-    QTextImageFormat imageFormat = charFormat.toImageFormat();
     if (!imageFormat.isAnchor()) {
       imageFormat.setAnchor(true);
       imageFormat.setAnchorHref(imageFormat.name());
@@ -212,7 +212,6 @@ void TextDocumentBuilder::displayImagesAsBlocks(QTextDocument* document) {
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     cursor.setCharFormat(imageFormat);
-    found = document->find(objectCharacter, position + 1);
   }
 }
 
@@ -227,10 +226,17 @@ void TextDocumentBuilder::formatUserTags(QTextDocument* document, const QList<qi
     if (user.isNull() || user.userName().isEmpty()) continue;
     mentionFormat.setAnchorHref(EntityUrl(EntityUrl::User, userId).toUrlString());
     const QString mention = QLatin1Char('@') + user.userName();
-    QTextCursor found = document->find(mention, 0);
-    while (!found.isNull()) {
-      found.mergeCharFormat(mentionFormat);
-      found = document->find(mention, found);
+    // Each paragraph's text once, matched as QTextDocument::find matches (case aside, a no-break
+    // space as a space), which copies the whole paragraph again for every match it returns.
+    QTextCursor cursor(document);
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      const QString text = block.text().replace(QChar::Nbsp, QLatin1Char(' '));
+      for (qsizetype at = text.indexOf(mention, 0, Qt::CaseInsensitive); at >= 0;
+           at = text.indexOf(mention, at + mention.size(), Qt::CaseInsensitive)) {
+        cursor.setPosition(block.position() + int(at));
+        cursor.setPosition(block.position() + int(at + mention.size()), QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(mentionFormat);
+      }
     }
   }
 }

@@ -79,13 +79,16 @@ QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, cons
   return text;
 }
 
-void TextMessageQuoteWidget::refreshTextMessageText(const TextMessage& textMessage) {
+QString TextMessageQuoteWidget::shownQuoteText(Engine* engine, const TextMessage& textMessage) {
   // Another user's text, read by Qt and laid out in two lines: bounded before either.
   const QString stored =
       MarkupBounds::boundedText(textMessage.text(), TextMessageUtil::boundsMarkup(textMessage.textMarkupType()));
-  const QString withNames =
-      TextMessageUtil(m_viewContext->model()->engine()).convertUserTagsToUserNames(stored, nullptr, nullptr);
-  const QString text = MarkupBounds::preview(quoteTextOf(textMessage, withNames));
+  const QString withNames = TextMessageUtil(engine).convertUserTagsToUserNames(stored, nullptr, nullptr);
+  return MarkupBounds::preview(quoteTextOf(textMessage, withNames));
+}
+
+void TextMessageQuoteWidget::refreshTextMessageText(const TextMessage& textMessage) {
+  const QString text = shownQuoteText(m_viewContext->model()->engine(), textMessage);
   m_textLabel->setText(text);
   m_textLabel->setVisible(!text.isEmpty());
 }
