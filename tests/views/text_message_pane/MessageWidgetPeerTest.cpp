@@ -56,7 +56,10 @@ TEST_F(MessageWidgetPeerTest, TheUnreadFadeMarksReadOnlyWhileVisibleInTheActiveW
 
   // Another window becomes active: the fading pauses halfway and the message stays unread.
   animationDriver->advanceBy(700);
-  EXPECT_EQ(fade->currentTime(), 700);
+  // Qt starts the animation on its own clock's reading, which on a loaded machine may already be a
+  // millisecond past the test driver's: what is held from here on is this time, not exactly 700.
+  const int halfway = fade->currentTime();
+  EXPECT_NEAR(halfway, 700, 10);
   QWidget other;
   other.resize(100, 100);
   other.show();
@@ -64,7 +67,7 @@ TEST_F(MessageWidgetPeerTest, TheUnreadFadeMarksReadOnlyWhileVisibleInTheActiveW
   view_util_test::nextTurns();
   EXPECT_EQ(fade->state(), QAbstractAnimation::Paused);
   animationDriver->advanceBy(5000);
-  EXPECT_EQ(fade->currentTime(), 700);
+  EXPECT_EQ(fade->currentTime(), halfway);
   EXPECT_TRUE(isUnreadLocally(4001));
 
   // Back in the active window but the pane hidden: still paused and unread.
@@ -81,7 +84,7 @@ TEST_F(MessageWidgetPeerTest, TheUnreadFadeMarksReadOnlyWhileVisibleInTheActiveW
   // peer too.
   pane->show();
   ASSERT_EQ(fade->state(), QAbstractAnimation::Running);
-  EXPECT_EQ(fade->currentTime(), 700);
+  EXPECT_EQ(fade->currentTime(), halfway);
   animationDriver->advanceBy(600);
   EXPECT_TRUE(isUnreadLocally(4001));
   animationDriver->advanceBy(300);
