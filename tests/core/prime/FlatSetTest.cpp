@@ -8,8 +8,10 @@ namespace {
 
 using Set = FlatSet<long long>;
 
+// Empty sets give a list without storage: Qt 6.4 compares an emptied list that kept its storage
+// with one that has none by a memcmp of a null pointer, which the sanitizer build stops at.
 QList<long long> items(const Set& set) {
-  return set.toList();
+  return set.isEmpty() ? QList<long long>() : set.toList();
 }
 
 TEST(FlatSetTest, ConstructionSortsAndDropsDuplicates) {
