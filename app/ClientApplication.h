@@ -1,8 +1,9 @@
 #pragma once
 // The application object: it owns the parsed command line and the main window's lifetime (made on
 // the first turn of the event loop, rebuilt when the display language changes, and the process
-// ends one turn after it is destroyed), restarts the process on request, and keeps a database
-// failure that leaves an event handler from ending the process.
+// ends one turn after it is destroyed), holds the client's palette and Qt's own texts in the
+// display language from its start, restarts the process on request, and keeps a database failure
+// that leaves an event handler from ending the process.
 #include <QApplication>
 #include <QPointer>
 
@@ -10,6 +11,8 @@
 #include "core/internationalization/Tr.h"
 
 #include "app/MainWindow.h"
+
+class ClientPalette;
 
 class ClientApplication : public QApplication {
  public:
@@ -36,4 +39,5 @@ class ClientApplication : public QApplication {
  private:
   CommandLineArgs m_args;
   QPointer<MainWindow> m_mainWindow;
+  ClientPalette* m_clientPalette = nullptr;
 };

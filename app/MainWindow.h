@@ -39,7 +39,6 @@ class MainWindow : public QMainWindow {
   void onCurrentMainWidgetChanged();
   void onConfigUpdated(const ConfigUpdatedEvent& event);
   void onShowOptionsWidgetRequested(Profile* profile, const QString& configSectionClassName);
-  void onSystemThemeChanged(bool isDarkTheme);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -50,8 +49,6 @@ class MainWindow : public QMainWindow {
   GlobalActions* m_globalActions = nullptr;
   CentralTabWidget* m_centralTabWidget = nullptr;
   QObject* m_trayIcon = nullptr;
-  // Ended before the window's children, which then still receive the restored palette whole.
-  QObject* m_applicationPaletteWatcher = nullptr;
   MainWidgetsSummaryInfo* m_summaryInfo = nullptr;
   UrlCommandProcessor* m_urlCommandProcessor = nullptr;
 };

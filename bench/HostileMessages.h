@@ -54,6 +54,10 @@ inline std::vector<HostileMessage> hostileMessages() {
                       "<table><tr>" + repeated(QStringLiteral("<td>x</td>"), 3000) + "</tr></table>"});
   messages.push_back({"huge_data_image", TextMarkupType::TextHtml, hugeInlineImage()});
   messages.push_back({"markdown_quote_10000", TextMarkupType::TextMarkdown, repeated(QStringLiteral("> "), 10000) + "x"});
+  messages.push_back({"markdown_lists_one_line", TextMarkupType::TextMarkdown,
+                      repeated(QStringLiteral("1. "), 10000) + "x"});
+  messages.push_back({"markdown_html_tables_2000", TextMarkupType::TextMarkdown,
+                      repeated(QStringLiteral("<table><tr><td>"), 2000) + "x\n\ntext"});
   QString indents;
   for (int i = 0; i < 180; ++i) indents += QString(i * 2, QLatin1Char(' ')) + QStringLiteral("- item\n");
   messages.push_back({"markdown_list_indents", TextMarkupType::TextMarkdown, indents});

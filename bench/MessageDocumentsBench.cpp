@@ -241,14 +241,15 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::printf("\nOne message built and laid out at %d px, as a ratio to setPlainText and layout of its visible text:\n",
               kWidth);
-  std::printf("  %-9s  %12s  %16s  %20s  %18s\n", "kind", "plain (us)", "built+laid out", "display builder only",
-              "text-only builder");
+  std::printf("  %-9s  %12s  %12s  %16s  %20s  %18s\n", "kind", "plain (us)", "built (us)", "built+laid out",
+              "display builder only", "text-only builder");
   for (int slot = 0; slot <= kKinds; ++slot) {
     const std::string arg = "/" + std::to_string(slot);
     const double baseline = reporter.nanoseconds(std::string(kBenchmarks[0]) + arg);
     if (baseline <= 0) continue;
-    std::printf("  %-9s  %12.1f  %15.2fx  %19.2fx  %17.2fx\n", slot == kKinds ? "mix" : kKindNames[slot],
-                baseline, reporter.nanoseconds(std::string(kBenchmarks[1]) + arg) / baseline,
+    const double built = reporter.nanoseconds(std::string(kBenchmarks[1]) + arg);
+    std::printf("  %-9s  %12.1f  %12.1f  %15.2fx  %19.2fx  %17.2fx\n", slot == kKinds ? "mix" : kKindNames[slot],
+                baseline, built, built / baseline,
                 reporter.nanoseconds(std::string(kBenchmarks[2]) + arg) / baseline,
                 reporter.nanoseconds(std::string(kBenchmarks[3]) + arg) / baseline);
   }

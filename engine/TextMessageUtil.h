@@ -6,8 +6,11 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/html_util/MarkupBounds.h"
+
 class DateTimeDuration;
 class Engine;
+class TextMarkupType;
 class TextMessage;
 
 class TextMessageUtil {
@@ -29,6 +32,8 @@ class TextMessageUtil {
                                bool lineBreaksToSpaces) const;
   QString textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines, bool simplifyWhiteSpace,
                                bool lineBreaksToSpaces) const;
+  // The bounds that the text of a message in that markup is held to.
+  static MarkupBounds::Markup boundsMarkup(const TextMarkupType& markup);
   // The time of day of the room's last meeting on the next day that suits, or the next full hour.
   DateTimeDuration guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const;
   // The same from the last meeting's time (null when there is none) and the current time. Days

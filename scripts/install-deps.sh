@@ -6,6 +6,7 @@ PACKAGES=(
   cmake ninja-build ccache pkg-config g++ git lld
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-5compat-dev libqt6opengl6-dev qtkeychain-qt6-dev
   libqt6sql6-sqlite qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
+  qt6-translations-l10n
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libvpx-dev libyuv-dev
   libsqlite3-dev libssl-dev libopus-dev libwebrtc-audio-processing-dev libhunspell-dev libtinyxml2-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev

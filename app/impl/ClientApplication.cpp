@@ -7,12 +7,14 @@
 #include <QTimer>
 
 #include "app/ClientApplicationResources.h"
+#include "app/ClientPalette.h"
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
 #include "app/impl/SharedOpenGlContext.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
+#include "core/internationalization/QtTexts.h"
 #include "core/misc/DistributionChannel.h"
 #include "core/prime/DataLayerException.h"
 #include "core/prime/Version.h"
@@ -60,7 +62,9 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   // store) exists before anything asks for it.
   Config::global();
   new DiagnosticsConfigurator(this);
+  m_clientPalette = new ClientPalette(this);
   Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
+  QtTexts::follow(Tr::displayLanguage());
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
 }
 
@@ -70,6 +74,8 @@ ClientApplication::~ClientApplication() {
   // meeting recording still running) to deleteLater(); no event loop runs any more, so they are
   // deleted here, while the application object still exists, instead of being leaked.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // While the application object still works: it gives the application's palette back.
+  delete m_clientPalette;
 }
 
 ClientApplication* ClientApplication::global() { return static_cast<ClientApplication*>(QCoreApplication::instance()); }
@@ -89,6 +95,7 @@ void ClientApplication::doSelfRestart(const QStringList& arguments) {
 
 void ClientApplication::setDisplayLanguage(Tr::LanguageId language) {
   Tr::setDisplayLanguage(language);
+  QtTexts::follow(language);
   GeneralConfig general = GeneralConfig::getFrom(Config::global());
   general.setLanguageCode(language);
   general.saveTo(Config::global());

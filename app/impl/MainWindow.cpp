@@ -32,11 +32,8 @@
 #include "core/single_instance_app_guard/StartupManager.h"
 #include "view_util/AppContext.h"
 #include "view_util/GeneralConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
-#include "widgets/event_watchers/MApplicationPaletteWatcher.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/mac_dock_panel/MacDockPanel.h"
-#include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace {
@@ -60,7 +57,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
   m_appContext = new AppContext(this);
   m_globalActions = new GlobalActionsImpl(m_appContext, this, this);
-  new app_impl::PaletteConfigWatcher(this);
   m_centralTabWidget = new CentralTabWidget(this);
   m_appContext->init(m_globalActions);
   setDefaultKineticScrolling();
@@ -92,10 +88,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
   new app_impl::MainWindowUiPrefsKeeper(this);
   new MPaletteWatcher(this);
-  // Dialogs and other windows of their own do not inherit the main window's palette.
-  m_applicationPaletteWatcher = new MApplicationPaletteWatcher(this);
-  connect(SystemThemeWatcher::globalInstance(), &SystemThemeWatcher::darkThemeChanged, this,
-          &MainWindow::onSystemThemeChanged);
 
   if (DistributionChannel::isAppStore()) setMinimumSize(640, 480);
 
@@ -117,7 +109,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 }
 
 MainWindow::~MainWindow() {
-  delete m_applicationPaletteWatcher;
   delete m_trayIcon;
   // QWidget's destructor still closes the window, and the events of that reach the profiles'
   // widgets, whose model changes would come through the summary back to this half-destroyed window.
@@ -158,13 +149,6 @@ void MainWindow::onShowOptionsWidgetRequested(Profile* profile, const QString& c
       host = widget->window();
   }
   optionsDialog(host, profile, configSectionClassName);
-}
-
-void MainWindow::onSystemThemeChanged(bool isDarkTheme) {
-  PaletteConfig palette = PaletteConfig::getFrom(ApplicationConfig::global());
-  if (!palette.m_useSystemMode) return;
-  palette.m_isDarkMode = isDarkTheme;
-  palette.saveTo(ApplicationConfig::global());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

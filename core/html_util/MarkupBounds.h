@@ -12,6 +12,13 @@
 //   it spans; text counts 1 for every TableTextPerWork characters at the same weights.
 // The reading of tags follows Qt's own HTML reader (quoted attribute values, comments, implied
 // ends of paragraphs, list items and table parts), so that what is counted is what Qt will build.
+//
+// Markdown is bounded as plain text, and besides: Qt's Markdown reader also takes time quadratic in
+// the nesting of block quotes and list items, which a single line can nest ("1. 1. 1. ..."), and
+// hands the HTML in a Markdown text to its HTML reader. So the block markers of a line beyond
+// MaxNestingDepth are left out (the line's text stays, in the deepest block allowed), and the
+// HTML in it is held to the HTML bounds above. Code is counted as well: telling code from an HTML
+// block takes the whole Markdown grammar, and counting more only flattens or cuts sooner.
 #include <QString>
 
 class MarkupBounds {
@@ -20,10 +27,14 @@ class MarkupBounds {
 
   static constexpr qsizetype MaxTextLength = 32 * 1024;
   // Line feeds, Unicode line and paragraph separators; for HTML also the tags that start a line.
-  static constexpr int MaxLines = 1000;
+  // Each line is a paragraph that Qt shapes and lays out apart, and the history lays a message
+  // out several times as it settles: 1,000 lines of code cost it 200 ms more than a short message.
+  static constexpr int MaxLines = 500;
   static constexpr int MaxNestingDepth = 16;
   static constexpr int MaxTableDepth = 4;
-  static constexpr int MaxTableWork = 512;
+  // Qt lays a table out cell by cell, and each cell more than once: a message of 512 cells took
+  // 70 ms to come into view, and the history lays it out again as it settles.
+  static constexpr int MaxTableWork = 256;
   static constexpr int TableTextPerWork = 64;
 
   struct Result {
@@ -38,13 +49,15 @@ class MarkupBounds {
   // the task board): laying out a line costs its whole length, however little of it shows.
   static constexpr qsizetype MaxPreviewLength = 320;
 
-  // Plain text, code, formulas and Markdown.
+  enum class Markup { PlainText, Html, Markdown };
+
+  // Plain text, code and formulas.
   static Result boundPlainText(const QString& text);
   static Result boundHtml(const QString& html);
+  static Result boundMarkdown(const QString& markdown);
+  static Result bound(const QString& text, Markup markup);
   // The stored text of a message as its markup is bounded.
-  static QString boundedText(const QString& text, bool isHtml) {
-    return isHtml ? boundHtml(text).text : boundPlainText(text).text;
-  }
+  static QString boundedText(const QString& text, Markup markup) { return bound(text, markup).text; }
   // The text cut to MaxPreviewLength with "\u2026" after it; never inside a surrogate pair.
   static QString preview(const QString& text);
 

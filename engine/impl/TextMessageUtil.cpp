@@ -103,7 +103,7 @@ QString TextMessageUtil::textMessagePlainText(qint64 textMessageId, bool removeE
 QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bool removeEmptyLines,
                                               bool simplifyWhiteSpace, bool lineBreaksToSpaces) const {
   // Another user's text: its length and nesting are bounded before Qt's readers see it.
-  QString text = MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
+  QString text = MarkupBounds::boundedText(textMessage.text(), boundsMarkup(textMessage.textMarkupType()));
   if (textMessage.textMarkupType() == TextMarkupType::TextHtml) {
     text = SafeTextDocument::plainTextOfHtml(text);
   } else if (textMessage.textMarkupType() == TextMarkupType::TextMarkdown) {
@@ -124,6 +124,12 @@ QString TextMessageUtil::textMessagePlainText(const TextMessage& textMessage, bo
     text.replace(blanks, QStringLiteral(" "));
   }
   return text;
+}
+
+MarkupBounds::Markup TextMessageUtil::boundsMarkup(const TextMarkupType& markup) {
+  if (markup == TextMarkupType::TextHtml) return MarkupBounds::Markup::Html;
+  if (markup == TextMarkupType::TextMarkdown) return MarkupBounds::Markup::Markdown;
+  return MarkupBounds::Markup::PlainText;
 }
 
 DateTimeDuration TextMessageUtil::guessNextMeetingDateTimeDurationByRoomId(qint64 roomId) const {

@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include "core/html_util/MarkupBounds.h"
+#include "core/html_util/MarkupReading.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "core/prime/StringUtil.h"
 #include "core/time/GreenTimer.h"
@@ -39,13 +41,17 @@ void searchTextMessageContent(Engine* engine, const TextMessage& textMessage, co
   if (textMessage.isNull())
     return;
   // Mentions are found by the name the reader sees, not by the stored tag.
-  const QString text = TextMessageUtil(engine).convertUserTagsToUserNames(textMessage.text(), nullptr, nullptr);
+  // Another user's text, bounded as the shown document is before Qt reads it: unbounded, one
+  // message of deeply nested markup held up every search of its room for seconds.
+  const QString text = MarkupBounds::boundedText(
+      TextMessageUtil(engine).convertUserTagsToUserNames(textMessage.text(), nullptr, nullptr),
+      TextMessageUtil::boundsMarkup(textMessage.textMarkupType()));
   switch (textMessage.textMarkupType().value()) {
     case TextMarkupType::TextHtml:
-      document->setHtml(text);
+      markup_reading::readHtml(document, text);
       break;
     case TextMarkupType::TextMarkdown:
-      document->setMarkdown(text);
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
       break;
     default:
       document->setPlainText(text);

@@ -8,6 +8,7 @@
 #include "DocumentWalk.h"
 #include "FileOpenGuard.h"
 #include "FuzzCheck.h"
+#include "core/html_util/MarkupBounds.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
@@ -113,7 +114,8 @@ Engine* FuzzProfile::engine() const { return m_engine.get(); }
 QString checkMarkdownInput(const QByteArray& input) {
   FUZZ_CHECK(profileEngine != nullptr, "no profile");
   QuietLog quiet;
-  const QString text = fuzz_text::textOf(input);
+  // As the client reads every message: bounded first (and the bounds are fuzzed with it).
+  const QString text = MarkupBounds::boundMarkdown(fuzz_text::textOf(input)).text;
   (void)TextMessageQuoteWidget::quoteTextOf(messageOf(text, TextMarkupType::TextMarkdown, TextMessageType::Regular),
                                             text);
   GenericTextDocumentWidget widget;

@@ -66,6 +66,7 @@ set(message_document_sources
   ${PROJECT_SOURCE_DIR}/core/html_util/impl/SafeTextDocument.cpp
   ${PROJECT_SOURCE_DIR}/core/html_util/impl/DocumentImageHandler.cpp
   ${PROJECT_SOURCE_DIR}/core/html_util/impl/MarkupReading.cpp
+  ${PROJECT_SOURCE_DIR}/core/html_util/impl/MarkupBounds.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextDocumentBuilder.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageQuoteWidget.cpp
   ${PROJECT_SOURCE_DIR}/views/message_kit/impl/TextMessageTextExtractor.cpp

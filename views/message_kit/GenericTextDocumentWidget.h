@@ -9,6 +9,9 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 class QPainter;
 class QTextBlock;
 class QTextDocument;
@@ -108,7 +111,16 @@ class GenericTextDocumentWidget : public QWidget {
   // with its size settled; signals stay blocked so measuring repaints nothing.
   qreal measureAtTextWidth(qreal textWidth, qreal (*measure)(QTextDocument*)) const;
 
+  // Measures the document laid out unwrapped (ideal width and height) or at a text width other
+  // than the one shown: each costs two layouts (there and back), and the layout of a history asks
+  // for the same few several times. Forgotten when the document or its layout changes.
+  QSizeF unwrappedSize() const;
+  qreal heightAtTextWidth(int textWidth) const;
+  void forgetMeasurements();
+
   QTextDocument* m_document = nullptr;
+  mutable std::optional<QSizeF> m_unwrappedSize;
+  mutable QList<std::pair<int, qreal>> m_heightsAtTextWidths;
   QTextCursor m_textCursor;
   QList<GenericTextDocumentWidget::ExtraSelection> m_extraSelections;
   QColor m_textColor;

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "config/Profile.h"
 #include "core/internationalization/Tr.h"
+#include "core/internationalization/TrCommon.h"
 #include "model/CRoom.h"
 #include "model/Model.h"
 #include "model/RoomPool.h"
@@ -142,6 +144,7 @@ void MainWidgetNetworkMessageHandler::handle(const HandshakeResponse& response) 
                   handshakeFailureText(response.error().errorText(), profile->profileName(), login.userName(),
                                        login.queldaServerHost(), login.queldaServerPort()),
                   QMessageBox::Ok, QApplication::activeWindow());
+  box.button(QMessageBox::Ok)->setText(TrCommon::ok());
   // The error text comes from the server: shown as it is, never read as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();

@@ -13,6 +13,10 @@ qsizetype safeEnd(const QString& text, qsizetype begin, qsizetype count) {
   return end;
 }
 
+bool isAsciiLetter(QChar c) {
+  return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
 // Elements without content in Qt's reader: they never enclose what follows them.
 bool isVoidElement(const QString& name) {
   static const QSet<QString> names = {QStringLiteral("img"), QStringLiteral("br"), QStringLiteral("hr"),
@@ -45,6 +49,16 @@ bool startsLine(const QString& name) {
 }
 
 bool isCell(const QString& name) { return name == QLatin1String("td") || name == QLatin1String("th"); }
+
+// A name that Markdown takes for an HTML tag: an ASCII letter, then letters, digits and '-'. What
+// else follows a '<' there is text, an autolink or an address ("<https://...>", "<ann@example.com>").
+bool isMarkdownTagName(const QString& name) {
+  if (name.isEmpty() || !isAsciiLetter(name.at(0))) return false;
+  for (const QChar c : name) {
+    if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char('-')) return false;
+  }
+  return true;
+}
 
 // One tag as Qt's HTML reader takes it apart.
 struct Tag {
@@ -268,10 +282,16 @@ class OpenElements {
 
 class HtmlBounder {
  public:
+  // HTML is a whole document; in Markdown only what Markdown takes for tags counts.
+  enum class Source { Html, Markdown };
+
   // Only the first MaxTextLength units of the HTML are read: what the reader keeps is never
   // longer than what it read, and a tag running past that point is left out whole.
-  explicit HtmlBounder(const QString& html)
-      : m_html(html), m_limit(safeEnd(html, 0, qMin(html.size(), MarkupBounds::MaxTextLength))), m_reader(html) {}
+  explicit HtmlBounder(const QString& html, Source source = Source::Html)
+      : m_html(html),
+        m_limit(safeEnd(html, 0, qMin(html.size(), MarkupBounds::MaxTextLength))),
+        m_reader(html),
+        m_source(source) {}
 
   MarkupBounds::Result run() {
     m_result.text.reserve(m_limit);
@@ -282,6 +302,12 @@ class HtmlBounder {
       if (!appendText(pos, textEnd)) return m_result;
       if (textEnd == m_limit) break;
       const Tag tag = m_reader.read(lessThan);
+      if (m_source == Source::Markdown && !isMarkdownTag(tag)) {
+        // Text: what follows the '<' is read on as the text it is.
+        appendVerbatim(lessThan, lessThan + 1);
+        pos = lessThan + 1;
+        continue;
+      }
       if (tag.end > m_limit) return cut(lessThan, lessThan);
       if (!appendTag(tag, lessThan)) return m_result;
       pos = tag.end;
@@ -314,6 +340,19 @@ class HtmlBounder {
   }
 
   bool countLine() { return ++m_lines <= MarkupBounds::MaxLines; }
+
+  static bool isMarkdownTag(const Tag& tag) {
+    switch (tag.kind) {
+      case Tag::NotATag:
+        return false;
+      case Tag::Comment:
+        return true;
+      case Tag::Open:
+      case Tag::Close:
+        return isMarkdownTagName(tag.name);
+    }
+    return false;
+  }
 
   void appendVerbatim(qsizetype begin, qsizetype end) { m_result.text.append(QStringView(m_html).mid(begin, end - begin)); }
 
@@ -389,11 +428,99 @@ class HtmlBounder {
   const QString& m_html;
   const qsizetype m_limit;
   TagReader m_reader;
+  const Source m_source;
   OpenElements m_open;
   MarkupBounds::Result m_result;
   int m_lines = 0;
   // In 1/TableTextPerWork of a unit.
   qint64 m_tableWork = 0;
+};
+
+// The block markers at the start of each line of Markdown: quote marks, bullets and numbers of
+// list items. Those beyond MaxNestingDepth on a line are left out, as the tags of HTML elements
+// nested too deep are: the line's text then starts in the deepest block allowed.
+class MarkdownNestingBounder {
+ public:
+  explicit MarkdownNestingBounder(const QString& markdown) : m_text(markdown) {}
+
+  // Whether markers were left out.
+  bool run(QString* out) {
+    out->reserve(m_text.size());
+    qsizetype copied = 0;
+    bool dropped = false;
+    for (qsizetype lineStart = 0; lineStart < m_text.size();) {
+      qsizetype lineEnd = lineStart;
+      while (lineEnd < m_text.size() && !MarkupBounds::isLineBreak(m_text.at(lineEnd))) ++lineEnd;
+      const Markers markers = scan(lineStart, lineEnd);
+      if (markers.excessBegin >= 0) {
+        out->append(QStringView(m_text).mid(copied, markers.excessBegin - copied));
+        copied = markers.contentBegin;
+        dropped = true;
+      }
+      lineStart = lineEnd + 1;
+    }
+    out->append(QStringView(m_text).mid(copied));
+    return dropped;
+  }
+
+ private:
+  struct Markers {
+    // Where the first marker beyond the depth starts (-1: none is), and the line's content.
+    qsizetype excessBegin = -1;
+    qsizetype contentBegin = -1;
+  };
+
+  static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+  static bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+  Markers scan(qsizetype pos, qsizetype end) const {
+    Markers markers;
+    int depth = 0;
+    while (true) {
+      while (pos < end && isBlank(m_text.at(pos))) ++pos;
+      const qsizetype next = markerEnd(pos, end);
+      if (next < 0) break;
+      if (depth == MarkupBounds::MaxNestingDepth && markers.excessBegin < 0) markers.excessBegin = pos;
+      ++depth;
+      pos = next;
+    }
+    markers.contentBegin = pos;
+    return markers;
+  }
+
+  // Where the block marker at pos ends, or -1 when none starts there.
+  qsizetype markerEnd(qsizetype pos, qsizetype end) const {
+    if (pos >= end) return -1;
+    const QChar c = m_text.at(pos);
+    qsizetype next = pos + 1;
+    if (c == QLatin1Char('>')) return next;
+    if (c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('*')) {
+      if (next < end && !isBlank(m_text.at(next))) return -1;
+      // "- - -" and "* * *" are rules, whatever their length.
+      if (c != QLatin1Char('+') && isThematicBreak(pos, end, c)) return -1;
+      return next;
+    }
+    if (!isDigit(c)) return -1;
+    while (next < end && next - pos < 10 && isDigit(m_text.at(next))) ++next;
+    if (next - pos > 9 || next >= end || (m_text.at(next) != QLatin1Char('.') && m_text.at(next) != QLatin1Char(')')))
+      return -1;
+    ++next;
+    if (next < end && !isBlank(m_text.at(next))) return -1;
+    return next;
+  }
+
+  bool isThematicBreak(qsizetype pos, qsizetype end, QChar c) const {
+    int count = 0;
+    for (; pos < end; ++pos) {
+      if (m_text.at(pos) == c)
+        ++count;
+      else if (!isBlank(m_text.at(pos)))
+        return false;
+    }
+    return count >= 3;
+  }
+
+  const QString& m_text;
 };
 
 }  // namespace
@@ -419,6 +546,30 @@ MarkupBounds::Result MarkupBounds::boundPlainText(const QString& text) {
 }
 
 MarkupBounds::Result MarkupBounds::boundHtml(const QString& html) { return HtmlBounder(html).run(); }
+
+MarkupBounds::Result MarkupBounds::boundMarkdown(const QString& markdown) {
+  const Result plain = boundPlainText(markdown);
+  Result result = HtmlBounder(plain.text, HtmlBounder::Source::Markdown).run();
+  result.cut = result.cut || plain.cut;
+  QString flattened;
+  if (MarkdownNestingBounder(result.text).run(&flattened)) {
+    result.text = flattened;
+    result.flattened = true;
+  }
+  return result;
+}
+
+MarkupBounds::Result MarkupBounds::bound(const QString& text, Markup markup) {
+  switch (markup) {
+    case Markup::Html:
+      return boundHtml(text);
+    case Markup::Markdown:
+      return boundMarkdown(text);
+    case Markup::PlainText:
+      break;
+  }
+  return boundPlainText(text);
+}
 
 QString MarkupBounds::preview(const QString& text) {
   if (text.size() <= MaxPreviewLength) return text;

@@ -1,17 +1,23 @@
-// The command line, the stored logger defaults, the main window's title and closing, and the
-// login dialog's pages: port parsing, the login button, the errors row.
+// The command line, the stored logger defaults, the client's palette without a main window, the
+// main window's title and closing, and the login dialog's pages: port parsing, the login button,
+// the errors row.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <utility>
 
+#include "app/ClientPalette.h"
 #include "app/CommandLineArgs.h"
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWidgetsSummaryInfo.h"
@@ -19,13 +25,18 @@
 #include "app/impl/MainWindowParts.h"
 #include "view_util/GeneralConfig.h"
 #include "app/shell_plugins/ShellPlugins.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
 #include "app/login_fields/QueldaServerHostField.h"
 #include "app/login_fields/QueldaServerPortField.h"
 #include "app/login_fields/QueldaUserNameField.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
+#include "core/internationalization/TrCommon.h"
+#include "core/prime/DataLayerException.h"
+#include "look/MPalette.h"
 #include "logger/ApplicationLoggerConfig.h"
 #include "network/Network.h"
 #include "network/TcpConnectionError.h"
@@ -34,6 +45,7 @@
 #include "view_util/DiagnosticsConfig.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "views/palette_settings/PaletteConfig.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
@@ -157,6 +169,69 @@ TEST_F(ShellPartsTest, TheErrorsRowListsRepeatedErrorsOnceAndEndsEachTextWithOne
                            "Connection refused. The peer refused."));
   row.setErrors({});
   EXPECT_TRUE(row.isHidden());
+}
+
+// What a database failure's box shows: its colours and buttons, read while its exec() runs.
+struct ShownBox {
+  QPalette palette;
+  QStringList buttons;
+};
+
+ShownBox showDataLayerExceptionBox() {
+  ShownBox shown;
+  QTimer::singleShot(0, [&shown] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown.palette = box->palette();
+    for (QAbstractButton* button : box->buttons()) shown.buttons.append(button->text());
+    box->done(QMessageBox::Ok);
+  });
+  DataLayerExceptionBox::show(DataLayerException(QStringLiteral("Storage::open():12"), QStringLiteral("disk full")));
+  return shown;
+}
+
+// The client's palette is the application's, not the main window's: a database failure's box
+// shown while no main window exists has the stored mode and follows a change of it, and a main
+// window that comes and goes leaves it so.
+TEST_F(ShellPartsTest, ABoxWithoutAMainWindowHasTheClientsPalette) {
+  const QColor windowColourBefore = QApplication::palette().color(QPalette::Window);
+  auto clientPalette = std::make_unique<ClientPalette>();
+  const auto setDark = [](bool dark) {
+    PaletteConfig palette = PaletteConfig::getFrom(ApplicationConfig::global());
+    palette.m_isDarkMode = dark;
+    palette.saveTo(ApplicationConfig::global());
+    nextTurns();
+  };
+  const auto expectClientColours = [](const ShownBox& box, const char* when) {
+    const QPalette& client = MPalette::global()->qpalette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                           QPalette::ButtonText, QPalette::Base, QPalette::Text}) {
+      EXPECT_EQ(box.palette.color(role), client.color(role)) << when << ", role " << int(role);
+    }
+  };
+
+  setDark(true);
+  ShownBox box = showDataLayerExceptionBox();
+  ASSERT_TRUE(MPalette::global()->isDark());
+  expectClientColours(box, "dark, before any main window");
+  EXPECT_LT(box.palette.color(QPalette::Window).lightness(), 80);
+  EXPECT_EQ(box.buttons, QStringList{TrCommon::ok()});
+
+  setDark(false);
+  ASSERT_FALSE(MPalette::global()->isDark());
+  expectClientColours(showDataLayerExceptionBox(), "light, before any main window");
+
+  QPointer<MainWindow> window = new MainWindow;
+  nextTurns();
+  delete window.data();
+  nextTurns();
+  setDark(true);
+  box = showDataLayerExceptionBox();
+  expectClientColours(box, "dark, after the main window");
+  EXPECT_LT(box.palette.color(QPalette::Window).lightness(), 80);
+
+  clientPalette.reset();
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), windowColourBefore);
 }
 
 TEST_F(ShellPartsTest, AWelcomeTabsTitleIsTheApplicationsNameAndClosingWithoutATrayEndsTheWindow) {

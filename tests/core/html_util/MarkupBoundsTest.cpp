@@ -1,7 +1,8 @@
 // The bounds on message text before a document is built from it: cuts by length and lines that
 // never split a character or a tag, and HTML whose nesting is counted as Qt's reader will nest it
 // (implied ends of paragraphs, list items, cells and rows do not add depth; quoted attribute
-// values and comments hide no tags), flattened below the bounds with its text kept.
+// values and comments hide no tags), flattened below the bounds with its text kept; Markdown whose
+// block markers nest too deep on a line, or whose HTML does, flattened the same way.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -138,6 +139,72 @@ TEST(MarkupBoundsTest, OrdinaryHtmlComesBackUnchanged) {
   EXPECT_EQ(result.text, html);
   EXPECT_FALSE(result.cut);
   EXPECT_FALSE(result.flattened);
+}
+
+struct MarkdownCase {
+  const char* name;
+  QString markdown;
+  // The text that comes out: without the markers beyond the depth.
+  QString bounded;
+  bool flattened;
+};
+
+void PrintTo(const MarkdownCase& c, std::ostream* os) { *os << c.name; }
+
+class MarkdownBoundsTest : public ::testing::TestWithParam<MarkdownCase> {};
+
+TEST_P(MarkdownBoundsTest, BlockMarkersBeyondTheDepthAreLeftOut) {
+  const MarkdownCase& c = GetParam();
+  const MarkupBounds::Result result = MarkupBounds::boundMarkdown(c.markdown);
+  EXPECT_EQ(result.text, c.bounded);
+  EXPECT_EQ(result.flattened, c.flattened);
+  EXPECT_FALSE(result.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkdownBoundsTest,
+    ::testing::Values(
+        MarkdownCase{"OrderedListsOnOneLine", repeated(QStringLiteral("1. "), 40) + "x",
+                     repeated(QStringLiteral("1. "), D) + "x", true},
+        MarkdownCase{"QuoteMarksWithoutBlanks", repeated(QStringLiteral(">"), 40) + " x",
+                     repeated(QStringLiteral(">"), D) + "x", true},
+        MarkdownCase{"QuotesAndBulletsTogether", repeated(QStringLiteral("> - "), 10) + "x",
+                     repeated(QStringLiteral("> - "), D / 2) + "x", true},
+        MarkdownCase{"NumbersClosedByParentheses", repeated(QStringLiteral("7) "), 20) + "x",
+                     repeated(QStringLiteral("7) "), D) + "x", true},
+        MarkdownCase{"EachLineCountsItsOwnMarkers", repeated(repeated(QStringLiteral("1. "), D) + "x\n", 3),
+                     repeated(repeated(QStringLiteral("1. "), D) + "x\n", 3), false},
+        MarkdownCase{"ARuleOfManyDashesStaysARule", repeated(QStringLiteral("- "), 40) + "\n" +
+                                                        repeated(QStringLiteral("* "), 40),
+                     repeated(QStringLiteral("- "), 40) + "\n" + repeated(QStringLiteral("* "), 40), false},
+        MarkdownCase{"WordsAndNumbersAreNoMarkers", repeated(QStringLiteral("1.5 -x >"), 30),
+                     repeated(QStringLiteral("1.5 -x >"), 30), false},
+        MarkdownCase{"AutolinksAndAddressesAreNoTags",
+                     repeated(QStringLiteral("<https://example.com/a> <ann@example.com> a <3 b "), 40),
+                     repeated(QStringLiteral("<https://example.com/a> <ann@example.com> a <3 b "), 40), false}),
+    [](const ::testing::TestParamInfo<MarkdownCase>& info) { return std::string(info.param.name); });
+
+// The HTML that Markdown carries is read by Qt's HTML reader, and held to its bounds.
+TEST(MarkupBoundsTest, HtmlInMarkdownIsHeldToTheHtmlBounds) {
+  MarkupBounds::Result result =
+      MarkupBounds::boundMarkdown(repeated(QStringLiteral("<table><tr><td>"), 2000) + "deep\n\ntext");
+  EXPECT_EQ(countOf(result.text, QStringLiteral("<table")), MarkupBounds::MaxTableDepth);
+  EXPECT_TRUE(result.text.endsWith(QStringLiteral("deep\n\ntext")));
+  EXPECT_TRUE(result.flattened);
+  EXPECT_FALSE(result.cut);
+
+  result = MarkupBounds::boundMarkdown("<table><tr>" + repeated(QStringLiteral("<td>x</td>"), 3000) + "</tr></table>");
+  EXPECT_TRUE(result.cut);
+  EXPECT_LE(countOf(result.text, QStringLiteral("<td>")), MarkupBounds::MaxTableWork);
+
+  // Within the bounds HTML and Markdown come back as they were.
+  const QString ordinary = QStringLiteral(
+      "# Notes\n\n> quoted **bold** <b>html</b> <br> and <span style='color:red'>red</span>\n\n"
+      "1. one\n   - two\n     > three\n\n```\n<div><div>code</div></div>\n```\n");
+  result = MarkupBounds::boundMarkdown(ordinary);
+  EXPECT_EQ(result.text, ordinary);
+  EXPECT_FALSE(result.flattened);
+  EXPECT_FALSE(result.cut);
 }
 
 TEST(MarkupBoundsTest, APreviewIsCutWithAnEllipsisNeverInsideACharacter) {

@@ -203,8 +203,16 @@ class Scanner {
       else if (isRuntimeMap(i))
         report(m_tokens.at(i).line, QString(),
                QStringLiteral("assembles the languages of a text at run time; write them as Tr::Texts"));
+      else if (isQtTranslation(i))
+        report(m_tokens.at(i).line, QString(),
+               QStringLiteral("a text for Qt's translation files, which hold no client texts; write it as Tr::Texts"));
     }
     return m_findings;
+  }
+
+  QList<TrSourceText> texts() {
+    scan();
+    return m_texts;
   }
 
   int textCount() {
@@ -239,6 +247,17 @@ class Scanner {
   // QMap<Tr::LanguageId
   bool isRuntimeMap(qsizetype i) const {
     return is(i, "QMap") && is(i + 1, "<") && is(i + 2, "Tr") && is(i + 3, "::") && is(i + 4, "LanguageId");
+  }
+
+  // QCoreApplication::translate("Context", "Text"), tr("Text"), QT_TR_NOOP("Text"), ...: a call
+  // that takes the text itself (painter.translate(x, y) does not).
+  bool isQtTranslation(qsizetype i) const {
+    const bool takesText = is(i + 1, "(") && i + 2 < m_tokens.size() && m_tokens.at(i + 2).kind == Token::String;
+    if (!takesText)
+      return false;
+    if (is(i, "translate"))
+      return i >= 2 && is(i - 1, "::");
+    return is(i, "tr") || is(i, "QT_TR_NOOP") || is(i, "QT_TRANSLATE_NOOP") || is(i, "qsTr");
   }
 
   qsizetype closing(qsizetype open) const {
@@ -308,6 +327,12 @@ class Scanner {
   }
 
   void checkText(int line, const TextsByLanguage& texts) {
+    TrSourceText text{m_path, line, {}};
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+      if (!it->isNull())
+        text.byLanguage.insert(QLatin1String(it.key()->name), *it);
+    }
+    m_texts.append(text);
     const Language* english = languageOfEnumerator(QStringLiteral("English"));
     const QString englishText = texts.value(english);
     QStringList missing;
@@ -370,6 +395,7 @@ class Scanner {
   QString m_path;
   QList<Token> m_tokens;
   QList<TrSourceFinding> m_findings;
+  QList<TrSourceText> m_texts;
 };
 
 }  // namespace
@@ -382,6 +408,8 @@ QString TrSourceFinding::toString() const {
 }
 
 QList<TrSourceFinding> scanTrSource(const QString& path, const QString& source) { return Scanner(path, source).scan(); }
+
+QList<TrSourceText> readTrTexts(const QString& path, const QString& source) { return Scanner(path, source).texts(); }
 
 int countTrTexts(const QString& source) { return Scanner(QString(), source).textCount(); }
 

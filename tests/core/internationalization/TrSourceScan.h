@@ -8,9 +8,12 @@
 // - a map literal of languages ({Tr::German, ...}, ...): every language present, each a literal
 //   text that is not blank;
 // - a QMap<Tr::LanguageId, ...> in client code: the languages of a text assembled at run time;
+// - a text handed to Qt's translation (tr("..."), QCoreApplication::translate(...)), which stays
+//   English: Qt's translation files know Qt's own texts only;
 // - in every text, the placeholders (%1, %2, ...) of each language are those of the English text,
 //   and the Russian, Ukrainian and Chinese texts are not the English words copied unchanged.
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +28,17 @@ struct TrSourceFinding {
 
 // The findings in one source file; path names the file in the findings.
 QList<TrSourceFinding> scanTrSource(const QString& path, const QString& source);
+
+// One text as written in a source: each language's literal by the language's English name
+// ("German", ...), escapes kept.
+struct TrSourceText {
+  QString file;
+  int line = 0;
+  QMap<QString, QString> byLanguage;
+};
+
+// The texts of one source file, in both ways of writing them.
+QList<TrSourceText> readTrTexts(const QString& path, const QString& source);
 
 // Every .cpp and .h of the client below root (tests, benchmarks, build folders and scripts are not
 // the client), as paths relative to root, sorted.

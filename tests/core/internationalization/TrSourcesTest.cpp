@@ -76,6 +76,15 @@ static const Tr b({.de = "<b>Quelda</b> %1", .en = "<b>Quelda</b> %1", .es = "<b
 const char* example = "{{Tr::German, \"x\"}} QMap<Tr::LanguageId";
 const Size size{.width = 3, .height = 4};)",
        {}},
+      {"texts for Qt's translation files", R"(
+  title = QCoreApplication::translate("Backend", "Window chosen on the desktop");
+  label->setText(tr("Name"));
+  static const char* const kind = QT_TR_NOOP("Screen");
+  painter.translate(-origin);
+  transform.translate(1, 2);)",
+       {"views/x/impl/Msg.cpp:2: a text for Qt's translation files, which hold no client texts; write it as Tr::Texts",
+        "views/x/impl/Msg.cpp:3: a text for Qt's translation files, which hold no client texts; write it as Tr::Texts",
+        "views/x/impl/Msg.cpp:4: a text for Qt's translation files, which hold no client texts; write it as Tr::Texts"}},
       {"a text in a macro body is read too", R"(
 #define OLD_TEXT(name, de, en) \
   static const Tr name({{Tr::German, de}, {Tr::English, en}});

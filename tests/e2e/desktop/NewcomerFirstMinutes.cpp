@@ -1,14 +1,17 @@
 // A newcomer's first minutes, inside the client started as by its main() on an X server at 100 DPI
-// with the system's fonts and the platform's default font: the login form in the welcome tab,
-// the server typed in, the certificate question in the client's dark palette answered with
-// "Trust", the room list with no unread messages of the user's own, General opened from it, and
-// a message sent with Enter that reaches the server. A picture of the whole screen after each step.
+// with the system's fonts and the platform's default font: a message box before the first window
+// in the client's palette, the login form in the welcome tab, the server typed in, the certificate
+// question in the client's dark palette answered with "Trust", the room list with no unread
+// messages of the user's own, General opened from it, a message sent with Enter that reaches the
+// server, and Qt's own texts following the display language the user chooses. A picture of the
+// whole screen after each step.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
 #include <QTextEdit>
@@ -25,6 +28,7 @@
 #include "app/main_widget/MainWidget.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "core/internationalization/Tr.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
 #include "model/Model.h"
@@ -94,6 +98,16 @@ void expectClientColours(QWidget* window) {
                                          QPalette::Base, QPalette::Text}) {
     EXPECT_EQ(window->palette().color(role), client.color(role)) << "role " << int(role);
   }
+}
+
+// Before the first turn of the event loop, so before the main window exists: the application
+// object holds the client's palette from its start, and a message box shown now (a database
+// failure, the cache clearing question) is as dark as the client will be.
+TEST(NewcomerFirstMinutes, ABoxBeforeTheMainWindowHasTheClientsPalette) {
+  ASSERT_EQ(ClientApplication::global()->mainWindow(), nullptr);
+  EXPECT_TRUE(MPalette::global()->isDark()) << "the client starts dark";
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("DataLayerException"), QStringLiteral("text"), QMessageBox::Ok);
+  expectClientColours(&box);
 }
 
 TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
@@ -212,6 +226,23 @@ TEST(NewcomerFirstMinutes, TheStartWiresEveryViewOfLaterComponents) {
   EXPECT_EQ(names(), "RoomWidgetSlots::screenSharer, TextMessageWidgetSlots::menuRows.copyImage");
   screenSharer = keptScreenSharer;
   copyImage = keptCopyImage;
+}
+
+// The language menu's choice reaches Qt's own texts too: the standard buttons of a message box
+// from Qt's German translation, and Qt's English again on the way back.
+TEST(NewcomerFirstMinutes, ChoosingADisplayLanguageTranslatesQtsOwnTexts) {
+  const auto cancelText = [] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("Text"),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text();
+  };
+  ASSERT_EQ(Tr::displayLanguage(), Tr::English);
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+  ClientApplication::global()->setDisplayLanguage(Tr::German);
+  EXPECT_EQ(cancelText(), QStringLiteral("Abbrechen"));
+  ClientApplication::global()->setDisplayLanguage(Tr::English);
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+  nextTurns();
 }
 
 }  // namespace

@@ -361,10 +361,10 @@ TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline)
 }
 
 // The certificate question is a window of its own, which the main window's palette does not reach:
-// it shows the client's colours, dark as stored by default, follows a switch to light while it is
-// open, and the application's palette from before comes back once the main window is gone.
+// it shows the client's colours, dark as stored by default, and follows a switch to light while it
+// is open. The palette is the application's: a box shown once the main window is gone has it too,
+// and the application's palette from before comes back only when the application's part ends.
 TEST_F(LoginEndToEndTest, TheCertificateQuestionShowsTheClientsPaletteDarkAndLight) {
-  const QColor windowColourBefore = QApplication::palette().color(QPalette::Window);
   openMainWindow();
   fillFormAndClickLogin(QStringLiteral("alice"), kAlicePassword);
   QMessageBox* box = nullptr;
@@ -399,7 +399,12 @@ TEST_F(LoginEndToEndTest, TheCertificateQuestionShowsTheClientsPaletteDarkAndLig
   QTest::mouseClick(buttonOf(box, user_login_dialog_impl::Msg::doNotTrustCertificate()), Qt::LeftButton);
   delete window.data();
   nextTurns();
-  EXPECT_EQ(QApplication::palette().color(QPalette::Window), windowColourBefore);
+  QMessageBox afterTheWindow(QMessageBox::Critical, QStringLiteral("DataLayerException"), QStringLiteral("text"),
+                             QMessageBox::Ok);
+  EXPECT_EQ(afterTheWindow.palette().color(QPalette::Window), MPalette::global()->qpalette().color(QPalette::Window));
+  EXPECT_NE(afterTheWindow.palette().color(QPalette::Window), applicationPaletteBefore.color(QPalette::Window));
+  clientPalette.reset();
+  EXPECT_EQ(QApplication::palette().color(QPalette::Window), applicationPaletteBefore.color(QPalette::Window));
 }
 
 // The demo's two accounts side by side: each profile's welcome tab becomes its main widget in its

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/CentralTabWidget.h"
+#include "app/ClientPalette.h"
 #include "app/MainWindow.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/WelcomeWidget.h"
@@ -63,12 +64,16 @@ class ShellFixture : public ::testing::Test {
     config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
     // A first start makes a profile named "default"; the tests name their own.
     for (Profile* profile : config->profiles()) config->deleteProfile(profile->profileName());
+    // What the client's application object owns from its start.
+    applicationPaletteBefore = QApplication::palette();
+    clientPalette = std::make_unique<ClientPalette>();
     nextTurns();
   }
 
   void TearDown() override {
     delete window.data();
     nextTurns();
+    clientPalette.reset();
     config.reset();
     nextTurns();
     QSettings().clear();
@@ -94,6 +99,8 @@ class ShellFixture : public ::testing::Test {
 
   std::shared_ptr<VirtualKeyring> keyring = std::make_shared<VirtualKeyring>();
   std::unique_ptr<Config> config;
+  QPalette applicationPaletteBefore;
+  std::unique_ptr<ClientPalette> clientPalette;
   QPointer<MainWindow> window;
 };
 

@@ -165,13 +165,20 @@ struct Tone {
 
 // The loudest sample, and the tone's frequency from the typical distance between upward zero
 // crossings: a stream may lose a moment to an underrun (silence, no crossings), which must not
-// count as a slower tone.
+// count as a slower tone. A crossing counts only after the tone went well below zero: the
+// resampler rings faintly around zero after each underrun, and on a loaded machine those many
+// tiny crossings outnumbered the tone's.
 Tone measure(const QList<double>& samples, int sampleRate) {
   Tone tone;
   QList<qsizetype> crossings;
+  bool belowZero = false;
   for (qsizetype i = 0; i < samples.size(); ++i) {
     tone.peak = std::max(tone.peak, std::abs(samples[i]));
-    if (i > 0 && samples[i - 1] < 0 && samples[i] >= 0) crossings.append(i);
+    if (samples[i] < -kPlayedAmplitude * 0.25) belowZero = true;
+    if (belowZero && i > 0 && samples[i - 1] < 0 && samples[i] >= 0) {
+      crossings.append(i);
+      belowZero = false;
+    }
   }
   QList<qsizetype> periods;
   for (qsizetype i = 1; i < crossings.size(); ++i) periods.append(crossings[i] - crossings[i - 1]);

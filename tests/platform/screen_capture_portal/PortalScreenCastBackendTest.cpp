@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "FakeScreenCastPortal.h"
+#include "core/internationalization/Tr.h"
 #include "media/screen_capture/ScreenCaptureFrame.h"
 #include "media/screen_capture/ScreenCaptureFrameProducer.h"
 #include "media/screen_capture/ScreenCaptureTarget.h"
@@ -150,7 +151,11 @@ TEST_F(PortalScreenCastBackendTest, AChosenWindowIsTheOnlyWindowListedAndGrabbed
   ASSERT_EQ(windows.size(), 1);
   EXPECT_EQ(windows.constFirst().id, node);
   EXPECT_EQ(windows.constFirst().bounds, QRect(0, 0, 32, 24));
-  EXPECT_FALSE(windows.constFirst().title.isEmpty());
+  EXPECT_EQ(windows.constFirst().title, QStringLiteral("Window chosen on the desktop"));
+  // The portal names no window: the client does, in the display language.
+  Tr::setDisplayLanguage(Tr::German);
+  EXPECT_EQ(backend->window(node)->title, QStringLiteral("Auf dem Desktop gewähltes Fenster"));
+  Tr::setDisplayLanguage(Tr::English);
   EXPECT_TRUE(backend->window(node).has_value());
   EXPECT_FALSE(backend->window(node + 1).has_value());
 

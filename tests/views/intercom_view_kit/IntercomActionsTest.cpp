@@ -1,10 +1,12 @@
 // The intercom actions over a logged-in profile: the shared set per room, the switches reaching
 // the server, room rights and system access, the record action following the recorder, and the
 // recording block of the tool bar.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
 
+#include "core/internationalization/TrCommon.h"
 #include "support/Screenshot.h"
 #include "tests/views/intercom_view_kit/IntercomTestFixture.h"
 #include "views/intercom_view_kit/impl/IntercomActions.h"
@@ -49,6 +51,7 @@ const SwitchCase kSwitchCases[] = {
 struct MessageBoxCloser {
   QString title;
   QString text;
+  QStringList buttons;
   int shown = 0;
 
   void arm() {
@@ -58,6 +61,8 @@ struct MessageBoxCloser {
           ++shown;
           title = box->windowTitle();
           text = box->text();
+          buttons.clear();
+          for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
           box->done(QMessageBox::Ok);
         }
       }
@@ -181,6 +186,7 @@ TEST_F(IntercomTest, DeniedSystemAccessWarnsEachTimeAndKeepsTheSwitchOff) {
     EXPECT_EQ(closer.title, c.title);
     EXPECT_TRUE(closer.text.startsWith(c.title + QLatin1Char('\n')));
     EXPECT_TRUE(closer.text.contains(c.word));
+    EXPECT_EQ(closer.buttons, QStringList{TrCommon::ok()}) << "the client's Ok, not Qt's";
     EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(intercom(alice.get())->isAnyEnabled());
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
 #include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +61,44 @@ TEST(GenericTextDocumentWidgetTest, HeightForWidthIsStableAndLeavesTheWidthAlone
   EXPECT_GT(hint.width(), 320);
   EXPECT_LT(hint.height(), wide);
   EXPECT_EQ(widget.document()->textWidth(), shownWidth);
+}
+
+// Sizes measured at other widths than the shown one are kept for the next ask, and follow every
+// change of what is laid out: the text, the font, a picture whose data comes later (as the
+// history's web images do), an option of the document.
+TEST(GenericTextDocumentWidgetTest, MeasuredSizesFollowTheDocument) {
+  GenericTextDocumentWidget widget;
+  widget.setHtml("<img src='https://x.example/a.png'> " + LongText);
+  widget.resize(320, 100);
+  widget.show();
+  QCoreApplication::sendPostedEvents();
+  const int narrow = widget.heightForWidth(160);
+  const QSize hint = widget.sizeHint();
+  EXPECT_EQ(widget.heightForWidth(160), narrow);
+  EXPECT_EQ(widget.sizeHint(), hint);
+
+  QTextCursor(widget.document()).insertText(LongText);
+  const int longer = widget.heightForWidth(160);
+  EXPECT_GT(longer, narrow);
+  EXPECT_GT(widget.sizeHint().width(), hint.width());
+
+  QFont big = widget.font();
+  big.setPointSizeF(big.pointSizeF() * 2);
+  widget.setFont(big);
+  const int bigger = widget.heightForWidth(160);
+  EXPECT_GT(bigger, longer);
+
+  QImage picture(100, 300, QImage::Format_ARGB32);
+  picture.fill(Qt::red);
+  widget.document()->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("https://x.example/a.png")), picture);
+  widget.document()->markContentsDirty(0, 1);
+  const int withPicture = widget.heightForWidth(160);
+  EXPECT_GE(withPicture, bigger + 200);
+
+  QTextOption unwrapped = widget.document()->defaultTextOption();
+  unwrapped.setWrapMode(QTextOption::NoWrap);
+  widget.document()->setDefaultTextOption(unwrapped);
+  EXPECT_LT(widget.heightForWidth(160), withPicture);
 }
 
 TEST(GenericTextDocumentWidgetTest, SelectionsByRangeAndContent) {

@@ -190,10 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return repeated(QStringLiteral(">"), 10000) + QStringLiteral(" x"); }, false},
         HostileCase{"TenThousandNestedMarkdownQuotes", TextMarkupType::TextMarkdown,
                     [] { return repeated(QStringLiteral("> "), 10000) + QStringLiteral("x"); }, false},
+        HostileCase{"TenThousandNestedMarkdownListsOnOneLine", TextMarkupType::TextMarkdown,
+                    [] { return repeated(QStringLiteral("1. "), 10000) + QStringLiteral("x"); }, false},
+        HostileCase{"TenThousandNestedMarkdownQuotesAndBulletsOnOneLine", TextMarkupType::TextMarkdown,
+                    [] { return repeated(QStringLiteral("> - "), 5000) + QStringLiteral("x"); }, false},
         HostileCase{"DeepMarkdownListIndents", TextMarkupType::TextMarkdown, [] { return markdownListIndents(150); },
                     false},
         HostileCase{"MarkdownCarryingNestedHtmlTables", TextMarkupType::TextMarkdown,
                     [] { return nested(QStringLiteral("<table><tr><td>"), 60) + QStringLiteral("\n\ntext"); }, false},
+        HostileCase{"MarkdownCarryingTwoThousandNestedHtmlTables", TextMarkupType::TextMarkdown,
+                    [] { return nested(QStringLiteral("<table><tr><td>"), 2000) + QStringLiteral("\n\ntext"); }, false},
         HostileCase{"AMarkdownTableOfNineThousandCells", TextMarkupType::TextMarkdown,
                     [] {
                       return "|" + repeated(QStringLiteral("a|"), 64) + "\n|" + repeated(QStringLiteral("---|"), 64) +
@@ -251,6 +257,32 @@ TEST_F(MessageBoundsDetailTest, DeepHtmlIsFlattenedToItsText) {
   EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("too long")));
 }
 
+// Qt's Markdown reader nests quotes and list items as deep as one line asks, in time of the square
+// of the depth: beyond the bound the markers are left out and the text stays, and the HTML that
+// Markdown carries is flattened as HTML is.
+TEST_F(MessageBoundsDetailTest, DeepMarkdownIsFlattenedToItsText) {
+  const auto listFormats = [](QTextDocument* document) {
+    int lists = 0;
+    for (const QTextFormat& format : document->allFormats()) lists += format.isListFormat();
+    return lists;
+  };
+  for (const QString& marker : {QStringLiteral("1. "), QStringLiteral("- "), QStringLiteral("> - ")}) {
+    // Thousands of levels, within the length.
+    const int levels = 30000 / int(marker.size());
+    TextDocument* document = build(repeated(marker, levels) + QStringLiteral("deep"), TextMarkupType::TextMarkdown);
+    EXPECT_EQ(document->toPlainText().trimmed(), QStringLiteral("deep")) << marker.toStdString();
+    EXPECT_LE(listFormats(document), MarkupBounds::MaxNestingDepth) << marker.toStdString();
+    EXPECT_GE(listFormats(document), MarkupBounds::MaxNestingDepth / 2) << marker.toStdString();
+  }
+  TextDocument* document = build(nested(QStringLiteral("<table><tr><td>"), 500, QStringLiteral("deep")) +
+                                     repeated(QStringLiteral("</td></tr></table>"), 500) + QStringLiteral("\n\nafter"),
+                                 TextMarkupType::TextMarkdown);
+  EXPECT_EQ(DocumentBounds::measure(document).tableDepth, MarkupBounds::MaxTableDepth);
+  EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("deep")));
+  EXPECT_TRUE(document->toPlainText().contains(QStringLiteral("after")));
+  EXPECT_FALSE(document->toPlainText().contains(QStringLiteral("too long")));
+}
+
 TEST_F(MessageBoundsDetailTest, ARunWithoutBreaksWrapsAnywhereOrdinaryTextAtWords) {
   EXPECT_EQ(build(QString(5000, QLatin1Char('z')), TextMarkupType::TextPlain)->defaultTextOption().wrapMode(),
             QTextOption::WrapAnywhere);
@@ -266,7 +298,7 @@ TEST_F(MessageBoundsDetailTest, ARunWithoutBreaksWrapsAnywhereOrdinaryTextAtWord
 // Each distinct emoji past the bound is drawn once per size and then taken from the cache, and
 // the message's text is still its emoji.
 TEST_F(MessageBoundsDetailTest, EmojiBeyondTheBoundArePicturesDrawnOncePerEmoji) {
-  const QString text = manyEmoji(2000);
+  const QString text = manyEmoji(EmojiPictures::MaxEmoji);
   GenericTextDocumentWidget widget;
   widget.resize(kWidth, 400);
   TextDocument* document = TextDocumentBuilder(engine(), nullptr, &widget)
@@ -274,7 +306,8 @@ TEST_F(MessageBoundsDetailTest, EmojiBeyondTheBoundArePicturesDrawnOncePerEmoji)
   widget.setDocument(document);
   widget.heightForWidth(kWidth);
   EXPECT_EQ(surrogatePairsLeft(document), EmojiPictures::MaxEmojiGlyphs);
-  EXPECT_EQ(document->characterCount() - 1, EmojiPictures::MaxEmojiGlyphs * 2 + (2000 - EmojiPictures::MaxEmojiGlyphs));
+  EXPECT_EQ(document->characterCount() - 1,
+            EmojiPictures::MaxEmojiGlyphs * 2 + (EmojiPictures::MaxEmoji - EmojiPictures::MaxEmojiGlyphs));
 
   EmojiPictures::instance()->clearCache();
   const int before = EmojiPictures::instance()->renderCount();

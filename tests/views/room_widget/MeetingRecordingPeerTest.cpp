@@ -1,6 +1,7 @@
 // The room's screen sharing action and the recordings of its meetings, against the protocol peer:
 // alice's profile stack with the team room shared with bob. The real meeting recorder writes the
 // files; what the room view hands it is read back with libavformat.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -17,6 +18,7 @@
 
 #include "view_util/FoldersConfig.h"
 #include "config/Profile.h"
+#include "core/internationalization/TrCommon.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
 #include "protocol/NetworkMessageType.h"
@@ -516,11 +518,13 @@ TEST_F(MeetingRecordingPeerTest, ShareScreenAsksTheSystemAndFollowsTheRoomsShari
     permissions->setPostEventAccess(c.remoteControl);
     QString title;
     QString text;
+    QStringList buttons;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         title = box->windowTitle();
         text = box->text();
+        for (QAbstractButton* button : box->buttons()) buttons.append(button->text());
         box->accept();
       }
     });
@@ -529,6 +533,7 @@ TEST_F(MeetingRecordingPeerTest, ShareScreenAsksTheSystemAndFollowsTheRoomsShari
     closer.stop();
     EXPECT_EQ(title, QStringLiteral("Screen sharing access denied!")) << c.screenRecording << c.remoteControl;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Screen sharing access denied!\n")));
+    EXPECT_EQ(buttons, QStringList{TrCommon::ok()}) << "the client's Ok, not Qt's";
     EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(made, 0);
   }

@@ -122,6 +122,10 @@ TEST_P(WebResourceFailureTest, AFailureIsRememberedAsEmptyBytesAndNeverFetchedAg
   // Remembered: empty bytes at once and no new download.
   auto* impl = static_cast<WebResourceCacheImpl*>(cache);
   EXPECT_TRUE(impl->isLoaded(url));
+  // Qt's network stack may still be resending requests of the given-up download on connections
+  // the server closed; a download of another address queues behind them, so the count is taken
+  // once one has been answered.
+  expectNoSignalBeforeAnother("/settled");
   const qsizetype requests = server.requests().size();
   EXPECT_TRUE(cache->fetchWebResource(url, &needy).isEmpty());
   EXPECT_EQ(impl->runningDownloader(url), nullptr);

@@ -1,8 +1,10 @@
 #include "views/intercom_view_kit/impl/IntercomActions.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/application_permissions/ApplicationPermissions.h"
+#include "core/internationalization/TrCommon.h"
 #include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/IntercomListenPermissionWatcher.h"
 #include "engine/permission_watchers/IntercomStreamVideoPermissionWatcher.h"
@@ -153,7 +155,9 @@ void IntercomSwitchAction::onTriggeredNeedingAccess() {
     const bool isMicrophone = target == ApplicationPermissionTarget::Microphone;
     const QString& title = isMicrophone ? Msg::microphoneAccessDenied() : Msg::cameraAccessDenied();
     const QString& hint = isMicrophone ? Msg::microphoneAccessHint() : Msg::cameraAccessHint();
-    QMessageBox::warning(nullptr, title, title + QLatin1Char('\n') + hint, QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Warning, title, title + QLatin1Char('\n') + hint, QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(TrCommon::ok());
+    box.exec();
     return;
   }
   // Once the system has granted access, the user triggers the action again.

@@ -118,7 +118,8 @@ bool DocumentBounds::bound(QTextDocument* document) {
   bool cut = false;
   if (document_bounds::isOverStructureBounds(measure(document))) cut = document_bounds::replaceByPlainText(document);
   document_bounds::clampIndentation(document);
-  if (longestUnbrokenRun(document->toPlainText()) > MaxUnbrokenRun) {
+  // A document shorter than the bound holds no run longer than it: most messages skip the search.
+  if (document->characterCount() > MaxUnbrokenRun && longestUnbrokenRun(document->toPlainText()) > MaxUnbrokenRun) {
     QTextOption option = document->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAnywhere);
     document->setDefaultTextOption(option);

@@ -161,16 +161,27 @@ bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
   }
-  // From the end, so that the positions found stay valid.
+  // From the end, so that the positions found stay valid. The emoji of a message share a few
+  // formats: each picture format is made once per format of the text it replaces.
+  QTextCharFormat lastTextFormat;
+  QTextCharFormat pictureFormat;
+  bool havePictureFormat = false;
+  const QString objectCharacter(QChar::ObjectReplacementCharacter);
   for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
     cursor.setPosition(it->position);
     cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-    QTextCharFormat format = cursor.charFormat();
-    format.setFont(Typography::emojiFont(format.font()), QTextCharFormat::FontPropertiesAll);
-    format.setObjectType(text_message_view_kit::EmojiPictureObject);
+    const QTextCharFormat textFormat = cursor.charFormat();
+    if (!havePictureFormat || textFormat != lastTextFormat) {
+      lastTextFormat = textFormat;
+      pictureFormat = textFormat;
+      pictureFormat.setFont(Typography::emojiFont(textFormat.font()), QTextCharFormat::FontPropertiesAll);
+      pictureFormat.setObjectType(text_message_view_kit::EmojiPictureObject);
+      pictureFormat.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+      havePictureFormat = true;
+    }
+    QTextCharFormat format = pictureFormat;
     format.setProperty(text_message_view_kit::EmojiPictureTextProperty, it->text);
-    format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
-    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    cursor.insertText(objectCharacter, format);
   }
   cursor.endEditBlock();
   document->setLayoutEnabled(layoutWasEnabled);
@@ -208,9 +219,18 @@ void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
   const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
   const QPaintDevice* device = paintDeviceOf(document);
   const int dpi = device ? device->logicalDpiY() : 96;
-  const QString key = text + QLatin1Char('|') + font.key() + QLatin1Char('|') + QString::number(pixels.width()) +
-                      QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char('@') +
-                      QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
+  // The pictures of a page share their font and size: the key's common part is made once for them.
+  if (font != m_lastDrawFont || pixels != m_lastDrawPixels || ratio != m_lastDrawRatio || dpi != m_lastDrawDpi ||
+      m_lastDrawKeySuffix.isEmpty()) {
+    m_lastDrawFont = font;
+    m_lastDrawPixels = pixels;
+    m_lastDrawRatio = ratio;
+    m_lastDrawDpi = dpi;
+    m_lastDrawKeySuffix = QLatin1Char('|') + font.key() + QLatin1Char('|') + QString::number(pixels.width()) +
+                          QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char('@') +
+                          QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
+  }
+  const QString key = text + m_lastDrawKeySuffix;
   QCache<QString, QImage>& cache = emoji_pictures::pictureCache();
   if (const QImage* cached = cache.object(key)) {
     painter->drawImage(rect.topLeft(), *cached);
@@ -238,6 +258,7 @@ void EmojiPictures::clearCache() {
   emoji_pictures::pictureCache().clear();
   emoji_pictures::sizeCache().clear();
   m_lastSize = QSizeF();
+  m_lastDrawKeySuffix.clear();
 }
 
 }  // namespace text_message_view_kit_impl

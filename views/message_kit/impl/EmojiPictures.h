@@ -10,6 +10,8 @@
 // application font lacks (Qt falls back to the colour font for them). GUI thread.
 #include <QFont>
 #include <QObject>
+#include <QSize>
+#include <QString>
 #include <QTextObjectInterface>
 
 class QPaintDevice;
@@ -22,9 +24,12 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  static constexpr int MaxEmojiGlyphs = 64;
+  // Each glyph costs the decoding of its bitmap at every layout, and the history lays a message
+  // out several times as it comes into view (its size hint, its height for the bubble's width,
+  // then at that width).
+  static constexpr int MaxEmojiGlyphs = 8;
   // Emoji of a message in all: even as pictures each is an object Qt lays out on its own.
-  static constexpr int MaxEmoji = 2048;
+  static constexpr int MaxEmoji = 256;
   // Bytes of pictures kept; the least recently drawn go first.
   static constexpr int MaxCacheBytes = 8 * 1024 * 1024;
 
@@ -54,6 +59,12 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   QFont m_lastFont;
   int m_lastDpi = 0;
   QSizeF m_lastSize;
+  // The same for drawing: the last font, size and resolution drawn at, and that part of the key.
+  QFont m_lastDrawFont;
+  QSize m_lastDrawPixels;
+  double m_lastDrawRatio = 0;
+  int m_lastDrawDpi = 0;
+  QString m_lastDrawKeySuffix;
 };
 
 }  // namespace text_message_view_kit_impl

@@ -74,8 +74,11 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   connect(document, &QObject::destroyed, this, &GenericTextDocumentWidget::createDefDoc, Qt::UniqueConnection);
   connect(document, &QTextDocument::documentLayoutChanged, this, &GenericTextDocumentWidget::connectDocumentLayout,
           Qt::UniqueConnection);
+  connect(document, &QTextDocument::contentsChange, this, &GenericTextDocumentWidget::forgetMeasurements,
+          Qt::UniqueConnection);
   m_textCursor = QTextCursor(document);
   m_extraSelections.clear();
+  forgetMeasurements();
   updateGeometry();
   update();
   emit documentChanged();
@@ -105,6 +108,15 @@ void GenericTextDocumentWidget::connectDocumentLayout() {
           Qt::UniqueConnection);
   connect(layout, &QAbstractTextDocumentLayout::update, this, &GenericTextDocumentWidget::updateLayoutRect,
           Qt::UniqueConnection);
+  // Any layout but the widget's own measurements (which block these signals) may change sizes.
+  connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          &GenericTextDocumentWidget::forgetMeasurements, Qt::UniqueConnection);
+  forgetMeasurements();
+}
+
+void GenericTextDocumentWidget::forgetMeasurements() {
+  m_unwrappedSize.reset();
+  m_heightsAtTextWidths.clear();
 }
 
 void GenericTextDocumentWidget::setText(const QString& text) {
@@ -181,6 +193,7 @@ void GenericTextDocumentWidget::onBlockUpdate(const QTextBlock& block) {
 }
 
 void GenericTextDocumentWidget::updateLayoutRect(const QRectF& rect) {
+  forgetMeasurements();
   // The layout asks for the whole document with sides of INT_MAX: moved by the margins in whole
   // pixels, that overflows and wraps to a rectangle that misses the text. So it is moved and
   // clipped to the widget while still in floating point.
@@ -308,23 +321,27 @@ void GenericTextDocumentWidget::setExtraSelections(const QList<GenericTextDocume
 
 QSize GenericTextDocumentWidget::sizeHint() const {
   const QMargins margins = contentsMargins();
-  qreal idealWidth = 0;
-  qreal height = 0;
+  const QSizeF size = unwrappedSize();
+  return QSize(int(std::ceil(size.width())) + margins.left() + margins.right(),
+               int(std::ceil(size.height())) + margins.top() + margins.bottom());
+}
+
+QSizeF GenericTextDocumentWidget::unwrappedSize() const {
+  if (m_unwrappedSize) return *m_unwrappedSize;
   const qreal oldTextWidth = m_document->textWidth();
+  QSizeF size;
   if (qFuzzyCompare(oldTextWidth, -1.0)) {
-    idealWidth = m_document->idealWidth();
-    height = m_document->size().height();
+    size = QSizeF(m_document->idealWidth(), m_document->size().height());
   } else {
     DocumentSignalsBlocked blocked(m_document);
     m_document->setTextWidth(-1);
-    idealWidth = m_document->idealWidth();
-    height = m_document->size().height();
+    size = QSizeF(m_document->idealWidth(), m_document->size().height());
     if (testAttribute(Qt::WA_WState_Created) && !testAttribute(Qt::WA_PendingResizeEvent)) {
       m_document->setTextWidth(oldTextWidth);
     }
   }
-  return QSize(int(std::ceil(idealWidth)) + margins.left() + margins.right(),
-               int(std::ceil(height)) + margins.top() + margins.bottom());
+  m_unwrappedSize = size;
+  return size;
 }
 
 int GenericTextDocumentWidget::heightForWidth(int width) const {
@@ -332,9 +349,14 @@ int GenericTextDocumentWidget::heightForWidth(int width) const {
   const int textWidth = width - margins.left() - margins.right();
   const int verticalMargins = margins.top() + margins.bottom();
   if (textWidth <= 0) return verticalMargins;
+  return verticalMargins + int(std::ceil(heightAtTextWidth(textWidth)));
+}
+
+qreal GenericTextDocumentWidget::heightAtTextWidth(int textWidth) const {
   const qreal oldTextWidth = m_document->textWidth();
-  if (textWidth == int(std::ceil(oldTextWidth))) {
-    return verticalMargins + int(std::ceil(m_document->size().height()));
+  if (textWidth == int(std::ceil(oldTextWidth))) return m_document->size().height();
+  for (const auto& [measuredWidth, height] : m_heightsAtTextWidths) {
+    if (measuredWidth == textWidth) return height;
   }
   qreal height = 0;
   {
@@ -345,7 +367,11 @@ int GenericTextDocumentWidget::heightForWidth(int width) const {
       m_document->setTextWidth(oldTextWidth);
     }
   }
-  return verticalMargins + int(std::ceil(height));
+  // A few widths are asked for while a layout settles; more are not worth keeping.
+  constexpr qsizetype kWidthsKept = 4;
+  if (m_heightsAtTextWidths.size() >= kWidthsKept) m_heightsAtTextWidths.removeFirst();
+  m_heightsAtTextWidths.append({textWidth, height});
+  return height;
 }
 
 bool GenericTextDocumentWidget::hasHeightForWidth() const { return true; }

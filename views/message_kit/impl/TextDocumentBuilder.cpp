@@ -149,8 +149,7 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
   const QString stored = precutStoredText(textMessage.text(), &precut);
   const QString text = TextMessageUtil(m_engine).convertUserTagsToUserNames(stored, nullptr, &userIds);
   const TextMarkupType markup = textMessage.textMarkupType();
-  const MarkupBounds::Result bounded =
-      markup == TextMarkupType::TextHtml ? MarkupBounds::boundHtml(text) : MarkupBounds::boundPlainText(text);
+  const MarkupBounds::Result bounded = MarkupBounds::bound(text, TextMessageUtil::boundsMarkup(markup));
   switch (markup.value()) {
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:

@@ -82,7 +82,7 @@ QString TextMessageQuoteWidget::quoteTextOf(const TextMessage& textMessage, cons
 void TextMessageQuoteWidget::refreshTextMessageText(const TextMessage& textMessage) {
   // Another user's text, read by Qt and laid out in two lines: bounded before either.
   const QString stored =
-      MarkupBounds::boundedText(textMessage.text(), textMessage.textMarkupType() == TextMarkupType::TextHtml);
+      MarkupBounds::boundedText(textMessage.text(), TextMessageUtil::boundsMarkup(textMessage.textMarkupType()));
   const QString withNames =
       TextMessageUtil(m_viewContext->model()->engine()).convertUserTagsToUserNames(stored, nullptr, nullptr);
   const QString text = MarkupBounds::preview(quoteTextOf(textMessage, withNames));

@@ -36,7 +36,7 @@ const QString& Msg::openExistingChat() {
   static const Tr tr({.de = "Bestehenden Chat öffnen",
                       .en = "Open existing chat",
                       .es = "Abrir el chat existente",
-                      .fr = "Ouvrir la discussion existante",
+                      .fr = "Ouvrir la conversation existante",
                       .hu = "Meglévő csevegés megnyitása",
                       .ro = "Deschide chatul existent",
                       .ru = "Открыть существующий чат",

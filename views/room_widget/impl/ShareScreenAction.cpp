@@ -1,8 +1,10 @@
 #include "views/room_widget/impl/ShareScreenAction.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "core/application_permissions/ApplicationPermissions.h"
+#include "core/internationalization/TrCommon.h"
 #include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
 #include "look/Glyphs.h"
 #include "model/Model.h"
@@ -38,9 +40,11 @@ void ShareScreenAction::onTriggered() {
     return;
   }
   setChecked(false);
-  QMessageBox::warning(nullptr, texts::screenSharingAccessDenied(),
-                       texts::screenSharingAccessDenied() + QLatin1Char('\n') + texts::screenSharingAccessExplanation(),
-                       QMessageBox::Ok, QMessageBox::NoButton);
+  QMessageBox box(QMessageBox::Warning, texts::screenSharingAccessDenied(),
+                  texts::screenSharingAccessDenied() + QLatin1Char('\n') + texts::screenSharingAccessExplanation(),
+                  QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setText(TrCommon::ok());
+  box.exec();
 }
 
 }  // namespace room_widget_impl
