@@ -12,6 +12,9 @@ cd "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
 # Crash tests fault on purpose: the sanitizer must leave fatal signals to our own handler.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-handle_segv=0:handle_sigfpe=0:handle_sigbus=0:handle_sigill=0:detect_leaks=0}"
+# The sanitizer build stops at the first undefined behaviour, so a green run means no report; the
+# stack says where it came from.
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 # Most test programs spend their time waiting on the event loop, the peer and timers rather than
 # on the processor (on two cores, two at a time took 284 s, six at a time 107 s): run more
 # programs at once than there are cores.

@@ -7,6 +7,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 #include "app/CentralTabWidget.h"
 #include "app/GlobalActionsImpl.h"
 #include "app/ClientApplicationIconBadge.h"
@@ -106,7 +108,12 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   }
 }
 
-MainWindow::~MainWindow() { delete m_trayIcon; }
+MainWindow::~MainWindow() {
+  delete m_trayIcon;
+  // QWidget's destructor still closes the window, and the events of that reach the profiles'
+  // widgets, whose model changes would come through the summary back to this half-destroyed window.
+  delete std::exchange(m_summaryInfo, nullptr);
+}
 
 MainWidget* MainWindow::currentMainWidget() const {
   return m_centralTabWidget ? qobject_cast<MainWidget*>(m_centralTabWidget->currentWidget()) : nullptr;

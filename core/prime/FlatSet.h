@@ -120,8 +120,12 @@ class FlatSet {
   const QList<T>& list() const { return m_list; }
   QList<T> toList() const { return m_list; }
 
-  friend bool operator==(const FlatSet<T>& a, const FlatSet<T>& b) { return a.m_list == b.m_list; }
-  friend bool operator!=(const FlatSet<T>& a, const FlatSet<T>& b) { return !(a.m_list == b.m_list); }
+  // Element by element: Qt 6.4's list comparison hands memcmp a null pointer when an emptied list
+  // that kept its storage meets one that never had any.
+  friend bool operator==(const FlatSet<T>& a, const FlatSet<T>& b) {
+    return a.m_list.size() == b.m_list.size() && std::equal(a.m_list.cbegin(), a.m_list.cend(), b.m_list.cbegin());
+  }
+  friend bool operator!=(const FlatSet<T>& a, const FlatSet<T>& b) { return !(a == b); }
 
  private:
   static FlatSet<T> fromSortedList(const QList<T>& sorted) {

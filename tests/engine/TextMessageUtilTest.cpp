@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -43,7 +44,9 @@ TEST_F(TextMessageUtilTest, TypedMentionsOfStoredUsersBecomeIdsAndEveryOtherAtIs
   for (const Case& c : cases) {
     QList<qint64> userIds{99};
     EXPECT_EQ(util().convertUserTagsToUserIds(c.typed, &userIds), c.stored) << c.typed.toStdString();
-    EXPECT_EQ(userIds, c.userIds) << c.typed.toStdString();
+    // Element by element: Qt 6.4's == hands memcmp a null pointer for an emptied list against one
+    // that never had storage.
+    EXPECT_THAT(userIds, testing::ElementsAreArray(c.userIds)) << c.typed.toStdString();
     EXPECT_EQ(util().convertUserTagsToUserIds(c.typed, nullptr), c.stored);
   }
 }

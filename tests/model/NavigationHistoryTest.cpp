@@ -1,5 +1,7 @@
 // Back and forward through the places the user looked at; entries of deleted rooms and messages
 // are dropped.
+#include <gmock/gmock.h>
+
 #include "ModelFixture.h"
 #include "model_types/TextMessage.h"
 #include "engine/EngineEvents.h"
@@ -99,7 +101,9 @@ TEST_F(NavigationHistoryTest, MovesBackAndForward) {
     EXPECT_EQ(history()->previousIndex(), c.previous);
     EXPECT_EQ(history()->canMoveBack(), c.canBack);
     EXPECT_EQ(history()->canMoveForward(), c.canForward);
-    EXPECT_EQ(m_flags, c.flags);
+    // Element by element: Qt 6.4's == hands memcmp a null pointer for the cleared list against an
+    // expectation that never had storage.
+    EXPECT_THAT(m_flags, testing::ElementsAreArray(c.flags));
     if (c.current >= 0)
       EXPECT_EQ(history()->currentEntry(), entry(c.current));
     else

@@ -91,11 +91,27 @@ class PeerAuthorityTrust {
 inline constexpr qint64 kAliceId = 501;
 inline const QString kAlicePassword = QStringLiteral("alice-Pa55word-9931");
 
-// How long a test waits for something that must happen.
-inline constexpr int kWaitMillis = 10'000;
+// The sanitizer build runs several times slower, beside other test programs: what must happen
+// gets longer to happen there, never a shorter wait when it does.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kSlowBuildFactor = 3;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr int kSlowBuildFactor = 3;
+#else
+inline constexpr int kSlowBuildFactor = 1;
+#endif
+#else
+inline constexpr int kSlowBuildFactor = 1;
+#endif
 
-inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kWaitMillis) {
-  return QTest::qWaitFor(condition, timeoutMillis);
+// How long a test waits for something that must happen.
+inline constexpr int kBaseWaitMillis = 10'000;
+inline constexpr int kWaitMillis = kBaseWaitMillis * kSlowBuildFactor;
+
+// The bound is given as for the ordinary build.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kBaseWaitMillis) {
+  return QTest::qWaitFor(condition, timeoutMillis * kSlowBuildFactor);
 }
 
 #ifdef QUELDA_HAS_PEER

@@ -13,7 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/ClientPalette.h"
 #include "app/CommandLineArgs.h"
@@ -259,6 +261,41 @@ TEST_F(ShellPartsTest, WithoutMainWidgetsTheSummaryCountsNothingAndNoNetworkOnli
   EXPECT_FALSE(summary->isTalkToAnyRoomEnabled());
   delete window.data();
   nextTurns();
+}
+
+// Sees the window hide; QWidget's destructor hides a shown window once more as it closes it.
+class HideWatcher : public QObject {
+ public:
+  explicit HideWatcher(std::function<void()> onHide) : m_onHide(std::move(onHide)) {}
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide) m_onHide();
+    return false;
+  }
+
+ private:
+  std::function<void()> m_onHide;
+};
+
+// The summary asks the window for its profiles' widgets: by the time the closing window sends its
+// last events to them, it is gone, so that none of their changes reaches the half-destroyed window.
+TEST_F(ShellPartsTest, TheSummaryIsGoneBeforeTheDestroyedWindowCloses) {
+  auto* window = new MainWindow;
+  window->show();
+  nextTurns();
+  const QPointer<MainWidgetsSummaryInfo> summary = window->summaryInfo();
+  ASSERT_FALSE(summary.isNull());
+  int hides = 0;
+  bool summaryLeftAtAHide = false;
+  HideWatcher watcher([&] {
+    ++hides;
+    summaryLeftAtAHide = summaryLeftAtAHide || !summary.isNull();
+  });
+  window->installEventFilter(&watcher);
+  delete window;
+  EXPECT_EQ(hides, 1);
+  EXPECT_FALSE(summaryLeftAtAHide);
 }
 
 // A profile asks for its options: the dialog registered in the shell's table opens over the

@@ -18,7 +18,10 @@ Q_NEVER_INLINE void crashHelperFaultInThisThread() {
   EXECUTION_MONITOR_KEEP_FRAME();
 }
 
-Q_NEVER_INLINE int crashHelperDivide(int numerator, int denominator) {
+// The division must reach the processor and fault there: the undefined-behaviour sanitizer would
+// otherwise stop the program itself before any signal is raised.
+__attribute__((no_sanitize("integer-divide-by-zero"))) Q_NEVER_INLINE int crashHelperDivide(int numerator,
+                                                                                         int denominator) {
   const int quotient = numerator / denominator;
   EXECUTION_MONITOR_KEEP_FRAME();
   return quotient;

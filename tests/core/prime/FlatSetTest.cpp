@@ -8,8 +8,10 @@ namespace {
 
 using Set = FlatSet<long long>;
 
+// Empty sets give a list without storage: Qt 6.4 compares an emptied list that kept its storage
+// with one that has none by a memcmp of a null pointer, which the sanitizer build stops at.
 QList<long long> items(const Set& set) {
-  return set.toList();
+  return set.isEmpty() ? QList<long long>() : set.toList();
 }
 
 TEST(FlatSetTest, ConstructionSortsAndDropsDuplicates) {
@@ -54,6 +56,12 @@ TEST(FlatSetTest, RemoveAndContains) {
   EXPECT_TRUE(set.remove(1));
   EXPECT_FALSE(set.remove(1));
   EXPECT_TRUE(set.isEmpty());
+  // Emptied, it still holds storage that a set never filled lacks; they are equal all the same.
+  EXPECT_TRUE(set == Set());
+  EXPECT_TRUE(Set() == set);
+  EXPECT_FALSE(set != Set());
+  EXPECT_FALSE(set == Set({1}));
+  EXPECT_FALSE(Set({1, 2}) == Set({1, 3}));
   EXPECT_FALSE(Set().contains(0));
   EXPECT_EQ(Set({2, 4, 6}).indexOf(4), 1);
   EXPECT_EQ(Set({2, 4, 6}).indexOf(5), -1);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPaintEvent>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -10,11 +13,14 @@
 
 #include "MessageKitTestSupport.h"
 #include "look/MPalette.h"
+#include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
+
+#include <climits>
 
 using text_message_view_kit::GenericTextDocumentWidget;
 using text_message_view_kit::TextDocumentBuilder;
@@ -211,6 +217,45 @@ TEST(GenericTextDocumentWidgetTest, EmoticonObjectsAreNoImagesAndColoursAndFonts
   EXPECT_TRUE(widget.document()->begin().layout()->cacheEnabled());
   widget.setText("a new block\nand another");
   EXPECT_TRUE(widget.document()->lastBlock().layout()->cacheEnabled());
+}
+
+// Remembers what each paint event was asked to repaint.
+class PaintRecordingWidget : public GenericTextDocumentWidget {
+ public:
+  QList<QRegion> painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    painted.append(event->region());
+    GenericTextDocumentWidget::paintEvent(event);
+  }
+};
+
+TEST(GenericTextDocumentWidgetTest, LayoutUpdatesRepaintTheirPlaceBesideTheMargins) {
+  PaintRecordingWidget widget;
+  widget.setContentsMargins(10, 5, 10, 7);
+  widget.setText(LongText);
+  widget.resize(320, 100);
+  widget.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+  struct Case {
+    QRectF inDocument;
+    QRect repainted;
+  };
+  // The layout asks for the whole document with sides of INT_MAX: all of the widget from the
+  // document's corner on.
+  for (const Case& c : {Case{QRectF(0, 0, INT_MAX, INT_MAX), QRect(10, 5, 310, 95)},
+                        Case{QRectF(0, 0, 50, 10), QRect(10, 5, 50, 10)},
+                        Case{QRectF(2.5, 1.5, 10, 4), QRect(12, 6, 11, 5)},
+                        Case{QRectF(-100, -100, 20000, 20000), QRect(0, 0, 320, 100)}}) {
+    SCOPED_TRACE(testing::PrintToString(c.repainted));
+    widget.repaint();
+    widget.painted.clear();
+    emit widget.document()->documentLayout()->update(c.inDocument);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.painted.isEmpty(); }, 5000));
+    EXPECT_EQ(widget.painted.first().boundingRect(), c.repainted);
+    EXPECT_EQ(widget.painted.first().rectCount(), 1);
+  }
 }
 
 TEST(GenericTextDocumentWidgetTest, ADeletedForeignDocumentFallsBackToAnEmptyOne) {

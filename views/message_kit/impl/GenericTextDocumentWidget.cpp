@@ -189,14 +189,17 @@ void GenericTextDocumentWidget::onDocumentContentChanged() {
 }
 
 void GenericTextDocumentWidget::onBlockUpdate(const QTextBlock& block) {
-  forgetMeasurements();
-  const QRectF rect = m_document->documentLayout()->blockBoundingRect(block);
-  update(rect.toRect().translated(mapFromDoc(QPoint(0, 0))));
+  updateLayoutRect(m_document->documentLayout()->blockBoundingRect(block));
 }
 
 void GenericTextDocumentWidget::updateLayoutRect(const QRectF& rect) {
   forgetMeasurements();
-  update(rect.toRect().translated(mapFromDoc(QPoint(0, 0))));
+  // The layout asks for the whole document with sides of INT_MAX: moved by the margins in whole
+  // pixels, that overflows and wraps to a rectangle that misses the text. So it is moved and
+  // clipped to the widget while still in floating point.
+  const QRectF inWidget = rect.translated(QPointF(mapFromDoc(QPoint(0, 0)))) & QRectF(this->rect());
+  if (inWidget.isEmpty()) return;
+  update(inWidget.toAlignedRect());
 }
 
 int GenericTextDocumentWidget::posForCoord(const QPoint& point, Qt::HitTestAccuracy accuracy) const {
