@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/time/UtcClock.h"
@@ -181,6 +182,27 @@ TEST(AudioTest, EncodedFramesAreStampedWithOffsetAndConsecutiveNumbersAcrossRest
     }
   }
   EXPECT_EQ(Audio::lastSequenceNumber(), previous);
+}
+
+// Two engines in one process (two profiles, each in a call) stamp their frames in turns: each
+// engine's own run stays gapless, or its listeners would conceal frames that were never lost.
+TEST(AudioTest, TwoEnginesAtOnceEachNumberTheirFramesWithoutGaps) {
+  Audio first;
+  Audio second;
+  ASSERT_TRUE(first.start(VoipConfig()));
+  ASSERT_TRUE(second.start(VoipConfig()));
+  QList<qint64> numbers[2];
+  for (int turn = 0; turn < 4; ++turn) {
+    for (int engine = 0; engine < 2; ++engine) {
+      const QList<AudioFrame> frames = encodedFrames(engine == 0 ? first : second, 2);
+      ASSERT_EQ(frames.size(), 2);
+      for (const AudioFrame& frame : frames) numbers[engine].append(frame.seqNumber());
+    }
+  }
+  for (const QList<qint64>& run : numbers) {
+    for (qsizetype i = 1; i < run.size(); ++i) EXPECT_EQ(run[i], run[i - 1] + 1) << "frame " << i;
+  }
+  EXPECT_EQ(Audio::lastSequenceNumber(), std::max(numbers[0].last(), numbers[1].last()));
 }
 
 TEST(AudioTest, StartFailsWhenTheEncoderCannotBeSetUp) {

@@ -18,9 +18,12 @@ namespace avp_audio {
 
 namespace {
 
-// One numbering for the whole process: restarting or recreating the engine continues it, so the
-// far end never sees the numbers go back.
-std::atomic<qint64> sequenceCounter{0};
+// The highest number stamped in the process. A new engine continues from it, so that recreating
+// the engine never makes the far end see the numbers go back; from then on each engine counts on
+// its own, because a receiver takes every number missing from a sender's run for a lost frame and
+// conceals it: two engines at once (two profiles in calls) drawing from one counter would each
+// leave gaps in the other's run and fill their listeners' buffers with made-up sound.
+std::atomic<qint64> highestSequenceNumber{0};
 
 constexpr int kAudioMonoSamples = DecodedAudioFrame::OneChanelFrameSamplesCount;
 constexpr int kStereoSamples = DecodedAudioFrame::TwoChanelFrameSamplesCount;
@@ -138,13 +141,19 @@ QByteArray Audio::mixForRecording(const QByteArray& nearEndMono, const QByteArra
 }
 
 qint64 Audio::lastSequenceNumber() {
-  return sequenceCounter.load();
+  return highestSequenceNumber.load();
 }
 
 void Audio::stampEncodedFrame(const AudioFrame& encoded) {
   AudioFrame frame = encoded;
   frame.setTimeStamp(UtcClock::nowMillis() + m_systemTimeOffset);
-  frame.setSeqNumber(++sequenceCounter);
+  m_lastSequenceNumber = m_lastSequenceNumber == 0 ? highestSequenceNumber.load() + 1 : m_lastSequenceNumber + 1;
+  // Raised, never lowered: another engine may be ahead of this one.
+  qint64 highest = highestSequenceNumber.load();
+  while (highest < m_lastSequenceNumber &&
+         !highestSequenceNumber.compare_exchange_weak(highest, m_lastSequenceNumber)) {
+  }
+  frame.setSeqNumber(m_lastSequenceNumber);
   emit nearEndProcessedAudioFrameAvailable(frame);
 }
 

@@ -48,7 +48,7 @@ class Audio : public QObject {
   // True from a successful start until stop.
   bool hasFrameForRendering();
 
-  // The last sequence number stamped in this process.
+  // The highest sequence number stamped in this process.
   static qint64 lastSequenceNumber();
   // The recording frame: a queued mono near-end frame, doubled into stereo, plus the played
   // stereo frame, sample by sample with rounding and saturation.
@@ -71,6 +71,8 @@ class Audio : public QObject {
   UserChanels m_userChanels;
   QQueue<QByteArray> m_recordingQueue;
   QMutex m_lock;
+  // The number of this engine's last stamped frame, 0 before its first; touched only by stamping.
+  qint64 m_lastSequenceNumber = 0;
 };
 
 }  // namespace avp_audio
