@@ -17,6 +17,7 @@
 #include "model/RoomPool.h"
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
+#include "model_types/Room.h"
 #include "support/Screenshot.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -63,10 +64,15 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     MainWidgetUiConfig().saveTo(view_util_test::testProfile());
     SearchConfig().saveTo(view_util_test::testProfile());
     PeerStore& store = peer->store();
-    for (qint64 roomId : {kFirstRoom, kEmptyRoom, kThirdRoom, kPinRoom})
-      store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true, {kAlice, kBob});
     const qint64 hour = 3'600'000;
     const qint64 base = UtcClock::nowMillis() - 48 * hour;
+    // Made before any of their messages, so that the pile is ordered by the messages alone: rooms
+    // made now would sort by the millisecond each was made in.
+    for (qint64 roomId : {kFirstRoom, kEmptyRoom, kThirdRoom, kPinRoom}) {
+      const Room room = store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true, {kAlice, kBob});
+      store.putRoom(Room(room.roomId(), room.roomType(), room.roomName(), room.properties(), base - 4 * hour,
+                         room.lastModifiedUtcMillis()));
+    }
     seed(7101, kBob, base + 50 * 60'000, QStringLiteral("needle one"), false, kFirstRoom);
     seed(7102, kBob, base + 60 * 60'000, QStringLiteral("needle two"), false, kFirstRoom);
     seed(7201, kBob, base + 40 * 60'000, QStringLiteral("only hay"), false, kEmptyRoom);
