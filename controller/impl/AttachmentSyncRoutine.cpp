@@ -54,10 +54,11 @@ void AttachmentSyncRoutine::processResponse(const Response& response) {
 }
 
 void AttachmentSyncRoutine::process(const AttachmentsResponse& response) {
+  // Asked before the batch is written, as the text messages' next pass is.
+  startNextCycle();
   if (!response.attachments().isEmpty())
     engine()->attachmentEngine()->createOrUpdateAttachments(response.attachments());
   qDebug() << response.attachments().size() << "Attachment-s created/updated during synchronization cycle.";
-  startNextCycle();
 }
 
 QString AttachmentSyncRoutine::entityName() const { return QStringLiteral("Attachment-s"); }

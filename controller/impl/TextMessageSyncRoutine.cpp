@@ -63,6 +63,10 @@ void TextMessageSyncRoutine::processResponse(const Response& response) {
 }
 
 void TextMessageSyncRoutine::process(const TextMessagesResponse& response) {
+  // The next pass opens with a question about the server's data alone: asked before the batch is
+  // written, it is answered while the client writes, and its answer is compared once the batch is
+  // in, since responses reach this thread only between turns of its event loop.
+  startNextCycle();
   if (!response.textMessages().isEmpty()) {
     QElapsedTimer elapsed;
     elapsed.start();
@@ -70,7 +74,6 @@ void TextMessageSyncRoutine::process(const TextMessagesResponse& response) {
     qDebug() << response.textMessages().size() << "TextMessage-s created/updated;" << elapsed.elapsed()
              << "millis elapsed.";
   }
-  startNextCycle();
 }
 
 QString TextMessageSyncRoutine::entityName() const { return QStringLiteral("TextMessage-s"); }

@@ -4,6 +4,18 @@
 
 #include "ControllerFixture.h"
 #include "controller/impl/AbstractSyncRoutine.h"
+#include "controller/impl/AttachmentSyncRoutine.h"
+#include "controller/impl/TextMessageSyncRoutine.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserEngine.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentSet.h"
+#include "model_types/Room.h"
+#include "model_types/User.h"
+#include "protocol/AttachmentsResponse.h"
 #include "controller/impl/UsersToRoomsChartDiff.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/UserToRoomRelation.h"
@@ -16,6 +28,8 @@
 #include "model_types/TextMessageSet.h"
 
 using controller_impl::AbstractSyncRoutine;
+using controller_impl::AttachmentSyncRoutine;
+using controller_impl::TextMessageSyncRoutine;
 using controller_impl::UsersToRoomsChartDiff;
 
 namespace {
@@ -30,6 +44,14 @@ class RecordingRoutine : public AbstractSyncRoutine {
 
  protected:
   void processResponse(const Response& response) override { processedRequestIds.append(response.requestId()); }
+};
+
+// A routine that can be made to await a batch of its entities, as the last step of a pass does.
+template <typename Routine>
+class AwaitingBatch : public Routine {
+ public:
+  using Routine::Routine;
+  using Routine::sendEntitiesRequest;
 };
 
 class SyncRoutineFrameTest : public ::testing::Test {
@@ -140,4 +162,47 @@ TEST(SyncProgressInfoTest, DefaultAndTextForm) {
   EXPECT_TRUE(text.contains(QStringLiteral("m_isInProgress=true"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("m_progress=0.0623457"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("m_displayText=Step"))) << text.toStdString();
+}
+
+// The next pass's first request asks about the server's data only, so it goes out before a batch
+// is written and is answered meanwhile; the batch is still written whole, and no other request
+// follows until that answer comes.
+TEST_F(SyncRoutineFrameTest, TheNextPassIsRequestedBeforeTheBatchIsWritten) {
+  Engine* engine = client.engine();
+  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
+                                        UserProperties(), 1, 1));
+  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
+                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  const TextMessage message(700, 7, 70, 0, TextMessageType::Regular, TextMarkupType::TextPlain, QStringLiteral("hi"),
+                            TextMessageProperties(), 5, 5);
+  const Attachment attachment(7000, 700, 70, AttachmentState::ReadyForDownloadFromServerToClient,
+                              QStringLiteral("a.pdf"), 10, QByteArray("sum"), AttachmentProperties(), 5, 5);
+
+  const auto check = [&](AbstractSyncRoutine* routine, const std::function<void()>& awaitBatch,
+                         const std::function<void(int)>& answerBatch, const std::function<bool()>& isStored) {
+    awaitBatch();
+    const int batchRequestId = routine->awaitedRequestId();
+    QList<int> awaitedWhileWriting;
+    const QMetaObject::Connection connection = QObject::connect(
+        engine, &Engine::engineEvent, [&](const EngineEvent&) { awaitedWhileWriting.append(routine->awaitedRequestId()); });
+    answerBatch(batchRequestId);
+    QObject::disconnect(connection);
+    EXPECT_TRUE(isStored());
+    ASSERT_FALSE(awaitedWhileWriting.isEmpty());
+    EXPECT_NE(awaitedWhileWriting.first(), -1);
+    EXPECT_NE(awaitedWhileWriting.first(), batchRequestId);
+    EXPECT_EQ(routine->awaitedRequestId(), awaitedWhileWriting.first());
+  };
+
+  AwaitingBatch<TextMessageSyncRoutine> textMessages(client.needs.get(), nullptr);
+  check(
+      &textMessages, [&] { textMessages.sendEntitiesRequest(FlatSet<qint64>({700})); },
+      [&](int id) { textMessages.onNetworkMessage(TextMessagesResponse(id, TextMessageSet(message))); },
+      [&] { return !engine->textMessageEngine()->findTextMessageByTextMessageId(700).isNull(); });
+
+  AwaitingBatch<AttachmentSyncRoutine> attachments(client.needs.get(), nullptr);
+  check(
+      &attachments, [&] { attachments.sendEntitiesRequest(FlatSet<qint64>({7000})); },
+      [&](int id) { attachments.onNetworkMessage(AttachmentsResponse(id, AttachmentSet(QList<Attachment>{attachment}))); },
+      [&] { return engine->attachmentEngine()->attachmentCount() == 1; });
 }
