@@ -1,5 +1,6 @@
 #include "look/mstyle/impl/MStyleImpl.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
@@ -87,6 +88,27 @@ QIcon arrowIcon(const SvgIcon& glyph, const QWidget* widget) {
   icon.addPixmap(disabled, QIcon::Disabled, QIcon::On);
   return icon;
 }
+
+// Fusion's own pictures of the tool bar's (and the menu bar's) extension button, read as the PNG
+// files they are: Fusion's icon reads them without a format, and finding one loads every image
+// format plugin installed (with the libraries they link), which every menu bar would wait for.
+QIcon toolBarExtensionIcon(Qt::Orientation orientation) {
+  const QString name = orientation == Qt::Horizontal ? QStringLiteral("h-%1") : QStringLiteral("v-%1");
+  const QList<int> sizes = orientation == Qt::Horizontal ? QList<int>{8, 16, 32} : QList<int>{5, 10, 20};
+  QIcon icon;
+  for (const int size : sizes) {
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-") + name.arg(size) +
+                            QStringLiteral(".png"),
+                        QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    if (image.isNull()) return QIcon();
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+bool isFusion(const QStyle* style) { return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -339,6 +361,14 @@ QIcon MStyleImpl::standardIcon(StandardPixmap standardIcon, const QStyleOption* 
       return arrowIcon(Glyphs::arrowLeft(), widget);
     case SP_ArrowRight:
       return arrowIcon(Glyphs::arrowRight(), widget);
+    case SP_ToolBarHorizontalExtensionButton:
+    case SP_ToolBarVerticalExtensionButton:
+      if (isFusion(baseStyle())) {
+        const QIcon icon = toolBarExtensionIcon(standardIcon == SP_ToolBarHorizontalExtensionButton ? Qt::Horizontal
+                                                                                                      : Qt::Vertical);
+        if (!icon.isNull()) return icon;
+      }
+      return QProxyStyle::standardIcon(standardIcon, option, widget);
     default:
       return QProxyStyle::standardIcon(standardIcon, option, widget);
   }

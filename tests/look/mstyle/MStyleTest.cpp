@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <QTableView>
 
+#include <memory>
 #include <typeindex>
 
 #include "MStyleTestSupport.h"
@@ -460,6 +461,35 @@ TEST_F(MStyleTest, ArrowIconsShowTheirStatesInPaletteColours) {
   EXPECT_NE(left.pixmap(size, QIcon::Normal, QIcon::Off).toImage(), icon.pixmap(size, QIcon::Normal, QIcon::Off).toImage());
   EXPECT_FALSE(style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, host.get()).isNull());
   EXPECT_FALSE(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, host.get()).isNull());
+}
+
+// The extension button's icon is read without probing the image formats; what it shows stays
+// Fusion's in every size, mode, direction and pixel ratio.
+TEST_F(MStyleTest, ToolBarExtensionIconsAreFusionsOwnPictures) {
+  std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  ASSERT_NE(fusion, nullptr);
+  const auto palette = makePalette(false);
+  auto host = makeHost(palette.get(), QSize(40, 40));
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    host->setLayoutDirection(direction);
+    for (const QStyle::StandardPixmap kind :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+      const QIcon ours = style()->standardIcon(kind, nullptr, host.get());
+      const QIcon theirs = fusion->standardIcon(kind, nullptr, host.get());
+      ASSERT_FALSE(theirs.isNull());
+      EXPECT_EQ(ours.availableSizes(), theirs.availableSizes()) << kind;
+      for (const QSize size : {QSize(8, 5), QSize(16, 10), QSize(32, 20), QSize(5, 8), QSize(10, 16), QSize(20, 32),
+                               QSize(12, 12), QSize(64, 64)}) {
+        for (const qreal ratio : {1.0, 2.0}) {
+          for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+            EXPECT_EQ(ours.pixmap(size, ratio, mode).toImage(), theirs.pixmap(size, ratio, mode).toImage())
+                << kind << " " << direction << " " << testing::PrintToString(size) << " ratio " << ratio << " mode "
+                << mode;
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MStyleTest, PolishedWidgetsDropTheNativeFocusRing) {
