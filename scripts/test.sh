@@ -19,4 +19,15 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 # on the processor (on two cores, two at a time took 284 s, six at a time 107 s): run more
 # programs at once than there are cores.
 TEST_JOBS="${QUELDA_TEST_JOBS:-$((JOBS + 4))}"
-ctest --output-on-failure -j "$TEST_JOBS" --timeout 300 "$@"
+status=0
+ctest --output-on-failure -j "$TEST_JOBS" --timeout 300 "$@" || status=$?
+if [[ $status -ne 0 && -f Testing/Temporary/LastTest.log ]]; then
+  # CI keeps only the end of what a run printed: repeat there which cases failed and why, since the
+  # programs' own output above may be cut off.
+  log=Testing/Temporary/LastTest.log
+  echo "Why (from $log):"
+  grep -a -E -A3 '(: Failure$|^FAIL!|Subprocess aborted|\*\*\*Timeout|Exception: )' "$log" | head -n 60 || true
+  echo "Failed cases:"
+  grep -a -E '^\[  FAILED  \] [A-Za-z_]' "$log" | sort -u | head -n 20 || true
+fi
+exit "$status"

@@ -37,16 +37,26 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QSt
     m_server = new QLocalServer(this);
     return;
   }
-  {
-    // Attaching and detaching at once releases a segment that a crashed primary left behind:
-    // the last one to detach removes it.
-    QSharedMemory stale;
-    stale.setNativeKey(key);
-    stale.attach(QSharedMemory::ReadWrite);
-  }
   m_sharedMemory = new QSharedMemory(this);
   m_sharedMemory->setNativeKey(key);
-  if (m_sharedMemory->create(1, QSharedMemory::ReadWrite)) {
+  bool isCreated = m_sharedMemory->create(1, QSharedMemory::ReadWrite);
+  if (!isCreated && m_sharedMemory->error() == QSharedMemory::AlreadyExists) {
+    // A segment under this key may be one that nobody holds: left by a primary that crashed, or
+    // by another whose key file had the number that the file made just now was given (the key is
+    // made from it). Attaching and detaching releases it, since the last one to detach removes
+    // it; a live primary stays attached, and the second try fails again.
+    {
+      QSharedMemory stale;
+      stale.setNativeKey(key);
+      stale.attach(QSharedMemory::ReadWrite);
+    }
+    // A fresh object: the first keeps the key it made from the file that is now gone.
+    delete m_sharedMemory;
+    m_sharedMemory = new QSharedMemory(this);
+    m_sharedMemory->setNativeKey(key);
+    isCreated = m_sharedMemory->create(1, QSharedMemory::ReadWrite);
+  }
+  if (isCreated) {
     startPrimary(serverPath(applicationId));
   } else {
     startSecondary(serverPath(applicationId));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -150,6 +152,25 @@ TEST_F(SingleInstanceGuardTest, InstanceAfterAKilledPrimaryBecomesPrimary) {
   auto secondary = startPeer(QStringLiteral("send"), {"after restart"});
   waitForExit(secondary.get());
   EXPECT_EQ(waitForMessages(spy, 1), (QList<QByteArray>{"after restart"}));
+}
+
+// A segment nobody holds can also lie under the key of a key file made just now: the key is made
+// from the file's number, which the file system gives again once a file is gone (a crashed
+// instance's folder removed, say). The new instance must still become the primary.
+TEST_F(SingleInstanceGuardTest, ASegmentNobodyHoldsUnderTheKeyOfANewKeyFileIsTakenOver) {
+  const QString path = SingleApplicationInstanceGuardImpl::sharedMemoryNativeKey(peerApplicationId());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const key_t key = ::ftok(QFile::encodeName(path).constData(), 'Q');
+  ASSERT_NE(key, key_t(-1));
+  ASSERT_TRUE(QFile::remove(path));
+  const int leftOver = ::shmget(key, 1, IPC_CREAT | IPC_EXCL | 0600);
+  ASSERT_NE(leftOver, -1) << "a segment under this key exists already";
+
+  SingleApplicationInstanceGuard guard(peerApplicationId());
+  EXPECT_TRUE(guard.isPrimary());
+  ::shmctl(leftOver, IPC_RMID, nullptr);
 }
 
 TEST_F(SingleInstanceGuardTest, SecondaryThatCannotReachTheServerLogsAndQuits) {
