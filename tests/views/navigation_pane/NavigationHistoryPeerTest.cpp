@@ -347,7 +347,9 @@ TEST_F(NavigationHistoryPeerTest, InTheCarouselSchemeBackAndForwardShowOnlyInsid
 
 TEST_F(NavigationHistoryPeerTest, ASearchFromTheToolBarMarksTheRoomsWithHitsInThePile) {
   auto* pane = keep(new navigation_pane_impl::NavigationPaneImpl(stack->viewContext, stack->mainWidget()));
-  pane->setGeometry(0, 0, 280, 420);
+  // Tall enough for every room: the pile makes widgets only for the items in view, and the rooms'
+  // order follows the times their messages were made in, which a busy machine can swap.
+  pane->setGeometry(0, 0, 280, 900);
   pane->show();
   nextTurns();
   auto searchMarkOf = [&](qint64 roomId) -> QWidget* {
