@@ -164,6 +164,15 @@ TEST_F(ControllerPeerTest, ServerEventsReachTheEngineAndLocalTypingReachesTheSer
     return room && room->remoteTypingStates()->typingUsers().contains(kBob);
   }));
 
+  // A broadcast for a room the client does not hold (not synchronised yet, or not its member) is
+  // passed over; the next one is still handled.
+  peer->sendToUser(kAlice, TypingStateBroadcast(kBob, 987'654, true, -1));
+  ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, false));
+  EXPECT_TRUE(waitUntil([&] {
+    return !client->model->roomPool()->findCRoomByRoomId(kTeamRoom)->remoteTypingStates()->typingUsers().contains(kBob);
+  }));
+  EXPECT_EQ(client->model->roomPool()->findCRoomByRoomId(987'654), nullptr);
+
   // Alice's own typing goes out as one broadcast.
   const int broadcasts = peer->receivedCount(NetworkMessageType::TypingStateBroadcast);
   client->model->roomPool()->getOrCreateCRoom(kTeamRoom)->localTypingStates()->onTypingStateChangedInLocalTextMessageEditor(true, -1);

@@ -403,7 +403,13 @@ void LoginUrlCommandExecutor::handleOpenRoomId() {
   if (engine->roomEngine()->findRoomByRoomId(roomId).isNull()) return;
   disconnect(engine, &Engine::engineEvent, this, &LoginUrlCommandExecutor::onEngineEvent);
   m_viewContext->showRoom(roomId);
-  IntercomState* intercom = m_viewContext->model()->roomPool()->getOrCreateCRoom(roomId)->intercomState();
+  // A stored room this user is not a member of has no runtime room, and no intercom to set.
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(roomId);
+  if (!room) {
+    setState(State::Finished);
+    return;
+  }
+  IntercomState* intercom = room->intercomState();
   const IntercomSettings& wanted = m_command.intercomSettings();
   if (wanted.listen()) intercom->setListenEnabled(true);
   if (wanted.talk()) intercom->setTalkEnabled(true);

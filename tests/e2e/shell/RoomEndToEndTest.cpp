@@ -512,7 +512,8 @@ TEST_F(RoomEndToEndTest, AnIssueChosenInTheToolBarReachesTheOtherUserAsAnIssue) 
   EXPECT_EQ(issue.properties().issueStatus(), IssueStatus::ToDo);
   EXPECT_EQ(issue.properties().priority(), TextMessagePriority::High);
   EXPECT_EQ(issue.properties().issueAssignees(), FlatSet<qint64>{kBobId});
-  EXPECT_EQ(findByText(alice, text).textMessageType(), TextMessageType::Issue);
+  // The server may hand Bob his copy before Alice's own comes back to her.
+  EXPECT_TRUE(waitUntil([&] { return findByText(alice, text).textMessageType() == TextMessageType::Issue; }));
   EXPECT_TRUE(waitUntil([&] { return toolBar->textMessageType() == TextMessageType::Regular; }))
       << "the sent choices are cleared once the server took the message";
 
