@@ -97,6 +97,14 @@ class MessageControlsPeerTest : public MessageKitPeerFixture {
     return stack->mainWindow()->findChildren<T*>();
   }
 
+  // Right after the action, without turns of the event loop: a dialog that works by timers may
+  // be done and gone after a few turns on a busy machine.
+  template <typename T>
+  T* lastMade() {
+    const QList<T*> all = stack->mainWindow()->findChildren<T*>();
+    return all.isEmpty() ? nullptr : all.last();
+  }
+
   template <typename T>
   T* lastShown() {
     const QList<T*> all = shown<T>();
@@ -499,7 +507,7 @@ TEST_F(MessageControlsPeerTest, CountersFollowNewMessagesAndMarkingAsReadBringsT
 
   // Marking the team room: the bar runs 1 of 2, then 2 of 2, and the window closes.
   teamButton.markAsReadAction()->trigger();
-  auto* dialog = lastShown<MarkTextMessagesAsReadProgressDialog>();
+  auto* dialog = lastMade<MarkTextMessagesAsReadProgressDialog>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Marking as read"));
   EXPECT_EQ(dialog->progressBar()->maximum(), 2);
@@ -522,7 +530,7 @@ TEST_F(MessageControlsPeerTest, CountersFollowNewMessagesAndMarkingAsReadBringsT
 
   // All rooms: only the side room is left.
   allButton.markAsReadAction()->trigger();
-  dialog = lastShown<MarkTextMessagesAsReadProgressDialog>();
+  dialog = lastMade<MarkTextMessagesAsReadProgressDialog>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->roomIdsQueue(), QList<qint64>{kSideRoom});
   running = dialog;
@@ -533,7 +541,7 @@ TEST_F(MessageControlsPeerTest, CountersFollowNewMessagesAndMarkingAsReadBringsT
 
   // With nothing unread the bar starts full and the window still closes.
   allButton.markAsReadAction()->trigger();
-  dialog = lastShown<MarkTextMessagesAsReadProgressDialog>();
+  dialog = lastMade<MarkTextMessagesAsReadProgressDialog>();
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->progressBar()->maximum(), 1);
   EXPECT_EQ(dialog->progressBar()->value(), 1);
