@@ -326,7 +326,8 @@ TEST_F(RoomEndToEndTest, TwoUsersInTwoTabsExchangeEditDeleteAndReplyThroughTheRe
   TextMessage sent;
   ASSERT_TRUE(waitUntil([&] { return !(sent = findByText(bob, QStringLiteral("Hello Bob, lunch at noon?"))).isNull(); }, 20'000));
   EXPECT_EQ(sent.userId(), kAliceId);
-  EXPECT_TRUE(editorOf(aliceRoom)->editor()->text().isEmpty()) << "the editor is cleared once sent";
+  // Cleared once the server took it, which Alice may hear of after Bob has his copy.
+  EXPECT_TRUE(waitUntil([&] { return editorOf(aliceRoom)->editor()->text().isEmpty(); })) << "the editor is cleared once sent";
   ASSERT_TRUE(waitUntil([&] { return aliceHistory->textMessageIds().contains(sent.textMessageId()); }));
   ASSERT_TRUE(waitUntil([&] { return bobHistory->textMessageIds().contains(sent.textMessageId()); }));
   window->centralTabWidget()->setCurrentIndex(1);
