@@ -20,6 +20,9 @@ int main(int argc, char** argv) {
   ApplicationLogger::global();
   ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
   QApplication application(argc, argv);
+  // As the client: closing the fatal error window must not end the event loop, or the main thread
+  // could return from main with status 0 before the crashed thread aborts the process.
+  QApplication::setQuitOnLastWindowClosed(false);
   QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelda Crash Child"));
   QCoreApplication::setApplicationVersion(QStringLiteral("2.6.1.7"));
