@@ -267,8 +267,14 @@ TEST_F(LinuxQtAudioTest, AToneRenderedToTheSpeakerIsHeardByTheMicrophoneInTheAsk
     ASSERT_TRUE(microphone->start(&error)) << error.toStdString();
     ASSERT_TRUE(speaker->start(&error)) << error.toStdString();
     EXPECT_TRUE(speaker->isRunning() && microphone->isRunning());
-    // A quarter of a second of the tone heard; the speaker keeps pulling all the while.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recording.soundFrames() >= c.heard.sampleRate / 4; }, kFlowMillis))
+    // A quarter of a second of the tone heard and played: the speaker keeps pulling all the while.
+    // Both are waited for, since what the microphone hears first may still be the previous case's
+    // tone, which the sound server had buffered.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return recording.soundFrames() >= c.heard.sampleRate / 4 && renderedFrames >= c.played.sampleRate / 4;
+        },
+        kFlowMillis))
         << "rendered frames: " << renderedFrames << ", heard frames: " << recording.soundFrames();
     speaker->stop();
     microphone->stop();
