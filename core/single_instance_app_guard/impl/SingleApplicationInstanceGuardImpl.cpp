@@ -37,9 +37,15 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QSt
     m_server = new QLocalServer(this);
     return;
   }
-  m_sharedMemory = new QSharedMemory(this);
-  m_sharedMemory->setNativeKey(key);
-  bool isCreated = m_sharedMemory->create(1, QSharedMemory::ReadWrite);
+  // A fresh object for each try: a failed one keeps the key it made from its key file, which
+  // releasing a stale segment removes.
+  const auto create = [this, &key] {
+    delete m_sharedMemory;
+    m_sharedMemory = new QSharedMemory(this);
+    m_sharedMemory->setNativeKey(key);
+    return m_sharedMemory->create(1, QSharedMemory::ReadWrite);
+  };
+  bool isCreated = create();
   if (!isCreated && m_sharedMemory->error() == QSharedMemory::AlreadyExists) {
     // A segment under this key may be one that nobody holds: left by a primary that crashed, or
     // by another whose key file had the number that the file made just now was given (the key is
@@ -50,11 +56,7 @@ SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(const QSt
       stale.setNativeKey(key);
       stale.attach(QSharedMemory::ReadWrite);
     }
-    // A fresh object: the first keeps the key it made from the file that is now gone.
-    delete m_sharedMemory;
-    m_sharedMemory = new QSharedMemory(this);
-    m_sharedMemory->setNativeKey(key);
-    isCreated = m_sharedMemory->create(1, QSharedMemory::ReadWrite);
+    isCreated = create();
   }
   if (isCreated) {
     startPrimary(serverPath(applicationId));

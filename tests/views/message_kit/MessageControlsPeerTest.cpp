@@ -107,8 +107,8 @@ class MessageControlsPeerTest : public MessageKitPeerFixture {
 
   template <typename T>
   T* lastShown() {
-    const QList<T*> all = shown<T>();
-    return all.isEmpty() ? nullptr : all.last();
+    nextTurns();
+    return lastMade<T>();
   }
 
   static MAction* actionOfValue(const SelectValueContextMenu* menu, int value) {
