@@ -347,8 +347,9 @@ TEST_F(NavigationHistoryPeerTest, InTheCarouselSchemeBackAndForwardShowOnlyInsid
 
 TEST_F(NavigationHistoryPeerTest, ASearchFromTheToolBarMarksTheRoomsWithHitsInThePile) {
   auto* pane = keep(new navigation_pane_impl::NavigationPaneImpl(stack->viewContext, stack->mainWidget()));
-  // Tall enough for every room: the pile makes widgets only for the items in view, and the rooms'
-  // order follows the times their messages were made in, which a busy machine can swap.
+  // Tall enough for every room with room to spare, whatever order a busy machine gives the rooms
+  // (the order follows the times their messages were made in): at 420 px the last room under load
+  // sometimes had no widget for the whole wait.
   pane->setGeometry(0, 0, 280, 900);
   pane->show();
   nextTurns();
