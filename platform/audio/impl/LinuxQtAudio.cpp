@@ -17,6 +17,9 @@ namespace {
 
 // Frames of audio the device may hold ahead, in periods.
 constexpr int kBufferPeriods = 4;
+// The sink is fed this many times a period, so that a late turn of the audio thread still finds
+// audio queued.
+constexpr int kFeedsPerPeriod = 2;
 
 QString describe(QAudio::Error error) {
   switch (error) {
@@ -82,36 +85,18 @@ QAudioDevice findQtDevice(PlatformAudioDirection direction, const QString& id) {
   return QAudioDevice();
 }
 
-// --- RenderPullDevice
+// --- RenderFeed
 
-RenderPullDevice::RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame)
+RenderFeed::RenderFeed(PlatformAudioStream::RenderCallback callback, int bytesPerFrame)
     : m_callback(std::move(callback)), m_bytesPerFrame(qMax(1, bytesPerFrame)) {}
 
-qint64 RenderPullDevice::readData(char* data, qint64 maxSize) {
-  if (maxSize <= 0) return 0;
-  qint64 written = qMin<qint64>(m_carry.size(), maxSize);
-  std::memcpy(data, m_carry.constData(), size_t(written));
-  m_carry.remove(0, written);
-  const qint64 whole = (maxSize - written) / m_bytesPerFrame * m_bytesPerFrame;
-  if (whole > 0) {
-    const int got = m_callback ? m_callback(data + written, int(whole)) : 0;
-    if (got > 0) {
-      written += got;
-    } else {
-      std::memset(data + written, 0, size_t(whole));
-      written += whole;
-    }
-  }
-  if (written == 0) {
-    // Less than a frame was asked for: render one and keep what does not fit.
-    QByteArray frame(m_bytesPerFrame, '\0');
-    const int got = m_callback ? m_callback(frame.data(), m_bytesPerFrame) : 0;
-    if (got < m_bytesPerFrame) std::memset(frame.data() + qMax(0, got), 0, size_t(m_bytesPerFrame - qMax(0, got)));
-    std::memcpy(data, frame.constData(), size_t(maxSize));
-    m_carry = frame.mid(maxSize);
-    written = maxSize;
-  }
-  return written;
+qint64 RenderFeed::render(char* data, qint64 maxBytes) {
+  const qint64 whole = maxBytes / m_bytesPerFrame * m_bytesPerFrame;
+  if (whole <= 0) return 0;
+  const int got = m_callback ? m_callback(data, int(whole)) : 0;
+  if (got > 0) return qMin<qint64>(got, whole) / m_bytesPerFrame * m_bytesPerFrame;
+  std::memset(data, 0, size_t(whole));
+  return whole;
 }
 
 qint64 CapturePushDevice::writeData(const char* data, qint64 size) {
@@ -142,7 +127,13 @@ bool LinuxQtStreamWorker::open(const PlatformAudioFormat& format, int periodFram
     m_sink = std::make_unique<QAudioSink>(m_device, qtFormat);
     m_sink->setBufferSize(periodBytes * kBufferPeriods);
     connect(m_sink.get(), &QAudioSink::stateChanged, this, &LinuxQtStreamWorker::onStateChanged);
-    m_io = std::make_unique<RenderPullDevice>(std::move(render), format.bytesPerFrame());
+    m_feed = std::make_unique<RenderFeed>(std::move(render), format.bytesPerFrame());
+    if (!m_feedTimer) {
+      m_feedTimer = new QTimer(this);
+      m_feedTimer->setTimerType(Qt::PreciseTimer);
+      connect(m_feedTimer, &QTimer::timeout, this, &LinuxQtStreamWorker::feedSink);
+    }
+    m_feedTimer->setInterval(qMax(1, period * 1000 / format.sampleRate / kFeedsPerPeriod));
   } else {
     m_source = std::make_unique<QAudioSource>(m_device, qtFormat);
     m_source->setBufferSize(periodBytes * kBufferPeriods);
@@ -161,7 +152,7 @@ bool LinuxQtStreamWorker::open(const PlatformAudioFormat& format, int periodFram
 }
 
 bool LinuxQtStreamWorker::start(QString* description) {
-  if (!m_io) {
+  if (!m_sink && !m_source) {
     *description = QStringLiteral("The stream is not open.");
     return false;
   }
@@ -170,13 +161,18 @@ bool LinuxQtStreamWorker::start(QString* description) {
     *description = kDeviceRemoved;
     return false;
   }
-  m_io->open(m_direction == PlatformAudioDirection::Output ? QIODevice::ReadOnly : QIODevice::WriteOnly);
   m_stopping = true;  // state changes during the start are the start's own business
   QAudio::Error error = QAudio::NoError;
   if (m_sink) {
-    m_sink->start(m_io.get());
+    // The sink is written to rather than left to pull: Qt's PulseAudio sink pulls only a whole
+    // period of its own at a time, and after an underrun the server waits for its prebuffer to
+    // fill before it plays again; when the room left in the buffer is less than that period the
+    // two wait for each other and the speaker stays silent for good (seen on a loaded machine).
+    // Written to, the sink takes any amount the server has room for.
+    m_sinkInput = m_sink->start();
     error = m_sink->error();
   } else {
+    m_io->open(QIODevice::WriteOnly);
     m_source->start(m_io.get());
     error = m_source->error();
   }
@@ -189,15 +185,30 @@ bool LinuxQtStreamWorker::start(QString* description) {
   }
   m_running = true;
   m_presenceTimer->start();
+  if (m_sinkInput) {
+    feedSink();
+    m_feedTimer->start();
+  }
   return true;
+}
+
+void LinuxQtStreamWorker::feedSink() {
+  if (!m_sinkInput || !m_feed) return;
+  const qint64 room = m_sink->bytesFree();
+  if (room < m_feed->bytesPerFrame()) return;
+  if (m_feedBuffer.size() < room) m_feedBuffer.resize(room);
+  const qint64 rendered = m_feed->render(m_feedBuffer.data(), room);
+  if (rendered > 0) m_sinkInput->write(m_feedBuffer.constData(), rendered);
 }
 
 void LinuxQtStreamWorker::stop() {
   if (m_presenceTimer) m_presenceTimer->stop();
+  if (m_feedTimer) m_feedTimer->stop();
   m_stopping = true;
+  m_sinkInput = nullptr;
   if (m_sink) m_sink->stop();
   if (m_source) m_source->stop();
-  if (m_io) m_io->close();
+  if (m_io && m_io->isOpen()) m_io->close();
   m_running = false;
   m_stopping = false;
 }
@@ -223,6 +234,7 @@ void LinuxQtStreamWorker::closeAudio() {
   m_sink.reset();
   m_source.reset();
   m_io.reset();
+  m_feed.reset();
 }
 
 // --- LinuxQtAudioStream

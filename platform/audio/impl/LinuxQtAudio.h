@@ -36,28 +36,18 @@ PlatformAudioFormat fromQtFormat(const QAudioFormat& format);
 QList<QAudioDevice> qtDevices(PlatformAudioDirection direction);
 QAudioDevice findQtDevice(PlatformAudioDirection direction, const QString& id);
 
-// Hands the sink whatever the render callback gives and silence when it gives nothing, so that
-// a read never comes back empty (an empty read would put the sink to sleep). Reads are cut at
-// whole frames; a piece of a frame the sink could not take waits for the next read.
-class RenderPullDevice : public QIODevice {
+// Renders the audio that is written to the sink: whatever the render callback gives, and silence
+// when it gives nothing, so that the stream keeps going while the call has nothing to play.
+class RenderFeed {
  public:
-  // The stream has no end, and says so: Qt's PulseAudio sink takes the size of a sequential
-  // device for the length of the whole stream and lowers the server's prebuffer to it; below the
-  // prebuffer the server never restarts the stream after its first underrun.
-  static constexpr qint64 EndlessBytes = qint64(1) << 40;
-
-  RenderPullDevice(PlatformAudioStream::RenderCallback callback, int bytesPerFrame);
-  bool isSequential() const override { return true; }
-  qint64 bytesAvailable() const override { return EndlessBytes + QIODevice::bytesAvailable(); }
-
- protected:
-  qint64 readData(char* data, qint64 maxSize) override;
-  qint64 writeData(const char*, qint64) override { return -1; }
+  RenderFeed(PlatformAudioStream::RenderCallback callback, int bytesPerFrame);
+  int bytesPerFrame() const { return m_bytesPerFrame; }
+  // Renders into `data` at most `maxBytes`, cut at whole frames; returns how many bytes it holds.
+  qint64 render(char* data, qint64 maxBytes);
 
  private:
   PlatformAudioStream::RenderCallback m_callback;
   int m_bytesPerFrame;
-  QByteArray m_carry;
 };
 
 // Takes what the source pushes and hands it to the capture callback.
@@ -94,14 +84,19 @@ class LinuxQtStreamWorker : public QObject {
  private:
   void onStateChanged();
   void onDevicesChanged();
+  void feedSink();
   void fail(const QString& description);
   void closeAudio();
 
   PlatformAudioDirection m_direction;
   QAudioDevice m_device;
   PlatformAudioStream::ErrorCallback m_errorCallback;
-  std::unique_ptr<QIODevice> m_io;
+  std::unique_ptr<QIODevice> m_io;  // the capture side's
+  std::unique_ptr<RenderFeed> m_feed;
   std::unique_ptr<QAudioSink> m_sink;
+  QIODevice* m_sinkInput = nullptr;  // owned by the sink while it runs
+  QTimer* m_feedTimer = nullptr;
+  QByteArray m_feedBuffer;
   std::unique_ptr<QAudioSource> m_source;
   QMediaDevices* m_mediaDevices = nullptr;
   QTimer* m_presenceTimer = nullptr;
