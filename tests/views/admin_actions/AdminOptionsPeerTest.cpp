@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "model_types/DirectoryServerOptions.h"
@@ -27,7 +28,10 @@
 #include "protocol/Response.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "protocol/SetDirectoryServerOptionsResponse.h"
+#include "protocol/PushNotificationOptionsRequest.h"
+#include "protocol/ServerSslOptionsRequest.h"
 #include "protocol/SetServerSslOptionsRequest.h"
+#include "protocol/SmtpServerOptionsRequest.h"
 #include "protocol/SendTestEmailRequest.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
@@ -68,6 +72,7 @@
 
 namespace admin_options_peer_test {
 
+using admin_actions_impl::OptionsButtonBar;
 using admin_actions_impl::DirectoryServerOptionsAction;
 using admin_actions_impl::DirectoryServerOptionsPage;
 using admin_actions_impl::DirectoryServerOptionsWidget;
@@ -841,6 +846,289 @@ TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
   for (const QString& secret :
        {kStoredPassword, kTypedPassword, kKeyPassword, QStringLiteral("StoredKeyMaterial42"), kSmtpPassword}) {
     EXPECT_FALSE(log.contains(secret)) << secret.toStdString();
+  }
+}
+
+// One options window as the table below drives it: records 0 and 1 are stored on the peer as
+// another administrator would store them; the edit differs from record 0 in a field that the
+// record check does not look at.
+struct OptionsWindowCase {
+  const char* name;
+  NetworkMessageType::Value answerType;
+  NetworkMessageType::Value setAnswerType;
+  bool hasTestLink;
+  bool showsOthersAnswers;
+  std::function<QWidget*(ViewContext*)> open;
+  std::function<OptionsButtonBar*(QWidget*)> bar;
+  // Null when the window has none.
+  std::function<MLabel*(QWidget*)> testLink;
+  std::function<void(ViewContext*)> popup;
+  std::function<bool(QWidget*)> isWindow;
+  std::function<void(ProtocolPeer&, int record)> store;
+  std::function<bool(QWidget*, int record)> shows;
+  std::function<void(QWidget*)> edit;
+  std::function<bool(QWidget*)> isEdited;
+  std::function<bool(const ProtocolPeer&)> holdsEdit;
+  std::function<void(Network*)> askAsAnotherView;
+};
+
+template <typename Window>
+OptionsWindowCase optionsWindowCase(const char* name, NetworkMessageType::Value answerType,
+                                    NetworkMessageType::Value setAnswerType) {
+  OptionsWindowCase c;
+  c.name = name;
+  c.answerType = answerType;
+  c.setAnswerType = setAnswerType;
+  c.open = [](ViewContext* viewContext) { return new Window(viewContext, nullptr); };
+  c.isWindow = [](QWidget* widget) { return dynamic_cast<Window*>(widget) != nullptr; };
+  c.bar = [](QWidget* window) { return static_cast<Window*>(window)->buttonBar(); };
+  c.testLink = [](QWidget* window) -> MLabel* {
+    if constexpr (requires(Window* w) { w->testLink(); }) {
+      return static_cast<Window*>(window)->testLink();
+    } else {
+      return nullptr;
+    }
+  };
+  return c;
+}
+
+template <typename Window>
+auto* formOf(QWidget* window) {
+  return static_cast<Window*>(window)->form();
+}
+
+QList<OptionsWindowCase> optionsWindowCases() {
+  const QString editedCertificate = kCertificate + QStringLiteral("\nEdited");
+  QList<OptionsWindowCase> cases;
+
+  auto directory = optionsWindowCase<DirectoryServerOptionsWidget>(
+      "directory", NetworkMessageType::DirectoryServerOptionsResponse,
+      NetworkMessageType::SetDirectoryServerOptionsResponse);
+  directory.popup = [](ViewContext* viewContext) { DirectoryServerOptionsWidget::popup(viewContext); };
+  directory.store = [](ProtocolPeer& peer, int record) {
+    peer.setDirectoryServerOptions(serverRecord(record ? QStringLiteral("other.corp") : QStringLiteral("ldap.corp"),
+                                                   150 * kMinute, kStoredPassword));
+  };
+  directory.shows = [](QWidget* window, int record) {
+    return formOf<DirectoryServerOptionsWidget>(window)->connectionPage()->hostField()->text() ==
+           (record ? QStringLiteral("other.corp") : QStringLiteral("ldap.corp"));
+  };
+  directory.edit = [](QWidget* window) {
+    formOf<DirectoryServerOptionsWidget>(window)->connectionPage()->adminDnField()->setText(QStringLiteral("cn=mine"));
+  };
+  directory.isEdited = [](QWidget* window) {
+    return formOf<DirectoryServerOptionsWidget>(window)->connectionPage()->adminDnField()->text() ==
+           QStringLiteral("cn=mine");
+  };
+  directory.holdsEdit = [](const ProtocolPeer& peer) {
+    return peer.directoryServerOptions().adminDn() == QStringLiteral("cn=mine");
+  };
+  directory.askAsAnotherView = [](Network* network) {
+    network->sendUserTriggeredRequest(DirectoryServerOptionsRequest(Request::nextRequestId()), nullptr);
+  };
+  directory.hasTestLink = false;
+  directory.showsOthersAnswers = true;
+  cases.append(directory);
+
+  auto ssl = optionsWindowCase<ServerSslOptionsWidget>("ssl", NetworkMessageType::ServerSslOptionsResponse,
+                                                       NetworkMessageType::SetServerSslOptionsResponse);
+  ssl.popup = [](ViewContext* viewContext) { ServerSslOptionsWidget::popup(viewContext); };
+  ssl.store = [](ProtocolPeer& peer, int record) {
+    peer.setServerSslOptions(record ? ServerSslOptions(false, QString(), QString(), QString())
+                                    : ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
+  };
+  ssl.shows = [](QWidget* window, int record) {
+    return formOf<ServerSslOptionsWidget>(window)->selfSignedOption()->isChecked() == (record == 1);
+  };
+  ssl.edit = [editedCertificate](QWidget* window) {
+    formOf<ServerSslOptionsWidget>(window)->page()->certificateEditor()->setPlainText(editedCertificate);
+  };
+  ssl.isEdited = [editedCertificate](QWidget* window) {
+    return formOf<ServerSslOptionsWidget>(window)->page()->certificateEditor()->toPlainText() == editedCertificate;
+  };
+  ssl.holdsEdit = [editedCertificate](const ProtocolPeer& peer) {
+    return peer.serverSslOptions().caCertificateInPem() == editedCertificate;
+  };
+  ssl.askAsAnotherView = [](Network* network) {
+    network->sendUserTriggeredRequest(ServerSslOptionsRequest(Request::nextRequestId()), nullptr);
+  };
+  ssl.hasTestLink = false;
+  ssl.showsOthersAnswers = true;
+  cases.append(ssl);
+
+  auto push = optionsWindowCase<PushNotificationOptionsWidget>(
+      "push", NetworkMessageType::PushNotificationOptionsResponse,
+      NetworkMessageType::SetPushNotificationOptionsResponse);
+  push.popup = [](ViewContext* viewContext) { PushNotificationOptionsWidget::popup(viewContext); };
+  // Record 1 would look like the edit: it is told apart by the bar.
+  push.store = [](ProtocolPeer& peer, int record) { peer.setPushNotificationOptions(PushNotificationOptions(record)); };
+  push.shows = [](QWidget* window, int record) {
+    return formOf<PushNotificationOptionsWidget>(window)->checkBox()->isChecked() == (record == 1);
+  };
+  push.edit = [](QWidget* window) {
+    formOf<PushNotificationOptionsWidget>(window)->checkBox()->setChecked(true);
+  };
+  push.isEdited = [](QWidget* window) {
+    return formOf<PushNotificationOptionsWidget>(window)->checkBox()->isChecked();
+  };
+  push.holdsEdit = [](const ProtocolPeer& peer) { return peer.pushNotificationOptions().isPushNotificationsEnabled(); };
+  push.askAsAnotherView = [](Network* network) {
+    network->sendUserTriggeredRequest(PushNotificationOptionsRequest(Request::nextRequestId()), nullptr);
+  };
+  push.hasTestLink = true;
+  push.showsOthersAnswers = true;
+  cases.append(push);
+
+  auto smtp = optionsWindowCase<SmtpServerOptionsWidget>("smtp", NetworkMessageType::SmtpServerOptionsResponse,
+                                                         NetworkMessageType::SetSmtpServerOptionsResponse);
+  smtp.popup = [](ViewContext* viewContext) { SmtpServerOptionsWidget::popup(viewContext); };
+  smtp.store = [](ProtocolPeer& peer, int record) {
+    peer.setSmtpServerOptions(smtpRecord(record ? QStringLiteral("relay.corp.com") : QStringLiteral("mail.corp.com")));
+  };
+  smtp.shows = [](QWidget* window, int record) {
+    return formOf<SmtpServerOptionsWidget>(window)->hostField()->text() ==
+           (record ? QStringLiteral("relay.corp.com") : QStringLiteral("mail.corp.com"));
+  };
+  smtp.edit = [](QWidget* window) {
+    formOf<SmtpServerOptionsWidget>(window)->senderDisplayNameField()->setText(QStringLiteral("Edited Bot"));
+  };
+  smtp.isEdited = [](QWidget* window) {
+    return formOf<SmtpServerOptionsWidget>(window)->senderDisplayNameField()->text() == QStringLiteral("Edited Bot");
+  };
+  smtp.holdsEdit = [](const ProtocolPeer& peer) {
+    return peer.smtpServerOptions().senderDisplayName() == QStringLiteral("Edited Bot");
+  };
+  smtp.askAsAnotherView = [](Network* network) {
+    network->sendUserTriggeredRequest(SmtpServerOptionsRequest(Request::nextRequestId()), nullptr);
+  };
+  smtp.hasTestLink = true;
+  smtp.showsOthersAnswers = false;
+  cases.append(smtp);
+
+  auto selfRegistration = optionsWindowCase<UserSelfRegistrationOptionsWidget>(
+      "self-registration", NetworkMessageType::UserSelfRegistrationOptionsResponse,
+      NetworkMessageType::SetUserSelfRegistrationOptionsResponse);
+  selfRegistration.popup = [](ViewContext* viewContext) {
+    UserSelfRegistrationOptionsWidget::popup(QStringLiteral("User Self-Registration"), viewContext);
+  };
+  selfRegistration.store = [](ProtocolPeer& peer, int record) {
+    peer.setUserSelfRegistrationOptions(UserSelfRegistrationOptions(record == 1, true));
+  };
+  selfRegistration.shows = [](QWidget* window, int record) {
+    return formOf<UserSelfRegistrationOptionsWidget>(window)->enabledCheckBox()->isChecked() == (record == 1);
+  };
+  selfRegistration.edit = [](QWidget* window) {
+    formOf<UserSelfRegistrationOptionsWidget>(window)->emailCheckBox()->setChecked(false);
+  };
+  selfRegistration.isEdited = [](QWidget* window) {
+    return !formOf<UserSelfRegistrationOptionsWidget>(window)->emailCheckBox()->isChecked();
+  };
+  selfRegistration.holdsEdit = [](const ProtocolPeer& peer) {
+    return !peer.userSelfRegistrationOptions().isEmailVerificationRequired();
+  };
+  selfRegistration.askAsAnotherView = [](Network* network) {
+    network->sendUserTriggeredRequest(UserSelfRegistrationOptionsRequest(Request::nextRequestId()), nullptr);
+  };
+  selfRegistration.hasTestLink = false;
+  selfRegistration.showsOthersAnswers = true;
+  cases.append(selfRegistration);
+  return cases;
+}
+
+TEST_F(AdminOptionsPeerTest, EveryOptionsWindowFollowsTheServerThroughRefusalsAnnouncementsAndSaves) {
+  for (const OptionsWindowCase& c : optionsWindowCases()) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(peer->setUserAdmin(kAdmin, true));
+    c.store(*peer, 0);
+    nextTurns();
+    const auto received = [&](NetworkMessageType::Value type) { return adminReceived.value(type); };
+    int answers = received(c.answerType);
+    QPointer<QWidget> optionsWindow = c.open(adminStack->viewContext);
+    // In step: the form shows what the server stores, the bar is off and the test link works.
+    const auto inStep = [&] {
+      return !c.bar(optionsWindow)->isEnabled() && (!c.hasTestLink || c.testLink(optionsWindow)->isEnabled());
+    };
+    const auto edited = [&] {
+      return c.bar(optionsWindow)->isEnabled() && (!c.hasTestLink || !c.testLink(optionsWindow)->isEnabled()) &&
+             c.isEdited(optionsWindow);
+    };
+    EXPECT_EQ(c.testLink(optionsWindow) != nullptr, c.hasTestLink);
+    EXPECT_TRUE(inStep());
+    ASSERT_TRUE(waitUntil([&] { return received(c.answerType) > answers && c.shows(optionsWindow, 0); }));
+    EXPECT_TRUE(inStep());
+    c.edit(optionsWindow);
+    EXPECT_TRUE(edited());
+
+    // A refused Apply keeps the edits. (That the request overlay gets the refusal is the
+    // directory window's test above.)
+    QString refusal;
+    const auto connection = QObject::connect(
+        adminStack->network(), &Network::networkMessage, optionsWindow, [&](const NetworkMessage& message) {
+          if (message.type() == c.answerType || message.type() == c.setAnswerType) {
+            refusal = static_cast<const Response&>(message).error().errorText();
+          }
+        });
+    ASSERT_TRUE(peer->setUserAdmin(kAdmin, false));
+    const int setAnswers = received(c.setAnswerType);
+    c.bar(optionsWindow)->applyButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return received(c.setAnswerType) > setAnswers; }));
+    nextTurns();
+    EXPECT_EQ(refusal, QStringLiteral("Admin rights required"));
+    EXPECT_TRUE(edited());
+    EXPECT_FALSE(c.holdsEdit(*peer));
+
+    // A refused reload leaves the form as it was: its empty record would blank it.
+    refusal.clear();
+    answers = received(c.answerType);
+    c.bar(optionsWindow)->revertButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return received(c.answerType) > answers; }));
+    nextTurns();
+    EXPECT_EQ(refusal, QStringLiteral("Admin rights required"));
+    EXPECT_TRUE(edited());
+    QObject::disconnect(connection);
+
+    // The answer to another view's request replaces the edits only in the windows that take any
+    // answer of their type.
+    ASSERT_TRUE(peer->setUserAdmin(kAdmin, true));
+    answers = received(c.answerType);
+    c.askAsAnotherView(adminStack->network());
+    ASSERT_TRUE(waitUntil([&] { return received(c.answerType) > answers; }));
+    nextTurns();
+    EXPECT_EQ(edited(), !c.showsOthersAnswers);
+    EXPECT_EQ(inStep(), c.showsOthersAnswers);
+
+    // Another administrator's change replaces the edits.
+    if (!edited()) c.edit(optionsWindow);
+    ASSERT_TRUE(edited());
+    c.store(*peer, 1);
+    ASSERT_TRUE(waitUntil([&] { return c.shows(optionsWindow, 1) && !c.bar(optionsWindow)->isEnabled(); }));
+    EXPECT_TRUE(inStep());
+
+    // Apply stores the edit; the announcement that follows shows it.
+    c.store(*peer, 0);
+    ASSERT_TRUE(waitUntil([&] { return c.shows(optionsWindow, 0); }));
+    c.edit(optionsWindow);
+    c.bar(optionsWindow)->applyButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return c.holdsEdit(*peer); }));
+    EXPECT_TRUE(waitUntil([&] { return inStep() && c.isEdited(optionsWindow); }));
+    delete optionsWindow.data();
+
+    // The tool widget set-up: a second popup raises the open optionsWindow instead of making another.
+    c.popup(adminStack->viewContext);
+    c.popup(adminStack->viewContext);
+    nextTurns();
+    QList<QWidget*> open;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (c.isWindow(widget)) open.append(widget);
+    }
+    ASSERT_EQ(open.size(), 1);
+    ToolWidget* tool = nullptr;
+    for (QWidget* parent = open.first()->parentWidget(); parent && !tool; parent = parent->parentWidget()) {
+      tool = qobject_cast<ToolWidget*>(parent);
+    }
+    ASSERT_NE(tool, nullptr);
+    delete tool;
+    nextTurns();
   }
 }
 

@@ -2,17 +2,13 @@
 // The window of the directory server options and the administrator's action that opens it.
 #include "model_types/DirectoryServerOptions.h"
 #include "view_util/InteractiveAction.h"
+#include "views/admin_actions/impl/AdminOptionsWindow.h"
 
-#include <QWidget>
-
-class NetworkMessage;
-class Response;
 class ViewContext;
 
 namespace admin_actions_impl {
 
 class DirectoryServerOptionsForm;
-class OptionsButtonBar;
 
 class DirectoryServerOptionsAction : public InteractiveAction {
  public:
@@ -20,31 +16,14 @@ class DirectoryServerOptionsAction : public InteractiveAction {
   void onTriggered() override;
 };
 
-class DirectoryServerOptionsWidget : public QWidget {
+extern template class AdminOptionsWindow<DirectoryServerOptions, DirectoryServerOptionsForm>;
+
+class DirectoryServerOptionsWidget : public AdminOptionsWindow<DirectoryServerOptions, DirectoryServerOptionsForm> {
  public:
   DirectoryServerOptionsWidget(ViewContext* viewContext, QWidget* parent);
 
   static void popup(ViewContext* viewContext);
   static QString titleText();
-
-  const DirectoryServerOptions& currentOptions() const { return m_currentOptions; }
-  DirectoryServerOptionsForm* form() const { return m_form; }
-  OptionsButtonBar* buttonBar() const { return m_buttonBar; }
-
- private:
-  void createControls();
-  void connectControls();
-  void layoutControls();
-  void loadFromServer();
-  void onNetworkMessage(const NetworkMessage& message);
-  void saveOnServer();
-  void onDirectoryServerOptionsFormChanged();
-  void onRequestWatcherResponse(const Response& response);
-
-  ViewContext* m_viewContext;
-  DirectoryServerOptions m_currentOptions;
-  DirectoryServerOptionsForm* m_form = nullptr;
-  OptionsButtonBar* m_buttonBar = nullptr;
 };
 
 }  // namespace admin_actions_impl

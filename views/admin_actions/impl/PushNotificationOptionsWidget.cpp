@@ -10,8 +10,6 @@
 #include "look/Glyphs.h"
 #include "model/Model.h"
 #include "network/Network.h"
-#include "network/RequestWatcher.h"
-#include "protocol/NetworkMessageType.h"
 #include "protocol/PushNotificationOptionsChangedEvent.h"
 #include "protocol/PushNotificationOptionsRequest.h"
 #include "protocol/PushNotificationOptionsResponse.h"
@@ -19,8 +17,8 @@
 #include "protocol/TestPushNotificationRequest.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
-#include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
@@ -75,101 +73,44 @@ PushNotificationOptions PushNotificationOptionsForm::toPushNotificationOptions()
 
 // --- PushNotificationOptionsWidget ---
 
+template <>
+struct AdminOptionsShape<PushNotificationOptions> {
+  using LoadRequest = PushNotificationOptionsRequest;
+  using Response = PushNotificationOptionsResponse;
+  using ChangedEvent = PushNotificationOptionsChangedEvent;
+  static constexpr bool clearsPasswords = false;
+  static AdminOptionsWindowLook look() {
+    AdminOptionsWindowLook look;
+    look.arrangement = AdminOptionsWindowLook::Arrangement::FormOverBarAndTestLink;
+    look.testLinkText = Msg::testPushNotifications();
+    return look;
+  }
+  static const PushNotificationOptions& optionsOf(const Response& response) {
+    return response.pushNotificationOptions();
+  }
+  static const PushNotificationOptions& optionsOf(const ChangedEvent& event) {
+    return event.pushNotificationOptions();
+  }
+  static SetPushNotificationOptionsRequest saveRequest(const PushNotificationOptionsForm& form) {
+    return SetPushNotificationOptionsRequest(Request::nextRequestId(), form.toPushNotificationOptions());
+  }
+};
+
+template class AdminOptionsWindow<PushNotificationOptions, PushNotificationOptionsForm>;
+
 QString PushNotificationOptionsWidget::titleText() { return Msg::pushNotificationOptions(); }
 
 void PushNotificationOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* toolWidget = new ToolWidget(nullptr, host,
-                                    ToolWidgetKey(QStringLiteral("PushNotificationOptionsWidget"),
-                                                  viewContext->profile()->profileName()));
-  auto* window = new PushNotificationOptionsWidget(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(window, toolWidget));
-  toolWidget->setInToolWindowIfOnDesktop(pushIsSplitViewMode());
-  toolWidget->popup();
+  AdminOptionsToolWidgetSetUp setUp;
+  setUp.keyName = QStringLiteral("PushNotificationOptionsWidget");
+  setUp.inScrollArea = true;
+  AdminOptionsWindow::popup<PushNotificationOptionsWidget>(viewContext, setUp);
 }
 
 PushNotificationOptionsWidget::PushNotificationOptionsWidget(ViewContext* viewContext, QWidget* parent)
-    : QWidget(parent), m_viewContext(viewContext), m_currentOptions(PushNotificationOptions::defaultValue()) {
+    : AdminOptionsWindow(viewContext, parent) {
   setWindowTitle(titleText());
-  createControls();
-  connectControls();
-  layoutControls();
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-  m_testLink->setEnabled(true);
-  loadFromServer();
-}
-
-void PushNotificationOptionsWidget::createControls() {
-  m_form = new PushNotificationOptionsForm(this);
-  m_buttonBar = new OptionsButtonBar(this);
-  m_testLink = new MLabel(Msg::testPushNotifications(), this);
-  m_testLink->setClickable(true);
-}
-
-void PushNotificationOptionsWidget::connectControls() {
-  connect(m_viewContext->network(), &Network::networkMessage, this, &PushNotificationOptionsWidget::onNetworkMessage);
-  connect(m_buttonBar, &OptionsButtonBar::applyRequired, this, &PushNotificationOptionsWidget::saveOnServer);
-  connect(m_buttonBar, &OptionsButtonBar::revertRequired, this, &PushNotificationOptionsWidget::loadFromServer);
-  connect(m_form, &PushNotificationOptionsForm::changed, this,
-          &PushNotificationOptionsWidget::onPushNotificationOptionsFormChanged);
-  connect(m_testLink, &MLabel::clicked, this, &PushNotificationOptionsWidget::onTestPushNotificationsLabelClicked);
-}
-
-void PushNotificationOptionsWidget::layoutControls() {
-  const DpiInfo dpi(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(dpi.dipToLogicalX(5), dpi.dipToLogicalY(5), dpi.dipToLogicalX(5), dpi.dipToLogicalY(15));
-  layout->setSpacing(0);
-  layout->addWidget(m_form);
-  layout->addSpacing(dpi.dipToLogicalY(5));
-  layout->addWidget(m_buttonBar, 0, Qt::AlignHCenter);
-  layout->addWidget(m_testLink, 0, Qt::AlignHCenter);
-  layout->addStretch();
-}
-
-void PushNotificationOptionsWidget::loadFromServer() {
-  m_viewContext->network()->sendUserTriggeredRequest(PushNotificationOptionsRequest(Request::nextRequestId()), this);
-}
-
-void PushNotificationOptionsWidget::onNetworkMessage(const NetworkMessage& message) {
-  if (message.type() == NetworkMessageType::PushNotificationOptionsResponse) {
-    const auto& response = static_cast<const PushNotificationOptionsResponse&>(message);
-    // A refused answer carries no options of the server: loading it would switch push
-    // notifications off at the next Apply. The request overlay shows the error.
-    if (response.error().hasError()) return;
-    m_currentOptions = response.pushNotificationOptions();
-  } else if (message.type() == NetworkMessageType::PushNotificationOptionsChangedEvent) {
-    m_currentOptions = static_cast<const PushNotificationOptionsChangedEvent&>(message).pushNotificationOptions();
-  } else {
-    return;
-  }
-  // Loading may toggle the check box and so look like an edit: the two steps after it undo that.
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-  m_testLink->setEnabled(true);
-}
-
-void PushNotificationOptionsWidget::saveOnServer() {
-  RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(
-      SetPushNotificationOptionsRequest(Request::nextRequestId(), m_form->toPushNotificationOptions()), this);
-  if (watcher) {
-    connect(watcher, &RequestWatcher::response, this, &PushNotificationOptionsWidget::onRequestWatcherResponse);
-  }
-}
-
-void PushNotificationOptionsWidget::onPushNotificationOptionsFormChanged() {
-  m_buttonBar->setEnabled(true);
-  m_testLink->setEnabled(false);
-}
-
-void PushNotificationOptionsWidget::onTestPushNotificationsLabelClicked() {
-  TestPushNotificationsForm::popup(m_viewContext, this);
-}
-
-void PushNotificationOptionsWidget::onRequestWatcherResponse(const Response& response) {
-  m_buttonBar->setEnabled(response.error().hasError());
-  m_testLink->setEnabled(!response.error().hasError());
+  connect(testLink(), &MLabel::clicked, this, [this] { TestPushNotificationsForm::popup(this->viewContext(), this); });
 }
 
 // --- TestPushNotificationsForm ---

@@ -4,20 +4,16 @@
 // action that opens the window.
 #include "model_types/PushNotificationOptions.h"
 #include "view_util/InteractiveAction.h"
+#include "views/admin_actions/impl/AdminOptionsWindow.h"
 #include "widgets/info_button/InfoButton.h"
 
 #include <QWidget>
 
 class MButton;
 class MCheckBox;
-class MLabel;
-class NetworkMessage;
-class Response;
 class ViewContext;
 
 namespace admin_actions_impl {
-
-class OptionsButtonBar;
 
 class PushNotificationOptionsAction : public InteractiveAction {
  public:
@@ -48,34 +44,14 @@ class PushNotificationOptionsForm : public QWidget {
   MCheckBox* m_checkBox;
 };
 
-class PushNotificationOptionsWidget : public QWidget {
+extern template class AdminOptionsWindow<PushNotificationOptions, PushNotificationOptionsForm>;
+
+class PushNotificationOptionsWidget : public AdminOptionsWindow<PushNotificationOptions, PushNotificationOptionsForm> {
  public:
   PushNotificationOptionsWidget(ViewContext* viewContext, QWidget* parent);
 
   static void popup(ViewContext* viewContext);
   static QString titleText();
-
-  const PushNotificationOptions& currentOptions() const { return m_currentOptions; }
-  PushNotificationOptionsForm* form() const { return m_form; }
-  OptionsButtonBar* buttonBar() const { return m_buttonBar; }
-  MLabel* testLink() const { return m_testLink; }
-
- private:
-  void createControls();
-  void connectControls();
-  void layoutControls();
-  void loadFromServer();
-  void saveOnServer();
-  void onNetworkMessage(const NetworkMessage& message);
-  void onPushNotificationOptionsFormChanged();
-  void onTestPushNotificationsLabelClicked();
-  void onRequestWatcherResponse(const Response& response);
-
-  ViewContext* m_viewContext;
-  PushNotificationOptions m_currentOptions;
-  PushNotificationOptionsForm* m_form = nullptr;
-  OptionsButtonBar* m_buttonBar = nullptr;
-  MLabel* m_testLink = nullptr;
 };
 
 class TestPushNotificationsForm : public QWidget {

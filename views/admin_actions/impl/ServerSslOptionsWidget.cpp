@@ -1,26 +1,17 @@
 #include "views/admin_actions/impl/ServerSslOptionsWidget.h"
 
-#include <QVBoxLayout>
-
-#include "config/ApplicationConfig.h"
-#include "config/Profile.h"
-#include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/Glyphs.h"
 #include "model/Model.h"
 #include "network/Network.h"
-#include "network/RequestWatcher.h"
-#include "protocol/NetworkMessageType.h"
 #include "protocol/ServerSslOptionsChangedEvent.h"
 #include "protocol/ServerSslOptionsRequest.h"
 #include "protocol/ServerSslOptionsResponse.h"
 #include "protocol/SetServerSslOptionsRequest.h"
-#include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
-#include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/ServerSslOptionsForm.h"
-#include "widgets/tool_widget/ToolWidget.h"
 
 namespace admin_actions_impl {
 
@@ -41,90 +32,36 @@ void ServerSslOptionsAction::onTriggered() { ServerSslOptionsWidget::popup(viewC
 
 // --- ServerSslOptionsWidget ---
 
+template <>
+struct AdminOptionsShape<ServerSslOptions> {
+  using LoadRequest = ServerSslOptionsRequest;
+  using Response = ServerSslOptionsResponse;
+  using ChangedEvent = ServerSslOptionsChangedEvent;
+  static constexpr bool clearsPasswords = true;
+  static AdminOptionsWindowLook look() { return {}; }
+  static const ServerSslOptions& optionsOf(const Response& response) { return response.serverSslOptions(); }
+  static const ServerSslOptions& optionsOf(const ChangedEvent& event) { return event.serverSslOptions(); }
+  static SetServerSslOptionsRequest saveRequest(const ServerSslOptionsForm& form) {
+    ServerSslOptions options;
+    bool changePrivateKeyPassword = false;
+    form.saveTo(&options, &changePrivateKeyPassword);
+    return SetServerSslOptionsRequest(Request::nextRequestId(), options, changePrivateKeyPassword);
+  }
+};
+
+template class AdminOptionsWindow<ServerSslOptions, ServerSslOptionsForm>;
+
 QString ServerSslOptionsWidget::titleText() { return Msg::serverSslOptions(); }
 
 void ServerSslOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new ServerSslOptionsWidget(viewContext, host);
-  const QString name = StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  auto* toolWidget = new ToolWidget(window, host, ToolWidgetKey(name, viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  AdminOptionsToolWidgetSetUp setUp;
+  setUp.keyName = QStringLiteral("ServerSslOptionsWidget");
+  AdminOptionsWindow::popup<ServerSslOptionsWidget>(viewContext, setUp);
 }
 
 ServerSslOptionsWidget::ServerSslOptionsWidget(ViewContext* viewContext, QWidget* parent)
-    : QWidget(parent), m_viewContext(viewContext), m_currentOptions(ServerSslOptions::defaultValue()) {
+    : AdminOptionsWindow(viewContext, parent) {
   setWindowTitle(titleText());
-  createControls();
-  connectControls();
-  layoutControls();
-  m_form->clearPasswords();
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-  loadFromServer();
-}
-
-void ServerSslOptionsWidget::createControls() {
-  m_form = new ServerSslOptionsForm(this);
-  m_buttonBar = new OptionsButtonBar(this);
-}
-
-void ServerSslOptionsWidget::connectControls() {
-  connect(m_viewContext->network(), &Network::networkMessage, this, &ServerSslOptionsWidget::onNetworkMessage);
-  connect(m_buttonBar, &OptionsButtonBar::applyRequired, this, &ServerSslOptionsWidget::saveOnServer);
-  connect(m_buttonBar, &OptionsButtonBar::revertRequired, this, &ServerSslOptionsWidget::loadFromServer);
-  connect(m_form, &ServerSslOptionsForm::changed, this,
-          &ServerSslOptionsWidget::onServerSslOptionsFormChanged);
-}
-
-void ServerSslOptionsWidget::layoutControls() {
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(m_form);
-  layout->addWidget(m_buttonBar);
-}
-
-void ServerSslOptionsWidget::loadFromServer() {
-  m_viewContext->network()->sendUserTriggeredRequest(ServerSslOptionsRequest(Request::nextRequestId()), this);
-}
-
-void ServerSslOptionsWidget::onNetworkMessage(const NetworkMessage& message) {
-  if (message.type() == NetworkMessageType::ServerSslOptionsResponse) {
-    const auto& response = static_cast<const ServerSslOptionsResponse&>(message);
-    // A refused answer carries no options of the server: loading it would blank the form and the
-    // next Apply would store the blanks. The request overlay shows the error.
-    if (response.error().hasError()) return;
-    m_currentOptions = response.serverSslOptions();
-  } else if (message.type() == NetworkMessageType::ServerSslOptionsChangedEvent) {
-    m_currentOptions = static_cast<const ServerSslOptionsChangedEvent&>(message).serverSslOptions();
-  } else {
-    return;
-  }
-  m_form->clearPasswords();
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-}
-
-void ServerSslOptionsWidget::saveOnServer() {
-  ServerSslOptions options;
-  bool changePrivateKeyPassword = false;
-  m_form->saveTo(&options, &changePrivateKeyPassword);
-  RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(
-      SetServerSslOptionsRequest(Request::nextRequestId(), options, changePrivateKeyPassword), this);
-  if (watcher) {
-    connect(watcher, &RequestWatcher::response, this, &ServerSslOptionsWidget::onRequestWatcherResponse);
-  }
-}
-
-void ServerSslOptionsWidget::onServerSslOptionsFormChanged() { m_buttonBar->setEnabled(true); }
-
-void ServerSslOptionsWidget::onRequestWatcherResponse(const Response& response) {
-  if (response.error().hasError()) {
-    m_buttonBar->setEnabled(true);
-    return;
-  }
-  m_form->clearPasswords();
-  m_buttonBar->setEnabled(false);
 }
 
 }  // namespace admin_actions_impl

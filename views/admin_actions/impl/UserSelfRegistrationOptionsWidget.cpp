@@ -5,31 +5,23 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include "config/ApplicationConfig.h"
-#include "config/Profile.h"
-#include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "look/HslFilter.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
-#include "network/Network.h"
-#include "network/RequestWatcher.h"
-#include "protocol/NetworkMessageType.h"
 #include "protocol/SetUserSelfRegistrationOptionsRequest.h"
 #include "protocol/UserSelfRegistrationOptionsChangedEvent.h"
 #include "protocol/UserSelfRegistrationOptionsRequest.h"
 #include "protocol/UserSelfRegistrationOptionsResponse.h"
-#include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
-#include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/smtp_server_options/SmtpServerOptionsWidget.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
-#include "widgets/tool_widget/ToolWidget.h"
 
 namespace admin_actions_impl {
 
@@ -119,77 +111,41 @@ void UserSelfRegistrationOptionsForm::adjustControls() {
 
 // --- UserSelfRegistrationOptionsWidget ---
 
+template <>
+struct AdminOptionsShape<UserSelfRegistrationOptions> {
+  using LoadRequest = UserSelfRegistrationOptionsRequest;
+  using Response = UserSelfRegistrationOptionsResponse;
+  using ChangedEvent = UserSelfRegistrationOptionsChangedEvent;
+  static constexpr bool clearsPasswords = false;
+  static AdminOptionsWindowLook look() {
+    AdminOptionsWindowLook look;
+    look.arrangement = AdminOptionsWindowLook::Arrangement::CentredFormOverBar;
+    return look;
+  }
+  static const UserSelfRegistrationOptions& optionsOf(const Response& response) {
+    return response.userSelfRegistrationOptions();
+  }
+  static const UserSelfRegistrationOptions& optionsOf(const ChangedEvent& event) {
+    return event.userSelfRegistrationOptions();
+  }
+  static SetUserSelfRegistrationOptionsRequest saveRequest(const UserSelfRegistrationOptionsForm& form) {
+    return SetUserSelfRegistrationOptionsRequest(Request::nextRequestId(), form.toUserSelfRegistrationOptions());
+  }
+};
+
+template class AdminOptionsWindow<UserSelfRegistrationOptions, UserSelfRegistrationOptionsForm>;
+
 void UserSelfRegistrationOptionsWidget::popup(const QString& title, ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new UserSelfRegistrationOptionsWidget(viewContext, host);
-  auto* toolWidget =
-      new ToolWidget(window, host,
-                     ToolWidgetKey(StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                                   viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->setWindowTitle(title);
-  toolWidget->popup();
+  AdminOptionsToolWidgetSetUp setUp;
+  setUp.keyName = QStringLiteral("UserSelfRegistrationOptionsWidget");
+  setUp.title = title;
+  AdminOptionsWindow::popup<UserSelfRegistrationOptionsWidget>(viewContext, setUp);
 }
 
 UserSelfRegistrationOptionsWidget::UserSelfRegistrationOptionsWidget(ViewContext* viewContext, QWidget* parent)
-    : QWidget(parent),
-      m_viewContext(viewContext),
-      m_currentOptions(UserSelfRegistrationOptions::defaultValue()),
-      m_form(new UserSelfRegistrationOptionsForm(this)),
-      m_buttonBar(new OptionsButtonBar(this)) {
-  connect(m_viewContext->network(), &Network::networkMessage, this,
-          &UserSelfRegistrationOptionsWidget::onNetworkMessage);
-  connect(m_buttonBar, &OptionsButtonBar::applyRequired, this, &UserSelfRegistrationOptionsWidget::saveOnServer);
-  connect(m_buttonBar, &OptionsButtonBar::revertRequired, this, &UserSelfRegistrationOptionsWidget::loadFromServer);
-  connect(m_form, &UserSelfRegistrationOptionsForm::changed, this,
-          &UserSelfRegistrationOptionsWidget::onUserSelfRegistrationOptionsFormChanged);
-  connect(m_form, &UserSelfRegistrationOptionsForm::showServerSmtpOptions, this,
-          &UserSelfRegistrationOptionsWidget::showServerSmtpOptions);
-  auto* layout = new QVBoxLayout(this);
-  layout->setAlignment(Qt::AlignCenter);
-  layout->addWidget(m_form);
-  layout->addWidget(m_buttonBar);
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-  loadFromServer();
-}
-
-void UserSelfRegistrationOptionsWidget::loadFromServer() {
-  m_viewContext->network()->sendUserTriggeredRequest(UserSelfRegistrationOptionsRequest(Request::nextRequestId()),
-                                                     this);
-}
-
-void UserSelfRegistrationOptionsWidget::onNetworkMessage(const NetworkMessage& message) {
-  if (message.type() == NetworkMessageType::UserSelfRegistrationOptionsResponse) {
-    const auto& response = static_cast<const UserSelfRegistrationOptionsResponse&>(message);
-    // A refused answer carries no options of the server; the request overlay shows the error.
-    if (response.error().hasError()) return;
-    m_currentOptions = response.userSelfRegistrationOptions();
-  } else if (message.type() == NetworkMessageType::UserSelfRegistrationOptionsChangedEvent) {
-    m_currentOptions =
-        static_cast<const UserSelfRegistrationOptionsChangedEvent&>(message).userSelfRegistrationOptions();
-  } else {
-    return;
-  }
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-}
-
-void UserSelfRegistrationOptionsWidget::saveOnServer() {
-  RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(
-      SetUserSelfRegistrationOptionsRequest(Request::nextRequestId(), m_form->toUserSelfRegistrationOptions()), this);
-  if (watcher) {
-    connect(watcher, &RequestWatcher::response, this, &UserSelfRegistrationOptionsWidget::onRequestWatcherResponse);
-  }
-}
-
-void UserSelfRegistrationOptionsWidget::onUserSelfRegistrationOptionsFormChanged() { m_buttonBar->setEnabled(true); }
-
-void UserSelfRegistrationOptionsWidget::showServerSmtpOptions() { SmtpServerOptionsWidget::popup(m_viewContext); }
-
-void UserSelfRegistrationOptionsWidget::onRequestWatcherResponse(const Response& response) {
-  m_buttonBar->setEnabled(response.error().hasError());
+    : AdminOptionsWindow(viewContext, parent) {
+  connect(form(), &UserSelfRegistrationOptionsForm::showServerSmtpOptions, this,
+          [this] { SmtpServerOptionsWidget::popup(this->viewContext()); });
 }
 
 }  // namespace admin_actions_impl

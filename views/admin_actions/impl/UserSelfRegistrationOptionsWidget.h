@@ -3,18 +3,15 @@
 // first: the administrator's action, the window and its form with a link to the SMTP settings.
 #include "model_types/UserSelfRegistrationOptions.h"
 #include "view_util/InteractiveAction.h"
+#include "views/admin_actions/impl/AdminOptionsWindow.h"
 
 #include <QWidget>
 
 class MCheckBox;
-class NetworkMessage;
 class QLabel;
-class Response;
 class ViewContext;
 
 namespace admin_actions_impl {
-
-class OptionsButtonBar;
 
 class UserSelfRegistrationOptionsAction : public InteractiveAction {
  public:
@@ -50,29 +47,15 @@ class UserSelfRegistrationOptionsForm : public QWidget {
   QLabel* m_smtpHint;
 };
 
-class UserSelfRegistrationOptionsWidget : public QWidget {
+extern template class AdminOptionsWindow<UserSelfRegistrationOptions, UserSelfRegistrationOptionsForm>;
+
+class UserSelfRegistrationOptionsWidget
+    : public AdminOptionsWindow<UserSelfRegistrationOptions, UserSelfRegistrationOptionsForm> {
  public:
   UserSelfRegistrationOptionsWidget(ViewContext* viewContext, QWidget* parent);
 
   // The title is the window's caption.
   static void popup(const QString& title, ViewContext* viewContext);
-
-  const UserSelfRegistrationOptions& currentOptions() const { return m_currentOptions; }
-  UserSelfRegistrationOptionsForm* form() const { return m_form; }
-  OptionsButtonBar* buttonBar() const { return m_buttonBar; }
-
- private:
-  void loadFromServer();
-  void saveOnServer();
-  void onNetworkMessage(const NetworkMessage& message);
-  void onUserSelfRegistrationOptionsFormChanged();
-  void showServerSmtpOptions();
-  void onRequestWatcherResponse(const Response& response);
-
-  ViewContext* m_viewContext;
-  UserSelfRegistrationOptions m_currentOptions;
-  UserSelfRegistrationOptionsForm* m_form = nullptr;
-  OptionsButtonBar* m_buttonBar = nullptr;
 };
 
 }  // namespace admin_actions_impl

@@ -3,38 +3,29 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "config/ApplicationConfig.h"
-#include "config/Profile.h"
 #include "core/input_validators/EmailAddressInputValidator.h"
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
 #include "core/input_validators/UserNameInputValidator.h"
-#include "core/prime/StringUtil.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model/Model.h"
-#include "network/Network.h"
-#include "network/RequestWatcher.h"
-#include "protocol/NetworkMessageType.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/SmtpServerOptionsChangedEvent.h"
 #include "protocol/SmtpServerOptionsRequest.h"
 #include "protocol/SmtpServerOptionsResponse.h"
-#include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
-#include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "views/admin_actions/impl/smtp_server_options/TestSmtpServerForm.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mcheck_box/MCheckBoxesGroup.h"
 #include "widgets/mlabel/MLabel.h"
-#include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
-#include "widgets/tool_widget/ToolWidget.h"
 
 namespace admin_actions_impl {
 
@@ -180,97 +171,48 @@ void SmtpServerOptionsForm::loadFrom(const SmtpServerOptions& options) {
 
 // --- SmtpServerOptionsWidget ---
 
+template <>
+struct AdminOptionsShape<SmtpServerOptions> {
+  using LoadRequest = SmtpServerOptionsRequest;
+  using Response = SmtpServerOptionsResponse;
+  using ChangedEvent = SmtpServerOptionsChangedEvent;
+  static constexpr bool clearsPasswords = false;
+  static AdminOptionsWindowLook look() {
+    AdminOptionsWindowLook look;
+    look.arrangement = AdminOptionsWindowLook::Arrangement::FormOverBarAndTestLink;
+    look.testLinkText = Msg::testSmtpServer();
+    look.trailingStretch = 1;
+    look.showsOnlyOwnAnswers = true;
+    return look;
+  }
+  static const SmtpServerOptions& optionsOf(const Response& response) {
+    return response.smtpServerOptions();
+  }
+  static const SmtpServerOptions& optionsOf(const ChangedEvent& event) {
+    return event.smtpServerOptions();
+  }
+  static SetSmtpServerOptionsRequest saveRequest(const SmtpServerOptionsForm& form) {
+    SmtpServerOptions options;
+    form.saveTo(&options);
+    return SetSmtpServerOptionsRequest(Request::nextRequestId(), options);
+  }
+};
+
+template class AdminOptionsWindow<SmtpServerOptions, SmtpServerOptionsForm>;
+
 void SmtpServerOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* hostWindow = viewContext->hostWidgetForPopupIn()->window();
-  auto* toolWidget = new ToolWidget(nullptr, hostWindow, ToolWidgetKey());
-  auto* window = new SmtpServerOptionsWidget(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(window, toolWidget));
-  toolWidget->setToolWidgetKey(
-      ToolWidgetKey(StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                    viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  AdminOptionsToolWidgetSetUp setUp;
+  setUp.keyName = QStringLiteral("SmtpServerOptionsWidget");
+  setUp.inScrollArea = true;
+  setUp.overHostWindow = true;
+  AdminOptionsWindow::popup<SmtpServerOptionsWidget>(viewContext, setUp);
 }
 
 SmtpServerOptionsWidget::SmtpServerOptionsWidget(ViewContext* viewContext, QWidget* parent)
-    : QWidget(parent), m_viewContext(viewContext), m_currentOptions(SmtpServerOptions::defaultValue()) {
-  m_form = new SmtpServerOptionsForm(this);
-  m_buttonBar = new OptionsButtonBar(this);
-  m_testLink = new MLabel(this);
-  m_testLink->setText(Msg::testSmtpServer());
+    : AdminOptionsWindow(viewContext, parent) {
   setWindowTitle(Msg::smtpServerSettings());
-  m_testLink->setClickable(true);
-  const DpiInfo dpi(this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(dpi.dipToLogicalX(5), dpi.dipToLogicalY(5), dpi.dipToLogicalX(5), dpi.dipToLogicalY(15));
-  layout->setSpacing(0);
-  layout->addWidget(m_form);
-  layout->addSpacing(dpi.dipToLogicalY(5));
-  layout->addWidget(m_buttonBar, 0, Qt::AlignHCenter);
-  layout->addWidget(m_testLink, 0, Qt::AlignHCenter);
-  layout->addStretch(1);
-  connectControls();
-  load(m_currentOptions);
-  loadFromServer();
+  connect(testLink(), &MLabel::clicked, this, [this] { TestSmtpServerForm::popup(this->viewContext(), this); });
 }
-
-void SmtpServerOptionsWidget::connectControls() {
-  connect(m_form, &SmtpServerOptionsForm::changed, this, &SmtpServerOptionsWidget::onServerSslOptionsFormChanged);
-  connect(m_buttonBar, &OptionsButtonBar::revertRequired, this, &SmtpServerOptionsWidget::loadFromServer);
-  connect(m_viewContext->network(), &Network::networkMessage, this, &SmtpServerOptionsWidget::onNetworkMessage);
-  connect(m_buttonBar, &OptionsButtonBar::applyRequired, this, &SmtpServerOptionsWidget::saveOnServer);
-  connect(m_testLink, &MLabel::clicked, this, &SmtpServerOptionsWidget::showSmtpServerTestingForm);
-}
-
-void SmtpServerOptionsWidget::load(const SmtpServerOptions& options) {
-  m_currentOptions = options;
-  // The load reports its changes as edits: the bar and the link are set after it.
-  m_form->loadFrom(m_currentOptions);
-  m_buttonBar->setEnabled(false);
-  m_testLink->setEnabled(true);
-}
-
-void SmtpServerOptionsWidget::loadFromServer() {
-  RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(
-      SmtpServerOptionsRequest(Request::nextRequestId()), this);
-  if (watcher) connect(watcher, &RequestWatcher::response, this, &SmtpServerOptionsWidget::onSmtpServerOptionsResponse);
-}
-
-void SmtpServerOptionsWidget::onSmtpServerOptionsResponse(const Response& response) {
-  if (response.type() != NetworkMessageType::SmtpServerOptionsResponse) return;
-  // A refused answer carries no settings of the server: loading it would blank the form, and the
-  // next Apply would store the blanks. The request overlay shows the error.
-  if (response.error().hasError()) return;
-  load(static_cast<const SmtpServerOptionsResponse&>(response).smtpServerOptions());
-}
-
-void SmtpServerOptionsWidget::onNetworkMessage(const NetworkMessage& message) {
-  if (message.type() != NetworkMessageType::SmtpServerOptionsChangedEvent) return;
-  load(static_cast<const SmtpServerOptionsChangedEvent&>(message).smtpServerOptions());
-}
-
-void SmtpServerOptionsWidget::saveOnServer() {
-  SmtpServerOptions options;
-  m_form->saveTo(&options);
-  RequestWatcher* watcher = m_viewContext->network()->sendUserTriggeredRequest(
-      SetSmtpServerOptionsRequest(Request::nextRequestId(), options), this);
-  if (watcher) {
-    connect(watcher, &RequestWatcher::response, this, &SmtpServerOptionsWidget::onSetSmtpServerOptionsResponse);
-  }
-}
-
-void SmtpServerOptionsWidget::onServerSslOptionsFormChanged() {
-  m_buttonBar->setEnabled(true);
-  m_testLink->setEnabled(false);
-}
-
-void SmtpServerOptionsWidget::onSetSmtpServerOptionsResponse(const Response& response) {
-  m_buttonBar->setEnabled(response.error().hasError());
-  m_testLink->setEnabled(!response.error().hasError());
-}
-
-void SmtpServerOptionsWidget::showSmtpServerTestingForm() { TestSmtpServerForm::popup(m_viewContext, this); }
 
 }  // namespace admin_actions_impl
 

@@ -3,21 +3,17 @@
 // box that allows unencrypted connections, and the labelled fields of the form.
 #include "model_types/SmtpServerOptions.h"
 #include "view_util/InteractiveAction.h"
+#include "views/admin_actions/impl/AdminOptionsWindow.h"
 #include "widgets/mtext_field/MTextField.h"
 
 #include <QWidget>
 
 class MCheckBox;
 class MCheckBoxesGroup;
-class MLabel;
-class NetworkMessage;
 class PasswordField;
-class Response;
 class ViewContext;
 
 namespace admin_actions_impl {
-
-class OptionsButtonBar;
 
 class SmtpServerOptionsAction : public InteractiveAction {
  public:
@@ -107,33 +103,13 @@ class SmtpServerOptionsForm : public QWidget {
   MCheckBoxesGroup* m_group;
 };
 
-class SmtpServerOptionsWidget : public QWidget {
+extern template class AdminOptionsWindow<SmtpServerOptions, SmtpServerOptionsForm>;
+
+class SmtpServerOptionsWidget : public AdminOptionsWindow<SmtpServerOptions, SmtpServerOptionsForm> {
  public:
   SmtpServerOptionsWidget(ViewContext* viewContext, QWidget* parent);
 
   static void popup(ViewContext* viewContext);
-
-  const SmtpServerOptions& currentOptions() const { return m_currentOptions; }
-  SmtpServerOptionsForm* form() const { return m_form; }
-  OptionsButtonBar* buttonBar() const { return m_buttonBar; }
-  MLabel* testLink() const { return m_testLink; }
-
- private:
-  void connectControls();
-  void loadFromServer();
-  void onNetworkMessage(const NetworkMessage& message);
-  void saveOnServer();
-  void onServerSslOptionsFormChanged();
-  void onSmtpServerOptionsResponse(const Response& response);
-  void onSetSmtpServerOptionsResponse(const Response& response);
-  void showSmtpServerTestingForm();
-  void load(const SmtpServerOptions& options);
-
-  ViewContext* m_viewContext;
-  SmtpServerOptions m_currentOptions;
-  SmtpServerOptionsForm* m_form = nullptr;
-  OptionsButtonBar* m_buttonBar = nullptr;
-  MLabel* m_testLink = nullptr;
 };
 
 }  // namespace admin_actions_impl
