@@ -16,6 +16,7 @@
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetDirectoryServerOptionsRequest.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/DirectoryServerOptionsForm.h"
@@ -39,13 +40,8 @@ void DirectoryServerOptionsAction::onTriggered() { DirectoryServerOptionsWidget:
 QString DirectoryServerOptionsWidget::titleText() { return Msg::directoryServerOptions(); }
 
 void DirectoryServerOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new DirectoryServerOptionsWidget(viewContext, host);
-  const QString name = StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  auto* toolWidget = new ToolWidget(window, host, ToolWidgetKey(name, viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup popup(viewContext, QStringLiteral("DirectoryServerOptionsWidget"));
+  popup.inToolWindowInSplitViewMode().popUp(new DirectoryServerOptionsWidget(viewContext, popup.host()));
 }
 
 DirectoryServerOptionsWidget::DirectoryServerOptionsWidget(ViewContext* viewContext, QWidget* parent)

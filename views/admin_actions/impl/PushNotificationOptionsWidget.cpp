@@ -18,6 +18,7 @@
 #include "protocol/SetPushNotificationOptionsRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
@@ -31,10 +32,6 @@
 namespace admin_actions_impl {
 
 namespace {
-
-bool pushIsSplitViewMode() {
-  return GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split;
-}
 
 }  // namespace
 
@@ -78,14 +75,11 @@ PushNotificationOptions PushNotificationOptionsForm::toPushNotificationOptions()
 QString PushNotificationOptionsWidget::titleText() { return Msg::pushNotificationOptions(); }
 
 void PushNotificationOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* toolWidget = new ToolWidget(nullptr, host,
-                                    ToolWidgetKey(QStringLiteral("PushNotificationOptionsWidget"),
-                                                  viewContext->profile()->profileName()));
-  auto* window = new PushNotificationOptionsWidget(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(window, toolWidget));
-  toolWidget->setInToolWindowIfOnDesktop(pushIsSplitViewMode());
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, QStringLiteral("PushNotificationOptionsWidget"))
+      .inToolWindowInSplitViewMode()
+      .popUpMaking([viewContext](ToolWidget* toolWidget) {
+        return new MScrollArea(new PushNotificationOptionsWidget(viewContext, toolWidget), toolWidget);
+      });
 }
 
 PushNotificationOptionsWidget::PushNotificationOptionsWidget(ViewContext* viewContext, QWidget* parent)
@@ -175,14 +169,13 @@ void PushNotificationOptionsWidget::onRequestWatcherResponse(const Response& res
 // --- TestPushNotificationsForm ---
 
 void TestPushNotificationsForm::popup(ViewContext* viewContext, QWidget* opener) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* toolWidget = new ToolWidget(
-      nullptr, host, ToolWidgetKey(QStringLiteral("TestPushNotificationsForm"), viewContext->profile()->profileName()));
-  auto* form = new TestPushNotificationsForm(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(form, toolWidget));
+  ToolWidgetPopup popup(viewContext, QStringLiteral("TestPushNotificationsForm"));
+  QWidget* host = popup.host();
   const bool openerInOwnWindow = opener && host && opener->window() != host->window();
-  toolWidget->setInToolWindowIfOnDesktop(openerInOwnWindow || pushIsSplitViewMode());
-  toolWidget->popup();
+  popup.inToolWindow(openerInOwnWindow || ToolWidgetPopup::isSplitViewMode())
+      .popUpMaking([viewContext](ToolWidget* toolWidget) {
+        return new MScrollArea(new TestPushNotificationsForm(viewContext, toolWidget), toolWidget);
+      });
 }
 
 TestPushNotificationsForm::TestPushNotificationsForm(ViewContext* viewContext, QWidget* parent)

@@ -16,6 +16,7 @@
 #include "protocol/ServerSslOptionsResponse.h"
 #include "protocol/SetServerSslOptionsRequest.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
@@ -44,13 +45,8 @@ void ServerSslOptionsAction::onTriggered() { ServerSslOptionsWidget::popup(viewC
 QString ServerSslOptionsWidget::titleText() { return Msg::serverSslOptions(); }
 
 void ServerSslOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new ServerSslOptionsWidget(viewContext, host);
-  const QString name = StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  auto* toolWidget = new ToolWidget(window, host, ToolWidgetKey(name, viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup popup(viewContext, QStringLiteral("ServerSslOptionsWidget"));
+  popup.inToolWindowInSplitViewMode().popUp(new ServerSslOptionsWidget(viewContext, popup.host()));
 }
 
 ServerSslOptionsWidget::ServerSslOptionsWidget(ViewContext* viewContext, QWidget* parent)

@@ -22,6 +22,7 @@
 #include "protocol/UserSelfRegistrationOptionsRequest.h"
 #include "protocol/UserSelfRegistrationOptionsResponse.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
@@ -120,16 +121,9 @@ void UserSelfRegistrationOptionsForm::adjustControls() {
 // --- UserSelfRegistrationOptionsWidget ---
 
 void UserSelfRegistrationOptionsWidget::popup(const QString& title, ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new UserSelfRegistrationOptionsWidget(viewContext, host);
-  auto* toolWidget =
-      new ToolWidget(window, host,
-                     ToolWidgetKey(StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                                   viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->setWindowTitle(title);
-  toolWidget->popup();
+  ToolWidgetPopup popup(viewContext, QStringLiteral("UserSelfRegistrationOptionsWidget"));
+  popup.inToolWindowInSplitViewMode().popUp(new UserSelfRegistrationOptionsWidget(viewContext, popup.host()),
+                                            [&title](ToolWidget* toolWidget) { toolWidget->setWindowTitle(title); });
 }
 
 UserSelfRegistrationOptionsWidget::UserSelfRegistrationOptionsWidget(ViewContext* viewContext, QWidget* parent)

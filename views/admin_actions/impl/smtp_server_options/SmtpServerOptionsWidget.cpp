@@ -24,6 +24,7 @@
 #include "protocol/SmtpServerOptionsResponse.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
@@ -181,16 +182,12 @@ void SmtpServerOptionsForm::loadFrom(const SmtpServerOptions& options) {
 // --- SmtpServerOptionsWidget ---
 
 void SmtpServerOptionsWidget::popup(ViewContext* viewContext) {
-  QWidget* hostWindow = viewContext->hostWidgetForPopupIn()->window();
-  auto* toolWidget = new ToolWidget(nullptr, hostWindow, ToolWidgetKey());
-  auto* window = new SmtpServerOptionsWidget(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(window, toolWidget));
-  toolWidget->setToolWidgetKey(
-      ToolWidgetKey(StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                    viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, QStringLiteral("SmtpServerOptionsWidget"))
+      .over(viewContext->hostWidgetForPopupIn()->window())
+      .inToolWindowInSplitViewMode()
+      .popUpMaking([viewContext](ToolWidget* toolWidget) {
+        return new MScrollArea(new SmtpServerOptionsWidget(viewContext, toolWidget), toolWidget);
+      });
 }
 
 SmtpServerOptionsWidget::SmtpServerOptionsWidget(ViewContext* viewContext, QWidget* parent)
