@@ -40,7 +40,7 @@ void SelectMeetingDateTimeDurationButton::onClicked() {
   auto* dialog = new MeetingDateTimeDurationDialog(m_meetingDateTimeDuration, nullptr);
   connect(dialog, &MeetingDateTimeDurationDialog::accepted, this,
           [this, dialog] { setMeetingDateTimeDuration(dialog->newDateTimeDuration()); });
-  ToolWidget::popup(dialog, window(), ToolWidgetKey(QStringLiteral("MeetingDateTimeDurationDialog")));
+  ToolWidgetPopup(window(), ToolWidgetKey(QStringLiteral("MeetingDateTimeDurationDialog"))).popUp(dialog);
 }
 
 SelectIssueAssigneesButton::SelectIssueAssigneesButton(long long roomId, ViewContext* viewContext, QWidget* parent)
