@@ -12,6 +12,7 @@
 #include "look/HslFilter.h"
 #include "look/MPalette.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/mmenu/MMenu.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -72,10 +73,9 @@ ShowLogAction::ShowLogAction(QWidget* hostWidget, QObject* parent)
     : MAction(Glyphs::log(), global_actions_impl::Msg::applicationLog(), parent), m_hostWidget(hostWidget) {
   connect(this, &QAction::triggered, this, [this] {
     // One viewer in the application: a second trigger raises the open one.
-    auto* toolWidget = new ToolWidget(new LogViewerWidget(), m_hostWidget, ToolWidgetKey(QStringLiteral("LogViewerWidget")));
-    toolWidget->setInToolWindowIfOnDesktop(true);
-    toolWidget->setKeepWindowPosIfOnDesktop(true);
-    toolWidget->popup();
+    ToolWidgetPopup(m_hostWidget, ToolWidgetKey(QStringLiteral("LogViewerWidget")))
+        .inToolWindow(true)
+        .popUp(new LogViewerWidget(), [](ToolWidget* toolWidget) { toolWidget->setKeepWindowPosIfOnDesktop(true); });
   });
 }
 

@@ -17,9 +17,9 @@
 #include "view_util/AppContext.h"
 #include "view_util/GlobalActions.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mconfirmation_box/MConfirmationBox.h"
-#include "widgets/tool_widget/ToolWidget.h"
 
 namespace app_impl {
 
@@ -104,7 +104,7 @@ QWidget* ShowApplicationProfilesAction::onTriggered() {
   auto* needs = new ProfileManagerNeedsImpl(m_mainWindow->appContext(), nullptr);
   QWidget* manager = ProfileManagerWidget::createImpl(needs, nullptr);
   new DeleteProfileManagerWidgetOnProfileCreationHandler(m_mainWindow, manager);
-  ToolWidget::popup(manager, m_mainWindow, ToolWidgetKey(QStringLiteral("ProfileManagerWidget")));
+  ToolWidgetPopup(m_mainWindow, ToolWidgetKey(QStringLiteral("ProfileManagerWidget"))).popUp(manager);
   return manager;
 }
 

@@ -1,7 +1,5 @@
 #include "app/core_actions/impl/AboutDialog.h"
 
-#include "app/core_actions/AboutDialogPopup.h"
-
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -9,11 +7,12 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
+#include "app/core_actions/AboutDialogPopup.h"
 #include "config/Profile.h"
 #include "core/internationalization/Tr.h"
-#include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
 #include "protocol/HandshakeRequest.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -240,13 +239,12 @@ AboutDialog::AboutDialog(ViewContext* context, QWidget* parent)
 }
 
 void AboutDialog::popup(ViewContext* context) {
-  QWidget* host = context->hostWidgetForPopupIn();
+  const ToolWidgetPopup popup(context, QStringLiteral("AboutDialog"));
+  QWidget* host = popup.host();
   auto* scrollArea = new MScrollArea(nullptr, host);
   scrollArea->setWidgetResizable(true);
   scrollArea->setWidget(new AboutDialog(context, host));
-  const ToolWidgetKey key(StringUtil::shortClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          context->profile()->profileName());
-  ToolWidget::popup(scrollArea, host, key);
+  popup.popUp(scrollArea);
 }
 
 QString AboutDialog::composeHtml() const {

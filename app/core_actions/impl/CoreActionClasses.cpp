@@ -14,9 +14,9 @@
 #include "model/Model.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
-#include "view_util/GeneralConfig.h"
 #include "view_util/MenuMaker.h"
 #include "view_util/MyPresenceStatusConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/palette_settings/PaletteConfig.h"
 #include "widgets/mscroll_area/MScrollArea.h"
@@ -33,11 +33,10 @@ void popupBoardView(ViewContext* viewContext, const QString& toolWidgetName,
   if (!createView) return;
   QWidget* mainWidget = viewContext->mainWidget();
   QWidget* view = createView(viewContext, mainWidget);
-  auto* toolWidget = new ToolWidget(view, mainWidget, ToolWidgetKey(toolWidgetName, viewContext->profile()->profileName()));
-  toolWidget->setMaximizedInOverlay(true);
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, toolWidgetName)
+      .over(mainWidget)
+      .inToolWindowInSplitViewMode()
+      .popUp(view, [](ToolWidget* toolWidget) { toolWidget->setMaximizedInOverlay(true); });
 }
 
 }  // namespace
@@ -208,16 +207,20 @@ bool ShowMyUserSessionsAction::isPermissionGranted() const {
 void ShowMyUserSessionsAction::onTriggered() {
   const auto& createView = ShellPlugins::instance().userSessionInfosView;
   if (!createView) return;
-  auto* toolWidget = new ToolWidget(viewContext()->mainWidget()->window());
-  toolWidget->setInToolWindowIfOnDesktop(viewContext()->uiSchemeType() == UiSchemeType::Split);
-  toolWidget->setMaximizedInOverlay(false);
-  toolWidget->setTitleBarVisible(true);
-  toolWidget->setUndockableIfOnDesktop(true);
-  toolWidget->setToolWidgetKey(ToolWidgetKey(QStringLiteral("UserSessionInfosView"), viewContext()->profile()->profileName()));
-  auto* scrollArea = new MScrollArea(createView(viewContext(), toolWidget), toolWidget);
-  scrollArea->setWindowTitle(text());
-  toolWidget->setCentralWidget(scrollArea);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext(), QStringLiteral("UserSessionInfosView"))
+      .over(viewContext()->mainWidget()->window())
+      .inToolWindowInSplitViewMode()
+      .popUpMaking(
+          [this, &createView](ToolWidget* toolWidget) {
+            auto* scrollArea = new MScrollArea(createView(viewContext(), toolWidget), toolWidget);
+            scrollArea->setWindowTitle(text());
+            return scrollArea;
+          },
+          [](ToolWidget* toolWidget) {
+            toolWidget->setMaximizedInOverlay(false);
+            toolWidget->setTitleBarVisible(true);
+            toolWidget->setUndockableIfOnDesktop(true);
+          });
 }
 
 ShowAboutDialogAction::ShowAboutDialogAction(ViewContext* viewContext, QObject* parent)

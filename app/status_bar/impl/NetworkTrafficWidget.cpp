@@ -9,8 +9,8 @@
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "network/Network.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
-#include "widgets/tool_widget/ToolWidget.h"
 
 namespace status_bar_impl {
 
@@ -40,10 +40,8 @@ NetworkTrafficWidget::NetworkTrafficWidget(ViewContext* viewContext, QWidget* pa
 
 void NetworkTrafficWidget::popup(ViewContext* viewContext) {
   auto* widget = new NetworkTrafficWidget(viewContext, nullptr);
-  const QString profileName = viewContext->profile()->profileName();
-  widget->setWindowTitle(profileName + networkTrafficSuffix());
-  ToolWidget::popup(widget, viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(QStringLiteral("NetworkTrafficWidget"), profileName));
+  widget->setWindowTitle(viewContext->profile()->profileName() + networkTrafficSuffix());
+  ToolWidgetPopup(viewContext, QStringLiteral("NetworkTrafficWidget")).popUp(widget);
 }
 
 QSize NetworkTrafficWidget::sizeHint() const { return DpiInfo(this).dipToLogical(QSize(320, 200)); }

@@ -6,7 +6,6 @@
 #include "config/Profile.h"
 #include "controller/Controller.h"
 #include "core/internationalization/Tr.h"
-#include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/RandomGapTextMessageDeleter.h"
 #include "engine/RoomEngine.h"
@@ -14,6 +13,7 @@
 #include "model/Model.h"
 #include "model_types/RoomSet.h"
 #include "model_types/UserSet.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -119,10 +119,7 @@ TestSuitePanelImpl::TestSuitePanelImpl(ViewContext* viewContext, QWidget* parent
 
 void TestSuitePanelImpl::popup(ViewContext* viewContext) {
   auto* panel = new TestSuitePanelImpl(viewContext, nullptr);
-  // The helper keeps the signature's leading "static void"; the key holds the class name alone.
-  const QString className = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  const ToolWidgetKey key(className.section(QLatin1Char(' '), -1), viewContext->profile()->profileName());
-  ToolWidget::popup(panel, viewContext->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::nameOf<TestSuitePanelImpl>()).popUp(panel);
 }
 
 void TestSuitePanelImpl::startSynchronization() { m_viewContext->controller()->startSyncCycle(); }

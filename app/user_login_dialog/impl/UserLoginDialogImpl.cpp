@@ -10,10 +10,10 @@
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "app/user_self_registration_wizard/UserSelfRegistrationWizard.h"
 #include "config/Profile.h"
-#include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -34,16 +34,11 @@ void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext
   auto* scrollArea = new MScrollArea(dialog);
   // The dialog ends itself once logged in; the area and the tool widget go with it.
   connect(dialog, &QObject::destroyed, scrollArea, &QObject::deleteLater);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          profile->profileName(),
+  const ToolWidgetKey key(ToolWidgetPopup::signatureNameOf<UserLoginDialogImpl>(), profile->profileName(),
                           isInWelcomeWidget ? QStringLiteral("In_WelcomeWidget") : QStringLiteral("In_MainWidget"));
-  if (isInWelcomeWidget) {
-    auto* toolWidget = new ToolWidget(scrollArea, host, key);
-    toolWidget->setTitleBarVisible(false);
-    toolWidget->popup();
-  } else {
-    ToolWidget::popup(scrollArea, host, key);
-  }
+  ToolWidgetPopup(host, key).popUp(scrollArea, [isInWelcomeWidget](ToolWidget* toolWidget) {
+    if (isInWelcomeWidget) toolWidget->setTitleBarVisible(false);
+  });
 }
 
 void UserLoginDialogImpl::setCentralWidget(QWidget* widget) {

@@ -229,7 +229,7 @@ TEST_F(CoreActionsTest, BoardsAndSessionsOpenOnceInToolWidgetsKeyedByTheProfile)
     nextTurns();
   }
 
-  // Split: the boards follow the stored view mode, the sessions the room layout in use.
+  // Split: the boards and the sessions follow the stored view mode.
   changeApplication<GeneralConfig>([](GeneralConfig& config) { config.setViewMode(ViewMode::Split); });
   QObject::connect(stack->viewContext, &ViewContext::uiSchemeTypeRequested, stack->viewContext,
                    [](UiSchemeType* out) { *out = UiSchemeType::Split; });
@@ -245,6 +245,30 @@ TEST_F(CoreActionsTest, BoardsAndSessionsOpenOnceInToolWidgetsKeyedByTheProfile)
     }
     EXPECT_TRUE(inToolWindow);
   }
+}
+
+TEST_F(CoreActionsTest, TheSessionsFollowTheStoredSplitViewModeBeforeTheRoomLayoutDoes) {
+  registerViews();
+  ASSERT_TRUE(stack->loginAndSync());
+  stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
+  makeActions();
+  // Just switched to Split: the room layout in use still answers Single (here: nobody answers).
+  changeApplication<GeneralConfig>([](GeneralConfig& config) { config.setViewMode(ViewMode::Split); });
+  ASSERT_EQ(stack->viewContext->uiSchemeType(), UiSchemeType::Single);
+  actions->showMyUserSessionsAction()->trigger();
+  nextTurns();
+  const ToolWidgetKey key(QStringLiteral("UserSessionInfosView"), QStringLiteral("alice"));
+  QList<ToolWidget*> open;
+  for (ToolWidget* toolWidget : stack->mainWindow()->findChildren<ToolWidget*>()) {
+    if (toolWidget->toolWidgetKey() == key) open.append(toolWidget);
+  }
+  bool inToolWindow = false;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* toolWidget = qobject_cast<ToolWidget*>(widget);
+    if (toolWidget && toolWidget->toolWidgetKey() == key) inToolWindow = toolWidget->isInToolWindowIfOnDesktop();
+  }
+  EXPECT_TRUE(inToolWindow) << "in a window of its own, as the boards";
+  EXPECT_TRUE(open.isEmpty()) << "not in an overlay over the main window";
 }
 
 TEST_F(CoreActionsTest, OptionsAboutAndMainMenuCallTheirViews) {

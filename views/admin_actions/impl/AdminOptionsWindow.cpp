@@ -2,13 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "config/ApplicationConfig.h"
-#include "config/Profile.h"
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
 #include "protocol/Response.h"
-#include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/OptionsButtonBar.h"
 #include "widgets/mlabel/MLabel.h"
@@ -19,20 +17,18 @@ namespace admin_actions_impl {
 
 void AdminOptionsWindowBase::popupInToolWidget(ViewContext* viewContext, const AdminOptionsToolWidgetSetUp& setUp,
                                                const std::function<QWidget*(QWidget* parent)>& makeWindow) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  if (setUp.overHostWindow) host = host->window();
-  const ToolWidgetKey key(setUp.keyName, viewContext->profile()->profileName());
-  ToolWidget* toolWidget = nullptr;
+  ToolWidgetPopup popup(viewContext, setUp.keyName);
+  if (setUp.overHostWindow) popup.over(popup.host()->window());
+  popup.inToolWindowInSplitViewMode();
+  const ToolWidgetPopup::SetUp titled = [&setUp](ToolWidget* toolWidget) {
+    if (!setUp.title.isEmpty()) toolWidget->setWindowTitle(setUp.title);
+  };
   if (setUp.inScrollArea) {
-    toolWidget = new ToolWidget(nullptr, host, key);
-    toolWidget->setCentralWidget(new MScrollArea(makeWindow(toolWidget), toolWidget));
+    popup.popUpMaking(
+        [&makeWindow](ToolWidget* toolWidget) { return new MScrollArea(makeWindow(toolWidget), toolWidget); }, titled);
   } else {
-    toolWidget = new ToolWidget(makeWindow(host), host, key);
+    popup.popUp(makeWindow(popup.host()), titled);
   }
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  if (!setUp.title.isEmpty()) toolWidget->setWindowTitle(setUp.title);
-  toolWidget->popup();
 }
 
 AdminOptionsWindowBase::AdminOptionsWindowBase(ViewContext* viewContext, QWidget* parent,

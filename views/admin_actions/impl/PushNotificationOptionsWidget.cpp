@@ -16,6 +16,7 @@
 #include "protocol/SetPushNotificationOptionsRequest.h"
 #include "protocol/TestPushNotificationRequest.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
@@ -29,10 +30,6 @@
 namespace admin_actions_impl {
 
 namespace {
-
-bool pushIsSplitViewMode() {
-  return GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split;
-}
 
 }  // namespace
 
@@ -116,14 +113,13 @@ PushNotificationOptionsWidget::PushNotificationOptionsWidget(ViewContext* viewCo
 // --- TestPushNotificationsForm ---
 
 void TestPushNotificationsForm::popup(ViewContext* viewContext, QWidget* opener) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* toolWidget = new ToolWidget(
-      nullptr, host, ToolWidgetKey(QStringLiteral("TestPushNotificationsForm"), viewContext->profile()->profileName()));
-  auto* form = new TestPushNotificationsForm(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(form, toolWidget));
+  ToolWidgetPopup popup(viewContext, QStringLiteral("TestPushNotificationsForm"));
+  QWidget* host = popup.host();
   const bool openerInOwnWindow = opener && host && opener->window() != host->window();
-  toolWidget->setInToolWindowIfOnDesktop(openerInOwnWindow || pushIsSplitViewMode());
-  toolWidget->popup();
+  popup.inToolWindow(openerInOwnWindow || ToolWidgetPopup::isSplitViewMode())
+      .popUpMaking([viewContext](ToolWidget* toolWidget) {
+        return new MScrollArea(new TestPushNotificationsForm(viewContext, toolWidget), toolWidget);
+      });
 }
 
 TestPushNotificationsForm::TestPushNotificationsForm(ViewContext* viewContext, QWidget* parent)

@@ -24,6 +24,7 @@
 #include "protocol/SimulateServerCrashRequest.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/InteractiveConfirmationBox.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/common/MScrollBar.h"
@@ -96,13 +97,8 @@ void SimulateServerCrashAction::sendServerCrashRequestInWorkerThread() {
 // --- ServerCrashReportsWidget ---
 
 void ServerCrashReportsWidget::popup(ViewContext* viewContext) {
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  auto* window = new ServerCrashReportsWidget(viewContext, host);
-  auto* toolWidget = new ToolWidget(
-      window, host, ToolWidgetKey(QStringLiteral("ServerCrashReportsWidget"), viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup popup(viewContext, QStringLiteral("ServerCrashReportsWidget"));
+  popup.inToolWindowInSplitViewMode().popUp(new ServerCrashReportsWidget(viewContext, popup.host()));
 }
 
 ServerCrashReportsWidget::ServerCrashReportsWidget(ViewContext* viewContext, QWidget* parent)

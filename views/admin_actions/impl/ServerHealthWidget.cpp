@@ -19,6 +19,7 @@
 #include "protocol/ServerHealthRequest.h"
 #include "protocol/ServerHealthResponse.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -42,13 +43,8 @@ ShowServerHealthAction::ShowServerHealthAction(ViewContext* viewContext, QObject
 }
 
 void ShowServerHealthAction::onTriggered() {
-  QWidget* host = viewContext()->hostWidgetForPopupIn();
-  auto* window = new ServerHealthWidget(viewContext(), host);
-  auto* toolWidget = new ToolWidget(
-      window, host, ToolWidgetKey(QStringLiteral("ServerHealthWidget"), viewContext()->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup popup(viewContext(), QStringLiteral("ServerHealthWidget"));
+  popup.inToolWindowInSplitViewMode().popUp(new ServerHealthWidget(viewContext(), popup.host()));
 }
 
 // --- ServerHealthWidget ---

@@ -14,6 +14,7 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_actions/impl/AttachmentActionClasses.h"
 #include "views/attachment_actions/impl/AttachmentActionTexts.h"
@@ -33,9 +34,9 @@ void ShowAttachmentInfoAction::onTriggered() {
 
 void AttachmentInfoDialog::popup(qint64 attachmentId, ViewContext* ctx) {
   auto* dialog = new AttachmentInfoDialog(attachmentId, ctx);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                          ctx->profile()->profileName(), attachmentId);
-  ToolWidget::popup(dialog, ctx->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(ctx, QStringLiteral("static void attachment_actions_impl::AttachmentInfoDialog"))
+      .withSubKey(attachmentId)
+      .popUp(dialog);
 }
 
 AttachmentInfoDialog::AttachmentInfoDialog(qint64 attachmentId, ViewContext* ctx)

@@ -22,6 +22,7 @@
 #include "protocol/Request.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/InteractiveConfirmationBox.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_actions/impl/AttachmentActionClasses.h"
 #include "views/attachment_actions/impl/AttachmentActionTexts.h"
@@ -75,9 +76,9 @@ QString RenameAttachmentWidget::titleText() {
 
 void RenameAttachmentWidget::popup(qint64 attachmentId, ViewContext* ctx) {
   auto* form = new RenameAttachmentWidget(attachmentId, ctx);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                          ctx->profile()->profileName(), attachmentId);
-  ToolWidget::popup(form, ctx->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(ctx, QStringLiteral("static void attachment_actions_impl::RenameAttachmentWidget"))
+      .withSubKey(attachmentId)
+      .popUp(form);
 }
 
 RenameAttachmentWidget::RenameAttachmentWidget(qint64 attachmentId, ViewContext* ctx)

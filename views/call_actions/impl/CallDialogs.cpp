@@ -6,6 +6,7 @@
 
 #include "config/Profile.h"
 #include "look/Glyphs.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/call_actions/impl/CallSounds.h"
 #include "views/call_actions/impl/CallWidgets.h"
@@ -22,9 +23,9 @@ void popupCallWindow(ViewContext* viewContext, Call* call, QWidget* window, cons
   viewContext->showRoom(call->roomId());
   QWidget* host = viewContext->findRoomWidget(call->roomId());
   if (!host) host = viewContext->hostWidgetForPopupIn();
-  auto* toolWidget = new ToolWidget(window, host, ToolWidgetKey(className, viewContext->profile()->profileName()));
-  toolWidget->setTitleBarVisible(false);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, className).over(host).popUp(window, [](ToolWidget* toolWidget) {
+    toolWidget->setTitleBarVisible(false);
+  });
 }
 
 void styleCallButtons(QWidget* window) {

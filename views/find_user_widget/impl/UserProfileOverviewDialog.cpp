@@ -5,6 +5,7 @@
 #include "config/Profile.h"
 #include "look/DpiInfo.h"
 #include "model_types/User.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/find_user_widget/impl/UserSearchCache.h"
 #include "views/user_view_kit/UserProfileFieldsForm.h"
@@ -30,8 +31,7 @@ QSize UserProfileOverviewDialog::sizeHint() const { return DpiInfo(this).dipToLo
 void UserProfileOverviewDialog::popup(qint64 userId, ViewContext* viewContext, QWidget* hostWidget) {
   auto* scrollArea = new MScrollArea(new UserProfileOverviewDialog(userId, viewContext));
   // No user id in the key: one overview per profile, and another one raises the one shown.
-  const ToolWidgetKey key(QStringLiteral("UserProfileOverviewDialog"), viewContext->profile()->profileName());
-  (new ToolWidget(scrollArea, hostWidget, key))->popup();
+  ToolWidgetPopup(viewContext, QStringLiteral("UserProfileOverviewDialog")).over(hostWidget).popUp(scrollArea);
 }
 
 }  // namespace find_user_widget_impl

@@ -12,6 +12,7 @@
 #include "look/DpiInfo.h"
 #include "model/Model.h"
 #include "model_types/UnreadTextMessagesSummary.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/impl/MessageKitTexts.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -48,8 +49,7 @@ constexpr int kMarkAsReadStepMillis = 100;
 
 void MarkTextMessagesAsReadProgressDialog::popup(const QList<qint64>& roomIds, ViewContext* context) {
   auto* dialog = new MarkTextMessagesAsReadProgressDialog(roomIds, context);
-  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  ToolWidget::popup(dialog, context->hostWidgetForPopupIn(), ToolWidgetKey(name, context->profile()->profileName()));
+  ToolWidgetPopup(context, QStringLiteral("static void MarkTextMessagesAsReadProgressDialog")).popUp(dialog);
 }
 
 MarkTextMessagesAsReadProgressDialog::MarkTextMessagesAsReadProgressDialog(const QList<qint64>& roomIds,

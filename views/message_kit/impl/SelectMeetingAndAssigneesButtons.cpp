@@ -7,10 +7,11 @@
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
-#include "model_types/Room.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/Model.h"
+#include "model_types/Room.h"
 #include "view_util/MeetingDateTimeDurationDialog.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/Resources.h"
 #include "views/message_kit/impl/MessageKitTexts.h"
@@ -39,7 +40,7 @@ void SelectMeetingDateTimeDurationButton::onClicked() {
   auto* dialog = new MeetingDateTimeDurationDialog(m_meetingDateTimeDuration, nullptr);
   connect(dialog, &MeetingDateTimeDurationDialog::accepted, this,
           [this, dialog] { setMeetingDateTimeDuration(dialog->newDateTimeDuration()); });
-  ToolWidget::popup(dialog, window(), ToolWidgetKey(QStringLiteral("MeetingDateTimeDurationDialog")));
+  ToolWidgetPopup(window(), ToolWidgetKey(QStringLiteral("MeetingDateTimeDurationDialog"))).popUp(dialog);
 }
 
 SelectIssueAssigneesButton::SelectIssueAssigneesButton(long long roomId, ViewContext* viewContext, QWidget* parent)
@@ -78,8 +79,11 @@ void SelectIssueAssigneesButton::showAssigneeSelectorWidget() {
 SelectIssueAssigneesDialog* SelectIssueAssigneesDialog::popup(long long roomId, ViewContext* viewContext,
                                                               QWidget* host) {
   auto* dialog = new SelectIssueAssigneesDialog(roomId, viewContext);
-  const QString className = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  ToolWidget::popup(dialog, host, ToolWidgetKey(className, viewContext->profile()->profileName(), roomId));
+  ToolWidgetPopup(viewContext,
+                  ToolWidgetPopup::signatureNameOf<SelectIssueAssigneesDialog>(ToolWidgetPopup::PopupAnswers::TheClass))
+      .withSubKey(roomId)
+      .over(host)
+      .popUp(dialog);
   return dialog;
 }
 

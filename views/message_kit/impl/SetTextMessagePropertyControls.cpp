@@ -26,6 +26,7 @@
 #include "protocol/SetTextMessagePriorityRequest.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/MeetingDateTimeDurationDialog.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/Resources.h"
 #include "views/message_kit/impl/MessageKitTexts.h"
@@ -115,9 +116,9 @@ void SetIssueAssigneesButton::paintEvent(QPaintEvent* event) {
 
 void SetIssueAssigneesDialog::popup(qint64 textMessageId, ViewContext* viewContext) {
   auto* dialog = new SetIssueAssigneesDialog(textMessageId, viewContext, nullptr);
-  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  ToolWidget::popup(dialog, viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(name, viewContext->profile()->profileName(), textMessageId));
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::signatureNameOf<SetIssueAssigneesDialog>())
+      .withSubKey(textMessageId)
+      .popUp(dialog);
 }
 
 SetIssueAssigneesDialog::SetIssueAssigneesDialog(qint64 textMessageId, ViewContext* viewContext, QWidget* parent)
@@ -342,9 +343,10 @@ void SetMeetingDateTimeDurationLabel::onEngineEvent(const EngineEvent& engineEve
 void SetMeetingDateTimeDurationLabel::onClicked() {
   if (!isClickable()) return;
   auto* dialog = new MeetingDateTimeDurationDialog(m_viewContext, m_textMessageId, nullptr);
-  ToolWidget::popup(dialog, window(),
-                    ToolWidgetKey(QStringLiteral("MeetingDateTimeDurationDialog"),
-                                  m_viewContext->profile()->profileName(), m_textMessageId));
+  ToolWidgetPopup(m_viewContext, QStringLiteral("MeetingDateTimeDurationDialog"))
+      .withSubKey(m_textMessageId)
+      .over(window())
+      .popUp(dialog);
 }
 
 }  // namespace text_message_view_kit

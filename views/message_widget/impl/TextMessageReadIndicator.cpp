@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QToolTip>
 #include <QTransform>
-
 #include <cmath>
 
 #include "config/Profile.h"
@@ -19,9 +18,10 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/RoomType.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
-#include "views/message_widget/impl/Texts.h"
 #include "views/message_widget/impl/TextMessageReadByUsersWidget.h"
+#include "views/message_widget/impl/Texts.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/impl/Util.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -75,14 +75,19 @@ void TextMessageReadIndicator::click(const QPoint& pos) {
     if (!watcher.permission().isGranted()) return;
   }
   if (!rect().contains(pos)) return;
-  auto* toolWidget = new ToolWidget(nullptr, WidgetUtil::findWindow(this),
-                                    ToolWidgetKey(QStringLiteral("TextMessageReadByUsersWidget"),
-                                                  viewContext->profile()->profileName(), m_needs->textMessageId()));
-  toolWidget->setKeepWindowPosIfOnDesktop(false);
-  toolWidget->setInToolWindowIfOnDesktop(false);
-  toolWidget->setUndockableIfOnDesktop(false);
-  toolWidget->setCentralWidget(new TextMessageReadByUsersWidget(viewContext, m_needs->textMessageId(), toolWidget));
-  toolWidget->popup();
+  const qint64 textMessageId = m_needs->textMessageId();
+  ToolWidgetPopup(viewContext, QStringLiteral("TextMessageReadByUsersWidget"))
+      .withSubKey(textMessageId)
+      .over(WidgetUtil::findWindow(this))
+      .inToolWindow(false)
+      .popUpMaking(
+          [viewContext, textMessageId](ToolWidget* toolWidget) {
+            return new TextMessageReadByUsersWidget(viewContext, textMessageId, toolWidget);
+          },
+          [](ToolWidget* toolWidget) {
+            toolWidget->setKeepWindowPosIfOnDesktop(false);
+            toolWidget->setUndockableIfOnDesktop(false);
+          });
 }
 
 QString TextMessageReadIndicator::getToolTipText() const {

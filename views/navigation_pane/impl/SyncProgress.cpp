@@ -17,9 +17,10 @@
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
 #include "look/DpiInfo.h"
+#include "model/Model.h"
 #include "model_types/RoomSet.h"
 #include "model_types/UserSet.h"
-#include "model/Model.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"
@@ -125,9 +126,7 @@ void SyncProgressSpinner::refresh() {
 
 void SyncProgressDialog::popup(ViewContext* viewContext) {
   auto* dialog = new SyncProgressDialog(viewContext);
-  const QString name = StringUtil::shortClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO));
-  ToolWidget::popup(dialog, viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(name, viewContext->profile()->profileName()));
+  ToolWidgetPopup(viewContext, QStringLiteral("SyncProgressDialog")).popUp(dialog);
 }
 
 SyncProgressDialog::SyncProgressDialog(ViewContext* viewContext)

@@ -2,8 +2,8 @@
 
 #include "config/Profile.h"
 #include "options_widget/OptionsPage.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "views/options_dialog/impl/OptionsPageTable.h"
-#include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
 
 using options_dialog_impl::OptionsPageRow;
@@ -26,8 +26,7 @@ void QueldaOptionsWidget::popup(QWidget* host, Profile* profile, const QString& 
   auto* dialog = new QueldaOptionsWidget(profile);
   // Before showing: the named page takes precedence over the page remembered from the last dialog.
   if (!pageName.isEmpty()) dialog->setCurrentOptionsPage(pageName);
-  auto* toolWidget = new ToolWidget(dialog, host, ToolWidgetKey(QStringLiteral("OptionsWidget"), profile->profileName()));
-  toolWidget->popup();
+  ToolWidgetPopup(host, ToolWidgetKey(QStringLiteral("OptionsWidget"), profile->profileName())).popUp(dialog);
 }
 
 #include "views/options_dialog/moc_QueldaOptionsWidget.cpp"

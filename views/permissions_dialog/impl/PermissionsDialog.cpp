@@ -8,6 +8,7 @@
 #include "core/prime/StringUtil.h"
 #include "look/Glyphs.h"
 #include "model_types/RoomType.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "views/permissions_dialog/impl/GlobalPermissionTable.h"
@@ -81,11 +82,10 @@ PermissionsDialog::PermissionsDialog(qint64 userId, qint64 roomId, ViewContext* 
 }
 
 void PermissionsDialog::popup(qint64 userId, qint64 roomId, ViewContext* viewContext) {
-  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)) +
-                       QStringLiteral("[%1:%2]").arg(userId).arg(roomId);
-  const ToolWidgetKey key(name, viewContext->profile()->profileName());
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  ToolWidget::popup(new PermissionsDialog(userId, roomId, viewContext, host), host, key);
+  const ToolWidgetPopup popup(
+      viewContext,
+      QStringLiteral("static void permissions_dialog_impl::PermissionsDialog[%1:%2]").arg(userId).arg(roomId));
+  popup.popUp(new PermissionsDialog(userId, roomId, viewContext, popup.host()));
 }
 
 QString PermissionsDialog::titleText() {

@@ -12,6 +12,7 @@
 #include "look/DpiInfo.h"
 #include "model/Model.h"
 #include "model_types/Room.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/find_user_widget/FindUserWidget.h"
 #include "views/find_user_widget/ShowFoundUserProfileAction.h"
@@ -73,8 +74,7 @@ CreatePrivateRoomAction::CreatePrivateRoomAction(ViewContext* viewContext, QObje
 
 void CreatePrivateRoomAction::onTriggered() {
   auto* widget = new FindPeopleWidget(viewContext(), nullptr);
-  ToolWidget::popup(widget, viewContext()->hostWidgetForPopupIn(),
-                    ToolWidgetKey(QStringLiteral("FindPeopleWidget"), viewContext()->profile()->profileName()));
+  ToolWidgetPopup(viewContext(), QStringLiteral("FindPeopleWidget")).popUp(widget);
 }
 
 GoToPrivateChatAction::GoToPrivateChatAction(qint64 userId, ViewContext* viewContext, QObject* parent)

@@ -13,6 +13,7 @@
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
 #include "protocol/CreatePublicRoomRequest.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/room_actions/impl/Msg.h"
 #include "views/room_actions/impl/PublicRoomNameEdit.h"
@@ -35,9 +36,7 @@ QList<CreatePublicRoomResponseHandler*>& createPublicRoomResponseHandlers() {
 
 void CreatePublicRoomWidget::popup(ViewContext* viewContext) {
   auto* form = new CreatePublicRoomWidget(viewContext, nullptr);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          viewContext->profile()->profileName());
-  ToolWidget::popup(form, viewContext->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::signatureNameOf<CreatePublicRoomWidget>()).popUp(form);
 }
 
 const QString& CreatePublicRoomWidget::titleText() { return Msg::createGroupChat(); }

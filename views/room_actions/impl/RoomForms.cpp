@@ -14,6 +14,7 @@
 #include "network/RequestWatcher.h"
 #include "protocol/ClonePublicRoomRequest.h"
 #include "protocol/RenamePublicRoomRequest.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/room_actions/impl/Msg.h"
 #include "views/room_actions/impl/PublicRoomNameEdit.h"
@@ -36,9 +37,9 @@ QString storedNameOfRoom(qint64 roomId, ViewContext* viewContext) {
 
 void ClonePublicRoomWidget::popup(qint64 roomId, ViewContext* viewContext) {
   auto* form = new ClonePublicRoomWidget(roomId, viewContext, nullptr);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          viewContext->profile()->profileName(), roomId);
-  ToolWidget::popup(form, viewContext->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::signatureNameOf<ClonePublicRoomWidget>())
+      .withSubKey(roomId)
+      .popUp(form);
 }
 
 const QString& ClonePublicRoomWidget::titleText() { return Msg::cloneThisChatRoom(); }
@@ -97,9 +98,9 @@ ClonePublicRoomResponseHandler::ClonePublicRoomResponseHandler(const ClonePublic
 
 void RenamePublicRoomWidget::popup(qint64 roomId, ViewContext* viewContext) {
   auto* form = new RenamePublicRoomWidget(roomId, viewContext, nullptr);
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)),
-                          viewContext->profile()->profileName(), roomId);
-  ToolWidget::popup(form, viewContext->hostWidgetForPopupIn(), key);
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::signatureNameOf<RenamePublicRoomWidget>())
+      .withSubKey(roomId)
+      .popUp(form);
 }
 
 const QString& RenamePublicRoomWidget::titleText() { return Msg::renameThisGroupChat(); }

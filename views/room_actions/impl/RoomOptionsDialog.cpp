@@ -17,6 +17,7 @@
 #include "protocol/SetAutoAddNewUsersToRoomRequest.h"
 #include "protocol/SetCanUsersSelfAddToRoomRequest.h"
 #include "protocol/SetCanUsersSelfRemoveFromRoomRequest.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/room_actions/impl/Msg.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -95,11 +96,10 @@ void CanUsersSelfRemoveFromRoomToggle::sendRequest(bool wanted) {
 }
 
 void RoomOptionsDialog::popup(qint64 roomId, ViewContext* viewContext) {
-  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)) +
-                       QStringLiteral("[") + QString::number(viewContext->model()->myUserId()) +
-                       QStringLiteral(":") + QString::number(roomId) + QStringLiteral("]");
-  ToolWidget::popup(new RoomOptionsDialog(roomId, viewContext), viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(name, viewContext->profile()->profileName()));
+  const QString name = QStringLiteral("static void room_actions_impl::RoomOptionsDialog[%1:%2]")
+                           .arg(viewContext->model()->myUserId())
+                           .arg(roomId);
+  ToolWidgetPopup(viewContext, name).popUp(new RoomOptionsDialog(roomId, viewContext));
 }
 
 RoomOptionsDialog::RoomOptionsDialog(qint64 roomId, ViewContext* viewContext)

@@ -18,6 +18,7 @@
 #include "model/ModelEvents.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/file_viewer/FileViewer.h"
 #include "views/room_widget/impl/Texts.h"
@@ -62,12 +63,10 @@ void OpenAttachmentFileRoutine::onOpenAttachmentFileRequested(const AttachmentDo
     showVideo(viewer, path);
     return;
   }
-  auto* host = WidgetUtil::findWindow(parent());
-  auto* tool = new ToolWidget(viewer, host,
-                              ToolWidgetKey("AttachmentViewer", m_viewContext->profile()->profileName(),
-                                            task.attachmentId()));
-  tool->setMaximizedInOverlay(true);
-  tool->popup();
+  ToolWidgetPopup(m_viewContext, QStringLiteral("AttachmentViewer"))
+      .withSubKey(task.attachmentId())
+      .over(WidgetUtil::findWindow(parent()))
+      .popUp(viewer, [](ToolWidget* tool) { tool->setMaximizedInOverlay(true); });
 }
 
 void OpenAttachmentFileRoutine::showVideo(FileViewer* viewer, const QString& path) {

@@ -6,6 +6,7 @@
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
 #include "core/prime/StringUtil.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/select_rooms_widget/impl/Msg.h"
@@ -13,11 +14,10 @@
 #include "widgets/tool_widget/ToolWidget.h"
 
 SelectRoomsDialog* SelectRoomsDialog::popup(ViewContext* context) {
-  QWidget* host = context->hostWidgetForPopupIn();
-  auto* dialog = new SelectRoomsDialog(context, host);
-  // Only the equality with later keys matters.
-  const QString name = StringUtil::shortClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  ToolWidget::popup(dialog, host, ToolWidgetKey(name, context->profile()->profileName()));
+  const ToolWidgetPopup popup(
+      context, ToolWidgetPopup::signatureNameOf<SelectRoomsDialog>(ToolWidgetPopup::PopupAnswers::TheClass));
+  auto* dialog = new SelectRoomsDialog(context, popup.host());
+  popup.popUp(dialog);
   return dialog;
 }
 

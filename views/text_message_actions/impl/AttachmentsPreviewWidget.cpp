@@ -10,6 +10,7 @@
 #include "look/DpiInfo.h"
 #include "view_util/AttachmentPreviewListWidget.h"
 #include "view_util/AttachmentPreviewWidget.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_actions/impl/Msg.h"
 #include "widgets/mbutton/MButton.h"
@@ -27,12 +28,14 @@ void AttachmentsPreviewWidget::popup(const TextMessageActionContext& context, co
     preview->addFiles(*paths);
   }
   ViewContext* viewContext = context.viewContext();
-  // The class's identity, the same for every preview: one preview per profile.
-  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  auto* toolWidget = new ToolWidget(preview, viewContext->hostWidgetForPopupIn(),
-                                    ToolWidgetKey(name, viewContext->profile()->profileName()));
-  toolWidget->setUndockableIfOnDesktop(false);
-  toolWidget->popup();
+  // The same for every preview: one preview per profile. What older builds cut out of the pop-up
+  // function's signature text, cut inside its parameter list.
+  const QString name = QStringLiteral(
+      "static void text_message_actions_impl::AttachmentsPreviewWidget::popup(const "
+      "text_message_actions_impl::TextMessageActionContext&, const text_message_actions_impl");
+  ToolWidgetPopup(viewContext, name).popUp(preview, [](ToolWidget* toolWidget) {
+    toolWidget->setUndockableIfOnDesktop(false);
+  });
 }
 
 AttachmentsPreviewWidget::AttachmentsPreviewWidget(const TextMessageActionContext& context, QWidget* parent)

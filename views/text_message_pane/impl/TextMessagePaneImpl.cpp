@@ -4,13 +4,11 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QPainter>
-
 #include <climits>
 
+#include "config/ApplicationConfig.h"
 #include "config/ConfigUpdatedEvent.h"
 #include "config/Profile.h"
-#include "widgets/tool_widget/ToolWidget.h"
-#include "widgets/tool_widget/ToolWidgetKey.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "look/ColorUtil.h"
@@ -24,14 +22,16 @@
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
 #include "model_types/TextMessage.h"
-#include "config/ApplicationConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
 #include "views/search_view_kit/RoomSearchResultsWidget.h"
 #include "views/text_message_pane/impl/DateNavigationWidgets.h"
 #include "views/text_message_pane/impl/SelectionEngine.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetKey.h"
 
 text_message_pane::TextMessagePane* text_message_pane::TextMessagePane::createImpl(qint64 roomId,
                                                                                    qint64 parentTextMessageId,
@@ -167,8 +167,7 @@ void TextMessagePaneImpl::onVerticalOffsetChanged(int offset) {
 void TextMessagePaneImpl::onFloatingDateWidgetClicked() {
   auto* picker = new DatePickerWidget(m_floatingDateWidget->date(), this);
   connect(picker, &DatePickerWidget::dateSelected, m_stackView, &TextMessageStackView::jumpToDate);
-  ToolWidget::popup(picker, window(),
-                    ToolWidgetKey(QStringLiteral("DatePickerWidget"), m_viewContext->profile()->profileName(), m_roomId));
+  ToolWidgetPopup(m_viewContext, QStringLiteral("DatePickerWidget")).withSubKey(m_roomId).over(window()).popUp(picker);
 }
 
 void TextMessagePaneImpl::changeEvent(QEvent* event) {

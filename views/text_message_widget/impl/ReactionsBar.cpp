@@ -17,6 +17,7 @@
 #include "network/Network.h"
 #include "protocol/Request.h"
 #include "protocol/SetTextMessageUserReactionRequest.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
@@ -138,12 +139,13 @@ void ReactionWidget::showReactedUsers() {
   if (group.isEmpty()) return;
   ViewContext* viewContext = m_needs->viewContext();
   auto* details = new ReactionDetailsWidget(viewContext, m_needs->textMessageId(), group, nullptr);
-  auto* tool = new ToolWidget(new MScrollArea(details), WidgetUtil::findWindow(this),
-                              ToolWidgetKey(QStringLiteral("ReactionSetByUsers"), viewContext->profile()->profileName()));
-  tool->setKeepWindowPosIfOnDesktop(false);
-  tool->setInToolWindowIfOnDesktop(false);
-  tool->setUndockableIfOnDesktop(false);
-  tool->popup();
+  ToolWidgetPopup(viewContext, QStringLiteral("ReactionSetByUsers"))
+      .over(WidgetUtil::findWindow(this))
+      .inToolWindow(false)
+      .popUp(new MScrollArea(details), [](ToolWidget* tool) {
+        tool->setKeepWindowPosIfOnDesktop(false);
+        tool->setUndockableIfOnDesktop(false);
+      });
 }
 
 // --- Bar ---

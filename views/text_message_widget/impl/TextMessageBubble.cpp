@@ -20,6 +20,7 @@
 #include "look/FontUtil.h"
 #include "model_types/EntityType.h"
 #include "view_util/EntityAccents.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
@@ -388,11 +389,10 @@ void TextMessageBubble::openImage(const QImage& image, const QUrl& url) {
   if (!create) return;
   QWidget* viewer = create(image, url.toString(), this);
   if (!viewer) return;
-  auto* tool = new ToolWidget(viewer, WidgetUtil::findWindow(this),
-                              ToolWidgetKey(QStringLiteral("ImageViewer"),
-                                            m_needs->viewContext()->profile()->profileName(), url.toString()));
-  tool->setMaximizedInOverlay(true);
-  tool->popup();
+  ToolWidgetPopup(m_needs->viewContext(), QStringLiteral("ImageViewer"))
+      .withSubKey(url.toString())
+      .over(WidgetUtil::findWindow(this))
+      .popUp(viewer, [](ToolWidget* tool) { tool->setMaximizedInOverlay(true); });
 }
 
 // --- Events ---

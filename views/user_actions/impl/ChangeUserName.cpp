@@ -22,6 +22,7 @@
 #include "protocol/SetUserNameRequest.h"
 #include "protocol/SetUserNameResponse.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/Msg.h"
 #include "views/user_actions/impl/RequestResultBox.h"
@@ -65,10 +66,8 @@ ChangeUserNameDialog::ChangeUserNameDialog(qint64 userId, ViewContext* viewConte
 }
 
 ChangeUserNameDialog* ChangeUserNameDialog::popup(qint64 userId, ViewContext* viewContext, QWidget* parent) {
-  static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
   auto* dialog = new ChangeUserNameDialog(userId, viewContext, parent);
-  ToolWidget::popup(dialog, viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(name, viewContext->profile()->profileName(), userId));
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::shortNameOf<ChangeUserNameDialog>()).withSubKey(userId).popUp(dialog);
   return dialog;
 }
 

@@ -18,6 +18,7 @@
 #include "protocol/SetUserPasswordRequest.h"
 #include "view_util/ChangeUserPasswordForm.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/Msg.h"
 #include "views/user_actions/impl/RequestResultBox.h"
@@ -73,10 +74,8 @@ ChangeUserPasswordDialog::ChangeUserPasswordDialog(qint64 userId, ViewContext* v
 ChangeUserPasswordDialog::~ChangeUserPasswordDialog() = default;
 
 ChangeUserPasswordDialog* ChangeUserPasswordDialog::popup(qint64 userId, ViewContext* viewContext, QWidget* parent) {
-  static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
   auto* dialog = new ChangeUserPasswordDialog(userId, viewContext, parent);
-  ToolWidget::popup(dialog, viewContext->hostWidgetForPopupIn(),
-                    ToolWidgetKey(name, viewContext->profile()->profileName(), userId));
+  ToolWidgetPopup(viewContext, QStringLiteral("ChangeUserPasswordDialog")).withSubKey(userId).popUp(dialog);
   return dialog;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 
-#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvent.h"
@@ -16,7 +15,7 @@
 #include "network/Network.h"
 #include "protocol/Request.h"
 #include "protocol/SetUserPictureRequest.h"
-#include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/Msg.h"
 #include "views/user_actions/impl/Resources.h"
@@ -59,13 +58,10 @@ void EditUserPictureAction::onTriggered() {
   UserPictureEditor* editor = UserPictureEditor::createInstance(needs, nullptr);
   needs->setParent(editor);
   if (!m_picture.isNull()) editor->setUserPicture(m_picture);
-  auto* toolWidget = new ToolWidget(editor, context->hostWidgetForPopupIn(),
-                                    ToolWidgetKey(QStringLiteral("UserPictureEditor"),
-                                                  context->profile()->profileName(), m_userId));
-  toolWidget->setMaximizedInOverlay(false);
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup(context, QStringLiteral("UserPictureEditor"))
+      .withSubKey(m_userId)
+      .inToolWindowInSplitViewMode()
+      .popUp(editor, [](ToolWidget* toolWidget) { toolWidget->setMaximizedInOverlay(false); });
 }
 
 UserPictureEditorNeedsImpl::UserPictureEditorNeedsImpl(qint64 userId, ViewContext* viewContext, QObject* parent)

@@ -13,6 +13,7 @@
 #include "protocol/ImportUsersRequest.h"
 #include "protocol/Request.h"
 #include "protocol/Response.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/ImportUsersJsonFileReader.h"
 #include "views/user_actions/impl/Msg.h"
@@ -48,9 +49,8 @@ ImportUsersWizard::ImportUsersWizard(ViewContext* viewContext, QWidget* parent)
 }
 
 ImportUsersWizard* ImportUsersWizard::popup(ViewContext* viewContext) {
-  static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
   auto* wizard = new ImportUsersWizard(viewContext, nullptr);
-  ToolWidget::popup(wizard, viewContext->hostWidgetForPopupIn(), ToolWidgetKey(name, viewContext->profile()->profileName()));
+  ToolWidgetPopup(viewContext, QStringLiteral("ImportUsersWizard")).popUp(wizard);
   return wizard;
 }
 

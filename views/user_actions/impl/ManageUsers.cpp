@@ -13,6 +13,7 @@
 #include "model_types/EntityType.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/MenuMaker.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/UserPresenceIndicatorWidget.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/AdministratorActions.h"
@@ -54,12 +55,10 @@ void ManageUsersAction::onTriggered() { ManageUsersWidget::popup(viewContext());
 const QString& ManageUsersWidget::titleText() { return Msg::manageUsers(); }
 
 ManageUsersWidget* ManageUsersWidget::popup(ViewContext* viewContext) {
-  static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
   auto* widget = new ManageUsersWidget(viewContext);
-  auto* toolWidget = new ToolWidget(widget, viewContext->hostWidgetForPopupIn(),
-                                    ToolWidgetKey(name, viewContext->profile()->profileName()));
-  toolWidget->setMaximizedInOverlay(true);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, QStringLiteral("ManageUsersWidget")).popUp(widget, [](ToolWidget* toolWidget) {
+    toolWidget->setMaximizedInOverlay(true);
+  });
   return widget;
 }
 

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
 #include "engine/Engine.h"
@@ -29,9 +28,9 @@
 #include "protocol/RenewWebApiAccessTokenResponse.h"
 #include "protocol/Request.h"
 #include "url_commands/UrlCommand.h"
-#include "view_util/GeneralConfig.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/impl/Msg.h"
 #include "views/user_actions/impl/RequestResultBox.h"
@@ -81,7 +80,7 @@ RenewWebApiAccessTokenDialog::RenewWebApiAccessTokenDialog(qint64 userId, ViewCo
 
 RenewWebApiAccessTokenDialog* RenewWebApiAccessTokenDialog::popup(qint64 userId, ViewContext* viewContext) {
   auto* dialog = new RenewWebApiAccessTokenDialog(userId, viewContext);
-  if (GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split) {
+  if (ToolWidgetPopup::isSplitViewMode()) {
     ToolWindow::showInToolWindow(dialog);
   } else {
     dialog->ToolWidget::popup();
@@ -205,21 +204,18 @@ void ForceUserToChangeItsPasswordAction::onResponse(const Response& response) {
     return;
   }
   ViewContext* context = viewContext();
-  const QString profileName = context->profile()->profileName();
   if (response.error().hasError()) {
     const QString name = secretTargetUser(context, m_userId).displayName().toHtmlEscaped();
     auto* box = new RequestResultBox(
         Msg::resetPasswordFailureTitle().arg(secretTargetUser(context, m_userId).displayName()),
         Msg::cannotResetPasswordText().arg(name, response.error().errorText().toHtmlEscaped()), context->hostWidgetForPopupIn());
     connect(box, &RequestResultBox::done, box, &QWidget::close);
-    ToolWidget::popup(box, context->hostWidgetForPopupIn(),
-                      ToolWidgetKey(QStringLiteral("RequestResultBox"), profileName, m_userId));
+    ToolWidgetPopup(context, QStringLiteral("RequestResultBox")).withSubKey(m_userId).popUp(box);
     return;
   }
   auto* box = new ForceUserToChangeItsPasswordResponseBox(static_cast<const ForceUserToChangeItsPasswordResponse&>(response),
                                                           m_userId, context, nullptr);
-  ToolWidget::popup(box, context->hostWidgetForPopupIn(),
-                    ToolWidgetKey(QStringLiteral("ForceUserToChangeItsPasswordResponseBox"), profileName, m_userId));
+  ToolWidgetPopup(context, QStringLiteral("ForceUserToChangeItsPasswordResponseBox")).withSubKey(m_userId).popUp(box);
 }
 
 ForceUserToChangeItsPasswordResponseBox::ForceUserToChangeItsPasswordResponseBox(

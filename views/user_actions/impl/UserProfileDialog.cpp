@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
-#include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
 #include "core/misc/MimeUtil.h"
@@ -33,7 +32,7 @@
 #include "network/Network.h"
 #include "protocol/Request.h"
 #include "protocol/SetUserProfileFieldsRequest.h"
-#include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/UserAccountSettingsContextMenuAction.h"
 #include "views/user_actions/impl/EditUserPicture.h"
@@ -128,13 +127,11 @@ UserProfileDialog::UserProfileDialog(qint64 userId, ViewContext* viewContext) {
 }
 
 UserProfileDialog* UserProfileDialog::popup(qint64 userId, ViewContext* viewContext) {
-  static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
   auto* dialog = new UserProfileDialog(userId, viewContext);
-  auto* toolWidget = new ToolWidget(new UserProfileWidgetScrollArea(dialog), viewContext->hostWidgetForPopupIn(),
-                                    ToolWidgetKey(name, viewContext->profile()->profileName(), userId));
-  toolWidget->setInToolWindowIfOnDesktop(GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() ==
-                                         ViewMode::Split);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::shortNameOf<UserProfileDialog>())
+      .withSubKey(userId)
+      .inToolWindowInSplitViewMode()
+      .popUp(new UserProfileWidgetScrollArea(dialog));
   return dialog;
 }
 

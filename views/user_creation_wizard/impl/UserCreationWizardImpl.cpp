@@ -20,6 +20,7 @@
 #include "protocol/CreateUserResponse.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
@@ -49,10 +50,8 @@ UserCreationWizardImpl::UserCreationWizardImpl(ViewContext* viewContext, QWidget
 
 void UserCreationWizardImpl::popup(ViewContext* viewContext) {
   auto* wizard = new UserCreationWizardImpl(viewContext, nullptr);
-  QWidget* host = viewContext->hostWidgetForPopupIn();
-  const ToolWidgetKey key(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                          viewContext->profile()->profileName());
-  ToolWidget::popup(wizard, host, key);
+  ToolWidgetPopup(viewContext, QStringLiteral("static void user_creation_wizard_impl::UserCreationWizardImpl"))
+      .popUp(wizard);
 }
 
 void UserCreationWizardImpl::setCurrentPage(WizardPage* page) {

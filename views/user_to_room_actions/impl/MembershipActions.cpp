@@ -28,6 +28,7 @@
 #include "protocol/SetRoomNotificationsMutedRequest.h"
 #include "protocol/SetRoomPinnedRequest.h"
 #include "view_util/InteractiveConfirmationBox.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/find_user_widget/FindUserWidget.h"
 #include "views/find_user_widget/ShowFoundUserProfileAction.h"
@@ -265,9 +266,7 @@ AddRemovePublicRoomUsersAction::AddRemovePublicRoomUsersAction(qint64 roomId, Vi
 
 void AddRemovePublicRoomUsersAction::onTriggered() {
   auto* widget = new AddRemovePublicRoomUsersWidget(m_roomId, viewContext());
-  ToolWidget::popup(widget, viewContext()->hostWidgetForPopupIn(),
-                    ToolWidgetKey(QStringLiteral("AddRemovePublicRoomUsersWidget"),
-                                  viewContext()->profile()->profileName(), m_roomId));
+  ToolWidgetPopup(viewContext(), QStringLiteral("AddRemovePublicRoomUsersWidget")).withSubKey(m_roomId).popUp(widget);
 }
 
 AddRemovePublicRoomUsersWidget::AddRemovePublicRoomUsersWidget(qint64 roomId, ViewContext* context)

@@ -17,6 +17,7 @@
 #include "protocol/SmtpServerOptionsRequest.h"
 #include "protocol/SmtpServerOptionsResponse.h"
 #include "view_util/PasswordField.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminOptionsWindowDefinitions.h"
 #include "views/admin_actions/impl/AdminTexts.h"

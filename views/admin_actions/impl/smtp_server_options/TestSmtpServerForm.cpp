@@ -16,6 +16,7 @@
 #include "protocol/SendTestEmailResponse.h"
 #include "view_util/EmailAddressField.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/mbutton/MButton.h"
@@ -30,17 +31,14 @@ namespace {
 }  // namespace
 
 void TestSmtpServerForm::popup(ViewContext* viewContext, QWidget* opener) {
-  const bool isSplit = GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split;
   QWidget* hostWindow = viewContext->hostWidgetForPopupIn()->window();
   const bool openerInOwnWindow = opener && opener->window() != hostWindow;
-  auto* toolWidget = new ToolWidget(nullptr, hostWindow, ToolWidgetKey());
-  auto* form = new TestSmtpServerForm(viewContext, toolWidget);
-  toolWidget->setCentralWidget(new MScrollArea(form, toolWidget));
-  toolWidget->setToolWidgetKey(
-      ToolWidgetKey(StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)),
-                    viewContext->profile()->profileName()));
-  toolWidget->setInToolWindowIfOnDesktop(isSplit || openerInOwnWindow);
-  toolWidget->popup();
+  ToolWidgetPopup(viewContext, ToolWidgetPopup::signatureNameOf<TestSmtpServerForm>())
+      .over(hostWindow)
+      .inToolWindow(ToolWidgetPopup::isSplitViewMode() || openerInOwnWindow)
+      .popUpMaking([viewContext](ToolWidget* toolWidget) {
+        return new MScrollArea(new TestSmtpServerForm(viewContext, toolWidget), toolWidget);
+      });
 }
 
 TestSmtpServerForm::TestSmtpServerForm(ViewContext* viewContext, QWidget* parent)

@@ -17,6 +17,7 @@
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "model/Model.h"
+#include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "views/room_widget/impl/Texts.h"
 #include "views/room_widget/impl/recorded_meeting_dialog/RoomSelectorWidget.h"
@@ -32,23 +33,25 @@ namespace room_widget_impl {
 
 namespace {
 
-ToolWidget* makeRecordedMeetingToolWidget(ViewContext* viewContext, const ToolWidgetKey& key) {
-  auto* toolWidget = new ToolWidget(nullptr, viewContext->hostWidgetForPopupIn(), key);
-  toolWidget->setInToolWindowIfOnDesktop(viewContext->uiSchemeType() == UiSchemeType::Split);
-  toolWidget->setKeepWindowPosIfOnDesktop(false);
-  toolWidget->setUndockableIfOnDesktop(true);
-  toolWidget->setClosableIfInOverlay(true);
-  toolWidget->setTitleBarVisible(true);
-  return toolWidget;
+ToolWidget* popUpRecordedMeetingToolWidget(ViewContext* viewContext, const QString& toolWidgetName, qint64 roomId,
+                                           const ToolWidgetPopup::MakeContent& makeContent) {
+  return ToolWidgetPopup(viewContext, toolWidgetName)
+      .withSubKey(roomId)
+      .inToolWindowInSplitViewMode()
+      .popUpMaking(makeContent, [](ToolWidget* toolWidget) {
+        toolWidget->setKeepWindowPosIfOnDesktop(false);
+        toolWidget->setUndockableIfOnDesktop(true);
+        toolWidget->setClosableIfInOverlay(true);
+        toolWidget->setTitleBarVisible(true);
+      });
 }
 
 }  // namespace
 
 void RecordedMeetingDialog::popup(qint64 roomId, const QString& filePath, ViewContext* viewContext) {
-  ToolWidget* toolWidget = makeRecordedMeetingToolWidget(
-      viewContext, ToolWidgetKey(QStringLiteral("RecordedMeetingDialog"), viewContext->profile()->profileName(), roomId));
-  toolWidget->setCentralWidget(new RecordedMeetingDialog(roomId, filePath, viewContext, toolWidget));
-  toolWidget->popup();
+  popUpRecordedMeetingToolWidget(
+      viewContext, QStringLiteral("RecordedMeetingDialog"), roomId,
+      [&](ToolWidget* toolWidget) { return new RecordedMeetingDialog(roomId, filePath, viewContext, toolWidget); });
 }
 
 RecordedMeetingDialog::RecordedMeetingDialog(qint64 roomId, const QString& filePath, ViewContext* viewContext,
@@ -145,16 +148,16 @@ void RecordedMeetingDialog::onSendToOtherRoomBtnClicked() {
   if (!checkRecordingFileExists()) return;
   setEnabled(false);
   auto* selector = new recorded_meeting_dialog::RoomSelectorWidget(m_viewContext, this);
-  ToolWidget* toolWidget = makeRecordedMeetingToolWidget(
-      m_viewContext, ToolWidgetKey(QStringLiteral("RecordedMeetingDialog_RoomSelector"),
-                                   m_viewContext->profile()->profileName(), m_roomId));
-  toolWidget->setCentralWidget(selector);
+  // An open selector with an equal key leaves this one to be deleted later: the connections below
+  // are made before that.
+  ToolWidget* toolWidget =
+      popUpRecordedMeetingToolWidget(m_viewContext, QStringLiteral("RecordedMeetingDialog_RoomSelector"), m_roomId,
+                                     [selector](ToolWidget*) { return selector; });
   connect(selector, &recorded_meeting_dialog::RoomSelectorWidget::roomSelected, this,
           &RecordedMeetingDialog::sendRecordToRoom, Qt::QueuedConnection);
   connect(selector, &recorded_meeting_dialog::RoomSelectorWidget::roomSelected, toolWidget, &QObject::deleteLater);
   connect(toolWidget, &QObject::destroyed, this, [this] { setEnabled(true); });
   connect(this, &QObject::destroyed, toolWidget, &QObject::deleteLater);
-  toolWidget->popup();
 }
 
 void RecordedMeetingDialog::onOpenRecordWithDefaultPlayerBtnClicked() {
