@@ -5,11 +5,14 @@
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWidgetsSummaryInfo.h"
 #include "config/ApplicationConfig.h"
+#include "core/prime/Resources.h"
 #include "logger/ApplicationLogger.h"
 #include "logger/ApplicationLoggerConfig.h"
 #include "logger/LogSeverity.h"
 #include "look/SvgIcon.h"
 #include "view_util/DiagnosticsConfig.h"
+
+QUELDA_RESOURCES(quelda_client_app);
 
 ClientApplicationIconBadge::ClientApplicationIconBadge(MainWidgetsSummaryInfo* summaryInfo, QWidget* widget,
                                                        QObject* parent)
@@ -28,6 +31,7 @@ const ClientApplicationResources& ClientApplicationResources::global() {
 }
 
 ClientApplicationResources::ClientApplicationResources() {
+  ensure_quelda_client_app_resources();
   const SvgIcon icon = SvgIcon::fromFile(QStringLiteral(":/quelda_client_app/quelda_client_app_icon.svg"));
   for (int side : {32, 64, 128, 256}) {
     const QImage image = icon.toImage(QSize(side, side));

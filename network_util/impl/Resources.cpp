@@ -4,11 +4,9 @@
 #include <QFile>
 #include <QtGlobal>
 
-// Outside any namespace, named or not: the macro declares the function that rcc generated for
-// the .qrc file. A static library's resources are only linked in when something refers to them.
-static void initNetworkUtilResources() {
-  Q_INIT_RESOURCE(network_util_impl);
-}
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(network_util_impl);
 
 namespace network_util_impl {
 
@@ -16,7 +14,7 @@ const QString Resources::kCaCertificatesBundlePath =
     QStringLiteral(":/network_util_impl/ca_certificates_bundle.crt");
 
 Resources::Resources(const QString& caCertificatesBundlePath) {
-  initNetworkUtilResources();
+  ensure_network_util_impl_resources();
   if (!readWholeFile(caCertificatesBundlePath, &m_caCertificatesBundle)) {
     qCritical() << "Cannot read file:" << caCertificatesBundlePath
                 << ", SSL connections may not work properly.";

@@ -2,12 +2,12 @@
 
 #include <QDebug>
 
+#include "core/prime/Resources.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/UserStatus.h"
 #include "network/NetworkState.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void initViewUtilResources() { Q_INIT_RESOURCE(view_util); }
+QUELDA_RESOURCES(view_util);
 
 namespace {
 
@@ -25,9 +25,7 @@ const ViewUtilResources& ViewUtilResources::global() {
 }
 
 ViewUtilResources::ViewUtilResources() {
-  // The pictures live in this static library, whose linker may drop the resource object unless
-  // something refers to it.
-  initViewUtilResources();
+  ensure_view_util_resources();
   const QString tags;
   const QString presence = QStringLiteral("presence-status-icon/");
   const QString user = QStringLiteral("user-status-icon/");

@@ -11,8 +11,6 @@
 #include "model_types/TextMessagePriority.h"
 #include "model_types/TextMessageType.h"
 
-void text_message_view_kit_initResources();
-
 namespace text_message_view_kit {
 
 class Resources {

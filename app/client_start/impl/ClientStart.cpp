@@ -54,9 +54,6 @@
 #include "views/user_view_kit/UserSessionInfosView.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 
-// The resources of the shell's library; outside any namespace, as the macro declares a function.
-static void initClientResources() { Q_INIT_RESOURCE(quelda_client_app); }
-
 namespace client_start {
 
 void wireViews() {
@@ -139,7 +136,6 @@ QStringList emptySlots() {
 void prepareProcess() {
   ApplicationLogger::global();
   ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
-  initClientResources();
   MacOsUtil::transformCurrentProcessToUIElementApplication();
   QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
   QCoreApplication::setApplicationName(QStringLiteral("Quelda Client"));

@@ -1,5 +1,9 @@
 #include "look/Glyphs.h"
 
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(qtaux_glyphs_impl);
+
 // Every glyph, in declaration order. shareScreen has no drawing: no screen-sharing action uses it.
 #define QUELDA_GLYPH_NAMES(X) \
   X(addUser) X(removeUser) X(accountSettings) X(manageUsers) X(arrowLeft) X(arrowRight) X(arrowUp) X(arrowDown) \
@@ -31,13 +35,7 @@ QUELDA_GLYPH_NAMES(QUELDA_DEFINE_GLYPH)
 #undef QUELDA_DEFINE_GLYPH
 
 SvgIcon Glyphs::createIcon(const QString& name) {
-  // The drawings live in this static library, whose linker drops the resource object unless
-  // something refers to it; registering a second time, after static initialisation, is harmless.
-  static const bool registered = [] {
-    Q_INIT_RESOURCE(qtaux_glyphs_impl);
-    return true;
-  }();
-  Q_UNUSED(registered);
+  ensure_qtaux_glyphs_impl_resources();
   return SvgIcon::fromFile(QStringLiteral(":/qtaux_glyphs_impl/") + name + QStringLiteral(".svg"));
 }
 

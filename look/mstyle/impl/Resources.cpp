@@ -2,10 +2,9 @@
 
 #include <QString>
 
-// In the global namespace: the macro declares the resource initialiser, a global function, in the
-// enclosing namespace. The library is static, so its resources are registered on demand rather
-// than by a static object that the linker might drop.
-static void registerMStyleResources() { Q_INIT_RESOURCE(mstyle_impl); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(mstyle_impl);
 
 namespace mstyle_impl {
 
@@ -15,7 +14,7 @@ Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  registerMStyleResources();
+  ensure_mstyle_impl_resources();
   checkMark.load(QStringLiteral(":/mstyle_impl/") + QStringLiteral("check-mark.svg"));
 }
 

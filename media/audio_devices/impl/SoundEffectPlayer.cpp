@@ -4,23 +4,19 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include "core/prime/Resources.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/PlatformAudioBackend.h"
 #include "platform/audio/PlatformSoundEffect.h"
 
-// Outside any namespace: the macro declares the function rcc generated for the .qrc file, and a
-// static library's resources are linked in only when something refers to them.
-static void initAudioDevicesResources() {
-  Q_INIT_RESOURCE(audio_devices_impl);
-}
+QUELDA_RESOURCES(audio_devices_impl);
 
 const QString SoundEffectPlayer::kTestSound = QStringLiteral(":/audio_devices_impl/test.wav");
 
 SoundEffectPlayer::SoundEffectPlayer(const QString& soundFile, const QString& deviceDescription, int volume,
                                      QObject* parent)
     : QObject(parent), m_soundFile(soundFile), m_deviceDescription(deviceDescription), m_volume(volume) {
-  static const bool resourcesReady = (initAudioDevicesResources(), true);
-  Q_UNUSED(resourcesReady);
+  ensure_audio_devices_impl_resources();
 }
 
 void SoundEffectPlayer::play(const QString& soundFile, const QString& deviceDescription, int volume) {

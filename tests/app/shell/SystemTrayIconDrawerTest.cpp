@@ -19,8 +19,6 @@
 #include "view_util/Config.h"
 #include "view_util/GeneralConfig.h"
 
-static void initTrayTestResources() { Q_INIT_RESOURCE(quelda_client_app); }
-
 namespace system_tray_icon_drawer_test {
 namespace {
 
@@ -73,7 +71,6 @@ bool isGreyOnly(const QImage& image) {
 class SystemTrayIconDrawerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    initTrayTestResources();
     QSettings().clear();
     config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
     nextTurns();

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/prime/Resources.h"
 #include "core/time/TimeUtil.h"
 #include "core/time/UtcClock.h"
 #include "look/DpiInfo.h"
@@ -18,8 +19,7 @@
 #include "views/user_picture_kit/UserPictureOptions.h"
 #include "widgets/mlabel/MLabel.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void initCallActionsResources() { Q_INIT_RESOURCE(call_actions); }
+QUELDA_RESOURCES(call_actions);
 
 namespace call_actions_impl {
 
@@ -29,7 +29,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  initCallActionsResources();
+  ensure_call_actions_resources();
   const QString prefix = QStringLiteral(":/call_actions_impl/");
   endCallButton = SvgIcon::fromFile(prefix + QStringLiteral("end-call-button.svg"));
   micOnButton = SvgIcon::fromFile(prefix + QStringLiteral("mic-on-button.svg"));

@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "core/prime/Resources.h"
 #include "platform/latex/LaTeX.h"
 #include "views/formulas/LatexRenderer.h"
 
-// Outside any namespace, as the resource set's registration function is.
-static void initLatexResources() { Q_INIT_RESOURCE(latex); }
+QUELDA_RESOURCES(latex);
 
 namespace formulas_impl {
 
@@ -17,7 +17,7 @@ namespace formulas_impl {
 class ResourceAllocator {
  public:
   ResourceAllocator() {
-    initLatexResources();
+    ensure_latex_resources();
     tex::LaTeX::init();
   }
   ~ResourceAllocator() { tex::LaTeX::release(); }

@@ -1,8 +1,9 @@
 #include "views/media_device_view_kit/impl/MediaDeviceViewKitMsg.h"
 
 #include "core/internationalization/Tr.h"
+#include "core/prime/Resources.h"
 
-static void initMediaDeviceViewKitResources() { Q_INIT_RESOURCE(media_device_view_kit); }
+QUELDA_RESOURCES(media_device_view_kit);
 
 namespace media_device_view_kit_impl {
 namespace Msg {
@@ -211,7 +212,7 @@ const Resources& Resources::global() {
   return instance;
 }
 
-Resources::Resources() { initMediaDeviceViewKitResources(); }
+Resources::Resources() { ensure_media_device_view_kit_resources(); }
 
 QString Resources::testSoundResourceName() const { return QStringLiteral(":/media_device_view_kit_impl/test.wav"); }
 

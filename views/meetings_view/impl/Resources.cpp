@@ -1,18 +1,10 @@
 #include "views/meetings_view/impl/Resources.h"
 
-#include <QtGlobal>
+#include "core/prime/Resources.h"
 
-// Outside every namespace: the resource's init function is declared where the macro stands.
-void meetings_view_impl_initResources() { Q_INIT_RESOURCE(meetings_view); }
+QUELDA_RESOURCES(meetings_view);
 
 namespace meetings_view_impl {
-
-namespace {
-const bool g_meetingsViewResourcesRegistered = [] {
-  meetings_view_impl_initResources();
-  return true;
-}();
-}  // namespace
 
 Resources& Resources::global() {
   static Resources resources;
@@ -20,8 +12,7 @@ Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  Q_UNUSED(g_meetingsViewResourcesRegistered);
-  meetings_view_impl_initResources();
+  ensure_meetings_view_resources();
   const QString prefix = QStringLiteral(":/meetings_view_impl/");
   scrollOneDayForwardIcon.load(prefix + QStringLiteral("scroll-one-day-forward.svg"));
   scrollOneDayBackwardIcon.load(prefix + QStringLiteral("scroll-one-day-backward.svg"));

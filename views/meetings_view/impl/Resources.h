@@ -2,8 +2,6 @@
 // The icons of the meetings tool bar, loaded once from the module's resources.
 #include "look/SvgIcon.h"
 
-void meetings_view_impl_initResources();
-
 namespace meetings_view_impl {
 
 class Resources {

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "core/internationalization/TrCommon.h"
+#include "core/prime/Resources.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
@@ -24,8 +25,7 @@
 #include "views/message_kit/TextMessageQuoteWidget.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void initMessageEditorViewResources() { Q_INIT_RESOURCE(message_editor_view); }
+QUELDA_RESOURCES(message_editor_view);
 
 namespace text_message_editor_view_impl {
 
@@ -37,7 +37,7 @@ const Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  initMessageEditorViewResources();
+  ensure_message_editor_view_resources();
   sendButtonIcon.load(QStringLiteral(":/text_message_editor_view_impl/send-button.svg"));
   updateButtonIcon.load(QStringLiteral(":/text_message_editor_view_impl/update-button.svg"));
   emoticonsButtonIcon.load(QStringLiteral(":/text_message_editor_view_impl/emoticons-button.svg"));

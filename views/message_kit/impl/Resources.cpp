@@ -2,8 +2,9 @@
 
 #include <QDebug>
 
-// Outside any namespace, as the resource compiler's functions are.
-void text_message_view_kit_initResources() { Q_INIT_RESOURCE(message_kit); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(message_kit);
 
 namespace text_message_view_kit {
 
@@ -19,9 +20,7 @@ Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  // The drawings live in this static library, whose linker may drop the resource object unless
-  // something refers to it.
-  text_message_view_kit_initResources();
+  ensure_message_kit_resources();
   m_issueTypeTaskIcon.load(resourcePath("issue-type-icon/task.svg"));
   m_issueTypeSubtaskIcon.load(resourcePath("issue-type-icon/subtask.svg"));
   m_issueTypeBugIcon.load(resourcePath("issue-type-icon/bug.svg"));

@@ -1,7 +1,8 @@
 #include "views/navigation_pane/impl/Resources.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-void navigation_pane_impl_initResources() { Q_INIT_RESOURCE(navigation_pane); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(navigation_pane);
 
 namespace navigation_pane_impl {
 
@@ -11,8 +12,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The bundle lives in a static library whose linker may drop it unless something refers to it.
-  navigation_pane_impl_initResources();
+  ensure_navigation_pane_resources();
   m_optionsPageIcon.load(QStringLiteral(":/navigation_pane_impl/options-page-icon.svg"));
 }
 

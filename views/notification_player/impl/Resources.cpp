@@ -2,10 +2,10 @@
 
 #include <QDebug>
 
+#include "core/prime/Resources.h"
 #include "views/notification_player/impl/NotificationsConfig.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-void notification_player_impl_initResources() { Q_INIT_RESOURCE(notification_player_impl); }
+QUELDA_RESOURCES(notification_player_impl);
 
 namespace notification_player_impl {
 
@@ -15,8 +15,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The bundle lives in a static library whose linker may drop it unless something refers to it.
-  notification_player_impl_initResources();
+  ensure_notification_player_impl_resources();
 }
 
 const QString& Resources::soundResourceNameByEventType(const EventType& eventType) const {

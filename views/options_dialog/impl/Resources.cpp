@@ -1,18 +1,10 @@
 #include "views/options_dialog/impl/Resources.h"
 
-#include <QtGlobal>
+#include "core/prime/Resources.h"
 
-// Outside every namespace: the resource's init function is declared where the macro stands.
-void options_dialog_impl_INIT_RESOURCE() { Q_INIT_RESOURCE(options_dialog); }
+QUELDA_RESOURCES(options_dialog);
 
 namespace options_dialog_impl {
-
-namespace {
-const bool g_optionsDialogResourcesRegistered = [] {
-  options_dialog_impl_INIT_RESOURCE();
-  return true;
-}();
-}  // namespace
 
 Resources* Resources::global() {
   static Resources resources;
@@ -20,8 +12,7 @@ Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  Q_UNUSED(g_optionsDialogResourcesRegistered);
-  options_dialog_impl_INIT_RESOURCE();
+  ensure_options_dialog_resources();
   const QString prefix = QStringLiteral(":/options_dialog/");
   audioDevicesIcon.load(prefix + QStringLiteral("audio-devices.svg"));
   fontsAndUiScaleIcon.load(prefix + QStringLiteral("fonts-and-ui-scale.svg"));

@@ -1,19 +1,10 @@
 #include "views/palette_settings/impl/Resources.h"
 
-#include <QtGlobal>
+#include "core/prime/Resources.h"
 
-// Outside every namespace: the resource's init function is declared where the macro stands.
-void palette_settings_impl_INIT_RESOURCE() { Q_INIT_RESOURCE(palette_settings); }
+QUELDA_RESOURCES(palette_settings);
 
 namespace palette_settings_impl {
-
-namespace {
-// Static libraries drop unreferenced initializers, so the registration also runs on first use.
-const bool g_paletteSettingsResourcesRegistered = [] {
-  palette_settings_impl_INIT_RESOURCE();
-  return true;
-}();
-}  // namespace
 
 Resources* Resources::global() {
   static Resources resources;
@@ -21,8 +12,7 @@ Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  Q_UNUSED(g_paletteSettingsResourcesRegistered);
-  palette_settings_impl_INIT_RESOURCE();
+  ensure_palette_settings_resources();
   m_paletteSettingsIcon.load(QStringLiteral(":/palette_settings/palette-settings-icon.svg"));
 }
 

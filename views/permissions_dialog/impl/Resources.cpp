@@ -3,20 +3,12 @@
 #include <QDebug>
 #include <QtGlobal>
 
+#include "core/prime/Resources.h"
 #include "model_types/PermissionState.h"
 
-void permissions_dialog_impl_initResources() { Q_INIT_RESOURCE(permissions_dialog_impl); }
-
-// Outside any namespace, as the resource functions are.
-static void permissionsDialogCleanupResources() { Q_CLEANUP_RESOURCE(permissions_dialog_impl); }
+QUELDA_RESOURCES(permissions_dialog_impl);
 
 namespace {
-
-// The module's icons are there whenever the program runs, also before the first switch asks.
-struct PermissionsDialogResourceRegistration {
-  PermissionsDialogResourceRegistration() { permissions_dialog_impl_initResources(); }
-  ~PermissionsDialogResourceRegistration() { permissionsDialogCleanupResources(); }
-} permissionsDialogResourceRegistration;
 
 SvgIcon permissionsDialogIcon(const char* fileName) {
   SvgIcon icon;
@@ -31,9 +23,7 @@ SvgIcon permissionsDialogIcon(const char* fileName) {
 namespace permissions_dialog_impl {
 
 Resources::Resources() {
-  // A static library's resources may have been dropped by the linker's view of the registration
-  // object; registering again is harmless.
-  permissions_dialog_impl_initResources();
+  ensure_permissions_dialog_impl_resources();
   denied = permissionsDialogIcon("permission-denied-icon.svg");
   granted = permissionsDialogIcon("permission-granted-icon.svg");
   inherited = permissionsDialogIcon("permission-inherited-icon.svg");

@@ -5,8 +5,6 @@
 
 class PermissionState;
 
-void permissions_dialog_impl_initResources();
-
 namespace permissions_dialog_impl {
 
 class Resources {

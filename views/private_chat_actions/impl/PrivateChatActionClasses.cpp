@@ -5,6 +5,7 @@
 
 #include "config/Profile.h"
 #include "core/internationalization/Tr.h"
+#include "core/prime/Resources.h"
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -20,8 +21,7 @@
 #include "views/private_chat_actions/impl/Msg.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void qInitResources_private_chat_actions_once() { Q_INIT_RESOURCE(private_chat_actions); }
+QUELDA_RESOURCES(private_chat_actions);
 
 PrivateChatActions* PrivateChatActions::instance(ViewContext* viewContext) {
   static const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
@@ -131,9 +131,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The drawings live in this static library, whose linker may drop the resource object unless
-  // something refers to it.
-  qInitResources_private_chat_actions_once();
+  ensure_private_chat_actions_resources();
   findPeopleIcon = SvgIcon::fromFile(QStringLiteral(":/private_chat_actions_impl/find-people-icon.svg"));
   privateChatIcon = SvgIcon::fromFile(QStringLiteral(":/private_chat_actions_impl/private-chat-icon.svg"));
 }

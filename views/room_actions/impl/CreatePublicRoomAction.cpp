@@ -1,13 +1,13 @@
 #include "views/room_actions/impl/CreatePublicRoomAction.h"
 
+#include "core/prime/Resources.h"
 #include "engine/permission_watchers/CreatePublicRoomPermissionWatcher.h"
 #include "model/Model.h"
 #include "view_util/ViewContext.h"
 #include "views/room_actions/RoomActions.h"
 #include "views/room_actions/impl/CreatePublicRoomWidget.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void room_actions_initResources() { Q_INIT_RESOURCE(room_actions); }
+QUELDA_RESOURCES(room_actions);
 
 QAction* RoomActions::createPublicRoomAction(ViewContext* viewContext) {
   return room_actions_impl::CreatePublicRoomAction::instance(viewContext);
@@ -31,9 +31,7 @@ void CreatePublicRoomAction::onTriggered() { CreatePublicRoomWidget::popup(viewC
 
 const SvgIcon& Resources::global() {
   static const SvgIcon icon = [] {
-    // The drawing lives in this static library, whose linker may drop the resource object unless
-    // something refers to it.
-    room_actions_initResources();
+    ensure_room_actions_resources();
     return SvgIcon::fromFile(QStringLiteral(":/room_actions_impl/create-public-room-icon.svg"));
   }();
   return icon;

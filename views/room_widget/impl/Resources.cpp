@@ -1,7 +1,8 @@
 #include "views/room_widget/impl/Resources.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-void room_widget_impl_initResources() { Q_INIT_RESOURCE(room_widget); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(room_widget);
 
 namespace room_widget_impl {
 
@@ -11,8 +12,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The bundle lives in a static library whose linker may drop it unless something refers to it.
-  room_widget_impl_initResources();
+  ensure_room_widget_resources();
   m_showRoomSidebarIcon.load(QStringLiteral(":/room_widget/show-room-sidebar-icon.svg"));
   m_hideRoomSidebarIcon.load(QStringLiteral(":/room_widget/hide-room-sidebar-icon.svg"));
 }

@@ -1,9 +1,8 @@
 #include "views/spell_checker/impl/Resources.h"
 
-#include <QtGlobal>
+#include "core/prime/Resources.h"
 
-// Outside every namespace: the resource's init function is declared where the macro stands.
-void initResource_spell_checker_impl() { Q_INIT_RESOURCE(spell_checker); }
+QUELDA_RESOURCES(spell_checker);
 
 namespace spell_checker_impl {
 
@@ -13,7 +12,7 @@ Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  initResource_spell_checker_impl();
+  ensure_spell_checker_resources();
   m_spellingIcon.load(QStringLiteral(":/spell_checker_impl/") + QStringLiteral("spelling-icon.svg"));
 }
 

@@ -2,9 +2,6 @@
 // The spell checker's pictures: the icon of its options page. One instance per process.
 #include "look/SvgIcon.h"
 
-// Registers the module's resources for callers outside the module.
-void initResource_spell_checker_impl();
-
 namespace spell_checker_impl {
 
 class Resources {

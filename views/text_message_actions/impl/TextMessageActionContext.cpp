@@ -1,13 +1,13 @@
 #include "views/text_message_actions/impl/TextMessageActionContext.h"
 
+#include "core/prime/Resources.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "model/Model.h"
 #include "view_util/ViewContext.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void text_message_actions_initResources() { Q_INIT_RESOURCE(text_message_actions); }
+QUELDA_RESOURCES(text_message_actions);
 
 namespace text_message_actions_impl {
 
@@ -23,9 +23,7 @@ TextMessageActionContext::~TextMessageActionContext() = default;
 
 const SvgIcon& Resources::global() {
   static const SvgIcon icon = [] {
-    // The drawing lives in this static library, whose linker may drop the resource object unless
-    // something refers to it.
-    text_message_actions_initResources();
+    ensure_text_message_actions_resources();
     return SvgIcon::fromFile(QStringLiteral(":/text_message_actions_impl/attach-image-from-clipboard-icon.svg"));
   }();
   return icon;

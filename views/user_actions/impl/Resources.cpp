@@ -1,19 +1,10 @@
 #include "views/user_actions/impl/Resources.h"
 
-#include <QtGlobal>
+#include "core/prime/Resources.h"
 
-// Outside every namespace: the resource's init function is declared where the macro stands.
-void user_actions_impl_INIT_RESOURCE() { Q_INIT_RESOURCE(user_actions); }
+QUELDA_RESOURCES(user_actions);
 
 namespace user_actions_impl {
-
-namespace {
-// Static libraries drop unreferenced initializers, so the registration also runs on first use.
-const bool g_userActionsResourcesRegistered = [] {
-  user_actions_impl_INIT_RESOURCE();
-  return true;
-}();
-}  // namespace
 
 Resources* Resources::global() {
   static Resources resources;
@@ -21,8 +12,7 @@ Resources* Resources::global() {
 }
 
 Resources::Resources() {
-  Q_UNUSED(g_userActionsResourcesRegistered);
-  user_actions_impl_INIT_RESOURCE();
+  ensure_user_actions_resources();
   m_enableAdminRoleIcon.load(QStringLiteral(":/user_actions_impl/enable-admin-role-icon.svg"));
   m_disableAdminRoleIcon.load(QStringLiteral(":/user_actions_impl/disable-admin-role-icon.svg"));
   m_editUserPictureIcon.load(QStringLiteral(":/user_actions_impl/edit-user-picture-icon.svg"));

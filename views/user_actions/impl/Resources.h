@@ -2,9 +2,6 @@
 // The module's own icons. One instance per process, made on first use.
 #include "look/SvgIcon.h"
 
-// Registers the module's resources; a static initializer does it at start as well.
-void user_actions_impl_INIT_RESOURCE();
-
 namespace user_actions_impl {
 
 class Resources {

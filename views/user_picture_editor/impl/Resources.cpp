@@ -1,7 +1,8 @@
 #include "views/user_picture_editor/impl/Resources.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-void user_picture_editor_impl_initResources() { Q_INIT_RESOURCE(user_picture_editor_view); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(user_picture_editor_view);
 
 namespace user_picture_editor_impl {
 
@@ -21,8 +22,7 @@ const Resources& Resources::globalInstance() {
 }
 
 Resources::Resources() {
-  // The bundle lives in a static library whose linker may drop it unless something refers to it.
-  user_picture_editor_impl_initResources();
+  ensure_user_picture_editor_view_resources();
   // Only the double-resolution file exists; ImageResource finds it among the scale variants.
   m_cameraUnavailableIcon.load(QStringLiteral(":/user_picture_editor_view/camera-unavailable.png"));
   m_brightnessIcon = loadEditorIcon(QStringLiteral("brightness.svg"));

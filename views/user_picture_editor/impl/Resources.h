@@ -3,9 +3,6 @@
 #include "look/ImageResource.h"
 #include "look/SvgIcon.h"
 
-// Registers the editor's resource bundle; safe to call more than once.
-void user_picture_editor_impl_initResources();
-
 namespace user_picture_editor_impl {
 
 class Resources {

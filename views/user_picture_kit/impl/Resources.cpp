@@ -1,7 +1,8 @@
 #include "views/user_picture_kit/impl/Resources.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void initUserPictureKitResources() { Q_INIT_RESOURCE(user_picture_kit); }
+#include "core/prime/Resources.h"
+
+QUELDA_RESOURCES(user_picture_kit);
 
 namespace user_picture_kit_impl {
 
@@ -12,9 +13,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The picture lives in this static library, whose linker may drop the resource object unless
-  // something refers to it.
-  initUserPictureKitResources();
+  ensure_user_picture_kit_resources();
   userPicturePlaceholder.load(QStringLiteral(":/user_picture_kit_impl/user-picture-placeholder.svg"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
+#include "core/prime/Resources.h"
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
@@ -36,8 +37,7 @@
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
-// Outside any namespace, as the resource compiler's functions are.
-static void user_to_room_actions_initResources() { Q_INIT_RESOURCE(user_to_room_actions); }
+QUELDA_RESOURCES(user_to_room_actions);
 
 UserToRoomActions* UserToRoomActions::instance(ViewContext* context) {
   static const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
@@ -69,9 +69,7 @@ const Resources& Resources::global() {
 }
 
 Resources::Resources() {
-  // The drawings live in this static library, whose linker may drop the resource object unless
-  // something refers to it.
-  user_to_room_actions_initResources();
+  ensure_user_to_room_actions_resources();
   for (const char* file : {"enable-public-room-moderator-role.svg", "disable-public-room-moderator-role.svg",
                            "archive-room.svg", "unarchive-room.svg", "pin-room.svg", "unpin-room.svg",
                            "mute-notifications.svg", "unmute-notifications.svg"}) {
