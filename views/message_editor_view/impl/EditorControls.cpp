@@ -12,8 +12,6 @@
 #include "engine/permission_watchers/CreateAttachmentWithNewTextMessagePermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "look/screen_snipping/ScreenSnippingHelper.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
 #include "model/Model.h"
 #include "view_util/FileChooser.h"
 #include "view_util/ViewContext.h"
@@ -23,6 +21,8 @@
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "views/message_kit/TextMessageQuoteWidget.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
+#include "widgets/screen_snipping/ScreenSnippingHelper.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
 
 // Outside any namespace, as the resource compiler's functions are.
 static void initMessageEditorViewResources() { Q_INIT_RESOURCE(message_editor_view); }

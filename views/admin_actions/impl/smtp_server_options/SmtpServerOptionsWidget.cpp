@@ -13,7 +13,6 @@
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model/Model.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
@@ -35,6 +34,7 @@
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
 #include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace admin_actions_impl {
 
