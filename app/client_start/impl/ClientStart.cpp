@@ -32,7 +32,7 @@
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"
 #include "platform/permissions/LinuxPermissionsBackend.h"
 #include "platform/permissions/PlatformPermissions.h"

@@ -18,7 +18,7 @@
 #include "view_util/MenuMaker.h"
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/ViewContext.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 

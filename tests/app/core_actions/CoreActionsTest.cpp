@@ -20,7 +20,7 @@
 #include "view_util/InteractiveAction.h"
 #include "view_util/MenuMaker.h"
 #include "view_util/MyPresenceStatusConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/tool_widget/ToolWidget.h"
 

@@ -45,7 +45,7 @@
 #include "view_util/DiagnosticsConfig.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"

@@ -49,7 +49,7 @@
 #include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/options_dialog/QueldaOptionsWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"

@@ -36,7 +36,7 @@
 #include "view_util/RoomDisplayNameLabel.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "view_util/ViewContext.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"

@@ -49,7 +49,7 @@
 #include "views/message_kit/SelectTextMessagePropertyButtons.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"

@@ -14,9 +14,9 @@
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/notification_player/NotificationPlayer.h"
-#include "views/palette_settings/PaletteOptionsPage.h"
+#include "view_util/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
-#include "views/voip_settings/VoipOptionsPage.h"
+#include "view_util/voip_settings/VoipOptionsPage.h"
 
 namespace options_dialog_impl {
 

@@ -1,4 +1,4 @@
-#include "views/palette_settings/impl/Msg.h"
+#include "view_util/palette_settings/impl/Msg.h"
 
 #include "core/internationalization/Tr.h"
 

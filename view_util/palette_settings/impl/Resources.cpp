@@ -1,4 +1,4 @@
-#include "views/palette_settings/impl/Resources.h"
+#include "view_util/palette_settings/impl/Resources.h"
 
 #include <QtGlobal>
 

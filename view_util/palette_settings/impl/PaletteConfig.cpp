@@ -1,4 +1,4 @@
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 
 #include <atomic>
 

@@ -1,12 +1,12 @@
-#include "views/palette_settings/impl/DisplayModeSettingsGroupBox.h"
+#include "view_util/palette_settings/impl/DisplayModeSettingsGroupBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QSlider>
 
 #include "look/DpiInfo.h"
-#include "views/palette_settings/PaletteConfig.h"
-#include "views/palette_settings/impl/Msg.h"
+#include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/impl/Msg.h"
 #include "widgets/color_picker_button/ColorPickerButton.h"
 #include "widgets/mlabel/MLabel.h"
 
@@ -99,4 +99,4 @@ void DisplayModeSettingsGroupBox::onChanged() {
 
 }  // namespace palette_settings_impl
 
-#include "views/palette_settings/impl/moc_DisplayModeSettingsGroupBox.cpp"
+#include "view_util/palette_settings/impl/moc_DisplayModeSettingsGroupBox.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 // The application-wide section "voip" holding the VoIP settings.
 #include "config/ConfigSectionBase.h"
-#include "views/voip_settings/VoipSettings.h"
+#include "view_util/voip_settings/VoipSettings.h"
 
 namespace voip_settings {
 

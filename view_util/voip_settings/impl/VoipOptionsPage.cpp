@@ -1,4 +1,4 @@
-#include "views/voip_settings/VoipOptionsPage.h"
+#include "view_util/voip_settings/VoipOptionsPage.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,9 +8,9 @@
 #include "config/ApplicationConfig.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "views/voip_settings/VoipConfigSection.h"
-#include "views/voip_settings/VoipSettingsBoxes.h"
-#include "views/voip_settings/impl/VoipSettingsMsg.h"
+#include "view_util/voip_settings/VoipConfigSection.h"
+#include "view_util/voip_settings/VoipSettingsBoxes.h"
+#include "view_util/voip_settings/impl/VoipSettingsMsg.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mspin_box/MSpinBox.h"
@@ -214,5 +214,5 @@ void JitterBufferBox::saveTo(VoipSettings* settings) {
 
 }  // namespace voip_settings
 
-#include "views/voip_settings/moc_VoipOptionsPage.cpp"
-#include "views/voip_settings/moc_VoipSettingsBoxes.cpp"
+#include "view_util/voip_settings/moc_VoipOptionsPage.cpp"
+#include "view_util/voip_settings/moc_VoipSettingsBoxes.cpp"

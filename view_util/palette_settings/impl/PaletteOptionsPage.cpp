@@ -1,14 +1,14 @@
-#include "views/palette_settings/PaletteOptionsPage.h"
+#include "view_util/palette_settings/PaletteOptionsPage.h"
 
 #include <QVBoxLayout>
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "look/DpiInfo.h"
-#include "views/palette_settings/PaletteConfig.h"
-#include "views/palette_settings/impl/DisplayModeSettingsGroupBox.h"
-#include "views/palette_settings/impl/Msg.h"
-#include "views/palette_settings/impl/Resources.h"
+#include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/impl/DisplayModeSettingsGroupBox.h"
+#include "view_util/palette_settings/impl/Msg.h"
+#include "view_util/palette_settings/impl/Resources.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -109,4 +109,4 @@ void PaletteOptionsPage::save() {
   }
 }
 
-#include "views/palette_settings/moc_PaletteOptionsPage.cpp"
+#include "view_util/palette_settings/moc_PaletteOptionsPage.cpp"

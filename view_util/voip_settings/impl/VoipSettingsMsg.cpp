@@ -1,4 +1,4 @@
-#include "views/voip_settings/impl/VoipSettingsMsg.h"
+#include "view_util/voip_settings/impl/VoipSettingsMsg.h"
 
 #include "core/internationalization/Tr.h"
 

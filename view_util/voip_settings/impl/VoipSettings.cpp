@@ -1,11 +1,11 @@
-#include "views/voip_settings/VoipSettings.h"
+#include "view_util/voip_settings/VoipSettings.h"
 
 #include <QDebug>
 #include <QStringList>
 
 #include "config/Opts.h"
-#include "views/voip_settings/AudioProcessorConfigBuilder.h"
-#include "views/voip_settings/VoipConfigSection.h"
+#include "view_util/voip_settings/AudioProcessorConfigBuilder.h"
+#include "view_util/voip_settings/VoipConfigSection.h"
 
 namespace voip_settings {
 
