@@ -10,7 +10,7 @@
 #include "app/ClientApplication.h"
 #include "app/core_actions/AboutDialogPopup.h"
 #include "app/error_report/CrashReportDialog.h"
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/test_launchpad/TestSuitePanel.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/misc/DistributionChannel.h"

@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "app/core_actions/impl/Msg.h"
-#include "app/shell_plugins/ShellPlugins.h"
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "controller/Controller.h"
@@ -19,6 +18,7 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/ViewContext.h"
 #include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 

@@ -13,8 +13,8 @@
 #include <memory>
 #include <tuple>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/ApplicationConfig.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"

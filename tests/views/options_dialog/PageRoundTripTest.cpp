@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "OptionsDialogTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "logger/widgets/ApplicationLoggerSettingsWidget.h"
 #include "logger/ApplicationLoggerConfig.h"
 #include "view_util/AudioDevicesConfig.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"

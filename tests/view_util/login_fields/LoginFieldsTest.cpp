@@ -13,14 +13,14 @@
 #include <functional>
 #include <memory>
 
-#include "app/login_fields/QueldaLoginAdvancedOptionsWidget.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "config/ApplicationConfig.h"
 #include "core/internationalization/Tr.h"
 #include "look/MPalette.h"
 #include "support/Screenshot.h"
+#include "view_util/login_fields/QueldaLoginAdvancedOptionsWidget.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mgroup_box/MAccordion.h"
 #include "widgets/mlabel/MLabel.h"

@@ -1,4 +1,4 @@
-#include "app/login_fields/impl/Msg.h"
+#include "view_util/login_fields/impl/Msg.h"
 
 #include "core/internationalization/Tr.h"
 

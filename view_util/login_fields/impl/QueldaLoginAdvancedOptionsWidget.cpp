@@ -1,9 +1,9 @@
-#include "app/login_fields/QueldaLoginAdvancedOptionsWidget.h"
+#include "view_util/login_fields/QueldaLoginAdvancedOptionsWidget.h"
 
 #include <QVBoxLayout>
 
-#include "app/login_fields/impl/Msg.h"
 #include "config/Profile.h"
+#include "view_util/login_fields/impl/Msg.h"
 #include "widgets/mgroup_box/MAccordion.h"
 #include "widgets/mlabel/MLabel.h"
 

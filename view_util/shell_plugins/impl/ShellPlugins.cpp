@@ -1,11 +1,11 @@
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 
 #include "core/prime/EmptySlots.h"
 
-#include "app/shell_plugins/InRoomUserWidgetFactory.h"
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/RoomWidget.h"
-#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
+#include "view_util/shell_plugins/InRoomUserWidgetFactory.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/RoomWidget.h"
+#include "view_util/shell_plugins/UnreadTextMessagesCountIndicator.h"
 
 namespace shell_plugins_impl {
 namespace {
@@ -72,4 +72,4 @@ QStringList ShellPlugins::emptySlots() const {
       .names();
 }
 
-#include "app/shell_plugins/moc_UnreadTextMessagesCountIndicator.cpp"
+#include "view_util/shell_plugins/moc_UnreadTextMessagesCountIndicator.cpp"

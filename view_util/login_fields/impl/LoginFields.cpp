@@ -1,10 +1,10 @@
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
-#include "app/login_fields/impl/Msg.h"
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
 #include "core/input_validators/UserNameInputValidator.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
+#include "view_util/login_fields/impl/Msg.h"
 
 // The validator comes before the label: handing it over makes its requirements the info text,
 // which the port and user-name fields then replace with their own explanation.
