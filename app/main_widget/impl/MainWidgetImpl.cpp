@@ -15,7 +15,7 @@
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
-#include "media/video_streamer/VideoStreamer.h"
+#include "views/video_streamer/VideoStreamer.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"

@@ -15,9 +15,9 @@
 
 #include "FakeScreenCastPortal.h"
 #include "core/internationalization/Tr.h"
-#include "media/screen_capture/ScreenCaptureFrame.h"
-#include "media/screen_capture/ScreenCaptureFrameProducer.h"
-#include "media/screen_capture/ScreenCaptureTarget.h"
+#include "views/screen_capture/ScreenCaptureFrame.h"
+#include "views/screen_capture/ScreenCaptureFrameProducer.h"
+#include "views/screen_capture/ScreenCaptureTarget.h"
 #include "support/pipewire/PrivatePipeWire.h"
 #include "TestVideoSource.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"

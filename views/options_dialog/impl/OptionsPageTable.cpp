@@ -1,7 +1,7 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
-#include "media/screen_sharing_gui/ScreenSharingControl.h"
-#include "media/video_streamer/VideoStreamer.h"
+#include "views/screen_sharing_gui/ScreenSharingControl.h"
+#include "views/video_streamer/VideoStreamer.h"
 #include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
