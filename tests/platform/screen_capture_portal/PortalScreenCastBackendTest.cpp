@@ -15,6 +15,7 @@
 
 #include "FakeScreenCastPortal.h"
 #include "core/internationalization/Tr.h"
+#include "views/screen_capture/CaptureBackend.h"
 #include "views/screen_capture/ScreenCaptureFrame.h"
 #include "views/screen_capture/ScreenCaptureFrameProducer.h"
 #include "views/screen_capture/ScreenCaptureTarget.h"
@@ -56,6 +57,8 @@ class PortalScreenCastBackendTest : public ::testing::Test {
     }
     host.emplace();
     portal = host->fresh();
+    // The portal leaves the chosen window unnamed; screen sharing names it.
+    screen_capture::captureBackend();
     backend = std::make_unique<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
   }
   void TearDown() override {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/screen_capture/ScreenCaptureBackend.h"
+#include "views/screen_capture/CaptureBackend.h"
 #include "views/screen_capture/ScreenCaptureTarget.h"
 
 namespace screen_capture_impl {
@@ -77,7 +78,7 @@ CaptureTargetInfo CaptureTargetInfo::fromWindow(QWindow* window) {
 }
 
 CaptureTargetInfo CaptureTargetInfo::fromWindowId(WId id) {
-  const auto description = platform_screen_capture::ScreenCaptureBackend::backend()->window(id);
+  const auto description = screen_capture::captureBackend()->window(id);
   if (!description) {
     qCritical() << "Failed to fetch window infos with window ids array";
     return {};

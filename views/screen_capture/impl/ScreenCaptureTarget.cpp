@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "platform/screen_capture/ScreenCaptureBackend.h"
+#include "views/screen_capture/CaptureBackend.h"
 #include "views/screen_capture/impl/CaptureTargetInfo.h"
 
 namespace screen_capture_impl {
@@ -19,7 +20,7 @@ bool isSystemApplication(const QString& applicationId) {
 
 QList<ScreenCaptureTarget> capturableWindows() {
   QList<ScreenCaptureTarget> result;
-  for (const auto& window : platform_screen_capture::ScreenCaptureBackend::backend()->windows()) {
+  for (const auto& window : screen_capture::captureBackend()->windows()) {
     if (!isSystemApplication(window.applicationId)) {
       result.append(ScreenCaptureTarget(window.id));
     }
@@ -28,7 +29,7 @@ QList<ScreenCaptureTarget> capturableWindows() {
 }
 
 std::optional<platform_screen_capture::WindowDescription> describedWindow(quint64 id) {
-  auto description = platform_screen_capture::ScreenCaptureBackend::backend()->window(id);
+  auto description = screen_capture::captureBackend()->window(id);
   if (!description) {
     qCritical() << "Failed to fetch window infos with window ids array";
     return std::nullopt;

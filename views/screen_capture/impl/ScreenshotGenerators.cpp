@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/screen_capture/ScreenCaptureBackend.h"
+#include "views/screen_capture/CaptureBackend.h"
 #include "views/screen_capture/impl/CaptureTargetInfo.h"
 
 namespace screen_capture_impl {
@@ -75,7 +76,7 @@ void MultimediaScreenCapturer::emitNextScreenshot() {
     onCaptureError(WindowGoneError, "Window is not valid anymore");
     return;
   }
-  auto backend = platform_screen_capture::ScreenCaptureBackend::backend();
+  auto backend = screen_capture::captureBackend();
   QImage image;
   if (target().type() == ScreenCaptureTarget::Screen) {
     image = backend->grabScreen(target().screen(), QRect(QPoint(0, 0), info.frameGeometry.size()));
@@ -177,7 +178,7 @@ QImage ScreenshotMaker::makeDesktopImage(const QRect& rect) {
   };
   QList<Tile> tiles;
   qreal maxScale = 1.0;
-  auto backend = platform_screen_capture::ScreenCaptureBackend::backend();
+  auto backend = screen_capture::captureBackend();
   bool metAnyScreen = false;
   for (QScreen* screen : QGuiApplication::screens()) {
     const QRect screenRect = screen->geometry();
