@@ -4,6 +4,6 @@
 if(TARGET app AND TARGET storage AND TARGET views_room_widget)
   quelda_executable(room_history_bench
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/RoomHistoryBench.cpp
-    DEPS app app_main_widget app_shell_plugins config view_util storage model_types platform_secret_store
+    DEPS app app_main_widget view_util_shell_plugins config view_util storage model_types platform_secret_store
          views_navigation_pane views_room_widget views_text_message_pane widgets_common Qt6::Widgets benchmark::benchmark)
 endif()

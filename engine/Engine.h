@@ -5,6 +5,7 @@
 #include <QString>
 
 class EngineEvent;
+class Storage;
 class UserEngine;
 class UserPictureEngine;
 class RoomEngine;
@@ -23,6 +24,9 @@ class Engine : public QObject {
  public:
   explicit Engine(QObject* parent);
   ~Engine() override;
+
+  // The entity engines over the local data of `storage`.
+  static Engine* createImpl(Storage* storage, QObject* parent);
 
   // The model types and engines are shared with a server build; this tells them apart by the
   // kind of application object.

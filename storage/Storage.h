@@ -27,6 +27,13 @@ class Storage : public QObject {
   explicit Storage(QObject* parent);
   ~Storage() override;
 
+  // The SQLite database of a profile at `databaseFilePathName`: creates the folder (owner-only) and
+  // the tables when missing; throws DataLayerException.
+  static Storage* createImpl(const QString& databaseFilePathName, QObject* parent);
+  // The name of the database file in a profile's folder, which carries the schema version.
+  static QString databaseFileName();
+  static int schemaVersion();
+
   virtual UserDao* userDao() const = 0;
   virtual UserPictureDao* userPictureDao() const = 0;
   virtual RoomDao* roomDao() const = 0;

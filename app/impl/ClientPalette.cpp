@@ -2,7 +2,7 @@
 
 #include "app/impl/GlobalActionClasses.h"
 #include "config/ApplicationConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/event_watchers/MApplicationPaletteWatcher.h"
 #include "widgets/system_theme_watcher/SystemThemeWatcher.h"
 

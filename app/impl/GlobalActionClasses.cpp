@@ -13,7 +13,7 @@
 #include "look/MPalette.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ToolWidgetPopup.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/mmenu/MMenu.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/widget_util/WidgetUtil.h"

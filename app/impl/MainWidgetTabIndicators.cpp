@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "app/main_widget/MainWidget.h"
-#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
 #include "look/DpiInfo.h"
 #include "view_util/UserPresenceIndicator.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/UnreadTextMessagesCountIndicator.h"
 
 namespace {
 const char kTabIndicatorsName[] = "MainWidgetTabIndicators";

@@ -18,7 +18,7 @@
 #include "app/impl/MainWindowParts.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/status_bar/StatusBar.h"
 #include "config/Profile.h"
 #include "app/update_checker/UpdateChecker.h"

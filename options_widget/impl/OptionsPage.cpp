@@ -3,10 +3,10 @@
 #include <QResizeEvent>
 
 #include "look/DpiInfo.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "options_widget/OptionsWidget.h"
 #include "options_widget/impl/Msg.h"
 #include "widgets/mlabel/MLabel.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace {
 

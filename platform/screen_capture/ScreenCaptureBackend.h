@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +40,12 @@ class ScreenCaptureBackend {
   // Qt's screen grabbing unless another back end was set.
   static std::shared_ptr<ScreenCaptureBackend> backend();
   static void setBackend(std::shared_ptr<ScreenCaptureBackend> backend);
+
+  // What a back end calls a window that the user chose in the desktop's own dialog when the desktop
+  // does not name it (the Wayland portal): the layer above names it in the display language, which
+  // may change while the window is shared. Empty until set.
+  static QString chosenWindowTitle();
+  static void setChosenWindowTitle(std::function<QString()> title);
 };
 
 }  // namespace platform_screen_capture

@@ -17,7 +17,7 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/message_editor/EnterKeyBehavior.h"
-#include "views/palette_settings/PaletteConfig.h"
 
 namespace {
 

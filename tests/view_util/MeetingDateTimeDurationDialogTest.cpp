@@ -8,7 +8,6 @@
 
 #include "ViewContextFixture.h"
 #include "engine/TextMessageEngine.h"
-#include "look/date_time_duration/DateTimeDurationWidget.h"
 #include "model_types/TextMarkupType.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageProperties.h"
@@ -18,6 +17,7 @@
 #include "protocol/SetMeetingDateTimeDurationRequest.h"
 #include "support/Screenshot.h"
 #include "view_util/MeetingDateTimeDurationDialog.h"
+#include "widgets/date_time_duration/DateTimeDurationWidget.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace meeting_dialog_test {

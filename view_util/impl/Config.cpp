@@ -16,8 +16,8 @@
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
 #include "view_util/impl/ProfilePasswordKeeper.h"
-#include "views/palette_settings/PaletteConfig.h"
-#include "views/voip_settings/VoipConfigSection.h"
+#include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/voip_settings/VoipConfigSection.h"
 
 const QString Config::SecretStoreService = QStringLiteral("Quelda Client");
 

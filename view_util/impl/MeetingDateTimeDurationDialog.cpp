@@ -8,12 +8,12 @@
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
-#include "look/date_time_duration/DateTimeDurationWidget.h"
 #include "model/Model.h"
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "protocol/SetMeetingDateTimeDurationRequest.h"
 #include "view_util/ViewContext.h"
+#include "widgets/date_time_duration/DateTimeDurationWidget.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace {

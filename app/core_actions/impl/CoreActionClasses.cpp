@@ -3,7 +3,6 @@
 #include <QDebug>
 
 #include "app/core_actions/impl/Msg.h"
-#include "app/shell_plugins/ShellPlugins.h"
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "controller/Controller.h"
@@ -18,7 +17,8 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 

@@ -6,7 +6,7 @@
 #include "media/audio_devices/AudioInput.h"
 #include "media/audio_devices/AudioOutput.h"
 #include "view_util/AudioDevicesConfig.h"
-#include "views/voip_settings/VoipConfigSection.h"
+#include "view_util/voip_settings/VoipConfigSection.h"
 
 namespace main_widget_impl {
 namespace {

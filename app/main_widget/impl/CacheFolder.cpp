@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "app/main_widget/impl/DatabaseKey.h"
-#include "storage/impl/StorageImpl.h"
+#include "storage/Storage.h"
 
 namespace main_widget_impl {
 namespace {
@@ -69,10 +69,10 @@ QString CacheFolder::escapeInvalidCharactersInPath(const QString& name) {
   return escaped;
 }
 
-QString CacheFolder::databaseFileName() { return StorageImpl::databaseFileName(); }
+QString CacheFolder::databaseFileName() { return Storage::databaseFileName(); }
 
 QString CacheFolder::lockFileName() {
-  return QLatin1String("database_v") + QString::number(StorageImpl::kSchemaVersion) + QLatin1String(".lock");
+  return QLatin1String("database_v") + QString::number(Storage::schemaVersion()) + QLatin1String(".lock");
 }
 
 }  // namespace main_widget_impl

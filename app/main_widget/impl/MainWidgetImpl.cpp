@@ -15,7 +15,7 @@
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
-#include "media/video_streamer/VideoStreamer.h"
+#include "views/video_streamer/VideoStreamer.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
@@ -35,7 +35,6 @@
 #include "core/time/GreenTimer.h"
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
-#include "engine/impl/EngineImpl.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
@@ -46,7 +45,7 @@
 #include "model_types/UserProperties.h"
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
-#include "storage/impl/StorageImpl.h"
+#include "storage/Storage.h"
 #include "storage_cache/StorageCache.h"
 #include "view_util/Config.h"
 #include "view_util/FoldersConfig.h"
@@ -95,7 +94,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_databaseFileLocker = new DatabaseFileLocker(DatabaseKey::fromProfile(profile), this);
   m_databaseFilePathName = m_databaseFileLocker->obtainDataBaseFilePathName();
 
-  auto* storage = new StorageImpl(m_databaseFilePathName, this);
+  Storage* storage = Storage::createImpl(m_databaseFilePathName, this);
   m_storage = StorageCache::createImpl(storage, this);
   // A database failure inside a slot must not unwind through the event loop: the user is told.
   m_storage->setDataLayerExceptionHandler(&DataLayerExceptionBox::show);
@@ -160,7 +159,7 @@ MainWidgetImpl::~MainWidgetImpl() {
 }
 
 Engine* MainWidgetImpl::createEngine(Profile* profile, qint64 myUserId) {
-  auto* engine = new engine_impl::EngineImpl(m_storage, this);
+  Engine* engine = Engine::createImpl(m_storage, this);
   if (myUserId != -1 && engine->userEngine()->findUserByUserId(myUserId).isNull()) {
     // Logged in already (the welcome widget's network): the own user is known before the first
     // synchronisation brings its record.

@@ -12,8 +12,8 @@
 #include "network/UserLoginSettings.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/NetworkProxyConfig.h"
-#include "views/voip_settings/AudioProcessorConfigBuilder.h"
-#include "views/voip_settings/VoipConfigSection.h"
+#include "view_util/voip_settings/AudioProcessorConfigBuilder.h"
+#include "view_util/voip_settings/VoipConfigSection.h"
 
 namespace main_widget_impl {
 namespace {

@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "app/overall_menu_maker/impl/Msg.h"
-#include "app/shell_plugins/InRoomUserWidgetFactory.h"
 #include "core/internationalization/Tr.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
@@ -29,6 +28,7 @@
 #include "view_util/PublicRoomPictureWidget.h"
 #include "view_util/RoomDisplayNameLabel.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/InRoomUserWidgetFactory.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/SendNudgeAction.h"
 #include "views/permissions_dialog/ShowPermissionsAction.h"

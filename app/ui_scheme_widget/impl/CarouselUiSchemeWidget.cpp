@@ -2,11 +2,11 @@
 
 #include <QResizeEvent>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/RoomWidget.h"
 #include "config/Profile.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/RoomWidget.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
 #include "widgets/widget_util/WidgetUtil.h"
 

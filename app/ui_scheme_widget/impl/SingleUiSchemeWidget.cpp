@@ -4,8 +4,6 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/RoomWidget.h"
 #include "config/Profile.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -13,6 +11,8 @@
 #include "model/Model.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/RoomWidget.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace ui_scheme_widget_impl {

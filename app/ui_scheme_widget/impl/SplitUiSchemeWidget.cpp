@@ -6,8 +6,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/RoomWidget.h"
 #include "config/Profile.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -16,6 +14,8 @@
 #include "model/RoomDisplayNameWatcher.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/RoomWidget.h"
 #include "widgets/common/WindowShowHideRepeater.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
 #include "widgets/ui_prefs/WidgetUiPrefsKeeper.h"

@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-#include "app/shell_plugins/RoomWidget.h"
 #include "app/ui_scheme_widget/impl/CarouselUiSchemeWidget.h"
 #include "app/ui_scheme_widget/impl/SingleUiSchemeWidget.h"
 #include "app/ui_scheme_widget/impl/SplitUiSchemeWidget.h"
@@ -13,6 +12,7 @@
 #include "model_types/Room.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/RoomWidget.h"
 
 UiSchemeWidget* UiSchemeWidget::createInstance(const UiSchemeType& type, ViewContext* viewContext, QWidget* parent) {
   using namespace ui_scheme_widget_impl;

@@ -1,10 +1,6 @@
 #include <QBoxLayout>
 #include <QTimer>
 
-#include "app/login_fields/QueldaLoginAdvancedOptionsWidget.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/Profile.h"
@@ -17,6 +13,10 @@
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/login_fields/QueldaLoginAdvancedOptionsWidget.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 

@@ -5,10 +5,6 @@
 #include <QEvent>
 #include <QPainter>
 
-#include "app/login_fields/QueldaLoginAdvancedOptionsWidget.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "app/user_self_registration_wizard/impl/WizardTexts.h"
 #include "config/Profile.h"
 #include "core/input_validators/HostNameInputValidator.h"
@@ -34,6 +30,10 @@
 #include "view_util/LoginlessRequestOverlay.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/login_fields/QueldaLoginAdvancedOptionsWidget.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mtext_field/MTextField.h"
 

@@ -58,6 +58,11 @@ std::shared_ptr<platform_screen_capture::ScreenCaptureBackend>& currentBackend()
   return backend;
 }
 
+std::function<QString()>& currentChosenWindowTitle() {
+  static std::function<QString()> title;
+  return title;
+}
+
 }  // namespace platform_screen_capture_impl
 
 namespace platform_screen_capture {
@@ -74,6 +79,20 @@ std::shared_ptr<ScreenCaptureBackend> ScreenCaptureBackend::backend() {
 void ScreenCaptureBackend::setBackend(std::shared_ptr<ScreenCaptureBackend> backend) {
   QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
   platform_screen_capture_impl::currentBackend() = std::move(backend);
+}
+
+QString ScreenCaptureBackend::chosenWindowTitle() {
+  std::function<QString()> title;
+  {
+    QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
+    title = platform_screen_capture_impl::currentChosenWindowTitle();
+  }
+  return title ? title() : QString();
+}
+
+void ScreenCaptureBackend::setChosenWindowTitle(std::function<QString()> title) {
+  QMutexLocker lock(&platform_screen_capture_impl::backendMutex());
+  platform_screen_capture_impl::currentChosenWindowTitle() = std::move(title);
 }
 
 }  // namespace platform_screen_capture

@@ -10,7 +10,6 @@
 
 #include "ViewContextFixture.h"
 #include "app/core_actions/CoreActionsImpl.h"
-#include "app/shell_plugins/ShellPlugins.h"
 #include "engine/ServerPropertyEngine.h"
 #include "look/Glyphs.h"
 #include "model_types/GlobalPermissions.h"
@@ -20,7 +19,8 @@
 #include "view_util/InteractiveAction.h"
 #include "view_util/MenuMaker.h"
 #include "view_util/MyPresenceStatusConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/tool_widget/ToolWidget.h"
 

@@ -18,7 +18,7 @@
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
 #include "view_util/GeneralConfig.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/action_widget/ActionWidget.h"
 #include "widgets/mmenu/MMenu.h"
 #include "widgets/tool_widget/ToolWidget.h"

@@ -3,10 +3,10 @@
 // shell's table of views for the time of one test.
 #include <QList>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/RoomWidget.h"
-#include "app/shell_plugins/ShellPlugins.h"
 #include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/RoomWidget.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 
 namespace ui_scheme_widget_test {
 

@@ -6,9 +6,9 @@
 
 #include "ShellTestSupport.h"
 #include "app/impl/ShellActions.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "look/Glyphs.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"

@@ -4,10 +4,6 @@
 #include <QMessageBox>
 
 #include "ShellTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
-#include "app/shell_plugins/ShellPlugins.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "config/Profile.h"
 #include "engine/Engine.h"
@@ -22,6 +18,10 @@
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/NavigationPaneToolBar.h"
 #include "views/navigation_pane/impl/room_history/NavigationHistoryWidget.h"

@@ -14,10 +14,10 @@
 #include <QVariantAnimation>
 
 #include "ShellTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
@@ -49,7 +49,7 @@
 #include "views/message_kit/SelectTextMessagePropertyButtons.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"

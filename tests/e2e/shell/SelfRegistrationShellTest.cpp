@@ -4,9 +4,6 @@
 #include <QMessageBox>
 
 #include "ShellTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_self_registration_wizard/impl/UserSelfRegistrationWizardImpl.h"
 #include "network/Network.h"
@@ -16,6 +13,9 @@
 #include "view_util/EmailAddressField.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 

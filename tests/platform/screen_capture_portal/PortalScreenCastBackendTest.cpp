@@ -15,9 +15,10 @@
 
 #include "FakeScreenCastPortal.h"
 #include "core/internationalization/Tr.h"
-#include "media/screen_capture/ScreenCaptureFrame.h"
-#include "media/screen_capture/ScreenCaptureFrameProducer.h"
-#include "media/screen_capture/ScreenCaptureTarget.h"
+#include "views/screen_capture/CaptureBackend.h"
+#include "views/screen_capture/ScreenCaptureFrame.h"
+#include "views/screen_capture/ScreenCaptureFrameProducer.h"
+#include "views/screen_capture/ScreenCaptureTarget.h"
 #include "support/pipewire/PrivatePipeWire.h"
 #include "TestVideoSource.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
@@ -56,6 +57,8 @@ class PortalScreenCastBackendTest : public ::testing::Test {
     }
     host.emplace();
     portal = host->fresh();
+    // The portal leaves the chosen window unnamed; screen sharing names it.
+    screen_capture::captureBackend();
     backend = std::make_unique<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
   }
   void TearDown() override {

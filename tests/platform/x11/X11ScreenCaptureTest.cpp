@@ -11,9 +11,9 @@
 #include <xcb/xcb.h>
 
 #include "XTestWindows.h"
-#include "media/screen_capture/ScreenCaptureFrameProducer.h"
 #include "platform/screen_capture/impl/x11/X11ScreenCaptureBackend.h"
 #include "tests/support/Screenshot.h"
+#include "views/screen_capture/ScreenCaptureFrameProducer.h"
 
 namespace x11_capture_test {
 

@@ -13,7 +13,6 @@
 
 #include <memory>
 
-#include "look/date_time_duration/MDateEdit.h"
 #include "model/Model.h"
 #include "model_types/UserSet.h"
 #include "protocol/NetworkMessageType.h"
@@ -36,6 +35,7 @@
 #include "views/find_user_widget/impl/UserSearchCache.h"
 #include "views/find_user_widget/impl/UserThumbnailWidget.h"
 #include "views/user_view_kit/UserProfileFieldsForm.h"
+#include "widgets/date_time_duration/MDateEdit.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"

@@ -12,8 +12,6 @@
 #include <QThreadPool>
 
 #include "MessageKitPeerFixture.h"
-#include "app/shell_plugins/ShellPlugins.h"
-#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
 #include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -25,6 +23,8 @@
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "support/Screenshot.h"
 #include "view_util/MeetingDateTimeDurationDialog.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/UnreadTextMessagesCountIndicator.h"
 #include "views/message_kit/IssueAndMeetingToolBars.h"
 #include "views/message_kit/MarkTextMessagesAsReadAction.h"
 #include "views/message_kit/MessageKitRegistration.h"

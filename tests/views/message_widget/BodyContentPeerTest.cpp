@@ -7,7 +7,7 @@
 
 #include "MessageWidgetTestSupport.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/web_resources/WebResourceCache.h"
 #include "model_types/TextMarkupType.h"
 #include "support/LogCapture.h"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <tuple>
 
-#include "app/shell_plugins/NavigationPane.h"
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/ApplicationConfig.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
@@ -49,7 +49,7 @@
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/SearchEntriesCountIndicatorWidget.h"
 #include "options_widget/OptionsWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "tests/view_util/ViewContextFixture.h"
 

@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "OptionsDialogTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "support/LogCapture.h"
 #include "tests/controller/ControllerFixture.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "views/options_dialog/impl/LoginOptionsPage.h"
 #include "widgets/mbutton/MButton.h"
 

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "OptionsDialogTestSupport.h"
-#include "app/login_fields/QueldaServerHostField.h"
 #include "options_widget/impl/options_widget/UnsavedChangesBox.h"
 #include "options_widget/impl/options_widget/options_view/OptionsPageTab.h"
 #include "options_widget/impl/options_widget/options_view/OptionsPageTabBar.h"
@@ -15,6 +14,7 @@
 #include "support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
 #include "views/options_dialog/impl/GeneralOptionsPage.h"
 #include "views/options_dialog/impl/LoginOptionsPage.h"
 #include "views/options_dialog/impl/OptionsPageTable.h"

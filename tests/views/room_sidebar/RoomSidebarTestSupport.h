@@ -4,12 +4,12 @@
 // records what it was asked to pop up.
 #include <QStringList>
 
-#include "app/shell_plugins/ShellPlugins.h"
 #include "model/CUser.h"
 #include "model/UserPool.h"
 #include "model_types/UserIntercomSummary.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "view_util/MenuMaker.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QUrl>
 
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
@@ -28,7 +28,7 @@
 #include "view_util/TypingStatusPane.h"
 #include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
-#include "media/screen_sharer/RemoteScreenPane.h"
+#include "views/screen_sharer/RemoteScreenPane.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"

@@ -14,8 +14,6 @@
 
 #include "ActionsTestSupport.h"
 #include "config/Profile.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
-#include "look/screen_snipping/ScreenSnippingWidget.h"
 #include "network/Network.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
@@ -28,6 +26,8 @@
 #include "views/text_message_actions/impl/AttachmentsPreviewWidget.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
+#include "widgets/screen_snipping/ScreenSnippingWidget.h"
 
 namespace message_actions_test {
 

@@ -7,7 +7,6 @@
 
 #include "ActionsTestSupport.h"
 #include "engine/TextMessageEngine.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetTextMessageTypeRequest.h"
@@ -17,6 +16,7 @@
 #include "widgets/maction/MAction.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mmenu/MMenu.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
 
 namespace message_actions_test {
 

@@ -14,11 +14,11 @@
 #include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
-#include "views/text_message_widget/impl/Util.h"
 
 namespace message_widget_peer_test {
 

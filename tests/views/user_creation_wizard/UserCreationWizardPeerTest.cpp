@@ -20,7 +20,7 @@
 #include "views/user_creation_wizard/UserCreationWizard.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "views/user_creation_wizard/impl/UserCreationWizardImpl.h"
-#include "app/login_fields/QueldaUserNameField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/tool_widget/ToolWidget.h"

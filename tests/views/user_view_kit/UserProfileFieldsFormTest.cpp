@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "look/date_time_duration/MDateEdit.h"
 #include "model_types/UserProperties.h"
 #include "support/Screenshot.h"
 #include "views/user_view_kit/UserProfileFieldsForm.h"
+#include "widgets/date_time_duration/MDateEdit.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MTextField.h"
 

@@ -19,16 +19,16 @@
 
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
-#include "look/screen_snipping/AppPresentationOptionsHandler.h"
-#include "look/screen_snipping/ScreenSnippingDisabledMessageBox.h"
-#include "look/screen_snipping/ScreenSnippingHelper.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
-#include "look/screen_snipping/ScreenSnippingWidget.h"
 #include "overlay_widget/InWindowTestSupport.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
 #include "support/Screenshot.h"
 #include "widgets/overlay_widget/OverlayWidget.h"
+#include "widgets/screen_snipping/AppPresentationOptionsHandler.h"
+#include "widgets/screen_snipping/ScreenSnippingDisabledMessageBox.h"
+#include "widgets/screen_snipping/ScreenSnippingHelper.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
+#include "widgets/screen_snipping/ScreenSnippingWidget.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
 namespace screen_snipping_test {

@@ -20,13 +20,13 @@
 #include <memory>
 
 #include "helpers/WidgetsTestSupport.h"
-#include "look/date_time_duration/MDateEdit.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "support/LogCapture.h"
+#include "widgets/date_time_duration/MDateEdit.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mspin_box/MSpinBox.h"
 #include "widgets/mtext_field/MTextField.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace ui_control_change_watcher_test {
 

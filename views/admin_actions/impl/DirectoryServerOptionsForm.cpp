@@ -11,7 +11,6 @@
 #include "core/input_validators/HostNameInputValidator.h"
 #include "core/input_validators/PortNumberInputValidator.h"
 #include "look/DpiInfo.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model_types/DirectoryFieldMapping.h"
 #include "model_types/DirectoryServerOptions.h"
 #include "model_types/UserPropertyKey.h"
@@ -22,6 +21,7 @@
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/mspin_box/MSpinBox.h"
 #include "widgets/mtext_field/MTextField.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace admin_actions_impl {
 

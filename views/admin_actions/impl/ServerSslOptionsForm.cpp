@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 #include "look/DpiInfo.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model_types/ServerSslOptions.h"
 #include "views/admin_actions/impl/AdminTexts.h"
 #include "widgets/info_button/InfoButton.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mcheck_box/MCheckBoxesGroup.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace admin_actions_impl {
 

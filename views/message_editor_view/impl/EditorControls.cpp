@@ -13,8 +13,6 @@
 #include "engine/permission_watchers/CreateAttachmentWithNewTextMessagePermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "look/screen_snipping/ScreenSnippingHelper.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
 #include "model/Model.h"
 #include "view_util/FileChooser.h"
 #include "view_util/ViewContext.h"
@@ -24,6 +22,8 @@
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "views/message_kit/TextMessageQuoteWidget.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
+#include "widgets/screen_snipping/ScreenSnippingHelper.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
 
 QUELDA_RESOURCES(message_editor_view);
 

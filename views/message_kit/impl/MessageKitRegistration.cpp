@@ -1,7 +1,7 @@
 #include "views/message_kit/MessageKitRegistration.h"
 
-#include "app/shell_plugins/ShellPlugins.h"
-#include "app/shell_plugins/UnreadTextMessagesCountIndicator.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/UnreadTextMessagesCountIndicator.h"
 #include "views/message_kit/UnreadTextMessagesCount.h"
 
 namespace text_message_view_kit_impl {

@@ -19,7 +19,7 @@
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
 #include "views/message_widget/impl/Texts.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
 #include "views/user_view_kit/UserLabels.h"

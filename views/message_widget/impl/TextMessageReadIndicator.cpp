@@ -23,7 +23,7 @@
 #include "views/message_widget/impl/TextMessageReadByUsersWidget.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
 #include "widgets/widget_util/WidgetUtil.h"

@@ -11,7 +11,7 @@
 #include "look/Glyphs.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/svg_icon_widget/SvgIconWidget.h"
 

@@ -13,7 +13,7 @@
 #include "model/ModelEvents.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 
 namespace text_message_widget_impl {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/ApplicationConfig.h"
 #include "look/MPalette.h"
 #include "look/PainterUtil.h"

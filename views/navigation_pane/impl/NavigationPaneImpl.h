@@ -1,7 +1,7 @@
 #pragma once
 // The column beside the room view: from top to bottom the own user's pane (of a later component;
 // its place stays empty until then), the pane's tool bar and the rooms pile.
-#include "app/shell_plugins/NavigationPane.h"
+#include "view_util/shell_plugins/NavigationPane.h"
 
 class QPaintEvent;
 class ViewContext;

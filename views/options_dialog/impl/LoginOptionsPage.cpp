@@ -2,14 +2,14 @@
 
 #include <QVBoxLayout>
 
-#include "app/login_fields/QueldaServerHostField.h"
-#include "app/login_fields/QueldaServerPortField.h"
-#include "app/login_fields/QueldaUserNameField.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "views/options_dialog/impl/Msg.h"
 #include "views/options_dialog/impl/PageLayout.h"
 #include "widgets/mcheck_box/MCheckBox.h"

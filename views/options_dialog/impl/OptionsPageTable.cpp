@@ -1,7 +1,7 @@
 #include "views/options_dialog/impl/OptionsPageTable.h"
 
-#include "media/screen_sharing_gui/ScreenSharingControl.h"
-#include "media/video_streamer/VideoStreamer.h"
+#include "views/screen_sharing_gui/ScreenSharingControl.h"
+#include "views/video_streamer/VideoStreamer.h"
 #include "views/options_dialog/impl/DeviceOptionsPages.h"
 #include "views/options_dialog/impl/DiagnosticsOptionsPage.h"
 #include "views/options_dialog/impl/FoldersOptionsPage.h"
@@ -14,9 +14,9 @@
 #include "views/options_dialog/impl/TextMessageEditorOptionsPage.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/notification_player/NotificationPlayer.h"
-#include "views/palette_settings/PaletteOptionsPage.h"
+#include "view_util/palette_settings/PaletteOptionsPage.h"
 #include "views/spell_checker/SpellChecker.h"
-#include "views/voip_settings/VoipOptionsPage.h"
+#include "view_util/voip_settings/VoipOptionsPage.h"
 
 namespace options_dialog_impl {
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "app/shell_plugins/ShellPlugins.h"
 #include "core/prime/FlatSet.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
@@ -24,6 +23,7 @@
 #include "view_util/MenuMaker.h"
 #include "view_util/RoomDisplayNameLabel.h"
 #include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/SendNudgeAction.h"
 #include "views/in_room_user_pane/InRoomUserPane.h"

@@ -8,7 +8,6 @@
 #include "engine/UserToRoomRelationEngine.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
-#include "media/screen_sharer/RemoteScreenPane.h"
 #include "model/Model.h"
 #include "model_types/User.h"
 #include "model_types/UserToRoomRelation.h"
@@ -23,6 +22,7 @@
 #include "views/room_widget/impl/room_tool_bar/RoomToolBar.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
+#include "views/screen_sharer/RemoteScreenPane.h"
 #include "widgets/dock_tab_widget/DockTabBar.h"
 #include "widgets/mbutton/MButton.h"
 

@@ -4,7 +4,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/shell_plugins/ShellPlugins.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"

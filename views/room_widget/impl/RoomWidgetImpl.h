@@ -3,8 +3,8 @@
 // and remote screens) with the room's side bar beside it while the user wants and may see it.
 #include <QPointer>
 
-#include "app/shell_plugins/RoomWidget.h"
 #include "view_util/OpenDiscussionPosition.h"
+#include "view_util/shell_plugins/RoomWidget.h"
 
 class EngineEvent;
 class QAction;

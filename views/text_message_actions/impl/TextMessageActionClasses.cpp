@@ -22,8 +22,6 @@
 #include "engine/permission_watchers/OpenDiscussionPermissionWatcher.h"
 #include "engine/permission_watchers/UpdateTextMessagePermissionWatcher.h"
 #include "look/Glyphs.h"
-#include "look/screen_snipping/ScreenSnippingHelper.h"
-#include "look/screen_snipping/ScreenSnippingTool.h"
 #include "model/Model.h"
 #include "model_types/DiscussionChart.h"
 #include "network/Network.h"
@@ -37,6 +35,8 @@
 #include "views/message_kit/Resources.h"
 #include "views/text_message_actions/impl/AttachmentsPreviewWidget.h"
 #include "views/text_message_actions/impl/Msg.h"
+#include "widgets/screen_snipping/ScreenSnippingHelper.h"
+#include "widgets/screen_snipping/ScreenSnippingTool.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_actions_impl {

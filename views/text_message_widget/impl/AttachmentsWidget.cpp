@@ -12,7 +12,7 @@
 #include "model_types/AttachmentSet.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 
 namespace text_message_widget_impl {
 

@@ -15,9 +15,9 @@
 #include "views/emoticons/Emoticon.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
 #include "views/text_message_widget/impl/Texts.h"
-#include "views/text_message_widget/impl/Util.h"
 #include "widgets/maction/MAction.h"
 
 namespace text_message_widget_impl {

@@ -13,7 +13,7 @@
 #include "view_util/MenuMaker.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
 
 #include <QContextMenuEvent>

@@ -35,7 +35,7 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/TextImageHandler.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/formulas/LaTeXParser.h"
 #include "views/formulas/LatexRenderer.h"
 #include "views/web_resources/WebResourceCache.h"

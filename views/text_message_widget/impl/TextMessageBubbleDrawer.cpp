@@ -21,9 +21,9 @@
 #include "view_util/ViewUtil.h"
 #include "views/message_kit/Resources.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
-#include "views/text_message_widget/impl/Util.h"
 
 namespace {
 

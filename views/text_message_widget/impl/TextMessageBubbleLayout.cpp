@@ -9,9 +9,9 @@
 
 #include "look/DpiInfo.h"
 #include "model_types/TextMessage.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
-#include "views/text_message_widget/impl/Util.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
 
 namespace text_message_widget_impl {

@@ -15,9 +15,9 @@
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
-#include "views/text_message_widget/impl/Util.h"
 
 TextMessageWidget* TextMessageWidget::createImpl(TextMessageWidgetNeeds* needs, QWidget* parent) {
   return new text_message_widget_impl::TextMessageWidgetImpl(needs, parent);

@@ -16,8 +16,8 @@
 #include "views/message_kit/StringWithTextObjects.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
-#include "views/text_message_widget/impl/Util.h"
 
 namespace text_message_widget_impl {
 

@@ -1,4 +1,4 @@
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/login_fields/QueldaUserNameField.h"
 #include "config/Profile.h"
 #include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
@@ -22,6 +21,7 @@
 #include "view_util/PasswordField.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_creation_wizard/impl/LoginLinkWidgets.h"
 #include "widgets/form_layout/FormLayout.h"

@@ -7,11 +7,11 @@
 
 #include "core/internationalization/Tr.h"
 #include "look/DpiInfo.h"
-#include "look/date_time_duration/MDateEdit.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model_types/UserProperties.h"
+#include "widgets/date_time_duration/MDateEdit.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MTextField.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace user_view_kit_impl {
 namespace profile_form {

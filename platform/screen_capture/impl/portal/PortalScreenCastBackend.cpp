@@ -10,7 +10,6 @@
 #include <cmath>
 #include <unistd.h>
 
-#include "core/internationalization/Tr.h"
 #include "platform/screen_capture/impl/portal/PipeWireVideoStream.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastSession.h"
 
@@ -24,21 +23,6 @@ qint64 portalSteadyMilliseconds() {
     timer.start();
   }
   return timer.elapsed();
-}
-
-// The portal does not name the window the user picked in the desktop's dialog.
-const QString& windowChosenOnTheDesktop() {
-  static const Tr tr({.de = "Auf dem Desktop gewähltes Fenster",
-                      .en = "Window chosen on the desktop",
-                      .es = "Ventana elegida en el escritorio",
-                      .fr = "Fenêtre choisie sur le bureau",
-                      .hu = "Az asztalon kiválasztott ablak",
-                      .ro = "Fereastră aleasă pe desktop",
-                      .ru = "Окно, выбранное на рабочем столе",
-                      .tr = "Masaüstünde seçilen pencere",
-                      .uk = "Вікно, вибране на робочому столі",
-                      .zh = "在桌面上选择的窗口"});
-  return tr.text();
 }
 
 }  // namespace
@@ -132,7 +116,8 @@ std::optional<platform_screen_capture::WindowDescription> PortalScreenCastBacken
   }
   platform_screen_capture::WindowDescription description;
   description.id = stream.nodeId;
-  description.title = windowChosenOnTheDesktop();
+  // The portal does not name the window the user picked in the desktop's dialog.
+  description.title = platform_screen_capture::ScreenCaptureBackend::chosenWindowTitle();
   QSize size = stream.size.value_or(QSize());
   if (size.isEmpty()) {
     const QImage frame = m_source->latestFrame();

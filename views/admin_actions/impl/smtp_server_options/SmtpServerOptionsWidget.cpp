@@ -10,7 +10,6 @@
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
-#include "look/ui_control_change_watcher/UiControlChangeWatcher.h"
 #include "model/Model.h"
 #include "protocol/SetSmtpServerOptionsRequest.h"
 #include "protocol/SmtpServerOptionsChangedEvent.h"
@@ -27,6 +26,7 @@
 #include "widgets/mcheck_box/MCheckBoxesGroup.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
+#include "widgets/ui_control_change_watcher/UiControlChangeWatcher.h"
 
 namespace admin_actions_impl {
 

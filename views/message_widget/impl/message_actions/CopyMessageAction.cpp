@@ -4,7 +4,7 @@
 #include "look/Glyphs.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/message_widget/impl/message_actions/MessageActions.h"
-#include "views/text_message_widget/impl/Util.h"
+#include "views/text_message_widget/TextMessageWidgetUtil.h"
 
 namespace text_message_widget_impl {
 

@@ -26,11 +26,11 @@
 #include "view_util/RoomDisplayNameLabel.h"
 #include "view_util/UserPresenceIndicatorWidget.h"
 #include "view_util/ViewContext.h"
+#include "view_util/palette_settings/PaletteConfig.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/LastTextMessageLabels.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemShared.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/SearchEntriesCountIndicatorWidget.h"
-#include "views/palette_settings/PaletteConfig.h"
 
 namespace navigation_pane_impl {
 
