@@ -56,6 +56,9 @@ class ToolWidgetPopup {
   ToolWidgetPopup& over(QWidget* host);
   ToolWidgetPopup& inToolWindow(bool inToolWindow);
   ToolWidgetPopup& inToolWindowInSplitViewMode() { return inToolWindow(isSplitViewMode()); }
+  // For the few pop-ups that belong with the rooms on screen rather than with the setting: a
+  // window of its own while the room layout in use is the split one.
+  ToolWidgetPopup& inToolWindowInSplitLayout();
 
   // The view context's pop-up host unless set, looked up once.
   QWidget* host() const;

@@ -3,6 +3,7 @@
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/UiSchemeType.h"
 #include "view_util/ViewContext.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -10,6 +11,10 @@ ToolWidgetPopup::ToolWidgetPopup(ViewContext* viewContext, const QString& toolWi
     : m_viewContext(viewContext), m_key(toolWidgetName, viewContext->profile()->profileName()) {}
 
 ToolWidgetPopup::ToolWidgetPopup(QWidget* host, const ToolWidgetKey& key) : m_host(host), m_key(key) {}
+
+ToolWidgetPopup& ToolWidgetPopup::inToolWindowInSplitLayout() {
+  return inToolWindow(m_viewContext && m_viewContext->uiSchemeType() == UiSchemeType::Split);
+}
 
 bool ToolWidgetPopup::isSplitViewMode() {
   return GeneralConfig::getFrom(ApplicationConfig::global()).viewMode() == ViewMode::Split;

@@ -209,7 +209,7 @@ void ShowMyUserSessionsAction::onTriggered() {
   if (!createView) return;
   ToolWidgetPopup(viewContext(), QStringLiteral("UserSessionInfosView"))
       .over(viewContext()->mainWidget()->window())
-      .inToolWindowInSplitViewMode()
+      .inToolWindowInSplitLayout()
       .popUpMaking(
           [this, &createView](ToolWidget* toolWidget) {
             auto* scrollArea = new MScrollArea(createView(viewContext(), toolWidget), toolWidget);

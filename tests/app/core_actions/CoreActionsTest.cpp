@@ -229,7 +229,7 @@ TEST_F(CoreActionsTest, BoardsAndSessionsOpenOnceInToolWidgetsKeyedByTheProfile)
     nextTurns();
   }
 
-  // Split: the boards and the sessions follow the stored view mode.
+  // Split: the boards follow the stored view mode, the sessions the room layout in use.
   changeApplication<GeneralConfig>([](GeneralConfig& config) { config.setViewMode(ViewMode::Split); });
   QObject::connect(stack->viewContext, &ViewContext::uiSchemeTypeRequested, stack->viewContext,
                    [](UiSchemeType* out) { *out = UiSchemeType::Split; });
@@ -247,28 +247,40 @@ TEST_F(CoreActionsTest, BoardsAndSessionsOpenOnceInToolWidgetsKeyedByTheProfile)
   }
 }
 
-TEST_F(CoreActionsTest, TheSessionsFollowTheStoredSplitViewModeBeforeTheRoomLayoutDoes) {
+TEST_F(CoreActionsTest, TheSessionsFollowTheRoomLayoutInUseNotTheStoredViewMode) {
   registerViews();
   ASSERT_TRUE(stack->loginAndSync());
   stack->engine()->serverPropertyEngine()->setBasicGlobalPermissions(GlobalPermissions::allGranted());
   makeActions();
+  const ToolWidgetKey key(QStringLiteral("UserSessionInfosView"), QStringLiteral("alice"));
+  const auto openSessions = [&] {
+    ToolWidget* found = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* toolWidget = qobject_cast<ToolWidget*>(widget);
+      if (toolWidget && toolWidget->toolWidgetKey() == key) found = toolWidget;
+    }
+    return found;
+  };
   // Just switched to Split: the room layout in use still answers Single (here: nobody answers).
   changeApplication<GeneralConfig>([](GeneralConfig& config) { config.setViewMode(ViewMode::Split); });
   ASSERT_EQ(stack->viewContext->uiSchemeType(), UiSchemeType::Single);
   actions->showMyUserSessionsAction()->trigger();
   nextTurns();
-  const ToolWidgetKey key(QStringLiteral("UserSessionInfosView"), QStringLiteral("alice"));
-  QList<ToolWidget*> open;
-  for (ToolWidget* toolWidget : stack->mainWindow()->findChildren<ToolWidget*>()) {
-    if (toolWidget->toolWidgetKey() == key) open.append(toolWidget);
-  }
-  bool inToolWindow = false;
-  for (QWidget* widget : QApplication::allWidgets()) {
-    auto* toolWidget = qobject_cast<ToolWidget*>(widget);
-    if (toolWidget && toolWidget->toolWidgetKey() == key) inToolWindow = toolWidget->isInToolWindowIfOnDesktop();
-  }
-  EXPECT_TRUE(inToolWindow) << "in a window of its own, as the boards";
-  EXPECT_TRUE(open.isEmpty()) << "not in an overlay over the main window";
+  ToolWidget* sessions = openSessions();
+  ASSERT_TRUE(sessions);
+  EXPECT_FALSE(sessions->isInToolWindowIfOnDesktop()) << "an overlay, as the layout on screen";
+  delete sessions;
+  nextTurns();
+
+  // Stored Single while a split layout is still on screen: a window of its own.
+  changeApplication<GeneralConfig>([](GeneralConfig& config) { config.setViewMode(ViewMode::Single); });
+  QObject::connect(stack->viewContext, &ViewContext::uiSchemeTypeRequested, stack->viewContext,
+                   [](UiSchemeType* out) { *out = UiSchemeType::Split; });
+  actions->showMyUserSessionsAction()->trigger();
+  nextTurns();
+  sessions = openSessions();
+  ASSERT_TRUE(sessions);
+  EXPECT_TRUE(sessions->isInToolWindowIfOnDesktop());
 }
 
 TEST_F(CoreActionsTest, OptionsAboutAndMainMenuCallTheirViews) {

@@ -37,7 +37,7 @@ ToolWidget* popUpRecordedMeetingToolWidget(ViewContext* viewContext, const QStri
                                            const ToolWidgetPopup::MakeContent& makeContent) {
   return ToolWidgetPopup(viewContext, toolWidgetName)
       .withSubKey(roomId)
-      .inToolWindowInSplitViewMode()
+      .inToolWindowInSplitLayout()
       .popUpMaking(makeContent, [](ToolWidget* toolWidget) {
         toolWidget->setKeepWindowPosIfOnDesktop(false);
         toolWidget->setUndockableIfOnDesktop(true);
