@@ -5,10 +5,9 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(ZLIB REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(OPUS IMPORTED_TARGET opus)
 pkg_check_modules(WEBRTC_AP IMPORTED_TARGET webrtc-audio-processing)
-# libavcodec and libavformat only for their headers: the programs open them when first used
+# FFmpeg only for its headers: the programs open its libraries when first used
 # (core/ffmpeg_on_demand, which the code links instead of FFmpeg).
-pkg_check_modules(FFMPEG_LINKED IMPORTED_TARGET libavutil libswscale libswresample)
-pkg_check_modules(FFMPEG_ON_DEMAND libavformat libavcodec)
+pkg_check_modules(FFMPEG_ON_DEMAND libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(VPX IMPORTED_TARGET vpx)
 pkg_check_modules(HUNSPELL IMPORTED_TARGET hunspell)
 pkg_check_modules(TINYXML2 IMPORTED_TARGET tinyxml2)

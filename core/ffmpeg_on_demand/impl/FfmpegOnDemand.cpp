@@ -7,6 +7,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/audio_fifo.h>
+#include <libavutil/hwcontext.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
 
 namespace {
@@ -33,6 +40,27 @@ void* formats() {
   return handle;
 }
 
+void* utilities() {
+  static void* const handle = openLibrary(QUELDA_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR));
+  return handle;
+}
+
+void* scaling() {
+  static void* const handle = openLibrary(QUELDA_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR));
+  return handle;
+}
+
+void* resampling() {
+  static void* const handle = openLibrary(QUELDA_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR));
+  return handle;
+}
+
+// Every library, in the order of their dependencies.
+const char* const kLibraries[] = {
+    QUELDA_SONAME("avutil", LIBAVUTIL_VERSION_MAJOR), QUELDA_SONAME("swscale", LIBSWSCALE_VERSION_MAJOR),
+    QUELDA_SONAME("swresample", LIBSWRESAMPLE_VERSION_MAJOR), QUELDA_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR),
+    QUELDA_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)};
+
 void* resolve(void* handle, const char* name) {
   void* function = dlsym(handle, name);
   if (!function) qFatal("FFmpeg has no function %s: %s", name, dlerror());
@@ -42,13 +70,15 @@ void* resolve(void* handle, const char* name) {
 }  // namespace
 
 void FfmpegOnDemand::load() {
+  utilities();
+  scaling();
+  resampling();
   codecs();
   formats();
 }
 
 bool FfmpegOnDemand::isLoaded() {
-  for (const char* soname :
-       {QUELDA_SONAME("avcodec", LIBAVCODEC_VERSION_MAJOR), QUELDA_SONAME("avformat", LIBAVFORMAT_VERSION_MAJOR)}) {
+  for (const char* soname : kLibraries) {
     void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
     if (!handle) return false;
     dlclose(handle);
@@ -59,6 +89,10 @@ bool FfmpegOnDemand::isLoaded() {
 // Each function finds the library's own once, on its first call.
 #define QUELDA_FROM_CODECS(name) static const auto real = reinterpret_cast<decltype(&name)>(resolve(codecs(), #name))
 #define QUELDA_FROM_FORMATS(name) static const auto real = reinterpret_cast<decltype(&name)>(resolve(formats(), #name))
+#define QUELDA_FROM_UTIL(name) static const auto real = reinterpret_cast<decltype(&name)>(resolve(utilities(), #name))
+#define QUELDA_FROM_SCALE(name) static const auto real = reinterpret_cast<decltype(&name)>(resolve(scaling(), #name))
+#define QUELDA_FROM_RESAMPLE(name) \
+  static const auto real = reinterpret_cast<decltype(&name)>(resolve(resampling(), #name))
 
 // Only the functions this code base calls; one more fails at link time until it is added here.
 extern "C" {
@@ -304,6 +338,446 @@ AVIOContext* avio_alloc_context(unsigned char* buffer, int buffer_size, int writ
 
 void avio_context_free(AVIOContext** s) {
   QUELDA_FROM_FORMATS(avio_context_free);
+  return real(s);
+}
+
+// libavutil
+
+AVRational av_add_q(AVRational b, AVRational c) {
+  QUELDA_FROM_UTIL(av_add_q);
+  return real(b, c);
+}
+
+AVAudioFifo* av_audio_fifo_alloc(enum AVSampleFormat sample_fmt, int channels, int nb_samples) {
+  QUELDA_FROM_UTIL(av_audio_fifo_alloc);
+  return real(sample_fmt, channels, nb_samples);
+}
+
+int av_audio_fifo_drain(AVAudioFifo* af, int nb_samples) {
+  QUELDA_FROM_UTIL(av_audio_fifo_drain);
+  return real(af, nb_samples);
+}
+
+void av_audio_fifo_free(AVAudioFifo* af) {
+  QUELDA_FROM_UTIL(av_audio_fifo_free);
+  return real(af);
+}
+
+int av_audio_fifo_peek(AVAudioFifo* af, void** data, int nb_samples) {
+  QUELDA_FROM_UTIL(av_audio_fifo_peek);
+  return real(af, data, nb_samples);
+}
+
+int av_audio_fifo_read(AVAudioFifo* af, void** data, int nb_samples) {
+  QUELDA_FROM_UTIL(av_audio_fifo_read);
+  return real(af, data, nb_samples);
+}
+
+void av_audio_fifo_reset(AVAudioFifo* af) {
+  QUELDA_FROM_UTIL(av_audio_fifo_reset);
+  return real(af);
+}
+
+int av_audio_fifo_size(AVAudioFifo* af) {
+  QUELDA_FROM_UTIL(av_audio_fifo_size);
+  return real(af);
+}
+
+int av_audio_fifo_space(AVAudioFifo* af) {
+  QUELDA_FROM_UTIL(av_audio_fifo_space);
+  return real(af);
+}
+
+int av_audio_fifo_write(AVAudioFifo* af, void** data, int nb_samples) {
+  QUELDA_FROM_UTIL(av_audio_fifo_write);
+  return real(af, data, nb_samples);
+}
+
+AVBufferRef* av_buffer_ref(const AVBufferRef* buf) {
+  QUELDA_FROM_UTIL(av_buffer_ref);
+  return real(buf);
+}
+
+void av_buffer_unref(AVBufferRef** buf) {
+  QUELDA_FROM_UTIL(av_buffer_unref);
+  return real(buf);
+}
+
+int av_channel_layout_check(const AVChannelLayout* channel_layout) {
+  QUELDA_FROM_UTIL(av_channel_layout_check);
+  return real(channel_layout);
+}
+
+int av_channel_layout_compare(const AVChannelLayout* chl, const AVChannelLayout* chl1) {
+  QUELDA_FROM_UTIL(av_channel_layout_compare);
+  return real(chl, chl1);
+}
+
+int av_channel_layout_copy(AVChannelLayout* dst, const AVChannelLayout* src) {
+  QUELDA_FROM_UTIL(av_channel_layout_copy);
+  return real(dst, src);
+}
+
+void av_channel_layout_default(AVChannelLayout* ch_layout, int nb_channels) {
+  QUELDA_FROM_UTIL(av_channel_layout_default);
+  return real(ch_layout, nb_channels);
+}
+
+int av_channel_layout_describe(const AVChannelLayout* channel_layout, char* buf, size_t buf_size) {
+  QUELDA_FROM_UTIL(av_channel_layout_describe);
+  return real(channel_layout, buf, buf_size);
+}
+
+int av_channel_layout_from_mask(AVChannelLayout* channel_layout, uint64_t mask) {
+  QUELDA_FROM_UTIL(av_channel_layout_from_mask);
+  return real(channel_layout, mask);
+}
+
+void av_channel_layout_uninit(AVChannelLayout* channel_layout) {
+  QUELDA_FROM_UTIL(av_channel_layout_uninit);
+  return real(channel_layout);
+}
+
+AVRational av_d2q(double d, int max) {
+  QUELDA_FROM_UTIL(av_d2q);
+  return real(d, max);
+}
+
+int av_dict_copy(AVDictionary** dst, const AVDictionary* src, int flags) {
+  QUELDA_FROM_UTIL(av_dict_copy);
+  return real(dst, src, flags);
+}
+
+int av_dict_count(const AVDictionary* m) {
+  QUELDA_FROM_UTIL(av_dict_count);
+  return real(m);
+}
+
+void av_dict_free(AVDictionary** m) {
+  QUELDA_FROM_UTIL(av_dict_free);
+  return real(m);
+}
+
+AVDictionaryEntry* av_dict_get(const AVDictionary* m, const char* key, const AVDictionaryEntry* prev, int flags) {
+  QUELDA_FROM_UTIL(av_dict_get);
+  return real(m, key, prev, flags);
+}
+
+int av_dict_set(AVDictionary** pm, const char* key, const char* value, int flags) {
+  QUELDA_FROM_UTIL(av_dict_set);
+  return real(pm, key, value, flags);
+}
+
+int av_dict_set_int(AVDictionary** pm, const char* key, int64_t value, int flags) {
+  QUELDA_FROM_UTIL(av_dict_set_int);
+  return real(pm, key, value, flags);
+}
+
+AVRational av_div_q(AVRational b, AVRational c) {
+  QUELDA_FROM_UTIL(av_div_q);
+  return real(b, c);
+}
+
+AVFrame* av_frame_alloc(void) {
+  QUELDA_FROM_UTIL(av_frame_alloc);
+  return real();
+}
+
+AVFrame* av_frame_clone(const AVFrame* src) {
+  QUELDA_FROM_UTIL(av_frame_clone);
+  return real(src);
+}
+
+int av_frame_copy(AVFrame* dst, const AVFrame* src) {
+  QUELDA_FROM_UTIL(av_frame_copy);
+  return real(dst, src);
+}
+
+int av_frame_copy_props(AVFrame* dst, const AVFrame* src) {
+  QUELDA_FROM_UTIL(av_frame_copy_props);
+  return real(dst, src);
+}
+
+void av_frame_free(AVFrame** frame) {
+  QUELDA_FROM_UTIL(av_frame_free);
+  return real(frame);
+}
+
+int av_frame_get_buffer(AVFrame* frame, int align) {
+  QUELDA_FROM_UTIL(av_frame_get_buffer);
+  return real(frame, align);
+}
+
+int av_frame_make_writable(AVFrame* frame) {
+  QUELDA_FROM_UTIL(av_frame_make_writable);
+  return real(frame);
+}
+
+int av_frame_ref(AVFrame* dst, const AVFrame* src) {
+  QUELDA_FROM_UTIL(av_frame_ref);
+  return real(dst, src);
+}
+
+void av_frame_unref(AVFrame* frame) {
+  QUELDA_FROM_UTIL(av_frame_unref);
+  return real(frame);
+}
+
+void av_free(void* ptr) {
+  QUELDA_FROM_UTIL(av_free);
+  return real(ptr);
+}
+
+void av_freep(void* ptr) {
+  QUELDA_FROM_UTIL(av_freep);
+  return real(ptr);
+}
+
+AVRational av_gcd_q(AVRational a, AVRational b, int max_den, AVRational def) {
+  QUELDA_FROM_UTIL(av_gcd_q);
+  return real(a, b, max_den, def);
+}
+
+int av_get_bytes_per_sample(enum AVSampleFormat sample_fmt) {
+  QUELDA_FROM_UTIL(av_get_bytes_per_sample);
+  return real(sample_fmt);
+}
+
+const char* av_get_pix_fmt_name(enum AVPixelFormat pix_fmt) {
+  QUELDA_FROM_UTIL(av_get_pix_fmt_name);
+  return real(pix_fmt);
+}
+
+int av_hwdevice_ctx_create(AVBufferRef** device_ctx, enum AVHWDeviceType type, const char* device, AVDictionary* opts,
+                           int flags) {
+  QUELDA_FROM_UTIL(av_hwdevice_ctx_create);
+  return real(device_ctx, type, device, opts, flags);
+}
+
+AVHWFramesConstraints* av_hwdevice_get_hwframe_constraints(AVBufferRef* ref, const void* hwconfig) {
+  QUELDA_FROM_UTIL(av_hwdevice_get_hwframe_constraints);
+  return real(ref, hwconfig);
+}
+
+const char* av_hwdevice_get_type_name(enum AVHWDeviceType type) {
+  QUELDA_FROM_UTIL(av_hwdevice_get_type_name);
+  return real(type);
+}
+
+enum AVHWDeviceType av_hwdevice_iterate_types(enum AVHWDeviceType prev) {
+  QUELDA_FROM_UTIL(av_hwdevice_iterate_types);
+  return real(prev);
+}
+
+void av_hwframe_constraints_free(AVHWFramesConstraints** constraints) {
+  QUELDA_FROM_UTIL(av_hwframe_constraints_free);
+  return real(constraints);
+}
+
+AVBufferRef* av_hwframe_ctx_alloc(AVBufferRef* device_ctx) {
+  QUELDA_FROM_UTIL(av_hwframe_ctx_alloc);
+  return real(device_ctx);
+}
+
+int av_hwframe_ctx_init(AVBufferRef* ref) {
+  QUELDA_FROM_UTIL(av_hwframe_ctx_init);
+  return real(ref);
+}
+
+int av_hwframe_get_buffer(AVBufferRef* hwframe_ctx, AVFrame* frame, int flags) {
+  QUELDA_FROM_UTIL(av_hwframe_get_buffer);
+  return real(hwframe_ctx, frame, flags);
+}
+
+int av_hwframe_transfer_data(AVFrame* dst, const AVFrame* src, int flags) {
+  QUELDA_FROM_UTIL(av_hwframe_transfer_data);
+  return real(dst, src, flags);
+}
+
+int av_hwframe_transfer_get_formats(AVBufferRef* hwframe_ctx, enum AVHWFrameTransferDirection dir,
+                                    enum AVPixelFormat** formats, int flags) {
+  QUELDA_FROM_UTIL(av_hwframe_transfer_get_formats);
+  return real(hwframe_ctx, dir, formats, flags);
+}
+
+void av_image_copy(uint8_t* dst_data[4], int dst_linesizes[4], const uint8_t* src_data[4], const int src_linesizes[4],
+                   enum AVPixelFormat pix_fmt, int width, int height) {
+  QUELDA_FROM_UTIL(av_image_copy);
+  return real(dst_data, dst_linesizes, src_data, src_linesizes, pix_fmt, width, height);
+}
+
+void av_image_copy_plane(uint8_t* dst, int dst_linesize, const uint8_t* src, int src_linesize, int bytewidth,
+                         int height) {
+  QUELDA_FROM_UTIL(av_image_copy_plane);
+  return real(dst, dst_linesize, src, src_linesize, bytewidth, height);
+}
+
+int av_image_fill_black(uint8_t* dst_data[4], const ptrdiff_t dst_linesize[4], enum AVPixelFormat pix_fmt,
+                        enum AVColorRange range, int width, int height) {
+  QUELDA_FROM_UTIL(av_image_fill_black);
+  return real(dst_data, dst_linesize, pix_fmt, range, width, height);
+}
+
+void av_log_format_line(void* ptr, int level, const char* fmt, va_list vl, char* line, int line_size,
+                        int* print_prefix) {
+  QUELDA_FROM_UTIL(av_log_format_line);
+  return real(ptr, level, fmt, vl, line, line_size, print_prefix);
+}
+
+int av_log_get_level(void) {
+  QUELDA_FROM_UTIL(av_log_get_level);
+  return real();
+}
+
+void av_log_set_callback(void (*callback)(void*, int, const char*, va_list)) {
+  QUELDA_FROM_UTIL(av_log_set_callback);
+  return real(callback);
+}
+
+void av_log_set_level(int level) {
+  QUELDA_FROM_UTIL(av_log_set_level);
+  return real(level);
+}
+
+void* av_malloc(size_t size) {
+  QUELDA_FROM_UTIL(av_malloc);
+  return real(size);
+}
+
+AVRational av_mul_q(AVRational b, AVRational c) {
+  QUELDA_FROM_UTIL(av_mul_q);
+  return real(b, c);
+}
+
+int av_opt_set(void* obj, const char* name, const char* val, int search_flags) {
+  QUELDA_FROM_UTIL(av_opt_set);
+  return real(obj, name, val, search_flags);
+}
+
+int av_opt_set_int(void* obj, const char* name, int64_t val, int search_flags) {
+  QUELDA_FROM_UTIL(av_opt_set_int);
+  return real(obj, name, val, search_flags);
+}
+
+int av_opt_set_double(void* obj, const char* name, double val, int search_flags) {
+  QUELDA_FROM_UTIL(av_opt_set_double);
+  return real(obj, name, val, search_flags);
+}
+
+int av_pix_fmt_count_planes(enum AVPixelFormat pix_fmt) {
+  QUELDA_FROM_UTIL(av_pix_fmt_count_planes);
+  return real(pix_fmt);
+}
+
+int av_reduce(int* dst_num, int* dst_den, int64_t num, int64_t den, int64_t max) {
+  QUELDA_FROM_UTIL(av_reduce);
+  return real(dst_num, dst_den, num, den, max);
+}
+
+int64_t av_rescale_q(int64_t a, AVRational bq, AVRational cq) {
+  QUELDA_FROM_UTIL(av_rescale_q);
+  return real(a, bq, cq);
+}
+
+int av_sample_fmt_is_planar(enum AVSampleFormat sample_fmt) {
+  QUELDA_FROM_UTIL(av_sample_fmt_is_planar);
+  return real(sample_fmt);
+}
+
+char* av_strdup(const char* s) {
+  QUELDA_FROM_UTIL(av_strdup);
+  return real(s);
+}
+
+int av_strerror(int errnum, char* errbuf, size_t errbuf_size) {
+  QUELDA_FROM_UTIL(av_strerror);
+  return real(errnum, errbuf, errbuf_size);
+}
+
+AVRational av_sub_q(AVRational b, AVRational c) {
+  QUELDA_FROM_UTIL(av_sub_q);
+  return real(b, c);
+}
+
+// libswscale
+
+void sws_freeContext(struct SwsContext* swsContext) {
+  QUELDA_FROM_SCALE(sws_freeContext);
+  return real(swsContext);
+}
+
+struct SwsContext* sws_getCachedContext(struct SwsContext* context, int srcW, int srcH, enum AVPixelFormat srcFormat,
+                                        int dstW, int dstH, enum AVPixelFormat dstFormat, int flags,
+                                        SwsFilter* srcFilter, SwsFilter* dstFilter, const double* param) {
+  QUELDA_FROM_SCALE(sws_getCachedContext);
+  return real(context, srcW, srcH, srcFormat, dstW, dstH, dstFormat, flags, srcFilter, dstFilter, param);
+}
+
+struct SwsContext* sws_getContext(int srcW, int srcH, enum AVPixelFormat srcFormat, int dstW, int dstH,
+                                  enum AVPixelFormat dstFormat, int flags, SwsFilter* srcFilter, SwsFilter* dstFilter,
+                                  const double* param) {
+  QUELDA_FROM_SCALE(sws_getContext);
+  return real(srcW, srcH, srcFormat, dstW, dstH, dstFormat, flags, srcFilter, dstFilter, param);
+}
+
+int sws_isSupportedInput(enum AVPixelFormat pix_fmt) {
+  QUELDA_FROM_SCALE(sws_isSupportedInput);
+  return real(pix_fmt);
+}
+
+int sws_isSupportedOutput(enum AVPixelFormat pix_fmt) {
+  QUELDA_FROM_SCALE(sws_isSupportedOutput);
+  return real(pix_fmt);
+}
+
+int sws_scale(struct SwsContext* c, const uint8_t* const srcSlice[], const int srcStride[], int srcSliceY,
+              int srcSliceH, uint8_t* const dst[], const int dstStride[]) {
+  QUELDA_FROM_SCALE(sws_scale);
+  return real(c, srcSlice, srcStride, srcSliceY, srcSliceH, dst, dstStride);
+}
+
+int sws_scale_frame(struct SwsContext* c, AVFrame* dst, const AVFrame* src) {
+  QUELDA_FROM_SCALE(sws_scale_frame);
+  return real(c, dst, src);
+}
+
+// libswresample
+
+int swr_alloc_set_opts2(struct SwrContext** ps, AVChannelLayout* out_ch_layout, enum AVSampleFormat out_sample_fmt,
+                        int out_sample_rate, AVChannelLayout* in_ch_layout, enum AVSampleFormat in_sample_fmt,
+                        int in_sample_rate, int log_offset, void* log_ctx) {
+  QUELDA_FROM_RESAMPLE(swr_alloc_set_opts2);
+  return real(ps, out_ch_layout, out_sample_fmt, out_sample_rate, in_ch_layout, in_sample_fmt, in_sample_rate,
+              log_offset, log_ctx);
+}
+
+int swr_convert(struct SwrContext* s, uint8_t** out, int out_count, const uint8_t** in, int in_count) {
+  QUELDA_FROM_RESAMPLE(swr_convert);
+  return real(s, out, out_count, in, in_count);
+}
+
+int swr_convert_frame(SwrContext* swr, AVFrame* output, const AVFrame* input) {
+  QUELDA_FROM_RESAMPLE(swr_convert_frame);
+  return real(swr, output, input);
+}
+
+void swr_free(struct SwrContext** s) {
+  QUELDA_FROM_RESAMPLE(swr_free);
+  return real(s);
+}
+
+int swr_get_out_samples(struct SwrContext* s, int in_samples) {
+  QUELDA_FROM_RESAMPLE(swr_get_out_samples);
+  return real(s, in_samples);
+}
+
+int swr_init(struct SwrContext* s) {
+  QUELDA_FROM_RESAMPLE(swr_init);
+  return real(s);
+}
+
+int swr_is_initialized(struct SwrContext* s) {
+  QUELDA_FROM_RESAMPLE(swr_is_initialized);
   return real(s);
 }
 
