@@ -120,7 +120,9 @@ void ClientApplication::ensureMainWindow() {
   connect(m_mainWindow, &QObject::destroyed, this, [this] { quitLater(); });
   // What the first window does not need is made once it is on the screen. A connection made
   // before that still loads the authorities first.
-  FirstPaintWatcher::runAfterFirstPaint(m_mainWindow, [] {
+  MainWindow* window = m_mainWindow;
+  FirstPaintWatcher::runAfterFirstPaint(window, [window] {
+    window->updateAutomaticStartup();
     CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
     app_impl::shareOpenGlContextsFromNowOn();
     // The media libraries are opened ahead of their first use, which then does not wait for them.
@@ -132,8 +134,10 @@ void ClientApplication::ensureMainWindow() {
             m_mainWindow->urlCommandProcessor(), &UrlCommandProcessor::process);
   // An autostart into the tray leaves the window hidden; the tray icon brings it back.
   const GeneralConfig& general = GeneralConfig::getFrom(Config::global());
-  if (m_mainWindow->hasSystemTray() && args().m_isAutostart && general.isMinimizeToSystemTrayOnStartup()) return;
-  MainWindow* window = m_mainWindow;
+  if (m_mainWindow->hasSystemTray() && args().m_isAutostart && general.isMinimizeToSystemTrayOnStartup()) {
+    m_mainWindow->updateAutomaticStartup();
+    return;
+  }
   QTimer::singleShot(0, window, [window] { WidgetUtil::showRaiseActivate(window); });
 }
 

@@ -72,7 +72,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   new app_impl::MainWindowTitleHandler(this);
   new app_impl::MainMenuHandler(this);
 
-  const GeneralConfig& general = GeneralConfig::getFrom(config);
   if (QSystemTrayIcon::isSystemTrayAvailable()) {
     m_trayIcon = new SystemTrayIcon(m_appContext, this);
   } else {
@@ -80,7 +79,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   }
 
   new ClientApplicationIconBadge(m_summaryInfo, this, this);
-  StartupManager::setAutomaticStartupEnabled(general.isStartWhenOperatingSystemStarts());
 
   refreshStatusBar();
   emit currentMainWidgetChanged();
@@ -113,6 +111,11 @@ MainWindow::~MainWindow() {
   // QWidget's destructor still closes the window, and the events of that reach the profiles'
   // widgets, whose model changes would come through the summary back to this half-destroyed window.
   delete std::exchange(m_summaryInfo, nullptr);
+}
+
+void MainWindow::updateAutomaticStartup() {
+  StartupManager::setAutomaticStartupEnabled(
+      GeneralConfig::getFrom(ApplicationConfig::global()).isStartWhenOperatingSystemStarts());
 }
 
 MainWidget* MainWindow::currentMainWidget() const {

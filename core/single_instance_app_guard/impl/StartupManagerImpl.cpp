@@ -98,6 +98,14 @@ QByteArray StartupManagerXdgImpl::entryContent(const QString& applicationName, c
 }
 
 bool StartupManagerXdgImpl::registerApplication() {
+  const QByteArray content = entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath());
+  // Each start registers again; an entry that already says the same is left as it is, without
+  // another write and flush to the disk.
+  QFile existing(entryFilePath());
+  if (existing.open(QIODevice::ReadOnly) && existing.size() == content.size() && existing.readAll() == content) {
+    return true;
+  }
+  existing.close();
   const QString folder = autostartFolder();
   if (!QDir().mkpath(folder)) {
     qCritical() << "Failed to create the autostart folder:" << folder;
@@ -108,7 +116,7 @@ bool StartupManagerXdgImpl::registerApplication() {
     qCritical() << "Failed to write the autostart entry:" << file.fileName() << file.errorString();
     return false;
   }
-  file.write(entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath()));
+  file.write(content);
   if (!file.commit()) {
     qCritical() << "Failed to write the autostart entry:" << file.fileName() << file.errorString();
     return false;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "core/single_instance_app_guard/StartupManager.h"
@@ -51,6 +53,43 @@ TEST_F(StartupManagerTest, EnablingWritesAnAutostartEntryAndDisablingRemovesIt) 
   EXPECT_FALSE(StartupManager::isApplicationStartedAutomaticallyAtStartup());
   EXPECT_FALSE(QFile::exists(entry));
   StartupManager::setAutomaticStartupEnabled(false);  // nothing to remove is no error
+}
+
+// Each start enables it again: an entry that already says the same stays untouched (not written,
+// not replaced), one that differs in any way is replaced by the current one.
+TEST_F(StartupManagerTest, EnablingRewritesTheEntryOnlyWhenItsContentChanged) {
+  const QString entry = StartupManagerXdgImpl::entryFilePath();
+  const QByteArray current =
+      StartupManagerXdgImpl::entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath());
+  const QDateTime longAgo = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+  const auto modified = [&entry] { return QFileInfo(entry).lastModified().toSecsSinceEpoch(); };
+  const auto content = [&entry] {
+    QFile file(entry);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+  };
+  const auto storeAged = [&](const QByteArray& text) {
+    QFile file(entry);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    ASSERT_TRUE(file.flush());
+    ASSERT_TRUE(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+  };
+
+  StartupManager::setAutomaticStartupEnabled(true);
+  storeAged(current);
+  StartupManager::setAutomaticStartupEnabled(true);
+  EXPECT_EQ(content(), current);
+  EXPECT_EQ(modified(), longAgo.toSecsSinceEpoch());
+
+  QByteArray sameSizeOtherText = current;
+  sameSizeOtherText[sameSizeOtherText.size() - 2] = 'X';
+  for (const QByteArray& stale : {current.left(current.size() - 1), current + "Hidden=true\n", sameSizeOtherText,
+                                  QByteArray()}) {
+    storeAged(stale);
+    StartupManager::setAutomaticStartupEnabled(true);
+    EXPECT_EQ(content(), current) << stale.toStdString();
+    EXPECT_NE(modified(), longAgo.toSecsSinceEpoch()) << stale.toStdString();
+  }
 }
 
 TEST_F(StartupManagerTest, RelativeConfigHomeIsIgnored) {
