@@ -26,7 +26,13 @@ class SafeTextDocument : public QTextDocument {
   static constexpr int MaxImageWidth = 640;
   static constexpr int MaxImageHeight = 1080;
 
-  explicit SafeTextDocument(QObject* parent = nullptr);
+  // A document whose content is loaded before anything reads its layout may start with the layout
+  // off: otherwise the empty document is laid out when its layout is made, in its constructor, and
+  // that layout is thrown away by the first edit (for a short message it cost a fifth of building
+  // and laying out the whole message). Whoever starts it off enables it when the content is in.
+  enum class StartLayout { Enabled, Off };
+
+  explicit SafeTextDocument(QObject* parent = nullptr, StartLayout startLayout = StartLayout::Enabled);
   ~SafeTextDocument() override;
 
   // The plain text of HTML or Markdown (GitHub dialect), parsed without reading anything.

@@ -21,7 +21,7 @@ class TextDocument : public SafeTextDocument {
   Q_OBJECT
 
  public:
-  explicit TextDocument(QObject* parent = nullptr);
+  explicit TextDocument(QObject* parent = nullptr, StartLayout startLayout = StartLayout::Enabled);
   ~TextDocument() override;
 
  private slots:

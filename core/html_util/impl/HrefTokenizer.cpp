@@ -34,6 +34,11 @@ QString matchableText(const QString& text) {
   return copy;
 }
 
+// Whether the text holds what every match of UrlStartRegExp holds: "://" or "ww" in any case.
+bool mayHoldUrlStart(const QString& text) {
+  return text.contains(QLatin1String("://")) || text.contains(QLatin1String("ww"), Qt::CaseInsensitive);
+}
+
 // The index of the first white space at or after from, or the text's end.
 qsizetype whiteSpaceFrom(const QString& text, qsizetype from) {
   while (from < text.size() && !text.at(from).isSpace()) ++from;
@@ -50,9 +55,13 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
   if (m_text.isEmpty()) {
     return {};
   }
-  QList<HrefToken> urlTokens = findTokens(m_urlStartRegExp);
-  QList<HrefToken> emailTokens = findTokens(m_emailAddressRegExp);
-  const QList<HrefToken> anchorTokens = findTokens(m_htmlLinkRegExp);
+  // Each search walks the whole text; one that cannot match (most messages hold no link at all)
+  // is not started.
+  QList<HrefToken> urlTokens = mayHoldUrlStart(m_text) ? findTokens(m_urlStartRegExp) : QList<HrefToken>();
+  QList<HrefToken> emailTokens =
+      m_text.contains(QLatin1Char('@')) ? findTokens(m_emailAddressRegExp) : QList<HrefToken>();
+  const QList<HrefToken> anchorTokens =
+      m_text.contains(QLatin1Char('<')) ? findTokens(m_htmlLinkRegExp) : QList<HrefToken>();
   removeIntersectingTokens(anchorTokens, &urlTokens);
   // A URL always wins over an e-mail address inside it ("http://user@host/").
   removeIntersectingTokens(urlTokens, &emailTokens);

@@ -49,7 +49,8 @@ QString qtResourcePath(const QUrl& url) {
 
 }  // namespace
 
-SafeTextDocument::SafeTextDocument(QObject* parent) : QTextDocument(parent) {
+SafeTextDocument::SafeTextDocument(QObject* parent, StartLayout startLayout) : QTextDocument(parent) {
+  if (startLayout == StartLayout::Off) setLayoutEnabled(false);
   registerSafeImageHandler();
   connect(this, &QTextDocument::documentLayoutChanged, this, &SafeTextDocument::registerSafeImageHandler);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QWidget>
 
 #include "MessageKitTestSupport.h"
@@ -186,6 +187,27 @@ TEST_F(TextDocumentBuilderTest, MeetingsHaveTheirTitleOthersNone) {
     const TextMessage other = message("Agenda", TextMarkupType::TextPlain, type);
     EXPECT_TRUE(displayBuilder().createTitleTextDocument(other)->isEmpty());
     EXPECT_EQ(displayBuilder().createFullMessageTextDocument(other)->toPlainText(), "Agenda");
+  }
+}
+
+TEST_F(TextDocumentBuilderTest, DocumentsComeWithTheirLayoutOnWhicheverWayTheyAreBuilt) {
+  // The builder's documents start with their layout off: whichever way one is built, it must not
+  // be handed out so, or a widget that does not lay it out itself would show nothing.
+  const TextMessage meeting = message("Agenda", TextMarkupType::TextPlain, TextMessageType::Meeting);
+  TextDocumentBuilder builder = displayBuilder();
+  LogCapture log;
+  const QList<std::pair<const char*, TextDocument*>> documents = {
+      {"title", builder.createTitleTextDocument(meeting)},
+      {"no title", builder.createTitleTextDocument(message("Agenda", TextMarkupType::TextPlain))},
+      {"body", builder.createMessageBodyTextDocument(meeting)},
+      {"empty body", builder.createMessageBodyTextDocument(message("", TextMarkupType::TextHtml))},
+      {"unknown markup", builder.createMessageBodyTextDocument(message("text", static_cast<TextMarkupType::Value>(6)))},
+      {"full message", builder.createFullMessageTextDocument(meeting)},
+  };
+  for (const auto& [name, document] : documents) {
+    EXPECT_TRUE(document->isLayoutEnabled()) << name;
+    EXPECT_GT(document->size().height(), 0) << name;
+    EXPECT_GT(document->documentLayout()->blockBoundingRect(document->begin()).height(), 0) << name;
   }
 }
 

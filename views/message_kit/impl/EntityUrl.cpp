@@ -14,6 +14,22 @@ const QString SoftQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|a
 // The scheme, the empty authority and the path up to the id and its optional slash, as written.
 const QString RawQueldaLinkHeadPattern = QStringLiteral("^quelda:(?://)?/?(?:user|room|message|attachment)/\\d+/?");
 
+// Compiled once rather than at every link looked at.
+const QRegularExpression& strongPathExpression() {
+  static const QRegularExpression expression(StrongQueldaUrlPathPattern);
+  return expression;
+}
+
+const QRegularExpression& softPathExpression() {
+  static const QRegularExpression expression(SoftQueldaUrlPathPattern);
+  return expression;
+}
+
+const QRegularExpression& rawLinkHeadExpression() {
+  static const QRegularExpression expression(RawQueldaLinkHeadPattern, QRegularExpression::CaseInsensitiveOption);
+  return expression;
+}
+
 text_message_view_kit::EntityUrl::EntityType entityTypeOfWord(const QString& word) {
   using text_message_view_kit::EntityUrl;
   if (word == QLatin1String("user")) return EntityUrl::User;
@@ -28,27 +44,33 @@ text_message_view_kit::EntityUrl::EntityType entityTypeOfWord(const QString& wor
 namespace text_message_view_kit {
 
 QString EntityUrl::toUrlString() const {
-  const QString pattern = QStringLiteral("quelda:///%1/") + QString::number(m_entityId);
+  QLatin1String word;
   switch (m_entityType) {
     case User:
-      return pattern.arg(QStringLiteral("user"));
+      word = QLatin1String("user");
+      break;
     case Room:
-      return pattern.arg(QStringLiteral("room"));
+      word = QLatin1String("room");
+      break;
     case Message:
-      return pattern.arg(QStringLiteral("message"));
+      word = QLatin1String("message");
+      break;
     case Attachment:
-      return pattern.arg(QStringLiteral("attachment"));
+      word = QLatin1String("attachment");
+      break;
     case None:
       return QString();
+    default:
+      qCritical() << "Unhandled case:" << qint32(m_entityType);
+      return QString();
   }
-  qCritical() << "Unhandled case:" << qint32(m_entityType);
-  return QString();
+  return QLatin1String("quelda:///") + word + QLatin1Char('/') + QString::number(m_entityId);
 }
 
 EntityUrl EntityUrl::fromUrl(const QUrl& url) {
   if (!url.isValid() || !isSchemeValid(url)) return EntityUrl();
   const QRegularExpressionMatch match =
-      QRegularExpression(StrongQueldaUrlPathPattern).match(url.path(QUrl::FullyDecoded));
+      strongPathExpression().match(url.path(QUrl::FullyDecoded));
   if (!match.hasMatch()) return EntityUrl();
   bool ok = false;
   const qint64 id = match.captured(2).toLongLong(&ok, 10);
@@ -66,7 +88,7 @@ void EntityUrl::processQueldaUrlInHrefToken(HrefToken* token) {
   const QUrl url = token->toUrl();
   if (!isSchemeValid(url)) return;
   const QRegularExpressionMatch match =
-      QRegularExpression(SoftQueldaUrlPathPattern).match(url.path(QUrl::FullyDecoded));
+      softPathExpression().match(url.path(QUrl::FullyDecoded));
   if (!match.hasMatch()) return;
   const qsizetype trailing = match.capturedLength(3);
   if (trailing <= 0) return;
@@ -75,8 +97,7 @@ void EntityUrl::processQueldaUrlInHrefToken(HrefToken* token) {
   if (!text.endsWith(match.captured(3))) {
     // The trailing path text is followed by a query or fragment, or was percent-encoded: cutting
     // its decoded length off the end would cut elsewhere. Cut right after the id instead.
-    const QRegularExpressionMatch raw =
-        QRegularExpression(RawQueldaLinkHeadPattern, QRegularExpression::CaseInsensitiveOption).match(text);
+    const QRegularExpressionMatch raw = rawLinkHeadExpression().match(text);
     if (!raw.hasMatch()) return;
     kept = raw.capturedEnd();
   }

@@ -173,11 +173,17 @@ void GenericTextDocumentWidget::setGlyphsCacheEnabled(bool enabled) {
 
 void GenericTextDocumentWidget::updateTextBlockLayoutsCacheOption() {
   for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-    if (QTextLayout* layout = block.layout()) {
-      layout->beginLayout();
+    QTextLayout* layout = block.layout();
+    if (layout == nullptr) continue;
+    if (layout->lineCount() == 0) {
+      // Never laid out (a new document): its first layout starts from nothing anyway, and a layout
+      // begun here would only break its text into items for that layout to break again.
       layout->setCacheEnabled(m_glyphsCacheEnabled);
-      layout->endLayout();
+      continue;
     }
+    layout->beginLayout();
+    layout->setCacheEnabled(m_glyphsCacheEnabled);
+    layout->endLayout();
   }
   m_document->markContentsDirty(0, m_document->characterCount());
 }

@@ -6,7 +6,7 @@
 
 namespace text_message_view_kit {
 
-TextDocument::TextDocument(QObject* parent) : SafeTextDocument(parent) {
+TextDocument::TextDocument(QObject* parent, StartLayout startLayout) : SafeTextDocument(parent, startLayout) {
   registerEmojiPictureHandler();
   connect(this, &QTextDocument::documentLayoutChanged, this, &TextDocument::registerEmojiPictureHandler);
 }

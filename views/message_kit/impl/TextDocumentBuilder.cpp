@@ -32,7 +32,8 @@
 namespace {
 
 // Layout stays off while content is loaded and formatted, so it runs once afterwards, whichever
-// way the step ends. Text-only documents are read, never shown: their layout stays off (laying
+// way the step ends (the builder's documents start with their layout off, so that not even the
+// empty document is laid out first). Text-only documents are read, never shown: their layout stays off (laying
 // out emoji alone costs a quarter of a millisecond per message). Documents built for a document
 // widget are laid out by the widget when it shows them, at its width: laying them out here,
 // unwrapped, cost a whole layout more per message.
@@ -97,12 +98,17 @@ TextDocument* TextDocumentBuilder::createTitleTextDocument(const TextMessage& te
   if (textMessage.textMessageType().value() == TextMessageType::Meeting) {
     document->setPlainText(meetingTitle(textMessage));
   }
+  document->setLayoutEnabled(true);
   return document;
 }
 
 TextDocument* TextDocumentBuilder::createMessageBodyTextDocument(const TextMessage& textMessage) const {
   TextDocument* document = createDocument();
-  if (!textMessage.text().isEmpty()) setContent(document, textMessage);
+  if (textMessage.text().isEmpty()) {
+    document->setLayoutEnabled(true);
+  } else {
+    setContent(document, textMessage);
+  }
   return document;
 }
 
@@ -126,7 +132,8 @@ QString TextDocumentBuilder::meetingTitle(const TextMessage& textMessage) {
 }
 
 TextDocument* TextDocumentBuilder::createDocument() const {
-  auto* document = new TextDocument();
+  // Its layout is enabled once the content is in (see DocumentLayoutOff).
+  auto* document = new TextDocument(nullptr, TextDocument::StartLayout::Off);
   document->setUndoRedoEnabled(false);
   if (m_textOnly) return document;
   if (m_widget != nullptr) {
