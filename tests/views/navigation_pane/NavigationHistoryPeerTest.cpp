@@ -100,10 +100,15 @@ class NavigationHistoryPeerTest : public ::testing::Test {
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
     peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
     PeerStore& store = peer->store();
+    const qint64 now = UtcClock::nowMillis();
+    // The rooms are newer than their messages, so the pile orders them by when they were made.
+    // Made in one instant they keep ascending ids, the team room above the third; a millisecond
+    // passing between them on a busy machine would put the team room last, below a short pane.
+    store.setClock([now] { return now; });
     store.addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
     store.addRoom(kSideRoom, QString(), false, {kAlice, kBob});
     store.addRoom(kThirdRoom, QStringLiteral("Third"), true, {kAlice, kBob});
-    const qint64 now = UtcClock::nowMillis();
+    store.setClock([] { return UtcClock::nowMillis(); });
     teamMessages = store.addTextMessages(kTeamRoom, kBob, 2, now - 60'000);
     sideMessages = store.addTextMessages(kSideRoom, kBob, 1, now - 50'000);
     thirdMessages = store.addTextMessages(kThirdRoom, kBob, 1, now - 40'000);
@@ -347,10 +352,7 @@ TEST_F(NavigationHistoryPeerTest, InTheCarouselSchemeBackAndForwardShowOnlyInsid
 
 TEST_F(NavigationHistoryPeerTest, ASearchFromTheToolBarMarksTheRoomsWithHitsInThePile) {
   auto* pane = keep(new navigation_pane_impl::NavigationPaneImpl(stack->viewContext, stack->mainWidget()));
-  // Tall enough for every room with room to spare, whatever order a busy machine gives the rooms
-  // (the order follows the times their messages were made in): at 420 px the last room under load
-  // sometimes had no widget for the whole wait.
-  pane->setGeometry(0, 0, 280, 900);
+  pane->setGeometry(0, 0, 280, 420);
   pane->show();
   nextTurns();
   auto searchMarkOf = [&](qint64 roomId) -> QWidget* {
