@@ -13,6 +13,8 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
@@ -111,6 +113,33 @@ class HidingItem : public Item {
   void onViewportLeave() override {
     if (widget()) widget()->hide();
   }
+};
+
+// Measures 0 and takes no widget while collapsed, like a room that a search leaves out. Entering
+// the viewport may run a hook, as a row widget made there may set off changes to other rows.
+class CollapsibleItem : public Item {
+ public:
+  CollapsibleItem(PileWidget* pile, int index, int height, Counters* counters) : Item(pile, index, height, counters) {
+    setCachedHeight(height);
+  }
+
+  bool isCollapsed() const { return m_collapsed; }
+  void setCollapsed(bool collapsed) {
+    m_collapsed = collapsed;
+    if (collapsed) delete m_widget.data();
+    pileWidget()->requestItemsLayout();
+  }
+  int heightForWidth(int width) const override { return m_collapsed ? 0 : Item::heightForWidth(width); }
+  void onViewportEnter() override {
+    if (m_collapsed) return;
+    Item::onViewportEnter();
+    if (onEnter) std::exchange(onEnter, {})();
+  }
+
+  std::function<void()> onEnter;
+
+ private:
+  bool m_collapsed = true;
 };
 
 // Counts its layouts and can stay at the end while items arrive, like a history of messages.
@@ -493,6 +522,59 @@ TEST_F(PileWidgetTest, InsertionsLayOutOnceAndPlaceNewRowsAfterTheirPredecessor)
   EXPECT_EQ(pile->itemCount(), 28);
   EXPECT_EQ(item(27)->index(), 301);
   EXPECT_EQ(pile->layoutRequests, requests + 2);
+}
+
+TEST_F(PileWidgetTest, RowsThatStopCollapsingGetWidgetsExactlyWhenTheyLandInView) {
+  struct Case {
+    const char* name;
+    // The rows that stop collapsing, turn by turn; several in one turn share one pending request.
+    std::vector<std::vector<int>> turns;
+    // When this row first gets its widget, in the middle of a layout, that one stops collapsing.
+    int enteringRow = -1;
+    int thenRow = -1;
+  };
+  const Case cases[] = {
+      {"one per turn, the last below the viewport", {{6}, {1}, {3}, {0}, {4}, {2}, {5}, {7}, {8}}},
+      {"several per turn, in no order", {{2, 9, 5}, {8, 4}, {0, 7, 1, 3, 6}}},
+      {"one above set off by another's widget", {{0, 2}, {3}}, 3, 1},
+      {"one set off that lands below the viewport", {{0, 1, 2, 3, 4, 5, 6, 7}}, 0, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pile.reset();
+    counters = {};
+    pile = std::make_unique<CountingPile>();
+    pile->resize(300, 400);
+    QList<PileWidgetItem*> items;
+    for (int i = 0; i < 10; ++i) items.append(new CollapsibleItem(pile.get(), i, 70, &counters));
+    pile->appendItems(items);
+    pile->show();
+    settle();
+    auto row = [&](int index) { return static_cast<CollapsibleItem*>(pile->itemAt(index)); };
+    if (c.enteringRow >= 0) row(c.enteringRow)->onEnter = [&] { row(c.thenRow)->setCollapsed(false); };
+    // Rows not yet laid out at their height, or with a widget out of view, or none in view.
+    auto mismatches = [&] {
+      QStringList wrong;
+      for (int i = 0; i < pile->itemCount(); ++i) {
+        const bool laidOut = geometryOf(row(i)).height() == (row(i)->isCollapsed() ? 0 : 70);
+        const bool widgetExpected = !row(i)->isCollapsed() && row(i)->isInViewport();
+        if (!laidOut || (row(i)->widget() != nullptr) != widgetExpected) wrong.append(QString::number(i));
+      }
+      return wrong.join(QLatin1Char(',')).toStdString();
+    };
+    for (const std::vector<int>& turn : c.turns) {
+      for (const int index : turn) row(index)->setCollapsed(false);
+      // The turn's request, then one that its layout set off.
+      settle();
+      settle();
+      EXPECT_EQ(mismatches(), "");
+    }
+    // Rows appearing below the top leave the offset alone, and no row widget is left over.
+    EXPECT_EQ(pile->verticalOffset(), 0);
+    int withWidget = 0;
+    for (const PileWidgetItem* current : pile->items()) withWidget += current->widget() ? 1 : 0;
+    EXPECT_EQ(counters.rowsAlive, withWidget);
+  }
 }
 
 TEST_F(PileWidgetTest, OutOfRangeMovesAndRemovalsLogAndChangeNothing) {
