@@ -10,7 +10,9 @@ set(QUELDA_WARNINGS -Wall -Wextra)
 
 # Unity builds: the components and tests are made of many small files, each of which would pay
 # again for parsing Qt and loading the precompiled header. A batch of files of one target is
-# compiled as one unit; the batch stays small enough to keep a one-file rebuild short.
+# compiled as one unit; the batch stays small enough to keep a one-file rebuild short. The CI tree,
+# always built cold, takes batches four times as large: a batch emits the inline and template
+# functions its files share once, which spared about a sixth of the libraries' compile time.
 option(QUELDA_UNITY_BUILD "Compile each target's sources in batches" ON)
 set(QUELDA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 

@@ -31,7 +31,7 @@ std::vector<MessageSample> userQuerySamples() {
   };
 }
 
-ArgList argsOf(int requestId, const QList<QByteArray>& byteArrays) {
+ArgList requestArgsOf(int requestId, const QList<QByteArray>& byteArrays) {
   ArgList args;
   args.appendInt32(requestId);
   for (const QByteArray& bytes : byteArrays) args.appendByteArray(bytes);
@@ -51,7 +51,7 @@ TEST(UserQueryMessagesTest, ReadersOfIdsAndUsers) {
   EXPECT_EQ(request.userIds(), (FlatSet<long long>{4, 9}));
   EXPECT_EQ(request.toString(), QStringLiteral("UsersByUserIdsRequest[requestId()=3, m_userIds={4,9}]"));
 
-  for (const ArgList& args : {argsOf(6, {QByteArray()}), argsOf(6, {QByteArray(), QByteArray()})}) {
+  for (const ArgList& args : {requestArgsOf(6, {QByteArray()}), requestArgsOf(6, {QByteArray(), QByteArray()})}) {
     const UsersByUserIdsResponse read = UsersByUserIdsResponse::fromArgs(args);
     EXPECT_FALSE(read.isNull());
     EXPECT_EQ(read.requestId(), 6);
@@ -61,14 +61,14 @@ TEST(UserQueryMessagesTest, ReadersOfIdsAndUsers) {
 
   // The set orders by id; the search keeps the server's order.
   const QByteArray users = protocol_impl::UserSerializer::toByteArray(QList<User>{sampleUser(9), sampleUser(4)});
-  EXPECT_EQ(UsersByUserIdsResponse::fromArgs(argsOf(6, {users})).users().users(),
+  EXPECT_EQ(UsersByUserIdsResponse::fromArgs(requestArgsOf(6, {users})).users().users(),
             (QList<User>{sampleUser(4), sampleUser(9)}));
-  EXPECT_EQ(SearchUserResponse::fromArgs(argsOf(6, {users})).foundUsers().users(),
+  EXPECT_EQ(SearchUserResponse::fromArgs(requestArgsOf(6, {users})).foundUsers().users(),
             (QList<User>{sampleUser(9), sampleUser(4)}));
 
   // A broken user list refuses the response, after the user reader's own line.
   LogCapture log;
-  EXPECT_TRUE(SearchUserResponse::fromArgs(argsOf(6, {users.left(users.size() - 1)})).isNull());
+  EXPECT_TRUE(SearchUserResponse::fromArgs(requestArgsOf(6, {users.left(users.size() - 1)})).isNull());
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Cannot create ArgList from QByteArray"));
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Wrong args:"));
 }

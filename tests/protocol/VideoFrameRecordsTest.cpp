@@ -80,7 +80,7 @@ void expectSameFrame(const SvcVideoFrame& actual, const SvcVideoFrame& expected)
   }
 }
 
-ArgList argsOf(const QByteArray& bytes) {
+ArgList argsFromBytes(const QByteArray& bytes) {
   ArgList args;
   EXPECT_TRUE(ArgList::fromByteArray(bytes, &args));
   return args;
@@ -160,7 +160,7 @@ TEST(VideoFrameRecordsTest, CodingFormatsOutsideTheTableReadAsUndefined) {
 }
 
 TEST(VideoFrameRecordsTest, DamagedVideoFrameRecordsLeaveTheOutputAlone) {
-  const ArgList full = argsOf(exampleVideoFrameBytes());
+  const ArgList full = argsFromBytes(exampleVideoFrameBytes());
   QList<QByteArray> damaged;
   for (long long size = 1; size < full.size(); ++size) {
     ArgList truncated = full;
@@ -236,7 +236,7 @@ TEST(VideoFrameRecordsTest, SvcLayerCountDecidesHowManyLayersAreRead) {
 }
 
 TEST(VideoFrameRecordsTest, DamagedSvcFrameRecordsLeaveTheOutputAlone) {
-  const ArgList full = argsOf(exampleSvcFrameBytes());
+  const ArgList full = argsFromBytes(exampleSvcFrameBytes());
   QList<QByteArray> damaged;
   for (long long size = 1; size < full.size(); ++size) {
     ArgList truncated = full;

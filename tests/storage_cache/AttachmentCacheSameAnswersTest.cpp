@@ -9,9 +9,10 @@
 
 #include "SameAnswersHarness.h"
 
+namespace attachment_cache_same_answers_test {
+
 using namespace message_cache_test;
 
-namespace {
 
 constexpr qint64 kLastAttachmentId = 12;
 const QList<qint64> kAttachmentRooms = {10, 11, 12};
@@ -162,4 +163,4 @@ TEST_F(AttachmentCacheSameAnswersTest, EveryReadAgreesWithTheDatabaseAfterEveryS
   runTable(steps, readAllAttachmentAnswers);
 }
 
-}  // namespace
+}  // namespace attachment_cache_same_answers_test

@@ -41,7 +41,7 @@
 #include "storage_cache/StorageCache.h"
 #include "support/LogCapture.h"
 
-namespace {
+namespace storage_cache_same_answers_test {
 
 // ---- comparing and printing answers of every result type -------------------------------------
 
@@ -467,4 +467,4 @@ TEST_F(StorageCacheSameAnswersTest, CacheAndDatabaseAnswerAlike) {
   }
 }
 
-}  // namespace
+}  // namespace storage_cache_same_answers_test

@@ -14,9 +14,10 @@
 
 #include "SameAnswersHarness.h"
 
+namespace text_message_cache_same_answers_test {
+
 using namespace message_cache_test;
 
-namespace {
 
 constexpr qint64 kLastId = 40;
 const QList<qint64> kTextMessageRooms = {10, 11, 12, 13};
@@ -217,4 +218,4 @@ TEST_F(TextMessageCacheSameAnswersTest, EveryReadAgreesWithTheDatabaseAfterEvery
   runTable(steps, readAllTextMessageAnswers);
 }
 
-}  // namespace
+}  // namespace text_message_cache_same_answers_test
