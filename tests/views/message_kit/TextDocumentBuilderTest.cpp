@@ -288,4 +288,26 @@ TEST_F(TextDocumentBuilderTest, EmojiRunsGetTheEmojiFontAndDarkLinksTheirColour)
   EXPECT_EQ(formatAt(document, int(document->toPlainText().indexOf("www"))).foreground().color(), QColor(0x54A9F3));
 }
 
+TEST_F(TextDocumentBuilderTest, EmojiAreFoundAfterAnyTextInAnyParagraph) {
+  const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Case {
+    TextMarkupType markup;
+    QString stored;
+  };
+  const QList<Case> cases = {
+      {TextMarkupType::TextPlain, "first line\nsecond line\nlast " + grinning},
+      {TextMarkupType::TextPlain, QString::fromUtf8("caf\xC3\xA9 then ") + grinning},
+      {TextMarkupType::TextHtml, "<p>one</p><p><b>two</b></p><ul><li>x</li><li>y " + grinning + "</li></ul>"},
+      {TextMarkupType::TextMarkdown, "# Title\n\npara\n\n- item\n- **bold** " + grinning},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(c.stored, c.markup));
+    const int at = int(document->toPlainText().indexOf(grinning));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(formatAt(document, at).font().family(), Typography::emojiFontFamily());
+    EXPECT_NE(formatAt(document, at - 2).font().family(), Typography::emojiFontFamily());
+  }
+}
+
 }  // namespace text_document_builder_test

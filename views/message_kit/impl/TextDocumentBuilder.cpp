@@ -75,6 +75,16 @@ QList<int> imagePositions(const QTextDocument* document) {
   return positions;
 }
 
+// Emoji lie outside ASCII: in a document of ASCII text and paragraph breaks alone (most messages)
+// there is none to find, and each emoji step walks every fragment of the document.
+bool mayHoldEmoji(const QTextDocument* document) {
+  const QString text = document->toRawText();
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80 && c != QChar(QChar::ParagraphSeparator)) return true;
+  }
+  return false;
+}
+
 // A line after a message that was cut, in the root frame after whatever the message ends with.
 void appendShortenedNotice(QTextDocument* document) {
   QTextCursor cursor = document->rootFrame()->lastCursorPosition();
@@ -182,8 +192,10 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
     formatLinks(markup, document);
     edit.endEditBlock();
   }
-  cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
-  EmojiUtil::substituteEmojis(document);
+  if (mayHoldEmoji(document)) {
+    cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
+    EmojiUtil::substituteEmojis(document);
+  }
   if (cut) appendShortenedNotice(document);
 }
 
