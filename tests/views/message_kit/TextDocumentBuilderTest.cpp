@@ -299,6 +299,8 @@ TEST_F(TextDocumentBuilderTest, EmojiAreFoundAfterAnyTextInAnyParagraph) {
       {TextMarkupType::TextPlain, QString::fromUtf8("caf\xC3\xA9 then ") + grinning},
       {TextMarkupType::TextHtml, "<p>one</p><p><b>two</b></p><ul><li>x</li><li>y " + grinning + "</li></ul>"},
       {TextMarkupType::TextMarkdown, "# Title\n\npara\n\n- item\n- **bold** " + grinning},
+      {TextMarkupType::TextHtml, "<table><tr><td>a</td><td>b</td></tr></table><p>after the table " + grinning + "</p>"},
+      {TextMarkupType::TextHtml, "<table><tr><td>a</td><td>in a cell " + grinning + "</td></tr></table>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.toStdString());

@@ -75,12 +75,16 @@ QList<int> imagePositions(const QTextDocument* document) {
   return positions;
 }
 
-// Emoji lie outside ASCII: in a document of ASCII text and paragraph breaks alone (most messages)
-// there is none to find, and each emoji step walks every fragment of the document.
+// Emoji lie outside ASCII: in a document of ASCII text, paragraph breaks and the marks Qt puts
+// around frames (tables) alone, as most messages are, there is none to find, and each emoji step
+// walks every fragment of the document.
 bool mayHoldEmoji(const QTextDocument* document) {
+  constexpr char16_t BeginningOfFrame = 0xFDD0;
+  constexpr char16_t EndOfFrame = 0xFDD1;
   const QString text = document->toRawText();
   for (const QChar c : text) {
-    if (c.unicode() >= 0x80 && c != QChar(QChar::ParagraphSeparator)) return true;
+    const char16_t unit = c.unicode();
+    if (unit >= 0x80 && unit != QChar::ParagraphSeparator && unit != BeginningOfFrame && unit != EndOfFrame) return true;
   }
   return false;
 }
