@@ -1,11 +1,12 @@
 // 10,000 stored messages, one sixth each of plain text, plain text with links, plain text with
 // mentions, plain text with emoji, HTML and Markdown (both with anchors and mentions), each built
-// with the display builder into a document widget and laid out at 480 px (heightForWidth), as the
-// message history does. The baseline puts the same visible text (the built document's plain text)
-// into a new QTextDocument with setPlainText and lays it out at the same width. Steps of the
-// builder are measured apart (text-only builder, display builder without layout) to show where the
-// time goes. Every benchmark takes the messages in turn, one per iteration; the ratios are printed
-// per kind and for the mix. With --benchmark_repetitions=N the ratios are those of the medians.
+// with the display builder into a document widget (in a window) and laid out at 480 px
+// (heightForWidth), as the message history does. The baseline puts the same visible text (the
+// built document's plain text) into a new QTextDocument with setPlainText and lays it out at the
+// same width. Steps of the builder are measured apart (text-only builder, display builder without
+// layout) to show where the time goes. Every benchmark takes the messages in turn, one per
+// iteration; the ratios are printed per kind and for the mix. With --benchmark_repetitions=N the
+// ratios are those of the medians.
 //
 // Hostile messages (a line of megabytes, ten thousand nested tables, a hundred thousand emoji, a
 // picture ten million pixels high...) come into view the way a message does in the history: built
@@ -123,7 +124,12 @@ int slotOf(const benchmark::State& state) { return int(state.range(0)); }
 
 void BuiltAndLaidOut(benchmark::State& state) {
   const std::vector<TextMessage>& messages = fixture().messages[slotOf(state)];
-  text_message_view_kit::GenericTextDocumentWidget widget;
+  // In a window with its native window made, as the history's widgets are: the layout asks its
+  // paint device for the DPI at every line, and a widget outside any window looks for the screen
+  // under its position each time.
+  QWidget window;
+  window.winId();
+  text_message_view_kit::GenericTextDocumentWidget widget(&window);
   widget.setGlyphsCacheEnabled(true);
   widget.resize(kWidth, 100);
   text_message_view_kit::TextDocumentBuilder builder(fixture().engine.get(), nullptr, &widget);

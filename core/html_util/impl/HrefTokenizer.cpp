@@ -2,6 +2,8 @@
 
 #include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
+#include <algorithm>
+
 namespace {
 
 // Built once during static initialisation and only read afterwards; tokenizers copy them.
@@ -39,6 +41,21 @@ bool mayHoldUrlStart(const QString& text) {
   return text.contains(QLatin1String("://")) || text.contains(QLatin1String("ww"), Qt::CaseInsensitive);
 }
 
+// An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white
+// space) and its "@": the earliest start of one at or after from is this far before the first "@"
+// after from that follows such a character, or -1 when no "@" does. Only starts from there can
+// match (every "@" before it would have to end a local part), so the search, which tries every
+// position, starts there: most messages hold an "@" only in mentions, or near their end.
+constexpr qsizetype MaxEmailHeadLength = 7 + 64;
+
+qsizetype earliestEmailStart(const QString& text, qsizetype from) {
+  for (qsizetype at = text.indexOf(QLatin1Char('@'), from); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
+    const QChar before = at > from ? text.at(at - 1) : QChar(QChar::Space);
+    if (!before.isSpace() && before != QLatin1Char('@')) return std::max(from, at - MaxEmailHeadLength);
+  }
+  return -1;
+}
+
 // The index of the first white space at or after from, or the text's end.
 qsizetype whiteSpaceFrom(const QString& text, qsizetype from) {
   while (from < text.size() && !text.at(from).isSpace()) ++from;
@@ -71,14 +88,16 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
 QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) const {
   QList<HrefToken> tokens;
   const bool isUrlSearch = regExp == m_urlStartRegExp;
-  const HrefToken::HrefTokenType plainType =
-      regExp == m_emailAddressRegExp ? HrefToken::TypeEmailAddress : HrefToken::TypeTextNormal;
+  const bool isEmailSearch = regExp == m_emailAddressRegExp;
+  const HrefToken::HrefTokenType plainType = isEmailSearch ? HrefToken::TypeEmailAddress : HrefToken::TypeTextNormal;
   href_tokenizer_impl::HrefTokenizerUrlParser parser;
   const QString subject = matchableText(m_text);
   qsizetype index = 0;
   while (index < m_text.size()) {
+    const qsizetype from = isEmailSearch ? earliestEmailStart(m_text, index) : index;
+    if (from < 0) break;
     const QRegularExpressionMatch match =
-        regExp.match(subject, index, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+        regExp.match(subject, from, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!match.hasMatch()) {
       break;
     }

@@ -114,6 +114,13 @@ const QList<Case>& cases() {
        {{T::TypeTextNormal, "http://" + hostNameOfLength(254) + "/"}}},
       {"EmailOfTheLongestLocalPart", QString(64, 'u') + "@h.x", {{T::TypeEmailAddress, QString(64, 'u') + "@h.x"}}},
       {"EmailLocalPartTooLongIsText", QString(65, 'u') + "@h.x", {{T::TypeTextNormal, QString(65, 'u') + "@h.x"}}},
+      {"EmailLocalPartTooLongAfterText", "see " + QString(80, 'u') + "@h.x", {{T::TypeTextNormal, "see " + QString(80, 'u') + "@h.x"}}},
+      // The "@" of mentions ends no address; one after them, or after a long text, is found whole.
+      {"MentionsAreNoEmail", "@ann and @bob: hi @@all", {{T::TypeTextNormal, "@ann and @bob: hi @@all"}}},
+      {"EmailAfterMentions", "@ann @u@h.x", {{T::TypeTextNormal, "@ann @"}, {T::TypeEmailAddress, "u@h.x"}}},
+      {"EmailOfTheLongestHeadAfterText", QString("text ").repeated(20) + "mailto:" + QString(64, 'u') + "@h.x",
+       {{T::TypeTextNormal, QString("text ").repeated(20)}, {T::TypeEmailAddress, "mailto:" + QString(64, 'u') + "@h.x"}}},
+      {"EmailAfterAnEmail", "a@h.x b@h.y", {{T::TypeEmailAddress, "a@h.x"}, {T::TypeTextNormal, " "}, {T::TypeEmailAddress, "b@h.y"}}},
       {"LoneSurrogatesStayText", QChar(0xD800) + QString(" http://h.x ") + QChar(0xDC00) + " u@h.y",
        {{T::TypeTextNormal, QChar(0xD800) + QString(" ")},
         {T::TypeUrl, "http://h.x"},

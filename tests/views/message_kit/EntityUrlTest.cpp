@@ -80,7 +80,12 @@ TEST(EntityUrlTest, DetectedLinksLoseTheTextAfterTheId) {
       // Cutting the decoded length off the end would cut inside the query or the escape.
       {HrefToken(HrefToken::TypeUrl, "quelda:///room/12/x?a=b", 3), "quelda:///room/12/"},
       {HrefToken(HrefToken::TypeUrl, "quelda:///room/12%20later", 3), "quelda:///room/12"},
+      // The scheme in any case, as a URL reads it.
+      {HrefToken(HrefToken::TypeUrl, "QUELDA:///room/12x", 3), "QUELDA:///room/12"},
+      {HrefToken(HrefToken::TypeUrl, "Quelda:/room/12).", 3), "Quelda:/room/12"},
       {HrefToken(HrefToken::TypeUrl, "https://host/room/12x", 3), "https://host/room/12x"},
+      {HrefToken(HrefToken::TypeUrl, "https://quelda/room/12x", 3), "https://quelda/room/12x"},
+      {HrefToken(HrefToken::TypeUrl, "queldax:///room/12x", 3), "queldax:///room/12x"},
       {HrefToken(HrefToken::TypeWwwUrl, "www.host/room/12x", 3), "www.host/room/12x"},
   };
   for (Case c : cases) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
 #include <QSignalSpy>
@@ -21,6 +22,7 @@
 #include "views/message_kit/TextDocumentBuilder.h"
 
 #include <climits>
+#include <functional>
 
 using text_message_view_kit::GenericTextDocumentWidget;
 using text_message_view_kit::TextDocumentBuilder;
@@ -274,6 +276,41 @@ TEST(GenericTextDocumentWidgetTest, ADeletedForeignDocumentFallsBackToAnEmptyOne
   QPointer<QTextDocument> own = widget.document();
   widget.setDocument(nullptr);
   EXPECT_TRUE(own.isNull());
+}
+
+TEST(GenericTextDocumentWidgetTest, AShownDocumentIsLaidOutInTheWidgetsFont) {
+  QFont large = QApplication::font();
+  large.setPointSize(large.pointSize() * 3);
+  QFont small = QApplication::font();
+  small.setPointSize(qMax(4, small.pointSize() / 2));
+  struct Case {
+    const char* name;
+    // The document's font before it is shown, from the widget's font before it is changed.
+    std::function<QFont(const QFont& widgetFont)> documentFont;
+    bool widgetFontChangedAfterwards;
+  };
+  const QList<Case> cases = {
+      {"the widget's own font", [](const QFont& widgetFont) { return widgetFont; }, false},
+      {"an equal font of its own", [](const QFont& widgetFont) { return QFont(widgetFont.family(), widgetFont.pointSize()); }, false},
+      {"another font", [&](const QFont&) { return small; }, false},
+      {"the widget's font, which changed since", [](const QFont& widgetFont) { return widgetFont; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GenericTextDocumentWidget widget;
+    widget.setFont(large);
+    widget.resize(400, 100);
+    auto* document = new text_message_view_kit::TextDocument(&widget);
+    document->setDefaultFont(c.documentFont(widget.font()));
+    document->setPlainText("Sized text");
+    if (c.widgetFontChangedAfterwards) widget.setFont(small);
+    widget.setDocument(document);
+    EXPECT_EQ(document->defaultFont(), widget.font());
+    ASSERT_GT(widget.heightForWidth(400), 0);
+    const QTextLine line = document->begin().layout()->lineAt(0);
+    ASSERT_TRUE(line.isValid());
+    EXPECT_DOUBLE_EQ(line.ascent(), QFontMetricsF(widget.font(), &widget).ascent());
+  }
 }
 
 class GenericTextDocumentWidgetMessageTest : public message_kit_test::MessageKitEngineTest {

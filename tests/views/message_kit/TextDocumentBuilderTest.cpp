@@ -68,6 +68,47 @@ TEST_F(TextDocumentBuilderTest, MentionsOfKnownUsersLinkAndOthersStayText) {
   EXPECT_TRUE(document->isLayoutEnabled());
 }
 
+TEST_F(TextDocumentBuilderTest, MentionsAreFoundInEveryParagraphAndALongerNameWins) {
+  m_engine->userEngine()->createUser(makeUser(7, "ann lee"));
+  // One paragraph without a mention, one with two users, list items, a name written with a
+  // no-break space, and a text with an "@" that mentions nobody.
+  const QString stored =
+      "<p>Plain start</p><p>@user#6 meets @user#5 and @user#7.</p><ul><li>Ask @USER#6 or a@b</li>"
+      "<li>@ann&nbsp;lee and @annie</li></ul><p>end @ @bob</p>";
+  TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(stored, TextMarkupType::TextHtml));
+  const QString text = document->toPlainText();
+  // The plain text shows the no-break space as a space.
+  EXPECT_EQ(text, "Plain start\n@bob meets @ann and @ann lee.\nAsk @USER#6 or a@b\n@ann lee and @annie\nend @ @bob");
+  struct Expected {
+    QString at;
+    int nth;
+    // Characters from there that link to the user; empty href: no link.
+    int length;
+    QString href;
+  };
+  const QList<Expected> expected = {
+      {"@bob meets", 0, 4, "quelda:///user/6"},   {"@ann and", 0, 4, "quelda:///user/5"},
+      {"@ann lee.", 0, 8, "quelda:///user/7"},    {"@USER#6", 0, 1, ""},
+      {"@b\n", 0, 1, ""},                         {"@ann lee and", 0, 8, "quelda:///user/7"},
+      {"@annie", 0, 4, "quelda:///user/5"},      {"ie\n", 0, 1, ""},
+      {"@ @bob", 0, 1, ""},                      {"@bob", 1, 4, "quelda:///user/6"},
+      {"Plain", 0, 5, ""},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.at.toStdString());
+    qsizetype position = text.indexOf(e.at);
+    for (int n = 0; n < e.nth; ++n) position = text.indexOf(e.at, position + 1);
+    ASSERT_GE(position, 0);
+    for (int i = 0; i < e.length; ++i) {
+      const QTextCharFormat format = formatAt(document, int(position) + i);
+      EXPECT_EQ(format.anchorHref(), e.href) << i;
+      EXPECT_EQ(format.isAnchor(), !e.href.isEmpty()) << i;
+    }
+  }
+  // The link stops after the name.
+  EXPECT_FALSE(formatAt(document, int(text.indexOf("@ann lee.")) + 8).isAnchor());
+}
+
 TEST_F(TextDocumentBuilderTest, LinksAreDetectedOnlyInPlainText) {
   const QString stored = "see www.example.com/a mail ann@example.com or https://x.example/p?q=1 now";
   struct Case {
@@ -245,6 +286,30 @@ TEST_F(TextDocumentBuilderTest, EmojiRunsGetTheEmojiFontAndDarkLinksTheirColour)
   EXPECT_EQ(formatAt(document, 5).font().family(), Typography::emojiFontFamily());
   EXPECT_NE(formatAt(document, 0).font().family(), Typography::emojiFontFamily());
   EXPECT_EQ(formatAt(document, int(document->toPlainText().indexOf("www"))).foreground().color(), QColor(0x54A9F3));
+}
+
+TEST_F(TextDocumentBuilderTest, EmojiAreFoundAfterAnyTextInAnyParagraph) {
+  const QString grinning = QString::fromUtf8("\xF0\x9F\x98\x80");
+  struct Case {
+    TextMarkupType markup;
+    QString stored;
+  };
+  const QList<Case> cases = {
+      {TextMarkupType::TextPlain, "first line\nsecond line\nlast " + grinning},
+      {TextMarkupType::TextPlain, QString::fromUtf8("caf\xC3\xA9 then ") + grinning},
+      {TextMarkupType::TextHtml, "<p>one</p><p><b>two</b></p><ul><li>x</li><li>y " + grinning + "</li></ul>"},
+      {TextMarkupType::TextMarkdown, "# Title\n\npara\n\n- item\n- **bold** " + grinning},
+      {TextMarkupType::TextHtml, "<table><tr><td>a</td><td>b</td></tr></table><p>after the table " + grinning + "</p>"},
+      {TextMarkupType::TextHtml, "<table><tr><td>a</td><td>in a cell " + grinning + "</td></tr></table>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    TextDocument* document = displayBuilder().createMessageBodyTextDocument(message(c.stored, c.markup));
+    const int at = int(document->toPlainText().indexOf(grinning));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(formatAt(document, at).font().family(), Typography::emojiFontFamily());
+    EXPECT_NE(formatAt(document, at - 2).font().family(), Typography::emojiFontFamily());
+  }
 }
 
 }  // namespace text_document_builder_test

@@ -9,6 +9,7 @@
 namespace {
 
 const QString QueldaScheme = QStringLiteral("quelda");
+const QString QueldaSchemePrefix = QStringLiteral("quelda:");
 const QString StrongQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?$");
 const QString SoftQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?(.*?)$");
 // The scheme, the empty authority and the path up to the id and its optional slash, as written.
@@ -85,6 +86,8 @@ bool EntityUrl::isSchemeValid(const QUrl& url) { return url.scheme() == QueldaSc
 
 void EntityUrl::processQueldaUrlInHrefToken(HrefToken* token) {
   if (token == nullptr || token->type() != HrefToken::TypeUrl) return;
+  // A URL of another scheme is not parsed here: the caller parses every link once already.
+  if (!token->text().startsWith(QueldaSchemePrefix, Qt::CaseInsensitive)) return;
   const QUrl url = token->toUrl();
   if (!isSchemeValid(url)) return;
   const QRegularExpressionMatch match =

@@ -63,7 +63,9 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   m_document = document;
   document->setLayoutEnabled(false);
   document->documentLayout()->setPaintDevice(this);
-  document->setDefaultFont(font());
+  // A builder for this widget set its font already: set again, the font is resolved once more
+  // into every format of the document.
+  if (!document->defaultFont().isCopyOf(font())) document->setDefaultFont(font());
   if (testAttribute(Qt::WA_Resized)) document->setTextWidth(getDocumentTextWidth());
   updateTextBlockLayoutsCacheOption();
   prepareDocument();

@@ -75,6 +75,20 @@ QList<int> imagePositions(const QTextDocument* document) {
   return positions;
 }
 
+// Emoji lie outside ASCII: in a document of ASCII text, paragraph breaks and the marks Qt puts
+// around frames (tables) alone, as most messages are, there is none to find, and each emoji step
+// walks every fragment of the document.
+bool mayHoldEmoji(const QTextDocument* document) {
+  constexpr char16_t BeginningOfFrame = 0xFDD0;
+  constexpr char16_t EndOfFrame = 0xFDD1;
+  const QString text = document->toRawText();
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    if (unit >= 0x80 && unit != QChar::ParagraphSeparator && unit != BeginningOfFrame && unit != EndOfFrame) return true;
+  }
+  return false;
+}
+
 // A line after a message that was cut, in the root frame after whatever the message ends with.
 void appendShortenedNotice(QTextDocument* document) {
   QTextCursor cursor = document->rootFrame()->lastCursorPosition();
@@ -182,8 +196,10 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
     formatLinks(markup, document);
     edit.endEditBlock();
   }
-  cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
-  EmojiUtil::substituteEmojis(document);
+  if (mayHoldEmoji(document)) {
+    cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
+    EmojiUtil::substituteEmojis(document);
+  }
   if (cut) appendShortenedNotice(document);
 }
 
@@ -224,25 +240,42 @@ void TextDocumentBuilder::displayImagesAsBlocks(QTextDocument* document) {
 
 void TextDocumentBuilder::formatUserTags(QTextDocument* document, const QList<qint64>& userIds) const {
   if (m_textOnly || userIds.isEmpty()) return;
+  struct Mention {
+    QString text;
+    QString href;
+  };
+  QList<Mention> mentions;
+  for (const qint64 userId : userIds) {
+    const User user = m_engine->userEngine()->findUserByUserId(userId);
+    if (user.isNull() || user.userName().isEmpty()) continue;
+    mentions.append({QLatin1Char('@') + user.userName(), EntityUrl(EntityUrl::User, userId).toUrlString()});
+  }
+  if (mentions.isEmpty()) return;
   QTextCharFormat mentionFormat;
   mentionFormat.setForeground(MPalette::instance(m_widget)->link());
   mentionFormat.setAnchor(true);
   mentionFormat.setUnderlineStyle(QTextCharFormat::NoUnderline);
-  for (const qint64 userId : userIds) {
-    const User user = m_engine->userEngine()->findUserByUserId(userId);
-    if (user.isNull() || user.userName().isEmpty()) continue;
-    mentionFormat.setAnchorHref(EntityUrl(EntityUrl::User, userId).toUrlString());
-    const QString mention = QLatin1Char('@') + user.userName();
-    // Each paragraph's text once, matched as QTextDocument::find matches (case aside, a no-break
-    // space as a space), which copies the whole paragraph again for every match it returns.
-    QTextCursor cursor(document);
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-      const QString text = block.text().replace(QChar::Nbsp, QLatin1Char(' '));
-      for (qsizetype at = text.indexOf(mention, 0, Qt::CaseInsensitive); at >= 0;
-           at = text.indexOf(mention, at + mention.size(), Qt::CaseInsensitive)) {
+  // Each paragraph's text once, matched as QTextDocument::find matches (case aside, a no-break
+  // space as a space), which copies the whole paragraph again for every match it returns. Every
+  // mention starts at an "@": only those places are compared. The users are taken in the order
+  // given, so where two names overlap ("@ann", "@ann lee") the later one's link stays.
+  QTextCursor cursor(document);
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    QString text = block.text();
+    if (!text.contains(QLatin1Char('@'))) continue;
+    text.replace(QChar::Nbsp, QLatin1Char(' '));
+    const QStringView view(text);
+    for (const Mention& mention : mentions) {
+      mentionFormat.setAnchorHref(mention.href);
+      for (qsizetype at = text.indexOf(QLatin1Char('@')); at >= 0;) {
+        if (!view.sliced(at).startsWith(mention.text, Qt::CaseInsensitive)) {
+          at = text.indexOf(QLatin1Char('@'), at + 1);
+          continue;
+        }
         cursor.setPosition(block.position() + int(at));
-        cursor.setPosition(block.position() + int(at + mention.size()), QTextCursor::KeepAnchor);
+        cursor.setPosition(block.position() + int(at + mention.text.size()), QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(mentionFormat);
+        at = text.indexOf(QLatin1Char('@'), at + mention.text.size());
       }
     }
   }
