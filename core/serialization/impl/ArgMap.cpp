@@ -337,6 +337,10 @@ ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
 
 QByteArray ArgMap::toByteArray() const {
   ArgList list;
+  // The byte form is the entries with each value wrapped in a ByteArray element: a tag byte and
+  // a 32-bit length more per value.
+  list.m_startPositions.reserve(m_entries.size());
+  list.m_data.reserve(m_entries.data().size() + size() * (1 + 4));
   for (long long i = 0; i < size(); ++i) {
     const QByteArrayView value = m_entries.elementBytes(2 * i + 1);
     list.appendInt16(keyAt(i));
