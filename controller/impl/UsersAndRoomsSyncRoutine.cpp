@@ -1,6 +1,7 @@
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/RoomFetcher.h"
@@ -52,7 +53,9 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
     return;
   }
   const UsersToRoomsChartDiff diff(serverChart, localChart);
-  qDebug() << diff.toString();
+  // The text lists every user and room of the diff: with debug output off it is not made at all.
+  if (QLoggingCategory::defaultCategory()->isDebugEnabled())
+    qDebug() << diff.toString();
 
   if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
     for (qint64 userId : diff.usersToDelete())

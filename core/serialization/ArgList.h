@@ -2,6 +2,7 @@
 // An ordered list of typed elements with a compact little-endian byte form: the encoding of every
 // protocol message's fields and of the records and property blobs stored or exchanged with the server.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -13,6 +14,8 @@ class FlatSet;
 namespace serialization_impl {
 class ArgListToStringHelper;
 }
+
+class ArgMap;
 
 class ArgList {
  public:
@@ -106,6 +109,18 @@ class ArgList {
 
  private:
   friend class serialization_impl::ArgListToStringHelper;
+  // The map keeps its values as elements of one list, so that reading or writing a map costs no
+  // list per value.
+  friend class ArgMap;
+
+  // Element index as written: its tag byte and its payload. index must be valid.
+  QByteArrayView elementBytes(long long index) const;
+  // Appends one element given as elementBytes() returns it.
+  void appendElementBytes(QByteArrayView element);
+  // The payload of a ByteArray element, not copied; false for another type or a bad index.
+  bool getByteArrayView(long long index, QByteArrayView* out) const;
+  // The number of elements when bytes form a complete list (nested lists validated), else -1.
+  static qint64 validElementCount(QByteArrayView bytes);
 
   // Byte offset of each element's tag byte, ascending.
   QList<qint64> m_startPositions;

@@ -116,8 +116,8 @@ class ArgMap {
   float getFloat(short key, int defaultValue) const { return getFloat(key, static_cast<float>(defaultValue)); }
   double getDouble(short key, int defaultValue) const { return getDouble(key, static_cast<double>(defaultValue)); }
 
-  long long size() const { return m_values.size(); }
-  void clear() { m_values.clear(); }
+  long long size() const { return m_entries.size() / 2; }
+  void clear() { m_entries.clear(); }
 
   // Int16 key and ByteArray value (the serialised one-element list) per key, keys ascending.
   QByteArray toByteArray() const;
@@ -126,13 +126,21 @@ class ArgMap {
 
   QString toString() const;
 
-  bool operator==(const ArgMap& other) const { return m_values == other.m_values; }
+  // Both keep their keys ascending and once each, so equal maps hold equal bytes.
+  bool operator==(const ArgMap& other) const { return m_entries == other.m_entries; }
   bool operator!=(const ArgMap& other) const { return !(*this == other); }
 
  private:
   template <typename T, typename Getter>
   bool get(short key, Getter getter, T* out) const;
+  // Writes the value that append() appends to a list under key, replacing what the key held.
+  template <typename Append>
+  void insertValue(short key, Append append);
+  short keyAt(long long entry) const;
+  // The entry of key, or -1.
+  long long findEntry(short key) const;
 
-  // Every value is a list of exactly one element.
-  QMap<short, ArgList> m_values;
+  // Entry i is the key as element 2i (Int16) and its value as element 2i+1, keys ascending and
+  // each once: a value's element is the one-element list that the byte form wraps.
+  ArgList m_entries;
 };

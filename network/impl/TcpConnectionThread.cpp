@@ -1,6 +1,7 @@
 #include "network/impl/TcpConnectionThread.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/time/GreenTimer.h"
@@ -25,6 +26,9 @@ QString debugText(const NetworkMessage& message) {
   }
   return text;
 }
+
+// Every message in and out has a debug line; with debug output off its text is not made at all.
+bool isDebugLogged() { return QLoggingCategory::defaultCategory()->isDebugEnabled(); }
 
 }  // namespace
 
@@ -81,7 +85,8 @@ void TcpConnectionThread::run() {
 }
 
 void TcpConnectionThread::sendToServer(const NetworkMessage& message) {
-  qDebug().noquote() << "Sending:" << debugText(message) << m_hostPort.toString();
+  if (isDebugLogged())
+    qDebug().noquote() << "Sending:" << debugText(message) << m_hostPort.toString();
   emit sendToServer(message.toByteArray(false));
 }
 
@@ -104,7 +109,8 @@ void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage*
   if (message->type() == NetworkMessageType::PingResponse) {
     handle(*static_cast<PingResponse*>(message));
   } else {
-    qDebug().noquote() << "Received:" << debugText(*message) << m_hostPort.toString();
+    if (isDebugLogged())
+      qDebug().noquote() << "Received:" << debugText(*message) << m_hostPort.toString();
     emit incomingNetworkMessage(*message, this);
   }
   delete message;

@@ -431,6 +431,15 @@ bool ArgList::getByteArray(long long index, QByteArray* out) const {
   return true;
 }
 
+bool ArgList::getByteArrayView(long long index, QByteArrayView* out) const {
+  const char* payload = payloadOf(m_startPositions, m_data, index, ArgType::ByteArray);
+  if (!payload) {
+    return false;
+  }
+  *out = QByteArrayView(payload + kCountSize, loadLittleEndian<qint32>(payload));
+  return true;
+}
+
 bool ArgList::getString(long long index, QString* out) const {
   const char* payload = payloadOf(m_startPositions, m_data, index, ArgType::String);
   if (!payload) {
@@ -511,6 +520,25 @@ bool ArgList::removeAt(long long index) {
   m_data.remove(start, length);
   return true;
 }
+
+QByteArrayView ArgList::elementBytes(long long index) const {
+  const qint64 start = m_startPositions.at(index);
+  const qint64 end = index + 1 < m_startPositions.size() ? m_startPositions.at(index + 1) : m_data.size();
+  return QByteArrayView(m_data.constData() + start, end - start);
+}
+
+void ArgList::appendElementBytes(QByteArrayView element) {
+  if (m_startPositions.capacity() == 0) {
+    m_startPositions.reserve(kInitialElements);
+  }
+  if (m_data.capacity() == 0) {
+    m_data.reserve(qMax<qsizetype>(kInitialBytes, element.size()));
+  }
+  m_startPositions.append(m_data.size());
+  m_data.append(element.data(), element.size());
+}
+
+qint64 ArgList::validElementCount(QByteArrayView bytes) { return countElements(bytes.data(), bytes.size(), 0); }
 
 void ArgList::clear() {
   m_startPositions.clear();

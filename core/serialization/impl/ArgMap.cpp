@@ -4,14 +4,59 @@
 
 template <typename T, typename Getter>
 bool ArgMap::get(short key, Getter getter, T* out) const {
-  const auto it = m_values.constFind(key);
-  return it != m_values.cend() && (it.value().*getter)(0, out);
+  const long long entry = findEntry(key);
+  return entry >= 0 && (m_entries.*getter)(2 * entry + 1, out);
+}
+
+short ArgMap::keyAt(long long entry) const {
+  short key = 0;
+  m_entries.getInt16(2 * entry, &key);
+  return key;
+}
+
+long long ArgMap::findEntry(short key) const {
+  long long low = 0;
+  long long high = size();
+  while (low < high) {
+    const long long middle = low + (high - low) / 2;
+    if (keyAt(middle) < key)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low < size() && keyAt(low) == key ? low : -1;
+}
+
+template <typename Append>
+void ArgMap::insertValue(short key, Append append) {
+  const long long count = size();
+  // Writers insert their keys ascending: the common case appends.
+  if (count == 0 || keyAt(count - 1) < key) {
+    m_entries.appendInt16(key);
+    append(&m_entries);
+    return;
+  }
+  ArgList value;
+  append(&value);
+  ArgList entries;
+  bool placed = false;
+  for (long long i = 0; i < count; ++i) {
+    const short existing = keyAt(i);
+    if (!placed && key <= existing) {
+      entries.appendInt16(key);
+      entries.appendElementBytes(value.elementBytes(0));
+      placed = true;
+      if (key == existing)
+        continue;
+    }
+    entries.appendInt16(existing);
+    entries.appendElementBytes(m_entries.elementBytes(2 * i + 1));
+  }
+  m_entries = std::move(entries);
 }
 
 void ArgMap::insertBool(short key, bool value) {
-  ArgList list;
-  list.appendBool(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendBool(value); });
 }
 bool ArgMap::getBool(short key, bool* out) const { return get(key, &ArgList::getBool, out); }
 bool ArgMap::getBool(short key, bool defaultValue) const {
@@ -21,9 +66,7 @@ bool ArgMap::getBool(short key, bool defaultValue) const {
 }
 
 void ArgMap::insertInt8(short key, signed char value) {
-  ArgList list;
-  list.appendInt8(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt8(value); });
 }
 bool ArgMap::getInt8(short key, signed char* out) const { return get(key, &ArgList::getInt8, out); }
 signed char ArgMap::getInt8(short key, signed char defaultValue) const {
@@ -33,9 +76,7 @@ signed char ArgMap::getInt8(short key, signed char defaultValue) const {
 }
 
 void ArgMap::insertUInt8(short key, unsigned char value) {
-  ArgList list;
-  list.appendUInt8(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt8(value); });
 }
 bool ArgMap::getUInt8(short key, unsigned char* out) const { return get(key, &ArgList::getUInt8, out); }
 unsigned char ArgMap::getUInt8(short key, unsigned char defaultValue) const {
@@ -45,9 +86,7 @@ unsigned char ArgMap::getUInt8(short key, unsigned char defaultValue) const {
 }
 
 void ArgMap::insertInt16(short key, short value) {
-  ArgList list;
-  list.appendInt16(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt16(value); });
 }
 bool ArgMap::getInt16(short key, short* out) const { return get(key, &ArgList::getInt16, out); }
 short ArgMap::getInt16(short key, short defaultValue) const {
@@ -57,9 +96,7 @@ short ArgMap::getInt16(short key, short defaultValue) const {
 }
 
 void ArgMap::insertUInt16(short key, unsigned short value) {
-  ArgList list;
-  list.appendUInt16(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt16(value); });
 }
 bool ArgMap::getUInt16(short key, unsigned short* out) const { return get(key, &ArgList::getUInt16, out); }
 unsigned short ArgMap::getUInt16(short key, unsigned short defaultValue) const {
@@ -69,9 +106,7 @@ unsigned short ArgMap::getUInt16(short key, unsigned short defaultValue) const {
 }
 
 void ArgMap::insertInt32(short key, int value) {
-  ArgList list;
-  list.appendInt32(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt32(value); });
 }
 bool ArgMap::getInt32(short key, int* out) const { return get(key, &ArgList::getInt32, out); }
 int ArgMap::getInt32(short key, int defaultValue) const {
@@ -81,9 +116,7 @@ int ArgMap::getInt32(short key, int defaultValue) const {
 }
 
 void ArgMap::insertUInt32(short key, unsigned int value) {
-  ArgList list;
-  list.appendUInt32(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt32(value); });
 }
 bool ArgMap::getUInt32(short key, unsigned int* out) const { return get(key, &ArgList::getUInt32, out); }
 unsigned int ArgMap::getUInt32(short key, unsigned int defaultValue) const {
@@ -93,9 +126,7 @@ unsigned int ArgMap::getUInt32(short key, unsigned int defaultValue) const {
 }
 
 void ArgMap::insertInt64(short key, long long value) {
-  ArgList list;
-  list.appendInt64(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt64(value); });
 }
 bool ArgMap::getInt64(short key, long long* out) const { return get(key, &ArgList::getInt64, out); }
 long long ArgMap::getInt64(short key, long long defaultValue) const {
@@ -105,9 +136,7 @@ long long ArgMap::getInt64(short key, long long defaultValue) const {
 }
 
 void ArgMap::insertUInt64(short key, unsigned long long value) {
-  ArgList list;
-  list.appendUInt64(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt64(value); });
 }
 bool ArgMap::getUInt64(short key, unsigned long long* out) const { return get(key, &ArgList::getUInt64, out); }
 unsigned long long ArgMap::getUInt64(short key, unsigned long long defaultValue) const {
@@ -117,9 +146,7 @@ unsigned long long ArgMap::getUInt64(short key, unsigned long long defaultValue)
 }
 
 void ArgMap::insertFloat(short key, float value) {
-  ArgList list;
-  list.appendFloat(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendFloat(value); });
 }
 bool ArgMap::getFloat(short key, float* out) const { return get(key, &ArgList::getFloat, out); }
 float ArgMap::getFloat(short key, float defaultValue) const {
@@ -129,9 +156,7 @@ float ArgMap::getFloat(short key, float defaultValue) const {
 }
 
 void ArgMap::insertDouble(short key, double value) {
-  ArgList list;
-  list.appendDouble(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendDouble(value); });
 }
 bool ArgMap::getDouble(short key, double* out) const { return get(key, &ArgList::getDouble, out); }
 double ArgMap::getDouble(short key, double defaultValue) const {
@@ -141,9 +166,7 @@ double ArgMap::getDouble(short key, double defaultValue) const {
 }
 
 void ArgMap::insertInt8List(short key, const QList<signed char>& value) {
-  ArgList list;
-  list.appendInt8List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt8List(value); });
 }
 bool ArgMap::getInt8List(short key, QList<signed char>* out) const { return get(key, &ArgList::getInt8List, out); }
 QList<signed char> ArgMap::getInt8List(short key, const QList<signed char>& defaultValue) const {
@@ -153,9 +176,7 @@ QList<signed char> ArgMap::getInt8List(short key, const QList<signed char>& defa
 }
 
 void ArgMap::insertUInt8List(short key, const QList<unsigned char>& value) {
-  ArgList list;
-  list.appendUInt8List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt8List(value); });
 }
 bool ArgMap::getUInt8List(short key, QList<unsigned char>* out) const { return get(key, &ArgList::getUInt8List, out); }
 QList<unsigned char> ArgMap::getUInt8List(short key, const QList<unsigned char>& defaultValue) const {
@@ -165,9 +186,7 @@ QList<unsigned char> ArgMap::getUInt8List(short key, const QList<unsigned char>&
 }
 
 void ArgMap::insertInt16List(short key, const QList<short>& value) {
-  ArgList list;
-  list.appendInt16List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt16List(value); });
 }
 bool ArgMap::getInt16List(short key, QList<short>* out) const { return get(key, &ArgList::getInt16List, out); }
 QList<short> ArgMap::getInt16List(short key, const QList<short>& defaultValue) const {
@@ -177,9 +196,7 @@ QList<short> ArgMap::getInt16List(short key, const QList<short>& defaultValue) c
 }
 
 void ArgMap::insertUInt16List(short key, const QList<unsigned short>& value) {
-  ArgList list;
-  list.appendUInt16List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt16List(value); });
 }
 bool ArgMap::getUInt16List(short key, QList<unsigned short>* out) const { return get(key, &ArgList::getUInt16List, out); }
 QList<unsigned short> ArgMap::getUInt16List(short key, const QList<unsigned short>& defaultValue) const {
@@ -189,9 +206,7 @@ QList<unsigned short> ArgMap::getUInt16List(short key, const QList<unsigned shor
 }
 
 void ArgMap::insertInt32List(short key, const QList<int>& value) {
-  ArgList list;
-  list.appendInt32List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt32List(value); });
 }
 bool ArgMap::getInt32List(short key, QList<int>* out) const { return get(key, &ArgList::getInt32List, out); }
 QList<int> ArgMap::getInt32List(short key, const QList<int>& defaultValue) const {
@@ -201,9 +216,7 @@ QList<int> ArgMap::getInt32List(short key, const QList<int>& defaultValue) const
 }
 
 void ArgMap::insertUInt32List(short key, const QList<unsigned int>& value) {
-  ArgList list;
-  list.appendUInt32List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt32List(value); });
 }
 bool ArgMap::getUInt32List(short key, QList<unsigned int>* out) const { return get(key, &ArgList::getUInt32List, out); }
 QList<unsigned int> ArgMap::getUInt32List(short key, const QList<unsigned int>& defaultValue) const {
@@ -213,9 +226,7 @@ QList<unsigned int> ArgMap::getUInt32List(short key, const QList<unsigned int>& 
 }
 
 void ArgMap::insertInt64List(short key, const QList<long long>& value) {
-  ArgList list;
-  list.appendInt64List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendInt64List(value); });
 }
 bool ArgMap::getInt64List(short key, QList<long long>* out) const { return get(key, &ArgList::getInt64List, out); }
 QList<long long> ArgMap::getInt64List(short key, const QList<long long>& defaultValue) const {
@@ -225,9 +236,7 @@ QList<long long> ArgMap::getInt64List(short key, const QList<long long>& default
 }
 
 void ArgMap::insertUInt64List(short key, const QList<unsigned long long>& value) {
-  ArgList list;
-  list.appendUInt64List(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendUInt64List(value); });
 }
 bool ArgMap::getUInt64List(short key, QList<unsigned long long>* out) const { return get(key, &ArgList::getUInt64List, out); }
 QList<unsigned long long> ArgMap::getUInt64List(short key, const QList<unsigned long long>& defaultValue) const {
@@ -237,9 +246,7 @@ QList<unsigned long long> ArgMap::getUInt64List(short key, const QList<unsigned 
 }
 
 void ArgMap::insertFloatList(short key, const QList<float>& value) {
-  ArgList list;
-  list.appendFloatList(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendFloatList(value); });
 }
 bool ArgMap::getFloatList(short key, QList<float>* out) const { return get(key, &ArgList::getFloatList, out); }
 QList<float> ArgMap::getFloatList(short key, const QList<float>& defaultValue) const {
@@ -249,9 +256,7 @@ QList<float> ArgMap::getFloatList(short key, const QList<float>& defaultValue) c
 }
 
 void ArgMap::insertDoubleList(short key, const QList<double>& value) {
-  ArgList list;
-  list.appendDoubleList(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendDoubleList(value); });
 }
 bool ArgMap::getDoubleList(short key, QList<double>* out) const { return get(key, &ArgList::getDoubleList, out); }
 QList<double> ArgMap::getDoubleList(short key, const QList<double>& defaultValue) const {
@@ -261,9 +266,7 @@ QList<double> ArgMap::getDoubleList(short key, const QList<double>& defaultValue
 }
 
 void ArgMap::insertByteArray(short key, const QByteArray& value) {
-  ArgList list;
-  list.appendByteArray(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendByteArray(value); });
 }
 bool ArgMap::getByteArray(short key, QByteArray* out) const { return get(key, &ArgList::getByteArray, out); }
 QByteArray ArgMap::getByteArray(short key, const QByteArray& defaultValue) const {
@@ -273,9 +276,7 @@ QByteArray ArgMap::getByteArray(short key, const QByteArray& defaultValue) const
 }
 
 void ArgMap::insertString(short key, const QString& value) {
-  ArgList list;
-  list.appendString(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendString(value); });
 }
 bool ArgMap::getString(short key, QString* out) const { return get(key, &ArgList::getString, out); }
 QString ArgMap::getString(short key, const QString& defaultValue) const {
@@ -285,9 +286,7 @@ QString ArgMap::getString(short key, const QString& defaultValue) const {
 }
 
 void ArgMap::insertStringList(short key, const QList<QString>& value) {
-  ArgList list;
-  list.appendStringList(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendStringList(value); });
 }
 bool ArgMap::getStringList(short key, QList<QString>* out) const { return get(key, &ArgList::getStringList, out); }
 QList<QString> ArgMap::getStringList(short key, const QList<QString>& defaultValue) const {
@@ -297,9 +296,7 @@ QList<QString> ArgMap::getStringList(short key, const QList<QString>& defaultVal
 }
 
 void ArgMap::insertPoint(short key, const QPoint& value) {
-  ArgList list;
-  list.appendPoint(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendPoint(value); });
 }
 bool ArgMap::getPoint(short key, QPoint* out) const { return get(key, &ArgList::getPoint, out); }
 QPoint ArgMap::getPoint(short key, const QPoint& defaultValue) const {
@@ -309,9 +306,7 @@ QPoint ArgMap::getPoint(short key, const QPoint& defaultValue) const {
 }
 
 void ArgMap::insertSize(short key, const QSize& value) {
-  ArgList list;
-  list.appendSize(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendSize(value); });
 }
 bool ArgMap::getSize(short key, QSize* out) const { return get(key, &ArgList::getSize, out); }
 QSize ArgMap::getSize(short key, const QSize& defaultValue) const {
@@ -321,9 +316,7 @@ QSize ArgMap::getSize(short key, const QSize& defaultValue) const {
 }
 
 void ArgMap::insertRect(short key, const QRect& value) {
-  ArgList list;
-  list.appendRect(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendRect(value); });
 }
 bool ArgMap::getRect(short key, QRect* out) const { return get(key, &ArgList::getRect, out); }
 QRect ArgMap::getRect(short key, const QRect& defaultValue) const {
@@ -333,9 +326,7 @@ QRect ArgMap::getRect(short key, const QRect& defaultValue) const {
 }
 
 void ArgMap::insertArgList(short key, const ArgList& value) {
-  ArgList list;
-  list.appendArgList(value);
-  m_values.insert(key, list);
+  insertValue(key, [&](ArgList* list) { list->appendArgList(value); });
 }
 bool ArgMap::getArgList(short key, ArgList* out) const { return get(key, &ArgList::getArgList, out); }
 ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
@@ -346,9 +337,14 @@ ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
 
 QByteArray ArgMap::toByteArray() const {
   ArgList list;
-  for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-    list.appendInt16(it.key());
-    list.appendByteArray(it.value().data());
+  // The byte form is the entries with each value wrapped in a ByteArray element: a tag byte and
+  // a 32-bit length more per value.
+  list.m_startPositions.reserve(m_entries.size());
+  list.m_data.reserve(m_entries.data().size() + size() * (1 + 4));
+  for (long long i = 0; i < size(); ++i) {
+    const QByteArrayView value = m_entries.elementBytes(2 * i + 1);
+    list.appendInt16(keyAt(i));
+    list.appendByteArray(QByteArray::fromRawData(value.data(), value.size()));
   }
   return list.data();
 }
@@ -358,25 +354,46 @@ bool ArgMap::fromByteArray(const QByteArray& bytes, ArgMap* out) {
   if (!ArgList::fromByteArray(bytes, &pairs) || pairs.size() % 2 != 0) {
     return false;
   }
-  QMap<short, ArgList> values;
+  // Bytes written by toByteArray() hold their keys ascending and are copied element by element;
+  // any other order, or a repeated key, is sorted out by the inserts afterwards.
+  ArgMap map;
+  // Each entry is shorter than its pair in the byte form, which unwraps the value.
+  map.m_entries.m_startPositions.reserve(pairs.size());
+  map.m_entries.m_data.reserve(bytes.size());
+  bool ascending = true;
   for (long long i = 0; i < pairs.size(); i += 2) {
     short key = 0;
-    QByteArray valueBytes;
-    ArgList value;
-    if (!pairs.getInt16(i, &key) || !pairs.getByteArray(i + 1, &valueBytes) ||
-        !ArgList::fromByteArray(valueBytes, &value) || value.size() != 1) {
+    QByteArrayView value;
+    if (!pairs.getInt16(i, &key) || !pairs.getByteArrayView(i + 1, &value) ||
+        ArgList::validElementCount(value) != 1) {
       return false;
     }
-    values.insert(key, value);
+    ascending = ascending && (i == 0 || map.keyAt(i / 2 - 1) < key);
+    if (ascending) {
+      map.m_entries.appendInt16(key);
+      map.m_entries.appendElementBytes(value);
+    }
   }
-  out->m_values = std::move(values);
+  if (!ascending) {
+    map.clear();
+    for (long long i = 0; i < pairs.size(); i += 2) {
+      short key = 0;
+      QByteArrayView value;
+      pairs.getInt16(i, &key);
+      pairs.getByteArrayView(i + 1, &value);
+      map.insertValue(key, [&](ArgList* list) { list->appendElementBytes(value); });
+    }
+  }
+  out->m_entries = std::move(map.m_entries);
   return true;
 }
 
 QString ArgMap::toString() const {
   QStringList entries;
-  for (auto it = m_values.cbegin(); it != m_values.cend(); ++it) {
-    entries.append(QString::number(it.key()) + QLatin1Char('=') + it.value().toString());
+  for (long long i = 0; i < size(); ++i) {
+    ArgList value;
+    value.appendElementBytes(m_entries.elementBytes(2 * i + 1));
+    entries.append(QString::number(keyAt(i)) + QLatin1Char('=') + value.toString());
   }
   return QLatin1String("ArgMap[") + entries.join(QLatin1String(", ")) + QLatin1Char(']');
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <map>
+
 #include "core/serialization/ArgMap.h"
 #include "support/HexBytes.h"
 
@@ -177,6 +181,56 @@ TEST(ArgMap, MalformedBytesLeaveTheTargetAsItWas) {
     EXPECT_FALSE(ArgMap::fromByteArray(c.second, &map)) << c.first;
     EXPECT_EQ(map.size(), 1) << c.first;
     EXPECT_EQ(map.getString(7, QString()), "kept") << c.first;
+  }
+}
+
+// Inserts in any order, replacing keys with values of other types, against a plain map of what
+// each key last received: the byte form, the look-ups and a parse of the bytes agree with it.
+TEST(ArgMap, RandomInsertsMatchAMapOfTheLastValuePerKey) {
+  for (const quint32 seed : {1u, 77u, 4242u}) {
+    QRandomGenerator random(seed);
+    ArgMap map;
+    std::map<short, ArgList> expected;
+    for (int step = 0; step < 300; ++step) {
+      const short key = short(random.bounded(-6, 7));
+      const int value = int(random.bounded(1000));
+      ArgList one;
+      switch (random.bounded(3)) {
+        case 0:
+          map.insertInt32(key, value);
+          one.appendInt32(value);
+          break;
+        case 1:
+          map.insertString(key, QString::number(value));
+          one.appendString(QString::number(value));
+          break;
+        default:
+          map.insertInt64List(key, QList<long long>(value % 4, value));
+          one.appendInt64List(QList<long long>(value % 4, value));
+          break;
+      }
+      expected[key] = one;
+
+      ArgList canonical;
+      for (const auto& [k, v] : expected) {
+        canonical.appendInt16(k);
+        canonical.appendByteArray(v.data());
+      }
+      ASSERT_EQ(map.toByteArray(), canonical.data()) << "seed " << seed << " step " << step;
+      ASSERT_EQ(map.size(), qsizetype(expected.size()));
+      int int32 = -1;
+      ASSERT_EQ(map.getInt32(key, &int32), one.argTypeAt(0) == ArgType::Int32);
+    }
+    ArgMap parsed;
+    ASSERT_TRUE(ArgMap::fromByteArray(map.toByteArray(), &parsed));
+    EXPECT_EQ(parsed, map);
+    for (const auto& [k, v] : expected) {
+      QString text;
+      EXPECT_EQ(map.getString(k, &text), v.argTypeAt(0) == ArgType::String) << k;
+    }
+    int absent = 0;
+    EXPECT_FALSE(map.getInt32(7, &absent));
+    EXPECT_FALSE(map.getInt32(-7, &absent));
   }
 }
 
