@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "MessageWidgetTestSupport.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
@@ -80,6 +82,56 @@ TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
   EXPECT_EQ(source->formula(), nullptr);
   EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Can't parse formula: \\frac{a}")));
   EXPECT_EQ(source->document()->toPlainText(), QStringLiteral("\\frac{a}"));
+}
+
+// A general body and a title are made with their message's document, formatted as every document
+// they show (line spacing, tab stops); without a stored message they show an empty document, so
+// that measuring and painting them still works.
+TEST_F(BodyContentPeerTest, TextWidgetsStartWithTheirMessagesDocumentOrAnEmptyOne) {
+  const qint64 stored = seed(QStringLiteral("First line\twith a tab\nsecond line"), TextMarkupType::TextPlain);
+  const qint64 missing = stored + 1000;
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidget;
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  using text_message_widget_impl::TextMessageContentTitleWidget;
+  struct Case {
+    const char* name;
+    qint64 textMessageId;
+    bool isTitle;
+    int lineSpacingPercent;
+    QString text;
+  };
+  const QList<Case> cases = {
+      {"body of a stored message", stored, false, 110, QStringLiteral("First line\twith a tab\nsecond line")},
+      {"body of a missing message", missing, false, 110, QString()},
+      {"title of a missing message", missing, true, 100, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    TextDocumentWidget* widget = nullptr;
+    if (c.isTitle)
+      widget = new TextMessageContentTitleWidget(needsFor(c.textMessageId), host());
+    else
+      widget = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(c.textMessageId), host());
+    QTextDocument* document = widget->document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->parent(), widget);
+    EXPECT_EQ(document->toPlainText(), c.text);
+    EXPECT_EQ(widget->isEmpty(), c.text.isEmpty());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      EXPECT_EQ(block.blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+      EXPECT_EQ(block.blockFormat().lineHeight(), c.lineSpacingPercent);
+    }
+    const qreal tab = QFontMetrics(document->defaultFont()).horizontalAdvance(QLatin1Char(' ')) * 4;
+    EXPECT_EQ(document->defaultTextOption().tabStopDistance(), tab);
+    EXPECT_GT(widget->heightForWidth(300), 0);
+    widget->resize(300, widget->heightForWidth(300));
+    EXPECT_FALSE(widget->grab().isNull());
+    delete widget;
+  }
 }
 
 TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {

@@ -79,6 +79,13 @@ TextDocumentWidget::TextDocumentWidget(QWidget* parent) : GenericTextDocumentWid
   updateLineSpacing();
 }
 
+// The tab distance and line spacing reach the document through prepareDocument().
+TextDocumentWidget::TextDocumentWidget(WithoutFirstDocument, QWidget* parent)
+    : GenericTextDocumentWidget(WithoutFirstDocument{}, parent) {
+  setAttribute(Qt::WA_MouseTracking);
+  setGlyphsCacheEnabled(true);
+}
+
 void TextDocumentWidget::setLineSpacingPercent(int percent) {
   percent = std::clamp(percent, 100, 250);
   if (percent == m_lineSpacingPercent) return;
@@ -279,7 +286,7 @@ QPoint TextDocumentWidget::mapFromDoc(const QPoint& point) const {
 // --- Title ---
 
 TextMessageContentTitleWidget::TextMessageContentTitleWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : TextDocumentWidget(parent), m_needs(needs) {
+    : TextDocumentWidget(WithoutFirstDocument{}, parent), m_needs(needs) {
   setContentsMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 0, 3)));
   updateText();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentTitleWidget::onEngineEvent);
@@ -290,6 +297,7 @@ void TextMessageContentTitleWidget::updateText() {
   const TextMessage message = Util::textMessage(m_needs);
   if (message.isNull()) {
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    if (!document()) setDocument(nullptr);
     return;
   }
   auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
@@ -305,12 +313,23 @@ void TextMessageContentTitleWidget::onEngineEvent(const EngineEvent& event) {
 
 TextMessageContentBodyWidget::TextMessageContentBodyWidget(TextDocumentWidgetType type, TextMessageWidgetNeeds* needs,
                                                            QWidget* parent)
+    : TextDocumentWidget(WithoutFirstDocument{}, parent), m_needs(needs), m_type(type) {
+  init();
+  updateText();
+}
+
+TextMessageContentBodyWidget::TextMessageContentBodyWidget(WithEmptyDocument, TextDocumentWidgetType type,
+                                                           TextMessageWidgetNeeds* needs, QWidget* parent)
     : TextDocumentWidget(parent), m_needs(needs), m_type(type) {
+  init();
+}
+
+void TextMessageContentBodyWidget::init() {
   setAttribute(Qt::WA_MouseTracking);
   setFocusPolicy(Qt::NoFocus);
   setLineSpacingPercent(110);
-  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
-  text_document_widgets::attachSearchHandler(needs, this);
+  connect(Util::engine(m_needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
+  text_document_widgets::attachSearchHandler(m_needs, this);
 }
 
 bool TextMessageContentBodyWidget::hasSupportForContent(const TextMarkupType& markup) const {
@@ -331,6 +350,7 @@ void TextMessageContentBodyWidget::updateText() {
   const TextMessage message = Util::textMessage(m_needs);
   if (message.isNull()) {
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    if (!document()) setDocument(nullptr);
     return;
   }
   auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
@@ -396,7 +416,7 @@ void TextMessageContentBodyWidget::markImageDirty(const QUrl& url) {
 
 TextMessageContentBodyCodeFormatWidget::TextMessageContentBodyCodeFormatWidget(TextMessageWidgetNeeds* needs,
                                                                                QWidget* parent)
-    : TextMessageContentBodyWidget(TextDocumentWidgetType::Code, needs, parent) {
+    : TextMessageContentBodyWidget(WithEmptyDocument{}, TextDocumentWidgetType::Code, needs, parent) {
   updateFont();
   updateLineNumberSpaceSize();
   document()->setTextWidth(getDocumentTextWidth());
@@ -511,7 +531,7 @@ void TextMessageContentBodyCodeFormatWidget::drawLineNumbers(QPainter* painter) 
 // --- Formula ---
 
 TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : TextMessageContentBodyWidget(TextDocumentWidgetType::Latex, needs, parent) {
+    : TextMessageContentBodyWidget(WithEmptyDocument{}, TextDocumentWidgetType::Latex, needs, parent) {
   updateFont();
   document()->setTextWidth(getDocumentTextWidth());
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
