@@ -134,6 +134,53 @@ TEST_F(BodyContentPeerTest, TextWidgetsStartWithTheirMessagesDocumentOrAnEmptyOn
   }
 }
 
+// The bubble asks where the body's last line ends at the body's size hint, to fit the footer beside
+// it. The answer must be the one of the body laid out at that width (and wider); where the
+// unwrapped layout already gives it, the document is not laid out again for it.
+TEST_F(BodyContentPeerTest, TheLastLineAtTheSizeHintIsWhereALayoutAtThatWidthPutsIt) {
+  struct Case {
+    const char* name;
+    QString text;
+    TextMarkupType markup;
+    bool keepsUnwrappedLayout;
+  };
+  const QList<Case> cases = {
+      {"one line", QStringLiteral("A short line"), TextMarkupType::TextPlain, true},
+      {"lines", QStringLiteral("First line\nthe second and longest line\nlast"), TextMarkupType::TextPlain, true},
+      {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"),
+       TextMarkupType::TextPlain, false},
+      {"right aligned", QStringLiteral("<p>left and longer</p><p align=\"right\">right</p>"), TextMarkupType::TextHtml,
+       false},
+      {"centred", QStringLiteral("<p>left and longer</p><p align=\"center\">mid</p>"), TextMarkupType::TextHtml, false},
+      {"table", QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |"), TextMarkupType::TextMarkdown, false},
+  };
+  QList<qint64> ids;
+  for (const Case& c : cases) ids.append(seed(c.text, c.markup));
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const Case& c = cases.at(i);
+    SCOPED_TRACE(c.name);
+    for (const int extra : {0, 40}) {
+      SCOPED_TRACE(extra);
+      auto* measured = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
+      const QSize size = measured->sizeHint() + QSize(extra, 0);
+      const QRect last = measured->lastLineGeometryForSize(size);
+      EXPECT_EQ(measured->document()->textWidth() < 0, c.keepsUnwrappedLayout);
+
+      auto* placed = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
+      placed->resize(size);
+      placed->syncDocumentTextWidth();
+      ASSERT_GE(placed->document()->textWidth(), 0);
+      EXPECT_EQ(last, placed->lastLineGeometry());
+      delete measured;
+      delete placed;
+    }
+  }
+}
+
 TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {
   web_resources_test::LocalHttpServer server;
   QImage picture(40, 30, QImage::Format_RGB32);

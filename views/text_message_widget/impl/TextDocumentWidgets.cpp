@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -240,8 +241,23 @@ QRect TextDocumentWidget::lastLineGeometry() const { return lastLineGeometryAt(s
 
 QRect TextDocumentWidget::lastLineGeometryForSize(const QSize& size) const {
   const int textWidth = documentTextWidthForWidth(size.width());
-  if (document() && textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+  QTextDocument* doc = document();
+  if (doc && textWidth != int(std::ceil(doc->textWidth())) && !isLastLineAsUnwrapped(textWidth))
+    setDocumentTextWidth(textWidth);
   return lastLineGeometryAt(size);
+}
+
+bool TextDocumentWidget::isLastLineAsUnwrapped(int textWidth) const {
+  // The size hint lays the document out unwrapped, and the bubble asks for the last line at that
+  // width next; a body narrower than its hint would then be laid out a third time. At any width
+  // the unwrapped lines fit in, the lines break as they do unwrapped, and a last line aligned to
+  // the left outside any table or frame stays where it is.
+  const QTextDocument* doc = document();
+  if (doc->textWidth() >= 0 || textWidth < int(std::ceil(doc->idealWidth()))) return false;
+  if (!doc->rootFrame()->childFrames().isEmpty()) return false;
+  const QTextLayout* layout = doc->lastBlock().layout();
+  if (!layout || layout->lineCount() == 0) return false;
+  return (layout->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft;
 }
 
 QRect TextDocumentWidget::lastLineGeometryAt(const QSize& size) const {

@@ -74,6 +74,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   void setDocumentTextWidth(qreal textWidth) const;
   // With the document laid out for the size.
   QRect lastLineGeometryAt(const QSize& size) const;
+  // Whether the unwrapped layout places the last line as a layout at that text width would.
+  bool isLastLineAsUnwrapped(int textWidth) const;
   void watchDocumentLayout();
   void onMeasuresChanged();
   void onDocumentLayoutReplaced();
