@@ -3,9 +3,9 @@
 // - Opening: from the request to show the large room until its history is laid out and painted
 //   at the bottom, as a ratio to a plain widget that takes the same 10,000 texts and paints its
 //   last page with QPainter::drawText.
-// - Scrolling: the time per page scrolled from the bottom to the top (the view painted after each
-//   step), in the large and the middle room, as a ratio to the plain widget scrolling the same
-//   texts by pages. Equal per-page costs for 1,000 and 10,000 messages show that scrolling costs
+// - Scrolling: the time per page scrolled from the bottom to the top (after each step, what it
+//   posted is delivered, which paints the page once on both sides), in the large and the middle
+//   room, as a ratio to the plain widget scrolling the same texts by pages. Equal per-page costs for 1,000 and 10,000 messages show that scrolling costs
 //   by the page, not by the room. A third room of 1,000 messages, each with emoji and a link, is
 //   scrolled against the plain widget painting those texts.
 // - A message in view: opening a small room whose last message (in view at the bottom) is one
@@ -232,9 +232,15 @@ class PlainTextsWidget : public QWidget {
     for (int i = 1; i <= count; ++i) m_texts.append(rich ? richMessageText(i) : messageText(i));
     resize(760, 600);
   }
+  // Paints now, as the first page is shown.
   void setOffset(int offset) {
     m_offset = offset;
     repaint();
+  }
+  // Asks for the paint as a scroll does; the posted request paints.
+  void scrollToOffset(int offset) {
+    m_offset = offset;
+    update();
   }
   int rowHeight() const { return 3 * fontMetrics().height(); }
   int contentHeight() const { return rowHeight() * int(m_texts.size()); }
@@ -290,46 +296,76 @@ void OpenPlainTexts(benchmark::State& state) {
   }
 }
 
+// Counts the paints a widget receives, so that both sides of a scrolling row show that they
+// paint each page once.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  qint64 paints() const { return m_paints; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_paints;
+    return false;
+  }
+
+ private:
+  qint64 m_paints = 0;
+};
+
+void setScrollCounters(benchmark::State& state, qint64 pages, qint64 paints) {
+  state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
+  state.counters["paints_per_page"] = pages > 0 ? double(paints) / double(pages) : 0.0;
+  state.counters["per_page_us"] =
+      benchmark::Counter(double(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 // Scrolls the history from the bottom to the top, one page per step; reports time per page.
+// Each step delivers what the scroll posted, as the event loop would before the next frame: the
+// pile's layout request, then the window's update request, which paints the page once.
 // Arguments: the message count, and 1 for the room whose messages have emoji and links.
 void ScrollRoomByPages(benchmark::State& state) {
   const qint64 roomId = state.range(1) == 1 ? kRichRoom : state.range(0) == kLargeCount ? kLargeRoom : kMiddleRoom;
   room_widget_impl::RoomWidgetImpl* room = openRoom(roomId);
   text_message_pane_impl::TextMessageStackView* history = historyOf(room);
   QScrollBar* bar = history->verticalScrollBar();
+  auto* counter = new PaintCounter(history->viewport());
   qint64 pages = 0;
+  qint64 paints = 0;
   for (auto _ : state) {
     state.PauseTiming();
     bar->setValue(bar->maximum());
     settle();
+    const qint64 paintsBefore = counter->paints();
     state.ResumeTiming();
     while (bar->value() > bar->minimum()) {
       bar->setValue(bar->value() - history->viewport()->height());
       QCoreApplication::sendPostedEvents();
-      history->viewport()->repaint();
       ++pages;
     }
+    paints += counter->paints() - paintsBefore;
   }
-  state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
-  state.counters["per_page_us"] =
-      benchmark::Counter(double(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  setScrollCounters(state, pages, paints);
+  delete counter;
   closeRoom(roomId);
 }
 
+// The same steps as ScrollRoomByPages.
 void ScrollPlainTextsByPages(benchmark::State& state) {
   PlainTextsWidget plain(int(state.range(0)), state.range(1) == 1);
   plain.show();
   waitUntilShown(&plain);
+  settle();
+  const PaintCounter counter(&plain);
   qint64 pages = 0;
   for (auto _ : state) {
     for (int offset = plain.contentHeight() - plain.height(); offset > 0; offset -= plain.height()) {
-      plain.setOffset(offset);
+      plain.scrollToOffset(offset);
+      QCoreApplication::sendPostedEvents();
       ++pages;
     }
   }
-  state.counters["pages"] = benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
-  state.counters["per_page_us"] =
-      benchmark::Counter(double(pages), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  setScrollCounters(state, pages, counter.paints());
 }
 
 long residentKilobytes() {
@@ -424,12 +460,15 @@ int main(int argc, char** argv) {
   struct Collector : benchmark::ConsoleReporter {
     std::map<std::string, double> times;
     std::map<std::string, double> perPage;
+    std::map<std::string, double> paintsPerPage;
     void ReportRuns(const std::vector<Run>& runs) override {
       ConsoleReporter::ReportRuns(runs);
       for (const Run& run : runs) {
         times[run.benchmark_name()] = run.GetAdjustedRealTime();
         const auto it = run.counters.find("per_page_us");
         if (it != run.counters.end()) perPage[run.benchmark_name()] = it->second.value;
+        const auto paints = run.counters.find("paints_per_page");
+        if (paints != run.counters.end()) paintsPerPage[run.benchmark_name()] = paints->second.value;
       }
     }
   } reporter;
@@ -444,8 +483,11 @@ int main(int argc, char** argv) {
     const double room = reporter.perPage["ScrollRoomByPages" + suffix];
     const double plain = reporter.perPage["ScrollPlainTextsByPages" + suffix];
     if (plain > 0)
-      std::printf("Scrolling a history of %d messages%s: %.1f x a plain drawText widget per page (%.3f ms vs %.3f ms)\n",
-                  count, rich ? " with emoji and a link each" : "", room / plain, room * 1000, plain * 1000);
+      std::printf(
+          "Scrolling a history of %d messages%s: %.1f x a plain drawText widget per page (%.3f ms vs %.3f ms; "
+          "%.2f vs %.2f paints a page)\n",
+          count, rich ? " with emoji and a link each" : "", room / plain, room * 1000, plain * 1000,
+          reporter.paintsPerPage["ScrollRoomByPages" + suffix], reporter.paintsPerPage["ScrollPlainTextsByPages" + suffix]);
   }
   const std::string inView = "OpenRoomWithMessageInView/";
   const double ordinary = reporter.times[inView + hostileMessages()[0].name + "/0/iterations:3"];

@@ -12,6 +12,7 @@ class MPalettePointer : public QObject {
 
  public:
   MPalettePointer(MPalette* palette, QObject* parent);
+  ~MPalettePointer() override;
 
   // Null once the palette is gone.
   MPalette* palette() const { return m_palette; }

@@ -181,6 +181,29 @@ TEST(MPaletteTest, InstanceAnswersForTheAttachedSubtreeOnly) {
   EXPECT_EQ(MPalette::instance(grandChild->parent()), &dark);
 }
 
+// The palette goes with the object that carries it: moved to another subtree, it answers there.
+TEST(MPaletteTest, InstanceFollowsTheCarrierWhenItMoves) {
+  QWidget root;
+  auto* panel = new QWidget(&root);
+  auto* child = new QWidget(panel);
+  auto* other = new QWidget(&root);
+  MPalette dark;
+  dark.setInstanceOn(panel);
+  QObject* carrier = panel->findChild<QObject*>(QStringLiteral("MPalettePointer"), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(MPalette::instance(child), &dark);
+
+  carrier->setParent(other);
+  EXPECT_EQ(MPalette::instance(child), MPalette::global());
+  EXPECT_EQ(MPalette::instance(other), &dark);
+
+  child->setParent(other);
+  EXPECT_EQ(MPalette::instance(child), &dark);
+  delete other;
+  auto* later = new QWidget(panel);
+  EXPECT_EQ(MPalette::instance(later), MPalette::global());
+}
+
 TEST(MPaletteTest, DeletedPaletteLeavesItsSubtreeToTheGlobalOne) {
   QWidget root;
   auto* child = new QWidget(&root);

@@ -97,6 +97,12 @@ class GenericTextDocumentWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+  // For a subclass that sets the widget's document before its own constructor returns: the empty
+  // document a widget starts with would be built and laid out only to be deleted. document() is
+  // null until then, and a subclass must not let anything reach it meanwhile.
+  struct WithoutFirstDocument {};
+  GenericTextDocumentWidget(WithoutFirstDocument, QWidget* parent);
+
  private slots:
   void onBlockUpdate(const QTextBlock& block);
   void updateLayoutRect(const QRectF& rect);

@@ -4,6 +4,8 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "MessageWidgetTestSupport.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
@@ -80,6 +82,103 @@ TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
   EXPECT_EQ(source->formula(), nullptr);
   EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Can't parse formula: \\frac{a}")));
   EXPECT_EQ(source->document()->toPlainText(), QStringLiteral("\\frac{a}"));
+}
+
+// A general body and a title are made with their message's document, formatted as every document
+// they show (line spacing, tab stops); without a stored message they show an empty document, so
+// that measuring and painting them still works.
+TEST_F(BodyContentPeerTest, TextWidgetsStartWithTheirMessagesDocumentOrAnEmptyOne) {
+  const qint64 stored = seed(QStringLiteral("First line\twith a tab\nsecond line"), TextMarkupType::TextPlain);
+  const qint64 missing = stored + 1000;
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidget;
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  using text_message_widget_impl::TextMessageContentTitleWidget;
+  struct Case {
+    const char* name;
+    qint64 textMessageId;
+    bool isTitle;
+    int lineSpacingPercent;
+    QString text;
+  };
+  const QList<Case> cases = {
+      {"body of a stored message", stored, false, 110, QStringLiteral("First line\twith a tab\nsecond line")},
+      {"body of a missing message", missing, false, 110, QString()},
+      {"title of a missing message", missing, true, 100, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    TextDocumentWidget* widget = nullptr;
+    if (c.isTitle)
+      widget = new TextMessageContentTitleWidget(needsFor(c.textMessageId), host());
+    else
+      widget = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(c.textMessageId), host());
+    QTextDocument* document = widget->document();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->parent(), widget);
+    EXPECT_EQ(document->toPlainText(), c.text);
+    EXPECT_EQ(widget->isEmpty(), c.text.isEmpty());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+      EXPECT_EQ(block.blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+      EXPECT_EQ(block.blockFormat().lineHeight(), c.lineSpacingPercent);
+    }
+    const qreal tab = QFontMetrics(document->defaultFont()).horizontalAdvance(QLatin1Char(' ')) * 4;
+    EXPECT_EQ(document->defaultTextOption().tabStopDistance(), tab);
+    EXPECT_GT(widget->heightForWidth(300), 0);
+    widget->resize(300, widget->heightForWidth(300));
+    EXPECT_FALSE(widget->grab().isNull());
+    delete widget;
+  }
+}
+
+// The bubble asks where the body's last line ends at the body's size hint, to fit the footer beside
+// it. The answer must be the one of the body laid out at that width (and wider); where the
+// unwrapped layout already gives it, the document is not laid out again for it.
+TEST_F(BodyContentPeerTest, TheLastLineAtTheSizeHintIsWhereALayoutAtThatWidthPutsIt) {
+  struct Case {
+    const char* name;
+    QString text;
+    TextMarkupType markup;
+    bool keepsUnwrappedLayout;
+  };
+  const QList<Case> cases = {
+      {"one line", QStringLiteral("A short line"), TextMarkupType::TextPlain, true},
+      {"lines", QStringLiteral("First line\nthe second and longest line\nlast"), TextMarkupType::TextPlain, true},
+      {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"),
+       TextMarkupType::TextPlain, false},
+      {"right aligned", QStringLiteral("<p>left and longer</p><p align=\"right\">right</p>"), TextMarkupType::TextHtml,
+       false},
+      {"centred", QStringLiteral("<p>left and longer</p><p align=\"center\">mid</p>"), TextMarkupType::TextHtml, false},
+      {"table", QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |"), TextMarkupType::TextMarkdown, false},
+  };
+  QList<qint64> ids;
+  for (const Case& c : cases) ids.append(seed(c.text, c.markup));
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const Case& c = cases.at(i);
+    SCOPED_TRACE(c.name);
+    for (const int extra : {0, 40}) {
+      SCOPED_TRACE(extra);
+      auto* measured = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
+      const QSize size = measured->sizeHint() + QSize(extra, 0);
+      const QRect last = measured->lastLineGeometryForSize(size);
+      EXPECT_EQ(measured->document()->textWidth() < 0, c.keepsUnwrappedLayout);
+
+      auto* placed = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
+      placed->resize(size);
+      placed->syncDocumentTextWidth();
+      ASSERT_GE(placed->document()->textWidth(), 0);
+      EXPECT_EQ(last, placed->lastLineGeometry());
+      delete measured;
+      delete placed;
+    }
+  }
 }
 
 TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {

@@ -54,6 +54,9 @@ GenericTextDocumentWidget::GenericTextDocumentWidget(QWidget* parent)
   setDocument(new TextDocument(this));
 }
 
+GenericTextDocumentWidget::GenericTextDocumentWidget(WithoutFirstDocument, QWidget* parent)
+    : QWidget(parent), m_linksColor(QApplication::palette().color(QPalette::Link)) {}
+
 GenericTextDocumentWidget::~GenericTextDocumentWidget() { tryDeleteDoc(); }
 
 void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
@@ -174,6 +177,8 @@ void GenericTextDocumentWidget::setGlyphsCacheEnabled(bool enabled) {
 }
 
 void GenericTextDocumentWidget::updateTextBlockLayoutsCacheOption() {
+  // Without a document yet, setDocument() applies the option to the one that comes.
+  if (!m_document) return;
   for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
     QTextLayout* layout = block.layout();
     if (layout == nullptr) continue;

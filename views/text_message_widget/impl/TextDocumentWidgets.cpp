@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -77,6 +78,13 @@ TextDocumentWidget::TextDocumentWidget(QWidget* parent) : GenericTextDocumentWid
   setGlyphsCacheEnabled(true);
   updateTabDistance();
   updateLineSpacing();
+}
+
+// The tab distance and line spacing reach the document through prepareDocument().
+TextDocumentWidget::TextDocumentWidget(WithoutFirstDocument, QWidget* parent)
+    : GenericTextDocumentWidget(WithoutFirstDocument{}, parent) {
+  setAttribute(Qt::WA_MouseTracking);
+  setGlyphsCacheEnabled(true);
 }
 
 void TextDocumentWidget::setLineSpacingPercent(int percent) {
@@ -233,8 +241,23 @@ QRect TextDocumentWidget::lastLineGeometry() const { return lastLineGeometryAt(s
 
 QRect TextDocumentWidget::lastLineGeometryForSize(const QSize& size) const {
   const int textWidth = documentTextWidthForWidth(size.width());
-  if (document() && textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+  QTextDocument* doc = document();
+  if (doc && textWidth != int(std::ceil(doc->textWidth())) && !isLastLineAsUnwrapped(textWidth))
+    setDocumentTextWidth(textWidth);
   return lastLineGeometryAt(size);
+}
+
+bool TextDocumentWidget::isLastLineAsUnwrapped(int textWidth) const {
+  // The size hint lays the document out unwrapped, and the bubble asks for the last line at that
+  // width next; a body narrower than its hint would then be laid out a third time. At any width
+  // the unwrapped lines fit in, the lines break as they do unwrapped, and a last line aligned to
+  // the left outside any table or frame stays where it is.
+  const QTextDocument* doc = document();
+  if (doc->textWidth() >= 0 || textWidth < int(std::ceil(doc->idealWidth()))) return false;
+  if (!doc->rootFrame()->childFrames().isEmpty()) return false;
+  const QTextLayout* layout = doc->lastBlock().layout();
+  if (!layout || layout->lineCount() == 0) return false;
+  return (layout->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft;
 }
 
 QRect TextDocumentWidget::lastLineGeometryAt(const QSize& size) const {
@@ -279,7 +302,7 @@ QPoint TextDocumentWidget::mapFromDoc(const QPoint& point) const {
 // --- Title ---
 
 TextMessageContentTitleWidget::TextMessageContentTitleWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : TextDocumentWidget(parent), m_needs(needs) {
+    : TextDocumentWidget(WithoutFirstDocument{}, parent), m_needs(needs) {
   setContentsMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 0, 3)));
   updateText();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentTitleWidget::onEngineEvent);
@@ -290,6 +313,7 @@ void TextMessageContentTitleWidget::updateText() {
   const TextMessage message = Util::textMessage(m_needs);
   if (message.isNull()) {
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    if (!document()) setDocument(nullptr);
     return;
   }
   auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
@@ -305,12 +329,23 @@ void TextMessageContentTitleWidget::onEngineEvent(const EngineEvent& event) {
 
 TextMessageContentBodyWidget::TextMessageContentBodyWidget(TextDocumentWidgetType type, TextMessageWidgetNeeds* needs,
                                                            QWidget* parent)
+    : TextDocumentWidget(WithoutFirstDocument{}, parent), m_needs(needs), m_type(type) {
+  init();
+  updateText();
+}
+
+TextMessageContentBodyWidget::TextMessageContentBodyWidget(WithEmptyDocument, TextDocumentWidgetType type,
+                                                           TextMessageWidgetNeeds* needs, QWidget* parent)
     : TextDocumentWidget(parent), m_needs(needs), m_type(type) {
+  init();
+}
+
+void TextMessageContentBodyWidget::init() {
   setAttribute(Qt::WA_MouseTracking);
   setFocusPolicy(Qt::NoFocus);
   setLineSpacingPercent(110);
-  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
-  text_document_widgets::attachSearchHandler(needs, this);
+  connect(Util::engine(m_needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
+  text_document_widgets::attachSearchHandler(m_needs, this);
 }
 
 bool TextMessageContentBodyWidget::hasSupportForContent(const TextMarkupType& markup) const {
@@ -331,6 +366,7 @@ void TextMessageContentBodyWidget::updateText() {
   const TextMessage message = Util::textMessage(m_needs);
   if (message.isNull()) {
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+    if (!document()) setDocument(nullptr);
     return;
   }
   auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
@@ -396,7 +432,7 @@ void TextMessageContentBodyWidget::markImageDirty(const QUrl& url) {
 
 TextMessageContentBodyCodeFormatWidget::TextMessageContentBodyCodeFormatWidget(TextMessageWidgetNeeds* needs,
                                                                                QWidget* parent)
-    : TextMessageContentBodyWidget(TextDocumentWidgetType::Code, needs, parent) {
+    : TextMessageContentBodyWidget(WithEmptyDocument{}, TextDocumentWidgetType::Code, needs, parent) {
   updateFont();
   updateLineNumberSpaceSize();
   document()->setTextWidth(getDocumentTextWidth());
@@ -511,7 +547,7 @@ void TextMessageContentBodyCodeFormatWidget::drawLineNumbers(QPainter* painter) 
 // --- Formula ---
 
 TextMessageContentBodyLatexWidget::TextMessageContentBodyLatexWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : TextMessageContentBodyWidget(TextDocumentWidgetType::Latex, needs, parent) {
+    : TextMessageContentBodyWidget(WithEmptyDocument{}, TextDocumentWidgetType::Latex, needs, parent) {
   updateFont();
   document()->setTextWidth(getDocumentTextWidth());
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,

@@ -51,6 +51,9 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   quint64 measurementsRevision() const { return m_measurementsRevision; }
 
  protected:
+  // The subclass sets the document before its constructor returns (see WithoutFirstDocument).
+  TextDocumentWidget(WithoutFirstDocument, QWidget* parent);
+
   // The document's text width for the widget at that width.
   virtual int documentTextWidthForWidth(int width) const;
   void paintEvent(QPaintEvent* event) override;
@@ -71,6 +74,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   void setDocumentTextWidth(qreal textWidth) const;
   // With the document laid out for the size.
   QRect lastLineGeometryAt(const QSize& size) const;
+  // Whether the unwrapped layout places the last line as a layout at that text width would.
+  bool isLastLineAsUnwrapped(int textWidth) const;
   void watchDocumentLayout();
   void onMeasuresChanged();
   void onDocumentLayoutReplaced();
@@ -103,6 +108,7 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
   Q_OBJECT
 
  public:
+  // Built with the message's text.
   TextMessageContentBodyWidget(TextDocumentWidgetType type, TextMessageWidgetNeeds* needs, QWidget* parent);
 
   TextDocumentWidgetType type() const { return m_type; }
@@ -122,9 +128,17 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
   void onEngineEvent(const EngineEvent& event);
 
  protected:
+  // For the code and formula bodies, whose documents are made by their own setDocument(): starts
+  // with an empty document, and the text comes with updateText().
+  struct WithEmptyDocument {};
+  TextMessageContentBodyWidget(WithEmptyDocument, TextDocumentWidgetType type, TextMessageWidgetNeeds* needs,
+                               QWidget* parent);
+
   TextMessageWidgetNeeds* m_needs;
 
  private:
+  void init();
+
   TextDocumentWidgetType m_type;
 };
 

@@ -100,13 +100,16 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
   const TextMarkupType markup = message.isNull() ? TextMarkupType(TextMarkupType::TextPlain) : message.textMarkupType();
   if (!m_body || !m_body->hasSupportForContent(markup)) {
     deleteChild(&m_body);
-    if (markup == TextMarkupType::TextLatex)
+    // A general body is made with its text; the others build theirs once constructed.
+    if (markup == TextMarkupType::TextLatex) {
       m_body = new TextMessageContentBodyLatexWidget(m_needs, this);
-    else if (markup == TextMarkupType::TextCode)
+      m_body->updateText();
+    } else if (markup == TextMarkupType::TextCode) {
       m_body = new TextMessageContentBodyCodeFormatWidget(m_needs, this);
-    else
+      m_body->updateText();
+    } else {
       m_body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, m_needs, this);
-    m_body->updateText();
+    }
   }
   m_body->setHidden(m_body->isEmpty());
 
