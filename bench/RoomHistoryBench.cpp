@@ -34,22 +34,23 @@
 
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
+#include "app/client_start/ClientStart.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "config/Profile.h"
 #include "model_types/TextMessage.h"
+#include "model_types/UserToRoomRelation.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/TextMessageDao.h"
+#include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
-#include "views/navigation_pane/NavigationPaneRegistration.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
@@ -145,6 +146,13 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge, bool w
               roomId, QStringLiteral("room %1").arg(roomId));
   }
   storage.database()->exec(QStringLiteral("COMMIT"));
+  // Everyone who writes in a room is its member, the profile's user (user1) among them, as a
+  // client that has synchronised keeps it: the history then finds its runtime room.
+  for (qint64 roomId : roomIds) {
+    for (qint64 userId = 1; userId <= kUserCount; ++userId)
+      storage.userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
+          UserToRoomRelation(userId, roomId, UserToRoomRelationProperties()));
+  }
   TextMessageDao* dao = storage.textMessageDao();
   qint64 id = 0;
   auto fill = [&](qint64 roomId, int count, QString (*text)(qint64) = messageText) {
@@ -436,8 +444,8 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
   QApplication::setOrganizationName(QStringLiteral("Quelda"));
   QApplication::setApplicationName(QStringLiteral("Quelda Client Bench"));
-  navigation_pane::registerNavigationPane();
-  room_widget::registerRoomWidget();
+  // The views main() wires, so that the history's messages are the ones a user sees.
+  client_start::wireViews();
   QApplication app(argc, argv);
   g_config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(
                                                    std::make_shared<VirtualKeyring>()));
