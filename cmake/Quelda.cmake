@@ -16,6 +16,16 @@ set(QUELDA_WARNINGS -Wall -Wextra)
 option(QUELDA_UNITY_BUILD "Compile each target's sources in batches" ON)
 set(QUELDA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per unity batch")
 
+# GCC collects its garbage once its heap passes 128 MB and again each time it doubles: the large
+# units of the CI tree (up to about 2.5 GB allocated) spent 6 % of their time collecting. The CI
+# tree lets the compiler keep its garbage up to this size (in MB; 0 keeps GCC's own choice), which
+# costs the largest unit about 250 MB more at its peak.
+set(QUELDA_COMPILER_HEAP_MB 0 CACHE STRING "Heap GCC fills before it first collects garbage")
+if(QUELDA_COMPILER_HEAP_MB GREATER 0 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  math(EXPR _quelda_heap_kb "${QUELDA_COMPILER_HEAP_MB} * 1024")
+  add_compile_options(--param=ggc-min-heapsize=${_quelda_heap_kb})
+endif()
+
 # lld: fast with the many large test programs, and every layout it writes loads. Debian 12's mold
 # (1.10) can begin the read-only-after-relocation segment on a page that no load segment maps,
 # which the loader then refuses ("cannot apply additional memory protection after relocation").
