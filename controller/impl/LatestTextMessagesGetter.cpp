@@ -36,13 +36,45 @@ void LatestTextMessagesGetter::handleNextRoom() {
     return;
   }
   const qint64 roomId = m_roomIds.takeFirst();
-  Engine* engine = m_needs->model()->engine();
-  if (!engine->textMessageEngine()->latestTextMessagesInRoom(roomId, 0, 1).isEmpty()) {
+  if (holdsTextMessages(roomId)) {
     QTimer::singleShot(0, this, &LatestTextMessagesGetter::handleNextRoom);
     return;
   }
+  request(roomId);
+}
+
+bool LatestTextMessagesGetter::holdsTextMessages(qint64 roomId) const {
+  return !m_needs->model()->engine()->textMessageEngine()->latestTextMessagesInRoom(roomId, 0, 1).isEmpty();
+}
+
+void LatestTextMessagesGetter::request(qint64 roomId) {
   m_requestId = Request::nextRequestId();
   m_needs->network()->sendToServer(LatestTextMessagesInRoomRequest(m_requestId, roomId, 0, MaxTextMessagesPerRoom));
+}
+
+bool LatestTextMessagesGetter::requestNextRoomBeforeWriting(const TextMessageSet& answer) {
+  // Only messages new to the profile: writing them adds to their rooms and takes from none, so a
+  // room that holds messages now still holds them afterwards.
+  TextMessageEngine* textMessageEngine = m_needs->model()->engine()->textMessageEngine();
+  for (const TextMessage& textMessage : answer) {
+    if (!textMessageEngine->findTextMessageByTextMessageId(textMessage.textMessageId()).isNull())
+      return false;
+  }
+  while (!m_roomIds.isEmpty()) {
+    const qint64 roomId = m_roomIds.first();
+    if (holdsTextMessages(roomId)) {
+      m_roomIds.removeFirst();
+      continue;
+    }
+    // The answer brings this room messages, which may or may not be stored: only after the write
+    // is it known whether the room still needs asking.
+    if (answer.containsTextMessagesFromRoom(roomId))
+      return false;
+    m_roomIds.removeFirst();
+    request(roomId);
+    return true;
+  }
+  return false;
 }
 
 void LatestTextMessagesGetter::onNetworkMessage(const NetworkMessage& message) {
@@ -56,6 +88,10 @@ void LatestTextMessagesGetter::onNetworkMessage(const NetworkMessage& message) {
 }
 
 void LatestTextMessagesGetter::handle(const LatestTextMessagesInRoomResponse& response) {
+  // The next room is asked for before this answer is written wherever writing it cannot change
+  // which room that is, so that the server answers while the client writes. Its answer is handled
+  // after this one, since answers reach this thread only between turns of its event loop.
+  const bool nextRequested = requestNextRoomBeforeWriting(response.textMessages());
   Engine* engine = m_needs->model()->engine();
   if (!response.textMessages().isEmpty())
     engine->textMessageEngine()->createOrUpdateTextMessages(response.textMessages());
@@ -63,7 +99,8 @@ void LatestTextMessagesGetter::handle(const LatestTextMessagesInRoomResponse& re
   if (!response.attachments().isEmpty())
     engine->attachmentEngine()->createOrUpdateAttachments(response.attachments());
   qDebug() << response.attachments().size() << "Attachment-s created/updated during synchronization cycle.";
-  QTimer::singleShot(0, this, &LatestTextMessagesGetter::handleNextRoom);
+  if (!nextRequested)
+    QTimer::singleShot(0, this, &LatestTextMessagesGetter::handleNextRoom);
 }
 
 }  // namespace controller_impl
