@@ -21,7 +21,17 @@ namespace {
 
 QString escapeAts(QString text) { return text.replace(QLatin1Char('@'), QStringLiteral("@@")); }
 
-QString unescapeAts(QString text) { return text.replace(QStringLiteral("@@"), QStringLiteral("@")); }
+// "@@" becomes "@", pairs taken from the left.
+void appendUnescaped(QString* result, QStringView text) {
+  qsizetype copied = 0;
+  for (qsizetype pair = text.indexOf(QLatin1String("@@")); pair >= 0; pair = text.indexOf(QLatin1String("@@"), copied)) {
+    result->append(text.sliced(copied, pair + 1 - copied));
+    copied = pair + 2;
+  }
+  result->append(text.sliced(copied));
+}
+
+bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Mention tags turn into user names before the text is bounded; a stored text far longer than
 // the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
@@ -82,23 +92,41 @@ QString TextMessageUtil::convertUserTagsToUserIds(const QString& text, QList<qin
 
 QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<int>* positions,
                                                     QList<qint64>* userIds) const {
-  static const QRegularExpression storedMention(QStringLiteral(R"((@+)user#(\d+))"));
+  // Found by hand rather than with a pattern: every message shown goes through here, and the
+  // pattern's match objects and captured copies cost more than the rest of the conversion. A tag
+  // is a run of "@", "user#" and ASCII digits, the run starting where the "@"s start.
+  static const QLatin1String tagWord("user#");
+  const QStringView view(text);
   QString result;
   qsizetype segmentStart = 0;
-  QRegularExpressionMatchIterator it = storedMention.globalMatch(text);
-  while (it.hasNext()) {
-    const QRegularExpressionMatch match = it.next();
+  qsizetype searchFrom = 0;
+  for (qsizetype word = text.indexOf(tagWord); word >= 0; word = text.indexOf(tagWord, searchFrom)) {
+    qsizetype atsStart = word;
+    while (atsStart > searchFrom && text.at(atsStart - 1) == QLatin1Char('@'))
+      --atsStart;
+    const qsizetype digitsStart = word + tagWord.size();
+    qsizetype tagEnd = digitsStart;
+    while (tagEnd < text.size() && isAsciiDigit(text.at(tagEnd)))
+      ++tagEnd;
+    if (atsStart == word || tagEnd == digitsStart) {
+      searchFrom = word + 1;
+      continue;
+    }
+    searchFrom = tagEnd;
     // An even run of "@" is an escaped literal, not a mention.
-    if (match.capturedLength(1) % 2 == 0)
+    if ((word - atsStart) % 2 == 0)
       continue;
     bool ok = false;
-    const qint64 userId = match.captured(2).toLongLong(&ok);
+    const qint64 userId = view.sliced(digitsStart, tagEnd - digitsStart).toLongLong(&ok);
     if (!ok)
       continue;
-    result += unescapeAts(text.mid(segmentStart, match.capturedEnd(1) - segmentStart));
+    if (result.isEmpty())
+      result.reserve(text.size());
+    appendUnescaped(&result, view.sliced(segmentStart, word - segmentStart));
     const User user = m_engine->userEngine()->findUserByUserId(userId);
     if (user.isNull()) {
-      result += QStringLiteral("unknown") + match.captured(2);
+      result += QLatin1String("unknown");
+      result += view.sliced(digitsStart, tagEnd - digitsStart);
     } else {
       if (positions != nullptr)
         positions->append(int(result.size()));
@@ -106,10 +134,13 @@ QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<i
         userIds->append(userId);
       result += user.userName();
     }
-    segmentStart = match.capturedEnd();
+    segmentStart = tagEnd;
   }
-  result += unescapeAts(text.mid(segmentStart));
   sortAndRemoveDuplicates(userIds);
+  // Most texts mention nobody and escape nothing: they come back as they are, uncopied.
+  if (segmentStart == 0 && !text.contains(QLatin1String("@@")))
+    return text;
+  appendUnescaped(&result, view.sliced(segmentStart));
   return result;
 }
 

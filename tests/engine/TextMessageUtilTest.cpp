@@ -65,6 +65,15 @@ TEST_F(TextMessageUtilTest, StoredMentionsShowNamesAndEscapedTextComesBack) {
       {"@user#99", "@unknown99", {}, {}},
       {"@user#6 @user#5 @user#6", "@jo.smith@corp-mail.example @ann @jo.smith@corp-mail.example", {1, 29, 34}, {5, 6}},
       {"@user#99999999999999999999", "@user#99999999999999999999", {}, {}},
+      {"@user#99999999999999999999 @user#5", "@user#99999999999999999999 @ann", {28}, {5}},
+      {"user#5 and @user# and @user#x", "user#5 and @user# and @user#x", {}, {}},
+      {"@user#@user#5", "@user#@ann", {7}, {5}},
+      {"@@@@user#5", "@@user#5", {}, {}},
+      {"a@@b @@@ @user#5", "a@b @@ @ann", {8}, {5}},
+      {"x@user#5x@user#6", "x@annx@jo.smith@corp-mail.example", {2, 7}, {5, 6}},
+      {"@user#05", "@ann", {1}, {5}},
+      {"@user#\u0665 @user#5\u0665", "@user#\u0665 @ann\u0665", {9}, {5}},
+      {"no mention", "no mention", {}, {}},
   };
   for (const Case& c : cases) {
     QList<int> positions;
