@@ -4,6 +4,8 @@
 #include <QList>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 // The end of the first count units of text, moved back so that no surrogate pair is split.
@@ -231,6 +233,15 @@ class OpenElements {
     }
   }
 
+  // Whether applyImpliedEnds may change anything for an element of that name.
+  static bool mayImplyEnds(const QString& name) {
+    static const QSet<QString> names = {
+        QStringLiteral("td"),    QStringLiteral("th"),      QStringLiteral("tr"), QStringLiteral("thead"),
+        QStringLiteral("tbody"), QStringLiteral("tfoot"),   QStringLiteral("dd"), QStringLiteral("dt"),
+        QStringLiteral("li"),    QStringLiteral("caption"), QStringLiteral("p")};
+    return names.contains(name);
+  }
+
   // The elements a new element ends or implies in Qt's reader (resolveParent): a cell ends the
   // open cell of its row, a row the open row of its table, a list item the item it is directly
   // in, a paragraph the paragraph around it (across inline elements only); a cell or a row
@@ -405,9 +416,13 @@ class HtmlBounder {
       return true;
     }
     // The ends and tables the element implies happen only if Qt gets to see it, so they are tried
-    // on a copy first (the kept elements are few).
-    OpenElements afterwards = m_open;
-    afterwards.applyImpliedEnds(tag.name);
+    // on a copy first (the kept elements are few). Most elements imply none: they need no copy.
+    std::optional<OpenElements> implied;
+    if (OpenElements::mayImplyEnds(tag.name)) {
+      implied = m_open;
+      implied->applyImpliedEnds(tag.name);
+    }
+    const OpenElements& afterwards = implied ? *implied : m_open;
     bool kept = afterwards.size() + 1 <= MarkupBounds::MaxNestingDepth;
     if (tag.name == QLatin1String("table") && afterwards.tableDepth() >= MarkupBounds::MaxTableDepth) kept = false;
     if (kept && isCell(tag.name)) {
@@ -419,7 +434,7 @@ class HtmlBounder {
       }
     }
     if (kept) {
-      m_open = afterwards;
+      if (implied) m_open = std::move(*implied);
       m_open.push(tag.name, true);
       appendVerbatim(lessThan, tag.end);
     } else {
