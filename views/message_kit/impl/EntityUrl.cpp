@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <QUrl>
 
 #include "core/html_util/HrefToken.h"
@@ -65,7 +66,8 @@ QString EntityUrl::toUrlString() const {
       qCritical() << "Unhandled case:" << qint32(m_entityType);
       return QString();
   }
-  return QLatin1String("quelda:///") + word + QLatin1Char('/') + QString::number(m_entityId);
+  // Joined at once rather than piece by piece: every mention shown makes one.
+  return QString(QLatin1String("quelda:///") % word % QLatin1Char('/') % QString::number(m_entityId));
 }
 
 EntityUrl EntityUrl::fromUrl(const QUrl& url) {
