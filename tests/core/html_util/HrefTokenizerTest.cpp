@@ -101,6 +101,17 @@ const QList<Case>& cases() {
         {T::TypeWwwUrl, "www.h.z"}}},
       {"SchemeNotInList", "gopher://h.x/", {{T::TypeTextNormal, "gopher://h.x/"}}},
       {"WordBeforeSchemeBlocksIt", "xhttp://h.x", {{T::TypeTextNormal, "xhttp://h.x"}}},
+      // The longest schemes after text and after each other; a "ww" inside a word before a link.
+      {"LongestSchemesAfterText", "see telnet://h.x and QUELDA://h.y",
+       {{T::TypeTextNormal, "see "},
+        {T::TypeUrl, "telnet://h.x"},
+        {T::TypeTextNormal, " and "},
+        {T::TypeUrl, "QUELDA://h.y"}}},
+      {"WwInsideAWordThenALink", "awwx.h.x then Ww2.h.y and ftp://h.z",
+       {{T::TypeTextNormal, "awwx.h.x then "},
+        {T::TypeWwwUrl, "Ww2.h.y"},
+        {T::TypeTextNormal, " and "},
+        {T::TypeUrl, "ftp://h.z"}}},
       // The bounds that keep a long text from taking time in the square of its length.
       {"UrlOfTheLongestLength", urlOfLength(2048) + " x", {{T::TypeUrl, urlOfLength(2048)}, {T::TypeTextNormal, " x"}}},
       {"UrlBeyondTheLongestLengthIsText", urlOfLength(2049) + " www.h.y",
