@@ -139,9 +139,18 @@ DocumentStructure DocumentBounds::measure(QTextDocument* document) {
 
 bool DocumentBounds::bound(QTextDocument* document) {
   bool cut = false;
-  if (document_bounds::isOverStructureBounds(measure(document))) cut = document_bounds::replaceByPlainText(document);
-  cut = document_bounds::cutBeforeImagesPastTheBound(document) || cut;
-  document_bounds::clampIndentation(document);
+  const DocumentStructure structure = measure(document);
+  const bool replaced = document_bounds::isOverStructureBounds(structure);
+  if (replaced) cut = document_bounds::replaceByPlainText(document);
+  // Each image is one character: a document no longer than the bound holds no image past it.
+  if (document->characterCount() > MarkupBounds::MaxImages) {
+    cut = document_bounds::cutBeforeImagesPastTheBound(document) || cut;
+  }
+  // The measure found every indentation and margin that clamping would change; cutting text
+  // changes none, and a document replaced by its plain text has none of its own.
+  if (replaced || structure.indentLevel > document_bounds::kMaxLevel || structure.margin > document_bounds::kMaxMargin) {
+    document_bounds::clampIndentation(document);
+  }
   // A document shorter than the bound holds no run longer than it: most messages skip the search.
   if (document->characterCount() > MaxUnbrokenRun && longestUnbrokenRun(document->toPlainText()) > MaxUnbrokenRun) {
     QTextOption option = document->defaultTextOption();
