@@ -84,8 +84,9 @@ class MLabel : public QWidget {
   int elisionHorizontalAdvance() const;
   QList<QTextLayout::FormatRange> unifiedFormats() const;
   void updateEmojiFormats();
-  // Lays a temporary layout of the text out and returns its bounding rectangle (the unwrapped
-  // one is kept until the layout is invalidated).
+  // The bounding rectangle of the text laid out for the flags. The unwrapped one is kept until
+  // the layout is invalidated; without word wrap it is the label's own layout's, otherwise a
+  // temporary layout is made.
   QRectF measuredBounds(bool wordWrap, int width) const;
   int fontHeight() const;
 

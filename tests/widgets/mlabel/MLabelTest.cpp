@@ -236,6 +236,13 @@ TEST_F(MLabelTest, TheUnwrappedMeasurementIsMadeOnceAndRemadeAfterEveryChangeTha
   EXPECT_EQ(measured->minimumSizeHint(), hint);
   EXPECT_EQ(measured->heightForWidth(10), hint.height());
   EXPECT_EQ(passes(), start + 1);
+  // Without word wrap the lines measured are the lines painted, at any width.
+  measured->resize(hint.width() / 2, hint.height());
+  const QImage painted = paintedImage(measured);
+  EXPECT_EQ(passes(), start + 1);
+  MLabel* unmeasured = makeLabel(QStringLiteral("one\ntwo three"));
+  unmeasured->resize(measured->size());
+  EXPECT_EQ(paintedImage(unmeasured), painted);
 
   struct Case {
     const char* name;

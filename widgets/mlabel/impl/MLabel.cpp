@@ -182,6 +182,12 @@ QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
   // Unwrapped lines do not depend on the width, and the size hint, the minimum size hint and the
   // height for a width all ask for them.
   if (!wordWrap && m_unwrappedBounds) return *m_unwrappedBounds;
+  if (!wordWrap && !m_isWordWrapEnabled) {
+    // Without word wrap the lines the label paints are the unwrapped ones at any width.
+    const_cast<MLabel*>(this)->ensureTextLayouted();
+    m_unwrappedBounds = m_textLayout.boundingRect();
+    return *m_unwrappedBounds;
+  }
   QTextLayout layout(m_textLayout.text(), font(), const_cast<MLabel*>(this));
   MLabelTextLayouter(&layout, m_isMultilineTextEnabled, wordWrap, m_maxTextLinesCount, width, unifiedFormats()).layout();
   if (!wordWrap) m_unwrappedBounds = layout.boundingRect();
