@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <optional>
+
 #include "widgets/mlabel/TextHighlight.h"
 
 class MouseClickWatcher;
@@ -82,7 +84,9 @@ class MLabel : public QWidget {
   int elisionHorizontalAdvance() const;
   QList<QTextLayout::FormatRange> unifiedFormats() const;
   void updateEmojiFormats();
-  // Lays a temporary layout of the text out and returns its bounding rectangle.
+  // The bounding rectangle of the text laid out for the flags. The unwrapped one is kept until
+  // the layout is invalidated; without word wrap it is the label's own layout's, otherwise a
+  // temporary layout is made.
   QRectF measuredBounds(bool wordWrap, int width) const;
   int fontHeight() const;
 
@@ -99,6 +103,7 @@ class MLabel : public QWidget {
   bool m_isTextLayouted = false;
   mutable QSize m_sizeHintCache = QSize(-1, -1);
   mutable QSize m_minimumSizeHintCache = QSize(-1, -1);
+  mutable std::optional<QRectF> m_unwrappedBounds;
   mutable WidthHeight m_heightForWidthCache[3];
   mutable int m_elisionHorizontalAdvance = 0;
 };

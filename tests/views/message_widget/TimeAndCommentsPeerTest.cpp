@@ -25,6 +25,13 @@ using text_message_widget_impl::UnreadCommentsIndicatorButton;
 
 class TimeAndCommentsPeerTest : public MessageWidgetPeerFixture {};
 
+namespace {
+
+// The expanded form's labels are made when it is first shown.
+bool isShown(const QWidget* widget) { return widget && !widget->isHidden(); }
+
+}  // namespace
+
 TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimesExpanded) {
   const TextMessage posted = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan"));
   startAndLogin();
@@ -37,20 +44,21 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
   EXPECT_EQ(label->timeLabel()->text(), locale.toString(created.time(), QLocale::ShortFormat));
   EXPECT_FALSE(label->timeLabel()->isHidden());
   EXPECT_TRUE(label->editedIcon()->isHidden());
-  EXPECT_TRUE(label->createdLabel()->isHidden());
+  EXPECT_FALSE(isShown(label->createdLabel()));
+  EXPECT_FALSE(isShown(label->editedLabel()));
   EXPECT_EQ(label->toolTip(), createdText);
   writeScreenshot(label, QStringLiteral("time_label_collapsed"));
 
   QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_TRUE(label->isExpanded());
   EXPECT_TRUE(label->timeLabel()->isHidden());
-  EXPECT_FALSE(label->createdLabel()->isHidden());
+  ASSERT_TRUE(isShown(label->createdLabel()));
   EXPECT_EQ(label->createdLabel()->text(), createdText);
-  EXPECT_TRUE(label->editedLabel()->isHidden());
+  EXPECT_FALSE(isShown(label->editedLabel()));
 
   // An edit arrives while expanded: the second line appears and the label stays expanded.
   const TextMessage edited = peer->editTextMessage(posted.textMessageId(), QStringLiteral("Plan B"));
-  ASSERT_TRUE(waitUntil([&] { return !label->editedLabel()->isHidden(); }));
+  ASSERT_TRUE(waitUntil([&] { return isShown(label->editedLabel()); }));
   EXPECT_TRUE(label->isExpanded());
   const QString editedText =
       QStringLiteral("Edited: ") +
@@ -64,7 +72,8 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
   QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(label->isExpanded());
   EXPECT_FALSE(label->editedIcon()->isHidden());
-  EXPECT_TRUE(label->editedLabel()->isHidden());
+  EXPECT_FALSE(isShown(label->editedLabel()));
+  EXPECT_FALSE(isShown(label->createdLabel()));
 }
 
 TEST_F(TimeAndCommentsPeerTest, HoverRaisesTheContrastAndAFontChangeResizesThePencil) {
@@ -90,6 +99,19 @@ TEST_F(TimeAndCommentsPeerTest, HoverRaisesTheContrastAndAFontChangeResizesThePe
     EXPECT_EQ(label->timeLabel()->textContrastLevel(), 2);
   }
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(2, 2));
+
+  // The expanded lines, first shown under the mouse, have the raised contrast and follow the hover.
+  auto* hovered = new TextMessageTimeLabel(needsFor(id), host());
+  hovered->show();
+  QApplication::sendEvent(hovered, &enter);
+  ASSERT_FALSE(hovered->isExpanded());
+  hovered->onClicked();
+  ASSERT_TRUE(isShown(hovered->createdLabel()));
+  EXPECT_EQ(hovered->createdLabel()->textContrastLevel(), 1);
+  EXPECT_EQ(hovered->editedLabel()->textContrastLevel(), 1);
+  QApplication::sendEvent(hovered, &leave);
+  EXPECT_EQ(hovered->createdLabel()->textContrastLevel(), 2);
+  EXPECT_EQ(hovered->editedLabel()->textContrastLevel(), 2);
 
   QFont font = label->font();
   font.setPixelSize(30);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 #include "helpers/WidgetsTestSupport.h"
 #include "look/HslFilter.h"
@@ -225,6 +226,57 @@ TEST_F(MLabelTest, HeightForWidthWrapsAndIsCachedForThreeWidths) {
   label->resize(140, narrow);
   paintedImage(label);
   EXPECT_EQ(passes(), afterPaint + 1);
+}
+
+TEST_F(MLabelTest, TheUnwrappedMeasurementIsMadeOnceAndRemadeAfterEveryChangeThatMovesIt) {
+  const auto passes = [] { return mlabel_impl::LayoutPassCounter::passes(); };
+  MLabel* measured = makeLabel(QStringLiteral("one\ntwo three"));
+  const long long start = passes();
+  const QSize hint = measured->sizeHint();
+  EXPECT_EQ(measured->minimumSizeHint(), hint);
+  EXPECT_EQ(measured->heightForWidth(10), hint.height());
+  EXPECT_EQ(passes(), start + 1);
+  // Without word wrap the lines measured are the lines painted, at any width.
+  measured->resize(hint.width() / 2, hint.height());
+  const QImage painted = paintedImage(measured);
+  EXPECT_EQ(passes(), start + 1);
+  MLabel* unmeasured = makeLabel(QStringLiteral("one\ntwo three"));
+  unmeasured->resize(measured->size());
+  EXPECT_EQ(paintedImage(unmeasured), painted);
+
+  struct Case {
+    const char* name;
+    std::function<void(MLabel*)> change;
+  };
+  const Case cases[] = {
+      {"text", [](MLabel* label) { label->setText(QStringLiteral("a longer line of text")); }},
+      {"font",
+       [](MLabel* label) {
+         QFont font = label->font();
+         font.setPixelSize(30);
+         label->setFont(font);
+       }},
+      {"multi-line", [](MLabel* label) { label->setMultilineTextEnabled(true); }},
+      {"line limit",
+       [](MLabel* label) {
+         label->setMultilineTextEnabled(true);
+         label->sizeHint();
+         label->setMaxTextLinesCount(1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MLabel* changed = makeLabel(QStringLiteral("one\ntwo three"));
+    const QSize before = changed->sizeHint();
+    changed->minimumSizeHint();
+    c.change(changed);
+    MLabel* fresh = makeLabel(QStringLiteral("one\ntwo three"));
+    c.change(fresh);
+    EXPECT_NE(changed->sizeHint(), before);
+    EXPECT_EQ(changed->sizeHint(), fresh->sizeHint());
+    EXPECT_EQ(changed->minimumSizeHint(), fresh->minimumSizeHint());
+    EXPECT_EQ(changed->heightForWidth(10), fresh->heightForWidth(10));
+  }
 }
 
 TEST_F(MLabelTest, HighlightsOfATextAndOfRanges) {

@@ -21,11 +21,9 @@ TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidge
     : ClickableWidgetBase(parent),
       m_needs(needs),
       m_timeLabel(new MLabel(this)),
-      m_editedIcon(new SvgIconWidget(Glyphs::edit(), this)),
-      m_createdLabel(new MLabel(this)),
-      m_editedLabel(new MLabel(this)) {
+      m_editedIcon(new SvgIconWidget(Glyphs::edit(), this)) {
   setBackgroundShadowingEnabled(false);
-  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) label->setTextContrastLevel(2);
+  m_timeLabel->setTextContrastLevel(2);
   adjustEditedIcon();
   refresh(Util::textMessage(needs));
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageTimeLabel::onEngineEvent);
@@ -40,17 +38,32 @@ TextMessageTimeLabel::~TextMessageTimeLabel() = default;
 
 void TextMessageTimeLabel::layoutControls() {
   if (layout()) return;
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(0);
+  m_column = new QVBoxLayout(this);
+  m_column->setContentsMargins(0, 0, 0, 0);
+  m_column->setSpacing(0);
   auto* row = new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(DpiInfo(this).dipToLogicalX(6));
   row->addWidget(m_timeLabel, 0, Qt::AlignVCenter);
   row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
-  column->addLayout(row);
-  column->addWidget(m_createdLabel, 0, Qt::AlignVCenter);
-  column->addWidget(m_editedLabel, 0, Qt::AlignVCenter);
+  m_column->addLayout(row);
+  addExpandedLabelsToLayout();
+}
+
+void TextMessageTimeLabel::makeExpandedLabels() {
+  // A history shows thousands of these collapsed and few are ever expanded: the two lines of the
+  // expanded form are made the first time it is shown.
+  if (m_createdLabel) return;
+  m_createdLabel = new MLabel(this);
+  m_editedLabel = new MLabel(this);
+  for (MLabel* label : {m_createdLabel, m_editedLabel}) label->setTextContrastLevel(isUnderMouse() ? 1 : 2);
+  addExpandedLabelsToLayout();
+}
+
+void TextMessageTimeLabel::addExpandedLabelsToLayout() {
+  if (!m_column || !m_createdLabel || m_column->indexOf(m_createdLabel) >= 0) return;
+  m_column->addWidget(m_createdLabel, 0, Qt::AlignVCenter);
+  m_column->addWidget(m_editedLabel, 0, Qt::AlignVCenter);
 }
 
 void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
@@ -63,13 +76,16 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
   const QString editedText =
       unedited ? QString() : message_widget_texts::edited() + locale.toString(edited, QLocale::ShortFormat);
   m_timeLabel->setText(locale.toString(created.time(), QLocale::ShortFormat));
-  m_createdLabel->setText(createdText);
-  m_editedLabel->setText(editedText);
   setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
   m_timeLabel->setHidden(m_expanded);
   m_editedIcon->setHidden(m_expanded || unedited);
-  m_createdLabel->setHidden(!m_expanded);
-  m_editedLabel->setHidden(!m_expanded || unedited);
+  if (m_expanded) makeExpandedLabels();
+  if (m_createdLabel) {
+    m_createdLabel->setText(createdText);
+    m_editedLabel->setText(editedText);
+    m_createdLabel->setHidden(!m_expanded);
+    m_editedLabel->setHidden(!m_expanded || unedited);
+  }
   updateGeometry();
 }
 
@@ -88,7 +104,9 @@ void TextMessageTimeLabel::onEngineEvent(const EngineEvent& event) {
 }
 
 void TextMessageTimeLabel::onUnderMouseChanged(bool isUnderMouse) {
-  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) label->setTextContrastLevel(isUnderMouse ? 1 : 2);
+  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) {
+    if (label) label->setTextContrastLevel(isUnderMouse ? 1 : 2);
+  }
   adjustEditedIcon();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // When a message was written: collapsed, its time of day and a pencil for an edited message; a
 // click expands it into the creation date and time and, when edited, the last edit's. The tool
-// tip always holds both. Follows edits through the engine's events.
+// tip always holds both. Follows edits through the engine's events. The expanded form's labels
+// exist once it has been shown (null before).
 #include "view_util/ClickableWidgetBase.h"
 
 class EngineEvent;
 class MLabel;
+class QVBoxLayout;
 class SvgIconWidget;
 class TextMessage;
 class TextMessageWidgetNeeds;
@@ -34,11 +36,15 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  void makeExpandedLabels();
+  void addExpandedLabelsToLayout();
+
   TextMessageWidgetNeeds* m_needs;
   MLabel* m_timeLabel;
   SvgIconWidget* m_editedIcon;
-  MLabel* m_createdLabel;
-  MLabel* m_editedLabel;
+  MLabel* m_createdLabel = nullptr;
+  MLabel* m_editedLabel = nullptr;
+  QVBoxLayout* m_column = nullptr;
   bool m_expanded = false;
 };
 

@@ -135,6 +135,7 @@ void MLabel::invalidateLayout() {
   m_isTextLayouted = false;
   m_sizeHintCache = QSize(-1, -1);
   m_minimumSizeHintCache = QSize(-1, -1);
+  m_unwrappedBounds.reset();
   for (WidthHeight& entry : m_heightForWidthCache) entry = WidthHeight();
   m_elisionHorizontalAdvance = 0;
   updateGeometry();
@@ -178,8 +179,18 @@ void MLabel::updateEmojiFormats() { m_emojiFormats = EmojiUtil::createFormatRang
 int MLabel::fontHeight() const { return ceiled(QFontMetricsF(font()).height()); }
 
 QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
+  // Unwrapped lines do not depend on the width, and the size hint, the minimum size hint and the
+  // height for a width all ask for them.
+  if (!wordWrap && m_unwrappedBounds) return *m_unwrappedBounds;
+  if (!wordWrap && !m_isWordWrapEnabled) {
+    // Without word wrap the lines the label paints are the unwrapped ones at any width.
+    const_cast<MLabel*>(this)->ensureTextLayouted();
+    m_unwrappedBounds = m_textLayout.boundingRect();
+    return *m_unwrappedBounds;
+  }
   QTextLayout layout(m_textLayout.text(), font(), const_cast<MLabel*>(this));
   MLabelTextLayouter(&layout, m_isMultilineTextEnabled, wordWrap, m_maxTextLinesCount, width, unifiedFormats()).layout();
+  if (!wordWrap) m_unwrappedBounds = layout.boundingRect();
   return layout.boundingRect();
 }
 
