@@ -55,6 +55,7 @@
 #include "storage_cache/StorageCache.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerOnItsOwnThread.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 
@@ -148,37 +149,6 @@ std::map<std::tuple<Entities, int, int>, double>& secondsPerEntity() {
   static std::map<std::tuple<Entities, int, int>, double> figures;
   return figures;
 }
-
-// The peer on a thread of its own: its answers do not wait in line with the client's work on one
-// event loop, so the time measured is the client's. The peer is made, used and destroyed on that
-// thread only.
-class PeerOnItsOwnThread {
- public:
-  PeerOnItsOwnThread() : m_context(new QObject) {
-    m_context->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
-    m_thread.start();
-  }
-  ~PeerOnItsOwnThread() {
-    run([this] { m_peer.reset(); });
-    m_thread.quit();
-    m_thread.wait();
-  }
-  PeerOnItsOwnThread(const PeerOnItsOwnThread&) = delete;
-  PeerOnItsOwnThread& operator=(const PeerOnItsOwnThread&) = delete;
-
-  // Runs the function on the peer's thread and waits until it has run.
-  void run(const std::function<void()>& function) {
-    QMetaObject::invokeMethod(m_context, function, Qt::BlockingQueuedConnection);
-  }
-  // Null until made by a function run on the thread; only to be used by such functions.
-  std::unique_ptr<ProtocolPeer>& peer() { return m_peer; }
-
- private:
-  QThread m_thread;
-  QObject* m_context;  // lives on m_thread, deleted when it finishes
-  std::unique_ptr<ProtocolPeer> m_peer;
-};
 
 class BenchControllerNeeds : public ControllerNeeds {
  public:
@@ -292,8 +262,8 @@ const char* runOnce(benchmark::State& state, const Workload& workload) {
     std::atomic<qint64> serverBytes = 0;
     QSet<QSslSocket*> counted;  // used on the peer's thread only
     peerThread.run([&] {
-      peerThread.peer() = std::make_unique<ProtocolPeer>();
-      ProtocolPeer& peer = *peerThread.peer();
+      peerThread.holder() = std::make_unique<ProtocolPeer>();
+      ProtocolPeer& peer = peerThread.peer();
       peer.addAccount(QStringLiteral("alice"), kPassword, kAlice);
       peer.addAccount(QStringLiteral("bob"), kPassword, kBob);
       answerPingTimesRequests(peer);
@@ -359,7 +329,7 @@ const char* runOnce(benchmark::State& state, const Workload& workload) {
     for (int r = 0; r < roomCount; ++r)
       roomIds.append(kFirstRoomId + r);
     PeerStore store;
-    peerThread.run([&] { store = peerThread.peer()->store(); });
+    peerThread.run([&] { store = peerThread.peer().store(); });
     const double storageSeconds = storageAloneSeconds(store, roomIds, workload.timed);
     // The attachment stage runs from its first progress report to the next stage's, or the end.
     double timedSeconds = seconds;

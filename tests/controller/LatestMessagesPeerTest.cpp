@@ -21,6 +21,7 @@
 #include "protocol/LatestTextMessagesInRoomResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "tests/peer/PeerLink.h"
+#include "tests/peer/PeerOnItsOwnThread.h"
 #include "tests/peer/PeerStore.h"
 
 namespace {
@@ -30,34 +31,6 @@ constexpr int kRooms = 4;
 // Fewer than the newest fetched of a room: the first stage brings each room whole.
 constexpr int kMessagesPerRoom = 30;
 constexpr qint64 kUnknownUser = 999;
-
-// The peer is made, used and destroyed on its thread only.
-class PeerOnItsOwnThread {
- public:
-  PeerOnItsOwnThread() : m_context(new QObject) {
-    m_context->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_context, &QObject::deleteLater);
-    m_thread.start();
-  }
-  ~PeerOnItsOwnThread() {
-    run([this] { m_peer.reset(); });
-    m_thread.quit();
-    m_thread.wait();
-  }
-  PeerOnItsOwnThread(const PeerOnItsOwnThread&) = delete;
-  PeerOnItsOwnThread& operator=(const PeerOnItsOwnThread&) = delete;
-
-  void run(const std::function<void()>& function) {
-    QMetaObject::invokeMethod(m_context, function, Qt::BlockingQueuedConnection);
-  }
-  ProtocolPeer& peer() { return *m_peer; }
-  std::unique_ptr<ProtocolPeer>& holder() { return m_peer; }
-
- private:
-  QThread m_thread;
-  QObject* m_context;
-  std::unique_ptr<ProtocolPeer> m_peer;
-};
 
 // What the peer's answer to the first room carries beside that room's newest messages.
 // None keeps the peer's own handler.
