@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFile>
 
 #include "TextMessageEngineFixture.h"
 #include "engine/AttachmentEngine.h"
@@ -8,6 +11,60 @@
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "support/LogCapture.h"
+
+namespace {
+
+// Lets the main thread's stack grow by no more than kSpare beyond what it holds now, while it
+// lives: a deep recursion then ends in a crash after a few thousand levels, not after the
+// hundreds of thousands the usual 8 MB allow (which took a test seconds to reach).
+class StackGrowthLimit {
+ public:
+  static constexpr rlim_t kSpare = 256 * 1024;
+
+  StackGrowthLimit() {
+    const rlim_t held = stackHeld();
+    if (held == 0 || getrlimit(RLIMIT_STACK, &m_saved) != 0) return;
+    rlimit limit = m_saved;
+    limit.rlim_cur = held + kSpare;
+    if (m_saved.rlim_cur != RLIM_INFINITY && limit.rlim_cur >= m_saved.rlim_cur) {
+      m_inForce = true;  // tighter already
+      return;
+    }
+    m_set = setrlimit(RLIMIT_STACK, &limit) == 0;
+    m_inForce = m_set;
+  }
+  ~StackGrowthLimit() {
+    if (m_set) setrlimit(RLIMIT_STACK, &m_saved);
+  }
+  StackGrowthLimit(const StackGrowthLimit&) = delete;
+  StackGrowthLimit& operator=(const StackGrowthLimit&) = delete;
+
+  bool inForce() const { return m_inForce; }
+
+ private:
+  // The size of the main thread's stack mapping: the kernel compares it, not the part in use,
+  // with the limit when the stack grows.
+  static rlim_t stackHeld() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+      if (!line.endsWith("[stack]")) continue;
+      const QList<QByteArray> range = line.left(line.indexOf(' ')).split('-');
+      bool lowOk = false;
+      bool highOk = false;
+      const quint64 low = range.value(0).toULongLong(&lowOk, 16);
+      const quint64 high = range.value(1).toULongLong(&highOk, 16);
+      return lowOk && highOk && high > low ? rlim_t(high - low) : 0;
+    }
+    return 0;
+  }
+
+  rlimit m_saved{};
+  bool m_set = false;
+  bool m_inForce = false;
+};
+
+}  // namespace
 
 using TextMessageEngineDeleteTest = TextMessageEngineFixture;
 using TextMessageEngineQueryTest = TextMessageEngineFixture;
@@ -88,13 +145,18 @@ TEST_F(TextMessageEngineDeleteTest, ParentCyclesAndLongChainsAreDeletedOnceEach)
     EXPECT_TRUE(allIds().isEmpty());
   }
 
-  // Deep enough that one stack frame per level would not survive it.
-  constexpr qint64 kDepth = 100000;
+  // The stack may grow by only StackGrowthLimit::kSpare while the chain is deleted, which a stack
+  // frame per level would need more than 26 bytes of: no call takes so little.
+  constexpr qint64 kDepth = 10000;
   seed(message(1, 1, 10));
   for (qint64 id = 2; id <= kDepth; ++id)
     seed(message(id, 1, 10, id - 1));
   m_named.clear();
-  engine()->deleteTextMessageByTextMessageId(1);
+  {
+    const StackGrowthLimit limit;
+    ASSERT_TRUE(limit.inForce());
+    engine()->deleteTextMessageByTextMessageId(1);
+  }
   EXPECT_EQ(m_named.size(), kDepth);
   EXPECT_EQ(m_named.first(), "MessageDeleted:" + QString::number(kDepth));
   EXPECT_EQ(m_named.last(), "MessageDeleted:1");

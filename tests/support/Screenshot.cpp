@@ -73,6 +73,18 @@ QImage diffImage(const QImage& actual, const QImage& reference, qsizetype* diffe
 
 }  // namespace
 
+QString referencesDirOf(const char* testFolders, const char* sourceFile) {
+  // The longest folder that holds the source: a folder of tests may lie inside another's.
+  const QString source = QDir::cleanPath(QString::fromUtf8(sourceFile));
+  QString found;
+  for (const QString& folder : QString::fromUtf8(testFolders).split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    const QString clean = QDir::cleanPath(folder);
+    if (source.startsWith(clean + QLatin1Char('/')) && clean.size() > found.size()) found = clean;
+  }
+  EXPECT_FALSE(found.isEmpty()) << sourceFile << " is in none of the folders of this program's tests";
+  return found + QStringLiteral("/references");
+}
+
 void expectLooksLikeIn(const QString& referencesDir, const QImage& image, const QString& name) {
   ASSERT_FALSE(image.isNull()) << "no picture for " << name.toStdString();
   const QString fileName = name + ratioSuffix() + QStringLiteral(".png");

@@ -10,6 +10,7 @@
 // beside the screenshots. With QUELDA_UPDATE_REFERENCES=1 in the environment it writes the
 // reference instead and passes; look at each one before committing it.
 #include <QString>
+#include <source_location>
 
 class QImage;
 class QWidget;
@@ -20,11 +21,19 @@ QString writeScreenshot(QWidget* widget, const QString& name);
 // The folder of the running test's pictures.
 QString screenshotDir();
 
-// The folder comes from the test target (compile definition QUELDA_TEST_REFERENCES_DIR).
+// The folder comes from the test target (compile definition QUELDA_TEST_REFERENCES_DIR); in a
+// program made of the tests of several folders (QUELDA_TEST_FOLDERS, separated by '|'), it is the
+// references folder of the one that holds the calling source.
 void expectLooksLikeIn(const QString& referencesDir, const QImage& image, const QString& name);
+QString referencesDirOf(const char* testFolders, const char* sourceFile);
 
-#ifdef QUELDA_TEST_REFERENCES_DIR
+#if defined(QUELDA_TEST_REFERENCES_DIR)
 inline void expectLooksLike(const QImage& image, const QString& name) {
   expectLooksLikeIn(QStringLiteral(QUELDA_TEST_REFERENCES_DIR), image, name);
+}
+#elif defined(QUELDA_TEST_FOLDERS)
+inline void expectLooksLike(const QImage& image, const QString& name,
+                            const std::source_location& where = std::source_location::current()) {
+  expectLooksLikeIn(referencesDirOf(QUELDA_TEST_FOLDERS, where.file_name()), image, name);
 }
 #endif

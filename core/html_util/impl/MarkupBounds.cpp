@@ -530,17 +530,33 @@ class MarkdownNestingBounder {
   }
 
   bool isThematicBreak(qsizetype pos, qsizetype end, QChar c) const {
+    const NotARule& known = m_notARule;
+    if (known.end == end && known.marker == c && known.from <= pos && pos <= known.offender) return false;
     int count = 0;
-    for (; pos < end; ++pos) {
-      if (m_text.at(pos) == c)
+    for (qsizetype i = pos; i < end; ++i) {
+      const QChar ch = m_text.at(i);
+      if (ch == c) {
         ++count;
-      else if (!isBlank(m_text.at(pos)))
+      } else if (!isBlank(ch)) {
+        m_notARule = {pos, end, c, i};
         return false;
+      }
     }
     return count >= 3;
   }
 
+  // Each marker of a line asks whether the rest of the line is a rule. The first character that
+  // rules it out is remembered, so that a line of thousands of markers is read once rather than
+  // once per marker, which grew with the square of the line.
+  struct NotARule {
+    qsizetype from = -1;
+    qsizetype end = -1;
+    QChar marker;
+    qsizetype offender = -1;
+  };
+
   const QString& m_text;
+  mutable NotARule m_notARule;
 };
 
 }  // namespace

@@ -197,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         MarkdownCase{"ARuleOfManyDashesStaysARule", repeated(QStringLiteral("- "), 40) + "\n" +
                                                         repeated(QStringLiteral("* "), 40),
                      repeated(QStringLiteral("- "), 40) + "\n" + repeated(QStringLiteral("* "), 40), false},
+        MarkdownCase{"BulletsOfTwoKinds", repeated(QStringLiteral("- * "), 20) + "x",
+                     repeated(QStringLiteral("- * "), D / 2) + "x", true},
+        MarkdownCase{"BulletsBeforeARuleOfStars", repeated(QStringLiteral("- "), 20) + "* * *",
+                     repeated(QStringLiteral("- "), D) + "* * *", true},
         MarkdownCase{"WordsAndNumbersAreNoMarkers", repeated(QStringLiteral("1.5 -x >"), 30),
                      repeated(QStringLiteral("1.5 -x >"), 30), false},
         MarkdownCase{"AutolinksAndAddressesAreNoTags",

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImageReader>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "MessageWidgetTestSupport.h"
@@ -150,6 +151,9 @@ TEST(MessageActionsTest, AFileThatCannotBeOpenedIsLoggedAndNothingElse) {
 }
 
 TEST(MessageActionsTest, RegistrationFillsTheMessageWidgetsSlots) {
+  // The slots are the process's, and tests of other views in this program expect them as they were.
+  const TextMessageWidgetSlots before = TextMessageWidgetSlots::instance();
+  const auto restore = qScopeGuard([&] { TextMessageWidgetSlots::instance() = before; });
   MessageWidgetParts::registerInTextMessageWidget();
   const TextMessageWidgetSlots& parts = TextMessageWidgetSlots::instance();
   EXPECT_TRUE(parts.timeLabel && parts.readIndicator && parts.unreadCommentsIndicator);
