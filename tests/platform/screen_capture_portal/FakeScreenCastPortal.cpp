@@ -131,7 +131,9 @@ QDBusObjectPath FakeScreenCastPortal::answer(const QString& method, const QVaria
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("%1 refused by the test").arg(method));
     return {};
   }
-  if (step.kind == PortalStep::Answer) {
+  if (step.kind == PortalStep::Answer && answerBeforeReply) {
+    emitResponse(path, step.response, step.response == 0 ? results : QVariantMap());
+  } else if (step.kind == PortalStep::Answer) {
     // After the method's own reply, as the desktop answers once the user has chosen.
     QMetaObject::invokeMethod(
         this, [this, path, step, results] { emitResponse(path, step.response, step.response == 0 ? results : QVariantMap()); },

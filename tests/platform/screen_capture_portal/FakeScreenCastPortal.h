@@ -66,6 +66,8 @@ class FakeScreenCastPortal : public QObject, protected QDBusContext {
   bool giveSessionHandle = true;
   // Old portals ignore the handle token and choose their own request path.
   bool ignoreHandleToken = false;
+  // The answer is sent before the method's reply, as a portal that answers at once may do.
+  bool answerBeforeReply = false;
 
   FakeScreenCastPortal();
   ~FakeScreenCastPortal() override;

@@ -127,13 +127,17 @@ TEST_F(PortalScreenCastSessionTest, WhatThePortalOffersShapesTheRequest) {
     uint sourceTypes;
     uint cursorModes;
     bool ignoreHandleToken;
+    bool answerBeforeReply;
     uint expectedTypes;
     bool expectCursorMode;
   };
   const Case cases[] = {
-      {"monitors only, hidden cursor only", 1, 1, false, 1, false},
-      {"windows only, embedded cursor", 2, 2, false, 2, true},
-      {"an old portal choosing its own request paths", 7, 7, true, 3, true},
+      {"monitors only, hidden cursor only", 1, 1, false, false, 1, false},
+      {"windows only, embedded cursor", 2, 2, false, false, 2, true},
+      {"an old portal choosing its own request paths", 7, 7, true, false, 3, true},
+      // Its answers come before the replies that name their paths.
+      {"an old portal answering at once", 7, 7, true, true, 3, true},
+      {"a portal answering at once", 3, 7, false, true, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +145,7 @@ TEST_F(PortalScreenCastSessionTest, WhatThePortalOffersShapesTheRequest) {
     portal->sourceTypes = c.sourceTypes;
     portal->cursorModes = c.cursorModes;
     portal->ignoreHandleToken = c.ignoreHandleToken;
+    portal->answerBeforeReply = c.answerBeforeReply;
     publish();
     PortalScreenCastSession session(clientBus());
     runToRest(session);

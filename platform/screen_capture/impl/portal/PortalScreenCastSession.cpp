@@ -8,6 +8,7 @@
 #include <QDBusVariant>
 #include <QDebug>
 #include <QRandomGenerator>
+#include <utility>
 
 namespace platform_screen_capture_impl {
 
@@ -177,6 +178,7 @@ void PortalScreenCastSession::callWithRequest(const QString& method, QList<QVari
   watchRequest(QStringLiteral("%1/request/%2/%3").arg(PortalPath, sender, token));
   m_requestMethod = method;
   m_responseHandler = handler;
+  m_awaitingReply = true;
 
   QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath, ScreenCastInterface, method);
   arguments.append(options);
@@ -188,6 +190,8 @@ void PortalScreenCastSession::callWithRequest(const QString& method, QList<QVari
     if (m_requestMethod != method || m_responseHandler == nullptr) {
       return;  // answered already, or closed meanwhile
     }
+    m_awaitingReply = false;
+    const QList<QDBusMessage> early = std::exchange(m_earlyResponses, {});
     if (reply.isError()) {
       fail(QStringLiteral("%1: %2").arg(method, reply.error().message()));
       return;
@@ -199,6 +203,12 @@ void PortalScreenCastSession::callWithRequest(const QString& method, QList<QVari
       watchRequest(path);
       m_requestMethod = method;
       m_responseHandler = handler;
+      for (const QDBusMessage& response : early) {
+        if (response.path() == path) {
+          onRequestResponse(response);
+          break;
+        }
+      }
     }
   });
 }
@@ -218,10 +228,18 @@ void PortalScreenCastSession::unwatchRequest() {
   m_responseHandler = nullptr;
   m_requestMethod.clear();
   m_requestPath.clear();
+  m_awaitingReply = false;
+  m_earlyResponses.clear();
 }
 
 void PortalScreenCastSession::onRequestResponse(const QDBusMessage& message) {
-  if (m_requestPath.isEmpty() || message.path() != m_requestPath || m_responseHandler == nullptr) {
+  if (m_requestPath.isEmpty() || m_responseHandler == nullptr) {
+    return;
+  }
+  if (message.path() != m_requestPath) {
+    // Kept until the reply says whether it is ours; a few are enough, since the portal answers
+    // each request once.
+    if (m_awaitingReply && m_earlyResponses.size() < 8) m_earlyResponses.append(message);
     return;
   }
   const QList<QVariant> arguments = message.arguments();

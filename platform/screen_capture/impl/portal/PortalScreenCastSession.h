@@ -98,6 +98,10 @@ class PortalScreenCastSession : public QObject {
   QString m_requestPath;
   QString m_requestMethod;
   ResponseHandler m_responseHandler = nullptr;
+  // Answers on other paths that came while the method's reply was awaited: an old portal's answer
+  // can come before the reply that names its path.
+  bool m_awaitingReply = false;
+  QList<QDBusMessage> m_earlyResponses;
   QList<Stream> m_streams;
   QDBusUnixFileDescriptor m_pipeWireRemote;
   int m_tokenCounter = 0;
