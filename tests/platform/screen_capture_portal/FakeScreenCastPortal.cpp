@@ -131,13 +131,16 @@ QDBusObjectPath FakeScreenCastPortal::answer(const QString& method, const QVaria
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("%1 refused by the test").arg(method));
     return {};
   }
-  if (step.kind == PortalStep::Answer && answerBeforeReply) {
-    emitResponse(path, step.response, step.response == 0 ? results : QVariantMap());
-  } else if (step.kind == PortalStep::Answer) {
-    // After the method's own reply, as the desktop answers once the user has chosen.
-    QMetaObject::invokeMethod(
-        this, [this, path, step, results] { emitResponse(path, step.response, step.response == 0 ? results : QVariantMap()); },
-        Qt::QueuedConnection);
+  if (step.kind == PortalStep::Answer) {
+    const uint response = step.response;
+    const QVariantMap answered = response == 0 ? results : QVariantMap();
+    if (answerBeforeReply) {
+      emitResponse(path, response, answered);
+    } else {
+      // After the method's own reply, as the desktop answers once the user has chosen.
+      QMetaObject::invokeMethod(this, [this, path, response, answered] { emitResponse(path, response, answered); },
+                                Qt::QueuedConnection);
+    }
   }
   return QDBusObjectPath(path);
 }
