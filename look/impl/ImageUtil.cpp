@@ -199,8 +199,6 @@ QImage ImageUtil::textLineToImage(const QString& text, const QFont& font, const 
   QFont large = font;
   large.setPixelSize(4 * imageHeight);
   const QImage image = textLineToImage(text, large, color);
-  // The glyphs of the four-times font are of no further use; keep them out of the cache.
-  QFont::cleanup();
   if (image.isNull()) return image;
   return image.scaledToHeight(imageHeight, Qt::SmoothTransformation);
 }

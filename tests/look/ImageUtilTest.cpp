@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QPainter>
+#include <QRawFont>
 #include <QTemporaryDir>
 
 #include "look/ImageUtil.h"
@@ -210,6 +211,22 @@ TEST(ImageUtilTest, TextLines) {
   LogCapture log;
   EXPECT_TRUE(ImageUtil::textLineToImage(text, font, Qt::red, -1).isNull());
   EXPECT_EQ(log.messages(QtWarningMsg), QStringList{"Wrong imageHeight: -1"});
+}
+
+// A caption is drawn at four times its height for every picture without an image of its own: the
+// history and the room list draw many. Emptying the font cache after each one made every other
+// font be matched and its glyphs drawn again.
+TEST(ImageUtilTest, ACaptionKeepsTheFontsAlreadyLoaded) {
+  const QFont shown(QStringLiteral("DejaVu Sans"), 10);
+  const QRawFont before = QRawFont::fromFont(shown);
+  ASSERT_TRUE(before.isValid());
+  for (const int height : {20, 37, 100}) {
+    const QImage caption = ImageUtil::textLineToImage(QStringLiteral("AB"), QFont(QStringLiteral("DejaVu Sans")),
+                                                      Qt::white, height);
+    EXPECT_EQ(caption.height(), height);
+    // A font made afresh finds the engine the earlier text was drawn with.
+    EXPECT_EQ(QRawFont::fromFont(QFont(QStringLiteral("DejaVu Sans"), 10)), before) << height;
+  }
 }
 
 TEST(ImageUtilTest, MarginsRoundingAndOpacity) {
