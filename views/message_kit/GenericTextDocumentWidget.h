@@ -89,6 +89,10 @@ class GenericTextDocumentWidget : public QWidget {
   virtual QPoint mapToDoc(const QPoint& point) const;
   virtual QPoint mapFromDoc(const QPoint& point) const;
   virtual int getDocumentTextWidth() const;
+  // Whether the document as it is laid out now is its layout at that text width; a resize lays it
+  // out again only where it is not. A subclass that can tell that another layout is the same (one
+  // that a wider text width would not change) keeps it.
+  virtual bool isLaidOutAtTextWidth(int textWidth) const;
   // Called by setDocument with the new document in place and its layout still off: options and
   // formats a subclass gives every document are set here, so that it is laid out once.
   virtual void prepareDocument() {}

@@ -1,11 +1,16 @@
 // The body of a message: a LaTeX message's typeset formula sized by its render, or its source text
-// in the monospaced font (and a warning) when the text is no formula that can be typeset; and a web
-// image of a Markdown message, fetched once through the process's web resource cache.
+// in the monospaced font (and a warning) when the text is no formula that can be typeset; a web
+// image of a Markdown message, fetched once through the process's web resource cache; and the
+// body's layouts, kept from its size hint where a layout at its width would be the same.
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <cmath>
+#include <functional>
 
 #include "MessageWidgetTestSupport.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
@@ -17,6 +22,7 @@
 #include "look/DpiInfo.h"
 #include "views/formulas/LatexRenderer.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
+#include "views/message_kit/TextDocument.h"
 
 namespace message_widget_test {
 
@@ -172,11 +178,175 @@ TEST_F(BodyContentPeerTest, TheLastLineAtTheSizeHintIsWhereALayoutAtThatWidthPut
 
       auto* placed = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
       placed->resize(size);
-      placed->syncDocumentTextWidth();
-      ASSERT_GE(placed->document()->textWidth(), 0);
+      placed->document()->setTextWidth(placed->contentsRect().width());
       EXPECT_EQ(last, placed->lastLineGeometry());
       delete measured;
       delete placed;
+    }
+  }
+}
+
+// What a body shows, answers and hits at a width, to compare one body with another.
+struct BodyAtWidth {
+  int height = 0;
+  QImage picture;
+  QImage selected;
+  QImage highlighted;
+  QList<int> fuzzyHits;
+  QList<int> exactHits;
+  QStringList anchors;
+  QList<QPoint> coordinates;
+  // Whether the document was still laid out unwrapped after the picture and the hit tests.
+  bool unwrapped = false;
+};
+
+// A body whose size hint lays its text out unwrapped keeps that layout at a width every line fits
+// in, where a layout at the width would be the same: it answers its height, paints, and hits from
+// it, exactly as a body laid out at that width. Where the layout may differ (a paragraph aligned
+// to the right or centred, text read from the right, a table, a ruler) or a line wraps at the width,
+// the body lays its text out at the width.
+TEST_F(BodyContentPeerTest, ABodyKeepsItsUnwrappedLayoutOnlyWhereALayoutAtItsWidthIsTheSame) {
+  struct Case {
+    const char* name;
+    QString text;
+    TextMarkupType markup;
+    bool keepsUnwrappedLayout;
+    // Writes the document instead of the message's text.
+    std::function<void(QTextCursor*)> write = {};
+  };
+  const auto written = [](const QString& text, const QTextBlockFormat& block, const QTextCharFormat& chars) {
+    return [=](QTextCursor* cursor) {
+      cursor->insertText(QStringLiteral("a"));
+      cursor->insertBlock(block, chars);
+      cursor->insertText(text);
+    };
+  };
+  // Letters drawn closer than their advances: the last one reaches past the end of the line.
+  QTextCharFormat overhanging;
+  overhanging.setFontItalic(true);
+  overhanging.setFontPointSize(40);
+  overhanging.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+  overhanging.setFontLetterSpacing(-14);
+  QTextBlockFormat tinted;
+  tinted.setBackground(QColor(0xE0F0FF));
+  const QList<Case> cases = {
+      {"plain", QStringLiteral("A short line"), TextMarkupType::TextPlain, true},
+      {"a glyph past the line's end", QString(), TextMarkupType::TextPlain, true,
+       written(QStringLiteral("Wf"), QTextBlockFormat(), overhanging)},
+      {"paragraph background", QString(), TextMarkupType::TextPlain, false,
+       written(QStringLiteral("tinted"), tinted, QTextCharFormat())},
+      {"lines", QStringLiteral("First line\nthe second and longest line\nlast"), TextMarkupType::TextPlain, true},
+      {"emoji", QStringLiteral("Launch \U0001F680 done \U0001F600"), TextMarkupType::TextPlain, true},
+      {"link", QStringLiteral("See https://wiki.example/notes/7 today"), TextMarkupType::TextPlain, true},
+      {"bold and italic", QStringLiteral("**bold** and *italic of*"), TextMarkupType::TextMarkdown, true},
+      {"list", QStringLiteral("- first\n- the second item"), TextMarkupType::TextMarkdown, true},
+      {"quote", QStringLiteral("> quoted words\n\nafter"), TextMarkupType::TextMarkdown, true},
+      {"spaces before a line break", QStringLiteral("<p>few&nbsp;&nbsp;&nbsp;<br>a longer second line</p>"),
+       TextMarkupType::TextHtml, true},
+      {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"),
+       TextMarkupType::TextPlain, false},
+      {"right to left below left to right", QStringLiteral("a longer line first\n\u05E9\u05DC\u05D5\u05DD"),
+       TextMarkupType::TextPlain, false},
+      {"centred", QStringLiteral("<p>left and longer</p><p align=\"center\">mid</p>"), TextMarkupType::TextHtml, false},
+      {"right aligned", QStringLiteral("<p>left and longer</p><p align=\"right\">right</p>"), TextMarkupType::TextHtml,
+       false},
+      {"table", QStringLiteral("| a | b |\n|---|---|\n| 1 | 2 |"), TextMarkupType::TextMarkdown, false},
+      {"ruler", QStringLiteral("above the line\n\n---\n\nbelow"), TextMarkupType::TextMarkdown, false},
+  };
+  QList<qint64> ids;
+  for (const Case& c : cases) ids.append(seed(c.text, c.markup));
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  const auto made = [&](const Case& c, qint64 id) {
+    auto* body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(id), host());
+    if (c.write) {
+      auto* document = new text_message_view_kit::TextDocument(body);
+      QTextCursor cursor(document);
+      c.write(&cursor);
+      body->setDocument(document);
+    }
+    return body;
+  };
+  const auto shown = [](TextMessageContentBodyWidget* body, int width) {
+    BodyAtWidth at;
+    at.height = body->heightForWidth(width);
+    body->resize(width, at.height);
+    at.picture = body->grab().toImage();
+    for (int y = -2; y <= at.height + 2; y += 3) {
+      for (int x = -2; x <= width + 12; x += 3) {
+        at.fuzzyHits.append(body->posForCoord(QPoint(x, y), Qt::FuzzyHit));
+        at.exactHits.append(body->posForCoord(QPoint(x, y), Qt::ExactHit));
+        at.anchors.append(body->anchorAtCoord(QPoint(x, y)));
+      }
+    }
+    for (int position = 0; position <= body->characterCount(); ++position)
+      at.coordinates.append(body->coordForPos(position));
+    at.unwrapped = body->document()->textWidth() < 0;
+    body->selectAll();
+    at.selected = body->grab().toImage();
+    body->clearSelection();
+    QTextCursor found(body->document());
+    found.setPosition(1);
+    found.setPosition(body->characterCount(), QTextCursor::KeepAnchor);
+    QTextCharFormat hit;
+    hit.setBackground(QColor(0xFFD54F));
+    body->setExtraSelections({{found, hit}});
+    at.highlighted = body->grab().toImage();
+    body->setExtraSelections({});
+    return at;
+  };
+  const auto expectSame = [](const BodyAtWidth& kept, const BodyAtWidth& laidOut) {
+    EXPECT_EQ(kept.height, laidOut.height);
+    EXPECT_TRUE(kept.picture == laidOut.picture);
+    EXPECT_TRUE(kept.selected == laidOut.selected);
+    EXPECT_TRUE(kept.highlighted == laidOut.highlighted);
+    EXPECT_EQ(kept.fuzzyHits, laidOut.fuzzyHits);
+    EXPECT_EQ(kept.exactHits, laidOut.exactHits);
+    EXPECT_EQ(kept.anchors, laidOut.anchors);
+    EXPECT_EQ(kept.coordinates, laidOut.coordinates);
+  };
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const Case& c = cases.at(i);
+    SCOPED_TRACE(c.name);
+    for (const int extra : {0, 40}) {
+      SCOPED_TRACE(extra);
+      auto* measured = made(c, ids.at(i));
+      auto* laidOut = made(c, ids.at(i));
+      const int width = measured->sizeHint().width() + extra;
+      ASSERT_LT(measured->document()->textWidth(), 0);
+      const BodyAtWidth kept = shown(measured, width);
+      // Laid out at the width neither by measuring nor by being resized, painted or hit.
+      EXPECT_EQ(kept.unwrapped, c.keepsUnwrappedLayout);
+
+      const QMargins margins = laidOut->contentsMargins();
+      const auto layOut = [&](int at) { laidOut->document()->setTextWidth(at - margins.left() - margins.right()); };
+      laidOut->resize(width, 1);
+      layOut(width);
+      expectSame(kept, shown(laidOut, width));
+      ASSERT_GE(laidOut->document()->textWidth(), 0);
+
+      // A width narrower than the hint, at which the longest line wraps, lays the text out there.
+      const int narrower = (width - extra) * 2 / 3;
+      const BodyAtWidth wrapped = shown(measured, narrower);
+      EXPECT_GE(measured->document()->textWidth(), 0);
+      layOut(narrower);
+      expectSame(wrapped, shown(laidOut, narrower));
+
+      // A strip right of the text alone (uncovered, say) is painted as by a body laid out at the
+      // width, glyphs that reach into it included.
+      auto* strip = made(c, ids.at(i));
+      strip->sizeHint();
+      strip->resize(width, strip->heightForWidth(width));
+      laidOut->resize(width, strip->height());
+      layOut(width);
+      const int textRight = int(std::ceil(strip->document()->idealWidth())) + margins.left() + 1;
+      const QRect right(textRight, 0, std::max(1, width - textRight), strip->height());
+      EXPECT_TRUE(strip->grab(right).toImage() == laidOut->grab(right).toImage());
+      delete strip;
+      delete measured;
+      delete laidOut;
     }
   }
 }

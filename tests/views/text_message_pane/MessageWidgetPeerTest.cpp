@@ -192,6 +192,43 @@ TEST_F(MessageWidgetPeerTest, MarkupThatNamesLocalFilesIsShownWithoutOpeningThem
   EXPECT_TRUE(messageWidget(6101)->text().contains(QStringLiteral("inline")));
 }
 
+// In the history, a body that its bubble gives the width of its size hint is shown with the
+// unwrapped layout of that hint where every line fits and nothing is placed from the right edge;
+// a body whose text wraps, or is read from the right, is laid out at its width.
+TEST_F(MessageWidgetPeerTest, ABodyShownAtTheWidthOfItsUnwrappedLinesIsLaidOutOnce) {
+  struct Case {
+    const char* name;
+    qint64 id;
+    QString text;
+    bool keepsUnwrappedLayout;
+  };
+  const QList<Case> cases = {
+      {"short", 7100, QStringLiteral("Short"), true},
+      {"lines", 7101, QStringLiteral("First line\nand the second"), true},
+      {"wrapping", 7102,
+       QStringLiteral("It is. I also fixed the flaky test in the sync controller, which waited on a real timer "
+                      "instead of the clock seam."),
+       false},
+      {"right to left", 7103, QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"), false},
+  };
+  for (qsizetype i = 0; i < cases.size(); ++i)
+    seed(cases.at(i).id, kBob, localMorning(0, int(i)), cases.at(i).text);
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(520, 640));
+  pane->grab();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(messageWidget(c.id), nullptr);
+    const auto* body = messageWidget(c.id)->bubble()->body();
+    ASSERT_TRUE(body->isVisible());
+    const qreal textWidth = body->document()->textWidth();
+    EXPECT_EQ(textWidth < 0, c.keepsUnwrappedLayout);
+    if (!c.keepsUnwrappedLayout) {
+      EXPECT_EQ(textWidth, body->contentsRect().width());
+    }
+  }
+}
+
 TEST_F(MessageWidgetPeerTest, PicturesOfOwnAndOtherBubblesInLightAndDarkAndANarrowPane) {
   seed(7000, kBob, localMorning(0), QStringLiteral("Good morning! Is the build green again?"));
   seed(7001, kBob, localMorning(0, 1), QStringLiteral("Short"));

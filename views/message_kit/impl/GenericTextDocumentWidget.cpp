@@ -425,9 +425,13 @@ void GenericTextDocumentWidget::paintEvent(QPaintEvent* event) {
   drawContent(&painter);
 }
 
+bool GenericTextDocumentWidget::isLaidOutAtTextWidth(int textWidth) const {
+  return textWidth == int(std::ceil(m_document->textWidth()));
+}
+
 void GenericTextDocumentWidget::resizeEvent(QResizeEvent* event) {
   const int textWidth = getDocumentTextWidth();
-  if (textWidth != int(std::ceil(m_document->textWidth()))) {
+  if (!isLaidOutAtTextWidth(textWidth)) {
     DocumentSignalsBlocked blocked(m_document);
     m_document->setTextWidth(textWidth);
   }

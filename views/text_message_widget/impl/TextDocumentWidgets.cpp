@@ -18,6 +18,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 
+#include <algorithm>
 #include <cmath>
 
 #include "config/ConfigUpdatedEvent.h"
@@ -104,6 +105,7 @@ void TextDocumentWidget::setSpacesCountInTab(int count) {
 void TextDocumentWidget::forgetMeasurements() const {
   m_measuredSizeHint = QSize();
   m_measuredHeights.fill({-1, 0});
+  m_unwrappedMinimumTextWidth.reset();
   ++m_measurementsRevision;
 }
 
@@ -135,7 +137,7 @@ int TextDocumentWidget::heightForWidth(int width) const {
   const int textWidth = width - margins.left() - margins.right();
   int height = margins.top() + margins.bottom();
   if (textWidth > 0) {
-    if (textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+    if (!isLaidOutAtTextWidth(textWidth)) setDocumentTextWidth(textWidth);
     height += int(std::ceil(document()->size().height()));
   }
   height = std::max(0, height);
@@ -151,11 +153,24 @@ int TextDocumentWidget::documentTextWidthForWidth(int width) const {
 
 void TextDocumentWidget::syncDocumentTextWidth() const {
   const int textWidth = getDocumentTextWidth();
-  if (textWidth != int(std::ceil(document()->textWidth()))) setDocumentTextWidth(textWidth);
+  if (!isLaidOutAtTextWidth(textWidth)) setDocumentTextWidth(textWidth);
+}
+
+bool TextDocumentWidget::isLaidOutAtTextWidth(int textWidth) const {
+  return GenericTextDocumentWidget::isLaidOutAtTextWidth(textWidth) || isUnwrappedLayoutAt(textWidth);
 }
 
 void TextDocumentWidget::paintEvent(QPaintEvent* event) {
-  syncDocumentTextWidth();
+  // Qt paints a document within the width it was laid out at, which unwrapped is the text's own,
+  // and leaves it out of a paint that starts right of that: the mark of a selected paragraph end
+  // past the longest line, or a glyph reaching into a strip right of the text, would be missing.
+  // Such paints take the layout at the widget's width.
+  const int textWidth = getDocumentTextWidth();
+  const bool paintsPastTheText =
+      hasSelection() || !extraSelections().isEmpty() || mapToDoc(event->rect().topLeft()).x() > 0;
+  if (!GenericTextDocumentWidget::isLaidOutAtTextWidth(textWidth) &&
+      (paintsPastTheText || !isUnwrappedLayoutAt(textWidth)))
+    setDocumentTextWidth(textWidth);
   GenericTextDocumentWidget::paintEvent(event);
 }
 
@@ -258,6 +273,53 @@ bool TextDocumentWidget::isLastLineAsUnwrapped(int textWidth) const {
   const QTextLayout* layout = doc->lastBlock().layout();
   if (!layout || layout->lineCount() == 0) return false;
   return (layout->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) == Qt::AlignLeft;
+}
+
+bool TextDocumentWidget::isUnwrappedLayoutAt(int textWidth) const {
+  const QTextDocument* doc = document();
+  if (!doc || doc->textWidth() >= 0 || textWidth < int(std::ceil(doc->idealWidth()))) return false;
+  if (!m_unwrappedMinimumTextWidth) m_unwrappedMinimumTextWidth = unwrappedLayoutMinimumTextWidth();
+  const std::optional<qreal>& minimum = *m_unwrappedMinimumTextWidth;
+  return minimum && textWidth >= *minimum;
+}
+
+std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const {
+  // A line breaks only where the text it has so far no longer fits, so at a width where every
+  // unwrapped line fits whole (trailing spaces too) the lines break as they do unwrapped. They
+  // keep their places only where nothing is placed from the right edge: every paragraph left to
+  // right and aligned to the left, nothing floating or in a frame (tables), no object sized by the
+  // width (images are fitted into it). Nothing may be drawn across the width either: backgrounds
+  // of paragraphs and of the document, rulers, a frame's border.
+  const QTextDocument* doc = document();
+  const QTextFrameFormat root = doc->rootFrame()->frameFormat();
+  if (!doc->rootFrame()->childFrames().isEmpty() || root.border() != 0 || root.background().style() != Qt::NoBrush ||
+      root.hasProperty(QTextFormat::FrameWidth) || root.hasProperty(QTextFormat::FrameHeight))
+    return std::nullopt;
+  const qreal rootRight = root.rightMargin() + root.padding();
+  qreal minimum = 0;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() == 0 || block.textDirection() != Qt::LeftToRight) return std::nullopt;
+    if ((layout->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft)
+      return std::nullopt;
+    const QTextBlockFormat format = block.blockFormat();
+    if (format.background().style() != Qt::NoBrush ||
+        format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) || format.leftMargin() < 0 ||
+        format.rightMargin() < 0 || format.textIndent() < 0)
+      return std::nullopt;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const int objectType = it.fragment().charFormat().objectType();
+      if (objectType != QTextFormat::NoObject && objectType != text_message_view_kit::EmojiPictureObject)
+        return std::nullopt;
+    }
+    const qreal left = layout->position().x();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const qreal advance = std::max(line.naturalTextWidth(), line.horizontalAdvance());
+      minimum = std::max(minimum, left + line.x() + advance + format.rightMargin() + rootRight);
+    }
+  }
+  return minimum;
 }
 
 QRect TextDocumentWidget::lastLineGeometryAt(const QSize& size) const {

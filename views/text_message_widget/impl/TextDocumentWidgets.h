@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "views/message_kit/GenericTextDocumentWidget.h"
@@ -38,6 +39,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // width it tries once, and laying it out back at the old width after each measurement cost
   // more than the measurement. syncDocumentTextWidth() lays it out at the widget's own width
   // again, which the bubble's layout does when it places the widget and a paint does anyway.
+  // Where the unwrapped layout of the size hint is the layout at a width (see
+  // isUnwrappedLayoutAt()), it answers for that width and is kept.
   QSize sizeHint() const override;
   int heightForWidth(int width) const override;
   void setDocument(QTextDocument* document) override;
@@ -56,6 +59,7 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
 
   // The document's text width for the widget at that width.
   virtual int documentTextWidthForWidth(int width) const;
+  bool isLaidOutAtTextWidth(int textWidth) const override;
   void paintEvent(QPaintEvent* event) override;
   bool event(QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -76,6 +80,12 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   QRect lastLineGeometryAt(const QSize& size) const;
   // Whether the unwrapped layout places the last line as a layout at that text width would.
   bool isLastLineAsUnwrapped(int textWidth) const;
+  // Whether the document is laid out unwrapped and a layout at that text width would give the
+  // same lines at the same places, the same size and the same pixels.
+  bool isUnwrappedLayoutAt(int textWidth) const;
+  // The least text width at which the unwrapped layout stands as it is; none where a layout at
+  // any width might differ from it.
+  std::optional<qreal> unwrappedLayoutMinimumTextWidth() const;
   void watchDocumentLayout();
   void onMeasuresChanged();
   void onDocumentLayoutReplaced();
@@ -86,6 +96,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // The heights measured last, by width (-1: none).
   mutable std::array<std::pair<int, int>, 4> m_measuredHeights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
   mutable int m_nextMeasuredHeight = 0;
+  // unwrappedLayoutMinimumTextWidth() of the unwrapped layout, once found.
+  mutable std::optional<std::optional<qreal>> m_unwrappedMinimumTextWidth;
   mutable quint64 m_measurementsRevision = 0;
 };
 
