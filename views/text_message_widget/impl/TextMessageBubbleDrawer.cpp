@@ -24,6 +24,7 @@
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
 #include "view_util/ViewUtil.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/Resources.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
@@ -306,13 +307,20 @@ TextMessageBubbleDrawer::TextMessageBubbleDrawer(TextMessageBubble* bubble)
       m_style(new TextMessageBubbleStyle()),
       m_animation(new QVariantAnimation(this)),
       m_drawData(new BubbleDrawData()) {
-  bubble->installEventFilter(this);
   m_animation->setDuration(1500);
   m_animation->setEasingCurve(QEasingCurve::Linear);
-  // The colours are known only after updateBubbleColors(); until then the fading has no range.
-  m_animation->setStartValue(unreadColor(MPalette::instance(bubble)->isDark()));
-  m_animation->setEndValue(unreadColor(MPalette::instance(bubble)->isDark()));
+  // Set while the bubble has no parts: a palette set later goes to each part again.
   updateBubbleColors();
+}
+
+void TextMessageBubbleDrawer::start() {
+  TextMessageBubble* bubble = m_bubble;
+  bubble->installEventFilter(this);
+  updateTextColors();
+  // The parts were made under the bubble's palette, so none was told that it changed; documents
+  // take their link colour from that news.
+  for (auto* document : bubble->findChildren<text_message_view_kit::GenericTextDocumentWidget*>())
+    document->setLinksColor(document->palette().color(QPalette::Link));
   updateUnreadAnimationState();
   connect(m_animation, &QVariantAnimation::valueChanged, this,
           &TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged);
@@ -400,9 +408,13 @@ void TextMessageBubbleDrawer::updateBubbleColors() {
   palette.setBrush(QPalette::All, QPalette::Base, QBrush(current.isValid() ? current : m_style->background));
   m_bubble->setPalette(palette);
   m_bubble->setBackgroundRole(QPalette::Base);
+  updateTextColors();
+  m_bubble->update();
+}
+
+void TextMessageBubbleDrawer::updateTextColors() {
   if (m_bubble->title()) m_bubble->title()->setTextColor(m_style->titleText);
   if (m_bubble->body()) m_bubble->body()->setTextColor(m_style->bodyText);
-  m_bubble->update();
 }
 
 void TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged(const QVariant& value) {

@@ -103,8 +103,11 @@ struct BubbleDrawData {
 
 class TextMessageBubbleDrawer : public QObject {
  public:
+  // Made before the bubble's parts, it gives the bubble its colours; start() once they are made.
   explicit TextMessageBubbleDrawer(TextMessageBubble* bubble);
   ~TextMessageBubbleDrawer() override;
+
+  void start();
 
   void resetPainterCache();
   const TextMessageBubbleStyle& style() const { return *m_style; }
@@ -133,6 +136,7 @@ class TextMessageBubbleDrawer : public QObject {
 
   void updateUnreadAnimationState();
   void updateBubbleColors();
+  void updateTextColors();
   void setBubbleBaseColor(const QColor& color);
   void initDrawData();
   QPainterPath makeBubblePath(const QRectF& rect, double grow) const;
