@@ -64,6 +64,8 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   else
     setContentsMargins(tailSide, side, side, side);
 
+  // Before the parts: the bubble's palette set once they exist would go to each of them again.
+  m_drawer = new TextMessageBubbleDrawer(this);
   const TextMessage message = Util::textMessage(needs);
   if (message.isNull())
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(needs->textMessageId());
@@ -72,7 +74,7 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   layoutWidgets();
   QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
   connect(Util::engine(needs), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
-  m_drawer = new TextMessageBubbleDrawer(this);
+  m_drawer->start();
   new GestureHandler(this);
 }
 

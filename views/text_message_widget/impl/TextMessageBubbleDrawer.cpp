@@ -1,14 +1,19 @@
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 
 #include <qdrawutil.h>
-#include <QBuffer>
 #include <QCache>
-#include <QDataStream>
 #include <QEvent>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -19,6 +24,7 @@
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
 #include "view_util/ViewUtil.h"
+#include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/Resources.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
@@ -27,17 +33,194 @@
 
 namespace {
 
+using text_message_widget_impl::BubbleBorderPicture;
+
+// Everything a template picture is drawn from.
+struct TemplatePictureKey {
+  QColor base;
+  QColor titleBackground;
+  QColor statusBackground;
+  QColor border;
+  QColor priority;
+  double radius = 0;
+  double borderWidth = 0;
+  double shadowWidth = 0;
+  double tailWidth = 0;
+  double tailHeight = 0;
+  double priorityStripeWidth = 0;
+  QMargins contentsMargins;
+  double margins[4] = {};
+  bool isMyMessage = false;
+  bool isAfterOwnMessage = false;
+  double ratio = 1;
+  bool hasTitle = false;
+  int titleBottom = 0;
+  bool hasToolBar = false;
+  int toolBarHeight = 0;
+
+  friend bool operator==(const TemplatePictureKey& a, const TemplatePictureKey& b) {
+    return a.base == b.base && a.titleBackground == b.titleBackground && a.statusBackground == b.statusBackground &&
+           a.border == b.border && a.priority == b.priority && a.radius == b.radius && a.borderWidth == b.borderWidth &&
+           a.shadowWidth == b.shadowWidth && a.tailWidth == b.tailWidth && a.tailHeight == b.tailHeight &&
+           a.priorityStripeWidth == b.priorityStripeWidth && a.contentsMargins == b.contentsMargins &&
+           std::equal(std::begin(a.margins), std::end(a.margins), std::begin(b.margins)) &&
+           a.isMyMessage == b.isMyMessage && a.isAfterOwnMessage == b.isAfterOwnMessage && a.ratio == b.ratio &&
+           a.hasTitle == b.hasTitle && a.titleBottom == b.titleBottom && a.hasToolBar == b.hasToolBar &&
+           a.toolBarHeight == b.toolBarHeight;
+  }
+};
+
+size_t qHash(const TemplatePictureKey& key, size_t seed = 0) {
+  const QMargins& m = key.contentsMargins;
+  seed = qHashMulti(seed, key.base.rgba(), key.titleBackground.rgba(), key.statusBackground.rgba(), key.border.rgba(),
+                    key.priority.rgba(), key.radius, key.borderWidth, key.shadowWidth, key.tailWidth, key.tailHeight,
+                    key.priorityStripeWidth);
+  seed = qHashMulti(seed, m.left(), m.top(), m.right(), m.bottom(), key.margins[0], key.margins[1], key.margins[2],
+                    key.margins[3], key.isMyMessage, key.isAfterOwnMessage, key.ratio, key.hasTitle, key.titleBottom,
+                    key.hasToolBar, key.toolBarHeight);
+  return seed;
+}
+
 // Template pictures by everything they are drawn from, shared by all bubbles: a history shows
 // many bubbles of few shapes, and drawing the shadow costs more than the rest of a bubble's paint.
 // A handful of entries covers the shapes of a room; the fading colours of unread bubbles pass.
-QCache<QByteArray, QPixmap>& templatePictureCache() {
-  static QCache<QByteArray, QPixmap> cache(64);
+// Every colour and size is in the key, so a changed palette or ratio finds pictures of its own.
+QCache<TemplatePictureKey, BubbleBorderPicture>& templatePictureCache() {
+  static QCache<TemplatePictureKey, BubbleBorderPicture> cache(64);
   return cache;
 }
+
+bool isWholeNumber(double value) { return value >= 1 && value == std::floor(value); }
 
 }  // namespace
 
 namespace text_message_widget_impl {
+
+// --- Border picture ---
+
+BubbleBorderPicture::BubbleBorderPicture(const QPixmap& picture, const QMargins& sourceMargins)
+    : m_picture(picture), m_sourceMargins(sourceMargins) {
+  const QMargins& m = sourceMargins;
+  const int right = picture.width() - m.right();
+  const int bottom = picture.height() - m.bottom();
+  // Without a part on each side it is left to qDrawBorderPixmap, which leaves such parts out.
+  if (m.left() <= 0 || m.top() <= 0 || m.right() <= 0 || m.bottom() <= 0 || right <= m.left() || bottom <= m.top())
+    return;
+  const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  m_top = bandsOf(image, QRect(m.left(), 0, right - m.left(), m.top()), Qt::Horizontal);
+  m_bottom = bandsOf(image, QRect(m.left(), bottom, right - m.left(), m.bottom()), Qt::Horizontal);
+  m_left = bandsOf(image, QRect(0, m.top(), m.left(), bottom - m.top()), Qt::Vertical);
+  m_right = bandsOf(image, QRect(right, m.top(), m.right(), bottom - m.top()), Qt::Vertical);
+  const QList<Band> center = bandsOf(image, QRect(m.left(), m.top(), right - m.left(), bottom - m.top()), Qt::Horizontal);
+  m_center = center.size() == 1 ? center.first() : Band{Band::Mixed, 0, m.top(), bottom};
+}
+
+QList<BubbleBorderPicture::Band> BubbleBorderPicture::bandsOf(const QImage& image, const QRect& part,
+                                                               Qt::Orientation along) {
+  const bool rows = along == Qt::Horizontal;
+  QList<Band> bands;
+  for (int line = rows ? part.top() : part.left(); line <= (rows ? part.bottom() : part.right()); ++line) {
+    const QRect lineRect = rows ? QRect(part.left(), line, part.width(), 1) : QRect(line, part.top(), 1, part.height());
+    const QRgb first = image.pixel(lineRect.topLeft());
+    bool uniform = true;
+    for (int y = lineRect.top(); uniform && y <= lineRect.bottom(); ++y) {
+      const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = lineRect.left(); uniform && x <= lineRect.right(); ++x) uniform = pixels[x] == first;
+    }
+    Band band{Band::Mixed, 0, line, line + 1};
+    if (uniform && first == 0)
+      band.kind = Band::Clear;
+    else if (uniform && qAlpha(first) == 255)
+      band = Band{Band::Solid, first, line, line + 1};
+    if (!bands.isEmpty() && bands.last().kind == band.kind && bands.last().color == band.color)
+      bands.last().end = line + 1;
+    else
+      bands.append(band);
+  }
+  return bands;
+}
+
+bool BubbleBorderPicture::canPaintExactly(const QPainter* painter, const QRect& target,
+                                          const QMargins& targetMargins) const {
+  if (m_top.isEmpty()) return false;
+  const double ratio = m_picture.devicePixelRatio();
+  if (!isWholeNumber(ratio)) return false;
+  const QMargins& s = m_sourceMargins;
+  const QMargins& t = targetMargins;
+  if (s.left() != t.left() * ratio || s.top() != t.top() * ratio || s.right() != t.right() * ratio ||
+      s.bottom() != t.bottom() * ratio)
+    return false;
+  if (target.width() <= t.left() + t.right() || target.height() <= t.top() + t.bottom()) return false;
+  // A fill and a copy of the same opaque pixel agree only where neither is faded, smoothed,
+  // composed otherwise or moved off the pixel grid.
+  if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      painter->testRenderHint(QPainter::Antialiasing) || painter->testRenderHint(QPainter::SmoothPixmapTransform))
+    return false;
+  const QTransform transform = painter->combinedTransform();
+  if (transform.type() > QTransform::TxScale || transform.m11() != ratio || transform.m22() != ratio ||
+      transform.dx() != std::floor(transform.dx()) || transform.dy() != std::floor(transform.dy()))
+    return false;
+  QPaintEngine* engine = painter->paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return false;
+  const QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void BubbleBorderPicture::paintBand(QPainter* painter, const Band& band, const QPixmap& picture, const QRectF& target,
+                                    const QRectF& source) {
+  switch (band.kind) {
+    case Band::Clear:
+      break;
+    case Band::Solid:
+      painter->fillRect(target, QColor::fromRgb(band.color));
+      break;
+    case Band::Mixed:
+      painter->drawPixmap(target, picture, source);
+      break;
+  }
+}
+
+void BubbleBorderPicture::paint(QPainter* painter, const QRect& target, const QMargins& targetMargins) const {
+  if (!canPaintExactly(painter, target, targetMargins)) {
+    qDrawBorderPixmap(painter, target, targetMargins, m_picture, m_picture.rect(), m_sourceMargins,
+                      QTileRules(Qt::StretchTile));
+    return;
+  }
+  const double ratio = m_picture.devicePixelRatio();
+  const QMargins& t = targetMargins;
+  const QMargins& s = m_sourceMargins;
+  // The edges of the three columns and rows, in the target and in the picture.
+  const int tx[4] = {target.left(), target.left() + t.left(), target.right() + 1 - t.right(), target.right() + 1};
+  const int ty[4] = {target.top(), target.top() + t.top(), target.bottom() + 1 - t.bottom(), target.bottom() + 1};
+  const int sx[4] = {0, s.left(), m_picture.width() - s.right(), m_picture.width()};
+  const int sy[4] = {0, s.top(), m_picture.height() - s.bottom(), m_picture.height()};
+  for (const int column : {0, 2}) {
+    for (const int row : {0, 2}) {
+      painter->drawPixmap(QRectF(tx[column], ty[row], tx[column + 1] - tx[column], ty[row + 1] - ty[row]), m_picture,
+                          QRectF(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]));
+    }
+  }
+  // A band keeps its thickness, one picture pixel to one device pixel, and is stretched along its edge.
+  for (const int row : {0, 2}) {
+    for (const Band& band : row == 0 ? m_top : m_bottom) {
+      paintBand(painter, band, m_picture,
+                QRectF(tx[1], ty[row] + (band.begin - sy[row]) / ratio, tx[2] - tx[1], (band.end - band.begin) / ratio),
+                QRectF(sx[1], band.begin, sx[2] - sx[1], band.end - band.begin));
+    }
+  }
+  for (const int column : {0, 2}) {
+    for (const Band& band : column == 0 ? m_left : m_right) {
+      paintBand(painter, band, m_picture,
+                QRectF(tx[column] + (band.begin - sx[column]) / ratio, ty[1], (band.end - band.begin) / ratio,
+                       ty[2] - ty[1]),
+                QRectF(band.begin, sy[1], band.end - band.begin, sy[2] - sy[1]));
+    }
+  }
+  paintBand(painter, m_center, m_picture, QRectF(tx[1], ty[1], tx[2] - tx[1], ty[2] - ty[1]),
+            QRectF(sx[1], sy[1], sx[2] - sx[1], sy[2] - sy[1]));
+}
 
 // --- Style ---
 
@@ -120,16 +303,24 @@ void TextMessageBubbleStyle::init(TextMessageWidgetNeeds* needs, const QWidget* 
 TextMessageBubbleDrawer::TextMessageBubbleDrawer(TextMessageBubble* bubble)
     : QObject(bubble),
       m_bubble(bubble),
+      m_accents(EntityAccents::instance(bubble->needs()->viewContext())),
       m_style(new TextMessageBubbleStyle()),
       m_animation(new QVariantAnimation(this)),
       m_drawData(new BubbleDrawData()) {
-  bubble->installEventFilter(this);
   m_animation->setDuration(1500);
   m_animation->setEasingCurve(QEasingCurve::Linear);
-  // The colours are known only after updateBubbleColors(); until then the fading has no range.
-  m_animation->setStartValue(unreadColor(MPalette::instance(bubble)->isDark()));
-  m_animation->setEndValue(unreadColor(MPalette::instance(bubble)->isDark()));
+  // Set while the bubble has no parts: a palette set later goes to each part again.
   updateBubbleColors();
+}
+
+void TextMessageBubbleDrawer::start() {
+  TextMessageBubble* bubble = m_bubble;
+  bubble->installEventFilter(this);
+  updateTextColors();
+  // The parts were made under the bubble's palette, so none was told that it changed; documents
+  // take their link colour from that news.
+  for (auto* document : bubble->findChildren<text_message_view_kit::GenericTextDocumentWidget*>())
+    document->setLinksColor(document->palette().color(QPalette::Link));
   updateUnreadAnimationState();
   connect(m_animation, &QVariantAnimation::valueChanged, this,
           &TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged);
@@ -137,10 +328,9 @@ TextMessageBubbleDrawer::TextMessageBubbleDrawer(TextMessageBubble* bubble)
   connect(MPalette::instance(bubble), &MPalette::changed, this, &TextMessageBubbleDrawer::onPaletteChanged);
   TextMessageWidgetNeeds* needs = bubble->needs();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageBubbleDrawer::onEngineEvent);
-  EntityAccents* accents = EntityAccents::instance(needs->viewContext());
-  connect(accents, &EntityAccents::entityAccentChanged, this,
+  connect(m_accents, &EntityAccents::entityAccentChanged, this,
           [this](const EntityType& type, long long id) { onEntityAccentChanged(type, id); });
-  connect(accents, &EntityAccents::textMessageEditingChanged, this,
+  connect(m_accents, &EntityAccents::textMessageEditingChanged, this,
           [this](long long id) { onAccentOrEditChanged(id); });
 }
 
@@ -218,9 +408,13 @@ void TextMessageBubbleDrawer::updateBubbleColors() {
   palette.setBrush(QPalette::All, QPalette::Base, QBrush(current.isValid() ? current : m_style->background));
   m_bubble->setPalette(palette);
   m_bubble->setBackgroundRole(QPalette::Base);
+  updateTextColors();
+  m_bubble->update();
+}
+
+void TextMessageBubbleDrawer::updateTextColors() {
   if (m_bubble->title()) m_bubble->title()->setTextColor(m_style->titleText);
   if (m_bubble->body()) m_bubble->body()->setTextColor(m_style->bodyText);
-  m_bubble->update();
 }
 
 void TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged(const QVariant& value) {
@@ -229,7 +423,11 @@ void TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged(const QVa
   m_bubble->update();
 }
 
+void TextMessageBubbleDrawer::dropTemplatePictures() { templatePictureCache().clear(); }
+
 void TextMessageBubbleDrawer::onPaletteChanged() {
+  // Pictures of the old colours would only take room: every colour is in their keys.
+  dropTemplatePictures();
   resetPainterCache();
   updateBubbleColors();
 }
@@ -257,13 +455,11 @@ void TextMessageBubbleDrawer::onAccentOrEditChanged(qint64 id) {
 }
 
 bool TextMessageBubbleDrawer::isMessageEditing() const {
-  return EntityAccents::instance(m_bubble->needs()->viewContext())
-      ->isTextMessageEditing(m_bubble->needs()->textMessageId());
+  return m_accents && m_accents->isTextMessageEditing(m_bubble->needs()->textMessageId());
 }
 
 bool TextMessageBubbleDrawer::isMessageAccented() const {
-  return EntityAccents::instance(m_bubble->needs()->viewContext())
-      ->isEntityAccented(EntityType::TextMessage, m_bubble->needs()->textMessageId());
+  return m_accents && m_accents->isEntityAccented(EntityType::TextMessage, m_bubble->needs()->textMessageId());
 }
 
 void TextMessageBubbleDrawer::initDrawData() {
@@ -283,35 +479,59 @@ void TextMessageBubbleDrawer::initDrawData() {
     bottom = std::max(bottom, double(m_bubble->height() - m_bubble->toolBar()->y() + 1));
   data.margins = QMarginsF(left, top, right, bottom);
   data.templateRect = QRectF(0, 0, left + right + 10, top + bottom + 10);
-  data.path = makeBubblePath(data.templateRect, 0);
 }
 
-QByteArray TextMessageBubbleDrawer::templatePictureKey() const {
-  const QBrush base = m_bubble->palette().brush(QPalette::Base);
-  // A gradient or texture would need more than its colour to tell it apart.
-  if (base.style() != Qt::SolidPattern) return QByteArray();
-  QByteArray key;
-  QDataStream stream(&key, QIODevice::WriteOnly);
-  const TextMessageBubbleStyle& style = *m_style;
-  const BubbleDrawData& data = *m_drawData;
-  stream << base.color() << style.titleBackground << style.statusBackground << style.border << style.priority
-         << style.radius << style.borderWidth << style.shadowWidth << style.tailWidth << style.tailHeight
-         << style.priorityStripeWidth << m_bubble->contentsMargins() << data.margins << data.isMyMessage
-         << data.isAfterOwnMessage << m_bubble->devicePixelRatioF();
-  const bool hasTitle = m_bubble->title() && m_bubble->title()->isVisibleTo(m_bubble);
-  stream << hasTitle << (hasTitle ? m_bubble->title()->geometry().bottom() : 0);
-  const bool hasToolBar = m_bubble->toolBar() && m_bubble->toolBar()->isVisibleTo(m_bubble);
-  stream << hasToolBar << (hasToolBar ? m_bubble->height() - m_bubble->toolBar()->y() : 0);
-  return key;
-}
-
-void TextMessageBubbleDrawer::drawTemplatePicture() {
+void TextMessageBubbleDrawer::prepareTemplatePicture() {
+  initDrawData();
   BubbleDrawData& data = *m_drawData;
   const double ratio = m_bubble->devicePixelRatioF();
-  data.templatePicture = QPixmap(qRound(data.templateRect.width() * ratio), qRound(data.templateRect.height() * ratio));
-  data.templatePicture.setDevicePixelRatio(ratio);
-  data.templatePicture.fill(Qt::transparent);
-  QPainter painter(&data.templatePicture);
+  const QBrush base = m_bubble->palette().brush(QPalette::Base);
+  std::optional<TemplatePictureKey> key;
+  // A gradient or texture would need more than its colour to tell it apart.
+  if (base.style() == Qt::SolidPattern) {
+    const TextMessageBubbleStyle& style = *m_style;
+    key.emplace();
+    key->base = base.color();
+    key->titleBackground = style.titleBackground;
+    key->statusBackground = style.statusBackground;
+    key->border = style.border;
+    key->priority = style.priority;
+    key->radius = style.radius;
+    key->borderWidth = style.borderWidth;
+    key->shadowWidth = style.shadowWidth;
+    key->tailWidth = style.tailWidth;
+    key->tailHeight = style.tailHeight;
+    key->priorityStripeWidth = style.priorityStripeWidth;
+    key->contentsMargins = m_bubble->contentsMargins();
+    const double margins[4] = {data.margins.left(), data.margins.top(), data.margins.right(), data.margins.bottom()};
+    std::copy(std::begin(margins), std::end(margins), std::begin(key->margins));
+    key->isMyMessage = data.isMyMessage;
+    key->isAfterOwnMessage = data.isAfterOwnMessage;
+    key->ratio = ratio;
+    key->hasTitle = m_bubble->title() && m_bubble->title()->isVisibleTo(m_bubble);
+    if (key->hasTitle) key->titleBottom = m_bubble->title()->geometry().bottom();
+    key->hasToolBar = m_bubble->toolBar() && m_bubble->toolBar()->isVisibleTo(m_bubble);
+    if (key->hasToolBar) key->toolBarHeight = m_bubble->height() - m_bubble->toolBar()->y();
+    if (const BubbleBorderPicture* cached = templatePictureCache().object(*key)) {
+      data.templatePicture = *cached;
+      return;
+    }
+  }
+  data.path = makeBubblePath(data.templateRect, 0);
+  const QMarginsF& m = data.margins;
+  const QMargins source(qRound(m.left() * ratio), qRound(m.top() * ratio), qRound(m.right() * ratio),
+                        qRound(m.bottom() * ratio));
+  data.templatePicture = BubbleBorderPicture(drawTemplatePicture(), source);
+  if (key) templatePictureCache().insert(*key, new BubbleBorderPicture(data.templatePicture));
+}
+
+QPixmap TextMessageBubbleDrawer::drawTemplatePicture() {
+  const BubbleDrawData& data = *m_drawData;
+  const double ratio = m_bubble->devicePixelRatioF();
+  QPixmap picture(qRound(data.templateRect.width() * ratio), qRound(data.templateRect.height() * ratio));
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
   painter.setPen(m_bubble->palette().color(QPalette::WindowText));
   painter.setFont(m_bubble->font());
   painter.setRenderHint(QPainter::Antialiasing);
@@ -321,6 +541,8 @@ void TextMessageBubbleDrawer::drawTemplatePicture() {
   drawStatus(&painter);
   drawBorder(&painter);
   drawPriority(&painter);
+  painter.end();
+  return picture;
 }
 
 QPainterPath TextMessageBubbleDrawer::makeBubblePath(const QRectF& rect, double grow) const {
@@ -376,38 +598,32 @@ QPainterPath TextMessageBubbleDrawer::makeBubblePath(const QRectF& rect, double 
   return path;
 }
 
+QMargins TextMessageBubbleDrawer::targetMargins() const {
+  const QMarginsF& margins = m_drawData->margins;
+  return QMargins(qRound(margins.left()), qRound(margins.top()), qRound(margins.right()), qRound(margins.bottom()));
+}
+
 void TextMessageBubbleDrawer::paintEvent(QPaintEvent* event) {
-  if (m_drawData->templatePicture.isNull()) {
-    initDrawData();
-    const QByteArray key = templatePictureKey();
-    if (const QPixmap* cached = key.isEmpty() ? nullptr : templatePictureCache().object(key)) {
-      m_drawData->templatePicture = *cached;
-    } else {
-      drawTemplatePicture();
-      if (!key.isEmpty()) templatePictureCache().insert(key, new QPixmap(m_drawData->templatePicture));
-    }
-  }
+  if (m_drawData->templatePicture.isNull()) prepareTemplatePicture();
   QPainter painter(m_bubble);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setClipRect(event->rect());
-  const QMarginsF& margins = m_drawData->margins;
-  const double ratio = m_drawData->templatePicture.devicePixelRatio();
-  const QMargins target(qRound(margins.left()), qRound(margins.top()), qRound(margins.right()), qRound(margins.bottom()));
-  const QMargins source(qRound(margins.left() * ratio), qRound(margins.top() * ratio), qRound(margins.right() * ratio),
-                        qRound(margins.bottom() * ratio));
-  qDrawBorderPixmap(&painter, QRect(0, 0, m_bubble->width(), m_bubble->height()), target,
-                    m_drawData->templatePicture, m_drawData->templatePicture.rect(), source, QTileRules(Qt::StretchTile));
+  m_drawData->templatePicture.paint(&painter, QRect(0, 0, m_bubble->width(), m_bubble->height()), targetMargins());
   painter.setRenderHint(QPainter::Antialiasing, true);
-  drawEditFocus(&painter);
-  drawFocus(&painter);
+  paintFrames(&painter);
+}
+
+void TextMessageBubbleDrawer::paintFrames(QPainter* painter) {
+  drawEditFocus(painter);
+  drawFocus(painter);
 }
 
 void TextMessageBubbleDrawer::drawShadow(QPainter* painter) {
   const double w = m_style->shadowWidth;
   if (w <= 0) return;
   painter->save();
-  painter->translate(0, 1.0 / m_drawData->templatePicture.devicePixelRatio());
+  painter->translate(0, 1.0 / m_bubble->devicePixelRatioF());
   painter->setBrush(Qt::NoBrush);
   double penWidth = 2 * w;
   for (const int alpha : {2, 3, 4, 5, 7, 9, 16}) {

@@ -2,17 +2,21 @@
 // Paints a message bubble through an event filter: the tailed, rounded shape with a faint shadow,
 // the bands behind the title and the tool bar, the border, the priority stripe, and the frames of
 // a message being edited or accented. The shape is drawn once into a small template picture and
-// stretched over the bubble as a nine-part border picture. It also runs the unread fading: an
+// stretched over the bubble as a nine-part border picture (BubbleBorderPicture). It also runs the
+// unread fading: an
 // unread bubble starts in an orange tint and fades to its colour over 1.5 s while it can be seen
 // in the active window; the message is marked read when the fading ends.
 #include <QColor>
+#include <QList>
 #include <QMarginsF>
 #include <QObject>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 
 class EngineEvent;
+class EntityAccents;
 class EntityType;
 class QPainter;
 class QPaintEvent;
@@ -44,8 +48,50 @@ struct TextMessageBubbleStyle {
   void init(TextMessageWidgetNeeds* needs, const QWidget* widget);
 };
 
+// A template picture with its margins in the picture's pixels, and what its eight border parts and
+// centre hold, found once when it is drawn. paint() gives the pixels of qDrawBorderPixmap with
+// stretched parts: a bubble's centre and most of its edges are one opaque colour, which it fills,
+// and the clear strips beside the tail it skips; only the shadow and the rounded corners are
+// copied from the picture. Where the result could differ (a fractional ratio, a target smaller
+// than its margins, a painter that scales, fades or composes, a device other than a 32-bit image)
+// it is qDrawBorderPixmap itself.
+class BubbleBorderPicture {
+ public:
+  BubbleBorderPicture() = default;
+  BubbleBorderPicture(const QPixmap& picture, const QMargins& sourceMargins);
+
+  bool isNull() const { return m_picture.isNull(); }
+  const QPixmap& picture() const { return m_picture; }
+  const QMargins& sourceMargins() const { return m_sourceMargins; }
+  // The target margins are in the painter's logical pixels.
+  void paint(QPainter* painter, const QRect& target, const QMargins& targetMargins) const;
+
+ private:
+  // A run of rows (top and bottom parts) or columns (left and right parts) of one kind: every
+  // pixel clear, every pixel the one opaque colour, or anything else.
+  struct Band {
+    enum Kind { Clear, Solid, Mixed };
+    Kind kind = Mixed;
+    QRgb color = 0;
+    int begin = 0;
+    int end = 0;
+  };
+  bool canPaintExactly(const QPainter* painter, const QRect& target, const QMargins& targetMargins) const;
+  static QList<Band> bandsOf(const QImage& image, const QRect& part, Qt::Orientation along);
+  static void paintBand(QPainter* painter, const Band& band, const QPixmap& picture, const QRectF& target,
+                        const QRectF& source);
+
+  QPixmap m_picture;
+  QMargins m_sourceMargins;
+  QList<Band> m_top;
+  QList<Band> m_bottom;
+  QList<Band> m_left;
+  QList<Band> m_right;
+  Band m_center;
+};
+
 struct BubbleDrawData {
-  QPixmap templatePicture;
+  BubbleBorderPicture templatePicture;
   QMarginsF margins;
   QRectF templateRect;
   QPainterPath path;
@@ -57,22 +103,31 @@ struct BubbleDrawData {
 
 class TextMessageBubbleDrawer : public QObject {
  public:
+  // Made before the bubble's parts, it gives the bubble its colours; start() once they are made.
   explicit TextMessageBubbleDrawer(TextMessageBubble* bubble);
   ~TextMessageBubbleDrawer() override;
+
+  void start();
 
   void resetPainterCache();
   const TextMessageBubbleStyle& style() const { return *m_style; }
   // The fading, for tests and for the bubble's colour.
   QVariantAnimation* unreadAnimation() const { return m_animation; }
   bool hasCachedPicture() const { return !m_drawData->templatePicture.isNull(); }
+  // What the last paint stretched over the bubble, and with which margins; and the frames drawn
+  // over it. For tests that paint a bubble another way.
+  const BubbleBorderPicture& borderPicture() const { return m_drawData->templatePicture; }
+  QMargins targetMargins() const;
+  void paintFrames(QPainter* painter);
   static QColor unreadColor(bool dark);
+  // Drops the template pictures that bubbles share; each bubble keeps the one it paints.
+  static void dropTemplatePictures();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // Everything the template picture is drawn from; empty when it cannot be told by a key.
-  QByteArray templatePictureKey() const;
-  void drawTemplatePicture();
+  void prepareTemplatePicture();
+  QPixmap drawTemplatePicture();
   void onUnreadBubbleColorAnimationValueChanged(const QVariant& value);
   void onPaletteChanged();
   void onEngineEvent(const EngineEvent& event);
@@ -81,6 +136,7 @@ class TextMessageBubbleDrawer : public QObject {
 
   void updateUnreadAnimationState();
   void updateBubbleColors();
+  void updateTextColors();
   void setBubbleBaseColor(const QColor& color);
   void initDrawData();
   QPainterPath makeBubblePath(const QRectF& rect, double grow) const;
@@ -98,6 +154,7 @@ class TextMessageBubbleDrawer : public QObject {
   bool canSeeBubble() const;
 
   TextMessageBubble* m_bubble;
+  QPointer<EntityAccents> m_accents;
   TextMessageBubbleStyle* m_style;
   QVariantAnimation* m_animation;
   BubbleDrawData* m_drawData;
