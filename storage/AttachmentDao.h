@@ -21,6 +21,8 @@ class AttachmentDao {
   virtual void deleteAttachmentsByRoomId(qint64 roomId) = 0;
   virtual Attachment findAttachmentByAttachmentId(qint64 attachmentId) = 0;
   virtual AttachmentSet selectAttachmentsByTextMessageId(qint64 textMessageId) = 0;
+  // The attachments of all these text messages in one read.
+  virtual AttachmentSet selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) = 0;
   virtual AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) = 0;
   virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) = 0;
   // Both ends of the range included.

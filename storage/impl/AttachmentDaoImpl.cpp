@@ -126,6 +126,15 @@ AttachmentSet AttachmentDaoImpl::selectAttachmentsByTextMessageId(qint64 textMes
   return allAttachments(&statement);
 }
 
+AttachmentSet AttachmentDaoImpl::selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  if (textMessageIds.isEmpty())
+    return AttachmentSet();
+  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
+      "SELECT * FROM ATTACHMENT WHERE TEXT_MESSAGE_ID IN (SELECT value FROM json_each(?)) ORDER BY ATTACHMENT_ID ASC"));
+  statement.bind(jsonArrayOfIds(textMessageIds));
+  return allAttachments(&statement);
+}
+
 AttachmentSet AttachmentDaoImpl::selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) {
   if (attachmentIds.isEmpty())
     return AttachmentSet();

@@ -25,6 +25,7 @@ class AttachmentDaoImpl : public AttachmentDao {
   void deleteAttachmentsByRoomId(qint64 roomId) override;
   Attachment findAttachmentByAttachmentId(qint64 attachmentId) override;
   AttachmentSet selectAttachmentsByTextMessageId(qint64 textMessageId) override;
+  AttachmentSet selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;

@@ -80,6 +80,10 @@ AttachmentSet AttachmentCache::selectAttachmentsByTextMessageId(qint64 textMessa
   return m_attachmentHash.selectAttachmentsByTextMessageId(textMessageId);
 }
 
+AttachmentSet AttachmentCache::selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  return m_attachmentHash.selectAttachmentsByTextMessageIds(textMessageIds);
+}
+
 AttachmentSet AttachmentCache::selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) {
   return m_attachmentHash.selectAttachmentsByAttachmentIds(attachmentIds);
 }

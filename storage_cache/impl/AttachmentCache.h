@@ -28,6 +28,7 @@ class AttachmentCache : public AttachmentDao {
   void deleteAttachmentsByRoomId(qint64 roomId) override;
   Attachment findAttachmentByAttachmentId(qint64 attachmentId) override;
   AttachmentSet selectAttachmentsByTextMessageId(qint64 textMessageId) override;
+  AttachmentSet selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
@@ -37,6 +38,11 @@ class AttachmentCache : public AttachmentDao {
   QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) override;
   EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) override;
   qint64 attachmentCount() override;
+
+  // Where a miss of a text message's attachments finds the messages read with it.
+  void setTextMessageNeighbourSource(AttachmentHash::NeighbourSource source) {
+    m_attachmentHash.setNeighbourSource(std::move(source));
+  }
 
   void clear();
   QString toString() const;

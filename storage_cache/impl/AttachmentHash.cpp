@@ -46,10 +46,58 @@ AttachmentSet AttachmentHash::selectAttachmentsByTextMessageId(qint64 textMessag
   const auto indexed = m_textMessageIdToAttachmentIdsMap.constFind(textMessageId);
   if (indexed != m_textMessageIdToAttachmentIdsMap.cend())
     return selectAttachmentsByAttachmentIds(indexed.value());
-  const AttachmentSet attachments = m_attachmentDao->selectAttachmentsByTextMessageId(textMessageId);
-  m_textMessageIdToAttachmentIdsMap.insert(textMessageId, attachments.attachmentIds());
-  for (const Attachment& attachment : attachments.attachments())
+  FlatSet<qint64> unindexed({textMessageId});
+  if (m_neighbourSource) {
+    for (const qint64 neighbourId : m_neighbourSource(textMessageId)) {
+      if (!m_textMessageIdToAttachmentIdsMap.contains(neighbourId))
+        unindexed.insert(neighbourId);
+    }
+  }
+  if (unindexed.size() == 1)
+    return readAndIndex(unindexed);
+  QList<Attachment> own;
+  const AttachmentSet read = readAndIndex(unindexed);
+  for (const Attachment& attachment : read.attachments()) {
+    if (attachment.textMessageId() == textMessageId)
+      own.append(attachment);
+  }
+  return AttachmentSet(own);
+}
+
+AttachmentSet AttachmentHash::selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  QMap<qint64, Attachment> found;
+  FlatSet<qint64> unindexed;
+  for (const qint64 textMessageId : textMessageIds) {
+    const auto indexed = m_textMessageIdToAttachmentIdsMap.constFind(textMessageId);
+    if (indexed == m_textMessageIdToAttachmentIdsMap.cend()) {
+      unindexed.insert(textMessageId);
+      continue;
+    }
+    const AttachmentSet held = selectAttachmentsByAttachmentIds(indexed.value());
+    for (const Attachment& attachment : held.attachments())
+      found.insert(attachment.attachmentId(), attachment);
+  }
+  const AttachmentSet read = readAndIndex(unindexed);
+  for (const Attachment& attachment : read.attachments())
+    found.insert(attachment.attachmentId(), attachment);
+  return AttachmentSet(found.values());
+}
+
+AttachmentSet AttachmentHash::readAndIndex(const FlatSet<qint64>& textMessageIds) {
+  if (textMessageIds.isEmpty())
+    return AttachmentSet();
+  const AttachmentSet attachments = textMessageIds.size() == 1
+                                        ? m_attachmentDao->selectAttachmentsByTextMessageId(*textMessageIds.begin())
+                                        : m_attachmentDao->selectAttachmentsByTextMessageIds(textMessageIds);
+  if (m_textMessageIdToAttachmentIdsMap.size() + textMessageIds.size() > kIndexCapacity)
+    m_textMessageIdToAttachmentIdsMap.clear();
+  // Every message read is indexed, those without an attachment with the empty set.
+  for (const qint64 textMessageId : textMessageIds)
+    m_textMessageIdToAttachmentIdsMap.insert(textMessageId, FlatSet<qint64>());
+  for (const Attachment& attachment : attachments.attachments()) {
+    m_textMessageIdToAttachmentIdsMap[attachment.textMessageId()].insert(attachment.attachmentId());
     m_hash.insert(attachment.attachmentId(), attachment);
+  }
   return attachments;
 }
 

@@ -20,6 +20,18 @@ DiscussionChart DiscussionChartCache::discussionChartByRoomId(qint64 roomId) {
   return chart;
 }
 
+FlatSet<qint64> DiscussionChartCache::heldTopLevelNeighbours(qint64 textMessageId, qint64 radius) const {
+  for (const DiscussionChart& chart : m_roomIdToDiscussionChartMap) {
+    const FlatSet<qint64>& topLevel = chart.topLevelTextMessageIds();
+    const qsizetype index = topLevel.indexOf(textMessageId);
+    if (index < 0)
+      continue;
+    const qint64 first = qMax<qint64>(0, index - radius);
+    return topLevel.mid(first, index + radius + 1 - first);
+  }
+  return FlatSet<qint64>();
+}
+
 void DiscussionChartCache::onTextMessageInserted(const TextMessage& textMessage) {
   const auto held = m_roomIdToDiscussionChartMap.find(textMessage.roomId());
   if (held != m_roomIdToDiscussionChartMap.end())

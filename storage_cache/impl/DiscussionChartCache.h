@@ -17,6 +17,9 @@ class DiscussionChartCache {
   explicit DiscussionChartCache(TextMessageDao* textMessageDao);
 
   DiscussionChart discussionChartByRoomId(qint64 roomId);
+  // The top-level messages within radius places of a top-level message, itself included, in a
+  // chart held now (none is loaded); empty when no held chart lists the message as top-level.
+  FlatSet<qint64> heldTopLevelNeighbours(qint64 textMessageId, qint64 radius) const;
 
   // The notices never load a chart. A reply lists its parent among the top-level messages even when
   // the chart holds no such message (a reply that arrived before its parent): the database's chart

@@ -2,7 +2,6 @@
 // A bounded map from an entity id to a copy of its record that drops the least recently used
 // record once it would hold more than its capacity. Entries expire by count only, never by time.
 #include <QHash>
-#include <QMap>
 
 namespace storage_cache_impl {
 
@@ -22,6 +21,10 @@ struct ExpiringCacheEntry {
   qint64 m_id;
   T m_value;
   qint64 m_accessId = 0;
+  // The use order, least recently used first. A hit only relinks the entry, so a read allocates
+  // nothing: the history reads each message it shows a few dozen times.
+  ExpiringCacheEntry* m_older = nullptr;
+  ExpiringCacheEntry* m_newer = nullptr;
 };
 
 template <typename T>
@@ -41,9 +44,9 @@ class ExpiringCache {
     ExpiringCacheEntry<T>* entry = m_idToEntryHash.value(id, nullptr);
     if (!entry)
       return T();
-    m_accessIdToEntryMap.remove(entry->m_accessId);
+    unlink(entry);
     entry->renewAccessId();
-    m_accessIdToEntryMap.insert(entry->m_accessId, entry);
+    appendNewest(entry);
     return entry->m_value;
   }
 
@@ -51,23 +54,24 @@ class ExpiringCache {
     remove(id);
     auto* entry = new ExpiringCacheEntry<T>(id, value);
     m_idToEntryHash.insert(id, entry);
-    m_accessIdToEntryMap.insert(entry->m_accessId, entry);
-    while (m_idToEntryHash.size() > m_capacity && !m_accessIdToEntryMap.isEmpty())
-      remove(m_accessIdToEntryMap.first()->m_id);
+    appendNewest(entry);
+    while (m_idToEntryHash.size() > m_capacity && m_oldest)
+      remove(m_oldest->m_id);
   }
 
   void remove(qint64 id) {
     ExpiringCacheEntry<T>* entry = m_idToEntryHash.take(id);
     if (!entry)
       return;
-    m_accessIdToEntryMap.remove(entry->m_accessId);
+    unlink(entry);
     delete entry;
   }
 
   void clear() {
     qDeleteAll(m_idToEntryHash);
     m_idToEntryHash.clear();
-    m_accessIdToEntryMap.clear();
+    m_oldest = nullptr;
+    m_newest = nullptr;
   }
 
   qint64 size() const { return m_idToEntryHash.size(); }
@@ -79,8 +83,22 @@ class ExpiringCache {
   }
 
  private:
+  void unlink(ExpiringCacheEntry<T>* entry) {
+    (entry->m_older ? entry->m_older->m_newer : m_oldest) = entry->m_newer;
+    (entry->m_newer ? entry->m_newer->m_older : m_newest) = entry->m_older;
+    entry->m_older = nullptr;
+    entry->m_newer = nullptr;
+  }
+
+  void appendNewest(ExpiringCacheEntry<T>* entry) {
+    entry->m_older = m_newest;
+    (m_newest ? m_newest->m_newer : m_oldest) = entry;
+    m_newest = entry;
+  }
+
   QHash<qint64, ExpiringCacheEntry<T>*> m_idToEntryHash;  // owns the entries
-  QMap<qint64, ExpiringCacheEntry<T>*> m_accessIdToEntryMap;  // first = least recently used
+  ExpiringCacheEntry<T>* m_oldest = nullptr;
+  ExpiringCacheEntry<T>* m_newest = nullptr;
   qint64 m_capacity;
 };
 

@@ -55,6 +55,9 @@ StorageCacheImpl::StorageCacheImpl(Storage* storage, QObject* parent)
   TextMessageCache* textMessageCache = m_textMessageCache.get();
   m_userToRoomRelationCache->setMembershipChangedListener(
       [textMessageCache](qint64 userId) { textMessageCache->onUserMembershipChanged(userId); });
+  // A history reads the attachments of its messages as it reads the messages.
+  m_attachmentCache->setTextMessageNeighbourSource(
+      [textMessageCache](qint64 textMessageId) { return textMessageCache->heldHistoryNeighbours(textMessageId); });
 
   loadFromLocalDataItem();
   connectToApplicationEnd();

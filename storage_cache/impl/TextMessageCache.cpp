@@ -24,7 +24,10 @@ TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache*
       m_textMessageSummaryChecksumCache(this),
       m_userIdsByRoomIdCache(textMessageDao),
       m_discussionChartCache(textMessageDao),
-      m_issueChartCache(textMessageDao, storageCache) {}
+      m_issueChartCache(textMessageDao, storageCache) {
+  m_textMessageHash.setNeighbourSource(
+      [this](qint64 textMessageId) { return heldHistoryNeighbours(textMessageId); });
+}
 
 TextMessageCache::~TextMessageCache() = default;
 
@@ -94,6 +97,10 @@ void TextMessageCache::deleteTextMessagesByRoomId(qint64 roomId) {
 void TextMessageCache::deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) {
   clear();
   m_textMessageDao->deleteTextMessagesByRoomIdAndTextMessageIdRange(roomId, range);
+}
+
+FlatSet<qint64> TextMessageCache::heldHistoryNeighbours(qint64 textMessageId) const {
+  return m_discussionChartCache.heldTopLevelNeighbours(textMessageId, kHistoryNeighbourRadius);
 }
 
 TextMessage TextMessageCache::findTextMessageByTextMessageId(qint64 textMessageId) {

@@ -74,6 +74,12 @@ class TextMessageCache : public TextMessageDao {
   // the user belonged to when it was read, so it is dropped and read again on the next request.
   void onUserMembershipChanged(qint64 userId);
 
+  // How many messages before and after one that a history shows are read with it on a miss.
+  static constexpr qint64 kHistoryNeighbourRadius = 32;
+  // The top-level messages around a top-level one in a discussion chart held now, the message
+  // itself included; empty when no held chart lists it at the top level. Loads nothing.
+  FlatSet<qint64> heldHistoryNeighbours(qint64 textMessageId) const;
+
   void clear();
   // "TextMessageCache[m_textMessageHash.size()=..., ...]": the number held by each member.
   QString toString() const;

@@ -171,6 +171,11 @@ TEST_F(AttachmentDaoImplTest, Lookups) {
   } cases[] = {
       {"by message", m_attachmentDao->selectAttachmentsByTextMessageId(100).attachmentIds(), {1, 2}},
       {"by message without attachments", m_attachmentDao->selectAttachmentsByTextMessageId(999).attachmentIds(), {}},
+      {"by messages, one without attachments",
+       m_attachmentDao->selectAttachmentsByTextMessageIds({100, 200, 999}).attachmentIds(), {1, 2, 4, 5}},
+      {"by messages, all without attachments", m_attachmentDao->selectAttachmentsByTextMessageIds({99, 999}).attachmentIds(),
+       {}},
+      {"by no messages", m_attachmentDao->selectAttachmentsByTextMessageIds({}).attachmentIds(), {}},
       {"by ids, some unknown", m_attachmentDao->selectAttachmentsByAttachmentIds({2, 4, 6, 8}).attachmentIds(), {2, 4}},
       {"by no ids", m_attachmentDao->selectAttachmentsByAttachmentIds({}).attachmentIds(), {}},
       {"by the extreme ids", m_attachmentDao->selectAttachmentsByAttachmentIds({minId, 3, maxId}).attachmentIds(),
@@ -185,6 +190,8 @@ TEST_F(AttachmentDaoImplTest, Lookups) {
   }
   const AttachmentSet ofMessage = m_attachmentDao->selectAttachmentsByTextMessageId(200);
   EXPECT_EQ(ofMessage.attachments(), sample.mid(3, 2));
+  EXPECT_EQ(m_attachmentDao->selectAttachmentsByTextMessageIds({200, 100}).attachments(),
+            (QList<Attachment>{sample.at(0), sample.at(1), sample.at(3), sample.at(4)}));
   EXPECT_EQ(m_attachmentDao->selectAttachmentsByAttachmentIds({5, 1}).attachments(),
             (QList<Attachment>{sample.at(0), sample.at(4)}));
 }

@@ -162,6 +162,9 @@ class CountingAttachmentDao : public AttachmentDao, public CallCounter {
   AttachmentSet selectAttachmentsByTextMessageId(qint64 id) override {
     return count(__func__), m_dao->selectAttachmentsByTextMessageId(id);
   }
+  AttachmentSet selectAttachmentsByTextMessageIds(const FlatSet<qint64>& ids) override {
+    return count(__func__), m_dao->selectAttachmentsByTextMessageIds(ids);
+  }
   AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& ids) override {
     return count(__func__), m_dao->selectAttachmentsByAttachmentIds(ids);
   }
