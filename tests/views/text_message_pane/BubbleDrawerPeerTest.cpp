@@ -99,14 +99,6 @@ QPixmap templatePicture(Picture kind, double ratio) {
   return picture;
 }
 
-struct BorderCase {
-  const char* name;
-  Picture picture;
-  double ratio;
-  QSize target;
-  QRect clip;  // empty: none
-};
-
 TEST(BubbleBorderPictureTest, PaintsThePixelsOfQDrawBorderPixmap) {
   const QMargins margins(12, 10, 14, 11);
   const QList<Picture> pictures = {Picture::Bubble, Picture::Opaque, Picture::SpeckledCenter,
@@ -114,41 +106,41 @@ TEST(BubbleBorderPictureTest, PaintsThePixelsOfQDrawBorderPixmap) {
   const struct {
     const char* name;
     QSize size;
-  } targets[] = {{"tiny", QSize(9, 7)},           {"margins only", QSize(26, 21)},
-                 {"one pixel of centre", QSize(27, 22)}, {"message", QSize(310, 87)},
+  } targets[] = {{"tiny", QSize(9, 7)},
+                 {"margins only", QSize(26, 21)},
+                 {"one pixel of centre", QSize(27, 22)},
+                 {"message", QSize(310, 87)},
                  {"huge", QSize(1200, 700)}};
-  QList<BorderCase> cases;
   for (const double ratio : {1.0, 2.0, 1.5}) {
-    for (const Picture picture : pictures) {
-      for (const auto& target : targets) {
-        cases.append({target.name, picture, ratio, target.size, QRect()});
-        cases.append({target.name, picture, ratio, target.size, QRect(5, 3, 200, 40)});
+    for (const auto& target : targets) {
+      for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        const QRect targetRect(QPoint(3, 2), target.size);
+        const QImage background = noisyImage(target.size + QSize(6, 4), ratio, format);
+        for (const Picture kind : pictures) {
+          for (const QRect& clip : {QRect(), QRect(5, 3, 200, 40)}) {
+            SCOPED_TRACE(testing::Message() << target.name << ", picture " << int(kind) << ", ratio " << ratio
+                                            << ", clip " << !clip.isEmpty() << ", format " << int(format));
+            const QPixmap picture = templatePicture(kind, ratio);
+            const QMargins source(qRound(margins.left() * ratio), qRound(margins.top() * ratio),
+                                  qRound(margins.right() * ratio), qRound(margins.bottom() * ratio));
+            const BubbleBorderPicture border(picture, source);
+            QImage painted = background.copy();
+            QImage expected = background.copy();
+            {
+              QPainter painter(&painted);
+              if (!clip.isEmpty()) painter.setClipRect(clip);
+              border.paint(&painter, targetRect, margins);
+            }
+            {
+              QPainter painter(&expected);
+              if (!clip.isEmpty()) painter.setClipRect(clip);
+              qDrawBorderPixmap(&painter, targetRect, margins, picture, picture.rect(), source,
+                                QTileRules(Qt::StretchTile));
+            }
+            EXPECT_EQ(firstDifference(painted, expected), QString());
+          }
+        }
       }
-    }
-  }
-  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-    for (const BorderCase& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.name << ", picture " << int(c.picture) << ", ratio " << c.ratio << ", clip "
-                                      << !c.clip.isEmpty() << ", format " << int(format));
-      const QPixmap picture = templatePicture(c.picture, c.ratio);
-      const QMargins source(qRound(margins.left() * c.ratio), qRound(margins.top() * c.ratio),
-                            qRound(margins.right() * c.ratio), qRound(margins.bottom() * c.ratio));
-      const BubbleBorderPicture border(picture, source);
-      const QRect target(QPoint(3, 2), c.target);
-      const QSize canvas = c.target + QSize(6, 4);
-      QImage painted = noisyImage(canvas, c.ratio, format);
-      QImage expected = painted.copy();
-      {
-        QPainter painter(&painted);
-        if (!c.clip.isEmpty()) painter.setClipRect(c.clip);
-        border.paint(&painter, target, margins);
-      }
-      {
-        QPainter painter(&expected);
-        if (!c.clip.isEmpty()) painter.setClipRect(c.clip);
-        qDrawBorderPixmap(&painter, target, margins, picture, picture.rect(), source, QTileRules(Qt::StretchTile));
-      }
-      EXPECT_EQ(firstDifference(painted, expected), QString());
     }
   }
 }

@@ -3,9 +3,8 @@
 // the bands behind the title and the tool bar, the border, the priority stripe, and the frames of
 // a message being edited or accented. The shape is drawn once into a small template picture and
 // stretched over the bubble as a nine-part border picture (BubbleBorderPicture). It also runs the
-// unread fading: an
-// unread bubble starts in an orange tint and fades to its colour over 1.5 s while it can be seen
-// in the active window; the message is marked read when the fading ends.
+// unread fading: an unread bubble starts in an orange tint and fades to its colour over 1.5 s
+// while it can be seen in the active window; the message is marked read when the fading ends.
 #include <QColor>
 #include <QList>
 #include <QMarginsF>
