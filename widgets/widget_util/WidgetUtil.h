@@ -47,6 +47,11 @@ class WidgetUtil {
   static QSize fitToContentSizeHint(const QListWidget* list);
   static void setFontForAllItems(QListWidget* list, const QFont& font);
 
+  // setHidden(!shown) that leaves a widget that is not hidden alone when it is to be shown. Qt
+  // polishes, sends events and tells accessibility on each call that shows a widget not shown
+  // explicitly before, although a child not hidden in a parent not shown appears with the parent
+  // anyway: widgets made by the thousand (the parts of each message) skip that.
+  static void setShown(QWidget* widget, bool shown);
   static void showRaiseActivate(QWidget* window);
   // Hidden or minimised: shown and activated; otherwise hidden.
   static void toggleShowHide(QWidget* window);

@@ -5,6 +5,8 @@
 #include <QHoverEvent>
 #include <QSignalSpy>
 
+#include <functional>
+
 #include "MessageWidgetTestSupport.h"
 #include "core/internationalization/Tr.h"
 #include "engine/EngineEvents.h"
@@ -299,6 +301,72 @@ TEST(ReadByUserTextsTest, DurationsAndTitlesFollowTheDisplayLanguage) {
     EXPECT_EQ(title(c.count), QString::fromUtf8(c.title)) << int(c.language) << " " << c.count;
   }
   Tr::setDisplayLanguage(before);
+}
+
+}  // namespace message_widget_test
+
+namespace message_widget_test {
+
+// The icons are drawn once for all indicators that look alike, and the reader counts' widths
+// measured once per font: whatever the indicators went through, each paints the icon and asks
+// for the width that it would draw and measure afresh.
+TEST_F(ReadStatePeerTest, SharedIconsAndWidthsMatchWhatEachIndicatorWouldMakeAfresh) {
+  const qint64 mine = peer->postTextMessage(kAlice, kChatRoom, QStringLiteral("Hi bob")).textMessageId();
+  const qint64 his = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  markRead(his, {{kBob, now}, {kAlice, now}, {kCarol, now}, {kDave, now}});
+  startAndLogin();
+  QList<TextMessageReadIndicator*> indicators{makeIndicator(needsFor(mine), host()),
+                                              makeIndicator(needsFor(his), host())};
+  // A second indicator of the same message with another font.
+  indicators.append(makeIndicator(needsFor(his), host()));
+  QFont larger = indicators.last()->font();
+  larger.setPixelSize(24);
+  indicators.last()->setFont(larger);
+  for (TextMessageReadIndicator* indicator : indicators) indicator->show();
+
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+  QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
+  const auto hoverAll = [&](QHoverEvent* event) {
+    for (TextMessageReadIndicator* indicator : indicators) QApplication::sendEvent(indicator, event);
+  };
+  const auto moreReaders = [&] {
+    TextMessage more = localMessage(his);
+    for (qint64 id = 900; id < 907; ++id) more.mutableProperties().mutableTextMessageReadTimestamps().insert(id, now);
+    for (TextMessageReadIndicator* indicator : indicators)
+      indicator->onEngineEvent(TextMessagesUpdatedEngineEvent(TextMessageSet({more}), TextMessageSet()));
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> apply;
+  };
+  const Step steps[] = {
+      {"as made", [] {}},
+      {"read by the other member", [&] {
+         peer->markTextMessagesRead(kBob, {mine}, now);
+         ASSERT_TRUE(waitUntil([&] { return indicators.first()->countRead() == 1; }));
+       }},
+      {"under the mouse", [&] { hoverAll(&enter); }},
+      {"mouse gone", [&] { hoverAll(&leave); }},
+      {"dark palette", [&] {
+         stack->palette()->setDarkColors(QColor(0x808080));
+         view_util_test::nextTurns();
+       }},
+      {"more readers", moreReaders},
+      {"under the mouse in the dark", [&] { hoverAll(&enter); }},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    for (int i = 0; i < indicators.size(); ++i) {
+      TextMessageReadIndicator* indicator = indicators[i];
+      for (const QSize size : {QSize(32, 16), QSize(60, 30)})
+        EXPECT_EQ(indicator->icon(size), indicator->makeIcon(size)) << step.name << ", indicator " << i;
+      const QFontMetrics metrics(indicator->font());
+      int width = 2 * metrics.ascent();
+      if (indicator->style() == 1) width += metrics.boundingRect(QString::number(indicator->countRead())).width() + 2;
+      EXPECT_EQ(indicator->sizeHint(), QSize(width, metrics.height())) << step.name << ", indicator " << i;
+    }
+  }
 }
 
 }  // namespace message_widget_test

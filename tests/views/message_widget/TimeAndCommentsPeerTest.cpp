@@ -27,7 +27,8 @@ class TimeAndCommentsPeerTest : public MessageWidgetPeerFixture {};
 
 namespace {
 
-// The expanded form's labels are made when it is first shown.
+// The expanded form's labels are made when it is first shown, the pencil when the message is
+// first seen edited.
 bool isShown(const QWidget* widget) { return widget && !widget->isHidden(); }
 
 }  // namespace
@@ -43,7 +44,7 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
   label->show();
   EXPECT_EQ(label->timeLabel()->text(), locale.toString(created.time(), QLocale::ShortFormat));
   EXPECT_FALSE(label->timeLabel()->isHidden());
-  EXPECT_TRUE(label->editedIcon()->isHidden());
+  EXPECT_FALSE(isShown(label->editedIcon()));
   EXPECT_FALSE(isShown(label->createdLabel()));
   EXPECT_FALSE(isShown(label->editedLabel()));
   EXPECT_EQ(label->toolTip(), createdText);
@@ -71,17 +72,65 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
   // Collapsed again: the time and the pencil.
   QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_FALSE(label->isExpanded());
-  EXPECT_FALSE(label->editedIcon()->isHidden());
+  ASSERT_TRUE(isShown(label->editedIcon()));
   EXPECT_FALSE(isShown(label->editedLabel()));
   EXPECT_FALSE(isShown(label->createdLabel()));
 }
 
+// A label that learns of an edit later makes its pencil then: shown in the shown label, in its
+// place beside the time, with the size, contrast and look of a label made for the edited message.
+TEST_F(TimeAndCommentsPeerTest, ALabelThatSeesTheEditLaterLooksLikeOneMadeForTheEditedMessage) {
+  struct Case {
+    const char* name;
+    bool expandedWhileEdited;
+    qint64 id = 0;
+    TextMessageTimeLabel* label = nullptr;
+  };
+  Case cases[] = {{"edited while collapsed", false}, {"edited while expanded", true}};
+  for (Case& c : cases) c.id = peer->postTextMessage(kBob, kTeamRoom, QString::fromLatin1(c.name)).textMessageId();
+  startAndLogin();
+  for (Case& c : cases) {
+    c.label = new TextMessageTimeLabel(needsFor(c.id), host());
+    c.label->show();
+    ASSERT_FALSE(isShown(c.label->editedIcon())) << c.name;
+    if (c.expandedWhileEdited) c.label->onClicked();
+    peer->editTextMessage(c.id, QStringLiteral("Edited"));
+  }
+  for (Case& c : cases) {
+    ASSERT_TRUE(waitUntil([&] { return localMessage(c.id).properties().lastEditedUtcMillis() != 0; })) << c.name;
+    view_util_test::nextTurns();
+    if (c.expandedWhileEdited) {
+      EXPECT_FALSE(isShown(c.label->editedIcon())) << c.name;
+      c.label->onClicked();
+    }
+    ASSERT_TRUE(isShown(c.label->editedIcon())) << c.name;
+    auto* reference = new TextMessageTimeLabel(needsFor(c.id), host());
+    reference->show();
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
+    for (TextMessageTimeLabel* label : {c.label, reference}) {
+      QApplication::sendEvent(label, &leave);
+      label->adjustSize();
+    }
+    ASSERT_EQ(c.label->size(), reference->size()) << c.name;
+    EXPECT_EQ(c.label->editedIcon()->geometry(), reference->editedIcon()->geometry()) << c.name;
+    EXPECT_EQ(c.label->editedIcon()->x(),
+              c.label->timeLabel()->geometry().right() + 1 + DpiInfo(c.label).dipToLogicalX(6))
+        << c.name;
+    EXPECT_EQ(c.label->editedIcon()->contrastLevel(), reference->editedIcon()->contrastLevel()) << c.name;
+    EXPECT_EQ(c.label->grab().toImage(), reference->grab().toImage()) << c.name;
+  }
+}
+
 TEST_F(TimeAndCommentsPeerTest, HoverRaisesTheContrastAndAFontChangeResizesThePencil) {
-  const qint64 id = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan")).textMessageId();
+  TextMessage posted = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Plan"));
+  posted.mutableProperties().setLastEditedUtcMillis(posted.createdUtcMillis() + 60'000);
+  peer->store().putTextMessage(posted);
+  const qint64 id = posted.textMessageId();
   startAndLogin();
   auto* label = new TextMessageTimeLabel(needsFor(id), host());
   label->move(200, 200);
   label->show();
+  ASSERT_TRUE(isShown(label->editedIcon()));
   QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
   QApplication::sendEvent(label, &leave);
   EXPECT_EQ(label->editedIcon()->contrastLevel(), 2);

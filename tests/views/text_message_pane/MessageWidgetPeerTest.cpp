@@ -26,6 +26,13 @@ using history_pane_test::HistoryPaneFixture;
 using history_pane_test::localMorning;
 using text_message_widget_impl::TextMessageBubbleDrawer;
 
+namespace {
+
+// A message makes its creator's name and picture only where they show or keep their place.
+bool isShown(const QWidget* widget) { return widget && widget->isVisible(); }
+
+}  // namespace
+
 class MessageWidgetPeerTest : public HistoryPaneFixture {
  protected:
   bool isUnreadLocally(qint64 id) const {
@@ -122,7 +129,9 @@ TEST_F(MessageWidgetPeerTest, CreatorDetailsAndSidesFollowAuthorDayAndRoomType) 
   EXPECT_TRUE(first->isCreatorDetailsToBeShown());
   EXPECT_FALSE(followUp->isCreatorDetailsToBeShown());
   EXPECT_TRUE(nextDay->isCreatorDetailsToBeShown());
-  EXPECT_FALSE(followUp->creatorLabel()->isVisible());
+  // A name or picture that does not show is not made.
+  EXPECT_FALSE(isShown(followUp->creatorLabel()));
+  ASSERT_NE(first->creatorLabel(), nullptr);
   EXPECT_EQ(first->creatorLabel()->text(), QStringLiteral("bob"));
   // The follow-up keeps the picture's column: both bubbles start at the same x.
   EXPECT_EQ(first->bubble()->x(), followUp->bubble()->x());
@@ -130,15 +139,15 @@ TEST_F(MessageWidgetPeerTest, CreatorDetailsAndSidesFollowAuthorDayAndRoomType) 
   // Own bubbles stand at the right edge, with no picture column.
   EXPECT_EQ(mine->bubble()->geometry().right(), mine->width() - 1 - DpiInfo(mine).dipToLogicalX(10));
   EXPECT_LT(first->bubble()->x(), mine->bubble()->x());
-  EXPECT_FALSE(mine->userPicture()->isVisible());
+  EXPECT_FALSE(isShown(mine->userPicture()));
 
   // In a private room neither name nor picture shows.
   delete pane.data();
   openPane(kSideRoom);
   auto* privateMessage = messageWidget(5100);
   ASSERT_NE(privateMessage, nullptr);
-  EXPECT_FALSE(privateMessage->creatorLabel()->isVisible());
-  EXPECT_FALSE(privateMessage->userPicture()->isVisible());
+  EXPECT_FALSE(isShown(privateMessage->creatorLabel()));
+  EXPECT_FALSE(isShown(privateMessage->userPicture()));
   EXPECT_LT(privateMessage->bubble()->x(), DpiInfo(privateMessage).dipToLogicalX(32));
 }
 

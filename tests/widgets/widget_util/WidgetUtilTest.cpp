@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -143,6 +144,76 @@ TEST(WidgetUtilTest, ToggleShowHideAndShowRaiseActivate) {
   EXPECT_FALSE(window.isMinimized());
   WidgetUtil::toggleShowHide(&window);
   EXPECT_FALSE(window.isVisible());
+}
+
+// Counts the events a widget gets when it is shown or hidden towards its parent.
+class ShowHideToParentCounter : public QObject {
+ public:
+  int count = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) ++count;
+    return false;
+  }
+};
+
+TEST(WidgetUtilTest, SetShownEndsAsSetHiddenWouldAndLeavesAWidgetAsAskedAlone) {
+  enum class Before { Fresh, Hidden, Shown };
+  struct Case {
+    const char* name;
+    bool parentVisible;
+    Before before;
+    QList<bool> wishes;
+    // Calls that reach Qt; the others leave the widget alone.
+    int changes;
+  };
+  const Case cases[] = {
+      {"fresh child of a hidden parent, shown", false, Before::Fresh, {true}, 0},
+      {"fresh child of a hidden parent, hidden", false, Before::Fresh, {false}, 1},
+      {"fresh child of a hidden parent, hidden and shown", false, Before::Fresh, {false, true, true}, 2},
+      {"fresh child of a visible parent, shown", true, Before::Fresh, {true, true}, 1},
+      {"fresh child of a visible parent, hidden", true, Before::Fresh, {false}, 1},
+      {"hidden child of a hidden parent, shown", false, Before::Hidden, {true}, 1},
+      {"hidden child of a visible parent, hidden", true, Before::Hidden, {false}, 0},
+      {"shown child of a hidden parent, hidden and shown", false, Before::Shown, {false, true}, 2},
+      {"shown child of a visible parent, shown", true, Before::Shown, {true}, 0},
+  };
+  for (const Case& c : cases) {
+    QWidget parent;
+    parent.resize(100, 100);
+    if (c.parentVisible) parent.show();
+    auto* ours = new QWidget(&parent);
+    auto* reference = new QWidget(&parent);
+    for (QWidget* child : {ours, reference}) {
+      if (c.before == Before::Hidden) child->hide();
+      if (c.before == Before::Shown) child->show();
+    }
+    ShowHideToParentCounter counter;
+    ours->installEventFilter(&counter);
+    const auto expectSame = [&](const char* stage) {
+      EXPECT_EQ(ours->isHidden(), reference->isHidden()) << c.name << ", " << stage;
+      EXPECT_EQ(ours->isVisible(), reference->isVisible()) << c.name << ", " << stage;
+    };
+    for (bool wish : c.wishes) {
+      WidgetUtil::setShown(ours, wish);
+      reference->setHidden(!wish);
+      expectSame("asked");
+    }
+    EXPECT_EQ(counter.count, c.changes) << c.name;
+    EXPECT_EQ(ours->isVisibleTo(&parent), c.wishes.last()) << c.name;
+    // A layout that takes a child of a visible parent shows it later unless it was told to hide.
+    auto* layout = new QVBoxLayout(&parent);
+    layout->addWidget(ours);
+    layout->addWidget(reference);
+    QCoreApplication::processEvents();
+    expectSame("laid out");
+    parent.show();
+    expectSame("parent shown");
+    parent.hide();
+    expectSame("parent hidden");
+    parent.show();
+    expectSame("parent shown again");
+    EXPECT_EQ(ours->isVisible(), c.wishes.last()) << c.name;
+  }
 }
 
 TEST(WidgetUtilTest, PurgeClosesModalDescendantsAtAnyDepth) {

@@ -1,12 +1,16 @@
 #include "views/message_widget/impl/TextMessageReadIndicator.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QList>
 #include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 #include <QTransform>
 #include <cmath>
+#include <utility>
 
 #include "config/Profile.h"
 #include "engine/Engine.h"
@@ -29,6 +33,52 @@
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_widget_impl {
+
+namespace {
+
+// The icons of a history differ only in a few sizes, colours and forms: each is drawn once.
+struct IconKey {
+  QSize size;
+  qreal ratio;
+  QRgb color;
+  int form;
+  int penWidth;
+  int thinPenWidth;
+  bool operator==(const IconKey& other) const {
+    return size == other.size && ratio == other.ratio && color == other.color && form == other.form &&
+           penWidth == other.penWidth && thinPenWidth == other.thinPenWidth;
+  }
+};
+
+struct CachedIcon {
+  IconKey key;
+  QImage image;
+};
+
+QList<CachedIcon>& iconCache() {
+  static QList<CachedIcon> cache;
+  return cache;
+}
+
+// The width of a reader count depends only on the font and the count.
+struct CountWidth {
+  QFont font;
+  qint64 count;
+  int width;
+};
+
+int countWidth(const QFont& font, qint64 count) {
+  static QList<CountWidth> widths;
+  for (const CountWidth& entry : std::as_const(widths)) {
+    if (entry.count == count && entry.font == font) return entry.width;
+  }
+  const int width = QFontMetrics(font).boundingRect(QString::number(count)).width();
+  if (widths.size() >= 64) widths.clear();
+  widths.append(CountWidth{font, count, width});
+  return width;
+}
+
+}  // namespace
 
 TextMessageReadIndicator::TextMessageReadIndicator(TextMessageWidgetNeeds* needs, QWidget* parent)
     : ClickableWidgetBase(parent), m_needs(needs) {
@@ -132,6 +182,21 @@ QPainterPath TextMessageReadIndicator::makeIndicatorPath(const QSize& size) cons
   return QTransform::fromScale(size.width(), size.height()).map(path);
 }
 
+QImage TextMessageReadIndicator::icon(const QSize& size) const {
+  const DpiInfo dpi(this);
+  const int form = m_style == 1 ? 2 : (m_countRead == 0 ? 0 : 1);
+  const IconKey key{size, devicePixelRatioF(), indicatorColor().rgba(),
+                    form, dpi.dipToLogicalX(2), dpi.dipToLogicalX(1)};
+  QList<CachedIcon>& cache = iconCache();
+  for (const CachedIcon& cached : std::as_const(cache)) {
+    if (cached.key == key) return cached.image;
+  }
+  QImage image = makeIcon(size);
+  if (cache.size() >= 32) cache.clear();
+  cache.append(CachedIcon{key, image});
+  return image;
+}
+
 QImage TextMessageReadIndicator::makeIcon(const QSize& size) const {
   const qreal ratio = devicePixelRatioF();
   QImage image(int(std::round(size.width() * ratio)), int(std::round(size.height() * ratio)),
@@ -170,7 +235,7 @@ bool TextMessageReadIndicator::event(QEvent* event) {
 QSize TextMessageReadIndicator::sizeHint() const {
   const QFontMetrics fm(font());
   int width = 2 * fm.ascent();
-  if (m_style == 1) width += fm.boundingRect(QString::number(m_countRead)).width() + 2;
+  if (m_style == 1) width += countWidth(font(), m_countRead) + 2;
   return QSize(width, fm.height());
 }
 
@@ -179,7 +244,7 @@ void TextMessageReadIndicator::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QFontMetrics fm(font());
   const int ascent = fm.ascent();
-  painter.drawImage(QPoint(0, (ascent - fm.capHeight()) / 2), makeIcon(QSize(2 * ascent, ascent)));
+  painter.drawImage(QPoint(0, (ascent - fm.capHeight()) / 2), icon(QSize(2 * ascent, ascent)));
   if (m_style == 1) {
     painter.setPen(indicatorColor());
     painter.drawText(QPoint(2 * ascent, ascent), QString::number(m_countRead));

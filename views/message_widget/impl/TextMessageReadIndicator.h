@@ -24,6 +24,8 @@ class TextMessageReadIndicator : public ClickableWidgetBase {
   void onEngineEvent(const EngineEvent& event);
   void click(const QPoint& pos);
   QString getToolTipText() const;
+  // The icon of the present state, drawn once for all indicators that look alike.
+  QImage icon(const QSize& size) const;
   QImage makeIcon(const QSize& size) const;
   QPainterPath makeIndicatorPath(const QSize& size) const;
   QColor indicatorColor() const;

@@ -14,17 +14,14 @@
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/svg_icon_widget/SvgIconWidget.h"
+#include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_widget_impl {
 
 TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : ClickableWidgetBase(parent),
-      m_needs(needs),
-      m_timeLabel(new MLabel(this)),
-      m_editedIcon(new SvgIconWidget(Glyphs::edit(), this)) {
+    : ClickableWidgetBase(parent), m_needs(needs), m_timeLabel(new MLabel(this)) {
   setBackgroundShadowingEnabled(false);
   m_timeLabel->setTextContrastLevel(2);
-  adjustEditedIcon();
   refresh(Util::textMessage(needs));
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageTimeLabel::onEngineEvent);
   connect(this, &ClickableWidgetBase::underMouseChanged, this, &TextMessageTimeLabel::onUnderMouseChanged);
@@ -38,16 +35,40 @@ TextMessageTimeLabel::~TextMessageTimeLabel() = default;
 
 void TextMessageTimeLabel::layoutControls() {
   if (layout()) return;
-  m_column = new QVBoxLayout(this);
-  m_column->setContentsMargins(0, 0, 0, 0);
-  m_column->setSpacing(0);
-  auto* row = new QHBoxLayout();
+  // Until the label is first expanded its one row is its whole layout.
+  if (m_createdLabel)
+    makeColumn();
+  else
+    m_row = makeRow(this);
+}
+
+QHBoxLayout* TextMessageTimeLabel::makeRow(QWidget* parent) {
+  auto* row = parent ? new QHBoxLayout(parent) : new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(DpiInfo(this).dipToLogicalX(6));
   row->addWidget(m_timeLabel, 0, Qt::AlignVCenter);
-  row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
-  m_column->addLayout(row);
-  addExpandedLabelsToLayout();
+  if (m_editedIcon) row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
+  return row;
+}
+
+void TextMessageTimeLabel::makeColumn() {
+  // The row becomes the first line of the column of the expanded form.
+  delete layout();
+  m_column = new QVBoxLayout(this);
+  m_column->setContentsMargins(0, 0, 0, 0);
+  m_column->setSpacing(0);
+  m_row = makeRow(nullptr);
+  m_column->addLayout(m_row);
+  m_column->addWidget(m_createdLabel, 0, Qt::AlignVCenter);
+  m_column->addWidget(m_editedLabel, 0, Qt::AlignVCenter);
+}
+
+void TextMessageTimeLabel::makeEditedIcon() {
+  // Most messages are never edited: their labels go without the pencil.
+  if (m_editedIcon) return;
+  m_editedIcon = new SvgIconWidget(Glyphs::edit(), this);
+  adjustEditedIcon();
+  if (m_row) m_row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
 }
 
 void TextMessageTimeLabel::makeExpandedLabels() {
@@ -57,13 +78,7 @@ void TextMessageTimeLabel::makeExpandedLabels() {
   m_createdLabel = new MLabel(this);
   m_editedLabel = new MLabel(this);
   for (MLabel* label : {m_createdLabel, m_editedLabel}) label->setTextContrastLevel(isUnderMouse() ? 1 : 2);
-  addExpandedLabelsToLayout();
-}
-
-void TextMessageTimeLabel::addExpandedLabelsToLayout() {
-  if (!m_column || !m_createdLabel || m_column->indexOf(m_createdLabel) >= 0) return;
-  m_column->addWidget(m_createdLabel, 0, Qt::AlignVCenter);
-  m_column->addWidget(m_editedLabel, 0, Qt::AlignVCenter);
+  if (layout()) makeColumn();
 }
 
 void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
@@ -77,19 +92,21 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
       unedited ? QString() : message_widget_texts::edited() + locale.toString(edited, QLocale::ShortFormat);
   m_timeLabel->setText(locale.toString(created.time(), QLocale::ShortFormat));
   setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
-  m_timeLabel->setHidden(m_expanded);
-  m_editedIcon->setHidden(m_expanded || unedited);
+  WidgetUtil::setShown(m_timeLabel, !m_expanded);
+  if (!m_expanded && !unedited) makeEditedIcon();
+  if (m_editedIcon) WidgetUtil::setShown(m_editedIcon, !m_expanded && !unedited);
   if (m_expanded) makeExpandedLabels();
   if (m_createdLabel) {
     m_createdLabel->setText(createdText);
     m_editedLabel->setText(editedText);
-    m_createdLabel->setHidden(!m_expanded);
-    m_editedLabel->setHidden(!m_expanded || unedited);
+    WidgetUtil::setShown(m_createdLabel, m_expanded);
+    WidgetUtil::setShown(m_editedLabel, m_expanded && !unedited);
   }
   updateGeometry();
 }
 
 void TextMessageTimeLabel::adjustEditedIcon() {
+  if (!m_editedIcon) return;
   const int ascent = QFontMetrics(font()).ascent();
   m_editedIcon->setFixedSize(ascent, ascent);
   m_editedIcon->setContrastLevel(isUnderMouse() || isPressed() ? 1 : 2);

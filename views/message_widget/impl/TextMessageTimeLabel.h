@@ -2,11 +2,12 @@
 // When a message was written: collapsed, its time of day and a pencil for an edited message; a
 // click expands it into the creation date and time and, when edited, the last edit's. The tool
 // tip always holds both. Follows edits through the engine's events. The expanded form's labels
-// exist once it has been shown (null before).
+// exist once it has been shown, the pencil once the message has been seen edited (null before).
 #include "view_util/ClickableWidgetBase.h"
 
 class EngineEvent;
 class MLabel;
+class QHBoxLayout;
 class QVBoxLayout;
 class SvgIconWidget;
 class TextMessage;
@@ -36,15 +37,18 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
   void changeEvent(QEvent* event) override;
 
  private:
+  QHBoxLayout* makeRow(QWidget* parent);
+  void makeColumn();
+  void makeEditedIcon();
   void makeExpandedLabels();
-  void addExpandedLabelsToLayout();
 
   TextMessageWidgetNeeds* m_needs;
   MLabel* m_timeLabel;
-  SvgIconWidget* m_editedIcon;
+  SvgIconWidget* m_editedIcon = nullptr;
   MLabel* m_createdLabel = nullptr;
   MLabel* m_editedLabel = nullptr;
   QVBoxLayout* m_column = nullptr;
+  QHBoxLayout* m_row = nullptr;
   bool m_expanded = false;
 };
 

@@ -52,7 +52,8 @@ class SignalBlocker {
 }  // namespace text_message_bubble
 
 TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* parent) : QWidget(parent), m_needs(needs) {
-  setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
+  static const QString objectName = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  setObjectName(objectName);
   connect(needs, &TextMessageWidgetNeeds::selectionChanged, this, [this] { onSelectionChanged(); });
   setAcceptDrops(true);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -97,7 +98,7 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
   // each. A title made once stays (hidden when empty) if the message stops being a meeting.
   if (!m_title && !message.isNull() && message.textMessageType() == TextMessageType::Meeting)
     m_title = new TextMessageContentTitleWidget(m_needs, this);
-  if (m_title) m_title->setHidden(m_title->isEmpty());
+  if (m_title) WidgetUtil::setShown(m_title, !m_title->isEmpty());
 
   const TextMarkupType markup = message.isNull() ? TextMarkupType(TextMarkupType::TextPlain) : message.textMarkupType();
   if (!m_body || !m_body->hasSupportForContent(markup)) {
@@ -113,7 +114,7 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
       m_body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, m_needs, this);
     }
   }
-  m_body->setHidden(m_body->isEmpty());
+  WidgetUtil::setShown(m_body, !m_body->isEmpty());
 
   if (!m_attachments && parts.attachments) m_attachments = parts.attachments(m_needs, this);
 

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <optional>
+
 #include "look/DpiInfo.h"
 #include "model_types/TextMessage.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
@@ -15,6 +17,29 @@
 #include "widgets/mwidget_layout_item/MWidgetLayoutItem.h"
 
 namespace text_message_widget_impl {
+
+namespace {
+
+// The spacings of one measurement at the bubble's DPI as it is now. The DPI is asked once, and
+// only when a spacing is needed: a bubble of a body and a footer needs one at most.
+class Spacings {
+ public:
+  explicit Spacings(const QWidget* bubble) : m_bubble(bubble) {}
+
+  int vertical() { return dpi().dipToLogicalY(5); }
+  int bodyTextToTimeStatus() { return dpi().dipToLogicalX(4); }
+
+ private:
+  const DpiInfo& dpi() {
+    if (!m_dpi) m_dpi.emplace(m_bubble);
+    return *m_dpi;
+  }
+
+  const QWidget* m_bubble;
+  std::optional<DpiInfo> m_dpi;
+};
+
+}  // namespace
 
 // --- TextMessageContentBodyLayoutItem ---
 
@@ -223,9 +248,11 @@ int TextMessageBubbleLayout::count() const {
   return int(std::count_if(m_items.begin(), m_items.end(), [](QLayoutItem* item) { return item != nullptr; }));
 }
 
-int TextMessageBubbleLayout::vSpacing() const { return DpiInfo(m_bubble).dipToLogicalY(5); }
+int TextMessageBubbleLayout::vSpacing() const { return Spacings(m_bubble).vertical(); }
 
-int TextMessageBubbleLayout::spacingBetweenBodyTextAndTimeStatus() const { return DpiInfo(m_bubble).dipToLogicalX(4); }
+int TextMessageBubbleLayout::spacingBetweenBodyTextAndTimeStatus() const {
+  return Spacings(m_bubble).bodyTextToTimeStatus();
+}
 
 bool TextMessageBubbleLayout::isItemEmpty(const QLayoutItem* item) { return !item || item->isEmpty(); }
 
@@ -265,7 +292,7 @@ void TextMessageBubbleLayout::onMessageDocumentContentsChanged() {
 }
 
 QSize TextMessageBubbleLayout::sizeHint() const {
-  const int vs = vSpacing();
+  Spacings spacings(m_bubble);
   int w = 0;
   int h = 0;
   if (isPresent(Title)) {
@@ -274,30 +301,29 @@ QSize TextMessageBubbleLayout::sizeHint() const {
     w = std::max(0, size.width());
   }
   if (isPresent(Quote)) {
-    if (isPresent(Title)) h += vs;
+    if (isPresent(Title)) h += spacings.vertical();
     const QSize size = m_items[Quote]->sizeHint();
     h += size.height();
     w = std::max(w, size.width());
   }
   if (isPresent(Body)) {
-    if (isPresent(Title) || isPresent(Quote)) h += vs;
+    if (isPresent(Title) || isPresent(Quote)) h += spacings.vertical();
     const QSize size = m_items[Body]->sizeHint();
     h += size.height();
     w = std::max(w, size.width());
   }
   if (isPresent(Attachments)) {
-    if (isPresent(Title) || isPresent(Quote) || isPresent(Body)) h += vs / 2;
+    if (isPresent(Title) || isPresent(Quote) || isPresent(Body)) h += spacings.vertical() / 2;
     const QSize size = m_items[Attachments]->sizeHint();
     h += size.height();
     w = std::max(w, size.width());
   }
   const QSize f = m_items[Footer] ? m_items[Footer]->sizeHint() : QSize(0, 0);
-  const int gap = spacingBetweenBodyTextAndTimeStatus();
   if (isFooterSharingBodyLine()) {
     const auto& data = static_cast<TextMessageContentBodyLayoutItem*>(m_items[Body])->layoutDataForSizeHint();
     if (data.isSingleLine) {
-      w = std::max(w, data.size.width() + f.width() + gap);
-    } else if (data.lastLineFreeRect.width() < f.width() + gap) {
+      w = std::max(w, data.size.width() + f.width() + spacings.bodyTextToTimeStatus());
+    } else if (data.lastLineFreeRect.width() < f.width() + spacings.bodyTextToTimeStatus()) {
       w = std::max(w, f.width());
       h += f.height() - footerOverlap();
     } else {
@@ -310,7 +336,7 @@ QSize TextMessageBubbleLayout::sizeHint() const {
   for (Slot slot : {ToolBar, DiscussionLink}) {
     if (!isPresent(slot)) continue;
     const QSize size = m_items[slot]->sizeHint();
-    h += vs + size.height();
+    h += spacings.vertical() + size.height();
     w = std::max(w, size.width());
   }
   const QMargins m = contentsMargins();
@@ -321,14 +347,14 @@ int TextMessageBubbleLayout::heightForWidth(int width) const {
   const QMargins m = contentsMargins();
   const int inner = width - m.left() - m.right();
   if (inner < 1) return m.top() + m.bottom() + QFontMetrics(m_bubble->font()).height();
-  const int vs = vSpacing();
+  Spacings spacings(m_bubble);
   int h = 0;
   if (isPresent(Title)) h += itemHeightForWidth(m_items[Title], inner);
-  if (isPresent(Quote)) h += (isPresent(Title) ? vs : 0) + itemHeightForWidth(m_items[Quote], inner);
+  if (isPresent(Quote)) h += (isPresent(Title) ? spacings.vertical() : 0) + itemHeightForWidth(m_items[Quote], inner);
   if (isPresent(Body))
-    h += (isPresent(Title) || isPresent(Quote) ? vs : 0) + itemHeightForWidth(m_items[Body], inner);
+    h += (isPresent(Title) || isPresent(Quote) ? spacings.vertical() : 0) + itemHeightForWidth(m_items[Body], inner);
   if (isPresent(Attachments))
-    h += (isPresent(Title) || isPresent(Quote) || isPresent(Body) ? vs / 2 : 0) +
+    h += (isPresent(Title) || isPresent(Quote) || isPresent(Body) ? spacings.vertical() / 2 : 0) +
          itemHeightForWidth(m_items[Attachments], inner);
   const int e = m_items[Footer] ? itemHeightForWidth(m_items[Footer], inner) : 0;
   h += e;
@@ -337,7 +363,7 @@ int TextMessageBubbleLayout::heightForWidth(int width) const {
     int freeWidth = data.lastLineFreeRect.width();
     if (data.isSingleLine) freeWidth += inner - data.size.width();
     const int footerWidth = m_items[Footer] ? m_items[Footer]->sizeHint().width() : 0;
-    if (freeWidth < footerWidth + spacingBetweenBodyTextAndTimeStatus()) {
+    if (freeWidth < footerWidth + spacings.bodyTextToTimeStatus()) {
       h -= footerOverlap();
     } else if (data.lastLineFreeRect.height() < e) {
       h -= data.lastLineFreeRect.height();
@@ -346,7 +372,7 @@ int TextMessageBubbleLayout::heightForWidth(int width) const {
     }
   }
   for (Slot slot : {ToolBar, DiscussionLink}) {
-    if (isPresent(slot)) h += vs + itemHeightForWidth(m_items[slot], inner);
+    if (isPresent(slot)) h += spacings.vertical() + itemHeightForWidth(m_items[slot], inner);
   }
   return h + m.top() + m.bottom();
 }
@@ -356,7 +382,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
   const QMargins m = contentsMargins();
   const int inner = rect.width() - m.left() - m.right();
   if (inner <= 0) return;
-  const int vs = vSpacing();
+  Spacings spacings(m_bubble);
   const int x = rect.left() + m.left();
   int y = rect.top() + m.top();
   bool placedAbove = false;
@@ -368,14 +394,14 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
     placedAbove = true;
   }
   if (isPresent(Quote)) {
-    if (placedAbove) y += vs;
+    if (placedAbove) y += spacings.vertical();
     const int h = itemHeightForWidth(m_items[Quote], inner);
     m_items[Quote]->setGeometry(QRect(x, y, inner, h));
     y += h;
     placedAbove = true;
   }
   if (isPresent(Body)) {
-    if (placedAbove) y += vs;
+    if (placedAbove) y += spacings.vertical();
     const int bw = std::min(inner, m_items[Body]->sizeHint().width());
     const int h = itemHeightForWidth(m_items[Body], bw);
     m_items[Body]->setGeometry(QRect(x, y, bw, h));
@@ -384,7 +410,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
     placedAbove = true;
   }
   if (isPresent(Attachments)) {
-    if (placedAbove) y += vs / 2;
+    if (placedAbove) y += spacings.vertical() / 2;
     const int h = itemHeightForWidth(m_items[Attachments], inner);
     m_items[Attachments]->setGeometry(QRect(x, y, inner, h));
   }
@@ -394,7 +420,7 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
     if (!isPresent(slot)) continue;
     const int h = itemHeightForWidth(m_items[slot], inner);
     m_items[slot]->setGeometry(QRect(x, bottom - h, inner, h));
-    bottom -= h + vs;
+    bottom -= h + spacings.vertical();
   }
   if (m_items[Footer]) {
     const int h = itemHeightForWidth(m_items[Footer], inner);

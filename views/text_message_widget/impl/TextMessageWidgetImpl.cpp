@@ -5,7 +5,9 @@
 #include <QDebug>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
+#include <QList>
+
+#include <utility>
 
 #include "core/prime/StringUtil.h"
 #include "look/DpiInfo.h"
@@ -18,6 +20,7 @@
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "widgets/widget_util/WidgetUtil.h"
 
 TextMessageWidget* TextMessageWidget::createImpl(TextMessageWidgetNeeds* needs, QWidget* parent) {
   return new text_message_widget_impl::TextMessageWidgetImpl(needs, parent);
@@ -33,16 +36,23 @@ namespace text_message_widget_impl {
 namespace {
 
 // The creator's name one visible step smaller than the message's font. Stepping measures the font
-// at each size it tries, loading a font engine for each: a history steps each font once.
+// at each size it tries, loading a font engine for each: a history steps each font once. Fonts
+// compare by their request, which costs less than building their keys.
 QFont creatorLabelFont(const QFont& messageFont) {
-  static QHash<QString, QFont> stepped;
-  const QString key = messageFont.key() + QLatin1Char('/') + QString::number(DpiInfo::estimatedDpi(nullptr));
-  const auto found = stepped.constFind(key);
-  if (found != stepped.cend()) return found.value();
+  struct Stepped {
+    QFont messageFont;
+    int dpi;
+    QFont stepped;
+  };
+  static QList<Stepped> stepped;
+  const int dpi = DpiInfo::estimatedDpi(nullptr);
+  for (const Stepped& entry : std::as_const(stepped)) {
+    if (entry.dpi == dpi && entry.messageFont == messageFont) return entry.stepped;
+  }
   QFont font = messageFont;
   FontUtil::stepFontSize(-1, &font, nullptr);
   if (stepped.size() >= 16) stepped.clear();
-  stepped.insert(key, font);
+  stepped.append(Stepped{messageFont, dpi, font});
   return font;
 }
 
@@ -50,14 +60,14 @@ QFont creatorLabelFont(const QFont& messageFont) {
 
 TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent)
     : TextMessageWidget(parent), m_needs(needs) {
-  setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
+  static const QString objectName = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  setObjectName(objectName);
   hide();
   if (parent) resize(parent->width(), height());
-  m_creatorLabel = new TextMessageCreatorLabel(needs, this);
-  m_creatorLabel->setFont(creatorLabelFont(m_creatorLabel->font()));
-  m_userPicture = new TextMessageUserPictureWidget(needs, Util::textMessage(needs).userId(), this);
+  const CreatorDetails details = creatorDetails();
+  makeCreatorParts(details);
   m_bubble = new TextMessageBubble(needs, this);
-  updateContent();
+  applyCreatorDetails(details);
   connect(EntityAccents::instance(needs->viewContext()), &EntityAccents::textMessageEditingChanged, this,
           [this](long long id) {
             if (id == m_needs->textMessageId()) update();
@@ -114,22 +124,53 @@ bool TextMessageWidgetImpl::isCreatorDetailsToBeShown() const {
 }
 
 void TextMessageWidgetImpl::updateContent() {
-  const bool isMine = Util::isMyMessage(m_needs);
-  const bool showDetails = isCreatorDetailsToBeShown();
+  const CreatorDetails details = creatorDetails();
+  makeCreatorParts(details);
+  applyCreatorDetails(details);
+}
+
+TextMessageWidgetImpl::CreatorDetails TextMessageWidgetImpl::creatorDetails() const {
   const Room room = Util::room(m_needs);
   const bool isPrivate = room.isNull() || room.roomType() == RoomType::Private;
-  m_creatorLabel->setHidden(isPrivate || !showDetails);
-  QSizePolicy policy = m_userPicture->sizePolicy();
-  policy.setRetainSizeWhenHidden(!isMine && !isPrivate);
-  m_userPicture->setSizePolicy(policy);
-  m_userPicture->setHidden(isMine || isPrivate || !showDetails);
+  CreatorDetails details;
+  details.isMine = Util::isMyMessage(m_needs);
+  if (isPrivate) return details;
+  const bool showDetails = isCreatorDetailsToBeShown();
+  details.labelShown = showDetails;
+  details.pictureColumnKept = !details.isMine;
+  details.pictureShown = details.pictureColumnKept && showDetails;
+  return details;
+}
+
+void TextMessageWidgetImpl::makeCreatorParts(const CreatorDetails& details) {
+  // Most messages of a history show no name, and a private room shows no picture either: a part
+  // is made where it shows, beneath the bubble as the first ones are.
+  if (details.labelShown && !m_creatorLabel) {
+    m_creatorLabel = new TextMessageCreatorLabel(m_needs, this);
+    m_creatorLabel->setFont(creatorLabelFont(m_creatorLabel->font()));
+    if (m_bubble) m_creatorLabel->stackUnder(m_bubble);
+  }
+  if (details.pictureColumnKept && !m_userPicture) {
+    m_userPicture = new TextMessageUserPictureWidget(m_needs, Util::textMessage(m_needs).userId(), this);
+    if (m_bubble) m_userPicture->stackUnder(m_bubble);
+  }
+}
+
+void TextMessageWidgetImpl::applyCreatorDetails(const CreatorDetails& details) {
+  if (m_creatorLabel) WidgetUtil::setShown(m_creatorLabel, details.labelShown);
+  if (m_userPicture) {
+    QSizePolicy policy = m_userPicture->sizePolicy();
+    policy.setRetainSizeWhenHidden(details.pictureColumnKept);
+    m_userPicture->setSizePolicy(policy);
+    WidgetUtil::setShown(m_userPicture, details.pictureShown);
+  }
   delete layout();
-  new TextMessageWidgetImplLayout(this, m_userPicture, m_creatorLabel, m_bubble, isMine);
+  new TextMessageWidgetImplLayout(this, m_userPicture, m_creatorLabel, m_bubble, details.isMine);
   updateGeometry();
 }
 
 void TextMessageWidgetImpl::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
+  if (event->type() == QEvent::FontChange && m_creatorLabel) {
     QFont labelFont = font();
     FontUtil::scaleFontSize(0.9, &labelFont);
     m_creatorLabel->setFont(labelFont);
@@ -142,8 +183,8 @@ void TextMessageWidgetImpl::changeEvent(QEvent* event) {
 TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label,
                                                          QWidget* bubble, bool isMine)
     : QLayout(widget),
-      m_picture(new QWidgetItemV2(picture)),
-      m_label(new QWidgetItemV2(label)),
+      m_picture(picture ? new QWidgetItemV2(picture) : nullptr),
+      m_label(label ? new QWidgetItemV2(label) : nullptr),
       m_bubble(new QWidgetItemV2(bubble)),
       m_isMine(isMine) {
   setContentsMargins(0, 0, 0, 0);
@@ -165,28 +206,24 @@ QLayoutItem* TextMessageWidgetImplLayout::takeAt(int) {
   return nullptr;
 }
 
+int TextMessageWidgetImplLayout::count() const { return (m_picture ? 1 : 0) + (m_label ? 1 : 0) + 1; }
+
 QLayoutItem* TextMessageWidgetImplLayout::itemAt(int index) const {
-  switch (index) {
-    case 0:
-      return m_picture;
-    case 1:
-      return m_label;
-    case 2:
-      return m_bubble;
-    default:
-      return nullptr;
+  for (QWidgetItemV2* item : {m_picture, m_label, m_bubble}) {
+    if (item && index-- == 0) return item;
   }
+  return nullptr;
 }
 
 int TextMessageWidgetImplLayout::indexOf(const QWidget* widget) const {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count(); ++i) {
     if (itemAt(i)->widget() == widget) return i;
   }
   return -1;
 }
 
 int TextMessageWidgetImplLayout::indexOf(const QLayoutItem* item) const {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < count(); ++i) {
     if (itemAt(i) == item) return i;
   }
   return -1;
@@ -198,8 +235,9 @@ TextMessageWidgetImplLayout::LayoutParams TextMessageWidgetImplLayout::getLayout
   const DpiInfo dpi(parentWidget());
   LayoutParams params;
   params.compact = width < dpi.dipToLogicalX(300);
-  params.labelShown = !m_label->isEmpty();
-  params.pictureShown = (params.compact && !params.labelShown) ? false : !m_picture->isEmpty();
+  params.labelShown = isShown(m_label);
+  params.pictureShown = (params.compact && !params.labelShown) ? false : isShown(m_picture);
+  params.pictureSize = Util::userPictureSize(dpi, params.compact);
   QWidget* bubble = m_bubble->widget();
   int insetLeft = bubble->contentsMargins().left();
   int insetRight = bubble->contentsMargins().right();
@@ -232,7 +270,7 @@ TextMessageWidgetImplLayout::LayoutParams TextMessageWidgetImplLayout::getLayout
 
 QSize TextMessageWidgetImplLayout::pictureCell(const LayoutParams& params) const {
   if (!params.pictureShown) return QSize(0, 0);
-  const QSize size = Util::userPictureSize(DpiInfo(parentWidget()), params.compact);
+  const QSize& size = params.pictureSize;
   const QMargins& m = params.picture;
   return QSize(size.width() + m.left() + m.right(), size.height() + m.top() + m.bottom());
 }
@@ -297,8 +335,9 @@ void TextMessageWidgetImplLayout::setGeometry(const QRect& rect) {
   }
   bubbleCell.setHeight(std::max(0, innerBottom - bubbleCell.top() + 1));
 
-  m_picture->setGeometry(pictureRect == offScreen ? offScreen : pictureRect.marginsRemoved(params.picture));
-  m_label->setGeometry(labelRect == offScreen ? offScreen : labelRect.marginsRemoved(params.label));
+  if (m_picture)
+    m_picture->setGeometry(pictureRect == offScreen ? offScreen : pictureRect.marginsRemoved(params.picture));
+  if (m_label) m_label->setGeometry(labelRect == offScreen ? offScreen : labelRect.marginsRemoved(params.label));
   m_bubble->setGeometry(bubbleCell.marginsRemoved(params.bubble));
 }
 

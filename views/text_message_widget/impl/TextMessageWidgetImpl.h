@@ -1,8 +1,11 @@
 #pragma once
 // The message widget: the creator's name above, the picture beside and the bubble, laid out for
-// own and other messages and, below 300 dip, in a compact form.
+// own and other messages and, below 300 dip, in a compact form. The name exists only where it is
+// shown, the picture where it is shown or keeps its column (later messages of the same author and
+// day in a group room); the layout takes them as null otherwise.
 #include <QLayout>
 #include <QMargins>
+#include <QSize>
 #include <QWidgetItemV2>
 
 #include "views/text_message_widget/TextMessageWidget.h"
@@ -46,10 +49,22 @@ class TextMessageWidgetImpl : public TextMessageWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  struct CreatorDetails {
+    bool isMine = false;
+    bool labelShown = false;
+    bool pictureShown = false;
+    // The picture's column is kept, the picture shown or not.
+    bool pictureColumnKept = false;
+  };
+
+  CreatorDetails creatorDetails() const;
+  void makeCreatorParts(const CreatorDetails& details);
+  void applyCreatorDetails(const CreatorDetails& details);
+
   TextMessageWidgetNeeds* m_needs;
-  TextMessageCreatorLabel* m_creatorLabel;
-  TextMessageUserPictureWidget* m_userPicture;
-  TextMessageBubble* m_bubble;
+  TextMessageCreatorLabel* m_creatorLabel = nullptr;
+  TextMessageUserPictureWidget* m_userPicture = nullptr;
+  TextMessageBubble* m_bubble = nullptr;
 };
 
 class TextMessageWidgetImplLayout : public QLayout {
@@ -62,8 +77,11 @@ class TextMessageWidgetImplLayout : public QLayout {
     bool compact = false;
     bool labelShown = false;
     bool pictureShown = false;
+    // The picture's own size in the form of the width.
+    QSize pictureSize;
   };
 
+  // The picture and the label may be null.
   TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label, QWidget* bubble, bool isMine);
   ~TextMessageWidgetImplLayout() override;
 
@@ -75,7 +93,7 @@ class TextMessageWidgetImplLayout : public QLayout {
   QLayoutItem* takeAt(int index) override;
   int indexOf(const QWidget* widget) const override;
   int indexOf(const QLayoutItem* item) const override;
-  int count() const override { return 3; }
+  int count() const override;
   bool isEmpty() const override { return false; }
   QSize sizeHint() const override;
   bool hasHeightForWidth() const override { return true; }
@@ -88,6 +106,7 @@ class TextMessageWidgetImplLayout : public QLayout {
  private:
   QSize pictureCell(const LayoutParams& params) const;
   QSize labelCell(const LayoutParams& params) const;
+  static bool isShown(const QWidgetItemV2* item) { return item && !item->isEmpty(); }
 
   QWidgetItemV2* m_picture;
   QWidgetItemV2* m_label;

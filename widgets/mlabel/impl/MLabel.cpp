@@ -197,12 +197,19 @@ QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
 void MLabel::paintEvent(QPaintEvent* event) {
   ensureTextLayouted();
   QPainter painter(this);
-  QRegion clip = event->region();
-  painter.setClipRegion(clip);
+  // The text stays inside the region to repaint, glyphs reaching out of the label included. A
+  // region of one rectangle, as nearly every repaint of a label is, clips as that rectangle.
+  const QRegion& region = event->region();
+  if (region.rectCount() == 1)
+    painter.setClipRect(region.boundingRect());
+  else
+    painter.setClipRegion(region);
   painter.setPen(adjustedTextColor());
   const QRect contents = contentsRect();
   const QPointF origin = contents.topLeft();
   if (m_isTextElidingEnabled) {
+    QRegion clip = region;
+    bool elided = false;
     const double width = contents.width();
     for (int i = 0; i < m_textLayout.lineCount(); ++i) {
       const QTextLine line = m_textLayout.lineAt(i);
@@ -214,9 +221,10 @@ void MLabel::paintEvent(QPaintEvent* event) {
       // The rest of the line gives way to "...".
       clip -= QRect(int(std::floor(x)), int(std::floor(y)), contents.width(), ceiled(line.height()));
       painter.drawText(QPointF(x, y + line.ascent()), kEllipsis);
+      elided = true;
     }
+    if (elided) painter.setClipRegion(clip);
   }
-  painter.setClipRegion(clip);
   m_textLayout.draw(&painter, origin, {}, contents);
 }
 

@@ -213,6 +213,13 @@ QWidget* WidgetUtil::nextFocusWidget(QWidget* container, QWidget* from, bool nex
   return farthest;
 }
 
+void WidgetUtil::setShown(QWidget* widget, bool shown) {
+  // Only showing is skipped: a widget hidden without being told to (a new child of a visible
+  // widget) is shown by the layout it joins, so hiding it is always said.
+  if (shown && !widget->isHidden()) return;
+  widget->setHidden(!shown);
+}
+
 QWidget* WidgetUtil::findWindow(QObject* object) {
   for (QObject* o = object; o; o = o->parent()) {
     if (o->isWidgetType()) return static_cast<QWidget*>(o)->window();
