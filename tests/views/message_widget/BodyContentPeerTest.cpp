@@ -334,17 +334,21 @@ TEST_F(BodyContentPeerTest, ABodyKeepsItsUnwrappedLayoutOnlyWhereALayoutAtItsWid
       layOut(narrower);
       expectSame(wrapped, shown(laidOut, narrower));
 
-      // A strip right of the text alone (uncovered, say) is painted as by a body laid out at the
-      // width, glyphs that reach into it included.
-      auto* strip = made(c, ids.at(i));
-      strip->sizeHint();
-      strip->resize(width, strip->heightForWidth(width));
-      laidOut->resize(width, strip->height());
-      layOut(width);
-      const int textRight = int(std::ceil(strip->document()->idealWidth())) + margins.left() + 1;
-      const QRect right(textRight, 0, std::max(1, width - textRight), strip->height());
-      EXPECT_TRUE(strip->grab(right).toImage() == laidOut->grab(right).toImage());
-      delete strip;
+      // A part painted alone (uncovered, say) is painted as by a body laid out at the width:
+      // from the middle of the text, and a strip right of it into which glyphs may reach.
+      for (const bool rightOfText : {false, true}) {
+        SCOPED_TRACE(rightOfText);
+        auto* part = made(c, ids.at(i));
+        part->sizeHint();
+        const int textRight = int(std::ceil(part->document()->idealWidth())) + margins.left() + 1;
+        const int left = rightOfText ? textRight : width / 2;
+        part->resize(width, part->heightForWidth(width));
+        laidOut->resize(width, part->height());
+        layOut(width);
+        const QRect painted(left, 0, std::max(1, width - left), part->height());
+        EXPECT_TRUE(part->grab(painted).toImage() == laidOut->grab(painted).toImage());
+        delete part;
+      }
       delete measured;
       delete laidOut;
     }

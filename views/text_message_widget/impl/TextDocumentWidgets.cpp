@@ -166,11 +166,15 @@ void TextDocumentWidget::paintEvent(QPaintEvent* event) {
   // past the longest line, or a glyph reaching into a strip right of the text, would be missing.
   // Such paints take the layout at the widget's width.
   const int textWidth = getDocumentTextWidth();
-  const bool paintsPastTheText =
-      hasSelection() || !extraSelections().isEmpty() || mapToDoc(event->rect().topLeft()).x() > 0;
-  if (!GenericTextDocumentWidget::isLaidOutAtTextWidth(textWidth) &&
-      (paintsPastTheText || !isUnwrappedLayoutAt(textWidth)))
-    setDocumentTextWidth(textWidth);
+  if (GenericTextDocumentWidget::isLaidOutAtTextWidth(textWidth)) {
+    GenericTextDocumentWidget::paintEvent(event);
+    return;
+  }
+  const QTextDocument* doc = document();
+  const qreal laidOutRight = doc->documentLayout()->frameBoundingRect(doc->rootFrame()).right();
+  const bool paintsPastTheText = hasSelection() || !extraSelections().isEmpty() ||
+                                 mapToDoc(event->rect().topLeft()).x() >= std::floor(laidOutRight);
+  if (paintsPastTheText || !isUnwrappedLayoutAt(textWidth)) setDocumentTextWidth(textWidth);
   GenericTextDocumentWidget::paintEvent(event);
 }
 
