@@ -36,9 +36,21 @@ QString matchableText(const QString& text) {
   return copy;
 }
 
+// Whether the text holds "ww" in any case. Only "w" and "W" fold to "w": Qt's case-blind search
+// folds every character it passes, and every message without a link paid for that.
+bool holdsWwInAnyCase(const QString& text) {
+  bool previousIsW = false;
+  for (const QChar c : text) {
+    const bool isW = c == u'w' || c == u'W';
+    if (isW && previousIsW) return true;
+    previousIsW = isW;
+  }
+  return false;
+}
+
 // Whether the text holds what every match of UrlStartRegExp holds: "://" or "ww" in any case.
 bool mayHoldUrlStart(const QString& text) {
-  return text.contains(QLatin1String("://")) || text.contains(QLatin1String("ww"), Qt::CaseInsensitive);
+  return text.contains(QLatin1String("://")) || holdsWwInAnyCase(text);
 }
 
 // An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white

@@ -47,6 +47,13 @@ QString qtResourcePath(const QUrl& url) {
   return QString();
 }
 
+// The handler keeps no state (it reads the document it is asked about), so every document shares
+// one: a handler of its own cost each message an object and its connection, made and deleted.
+safe_text_document_impl::DocumentImageHandler* sharedImageHandler() {
+  static safe_text_document_impl::DocumentImageHandler handler(nullptr);
+  return &handler;
+}
+
 }  // namespace
 
 SafeTextDocument::SafeTextDocument(QObject* parent, StartLayout startLayout) : QTextDocument(parent) {
@@ -58,7 +65,7 @@ SafeTextDocument::SafeTextDocument(QObject* parent, StartLayout startLayout) : Q
 SafeTextDocument::~SafeTextDocument() = default;
 
 void SafeTextDocument::registerSafeImageHandler() {
-  documentLayout()->registerHandler(QTextFormat::ImageObject, new safe_text_document_impl::DocumentImageHandler(this));
+  documentLayout()->registerHandler(QTextFormat::ImageObject, sharedImageHandler());
 }
 
 QString SafeTextDocument::plainTextOfHtml(const QString& html) {

@@ -112,6 +112,9 @@ const QList<Case>& cases() {
         {T::TypeWwwUrl, "Ww2.h.y"},
         {T::TypeTextNormal, " and "},
         {T::TypeUrl, "ftp://h.z"}}},
+      // The only "ww" of a text in capitals or mixed case still starts a link.
+      {"OnlyWwInMixedCase", "see wWw.h.x", {{T::TypeTextNormal, "see "}, {T::TypeWwwUrl, "wWw.h.x"}}},
+      {"OnlyWwInCapitals", "WW7.h.x", {{T::TypeWwwUrl, "WW7.h.x"}}},
       // The bounds that keep a long text from taking time in the square of its length.
       {"UrlOfTheLongestLength", urlOfLength(2048) + " x", {{T::TypeUrl, urlOfLength(2048)}, {T::TypeTextNormal, " x"}}},
       {"UrlBeyondTheLongestLengthIsText", urlOfLength(2049) + " www.h.y",

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <memory>
+
 #include "core/html_util/SafeTextDocument.h"
+#include "core/html_util/impl/DocumentImageHandler.h"
 #include "support/LocalFileTrap.h"
 
 namespace safe_text_document_test {
@@ -65,6 +68,35 @@ TEST_F(SafeTextDocumentTest, ResourcesOfLocalPathsAreInvalidWhateverTheirForm) {
     }
   }
   EXPECT_EQ(m_trap.check(), QStringList());
+}
+
+// Every document draws its images with the same handler: documents made before and after one,
+// and deleted in either order, leave it drawing a missing image as the safe frame and opening
+// nothing (without that handler the image would take no room at all).
+TEST_F(SafeTextDocumentTest, ADocumentDrawsItsImagesSafelyAfterOthersAreDeleted) {
+  const QString missingImage = QStringLiteral("<img src=\"nowhere.png\">");
+  const auto missingImageWidth = [&](QTextDocument* document) {
+    document->setDocumentMargin(0);
+    document->setHtml(missingImage);
+    return document->idealWidth();
+  };
+  for (const bool laterDeletedFirst : {false, true}) {
+    SCOPED_TRACE(laterDeletedFirst ? "the later one deleted first" : "the earlier one deleted first");
+    auto earlier = std::make_unique<SafeTextDocument>();
+    layOutAndDraw(earlier.get());
+    SafeTextDocument document;
+    auto later = std::make_unique<SafeTextDocument>();
+    layOutAndDraw(later.get());
+    if (laterDeletedFirst) later.reset();
+    earlier.reset();
+    later.reset();
+    EXPECT_EQ(missingImageWidth(&document), safe_text_document_impl::DocumentImageHandler::MissingImageSide);
+    document.setHtml(m_trap.html());
+    layOutAndDraw(&document);
+    EXPECT_EQ(m_trap.check(), QStringList());
+    SafeTextDocument afterwards;
+    EXPECT_EQ(missingImageWidth(&afterwards), safe_text_document_impl::DocumentImageHandler::MissingImageSide);
+  }
 }
 
 // The trap itself: a plain document does open what the same markup names, so the tests above
