@@ -35,7 +35,11 @@ class GenericTextDocumentWidget : public QWidget {
   // deleted by it; one owned elsewhere may be deleted while shown (the widget falls back to an
   // empty document of its own).
   virtual void setDocument(QTextDocument* document);
-  QTextDocument* document() const { return m_document; }
+  // A document whose first layout waits (see setFirstLayoutDeferred()) is laid out unwrapped first,
+  // as setDocument() would have laid it out.
+  QTextDocument* document() const;
+  // The document as it is, a first layout that waits left undone: for its text and formats.
+  QTextDocument* documentAsIs() const { return m_document; }
 
   void setText(const QString& text);
   void setHtml(const QString& html);
@@ -97,6 +101,13 @@ class GenericTextDocumentWidget : public QWidget {
   // formats a subclass gives every document are set here, so that it is laid out once.
   virtual void prepareDocument() {}
 
+  // A widget not sized yet lays the documents it is then given out only when it is measured, sized
+  // or its document is read: its first measurement may lay the text out at the width it asks for,
+  // where setDocument() would lay it out unwrapped and the measurement again at that width.
+  void setFirstLayoutDeferred(bool deferred) { m_firstLayoutDeferred = deferred; }
+  // Whether the document waits for its first layout; it has no lines meanwhile.
+  bool isLayoutDeferred() const;
+
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -136,6 +147,7 @@ class GenericTextDocumentWidget : public QWidget {
   QColor m_textColor;
   QColor m_linksColor;
   bool m_glyphsCacheEnabled = false;
+  bool m_firstLayoutDeferred = false;
 };
 
 }  // namespace text_message_view_kit

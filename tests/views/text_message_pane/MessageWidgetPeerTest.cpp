@@ -1,7 +1,11 @@
 // The message widgets of a history pane over a profile logged in to the protocol peer: the unread
 // fading marks a message read only while the bubble can be seen in the active window; creator
 // details, layout sides and the combined text of title and body; pictures of own and other bubbles.
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QVariantAnimation>
 
 #include "HistoryPaneTestSupport.h"
@@ -201,9 +205,10 @@ TEST_F(MessageWidgetPeerTest, MarkupThatNamesLocalFilesIsShownWithoutOpeningThem
   EXPECT_TRUE(messageWidget(6101)->text().contains(QStringLiteral("inline")));
 }
 
-// In the history, a body that its bubble gives the width of its size hint is shown with the
-// unwrapped layout of that hint where every line fits and nothing is placed from the right edge;
-// a body whose text wraps, or is read from the right, is laid out at its width.
+// In the history, a body that its bubble gives the width of its size hint is shown with its first
+// layout (at the width it could have, where no line broke) where every line fits and nothing is
+// placed from the right edge; a body whose text wraps, or is read from the right, is laid out at
+// its width.
 TEST_F(MessageWidgetPeerTest, ABodyShownAtTheWidthOfItsUnwrappedLinesIsLaidOutOnce) {
   struct Case {
     const char* name;
@@ -231,10 +236,7 @@ TEST_F(MessageWidgetPeerTest, ABodyShownAtTheWidthOfItsUnwrappedLinesIsLaidOutOn
     const auto* body = messageWidget(c.id)->bubble()->body();
     ASSERT_TRUE(body->isVisible());
     const qreal textWidth = body->document()->textWidth();
-    EXPECT_EQ(textWidth < 0, c.keepsUnwrappedLayout);
-    if (!c.keepsUnwrappedLayout) {
-      EXPECT_EQ(textWidth, body->contentsRect().width());
-    }
+    EXPECT_EQ(textWidth != body->contentsRect().width(), c.keepsUnwrappedLayout);
   }
 }
 
@@ -355,3 +357,218 @@ TEST_F(BubblePartsPeerTest, PartsFollowCommentsTypeAndMarkup) {
 }
 
 }  // namespace message_widget_peer_test
+
+namespace message_widget_peer_test {
+
+namespace {
+
+// What a message widget shows and answers at a width, to compare one widget with another.
+struct MessageAtWidth {
+  int height = 0;
+  QRect bubble;
+  QRect body;
+  QRect lastLine;
+  QImage picture;
+  QList<int> fuzzyHits;
+  QList<int> exactHits;
+  QList<QRect> textRects;
+
+  bool operator==(const MessageAtWidth&) const = default;
+};
+
+// Shapes and lays out nothing itself: counts how often the layout sizes it, which Qt does each time
+// it shapes the text around it for a layout.
+class ShapingCounter : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  static constexpr int kObjectType = QTextFormat::UserObject + 40;
+
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override {
+    ++count;
+    return QSizeF(1, 1);
+  }
+  void drawObject(QPainter*, const QRectF&, QTextDocument*, int, const QTextFormat&) override {}
+
+  int count = 0;
+};
+
+}  // namespace
+
+// A history lays a body that wraps out once, at its width, instead of unwrapped for the size hint
+// and then at its width. It must show and answer exactly what a widget does that lays its body out
+// unwrapped first: at each pane width, and after the pane grows or shrinks.
+class WrappingBodyPeerTest : public MessageWidgetPeerTest {
+ protected:
+  struct Case {
+    const char* name;
+    QString text;
+    TextMarkupType markup = TextMarkupType::TextPlain;
+    // At 300 pixels.
+    bool wraps = true;
+  };
+
+  // A widget made as the history makes one, in a host as wide as the pane's viewport; the body is
+  // laid out unwrapped first where asked.
+  text_message_widget_impl::TextMessageWidgetImpl* made(qint64 id, int width, bool unwrappedFirst,
+                                                         ShapingCounter* counter = nullptr) {
+    auto* host = new QWidget(stack->mainWidget());
+    m_hosts.append(host);
+    host->resize(width, 10);
+    auto* needs = new text_message_pane_impl::TextMessageWidgetNeedsImpl(pane.data(), id);
+    auto* widget = static_cast<text_message_widget_impl::TextMessageWidgetImpl*>(
+        TextMessageWidget::createImpl(needs, host));
+    needs->setParent(widget);
+    auto* body = widget->bubble()->body();
+    if (counter) {
+      QTextDocument* document = body->documentAsIs();
+      document->documentLayout()->registerHandler(ShapingCounter::kObjectType, counter);
+      QTextCharFormat format;
+      format.setObjectType(ShapingCounter::kObjectType);
+      QTextCursor cursor(document);
+      cursor.movePosition(QTextCursor::End);
+      cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+    }
+    if (unwrappedFirst) body->sizeHint();
+    host->show();
+    return widget;
+  }
+
+  // Measured and placed as the history's pile does, then shown, painted and hit.
+  static MessageAtWidth shown(text_message_widget_impl::TextMessageWidgetImpl* widget, int width) {
+    widget->parentWidget()->resize(width, 10);
+    MessageAtWidth at;
+    at.height = widget->heightForWidth(width);
+    widget->setGeometry(0, 0, width, at.height);
+    widget->show();
+    view_util_test::nextTurns();
+    auto* body = widget->bubble()->body();
+    at.bubble = widget->bubble()->geometry();
+    at.body = body->geometry();
+    at.lastLine = body->lastLineGeometry();
+    // The bubble's: the creator's picture beside it may still be on its way.
+    at.picture = widget->bubble()->grab().toImage();
+    for (int y = 0; y < at.height; y += 4) {
+      for (int x = 0; x < width; x += 4) {
+        at.fuzzyHits.append(widget->textPositionAt(QPoint(x, y), Qt::FuzzyHit));
+        at.exactHits.append(widget->textPositionAt(QPoint(x, y), Qt::ExactHit));
+      }
+    }
+    for (int position = 0; position < widget->textLength(); position += 3)
+      at.textRects.append(widget->textRect(position, 3));
+    return at;
+  }
+
+  static void expectSame(const MessageAtWidth& once, const MessageAtWidth& unwrappedFirst) {
+    EXPECT_EQ(once.height, unwrappedFirst.height);
+    EXPECT_EQ(once.bubble, unwrappedFirst.bubble);
+    EXPECT_EQ(once.body, unwrappedFirst.body);
+    EXPECT_EQ(once.lastLine, unwrappedFirst.lastLine);
+    EXPECT_TRUE(once.picture == unwrappedFirst.picture);
+    EXPECT_EQ(once.fuzzyHits, unwrappedFirst.fuzzyHits);
+    EXPECT_EQ(once.exactHits, unwrappedFirst.exactHits);
+    EXPECT_EQ(once.textRects, unwrappedFirst.textRects);
+  }
+
+  QList<Case> cases() const {
+    const QString sentence = QStringLiteral("It is. I also fixed the flaky test in the sync controller, which waited");
+    return {
+        {"long plain", sentence + QStringLiteral(" on a real timer instead of the clock seam.")},
+        {"emoji", QStringLiteral("Launch \U0001F680 is done, thanks to everyone who tested the build \U0001F600 "
+                                 "over the weekend \U0001F44D")},
+        {"link", QStringLiteral("The notes are at https://wiki.example/notes/2026/03/planning-of-the-release "
+                                "and the board at https://board.example/x")},
+        {"mixed directions", QStringLiteral("The customer wrote \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "
+                                            "\u05DE\u05D4 \u05E9\u05DC\u05D5\u05DE\u05DA in the ticket, twice today")},
+        {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05DE\u05D4 "
+                                         "\u05E9\u05DC\u05D5\u05DE\u05DA \u05D4\u05D9\u05D5\u05DD \u05D1\u05D1\u05D5"
+                                         "\u05E7\u05E8 \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05DE\u05D4"),
+         TextMarkupType::TextPlain, false},
+        {"list", QStringLiteral("- first, short\n- the second item of the list is long enough to wrap at most widths"),
+         TextMarkupType::TextMarkdown},
+        {"quote", QStringLiteral("> quoted words of the earlier message that run over more than one line\n\n"
+                                 "and an answer"),
+         TextMarkupType::TextMarkdown},
+        {"a long word", QStringLiteral("See ") + QString(90, QLatin1Char('x')) + QStringLiteral(" there")},
+        {"room for the time", sentence + QStringLiteral(" on a timer.")},
+        {"no room for the time", sentence + QStringLiteral(" on a real timer instead of the seam of the clocks")},
+        {"short lines", QStringLiteral("Short\nand the second"), TextMarkupType::TextPlain, false},
+    };
+  }
+
+  void SetUp() override {
+    MessageWidgetPeerTest::SetUp();
+    // A time of a fixed width, for the footer beside the last line or below it.
+    TextMessageWidgetSlots::instance().timeLabel = [](TextMessageWidgetNeeds*, QWidget* parent) {
+      return new QLabel(QStringLiteral("09:41"), parent);
+    };
+  }
+  void TearDown() override {
+    qDeleteAll(m_hosts);
+    MessageWidgetPeerTest::TearDown();
+    TextMessageWidgetSlots::instance() = TextMessageWidgetSlots();
+  }
+
+ private:
+  QList<QWidget*> m_hosts;
+};
+
+TEST_F(WrappingBodyPeerTest, AWrappingBodyLaidOutOnceShowsWhatItDoesLaidOutUnwrappedFirst) {
+  const QList<Case> table = cases();
+  for (qsizetype i = 0; i < table.size(); ++i)
+    seed(9100 + i, i % 2 ? kAlice : kBob, localMorning(0, int(i)), table.at(i).text, false, kTeamRoom, 0,
+         TextMessageType::Regular, table.at(i).markup);
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(640, 480));
+  const QList<std::pair<int, QList<int>>> widths = {{260, {420, 220}}, {420, {700, 300}}, {700, {1100, 420}}};
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    SCOPED_TRACE(table.at(i).name);
+    for (const auto& [width, resized] : widths) {
+      SCOPED_TRACE(width);
+      auto* once = made(9100 + i, width, false);
+      auto* unwrappedFirst = made(9100 + i, width, true);
+      expectSame(shown(once, width), shown(unwrappedFirst, width));
+      for (const int next : resized) {
+        SCOPED_TRACE(next);
+        expectSame(shown(once, next), shown(unwrappedFirst, next));
+      }
+    }
+  }
+}
+
+// The saving itself: a body that wraps is shaped for one layout where it was shaped for two, until
+// it is placed and shown. Its shaping is counted by an object of its own at its end, which Qt sizes
+// each time it shapes the text around it.
+TEST_F(WrappingBodyPeerTest, AWrappingBodyIsShapedOnceWhereItWasShapedTwice) {
+  const QList<Case> table = cases();
+  for (qsizetype i = 0; i < table.size(); ++i)
+    seed(9100 + i, kBob, localMorning(0, int(i)), table.at(i).text, false, kTeamRoom, 0, TextMessageType::Regular,
+         table.at(i).markup);
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(640, 480));
+  const int width = 300;
+  const auto shapedUntilShown = [&](qint64 id, bool unwrappedFirst) {
+    ShapingCounter counter;
+    auto* widget = made(id, width, unwrappedFirst, &counter);
+    widget->setGeometry(0, 0, width, widget->heightForWidth(width));
+    widget->show();
+    view_util_test::nextTurns();
+    const int shaped = counter.count;
+    delete widget;
+    return shaped;
+  };
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    // The counting object is no emoji: a body that fits is laid out unwrapped for its size hint.
+    if (!table.at(i).wraps) continue;
+    SCOPED_TRACE(table.at(i).name);
+    const int once = shapedUntilShown(9100 + i, false);
+    const int unwrappedFirst = shapedUntilShown(9100 + i, true);
+    EXPECT_GE(once, 1);
+    EXPECT_LE(once * 2, unwrappedFirst);
+  }
+}
+
+}  // namespace message_widget_peer_test
+
+#include "MessageWidgetPeerTest.moc"

@@ -69,7 +69,11 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   // A builder for this widget set its font already: set again, the font is resolved once more
   // into every format of the document.
   if (!document->defaultFont().isCopyOf(font())) document->setDefaultFont(font());
-  if (testAttribute(Qt::WA_Resized)) document->setTextWidth(getDocumentTextWidth());
+  if (testAttribute(Qt::WA_Resized))
+    document->setTextWidth(getDocumentTextWidth());
+  else if (m_firstLayoutDeferred)
+    // Qt lays out no document whose page size is null, and keeps it unlaid through changes.
+    document->setPageSize(QSizeF(0, 0));
   updateTextBlockLayoutsCacheOption();
   prepareDocument();
   document->setLayoutEnabled(true);
@@ -88,6 +92,17 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   update();
   emit documentChanged();
 }
+
+QTextDocument* GenericTextDocumentWidget::document() const {
+  if (isLayoutDeferred()) {
+    // Unwrapped as setDocument() lays a document out, before anything listens to its layout.
+    DocumentSignalsBlocked blocked(m_document);
+    m_document->setTextWidth(-1);
+  }
+  return m_document;
+}
+
+bool GenericTextDocumentWidget::isLayoutDeferred() const { return m_document && m_document->pageSize().isNull(); }
 
 void GenericTextDocumentWidget::tryDeleteDoc() {
   if (m_document == nullptr) return;
@@ -216,15 +231,16 @@ void GenericTextDocumentWidget::updateLayoutRect(const QRectF& rect) {
 }
 
 int GenericTextDocumentWidget::posForCoord(const QPoint& point, Qt::HitTestAccuracy accuracy) const {
-  return m_document->documentLayout()->hitTest(QPointF(mapToDoc(point)), accuracy);
+  return document()->documentLayout()->hitTest(QPointF(mapToDoc(point)), accuracy);
 }
 
 QPoint GenericTextDocumentWidget::coordForPos(int position) const {
-  position = qBound(0, position, m_document->characterCount() - 1);
-  QTextCursor cursor(m_document);
+  QTextDocument* laidOut = document();
+  position = qBound(0, position, laidOut->characterCount() - 1);
+  QTextCursor cursor(laidOut);
   cursor.setPosition(position);
   const QTextBlock block = cursor.block();
-  const QRectF blockRect = m_document->documentLayout()->blockBoundingRect(block);
+  const QRectF blockRect = laidOut->documentLayout()->blockBoundingRect(block);
   qreal x = blockRect.left();
   qreal y = blockRect.top();
   if (const QTextLayout* layout = block.layout()) {
@@ -240,7 +256,7 @@ QPoint GenericTextDocumentWidget::coordForPos(int position) const {
 }
 
 QString GenericTextDocumentWidget::anchorAtCoord(const QPoint& point) const {
-  return m_document->documentLayout()->anchorAt(QPointF(mapToDoc(point)));
+  return document()->documentLayout()->anchorAt(QPointF(mapToDoc(point)));
 }
 
 QUrl GenericTextDocumentWidget::imageUrlAtCoord(const QPoint& point) const {
@@ -341,6 +357,7 @@ QSize GenericTextDocumentWidget::sizeHint() const {
 
 QSizeF GenericTextDocumentWidget::unwrappedSize() const {
   if (m_unwrappedSize) return *m_unwrappedSize;
+  document();
   const qreal oldTextWidth = m_document->textWidth();
   QSizeF size;
   if (qFuzzyCompare(oldTextWidth, -1.0)) {
@@ -366,6 +383,7 @@ int GenericTextDocumentWidget::heightForWidth(int width) const {
 }
 
 qreal GenericTextDocumentWidget::heightAtTextWidth(int textWidth) const {
+  document();
   const qreal oldTextWidth = m_document->textWidth();
   if (textWidth == int(std::ceil(oldTextWidth))) return m_document->size().height();
   for (const auto& [measuredWidth, height] : m_heightsAtTextWidths) {
@@ -407,7 +425,7 @@ void GenericTextDocumentWidget::drawContent(QPainter* painter) const {
   }
   painter->save();
   painter->translate(mapFromDoc(QPoint(0, 0)));
-  m_document->documentLayout()->draw(painter, context);
+  document()->documentLayout()->draw(painter, context);
   painter->restore();
 }
 
@@ -426,7 +444,7 @@ void GenericTextDocumentWidget::paintEvent(QPaintEvent* event) {
 }
 
 bool GenericTextDocumentWidget::isLaidOutAtTextWidth(int textWidth) const {
-  return textWidth == int(std::ceil(m_document->textWidth()));
+  return !isLayoutDeferred() && textWidth == int(std::ceil(m_document->textWidth()));
 }
 
 void GenericTextDocumentWidget::resizeEvent(QResizeEvent* event) {

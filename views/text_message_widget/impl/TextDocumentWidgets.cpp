@@ -104,14 +104,15 @@ void TextDocumentWidget::setSpacesCountInTab(int count) {
 
 void TextDocumentWidget::forgetMeasurements() const {
   m_measuredSizeHint = QSize();
+  m_widthBelowSizeHint = -1;
   m_measuredHeights.fill({-1, 0});
   m_unwrappedMinimumTextWidth.reset();
   ++m_measurementsRevision;
 }
 
 void TextDocumentWidget::setDocumentTextWidth(qreal textWidth) const {
-  QTextDocument* doc = document();
-  if (qFuzzyCompare(doc->textWidth(), textWidth)) return;
+  QTextDocument* doc = documentAsIs();
+  if (!isLayoutDeferred() && qFuzzyCompare(doc->textWidth(), textWidth)) return;
   // The layout's size and update signals would reach the widget and the bubble as changes.
   const QSignalBlocker documentBlocker(doc);
   const QSignalBlocker layoutBlocker(doc->documentLayout());
@@ -120,13 +121,29 @@ void TextDocumentWidget::setDocumentTextWidth(qreal textWidth) const {
 
 QSize TextDocumentWidget::sizeHint() const {
   if (!m_measuredSizeHint.isValid()) {
-    setDocumentTextWidth(-1);
+    if (!isSizedAsUnwrapped()) setDocumentTextWidth(-1);
     const QMargins margins = contentsMargins();
-    QTextDocument* doc = document();
+    QTextDocument* doc = documentAsIs();
     m_measuredSizeHint = QSize(int(std::ceil(doc->idealWidth())) + margins.left() + margins.right(),
                                std::max(0, int(std::ceil(doc->size().height())) + margins.top() + margins.bottom()));
   }
   return m_measuredSizeHint;
+}
+
+std::optional<QSize> TextDocumentWidget::sizeHintWithin(int width) const {
+  const auto within = [width](const QSize& hint) { return hint.width() <= width ? std::optional(hint) : std::nullopt; };
+  if (m_measuredSizeHint.isValid()) return within(m_measuredSizeHint);
+  if (width <= m_widthBelowSizeHint) return std::nullopt;
+  const int textWidth = documentTextWidthForWidth(width);
+  if (textWidth <= 0 || isLaidOutAsUnwrapped()) return within(sizeHint());
+  // Laid out at the width it would be shown at if its text is wider: a line that had to break
+  // there proves it is, and that layout is the one shown.
+  if (!GenericTextDocumentWidget::isLaidOutAtTextWidth(textWidth)) setDocumentTextWidth(textWidth);
+  if (isWiderThanLaidOutTextWidth()) {
+    m_widthBelowSizeHint = width;
+    return std::nullopt;
+  }
+  return within(sizeHint());
 }
 
 int TextDocumentWidget::heightForWidth(int width) const {
@@ -138,7 +155,7 @@ int TextDocumentWidget::heightForWidth(int width) const {
   int height = margins.top() + margins.bottom();
   if (textWidth > 0) {
     if (!isLaidOutAtTextWidth(textWidth)) setDocumentTextWidth(textWidth);
-    height += int(std::ceil(document()->size().height()));
+    height += int(std::ceil(documentAsIs()->size().height()));
   }
   height = std::max(0, height);
   m_measuredHeights[size_t(m_nextMeasuredHeight)] = {width, height};
@@ -187,7 +204,7 @@ bool TextDocumentWidget::event(QEvent* event) {
 }
 
 void TextDocumentWidget::watchDocumentLayout() {
-  QTextDocument* doc = document();
+  QTextDocument* doc = documentAsIs();
   if (!doc) return;
   // Whatever changes the document's layout outside a measurement (its content, a loaded image,
   // a subclass setting the width) makes the remembered sizes stale.
@@ -224,7 +241,7 @@ void TextDocumentWidget::prepareDocument() {
 
 void TextDocumentWidget::updateTabDistance() {
   forgetMeasurements();
-  QTextDocument* doc = document();
+  QTextDocument* doc = documentAsIs();
   if (!doc) return;
   QTextOption option = doc->defaultTextOption();
   option.setTabStopDistance(QFontMetrics(doc->defaultFont()).horizontalAdvance(QLatin1Char(' ')) * m_spacesCountInTab);
@@ -235,7 +252,7 @@ void TextDocumentWidget::updateTabDistance() {
 
 void TextDocumentWidget::updateLineSpacing() {
   forgetMeasurements();
-  QTextDocument* doc = document();
+  QTextDocument* doc = documentAsIs();
   if (!doc) return;
   QTextCursor cursor(doc);
   cursor.beginEditBlock();
@@ -260,8 +277,7 @@ QRect TextDocumentWidget::lastLineGeometry() const { return lastLineGeometryAt(s
 
 QRect TextDocumentWidget::lastLineGeometryForSize(const QSize& size) const {
   const int textWidth = documentTextWidthForWidth(size.width());
-  QTextDocument* doc = document();
-  if (doc && textWidth != int(std::ceil(doc->textWidth())) && !isLastLineAsUnwrapped(textWidth))
+  if (documentAsIs() && !isLaidOutAtTextWidth(textWidth) && !isLastLineAsUnwrapped(textWidth))
     setDocumentTextWidth(textWidth);
   return lastLineGeometryAt(size);
 }
@@ -271,8 +287,8 @@ bool TextDocumentWidget::isLastLineAsUnwrapped(int textWidth) const {
   // width next; a body narrower than its hint would then be laid out a third time. At any width
   // the unwrapped lines fit in, the lines break as they do unwrapped, and a last line aligned to
   // the left outside any table or frame stays where it is.
-  const QTextDocument* doc = document();
-  if (doc->textWidth() >= 0 || textWidth < int(std::ceil(doc->idealWidth()))) return false;
+  const QTextDocument* doc = documentAsIs();
+  if (!isLaidOutAsUnwrapped() || textWidth < int(std::ceil(doc->idealWidth()))) return false;
   if (!doc->rootFrame()->childFrames().isEmpty()) return false;
   const QTextLayout* layout = doc->lastBlock().layout();
   if (!layout || layout->lineCount() == 0) return false;
@@ -280,11 +296,76 @@ bool TextDocumentWidget::isLastLineAsUnwrapped(int textWidth) const {
 }
 
 bool TextDocumentWidget::isUnwrappedLayoutAt(int textWidth) const {
-  const QTextDocument* doc = document();
-  if (!doc || doc->textWidth() >= 0 || textWidth < int(std::ceil(doc->idealWidth()))) return false;
-  if (!m_unwrappedMinimumTextWidth) m_unwrappedMinimumTextWidth = unwrappedLayoutMinimumTextWidth();
-  const std::optional<qreal>& minimum = *m_unwrappedMinimumTextWidth;
+  if (!isLaidOutAsUnwrapped() || textWidth < int(std::ceil(documentAsIs()->idealWidth()))) return false;
+  const std::optional<qreal>& minimum = unwrappedMinimumTextWidth();
   return minimum && textWidth >= *minimum;
+}
+
+const std::optional<qreal>& TextDocumentWidget::unwrappedMinimumTextWidth() const {
+  if (!m_unwrappedMinimumTextWidth) m_unwrappedMinimumTextWidth = unwrappedLayoutMinimumTextWidth();
+  return *m_unwrappedMinimumTextWidth;
+}
+
+bool TextDocumentWidget::isLaidOutAsUnwrapped() const {
+  const QTextDocument* doc = documentAsIs();
+  if (!doc || isLayoutDeferred()) return false;
+  if (doc->textWidth() < 0) return true;
+  // The lines of a layout that broke none are the unwrapped ones; they stand where the unwrapped
+  // layout puts them where any layout its lines fit in would put them alike.
+  return !hasLineBrokenToFit() && unwrappedMinimumTextWidth().has_value();
+}
+
+bool TextDocumentWidget::isSizedAsUnwrapped() const {
+  if (isLaidOutAsUnwrapped()) return true;
+  const QTextDocument* doc = documentAsIs();
+  if (!doc || isLayoutDeferred() || hasLineBrokenToFit()) return false;
+  // Lines placed from the right or read from the right take the same room wherever they are put;
+  // what is sized by the width (tables, frames, images fitted into it) may not.
+  const QTextFrameFormat root = doc->rootFrame()->frameFormat();
+  if (!doc->rootFrame()->childFrames().isEmpty() || root.hasProperty(QTextFormat::FrameWidth) ||
+      root.hasProperty(QTextFormat::FrameHeight))
+    return false;
+  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const int objectType = it.fragment().charFormat().objectType();
+      if (objectType != QTextFormat::NoObject && objectType != text_message_view_kit::EmojiPictureObject) return false;
+    }
+  }
+  return true;
+}
+
+bool TextDocumentWidget::hasLineBrokenToFit() const {
+  for (QTextBlock block = documentAsIs()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() < 2) continue;
+    const QString text = block.text();
+    // A line ended by a line separator holds it as its last character.
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int end = line.textStart() + line.textLength();
+      if (end < 1 || end > text.size() || text.at(end - 1) != QChar::LineSeparator) return true;
+    }
+  }
+  return false;
+}
+
+bool TextDocumentWidget::isWiderThanLaidOutTextWidth() const {
+  // The unwrapped layout puts a broken line and the one after it on one line, as wide as both
+  // together at least: their glyphs keep their advances wherever the text breaks.
+  const qreal textWidth = documentAsIs()->textWidth();
+  for (QTextBlock block = documentAsIs()->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() < 2) continue;
+    const QString text = block.text();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int end = line.textStart() + line.textLength();
+      if (end >= 1 && end <= text.size() && text.at(end - 1) == QChar::LineSeparator) continue;
+      if (line.naturalTextWidth() + layout->lineAt(i + 1).naturalTextWidth() > textWidth) return true;
+    }
+  }
+  return false;
 }
 
 std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const {
@@ -294,7 +375,7 @@ std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const
   // right and aligned to the left, nothing floating or in a frame (tables), no object sized by the
   // width (images are fitted into it). Nothing may be drawn across the width either: backgrounds
   // of paragraphs and of the document, rulers, a frame's border.
-  const QTextDocument* doc = document();
+  const QTextDocument* doc = documentAsIs();
   const QTextFrameFormat root = doc->rootFrame()->frameFormat();
   if (!doc->rootFrame()->childFrames().isEmpty() || root.border() != 0 || root.background().style() != Qt::NoBrush ||
       root.hasProperty(QTextFormat::FrameWidth) || root.hasProperty(QTextFormat::FrameHeight))
@@ -397,6 +478,8 @@ TextMessageContentBodyWidget::TextMessageContentBodyWidget(TextDocumentWidgetTyp
                                                            QWidget* parent)
     : TextDocumentWidget(WithoutFirstDocument{}, parent), m_needs(needs), m_type(type) {
   init();
+  // Most bodies are measured first at the width they are shown at.
+  setFirstLayoutDeferred(true);
   updateText();
 }
 
@@ -659,6 +742,12 @@ QSize TextMessageContentBodyLatexWidget::sizeHint() const {
   if (!m_formula) return TextMessageContentBodyWidget::sizeHint();
   const DpiInfo dpi(this);
   return QSize(m_formula->getWidth() + dpi.dipToLogicalX(6), m_formula->getHeight() + dpi.dipToLogicalY(10));
+}
+
+std::optional<QSize> TextMessageContentBodyLatexWidget::sizeHintWithin(int width) const {
+  if (!m_formula) return TextMessageContentBodyWidget::sizeHintWithin(width);
+  const QSize hint = sizeHint();
+  return hint.width() <= width ? std::optional(hint) : std::nullopt;
 }
 
 int TextMessageContentBodyLatexWidget::heightForWidth(int width) const {

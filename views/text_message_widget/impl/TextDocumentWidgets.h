@@ -42,6 +42,9 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // Where the unwrapped layout of the size hint is the layout at a width (see
   // isUnwrappedLayoutAt()), it answers for that width and is kept.
   QSize sizeHint() const override;
+  // sizeHint() where it is at most that wide, none where it is wider. The body is then laid out at
+  // that width, which a line broken there proves, and not unwrapped.
+  virtual std::optional<QSize> sizeHintWithin(int width) const;
   int heightForWidth(int width) const override;
   void setDocument(QTextDocument* document) override;
   // In widget coordinates; the free space right of it takes the footer.
@@ -86,6 +89,15 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // The least text width at which the unwrapped layout stands as it is; none where a layout at
   // any width might differ from it.
   std::optional<qreal> unwrappedLayoutMinimumTextWidth() const;
+  const std::optional<qreal>& unwrappedMinimumTextWidth() const;
+  // Laid out unwrapped, or at a width with the same lines at the same places.
+  bool isLaidOutAsUnwrapped() const;
+  // Laid out with the unwrapped layout's lines, so with its size, though perhaps placed otherwise.
+  bool isSizedAsUnwrapped() const;
+  // Whether a line of the layout ends where the text no longer fit in it.
+  bool hasLineBrokenToFit() const;
+  // Whether the layout shows that the unwrapped text is wider than the text width it is laid out at.
+  bool isWiderThanLaidOutTextWidth() const;
   void watchDocumentLayout();
   void onMeasuresChanged();
   void onDocumentLayoutReplaced();
@@ -93,6 +105,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   int m_lineSpacingPercent = 100;
   int m_spacesCountInTab = 4;
   mutable QSize m_measuredSizeHint;
+  // A width known to be less than the size hint's (-1: none).
+  mutable int m_widthBelowSizeHint = -1;
   // The heights measured last, by width (-1: none).
   mutable std::array<std::pair<int, int>, 4> m_measuredHeights{{{-1, 0}, {-1, 0}, {-1, 0}, {-1, 0}}};
   mutable int m_nextMeasuredHeight = 0;
@@ -199,6 +213,7 @@ class TextMessageContentBodyLatexWidget : public TextMessageContentBodyWidget {
   const LatexRenderer* formula() const { return m_formula.get(); }
 
   QSize sizeHint() const override;
+  std::optional<QSize> sizeHintWithin(int width) const override;
   int heightForWidth(int width) const override;
 
  protected:

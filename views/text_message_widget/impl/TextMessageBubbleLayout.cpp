@@ -94,9 +94,27 @@ QSize TextMessageContentBodyLayoutItem::sizeHint() const {
   return m_sizeHintData.size;
 }
 
+std::optional<QSize> TextMessageContentBodyLayoutItem::sizeHintWithin(int width) const {
+  dropStaleMeasurements();
+  if (!m_sizeHintData.isValid()) {
+    if (!m_body->sizeHintWithin(width)) return std::nullopt;
+    sizeHint();
+  }
+  if (m_sizeHintData.size.width() > width) return std::nullopt;
+  return m_sizeHintData.size;
+}
+
+QSize TextMessageContentBodyLayoutItem::maximumSize() const {
+  const QWidget* body = widget();
+  const QSizePolicy policy = body->sizePolicy();
+  if (isEmpty() || alignment() != Qt::Alignment() || body->testAttribute(Qt::WA_LayoutUsesWidgetRect) ||
+      !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) || !(policy.verticalPolicy() & QSizePolicy::GrowFlag))
+    return QWidgetItemV2::maximumSize();
+  return body->maximumSize();
+}
+
 int TextMessageContentBodyLayoutItem::heightForWidth(int width) const {
-  sizeHint();
-  if (m_sizeHintData.isValid() && width >= m_sizeHintData.size.width()) return m_sizeHintData.size.height();
+  if (const std::optional<QSize> hint = sizeHintWithin(width)) return hint->height();
   for (const LayoutData& data : m_widthData) {
     if (data.isValid() && data.size.width() == width) return data.size.height();
   }
@@ -115,8 +133,7 @@ const TextMessageContentBodyLayoutItem::LayoutData& TextMessageContentBodyLayout
 
 const TextMessageContentBodyLayoutItem::LayoutData& TextMessageContentBodyLayoutItem::layoutDataForHeightForWidth(
     int width) const {
-  sizeHint();
-  if (m_sizeHintData.isValid() && width >= m_sizeHintData.size.width()) return m_sizeHintData;
+  if (sizeHintWithin(width)) return m_sizeHintData;
   heightForWidth(width);
   for (const LayoutData& data : m_widthData) {
     if (data.isValid() && data.size.width() == width) return data;
@@ -164,7 +181,7 @@ TextMessageBubbleLayout::TextMessageBubbleLayout(TextMessageBubble* bubble) : QL
   if (bubble->body()) {
     addChildWidget(bubble->body());
     m_items[Body] = new TextMessageContentBodyLayoutItem(bubble->body());
-    dm = int(std::floor(bubble->body()->document()->documentMargin()));
+    dm = int(std::floor(bubble->body()->documentAsIs()->documentMargin()));
   }
   if (bubble->attachments()) {
     const bool nothingAbove = isItemEmpty(m_items[Title]) && isItemEmpty(m_items[Quote]) &&
@@ -275,7 +292,7 @@ int TextMessageBubbleLayout::footerOverlap() const {
 }
 
 void TextMessageBubbleLayout::onMessageDocumentChanged() {
-  QTextDocument* document = m_bubble->body()->document();
+  QTextDocument* document = m_bubble->body()->documentAsIs();
   if (document && document != m_watchedDocument) {
     QObject::connect(document, &QTextDocument::contentsChanged, this, [this] { onMessageDocumentContentsChanged(); });
     m_watchedDocument = document;
@@ -289,6 +306,13 @@ void TextMessageBubbleLayout::onMessageDocumentContentsChanged() {
     m_items[Body]->invalidate();
   }
   invalidate();
+}
+
+int TextMessageBubbleLayout::preferredWidthWithin(int width) const {
+  // The body takes no less than its own size hint, and the margins come on top.
+  const QMargins m = contentsMargins();
+  if (isPresent(Body) && !bodyItem()->sizeHintWithin(width - m.left() - m.right())) return width + 1;
+  return sizeHint().width();
 }
 
 QSize TextMessageBubbleLayout::sizeHint() const {
@@ -402,7 +426,8 @@ void TextMessageBubbleLayout::setGeometry(const QRect& rect) {
   }
   if (isPresent(Body)) {
     if (placedAbove) y += spacings.vertical();
-    const int bw = std::min(inner, m_items[Body]->sizeHint().width());
+    const std::optional<QSize> hint = bodyItem()->sizeHintWithin(inner);
+    const int bw = hint ? hint->width() : inner;
     const int h = itemHeightForWidth(m_items[Body], bw);
     m_items[Body]->setGeometry(QRect(x, y, bw, h));
     m_bubble->body()->syncDocumentTextWidth();

@@ -12,6 +12,7 @@
 #include <QWidgetItemV2>
 
 #include <array>
+#include <optional>
 
 class QHBoxLayout;
 
@@ -36,6 +37,11 @@ class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
   ~TextMessageContentBodyLayoutItem() override;
 
   QSize sizeHint() const override;
+  // sizeHint() where it is at most that wide, none where it is wider; see
+  // TextDocumentWidget::sizeHintWithin().
+  std::optional<QSize> sizeHintWithin(int width) const;
+  // What QWidgetItemV2 gives, without the size hint it reads for it where the body may grow.
+  QSize maximumSize() const override;
   int heightForWidth(int width) const override;
   int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
   // Every activation of the bubble's layout invalidates its items; the measurements stay as long
@@ -73,6 +79,9 @@ class TextMessageBubbleLayout : public QLayout {
   int count() const override;
   bool isEmpty() const override { return false; }
   QSize sizeHint() const override;
+  // sizeHint()'s width where it is at most that wide, more than that width otherwise: a body
+  // wider than the room it can have is not laid out unwrapped to tell by how much.
+  int preferredWidthWithin(int width) const;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
@@ -87,6 +96,9 @@ class TextMessageBubbleLayout : public QLayout {
   enum Slot { Title, Quote, Body, Attachments, Footer, ToolBar, DiscussionLink, SlotCount };
 
   static bool isItemEmpty(const QLayoutItem* item);
+  TextMessageContentBodyLayoutItem* bodyItem() const {
+    return static_cast<TextMessageContentBodyLayoutItem*>(m_items[Body]);
+  }
   static int itemHeightForWidth(const QLayoutItem* item, int width);
   bool isPresent(Slot slot) const { return !isItemEmpty(m_items[slot]); }
   bool isReactionsVisible() const;

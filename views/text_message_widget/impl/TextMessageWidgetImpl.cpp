@@ -20,6 +20,7 @@
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 TextMessageWidget* TextMessageWidget::createImpl(TextMessageWidgetNeeds* needs, QWidget* parent) {
@@ -55,6 +56,21 @@ QFont creatorLabelFont(const QFont& messageFont) {
   stepped.append(Stepped{messageFont, dpi, font});
   return font;
 }
+
+// The bubble's item: its maximum size without the size hint QWidgetItemV2 reads for it, which would
+// lay a body that wraps out unwrapped. The bubble grows both ways, so its own maximum is the item's.
+class BubbleItem : public QWidgetItemV2 {
+ public:
+  using QWidgetItemV2::QWidgetItemV2;
+
+  QSize maximumSize() const override {
+    const QSizePolicy policy = widget()->sizePolicy();
+    if (isEmpty() || alignment() != Qt::Alignment() || widget()->testAttribute(Qt::WA_LayoutUsesWidgetRect) ||
+        !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) || !(policy.verticalPolicy() & QSizePolicy::GrowFlag))
+      return QWidgetItemV2::maximumSize();
+    return widget()->maximumSize();
+  }
+};
 
 }  // namespace
 
@@ -185,7 +201,7 @@ TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidge
     : QLayout(widget),
       m_picture(picture ? new QWidgetItemV2(picture) : nullptr),
       m_label(label ? new QWidgetItemV2(label) : nullptr),
-      m_bubble(new QWidgetItemV2(bubble)),
+      m_bubble(new BubbleItem(bubble)),
       m_isMine(isMine) {
   setContentsMargins(0, 0, 0, 0);
 }
@@ -328,8 +344,9 @@ void TextMessageWidgetImplLayout::setGeometry(const QRect& rect) {
     const int bubbleLeft = m_isMine ? innerLeft : innerLeft + indent;
     bubbleCell = QRect(bubbleLeft, rowTop, std::max(0, innerWidth - indent), 0);
   }
-  const int preferred = m_bubble->sizeHint().width() + params.bubble.left() + params.bubble.right();
-  if (bubbleCell.width() > preferred) {
+  const int available = bubbleCell.width() - params.bubble.left() - params.bubble.right();
+  if (isBubbleNarrowerThan(available)) {
+    const int preferred = m_bubble->sizeHint().width() + params.bubble.left() + params.bubble.right();
     if (m_isMine) bubbleCell.setLeft(bubbleCell.right() - preferred + 1);
     bubbleCell.setWidth(preferred);
   }
@@ -339,6 +356,16 @@ void TextMessageWidgetImplLayout::setGeometry(const QRect& rect) {
     m_picture->setGeometry(pictureRect == offScreen ? offScreen : pictureRect.marginsRemoved(params.picture));
   if (m_label) m_label->setGeometry(labelRect == offScreen ? offScreen : labelRect.marginsRemoved(params.label));
   m_bubble->setGeometry(bubbleCell.marginsRemoved(params.bubble));
+}
+
+bool TextMessageWidgetImplLayout::isBubbleNarrowerThan(int width) const {
+  const QWidget* bubble = m_bubble->widget();
+  if (const auto* bubbleLayout = dynamic_cast<const TextMessageBubbleLayout*>(bubble->layout())) {
+    const QMargins margins = bubble->contentsMargins();
+    const int inner = width - margins.left() - margins.right();
+    if (bubbleLayout->preferredWidthWithin(inner) > inner) return false;
+  }
+  return m_bubble->sizeHint().width() < width;
 }
 
 int TextMessageWidgetImplLayout::heightForWidth(int width) const {

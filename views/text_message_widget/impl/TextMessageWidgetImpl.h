@@ -108,6 +108,9 @@ class TextMessageWidgetImplLayout : public QLayout {
   QSize labelCell(const LayoutParams& params) const;
   static bool isShown(const QWidgetItemV2* item) { return item && !item->isEmpty(); }
 
+  // Whether the bubble's size hint is narrower than that width.
+  bool isBubbleNarrowerThan(int width) const;
+
   QWidgetItemV2* m_picture;
   QWidgetItemV2* m_label;
   QWidgetItemV2* m_bubble;
