@@ -528,10 +528,10 @@ TEST_F(WrappingBodyPeerTest, AWrappingBodyLaidOutOnceShowsWhatItDoesLaidOutUnwra
       SCOPED_TRACE(width);
       auto* once = made(9100 + i, width, false);
       auto* unwrappedFirst = made(9100 + i, width, true);
-      expectSame(shown(once, width), shown(unwrappedFirst, width));
-      for (const int next : resized) {
+      for (const int next : QList<int>{width} + resized) {
         SCOPED_TRACE(next);
-        expectSame(shown(once, next), shown(unwrappedFirst, next));
+        const MessageAtWidth onceAt = shown(once, next);
+        expectSame(onceAt, shown(unwrappedFirst, next));
       }
     }
   }

@@ -50,7 +50,8 @@ void TextSearchHandler::highlightSearchResults() {
   m_isHighlightPending = false;
   if (m_documentWidget->isEmpty()) return;
   m_documentWidget->setExtraSelections({});
-  auto* document = qobject_cast<text_message_view_kit::TextDocument*>(m_documentWidget->document());
+  // Its text and cursors need no layout: a body not measured yet is left without one.
+  auto* document = qobject_cast<text_message_view_kit::TextDocument*>(m_documentWidget->documentAsIs());
   if (!document) {
     qCritical().noquote() << "Incorrect document class:" << m_documentWidget->document()->metaObject()->className();
     return;
