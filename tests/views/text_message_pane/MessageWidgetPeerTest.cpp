@@ -405,8 +405,8 @@ class WrappingBodyPeerTest : public MessageWidgetPeerTest {
     const char* name;
     QString text;
     TextMarkupType markup = TextMarkupType::TextPlain;
-    // At 300 pixels.
-    bool wraps = true;
+    // Laid out once at 300 pixels: the text wraps there, and a line that broke proves it wider.
+    bool laidOutOnce = true;
   };
 
   // A widget made as the history makes one, in a host as wide as the pane's viewport; the body is
@@ -494,6 +494,9 @@ class WrappingBodyPeerTest : public MessageWidgetPeerTest {
         {"room for the time", sentence + QStringLiteral(" on a timer.")},
         {"no room for the time", sentence + QStringLiteral(" on a real timer instead of the seam of the clocks")},
         {"short lines", QStringLiteral("Short\nand the second"), TextMarkupType::TextPlain, false},
+        // A tab is as wide as the way to its next stop, which the unwrapped line puts elsewhere.
+        {"tabs", QStringLiteral("Name\tState\tOwner\tDue\nbuild\tgreen\tbob\ttoday\tand a note long enough to wrap"),
+         TextMarkupType::TextPlain, false},
     };
   }
 
@@ -560,7 +563,7 @@ TEST_F(WrappingBodyPeerTest, AWrappingBodyIsShapedOnceWhereItWasShapedTwice) {
   };
   for (qsizetype i = 0; i < table.size(); ++i) {
     // The counting object is no emoji: a body that fits is laid out unwrapped for its size hint.
-    if (!table.at(i).wraps) continue;
+    if (!table.at(i).laidOutOnce) continue;
     SCOPED_TRACE(table.at(i).name);
     const int once = shapedUntilShown(9100 + i, false);
     const int unwrappedFirst = shapedUntilShown(9100 + i, true);

@@ -352,7 +352,9 @@ bool TextDocumentWidget::hasLineBrokenToFit() const {
 
 bool TextDocumentWidget::isWiderThanLaidOutTextWidth() const {
   // The unwrapped layout puts a broken line and the one after it on one line, as wide as both
-  // together at least: their glyphs keep their advances wherever the text breaks.
+  // together at least (the spaces between them come on top): their glyphs keep their advances
+  // wherever the text breaks, but for tabs, which reach to the next stop from where they start.
+  // A pixel is left for rounding.
   const qreal textWidth = documentAsIs()->textWidth();
   for (QTextBlock block = documentAsIs()->begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
@@ -362,7 +364,11 @@ bool TextDocumentWidget::isWiderThanLaidOutTextWidth() const {
       const QTextLine line = layout->lineAt(i);
       const int end = line.textStart() + line.textLength();
       if (end >= 1 && end <= text.size() && text.at(end - 1) == QChar::LineSeparator) continue;
-      if (line.naturalTextWidth() + layout->lineAt(i + 1).naturalTextWidth() > textWidth) return true;
+      const QTextLine next = layout->lineAt(i + 1);
+      if (QStringView(text).mid(line.textStart(), next.textStart() + next.textLength() - line.textStart())
+              .contains(QLatin1Char('\t')))
+        continue;
+      if (line.naturalTextWidth() + next.naturalTextWidth() > textWidth + 1) return true;
     }
   }
   return false;
