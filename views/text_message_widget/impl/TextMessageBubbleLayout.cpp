@@ -41,10 +41,21 @@ class Spacings {
 
 }  // namespace
 
+// --- GrowingWidgetItem ---
+
+QSize GrowingWidgetItem::maximumSize() const {
+  const QWidget* grown = widget();
+  const QSizePolicy policy = grown->sizePolicy();
+  if (isEmpty() || alignment() != Qt::Alignment() || grown->testAttribute(Qt::WA_LayoutUsesWidgetRect) ||
+      !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) || !(policy.verticalPolicy() & QSizePolicy::GrowFlag))
+    return QWidgetItemV2::maximumSize();
+  return grown->maximumSize();
+}
+
 // --- TextMessageContentBodyLayoutItem ---
 
 TextMessageContentBodyLayoutItem::TextMessageContentBodyLayoutItem(TextDocumentWidget* body)
-    : QWidgetItemV2(body), m_body(body), m_measurementsRevision(body->measurementsRevision()) {}
+    : GrowingWidgetItem(body), m_body(body), m_measurementsRevision(body->measurementsRevision()) {}
 
 TextMessageContentBodyLayoutItem::~TextMessageContentBodyLayoutItem() = default;
 
@@ -102,15 +113,6 @@ std::optional<QSize> TextMessageContentBodyLayoutItem::sizeHintWithin(int width)
   }
   if (m_sizeHintData.size.width() > width) return std::nullopt;
   return m_sizeHintData.size;
-}
-
-QSize TextMessageContentBodyLayoutItem::maximumSize() const {
-  const QWidget* body = widget();
-  const QSizePolicy policy = body->sizePolicy();
-  if (isEmpty() || alignment() != Qt::Alignment() || body->testAttribute(Qt::WA_LayoutUsesWidgetRect) ||
-      !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) || !(policy.verticalPolicy() & QSizePolicy::GrowFlag))
-    return QWidgetItemV2::maximumSize();
-  return body->maximumSize();
 }
 
 int TextMessageContentBodyLayoutItem::heightForWidth(int width) const {

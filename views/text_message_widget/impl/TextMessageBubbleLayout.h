@@ -21,8 +21,18 @@ namespace text_message_widget_impl {
 class TextDocumentWidget;
 class TextMessageBubble;
 
+// The item of a widget that may grow both ways: its maximum size is the widget's, which
+// QWidgetItemV2 finds by reading the size hint too, and a body's hint lays a wrapping text out
+// unwrapped.
+class GrowingWidgetItem : public QWidgetItemV2 {
+ public:
+  using QWidgetItemV2::QWidgetItemV2;
+
+  QSize maximumSize() const override;
+};
+
 // Measures the body at given widths and remembers, per width, the free room right of its last line.
-class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
+class TextMessageContentBodyLayoutItem : public GrowingWidgetItem {
  public:
   struct LayoutData {
     QSize size{-1, -1};
@@ -40,8 +50,6 @@ class TextMessageContentBodyLayoutItem : public QWidgetItemV2 {
   // sizeHint() where it is at most that wide, none where it is wider; see
   // TextDocumentWidget::sizeHintWithin().
   std::optional<QSize> sizeHintWithin(int width) const;
-  // What QWidgetItemV2 gives, without the size hint it reads for it where the body may grow.
-  QSize maximumSize() const override;
   int heightForWidth(int width) const override;
   int minimumHeightForWidth(int width) const override { return heightForWidth(width); }
   // Every activation of the bubble's layout invalidates its items; the measurements stay as long

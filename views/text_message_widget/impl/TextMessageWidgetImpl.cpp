@@ -57,21 +57,6 @@ QFont creatorLabelFont(const QFont& messageFont) {
   return font;
 }
 
-// The bubble's item: its maximum size without the size hint QWidgetItemV2 reads for it, which would
-// lay a body that wraps out unwrapped. The bubble grows both ways, so its own maximum is the item's.
-class BubbleItem : public QWidgetItemV2 {
- public:
-  using QWidgetItemV2::QWidgetItemV2;
-
-  QSize maximumSize() const override {
-    const QSizePolicy policy = widget()->sizePolicy();
-    if (isEmpty() || alignment() != Qt::Alignment() || widget()->testAttribute(Qt::WA_LayoutUsesWidgetRect) ||
-        !(policy.horizontalPolicy() & QSizePolicy::GrowFlag) || !(policy.verticalPolicy() & QSizePolicy::GrowFlag))
-      return QWidgetItemV2::maximumSize();
-    return widget()->maximumSize();
-  }
-};
-
 }  // namespace
 
 TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent)
@@ -201,7 +186,7 @@ TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidge
     : QLayout(widget),
       m_picture(picture ? new QWidgetItemV2(picture) : nullptr),
       m_label(label ? new QWidgetItemV2(label) : nullptr),
-      m_bubble(new BubbleItem(bubble)),
+      m_bubble(new GrowingWidgetItem(bubble)),
       m_isMine(isMine) {
   setContentsMargins(0, 0, 0, 0);
 }
