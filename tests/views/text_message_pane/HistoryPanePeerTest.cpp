@@ -208,6 +208,89 @@ TEST_F(HistoryPanePeerTest, EditsAndDeletionsAreFollowed) {
   EXPECT_TRUE(stackView()->isAtBottom());
 }
 
+// An edited message in view is shown as a widget made afresh for the edited text would show it:
+// its bubble narrows and widens with the text, also where the pane is narrower than the text and
+// after the font changed.
+TEST_F(HistoryPanePeerTest, AnEditedMessageInViewIsShownAsAFreshWidgetShowsIt) {
+  const QString line = QStringLiteral("A single line of words, wider than a short answer");
+  const QString lines = QStringLiteral("Several lines\nof the message\nthat the edit keeps");
+  const QString wide = QStringLiteral("The whole first line of a message that runs on and on past the width of "
+                                      "the pane, to wrap over several lines there");
+  struct Case {
+    const char* name;
+    QString before;
+    QString after;
+    int paneWidth = 480;
+    bool fontChangedFirst = false;
+  };
+  const QList<Case> table = {
+      {"long to short", line, QStringLiteral("Ok")},
+      {"short to long", QStringLiteral("Ok"), line},
+      {"one line to several", line, lines},
+      {"several lines to one", lines, QStringLiteral("Fine")},
+      {"same width", QStringLiteral("abcd efgh"), QStringLiteral("efgh abcd")},
+      {"wrapped to short", wide, QStringLiteral("Ok")},
+      {"short to wrapped", QStringLiteral("Ok"), wide},
+      {"narrow pane, long to short", wide, QStringLiteral("Ok"), 280},
+      {"narrow pane, short to long", QStringLiteral("Ok"), wide, 280},
+      {"font changed, long to short", line, QStringLiteral("Ok"), 480, true},
+      {"font changed, short to long", QStringLiteral("Ok"), line, 480, true},
+  };
+  for (qsizetype i = 0; i < table.size(); ++i)
+    seed(3100 + i, i % 2 ? kAlice : kBob, localMorning(0, int(i)), table.at(i).before, false, kSideRoom);
+  startAndLogin();
+  const auto setZoom = [](int percent) {
+    ApplicationConfig* config = ApplicationConfig::global();
+    ConfigSections sections = config->commonConfigSections();
+    static_cast<FontsAndUiScaleConfig*>(sections.findConfigSectionByClassName(FontsAndUiScaleConfig::ClassName))
+        ->setTextMessageFontZoomPercent(percent);
+    config->setCommonConfigSections(sections);
+  };
+  const int zoom = FontsAndUiScaleConfig::getFrom(ApplicationConfig::global()).textMessageFontZoomPercent();
+  const std::shared_ptr<void> zoomBack(nullptr, [&](void*) { setZoom(zoom); });
+  for (qsizetype i = 0; i < table.size(); ++i) {
+    const Case& c = table.at(i);
+    SCOPED_TRACE(c.name);
+    const qint64 id = 3100 + i;
+    const auto openAt = [&] {
+      delete pane.data();
+      view_util_test::nextTurns();
+      openPane(kSideRoom, -1, QSize(c.paneWidth, 2400));
+      pane->scrollToTextMessage(id);
+      view_util_test::nextTurns();
+    };
+    setZoom(zoom);
+    openAt();
+    auto* beforeEdit = messageWidget(id);
+    ASSERT_NE(beforeEdit, nullptr);
+    if (c.fontChangedFirst) {
+      setZoom(zoom * 3 / 2);
+      view_util_test::nextTurns();
+    }
+    ASSERT_FALSE(peer->editTextMessage(id, c.after).isNull());
+    ASSERT_TRUE(waitFor([&] {
+      auto* current = messageWidget(id);
+      return current && current->bubble()->text() == c.after;
+    }));
+    view_util_test::nextTurns();
+    auto* edited = messageWidget(id);
+    // Edited in place: the same widget, not one made again.
+    ASSERT_EQ(edited, beforeEdit);
+    const QRect editedGeometry = edited->geometry();
+    const QRect editedBubble = edited->bubble()->geometry();
+    const QImage editedPicture = edited->bubble()->grab().toImage();
+    const int editedItemHeight = stackView()->itemAt(stackView()->indexOfTextMessageItem(id))->itemGeometry().height();
+
+    openAt();
+    auto* fresh = messageWidget(id);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(editedGeometry.size(), fresh->geometry().size());
+    EXPECT_EQ(editedBubble, fresh->bubble()->geometry());
+    EXPECT_EQ(editedItemHeight, stackView()->itemAt(stackView()->indexOfTextMessageItem(id))->itemGeometry().height());
+    EXPECT_TRUE(editedPicture == fresh->bubble()->grab().toImage());
+  }
+}
+
 TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackground) {
   startAndLogin();
   openPane();
