@@ -27,7 +27,6 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
-#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
@@ -75,10 +74,14 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   updateContent(message);
   adjustChildrenFonts();
   layoutWidgets();
-  QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
+  // A selection the pane holds for this message is taken over once the pane has placed it. With
+  // none there is nothing to take over (the parts are new), and a later one comes with
+  // selectionChanged().
+  int selectionLength = 0;
+  needs->getSelection(nullptr, &selectionLength, nullptr);
+  if (selectionLength != 0) QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
   connect(Util::engine(needs), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
   m_drawer->start();
-  new GestureHandler(this);
 }
 
 TextMessageBubble::~TextMessageBubble() {
