@@ -3,6 +3,7 @@
 // mark, its rows, title, texts and refreshes.
 #include <QAction>
 #include <QHoverEvent>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <functional>
@@ -13,9 +14,11 @@
 #include "model_types/RoomPermissionKey.h"
 #include "model_types/RoomPermissions.h"
 #include "support/Screenshot.h"
+#include "views/message_widget/MessageWidgetParts.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/message_widget/impl/TextMessageReadByUsersWidget.h"
 #include "views/message_widget/impl/TextMessageReadIndicator.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/user_actions/UserActions.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -91,6 +94,39 @@ TEST_F(ReadStatePeerTest, APrivateChatShowsOneCheckUntilTheOtherMemberReadsThenT
   peer->markTextMessagesRead(kBob, {mine}, readAt + 1);
   ASSERT_TRUE(waitUntil([&] { return localMessage(his).properties().textMessageReadTimestamps().contains(kAlice); }));
   EXPECT_EQ(hidden->countRead(), 0);
+}
+
+TEST_F(ReadStatePeerTest, TheBubblesSlotMakesAMarkOnlyWhereOneShows) {
+  const qint64 mineInChat = peer->postTextMessage(kAlice, kChatRoom, QStringLiteral("Hi bob")).textMessageId();
+  const qint64 hisInChat = peer->postTextMessage(kBob, kChatRoom, QStringLiteral("Hi alice")).textMessageId();
+  const qint64 mineInTeam = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Hi team")).textMessageId();
+  const qint64 hisInTeam = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("Hi all")).textMessageId();
+  startAndLogin();
+  // The slots are the process's, and tests of other views in this program expect them as they were.
+  const TextMessageWidgetSlots before = TextMessageWidgetSlots::instance();
+  const auto restore = qScopeGuard([&] { TextMessageWidgetSlots::instance() = before; });
+  MessageWidgetParts::registerInTextMessageWidget();
+  struct Case {
+    const char* name;
+    qint64 messageId;
+    bool made;
+  };
+  const Case cases[] = {
+      {"my message in a chat", mineInChat, true},
+      {"the other member's message in a chat", hisInChat, false},
+      {"my message in a group", mineInTeam, true},
+      {"another member's message in a group", hisInTeam, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* made = TextMessageWidgetSlots::instance().readIndicator(needsFor(c.messageId), host());
+    EXPECT_EQ(made != nullptr, c.made);
+    if (!made) continue;
+    // What is made shows with the bubble.
+    made->show();
+    EXPECT_TRUE(made->isVisible());
+    delete made;
+  }
 }
 
 TEST_F(ReadStatePeerTest, AReadMarkOnAnotherDayShowsDateAndTime) {

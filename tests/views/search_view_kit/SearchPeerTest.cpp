@@ -4,6 +4,7 @@
 // messages of a shown history.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +36,7 @@
 #include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "widgets/common/MScrollBar.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton_bar/MButtonBar.h"
 #include "widgets/mlabel/MLabel.h"
@@ -83,6 +85,7 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     seed(7402, kBob, base - 2 * hour, QString::fromUtf8("hi \xF0\x9F\x98\x80 pin"), false, kPinRoom);
     seed(7403, kBob, base - 1 * hour, QStringLiteral("no match here"), false, kPinRoom);
     seed(7404, kBob, base - 30 * 60'000, QStringLiteral("pin"), false, kPinRoom, 0, TextMessageType::Meeting);
+    seedMore(base);
     startAndLogin();
     clock = std::make_unique<ManualUtcClock>(UtcClock::nowMillis());
     QObject::connect(stack->viewContext, &ViewContext::showRoomWidgetRequested, stack->viewContext,
@@ -132,6 +135,9 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
     QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
     searchToEnd();
   }
+
+  // For a fixture that needs more messages than the rooms above hold.
+  virtual void seedMore(qint64 base) { Q_UNUSED(base); }
 
   std::unique_ptr<ManualUtcClock> clock;
   QPointer<SearchWidgetImpl> bar;
@@ -477,6 +483,73 @@ TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour)
   EXPECT_FALSE(roomBar->isVisible());
   EXPECT_TRUE(selectionsOf(7401).isEmpty());
   EXPECT_TRUE(selectionsOf(7402).isEmpty());
+}
+
+// A room longer than its history shows, whose only hits lie in its oldest messages: their widgets
+// are made when they are scrolled to, after the search has begun.
+class SearchLongRoomPeerTest : public SearchPeerTest {
+ protected:
+  static constexpr qint64 kLongRoom = 715;
+  static constexpr qint64 kFirstLongMessage = 7501;
+  static constexpr int kLongRoomCount = 40;
+
+  void seedMore(qint64 base) override {
+    const Room room = peer->store().addRoom(kLongRoom, QStringLiteral("Long"), true, {kAlice, kBob});
+    peer->store().putRoom(Room(room.roomId(), room.roomType(), room.roomName(), room.properties(),
+                               base - 10 * 3'600'000, room.lastModifiedUtcMillis()));
+    for (int i = 0; i < kLongRoomCount; ++i) {
+      const QString text = i < 2 ? QStringLiteral("thimble %1").arg(i) : QStringLiteral("filler %1").arg(i);
+      seed(kFirstLongMessage + i, kBob, base - 9 * 3'600'000 + i * 60'000, text, false, kLongRoom);
+    }
+  }
+
+  QList<text_message_view_kit::GenericTextDocumentWidget::ExtraSelection> selectionsOf(qint64 messageId) const {
+    auto* widget = messageWidget(messageId);
+    return widget ? widget->bubble()->body()->extraSelections()
+                  : QList<text_message_view_kit::GenericTextDocumentWidget::ExtraSelection>();
+  }
+};
+
+TEST_F(SearchLongRoomPeerTest, MessagesScrolledIntoViewDuringASearchShowTheirHits) {
+  struct Case {
+    const char* name;
+    bool scrollBeforeTheSearchEnds;
+  };
+  const Case cases[] = {
+      {"the search has ended", false},
+      {"the search is still running", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPane(kLongRoom);
+    ASSERT_EQ(messageWidget(kFirstLongMessage), nullptr) << "the oldest message must start out of view";
+    TextMessageSearch* search = searchOf(kLongRoom);
+    search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("thimble"), false),
+                             TextMessageSearchEntityTypes::all());
+    if (!c.scrollBeforeTheSearchEnds) {
+      searchToEnd();
+      ASSERT_EQ(search->searchResultsCount(), 2);
+    }
+    if (c.scrollBeforeTheSearchEnds) {
+      EXPECT_EQ(search->searchResultsCount(), 0);
+    }
+    QScrollBar* scrollBar = stackView()->verticalScrollBar();
+    while (scrollBar->value() > scrollBar->minimum()) {
+      scrollBar->setValue(scrollBar->value() - stackView()->viewport()->height() / 2);
+      view_util_test::nextTurns();
+    }
+    if (c.scrollBeforeTheSearchEnds) searchToEnd();
+    view_util_test::nextTurns();
+    for (const qint64 id : {kFirstLongMessage, kFirstLongMessage + 1}) {
+      const auto selections = selectionsOf(id);
+      ASSERT_EQ(selections.size(), 1) << id;
+      EXPECT_EQ(selections.first().cursor.selectedText(), QStringLiteral("thimble"));
+    }
+    EXPECT_TRUE(selectionsOf(kFirstLongMessage + 2).isEmpty());
+    search->reset();
+    delete pane.data();
+    view_util_test::nextTurns();
+  }
 }
 
 }  // namespace search_peer_test

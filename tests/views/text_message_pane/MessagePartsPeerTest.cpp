@@ -6,6 +6,10 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 
+#include <functional>
+#include <map>
+#include <typeinfo>
+
 #include "HistoryPaneTestSupport.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -128,6 +132,32 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
     for (QWidget* row : list->attachmentWidgets()) texts << static_cast<QLabel*>(row)->text().mid(3);
     return texts;
   }
+  // A message widget's place, the classes and places of its shown parts, and its picture.
+  struct MessageLook {
+    QRect geometry;
+    QStringList parts;
+    QImage picture;
+  };
+  MessageLook lookOf(qint64 id) const {
+    MessageLook look;
+    QWidget* widget = messageWidget(id);
+    if (!widget) return look;
+    look.geometry = widget->geometry();
+    for (QWidget* part : widget->findChildren<QWidget*>()) {
+      if (!part->isVisibleTo(widget)) continue;
+      const QRect place(part->mapTo(widget, QPoint(0, 0)), part->size());
+      look.parts << QStringLiteral("%1 %2,%3 %4x%5")
+                        .arg(QString::fromLatin1(typeid(*part).name()))
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height());
+    }
+    // Parts made later come later among the children.
+    look.parts.sort();
+    look.picture = widget->grab().toImage();
+    return look;
+  }
   Attachment attach(qint64 textMessageId, const QString& fileName) {
     return stack->engine()->attachmentEngine()->createAttachment(textMessageId, fileName, 100);
   }
@@ -164,14 +194,14 @@ TEST_F(MessagePartsPeerTest, TheAttachmentsListFollowsTheEngineInFileNameOrder) 
   seed(7001, kBob, localMorning(0, 1), QStringLiteral("Other"));
   startAndLogin();
   openPane();
-  AttachmentsWidget* list = attachmentsOf(7000);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(list->objectName(), QStringLiteral("text_message_widget_impl::AttachmentsWidget"));
-  EXPECT_TRUE(list->isHidden());
-  EXPECT_TRUE(list->attachmentWidgets().isEmpty());
+  // A message without attachments has no list; the first attachment brings it.
+  EXPECT_EQ(bubble(7000)->attachments(), nullptr);
 
   const Attachment b = attach(7000, QStringLiteral("b.txt"));
   view_util_test::nextTurns();
+  AttachmentsWidget* list = attachmentsOf(7000);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->objectName(), QStringLiteral("text_message_widget_impl::AttachmentsWidget"));
   EXPECT_FALSE(list->isHidden());
   EXPECT_EQ(rowTexts(list), QStringList({QStringLiteral("b.txt")}));
   const Attachment a = attach(7000, QStringLiteral("a.txt"));
@@ -217,6 +247,63 @@ TEST_F(MessagePartsPeerTest, TheAttachmentsListFollowsTheEngineInFileNameOrder) 
   EXPECT_FALSE(doomed.isNull());
   view_util_test::nextTurns();
   EXPECT_TRUE(doomed.isNull());
+}
+
+TEST_F(MessagePartsPeerTest, APartArrivingForAMessageInViewLooksAsInAWidgetMadeWithIt) {
+  seed(7050, kBob, localMorning(0), QStringLiteral("The plan comes as a file"));
+  seed(7051, kAlice, localMorning(0, 1), QStringLiteral("Thumbs up if you agree"));
+  seed(7052, kBob, localMorning(0, 2), QStringLiteral("Comments below, please"));
+  startAndLogin();
+  openPane(kTeamRoom, -1, QSize(520, 420));
+  struct Case {
+    const char* name;
+    qint64 id;
+    std::function<void()> change;
+    std::function<bool()> arrived;
+  };
+  const QList<Case> cases{
+      {"first attachment", 7050, [&] { attach(7050, QStringLiteral("plan.txt")); },
+       [&] { return attachmentsOf(7050) && attachmentsOf(7050)->attachmentWidgets().size() == 1; }},
+      {"first reaction", 7051,
+       [&] {
+         TextMessageEngine* engine = stack->engine()->textMessageEngine();
+         TextMessage message = engine->findTextMessageByTextMessageId(7051);
+         message.mutableProperties().mutableTextMessageUserReactions().toggleUserReaction(
+             kBob, QStringLiteral("👍"), localMorning(0, 5));
+         engine->updateTextMessage(message);
+       },
+       [&] { return bubble(7051) && bubble(7051)->reactions(); }},
+      {"first comment", 7052, [&] { peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Noted"), 7052); },
+       [&] { return bubble(7052) && bubble(7052)->discussionLink(); }},
+  };
+  for (const Case& testCase : cases) {
+    ASSERT_NE(bubble(testCase.id), nullptr) << testCase.name;
+    ASSERT_FALSE(testCase.arrived()) << testCase.name;
+    testCase.change();
+    ASSERT_TRUE(waitFor(testCase.arrived)) << testCase.name;
+  }
+  const auto settledLooks = [&] {
+    view_util_test::nextTurns();
+    pane->scrollDown();
+    view_util_test::nextTurns();
+    std::map<qint64, MessageLook> looks;
+    for (const Case& testCase : cases) looks[testCase.id] = lookOf(testCase.id);
+    return looks;
+  };
+  const std::map<qint64, MessageLook> grown = settledLooks();
+  // Every message widget made again, for the messages as they are now.
+  stackView()->resetItems();
+  const std::map<qint64, MessageLook> made = settledLooks();
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ASSERT_TRUE(testCase.arrived());
+    const MessageLook& before = grown.at(testCase.id);
+    const MessageLook& after = made.at(testCase.id);
+    EXPECT_EQ(before.geometry, after.geometry);
+    EXPECT_EQ(before.parts, after.parts);
+    ASSERT_FALSE(after.picture.isNull());
+    EXPECT_TRUE(before.picture == after.picture);
+  }
 }
 
 TEST_F(MessagePartsPeerTest, TheQuoteShowsTheRepliedMessageAndTheDiscussionLinkCountsComments) {

@@ -12,8 +12,9 @@ void MessageWidgetParts::registerInTextMessageWidget() {
   parts.timeLabel = [](TextMessageWidgetNeeds* needs, QWidget* parent) -> QWidget* {
     return new TextMessageTimeLabel(needs, parent);
   };
+  // Most messages of a chat are the other member's and carry no mark: none is made for them.
   parts.readIndicator = [](TextMessageWidgetNeeds* needs, QWidget* parent) -> QWidget* {
-    return new TextMessageReadIndicator(needs, parent);
+    return TextMessageReadIndicator::createIfShown(needs, parent);
   };
   parts.unreadCommentsIndicator = [](TextMessageWidgetNeeds* needs, QWidget* parent) -> QWidget* {
     return new UnreadCommentsIndicatorButton(needs, parent);

@@ -81,10 +81,12 @@ int countWidth(const QFont& font, qint64 count) {
 }  // namespace
 
 TextMessageReadIndicator::TextMessageReadIndicator(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : TextMessageReadIndicator(needs, Util::room(needs), parent) {}
+
+TextMessageReadIndicator::TextMessageReadIndicator(TextMessageWidgetNeeds* needs, const Room& room, QWidget* parent)
     : ClickableWidgetBase(parent), m_needs(needs) {
   setSizePolicy(QSizePolicy());
-  const Room room = Util::room(needs);
-  if (!Util::isMyMessage(needs) && room.roomType() == RoomType::Private) {
+  if (!isShownIn(needs, room)) {
     hide();
     return;
   }
@@ -95,6 +97,16 @@ TextMessageReadIndicator::TextMessageReadIndicator(TextMessageWidgetNeeds* needs
 }
 
 TextMessageReadIndicator::~TextMessageReadIndicator() = default;
+
+TextMessageReadIndicator* TextMessageReadIndicator::createIfShown(TextMessageWidgetNeeds* needs, QWidget* parent) {
+  const Room room = Util::room(needs);
+  return isShownIn(needs, room) ? new TextMessageReadIndicator(needs, room, parent) : nullptr;
+}
+
+bool TextMessageReadIndicator::isShownIn(TextMessageWidgetNeeds* needs, const Room& room) {
+  // In a chat of two, the other member's messages are read by the one looking at them.
+  return room.roomType() != RoomType::Private || Util::isMyMessage(needs);
+}
 
 qint64 TextMessageReadIndicator::getCountRead(const TextMessage& textMessage) {
   const TextMessageReadTimestamps& marks = textMessage.properties().textMessageReadTimestamps();

@@ -8,6 +8,7 @@
 #include "view_util/ClickableWidgetBase.h"
 
 class EngineEvent;
+class Room;
 class TextMessage;
 class TextMessageWidgetNeeds;
 
@@ -17,6 +18,9 @@ class TextMessageReadIndicator : public ClickableWidgetBase {
  public:
   TextMessageReadIndicator(TextMessageWidgetNeeds* needs, QWidget* parent);
   ~TextMessageReadIndicator() override;
+  // The indicator where the message has a mark, else none; its author and its room's type never
+  // change.
+  static TextMessageReadIndicator* createIfShown(TextMessageWidgetNeeds* needs, QWidget* parent);
 
   // Read marks other than the author's.
   static qint64 getCountRead(const TextMessage& textMessage);
@@ -41,6 +45,9 @@ class TextMessageReadIndicator : public ClickableWidgetBase {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  TextMessageReadIndicator(TextMessageWidgetNeeds* needs, const Room& room, QWidget* parent);
+  static bool isShownIn(TextMessageWidgetNeeds* needs, const Room& room);
+
   TextMessageWidgetNeeds* m_needs;
   qint64 m_countRead = 0;
   int m_style = 0;

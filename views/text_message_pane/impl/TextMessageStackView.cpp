@@ -34,8 +34,15 @@ TextMessageWidgetStackViewItem::TextMessageWidgetStackViewItem(qint64 textMessag
                                                                TextMessageStackView* stackView)
     : PileWidgetItem(stackView), m_textMessageId(textMessageId), m_pane(pane) {}
 
-TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() {
+TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() { deleteWidget(); }
+
+void TextMessageWidgetStackViewItem::deleteWidget() {
   m_layoutItem.reset();
+  if (!m_widget) return;
+  // Each part deleted while its parent shows marks its own place for repainting, which costs a
+  // walk up the whole window for each; the message's own place, marked once as it goes, covers
+  // them all.
+  m_widget->setUpdatesEnabled(false);
   delete m_widget.data();
 }
 
@@ -54,9 +61,7 @@ void TextMessageWidgetStackViewItem::onViewportEnter() {
 }
 
 void TextMessageWidgetStackViewItem::onViewportLeave() {
-  if (!m_widget) return;
-  m_layoutItem.reset();
-  delete m_widget.data();
+  if (m_widget) deleteWidget();
 }
 
 int TextMessageWidgetStackViewItem::heightForWidth(int width) const {

@@ -39,6 +39,8 @@ class TextMessageWidgetStackViewItem : public PileWidgetItem {
   void onViewportLeave() override;
 
  private:
+  void deleteWidget();
+
   qint64 m_textMessageId;
   TextMessagePaneImpl* m_pane;
   std::unique_ptr<QWidgetItemV2> m_layoutItem;

@@ -11,6 +11,7 @@
 #include "config/Profile.h"
 #include "core/misc/MimeUtil.h"
 #include "core/prime/StringUtil.h"
+#include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
@@ -18,6 +19,7 @@
 #include "engine/TextMessageUtil.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
+#include "model_types/AttachmentSet.h"
 #include "model_types/EntityType.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/ToolWidgetPopup.h"
@@ -25,7 +27,6 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
-#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
@@ -73,10 +74,14 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   updateContent(message);
   adjustChildrenFonts();
   layoutWidgets();
-  QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
+  // A selection the pane holds for this message is taken over once the pane has placed it. With
+  // none there is nothing to take over (the parts are new), and a later one comes with
+  // selectionChanged().
+  int selectionLength = 0;
+  needs->getSelection(nullptr, &selectionLength, nullptr);
+  if (selectionLength != 0) QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
   connect(Util::engine(needs), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
   m_drawer->start();
-  new GestureHandler(this);
 }
 
 TextMessageBubble::~TextMessageBubble() {
@@ -116,7 +121,9 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
   }
   WidgetUtil::setShown(m_body, !m_body->isEmpty());
 
-  if (!m_attachments && parts.attachments) m_attachments = parts.attachments(m_needs, this);
+  // Most messages have no attachments: their list is made with the first one (see
+  // handle(const Attachment&)).
+  if (!m_attachments && parts.attachments && hasAttachments()) makeAttachments();
 
   const TextMessageUserReactions& reactions = message.properties().textMessageUserReactions();
   if (reactions.isEmpty()) {
@@ -148,6 +155,14 @@ void TextMessageBubble::updateContent(const TextMessage& message) {
     m_toolBarIsMeeting = isMeeting;
   }
   if (m_toolBar) m_toolBar->setContentsMargins(DpiInfo(this).dipToLogical(QMargins(0, 3, 0, 0)));
+}
+
+bool TextMessageBubble::hasAttachments() const {
+  return !Util::engine(m_needs)->attachmentEngine()->attachmentsByTextMessageId(m_needs->textMessageId()).isEmpty();
+}
+
+void TextMessageBubble::makeAttachments() {
+  if (const auto& create = TextMessageWidgetSlots::instance().attachments) m_attachments = create(m_needs, this);
 }
 
 void TextMessageBubble::adjustChildrenFonts() {
@@ -502,6 +517,12 @@ void TextMessageBubble::onEngineEvent(const EngineEvent& event) {
     case EngineEventType::TextMessageDeleted:
       handle(static_cast<const TextMessageDeletedEngineEvent&>(event));
       break;
+    case EngineEventType::AttachmentCreated:
+      handle(static_cast<const AttachmentCreatedEngineEvent&>(event).attachment());
+      break;
+    case EngineEventType::AttachmentUpdated:
+      handle(static_cast<const AttachmentUpdatedEngineEvent&>(event).attachment());
+      break;
     default:
       break;
   }
@@ -518,6 +539,13 @@ void TextMessageBubble::handle(const TextMessagesCreatedEngineEvent& event) {
       return;
     }
   }
+}
+
+void TextMessageBubble::handle(const Attachment& attachment) {
+  // Once made, the list follows the engine itself, hiding when its last attachment goes.
+  if (m_attachments || attachment.textMessageId() != m_needs->textMessageId()) return;
+  makeAttachments();
+  if (m_attachments) layoutWidgets();
 }
 
 void TextMessageBubble::handle(const TextMessagesUpdatedEngineEvent& event) {

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class Attachment;
 class EngineEvent;
 class QMimeData;
 class TextMessage;
@@ -81,6 +82,9 @@ class TextMessageBubble : public QWidget {
   void handle(const TextMessagesCreatedEngineEvent& event);
   void handle(const TextMessagesUpdatedEngineEvent& event);
   void handle(const TextMessageDeletedEngineEvent& event);
+  void handle(const Attachment& attachment);
+  bool hasAttachments() const;
+  void makeAttachments();
 
   // A title or body counts when its document is not empty; it is shown when also not hidden.
   bool titleCounts() const;

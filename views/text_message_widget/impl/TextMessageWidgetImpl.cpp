@@ -284,6 +284,9 @@ QSize TextMessageWidgetImplLayout::labelCell(const LayoutParams& params) const {
 }
 
 void TextMessageWidgetImplLayout::setGeometry(const QRect& rect) {
+  // A message is placed when it shows and again by the resize it has pending from being placed
+  // while hidden. Any change of the parts invalidates the layout, which forgets its geometry.
+  if (rect == geometry()) return;
   QLayout::setGeometry(rect);
   const LayoutParams params = getLayoutParamsForWidth(rect.width());
   const QRect offScreen(-9999, -9999, 0, 0);

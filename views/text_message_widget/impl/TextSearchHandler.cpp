@@ -29,7 +29,14 @@ TextSearchHandler::TextSearchHandler(TextMessageWidgetNeeds* needs, GenericTextD
   connect(needs->viewContext()->model(), &Model::modelEvent, this,
           [this](const ModelEvent& event) { onModelEvent(event); });
   connect(MPalette::instance(documentWidget), &MPalette::changed, this, [this] { requestHighlightSearchResults(); });
-  requestHighlightSearchResults();
+  // A new document holds no hits to clear: without a search there is nothing to paint, and a search
+  // that starts later announces itself by its change event.
+  if (hasSearchResults()) requestHighlightSearchResults();
+}
+
+bool TextSearchHandler::hasSearchResults() const {
+  const CRoom* room = Util::model(m_needs)->roomPool()->findCRoomByRoomId(Util::roomId(m_needs));
+  return room && room->textMessageSearch()->searchResultsCount() > 0;
 }
 
 TextSearchHandler::~TextSearchHandler() = default;

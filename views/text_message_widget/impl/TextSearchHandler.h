@@ -25,6 +25,7 @@ class TextSearchHandler : public QObject {
 
  private:
   void onModelEvent(const ModelEvent& event);
+  bool hasSearchResults() const;
 
   TextMessageWidgetNeeds* m_needs;
   text_message_view_kit::GenericTextDocumentWidget* m_documentWidget;
