@@ -43,8 +43,11 @@ class SafeTextDocument : public QTextDocument {
  protected:
   QVariant loadResource(int type, const QUrl& name) override;
 
- private slots:
-  void registerSafeImageHandler();
+ protected slots:
+  // Registers the handlers of the document's objects with its layout, and again whenever the
+  // document gets a new layout. A subclass with handlers of its own registers them here too, so
+  // that one connection per document serves them all.
+  virtual void registerObjectHandlers();
 
  private:
   QVariant loadOwnResource(int type, const QUrl& name) const;

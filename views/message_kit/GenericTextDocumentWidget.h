@@ -74,7 +74,7 @@ class GenericTextDocumentWidget : public QWidget {
   void selectWordAt(const QPoint& point);
   void selectAll();
   void clearSelection();
-  QTextCursor textCursor() const { return m_textCursor; }
+  QTextCursor textCursor() const;
   // Ignored for a null cursor or one on another document.
   void setTextCursor(const QTextCursor& cursor);
   void setExtraSelections(const QList<GenericTextDocumentWidget::ExtraSelection>& selections);
@@ -124,9 +124,12 @@ class GenericTextDocumentWidget : public QWidget {
   void onDocumentContentChanged();
   void createDefDoc();
   void connectDocumentLayout();
+  void forgetMeasurements();
 
  private:
   void tryDeleteDoc();
+  // The user's selection, made on the shown document when first needed.
+  QTextCursor& selectionCursor();
   void updateTextBlockLayoutsCacheOption();
   // Sets the document's text width for a measurement and puts it back when the widget is shown
   // with its size settled; signals stay blocked so measuring repaints nothing.
@@ -137,7 +140,6 @@ class GenericTextDocumentWidget : public QWidget {
   // for the same few several times. Forgotten when the document or its layout changes.
   QSizeF unwrappedSize() const;
   qreal heightAtTextWidth(int textWidth) const;
-  void forgetMeasurements();
 
   QTextDocument* m_document = nullptr;
   mutable std::optional<QSizeF> m_unwrappedSize;

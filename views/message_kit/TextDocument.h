@@ -24,7 +24,10 @@ class TextDocument : public SafeTextDocument {
   explicit TextDocument(QObject* parent = nullptr, StartLayout startLayout = StartLayout::Enabled);
   ~TextDocument() override;
 
- private slots:
+ protected slots:
+  void registerObjectHandlers() override;
+
+ private:
   void registerEmojiPictureHandler();
 };
 

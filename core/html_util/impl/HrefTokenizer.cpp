@@ -36,21 +36,32 @@ QString matchableText(const QString& text) {
   return copy;
 }
 
-// Whether the text holds "ww" in any case. Only "w" and "W" fold to "w": Qt's case-blind search
-// folds every character it passes, and every message without a link paid for that.
-bool holdsWwInAnyCase(const QString& text) {
+// The index of the first "ww" in any case at or after from, or -1. Only "w" and "W" fold to "w":
+// Qt's case-blind search folds every character it passes, and every message without a link paid
+// for that.
+qsizetype indexOfWwInAnyCase(const QString& text, qsizetype from) {
   bool previousIsW = false;
-  for (const QChar c : text) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    const QChar c = text.at(i);
     const bool isW = c == u'w' || c == u'W';
-    if (isW && previousIsW) return true;
+    if (isW && previousIsW) return i - 1;
     previousIsW = isW;
   }
-  return false;
+  return -1;
 }
 
-// Whether the text holds what every match of UrlStartRegExp holds: "://" or "ww" in any case.
-bool mayHoldUrlStart(const QString& text) {
-  return text.contains(QLatin1String("://")) || holdsWwInAnyCase(text);
+// Every match of UrlStartRegExp holds "://" right after a scheme of at most this many characters,
+// or starts with "ww" in any case.
+constexpr qsizetype MaxSchemeLength = 6;
+
+// The earliest start of a match of UrlStartRegExp at or after from, or -1 when none can start
+// there: the search tries every position, and in most messages the link comes after the text.
+qsizetype earliestUrlStart(const QString& text, qsizetype from) {
+  const qsizetype separator = text.indexOf(QLatin1String("://"), from);
+  const qsizetype ww = indexOfWwInAnyCase(text, from);
+  if (separator < 0) return ww;
+  const qsizetype schemeStart = std::max(from, separator - MaxSchemeLength);
+  return ww < 0 ? schemeStart : std::min(schemeStart, ww);
 }
 
 // An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white
@@ -86,7 +97,8 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
   }
   // Each search walks the whole text; one that cannot match (most messages hold no link at all)
   // is not started.
-  QList<HrefToken> urlTokens = mayHoldUrlStart(m_text) ? findTokens(m_urlStartRegExp) : QList<HrefToken>();
+  QList<HrefToken> urlTokens =
+      earliestUrlStart(m_text, 0) >= 0 ? findTokens(m_urlStartRegExp) : QList<HrefToken>();
   QList<HrefToken> emailTokens =
       m_text.contains(QLatin1Char('@')) ? findTokens(m_emailAddressRegExp) : QList<HrefToken>();
   const QList<HrefToken> anchorTokens =
@@ -106,7 +118,9 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
   const QString subject = matchableText(m_text);
   qsizetype index = 0;
   while (index < m_text.size()) {
-    const qsizetype from = isEmailSearch ? earliestEmailStart(m_text, index) : index;
+    const qsizetype from = isEmailSearch ? earliestEmailStart(m_text, index)
+                           : isUrlSearch ? earliestUrlStart(m_text, index)
+                                         : index;
     if (from < 0) break;
     const QRegularExpressionMatch match =
         regExp.match(subject, from, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -48,6 +49,47 @@ bool startsLine(const QString& name) {
       QStringLiteral("table"), QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("dl"),
       QStringLiteral("td"), QStringLiteral("th")};
   return names.contains(name);
+}
+
+bool equalsIgnoringAsciiCase(QStringView word, QStringView lowercaseAscii) {
+  if (word.size() != lowercaseAscii.size()) return false;
+  for (qsizetype i = 0; i < word.size(); ++i) {
+    const char16_t c = word.at(i).unicode();
+    const char16_t lower = lowercaseAscii.at(i).unicode();
+    if (c != lower && !(c >= u'A' && c <= u'Z' && c + (u'a' - u'A') == lower)) return false;
+  }
+  return true;
+}
+
+bool isAscii(QStringView word) {
+  return std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// Whether the word in lowercase, as Qt's reader compares names, is the given lowercase ASCII name.
+bool lowercaseIs(QStringView word, QStringView lowercaseAscii) {
+  if (equalsIgnoringAsciiCase(word, lowercaseAscii)) return true;
+  // Outside ASCII a character may still lowercase to a letter of the name (the Kelvin sign to "k").
+  return !isAscii(word) && word.toString().toLower() == lowercaseAscii;
+}
+
+// A tag's name in lowercase. The names messages mostly use come from a table of shared strings:
+// every tag read made a string of its name otherwise.
+QString lowercaseName(QStringView word) {
+  static const QString common[] = {
+      QStringLiteral("a"),     QStringLiteral("b"),     QStringLiteral("i"),      QStringLiteral("u"),
+      QStringLiteral("p"),     QStringLiteral("s"),     QStringLiteral("br"),     QStringLiteral("em"),
+      QStringLiteral("hr"),    QStringLiteral("li"),    QStringLiteral("ol"),     QStringLiteral("ul"),
+      QStringLiteral("dl"),    QStringLiteral("dd"),    QStringLiteral("dt"),     QStringLiteral("td"),
+      QStringLiteral("th"),    QStringLiteral("tr"),    QStringLiteral("h1"),     QStringLiteral("h2"),
+      QStringLiteral("h3"),    QStringLiteral("h4"),    QStringLiteral("h5"),     QStringLiteral("h6"),
+      QStringLiteral("div"),   QStringLiteral("img"),   QStringLiteral("pre"),    QStringLiteral("sub"),
+      QStringLiteral("sup"),   QStringLiteral("code"),  QStringLiteral("font"),   QStringLiteral("span"),
+      QStringLiteral("table"), QStringLiteral("tbody"), QStringLiteral("thead"),  QStringLiteral("tfoot"),
+      QStringLiteral("strong"), QStringLiteral("caption"), QStringLiteral("blockquote")};
+  for (const QString& name : common) {
+    if (equalsIgnoringAsciiCase(word, name)) return name;
+  }
+  return word.toString().toLower();
 }
 
 bool isCell(const QString& name) { return name == QLatin1String("td") || name == QLatin1String("th"); }
@@ -104,11 +146,11 @@ class TagReader {
     if (at(pos) == QLatin1Char('/')) {
       ++pos;
       tag.kind = Tag::Close;
-      tag.name = readWord(&pos).toLower().trimmed();
+      tag.name = lowercaseName(readWord(&pos).trimmed());
       tag.end = endAfterGreaterThan(pos, nullptr);
       return tag;
     }
-    tag.name = readWord(&pos).toLower();
+    tag.name = lowercaseName(readWord(&pos));
     if (tag.name.isEmpty()) {
       tag.end = pos;
       return tag;
@@ -128,13 +170,13 @@ class TagReader {
 
   // A quoted word runs to its closing quote; a plain word stops before '>', "/>", '<', '=' or a
   // blank.
-  QString readWord(qsizetype* pos) const {
+  QStringView readWord(qsizetype* pos) const {
     const qsizetype start = *pos;
     const QChar quote = at(start);
     if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
       const qsizetype close = m_text.indexOf(quote, start + 1);
       *pos = close >= 0 ? close + 1 : m_text.size();
-      return m_text.mid(start + 1, (close >= 0 ? close : m_text.size()) - start - 1);
+      return QStringView(m_text).mid(start + 1, (close >= 0 ? close : m_text.size()) - start - 1);
     }
     while (*pos < m_text.size()) {
       const QChar c = m_text.at(*pos);
@@ -143,27 +185,27 @@ class TagReader {
         break;
       ++*pos;
     }
-    return m_text.mid(start, *pos - start);
+    return QStringView(m_text).mid(start, *pos - start);
   }
 
   void readAttributes(qsizetype* pos, Tag* tag) const {
     while (*pos < m_text.size()) {
       skipSpaces(pos);
       if (at(*pos) == QLatin1Char('>') || at(*pos) == QLatin1Char('/')) return;
-      const QString key = readWord(pos).toLower();
+      const QStringView key = readWord(pos);
       if (key.isEmpty()) return;
       skipSpaces(pos);
       if (at(*pos) != QLatin1Char('=')) continue;
       ++*pos;
       skipSpaces(pos);
-      const QString value = readWord(pos);
-      if (key == QLatin1String("colspan")) tag->columnSpan = span(value);
-      if (key == QLatin1String("rowspan")) tag->rowSpan = span(value);
+      const QStringView value = readWord(pos);
+      if (lowercaseIs(key, u"colspan")) tag->columnSpan = span(value);
+      if (lowercaseIs(key, u"rowspan")) tag->rowSpan = span(value);
     }
   }
 
   // Spans beyond what the cell bound allows anyway are all the same.
-  static int span(const QString& value) {
+  static int span(QStringView value) {
     bool ok = false;
     const qint64 number = value.toLongLong(&ok);
     return ok && number > 1 ? int(qMin<qint64>(number, 1 << 20)) : 1;

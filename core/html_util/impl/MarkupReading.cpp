@@ -20,7 +20,8 @@ class EditBlock {
 }  // namespace
 
 void readHtml(QTextDocument* document, const QString& html) {
-  const EditBlock block(document);
+  // QTextDocument::setHtml reads in an edit block of its own: a cursor for another would be one
+  // more object made, and moved by every insertion, for every HTML message.
   document->setHtml(html);
 }
 

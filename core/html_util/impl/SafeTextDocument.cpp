@@ -58,13 +58,19 @@ safe_text_document_impl::DocumentImageHandler* sharedImageHandler() {
 
 SafeTextDocument::SafeTextDocument(QObject* parent, StartLayout startLayout) : QTextDocument(parent) {
   if (startLayout == StartLayout::Off) setLayoutEnabled(false);
-  registerSafeImageHandler();
-  connect(this, &QTextDocument::documentLayoutChanged, this, &SafeTextDocument::registerSafeImageHandler);
+  // Not virtual here: a subclass registers its own handlers once it is constructed.
+  SafeTextDocument::registerObjectHandlers();
+  // By method index: a connection to a member function pointer allocates a slot object besides the
+  // connection, one by QMetaMethod builds both signatures as strings, and a document is made for
+  // every message shown.
+  static const int layoutChanged = QMetaMethod::fromSignal(&QTextDocument::documentLayoutChanged).methodIndex();
+  static const int registerAgain = staticMetaObject.indexOfSlot("registerObjectHandlers()");
+  QMetaObject::connect(this, layoutChanged, this, registerAgain);
 }
 
 SafeTextDocument::~SafeTextDocument() = default;
 
-void SafeTextDocument::registerSafeImageHandler() {
+void SafeTextDocument::registerObjectHandlers() {
   documentLayout()->registerHandler(QTextFormat::ImageObject, sharedImageHandler());
 }
 

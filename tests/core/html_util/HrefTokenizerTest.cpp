@@ -112,6 +112,16 @@ const QList<Case>& cases() {
         {T::TypeWwwUrl, "Ww2.h.y"},
         {T::TypeTextNormal, " and "},
         {T::TypeUrl, "ftp://h.z"}}},
+      // A "www" host before the first "://", a "://" without a scheme before a link, and a scheme
+      // run into a long word.
+      {"WwwHostBeforeASchemeLink", "see www.h.x and http://h.y/",
+       {{T::TypeTextNormal, "see "},
+        {T::TypeWwwUrl, "www.h.x"},
+        {T::TypeTextNormal, " and "},
+        {T::TypeUrl, "http://h.y/"}}},
+      {"SeparatorWithoutSchemeThenALink", "a :// b then www.h.x",
+       {{T::TypeTextNormal, "a :// b then "}, {T::TypeWwwUrl, "www.h.x"}}},
+      {"SchemeAtTheEndOfALongWordIsText", "somethingftp://h.x", {{T::TypeTextNormal, "somethingftp://h.x"}}},
       // The only "ww" of a text in capitals or mixed case still starts a link.
       {"OnlyWwInMixedCase", "see wWw.h.x", {{T::TypeTextNormal, "see "}, {T::TypeWwwUrl, "wWw.h.x"}}},
       {"OnlyWwInCapitals", "WW7.h.x", {{T::TypeWwwUrl, "WW7.h.x"}}},

@@ -97,6 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "<table><tr>" + repeated(QStringLiteral("<td>x</td>"), 600) + "</tr></table>", 1, 0, true, false},
         HtmlCase{"ASpanOfAMillionColumnsIsCut",
                  QStringLiteral("<table><tr><td>a</td><td colspan=\"1000000\">b</td></tr></table>"), 1, 0, true, false},
+        // Names and attributes count in any case, as Qt's reader lowercases them.
+        HtmlCase{"ListItemsInCapitalsEndTheItemBefore",
+                 "<UL>" + repeated(QStringLiteral("<Li>x"), 300) + "</uL><div>y</div>", 0, 1, false, false},
+        HtmlCase{"ASpanInCapitalsIsCut",
+                 QStringLiteral("<table><tr><td>a</td><TD ColSpan=\"1000000\">b</td></tr></table>"), 1, 0, true,
+                 false},
         HtmlCase{"TooManyLinesAreCut", repeated(QStringLiteral("<p>x</p>"), 2000), 0, 0, true, false},
         HtmlCase{"ATooLongTextIsCut", "<div>" + QString(MarkupBounds::MaxTextLength, QLatin1Char('x')) + "</div>", 0,
                  1, true, false}),

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 
 #include <memory>
 
@@ -97,6 +98,17 @@ TEST_F(SafeTextDocumentTest, ADocumentDrawsItsImagesSafelyAfterOthersAreDeleted)
     SafeTextDocument afterwards;
     EXPECT_EQ(missingImageWidth(&afterwards), safe_text_document_impl::DocumentImageHandler::MissingImageSide);
   }
+}
+
+// A layout given to the document later draws its images with the same handler as the first.
+TEST_F(SafeTextDocumentTest, AReplacementLayoutDrawsImagesSafelyToo) {
+  SafeTextDocument document;
+  QAbstractTextDocumentLayout* first = document.documentLayout();
+  document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
+  ASSERT_NE(document.documentLayout(), first);
+  EXPECT_NE(dynamic_cast<safe_text_document_impl::DocumentImageHandler*>(
+                document.documentLayout()->handlerForObject(QTextFormat::ImageObject)),
+            nullptr);
 }
 
 // The trap itself: a plain document does open what the same markup names, so the tests above

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -20,6 +21,8 @@
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
+#include "views/message_kit/impl/EmojiPictures.h"
+#include "core/html_util/impl/DocumentImageHandler.h"
 
 #include <climits>
 #include <functional>
@@ -257,6 +260,99 @@ TEST(GenericTextDocumentWidgetTest, LayoutUpdatesRepaintTheirPlaceBesideTheMargi
     ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.painted.isEmpty(); }, 5000));
     EXPECT_EQ(widget.painted.first().boundingRect(), c.repainted);
     EXPECT_EQ(widget.painted.first().rectCount(), 1);
+  }
+}
+
+// The widget follows whichever layout its document has: the one it came with, and one given to
+// it later (the widget reconnects, and the document registers its object handlers with it).
+TEST(GenericTextDocumentWidgetTest, TheShownDocumentsLayoutIsFollowedAlsoWhenReplaced) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "a replacement layout" : "the first layout");
+    PaintRecordingWidget widget;
+    widget.setContentsMargins(10, 5, 10, 7);
+    widget.setText(LongText);
+    widget.resize(320, 100);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTextDocument* document = widget.document();
+    if (replaced) {
+      QAbstractTextDocumentLayout* first = document->documentLayout();
+      // Laid out as the first one was: only the handlers and connections are new.
+      document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+      ASSERT_NE(document->documentLayout(), first);
+    }
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    EXPECT_EQ(layout->handlerForObject(text_message_view_kit::EmojiPictureObject),
+              text_message_view_kit_impl::EmojiPictures::instance());
+    EXPECT_NE(dynamic_cast<safe_text_document_impl::DocumentImageHandler*>(
+                  layout->handlerForObject(QTextFormat::ImageObject)),
+              nullptr);
+
+    struct Case {
+      const char* signal;
+      std::function<void()> emitIt;
+      QRect repainted;
+    };
+    const QRectF firstBlock = layout->blockBoundingRect(document->begin());
+    for (const Case& c :
+         {Case{"update", [&] { emit layout->update(QRectF(0, 0, 50, 10)); }, QRect(10, 5, 50, 10)},
+          Case{"updateBlock", [&] { emit layout->updateBlock(document->begin()); },
+               (firstBlock.translated(10, 5) & QRectF(0, 0, 320, 100)).toAlignedRect()}}) {
+      SCOPED_TRACE(c.signal);
+      widget.repaint();
+      widget.painted.clear();
+      c.emitIt();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !widget.painted.isEmpty(); }, 5000));
+      EXPECT_EQ(widget.painted.first().boundingRect(), c.repainted);
+    }
+
+    // A paragraph added behind the widget's back (the document's and the layout's signals
+    // blocked) changes its height once the layout says the size changed.
+    const int before = widget.heightForWidth(160);
+    {
+      const QSignalBlocker blocked(document);
+      const QSignalBlocker layoutBlocked(layout);
+      QTextCursor cursor(document);
+      cursor.insertText(LongText);
+      cursor.insertBlock();
+    }
+    emit layout->documentSizeChanged(layout->documentSize());
+    EXPECT_GT(widget.heightForWidth(160), before);
+  }
+}
+
+// The cursor of the user's selection is made on whichever document is shown when something is
+// first selected; before that the widget's cursor stands at the start of its document.
+TEST(GenericTextDocumentWidgetTest, EachWayOfSelectingSelectsInTheShownDocument) {
+  GenericTextDocumentWidget widget;
+  widget.resize(400, 200);
+  widget.show();
+  struct Case {
+    const char* name;
+    std::function<void(GenericTextDocumentWidget&)> select;
+    QString selected;
+  };
+  const auto at = [](GenericTextDocumentWidget& w, int position) { return w.coordForPos(position) + QPoint(1, 3); };
+  for (const Case& c : {
+           Case{"a range", [](GenericTextDocumentWidget& w) { w.select(6, 4); }, "beta"},
+           Case{"all", [](GenericTextDocumentWidget& w) { w.selectAll(); }, "alpha beta gamma"},
+           Case{"a word", [&](GenericTextDocumentWidget& w) { w.selectWordAt(at(w, 12)); }, "gamma"},
+           Case{"between points", [&](GenericTextDocumentWidget& w) { w.select(at(w, 2), at(w, 8)); }, "pha be"},
+           Case{"to the end", [&](GenericTextDocumentWidget& w) { w.select(at(w, 11), 1); }, "gamma"},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto* document = new text_message_view_kit::TextDocument(&widget);
+    document->setPlainText("alpha beta gamma");
+    widget.setDocument(document);
+    EXPECT_FALSE(widget.hasSelection());
+    EXPECT_EQ(widget.textCursor().document(), document);
+    EXPECT_EQ(widget.textCursor().position(), 0);
+    c.select(widget);
+    EXPECT_EQ(widget.selection(), c.selected);
+    EXPECT_EQ(widget.textCursor().document(), document);
+    EXPECT_EQ(widget.textCursor().selectedText(), c.selected);
+    widget.clearSelection();
+    EXPECT_FALSE(widget.hasSelection());
   }
 }
 

@@ -101,7 +101,9 @@ DocumentStructure DocumentBounds::measure(QTextDocument* document) {
     int frameDepth;
     int tableDepth;
   };
-  QList<Level> pending{{document->rootFrame(), 0, 0}};
+  // Most messages hold no frame but the root: they need no list.
+  QList<Level> pending;
+  if (!document->rootFrame()->childFrames().isEmpty()) pending.append({document->rootFrame(), 0, 0});
   // In 1/TableTextPerWork of a unit.
   qint64 work = 0;
   while (!pending.isEmpty()) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QMetaMethod>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -10,6 +11,7 @@
 #include <QTextDocumentFragment>
 #include <QTextLayout>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +51,59 @@ QList<std::pair<int, int>> anchorRangesInColor(const QTextDocument* document, co
 
 namespace text_message_view_kit {
 
+namespace {
+
+// The widget's connections to each document it shows and to its layout. They are made by method
+// index: a connection to a member function pointer allocates a slot object besides the
+// connection, one by QMetaMethod builds both signatures as strings to compare them, and these are
+// made again for every document (the history shows thousands). The pairs are checked once here.
+struct Wire {
+  QMetaMethod signal;
+  QMetaMethod slot;
+};
+
+QMetaMethod widgetSlot(const char* signature) {
+  const QMetaObject& meta = GenericTextDocumentWidget::staticMetaObject;
+  const QMetaMethod slot = meta.method(meta.indexOfSlot(signature));
+  Q_ASSERT(slot.isValid());
+  return slot;
+}
+
+template <size_t N>
+std::array<Wire, N> checked(std::array<Wire, N> wires) {
+  for ([[maybe_unused]] const Wire& wire : wires) Q_ASSERT(QMetaObject::checkConnectArgs(wire.signal, wire.slot));
+  return wires;
+}
+
+const std::array<Wire, 4>& documentWires() {
+  static const std::array<Wire, 4> wires = checked<4>({{
+      {QMetaMethod::fromSignal(&QTextDocument::contentsChanged), widgetSlot("onDocumentContentChanged()")},
+      {QMetaMethod::fromSignal(&QObject::destroyed), widgetSlot("createDefDoc()")},
+      {QMetaMethod::fromSignal(&QTextDocument::documentLayoutChanged), widgetSlot("connectDocumentLayout()")},
+      {QMetaMethod::fromSignal(&QTextDocument::contentsChange), widgetSlot("forgetMeasurements()")},
+  }});
+  return wires;
+}
+
+const std::array<Wire, 3>& layoutWires() {
+  static const std::array<Wire, 3> wires = checked<3>({{
+      {QMetaMethod::fromSignal(&QAbstractTextDocumentLayout::updateBlock), widgetSlot("onBlockUpdate(QTextBlock)")},
+      {QMetaMethod::fromSignal(&QAbstractTextDocumentLayout::update), widgetSlot("updateLayoutRect(QRectF)")},
+      // Any layout but the widget's own measurements (which block these signals) may change sizes.
+      {QMetaMethod::fromSignal(&QAbstractTextDocumentLayout::documentSizeChanged), widgetSlot("forgetMeasurements()")},
+  }});
+  return wires;
+}
+
+template <size_t N>
+void connectUnique(const QObject* sender, const std::array<Wire, N>& wires, const QObject* receiver) {
+  for (const Wire& wire : wires) {
+    QMetaObject::connect(sender, wire.signal.methodIndex(), receiver, wire.slot.methodIndex(), Qt::UniqueConnection);
+  }
+}
+
+}  // namespace
+
 GenericTextDocumentWidget::GenericTextDocumentWidget(QWidget* parent)
     : QWidget(parent), m_linksColor(QApplication::palette().color(QPalette::Link)) {
   setDocument(new TextDocument(this));
@@ -78,14 +133,10 @@ void GenericTextDocumentWidget::setDocument(QTextDocument* document) {
   prepareDocument();
   document->setLayoutEnabled(true);
   connectDocumentLayout();
-  connect(document, &QTextDocument::contentsChanged, this, &GenericTextDocumentWidget::onDocumentContentChanged,
-          Qt::UniqueConnection);
-  connect(document, &QObject::destroyed, this, &GenericTextDocumentWidget::createDefDoc, Qt::UniqueConnection);
-  connect(document, &QTextDocument::documentLayoutChanged, this, &GenericTextDocumentWidget::connectDocumentLayout,
-          Qt::UniqueConnection);
-  connect(document, &QTextDocument::contentsChange, this, &GenericTextDocumentWidget::forgetMeasurements,
-          Qt::UniqueConnection);
-  m_textCursor = QTextCursor(document);
+  connectUnique(document, documentWires(), this);
+  // The selection's cursor is made when something is first selected: most documents shown never
+  // are, and every cursor on a document is one more object that each of its edits moves.
+  m_textCursor = QTextCursor();
   m_extraSelections.clear();
   forgetMeasurements();
   updateGeometry();
@@ -123,14 +174,7 @@ void GenericTextDocumentWidget::createDefDoc() {
 }
 
 void GenericTextDocumentWidget::connectDocumentLayout() {
-  QAbstractTextDocumentLayout* layout = m_document->documentLayout();
-  connect(layout, &QAbstractTextDocumentLayout::updateBlock, this, &GenericTextDocumentWidget::onBlockUpdate,
-          Qt::UniqueConnection);
-  connect(layout, &QAbstractTextDocumentLayout::update, this, &GenericTextDocumentWidget::updateLayoutRect,
-          Qt::UniqueConnection);
-  // Any layout but the widget's own measurements (which block these signals) may change sizes.
-  connect(layout, &QAbstractTextDocumentLayout::documentSizeChanged, this,
-          &GenericTextDocumentWidget::forgetMeasurements, Qt::UniqueConnection);
+  connectUnique(m_document->documentLayout(), layoutWires(), this);
   forgetMeasurements();
 }
 
@@ -286,8 +330,9 @@ void GenericTextDocumentWidget::select(const QPoint& from, const QPoint& to) {
     clearSelection();
     return;
   }
-  m_textCursor.setPosition(anchor);
-  m_textCursor.setPosition(position, QTextCursor::KeepAnchor);
+  QTextCursor& cursor = selectionCursor();
+  cursor.setPosition(anchor);
+  cursor.setPosition(position, QTextCursor::KeepAnchor);
   update();
 }
 
@@ -297,8 +342,9 @@ void GenericTextDocumentWidget::select(const QPoint& point, int direction) {
     clearSelection();
     return;
   }
-  m_textCursor.setPosition(anchor);
-  m_textCursor.movePosition(direction < 0 ? QTextCursor::Start : QTextCursor::End, QTextCursor::KeepAnchor);
+  QTextCursor& cursor = selectionCursor();
+  cursor.setPosition(anchor);
+  cursor.movePosition(direction < 0 ? QTextCursor::Start : QTextCursor::End, QTextCursor::KeepAnchor);
   update();
 }
 
@@ -311,8 +357,9 @@ void GenericTextDocumentWidget::select(int start, int length) {
     clearSelection();
     return;
   }
-  m_textCursor.setPosition(start);
-  m_textCursor.setPosition(start + length, QTextCursor::KeepAnchor);
+  QTextCursor& cursor = selectionCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(start + length, QTextCursor::KeepAnchor);
   update();
 }
 
@@ -322,19 +369,30 @@ void GenericTextDocumentWidget::selectWordAt(const QPoint& point) {
     clearSelection();
     return;
   }
-  m_textCursor.setPosition(position);
-  m_textCursor.select(QTextCursor::WordUnderCursor);
+  QTextCursor& cursor = selectionCursor();
+  cursor.setPosition(position);
+  cursor.select(QTextCursor::WordUnderCursor);
   update();
 }
 
 void GenericTextDocumentWidget::selectAll() {
-  m_textCursor.select(QTextCursor::Document);
+  selectionCursor().select(QTextCursor::Document);
   update();
 }
 
 void GenericTextDocumentWidget::clearSelection() {
   m_textCursor.movePosition(QTextCursor::Start);
   update();
+}
+
+QTextCursor GenericTextDocumentWidget::textCursor() const {
+  if (m_textCursor.isNull() && m_document != nullptr) return QTextCursor(m_document);
+  return m_textCursor;
+}
+
+QTextCursor& GenericTextDocumentWidget::selectionCursor() {
+  if (m_textCursor.isNull()) m_textCursor = QTextCursor(m_document);
+  return m_textCursor;
 }
 
 void GenericTextDocumentWidget::setTextCursor(const QTextCursor& cursor) {

@@ -8,10 +8,14 @@ namespace text_message_view_kit {
 
 TextDocument::TextDocument(QObject* parent, StartLayout startLayout) : SafeTextDocument(parent, startLayout) {
   registerEmojiPictureHandler();
-  connect(this, &QTextDocument::documentLayoutChanged, this, &TextDocument::registerEmojiPictureHandler);
 }
 
 TextDocument::~TextDocument() = default;
+
+void TextDocument::registerObjectHandlers() {
+  SafeTextDocument::registerObjectHandlers();
+  registerEmojiPictureHandler();
+}
 
 void TextDocument::registerEmojiPictureHandler() {
   documentLayout()->registerHandler(EmojiPictureObject, text_message_view_kit_impl::EmojiPictures::instance());

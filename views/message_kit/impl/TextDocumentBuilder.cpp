@@ -9,6 +9,7 @@
 #include <QTextFrame>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/html_util/HrefTokenizer.h"
@@ -78,10 +79,9 @@ QList<int> imagePositions(const QTextDocument* document) {
 // Emoji lie outside ASCII: in a document of ASCII text, paragraph breaks and the marks Qt puts
 // around frames (tables) alone, as most messages are, there is none to find, and each emoji step
 // walks every fragment of the document.
-bool mayHoldEmoji(const QTextDocument* document) {
+bool mayHoldEmoji(QStringView text) {
   constexpr char16_t BeginningOfFrame = 0xFDD0;
   constexpr char16_t EndOfFrame = 0xFDD1;
-  const QString text = document->toRawText();
   for (const QChar c : text) {
     const char16_t unit = c.unicode();
     if (unit >= 0x80 && unit != QChar::ParagraphSeparator && unit != BeginningOfFrame && unit != EndOfFrame) return true;
@@ -196,7 +196,11 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
     formatLinks(markup, document);
     edit.endEditBlock();
   }
-  if (mayHoldEmoji(document)) {
+  // A plain document holds the text it was given with its line breaks made paragraph breaks (or,
+  // bounded, a part of it; mention formats change no text): that text tells without a copy.
+  const bool plain = markup.value() != TextMarkupType::TextHtml && markup.value() != TextMarkupType::TextMarkdown;
+  const QString rawText = plain ? QString() : document->toRawText();
+  if (mayHoldEmoji(plain ? QStringView(text) : QStringView(rawText))) {
     cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
     EmojiUtil::substituteEmojis(document);
   }
@@ -300,7 +304,8 @@ void TextDocumentBuilder::formatLinks(const TextMarkupType& markup, QTextDocumen
 
 void TextDocumentBuilder::formatLinksInPlainText(QTextDocument* document) const {
   const QList<HrefToken> tokens = HrefTokenizer().tokenize(document->toPlainText());
-  if (tokens.isEmpty()) return;
+  // The tokens cover all the text: most messages hold no link, and need no format or cursor.
+  if (std::none_of(tokens.cbegin(), tokens.cend(), [](const HrefToken& token) { return token.isLink(); })) return;
   QTextCharFormat linkFormat;
   linkFormat.setAnchor(true);
   linkFormat.setForeground(MPalette::instance(m_widget)->link());
@@ -319,9 +324,6 @@ void TextDocumentBuilder::formatLinksInPlainText(QTextDocument* document) const 
 void TextDocumentBuilder::formatLinksInHtml(QTextDocument* document) const {
   // The colour Qt's HTML and Markdown readers give anchors that bring no colour of their own.
   const QColor readerLinkColor = QGuiApplication::palette().color(QPalette::Link);
-  QTextCharFormat linkFormat;
-  linkFormat.setForeground(MPalette::instance(m_widget)->link());
-  linkFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
   // Ranges first: merging formats while walking the fragments would change the fragments walked.
   QList<std::pair<int, int>> ranges;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -333,6 +335,10 @@ void TextDocumentBuilder::formatLinksInHtml(QTextDocument* document) const {
       ranges.append({fragment.position(), fragment.position() + fragment.length()});
     }
   }
+  if (ranges.isEmpty()) return;
+  QTextCharFormat linkFormat;
+  linkFormat.setForeground(MPalette::instance(m_widget)->link());
+  linkFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
   QTextCursor cursor(document);
   for (const auto& [start, end] : ranges) {
     cursor.setPosition(start);
