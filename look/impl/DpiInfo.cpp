@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPixmap>
 #include <QScreen>
+#include <QWidget>
 #include <QtMath>
 
 #include <algorithm>
@@ -23,6 +24,21 @@ double scaleByDpi(double dips, int dpi) { return dips * dpi / DpiInfo::NormalDpi
 
 int toDipsTruncated(int logical, int dpi) { return dpi == 0 ? 0 : logical * DpiInfo::NormalDpi / dpi; }
 
+// A widget takes its DPI and ratio from the screen and window handle of its window, each metric
+// walking up to it again; a widget with no native widget between it and its window reads the
+// same values from the window, which finds them at once. A native child keeps its own metrics.
+const QPaintDevice* metricsDeviceOf(const QPaintDevice* device) {
+  if (device->devType() != QInternal::Widget) return device;
+  const QWidget* widget = static_cast<const QWidget*>(device);
+  while (!widget->isWindow()) {
+    if (widget->internalWinId()) return device;
+    const QWidget* parent = widget->parentWidget();
+    if (!parent) return device;
+    widget = parent;
+  }
+  return widget;
+}
+
 QSize logicalSizeOf(const QSize& pixelSize, double ratio) {
   const double clamped = std::clamp(ratio, 0.1, 10.0);
   return QSize(int(pixelSize.width() / clamped), int(pixelSize.height() / clamped));
@@ -33,10 +49,12 @@ QSize logicalSizeOf(const QSize& pixelSize, double ratio) {
 DpiInfo::DpiInfo(int logicalDpiX, int logicalDpiY, double devicePixelRatio)
     : m_logicalDpiX(logicalDpiX), m_logicalDpiY(logicalDpiY), m_devicePixelRatio(devicePixelRatio) {}
 
-DpiInfo::DpiInfo(const QPaintDevice* device)
-    : m_logicalDpiX(device->logicalDpiX()),
-      m_logicalDpiY(device->logicalDpiY()),
-      m_devicePixelRatio(device->devicePixelRatio()) {}
+DpiInfo::DpiInfo(const QPaintDevice* device) {
+  const QPaintDevice* metrics = metricsDeviceOf(device);
+  m_logicalDpiX = metrics->logicalDpiX();
+  m_logicalDpiY = metrics->logicalDpiY();
+  m_devicePixelRatio = metrics->devicePixelRatio();
+}
 
 int DpiInfo::dipToLogicalX(int dips) const { return roundDpiValue(scaleByDpi(dips, m_logicalDpiX)); }
 int DpiInfo::dipToLogicalY(int dips) const { return roundDpiValue(scaleByDpi(dips, m_logicalDpiY)); }

@@ -4,10 +4,18 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPicture>
 #include <QPixmap>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 #include "look/DpiInfo.h"
+
+// Found by GoogleTest beside DpiInfo, so failures show the values rather than bytes.
+void PrintTo(const DpiInfo& dpiInfo, std::ostream* out) { *out << dpiInfo.toString().toStdString(); }
 
 namespace {
 
@@ -119,6 +127,83 @@ TEST(DpiInfoDpiTest, WidgetValueCarriesTheDeviceRatio) {
   EXPECT_EQ(dpi.devicePixelRatio(), qApp->devicePixelRatio());
   EXPECT_EQ(DpiInfo::estimatedDpi(&widget), qRound(widget.logicalDpiX() * qApp->devicePixelRatio()));
   EXPECT_EQ(DpiInfo::estimatedDpi(nullptr), DpiInfo::estimatedDpi(&widget));
+}
+
+// What a device reports through its own metrics, read one by one.
+DpiInfo metricsOf(const QPaintDevice& device) {
+  return DpiInfo(device.logicalDpiX(), device.logicalDpiY(), device.devicePixelRatio());
+}
+
+TEST(DpiInfoTest, ImageDevicesKeepTheirOwnRatioAndDpi) {
+  for (const double ratio : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << ratio);
+    QImage image(30, 20, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(5000);
+    image.setDotsPerMeterY(4000);
+    EXPECT_EQ(DpiInfo(&image), metricsOf(image));
+    EXPECT_EQ(DpiInfo(&image).devicePixelRatio(), ratio);
+    QPixmap pixmap(30, 20);
+    pixmap.setDevicePixelRatio(ratio);
+    EXPECT_EQ(DpiInfo(&pixmap), metricsOf(pixmap));
+    EXPECT_EQ(DpiInfo(&pixmap).devicePixelRatio(), ratio);
+  }
+  QPicture picture;
+  EXPECT_EQ(DpiInfo(&picture), metricsOf(picture));
+}
+
+// A widget deep in a window, in a window not yet shown, in a native child, or alone, reads
+// the DPI and ratio its own metrics give. Runs again at device pixel ratio 2.
+TEST(DpiInfoDpiTest, WidgetsReadWhatTheirOwnMetricsGive) {
+  struct Tree {
+    QWidget window;
+    QWidget* native = nullptr;
+    QWidget* leaf = nullptr;
+    QWidget* nativeLeaf = nullptr;
+  };
+  const auto build = [](Tree& tree) {
+    QWidget* parent = &tree.window;
+    for (int depth = 0; depth < 6; ++depth) {
+      auto* child = new QWidget(parent);
+      new QVBoxLayout(parent);
+      parent->layout()->addWidget(child);
+      parent = child;
+    }
+    tree.leaf = parent;
+    tree.native = new QWidget(&tree.window);
+    tree.native->setAttribute(Qt::WA_NativeWindow);
+    tree.nativeLeaf = new QWidget(new QWidget(tree.native));
+  };
+  struct WidgetCase {
+    const char* name;
+    bool shown;
+    std::function<const QWidget*(const Tree&)> device;
+  };
+  const WidgetCase cases[] = {
+      {"window not shown", false, [](const Tree& t) { return &t.window; }},
+      {"leaf of a window not shown", false, [](const Tree& t) { return t.leaf; }},
+      {"shown window", true, [](const Tree& t) { return &t.window; }},
+      {"leaf of a shown window", true, [](const Tree& t) { return t.leaf; }},
+      {"native child", true, [](const Tree& t) { return t.native; }},
+      {"leaf under a native child", true, [](const Tree& t) { return t.nativeLeaf; }},
+  };
+  for (const WidgetCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree;
+    build(tree);
+    if (c.shown) tree.window.show();
+    const QWidget* device = c.device(tree);
+    EXPECT_EQ(DpiInfo(device), metricsOf(*device));
+    EXPECT_EQ(DpiInfo(device).devicePixelRatio(), qApp->devicePixelRatio());
+  }
+  // A window of its own inside another window stops the walk at itself.
+  QWidget owner;
+  auto* tool = new QWidget(&owner, Qt::Tool);
+  auto* toolLeaf = new QWidget(new QWidget(tool));
+  owner.show();
+  tool->show();
+  EXPECT_EQ(DpiInfo(toolLeaf), metricsOf(*toolLeaf));
+  EXPECT_EQ(DpiInfo(tool), metricsOf(*tool));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QGestureRecognizer>
 #include <QHoverEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTapAndHoldGesture>
 #include <QTapGesture>
@@ -305,6 +306,40 @@ TEST_F(ClickableWidgetBaseTest, APressedItemPaintsItsHighlightOverItsWholeRectan
   // Black at alpha 31 over white.
   for (const QPoint& point : {QPoint(0, 0), QPoint(40, 20), QPoint(79, 39)}) {
     EXPECT_EQ(image.pixelColor(point), QColor(224, 224, 224)) << point.x() << "," << point.y();
+  }
+}
+
+// In every state an item paints what filling it with its highlight colour paints: over a
+// background of every colour, a clear highlight leaves each pixel as it was.
+TEST_F(ClickableWidgetBaseTest, EachStatePaintsAsAFillWithItsHighlight) {
+  const struct {
+    const char* name;
+    bool hovered;
+    bool pressed;
+    bool shadowing;
+  } states[] = {{"idle", false, false, true},
+                {"hovered", true, false, true},
+                {"pressed", false, true, true},
+                {"hovered and pressed", true, true, true},
+                {"hovered without shadowing", true, false, false}};
+  QImage background(m_widget->size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < background.height(); ++y) {
+    for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x * 3, y * 5, (x * y) % 256));
+  }
+  for (const bool dark : {false, true}) {
+    if (dark) m_palette.setDarkColors(QColor(128, 128, 128));
+    for (const auto& state : states) {
+      SCOPED_TRACE(testing::Message() << state.name << (dark ? ", dark" : ", light"));
+      m_widget->setFlag(ClickableWidgetBase::UnderMouseFlag, state.hovered);
+      m_widget->setFlag(ClickableWidgetBase::MousePressFlag, state.pressed);
+      m_widget->setBackgroundShadowingEnabled(state.shadowing);
+      QImage painted = background.copy();
+      m_widget->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+      QImage filled = background.copy();
+      QPainter(&filled).fillRect(filled.rect(), m_widget->highlightColor());
+      EXPECT_EQ(painted, filled);
+      EXPECT_EQ(painted == background, m_widget->highlightColor().alpha() == 0);
+    }
   }
 }
 

@@ -239,7 +239,9 @@ QColor ClickableWidgetBase::highlightColor() const {
 void ClickableWidgetBase::paintEvent(QPaintEvent* event) {
   Q_UNUSED(event);
   const QColor color = highlightColor();
-  if (!color.isValid())
+  // A clear highlight, as every item shows while neither hovered nor pressed, would blend to
+  // nothing: a history paints many such items on each page.
+  if (!color.isValid() || color.alpha() == 0)
     return;
   QPainter painter(this);
   painter.fillRect(rect(), color);

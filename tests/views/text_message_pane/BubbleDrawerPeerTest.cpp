@@ -1,5 +1,6 @@
 // What a bubble paints against the plain computation: the drawer's border picture against
-// qDrawBorderPixmap over the same template, for pictures and targets of every shape and ratio, and
+// qDrawBorderPixmap over the same template, for pictures and targets of every shape and ratio and
+// for one picture painted at edges of every length in turn, and
 // the bubbles of a history (own and others', with and without tail, issue, meeting, unread, edited,
 // accented, light and dark, narrow and wide) against their template drawn anew without the shared
 // pictures; a palette change reaches bubbles shown and bubbles made after it.
@@ -141,6 +142,34 @@ TEST(BubbleBorderPictureTest, PaintsThePixelsOfQDrawBorderPixmap) {
           }
         }
       }
+    }
+  }
+}
+
+// One picture shared by bubbles of every length paints each as qDrawBorderPixmap would, whichever
+// lengths it painted before: longer and shorter edges, and edges too long to draw ahead.
+TEST(BubbleBorderPictureTest, OnePicturePaintsEdgesOfEveryLengthInTurn) {
+  const QMargins margins(12, 10, 14, 11);
+  const QPixmap picture = templatePicture(Picture::Bubble, 1);
+  const BubbleBorderPicture border(picture, margins);
+  const QSize sizes[] = {QSize(60, 40), QSize(700, 300), QSize(90, 1900), QSize(2200, 50),
+                         QSize(50, 2300), QSize(300, 80)};
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+    for (const QSize& size : sizes) {
+      SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height() << ", format " << int(format));
+      const QImage background = noisyImage(size + QSize(4, 4), 1, format);
+      QImage painted = background.copy();
+      QImage expected = background.copy();
+      {
+        QPainter painter(&painted);
+        border.paint(&painter, QRect(QPoint(2, 2), size), margins);
+      }
+      {
+        QPainter painter(&expected);
+        qDrawBorderPixmap(&painter, QRect(QPoint(2, 2), size), margins, picture, picture.rect(), margins,
+                          QTileRules(Qt::StretchTile));
+      }
+      EXPECT_EQ(firstDifference(painted, expected), QString());
     }
   }
 }

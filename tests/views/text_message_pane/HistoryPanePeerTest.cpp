@@ -2,9 +2,11 @@
 // placed by id as they arrive, a view at the bottom kept there, scrolling to a message and to a
 // date, widgets only for the items in view, edits and deletions followed.
 #include <QClipboard>
+#include <QPainter>
 #include <QTest>
 
 #include <climits>
+#include <optional>
 
 #include "HistoryPaneTestSupport.h"
 #include "engine/Engine.h"
@@ -309,6 +311,65 @@ TEST_F(HistoryPanePeerTest, AnEmptyRoomShowsOnlyItsBackground) {
   const MPalette* palette = stack->palette();
   const QColor expected = ColorUtil::arithmeticMean({palette->bg(1), palette->bg(2), palette->bg(2)});
   EXPECT_EQ(pane->grab().toImage().pixelColor(5, 5), expected);
+}
+
+// The pane's own background, painted for a region of each shape at each ratio and in each style
+// of one colour, is what an antialiased fill of the whole pane clipped to that region paints.
+TEST_F(HistoryPanePeerTest, TheBackgroundPaintsAsAFillOfTheWholePaneClippedToTheRegion) {
+  startAndLogin();
+  openPane();
+  // Odd sizes leave a fractional device pixel at the edge at a ratio of 1.5.
+  pane->resize(401, 301);
+  const struct {
+    const char* name;
+    QRegion region;
+  } regions[] = {{"whole", QRegion(0, 0, 401, 301)},
+                 {"one rectangle", QRegion(10, 20, 200, 100)},
+                 {"two rectangles", QRegion(0, 0, 401, 40) + QRegion(30, 100, 250, 150)},
+                 {"three rectangles",
+                  QRegion(0, 0, 120, 301) + QRegion(120, 50, 281, 60) + QRegion(299, 199, 102, 102)}};
+  const struct {
+    const char* name;
+    bool dark;
+    std::optional<QColor> color;
+  } styles[] = {{"default light", false, std::nullopt},
+                {"default dark", true, std::nullopt},
+                {"opaque colour", false, QColor(0x3A, 0x5F, 0x7D)},
+                {"translucent colour", false, QColor(20, 120, 60, 110)},
+                {"palette colour", true, QColor()}};
+  for (const auto& style : styles) {
+    if (style.dark) stack->palette()->setDarkColors(QColor(0x808080));
+    const MPalette* palette = stack->palette();
+    QColor expected = style.dark ? ColorUtil::arithmeticMean({palette->bg(1), palette->bg(2), palette->bg(2)})
+                                 : palette->bg(4);
+    if (style.color) {
+      text_message_pane::TextMessagePaneStyle paneStyle;
+      paneStyle.color = *style.color;
+      pane->setTextMessageViewStyle(paneStyle);
+      expected = style.color->isValid() ? *style.color : palette->bg(1);
+    }
+    for (const double ratio : {1.0, 2.0, 1.5}) {
+      for (const auto& region : regions) {
+        SCOPED_TRACE(testing::Message() << style.name << ", ratio " << ratio << ", " << region.name);
+        QImage background((QSizeF(pane->size()) * ratio).toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < background.height(); ++y) {
+          for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+        }
+        background.setDevicePixelRatio(ratio);
+        QImage painted = background.copy();
+        // A region renders at the offset of its bounding rectangle's corner.
+        pane->render(&painted, region.region.boundingRect().topLeft(), region.region, QWidget::RenderFlags());
+        QImage filled = background.copy();
+        {
+          QPainter painter(&filled);
+          painter.setClipRegion(region.region);
+          painter.setRenderHint(QPainter::Antialiasing);
+          painter.fillRect(pane->rect(), expected);
+        }
+        EXPECT_TRUE(painted == filled);
+      }
+    }
+  }
 }
 
 TEST_F(HistoryPanePeerTest, KeysScrollVerticallyAndCopyTheSelection) {

@@ -332,6 +332,31 @@ TEST_F(DateNavigationPeerTest, TheFloatingDateShowsOnScrollingNotOnGrowthAtTheBo
   EXPECT_EQ(floatingDate()->date(), QDate(2026, 3, 10));
 }
 
+// The date fades in from nothing: at the start of its fade it leaves what lies beneath as it
+// was, in light and dark; part of the way in and fully in, it shows.
+TEST_F(DateNavigationPeerTest, TheFloatingDatePaintsNothingBeforeItsFadeBegins) {
+  seedDays(6, 6);
+  startAndLogin();
+  openPane();
+  stackView()->scrollContentsBy(-1);
+  ASSERT_TRUE(floatingDate()->isVisible());
+  ASSERT_EQ(floatingDate()->animation()->currentValue().toDouble(), 0.0);
+  QImage background(floatingDate()->size(), QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < background.height(); ++y) {
+    for (int x = 0; x < background.width(); ++x) background.setPixel(x, y, qRgb(x * 7 % 256, y * 11 % 256, 90));
+  }
+  for (const bool dark : {false, true}) {
+    if (dark) stack->palette()->setDarkColors(QColor(0x808080));
+    for (const int time : {0, 100, 200}) {
+      SCOPED_TRACE(testing::Message() << time << " ms" << (dark ? ", dark" : ", light"));
+      floatingDate()->animation()->setCurrentTime(time);
+      QImage painted = background.copy();
+      floatingDate()->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());
+      EXPECT_EQ(painted == background, time == 0);
+    }
+  }
+}
+
 TEST_F(DateNavigationPeerTest, AnEmptyPaneNeverShowsTheFloatingDate) {
   startAndLogin();
   openPane();

@@ -177,9 +177,13 @@ void FloatingDateWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FloatingDateWidget::paintEvent(QPaintEvent*) {
+  // Shown before its fade-in has begun it is fully transparent: laying out its text would be all
+  // that painting did.
+  const double opacity = m_animation->currentValue().toDouble();
+  if (opacity <= 0) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setOpacity(m_animation->currentValue().toDouble());
+  painter.setOpacity(opacity);
   const MPalette* palette = MPalette::instance(this);
   QColor background(128, 128, 128);
   QColor text(Qt::white);

@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <climits>
+#include <cmath>
 
 #include "config/ApplicationConfig.h"
 #include "config/ConfigUpdatedEvent.h"
@@ -216,20 +218,42 @@ void TextMessagePaneImpl::updateOpaquePainting() {
   if (!opaque) update();
 }
 
-void TextMessagePaneImpl::paintEvent(QPaintEvent*) {
+void TextMessagePaneImpl::fillBackground(QPainter* painter, const QRegion& region, const QColor& color) const {
+  // On whole device pixels a rectangle is covered whole with antialiasing or without, and filled
+  // without it and under a clip of one rectangle it is a plain run of pixels, where an antialiased
+  // fill under the region as a clip passes each row through the rasterizer: a scroll repaints most
+  // of the pane on every page.
+  const QTransform transform = painter->deviceTransform();
+  const auto whole = [](double value) { return value == std::floor(value); };
+  if (transform.type() > QTransform::TxScale || !whole(transform.m11()) || !whole(transform.m22()) ||
+      transform.m11() < 1 || transform.m22() < 1 || !whole(transform.dx()) || !whole(transform.dy())) {
+    painter->fillRect(rect(), color);
+    return;
+  }
+  for (const QRect& part : region) {
+    // Within any clip the painter came with.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setClipRect(part, Qt::IntersectClip);
+    painter->fillRect(part & rect(), color);
+    painter->restore();
+  }
+}
+
+void TextMessagePaneImpl::paintEvent(QPaintEvent* event) {
   updateOpaquePainting();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRect area = rect();
   if (!m_style) {
-    painter.fillRect(area, defaultBackgroundColor());
+    fillBackground(&painter, event->region(), defaultBackgroundColor());
     return;
   }
   const text_message_pane::TextMessagePaneStyle& style = *m_style;
   using Style = text_message_pane::TextMessagePaneStyle;
   switch (style.kind) {
     case Style::Color:
-      painter.fillRect(area, style.color.isValid() ? style.color : MPalette::instance(this)->bg(1));
+      fillBackground(&painter, event->region(), style.color.isValid() ? style.color : MPalette::instance(this)->bg(1));
       return;
     case Style::Gradient:
       painter.fillRect(area, QBrush(style.gradient));

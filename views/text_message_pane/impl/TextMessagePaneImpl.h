@@ -9,6 +9,7 @@
 
 class ConfigUpdatedEvent;
 class QKeyEvent;
+class QPainter;
 class RoomSearchResultsWidget;
 
 namespace text_message_pane_impl {
@@ -63,6 +64,7 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
  private:
   bool paintsOpaque() const;
   void updateOpaquePainting();
+  void fillBackground(QPainter* painter, const QRegion& region, const QColor& color) const;
 
   qint64 m_roomId;
   qint64 m_parentTextMessageId;

@@ -98,6 +98,16 @@ namespace text_message_widget_impl {
 
 // --- Border picture ---
 
+// A band of lines each one colour along its edge paints the same stretched to any length, so at a
+// ratio of 1 it is copied one to one from these, a plain blend, instead of being scaled each time.
+struct BubbleBorderPicture::LongParts {
+  // Longer edges than this are stretched as any band: the parts of the few dozen pictures kept
+  // stay within some hundred kilobytes each.
+  static constexpr int kMaxLength = 2048;
+  QImage image;
+  QImage parts[4];
+};
+
 BubbleBorderPicture::BubbleBorderPicture(const QPixmap& picture, const QMargins& sourceMargins)
     : m_picture(picture), m_sourceMargins(sourceMargins) {
   const QMargins& m = sourceMargins;
@@ -112,7 +122,34 @@ BubbleBorderPicture::BubbleBorderPicture(const QPixmap& picture, const QMargins&
   m_left = bandsOf(image, QRect(0, m.top(), m.left(), bottom - m.top()), Qt::Vertical);
   m_right = bandsOf(image, QRect(right, m.top(), m.right(), bottom - m.top()), Qt::Vertical);
   const QList<Band> center = bandsOf(image, QRect(m.left(), m.top(), right - m.left(), bottom - m.top()), Qt::Horizontal);
-  m_center = center.size() == 1 ? center.first() : Band{Band::Mixed, 0, m.top(), bottom};
+  // The centre is stretched both ways: rows of their own colours do not make it one.
+  const bool oneKind = center.size() == 1 && center.first().kind != Band::Lines;
+  m_center = oneKind ? center.first() : Band{Band::Mixed, 0, m.top(), bottom};
+  m_longParts = std::make_shared<LongParts>();
+  m_longParts->image = image;
+}
+
+const QImage* BubbleBorderPicture::longPart(Side side, int length) const {
+  if (!m_longParts || length > LongParts::kMaxLength) return nullptr;
+  QImage& part = m_longParts->parts[side];
+  const bool rows = side == Top || side == Bottom;
+  if (!part.isNull() && (rows ? part.width() : part.height()) >= length) return &part;
+  const QImage& image = m_longParts->image;
+  const QMargins& m = m_sourceMargins;
+  // The first line across the edge's middle holds each line's colour.
+  const QRect source = side == Top      ? QRect(0, 0, m.left() + 1, m.top())
+                       : side == Bottom ? QRect(0, image.height() - m.bottom(), m.left() + 1, m.bottom())
+                       : side == Left   ? QRect(0, 0, m.left(), m.top() + 1)
+                                        : QRect(image.width() - m.right(), 0, m.right(), m.top() + 1);
+  const int longLength = std::min(LongParts::kMaxLength, std::max(length, 2 * (rows ? part.width() : part.height())));
+  part = QImage(rows ? longLength : source.width(), rows ? source.height() : longLength,
+                QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < part.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(rows ? source.top() + y : source.bottom()));
+    for (int x = 0; x < part.width(); ++x) line[x] = rows ? from[source.right()] : from[source.left() + x];
+  }
+  return &part;
 }
 
 QList<BubbleBorderPicture::Band> BubbleBorderPicture::bandsOf(const QImage& image, const QRect& part,
@@ -132,6 +169,8 @@ QList<BubbleBorderPicture::Band> BubbleBorderPicture::bandsOf(const QImage& imag
       band.kind = Band::Clear;
     else if (uniform && qAlpha(first) == 255)
       band = Band{Band::Solid, first, line, line + 1};
+    else if (uniform)
+      band.kind = Band::Lines;
     if (!bands.isEmpty() && bands.last().kind == band.kind && bands.last().color == band.color)
       bands.last().end = line + 1;
     else
@@ -168,16 +207,33 @@ bool BubbleBorderPicture::canPaintExactly(const QPainter* painter, const QRect& 
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-void BubbleBorderPicture::paintBand(QPainter* painter, const Band& band, const QPixmap& picture, const QRectF& target,
-                                    const QRectF& source) {
+void BubbleBorderPicture::paintBand(QPainter* painter, Side side, const Band& band, const QRectF& target,
+                                    const QRectF& source) const {
   switch (band.kind) {
     case Band::Clear:
       break;
     case Band::Solid:
       painter->fillRect(target, QColor::fromRgb(band.color));
       break;
+    case Band::Lines:
+      if (m_picture.devicePixelRatio() == 1.0) {
+        const bool rows = side == Top || side == Bottom;
+        const int length = int(rows ? target.width() : target.height());
+        if (const QImage* part = longPart(side, length)) {
+          // The band's lines counted from the start of its part, along the edge from 0.
+          const int first = int(rows ? source.top() : source.left()) -
+                            (side == Bottom   ? m_picture.height() - m_sourceMargins.bottom()
+                             : side == Right ? m_picture.width() - m_sourceMargins.right()
+                                             : 0);
+          const QRectF from = rows ? QRectF(0, first, length, source.height()) : QRectF(first, 0, source.width(), length);
+          painter->drawImage(target, *part, from);
+          break;
+        }
+      }
+      painter->drawPixmap(target, m_picture, source);
+      break;
     case Band::Mixed:
-      painter->drawPixmap(target, picture, source);
+      painter->drawPixmap(target, m_picture, source);
       break;
   }
 }
@@ -205,20 +261,20 @@ void BubbleBorderPicture::paint(QPainter* painter, const QRect& target, const QM
   // A band keeps its thickness, one picture pixel to one device pixel, and is stretched along its edge.
   for (const int row : {0, 2}) {
     for (const Band& band : row == 0 ? m_top : m_bottom) {
-      paintBand(painter, band, m_picture,
+      paintBand(painter, row == 0 ? Top : Bottom, band,
                 QRectF(tx[1], ty[row] + (band.begin - sy[row]) / ratio, tx[2] - tx[1], (band.end - band.begin) / ratio),
                 QRectF(sx[1], band.begin, sx[2] - sx[1], band.end - band.begin));
     }
   }
   for (const int column : {0, 2}) {
     for (const Band& band : column == 0 ? m_left : m_right) {
-      paintBand(painter, band, m_picture,
+      paintBand(painter, column == 0 ? Left : Right, band,
                 QRectF(tx[column] + (band.begin - sx[column]) / ratio, ty[1], (band.end - band.begin) / ratio,
                        ty[2] - ty[1]),
                 QRectF(band.begin, sy[1], band.end - band.begin, sy[2] - sy[1]));
     }
   }
-  paintBand(painter, m_center, m_picture, QRectF(tx[1], ty[1], tx[2] - tx[1], ty[2] - ty[1]),
+  paintBand(painter, Top, m_center, QRectF(tx[1], ty[1], tx[2] - tx[1], ty[2] - ty[1]),
             QRectF(sx[1], sy[1], sx[2] - sx[1], sy[2] - sy[1]));
 }
 

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QRectF>
 
+#include <memory>
+
 class EngineEvent;
 class EntityAccents;
 class EntityType;
@@ -67,20 +69,25 @@ class BubbleBorderPicture {
 
  private:
   // A run of rows (top and bottom parts) or columns (left and right parts) of one kind: every
-  // pixel clear, every pixel the one opaque colour, or anything else.
+  // pixel clear, every pixel the one opaque colour, each line one colour along the edge (the
+  // shadow beside a straight edge), or anything else.
   struct Band {
-    enum Kind { Clear, Solid, Mixed };
+    enum Kind { Clear, Solid, Lines, Mixed };
     Kind kind = Mixed;
     QRgb color = 0;
     int begin = 0;
     int end = 0;
   };
+  enum Side { Top, Bottom, Left, Right };
+  // The lines of each edge part drawn ahead at some length, shared by the copies of a picture.
+  struct LongParts;
   bool canPaintExactly(const QPainter* painter, const QRect& target, const QMargins& targetMargins) const;
   static QList<Band> bandsOf(const QImage& image, const QRect& part, Qt::Orientation along);
-  static void paintBand(QPainter* painter, const Band& band, const QPixmap& picture, const QRectF& target,
-                        const QRectF& source);
+  void paintBand(QPainter* painter, Side side, const Band& band, const QRectF& target, const QRectF& source) const;
+  const QImage* longPart(Side side, int length) const;
 
   QPixmap m_picture;
+  std::shared_ptr<LongParts> m_longParts;
   QMargins m_sourceMargins;
   QList<Band> m_top;
   QList<Band> m_bottom;
