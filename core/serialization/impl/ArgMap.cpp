@@ -6,6 +6,14 @@
 
 #include "core/serialization/impl/LittleEndian.h"
 
+namespace {
+
+// The pairs of the byte form: an Int16 key element, then the value wrapped in a ByteArray element.
+constexpr qint64 kKeyElementSize = 1 + 2;  // Int16 tag and value
+constexpr qint64 kWrapHeaderSize = 1 + 4;  // ByteArray tag and length
+
+}  // namespace
+
 template <typename T, typename Getter>
 bool ArgMap::get(short key, Getter getter, T* out) const {
   const long long entry = findEntry(key);
@@ -340,23 +348,27 @@ ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
 }
 
 QByteArray ArgMap::toByteArray() const {
-  ArgList list;
   // The byte form is the entries with each value wrapped in a ByteArray element: a tag byte and
-  // a 32-bit length more per value.
-  list.m_startPositions.reserve(m_entries.size());
-  list.m_data.reserve(m_entries.data().size() + size() * (1 + 4));
-  for (long long i = 0; i < size(); ++i) {
+  // a 32-bit length more per value, written straight into bytes of their final size.
+  // Even an empty map gives non-null bytes, which are stored as an empty blob rather than as NULL.
+  const long long count = size();
+  const QByteArray& entries = m_entries.m_data;
+  QByteArray bytes(entries.size() + count * kWrapHeaderSize, Qt::Uninitialized);
+  char* target = bytes.data();
+  for (long long i = 0; i < count; ++i) {
     const QByteArrayView value = m_entries.elementBytes(2 * i + 1);
-    list.appendInt16(keyAt(i));
-    list.appendByteArray(QByteArray::fromRawData(value.data(), value.size()));
+    std::memcpy(target, entries.constData() + m_entries.m_startPositions.at(2 * i), size_t(kKeyElementSize));
+    target += kKeyElementSize;
+    target[0] = char(ArgType::ByteArray);
+    serialization_impl::storeLittleEndian(qint32(value.size()), target + 1);
+    target += kWrapHeaderSize;
+    std::memcpy(target, value.data(), size_t(value.size()));
+    target += value.size();
   }
-  return list.data();
+  return bytes;
 }
 
 namespace {
-
-constexpr qint64 kKeyElementSize = 1 + 2;   // Int16 tag and value
-constexpr qint64 kWrapHeaderSize = 1 + 4;   // ByteArray tag and length
 
 // The pair at pos of a map's byte form: an Int16 key and a ByteArray lying within the bytes, whose
 // payload is the value. Returns the end of the pair, or -1 when the bytes there are anything else.

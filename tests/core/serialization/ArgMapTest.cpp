@@ -153,6 +153,9 @@ TEST(ArgMap, ParsingAcceptsAnyKeyOrderAndTheLastDuplicateWins) {
 
   ASSERT_TRUE(ArgMap::fromByteArray(QByteArray(), &map));
   EXPECT_EQ(map.size(), 0);
+  // A database column bound to null bytes holds NULL, not the empty blob of an empty map.
+  EXPECT_FALSE(map.toByteArray().isNull());
+  EXPECT_FALSE(ArgMap().toByteArray().isNull());
 }
 
 TEST(ArgMap, MalformedBytesLeaveTheTargetAsItWas) {
