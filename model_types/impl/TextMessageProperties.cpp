@@ -55,7 +55,10 @@ TextMessageProperties TextMessageProperties::fromByteArray(const QByteArray& byt
         TextMessageReadTimestamps::fromByteArray(map.getByteArray(TextMessageReadTimestampsKey, QByteArray()));
     out->m_issueType = IssueType::fromInt(map.getInt8(IssueTypeKey, kMissingEnumNumber));
     out->m_issueStatus = IssueStatus::fromInt(map.getInt8(IssueStatusKey, kMissingEnumNumber));
-    out->m_issueAssignees = FlatSet<qint64>(map.getInt64List(IssueAssigneesKey, QList<long long>()));
+    // Most messages are no issue: an empty list needs no sorting (nor the copy that sorting makes).
+    const QList<long long> assignees = map.getInt64List(IssueAssigneesKey, QList<long long>());
+    if (!assignees.isEmpty())
+      out->m_issueAssignees = FlatSet<qint64>(assignees);
     out->m_dateTimeDuration = DateTimeDuration::fromByteArray(map.getByteArray(DateTimeDurationKey, QByteArray()));
     out->m_repliedToTextMessageId = map.getInt64(RepliedToTextMessageIdKey, kNoRepliedToTextMessageId);
     out->m_textMessageUserReactions =

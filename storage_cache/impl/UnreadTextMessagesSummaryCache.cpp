@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/prime/StringUtil.h"
@@ -45,15 +46,10 @@ UnreadTextMessagesSummaryCache::getOrCreateRoomIdToUnreadTextMessageIdsMap(qint6
 void UnreadTextMessagesSummaryCache::onTextMessageInserted(const TextMessage& textMessage) {
   if (m_userIdToRoomIdToUnreadTextMessageIdsMap.isEmpty())
     return;  // nobody to patch: spare the membership look-up
-  const FlatSet<qint64> memberIds =
-      m_storageCache->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(textMessage.roomId()).userIds();
+  const UserToRoomRelationSet members =
+      m_storageCache->userToRoomRelationDao()->selectUserToRoomRelationsByRoomId(textMessage.roomId());
   const TextMessageReadTimestamps& readTimestamps = textMessage.properties().textMessageReadTimestamps();
-  for (auto it = m_userIdToRoomIdToUnreadTextMessageIdsMap.begin(); it != m_userIdToRoomIdToUnreadTextMessageIdsMap.end();
-       ++it) {
-    const qint64 userId = it.key();
-    if (!memberIds.contains(userId))
-      continue;
-    RoomIdToUnreadTextMessageIdsMap* map = it.value();
+  const auto patch = [&](qint64 userId, RoomIdToUnreadTextMessageIdsMap* map) {
     FlatSet<qint64>& unreadIds = (*map)[textMessage.roomId()];
     if (readTimestamps.contains(userId))
       unreadIds.remove(textMessage.textMessageId());
@@ -61,6 +57,28 @@ void UnreadTextMessagesSummaryCache::onTextMessageInserted(const TextMessage& te
       unreadIds.insert(textMessage.textMessageId());
     if (unreadIds.isEmpty())
       map->remove(textMessage.roomId());
+  };
+  // The shorter walk, as this runs for every message stored: each member looked up among the
+  // loaded users, or every bucket of the loaded users' hash (128 even for one user) checked
+  // against the members, who are sorted by user id.
+  const QList<UserToRoomRelation>& relations = members.list();
+  if (relations.size() <= qMax(m_userIdToRoomIdToUnreadTextMessageIdsMap.capacity() / 4,
+                               m_userIdToRoomIdToUnreadTextMessageIdsMap.size())) {
+    for (const UserToRoomRelation& relation : relations) {
+      const qint64 userId = relation.userId();
+      if (RoomIdToUnreadTextMessageIdsMap* map = m_userIdToRoomIdToUnreadTextMessageIdsMap.value(userId, nullptr))
+        patch(userId, map);
+    }
+    return;
+  }
+  for (auto it = m_userIdToRoomIdToUnreadTextMessageIdsMap.cbegin();
+       it != m_userIdToRoomIdToUnreadTextMessageIdsMap.cend(); ++it) {
+    const auto member = std::lower_bound(relations.cbegin(), relations.cend(), it.key(),
+                                         [](const UserToRoomRelation& relation, qint64 userId) {
+                                           return relation.userId() < userId;
+                                         });
+    if (member != relations.cend() && member->userId() == it.key())
+      patch(it.key(), it.value());
   }
 }
 

@@ -150,6 +150,7 @@ class PeerStore {
   // Keeps the room's map in step with a message that entered it or changed in it, or left it.
   void noteTextMessageStored(const TextMessage& textMessage);
   void noteTextMessageRemoved(qint64 roomId, qint64 textMessageId);
+  void noteAuthorGone(qint64 roomId, qint64 userId);
 
   struct RoomPages {
     EntityPageList pages;
@@ -171,6 +172,8 @@ class PeerStore {
   QMap<std::pair<qint64, qint64>, UserToRoomRelation> m_memberships;
   QHash<qint64, QMap<qint64, TextMessage>> m_messagesByRoom;
   QHash<qint64, qint64> m_roomOfMessage;
+  // How many messages of each room each user wrote.
+  QHash<qint64, QHash<qint64, int>> m_authorMessageCountsByRoom;
   QHash<qint64, EntityIdToLastModifiedMap> m_textMessageIdToLastModifiedByRoom;
   // Per room and page size; a room's entry goes with any write of its messages.
   mutable QHash<qint64, QHash<int, RoomPages>> m_textMessagePagesByRoom;

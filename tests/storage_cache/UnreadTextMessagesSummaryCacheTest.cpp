@@ -149,6 +149,43 @@ TEST_F(UnreadTextMessagesSummaryCacheTest, ReadMarksOfOneUserLeaveTheOtherUsersA
   EXPECT_EQ(unread(kAlice), RoomMap({{10, {1, 3, 4}}, {11, {5, 6}}}));
 }
 
+// A new message is patched into the summaries by walking either the room's members or the loaded
+// users, whichever is shorter: each walk must reach every loaded member, the first and the last
+// included, and nobody else.
+TEST_F(UnreadTextMessagesSummaryCacheTest, AMessageInARoomOfFewOrManyMembersPatchesEachLoadedMemberOnly) {
+  struct Case {
+    const char* name;
+    int otherMembers;
+  };
+  UserToRoomRelationDao* memberships = m_storageCache->userToRoomRelationDao();
+  for (const Case& c : {Case{"few members", 3}, Case{"many members", 200}}) {
+    SCOPED_TRACE(c.name);
+    // Room 12: bob and users 100 onwards; neither alice nor carol.
+    const qint64 first = 100;
+    const qint64 last = first + c.otherMembers - 1;
+    seedMessages();
+    memberships->insertOrReplaceUserToRoomRelation(makeMembership(kBob, 12));
+    for (qint64 userId = first; userId <= last; ++userId) {
+      m_storageCache->userDao()->insertOrReplaceUser(makeUser(userId, QStringLiteral("user%1").arg(userId)));
+      memberships->insertOrReplaceUserToRoomRelation(makeMembership(userId, 12));
+    }
+    m_cache->clear();
+    const QList<qint64> loaded = {kAlice, kBob, kCarol, first, last};
+    for (const qint64 userId : loaded)
+      ASSERT_EQ(unread(userId), databaseUnread(userId));
+    m_counting->resetCalls();
+
+    m_cache->insertTextMessage(makeTextMessage(7, kCarol, 12, 0, {kBob}));
+
+    EXPECT_EQ(unread(kBob), RoomMap({{10, {3, 4}}}));
+    EXPECT_EQ(unread(first), RoomMap({{12, {7}}}));
+    EXPECT_EQ(unread(last), RoomMap({{12, {7}}}));
+    for (const qint64 userId : loaded)
+      EXPECT_EQ(unread(userId), databaseUnread(userId)) << "user " << userId;
+    EXPECT_EQ(summaryReads(), 0);
+  }
+}
+
 // The membership cache tells the text message cache of every membership write; joining or leaving a
 // room must show in the counts at once, not after the next clear.
 TEST_F(UnreadTextMessagesSummaryCacheTest, JoiningAndLeavingARoomChangeTheSummaryAtOnce) {

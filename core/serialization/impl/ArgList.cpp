@@ -80,7 +80,9 @@ qint64 countElements(const char* data, qint64 size, int depth);
 // remain before it is used, so no input can make the walk read outside the data, allocate, or
 // recurse deeper than the nesting limit.
 qint64 elementEnd(const char* data, qint64 size, qint64 pos, int depth, Nested nested) {
-  const ArgType::Value type = ArgType::fromInt(static_cast<signed char>(data[pos])).value();
+  // As ArgType::fromInt reads the tag byte, without a call for every element.
+  const quint8 tag = quint8(data[pos]);
+  const ArgType::Value type = tag >= 1 && tag < ArgType::ValueCount ? ArgType::Value(tag) : ArgType::Invalid;
   qint64 end = -1;
   if (const qint64 payload = fixedPayloadSize(type)) {
     end = pos + kTagSize + payload;
@@ -548,11 +550,27 @@ void ArgList::clear() {
 QString ArgList::toString() const { return serialization_impl::ArgListToStringHelper::toStringArgList(*this); }
 
 bool ArgList::fromByteArray(const QByteArray& bytes, ArgList* out) {
-  const qint64 count = countElements(bytes.constData(), bytes.size(), 0);
-  if (count < 0) {
-    return false;
+  const char* data = bytes.constData();
+  const qint64 size = bytes.size();
+  // A record's list has a few elements: the validating walk keeps their positions here, so that
+  // only longer lists walk a second time for theirs.
+  constexpr qint64 kKeptStarts = 32;
+  std::array<qint64, kKeptStarts> keptStarts;
+  qint64 count = 0;
+  for (qint64 pos = 0; pos < size; ++count) {
+    if (count < kKeptStarts) {
+      keptStarts[size_t(count)] = pos;
+    }
+    pos = elementEnd(data, size, pos, 0, Nested::Validate);
+    if (pos < 0) {
+      return false;
+    }
   }
-  out->m_startPositions = startPositions(bytes.constData(), bytes.size(), count);
+  if (count <= kKeptStarts) {
+    out->m_startPositions = QList<qint64>(keptStarts.cbegin(), keptStarts.cbegin() + count);
+  } else {
+    out->m_startPositions = startPositions(data, size, count);
+  }
   out->m_data = bytes;
   return true;
 }

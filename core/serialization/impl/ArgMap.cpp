@@ -2,6 +2,18 @@
 
 #include <QStringList>
 
+#include <cstring>
+
+#include "core/serialization/impl/LittleEndian.h"
+
+namespace {
+
+// The pairs of the byte form: an Int16 key element, then the value wrapped in a ByteArray element.
+constexpr qint64 kKeyElementSize = 1 + 2;  // Int16 tag and value
+constexpr qint64 kWrapHeaderSize = 1 + 4;  // ByteArray tag and length
+
+}  // namespace
+
 template <typename T, typename Getter>
 bool ArgMap::get(short key, Getter getter, T* out) const {
   const long long entry = findEntry(key);
@@ -9,9 +21,9 @@ bool ArgMap::get(short key, Getter getter, T* out) const {
 }
 
 short ArgMap::keyAt(long long entry) const {
-  short key = 0;
-  m_entries.getInt16(2 * entry, &key);
-  return key;
+  // Every even element of the entries is an Int16 key: its value follows its tag byte.
+  return serialization_impl::loadLittleEndian<qint16>(m_entries.m_data.constData() +
+                                                       m_entries.m_startPositions.at(2 * entry) + 1);
 }
 
 long long ArgMap::findEntry(short key) const {
@@ -336,51 +348,94 @@ ArgList ArgMap::getArgList(short key, const ArgList& defaultValue) const {
 }
 
 QByteArray ArgMap::toByteArray() const {
-  ArgList list;
   // The byte form is the entries with each value wrapped in a ByteArray element: a tag byte and
-  // a 32-bit length more per value.
-  list.m_startPositions.reserve(m_entries.size());
-  list.m_data.reserve(m_entries.data().size() + size() * (1 + 4));
-  for (long long i = 0; i < size(); ++i) {
+  // a 32-bit length more per value, written straight into bytes of their final size.
+  // Even an empty map gives non-null bytes, which are stored as an empty blob rather than as NULL.
+  const long long count = size();
+  const QByteArray& entries = m_entries.m_data;
+  QByteArray bytes(entries.size() + count * kWrapHeaderSize, Qt::Uninitialized);
+  char* target = bytes.data();
+  for (long long i = 0; i < count; ++i) {
     const QByteArrayView value = m_entries.elementBytes(2 * i + 1);
-    list.appendInt16(keyAt(i));
-    list.appendByteArray(QByteArray::fromRawData(value.data(), value.size()));
+    std::memcpy(target, entries.constData() + m_entries.m_startPositions.at(2 * i), size_t(kKeyElementSize));
+    target += kKeyElementSize;
+    target[0] = char(ArgType::ByteArray);
+    serialization_impl::storeLittleEndian(qint32(value.size()), target + 1);
+    target += kWrapHeaderSize;
+    std::memcpy(target, value.data(), size_t(value.size()));
+    target += value.size();
   }
-  return list.data();
+  return bytes;
 }
 
-bool ArgMap::fromByteArray(const QByteArray& bytes, ArgMap* out) {
-  ArgList pairs;
-  if (!ArgList::fromByteArray(bytes, &pairs) || pairs.size() % 2 != 0) {
-    return false;
+namespace {
+
+// The pair at pos of a map's byte form: an Int16 key and a ByteArray lying within the bytes, whose
+// payload is the value. Returns the end of the pair, or -1 when the bytes there are anything else.
+qint64 pairEnd(const char* data, qint64 size, qint64 pos, short* key, QByteArrayView* value) {
+  if (pos + kKeyElementSize + kWrapHeaderSize > size || quint8(data[pos]) != ArgType::Int16 ||
+      quint8(data[pos + kKeyElementSize]) != ArgType::ByteArray) {
+    return -1;
   }
-  // Bytes written by toByteArray() hold their keys ascending and are copied element by element;
-  // any other order, or a repeated key, is sorted out by the inserts afterwards.
-  ArgMap map;
-  // Each entry is shorter than its pair in the byte form, which unwraps the value.
-  map.m_entries.m_startPositions.reserve(pairs.size());
-  map.m_entries.m_data.reserve(bytes.size());
+  const qint32 length = serialization_impl::loadLittleEndian<qint32>(data + pos + kKeyElementSize + 1);
+  const qint64 valueStart = pos + kKeyElementSize + kWrapHeaderSize;
+  if (length < 0 || valueStart + length > size) {
+    return -1;
+  }
+  *key = serialization_impl::loadLittleEndian<qint16>(data + pos + 1);
+  *value = QByteArrayView(data + valueStart, length);
+  return valueStart + length;
+}
+
+}  // namespace
+
+bool ArgMap::fromByteArray(const QByteArray& bytes, ArgMap* out) {
+  const char* data = bytes.constData();
+  const qint64 size = bytes.size();
+  // A first walk validates every pair and measures the entries, which are the pairs without the
+  // wrapping of their values, so that both members are allocated once at their exact size.
+  qint64 pairCount = 0;
   bool ascending = true;
-  for (long long i = 0; i < pairs.size(); i += 2) {
+  short previousKey = 0;
+  for (qint64 pos = 0; pos < size; ++pairCount) {
     short key = 0;
     QByteArrayView value;
-    if (!pairs.getInt16(i, &key) || !pairs.getByteArrayView(i + 1, &value) ||
-        ArgList::validElementCount(value) != 1) {
+    pos = pairEnd(data, size, pos, &key, &value);
+    // The value must be exactly one complete element, nested lists validated.
+    if (pos < 0 || ArgList::validElementCount(value) != 1) {
       return false;
     }
-    ascending = ascending && (i == 0 || map.keyAt(i / 2 - 1) < key);
-    if (ascending) {
-      map.m_entries.appendInt16(key);
-      map.m_entries.appendElementBytes(value);
-    }
+    ascending = ascending && (pairCount == 0 || previousKey < key);
+    previousKey = key;
   }
-  if (!ascending) {
-    map.clear();
-    for (long long i = 0; i < pairs.size(); i += 2) {
+  ArgMap map;
+  if (ascending && pairCount > 0) {
+    // Bytes written by toByteArray() hold their keys ascending: the entries are copied as they are.
+    QList<qint64>& starts = map.m_entries.m_startPositions;
+    QByteArray& entries = map.m_entries.m_data;
+    starts.resize(2 * pairCount);
+    entries.resize(size - pairCount * kWrapHeaderSize);
+    char* target = entries.data();
+    qint64 written = 0;
+    qint64 pos = 0;
+    for (qint64 i = 0; i < pairCount; ++i) {
       short key = 0;
       QByteArrayView value;
-      pairs.getInt16(i, &key);
-      pairs.getByteArrayView(i + 1, &value);
+      const qint64 end = pairEnd(data, size, pos, &key, &value);
+      starts[2 * i] = written;
+      std::memcpy(target + written, data + pos, size_t(kKeyElementSize));
+      written += kKeyElementSize;
+      starts[2 * i + 1] = written;
+      std::memcpy(target + written, value.data(), size_t(value.size()));
+      written += value.size();
+      pos = end;
+    }
+  } else if (!ascending) {
+    // Any other order, or a repeated key, is sorted out by the inserts.
+    for (qint64 pos = 0; pos < size;) {
+      short key = 0;
+      QByteArrayView value;
+      pos = pairEnd(data, size, pos, &key, &value);
       map.insertValue(key, [&](ArgList* list) { list->appendElementBytes(value); });
     }
   }

@@ -425,4 +425,64 @@ TEST(ArgList, ParsingSharesTheInputBytes) {
   EXPECT_EQ(list.data().constData(), bytes.constData());
 }
 
+// Lists of a few elements and of many, on both sides of the count whose positions the parse
+// keeps from its validating walk: every element reads back at its index, every prefix that ends
+// at an element boundary parses to the elements before it, and every other prefix is refused.
+TEST(ArgList, ParseFindsEveryElementOfShortAndLongListsAndRefusesEveryCutInside) {
+  for (const int count : {0, 1, 2, 31, 32, 33, 34, 70}) {
+    ArgList written;
+    QList<qsizetype> boundaries = {0};
+    for (int i = 0; i < count; ++i) {
+      switch (i % 4) {
+        case 0:
+          written.appendInt64(std::numeric_limits<long long>::min() + i);
+          break;
+        case 1:
+          written.appendString(QString(i, QLatin1Char('s')));
+          break;
+        case 2: {
+          ArgList nested;
+          nested.appendInt8(static_cast<signed char>(i));
+          written.appendArgList(nested);
+          break;
+        }
+        default:
+          written.appendInt64List(QList<long long>(i % 5, i));
+          break;
+      }
+      boundaries.append(written.data().size());
+    }
+    const QByteArray bytes = written.data();
+    ArgList parsed;
+    ASSERT_TRUE(ArgList::fromByteArray(bytes, &parsed)) << count;
+    ASSERT_EQ(parsed.size(), count);
+    EXPECT_EQ(parsed.toString(), written.toString()) << count;
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(parsed.argTypeAt(i), written.argTypeAt(i)) << count << " " << i;
+      long long number = 0;
+      QString text;
+      ArgList nested;
+      QList<long long> numbers;
+      if (parsed.getInt64(i, &number))
+        EXPECT_EQ(number, std::numeric_limits<long long>::min() + i);
+      else if (parsed.getString(i, &text))
+        EXPECT_EQ(text, QString(i, QLatin1Char('s')));
+      else if (parsed.getArgList(i, &nested))
+        EXPECT_EQ(nested.toString(), QStringLiteral("ArgList[Int8:%1]").arg(i));
+      else
+        ASSERT_TRUE(parsed.getInt64List(i, &numbers)) << count << " " << i;
+    }
+    for (qsizetype length = 0; length < bytes.size(); ++length) {
+      ArgList prefix;
+      prefix.appendBool(true);
+      const qsizetype whole = boundaries.indexOf(length);
+      ASSERT_EQ(ArgList::fromByteArray(bytes.left(length), &prefix), whole >= 0) << count << " " << length;
+      ASSERT_EQ(prefix.size(), whole >= 0 ? whole : 1) << count << " " << length;
+      if (whole > 0) {
+        ASSERT_EQ(prefix.argTypeAt(whole - 1), written.argTypeAt(whole - 1));
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "core/serialization/ArgMap.h"
 #include "support/HexBytes.h"
@@ -151,6 +153,9 @@ TEST(ArgMap, ParsingAcceptsAnyKeyOrderAndTheLastDuplicateWins) {
 
   ASSERT_TRUE(ArgMap::fromByteArray(QByteArray(), &map));
   EXPECT_EQ(map.size(), 0);
+  // A database column bound to null bytes holds NULL, not the empty blob of an empty map.
+  EXPECT_FALSE(map.toByteArray().isNull());
+  EXPECT_FALSE(ArgMap().toByteArray().isNull());
 }
 
 TEST(ArgMap, MalformedBytesLeaveTheTargetAsItWas) {
@@ -249,3 +254,148 @@ TEST(ArgMap, NestedListValue) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a parse of the bytes must give, worked out through the list's public form alone: nullopt
+// when they are no map (not a list, an odd count, a pair that is not an Int16 key and a ByteArray,
+// a value that is not exactly one element), else the canonical bytes of the last value per key.
+std::optional<QByteArray> referenceParse(const QByteArray& bytes) {
+  ArgList pairs;
+  if (!ArgList::fromByteArray(bytes, &pairs) || pairs.size() % 2 != 0)
+    return std::nullopt;
+  std::map<short, QByteArray> lastValues;
+  for (long long i = 0; i < pairs.size(); i += 2) {
+    short key = 0;
+    QByteArray value;
+    ArgList element;
+    if (!pairs.getInt16(i, &key) || !pairs.getByteArray(i + 1, &value) || !ArgList::fromByteArray(value, &element) ||
+        element.size() != 1)
+      return std::nullopt;
+    lastValues[key] = value;
+  }
+  ArgList canonical;
+  for (const auto& [key, value] : lastValues) {
+    canonical.appendInt16(key);
+    canonical.appendByteArray(value);
+  }
+  return canonical.data();
+}
+
+QByteArray pairBytes(const QList<QPair<short, QByteArray>>& pairs) {
+  ArgList list;
+  for (const auto& [key, value] : pairs) {
+    list.appendInt16(key);
+    list.appendByteArray(value);
+  }
+  return list.data();
+}
+
+}  // namespace
+
+// Blobs of every value kind, empty and extreme values, keys out of order and repeated, and every
+// truncation and single-byte change of them: the parse accepts exactly what the list form allows
+// and holds the same entries.
+TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
+  ArgList deepest;
+  deepest.appendInt8(1);
+  for (int depth = 0; depth < ArgList::MaxNestingDepth - 1; ++depth) {
+    ArgList outer;
+    outer.appendArgList(deepest);
+    deepest = outer;
+  }
+  ArgMap everyKind;
+  everyKind.insertBool(-32768, false);
+  everyKind.insertInt8(-1, -128);
+  everyKind.insertUInt8(0, 255);
+  everyKind.insertInt16(1, -32768);
+  everyKind.insertUInt16(2, 65535);
+  everyKind.insertInt32(3, std::numeric_limits<int>::min());
+  everyKind.insertUInt32(4, std::numeric_limits<unsigned int>::max());
+  everyKind.insertInt64(5, std::numeric_limits<long long>::min());
+  everyKind.insertUInt64(6, std::numeric_limits<unsigned long long>::max());
+  everyKind.insertFloat(7, -0.0f);
+  everyKind.insertDouble(8, std::numeric_limits<double>::infinity());
+  everyKind.insertInt8List(9, {});
+  everyKind.insertUInt8List(10, {0, 255});
+  everyKind.insertInt16List(11, {-32768, 32767});
+  everyKind.insertUInt16List(12, {});
+  everyKind.insertInt32List(13, {std::numeric_limits<int>::max()});
+  everyKind.insertUInt32List(14, {0});
+  everyKind.insertInt64List(15, {std::numeric_limits<long long>::max(), -1, 0});
+  everyKind.insertUInt64List(16, {});
+  everyKind.insertFloatList(17, {1.5f});
+  everyKind.insertDoubleList(18, {});
+  everyKind.insertByteArray(19, QByteArray());
+  everyKind.insertByteArray(20, QByteArray(300, '\xff'));
+  everyKind.insertString(21, QString());
+  everyKind.insertString(22, QStringLiteral("Grüße \u4e16\u754c"));
+  everyKind.insertStringList(23, {QString(), QStringLiteral("x")});
+  everyKind.insertPoint(24, QPoint(std::numeric_limits<int>::min(), -1));
+  everyKind.insertSize(25, QSize(-1, -1));
+  everyKind.insertRect(26, QRect(QPoint(0, 0), QPoint(std::numeric_limits<int>::max(), 0)));
+  everyKind.insertArgList(27, ArgList());
+  everyKind.insertArgList(28, deepest);
+  everyKind.insertInt8(32767, 1);
+
+  ArgList oneInt32;
+  oneInt32.appendInt32(7);
+  ArgList oneString;
+  oneString.appendString(QStringLiteral("s"));
+  const QList<QPair<const char*, QByteArray>> blobs = {
+      {"empty", QByteArray()},
+      {"every kind", everyKind.toByteArray()},
+      {"one key", pairBytes({{4, oneInt32.data()}})},
+      {"descending", pairBytes({{9, oneInt32.data()}, {3, oneString.data()}, {-4, oneInt32.data()}})},
+      {"repeated keys", pairBytes({{2, oneInt32.data()}, {2, oneString.data()}, {1, oneInt32.data()}, {2, oneInt32.data()}})},
+      {"equal neighbours", pairBytes({{5, oneInt32.data()}, {5, oneInt32.data()}})},
+  };
+  for (const auto& [name, blob] : blobs) {
+    QList<QByteArray> variants = {blob};
+    for (qsizetype length = 0; length < blob.size(); ++length)
+      variants.append(blob.left(length));
+    // Each byte set to values that turn tags, lengths and counts into something else.
+    for (qsizetype pos = 0; pos < blob.size() && pos < 400; ++pos) {
+      for (const char byte : {'\x00', '\x01', '\x04', '\x16', '\x18', '\x7f', '\x80', '\xff'}) {
+        if (blob.at(pos) == byte)
+          continue;
+        QByteArray changed = blob;
+        changed[pos] = byte;
+        variants.append(changed);
+      }
+    }
+    int accepted = 0;
+    for (const QByteArray& bytes : variants) {
+      const std::optional<QByteArray> expected = referenceParse(bytes);
+      ArgMap map;
+      map.insertString(-9, QStringLiteral("kept"));
+      const ArgMap before = map;
+      ASSERT_EQ(ArgMap::fromByteArray(bytes, &map), expected.has_value()) << name << " " << bytes.toHex().toStdString();
+      if (!expected) {
+        ASSERT_EQ(map, before) << name;
+        continue;
+      }
+      ++accepted;
+      ASSERT_EQ(map.toByteArray(), *expected) << name << " " << bytes.toHex().toStdString();
+      // The entries are usable as parsed: replacing or adding a key in the middle and at the end.
+      ArgMap reference;
+      ASSERT_TRUE(ArgMap::fromByteArray(*expected, &reference));
+      ASSERT_EQ(map, reference) << name;
+      for (const short key : {short(0), short(30000)}) {
+        map.insertInt32(key, key + 1);
+        reference.insertInt32(key, key + 1);
+      }
+      ASSERT_EQ(map.toByteArray(), reference.toByteArray()) << name;
+      ASSERT_EQ(map.getInt32(30000, 0), 30001) << name;
+    }
+    EXPECT_GT(accepted, 0) << name;
+  }
+  ArgMap parsed;
+  ASSERT_TRUE(ArgMap::fromByteArray(everyKind.toByteArray(), &parsed));
+  EXPECT_EQ(parsed, everyKind);
+  EXPECT_EQ(parsed.getInt64(5, 0), std::numeric_limits<long long>::min());
+  EXPECT_EQ(parsed.getString(22, QString()), QStringLiteral("Grüße \u4e16\u754c"));
+  EXPECT_EQ(parsed.getInt64List(15, QList<long long>()), (QList<long long>{std::numeric_limits<long long>::max(), -1, 0}));
+  ArgList nested;
+  EXPECT_TRUE(parsed.getArgList(28, &nested));
+}

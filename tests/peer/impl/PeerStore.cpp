@@ -115,6 +115,7 @@ bool PeerStore::removeRoom(qint64 roomId) {
     m_roomOfMessage.remove(message.textMessageId());
   }
   m_messagesByRoom.remove(roomId);
+  m_authorMessageCountsByRoom.remove(roomId);
   m_textMessageIdToLastModifiedByRoom.remove(roomId);
   m_textMessagePagesByRoom.remove(roomId);
   m_attachments.removeIf([roomId](const auto& it) { return it.value().roomId() == roomId; });
@@ -177,12 +178,18 @@ FlatSet<qint64> PeerStore::mutualRoomUserIds(qint64 userId) const {
 
 void PeerStore::putTextMessage(const TextMessage& textMessage) {
   const qint64 id = textMessage.textMessageId();
-  const qint64 oldRoomId = m_roomOfMessage.value(id, textMessage.roomId());
-  if (oldRoomId != textMessage.roomId()) {
-    m_messagesByRoom[oldRoomId].remove(id);
-    noteTextMessageRemoved(oldRoomId, id);
+  const auto oldRoom = m_roomOfMessage.constFind(id);
+  if (oldRoom != m_roomOfMessage.cend()) {
+    const qint64 oldRoomId = *oldRoom;
+    QMap<qint64, TextMessage>& oldMessages = m_messagesByRoom[oldRoomId];
+    noteAuthorGone(oldRoomId, oldMessages.value(id).userId());
+    if (oldRoomId != textMessage.roomId()) {
+      oldMessages.remove(id);
+      noteTextMessageRemoved(oldRoomId, id);
+    }
   }
   m_messagesByRoom[textMessage.roomId()].insert(id, textMessage);
+  ++m_authorMessageCountsByRoom[textMessage.roomId()][textMessage.userId()];
   m_roomOfMessage.insert(id, textMessage.roomId());
   noteTextMessageStored(textMessage);
   noteId(id);
@@ -234,7 +241,7 @@ bool PeerStore::removeTextMessage(qint64 textMessageId) {
   if (room == m_roomOfMessage.constEnd()) {
     return false;
   }
-  m_messagesByRoom[*room].remove(textMessageId);
+  noteAuthorGone(*room, m_messagesByRoom[*room].take(textMessageId).userId());
   noteTextMessageRemoved(*room, textMessageId);
   m_roomOfMessage.erase(room);
   m_attachments.removeIf([this, textMessageId](const auto& it) {
@@ -247,12 +254,26 @@ bool PeerStore::removeTextMessage(qint64 textMessageId) {
   return true;
 }
 
-FlatSet<qint64> PeerStore::authorIdsInRoom(qint64 roomId) const {
-  FlatSet<qint64> ids;
-  for (const TextMessage& message : m_messagesByRoom.value(roomId)) {
-    ids.insert(message.userId());
+void PeerStore::noteAuthorGone(qint64 roomId, qint64 userId) {
+  const auto counts = m_authorMessageCountsByRoom.find(roomId);
+  if (counts == m_authorMessageCountsByRoom.end()) {
+    return;
   }
-  return ids;
+  const auto count = counts->find(userId);
+  if (count != counts->end() && --count.value() == 0) {
+    counts->erase(count);
+  }
+}
+
+FlatSet<qint64> PeerStore::authorIdsInRoom(qint64 roomId) const {
+  // Asked for every room of a user at each users-and-rooms answer: counted as messages come and
+  // go rather than read from every message of the room.
+  QList<qint64> ids;
+  const auto counts = m_authorMessageCountsByRoom.constFind(roomId);
+  if (counts != m_authorMessageCountsByRoom.cend()) {
+    ids = counts->keys();
+  }
+  return FlatSet<qint64>(ids);
 }
 
 // --- Attachments ---

@@ -159,4 +159,84 @@ TEST_P(PeerStoreAttachmentViewsTest, KeptMapsPagesAndChecksumsEqualAComputationA
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PeerStoreAttachmentViewsTest, ::testing::Values(5u, 2024u, 77777u));
 
+// Who wrote in a room is counted as messages come, change author, move and go: after any sequence
+// of writes it must equal the authors of the room's messages, and a user sees every author of
+// the user's rooms.
+class PeerStoreAuthorsTest : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PeerStoreAuthorsTest, AuthorsOfEachRoomEqualThoseOfItsMessagesAfterRandomWrites) {
+  QRandomGenerator random(GetParam());
+  PeerStore store;
+  constexpr qint64 kViewer = 500;
+  // 504 writes without being a member of any room; 505 writes but has no user record.
+  const QList<qint64> authors = {kViewer, 501, 502, 503, 504, 505};
+  for (const qint64 userId : authors.mid(0, 5))
+    store.addUser(userId, QStringLiteral("user%1").arg(userId));
+  QList<qint64> rooms = {10, 11, 12};
+  // The viewer is in the rooms of even ids only.
+  const auto addRoom = [&](qint64 roomId) {
+    store.addRoom(roomId, QStringLiteral("Room %1").arg(roomId), true,
+                  roomId % 2 == 0 ? QList<qint64>{kViewer, 501} : QList<qint64>{501, 502});
+  };
+  for (const qint64 roomId : rooms)
+    addRoom(roomId);
+  const auto anyOf = [&](const QList<qint64>& list) { return list.at(random.bounded(int(list.size()))); };
+  const auto expectAuthorsAgree = [&] {
+    FlatSet<qint64> visible;
+    for (const qint64 roomId : rooms) {
+      FlatSet<qint64> computed;
+      for (const TextMessage& textMessage : store.textMessagesOfRoom(roomId))
+        computed.insert(textMessage.userId());
+      EXPECT_EQ(store.authorIdsInRoom(roomId), computed) << "room " << roomId;
+      if (store.isMember(kViewer, roomId)) {
+        visible.unite(computed);
+        visible.unite(store.memberIds(roomId));
+      }
+    }
+    visible.insert(kViewer);
+    FlatSet<qint64> stored;
+    for (const qint64 userId : visible)
+      if (store.hasUser(userId))
+        stored.insert(userId);
+    EXPECT_EQ(store.visibleUserIds(kViewer), stored);
+  };
+  QList<qint64> ids;
+  for (int step = 0; step < 600; ++step) {
+    const int action = ids.size() < 6 ? 0 : random.bounded(8);
+    if (step % 150 == 149) {
+      // A room goes with its messages; a new one takes its place.
+      const qint64 roomId = rooms.takeFirst();
+      store.removeRoom(roomId);
+      EXPECT_TRUE(store.authorIdsInRoom(roomId).isEmpty());
+      ids.removeIf([&](qint64 id) { return !store.hasTextMessage(id); });
+      rooms.append(roomId + 100);
+      addRoom(roomId + 100);
+    } else if (action <= 1) {
+      ids.append(store.addTextMessages(anyOf(rooms), anyOf(authors), random.bounded(1, 3), 1'000 + step));
+    } else if (action <= 4) {
+      // Another author, another room, both or neither.
+      const TextMessage before = store.textMessage(anyOf(ids));
+      const qint64 userId = action >= 3 ? anyOf(authors) : before.userId();
+      const qint64 roomId = action != 3 ? anyOf(rooms) : before.roomId();
+      store.putTextMessage(TextMessage(before.textMessageId(), userId, roomId, 0, before.textMessageType(),
+                                       before.textMarkupType(), before.text(), TextMessageProperties(),
+                                       before.createdUtcMillis(), 2'000 + step));
+    } else if (action == 5) {
+      const qint64 id = anyOf(ids);
+      EXPECT_TRUE(store.removeTextMessage(id));
+      EXPECT_FALSE(store.removeTextMessage(id));
+      ids.removeOne(id);
+    } else {
+      expectAuthorsAgree();
+    }
+    if (HasFailure()) {
+      ADD_FAILURE() << "seed " << GetParam() << ", step " << step;
+      return;
+    }
+  }
+  expectAuthorsAgree();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PeerStoreAuthorsTest, ::testing::Values(7u, 4096u, 90001u));
+
 }  // namespace
