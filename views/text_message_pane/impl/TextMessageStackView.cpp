@@ -209,8 +209,11 @@ void TextMessageStackView::initItems() {
   qint64 dayStart = 1;
   qint64 dayEnd = 0;
   QDate day;
+  // Both the ids and the map run in ascending order of id: one walk finds each time.
+  auto createdAt = created.cbegin();
   for (const qint64 id : ids) {
-    const qint64 createdUtcMillis = created.value(id, 0);
+    while (createdAt != created.cend() && createdAt.key() < id) ++createdAt;
+    const qint64 createdUtcMillis = createdAt != created.cend() && createdAt.key() == id ? createdAt.value() : 0;
     if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) {
       day = localDate(createdUtcMillis);
       dayStart = day.startOfDay().toMSecsSinceEpoch();
@@ -525,9 +528,10 @@ void TextMessageStackView::showEvent(QShowEvent* event) {
   viewportLayoutRequestEvent(&request);
 }
 
-void TextMessageStackView::viewportLayoutRequestEvent(QEvent* event) {
+void TextMessageStackView::viewportLayoutRequestEvent(QEvent*) {
+  // At the bottom the layout to the end places every row as a layout at the offset would, so it
+  // is the only one.
   if (isAtBottom()) {
-    PileWidget::viewportLayoutRequestEvent(event);
     scrollDown();
   } else {
     relayoutItems();
