@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPauseAnimation>
+#include <QResizeEvent>
 #include <QSequentialAnimationGroup>
 
 #include <climits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -523,9 +525,21 @@ void TextMessageStackView::scrollUp() { setVerticalOffset(0); }
 
 void TextMessageStackView::showEvent(QShowEvent* event) {
   PileWidget::showEvent(event);
-  // The rows get their widgets now (see onViewportEnter()).
+  // The rows get their widgets now (see onViewportEnter()), unless the viewport's first size,
+  // which comes while the view is being shown, has just laid them out at the bottom.
+  if (std::exchange(m_laidOutWhileVisible, false) && isAtBottom()) return;
   QEvent request(QEvent::LayoutRequest);
   viewportLayoutRequestEvent(&request);
+}
+
+void TextMessageStackView::hideEvent(QHideEvent* event) {
+  PileWidget::hideEvent(event);
+  m_laidOutWhileVisible = false;
+}
+
+void TextMessageStackView::viewportResizeEvent(QResizeEvent* event) {
+  PileWidget::viewportResizeEvent(event);
+  if (isVisible() && event->size() != event->oldSize()) m_laidOutWhileVisible = true;
 }
 
 void TextMessageStackView::viewportLayoutRequestEvent(QEvent*) {
