@@ -129,6 +129,26 @@ QString LastTextMessageTextLabel::collapseWhitespace(const QString& text, QList<
   return collapsed;
 }
 
+QString LastTextMessageTextLabel::collapsedPreview(const QString& text) {
+  // The preview keeps a prefix and looks one character past it: a last message of megabytes costs
+  // what its preview shows.
+  const qsizetype enough = MarkupBounds::MaxPreviewLength + 1;
+  QString collapsed;
+  collapsed.reserve(std::min(text.size(), enough + 1));
+  bool inRun = false;
+  for (qsizetype i = 0; i < text.size() && collapsed.size() <= enough; ++i) {
+    if (text.at(i).isSpace()) {
+      if (inRun) continue;
+      inRun = true;
+      collapsed.append(QLatin1Char(' '));
+    } else {
+      inRun = false;
+      collapsed.append(text.at(i));
+    }
+  }
+  return MarkupBounds::preview(collapsed);
+}
+
 void LastTextMessageTextLabel::refresh() {
   const TextMessage message = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
   if (message.isNull()) {
@@ -145,7 +165,7 @@ void LastTextMessageTextLabel::refresh() {
   const QString prefix = prefixText(message);
   if (hits.isEmpty()) {
     setTextHighlights({});
-    setText(prefix + MarkupBounds::preview(collapseWhitespace(plain, nullptr)));
+    setText(prefix + collapsedPreview(plain));
     return;
   }
   // Highlights are placed on the plain text first and then follow the collapse.

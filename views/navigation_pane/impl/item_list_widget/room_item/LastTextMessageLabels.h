@@ -31,6 +31,8 @@ class LastTextMessageTextLabel : public MLabel {
   // Every whitespace run collapsed into one space, with the highlights moved and shrunk so that
   // they keep covering the same characters.
   static QString collapseWhitespace(const QString& text, QList<TextHighlight>* highlights);
+  // MarkupBounds::preview() of the collapsed text, collapsing no further than the preview reaches.
+  static QString collapsedPreview(const QString& text);
 
  private:
   qint64 m_roomId;
