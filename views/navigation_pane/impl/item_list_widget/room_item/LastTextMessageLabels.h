@@ -17,10 +17,13 @@ namespace navigation_pane_impl {
 class LastTextMessageTextLabel : public MLabel {
  public:
   LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent);
+  // Shows `lastMessage`, the room's latest top-level message read by the caller.
+  LastTextMessageTextLabel(qint64 roomId, Model* model, const TextMessage& lastMessage, QWidget* parent);
 
   qint64 shownTextMessageId() const { return m_textMessageId; }
 
   void refresh();
+  void refresh(const TextMessage& lastMessage);
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   // The text matches of the search in that message, in order; currentIndex becomes the position
@@ -35,6 +38,8 @@ class LastTextMessageTextLabel : public MLabel {
   static QString collapsedPreview(const QString& text);
 
  private:
+  void connectAndSetFont();
+
   qint64 m_roomId;
   Model* m_model;
   qint64 m_textMessageId = -1;
@@ -43,14 +48,20 @@ class LastTextMessageTextLabel : public MLabel {
 class LastTextMessageTimeLabel : public MLabel {
  public:
   LastTextMessageTimeLabel(qint64 roomId, Model* model, QWidget* parent);
+  // `lastMessage` is the room's latest top-level message read by the caller.
+  LastTextMessageTimeLabel(qint64 roomId, Model* model, const TextMessage& lastMessage, QWidget* parent);
 
   void refresh();
+  void refresh(const TextMessage& lastMessage);
   // The message of the search's first hit, or the null message.
   TextMessage refreshFromSearchEngine();
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
 
  private:
+  void connectAndStepFont();
+  void showMessage(const TextMessage& message);
+
   qint64 m_roomId;
   Model* m_model;
 };
