@@ -56,6 +56,8 @@ class PileWidgetItem {
   int m_top = 0;
   int m_height = 0;
   QRect m_widgetGeometryInViewport;
+  // Until a rectangle is given, the item stands as an empty row at the top of the viewport's content.
+  bool m_hasWidgetGeometry = false;
   // Which placement of the rows past the visible ones the stored rectangle is as new as.
   quint64 m_geometryGeneration = 0;
   int m_index = -1;

@@ -1,8 +1,9 @@
 // The navigation pane's settings section, the options page's single choice and the whitespace
-// collapse of the last-message line with its search marks.
+// collapse of the last-message line with its search marks and its preview.
 #include <gtest/gtest.h>
 
 #include "config/Opts.h"
+#include "core/html_util/MarkupBounds.h"
 #include "look/ColorUtil.h"
 #include "model/RoomIntercomSummary.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemUtil.h"
@@ -83,6 +84,32 @@ TEST(NavigationPaneConfigTest, WhitespaceRunsCollapseAndMarksKeepTheirCharacters
     EXPECT_EQ(LastTextMessageTextLabel::collapseWhitespace(c.text, &highlights), c.collapsed) << c.text.toStdString();
     EXPECT_EQ(highlights.first().textStart(), c.collapsedStart) << c.text.toStdString();
     EXPECT_EQ(highlights.first().textLength(), c.collapsedLength) << c.text.toStdString();
+  }
+}
+
+// The preview of a last message stops collapsing where the preview ends, and shows what the
+// preview of the whole collapsed text shows.
+TEST(NavigationPaneConfigTest, ThePreviewOfACollapsedTextIsThatOfTheWholeCollapsedText) {
+  const qsizetype max = MarkupBounds::MaxPreviewLength;
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"empty", QString()},
+      {"short", QStringLiteral("  Hello \n\n world  ")},
+      {"exactly the preview", QString(max, QLatin1Char('a'))},
+      {"one past the preview", QString(max + 1, QLatin1Char('a'))},
+      {"runs across the end", QString(max - 2, QLatin1Char('a')) + QStringLiteral(" \t\n  ") + QStringLiteral("bcd")},
+      {"runs that collapse it under the preview", QStringLiteral("a    ").repeated(int(max / 2))},
+      {"an emoji across the end", QString(max - 1, QLatin1Char('a')) + emoji + QStringLiteral("tail")},
+      {"an emoji just before the end", QString(max - 2, QLatin1Char('a')) + emoji + QStringLiteral("tail")},
+      {"megabytes of words", QStringLiteral("word \t ").repeated(200'000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString whole = MarkupBounds::preview(LastTextMessageTextLabel::collapseWhitespace(c.text, nullptr));
+    EXPECT_EQ(LastTextMessageTextLabel::collapsedPreview(c.text), whole);
   }
 }
 

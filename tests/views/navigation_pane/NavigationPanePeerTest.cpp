@@ -10,8 +10,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "view_util/shell_plugins/NavigationPane.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
@@ -386,6 +388,58 @@ TEST_F(NavigationPanePeerTest, RoomItemsFollowMessagesAndUnreadCounts) {
       peer->store().textMessagesOfRoom(kTeamRoom).first().textMessageId());
   ASSERT_TRUE(peer->deleteTextMessage(mine.textMessageId()));
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kTeamRoom)->textLabel()->text() == before.text(); }));
+}
+
+// Both lines of an item start from the room's last message and then follow it on their own: what
+// they show after each change is what an item made afresh shows, the time that of the message.
+TEST_F(NavigationPanePeerTest, BothLinesOfAnItemFollowTheLastMessageAsAFreshItemShowsIt) {
+  createPane();
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  const auto timeOf = [](const TextMessage& message) {
+    const QDateTime created = QDateTime::fromMSecsSinceEpoch(message.createdUtcMillis());
+    return created.date() == QDate::currentDate() ? QLocale::system().toString(created.time(), QLocale::ShortFormat)
+                                                  : QLocale::system().toString(created.date(), QLocale::ShortFormat);
+  };
+  const TextMessage seeded = messages->lastTopLevelTextMessageInRoom(kSideRoom);
+  ASSERT_FALSE(seeded.isNull());
+  TextMessage latest;
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::function<bool(const TextMessage&)> done;
+  };
+  const std::vector<Step> steps = {
+      {"a new last message, a day later",
+       [&] {
+         const qint64 later = UtcClock::nowMillis() + 24 * 3600'000;
+         peer->store().setClock([later] { return later; });
+         latest = peer->postTextMessage(kBob, kSideRoom, QStringLiteral("Tomorrow's news"));
+         peer->store().setClock([later] { return later + 60'000; });
+       },
+       [&](const TextMessage& last) { return last.textMessageId() == latest.textMessageId(); }},
+      {"an edit of it",
+       [&] { ASSERT_FALSE(peer->editTextMessage(latest.textMessageId(), QStringLiteral("Edited news")).isNull()); },
+       [&](const TextMessage& last) { return last.text() == QStringLiteral("Edited news"); }},
+      {"its deletion", [&] { ASSERT_TRUE(peer->deleteTextMessage(latest.textMessageId())); },
+       [&](const TextMessage& last) { return last.textMessageId() == seeded.textMessageId(); }},
+  };
+  ASSERT_NE(roomWidget(kSideRoom), nullptr);
+  EXPECT_EQ(roomWidget(kSideRoom)->timeLabel()->text(), timeOf(seeded));
+  EXPECT_EQ(roomWidget(kSideRoom)->textLabel()->text(), seeded.text());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    ASSERT_TRUE(waitUntil([&] { return step.done(messages->lastTopLevelTextMessageInRoom(kSideRoom)); }));
+    const TextMessage last = messages->lastTopLevelTextMessageInRoom(kSideRoom);
+    RoomItemWidget fresh(kSideRoom, stack->viewContext, nullptr);
+    EXPECT_EQ(fresh.timeLabel()->text(), timeOf(last));
+    EXPECT_FALSE(fresh.textLabel()->text().isEmpty());
+    ASSERT_TRUE(waitUntil([&] {
+      return roomWidget(kSideRoom) && roomWidget(kSideRoom)->textLabel()->text() == fresh.textLabel()->text() &&
+             roomWidget(kSideRoom)->timeLabel()->text() == fresh.timeLabel()->text();
+    })) << roomWidget(kSideRoom)->textLabel()->text().toStdString() << " / "
+        << roomWidget(kSideRoom)->timeLabel()->text().toStdString();
+  }
 }
 
 // The last message of a room is shown as plain text of its markup: Bob's markup that names local

@@ -5,11 +5,14 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <vector>
 
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "config/Profile.h"
@@ -44,6 +47,7 @@
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
 #include "support/LogCapture.h"
+#include "support/QtGuiPrinters.h"
 #include "views/file_viewer/FileViewer.h"
 #include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
 #include "widgets/maction/MAction.h"
@@ -205,6 +209,67 @@ TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheD
   TextMessenger later(kSideRoom, -1, stack->viewContext, stack->mainWidget());
   EXPECT_FALSE(later.isBoundaryPlacedByUser());
   EXPECT_EQ(later.preferredMainWidgetExtent(), later.textMessageEditorView()->sizeHint().height());
+}
+
+// Records the size a widget first shows at and every size it takes while visible.
+class SizeRecorder : public QObject {
+ public:
+  explicit SizeRecorder(QWidget* widget) : QObject(widget), m_widget(widget) { widget->installEventFilter(this); }
+
+  QSize sizeWhenShown;
+  QList<QSize> resizesWhileVisible;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show && !sizeWhenShown.isValid()) sizeWhenShown = m_widget->size();
+    if (event->type() == QEvent::Resize && m_widget->isVisible())
+      resizesWhileVisible.append(static_cast<QResizeEvent*>(event)->size());
+    return false;
+  }
+
+ private:
+  QWidget* m_widget;
+};
+
+// A part shown at a size it loses right after has laid out, and made message widgets, for a size
+// nobody sees: a room shown for the first time shows its messenger, history and editor at once at
+// the size of the tab page, which still follows the room afterwards.
+TEST_F(RoomWidgetPeerTest, AFirstShownRoomShowsItsMessengerAtThePageSizeAndLaysItOutOnce) {
+  seedThreads();
+  startAndLogin();
+  stack->mainWindow()->resize(640, 480);
+  stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
+  room = dynamic_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, stack->mainWidget()));
+  ASSERT_NE(room, nullptr);
+  TextMessenger* messenger = carousel()->roomMessenger();
+  const struct {
+    const char* name;
+    QWidget* part;
+  } parts[] = {
+      {"carousel", carousel()},
+      {"history", messenger->textMessagePane()},
+      {"editor", messenger->textMessageEditorView()},
+  };
+  std::vector<SizeRecorder*> recorders;
+  for (const auto& part : parts) recorders.push_back(new SizeRecorder(part.part));
+  room->setGeometry(stack->mainWidget()->rect());
+  room->show();
+  nextTurns();
+
+  QTabWidget* tabs = room->mainTabWidget()->tabWidget();
+  ASSERT_EQ(tabs->count(), 1);
+  EXPECT_EQ(carousel()->geometry(), tabs->contentsRect()) << "one tab: no tab bar, the page fills the tab widget";
+  for (size_t i = 0; i < recorders.size(); ++i) {
+    SCOPED_TRACE(parts[i].name);
+    EXPECT_EQ(recorders[i]->sizeWhenShown, parts[i].part->size());
+    EXPECT_EQ(recorders[i]->resizesWhileVisible, QList<QSize>());
+  }
+  EXPECT_GT(messenger->textMessagePane()->height(), messenger->textMessageEditorView()->height());
+
+  room->resize(room->width() - 60, room->height() - 40);
+  nextTurns();
+  EXPECT_EQ(carousel()->geometry(), tabs->contentsRect()) << "the page follows the room";
+  EXPECT_EQ(recorders[0]->resizesWhileVisible.size(), 1);
 }
 
 TEST_F(RoomWidgetPeerTest, WithoutTheRightToWriteTheEditorLeavesAndTheHistoryFillsTheMessenger) {

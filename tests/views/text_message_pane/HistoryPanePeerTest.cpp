@@ -101,6 +101,45 @@ TEST_F(HistoryPanePeerTest, AViewAtTheBottomStaysThereAndAViewAboveDoesNotMove) 
   EXPECT_EQ(int(messageWidgets().size()), topItemWidgets);
 }
 
+// A hidden history makes no widgets: a message arriving meanwhile gets its widget when the history
+// shows again, whether or not the viewport takes a new size then.
+TEST_F(HistoryPanePeerTest, AMessageArrivingWhileTheHistoryIsHiddenGetsItsWidgetWhenItShowsAgain) {
+  peer->store().addTextMessages(kTeamRoom, kAlice, 60, localMorning(0), 60'000);
+  startAndLogin();
+  const struct {
+    const char* name;
+    int widthChangeWhileShown;
+    int widthChange;
+  } cases[] = {{"same size", 0, 0}, {"same size after a resize while shown", -30, 0}, {"narrower", 0, -40}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    openPane();
+    if (c.widthChangeWhileShown != 0) {
+      pane->resize(pane->width() + c.widthChangeWhileShown, pane->height());
+      view_util_test::nextTurns();
+    }
+    ASSERT_TRUE(stackView()->isAtBottom());
+    pane->hide();
+    const TextMessage fresh = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("News while away"));
+    ASSERT_FALSE(fresh.isNull());
+    ASSERT_TRUE(waitFor([&] { return stackView()->indexOfTextMessageItem(fresh.textMessageId()) >= 0; }));
+    view_util_test::nextTurns();
+    EXPECT_EQ(messageWidget(fresh.textMessageId()), nullptr) << "hidden: no widget yet";
+
+    pane->resize(pane->width() + c.widthChange, pane->height());
+    pane->show();
+    view_util_test::nextTurns();
+    EXPECT_TRUE(stackView()->isAtBottom());
+    auto* widget = messageWidget(fresh.textMessageId());
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->isVisible());
+    const int index = stackView()->indexOfTextMessageItem(fresh.textMessageId());
+    EXPECT_EQ(widget->geometry(), stackView()->itemAt(index)->widgetGeometryInViewport());
+    delete pane.data();
+    view_util_test::nextTurns();
+  }
+}
+
 TEST_F(HistoryPanePeerTest, OnlyTheItemsInViewHaveWidgetsAndMeasuredHeightsStay) {
   const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kAlice, 300, localMorning(0), 60'000);
   startAndLogin();

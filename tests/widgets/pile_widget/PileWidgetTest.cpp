@@ -680,6 +680,35 @@ TEST_F(PileWidgetTest, ViewportAndScrollBarGeometry) {
   expectOnlyVisibleRowsOwnWidgets();
 }
 
+// Until the pile places an item, the item stands as an empty row at the top of the viewport's
+// content, across its width: a subclass that makes a widget before the item is placed gives it that.
+TEST_F(PileWidgetTest, AnItemNotPlacedYetIsAnEmptyRowAtTheTopOfTheContent) {
+  const struct {
+    const char* name;
+    QMargins padding;
+  } cases[] = {
+      {"no padding", QMargins()},
+      {"padding", QMargins(7, 3, 5, 2)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    pile->show();
+    settle();
+    pile->viewport()->setContentsMargins(c.padding);
+    const int width = pile->viewport()->width() - c.padding.left() - c.padding.right();
+    ASSERT_GT(width, 200);
+    const Item alone(pile.get(), 0, 40, &counters);
+    EXPECT_EQ(alone.widgetGeometryInViewport(), QRect(0, 0, width, 0)) << "made, not inserted";
+    auto* placed = new Item(pile.get(), 1, 40, &counters);
+    pile->appendItem(placed);
+    EXPECT_EQ(placed->widgetGeometryInViewport(), QRect(0, 0, width, 0)) << "inserted, not laid out";
+    settle();
+    EXPECT_EQ(placed->widgetGeometryInViewport(), QRect(c.padding.left(), c.padding.top(), width, 40));
+    EXPECT_EQ(placed->widget()->geometry(), placed->widgetGeometryInViewport());
+  }
+}
+
 TEST_F(PileWidgetTest, KineticScrollEventsScrollTheRows) {
   fill(500, {}, 0, true);
   pile->setVerticalOffset(1000);

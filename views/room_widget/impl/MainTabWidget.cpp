@@ -1,6 +1,10 @@
 #include "views/room_widget/impl/MainTabWidget.h"
 
 #include <QPointer>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
 #include <QVBoxLayout>
 
 #include "engine/Engine.h"
@@ -30,6 +34,22 @@ namespace room_widget_impl {
 
 RoomTabWidget::RoomTabWidget(QWidget* parent) : DockTabWidget(parent) {
   connect(dockTabBar(), &DockTabBar::newTabInserted, this, [this](int index) { onNewTabInserted(index); });
+}
+
+void RoomTabWidget::resizeEvent(QResizeEvent* event) {
+  DockTabWidget::resizeEvent(event);
+  if (!isVisible()) placePagesWhileHidden();
+}
+
+void RoomTabWidget::placePagesWhileHidden() {
+  // A hidden tab widget places its pages only in its show event, after the current page has been
+  // shown and laid out at the old size: a room would lay out its history, editor and first message
+  // widgets once for nothing. The rectangle is the one that show event gives.
+  auto* pages = findChild<QStackedWidget*>(QStringLiteral("qt_tabwidget_stackedwidget"), Qt::FindDirectChildrenOnly);
+  if (!pages) return;
+  QStyleOptionTabWidgetFrame option;
+  initStyleOption(&option);
+  pages->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
 }
 
 void RoomTabWidget::onNewTabInserted(int index) {

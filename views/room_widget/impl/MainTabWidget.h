@@ -26,6 +26,12 @@ class RoomTabWidget : public DockTabWidget {
   explicit RoomTabWidget(QWidget* parent);
 
   void onNewTabInserted(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void placePagesWhileHidden();
 };
 
 // The undock button of one tab: the highlighted-text colour on the current tab.

@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPauseAnimation>
+#include <QResizeEvent>
 #include <QSequentialAnimationGroup>
 
 #include <climits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
@@ -214,8 +216,11 @@ void TextMessageStackView::initItems() {
   qint64 dayStart = 1;
   qint64 dayEnd = 0;
   QDate day;
+  // Both the ids and the map run in ascending order of id: one walk finds each time.
+  auto createdAt = created.cbegin();
   for (const qint64 id : ids) {
-    const qint64 createdUtcMillis = created.value(id, 0);
+    while (createdAt != created.cend() && createdAt.key() < id) ++createdAt;
+    const qint64 createdUtcMillis = createdAt != created.cend() && createdAt.key() == id ? createdAt.value() : 0;
     if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) {
       day = localDate(createdUtcMillis);
       dayStart = day.startOfDay().toMSecsSinceEpoch();
@@ -525,14 +530,27 @@ void TextMessageStackView::scrollUp() { setVerticalOffset(0); }
 
 void TextMessageStackView::showEvent(QShowEvent* event) {
   PileWidget::showEvent(event);
-  // The rows get their widgets now (see onViewportEnter()).
+  // The rows get their widgets now (see onViewportEnter()), unless the viewport's first size,
+  // which comes while the view is being shown, has just laid them out at the bottom.
+  if (std::exchange(m_laidOutWhileVisible, false) && isAtBottom()) return;
   QEvent request(QEvent::LayoutRequest);
   viewportLayoutRequestEvent(&request);
 }
 
-void TextMessageStackView::viewportLayoutRequestEvent(QEvent* event) {
+void TextMessageStackView::hideEvent(QHideEvent* event) {
+  PileWidget::hideEvent(event);
+  m_laidOutWhileVisible = false;
+}
+
+void TextMessageStackView::viewportResizeEvent(QResizeEvent* event) {
+  PileWidget::viewportResizeEvent(event);
+  if (isVisible() && event->size() != event->oldSize()) m_laidOutWhileVisible = true;
+}
+
+void TextMessageStackView::viewportLayoutRequestEvent(QEvent*) {
+  // At the bottom the layout to the end places every row as a layout at the offset would, so it
+  // is the only one.
   if (isAtBottom()) {
-    PileWidget::viewportLayoutRequestEvent(event);
     scrollDown();
   } else {
     relayoutItems();

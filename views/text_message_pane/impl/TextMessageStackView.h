@@ -137,6 +137,8 @@ class TextMessageStackView : public PileWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void viewportResizeEvent(QResizeEvent* event) override;
   void viewportLayoutRequestEvent(QEvent* event) override;
 
  private slots:
@@ -156,6 +158,9 @@ class TextMessageStackView : public PileWidget {
 
   TextMessagePaneImpl* m_pane;
   MouseEventsHandler* m_mouseEventsHandler = nullptr;
+  // The viewport took a new size while the view was visible and hidden since: that layout gave
+  // the rows in view their widgets.
+  bool m_laidOutWhileVisible = false;
 };
 
 }  // namespace text_message_pane_impl

@@ -14,10 +14,10 @@
 
 #include "core/html_util/RichText.h"
 #include "look/DpiInfo.h"
-#include "look/HslFilter.h"
 #include "look/ImageUtil.h"
 #include "look/MPalette.h"
 #include "widgets/maction/MAction.h"
+#include "widgets/mbutton/MButtonIconImages.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
 
 namespace {
@@ -213,14 +213,8 @@ QRectF MButton::contentRect() const {
 }
 
 QImage MButton::createIconImage() const {
-  const SvgIcon icon = fetchSvgIcon();
-  if (icon.isNull()) return QImage();
-  QImage image = icon.toImage(QSizeF(m_style->iconSizeInDip()), DpiInfo(this), Qt::IgnoreAspectRatio);
-  // Single-colour glyphs take the text colour of the state.
-  if (image.isGrayscale()) image = HslFilter(0, 0, 0, m_style->textColor(this)).apply(image);
-  const QColor iconColor = m_style->iconColor(this);
-  if (iconColor.isValid()) image = HslFilter(0, 0, 0, iconColor).apply(image);
-  return image;
+  return MButtonIconImages::image(fetchSvgIcon(), QSizeF(m_style->iconSizeInDip()), DpiInfo(this),
+                                  m_style->textColor(this), m_style->iconColor(this));
 }
 
 QImage MButton::createContentImage() const {

@@ -73,6 +73,7 @@ QRect PileWidget::pendingGeometry(const PileWidgetItem* item) const {
 void PileWidget::settlePending(PileWidgetItem* item) {
   if (hasPendingGeometry(item)) {
     item->m_widgetGeometryInViewport = pendingGeometry(item);
+    item->m_hasWidgetGeometry = true;
     item->m_geometryGeneration = m_pending.generation;
   }
   item->m_top += m_pending.shift;

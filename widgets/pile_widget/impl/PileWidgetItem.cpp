@@ -4,9 +4,7 @@
 
 #include "widgets/pile_widget/PileWidget.h"
 
-PileWidgetItem::PileWidgetItem(PileWidget* pileWidget) : m_pileWidget(pileWidget) {
-  if (m_pileWidget) m_widgetGeometryInViewport = QRect(0, 0, m_pileWidget->viewport()->contentsRect().width(), 0);
-}
+PileWidgetItem::PileWidgetItem(PileWidget* pileWidget) : m_pileWidget(pileWidget) {}
 
 PileWidgetItem::~PileWidgetItem() { delete m_widget.data(); }
 
@@ -20,6 +18,9 @@ QRect PileWidgetItem::itemGeometry() const {
 
 QRect PileWidgetItem::widgetGeometryInViewport() const {
   if (m_pileWidget && m_pileWidget->hasPendingGeometry(this)) return m_pileWidget->pendingGeometry(this);
+  // Piles make thousands of items at once: the content width (which asks the window for its safe
+  // area) is read when the rectangle is, not for each item made.
+  if (!m_hasWidgetGeometry && m_pileWidget) return QRect(0, 0, m_pileWidget->viewport()->contentsRect().width(), 0);
   return m_widgetGeometryInViewport;
 }
 
@@ -48,6 +49,7 @@ void PileWidgetItem::onViewportLeave() { delete m_widget.data(); }
 
 void PileWidgetItem::setWidgetGeometryInViewport(const QRect& rect) {
   m_widgetGeometryInViewport = rect;
+  m_hasWidgetGeometry = true;
   if (m_pileWidget) m_geometryGeneration = m_pileWidget->m_pending.generation;
   if (m_widget) m_widget->setGeometry(rect);
 }

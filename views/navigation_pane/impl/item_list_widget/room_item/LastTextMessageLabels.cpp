@@ -41,12 +41,23 @@ bool isSearchChangedEventOfRoom(const ModelEvent& event, qint64 roomId) {
 
 LastTextMessageTextLabel::LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent)
     : MLabel(parent), m_roomId(roomId), m_model(model) {
+  connectAndSetFont();
+  refresh();
+}
+
+LastTextMessageTextLabel::LastTextMessageTextLabel(qint64 roomId, Model* model, const TextMessage& lastMessage,
+                                                   QWidget* parent)
+    : MLabel(parent), m_roomId(roomId), m_model(model) {
+  connectAndSetFont();
+  refresh(lastMessage);
+}
+
+void LastTextMessageTextLabel::connectAndSetFont() {
   setTextElidingEnabled(true);
   setFont(Typography::global()->bodyFont(this));
-  connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
-  connect(model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
+  connect(m_model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+  connect(m_model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
   connect(MPalette::instance(this), &MPalette::changed, this, [this] { refresh(); });
-  refresh();
 }
 
 void LastTextMessageTextLabel::onModelEvent(const ModelEvent& event) {
@@ -129,8 +140,31 @@ QString LastTextMessageTextLabel::collapseWhitespace(const QString& text, QList<
   return collapsed;
 }
 
+QString LastTextMessageTextLabel::collapsedPreview(const QString& text) {
+  // The preview keeps a prefix and looks one character past it: a last message of megabytes costs
+  // what its preview shows.
+  const qsizetype enough = MarkupBounds::MaxPreviewLength + 1;
+  QString collapsed;
+  collapsed.reserve(std::min(text.size(), enough + 1));
+  bool inRun = false;
+  for (qsizetype i = 0; i < text.size() && collapsed.size() <= enough; ++i) {
+    if (text.at(i).isSpace()) {
+      if (inRun) continue;
+      inRun = true;
+      collapsed.append(QLatin1Char(' '));
+    } else {
+      inRun = false;
+      collapsed.append(text.at(i));
+    }
+  }
+  return MarkupBounds::preview(collapsed);
+}
+
 void LastTextMessageTextLabel::refresh() {
-  const TextMessage message = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
+  refresh(m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId));
+}
+
+void LastTextMessageTextLabel::refresh(const TextMessage& message) {
   if (message.isNull()) {
     m_textMessageId = -1;
     setText(QString());
@@ -145,7 +179,7 @@ void LastTextMessageTextLabel::refresh() {
   const QString prefix = prefixText(message);
   if (hits.isEmpty()) {
     setTextHighlights({});
-    setText(prefix + MarkupBounds::preview(collapseWhitespace(plain, nullptr)));
+    setText(prefix + collapsedPreview(plain));
     return;
   }
   // Highlights are placed on the plain text first and then follow the collapse.
@@ -173,11 +207,22 @@ void LastTextMessageTextLabel::refresh() {
 
 LastTextMessageTimeLabel::LastTextMessageTimeLabel(qint64 roomId, Model* model, QWidget* parent)
     : MLabel(parent), m_roomId(roomId), m_model(model) {
-  FontUtil::stepFontSize(-1, this);
-  connect(model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
-  connect(model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
-  connect(DateChangeNotifier::instance(), &DateChangeNotifier::dateChanged, this, [this] { refresh(); });
+  connectAndStepFont();
   refresh();
+}
+
+LastTextMessageTimeLabel::LastTextMessageTimeLabel(qint64 roomId, Model* model, const TextMessage& lastMessage,
+                                                   QWidget* parent)
+    : MLabel(parent), m_roomId(roomId), m_model(model) {
+  connectAndStepFont();
+  refresh(lastMessage);
+}
+
+void LastTextMessageTimeLabel::connectAndStepFont() {
+  FontUtil::stepFontSize(-1, this);
+  connect(m_model->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
+  connect(m_model, &Model::modelEvent, this, [this](const ModelEvent& event) { onModelEvent(event); });
+  connect(DateChangeNotifier::instance(), &DateChangeNotifier::dateChanged, this, [this] { refresh(); });
 }
 
 void LastTextMessageTimeLabel::onEngineEvent(const EngineEvent& event) {
@@ -213,8 +258,16 @@ TextMessage LastTextMessageTimeLabel::refreshFromSearchEngine() {
 }
 
 void LastTextMessageTimeLabel::refresh() {
-  TextMessage message = refreshFromSearchEngine();
-  if (message.isNull()) message = m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId);
+  const TextMessage hit = refreshFromSearchEngine();
+  showMessage(hit.isNull() ? m_model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(m_roomId) : hit);
+}
+
+void LastTextMessageTimeLabel::refresh(const TextMessage& lastMessage) {
+  const TextMessage hit = refreshFromSearchEngine();
+  showMessage(hit.isNull() ? lastMessage : hit);
+}
+
+void LastTextMessageTimeLabel::showMessage(const TextMessage& message) {
   if (message.isNull()) {
     setText(QString());
     return;

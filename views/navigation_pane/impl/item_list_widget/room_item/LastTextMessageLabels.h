@@ -17,10 +17,13 @@ namespace navigation_pane_impl {
 class LastTextMessageTextLabel : public MLabel {
  public:
   LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent);
+  // Shows `lastMessage`, the room's latest top-level message read by the caller.
+  LastTextMessageTextLabel(qint64 roomId, Model* model, const TextMessage& lastMessage, QWidget* parent);
 
   qint64 shownTextMessageId() const { return m_textMessageId; }
 
   void refresh();
+  void refresh(const TextMessage& lastMessage);
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
   // The text matches of the search in that message, in order; currentIndex becomes the position
@@ -31,8 +34,12 @@ class LastTextMessageTextLabel : public MLabel {
   // Every whitespace run collapsed into one space, with the highlights moved and shrunk so that
   // they keep covering the same characters.
   static QString collapseWhitespace(const QString& text, QList<TextHighlight>* highlights);
+  // MarkupBounds::preview() of the collapsed text, collapsing no further than the preview reaches.
+  static QString collapsedPreview(const QString& text);
 
  private:
+  void connectAndSetFont();
+
   qint64 m_roomId;
   Model* m_model;
   qint64 m_textMessageId = -1;
@@ -41,14 +48,20 @@ class LastTextMessageTextLabel : public MLabel {
 class LastTextMessageTimeLabel : public MLabel {
  public:
   LastTextMessageTimeLabel(qint64 roomId, Model* model, QWidget* parent);
+  // `lastMessage` is the room's latest top-level message read by the caller.
+  LastTextMessageTimeLabel(qint64 roomId, Model* model, const TextMessage& lastMessage, QWidget* parent);
 
   void refresh();
+  void refresh(const TextMessage& lastMessage);
   // The message of the search's first hit, or the null message.
   TextMessage refreshFromSearchEngine();
   void onModelEvent(const ModelEvent& event);
   void onEngineEvent(const EngineEvent& event);
 
  private:
+  void connectAndStepFont();
+  void showMessage(const TextMessage& message);
+
   qint64 m_roomId;
   Model* m_model;
 };

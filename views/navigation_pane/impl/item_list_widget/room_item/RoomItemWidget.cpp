@@ -8,12 +8,15 @@
 
 #include "config/Profile.h"
 #include "config/ProfileUpdatedEvent.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/RoomDisplayNameWatcher.h"
 #include "model/RoomIntercomSummaryWatcher.h"
+#include "model_types/TextMessage.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/RoomDisplayNameLabel.h"
@@ -34,8 +37,10 @@ RoomItemWidget::RoomItemWidget(qint64 roomId, ViewContext* viewContext, QWidget*
   Model* model = viewContext->model();
   m_picture = new RoomItemPictureWidget(roomId, viewContext, this);
   m_nameLabel = new RoomDisplayNameLabel(roomId, model, this);
-  m_timeLabel = new LastTextMessageTimeLabel(roomId, model, this);
-  m_textLabel = new LastTextMessageTextLabel(roomId, model, this);
+  // Both lines start from the same message: read it once.
+  const TextMessage lastMessage = model->engine()->textMessageEngine()->lastTopLevelTextMessageInRoom(roomId);
+  m_timeLabel = new LastTextMessageTimeLabel(roomId, model, lastMessage, this);
+  m_textLabel = new LastTextMessageTextLabel(roomId, model, lastMessage, this);
   m_searchEntriesCount = new SearchEntriesCountIndicatorWidget(roomId, model, this);
   if (const auto& create = NavigationPanePlugins::instance().intercomSummary)
     m_intercomSummary = create(roomId, model, 0, false, this);
