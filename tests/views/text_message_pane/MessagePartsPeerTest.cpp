@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QThreadPool>
 
 #include <functional>
 #include <map>
@@ -286,8 +287,14 @@ TEST_F(MessagePartsPeerTest, APartArrivingForAMessageInViewLooksAsInAWidgetMadeW
     view_util_test::nextTurns();
     pane->scrollDown();
     view_util_test::nextTurns();
+    // A picture asked for the first time is painted clear until the thread pool has built it (the
+    // comment's author's, here): the looks are taken again once every picture asked for is there.
     std::map<qint64, MessageLook> looks;
-    for (const Case& testCase : cases) looks[testCase.id] = lookOf(testCase.id);
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Case& testCase : cases) looks[testCase.id] = lookOf(testCase.id);
+      EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(10000));
+      view_util_test::nextTurns();
+    }
     return looks;
   };
   const std::map<qint64, MessageLook> grown = settledLooks();
