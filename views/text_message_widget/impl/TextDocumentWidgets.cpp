@@ -44,6 +44,28 @@
 
 namespace text_message_widget_impl {
 
+namespace {
+
+// Whether test(block text, line, next line) holds for a line that broke to fit, that is one not
+// ended by a line separator (which such a line holds as its last character).
+template <typename Test>
+bool anyLineBrokenToFit(const QTextDocument* document, const Test& test) {
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    const QTextLayout* layout = block.layout();
+    if (!layout || layout->lineCount() < 2) continue;
+    const QString text = block.text();
+    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+      const QTextLine line = layout->lineAt(i);
+      const int end = line.textStart() + line.textLength();
+      if (end >= 1 && end <= text.size() && text.at(end - 1) == QChar::LineSeparator) continue;
+      if (test(text, line, layout->lineAt(i + 1))) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 namespace text_document_widgets {
 
 void attachSearchHandler(TextMessageWidgetNeeds* needs, text_message_view_kit::GenericTextDocumentWidget* widget) {
@@ -336,18 +358,7 @@ bool TextDocumentWidget::isSizedAsUnwrapped() const {
 }
 
 bool TextDocumentWidget::hasLineBrokenToFit() const {
-  for (QTextBlock block = documentAsIs()->begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() < 2) continue;
-    const QString text = block.text();
-    // A line ended by a line separator holds it as its last character.
-    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      const int end = line.textStart() + line.textLength();
-      if (end < 1 || end > text.size() || text.at(end - 1) != QChar::LineSeparator) return true;
-    }
-  }
-  return false;
+  return anyLineBrokenToFit(documentAsIs(), [](const QString&, const QTextLine&, const QTextLine&) { return true; });
 }
 
 bool TextDocumentWidget::isWiderThanLaidOutTextWidth() const {
@@ -356,22 +367,13 @@ bool TextDocumentWidget::isWiderThanLaidOutTextWidth() const {
   // wherever the text breaks, but for tabs, which reach to the next stop from where they start.
   // A pixel is left for rounding.
   const qreal textWidth = documentAsIs()->textWidth();
-  for (QTextBlock block = documentAsIs()->begin(); block.isValid(); block = block.next()) {
-    const QTextLayout* layout = block.layout();
-    if (!layout || layout->lineCount() < 2) continue;
-    const QString text = block.text();
-    for (int i = 0; i + 1 < layout->lineCount(); ++i) {
-      const QTextLine line = layout->lineAt(i);
-      const int end = line.textStart() + line.textLength();
-      if (end >= 1 && end <= text.size() && text.at(end - 1) == QChar::LineSeparator) continue;
-      const QTextLine next = layout->lineAt(i + 1);
-      if (QStringView(text).mid(line.textStart(), next.textStart() + next.textLength() - line.textStart())
-              .contains(QLatin1Char('\t')))
-        continue;
-      if (line.naturalTextWidth() + next.naturalTextWidth() > textWidth + 1) return true;
-    }
-  }
-  return false;
+  const auto widerThanFits = [textWidth](const QString& text, const QTextLine& line, const QTextLine& next) {
+    if (QStringView(text).mid(line.textStart(), next.textStart() + next.textLength() - line.textStart())
+            .contains(QLatin1Char('\t')))
+      return false;
+    return line.naturalTextWidth() + next.naturalTextWidth() > textWidth + 1;
+  };
+  return anyLineBrokenToFit(documentAsIs(), widerThanFits);
 }
 
 std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const {
