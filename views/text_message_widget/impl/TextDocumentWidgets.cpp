@@ -64,6 +64,24 @@ bool anyLineBrokenToFit(const QTextDocument* document, const Test& test) {
   return false;
 }
 
+// Whether nothing in the document takes its size from the text width: no frame (tables) and no
+// fixed frame size, no horizontal ruler, no object but emoji pictures (images are fitted into the
+// width).
+bool isNothingSizedByTheWidth(const QTextDocument* document) {
+  const QTextFrameFormat root = document->rootFrame()->frameFormat();
+  if (!document->rootFrame()->childFrames().isEmpty() || root.hasProperty(QTextFormat::FrameWidth) ||
+      root.hasProperty(QTextFormat::FrameHeight))
+    return false;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) return false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const int objectType = it.fragment().charFormat().objectType();
+      if (objectType != QTextFormat::NoObject && objectType != text_message_view_kit::EmojiPictureObject) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace text_document_widgets {
@@ -342,19 +360,8 @@ bool TextDocumentWidget::isSizedAsUnwrapped() const {
   const QTextDocument* doc = documentAsIs();
   if (!doc || isLayoutDeferred() || hasLineBrokenToFit()) return false;
   // Lines placed from the right or read from the right take the same room wherever they are put;
-  // what is sized by the width (tables, frames, images fitted into it) may not.
-  const QTextFrameFormat root = doc->rootFrame()->frameFormat();
-  if (!doc->rootFrame()->childFrames().isEmpty() || root.hasProperty(QTextFormat::FrameWidth) ||
-      root.hasProperty(QTextFormat::FrameHeight))
-    return false;
-  for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-    if (block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) return false;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const int objectType = it.fragment().charFormat().objectType();
-      if (objectType != QTextFormat::NoObject && objectType != text_message_view_kit::EmojiPictureObject) return false;
-    }
-  }
-  return true;
+  // what is sized by the width may not.
+  return isNothingSizedByTheWidth(doc);
 }
 
 bool TextDocumentWidget::hasLineBrokenToFit() const {
@@ -385,8 +392,7 @@ std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const
   // of paragraphs and of the document, rulers, a frame's border.
   const QTextDocument* doc = documentAsIs();
   const QTextFrameFormat root = doc->rootFrame()->frameFormat();
-  if (!doc->rootFrame()->childFrames().isEmpty() || root.border() != 0 || root.background().style() != Qt::NoBrush ||
-      root.hasProperty(QTextFormat::FrameWidth) || root.hasProperty(QTextFormat::FrameHeight))
+  if (!isNothingSizedByTheWidth(doc) || root.border() != 0 || root.background().style() != Qt::NoBrush)
     return std::nullopt;
   const qreal rootRight = root.rightMargin() + root.padding();
   qreal minimum = 0;
@@ -396,15 +402,9 @@ std::optional<qreal> TextDocumentWidget::unwrappedLayoutMinimumTextWidth() const
     if ((layout->textOption().alignment() & Qt::AlignHorizontal_Mask & ~Qt::AlignAbsolute) != Qt::AlignLeft)
       return std::nullopt;
     const QTextBlockFormat format = block.blockFormat();
-    if (format.background().style() != Qt::NoBrush ||
-        format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth) || format.leftMargin() < 0 ||
-        format.rightMargin() < 0 || format.textIndent() < 0)
+    if (format.background().style() != Qt::NoBrush || format.leftMargin() < 0 || format.rightMargin() < 0 ||
+        format.textIndent() < 0)
       return std::nullopt;
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const int objectType = it.fragment().charFormat().objectType();
-      if (objectType != QTextFormat::NoObject && objectType != text_message_view_kit::EmojiPictureObject)
-        return std::nullopt;
-    }
     const qreal left = layout->position().x();
     for (int i = 0; i < layout->lineCount(); ++i) {
       const QTextLine line = layout->lineAt(i);
