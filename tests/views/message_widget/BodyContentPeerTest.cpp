@@ -140,6 +140,90 @@ TEST_F(BodyContentPeerTest, TextWidgetsStartWithTheirMessagesDocumentOrAnEmptyOn
   }
 }
 
+// A paragraph that opens with an image keeps single line height, so that the body's spacing adds
+// nothing above the image; every other paragraph, an emoji picture first or an image later in it,
+// takes the body's spacing. A message's images stand in paragraphs of their own; in a document
+// given to the body whole, the first character is the first grapheme: a mark before the image that
+// joins it counts as the image. A font change (zoom) sets the same again.
+TEST_F(BodyContentPeerTest, OnlyAParagraphOpeningWithAnImageKeepsSingleLineHeight) {
+  QImage pixel(4, 4, QImage::Format_ARGB32);
+  pixel.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  pixel.save(&buffer, "PNG");
+  const QString source = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+  const QString image = QStringLiteral("<img src=\"%1\">").arg(source);
+  struct Case {
+    const char* name;
+    QString text;
+    TextMarkupType markup;
+    // Per paragraph.
+    QList<bool> singleHeight;
+    // Writes the paragraphs of a document given to the body instead of the message's.
+    QList<QStringList> written = {};
+  };
+  const QString img = QStringLiteral("<img>");
+  const QList<Case> cases = {
+      {"text", QStringLiteral("just words\nand more"), TextMarkupType::TextPlain, {false, false}},
+      {"emoji first", QStringLiteral("\U0001F600 smiles"), TextMarkupType::TextPlain, {false}},
+      {"image first", QStringLiteral("<p>%1 then words</p>").arg(image), TextMarkupType::TextHtml, {true, false}},
+      {"image alone", QStringLiteral("<p>%1</p>").arg(image), TextMarkupType::TextHtml, {true}},
+      {"image after words", QStringLiteral("<p>words %1</p>").arg(image), TextMarkupType::TextHtml, {false, true}},
+      {"paragraphs", QStringLiteral("<p>words</p><p>%1</p><p>more %1</p><p>%1%1</p>").arg(image),
+       TextMarkupType::TextHtml, {false, true, false, true, true, true}},
+      {"written", QString(), TextMarkupType::TextPlain, {true, false, true, false, false, true},
+       {{img, QStringLiteral(" words")},
+        {QStringLiteral("words "), img},
+        {QStringLiteral("\u0600"), img, QStringLiteral(" joined")},
+        {QStringLiteral("\u0301"), img},
+        {},
+        {img, img}}},
+  };
+  QList<qint64> ids;
+  for (const Case& c : cases) ids.append(seed(c.text, c.markup));
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const Case& c = cases.at(i);
+    SCOPED_TRACE(c.name);
+    auto* body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(ids.at(i)), host());
+    if (!c.written.isEmpty()) {
+      auto* document = new text_message_view_kit::TextDocument(body);
+      QTextCursor cursor(document);
+      QTextImageFormat imageFormat;
+      imageFormat.setName(source);
+      for (qsizetype p = 0; p < c.written.size(); ++p) {
+        if (p > 0) cursor.insertBlock();
+        for (const QString& part : c.written.at(p)) {
+          if (part == img)
+            cursor.insertImage(imageFormat);
+          else
+            cursor.insertText(part);
+        }
+      }
+      body->setDocument(document);
+    }
+    const auto expectHeights = [&] {
+      QList<bool> single;
+      for (QTextBlock block = body->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat format = block.blockFormat();
+        single.append(format.lineHeightType() == QTextBlockFormat::SingleHeight);
+        EXPECT_EQ(format.lineHeight(), single.last() ? 1.0 : 110.0);
+      }
+      EXPECT_EQ(single, c.singleHeight);
+    };
+    expectHeights();
+    QFont larger = body->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 3 / 2);
+    body->setFont(larger);
+    expectHeights();
+    delete body;
+  }
+}
+
 // The bubble asks where the body's last line ends at the body's size hint, to fit the footer beside
 // it. The answer must be the one of the body laid out at that width (and wider); where the
 // unwrapped layout already gives it, the document is not laid out again for it.

@@ -82,6 +82,20 @@ bool isNothingSizedByTheWidth(const QTextDocument* document) {
   return true;
 }
 
+// Whether the first character a cursor steps over in the paragraph (its first grapheme) ends in
+// an image. The step breaks the paragraph's text into items and graphemes, which its layout does
+// again anyway: a paragraph with no image, as nearly every one is, has none to end in.
+bool startsWithImage(const QTextBlock& block) {
+  if (block.length() <= 1) return false;
+  bool holdsImage = false;
+  for (auto it = block.begin(); !it.atEnd() && !holdsImage; ++it)
+    holdsImage = it.fragment().charFormat().objectType() == QTextFormat::ImageObject;
+  if (!holdsImage) return false;
+  QTextCursor first(block);
+  first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+  return first.charFormat().objectType() == QTextFormat::ImageObject;
+}
+
 }  // namespace
 
 namespace text_document_widgets {
@@ -299,10 +313,7 @@ void TextDocumentWidget::updateLineSpacing() {
   for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
     QTextCursor blockCursor(block);
     QTextBlockFormat format = block.blockFormat();
-    QTextCursor first(block);
-    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    const bool imageFirst = block.length() > 1 && first.charFormat().objectType() == QTextFormat::ImageObject;
-    if (imageFirst)
+    if (startsWithImage(block))
       format.setLineHeight(1.0, QTextBlockFormat::SingleHeight);
     else
       format.setLineHeight(m_lineSpacingPercent, QTextBlockFormat::ProportionalHeight);
