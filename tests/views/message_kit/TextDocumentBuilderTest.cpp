@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QWidget>
+
+#include <memory>
+#include <tuple>
 
 #include "MessageKitTestSupport.h"
 #include "look/MPalette.h"
@@ -229,6 +233,52 @@ TEST_F(TextDocumentBuilderTest, MeetingsHaveTheirTitleOthersNone) {
     EXPECT_TRUE(displayBuilder().createTitleTextDocument(other)->isEmpty());
     EXPECT_EQ(displayBuilder().createFullMessageTextDocument(other)->toPlainText(), "Agenda");
   }
+}
+
+// The text of a plain, code or formula message, and a meeting's title, go into their documents as
+// setPlainText() puts them there: the same paragraphs, characters and formats, whatever breaks the
+// lines.
+TEST_F(TextDocumentBuilderTest, PlainTextGoesInAsSetPlainTextPutsIt) {
+  const QStringList texts = {"one line",
+                             "two\nlines",
+                             "windows\r\nbreaks",
+                             "an old\rbreak",
+                             QString::fromUtf8("a line\u2028separator"),
+                             QString::fromUtf8("a paragraph\u2029separator"),
+                             "\nbroken before and after\n",
+                             "\n\n",
+                             "a tab\tand  spaces ",
+                             " "};
+  const auto expectAsSetPlainText = [this](const QTextDocument& built, const QString& text) {
+    QTextDocument reference;
+    reference.setDefaultFont(m_widget.font());
+    reference.setPlainText(text);
+    EXPECT_EQ(built.toRawText(), reference.toRawText());
+    ASSERT_EQ(built.blockCount(), reference.blockCount());
+    for (QTextBlock a = built.begin(), b = reference.begin(); a.isValid(); a = a.next(), b = b.next()) {
+      EXPECT_EQ(a.text(), b.text());
+      EXPECT_EQ(a.blockFormat(), b.blockFormat());
+      EXPECT_EQ(a.charFormat(), b.charFormat());
+      QList<std::tuple<int, int, QTextCharFormat>> builtFragments;
+      QList<std::tuple<int, int, QTextCharFormat>> referenceFragments;
+      for (auto it = a.begin(); !it.atEnd(); ++it)
+        builtFragments.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+      for (auto it = b.begin(); !it.atEnd(); ++it)
+        referenceFragments.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat()});
+      EXPECT_EQ(builtFragments, referenceFragments);
+    }
+  };
+  for (const auto markup : {TextMarkupType::TextPlain, TextMarkupType::TextCode, TextMarkupType::TextLatex}) {
+    for (const QString& text : texts) {
+      SCOPED_TRACE(int(markup));
+      SCOPED_TRACE(text.toStdString());
+      const std::unique_ptr<TextDocument> built(displayBuilder().createMessageBodyTextDocument(message(text, markup)));
+      expectAsSetPlainText(*built, text);
+    }
+  }
+  const TextMessage meeting = message("Agenda", TextMarkupType::TextPlain, TextMessageType::Meeting);
+  const std::unique_ptr<TextDocument> title(displayBuilder().createTitleTextDocument(meeting));
+  expectAsSetPlainText(*title, TextDocumentBuilder::meetingTitle(meeting));
 }
 
 TEST_F(TextDocumentBuilderTest, DocumentsComeWithTheirLayoutOnWhicheverWayTheyAreBuilt) {

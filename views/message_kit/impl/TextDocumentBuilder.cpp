@@ -89,6 +89,16 @@ bool mayHoldEmoji(QStringView text) {
   return false;
 }
 
+// The text of a document just made, as setPlainText() puts it in without first clearing it: a
+// clear deletes and makes again every part a new document starts with. Outside an edit block the
+// cursor would lay out the paragraph it ends in to know where it stands.
+void insertPlainText(QTextDocument* document, const QString& text) {
+  QTextCursor cursor(document);
+  cursor.beginEditBlock();
+  cursor.insertText(text);
+  cursor.endEditBlock();
+}
+
 // A line after a message that was cut, in the root frame after whatever the message ends with.
 void appendShortenedNotice(QTextDocument* document) {
   QTextCursor cursor = document->rootFrame()->lastCursorPosition();
@@ -110,7 +120,7 @@ TextDocumentBuilder::TextDocumentBuilder(Engine* engine, QObject* imageHandler, 
 TextDocument* TextDocumentBuilder::createTitleTextDocument(const TextMessage& textMessage) const {
   TextDocument* document = createDocument();
   if (textMessage.textMessageType().value() == TextMessageType::Meeting) {
-    document->setPlainText(meetingTitle(textMessage));
+    insertPlainText(document, meetingTitle(textMessage));
   }
   document->setLayoutEnabled(true);
   return document;
@@ -170,7 +180,7 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:
     case TextMarkupType::TextLatex:
-      document->setPlainText(text);
+      insertPlainText(document, text);
       break;
     case TextMarkupType::TextHtml:
       markup_reading::readHtml(document, text);
