@@ -22,6 +22,7 @@
 #include "look/DpiInfo.h"
 #include "views/formulas/LatexRenderer.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
+#include "views/text_message_widget/impl/TextImageHandler.h"
 #include "views/message_kit/TextDocument.h"
 
 namespace message_widget_test {
@@ -222,6 +223,41 @@ TEST_F(BodyContentPeerTest, OnlyAParagraphOpeningWithAnImageKeepsSingleLineHeigh
     expectHeights();
     delete body;
   }
+}
+
+// Every update of a message in view builds its body again: the images of each new document are
+// sized and drawn by the body's one image handler, and no handler stays behind from the last.
+TEST_F(BodyContentPeerTest, EachDocumentOfAnUpdatedBodyTakesTheBodysOneImageHandler) {
+  const QString image = QStringLiteral(
+      "<img src=\"data:image/png;base64,"
+      "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==\">");
+  const qint64 id = seed(QStringLiteral("<p>first</p><p>%1</p>").arg(image), TextMarkupType::TextHtml);
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextImageHandler;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  auto* body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(id), host());
+  const auto handlerOfImages = [&] {
+    QAbstractTextDocumentLayout* layout = body->document()->documentLayout();
+    return dynamic_cast<TextImageHandler*>(layout->handlerForObject(QTextFormat::ImageObject));
+  };
+  TextImageHandler* const first = handlerOfImages();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->parent(), body);
+  for (const QString& edit : {QStringLiteral("second"), QStringLiteral("third")}) {
+    SCOPED_TRACE(edit.toStdString());
+    const QTextDocument* before = body->document();
+    ASSERT_FALSE(peer->editTextMessage(id, QStringLiteral("<p>%1</p><p>%2</p>").arg(edit, image)).isNull());
+    ASSERT_TRUE(waitUntil([&] { return body->document()->toPlainText().startsWith(edit); }));
+    EXPECT_NE(body->document(), before);
+    EXPECT_EQ(handlerOfImages(), first);
+    EXPECT_EQ(body->findChildren<TextImageHandler*>().size(), 1);
+    body->resize(300, body->heightForWidth(300));
+    const QTextBlock imageBlock = body->document()->lastBlock();
+    EXPECT_GT(body->document()->documentLayout()->blockBoundingRect(imageBlock).height(), TextImageHandler::TopMargin);
+  }
+  delete body;
 }
 
 // The bubble asks where the body's last line ends at the body's size hint, to fit the footer beside

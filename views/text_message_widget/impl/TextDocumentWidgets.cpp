@@ -324,6 +324,13 @@ void TextDocumentWidget::updateLineSpacing() {
   update();
 }
 
+QObject* TextDocumentWidget::imageHandler(ViewContext* viewContext) {
+  // One for all: every update of the message builds its document again, and a handler each time
+  // stayed as long as the widget.
+  if (!m_imageHandler) m_imageHandler = new TextImageHandler(viewContext, this);
+  return m_imageHandler;
+}
+
 QRect TextDocumentWidget::lastLineGeometry() const { return lastLineGeometryAt(size()); }
 
 QRect TextDocumentWidget::lastLineGeometryForSize(const QSize& size) const {
@@ -482,8 +489,7 @@ void TextMessageContentTitleWidget::updateText() {
     if (!document()) setDocument(nullptr);
     return;
   }
-  auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
-  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler, this);
+  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler(m_needs->viewContext()), this);
   setDocument(builder.createTitleTextDocument(message));
 }
 
@@ -537,8 +543,7 @@ void TextMessageContentBodyWidget::updateText() {
     if (!document()) setDocument(nullptr);
     return;
   }
-  auto* imageHandler = new TextImageHandler(m_needs->viewContext(), this);
-  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler, this);
+  text_message_view_kit::TextDocumentBuilder builder(Util::engine(m_needs), imageHandler(m_needs->viewContext()), this);
   setDocument(builder.createMessageBodyTextDocument(message));
 }
 

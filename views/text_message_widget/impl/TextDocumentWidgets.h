@@ -17,6 +17,7 @@ class LatexRenderer;
 class EngineEvent;
 class TextMarkupType;
 class TextMessageWidgetNeeds;
+class ViewContext;
 
 namespace text_message_widget_impl {
 
@@ -76,6 +77,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   void updateTabDistance();
   void updateLineSpacing();
   void forgetMeasurements() const;
+  // The handler of the inline images of every document built for the widget, made with the first.
+  QObject* imageHandler(ViewContext* viewContext);
 
  private:
   void setDocumentTextWidth(qreal textWidth) const;
@@ -113,6 +116,7 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   // unwrappedLayoutMinimumTextWidth() of the unwrapped layout, once found.
   mutable std::optional<std::optional<qreal>> m_unwrappedMinimumTextWidth;
   mutable quint64 m_measurementsRevision = 0;
+  QObject* m_imageHandler = nullptr;
 };
 
 class TextMessageContentTitleWidget : public TextDocumentWidget {
