@@ -343,6 +343,15 @@ TEST_F(MessageBoundsDetailTest, TheColourCountFollowsTheFonts) {
   EXPECT_TRUE(EmojiPictures::isColourEmoji(QString::fromUcs4(U"\u231A")));
   for (const char32_t plain : {U'a', U'7', U'\u00e9', U'\u2500', U'\u2764', U'\u4e2d'})
     EXPECT_FALSE(EmojiPictures::isColourEmoji(QString::fromUcs4(&plain, 1))) << int(plain);
+  // An emoji after other characters of its cluster counts; halves of a pair split apart read as
+  // the replacement character, which is no emoji.
+  EXPECT_TRUE(EmojiPictures::isColourEmoji(QStringLiteral("a") + kGrin));
+  EXPECT_TRUE(EmojiPictures::isColourEmoji(QString::fromUcs4(U"\u0301\U0001F600")));
+  const QChar high = kGrin.at(0);
+  const QChar low = kGrin.at(1);
+  const bool replacement = EmojiPictures::isColourEmoji(QString(QChar::ReplacementCharacter));
+  for (const QString& split : {QString(high), QString(low), QString(low) + high, high + QStringLiteral("a") + low})
+    EXPECT_EQ(EmojiPictures::isColourEmoji(split), replacement) << split.size();
 }
 
 }  // namespace message_bounds_test

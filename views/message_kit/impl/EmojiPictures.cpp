@@ -141,8 +141,19 @@ EmojiPictures* EmojiPictures::instance() {
 }
 
 bool EmojiPictures::isColourEmoji(QStringView cluster) {
+  // Read in place: a message is asked about every cluster of its text, nearly all of them a letter
+  // or a space, and a copy of each as code points cost more than the answer.
   ColourCoverage& coverage = ColourCoverage::instance();
-  for (const char32_t codePoint : cluster.toUcs4()) {
+  for (qsizetype i = 0; i < cluster.size(); ++i) {
+    const char16_t unit = cluster[i].unicode();
+    char32_t codePoint = unit;
+    if (QChar::isSurrogate(unit)) {
+      // As toUcs4() reads it: a surrogate without its other half is the replacement character.
+      if (QChar::isHighSurrogate(unit) && i + 1 < cluster.size() && QChar::isLowSurrogate(cluster[i + 1].unicode()))
+        codePoint = QChar::surrogateToUcs4(unit, cluster[++i].unicode());
+      else
+        codePoint = QChar::ReplacementCharacter;
+    }
     if (coverage.rendersInColour(codePoint)) return true;
   }
   return false;
