@@ -2,6 +2,7 @@
 // Who has read a text message and when: a user with an entry has read it, a room member without
 // one has it unread.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -27,7 +28,7 @@ class TextMessageReadTimestamps {
   // user id, nothing else; empty for no entries.
   QByteArray toByteArray() const;
   // Silent: a trailing incomplete record is ignored, a later record of a user wins.
-  static TextMessageReadTimestamps fromByteArray(const QByteArray& bytes);
+  static TextMessageReadTimestamps fromByteArray(QByteArrayView bytes);
 
   // "TextMessageReadTimestamps[2:100, 9:200]"
   QString toString() const;

@@ -1,8 +1,10 @@
 #include "model_types/TextMessageReadTimestamps.h"
 
 #include <QStringList>
+#include <QtEndian>
 
-#include "core/serialization/ByteArrayReader.h"
+#include <map>
+
 #include "core/serialization/ByteArrayWriter.h"
 
 QByteArray TextMessageReadTimestamps::toByteArray() const {
@@ -15,13 +17,21 @@ QByteArray TextMessageReadTimestamps::toByteArray() const {
   return writer;
 }
 
-TextMessageReadTimestamps TextMessageReadTimestamps::fromByteArray(const QByteArray& bytes) {
+TextMessageReadTimestamps TextMessageReadTimestamps::fromByteArray(QByteArrayView bytes) {
+  constexpr qsizetype kRecordSize = 2 * sizeof(qint64);
   TextMessageReadTimestamps result;
-  ByteArrayReader reader(&bytes);
-  long long userId = 0;
-  long long readUtcMillis = 0;
-  while (reader.readInt64(&userId) && reader.readInt64(&readUtcMillis))
-    result.insert(userId, readUtcMillis);
+  const qsizetype recordCount = bytes.size() / kRecordSize;
+  if (recordCount == 0)
+    return result;
+  // The records come ascending, as they are written: each one goes in at the end without a search
+  // (a hint that does not fit costs only the search). insert_or_assign lets a later record win.
+  std::map<qint64, qint64> entries;
+  for (qsizetype i = 0; i < recordCount; ++i) {
+    const char* record = bytes.data() + i * kRecordSize;
+    entries.insert_or_assign(entries.end(), qFromLittleEndian<qint64>(record),
+                             qFromLittleEndian<qint64>(record + sizeof(qint64)));
+  }
+  result.m_readUtcMillisByUserId = QMap<qint64, qint64>(std::move(entries));
   return result;
 }
 

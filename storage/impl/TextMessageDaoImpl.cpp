@@ -71,7 +71,8 @@ TextMessage TextMessageDaoImpl::fromRow(SQLiteStatementWrapper* statement) {
   const TextMessageType textMessageType = TextMessageType::fromInt(statement->nextInt32());
   const TextMarkupType textMarkupType = TextMarkupType::fromInt(statement->nextInt32());
   const QString text = statement->nextString();
-  const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement->nextByteArray());
+  // Decoded before the next column is read, while SQLite still holds the blob's bytes.
+  const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement->nextByteArrayView());
   const qint64 createdUtcMillis = statement->nextInt64();
   const qint64 lastModifiedUtcMillis = statement->nextInt64();
   return TextMessage(textMessageId, userId, roomId, parentTextMessageId, textMessageType, textMarkupType, text,
@@ -331,7 +332,7 @@ UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(
   while (statement.nextRow()) {
     const qint64 textMessageId = statement.nextInt64();
     const qint64 roomId = statement.nextInt64();
-    if (!TextMessageProperties::extractTextMessageReadTimestamps(statement.nextByteArray()).contains(userId))
+    if (!TextMessageProperties::extractTextMessageReadTimestamps(statement.nextByteArrayView()).contains(userId))
       unreadIdsByRoomId[roomId].insert(textMessageId);
   }
   return UnreadTextMessagesSummary(userId, unreadIdsByRoomId);
@@ -420,7 +421,7 @@ IssueChart TextMessageDaoImpl::issueChart(const IssueFilter& filter) {
     const qint64 textMessageId = statement.nextInt64();
     const qint64 userId = statement.nextInt64();
     const qint64 roomId = statement.nextInt64();
-    const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement.nextByteArray());
+    const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement.nextByteArrayView());
     if (!filter.matches(userId, roomId, properties))
       continue;
     idsByStatus[properties.issueStatus()].insert(textMessageId);
