@@ -1,6 +1,8 @@
 // Text message properties and their read marks: the blobs shared with the server and the database.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include <functional>
 #include <limits>
 
@@ -102,6 +104,10 @@ TEST(TextMessageReadTimestampsTest, ReadingIgnoresATrailingPartAndKeepsTheLaterR
       {"a few stray bytes", user1At5 + fromHex("0203"), {{1, 5}}},
       {"the same user twice", user1At5 + user1At6, {{1, 6}}},
       {"too short for one record", user1At5.left(15), {}},
+      {"users out of order", fromHex("0900000000000000" "0100000000000000" "0200000000000000" "0200000000000000"),
+       {{2, 2}, {9, 1}}},
+      {"a user again after another",
+       user1At5 + fromHex("0200000000000000" "0700000000000000") + user1At6 + fromHex("00"), {{1, 6}, {2, 7}}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TextMessageReadTimestamps::fromByteArray(c.bytes).readUtcMillisByUserId(), c.expected) << c.what;
@@ -130,6 +136,36 @@ TEST(TextMessageReadTimestampsTest, ChangesAndDebugText) {
   EXPECT_EQ(other, TextMessageReadTimestamps());
   marks.clear();
   EXPECT_EQ(marks, TextMessageReadTimestamps());
+}
+
+// Inserts and removals in any order, repeated users among them, keep what a map given the same
+// changes keeps, and write it in the byte form that reads back the same.
+TEST(TextMessageReadTimestampsTest, ChangesInAnyOrderKeepWhatAMapOfTheSameChangesKeeps) {
+  QRandomGenerator random(69);
+  TextMessageReadTimestamps marks;
+  QMap<qint64, qint64> reference;
+  for (int step = 0; step < 600; ++step) {
+    const qint64 userId = random.bounded(-20, 40);
+    if (random.bounded(3) == 0) {
+      marks.remove(userId);
+      reference.remove(userId);
+    } else {
+      const qint64 readUtcMillis = random.bounded(1000) - 500;
+      marks.insert(userId, readUtcMillis);
+      reference.insert(userId, readUtcMillis);
+    }
+    ASSERT_EQ(marks.readUtcMillisByUserId(), reference) << "step " << step;
+    ASSERT_EQ(marks.countRead(), reference.size());
+    ASSERT_EQ(marks.userIds(), reference.keys());
+    for (qint64 id = -21; id <= 40; ++id)
+      ASSERT_EQ(marks.contains(id), reference.contains(id)) << "step " << step << " user " << id;
+    ASSERT_EQ(TextMessageReadTimestamps::fromByteArray(marks.toByteArray()), marks);
+  }
+  TextMessageReadTimestamps same;
+  for (auto it = reference.cbegin(); it != reference.cend(); ++it)
+    same.insert(it.key(), it.value());
+  EXPECT_EQ(same, marks);
+  EXPECT_EQ(same.toByteArray(), marks.toByteArray());
 }
 
 QByteArray blobWith(const std::function<void(ArgMap*)>& change) {
