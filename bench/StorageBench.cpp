@@ -1,7 +1,8 @@
 // Writing 100,000 text messages through the data-access objects and reading them back room by room
 // and page by page, then the same through the storage cache in front of them, each printed as a
 // ratio to raw SQLite prepared statements doing the same work in one transaction on the same schema,
-// measured in the same run.
+// measured in the same run. A room's history of messages read by all its members, read page by page,
+// prices what turning a stored row into a message costs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -31,6 +32,9 @@ constexpr int kMessageCount = 100000;
 constexpr int kRoomCount = 20;
 constexpr int kUserCount = 10;
 constexpr int kPageSize = 50;
+// A room's history as the client shows it: every message read by each of its ten members.
+constexpr int kHistoryCount = 10000;
+constexpr int kHistoryReaders = 10;
 
 // One message as the raw statements bind it: the text and the properties already in bytes.
 struct RawRow {
@@ -341,12 +345,100 @@ void RawReadByRoomAndPage(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMessageCount);
 }
 
+// Reading a history: one room whose every message holds the read marks of its ten members, read
+// from its newest page back to its first, as the history reads the messages in view.
+
+const QString& historyDatabasePath() {
+  static const QString path = [] {
+    const QString p = benchDir().filePath(QStringLiteral("history/") + StorageImpl::databaseFileName());
+    std::unique_ptr<StorageImpl> storage = createStorage(p);
+    for (qint64 id = 1; id <= kHistoryCount; ++id) {
+      const qint64 createdUtcMillis = 1760000000000 + id * 1000;
+      TextMessageProperties properties;
+      for (qint64 reader = 1; reader <= kHistoryReaders; ++reader)
+        properties.mutableTextMessageReadTimestamps().insert(reader, createdUtcMillis + reader);
+      storage->textMessageDao()->insertTextMessage(
+          TextMessage(id, 1 + id % kUserCount, 1, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                      QStringLiteral("Message %1: the build of the release branch is green again; the notes are in "
+                                     "the wiki.")
+                          .arg(id),
+                      properties, createdUtcMillis, createdUtcMillis));
+    }
+    letTheBatchCommit(storage.get());
+    return p;
+  }();
+  return path;
+}
+
+void DaoReadHistoryPages(benchmark::State& state) {
+  const auto storage = std::make_unique<StorageImpl>(historyDatabasePath(), nullptr);
+  TextMessageDao* dao = storage->textMessageDao();
+  for (auto _ : state) {
+    qint64 read = 0;
+    TextMessageSet page = dao->selectLatestTextMessagesInRoom(1, 0, kPageSize);
+    while (!page.isEmpty()) {
+      read += page.size();
+      benchmark::DoNotOptimize(page.at(0).properties().textMessageReadTimestamps().countRead());
+      page = dao->selectPreviousTextMessagesInRoom(1, 0, page.at(0).textMessageId(), kPageSize);
+    }
+    if (read != kHistoryCount) {
+      state.SkipWithError("not every message was read");
+      break;
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kHistoryCount);
+}
+
+void RawReadHistoryPages(benchmark::State& state) {
+  sqlite3* db = openRaw(historyDatabasePath());
+  long long sink = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* latest = nullptr;
+    sqlite3_stmt* previous = nullptr;
+    sqlite3_prepare_v3(db,
+                       "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID > ? "
+                       "ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                       -1, SQLITE_PREPARE_PERSISTENT, &latest, nullptr);
+    sqlite3_prepare_v3(db,
+                       "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID < ? AND ROOM_ID = ? AND "
+                       "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
+                       -1, SQLITE_PREPARE_PERSISTENT, &previous, nullptr);
+    sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
+    qint64 read = 0;
+    qint64 lowestId = 0;
+    sqlite3_bind_int64(latest, 1, 1);
+    sqlite3_bind_int64(latest, 2, 0);
+    sqlite3_bind_int(latest, 3, kPageSize);
+    int rows = readRawPage(latest, &lowestId, &sink);
+    while (rows > 0) {
+      read += rows;
+      sqlite3_bind_int64(previous, 1, lowestId);
+      sqlite3_bind_int64(previous, 2, 1);
+      sqlite3_bind_int64(previous, 3, 0);
+      sqlite3_bind_int(previous, 4, kPageSize);
+      rows = readRawPage(previous, &lowestId, &sink);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(latest);
+    sqlite3_finalize(previous);
+    if (read != kHistoryCount) {
+      state.SkipWithError("not every message was read");
+      break;
+    }
+  }
+  benchmark::DoNotOptimize(sink);
+  sqlite3_close(db);
+  state.SetItemsProcessed(state.iterations() * kHistoryCount);
+}
+
 BENCHMARK(RawWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(DaoWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(RawReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(DaoReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 BENCHMARK(CacheWrite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(CacheReadByRoomAndPage)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(RawReadHistoryPages)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(DaoReadHistoryPages)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 // Remembers the time per iteration of each benchmark so that main can print the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -370,13 +462,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_seconds;
 };
 
-void printRatio(const RatioReporter& reporter, const char* what, const char* dao, const char* raw) {
+void printRatio(const RatioReporter& reporter, const char* what, const char* dao, const char* raw,
+                int messageCount = kMessageCount) {
   const double daoSeconds = reporter.seconds(dao);
   const double rawSeconds = reporter.seconds(raw);
   if (daoSeconds <= 0 || rawSeconds <= 0)
     return;
   std::printf("  %-34s %8.2f x raw   (%.2f us per message, raw %.2f us)\n", what, daoSeconds / rawSeconds,
-              daoSeconds * 1e6 / kMessageCount, rawSeconds * 1e6 / kMessageCount);
+              daoSeconds * 1e6 / messageCount, rawSeconds * 1e6 / messageCount);
 }
 
 }  // namespace
@@ -400,6 +493,10 @@ int main(int argc, char** argv) {
   std::printf("The same through the storage cache:\n");
   printRatio(reporter, "write", "CacheWrite", "RawWrite");
   printRatio(reporter, "read back by room and page", "CacheReadByRoomAndPage", "RawReadByRoomAndPage");
+  std::printf("A history of %d messages, each read by its room's %d members, read page by page:\n", kHistoryCount,
+              kHistoryReaders);
+  printRatio(reporter, "read through the data-access object", "DaoReadHistoryPages", "RawReadHistoryPages",
+             kHistoryCount);
   benchmark::Shutdown();
   return 0;
 }

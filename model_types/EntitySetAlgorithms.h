@@ -22,6 +22,13 @@ class EntitySetAlgorithms {
 
   // Unstable: of several entities with the same key exactly one survives, which one is undefined.
   static void sortByPrimaryKeyAndRemoveDuplicates(QList<Entity>* list) {
+    // Most lists come in key order, read so from the database or the server: those are left as
+    // they are, without a sort and without the copy that sorting a shared list would make.
+    const auto firstOutOfOrder = std::adjacent_find(list->cbegin(), list->cend(), [](const Entity& a, const Entity& b) {
+      return !(keyOf(a) < keyOf(b));
+    });
+    if (firstOutOfOrder == list->cend())
+      return;
     std::sort(list->begin(), list->end(),
               [](const Entity& a, const Entity& b) { return keyOf(a) < keyOf(b); });
     const auto end = std::unique(list->begin(), list->end(), [](const Entity& a, const Entity& b) {

@@ -3,6 +3,7 @@
 // issue fields, meeting time, reply target and reactions. They travel and are stored as one blob
 // whose keys bind the server and the database alike.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -59,10 +60,10 @@ class TextMessageProperties {
   QByteArray toByteArray() const;
   // Bytes that are no blob give the defaults silently. A missing or mistyped priority, issue type
   // or issue status is logged by its fromInt and read as Normal, Task or Backlog.
-  static TextMessageProperties fromByteArray(const QByteArray& bytes);
+  static TextMessageProperties fromByteArray(QByteArrayView bytes);
   // Only the read marks of a blob, without reading (and logging about) the other keys: for the
   // storage that scans many stored messages for unread ones. No entries for bytes that are no blob.
-  static TextMessageReadTimestamps extractTextMessageReadTimestamps(const QByteArray& bytes);
+  static TextMessageReadTimestamps extractTextMessageReadTimestamps(QByteArrayView bytes);
 
   // The reactions are left out.
   QString toString() const;

@@ -2,6 +2,7 @@
 // Who has read a text message and when: a user with an entry has read it, a room member without
 // one has it unread.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,31 +13,39 @@ class TextMessageReadTimestamps {
   TextMessageReadTimestamps() = default;
 
   // Replaces an earlier entry of the user.
-  void insert(qint64 userId, qint64 readUtcMillis) { m_readUtcMillisByUserId.insert(userId, readUtcMillis); }
-  void remove(qint64 userId) { m_readUtcMillisByUserId.remove(userId); }
-  void clear() { m_readUtcMillisByUserId.clear(); }
+  void insert(qint64 userId, qint64 readUtcMillis);
+  void remove(qint64 userId);
+  void clear() { m_marks.clear(); }
 
-  bool contains(qint64 userId) const { return m_readUtcMillisByUserId.contains(userId); }
-  qint64 countRead() const { return m_readUtcMillisByUserId.size(); }
+  bool contains(qint64 userId) const;
+  qint64 countRead() const { return m_marks.size(); }
   // Ascending.
-  QList<qint64> userIds() const { return m_readUtcMillisByUserId.keys(); }
+  QList<qint64> userIds() const;
   // User id to read time (UTC milliseconds), ascending by user id.
-  const QMap<qint64, qint64>& readUtcMillisByUserId() const { return m_readUtcMillisByUserId; }
+  QMap<qint64, qint64> readUtcMillisByUserId() const;
 
   // One 16-byte record per entry (user id, read time; little-endian qint64 each), ascending by
   // user id, nothing else; empty for no entries.
   QByteArray toByteArray() const;
   // Silent: a trailing incomplete record is ignored, a later record of a user wins.
-  static TextMessageReadTimestamps fromByteArray(const QByteArray& bytes);
+  static TextMessageReadTimestamps fromByteArray(QByteArrayView bytes);
 
   // "TextMessageReadTimestamps[2:100, 9:200]"
   QString toString() const;
 
-  bool operator==(const TextMessageReadTimestamps& other) const {
-    return m_readUtcMillisByUserId == other.m_readUtcMillisByUserId;
-  }
+  bool operator==(const TextMessageReadTimestamps& other) const { return m_marks == other.m_marks; }
   bool operator!=(const TextMessageReadTimestamps& other) const { return !(*this == other); }
 
  private:
-  QMap<qint64, qint64> m_readUtcMillisByUserId;
+  struct Mark {
+    qint64 userId;
+    qint64 readUtcMillis;
+    bool operator==(const Mark&) const = default;
+  };
+  // The first mark of a user id at least userId.
+  QList<Mark>::const_iterator lowerBound(qint64 userId) const;
+
+  // Ascending by user id, one per user. Every stored message carries its marks and few are changed
+  // after they are read: a flat list is read, copied and freed without a node per reader.
+  QList<Mark> m_marks;
 };

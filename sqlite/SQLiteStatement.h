@@ -2,6 +2,7 @@
 // One prepared statement. Parameter indexes count from 1 and column indexes from 0, as in SQLite.
 // Binding and stepping throw DataLayerException; reading a column never fails.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 struct sqlite3_stmt;
@@ -37,6 +38,9 @@ class SQLiteStatement {
   void value(int column, long long* out) const;
   void value(int column, QString* out) const;
   void value(int column, QByteArray* out) const;
+  // The bytes of a blob column where SQLite holds them, not copied: valid only until the statement
+  // steps, is reset or goes, or the column is read in another form. Empty as value() reads it.
+  QByteArrayView blobView(int column) const;
 
  private:
   sqlite3_stmt* m_sqlStatement = nullptr;

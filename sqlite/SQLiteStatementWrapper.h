@@ -2,6 +2,7 @@
 // A cursor over a statement: bind every parameter in the order of the "?" marks, then either
 // exec() once or nextRow() until false, reading the columns in order after each row.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 class SQLiteDatabase;
@@ -32,6 +33,9 @@ class SQLiteStatementWrapper {
   int nextInt32();
   long long nextInt64();
   QByteArray nextByteArray();
+  // The column's bytes without a copy, for a reader that is done with them before the next row
+  // (see SQLiteStatement::blobView).
+  QByteArrayView nextByteArrayView();
   QString nextString();
 
  private:

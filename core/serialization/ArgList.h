@@ -112,6 +112,7 @@ class ArgList {
   // The map keeps its values as elements of one list, so that reading or writing a map costs no
   // list per value.
   friend class ArgMap;
+  friend class ArgMapView;
 
   // Element index as written: its tag byte and its payload. index must be valid.
   QByteArrayView elementBytes(long long index) const;

@@ -2,6 +2,7 @@
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgMap.h"
+#include "core/serialization/ArgMapView.h"
 #include "model_types/PropertyBlob.h"
 #include "model_types/RecordText.h"
 
@@ -23,6 +24,11 @@ enum TextMessagePropertiesKey : short {
 // What a missing enumeration key reads as: no number of any of the three tables.
 constexpr int kMissingEnumNumber = -1;
 constexpr qint64 kNoRepliedToTextMessageId = -1;
+
+// Bytes of the view without a copy, for decoders that take a byte array and keep nothing of it.
+QByteArray borrowed(QByteArrayView bytes) {
+  return QByteArray::fromRawData(bytes.data(), bytes.size());
+}
 
 }  // namespace
 
@@ -47,30 +53,36 @@ QByteArray TextMessageProperties::toByteArray() const {
   });
 }
 
-TextMessageProperties TextMessageProperties::fromByteArray(const QByteArray& bytes) {
-  return PropertyBlob::read<TextMessageProperties>(bytes, [](const ArgMap& map, TextMessageProperties* out) {
-    out->m_priority = TextMessagePriority::fromInt(map.getInt8(PriorityKey, kMissingEnumNumber));
-    out->m_lastEditedUtcMillis = map.getInt64(LastEditedUtcMillisKey, 0);
-    out->m_textMessageReadTimestamps =
-        TextMessageReadTimestamps::fromByteArray(map.getByteArray(TextMessageReadTimestampsKey, QByteArray()));
-    out->m_issueType = IssueType::fromInt(map.getInt8(IssueTypeKey, kMissingEnumNumber));
-    out->m_issueStatus = IssueStatus::fromInt(map.getInt8(IssueStatusKey, kMissingEnumNumber));
-    // Most messages are no issue: an empty list needs no sorting (nor the copy that sorting makes).
-    const QList<long long> assignees = map.getInt64List(IssueAssigneesKey, QList<long long>());
-    if (!assignees.isEmpty())
-      out->m_issueAssignees = FlatSet<qint64>(assignees);
-    out->m_dateTimeDuration = DateTimeDuration::fromByteArray(map.getByteArray(DateTimeDurationKey, QByteArray()));
-    out->m_repliedToTextMessageId = map.getInt64(RepliedToTextMessageIdKey, kNoRepliedToTextMessageId);
-    out->m_textMessageUserReactions =
-        TextMessageUserReactions::fromByteArray(map.getByteArray(TextMessageUserReactionsKey, QByteArray()));
-  });
+TextMessageProperties TextMessageProperties::fromByteArray(QByteArrayView bytes) {
+  // Read where the bytes lie: no map is built and only the values kept are copied. What is read
+  // is what PropertyBlob::read gives: every key with its default, the defaults for no blob.
+  TextMessageProperties out;
+  ArgMapView map;
+  if (!map.parse(bytes))
+    return out;
+  out.m_priority = TextMessagePriority::fromInt(map.getInt8(PriorityKey, kMissingEnumNumber));
+  out.m_lastEditedUtcMillis = map.getInt64(LastEditedUtcMillisKey, 0);
+  out.m_textMessageReadTimestamps =
+      TextMessageReadTimestamps::fromByteArray(map.getByteArray(TextMessageReadTimestampsKey, QByteArrayView()));
+  out.m_issueType = IssueType::fromInt(map.getInt8(IssueTypeKey, kMissingEnumNumber));
+  out.m_issueStatus = IssueStatus::fromInt(map.getInt8(IssueStatusKey, kMissingEnumNumber));
+  // Most messages are no issue: an empty list needs no sorting (nor the copy that sorting makes).
+  const QList<long long> assignees = map.getInt64List(IssueAssigneesKey, QList<long long>());
+  if (!assignees.isEmpty())
+    out.m_issueAssignees = FlatSet<qint64>(assignees);
+  // Both decoders copy what they keep, so they may read the blob's own bytes.
+  out.m_dateTimeDuration = DateTimeDuration::fromByteArray(borrowed(map.getByteArray(DateTimeDurationKey, {})));
+  out.m_repliedToTextMessageId = map.getInt64(RepliedToTextMessageIdKey, kNoRepliedToTextMessageId);
+  out.m_textMessageUserReactions =
+      TextMessageUserReactions::fromByteArray(borrowed(map.getByteArray(TextMessageUserReactionsKey, {})));
+  return out;
 }
 
-TextMessageReadTimestamps TextMessageProperties::extractTextMessageReadTimestamps(const QByteArray& bytes) {
-  ArgMap map;
-  if (!ArgMap::fromByteArray(bytes, &map))
+TextMessageReadTimestamps TextMessageProperties::extractTextMessageReadTimestamps(QByteArrayView bytes) {
+  ArgMapView map;
+  if (!map.parse(bytes))
     return TextMessageReadTimestamps();
-  return TextMessageReadTimestamps::fromByteArray(map.getByteArray(TextMessageReadTimestampsKey, QByteArray()));
+  return TextMessageReadTimestamps::fromByteArray(map.getByteArray(TextMessageReadTimestampsKey, QByteArrayView()));
 }
 
 QString TextMessageProperties::toString() const {

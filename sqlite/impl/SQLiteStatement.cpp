@@ -104,10 +104,17 @@ void SQLiteStatement::value(int column, QString* out) const {
 
 void SQLiteStatement::value(int column, QByteArray* out) const {
   out->clear();
+  const QByteArrayView bytes = blobView(column);
+  if (bytes.isEmpty())
+    return;
+  *out = bytes.toByteArray();
+}
+
+QByteArrayView SQLiteStatement::blobView(int column) const {
   // A blob is read as a blob: the text accessor would append a terminator copy for nothing.
   const void* data = sqlite3_column_blob(m_sqlStatement, column);
   const int length = sqlite3_column_bytes(m_sqlStatement, column);
   if (length < 1 || data == nullptr)
-    return;
-  *out = QByteArray(static_cast<const char*>(data), length);
+    return QByteArrayView();
+  return QByteArrayView(static_cast<const char*>(data), length);
 }

@@ -78,6 +78,10 @@ QByteArray SQLiteStatementWrapper::nextByteArray() {
   return value;
 }
 
+QByteArrayView SQLiteStatementWrapper::nextByteArrayView() {
+  return m_statement->blobView(m_nextColumnIndex++);
+}
+
 QString SQLiteStatementWrapper::nextString() {
   QString value;
   m_statement->value(m_nextColumnIndex++, &value);

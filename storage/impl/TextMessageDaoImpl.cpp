@@ -33,6 +33,10 @@ constexpr char kCreateTextMessageTable[] =
     "LAST_MODIFIED_UTC_MILLIS INTEGER NOT NULL, FOREIGN KEY (USER_ID) REFERENCES USER (USER_ID), "
     "FOREIGN KEY (ROOM_ID) REFERENCES ROOM (ROOM_ID))";
 
+// A guess of the rows to come reserves no more than this: a limit or a list of ids bounds what
+// a statement yields, not what it finds.
+constexpr qsizetype kMostRowsReservedAtOnce = 1000;
+
 // Binds the nine columns after the id, in table order.
 void bindColumnsAfterId(SQLiteStatementWrapper* statement, const TextMessage& textMessage) {
   statement->bind(textMessage.userId());
@@ -71,7 +75,8 @@ TextMessage TextMessageDaoImpl::fromRow(SQLiteStatementWrapper* statement) {
   const TextMessageType textMessageType = TextMessageType::fromInt(statement->nextInt32());
   const TextMarkupType textMarkupType = TextMarkupType::fromInt(statement->nextInt32());
   const QString text = statement->nextString();
-  const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement->nextByteArray());
+  // Decoded before the next column is read, while SQLite still holds the blob's bytes.
+  const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement->nextByteArrayView());
   const qint64 createdUtcMillis = statement->nextInt64();
   const qint64 lastModifiedUtcMillis = statement->nextInt64();
   return TextMessage(textMessageId, userId, roomId, parentTextMessageId, textMessageType, textMarkupType, text,
@@ -84,8 +89,10 @@ TextMessage TextMessageDaoImpl::firstTextMessage(SQLiteStatementWrapper* stateme
   return fromRow(statement);
 }
 
-QList<TextMessage> TextMessageDaoImpl::allTextMessages(SQLiteStatementWrapper* statement) {
+QList<TextMessage> TextMessageDaoImpl::allTextMessages(SQLiteStatementWrapper* statement,
+                                                      qsizetype expectedRowCount) {
   QList<TextMessage> textMessages;
+  textMessages.reserve(qBound<qsizetype>(0, expectedRowCount, kMostRowsReservedAtOnce));
   while (statement->nextRow())
     textMessages.append(fromRow(statement));
   return textMessages;
@@ -218,7 +225,7 @@ TextMessageSet TextMessageDaoImpl::selectTextMessagesByTextMessageIds(const Flat
       "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID IN (SELECT value FROM json_each(?)) "
       "ORDER BY TEXT_MESSAGE_ID ASC"));
   statement.bind(jsonArrayOfIds(textMessageIds));
-  return TextMessageSet(allTextMessages(&statement));
+  return TextMessageSet(allTextMessages(&statement, textMessageIds.size()));
 }
 
 TextMessageSet TextMessageDaoImpl::selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
@@ -242,7 +249,7 @@ TextMessageSet TextMessageDaoImpl::selectLatestTextMessagesInRoom(qint64 roomId,
   statement.bind(roomId);
   statement.bind(afterTextMessageId);
   statement.bind(limit);
-  return setFromDescendingRows(allTextMessages(&statement));
+  return setFromDescendingRows(allTextMessages(&statement, limit));
 }
 
 TextMessageSet TextMessageDaoImpl::selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
@@ -254,7 +261,7 @@ TextMessageSet TextMessageDaoImpl::selectPreviousTextMessagesInRoom(qint64 roomI
   statement.bind(roomId);
   statement.bind(parentTextMessageId);
   statement.bind(limit);
-  return setFromDescendingRows(allTextMessages(&statement));
+  return setFromDescendingRows(allTextMessages(&statement, limit));
 }
 
 TextMessageSet TextMessageDaoImpl::selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
@@ -331,7 +338,7 @@ UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(
   while (statement.nextRow()) {
     const qint64 textMessageId = statement.nextInt64();
     const qint64 roomId = statement.nextInt64();
-    if (!TextMessageProperties::extractTextMessageReadTimestamps(statement.nextByteArray()).contains(userId))
+    if (!TextMessageProperties::extractTextMessageReadTimestamps(statement.nextByteArrayView()).contains(userId))
       unreadIdsByRoomId[roomId].insert(textMessageId);
   }
   return UnreadTextMessagesSummary(userId, unreadIdsByRoomId);
@@ -420,7 +427,7 @@ IssueChart TextMessageDaoImpl::issueChart(const IssueFilter& filter) {
     const qint64 textMessageId = statement.nextInt64();
     const qint64 userId = statement.nextInt64();
     const qint64 roomId = statement.nextInt64();
-    const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement.nextByteArray());
+    const TextMessageProperties properties = TextMessageProperties::fromByteArray(statement.nextByteArrayView());
     if (!filter.matches(userId, roomId, properties))
       continue;
     idsByStatus[properties.issueStatus()].insert(textMessageId);

@@ -60,8 +60,9 @@ class TextMessageDaoImpl : public TextMessageDao {
   static TextMessage fromRow(SQLiteStatementWrapper* statement);
   // The first row as a message, or the null message.
   static TextMessage firstTextMessage(SQLiteStatementWrapper* statement);
-  // Every row as a message, in the order the statement yields them.
-  static QList<TextMessage> allTextMessages(SQLiteStatementWrapper* statement);
+  // Every row as a message, in the order the statement yields them; room is made at once for the
+  // rows expected (at most a bound), so that a page grows no list.
+  static QList<TextMessage> allTextMessages(SQLiteStatementWrapper* statement, qsizetype expectedRowCount = 0);
   // The first column of every row.
   static FlatSet<qint64> idsOfFirstColumn(SQLiteStatementWrapper* statement);
 

@@ -59,6 +59,10 @@ TEST(EntitySetAlgorithmsTest, SortRemovesDuplicateKeysKeepingOneEntity) {
       {{5, 1, 5, 3}, {1, 3, 5}},
       {{-2, 7, -9, 7, 7, 0}, {-9, -2, 0, 7}},
       {{4, 4, 4}, {4}},
+      {{-3, 1, 2, 9}, {-3, 1, 2, 9}},
+      {{-3, 1, 1, 9}, {-3, 1, 9}},
+      {{1, 2, 3, 9, 4}, {1, 2, 3, 4, 9}},
+      {{1, 2, 3, 9, 9}, {1, 2, 3, 9}},
   };
   for (const Case& c : cases) {
     QList<Item> list = itemsWithIds(c.input);

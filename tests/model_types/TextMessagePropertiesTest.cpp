@@ -1,7 +1,13 @@
 // Text message properties and their read marks: the blobs shared with the server and the database.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
+#include <functional>
+#include <limits>
+
 #include "core/serialization/ArgMap.h"
+#include "core/serialization/ByteArrayReader.h"
 #include "model_types/TextMessageProperties.h"
 #include "model_types/TextMessageReadTimestamps.h"
 #include "support/LogCapture.h"
@@ -98,6 +104,10 @@ TEST(TextMessageReadTimestampsTest, ReadingIgnoresATrailingPartAndKeepsTheLaterR
       {"a few stray bytes", user1At5 + fromHex("0203"), {{1, 5}}},
       {"the same user twice", user1At5 + user1At6, {{1, 6}}},
       {"too short for one record", user1At5.left(15), {}},
+      {"users out of order", fromHex("0900000000000000" "0100000000000000" "0200000000000000" "0200000000000000"),
+       {{2, 2}, {9, 1}}},
+      {"a user again after another",
+       user1At5 + fromHex("0200000000000000" "0700000000000000") + user1At6 + fromHex("00"), {{1, 6}, {2, 7}}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(TextMessageReadTimestamps::fromByteArray(c.bytes).readUtcMillisByUserId(), c.expected) << c.what;
@@ -126,6 +136,36 @@ TEST(TextMessageReadTimestampsTest, ChangesAndDebugText) {
   EXPECT_EQ(other, TextMessageReadTimestamps());
   marks.clear();
   EXPECT_EQ(marks, TextMessageReadTimestamps());
+}
+
+// Inserts and removals in any order, repeated users among them, keep what a map given the same
+// changes keeps, and write it in the byte form that reads back the same.
+TEST(TextMessageReadTimestampsTest, ChangesInAnyOrderKeepWhatAMapOfTheSameChangesKeeps) {
+  QRandomGenerator random(69);
+  TextMessageReadTimestamps marks;
+  QMap<qint64, qint64> reference;
+  for (int step = 0; step < 600; ++step) {
+    const qint64 userId = random.bounded(-20, 40);
+    if (random.bounded(3) == 0) {
+      marks.remove(userId);
+      reference.remove(userId);
+    } else {
+      const qint64 readUtcMillis = random.bounded(1000) - 500;
+      marks.insert(userId, readUtcMillis);
+      reference.insert(userId, readUtcMillis);
+    }
+    ASSERT_EQ(marks.readUtcMillisByUserId(), reference) << "step " << step;
+    ASSERT_EQ(marks.countRead(), reference.size());
+    ASSERT_EQ(marks.userIds(), reference.keys());
+    for (qint64 id = -21; id <= 40; ++id)
+      ASSERT_EQ(marks.contains(id), reference.contains(id)) << "step " << step << " user " << id;
+    ASSERT_EQ(TextMessageReadTimestamps::fromByteArray(marks.toByteArray()), marks);
+  }
+  TextMessageReadTimestamps same;
+  for (auto it = reference.cbegin(); it != reference.cend(); ++it)
+    same.insert(it.key(), it.value());
+  EXPECT_EQ(same, marks);
+  EXPECT_EQ(same.toByteArray(), marks.toByteArray());
 }
 
 QByteArray blobWith(const std::function<void(ArgMap*)>& change) {
@@ -185,6 +225,148 @@ TEST(TextMessagePropertiesTest, ReadingMissingMistypedAndUnknownKeys) {
     EXPECT_EQ(TextMessageProperties::fromByteArray(c.bytes), expected);
     EXPECT_EQ(log.messages(QtCriticalMsg), c.logged);
     EXPECT_EQ(log.count(), c.logged.size());
+  }
+}
+
+// How a blob was read before it was read in place, kept as the reference: a whole map parsed first,
+// each nested blob copied out of it, the read marks inserted one record after another.
+TextMessageProperties referenceRead(const QByteArray& bytes) {
+  TextMessageProperties out;
+  ArgMap map;
+  if (!ArgMap::fromByteArray(bytes, &map))
+    return out;
+  out.setPriority(TextMessagePriority::fromInt(map.getInt8(1, -1)));
+  out.setLastEditedUtcMillis(map.getInt64(2, 0));
+  const QByteArray markBytes = map.getByteArray(3, QByteArray());
+  TextMessageReadTimestamps marks;
+  ByteArrayReader reader(&markBytes);
+  long long userId = 0;
+  long long readUtcMillis = 0;
+  while (reader.readInt64(&userId) && reader.readInt64(&readUtcMillis))
+    marks.insert(userId, readUtcMillis);
+  out.setTextMessageReadTimestamps(marks);
+  out.setIssueType(IssueType::fromInt(map.getInt8(4, -1)));
+  out.setIssueStatus(IssueStatus::fromInt(map.getInt8(5, -1)));
+  const QList<long long> assignees = map.getInt64List(6, QList<long long>());
+  if (!assignees.isEmpty())
+    out.setIssueAssignees(FlatSet<qint64>(assignees));
+  out.setDateTimeDuration(DateTimeDuration::fromByteArray(map.getByteArray(7, QByteArray())));
+  out.setRepliedToTextMessageId(map.getInt64(8, -1));
+  out.setTextMessageUserReactions(TextMessageUserReactions::fromByteArray(map.getByteArray(9, QByteArray())));
+  return out;
+}
+
+QStringList linesOf(const LogCapture& log) {
+  QStringList lines;
+  for (const LogCapture::Entry& entry : log.entries())
+    lines.append(QString::number(entry.type) + QLatin1Char(' ') + entry.message);
+  return lines;
+}
+
+QByteArray pairsInByteOrder(const QList<QPair<short, ArgList>>& pairs) {
+  ArgList list;
+  for (const auto& [key, value] : pairs) {
+    list.appendInt16(key);
+    list.appendByteArray(value.data());
+  }
+  return list.data();
+}
+
+// Blobs of every kind of property, read where they lie and by the reference, whole and with every
+// truncation and many single-byte changes: the same properties, the same blob written again, the
+// same read marks extracted alone, and the same log lines in the same order.
+TEST(TextMessagePropertiesTest, ReadingInPlaceGivesWhatTheWholeMapGaveForEveryBlob) {
+  TextMessageProperties maximal = fullProperties();
+  maximal.setPriority(TextMessagePriority::Critical);
+  maximal.setLastEditedUtcMillis(std::numeric_limits<qint64>::max());
+  for (qint64 userId = -100; userId < 200; userId += 3)
+    maximal.mutableTextMessageReadTimestamps().insert(userId, std::numeric_limits<qint64>::min() + userId);
+  FlatSet<qint64> assignees;
+  for (qint64 userId = 0; userId < 40; ++userId)
+    assignees.insert(userId * 7919);
+  maximal.setIssueAssignees(assignees);
+  maximal.setDateTimeDuration(DateTimeDuration(std::numeric_limits<qint64>::max(), 0));
+  maximal.setRepliedToTextMessageId(std::numeric_limits<qint64>::max());
+  for (qint64 userId = 1; userId <= 12; ++userId)
+    maximal.mutableTextMessageUserReactions().toggleUserReaction(userId, QString(QChar(0x263a + int(userId % 4))),
+                                                                 userId * 1000);
+  ArgList int8;
+  int8.appendInt8(2);
+  ArgList int64;
+  int64.appendInt64(5);
+  ArgList marks;
+  marks.appendByteArray(fromHex("0900000000000000" "0100000000000000" "0200000000000000" "0200000000000000"
+                                "0900000000000000" "0300000000000000" "07"));
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    bool withVariants;
+  } cases[] = {
+      {"no blob", QByteArray(), false},
+      {"defaults", TextMessageProperties().toByteArray(), true},
+      {"every field set", fullProperties().toByteArray(), true},
+      {"maximal", maximal.toByteArray(), false},
+      {"unknown keys around and between the known ones",
+       blobWith([](ArgMap* m) {
+         m->insertString(-32768, "first");
+         m->insertInt8(0, 1);
+         m->insertDoubleList(5000, {1.5});
+         m->insertByteArray(32767, QByteArray(70, 'x'));
+       }),
+       true},
+      {"every key mistyped",
+       blobWith([](ArgMap* m) {
+         m->insertInt32(1, 2);
+         m->insertInt32(2, 2);
+         m->insertString(3, "marks");
+         m->insertInt16(4, 1);
+         m->insertUInt8(5, 1);
+         m->insertInt32List(6, {1, 2});
+         m->insertInt64(7, 1);
+         m->insertUInt64(8, 1);
+         m->insertStringList(9, {"x"});
+       }),
+       false},
+      {"damaged nested blobs",
+       blobWith([](ArgMap* m) {
+         m->insertByteArray(3, fromHex("0200000000000000" "0300000000000000" "0400"));
+         m->insertByteArray(7, QByteArray(17, '\1'));
+         m->insertByteArray(9, QByteArray("\x06\x02\x00\x00\x00\x1a", 6));
+       }),
+       false},
+      {"keys out of order and repeated, the last one mistyped or unordered",
+       pairsInByteOrder({{9, int8}, {3, marks}, {1, int8}, {2, int64}, {1, int64}, {8, int64}, {2, int8}}), true},
+  };
+  for (const auto& c : cases) {
+    QList<QByteArray> variants = {c.bytes};
+    if (c.withVariants) {
+      for (qsizetype length = 0; length < c.bytes.size(); ++length)
+        variants.append(c.bytes.left(length));
+      for (qsizetype pos = 0; pos < c.bytes.size(); ++pos) {
+        for (const char byte : {'\x00', '\x02', '\x08', '\x12', '\x18', '\xff'}) {
+          QByteArray changed = c.bytes;
+          changed[pos] = byte;
+          variants.append(changed);
+        }
+      }
+    }
+    for (const QByteArray& bytes : variants) {
+      SCOPED_TRACE(std::string(c.what) + " " + bytes.toHex().toStdString());
+      TextMessageProperties expected;
+      QStringList expectedLines;
+      {
+        LogCapture referenceLog;
+        expected = referenceRead(bytes);
+        expectedLines = linesOf(referenceLog);
+      }
+      LogCapture log;
+      const TextMessageProperties read = TextMessageProperties::fromByteArray(bytes);
+      ASSERT_EQ(linesOf(log), expectedLines);
+      ASSERT_EQ(read, expected);
+      ASSERT_EQ(read.toByteArray(), expected.toByteArray());
+      ASSERT_EQ(read.toString(), expected.toString());
+      ASSERT_EQ(TextMessageProperties::extractTextMessageReadTimestamps(bytes), expected.textMessageReadTimestamps());
+    }
   }
 }
 

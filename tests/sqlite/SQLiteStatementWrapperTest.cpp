@@ -40,6 +40,30 @@ TEST_F(SQLiteStatementWrapperTest, ReadsColumnsInOrderAndRestartsThemOnEveryRow)
   EXPECT_FALSE(select.nextRow());
 }
 
+// The bytes of a column without a copy are those the copying read gives, each value's own on its
+// row, NULL and a zero-length blob empty alike, and a text column's bytes its UTF-8.
+TEST_F(SQLiteStatementWrapperTest, AColumnReadInPlaceHoldsTheBytesOfItsCopy) {
+  m_database->exec("INSERT INTO T VALUES (4, 0, 'grüße', NULL), (5, 0, '', x''), (6, 0, NULL, zeroblob(70000))");
+  SQLiteStatementWrapper select("SELECT NAME, DATA, NAME, DATA FROM T ORDER BY ID", m_database.get());
+  int rows = 0;
+  while (select.nextRow()) {
+    ++rows;
+    const QByteArrayView name = select.nextByteArrayView();
+    const QByteArrayView data = select.nextByteArrayView();
+    const QByteArray nameCopy = select.nextByteArray();
+    const QByteArray dataCopy = select.nextByteArray();
+    SCOPED_TRACE(rows);
+    EXPECT_EQ(name.toByteArray(), nameCopy);
+    EXPECT_EQ(data.toByteArray(), dataCopy);
+    EXPECT_EQ(name.isEmpty(), nameCopy.isEmpty());
+  }
+  EXPECT_EQ(rows, 6);
+  SQLiteStatementWrapper one("SELECT NAME, DATA FROM T WHERE ID = 4", m_database.get());
+  ASSERT_TRUE(one.nextRow());
+  EXPECT_EQ(one.nextByteArrayView(), QByteArrayView("gr\xc3\xbc\xc3\x9f" "e"));
+  EXPECT_TRUE(one.nextByteArrayView().isEmpty());
+}
+
 TEST_F(SQLiteStatementWrapperTest, APooledStatementStartsAgainAfterItsWrapperIsGone) {
   SQLiteStatement pooled("SELECT ID FROM T WHERE ID >= ? AND FLAG = ? ORDER BY ID", m_database.get());
   {

@@ -6,6 +6,7 @@
 
 #include "MessageTablesTestDatabase.h"
 #include "core/prime/DataLayerException.h"
+#include "core/serialization/ArgMap.h"
 #include "model_types/EntityIdRange.h"
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
@@ -28,6 +29,13 @@ class TextMessageDaoImplTest : public MessageTablesTest {
   void insertAll(const QList<TextMessage>& messages) {
     for (const TextMessage& textMessage : messages)
       m_textMessageDao->insertTextMessage(textMessage);
+  }
+
+  // The bytes that reading an SQL literal as a blob gives.
+  QByteArray queryLiteral(const char* literal) {
+    SQLiteStatementWrapper statement(QStringLiteral("SELECT ") + QString::fromLatin1(literal), m_database.get());
+    EXPECT_TRUE(statement.nextRow());
+    return statement.nextByteArray();
   }
 
   static QList<qint64> ids(const TextMessageSet& set) { return set.textMessageIds().list(); }
@@ -111,6 +119,76 @@ TEST_F(TextMessageDaoImplTest, UnknownTypeAndMarkupNumbersReadAsRegularAndPlainA
   EXPECT_EQ(found.text(), "A");
   EXPECT_EQ(found.properties(), TextMessageProperties());
   EXPECT_GE(log.messages(QtCriticalMsg).size(), 2);
+}
+
+// Stored blobs of every kind, read where SQLite holds them by each way of reading rows: the
+// messages and read marks that a decode of a copy of the same bytes gives. Rows of different
+// lengths follow each other, so a read that kept the bytes of an earlier row would show.
+TEST_F(TextMessageDaoImplTest, PropertiesReadWhereSQLiteHoldsThemAreThoseOfACopyOfTheirBytes) {
+  addMembership(2, 10);
+  TextMessageProperties many = issueProperties();
+  for (qint64 userId = 1; userId <= 300; userId += 2)
+    many.mutableTextMessageReadTimestamps().insert(userId, userId * 10);
+  many.mutableTextMessageUserReactions().toggleUserReaction(3, QString::fromUtf8("\xF0\x9F\x91\x8D"), 5);
+  TextMessageProperties readByTwo;
+  readByTwo.mutableTextMessageReadTimestamps().insert(2, 77);
+  ArgMap unknownKeys;
+  ASSERT_TRUE(ArgMap::fromByteArray(readByTwo.toByteArray(), &unknownKeys));
+  unknownKeys.insertString(-3, QStringLiteral("unknown"));
+  unknownKeys.insertByteArray(400, QByteArray(1000, 'u'));
+  const QByteArray full = many.toByteArray();
+  const struct {
+    const char* what;
+    // An SQL literal, or empty to bind the bytes.
+    const char* literal;
+    QByteArray bytes;
+  } cases[] = {
+      {"NULL", "NULL", {}},
+      {"a zero-length blob", "x''", {}},
+      {"the defaults", nullptr, TextMessageProperties().toByteArray()},
+      {"many read marks, reactions and issue fields", nullptr, full},
+      {"read by user 2 only", nullptr, readByTwo.toByteArray()},
+      {"unknown keys", nullptr, unknownKeys.toByteArray()},
+      {"cut short", nullptr, full.left(full.size() - 3)},
+      {"no map at all", nullptr, QByteArray("\x04\x01", 2)},
+      {"stored as a text", "'text'", {}},
+  };
+  QList<TextMessage> expected;
+  qint64 id = 0;
+  for (const auto& c : cases) {
+    ++id;
+    const QString values = QStringLiteral("(?, 1, 10, 0, %1, 1, x'41', %2, ?, ?)")
+                               .arg(int(id % 2 == 0 ? TextMessageType::Issue : TextMessageType::Regular))
+                               .arg(c.literal ? QString::fromLatin1(c.literal) : QStringLiteral("?"));
+    SQLiteStatementWrapper insert(QStringLiteral("INSERT INTO TEXT_MESSAGE VALUES ") + values, m_database.get());
+    insert.bind(static_cast<long long>(id));
+    QByteArray stored = c.bytes;
+    if (!c.literal)
+      insert.bind(stored);
+    else
+      stored = queryLiteral(c.literal);
+    insert.bind(static_cast<long long>(timeOf(id)));
+    insert.bind(static_cast<long long>(timeOf(id, 1000, 1)));
+    insert.exec();
+    expected.append(TextMessage(id, 1, 10, 0, id % 2 == 0 ? TextMessageType::Issue : TextMessageType::Regular,
+                                TextMarkupType::TextPlain, "A", TextMessageProperties::fromByteArray(stored),
+                                timeOf(id), timeOf(id, 1000, 1)));
+  }
+  const TextMessageSet byIds = m_textMessageDao->selectTextMessagesByTextMessageIds(FlatSet<qint64>(range(1, id)));
+  const TextMessageSet page = m_textMessageDao->selectLatestTextMessagesInRoom(10, 0, 100);
+  ASSERT_EQ(byIds.size(), expected.size());
+  ASSERT_EQ(page.size(), expected.size());
+  QMap<qint64, FlatSet<qint64>> unread;
+  for (qsizetype i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(m_textMessageDao->findTextMessageByTextMessageId(i + 1), expected.at(i));
+    EXPECT_EQ(byIds.at(i), expected.at(i));
+    EXPECT_EQ(page.at(i), expected.at(i));
+    if (!expected.at(i).properties().textMessageReadTimestamps().contains(2))
+      unread[10].insert(i + 1);
+  }
+  EXPECT_EQ(m_textMessageDao->unreadTextMessagesSummaryByUserId(2).roomIdToUnreadTextMessageIdsMap(), unread);
+  EXPECT_EQ(m_textMessageDao->lastTopLevelTextMessageInRoom(10), expected.constLast());
 }
 
 TEST_F(TextMessageDaoImplTest, UpdateRewritesEveryColumnButTheIdAndIgnoresUnknownIds) {

@@ -4,15 +4,12 @@
 
 #include <cstring>
 
+#include "core/serialization/impl/ArgMapPairs.h"
 #include "core/serialization/impl/LittleEndian.h"
 
-namespace {
-
-// The pairs of the byte form: an Int16 key element, then the value wrapped in a ByteArray element.
-constexpr qint64 kKeyElementSize = 1 + 2;  // Int16 tag and value
-constexpr qint64 kWrapHeaderSize = 1 + 4;  // ByteArray tag and length
-
-}  // namespace
+using serialization_impl::kKeyElementSize;
+using serialization_impl::kWrapHeaderSize;
+using serialization_impl::pairEnd;
 
 template <typename T, typename Getter>
 bool ArgMap::get(short key, Getter getter, T* out) const {
@@ -367,27 +364,6 @@ QByteArray ArgMap::toByteArray() const {
   }
   return bytes;
 }
-
-namespace {
-
-// The pair at pos of a map's byte form: an Int16 key and a ByteArray lying within the bytes, whose
-// payload is the value. Returns the end of the pair, or -1 when the bytes there are anything else.
-qint64 pairEnd(const char* data, qint64 size, qint64 pos, short* key, QByteArrayView* value) {
-  if (pos + kKeyElementSize + kWrapHeaderSize > size || quint8(data[pos]) != ArgType::Int16 ||
-      quint8(data[pos + kKeyElementSize]) != ArgType::ByteArray) {
-    return -1;
-  }
-  const qint32 length = serialization_impl::loadLittleEndian<qint32>(data + pos + kKeyElementSize + 1);
-  const qint64 valueStart = pos + kKeyElementSize + kWrapHeaderSize;
-  if (length < 0 || valueStart + length > size) {
-    return -1;
-  }
-  *key = serialization_impl::loadLittleEndian<qint16>(data + pos + 1);
-  *value = QByteArrayView(data + valueStart, length);
-  return valueStart + length;
-}
-
-}  // namespace
 
 bool ArgMap::fromByteArray(const QByteArray& bytes, ArgMap* out) {
   const char* data = bytes.constData();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/serialization/ArgMap.h"
+#include "core/serialization/ArgMapView.h"
 #include "support/HexBytes.h"
 
 namespace {
@@ -291,12 +292,8 @@ QByteArray pairBytes(const QList<QPair<short, QByteArray>>& pairs) {
   return list.data();
 }
 
-}  // namespace
-
-// Blobs of every value kind, empty and extreme values, keys out of order and repeated, and every
-// truncation and single-byte change of them: the parse accepts exactly what the list form allows
-// and holds the same entries.
-TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
+// A map of every value kind, empty and extreme values, nested as deep as the parser allows.
+ArgMap everyKindMap() {
   ArgList deepest;
   deepest.appendInt8(1);
   for (int depth = 0; depth < ArgList::MaxNestingDepth - 1; ++depth) {
@@ -337,12 +334,17 @@ TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
   everyKind.insertArgList(27, ArgList());
   everyKind.insertArgList(28, deepest);
   everyKind.insertInt8(32767, 1);
+  return everyKind;
+}
 
+// Blobs of every value kind, empty and extreme values, keys out of order and repeated.
+QList<QPair<const char*, QByteArray>> mapBlobs() {
+  const ArgMap everyKind = everyKindMap();
   ArgList oneInt32;
   oneInt32.appendInt32(7);
   ArgList oneString;
   oneString.appendString(QStringLiteral("s"));
-  const QList<QPair<const char*, QByteArray>> blobs = {
+  return {
       {"empty", QByteArray()},
       {"every kind", everyKind.toByteArray()},
       {"one key", pairBytes({{4, oneInt32.data()}})},
@@ -350,20 +352,35 @@ TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
       {"repeated keys", pairBytes({{2, oneInt32.data()}, {2, oneString.data()}, {1, oneInt32.data()}, {2, oneInt32.data()}})},
       {"equal neighbours", pairBytes({{5, oneInt32.data()}, {5, oneInt32.data()}})},
   };
-  for (const auto& [name, blob] : blobs) {
-    QList<QByteArray> variants = {blob};
-    for (qsizetype length = 0; length < blob.size(); ++length)
-      variants.append(blob.left(length));
-    // Each byte set to values that turn tags, lengths and counts into something else.
-    for (qsizetype pos = 0; pos < blob.size() && pos < 400; ++pos) {
-      for (const char byte : {'\x00', '\x01', '\x04', '\x16', '\x18', '\x7f', '\x80', '\xff'}) {
-        if (blob.at(pos) == byte)
-          continue;
-        QByteArray changed = blob;
-        changed[pos] = byte;
-        variants.append(changed);
-      }
+}
+
+// The blob, every truncation of it, and each byte set to values that turn tags, lengths and
+// counts into something else.
+QList<QByteArray> variantsOf(const QByteArray& blob) {
+  QList<QByteArray> variants = {blob};
+  for (qsizetype length = 0; length < blob.size(); ++length)
+    variants.append(blob.left(length));
+  for (qsizetype pos = 0; pos < blob.size() && pos < 400; ++pos) {
+    for (const char byte : {'\x00', '\x01', '\x04', '\x16', '\x18', '\x7f', '\x80', '\xff'}) {
+      if (blob.at(pos) == byte)
+        continue;
+      QByteArray changed = blob;
+      changed[pos] = byte;
+      variants.append(changed);
     }
+  }
+  return variants;
+}
+
+}  // namespace
+
+// Blobs of every value kind, empty and extreme values, keys out of order and repeated, and every
+// truncation and single-byte change of them: the parse accepts exactly what the list form allows
+// and holds the same entries.
+TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
+  const ArgMap everyKind = everyKindMap();
+  for (const auto& [name, blob] : mapBlobs()) {
+    const QList<QByteArray> variants = variantsOf(blob);
     int accepted = 0;
     for (const QByteArray& bytes : variants) {
       const std::optional<QByteArray> expected = referenceParse(bytes);
@@ -398,4 +415,53 @@ TEST(ArgMap, ParseAgreesWithTheListFormOnEveryPrefixAndCorruption) {
   EXPECT_EQ(parsed.getInt64List(15, QList<long long>()), (QList<long long>{std::numeric_limits<long long>::max(), -1, 0}));
   ArgList nested;
   EXPECT_TRUE(parsed.getArgList(28, &nested));
+}
+
+// The same blobs and every truncation and corruption of them read in place: the view accepts
+// exactly what the map accepts and gives what the map gives for every key and type it reads, a
+// mistyped, absent or repeated key included.
+TEST(ArgMapView, ReadsWhatTheMapReadsOnEveryPrefixAndCorruption) {
+  QList<short> keys = {-32768, -9, 32767};
+  for (short key = -5; key <= 30; ++key)
+    keys.append(key);
+  const QList<long long> defaultList = {-3, 3};
+  const QByteArray defaultBytes("default");
+  for (const auto& [name, blob] : mapBlobs()) {
+    int accepted = 0;
+    for (const QByteArray& bytes : variantsOf(blob)) {
+      ArgMap map;
+      ArgMapView view;
+      const bool parsed = ArgMap::fromByteArray(bytes, &map);
+      ASSERT_EQ(view.parse(bytes), parsed) << name << " " << bytes.toHex().toStdString();
+      accepted += parsed;
+      // A refused blob reads as no map at all.
+      if (!parsed)
+        map = ArgMap();
+      for (const short key : keys) {
+        ASSERT_EQ(view.getInt8(key, -7), map.getInt8(key, -7)) << name << " key " << key;
+        ASSERT_EQ(view.getInt64(key, -7), map.getInt64(key, -7)) << name << " key " << key;
+        ASSERT_EQ(view.getInt64List(key, defaultList), map.getInt64List(key, defaultList)) << name << " key " << key;
+        ASSERT_EQ(view.getByteArray(key, defaultBytes).toByteArray(), map.getByteArray(key, defaultBytes))
+            << name << " key " << key;
+      }
+    }
+    EXPECT_GT(accepted, 0) << name;
+  }
+}
+
+// The view reads the bytes it was given, and a parse replaces what an earlier one read.
+TEST(ArgMapView, ValuesPointIntoTheParsedBytesAndAFailedParseLeavesNoKey) {
+  ArgMap map;
+  map.insertByteArray(3, QByteArray("payload"));
+  map.insertInt8(4, 9);
+  const QByteArray bytes = map.toByteArray();
+  ArgMapView view;
+  ASSERT_TRUE(view.parse(bytes));
+  const QByteArrayView payload = view.getByteArray(3, {});
+  EXPECT_EQ(payload, "payload");
+  EXPECT_GE(payload.data(), bytes.constData());
+  EXPECT_LE(payload.data() + payload.size(), bytes.constData() + bytes.size());
+  EXPECT_FALSE(view.parse(bytes.left(bytes.size() - 1)));
+  EXPECT_EQ(view.getInt8(4, -1), -1);
+  EXPECT_TRUE(view.getByteArray(3, {}).isNull());
 }
