@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include "core/html_util/impl/HtmlSubsetReader.h"
+
 namespace markup_reading {
 
 namespace {
@@ -20,6 +22,7 @@ class EditBlock {
 }  // namespace
 
 void readHtml(QTextDocument* document, const QString& html) {
+  if (markup_reading_impl::readHtmlSubset(document, html)) return;
   // QTextDocument::setHtml reads in an edit block of its own: a cursor for another would be one
   // more object made, and moved by every insertion, for every HTML message.
   document->setHtml(html);
