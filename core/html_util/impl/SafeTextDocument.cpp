@@ -75,7 +75,10 @@ void SafeTextDocument::registerObjectHandlers() {
 }
 
 QString SafeTextDocument::plainTextOfHtml(const QString& html) {
-  SafeTextDocument document;
+  // Read only for its text: no layout, and no undo steps (setHtml keeps none either), which lets
+  // the common HTML be read without Qt's reader.
+  SafeTextDocument document(nullptr, StartLayout::Off);
+  document.setUndoRedoEnabled(false);
   markup_reading::readHtml(&document, html);
   return document.toPlainText();
 }
