@@ -3,6 +3,7 @@
 #include <QTextCursor>
 
 #include "core/html_util/impl/HtmlSubsetReader.h"
+#include "core/html_util/impl/MarkdownSubsetReader.h"
 
 namespace markup_reading {
 
@@ -29,6 +30,8 @@ void readHtml(QTextDocument* document, const QString& html) {
 }
 
 void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features) {
+  if (features == QTextDocument::MarkdownDialectGitHub && markup_reading_impl::readMarkdownSubset(document, markdown))
+    return;
   const EditBlock block(document);
   document->setMarkdown(markdown, features);
 }
