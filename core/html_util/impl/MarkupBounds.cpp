@@ -347,12 +347,19 @@ class HtmlBounder {
         m_source(source) {}
 
   MarkupBounds::Result run() {
-    m_result.text.reserve(m_limit);
+    read();
+    // Most messages keep all their text and tags: the result is the text itself, not a copy.
+    if (!m_diverged) m_result.text = m_sourceEnd == m_html.size() ? m_html : m_html.left(m_sourceEnd);
+    return m_result;
+  }
+
+ private:
+  void read() {
     qsizetype pos = 0;
     while (pos < m_limit) {
       const qsizetype lessThan = m_html.indexOf(QLatin1Char('<'), pos);
       const qsizetype textEnd = lessThan < 0 || lessThan > m_limit ? m_limit : lessThan;
-      if (!appendText(pos, textEnd)) return m_result;
+      if (!appendText(pos, textEnd)) return;
       if (textEnd == m_limit) break;
       const Tag tag = m_reader.read(lessThan);
       if (m_source == Source::Markdown && !isMarkdownTag(tag)) {
@@ -361,15 +368,16 @@ class HtmlBounder {
         pos = lessThan + 1;
         continue;
       }
-      if (tag.end > m_limit) return cut(lessThan, lessThan);
-      if (!appendTag(tag, lessThan)) return m_result;
+      if (tag.end > m_limit) {
+        cut(lessThan, lessThan);
+        return;
+      }
+      if (!appendTag(tag, lessThan)) return;
       pos = tag.end;
     }
     m_result.cut = m_result.cut || m_limit < m_html.size();
-    return m_result;
   }
 
- private:
   // Appends text up to the bounds; false once the rest is cut.
   bool appendText(qsizetype begin, qsizetype end) {
     const int tables = m_open.tableDepth();
@@ -382,14 +390,22 @@ class HtmlBounder {
         return false;
       }
     }
-    m_result.text.append(QStringView(m_html).mid(begin, end - begin));
+    appendVerbatim(begin, end);
     return true;
   }
 
-  MarkupBounds::Result cut(qsizetype begin, qsizetype end) {
-    m_result.text.append(QStringView(m_html).mid(begin, end - begin));
+  void cut(qsizetype begin, qsizetype end) {
+    appendVerbatim(begin, end);
     m_result.cut = true;
-    return m_result;
+  }
+
+  // The result is the start of the source text until a piece of it is left out or something else
+  // put in; only then is it copied.
+  void diverge() {
+    if (m_diverged) return;
+    m_diverged = true;
+    m_result.text.reserve(m_limit);
+    m_result.text.append(QStringView(m_html).left(m_sourceEnd));
   }
 
   bool countLine() { return ++m_lines <= MarkupBounds::MaxLines; }
@@ -407,11 +423,19 @@ class HtmlBounder {
     return false;
   }
 
-  void appendVerbatim(qsizetype begin, qsizetype end) { m_result.text.append(QStringView(m_html).mid(begin, end - begin)); }
+  void appendVerbatim(qsizetype begin, qsizetype end) {
+    if (!m_diverged && begin == m_sourceEnd) {
+      m_sourceEnd = end;
+      return;
+    }
+    diverge();
+    m_result.text.append(QStringView(m_html).mid(begin, end - begin));
+  }
 
   // A dropped tag leaves a blank where it separated text, nothing where it only formatted it.
   void appendDropped(const QString& name) {
     m_result.flattened = true;
+    diverge();
     if (!isInlineElement(name)) m_result.text.append(QLatin1Char(' '));
   }
 
@@ -492,6 +516,8 @@ class HtmlBounder {
   const Source m_source;
   OpenElements m_open;
   MarkupBounds::Result m_result;
+  bool m_diverged = false;
+  qsizetype m_sourceEnd = 0;
   int m_lines = 0;
   int m_images = 0;
   // In 1/TableTextPerWork of a unit.
@@ -505,9 +531,8 @@ class MarkdownNestingBounder {
  public:
   explicit MarkdownNestingBounder(const QString& markdown) : m_text(markdown) {}
 
-  // Whether markers were left out.
+  // Whether markers were left out; only then is the text copied into out.
   bool run(QString* out) {
-    out->reserve(m_text.size());
     qsizetype copied = 0;
     bool dropped = false;
     for (qsizetype lineStart = 0; lineStart < m_text.size();) {
@@ -515,13 +540,14 @@ class MarkdownNestingBounder {
       while (lineEnd < m_text.size() && !MarkupBounds::isLineBreak(m_text.at(lineEnd))) ++lineEnd;
       const Markers markers = scan(lineStart, lineEnd);
       if (markers.excessBegin >= 0) {
+        if (!dropped) out->reserve(m_text.size());
         out->append(QStringView(m_text).mid(copied, markers.excessBegin - copied));
         copied = markers.contentBegin;
         dropped = true;
       }
       lineStart = lineEnd + 1;
     }
-    out->append(QStringView(m_text).mid(copied));
+    if (dropped) out->append(QStringView(m_text).mid(copied));
     return dropped;
   }
 

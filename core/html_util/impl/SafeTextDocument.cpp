@@ -75,13 +75,17 @@ void SafeTextDocument::registerObjectHandlers() {
 }
 
 QString SafeTextDocument::plainTextOfHtml(const QString& html) {
-  SafeTextDocument document;
+  // Read only for its text: no layout, and no undo steps (setHtml keeps none either), which lets
+  // the common HTML be read without Qt's reader. The same for Markdown below.
+  SafeTextDocument document(nullptr, StartLayout::Off);
+  document.setUndoRedoEnabled(false);
   markup_reading::readHtml(&document, html);
   return document.toPlainText();
 }
 
 QString SafeTextDocument::plainTextOfMarkdown(const QString& markdown, QTextDocument::MarkdownFeatures features) {
-  SafeTextDocument document;
+  SafeTextDocument document(nullptr, StartLayout::Off);
+  document.setUndoRedoEnabled(false);
   markup_reading::readMarkdown(&document, markdown, features);
   return document.toPlainText();
 }

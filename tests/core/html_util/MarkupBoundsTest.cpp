@@ -154,6 +154,34 @@ TEST(MarkupBoundsTest, TheCutNeverSplitsATag) {
   EXPECT_EQ(open.text, QStringLiteral("a"));
 }
 
+// What comes before and after a flattened element, and an end tag without its element, stays
+// as it was, character for character, wherever in the text they lie.
+TEST(MarkupBoundsTest, TheTextAroundWhatIsLeftOutStaysAsItWas) {
+  const QString open = repeated(QStringLiteral("<div>"), D);
+  const QString close = repeated(QStringLiteral("</div>"), D);
+  const struct {
+    const char* name;
+    QString text;
+    MarkupBounds::Markup markup;
+    QString bounded;
+  } cases[] = {
+      {"at the start", open + "<div><i>x</i></div>" + close + "<p>after</p>", MarkupBounds::Markup::Html,
+       open + " x " + close + "<p>after</p>"},
+      {"in the middle", "<p>before</p>" + open + "<div>x</div>" + close + "<p>after</p>", MarkupBounds::Markup::Html,
+       "<p>before</p>" + open + " x " + close + "<p>after</p>"},
+      {"at the end", "<p>before</p>" + open + "<span>x", MarkupBounds::Markup::Html, "<p>before</p>" + open + "x"},
+      {"a stray end tag", "<p>a</b>b</p>", MarkupBounds::Markup::Html, "<p>ab</p>"},
+      {"HTML in Markdown", "**before**\n\n" + open + "<div>x</div>" + close + "\n\n*after*",
+       MarkupBounds::Markup::Markdown, "**before**\n\n" + open + " x " + close + "\n\n*after*"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const MarkupBounds::Result result = MarkupBounds::bound(c.text, c.markup);
+    EXPECT_EQ(result.text, c.bounded);
+    EXPECT_FALSE(result.cut);
+  }
+}
+
 TEST(MarkupBoundsTest, OrdinaryHtmlComesBackUnchanged) {
   const QString html = QStringLiteral(
       "<html><head><style>p { color: red }</style></head><body><p>Hello <b>there</b>, see "
