@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QtGlobal>
 
 #include "core/prime/FlatSet.h"
@@ -22,6 +23,11 @@ class TextMessageDao {
 
   virtual qint64 nextTextMessageId() = 0;
   virtual void insertTextMessage(const TextMessage& textMessage) = 0;
+  // The same as inserting each in turn; a store that can do it with fewer statements does.
+  virtual void insertTextMessages(const QList<TextMessage>& textMessages);
+  // Inserts each message whose id no row holds yet (of a repeated id the first) and returns the
+  // rows as the database then holds them.
+  virtual TextMessageSet insertAbsentTextMessages(const QList<TextMessage>& textMessages);
   // An id without a row changes nothing.
   virtual void updateTextMessage(const TextMessage& textMessage) = 0;
   virtual void deleteTextMessageByTextMessageId(qint64 textMessageId) = 0;
@@ -39,6 +45,8 @@ class TextMessageDao {
   virtual FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) = 0;
   virtual FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
   virtual TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) = 0;
+  // Those of the ids that have a row, without reading the rows.
+  virtual FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds);
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) = 0;
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) = 0;
   virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) = 0;

@@ -86,36 +86,59 @@ void TextMessageEngineImpl::updateTextMessage(const TextMessage& textMessage) {
 }
 
 void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& textMessages) {
-  QMap<qint64, TextMessage> created;
-  QMap<qint64, TextMessage> updated;
-  QMap<qint64, TextMessage> updatedOld;
+  TextMessageDao* dao = m_storage->textMessageDao();
+  // Filled in ascending id order, so each insert appends.
+  TextMessageSet created;
+  TextMessageSet updated;
+  TextMessageSet updatedOld;
+  // Asked once for the batch: in a first synchronisation nearly every message is new, and a look-up
+  // of each would cost a statement per message for nothing. The answer holds until a receiver of an
+  // event may have written; after that each message is looked up again.
+  const FlatSet<qint64> heldIds = dao->selectExistingTextMessageIds(textMessages.textMessageIds());
+  bool heldIdsCurrent = true;
+  // New messages go in together; anything else waits until they are in, so that it sees the
+  // database as writing one message after another would leave it.
+  QList<TextMessage> newMessages;
+  const auto insertNewMessages = [&] {
+    if (newMessages.isEmpty())
+      return;
+    dao->insertTextMessages(newMessages);
+    newMessages.clear();
+  };
   for (const TextMessage& textMessage : textMessages) {
     const qint64 textMessageId = textMessage.textMessageId();
-    const TextMessage stored = findTextMessageByTextMessageId(textMessageId);
+    TextMessage stored;
+    if (!heldIdsCurrent || heldIds.contains(textMessageId)) {
+      insertNewMessages();
+      stored = findTextMessageByTextMessageId(textMessageId);
+    }
     if (stored.isNull()) {
-      // Just looked up, and nothing has run since: asking the database again would double the
-      // reads of every batch that synchronisation stores.
-      if (insertIfStorable(textMessage))
-        created.insert(textMessageId, textMessage);
+      // The parent is not looked up: a comment may arrive before its parent.
+      if (canBeStored(textMessage)) {
+        newMessages.append(textMessage);
+        created.insert(textMessage);
+      }
     } else if (!TextMessage::isEqualByDatabaseKeysAndParent(textMessage, stored)) {
       // Checked at the new place first: a move that cannot be stored must not lose the message.
       if (!canBeStored(textMessage))
         continue;
       deleteTextMessageByTextMessageId(textMessageId);
+      heldIdsCurrent = false;
       if (doCreateTextMessage(textMessage))
-        created.insert(textMessageId, textMessage);
+        created.insert(textMessage);
     } else {
       TextMessage oldTextMessage;
       if (doUpdateTextMessage(textMessage, &oldTextMessage)) {
-        updated.insert(textMessageId, textMessage);
-        updatedOld.insert(textMessageId, oldTextMessage);
+        updated.insert(textMessage);
+        updatedOld.insert(oldTextMessage);
       }
     }
   }
+  insertNewMessages();
   if (!created.isEmpty())
-    emit engineEvent(TextMessagesCreatedEngineEvent(valuesOf(created), false));
+    emit engineEvent(TextMessagesCreatedEngineEvent(created, false));
   if (!updated.isEmpty())
-    emit engineEvent(TextMessagesUpdatedEngineEvent(valuesOf(updated), valuesOf(updatedOld)));
+    emit engineEvent(TextMessagesUpdatedEngineEvent(updated, updatedOld));
 }
 
 bool TextMessageEngineImpl::authorAndRoomExist(const TextMessage& textMessage) const {

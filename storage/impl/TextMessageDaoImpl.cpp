@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/prime/DataLayerException.h"
 #include "core/time/TimeRange.h"
 #include "model_types/DiscussionChart.h"
 #include "model_types/EntityIdRange.h"
@@ -37,19 +38,81 @@ constexpr char kCreateTextMessageTable[] =
 // a statement yields, not what it finds.
 constexpr qsizetype kMostRowsReservedAtOnce = 1000;
 
-// Binds the nine columns after the id, in table order.
-void bindColumnsAfterId(SQLiteStatementWrapper* statement, const TextMessage& textMessage) {
+// Binds the nine columns after the id, in table order, the text and properties already encoded.
+void bindColumnsAfterId(SQLiteStatementWrapper* statement, const TextMessage& textMessage, const QByteArray& text,
+                        const QByteArray& properties) {
   statement->bind(textMessage.userId());
   statement->bind(textMessage.roomId());
   statement->bind(textMessage.parentTextMessageId());
   statement->bind(static_cast<int>(textMessage.textMessageType().value()));
   statement->bind(static_cast<int>(textMessage.textMarkupType().value()));
   // The text goes in as bytes (blob storage class) and comes back through the string reader.
-  statement->bind(textMessage.text().toUtf8());
-  statement->bind(textMessage.properties().toByteArray());
+  statement->bind(text);
+  statement->bind(properties);
   statement->bind(textMessage.createdUtcMillis());
   statement->bind(textMessage.lastModifiedUtcMillis());
 }
+
+void bindColumnsAfterId(SQLiteStatementWrapper* statement, const TextMessage& textMessage) {
+  bindColumnsAfterId(statement, textMessage, textMessage.text().toUtf8(), textMessage.properties().toByteArray());
+}
+
+// A row's text and properties encoded once, for the statement and for the record it reads back as.
+struct EncodedRow {
+  const TextMessage* textMessage;
+  QByteArray text;
+  QByteArray properties;
+};
+
+void bindRow(SQLiteStatementWrapper* statement, const EncodedRow& row) {
+  statement->bind(row.textMessage->textMessageId());
+  bindColumnsAfterId(statement, *row.textMessage, row.text, row.properties);
+}
+
+// What reading the row back would give: SQLite returns integers and blobs exactly as bound, and
+// the columns are decoded as fromRow decodes them (an empty text or blob reads as a null one).
+TextMessage asReadBack(const EncodedRow& row) {
+  const TextMessage& textMessage = *row.textMessage;
+  return TextMessage(textMessage.textMessageId(), textMessage.userId(), textMessage.roomId(),
+                     textMessage.parentTextMessageId(),
+                     TextMessageType::fromInt(static_cast<int>(textMessage.textMessageType().value())),
+                     TextMarkupType::fromInt(static_cast<int>(textMessage.textMarkupType().value())),
+                     row.text.isEmpty() ? QString() : QString::fromUtf8(row.text),
+                     TextMessageProperties::fromByteArray(row.properties.isEmpty() ? QByteArray() : row.properties),
+                     textMessage.createdUtcMillis(), textMessage.lastModifiedUtcMillis());
+}
+
+// A statement costs more to start and reset than another row costs to bind: a batch goes in this
+// many rows to a statement, its remainder row by row.
+constexpr qsizetype kRowsPerInsert = 16;
+
+QByteArray insertRowsSql(qsizetype rows) {
+  QByteArray sql =
+      "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, TEXT_MESSAGE_TYPE, "
+      "TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES ";
+  for (qsizetype row = 0; row < rows; ++row)
+    sql += row == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+  return sql;
+}
+
+// Built once for the life of the process: the statement pool finds statements by address.
+const char* insertRowsSqlFor(qsizetype rows) {
+  static const QByteArray oneRow = insertRowsSql(1);
+  static const QByteArray manyRows = insertRowsSql(kRowsPerInsert);
+  return rows == 1 ? oneRow.constData() : manyRows.constData();
+}
+
+// count rows from first on in one statement.
+void insertRows(DaoImplNeeds* daoImplNeeds, const QList<EncodedRow>& rows, qsizetype first, qsizetype count) {
+  SQLiteStatementWrapper statement(daoImplNeeds->preparedStatement(insertRowsSqlFor(count)));
+  for (qsizetype row = first; row < first + count; ++row)
+    bindRow(&statement, rows.at(row));
+  statement.exec();
+}
+
+// A batch's ids lie close together with few other rows between them, so one walk over their range
+// costs less than a look-up of each; a range holding many more rows than that is looked up by id.
+constexpr qsizetype kRangeRowsPerRequestedId = 8;
 
 // Rows read newest first, returned in ascending id order.
 TextMessageSet setFromDescendingRows(QList<TextMessage> textMessages) {
@@ -119,6 +182,41 @@ void TextMessageDaoImpl::insertTextMessage(const TextMessage& textMessage) {
   statement.bind(textMessage.textMessageId());
   bindColumnsAfterId(&statement, textMessage);
   statement.exec();
+}
+
+TextMessageSet TextMessageDaoImpl::insertAbsentTextMessages(const QList<TextMessage>& textMessages) {
+  QList<qint64> requestedIds;
+  requestedIds.reserve(textMessages.size());
+  for (const TextMessage& textMessage : textMessages)
+    requestedIds.append(textMessage.textMessageId());
+  FlatSet<qint64> takenIds = selectExistingTextMessageIds(FlatSet<qint64>(requestedIds));
+  QList<EncodedRow> rows;
+  rows.reserve(textMessages.size());
+  for (const TextMessage& textMessage : textMessages) {
+    if (takenIds.contains(textMessage.textMessageId()))
+      continue;
+    takenIds.insert(textMessage.textMessageId());
+    rows.append({&textMessage, textMessage.text().toUtf8(), textMessage.properties().toByteArray()});
+  }
+  for (qsizetype next = 0; next < rows.size();) {
+    const qsizetype count = rows.size() - next >= kRowsPerInsert ? kRowsPerInsert : 1;
+    try {
+      insertRows(m_daoImplNeeds, rows, next, count);
+    } catch (const DataLayerException&) {
+      if (count == 1)
+        throw;
+      // A refused row takes its whole statement back with it; row by row, those before it stay
+      // and the refusal is thrown at it, as inserting each in turn would.
+      for (qsizetype row = next; row < next + count; ++row)
+        insertRows(m_daoImplNeeds, rows, row, 1);
+    }
+    next += count;
+  }
+  QList<TextMessage> stored;
+  stored.reserve(rows.size());
+  for (const EncodedRow& row : std::as_const(rows))
+    stored.append(asReadBack(row));
+  return TextMessageSet(stored);
 }
 
 void TextMessageDaoImpl::updateTextMessage(const TextMessage& textMessage) {
@@ -226,6 +324,35 @@ TextMessageSet TextMessageDaoImpl::selectTextMessagesByTextMessageIds(const Flat
       "ORDER BY TEXT_MESSAGE_ID ASC"));
   statement.bind(jsonArrayOfIds(textMessageIds));
   return TextMessageSet(allTextMessages(&statement, textMessageIds.size()));
+}
+
+FlatSet<qint64> TextMessageDaoImpl::selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  if (textMessageIds.isEmpty())
+    return FlatSet<qint64>();
+  const qsizetype limit = kRangeRowsPerRequestedId * textMessageIds.size();
+  {
+    SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
+        "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID BETWEEN ? AND ? "
+        "ORDER BY TEXT_MESSAGE_ID ASC LIMIT ?"));
+    statement.bind(textMessageIds.list().first());
+    statement.bind(textMessageIds.list().last());
+    statement.bind(static_cast<long long>(limit));
+    FlatSet<qint64> held;
+    qsizetype walked = 0;
+    while (statement.nextRow()) {
+      ++walked;
+      const qint64 textMessageId = statement.nextInt64();
+      if (textMessageIds.contains(textMessageId))
+        held.insert(textMessageId);
+    }
+    if (walked < limit)
+      return held;
+  }
+  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
+      "SELECT TEXT_MESSAGE_ID FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID IN (SELECT value FROM json_each(?)) "
+      "ORDER BY TEXT_MESSAGE_ID ASC"));
+  statement.bind(jsonArrayOfIds(textMessageIds));
+  return idsOfFirstColumn(&statement);
 }
 
 TextMessageSet TextMessageDaoImpl::selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,

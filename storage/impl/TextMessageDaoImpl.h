@@ -21,6 +21,7 @@ class TextMessageDaoImpl : public TextMessageDao {
 
   qint64 nextTextMessageId() override;
   void insertTextMessage(const TextMessage& textMessage) override;
+  TextMessageSet insertAbsentTextMessages(const QList<TextMessage>& textMessages) override;
   void updateTextMessage(const TextMessage& textMessage) override;
   void deleteTextMessageByTextMessageId(qint64 textMessageId) override;
   void deleteTextMessagesByUserId(qint64 userId) override;
@@ -36,6 +37,7 @@ class TextMessageDaoImpl : public TextMessageDao {
   FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) override;
   FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
   TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
+  FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;

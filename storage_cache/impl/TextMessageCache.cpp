@@ -53,6 +53,30 @@ void TextMessageCache::insertTextMessage(const TextMessage& textMessage) {
   notifyInserted(stored);
 }
 
+void TextMessageCache::insertTextMessages(const QList<TextMessage>& textMessages) {
+  TextMessageSet stored;
+  try {
+    stored = m_textMessageDao->insertAbsentTextMessages(textMessages);
+  } catch (...) {
+    // Some rows may have gone in before the refused one; empty memory agrees with whatever the
+    // database holds.
+    clear();
+    throw;
+  }
+  FlatSet<qint64> notified;
+  for (const TextMessage& textMessage : textMessages) {
+    const qint64 textMessageId = textMessage.textMessageId();
+    const TextMessage storedTextMessage = notified.contains(textMessageId) ? TextMessage()
+                                                                           : stored.findByTextMessageId(textMessageId);
+    if (storedTextMessage.isNull()) {
+      qCritical() << "TextMessage already exists in database.";
+      continue;
+    }
+    notified.insert(textMessageId);
+    notifyInserted(storedTextMessage);
+  }
+}
+
 void TextMessageCache::updateTextMessage(const TextMessage& textMessage) {
   const TextMessage previous = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
   if (previous.isNull()) {
@@ -138,6 +162,11 @@ FlatSet<qint64> TextMessageCache::selectTextMessageIdsByUserIdAndRoomId(qint64 u
 
 TextMessageSet TextMessageCache::selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
   return m_textMessageHash.selectTextMessagesByTextMessageIds(textMessageIds);
+}
+
+FlatSet<qint64> TextMessageCache::selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) {
+  // Memory holds only some of the rows, so only the database can tell which are absent.
+  return m_textMessageDao->selectExistingTextMessageIds(textMessageIds);
 }
 
 EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) {

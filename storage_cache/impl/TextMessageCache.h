@@ -33,6 +33,8 @@ class TextMessageCache : public TextMessageDao {
   // An id the database already holds is logged and nothing is written (the database alone would
   // throw).
   void insertTextMessage(const TextMessage& textMessage) override;
+  // As insertTextMessage for each in turn, the rows written and read back together.
+  void insertTextMessages(const QList<TextMessage>& textMessages) override;
   // An id the database does not hold is logged and nothing is written.
   void updateTextMessage(const TextMessage& textMessage) override;
   // An id nobody holds is logged and nothing is written.
@@ -50,6 +52,7 @@ class TextMessageCache : public TextMessageDao {
   FlatSet<qint64> selectTextMessageIdsByUserId(qint64 userId) override;
   FlatSet<qint64> selectTextMessageIdsByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
   TextMessageSet selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
+  FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;

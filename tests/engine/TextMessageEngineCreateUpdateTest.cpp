@@ -264,3 +264,36 @@ TEST_F(TextMessageEngineCreateUpdateTest, ABatchOfOnlyFailuresOrOnlyUpdatesSends
     EXPECT_EQ(m_named, c.events);
   }
 }
+
+// New messages of a batch may be written together, but what comes after them in the batch sees
+// them stored: a move takes a new comment that came before it along with its discussion.
+TEST_F(TextMessageEngineCreateUpdateTest, AMoveLaterInTheBatchTakesANewCommentWrittenBeforeIt) {
+  seed(message(6, 1, 10));
+  TextMessageSet batch;
+  batch.insert(message(5, 2, 10, 6, "new comment"));
+  batch.insert(message(6, 1, 20, 0, "moved"));
+  engine()->createOrUpdateTextMessages(batch);
+
+  EXPECT_EQ(m_named.mid(0, 2), (QStringList{"MessageDeleted:5", "MessageDeleted:6"}));
+  EXPECT_EQ(allIds(), FlatSet<qint64>{6});
+  EXPECT_EQ(stored(6), message(6, 1, 20, 0, "moved"));
+}
+
+// Receivers of a move's deletion events may write; a message they stored is then found and
+// updated from the batch, not taken for new because it was absent when the batch began.
+TEST_F(TextMessageEngineCreateUpdateTest, AMessageAReceiverStoredDuringTheBatchIsUpdatedFromIt) {
+  seed(message(6, 1, 10));
+  m_onNamedEvent = [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::TextMessageDeleted && stored(9).isNull())
+      seed(message(9, 2, 10, 0, "written by a receiver"));
+  };
+  LogCapture log;
+  TextMessageSet batch;
+  batch.insert(message(6, 1, 20, 0, "moved"));
+  batch.insert(message(9, 2, 10, 0, "from the batch"));
+  engine()->createOrUpdateTextMessages(batch);
+
+  EXPECT_EQ(m_named, (QStringList{"MessageDeleted:6", "Created:6", "Updated:9"}));
+  EXPECT_EQ(stored(9), message(9, 2, 10, 0, "from the batch"));
+  EXPECT_FALSE(log.contains(QtCriticalMsg, "already exists"));
+}

@@ -226,6 +226,67 @@ TEST_F(TextMessageDaoImplTest, ConstraintViolationsThrowAndLeaveTheTableAsItWas)
   EXPECT_EQ(m_textMessageDao->textMessageCount(), 2);
 }
 
+// A batch returns its rows as a read of them answers, including where that differs from the
+// record written (a lone surrogate cannot be encoded), and skips ids that are taken: by a row, or
+// by an earlier message of the batch. More than one statement's worth of rows, and a remainder.
+TEST_F(TextMessageDaoImplTest, ABatchReturnsItsRowsAsReadBackAndSkipsTakenIds) {
+  const auto saying = [](TextMessage textMessage, const QString& text) {
+    textMessage.setText(text);
+    return textMessage;
+  };
+  m_textMessageDao->insertTextMessage(saying(message(5, 1, 10), "held"));
+  TextMessageProperties meeting;
+  meeting.setDateTimeDuration(DateTimeDuration(1700000000000, 3600000));
+  const qint64 maxId = std::numeric_limits<qint64>::max();
+  QList<TextMessage> batch = {
+      TextMessage(2, 2, 10, 0, TextMessageType::Regular, TextMarkupType::TextHtml,
+                  QString::fromUtf8("<b>Grüße</b> — 你好 👋\nsecond line"), TextMessageProperties(), 5, 6),
+      TextMessage(3, 1, 20, 0, TextMessageType::Regular, TextMarkupType::TextMarkdown, QString(),
+                  TextMessageProperties(), 0, 0),
+      TextMessage(4, 3, 20, 0, TextMessageType::Issue, TextMarkupType::TextCode, "int main() { return 0; }",
+                  issueProperties(), -1, std::numeric_limits<qint64>::min()),
+      saying(message(5, 2, 20), "taken by a row"),
+      TextMessage(6, 2, 30, 0, TextMessageType::Meeting, TextMarkupType::TextLatex, "\\frac{a}{b}", meeting,
+                  1700000000000, 1700000000001),
+      TextMessage(7, 1, 10, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                  QString(QChar(0xD800)) + QStringLiteral("lone"), TextMessageProperties(), 1, 1),
+      saying(message(2, 3, 30), "taken earlier in the batch"),
+      TextMessage(maxId, 1, 10, 0, TextMessageType::Regular, TextMarkupType::TextPlain, "the last id",
+                  TextMessageProperties(), maxId, maxId),
+      TextMessage(-7, 1, 10, 4, TextMessageType::Regular, TextMarkupType::TextPlain, "a negative id",
+                  TextMessageProperties(), 1, 2),
+  };
+  for (qint64 id = 100; id < 120; ++id)
+    batch.append(message(id, 1 + id % 3, 10));
+  const TextMessageSet returned = m_textMessageDao->insertAbsentTextMessages(batch);
+
+  QList<qint64> expectedIds = {-7, 2, 3, 4, 6, 7};
+  expectedIds << range(100, 119) << maxId;
+  EXPECT_EQ(ids(returned), expectedIds);
+  EXPECT_EQ(returned, m_textMessageDao->selectTextMessagesByTextMessageIds(returned.textMessageIds()));
+  EXPECT_NE(returned.findByTextMessageId(7).text(), batch.at(5).text());
+  EXPECT_EQ(m_textMessageDao->findTextMessageByTextMessageId(2), batch.at(0));
+  EXPECT_EQ(m_textMessageDao->findTextMessageByTextMessageId(5).text(), "held");
+  EXPECT_EQ(m_textMessageDao->textMessageCount(), qint64(expectedIds.size() + 1));
+  EXPECT_TRUE(m_textMessageDao->insertAbsentTextMessages({}).isEmpty());
+}
+
+// A refused row ends a batch as it ends inserting each in turn: the rows before it stay, the
+// refusal is thrown, and nothing after it is written, wherever it falls among the statements.
+TEST_F(TextMessageDaoImplTest, ARefusedRowInABatchKeepsTheRowsBeforeItAndThrows) {
+  for (const int refused : {0, 7, 15, 16, 19}) {
+    SCOPED_TRACE(refused);
+    exec("DELETE FROM TEXT_MESSAGE");
+    QList<TextMessage> batch;
+    for (qint64 id = 1; id <= 20; ++id)
+      batch.append(message(id, id - 1 == refused ? 99 : 1, 10));
+    EXPECT_THROW(m_textMessageDao->insertAbsentTextMessages(batch), DataLayerException);
+    EXPECT_EQ(m_textMessageDao->selectAllTextMessageIds(), FlatSet<qint64>(range(1, refused)));
+  }
+  // The pooled statements were reset on the way out.
+  EXPECT_EQ(ids(m_textMessageDao->insertAbsentTextMessages({message(50, 1, 10)})), QList<qint64>{50});
+}
+
 TEST_F(TextMessageDaoImplTest, DeletesRemoveExactlyTheirRows) {
   const QList<TextMessage> all = {message(1, 1, 10), message(2, 2, 10),    message(3, 1, 20), message(4, 2, 20),
                                   message(5, 1, 10), message(6, 3, 10, 5), message(7, 1, 30), message(0, 3, 10)};
@@ -330,6 +391,8 @@ TEST_F(TextMessageDaoImplTest, MessagesByIdsTakeTheIdsAsOneBoundParameter) {
     SCOPED_TRACE(c.what);
     const TextMessageSet found = m_textMessageDao->selectTextMessagesByTextMessageIds(c.requested);
     EXPECT_EQ(ids(found), c.expected);
+    // The ids alone, without reading the rows, are the same ones.
+    EXPECT_EQ(m_textMessageDao->selectExistingTextMessageIds(c.requested), FlatSet<qint64>(c.expected));
     for (const TextMessage& textMessage : found)
       EXPECT_EQ(textMessage, m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId()));
   }

@@ -366,6 +366,25 @@ QList<Step> secondWrites() {
   });
   steps << same("read room", [](Storage* s) { return s->textMessageDao()->setReadTimestampsForUnreadTextMessagesInRoom(20, 3, 9100); });
   steps << same("new message", [](Storage* s) { s->textMessageDao()->insertTextMessage(F::makeTextMessage(106, 3, 20)); });
+  // A batch leaves the file and memory as inserting its messages one after another does.
+  steps << same("batch of new messages", [](Storage* s) {
+    s->textMessageDao()->insertTextMessages({F::makeTextMessage(108, 1, 10), F::makeTextMessage(109, 2, 10, 108),
+                                             issue(110, 2, 20, IssueStatus::ToDo, {3})});
+  });
+  // The cache skips what the database holds or the batch repeats; the table throws at the first.
+  steps << differs("batch with a repeated and a held id",
+                   [](Storage* s) {
+                     s->textMessageDao()->insertTextMessages({F::makeTextMessage(111, 3, 20),
+                                                              F::makeTextMessage(111, 3, 20, 0, "again"),
+                                                              F::makeTextMessage(100, 2, 10, 0, "again")});
+                   },
+                   [](const auto& cached, const auto& stored, const LogCapture& log) {
+                     EXPECT_FALSE(cached.threw);
+                     EXPECT_TRUE(stored.threw);
+                     EXPECT_TRUE(log.contains(QtCriticalMsg, "TextMessage already exists in database."));
+                   });
+  steps << same("the first of the repeated id is kept",
+                [](Storage* s) { return s->textMessageDao()->findTextMessageByTextMessageId(111); });
   steps << same("delete message", [](Storage* s) {
     s->attachmentDao()->deleteAttachmentsByTextMessageId(102);
     s->textMessageDao()->deleteTextMessageByTextMessageId(102);
@@ -384,6 +403,16 @@ QList<Step> secondWrites() {
   steps << same("local items", [](Storage* s) {
     s->localDataItemDao()->deleteLocalDataItemByLocalDataItemId(1);
   });
+  return steps;
+}
+
+// Both keep the rows written before the one the database refuses (an unknown author), and memory
+// agrees with them.
+QList<Step> refusedBatch() {
+  QList<Step> steps;
+  steps << same("batch ending at a refused row", [](Storage* s) {
+    s->textMessageDao()->insertTextMessages({F::makeTextMessage(112, 3, 20), F::makeTextMessage(113, 77, 20)});
+  }, true);
   return steps;
 }
 
@@ -444,6 +473,7 @@ QList<Step> table() {
   QList<Step> steps = firstWrites();
   steps << reads() << reads();  // the second round answers from memory
   steps << secondWrites() << reads();
+  steps << refusedBatch() << reads();
   steps << clearCache() << reads();
   steps << differencesOnPurpose();
   steps << clearCache() << same("chart read again", [](Storage* s) { return s->textMessageDao()->discussionChartByRoomId(10); });
