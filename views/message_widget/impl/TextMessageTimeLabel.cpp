@@ -3,80 +3,26 @@
 #include <QBoxLayout>
 #include <QDateTime>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "look/DpiInfo.h"
-#include "look/EmojiUtil.h"
 #include "look/Glyphs.h"
-#include "look/HslFilter.h"
 #include "look/MPalette.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/mlabel/MLabel.h"
-#include "widgets/mlabel/MLabelTextLayouter.h"
 #include "widgets/svg_icon_widget/SvgIconWidget.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_widget_impl {
 
-// The time's place in the row. It sizes and places the time as the row placed a text label of
-// preferred size policy aligned to the middle, so that the row and the label keep their geometry.
-class TimeTextItem : public QLayoutItem {
- public:
-  explicit TimeTextItem(TextMessageTimeLabel* label) : QLayoutItem(Qt::AlignVCenter), m_label(label) {}
-
-  QSize sizeHint() const override {
-    if (isEmpty()) return QSize(0, 0);
-    const QSize text = m_label->timeTextSize();
-    return QSize(text.width(), std::max(text.height(), m_label->m_timeMinimumHeight));
-  }
-  QSize minimumSize() const override {
-    if (isEmpty()) return QSize(0, 0);
-    const QSize text = m_label->timeTextSize();
-    const int least = m_label->m_timeMinimumHeight;
-    return QSize(text.width(), least > 0 ? least : text.height());
-  }
-  QSize maximumSize() const override { return isEmpty() ? QSize(0, 0) : QSize(QWIDGETSIZE_MAX, QLAYOUTSIZE_MAX); }
-  Qt::Orientations expandingDirections() const override { return {}; }
-  bool isEmpty() const override { return m_label->m_expanded; }
-  QRect geometry() const override { return m_geometry; }
-  void setGeometry(const QRect& rect) override {
-    if (isEmpty()) return;
-    QSize size = rect.size().boundedTo(maximumSize());
-    size.setHeight(std::min(size.height(), sizeHint().height()));
-    int y = rect.y() + (rect.height() - size.height()) / 2;
-    int x = rect.x();
-    if (x < 0) {
-      size.rwidth() += x;
-      x = 0;
-    }
-    if (y < 0) {
-      size.rheight() += y;
-      y = 0;
-    }
-    size = size.expandedTo(QSize(0, m_label->m_timeMinimumHeight));
-    const QRect placed(QPoint(x, y), size);
-    if (placed == m_geometry) return;
-    m_label->update(m_geometry);
-    m_geometry = placed;
-    m_label->update(m_geometry);
-  }
-
- private:
-  TextMessageTimeLabel* m_label;
-  QRect m_geometry;
-};
-
 TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : ClickableWidgetBase(parent), m_needs(needs), m_timeLayout(QString(), font(), this) {
+    : ClickableWidgetBase(parent), m_needs(needs), m_time(this) {
   setBackgroundShadowingEnabled(false);
   connect(MPalette::instance(this), &MPalette::changed, this, qOverload<>(&QWidget::update));
   refresh(Util::textMessage(needs));
@@ -103,8 +49,7 @@ QHBoxLayout* TextMessageTimeLabel::makeRow(QWidget* parent) {
   auto* row = parent ? new QHBoxLayout(parent) : new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(DpiInfo(this).dipToLogicalX(6));
-  m_timeItem = new TimeTextItem(this);
-  row->addItem(m_timeItem);
+  row->addItem(new PaintedLabelTextItem(&m_time, Qt::AlignVCenter));
   if (m_editedIcon) row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
   return row;
 }
@@ -148,7 +93,7 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
   const QString createdText = message_widget_texts::created() + locale.toString(created, QLocale::ShortFormat);
   const QString editedText =
       unedited ? QString() : message_widget_texts::edited() + locale.toString(edited, QLocale::ShortFormat);
-  setTimeText(locale.toString(created.time(), QLocale::ShortFormat));
+  if (m_time.setText(locale.toString(created.time(), QLocale::ShortFormat)) && m_row) m_row->invalidate();
   setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
   if (!m_expanded && !unedited) makeEditedIcon();
   if (m_editedIcon) WidgetUtil::setShown(m_editedIcon, !m_expanded && !unedited);
@@ -188,16 +133,15 @@ void TextMessageTimeLabel::onUnderMouseChanged(bool isUnderMouse) {
 void TextMessageTimeLabel::onClicked() {
   m_expanded = !m_expanded;
   // The row skips the time while expanded and asks for its place again when collapsed.
+  m_time.setHidden(m_expanded);
   if (m_row) m_row->invalidate();
-  update(timeTextGeometry());
   refresh(Util::textMessage(m_needs));
 }
 
 void TextMessageTimeLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    m_timeLayout.setFont(font());
-    m_timeMinimumHeight = fontHeight();
-    invalidateTimeText();
+    m_time.setFont(font());
+    if (m_row) m_row->invalidate();
   }
   ClickableWidgetBase::changeEvent(event);
   if (event->type() == QEvent::FontChange) adjustEditedIcon();
@@ -205,68 +149,16 @@ void TextMessageTimeLabel::changeEvent(QEvent* event) {
 
 // --- The collapsed time ---
 
-void TextMessageTimeLabel::setTimeText(const QString& text) {
-  if (text == m_timeLayout.text()) return;
-  m_timeLayout.setText(text);
-  invalidateTimeText();
-}
-
 void TextMessageTimeLabel::setTimeTextContrastLevel(int level) {
   m_timeContrastLevel = level;
   update(timeTextGeometry());
 }
 
-void TextMessageTimeLabel::invalidateTimeText() {
-  m_timeLaidOut = false;
-  m_timeSize = QSize(-1, -1);
-  if (m_row) m_row->invalidate();
-  updateGeometry();
-  update();
-}
-
-void TextMessageTimeLabel::ensureTimeTextLaidOut() {
-  if (m_timeLaidOut) return;
-  // Emoji take the emoji font, as in every text label of the client.
-  MLabelTextLayouter(&m_timeLayout, false, false, 0, 0, EmojiUtil::createFormatRanges(&m_timeLayout)).layout();
-  m_timeLaidOut = true;
-}
-
-int TextMessageTimeLabel::fontHeight() const { return int(std::ceil(QFontMetricsF(font()).height())); }
-
-QSize TextMessageTimeLabel::timeTextSize() {
-  if (m_timeSize.width() >= 0) return m_timeSize;
-  if (m_timeLayout.text().isEmpty()) {
-    m_timeSize = QSize(0, fontHeight());
-  } else {
-    ensureTimeTextLaidOut();
-    const QRectF bounds = m_timeLayout.boundingRect();
-    m_timeSize = QSize(int(std::ceil(bounds.width())), int(std::ceil(bounds.height())));
-  }
-  return m_timeSize;
-}
-
-QRect TextMessageTimeLabel::timeTextGeometry() const { return m_timeItem ? m_timeItem->geometry() : QRect(); }
-
 void TextMessageTimeLabel::paintEvent(QPaintEvent* event) {
   ClickableWidgetBase::paintEvent(event);
-  const QRect place = timeTextGeometry();
-  if (m_expanded || place.isEmpty()) return;
-  const QRegion region = event->region() & place;
-  if (region.isEmpty()) return;
-  ensureTimeTextLaidOut();
+  if (timeTextGeometry().isEmpty()) return;
   QPainter painter(this);
-  // The glyphs stay inside the time's place, as inside a label of that size.
-  if (region.rectCount() == 1)
-    painter.setClipRect(region.boundingRect());
-  else
-    painter.setClipRegion(region);
-  QColor color = MPalette::instance(this)->text(m_timeContrastLevel);
-  if (!isEnabled()) {
-    HslFilter(0, -100, 0).apply(&color);
-    color.setAlpha(96);
-  }
-  painter.setPen(color);
-  m_timeLayout.draw(&painter, place.topLeft(), {}, place);
+  m_time.paint(&painter, event->region(), m_timeContrastLevel);
 }
 
 }  // namespace text_message_widget_impl

@@ -6,9 +6,8 @@
 //
 // The collapsed time is painted by the label itself, as a text label in its place would paint it:
 // a history shows one of these under every message, and each child widget costs its showing.
-#include <QTextLayout>
-
 #include "view_util/ClickableWidgetBase.h"
+#include "views/text_message_widget/PaintedLabelText.h"
 
 class EngineEvent;
 class MLabel;
@@ -19,8 +18,6 @@ class TextMessage;
 class TextMessageWidgetNeeds;
 
 namespace text_message_widget_impl {
-
-class TimeTextItem;
 
 class TextMessageTimeLabel : public ClickableWidgetBase {
  public:
@@ -36,11 +33,11 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
 
   bool isExpanded() const { return m_expanded; }
   // The collapsed form's time of day, shown while collapsed.
-  QString timeText() const { return m_timeLayout.text(); }
+  QString timeText() const { return m_time.text(); }
   bool isTimeTextShown() const { return !m_expanded; }
   int timeTextContrastLevel() const { return m_timeContrastLevel; }
   // Where the time is painted; empty before the first layout.
-  QRect timeTextGeometry() const;
+  QRect timeTextGeometry() const { return m_time.place(); }
   SvgIconWidget* editedIcon() const { return m_editedIcon; }
   MLabel* createdLabel() const { return m_createdLabel; }
   MLabel* editedLabel() const { return m_editedLabel; }
@@ -50,28 +47,15 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  friend class TimeTextItem;
-
   QHBoxLayout* makeRow(QWidget* parent);
   void makeColumn();
   void makeEditedIcon();
   void makeExpandedLabels();
-  void setTimeText(const QString& text);
   void setTimeTextContrastLevel(int level);
-  void invalidateTimeText();
-  void ensureTimeTextLaidOut();
-  QSize timeTextSize();
-  int fontHeight() const;
 
   TextMessageWidgetNeeds* m_needs;
-  QTextLayout m_timeLayout;
-  bool m_timeLaidOut = false;
-  QSize m_timeSize = QSize(-1, -1);
+  PaintedLabelText m_time;
   int m_timeContrastLevel = 2;
-  // A text label in the row took the font's height as its least height once its font changed.
-  int m_timeMinimumHeight = 0;
-  // Owned by the row; a new row makes a new one.
-  TimeTextItem* m_timeItem = nullptr;
   SvgIconWidget* m_editedIcon = nullptr;
   MLabel* m_createdLabel = nullptr;
   MLabel* m_editedLabel = nullptr;
