@@ -42,8 +42,8 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
 
   auto* label = new TextMessageTimeLabel(needsFor(posted.textMessageId()), host());
   label->show();
-  EXPECT_EQ(label->timeLabel()->text(), locale.toString(created.time(), QLocale::ShortFormat));
-  EXPECT_FALSE(label->timeLabel()->isHidden());
+  EXPECT_EQ(label->timeText(), locale.toString(created.time(), QLocale::ShortFormat));
+  EXPECT_TRUE(label->isTimeTextShown());
   EXPECT_FALSE(isShown(label->editedIcon()));
   EXPECT_FALSE(isShown(label->createdLabel()));
   EXPECT_FALSE(isShown(label->editedLabel()));
@@ -52,7 +52,7 @@ TEST_F(TimeAndCommentsPeerTest, TheTimeLabelShowsTheTimeCollapsedAndTheFullTimes
 
   QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
   EXPECT_TRUE(label->isExpanded());
-  EXPECT_TRUE(label->timeLabel()->isHidden());
+  EXPECT_FALSE(label->isTimeTextShown());
   ASSERT_TRUE(isShown(label->createdLabel()));
   EXPECT_EQ(label->createdLabel()->text(), createdText);
   EXPECT_FALSE(isShown(label->editedLabel()));
@@ -114,7 +114,7 @@ TEST_F(TimeAndCommentsPeerTest, ALabelThatSeesTheEditLaterLooksLikeOneMadeForThe
     ASSERT_EQ(c.label->size(), reference->size()) << c.name;
     EXPECT_EQ(c.label->editedIcon()->geometry(), reference->editedIcon()->geometry()) << c.name;
     EXPECT_EQ(c.label->editedIcon()->x(),
-              c.label->timeLabel()->geometry().right() + 1 + DpiInfo(c.label).dipToLogicalX(6))
+              c.label->timeTextGeometry().right() + 1 + DpiInfo(c.label).dipToLogicalX(6))
         << c.name;
     EXPECT_EQ(c.label->editedIcon()->contrastLevel(), reference->editedIcon()->contrastLevel()) << c.name;
     EXPECT_EQ(c.label->grab().toImage(), reference->grab().toImage()) << c.name;
@@ -134,18 +134,18 @@ TEST_F(TimeAndCommentsPeerTest, HoverRaisesTheContrastAndAFontChangeResizesThePe
   QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(2, 2));
   QApplication::sendEvent(label, &leave);
   EXPECT_EQ(label->editedIcon()->contrastLevel(), 2);
-  EXPECT_EQ(label->timeLabel()->textContrastLevel(), 2);
+  EXPECT_EQ(label->timeTextContrastLevel(), 2);
   QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
   QApplication::sendEvent(label, &enter);
   EXPECT_EQ(label->editedIcon()->contrastLevel(), 1);
-  EXPECT_EQ(label->timeLabel()->textContrastLevel(), 1);
+  EXPECT_EQ(label->timeTextContrastLevel(), 1);
   QApplication::sendEvent(label, &leave);
   EXPECT_EQ(label->editedIcon()->contrastLevel(), 2);
   // Pressing without hover (a touch) raises only the pencil.
   QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
   if (label->isPressed() && !label->isUnderMouse()) {
     EXPECT_EQ(label->editedIcon()->contrastLevel(), 1);
-    EXPECT_EQ(label->timeLabel()->textContrastLevel(), 2);
+    EXPECT_EQ(label->timeTextContrastLevel(), 2);
   }
   QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(2, 2));
 

@@ -34,6 +34,7 @@ namespace {
 
 // A message makes its creator's name and picture only where they show or keep their place.
 bool isShown(const QWidget* widget) { return widget && widget->isVisible(); }
+bool isShown(const PaintedLabelText* name) { return name && !name->isHidden(); }
 
 }  // namespace
 
@@ -134,9 +135,9 @@ TEST_F(MessageWidgetPeerTest, CreatorDetailsAndSidesFollowAuthorDayAndRoomType) 
   EXPECT_FALSE(followUp->isCreatorDetailsToBeShown());
   EXPECT_TRUE(nextDay->isCreatorDetailsToBeShown());
   // A name or picture that does not show is not made.
-  EXPECT_FALSE(isShown(followUp->creatorLabel()));
-  ASSERT_NE(first->creatorLabel(), nullptr);
-  EXPECT_EQ(first->creatorLabel()->text(), QStringLiteral("bob"));
+  EXPECT_FALSE(isShown(followUp->creatorName()));
+  ASSERT_TRUE(isShown(first->creatorName()));
+  EXPECT_EQ(first->creatorName()->text(), QStringLiteral("bob"));
   // The follow-up keeps the picture's column: both bubbles start at the same x.
   EXPECT_EQ(first->bubble()->x(), followUp->bubble()->x());
   EXPECT_GT(first->bubble()->x(), DpiInfo(first).dipToLogicalX(32));
@@ -150,7 +151,7 @@ TEST_F(MessageWidgetPeerTest, CreatorDetailsAndSidesFollowAuthorDayAndRoomType) 
   openPane(kSideRoom);
   auto* privateMessage = messageWidget(5100);
   ASSERT_NE(privateMessage, nullptr);
-  EXPECT_FALSE(isShown(privateMessage->creatorLabel()));
+  EXPECT_FALSE(isShown(privateMessage->creatorName()));
   EXPECT_FALSE(isShown(privateMessage->userPicture()));
   EXPECT_LT(privateMessage->bubble()->x(), DpiInfo(privateMessage).dipToLogicalX(32));
 }

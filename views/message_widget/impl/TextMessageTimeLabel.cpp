@@ -4,11 +4,14 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
+#include "look/MPalette.h"
 #include "views/message_widget/impl/Texts.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
@@ -19,9 +22,9 @@
 namespace text_message_widget_impl {
 
 TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : ClickableWidgetBase(parent), m_needs(needs), m_timeLabel(new MLabel(this)) {
+    : ClickableWidgetBase(parent), m_needs(needs), m_time(this) {
   setBackgroundShadowingEnabled(false);
-  m_timeLabel->setTextContrastLevel(2);
+  connect(MPalette::instance(this), &MPalette::changed, this, qOverload<>(&QWidget::update));
   refresh(Util::textMessage(needs));
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageTimeLabel::onEngineEvent);
   connect(this, &ClickableWidgetBase::underMouseChanged, this, &TextMessageTimeLabel::onUnderMouseChanged);
@@ -46,7 +49,7 @@ QHBoxLayout* TextMessageTimeLabel::makeRow(QWidget* parent) {
   auto* row = parent ? new QHBoxLayout(parent) : new QHBoxLayout();
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(DpiInfo(this).dipToLogicalX(6));
-  row->addWidget(m_timeLabel, 0, Qt::AlignVCenter);
+  row->addItem(new PaintedLabelTextItem(&m_time, Qt::AlignVCenter));
   if (m_editedIcon) row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
   return row;
 }
@@ -90,9 +93,8 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
   const QString createdText = message_widget_texts::created() + locale.toString(created, QLocale::ShortFormat);
   const QString editedText =
       unedited ? QString() : message_widget_texts::edited() + locale.toString(edited, QLocale::ShortFormat);
-  m_timeLabel->setText(locale.toString(created.time(), QLocale::ShortFormat));
+  if (m_time.setText(locale.toString(created.time(), QLocale::ShortFormat)) && m_row) m_row->invalidate();
   setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
-  WidgetUtil::setShown(m_timeLabel, !m_expanded);
   if (!m_expanded && !unedited) makeEditedIcon();
   if (m_editedIcon) WidgetUtil::setShown(m_editedIcon, !m_expanded && !unedited);
   if (m_expanded) makeExpandedLabels();
@@ -121,7 +123,8 @@ void TextMessageTimeLabel::onEngineEvent(const EngineEvent& event) {
 }
 
 void TextMessageTimeLabel::onUnderMouseChanged(bool isUnderMouse) {
-  for (MLabel* label : {m_timeLabel, m_createdLabel, m_editedLabel}) {
+  setTimeTextContrastLevel(isUnderMouse ? 1 : 2);
+  for (MLabel* label : {m_createdLabel, m_editedLabel}) {
     if (label) label->setTextContrastLevel(isUnderMouse ? 1 : 2);
   }
   adjustEditedIcon();
@@ -129,12 +132,33 @@ void TextMessageTimeLabel::onUnderMouseChanged(bool isUnderMouse) {
 
 void TextMessageTimeLabel::onClicked() {
   m_expanded = !m_expanded;
+  // The row skips the time while expanded and asks for its place again when collapsed.
+  m_time.setHidden(m_expanded);
+  if (m_row) m_row->invalidate();
   refresh(Util::textMessage(m_needs));
 }
 
 void TextMessageTimeLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) {
+    m_time.setFont(font());
+    if (m_row) m_row->invalidate();
+  }
   ClickableWidgetBase::changeEvent(event);
   if (event->type() == QEvent::FontChange) adjustEditedIcon();
+}
+
+// --- The collapsed time ---
+
+void TextMessageTimeLabel::setTimeTextContrastLevel(int level) {
+  m_timeContrastLevel = level;
+  update(timeTextGeometry());
+}
+
+void TextMessageTimeLabel::paintEvent(QPaintEvent* event) {
+  ClickableWidgetBase::paintEvent(event);
+  if (timeTextGeometry().isEmpty()) return;
+  QPainter painter(this);
+  m_time.paint(&painter, event->region(), m_timeContrastLevel);
 }
 
 }  // namespace text_message_widget_impl

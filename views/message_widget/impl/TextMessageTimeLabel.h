@@ -3,7 +3,11 @@
 // click expands it into the creation date and time and, when edited, the last edit's. The tool
 // tip always holds both. Follows edits through the engine's events. The expanded form's labels
 // exist once it has been shown, the pencil once the message has been seen edited (null before).
+//
+// The collapsed time is painted by the label itself, as a text label in its place would paint it:
+// a history shows one of these under every message, and each child widget costs its showing.
 #include "view_util/ClickableWidgetBase.h"
+#include "views/text_message_widget/PaintedLabelText.h"
 
 class EngineEvent;
 class MLabel;
@@ -28,22 +32,30 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
   void onClicked();
 
   bool isExpanded() const { return m_expanded; }
-  MLabel* timeLabel() const { return m_timeLabel; }
+  // The collapsed form's time of day, shown while collapsed.
+  QString timeText() const { return m_time.text(); }
+  bool isTimeTextShown() const { return !m_expanded; }
+  int timeTextContrastLevel() const { return m_timeContrastLevel; }
+  // Where the time is painted; empty before the first layout.
+  QRect timeTextGeometry() const { return m_time.place(); }
   SvgIconWidget* editedIcon() const { return m_editedIcon; }
   MLabel* createdLabel() const { return m_createdLabel; }
   MLabel* editedLabel() const { return m_editedLabel; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QHBoxLayout* makeRow(QWidget* parent);
   void makeColumn();
   void makeEditedIcon();
   void makeExpandedLabels();
+  void setTimeTextContrastLevel(int level);
 
   TextMessageWidgetNeeds* m_needs;
-  MLabel* m_timeLabel;
+  PaintedLabelText m_time;
+  int m_timeContrastLevel = 2;
   SvgIconWidget* m_editedIcon = nullptr;
   MLabel* m_createdLabel = nullptr;
   MLabel* m_editedLabel = nullptr;

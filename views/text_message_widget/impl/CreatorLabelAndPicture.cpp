@@ -1,15 +1,6 @@
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 
-#include <QDebug>
-
-#include "engine/Engine.h"
-#include "engine/EngineError.h"
-#include "engine/EngineEvents.h"
-#include "engine/TextMessageEngine.h"
-#include "engine/UserEngine.h"
 #include "look/DpiInfo.h"
-#include "model/Model.h"
-#include "model_types/User.h"
 #include "view_util/MenuMaker.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
@@ -22,35 +13,6 @@
 #include <QMouseEvent>
 
 namespace text_message_widget_impl {
-
-TextMessageCreatorLabel::TextMessageCreatorLabel(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : MLabel(parent), m_needs(needs) {
-  setTextContrastLevel(2);
-  updateText();
-  connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageCreatorLabel::onEngineEvent);
-}
-
-void TextMessageCreatorLabel::updateText() {
-  if (m_userId == -1) {
-    const TextMessage message = Util::textMessage(m_needs);
-    if (message.isNull()) {
-      qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
-      return;
-    }
-    m_userId = message.userId();
-  }
-  const User user = Util::engine(m_needs)->userEngine()->findUserByUserId(m_userId);
-  if (user.isNull()) {
-    qCritical().noquote() << EngineError::msgUserNotFoundByUserId(m_userId);
-    return;
-  }
-  setText(user.displayName());
-}
-
-void TextMessageCreatorLabel::onEngineEvent(const EngineEvent& event) {
-  if (event.type() != EngineEventType::UserUpdated) return;
-  if (static_cast<const UserUpdatedEngineEvent&>(event).user().userId() == m_userId) updateText();
-}
 
 TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId,
                                                            QWidget* parent)

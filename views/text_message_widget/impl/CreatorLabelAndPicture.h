@@ -1,32 +1,13 @@
 #pragma once
-// The author's name above a message and the author's picture beside it.
+// The author's picture beside a message, and the gestures of the message's parts.
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
-#include "widgets/mlabel/MLabel.h"
 
-class EngineEvent;
 class QGestureEvent;
 class QTapAndHoldGesture;
 class QTapGesture;
 class TextMessageWidgetNeeds;
 
 namespace text_message_widget_impl {
-
-// Follows renames of the author.
-class TextMessageCreatorLabel : public MLabel {
-  Q_OBJECT
-
- public:
-  TextMessageCreatorLabel(TextMessageWidgetNeeds* needs, QWidget* parent);
-
-  void updateText();
-
- private slots:
-  void onEngineEvent(const EngineEvent& event);
-
- private:
-  TextMessageWidgetNeeds* m_needs;
-  qint64 m_userId = -1;
-};
 
 // Turns the touch gestures of a widget into signals. It acts only while installed as its widget's
 // event filter on a widget that grabbed the tap and tap-and-hold gestures.

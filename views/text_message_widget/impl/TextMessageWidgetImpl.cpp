@@ -6,13 +6,21 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QList>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include <utility>
 
 #include "core/prime/StringUtil.h"
+#include "engine/Engine.h"
+#include "engine/EngineError.h"
+#include "engine/EngineEvents.h"
+#include "engine/UserEngine.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
+#include "look/MPalette.h"
 #include "model_types/RoomType.h"
+#include "model_types/User.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
@@ -74,6 +82,9 @@ TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWid
             if (id == m_needs->textMessageId()) update();
           });
 }
+
+// The layout's item of the name points into the name, which goes before the widget's children.
+TextMessageWidgetImpl::~TextMessageWidgetImpl() { delete layout(); }
 
 qint64 TextMessageWidgetImpl::textMessageId() const { return m_needs->textMessageId(); }
 
@@ -146,10 +157,13 @@ TextMessageWidgetImpl::CreatorDetails TextMessageWidgetImpl::creatorDetails() co
 void TextMessageWidgetImpl::makeCreatorParts(const CreatorDetails& details) {
   // Most messages of a history show no name, and a private room shows no picture either: a part
   // is made where it shows, beneath the bubble as the first ones are.
-  if (details.labelShown && !m_creatorLabel) {
-    m_creatorLabel = new TextMessageCreatorLabel(m_needs, this);
-    m_creatorLabel->setFont(creatorLabelFont(m_creatorLabel->font()));
-    if (m_bubble) m_creatorLabel->stackUnder(m_bubble);
+  if (details.labelShown && !m_creatorName) {
+    m_creatorName = std::make_unique<PaintedLabelText>(this);
+    m_creatorName->setFont(creatorLabelFont(font()));
+    updateCreatorName();
+    // Renames of the author reach the name, and a theme switch its colour.
+    connect(Util::engine(m_needs), &Engine::engineEvent, this, &TextMessageWidgetImpl::onEngineEvent);
+    connect(MPalette::instance(this), &MPalette::changed, this, [this] { update(m_creatorName->place()); });
   }
   if (details.pictureColumnKept && !m_userPicture) {
     m_userPicture = new TextMessageUserPictureWidget(m_needs, Util::textMessage(m_needs).userId(), this);
@@ -158,7 +172,7 @@ void TextMessageWidgetImpl::makeCreatorParts(const CreatorDetails& details) {
 }
 
 void TextMessageWidgetImpl::applyCreatorDetails(const CreatorDetails& details) {
-  if (m_creatorLabel) WidgetUtil::setShown(m_creatorLabel, details.labelShown);
+  if (m_creatorName) m_creatorName->setHidden(!details.labelShown);
   if (m_userPicture) {
     QSizePolicy policy = m_userPicture->sizePolicy();
     policy.setRetainSizeWhenHidden(details.pictureColumnKept);
@@ -166,26 +180,55 @@ void TextMessageWidgetImpl::applyCreatorDetails(const CreatorDetails& details) {
     WidgetUtil::setShown(m_userPicture, details.pictureShown);
   }
   delete layout();
-  new TextMessageWidgetImplLayout(this, m_userPicture, m_creatorLabel, m_bubble, details.isMine);
+  new TextMessageWidgetImplLayout(this, m_userPicture, m_creatorName.get(), m_bubble, details.isMine);
   updateGeometry();
 }
 
 void TextMessageWidgetImpl::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange && m_creatorLabel) {
+  if (event->type() == QEvent::FontChange && m_creatorName) {
     QFont labelFont = font();
     FontUtil::scaleFontSize(0.9, &labelFont);
-    m_creatorLabel->setFont(labelFont);
+    m_creatorName->setFont(labelFont);
+    if (layout()) layout()->invalidate();
   }
   TextMessageWidget::changeEvent(event);
 }
 
+void TextMessageWidgetImpl::paintEvent(QPaintEvent* event) {
+  if (!m_creatorName || m_creatorName->isHidden()) return;
+  QPainter painter(this);
+  m_creatorName->paint(&painter, event->region(), 2);
+}
+
+void TextMessageWidgetImpl::updateCreatorName() {
+  if (m_creatorUserId == -1) {
+    const TextMessage message = Util::textMessage(m_needs);
+    if (message.isNull()) {
+      qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(m_needs->textMessageId());
+      return;
+    }
+    m_creatorUserId = message.userId();
+  }
+  const User user = Util::engine(m_needs)->userEngine()->findUserByUserId(m_creatorUserId);
+  if (user.isNull()) {
+    qCritical().noquote() << EngineError::msgUserNotFoundByUserId(m_creatorUserId);
+    return;
+  }
+  if (m_creatorName->setText(user.displayName()) && layout()) layout()->invalidate();
+}
+
+void TextMessageWidgetImpl::onEngineEvent(const EngineEvent& event) {
+  if (event.type() != EngineEventType::UserUpdated) return;
+  if (static_cast<const UserUpdatedEngineEvent&>(event).user().userId() == m_creatorUserId) updateCreatorName();
+}
+
 // --- Layout ---
 
-TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label,
+TextMessageWidgetImplLayout::TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, PaintedLabelText* name,
                                                          QWidget* bubble, bool isMine)
     : QLayout(widget),
       m_picture(picture ? new QWidgetItemV2(picture) : nullptr),
-      m_label(label ? new QWidgetItemV2(label) : nullptr),
+      m_label(name ? new PaintedLabelTextItem(name, {}) : nullptr),
       m_bubble(new GrowingWidgetItem(bubble)),
       m_isMine(isMine) {
   setContentsMargins(0, 0, 0, 0);
@@ -210,7 +253,7 @@ QLayoutItem* TextMessageWidgetImplLayout::takeAt(int) {
 int TextMessageWidgetImplLayout::count() const { return (m_picture ? 1 : 0) + (m_label ? 1 : 0) + 1; }
 
 QLayoutItem* TextMessageWidgetImplLayout::itemAt(int index) const {
-  for (QWidgetItemV2* item : {m_picture, m_label, m_bubble}) {
+  for (QLayoutItem* item : std::initializer_list<QLayoutItem*>{m_picture, m_label, m_bubble}) {
     if (item && index-- == 0) return item;
   }
   return nullptr;

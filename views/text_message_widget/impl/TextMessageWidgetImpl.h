@@ -2,23 +2,29 @@
 // The message widget: the creator's name above, the picture beside and the bubble, laid out for
 // own and other messages and, below 300 dip, in a compact form. The name exists only where it is
 // shown, the picture where it is shown or keeps its column (later messages of the same author and
-// day in a group room); the layout takes them as null otherwise.
+// day in a group room); the layout takes them as null otherwise. The widget paints the name
+// itself, in the place a text label of it would take.
 #include <QLayout>
 #include <QMargins>
 #include <QSize>
 #include <QWidgetItemV2>
 
+#include <memory>
+
+#include "views/text_message_widget/PaintedLabelText.h"
 #include "views/text_message_widget/TextMessageWidget.h"
+
+class EngineEvent;
 
 namespace text_message_widget_impl {
 
 class TextMessageBubble;
-class TextMessageCreatorLabel;
 class TextMessageUserPictureWidget;
 
 class TextMessageWidgetImpl : public TextMessageWidget {
  public:
   TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent);
+  ~TextMessageWidgetImpl() override;
 
   qint64 textMessageId() const override;
   void onSingleClick(const QPoint& pos) override;
@@ -42,11 +48,13 @@ class TextMessageWidgetImpl : public TextMessageWidget {
 
   TextMessageWidgetNeeds* needs() const { return m_needs; }
   TextMessageBubble* bubble() const { return m_bubble; }
-  TextMessageCreatorLabel* creatorLabel() const { return m_creatorLabel; }
+  // Null where no name was ever shown.
+  const PaintedLabelText* creatorName() const { return m_creatorName.get(); }
   TextMessageUserPictureWidget* userPicture() const { return m_userPicture; }
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   struct CreatorDetails {
@@ -60,9 +68,12 @@ class TextMessageWidgetImpl : public TextMessageWidget {
   CreatorDetails creatorDetails() const;
   void makeCreatorParts(const CreatorDetails& details);
   void applyCreatorDetails(const CreatorDetails& details);
+  void updateCreatorName();
+  void onEngineEvent(const EngineEvent& event);
 
   TextMessageWidgetNeeds* m_needs;
-  TextMessageCreatorLabel* m_creatorLabel = nullptr;
+  std::unique_ptr<PaintedLabelText> m_creatorName;
+  qint64 m_creatorUserId = -1;
   TextMessageUserPictureWidget* m_userPicture = nullptr;
   TextMessageBubble* m_bubble = nullptr;
 };
@@ -81,8 +92,9 @@ class TextMessageWidgetImplLayout : public QLayout {
     QSize pictureSize;
   };
 
-  // The picture and the label may be null.
-  TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, QWidget* label, QWidget* bubble, bool isMine);
+  // The picture and the name may be null.
+  TextMessageWidgetImplLayout(QWidget* widget, QWidget* picture, PaintedLabelText* name, QWidget* bubble,
+                              bool isMine);
   ~TextMessageWidgetImplLayout() override;
 
   void addItem(QLayoutItem* item) override;
@@ -106,13 +118,13 @@ class TextMessageWidgetImplLayout : public QLayout {
  private:
   QSize pictureCell(const LayoutParams& params) const;
   QSize labelCell(const LayoutParams& params) const;
-  static bool isShown(const QWidgetItemV2* item) { return item && !item->isEmpty(); }
+  static bool isShown(const QLayoutItem* item) { return item && !item->isEmpty(); }
 
   // Whether the bubble's size hint is narrower than that width.
   bool isBubbleNarrowerThan(int width) const;
 
   QWidgetItemV2* m_picture;
-  QWidgetItemV2* m_label;
+  PaintedLabelTextItem* m_label;
   QWidgetItemV2* m_bubble;
   bool m_isMine;
 };

@@ -1,0 +1,133 @@
+#include "views/text_message_widget/PaintedLabelText.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "look/EmojiUtil.h"
+#include "look/HslFilter.h"
+#include "look/MPalette.h"
+#include "widgets/mlabel/MLabelTextLayouter.h"
+
+PaintedLabelText::PaintedLabelText(QWidget* owner) : m_owner(owner), m_layout(QString(), owner->font(), owner) {}
+
+bool PaintedLabelText::setText(const QString& text) {
+  if (text == m_layout.text()) return false;
+  m_layout.setText(text);
+  invalidate();
+  return true;
+}
+
+void PaintedLabelText::setFont(const QFont& font) {
+  m_layout.setFont(font);
+  m_leastHeight = fontHeight();
+  invalidate();
+}
+
+void PaintedLabelText::setHidden(bool hidden) {
+  if (hidden == m_hidden) return;
+  m_hidden = hidden;
+  if (!m_place.isEmpty()) m_owner->update(m_place);
+}
+
+void PaintedLabelText::invalidate() {
+  m_laidOut = false;
+  m_sizeHint = QSize(-1, -1);
+  if (!m_place.isEmpty()) m_owner->update(m_place);
+}
+
+void PaintedLabelText::ensureLaidOut() const {
+  if (m_laidOut) return;
+  MLabelTextLayouter(&m_layout, false, false, 0, 0, EmojiUtil::createFormatRanges(&m_layout)).layout();
+  m_laidOut = true;
+}
+
+int PaintedLabelText::fontHeight() const { return int(std::ceil(QFontMetricsF(m_layout.font()).height())); }
+
+QSize PaintedLabelText::sizeHint() const {
+  if (m_sizeHint.width() >= 0) return m_sizeHint;
+  if (m_layout.text().isEmpty()) {
+    m_sizeHint = QSize(0, fontHeight());
+  } else {
+    ensureLaidOut();
+    const QRectF bounds = m_layout.boundingRect();
+    m_sizeHint = QSize(int(std::ceil(bounds.width())), int(std::ceil(bounds.height())));
+  }
+  return m_sizeHint;
+}
+
+void PaintedLabelText::setPlace(const QRect& place) {
+  if (place == m_place) return;
+  if (!m_place.isEmpty()) m_owner->update(m_place);
+  m_place = place;
+  if (!m_place.isEmpty()) m_owner->update(m_place);
+}
+
+void PaintedLabelText::paint(QPainter* painter, const QRegion& region, int contrastLevel) {
+  if (m_hidden || m_place.isEmpty()) return;
+  const QRegion clip = region & m_place;
+  if (clip.isEmpty()) return;
+  ensureLaidOut();
+  painter->save();
+  // The glyphs stay inside the place, as they stayed inside a label of that size.
+  if (clip.rectCount() == 1)
+    painter->setClipRect(clip.boundingRect());
+  else
+    painter->setClipRegion(clip);
+  QColor color = MPalette::instance(m_owner)->text(contrastLevel);
+  if (!m_owner->isEnabled()) {
+    HslFilter(0, -100, 0).apply(&color);
+    color.setAlpha(96);
+  }
+  painter->setPen(color);
+  m_layout.draw(painter, m_place.topLeft(), {}, m_place);
+  painter->restore();
+}
+
+// --- PaintedLabelTextItem ---
+
+QSize PaintedLabelTextItem::sizeHint() const {
+  if (isEmpty()) return QSize(0, 0);
+  const QSize hint = m_text->sizeHint();
+  return QSize(hint.width(), std::max(hint.height(), m_text->leastHeight()));
+}
+
+QSize PaintedLabelTextItem::minimumSize() const {
+  if (isEmpty()) return QSize(0, 0);
+  // A label's least height stood for its minimum size hint's once set.
+  const QSize hint = m_text->sizeHint();
+  return QSize(hint.width(), m_text->leastHeight() > 0 ? m_text->leastHeight() : hint.height());
+}
+
+QSize PaintedLabelTextItem::maximumSize() const {
+  if (isEmpty()) return QSize(0, 0);
+  return QSize(QWIDGETSIZE_MAX, alignment() & Qt::AlignVertical_Mask ? QLAYOUTSIZE_MAX : QWIDGETSIZE_MAX);
+}
+
+void PaintedLabelTextItem::setGeometry(const QRect& rect) {
+  if (isEmpty()) return;
+  QSize size = rect.size().boundedTo(maximumSize());
+  int y = rect.y();
+  if (alignment() & Qt::AlignVertical_Mask) {
+    size.setHeight(std::min(size.height(), sizeHint().height()));
+    if (alignment() & Qt::AlignBottom)
+      y += rect.height() - size.height();
+    else if (!(alignment() & Qt::AlignTop))
+      y += (rect.height() - size.height()) / 2;
+  }
+  int x = rect.x();
+  // As a widget, the text never starts left of or above its owner.
+  if (x < 0) {
+    size.rwidth() += x;
+    x = 0;
+  }
+  if (y < 0) {
+    size.rheight() += y;
+    y = 0;
+  }
+  m_text->setPlace(QRect(QPoint(x, y), size.expandedTo(QSize(0, m_text->leastHeight()))));
+}
