@@ -3,17 +3,22 @@
 // "..." or wrapped at word boundaries, with a line limit, colour emoji in the emoji font, ranges
 // underlaid with highlight colours, the palette's text colour of a contrast level unless a colour
 // is set, and an optional clickable mode (link colour, pointing hand, hover and press feedback,
-// clicked()). Every measurement is cached, since labels fill long lists.
+// clicked()). Every measurement is cached, and labels of the same text, font and flags share
+// their laid-out lines, since labels fill long lists.
 #include <QColor>
 #include <QList>
 #include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 #include "widgets/mlabel/TextHighlight.h"
 
 class MouseClickWatcher;
+namespace mlabel_impl {
+struct TextLayoutKey;
+}
 
 class MLabel : public QWidget {
   Q_OBJECT
@@ -80,17 +85,21 @@ class MLabel : public QWidget {
 
   void invalidateLayout();
   void ensureTextLayouted();
+  mlabel_impl::TextLayoutKey layoutKey(bool wordWrap, int width) const;
   QColor adjustedTextColor() const;
   int elisionHorizontalAdvance() const;
   QList<QTextLayout::FormatRange> unifiedFormats() const;
   void updateEmojiFormats();
   // The bounding rectangle of the text laid out for the flags. The unwrapped one is kept until
-  // the layout is invalidated; without word wrap it is the label's own layout's, otherwise a
-  // temporary layout is made.
+  // the layout is invalidated; without word wrap it is the painted lines', otherwise a temporary
+  // layout is made.
   QRectF measuredBounds(bool wordWrap, int width) const;
   int fontHeight() const;
 
+  // The text and the font; never laid out itself.
   QTextLayout m_textLayout;
+  // The lines painted, which other labels may share.
+  std::shared_ptr<const QTextLayout> m_paintedLayout;
   QColor m_textColor;
   int m_textContrastLevel = 0;
   int m_maxTextLinesCount = 0;

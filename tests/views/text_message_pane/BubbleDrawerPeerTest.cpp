@@ -315,4 +315,50 @@ TEST_F(BubbleDrawerPeerTest, APaletteChangeReachesBubblesShownAndBubblesMadeAfte
   EXPECT_EQ(firstDifference(painted(bubble(9100)), light), QString());
 }
 
+// A bubble's palette is its theme's with the bubble's colour as its base, through every change of
+// theme, a change of tint that keeps every bubble's colour among them; bubbles made afterwards too.
+TEST_F(BubbleDrawerPeerTest, ABubblesPaletteIsItsThemesWithItsOwnColourAsBaseAfterEveryThemeChange) {
+  seed(9200, kBob, localMorning(0), QStringLiteral("Read, from Bob"));
+  seed(9201, kAlice, localMorning(0, 1), QStringLiteral("Mine"));
+  startAndLogin();
+  openPane();
+  pane->grab();
+  const auto expectThemePalette = [&](TextMessageBubble* bubble, const QColor& base) {
+    const QPalette& theme = stack->palette()->qpalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        SCOPED_TRACE(testing::Message() << "group " << int(group) << ", role " << role);
+        const QColor expected = role == QPalette::Base ? base : theme.color(group, QPalette::ColorRole(role));
+        EXPECT_EQ(bubble->palette().color(group, QPalette::ColorRole(role)), expected);
+      }
+    }
+  };
+  const struct {
+    const char* name;
+    bool dark;
+    QColor tint;
+  } themes[] = {{"light, other tint", false, QColor(0x3060C0)},
+                {"dark", true, QColor(0x808080)},
+                {"dark, other tint", true, QColor(0x3060C0)},
+                {"light again", false, QColor(0x808080)}};
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.name);
+    if (theme.dark)
+      stack->palette()->setDarkColors(theme.tint);
+    else
+      stack->palette()->setLightColors(theme.tint);
+    view_util_test::nextTurns();
+    pane->grab();
+    for (const qint64 id : {9200, 9201}) {
+      SCOPED_TRACE(id);
+      ASSERT_NE(bubble(id), nullptr);
+      expectThemePalette(bubble(id), bubble(id)->drawer()->style().background);
+    }
+    const TextMessage fresh = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("After the change"));
+    ASSERT_TRUE(waitFor([&] { return bubble(fresh.textMessageId()) != nullptr; }));
+    expectThemePalette(bubble(fresh.textMessageId()),
+                       text_message_widget_impl::TextMessageBubbleDrawer::unreadColor(theme.dark));
+  }
+}
+
 }  // namespace bubble_drawer_peer_test

@@ -17,6 +17,7 @@
 #include "widgets/event_watchers/MouseClickWatcher.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mlabel/impl/LayoutPassCounter.h"
+#include "widgets/mlabel/impl/SharedTextLayouts.h"
 
 namespace {
 
@@ -89,6 +90,9 @@ bool hasInk(const QImage& image, const QRect& logicalRect) {
 
 class MLabelTest : public testing::Test {
  protected:
+  // Labels of the same text share their lines: the counts of layout passes start from none kept.
+  void SetUp() override { mlabel_impl::SharedTextLayouts::clear(); }
+
   MLabel* makeLabel(const QString& text) {
     auto* label = new MLabel(text, &m_host);
     label->setTextColor(Qt::black);
@@ -423,6 +427,253 @@ TEST(MLabelLooksTest, HighlightedLabelsAtSeveralWidths) {
     writeScreenshot(picture, name);
     expectLooksLike(picture, name);
   }
+}
+
+// --- Lines shared between labels ---
+
+const double kRatios[] = {1.0, 1.5, 2.0};
+
+// What the label paints, at a device pixel ratio of the test's choosing.
+QImage paintedAt(QWidget* widget, double ratio) {
+  QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+QList<QImage> paintedAtEveryRatio(QWidget* widget) {
+  QList<QImage> pictures;
+  for (const double ratio : kRatios) pictures.append(paintedAt(widget, ratio));
+  return pictures;
+}
+
+bool hasAnyInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(image.pixel(x, y)) > 0) return true;
+    }
+  }
+  return false;
+}
+
+struct LabelKind {
+  const char* name;
+  QString text;
+  std::function<void(MLabel*)> setUp;
+  QSize size;  // empty: the size hint
+};
+
+const LabelKind kLabelKinds[] = {
+    {"plain", QStringLiteral("Margaret Hamilton"), nullptr, QSize()},
+    {"elided", QStringLiteral("A name far too long for the narrow column it is shown in"),
+     [](MLabel* label) { label->setTextElidingEnabled(true); }, QSize(120, 20)},
+    {"multi-line, wrapped, limited and elided",
+     QStringLiteral("First line of several words that wrap\nsecond line\nthird line never shown"),
+     [](MLabel* label) {
+       label->setMultilineTextEnabled(true);
+       label->setWordWrapEnabled(true);
+       label->setTextElidingEnabled(true);
+       label->setMaxTextLinesCount(3);
+     },
+     QSize(130, 60)},
+    {"right to left", QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (v2.0) ok!"), nullptr,
+     QSize()},
+    {"emoji and highlights", QStringLiteral("Lunch \U0001F355 at noon \U0001F44D with Ada"),
+     [](MLabel* label) {
+       label->setTextHighlights({TextHighlight(0, 5, QColor(0xFFE08A)), TextHighlight(20, 4, QColor(0x9AD0FF))});
+     },
+     QSize()},
+    {"disabled", QStringLiteral("Grace Hopper"), [](MLabel* label) { label->setEnabled(false); }, QSize()},
+    {"clickable", QStringLiteral("Open the thread"), [](MLabel* label) { label->setClickable(true); }, QSize()},
+};
+
+MLabel* makeLabelOfKind(const LabelKind& kind, QWidget* host) {
+  auto* label = new MLabel(kind.text, host);
+  if (kind.setUp) kind.setUp(label);
+  label->resize(kind.size.isEmpty() ? label->sizeHint() : kind.size);
+  return label;
+}
+
+// A label that takes the lines another label laid out paints every pixel as the one that laid
+// them out itself: each kind of label, light and dark, at ratios 1, 1.5 and 2.
+TEST_F(MLabelTest, ALabelOfLinesLaidOutBeforePaintsAsTheLabelThatLaidThemOut) {
+  const auto passes = [] { return mlabel_impl::LayoutPassCounter::passes(); };
+  for (const bool dark : {false, true}) {
+    auto palette = makePalette(dark);
+    auto host = makeHost(palette.get());
+    for (const LabelKind& kind : kLabelKinds) {
+      SCOPED_TRACE(testing::Message() << kind.name << (dark ? ", dark" : ", light"));
+      mlabel_impl::SharedTextLayouts::clear();
+      MLabel* first = makeLabelOfKind(kind, host.get());
+      const QList<QImage> alone = paintedAtEveryRatio(first);
+      EXPECT_TRUE(hasAnyInk(alone.first()));
+      const long long laidOut = passes();
+      MLabel* second = makeLabelOfKind(kind, host.get());
+      EXPECT_EQ(second->sizeHint(), first->sizeHint());
+      // Unwrapped, the lines painted are the lines measured: measuring takes them too.
+      if (!second->isWordWrapEnabled()) {
+        EXPECT_EQ(passes(), laidOut);
+      }
+      const long long measured = passes();
+      EXPECT_EQ(paintedAtEveryRatio(second), alone);
+      EXPECT_EQ(passes(), measured);  // the second label painted the first one's lines
+    }
+  }
+}
+
+// After a change a label measures and paints as a label made in the new state alone, and a label
+// that shared its old lines keeps painting them.
+TEST_F(MLabelTest, AChangeReachesTheSizeHintAndThePictureOfALabelWhoseLinesAreShared) {
+  auto palette = makePalette(false);
+  auto host = makeHost(palette.get());
+  host->ensurePolished();
+  const QString text = QStringLiteral("\u05E9\u05DC\u05D5\u05DD Ada (v2) and the team!");
+  const auto setUp = [](MLabel* label) {
+    label->setWordWrapEnabled(true);
+    label->resize(110, 60);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(MLabel*)> change;
+    std::function<void()> undo;
+  };
+  const Case cases[] = {
+      {"text", [](MLabel* label) { label->setText(QStringLiteral("Another text, wrapped as well")); }, nullptr},
+      {"font",
+       [](MLabel* label) {
+         QFont font = label->font();
+         font.setPixelSize(17);
+         label->setFont(font);
+       },
+       nullptr},
+      {"width", [](MLabel* label) { label->resize(70, 60); }, nullptr},
+      {"line limit", [](MLabel* label) { label->setMaxTextLinesCount(1); }, nullptr},
+      {"highlights", [](MLabel* label) { label->setTextHighlight(QStringLiteral("team"), Qt::CaseSensitive); },
+       nullptr},
+      {"theme", [&](MLabel*) { palette->setDarkColors(QColor(0x808080)); },
+       [&] { palette->setLightColors(QColor(0x808080)); }},
+      {"direction", [](MLabel*) { QGuiApplication::setLayoutDirection(Qt::RightToLeft); },
+       [] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mlabel_impl::SharedTextLayouts::clear();
+    auto* changed = new MLabel(text, host.get());
+    setUp(changed);
+    auto* bystander = new MLabel(text, host.get());
+    setUp(bystander);
+    const QSize hintBefore = changed->sizeHint();
+    const int heightBefore = changed->heightForWidth(changed->width());
+    const QList<QImage> before = paintedAtEveryRatio(changed);
+    EXPECT_EQ(paintedAtEveryRatio(bystander), before);
+
+    c.change(changed);
+    mlabel_impl::SharedTextLayouts::clear();
+    auto* fresh = new MLabel(changed->text(), host.get());
+    setUp(fresh);
+    c.change(fresh);
+    const QList<QImage> after = paintedAtEveryRatio(changed);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, paintedAtEveryRatio(fresh));
+    EXPECT_EQ(changed->sizeHint(), fresh->sizeHint());
+    EXPECT_EQ(changed->heightForWidth(changed->width()), fresh->heightForWidth(fresh->width()));
+    if (c.undo) {
+      c.undo();
+      EXPECT_EQ(changed->sizeHint(), hintBefore);
+      EXPECT_EQ(changed->heightForWidth(changed->width()), heightBefore);
+      EXPECT_EQ(paintedAtEveryRatio(bystander), before);
+    } else {
+      EXPECT_EQ(paintedAtEveryRatio(bystander), before);
+    }
+    delete changed;
+    delete bystander;
+    delete fresh;
+  }
+}
+
+// Lines are shared only for the same text, font, formats and flags: a key that differs in any
+// one gets lines of its own, the same as a store that never saw the first would give.
+TEST(SharedTextLayoutsTest, EveryPartOfTheKeyTellsLinesApart) {
+  using mlabel_impl::SharedTextLayouts;
+  using mlabel_impl::TextLayoutKey;
+  QImage normal(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QImage doubled = normal;
+  doubled.setDotsPerMeterX(normal.dotsPerMeterX() * 2);
+  doubled.setDotsPerMeterY(normal.dotsPerMeterY() * 2);
+  TextLayoutKey base;
+  base.text = QStringLiteral("Ada Lovelace (1815) wrote the first program, \u05E9\u05DC\u05D5\u05DD!\nsecond line");
+  base.font = QFont(QApplication::font(), &normal);
+  base.fontDpi = QFontMetricsF(base.font).fontDpi();
+  base.multilineTextEnabled = true;
+  base.wordWrapEnabled = true;
+  base.width = 400;
+  QTextLayout::FormatRange highlight;
+  highlight.start = 0;
+  highlight.length = 3;
+  highlight.format.setBackground(QColor(0xFFE08A));
+  struct Case {
+    const char* name;
+    std::function<void(TextLayoutKey*)> change;
+  };
+  const Case cases[] = {
+      {"text", [](TextLayoutKey* key) { key->text += QStringLiteral(" more"); }},
+      {"font", [](TextLayoutKey* key) { key->font.setPointSize(key->font.pointSize() + 3); }},
+      {"font DPI",
+       [&](TextLayoutKey* key) {
+         key->font = QFont(key->font, &doubled);
+         key->fontDpi = QFontMetricsF(key->font).fontDpi();
+       }},
+      {"formats", [&](TextLayoutKey* key) { key->formats = {highlight}; }},
+      {"single line", [](TextLayoutKey* key) { key->multilineTextEnabled = false; }},
+      {"no word wrap",
+       [](TextLayoutKey* key) {
+         key->wordWrapEnabled = false;
+         key->width = -1;
+       }},
+      {"line limit", [](TextLayoutKey* key) { key->maxLinesCount = 1; }},
+      {"width", [](TextLayoutKey* key) { key->width = 200; }},
+      {"direction", [](TextLayoutKey* key) { key->direction = Qt::RightToLeft; }},
+  };
+  // Where each line is and where each of its characters goes, which shows the order they read in.
+  const auto linesOf = [](const QTextLayout& layout) {
+    QList<QRectF> lines;
+    QList<qreal> positions;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      lines.append(line.naturalTextRect());
+      for (int at = line.textStart(); at < line.textStart() + line.textLength(); ++at)
+        positions.append(line.cursorToX(at));
+    }
+    return std::make_pair(lines, positions);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextLayoutKey changed = base;
+    c.change(&changed);
+    if (changed.direction == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    SharedTextLayouts::clear();
+    const std::shared_ptr<const QTextLayout> alone = SharedTextLayouts::laidOut(changed);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    SharedTextLayouts::clear();
+    const std::shared_ptr<const QTextLayout> first = SharedTextLayouts::laidOut(base);
+    EXPECT_EQ(SharedTextLayouts::laidOut(base), first);
+    if (changed.direction == Qt::RightToLeft) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const std::shared_ptr<const QTextLayout> second = SharedTextLayouts::laidOut(changed);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(linesOf(*second), linesOf(*alone));
+    EXPECT_EQ(second->formats(), changed.formats);
+    EXPECT_TRUE(linesOf(*second) != linesOf(*first) || second->formats() != first->formats());
+  }
+}
+
+TEST_F(MLabelTest, AnEmptyLabelPaintsNothing) {
+  MLabel* label = makeLabel(QStringLiteral("Something"));
+  label->resize(80, 20);
+  EXPECT_TRUE(hasAnyInk(paintedImage(label)));
+  label->clear();
+  EXPECT_FALSE(hasAnyInk(paintedImage(label)));
 }
 
 }  // namespace

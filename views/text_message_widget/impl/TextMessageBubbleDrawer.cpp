@@ -258,9 +258,20 @@ void BubbleBorderPicture::paint(QPainter* painter, const QRect& target, const QM
                           QRectF(sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]));
     }
   }
+  // The solid rows that meet a solid centre of their colour, above and below it, are filled with it
+  // in one go: the same opaque pixels in fewer fills.
+  const auto isCenterColored = [this](const Band& band) {
+    return m_center.kind == Band::Solid && band.kind == Band::Solid && band.color == m_center.color;
+  };
+  const Band* lastTop =
+      !m_top.isEmpty() && m_top.last().end == sy[1] && isCenterColored(m_top.last()) ? &m_top.last() : nullptr;
+  const Band* firstBottom = !m_bottom.isEmpty() && m_bottom.first().begin == sy[2] && isCenterColored(m_bottom.first())
+                                ? &m_bottom.first()
+                                : nullptr;
   // A band keeps its thickness, one picture pixel to one device pixel, and is stretched along its edge.
   for (const int row : {0, 2}) {
     for (const Band& band : row == 0 ? m_top : m_bottom) {
+      if (&band == lastTop || &band == firstBottom) continue;
       paintBand(painter, row == 0 ? Top : Bottom, band,
                 QRectF(tx[1], ty[row] + (band.begin - sy[row]) / ratio, tx[2] - tx[1], (band.end - band.begin) / ratio),
                 QRectF(sx[1], band.begin, sx[2] - sx[1], band.end - band.begin));
@@ -274,7 +285,9 @@ void BubbleBorderPicture::paint(QPainter* painter, const QRect& target, const QM
                 QRectF(band.begin, sy[1], band.end - band.begin, sy[2] - sy[1]));
     }
   }
-  paintBand(painter, Top, m_center, QRectF(tx[1], ty[1], tx[2] - tx[1], ty[2] - ty[1]),
+  const double centerTop = lastTop ? ty[0] + (lastTop->begin - sy[0]) / ratio : ty[1];
+  const double centerBottom = firstBottom ? ty[2] + (firstBottom->end - sy[2]) / ratio : ty[2];
+  paintBand(painter, Top, m_center, QRectF(tx[1], centerTop, tx[2] - tx[1], centerBottom - centerTop),
             QRectF(sx[1], sy[1], sx[2] - sx[1], sy[2] - sy[1]));
 }
 
@@ -430,6 +443,9 @@ bool TextMessageBubbleDrawer::canSeeBubble() const {
 
 void TextMessageBubbleDrawer::updateUnreadAnimationState() {
   if (!Util::isUnread(m_bubble->needs())) {
+    // A read bubble is shown and hidden many times over with its fading long done.
+    if (m_animation->state() == QAbstractAnimation::Stopped && m_animation->currentTime() == m_animation->duration())
+      return;
     m_animation->stop();
     m_animation->setCurrentTime(m_animation->duration());
     return;
@@ -450,19 +466,42 @@ void TextMessageBubbleDrawer::setBubbleBaseColor(const QColor& color) {
   m_bubble->setPalette(palette);
 }
 
+namespace {
+
+// The palette of the theme with a bubble's colour as its base. Bubbles of one theme take a handful
+// of colours, and a palette made once for each is cheaper to give than one made for every bubble.
+QPalette bubblePalette(const QPalette& theme, const QColor& base) {
+  struct Entry {
+    qint64 themeKey;
+    QColor base;
+    QPalette palette;
+  };
+  static QList<Entry> made;
+  for (const Entry& entry : made) {
+    if (entry.themeKey == theme.cacheKey() && entry.base == base) return entry.palette;
+  }
+  QPalette palette = theme;
+  palette.setBrush(QPalette::All, QPalette::Base, QBrush(base));
+  // Old themes and passing fading colours give way.
+  if (made.size() >= 32) made.removeFirst();
+  made.append(Entry{theme.cacheKey(), base, palette});
+  return palette;
+}
+
+}  // namespace
+
 void TextMessageBubbleDrawer::updateBubbleColors() {
   m_style->init(m_bubble->needs(), m_bubble);
-  const bool dark = MPalette::instance(m_bubble)->isDark();
+  const MPalette* theme = MPalette::instance(m_bubble);
+  const bool dark = theme->isDark();
   m_animation->setStartValue(unreadColor(dark));
   m_animation->setEndValue(m_style->background);
-  QPalette palette = MPalette::instance(m_bubble)->qpalette();
   QColor current = m_style->background;
   if (Util::isUnread(m_bubble->needs())) {
     const bool notStarted = m_animation->state() == QAbstractAnimation::Stopped && m_animation->currentTime() == 0;
     current = notStarted ? unreadColor(dark) : m_animation->currentValue().value<QColor>();
   }
-  palette.setBrush(QPalette::All, QPalette::Base, QBrush(current.isValid() ? current : m_style->background));
-  m_bubble->setPalette(palette);
+  m_bubble->setPalette(bubblePalette(theme->qpalette(), current.isValid() ? current : m_style->background));
   m_bubble->setBackgroundRole(QPalette::Base);
   updateTextColors();
   m_bubble->update();
@@ -666,8 +705,11 @@ void TextMessageBubbleDrawer::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setClipRect(event->rect());
   m_drawData->templatePicture.paint(&painter, QRect(0, 0, m_bubble->width(), m_bubble->height()), targetMargins());
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  paintFrames(&painter);
+  // Only the frames are drawn smooth, and most bubbles have none.
+  if (isMessageEditing() || isMessageAccented()) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    paintFrames(&painter);
+  }
 }
 
 void TextMessageBubbleDrawer::paintFrames(QPainter* painter) {

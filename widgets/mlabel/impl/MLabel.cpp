@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "look/EmojiUtil.h"
@@ -15,6 +17,7 @@
 #include "look/MPalette.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
 #include "widgets/mlabel/MLabelTextLayouter.h"
+#include "widgets/mlabel/impl/SharedTextLayouts.h"
 
 namespace {
 
@@ -144,10 +147,22 @@ void MLabel::invalidateLayout() {
 
 void MLabel::ensureTextLayouted() {
   if (m_isTextLayouted) return;
-  MLabelTextLayouter(&m_textLayout, m_isMultilineTextEnabled, m_isWordWrapEnabled, m_maxTextLinesCount,
-                     contentsRect().width(), unifiedFormats())
-      .layout();
+  m_paintedLayout = mlabel_impl::SharedTextLayouts::laidOut(layoutKey(m_isWordWrapEnabled, contentsRect().width()));
   m_isTextLayouted = true;
+}
+
+mlabel_impl::TextLayoutKey MLabel::layoutKey(bool wordWrap, int width) const {
+  mlabel_impl::TextLayoutKey key;
+  key.text = m_textLayout.text();
+  key.font = m_textLayout.font();
+  key.fontDpi = QFontMetricsF(key.font).fontDpi();
+  key.formats = unifiedFormats();
+  key.multilineTextEnabled = m_isMultilineTextEnabled;
+  key.wordWrapEnabled = wordWrap;
+  key.maxLinesCount = m_maxTextLinesCount;
+  key.width = wordWrap && width > 0 ? width : -1;
+  key.direction = QGuiApplication::layoutDirection();
+  return key;
 }
 
 QColor MLabel::adjustedTextColor() const {
@@ -176,7 +191,26 @@ QList<QTextLayout::FormatRange> MLabel::unifiedFormats() const { return m_emojiF
 
 void MLabel::updateEmojiFormats() { m_emojiFormats = EmojiUtil::createFormatRanges(&m_textLayout); }
 
-int MLabel::fontHeight() const { return ceiled(QFontMetricsF(font()).height()); }
+int MLabel::fontHeight() const {
+  // Labels of a list take turns among a few fonts, and finding a font's engine for its height is
+  // dear: the heights of the last few are kept.
+  struct Height {
+    QFont font;
+    qreal dpi = 0;
+    int height = -1;
+  };
+  static Height heights[4];
+  static int next = 0;
+  const QFont& current = font();
+  const QFontMetricsF metrics(current);
+  for (const Height& known : heights) {
+    if (known.height >= 0 && known.dpi == metrics.fontDpi() && known.font == current) return known.height;
+  }
+  heights[next] = Height{current, metrics.fontDpi(), ceiled(metrics.height())};
+  const int height = heights[next].height;
+  next = (next + 1) % int(std::size(heights));
+  return height;
+}
 
 QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
   // Unwrapped lines do not depend on the width, and the size hint, the minimum size hint and the
@@ -185,7 +219,7 @@ QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
   if (!wordWrap && !m_isWordWrapEnabled) {
     // Without word wrap the lines the label paints are the unwrapped ones at any width.
     const_cast<MLabel*>(this)->ensureTextLayouted();
-    m_unwrappedBounds = m_textLayout.boundingRect();
+    m_unwrappedBounds = m_paintedLayout->boundingRect();
     return *m_unwrappedBounds;
   }
   QTextLayout layout(m_textLayout.text(), font(), const_cast<MLabel*>(this));
@@ -195,7 +229,10 @@ QRectF MLabel::measuredBounds(bool wordWrap, int width) const {
 }
 
 void MLabel::paintEvent(QPaintEvent* event) {
+  // Nothing to draw is no reason to begin a painter.
+  if (m_textLayout.text().isEmpty()) return;
   ensureTextLayouted();
+  const QTextLayout& layout = *m_paintedLayout;
   QPainter painter(this);
   // The text stays inside the region to repaint, glyphs reaching out of the label included. A
   // region of one rectangle, as nearly every repaint of a label is, clips as that rectangle.
@@ -211,8 +248,8 @@ void MLabel::paintEvent(QPaintEvent* event) {
     QRegion clip = region;
     bool elided = false;
     const double width = contents.width();
-    for (int i = 0; i < m_textLayout.lineCount(); ++i) {
-      const QTextLine line = m_textLayout.lineAt(i);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
       if (!line.isValid() || line.naturalTextWidth() <= width) continue;
       const double cutX = std::max(0.0, width - elisionHorizontalAdvance());
       const int position = line.xToCursor(cutX, QTextLine::CursorOnCharacter);
@@ -225,7 +262,7 @@ void MLabel::paintEvent(QPaintEvent* event) {
     }
     if (elided) painter.setClipRegion(clip);
   }
-  m_textLayout.draw(&painter, origin, {}, contents);
+  layout.draw(&painter, origin, {}, contents);
 }
 
 void MLabel::resizeEvent(QResizeEvent* event) {
@@ -243,6 +280,9 @@ bool MLabel::event(QEvent* event) {
     updateEmojiFormats();
     invalidateLayout();
     setMinimumHeight(fontHeight());
+  } else if (event->type() == QEvent::LayoutDirectionChange) {
+    // Lines are laid out in the application's direction of the moment.
+    invalidateLayout();
   }
   return QWidget::event(event);
 }

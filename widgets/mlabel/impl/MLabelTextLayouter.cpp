@@ -29,7 +29,7 @@ void MLabelTextLayouter::layout() {
   mlabel_impl::LayoutPassCounter::count();
   m_layout->beginLayout();
   // A carriage return with a line feed is one separator of two characters.
-  const QRegularExpression separator(QStringLiteral("\r\n|\n|\r"));
+  static const QRegularExpression separator(QStringLiteral("\r\n|\n|\r"));
   const QString text = m_layout->text();
   const int lineStep = QFontMetrics(m_layout->font()).height();
   int y = 0;
