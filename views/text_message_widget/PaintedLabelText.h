@@ -5,6 +5,7 @@
 // message, and a child widget for each costs its showing, its accessibility interface and its
 // deletion. PaintedLabelTextItem gives it the place the label had in a layout.
 #include <QLayoutItem>
+#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QTextLayout>
@@ -72,4 +73,12 @@ class PaintedLabelTextItem : public QLayoutItem {
 
  private:
   PaintedLabelText* m_text;
+};
+
+// A widget that paints such texts, so that what reads the texts a window shows (a check that every
+// display language fits) finds them as it finds labels.
+class PaintedLabelTexts {
+ public:
+  virtual ~PaintedLabelTexts() = default;
+  virtual QList<const PaintedLabelText*> paintedTexts() const = 0;
 };

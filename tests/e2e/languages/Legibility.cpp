@@ -28,6 +28,7 @@
 
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mbutton/MButtonStyleBase.h"
+#include "views/text_message_widget/PaintedLabelText.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mlabel/MLabelTextLayouter.h"
 
@@ -128,6 +129,16 @@ void addMLabel(MLabel* label, QList<ShownText>* texts) {
     // More lines than the label may show: the rest is cut off without "...".
     texts->append(ShownText{label, label->text(), label->font(), QSize(label->width(), label->height() + 1),
                             label->size(), false, QStringLiteral("lines beyond its limit")});
+  }
+}
+
+// Texts a widget paints where labels stood (a message's author and time): one line each, cut at
+// their place as a label without eliding is.
+void addPaintedTexts(QWidget* widget, const PaintedLabelTexts& painted, QList<ShownText>* texts) {
+  for (const PaintedLabelText* text : painted.paintedTexts()) {
+    if (text->isHidden() || text->text().isEmpty()) continue;
+    texts->append(ShownText{widget, text->text(), text->font(), text->sizeHint(), text->place().size(), false,
+                            QStringLiteral("painted text")});
   }
 }
 
@@ -244,6 +255,7 @@ void addGroupBoxTitle(QGroupBox* box, QList<ShownText>* texts) {
 QList<ShownText> shownTexts(QWidget* root) {
   QList<ShownText> texts;
   for (QWidget* widget : shownWidgets(root)) {
+    if (const auto* painted = dynamic_cast<const PaintedLabelTexts*>(widget)) addPaintedTexts(widget, *painted, &texts);
     if (auto* label = qobject_cast<MLabel*>(widget)) {
       addMLabel(label, &texts);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {

@@ -1,10 +1,10 @@
 #pragma once
 // What can be asserted of a window whose texts must be legible in any display language, over
 // every visible widget below a root:
-//  - clippedTexts: a label, button, check box, tab, menu title, menu entry, group box title, combo
-//    box text or placeholder whose text needs more room than the widget has (labels that elide by
-//    design count only where the caller says so; word-wrapping labels must have the height of
-//    their lines);
+//  - clippedTexts: a label, a text painted where a label stood, button, check box, tab, menu title,
+//    menu entry, group box title, combo box text or placeholder whose text needs more room than the
+//    widget has (labels that elide by design count only where the caller says so; word-wrapping
+//    labels must have the height of their lines);
 //  - crowdedLayouts: two visible widgets that one layout places side by side but whose
 //    geometries overlap, or a widget that its layout pushed out of its parent;
 //  - missingGlyphs: a character of a visible text that the font which draws it (after Qt's

@@ -7,17 +7,40 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <functional>
 
 #include "Legibility.h"
+#include "views/text_message_widget/PaintedLabelText.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 
 namespace language_pictures {
 namespace {
+
+// Paints one text where a label stood, in a place as wide as the widget.
+class PaintedTextWidget : public QWidget, public PaintedLabelTexts {
+ public:
+  PaintedTextWidget(const QString& text, int width, QWidget* parent) : QWidget(parent), m_text(this) {
+    m_text.setText(text);
+    setFixedSize(width, m_text.sizeHint().height());
+    m_text.setPlace(rect());
+  }
+  QList<const PaintedLabelText*> paintedTexts() const override { return {&m_text}; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    m_text.paint(&painter, event->region(), 2);
+  }
+
+ private:
+  PaintedLabelText m_text;
+};
 
 using Check = std::function<QList<legibility::Finding>(QWidget*)>;
 
@@ -53,6 +76,13 @@ const BrokenWindow kBrokenWindows[] = {
        window->layout()->addWidget(label);
      },
      &clipped, "MLabel#narrow"},
+    {"a text painted where a label stood, narrower than the text",
+     [](QWidget* window) {
+       auto* widget = new PaintedTextWidget(QStringLiteral("Megszentségteleníthetetlenségeskedéseitekért"), 60, window);
+       widget->setObjectName("painted");
+       window->layout()->addWidget(widget);
+     },
+     &clipped, "QWidget#painted painted text"},
     {"an eliding kit label cut short where eliding counts",
      [](QWidget* window) {
        auto* label = new MLabel(QStringLiteral("Profilhoz tartozó beállítások"), window);

@@ -36,6 +36,11 @@ TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidge
 
 TextMessageTimeLabel::~TextMessageTimeLabel() = default;
 
+QList<const PaintedLabelText*> TextMessageTimeLabel::paintedTexts() const {
+  if (m_expanded) return {};
+  return {&m_time};
+}
+
 void TextMessageTimeLabel::layoutControls() {
   if (layout()) return;
   // Until the label is first expanded its one row is its whole layout.

@@ -19,7 +19,7 @@ class TextMessageWidgetNeeds;
 
 namespace text_message_widget_impl {
 
-class TextMessageTimeLabel : public ClickableWidgetBase {
+class TextMessageTimeLabel : public ClickableWidgetBase, public PaintedLabelTexts {
  public:
   TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidget* parent);
   ~TextMessageTimeLabel() override;
@@ -38,6 +38,7 @@ class TextMessageTimeLabel : public ClickableWidgetBase {
   int timeTextContrastLevel() const { return m_timeContrastLevel; }
   // Where the time is painted; empty before the first layout.
   QRect timeTextGeometry() const { return m_time.place(); }
+  QList<const PaintedLabelText*> paintedTexts() const override;
   SvgIconWidget* editedIcon() const { return m_editedIcon; }
   MLabel* createdLabel() const { return m_createdLabel; }
   MLabel* editedLabel() const { return m_editedLabel; }

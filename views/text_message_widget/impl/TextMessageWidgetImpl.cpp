@@ -86,6 +86,11 @@ TextMessageWidgetImpl::TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWid
 // The layout's item of the name points into the name, which goes before the widget's children.
 TextMessageWidgetImpl::~TextMessageWidgetImpl() { delete layout(); }
 
+QList<const PaintedLabelText*> TextMessageWidgetImpl::paintedTexts() const {
+  if (!m_creatorName) return {};
+  return {m_creatorName.get()};
+}
+
 qint64 TextMessageWidgetImpl::textMessageId() const { return m_needs->textMessageId(); }
 
 void TextMessageWidgetImpl::onSingleClick(const QPoint& pos) {

@@ -21,7 +21,7 @@ namespace text_message_widget_impl {
 class TextMessageBubble;
 class TextMessageUserPictureWidget;
 
-class TextMessageWidgetImpl : public TextMessageWidget {
+class TextMessageWidgetImpl : public TextMessageWidget, public PaintedLabelTexts {
  public:
   TextMessageWidgetImpl(TextMessageWidgetNeeds* needs, QWidget* parent);
   ~TextMessageWidgetImpl() override;
@@ -50,6 +50,7 @@ class TextMessageWidgetImpl : public TextMessageWidget {
   TextMessageBubble* bubble() const { return m_bubble; }
   // Null where no name was ever shown.
   const PaintedLabelText* creatorName() const { return m_creatorName.get(); }
+  QList<const PaintedLabelText*> paintedTexts() const override;
   TextMessageUserPictureWidget* userPicture() const { return m_userPicture; }
 
  protected:
