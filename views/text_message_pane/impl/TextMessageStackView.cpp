@@ -210,6 +210,8 @@ void TextMessageStackView::initItems() {
                                            ->discussionChartByRoomId(roomId())
                                            .textMessageIdToCreatedUtcMillisMap();
   QList<PileWidgetItem*> items;
+  // A date bar for each day comes on top of the messages.
+  items.reserve(ids.size() + 1);
   QDate previous;
   // Converting a time to the local zone costs more than the rest of an item: the local day last
   // found is kept as its span of UTC times, and most messages fall into it.
