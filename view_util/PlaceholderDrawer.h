@@ -1,7 +1,7 @@
 #pragma once
 // The substitute picture of rooms and of users without a picture: up to three initials of the
 // name on a round tag whose colour follows from the name, so a name always gets the same colour.
-// Stateless: safe on any thread.
+// Safe on any thread; pictures without a photo are kept in a bounded cache shared by all.
 #include <QColor>
 #include <QImage>
 #include <QSize>

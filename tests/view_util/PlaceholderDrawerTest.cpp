@@ -2,6 +2,8 @@
 // of emoji, of one letter, of other scripts and beyond the basic plane.
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 
 #include <set>
@@ -15,6 +17,7 @@ namespace placeholder_drawer_test {
 
 using view_util_test::drawerSheet;
 using view_util_test::pixelColor;
+using view_util_test::placeholderDrawnAnew;
 
 const QList<QRgb> kTagColors{0xA695E7, 0x7BC862, 0xFAA774, 0x6EC9CB, 0x65AADD, 0xE17076, 0xEE7AAE,
                              0xEEBA7A, 0x627BC8, 0x62C8AF, 0x9865DD, 0x7EB77F, 0x7E9AB7, 0xB77EB6,
@@ -123,6 +126,83 @@ TEST(PlaceholderDrawerTest, PicturesOfPlaceholders) {
         writeScreenshot(drawerSheet(images, dark), dark ? QStringLiteral("placeholders-dark") : QStringLiteral("placeholders-light"))
             .isEmpty());
   }
+}
+
+// The room list's 46 device-independent pixels at ratios 1, 1.5 and 2, a wide tag, and a narrow one
+// that squeezes its initials.
+const QList<QSize> kSizes{QSize(46, 46), QSize(69, 69), QSize(92, 92), QSize(96, 32), QSize(20, 20)};
+
+TEST(PlaceholderDrawerTest, APlaceholderDrawnAgainHasTheSamePixelsAndShares) {
+  const QStringList names{
+      QStringLiteral("Alpha Beta Gamma"),
+      QStringLiteral("Quarterly planning of the infrastructure migration and its very long follow-up"),
+      QStringLiteral("WWW Wide Wings"),
+      QStringLiteral("سارة أحمد"),
+      QStringLiteral("דנה כהן"),
+      QStringLiteral("👩‍💻 Dev Ops Crew"),
+      QStringLiteral("🎉"),
+      QStringLiteral("𝐀𝐁𝐂𝐃"),
+      QStringLiteral("北京 会议"),
+      QString(),
+  };
+  for (const QString& name : names) {
+    for (const QSize& size : kSizes) {
+      SCOPED_TRACE(name.toStdString() + " " + std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      const QImage expected = placeholderDrawnAnew(name, size);
+      const QImage first = PlaceholderDrawer::draw(name, size, QImage());
+      const QImage again = PlaceholderDrawer::draw(name, size, QImage());
+      EXPECT_EQ(first, expected);
+      EXPECT_EQ(again, expected);
+      EXPECT_EQ(again.cacheKey(), first.cacheKey());
+    }
+  }
+}
+
+TEST(PlaceholderDrawerTest, AnythingThePictureDependsOnGivesItsOwnPicture) {
+  // Two names of the same initials and different colours.
+  const QString ann = QStringLiteral("Ann");
+  QString other = QStringLiteral("Ann!");
+  while (PlaceholderDrawer::tagBgColor(other) == PlaceholderDrawer::tagBgColor(ann)) other += QLatin1Char('!');
+  ASSERT_EQ(PlaceholderDrawer::abbreviated(other), PlaceholderDrawer::abbreviated(ann));
+  // A name of other initials in the same colour.
+  QString sameColour = QStringLiteral("Bo");
+  while (PlaceholderDrawer::tagBgColor(sameColour) != PlaceholderDrawer::tagBgColor(ann)) sameColour += QLatin1Char('o');
+
+  struct Case {
+    const char* what;
+    QString name;
+    QSize size;
+  };
+  const QList<Case> cases{
+      {"the first", ann, QSize(46, 46)},          {"another colour", other, QSize(46, 46)},
+      {"other initials", sameColour, QSize(46, 46)}, {"one pixel wider", ann, QSize(47, 46)},
+      {"one pixel higher", ann, QSize(46, 47)},   {"a ratio of 2", ann, QSize(92, 92)},
+  };
+  QList<QImage> seen;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceholderDrawer::draw(c.name, c.size, QImage());
+    const QImage picture = PlaceholderDrawer::draw(c.name, c.size, QImage());
+    EXPECT_EQ(picture, placeholderDrawnAnew(c.name, c.size));
+    for (const QImage& before : seen) EXPECT_NE(picture, before);
+    seen.append(picture);
+  }
+
+  // The application's font changing (as a font setting does) while the pictures are kept.
+  const QFont applicationFont = QGuiApplication::font();
+  QFont italic = applicationFont;
+  italic.setItalic(true);
+  QGuiApplication::setFont(italic);
+  const QImage slanted = PlaceholderDrawer::draw(ann, QSize(46, 46), QImage());
+  EXPECT_EQ(slanted, placeholderDrawnAnew(ann, QSize(46, 46)));
+  EXPECT_NE(slanted, seen.first());
+  QGuiApplication::setFont(applicationFont);
+  EXPECT_EQ(PlaceholderDrawer::draw(ann, QSize(46, 46), QImage()), seen.first());
+
+  // A photo is drawn under the initials, never the kept picture of the colour.
+  QImage photo(46, 46, QImage::Format_ARGB32_Premultiplied);
+  photo.fill(QColor(0x2040C0));
+  EXPECT_EQ(pixelColor(PlaceholderDrawer::draw(ann, QSize(46, 46), photo), 4, 23), QColor(0x2040C0));
 }
 
 }  // namespace placeholder_drawer_test

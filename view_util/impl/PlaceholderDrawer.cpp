@@ -1,11 +1,18 @@
 #include "view_util/PlaceholderDrawer.h"
 
+#include <QCache>
 #include <QDebug>
+#include <QFont>
 #include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <tuple>
 
 #include "look/TagDrawer.h"
 
@@ -27,6 +34,38 @@ QList<char32_t> placeholderKeptCodePoints(const QString& name) {
       kept.append(codePoint);
   }
   return kept;
+}
+
+// Every item of a room list draws its room's placeholder again whenever it is made, and the list
+// makes its items anew as it scrolls; the picture follows from these alone (the text colour and
+// the tag's layers are fixed), so equal keys give equal pixels.
+struct PictureKey {
+  QString initials;
+  QRgb bgColor;
+  QSize size;
+  QFont font;
+
+  bool operator==(const PictureKey& other) const {
+    return std::tie(initials, bgColor, size) == std::tie(other.initials, other.bgColor, other.size) &&
+           font == other.font;
+  }
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.initials, key.bgColor, key.size.width(), key.size.height(), key.font);
+}
+
+// Bytes of pixels kept: some hundred pictures of a room list at a ratio of 2.
+constexpr qsizetype kPictureCacheBytes = 4 * 1024 * 1024;
+
+struct PictureCache {
+  QMutex mutex;
+  QCache<PictureKey, QImage> pictures{kPictureCacheBytes};
+};
+
+PictureCache& pictureCache() {
+  static PictureCache cache;
+  return cache;
 }
 
 }  // namespace
@@ -71,8 +110,12 @@ QImage PlaceholderDrawer::draw(const QString& name, const QSize& imageSize, cons
   }
   TagDrawer tag;
   tag.setText(abbreviated(name));
+  std::optional<PictureKey> key;
   if (picture.isNull()) {
     tag.bgColor = tagBgColor(name);
+    key = PictureKey{tag.text(), tag.bgColor.rgba(), imageSize, tag.font()};
+    QMutexLocker locker(&pictureCache().mutex);
+    if (const QImage* cached = pictureCache().pictures.object(*key)) return *cached;
   } else {
     tag.bgColor = QColor();
     tag.image = picture;
@@ -86,5 +129,10 @@ QImage PlaceholderDrawer::draw(const QString& name, const QSize& imageSize, cons
   result.fill(Qt::transparent);
   QPainter painter(&result);
   painter.drawImage((result.width() - tagImage.width()) / 2, (result.height() - tagImage.height()) / 2, tagImage);
+  painter.end();
+  if (key) {
+    QMutexLocker locker(&pictureCache().mutex);
+    pictureCache().pictures.insert(*key, new QImage(result), std::max<qsizetype>(1, result.sizeInBytes()));
+  }
   return result;
 }

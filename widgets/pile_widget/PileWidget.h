@@ -92,6 +92,10 @@ class PileWidget : public QWidget {
   // come with every scroll step and would lay out every item each time.
   virtual void viewportLayoutRequestEvent(QEvent* event);
   virtual void viewportPaintEvent(QPaintEvent* event);
+  // Whether a layout at the current offset could change anything since the last one: the pile
+  // asked for a layout since it began (insertions, removals, moves, requestItemsLayout()), or a
+  // row's widget now measures differently. A subclass may skip a request that nothing outdated.
+  bool isLayoutOutdated();
 
   // Measures and places every item and decides which ones get widgets; an offset at or beyond the
   // end shows the end.
@@ -153,6 +157,8 @@ class PileWidget : public QWidget {
   bool m_positionsStale = false;
   // Set from requestItemsLayout() until the request arrives.
   bool m_itemsLayoutRequested = false;
+  // Set from requestItemsLayout() until a layout of every item begins.
+  bool m_requestedSinceLayout = false;
   PendingPlacement m_pending;
   // The items that may hold a widget.
   std::vector<PileWidgetItem*> m_tracked;

@@ -24,6 +24,7 @@
 #include "look/ColorUtil.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
+#include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/CRoom.h"
 #include "model/RoomPool.h"
@@ -35,6 +36,7 @@
 #include "support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
+#include "view_util/PublicRoomPictureWidget.h"
 #include "view_util/RoomDisplayNameLabel.h"
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
@@ -53,6 +55,7 @@
 #include "options_widget/OptionsWidget.h"
 #include "view_util/palette_settings/PaletteConfig.h"
 #include "widgets/mcheck_box/MCheckBox.h"
+#include "tests/view_util/DrawerPictures.h"
 #include "tests/view_util/ViewContextFixture.h"
 
 namespace navigation_pane_peer_test {
@@ -440,6 +443,44 @@ TEST_F(NavigationPanePeerTest, BothLinesOfAnItemFollowTheLastMessageAsAFreshItem
     })) << roomWidget(kSideRoom)->textLabel()->text().toStdString() << " / "
         << roomWidget(kSideRoom)->timeLabel()->text().toStdString();
   }
+}
+
+// Room pictures are kept and shared between the items made as the list scrolls: each item still
+// shows its room's placeholder as drawn from scratch, through a theme change and in a fresh item.
+TEST_F(NavigationPanePeerTest, PublicRoomItemsShowTheirPlaceholdersThroughAThemeChangeAndAnew) {
+  createPane();
+  const auto pictureOf = [](QWidget* item) {
+    auto* picture = item ? item->findChild<PublicRoomPictureWidget*>() : nullptr;
+    return picture ? picture->picture() : QImage();
+  };
+  const auto expectPlaceholders = [&] {
+    for (qint64 roomId : {kTeamRoom, kPinnedRoom, kCrowdRoom}) {
+      SCOPED_TRACE(roomId);
+      const QString name = stack->viewContext->model()->roomDisplayName(roomId);
+      const QImage shown = pictureOf(roomWidget(roomId));
+      // The 62 high picture inside its padding of 8 on each side, in device pixels.
+      const double ratio = pile()->devicePixelRatioF();
+      const int side = qRound(dipY(46) * ratio);
+      ASSERT_EQ(shown.size(), QSize(side, side));
+      EXPECT_EQ(shown.devicePixelRatio(), ratio);
+      QImage expected = view_util_test::placeholderDrawnAnew(name, shown.size());
+      expected.setDevicePixelRatio(ratio);
+      EXPECT_EQ(shown, expected);
+
+      RoomItemWidget fresh(roomId, stack->viewContext, nullptr);
+      fresh.resize(roomWidget(roomId)->size());
+      fresh.show();
+      nextTurns();
+      EXPECT_EQ(pictureOf(&fresh), expected);
+    }
+  };
+  expectPlaceholders();
+  MPalette::global()->setDarkColors(QColor(0x808080));
+  nextTurns();
+  expectPlaceholders();
+  MPalette::global()->setLightColors(QColor(0x808080));
+  nextTurns();
+  expectPlaceholders();
 }
 
 // The last message of a room is shown as plain text of its markup: Bob's markup that names local

@@ -6,6 +6,8 @@
 #include <QTest>
 
 #include <climits>
+#include <map>
+#include <tuple>
 #include <optional>
 
 #include "HistoryPaneTestSupport.h"
@@ -138,6 +140,65 @@ TEST_F(HistoryPanePeerTest, AMessageArrivingWhileTheHistoryIsHiddenGetsItsWidget
     delete pane.data();
     view_util_test::nextTurns();
   }
+}
+
+// A history made hidden (a room opening) lays out nothing until it shows; it then shows what one
+// laid out at the bottom while hidden shows: the same offset and the same widgets in the same
+// places. What is asked for meanwhile still holds: a message arriving, or a message to show.
+TEST_F(HistoryPanePeerTest, AHistoryMadeHiddenShowsWhatOneLaidOutWhileHiddenShows) {
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kAlice, 120, localMorning(0), 60'000);
+  startAndLogin();
+  stack->mainWindow()->resize(480, 360);
+  stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
+  const auto makeHidden = [&] {
+    auto* made = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+        text_message_pane::TextMessagePane::createImpl(kTeamRoom, -1, stack->viewContext, stack->mainWidget()));
+    made->setGeometry(stack->mainWidget()->rect());
+    return made;
+  };
+  const auto shown = [&](text_message_pane_impl::TextMessagePaneImpl* made) {
+    made->show();
+    view_util_test::nextTurns();
+    std::map<qint64, QRect> widgets;
+    for (QWidget* child : made->stackView()->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child))
+        widgets[widget->textMessageId()] = widget->geometry();
+    }
+    return std::make_tuple(made->stackView()->verticalOffset(), made->stackView()->maxVerticalOffset(), widgets);
+  };
+
+  // The reference: laid out at the end while hidden, by the rows' estimates.
+  QPointer<text_message_pane_impl::TextMessagePaneImpl> eager = makeHidden();
+  eager->stackView()->setVerticalOffset(1);
+  ASSERT_GT(eager->stackView()->maxVerticalOffset(), 0);
+  const auto expected = shown(eager);
+  delete eager.data();
+  ASSERT_GT(std::get<1>(expected), 0);
+  ASSERT_EQ(std::get<0>(expected), std::get<1>(expected));
+  ASSERT_TRUE(std::get<2>(expected).count(ids.last()));
+
+  pane = makeHidden();
+  EXPECT_EQ(stackView()->maxVerticalOffset(), 0) << "nothing laid out while hidden";
+  EXPECT_TRUE(stackView()->isAtBottom());
+  EXPECT_EQ(shown(pane), expected);
+  delete pane.data();
+
+  pane = makeHidden();
+  const TextMessage fresh = peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("News before the first look"));
+  ASSERT_FALSE(fresh.isNull());
+  ASSERT_TRUE(waitFor([&] { return stackView()->indexOfTextMessageItem(fresh.textMessageId()) >= 0; }));
+  view_util_test::nextTurns();
+  const auto withFresh = shown(pane);
+  EXPECT_EQ(std::get<0>(withFresh), std::get<1>(withFresh)) << "at the bottom";
+  EXPECT_TRUE(std::get<2>(withFresh).count(fresh.textMessageId()));
+  delete pane.data();
+
+  pane = makeHidden();
+  const qint64 early = ids.at(10);
+  pane->scrollToTextMessage(early);
+  const auto atEarly = shown(pane);
+  EXPECT_LT(std::get<0>(atEarly), std::get<1>(atEarly)) << "not taken back to the bottom";
+  EXPECT_TRUE(std::get<2>(atEarly).count(early));
 }
 
 TEST_F(HistoryPanePeerTest, OnlyTheItemsInViewHaveWidgetsAndMeasuredHeightsStay) {

@@ -148,6 +148,7 @@ class CountingPile : public PileWidget {
   using PileWidget::PileWidget;
   int layoutRequests = 0;
   bool stickToEnd = false;
+  using PileWidget::isLayoutOutdated;
 
  protected:
   void viewportLayoutRequestEvent(QEvent* event) override {
@@ -707,6 +708,83 @@ TEST_F(PileWidgetTest, AnItemNotPlacedYetIsAnEmptyRowAtTheTopOfTheContent) {
     EXPECT_EQ(placed->widgetGeometryInViewport(), QRect(c.padding.left(), c.padding.top(), width, 40));
     EXPECT_EQ(placed->widget()->geometry(), placed->widgetGeometryInViewport());
   }
+}
+
+// A pile filled and not laid out yet (a history made hidden) has no height: asked for its end, it
+// lays out from its last row in that one layout, as it does once its rows have heights.
+TEST_F(PileWidgetTest, AnUnmeasuredPileAskedForItsEndReachesItInOneLayout) {
+  const struct {
+    const char* name;
+    QMargins padding;
+    int offset;
+  } cases[] = {
+      {"just past the top", QMargins(), 1},
+      {"far past the end", QMargins(), 1'000'000},
+      {"padding", QMargins(4, 5, 6, 7), 1},
+      {"padding at the top only", QMargins(0, 9, 0, 0), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    pile->viewport()->setContentsMargins(c.padding);
+    QList<PileWidgetItem*> items;
+    for (int i = 0; i < 200; ++i) {
+      auto* added = new Item(pile.get(), i, 30, &counters);
+      added->setCachedHeight(30);
+      items.append(added);
+    }
+    pile->appendItems(items);
+    ASSERT_EQ(pile->maxVerticalOffset(), 0);
+    pile->setVerticalOffset(c.offset);
+    EXPECT_GT(pile->maxVerticalOffset(), 0);
+    EXPECT_EQ(pile->verticalOffset(), pile->maxVerticalOffset());
+    EXPECT_TRUE(pile->items().last()->isInViewport());
+    EXPECT_FALSE(pile->items().first()->isInViewport());
+    EXPECT_EQ(pile->verticalScrollBar()->value(), pile->verticalOffset());
+  }
+}
+
+// A subclass may skip a layout request that a layout has answered since; whatever the pile is
+// asked for after that layout began, or a row that measures differently, outdates it again.
+TEST_F(PileWidgetTest, ALayoutIsOutdatedByWhatChangedSinceItBegan) {
+  fill(60, [](int) { return 30; });
+  ASSERT_FALSE(pile->isLayoutOutdated()) << "laid out as it showed";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    bool pilesOwnRequest;
+  } cases[] = {
+      {"a request", [&] { pile->requestItemsLayout(); }, true},
+      {"an insertion", [&] { pile->insertItem(3, new Item(pile.get(), 100, 30, &counters)); }, true},
+      {"a removal", [&] { pile->removeItemAt(4); }, true},
+      {"a move", [&] { pile->moveItem(1, 7); }, true},
+      {"a row in view that grows",
+       [&] { item(pile->itemIndexForOffset(pile->verticalOffset()))->setRowHeight(55); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_TRUE(pile->isLayoutOutdated());
+    pile->relayoutItems();
+    EXPECT_FALSE(pile->isLayoutOutdated());
+    // A request the pile posted still reaches the subclass, which decides; Qt's request for a
+    // row that measured differently does not once the layout has taken the new height.
+    const int requests = pile->layoutRequests;
+    settle();
+    EXPECT_EQ(pile->layoutRequests, requests + (c.pilesOwnRequest ? 1 : 0));
+    EXPECT_FALSE(pile->isLayoutOutdated());
+    expectOnlyVisibleRowsOwnWidgets();
+  }
+
+  // A row made as the layout reaches it asks for another: that request is not answered by the
+  // layout it came from.
+  auto* late = new CollapsibleItem(pile.get(), 200, 30, &counters);
+  late->setCollapsed(false);
+  late->onEnter = [&] { pile->requestItemsLayout(); };
+  pile->insertItem(pile->itemIndexForOffset(pile->verticalOffset()) + 1, late);
+  pile->relayoutItems();
+  ASSERT_NE(late->widget(), nullptr);
+  EXPECT_TRUE(pile->isLayoutOutdated());
 }
 
 TEST_F(PileWidgetTest, KineticScrollEventsScrollTheRows) {

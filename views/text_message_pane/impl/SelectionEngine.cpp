@@ -118,7 +118,9 @@ PileWidgetItem* SelectionEngine::itemAt(int index) const { return m_pane->stackV
 void SelectionEngine::onItemInserted(int first, int count) {
   if (count <= 0) return;
   first = std::clamp(first, 0, int(m_selections.size()));
-  for (int i = 0; i < count; ++i) m_selections.insert(first + i, ItemSelection(first + i, false));
+  // A history is filled with all its items at once: one insertion, not one per item.
+  m_selections.insert(first, count, ItemSelection(first, false));
+  for (int i = first; i < first + count; ++i) m_selections[i].itemIndex = i;
   for (int i = first + count; i < m_selections.size(); ++i) m_selections[i].itemIndex += count;
 }
 

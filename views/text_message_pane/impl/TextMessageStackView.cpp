@@ -210,6 +210,8 @@ void TextMessageStackView::initItems() {
                                            ->discussionChartByRoomId(roomId())
                                            .textMessageIdToCreatedUtcMillisMap();
   QList<PileWidgetItem*> items;
+  // A date bar for each day comes on top of the messages.
+  items.reserve(ids.size() + 1);
   QDate previous;
   // Converting a time to the local zone costs more than the rest of an item: the local day last
   // found is kept as its span of UTC times, and most messages fall into it.
@@ -422,6 +424,7 @@ int TextMessageStackView::indexOfTextMessageItem(qint64 textMessageId) const {
 void TextMessageStackView::ensureItemVisible(int index, int textPosition, int margin, bool isMarginFixed) {
   if (index < 0 || index >= itemCount()) return;
   stopScroller();
+  layOutBottomStillWaiting();
   PileWidgetItem* item = itemAt(index);
   if (isMarginFixed) {
     setVerticalOffset(item->itemGeometry().top() - margin);
@@ -478,6 +481,7 @@ void TextMessageStackView::showAttachment(qint64 textMessageId, qint64 attachmen
   const int index = indexOfTextMessageItem(textMessageId);
   if (index < 0) return;
   stopScroller();
+  layOutBottomStillWaiting();
   PileWidgetItem* item = itemAt(index);
   if (!item->isInViewport()) setVerticalOffset(item->itemGeometry().top());
   QPointer<QWidget> messageWidget = item->widget();
@@ -518,7 +522,32 @@ void TextMessageStackView::jumpToDate(const QDate& date) {
   scrollDown();
 }
 
+bool TextMessageStackView::hasMeasuredRows() const {
+  const QMargins padding = viewport()->contentsMargins();
+  return itemsTotalHeight() > padding.top() + padding.bottom();
+}
+
+bool TextMessageStackView::isBottomWaitingForShow() const { return m_bottomWaitsForShow && !hasMeasuredRows(); }
+
+void TextMessageStackView::layOutBottomStillWaiting() {
+  // What follows reads the rows' places, which a hidden view lays out as it was asked for first.
+  if (isBottomWaitingForShow()) layOutAtBottom();
+}
+
 void TextMessageStackView::scrollDown() {
+  // A history made hidden has measured nothing: a layout now would place every row by its
+  // estimate, only for the first layout at the size it shows at to place them all again. Until a
+  // layout measures the rows, the bottom waits for that one (an offset asked for meanwhile lays
+  // out and measures, and wins).
+  if (!isVisible() && !hasMeasuredRows()) {
+    m_bottomWaitsForShow = true;
+    return;
+  }
+  layOutAtBottom();
+}
+
+void TextMessageStackView::layOutAtBottom() {
+  m_bottomWaitsForShow = false;
   // Each step measures the items coming into view, which can raise the maximum.
   for (int guard = 0; guard < 10000; ++guard) {
     setVerticalOffset(maxVerticalOffset() + viewport()->height());
@@ -533,8 +562,7 @@ void TextMessageStackView::showEvent(QShowEvent* event) {
   // The rows get their widgets now (see onViewportEnter()), unless the viewport's first size,
   // which comes while the view is being shown, has just laid them out at the bottom.
   if (std::exchange(m_laidOutWhileVisible, false) && isAtBottom()) return;
-  QEvent request(QEvent::LayoutRequest);
-  viewportLayoutRequestEvent(&request);
+  layOutAtOffsetOrBottom();
 }
 
 void TextMessageStackView::hideEvent(QHideEvent* event) {
@@ -543,11 +571,22 @@ void TextMessageStackView::hideEvent(QHideEvent* event) {
 }
 
 void TextMessageStackView::viewportResizeEvent(QResizeEvent* event) {
-  PileWidget::viewportResizeEvent(event);
+  if (isBottomWaitingForShow() && event->size() != event->oldSize())
+    scrollDown();
+  else
+    PileWidget::viewportResizeEvent(event);
   if (isVisible() && event->size() != event->oldSize()) m_laidOutWhileVisible = true;
 }
 
 void TextMessageStackView::viewportLayoutRequestEvent(QEvent*) {
+  // The request posted as the history is filled mostly arrives after the layout at the first size
+  // shown: unless something changed since, another layout would only measure and place every row
+  // again.
+  if (!isLayoutOutdated()) return;
+  layOutAtOffsetOrBottom();
+}
+
+void TextMessageStackView::layOutAtOffsetOrBottom() {
   // At the bottom the layout to the end places every row as a layout at the offset would, so it
   // is the only one.
   if (isAtBottom()) {

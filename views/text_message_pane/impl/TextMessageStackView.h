@@ -155,12 +155,20 @@ class TextMessageStackView : public PileWidget {
   // Invalid for an item that is neither kind (logged).
   QDate itemDate(int index) const;
   void highlight(QWidget* widget);
+  void layOutAtOffsetOrBottom();
+  // False until a layout has given some row a height.
+  bool hasMeasuredRows() const;
+  bool isBottomWaitingForShow() const;
+  void layOutBottomStillWaiting();
+  void layOutAtBottom();
 
   TextMessagePaneImpl* m_pane;
   MouseEventsHandler* m_mouseEventsHandler = nullptr;
   // The viewport took a new size while the view was visible and hidden since: that layout gave
   // the rows in view their widgets.
   bool m_laidOutWhileVisible = false;
+  // The bottom was asked for while the view was hidden and had measured nothing yet.
+  bool m_bottomWaitsForShow = false;
 };
 
 }  // namespace text_message_pane_impl

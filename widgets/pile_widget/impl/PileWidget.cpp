@@ -161,6 +161,7 @@ int PileWidget::initNewItemsPosition(int start, int end) const {
 void PileWidget::requestItemsLayout() {
   // Pending layout requests of one receiver are merged, so a burst of insertions lays out once.
   m_itemsLayoutRequested = true;
+  m_requestedSinceLayout = true;
   QCoreApplication::postEvent(m_viewport, new QEvent(QEvent::LayoutRequest));
 }
 
@@ -292,18 +293,26 @@ bool PileWidget::trackedRowMeasuresDifferently() {
   });
 }
 
+bool PileWidget::isLayoutOutdated() {
+  return m_requestedSinceLayout || m_positionsStale || trackedRowMeasuresDifferently();
+}
+
 void PileWidget::layoutForOffset(int offset) {
   const QScopedValueRollback<bool> layingOut(m_layingOut, true);
+  // What is asked for while this layout runs still waits for the next one.
+  m_requestedSinceLayout = false;
   // The requested offset is stored before the layout; the signal compares against the old one.
   const int offsetBefore = m_verticalOffset;
   // Every item is measured and placed anew, and subclasses may read any item's place meanwhile.
   settleAllPending();
   const int viewportHeight = m_viewport->height();
+  bool toEnd = false;
   if (offset <= 0) {
     offset = 0;
   } else if (offset >= itemsTotalHeight() - viewportHeight) {
     // The total height stands for "the end of the content", whatever it grows to below.
     offset = itemsTotalHeight();
+    toEnd = true;
   }
   m_verticalOffset = offset;
   if (m_positionsStale) {
@@ -320,7 +329,11 @@ void PileWidget::layoutForOffset(int offset) {
   const int width = contentWidth();
   const int count = itemCount();
   int o = m_verticalOffset;
-  const int anchorIndex = itemIndexForOffset(o);
+  // While no row has a height yet (a pile filled and not laid out), the end of the content is its
+  // top: the layout that asks for the end starts from the last row, or it would lay out the top
+  // and need another layout to get there.
+  const bool nothingMeasured = itemsTotalHeight() == padding.top() + padding.bottom();
+  const int anchorIndex = toEnd && nothingMeasured ? count : itemIndexForOffset(o);
   int remaining = viewportHeight;
   if (anchorIndex < count) {
     PileWidgetItem* anchor = m_items.at(anchorIndex);
