@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/html_util/impl/SubsetReading.h"
+
 namespace markup_reading_impl {
 
 namespace {
@@ -370,19 +372,6 @@ class SubsetParser {
   bool m_sawBare = false;
 };
 
-// A document Qt's reader would build on as on an empty one: setHtml clears the document first,
-// which this reader does not do.
-// An empty document holds no frame (a frame takes characters of its own); its root frame is not
-// asked for, which would make it: Qt's reader makes the lists first, and numbers them from 0.
-bool isPristine(const QTextDocument* document) {
-  if (!document->isEmpty() || document->blockCount() != 1 || document->isUndoRedoEnabled() ||
-      !document->defaultStyleSheet().isEmpty())
-    return false;
-  const QTextBlock block = document->begin();
-  return block.blockFormat().properties().isEmpty() && block.charFormat().properties().isEmpty() &&
-         block.textList() == nullptr;
-}
-
 // The properties in the order Qt's reader sets them; a property set again keeps its place.
 QTextCharFormat formatOf(FormatKey key, const QBrush& linkBrush, QStringView address) {
   QTextCharFormat format;
@@ -439,15 +428,8 @@ void build(QTextDocument* document, const SubsetParser& parsed) {
       cursor.insertBlock(blockFormat, QTextCharFormat());
     if (block.kind == Block::Kind::ListItem) {
       QTextList*& list = lists[block.list];
-      if (list == nullptr) {
-        QTextListFormat listFormat;
-        listFormat.setStyle(parsed.orderedLists().at(block.list) ? QTextListFormat::ListDecimal
-                                                                  : QTextListFormat::ListDisc);
-        listFormat.setIndent(1);
-        list = cursor.createList(listFormat);
-      } else {
-        list->add(cursor.block());
-      }
+      list = addToList(&cursor, list,
+                       parsed.orderedLists().at(block.list) ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc);
     }
     for (int r = block.firstRun; r < block.endRun; ++r) {
       const Run& run = parsed.runs().at(r);

@@ -8,6 +8,8 @@
 #include <QTextList>
 #include <QVarLengthArray>
 
+#include "core/html_util/impl/SubsetReading.h"
+
 namespace markup_reading_impl {
 
 // Apart from the HTML reader's names, which share a unity build's translation unit.
@@ -234,17 +236,6 @@ class MarkdownParser {
   qsizetype m_blockTextStart = 0;
 };
 
-// An empty document holds no frame, and its root frame is not asked for (which would make it
-// before the lists, as Qt's reader does not).
-bool isPristine(const QTextDocument* document) {
-  if (!document->isEmpty() || document->blockCount() != 1 || document->isUndoRedoEnabled() ||
-      !document->defaultStyleSheet().isEmpty())
-    return false;
-  const QTextBlock block = document->begin();
-  return block.blockFormat().properties().isEmpty() && block.charFormat().properties().isEmpty() &&
-         block.textList() == nullptr;
-}
-
 // The margin Qt's Markdown reader gives every paragraph and list item above and below: two
 // thirds of the document's font size in points, in whole points.
 int blockMargin(const QTextDocument* document) { return document->defaultFont().pointSize() * 2 / 3; }
@@ -294,13 +285,8 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
       cursor.insertBlock(blockFormat, block.listItem ? plain : formatOf(parsed.runs().at(block.firstRun)));
     if (!block.listItem) {
       list = nullptr;
-    } else if (list == nullptr) {
-      QTextListFormat listFormat;
-      listFormat.setStyle(QTextListFormat::ListDisc);
-      listFormat.setIndent(1);
-      list = cursor.createList(listFormat);
     } else {
-      list->add(cursor.block());
+      list = addToList(&cursor, list, QTextListFormat::ListDisc);
     }
     for (int r = block.firstRun; r < block.endRun; ++r) {
       const Run& run = parsed.runs().at(r);
@@ -317,7 +303,7 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
 
 bool readMarkdownSubset(QTextDocument* document, const QString& markdown) {
   // A font sized in pixels has no size in points to take the margin from.
-  if (!markdown_subset::isPristine(document) || document->defaultFont().pointSize() <= 0) return false;
+  if (!isPristine(document) || document->defaultFont().pointSize() <= 0) return false;
   markdown_subset::MarkdownParser parser(markdown);
   if (!parser.parse()) return false;
   markdown_subset::build(document, markdown, parser);

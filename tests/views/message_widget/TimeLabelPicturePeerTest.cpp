@@ -1,8 +1,6 @@
 // The collapsed time label against the composition it had of a text label and the pencil in a
 // row: the same pixels, sizes and places in every look a history gives it, and the same texts
 // for a screen reader.
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QBoxLayout>
 #include <QHoverEvent>
 #include <QPaintEvent>
@@ -14,6 +12,7 @@
 #include "look/FontUtil.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
+#include "support/ScreenReaderTexts.h"
 #include "view_util/ClickableWidgetBase.h"
 #include "views/message_widget/impl/TextMessageTimeLabel.h"
 #include "widgets/mlabel/MLabel.h"
@@ -84,23 +83,6 @@ QFont footerFont(const QFont& messageFont, double zoom) {
   if (zoom != 1.0) font.setPointSizeF(font.pointSizeF() * zoom);
   FontUtil::scaleFontSize(0.8, &font);
   return font;
-}
-
-// What a screen reader reads in a widget's subtree: the non-empty texts with their roles.
-QStringList readerTexts(QWidget* widget) {
-  QStringList texts;
-  QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(widget)};
-  while (!pending.isEmpty()) {
-    QAccessibleInterface* node = pending.takeFirst();
-    if (!node) continue;
-    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-      const QString text = node->text(kind);
-      if (!text.isEmpty()) texts << QStringLiteral("%1 %2: %3").arg(int(node->role())).arg(int(kind)).arg(text);
-    }
-    for (int i = 0; i < node->childCount(); ++i) pending.append(node->child(i));
-  }
-  texts.sort();
-  return texts;
 }
 
 }  // namespace
@@ -233,8 +215,8 @@ TEST_F(TimeLabelPicturePeerTest, AShownLabelFollowsThemeAndLanguageAndReadsAsBef
       widget->adjustSize();
     }
     view_util_test::nextTurns();
-    EXPECT_EQ(readerTexts(label), readerTexts(reference));
-    EXPECT_TRUE(readerTexts(label).join(QLatin1Char('|')).contains(label->toolTip()));
+    EXPECT_EQ(screenReaderTexts(label), screenReaderTexts(reference));
+    EXPECT_TRUE(screenReaderTexts(label).join(QLatin1Char('|')).contains(label->toolTip()));
 
     // What each repaints once the palette turns dark, as a region of the label.
     QRegion repainted;

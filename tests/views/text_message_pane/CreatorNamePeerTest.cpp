@@ -1,8 +1,6 @@
 // The creator's name that a message widget paints itself, against a text label of it in the same
 // place: the same pixels in each look of a history, the font it had, renames followed, and the
 // same texts for a screen reader.
-#include <QAccessible>
-#include <QAccessibleInterface>
 #include <QPainter>
 
 #include "HistoryPaneTestSupport.h"
@@ -14,6 +12,7 @@
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
 #include "model_types/User.h"
+#include "support/ScreenReaderTexts.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 #include "widgets/mlabel/MLabel.h"
@@ -55,22 +54,6 @@ QImage rendered(QWidget* widget, qreal ratio) {
   image.fill(kBackground);
   widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
-}
-
-QStringList readerTexts(QWidget* widget) {
-  QStringList texts;
-  QList<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(widget)};
-  while (!pending.isEmpty()) {
-    QAccessibleInterface* node = pending.takeFirst();
-    if (!node) continue;
-    for (const QAccessible::Text kind : {QAccessible::Name, QAccessible::Description, QAccessible::Value}) {
-      const QString text = node->text(kind);
-      if (!text.isEmpty()) texts << QStringLiteral("%1 %2: %3").arg(int(node->role())).arg(int(kind)).arg(text);
-    }
-    for (int i = 0; i < node->childCount(); ++i) pending.append(node->child(i));
-  }
-  texts.sort();
-  return texts;
 }
 
 void setZoom(int percent) {
@@ -193,11 +176,11 @@ TEST_F(CreatorNamePeerTest, ARenameReachesTheNameAndAScreenReaderHearsAsBefore) 
   EXPECT_EQ(widget->creatorName()->place().width(), widget->creatorName()->sizeHint().width());
   EXPECT_TRUE(rendered(widget, 1.0) == composed(widget, pane.data(), 1.0));
 
-  const QStringList heard = readerTexts(widget);
+  const QStringList heard = screenReaderTexts(widget);
   auto* label = new MLabel(widget->creatorName()->text(), widget);
   label->setGeometry(widget->creatorName()->place());
   label->show();
-  EXPECT_EQ(readerTexts(widget), heard);
+  EXPECT_EQ(screenReaderTexts(widget), heard);
   delete label;
 }
 
