@@ -301,34 +301,40 @@ int readRawPage(sqlite3_stmt* statement, qint64* lowestId, long long* sink) {
   return rows;
 }
 
-// The two statements the storage reads a room's pages with: its latest page, then each page before.
-void prepareRawPageStatements(sqlite3* db, sqlite3_stmt** latest, sqlite3_stmt** previous) {
+// Reads every page of the top-level messages of rooms 1 to roomCount, newest first, in one
+// transaction, with the two statements the storage reads pages with (a room's latest page, then
+// each page before it); returns the rows read.
+qint64 readRawPagesOfRooms(sqlite3* db, qint64 roomCount, long long* sink) {
+  sqlite3_stmt* latest = nullptr;
+  sqlite3_stmt* previous = nullptr;
   sqlite3_prepare_v3(db,
                      "SELECT * FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID > ? "
                      "ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
-                     -1, SQLITE_PREPARE_PERSISTENT, latest, nullptr);
+                     -1, SQLITE_PREPARE_PERSISTENT, &latest, nullptr);
   sqlite3_prepare_v3(db,
                      "SELECT * FROM TEXT_MESSAGE WHERE TEXT_MESSAGE_ID < ? AND ROOM_ID = ? AND "
                      "PARENT_TEXT_MESSAGE_ID = ? ORDER BY TEXT_MESSAGE_ID DESC LIMIT ?",
-                     -1, SQLITE_PREPARE_PERSISTENT, previous, nullptr);
-}
-
-// Reads every page of the room's top-level messages, newest first; returns the rows read.
-qint64 readRawRoomPages(sqlite3_stmt* latest, sqlite3_stmt* previous, qint64 roomId, long long* sink) {
+                     -1, SQLITE_PREPARE_PERSISTENT, &previous, nullptr);
+  sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
   qint64 read = 0;
-  qint64 lowestId = 0;
-  sqlite3_bind_int64(latest, 1, roomId);
-  sqlite3_bind_int64(latest, 2, 0);
-  sqlite3_bind_int(latest, 3, kPageSize);
-  int rows = readRawPage(latest, &lowestId, sink);
-  while (rows > 0) {
-    read += rows;
-    sqlite3_bind_int64(previous, 1, lowestId);
-    sqlite3_bind_int64(previous, 2, roomId);
-    sqlite3_bind_int64(previous, 3, 0);
-    sqlite3_bind_int(previous, 4, kPageSize);
-    rows = readRawPage(previous, &lowestId, sink);
+  for (qint64 roomId = 1; roomId <= roomCount; ++roomId) {
+    qint64 lowestId = 0;
+    sqlite3_bind_int64(latest, 1, roomId);
+    sqlite3_bind_int64(latest, 2, 0);
+    sqlite3_bind_int(latest, 3, kPageSize);
+    int rows = readRawPage(latest, &lowestId, sink);
+    while (rows > 0) {
+      read += rows;
+      sqlite3_bind_int64(previous, 1, lowestId);
+      sqlite3_bind_int64(previous, 2, roomId);
+      sqlite3_bind_int64(previous, 3, 0);
+      sqlite3_bind_int(previous, 4, kPageSize);
+      rows = readRawPage(previous, &lowestId, sink);
+    }
   }
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_finalize(latest);
+  sqlite3_finalize(previous);
   return read;
 }
 
@@ -336,17 +342,7 @@ void RawReadByRoomAndPage(benchmark::State& state) {
   sqlite3* db = openRaw(readDatabasePath());
   long long sink = 0;
   for (auto _ : state) {
-    sqlite3_stmt* latest = nullptr;
-    sqlite3_stmt* previous = nullptr;
-    prepareRawPageStatements(db, &latest, &previous);
-    sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-    qint64 read = 0;
-    for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
-      read += readRawRoomPages(latest, previous, roomId, &sink);
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(latest);
-    sqlite3_finalize(previous);
+    const qint64 read = readRawPagesOfRooms(db, kRoomCount, &sink);
     if (read != kMessageCount) {
       state.SkipWithError("not every message was read");
       break;
@@ -405,15 +401,7 @@ void RawReadHistoryPages(benchmark::State& state) {
   sqlite3* db = openRaw(historyDatabasePath());
   long long sink = 0;
   for (auto _ : state) {
-    sqlite3_stmt* latest = nullptr;
-    sqlite3_stmt* previous = nullptr;
-    prepareRawPageStatements(db, &latest, &previous);
-    sqlite3_exec(db, "BEGIN TRANSACTION", nullptr, nullptr, nullptr);
-    qint64 read = 0;
-    read += readRawRoomPages(latest, previous, 1, &sink);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_finalize(latest);
-    sqlite3_finalize(previous);
+    const qint64 read = readRawPagesOfRooms(db, 1, &sink);
     if (read != kHistoryCount) {
       state.SkipWithError("not every message was read");
       break;
