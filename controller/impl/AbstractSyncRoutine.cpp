@@ -14,6 +14,14 @@ void AbstractSyncRoutine::onNetworkMessage(const NetworkMessage& message) {
   if (!message.isResponse())
     return;
   const auto& response = static_cast<const Response&>(message);
+  const auto askedAhead = m_questionsAskedAheadByRequestId.constFind(response.requestId());
+  if (askedAhead != m_questionsAskedAheadByRequestId.cend()) {
+    auto* answer = static_cast<Response*>(response.clone());
+    if (answer)
+      m_answersAheadByQuestion.insert(askedAhead.value(), QSharedPointer<Response>(answer));
+    m_questionsAskedAheadByRequestId.erase(askedAhead);
+    return;
+  }
   if (m_awaitedRequestId == -1 || response.requestId() != m_awaitedRequestId)
     return;
   m_awaitedRequestId = -1;
@@ -23,6 +31,40 @@ void AbstractSyncRoutine::onNetworkMessage(const NetworkMessage& message) {
 void AbstractSyncRoutine::sendToServer(const Request& request) {
   m_awaitedRequestId = request.requestId();
   network()->sendToServer(request);
+}
+
+void AbstractSyncRoutine::askAhead(const QByteArray& question, const std::function<void()>& send) {
+  const int awaitedRequestId = m_awaitedRequestId;
+  send();
+  if (m_awaitedRequestId != awaitedRequestId)
+    m_questionsAskedAheadByRequestId.insert(m_awaitedRequestId, question);
+  m_awaitedRequestId = awaitedRequestId;
+}
+
+void AbstractSyncRoutine::ask(const QByteArray& question, const std::function<void()>& send) {
+  const QSharedPointer<Response> answer = m_answersAheadByQuestion.take(question);
+  if (answer) {
+    m_awaitedRequestId = -1;
+    processResponse(*answer);
+    return;
+  }
+  for (auto it = m_questionsAskedAheadByRequestId.begin(); it != m_questionsAskedAheadByRequestId.end(); ++it) {
+    if (it.value() == question) {
+      m_awaitedRequestId = it.key();
+      m_questionsAskedAheadByRequestId.erase(it);
+      return;
+    }
+  }
+  send();
+}
+
+QSharedPointer<Response> AbstractSyncRoutine::answerAskedAhead(const QByteArray& question) const {
+  return m_answersAheadByQuestion.value(question);
+}
+
+void AbstractSyncRoutine::forgetAskedAhead() {
+  m_questionsAskedAheadByRequestId.clear();
+  m_answersAheadByQuestion.clear();
 }
 
 void AbstractSyncRoutine::updateProgress(int done, int total) {
@@ -37,6 +79,7 @@ void AbstractSyncRoutine::finishWithFailure(const QString& reason) {
   qCritical() << "Synchronization step gave up:" << reason;
   m_isFailed = true;
   m_awaitedRequestId = -1;
+  forgetAskedAhead();
   emit finished();
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 // The base of the synchronisation routines: one awaited request at a time, sent unwatched, whose
-// response alone reaches processResponse(); the routine's own progress and display text.
+// response alone reaches processResponse(); questions asked ahead of the step that needs their
+// answer; the routine's own progress and display text.
 #include <QByteArray>
+#include <QHash>
+#include <QSharedPointer>
 #include <QString>
+
+#include <functional>
 
 #include "controller/impl/InteractionRoutine.h"
 #include "controller/impl/ProgressInterval.h"
@@ -56,8 +61,23 @@ class AbstractSyncRoutine : public InteractionRoutine {
   // closer, and the routine is to give up.
   bool isStuckAfterPass(const QByteArray& passFingerprint);
 
+  // A question whose answer depends on the server's data alone goes out ahead of the step that
+  // needs it, so that the server answers while the client writes; send() sends it as sendToServer
+  // would, and the answer is kept under the question's name, unprocessed, until ask() names it.
+  void askAhead(const QByteArray& question, const std::function<void()>& send);
+  // The step that needs the answer: one kept is processed at once, one on its way becomes the
+  // awaited response, and otherwise send() asks now.
+  void ask(const QByteArray& question, const std::function<void()>& send);
+  // The answer kept for the question, without taking it; null when none is kept.
+  QSharedPointer<Response> answerAskedAhead(const QByteArray& question) const;
+  // Drops what was asked ahead, answered or not: an answer is no newer than the pass it came
+  // with, and a later pass asks again.
+  void forgetAskedAhead();
+
  private:
   int m_awaitedRequestId = -1;
+  QHash<int, QByteArray> m_questionsAskedAheadByRequestId;
+  QHash<QByteArray, QSharedPointer<Response>> m_answersAheadByQuestion;
   ProgressInterval m_progressInterval;
   double m_progress = 0.0;
   QString m_displayText;

@@ -98,6 +98,12 @@ void AttachmentSyncRoutine::deleteLocalRange(qint64 roomId, const EntityIdRange&
 
 void AttachmentSyncRoutine::deleteLocalEntity(qint64 id) { engine()->attachmentEngine()->deleteAttachmentByAttachmentId(id); }
 
+EntityIdToLastModifiedMap AttachmentSyncRoutine::serverIdToLastModifiedMap(const Response& response) const {
+  if (response.type() != NetworkMessageType::AttachmentIdToLastModifiedResponse)
+    return EntityIdToLastModifiedMap();
+  return static_cast<const AttachmentIdToLastModifiedResponse&>(response).attachmentIdToLastModifiedMap();
+}
+
 }  // namespace controller_impl
 
 #include "controller/impl/moc_AttachmentSyncRoutine.cpp"

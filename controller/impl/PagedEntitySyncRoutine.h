@@ -2,15 +2,17 @@
 // The comparison that text messages and attachments share: per-room summary checksums, then the
 // pages of the first room that differs, then the last-modified times of one id range, then the
 // entities that are new or changed, at most 100 at a time; after each batch it starts again from
-// the summary until every room agrees. A subclass supplies the messages and the engine calls of
-// its entity.
+// the summary until every room agrees. The pass after a batch most likely goes on where it left
+// off, so the pages of that room, the maps of its next two pages and the entities the first of
+// them is likely to want are asked for together with the summary, before the batch is written.
+// A subclass supplies the messages and the engine calls of its entity.
 #include <QByteArray>
 #include <QMap>
 
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "core/prime/FlatSet.h"
+#include "model_types/EntityIdRange.h"
 
-class EntityIdRange;
 class EntityIdToLastModifiedMap;
 class EntityPageList;
 
@@ -46,6 +48,24 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   virtual EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const = 0;
   virtual void deleteLocalRange(qint64 roomId, const EntityIdRange& range) = 0;
   virtual void deleteLocalEntity(qint64 id) = 0;
+  // The server's map in an answer to sendIdToLastModifiedRequest(); empty for another answer.
+  virtual EntityIdToLastModifiedMap serverIdToLastModifiedMap(const Response& response) const = 0;
+
+ private:
+  void askForPages(qint64 roomId);
+  void askForIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range);
+  void askForEntities(const FlatSet<qint64>& ids);
+  // What the pass after the batch now being written will fetch if it goes on at the next page:
+  // found from that page's map asked ahead by the last pass, since the batch touches no other
+  // page. Empty when that map did not come.
+  FlatSet<qint64> likelyNextBatch() const;
+  // Where the last pass went on: the room whose pages it compared (-1 before the first and after
+  // the last), and the server's two pages after the range it asked for (null where none follows).
+  void noteWhereThePassWent(qint64 roomId, const EntityPageList& serverPages, const EntityIdRange& requested);
+
+  qint64 m_roomIdOfLastPass = -1;
+  EntityIdRange m_rangeAfterLastPass;
+  EntityIdRange m_secondRangeAfterLastPass;
 };
 
 }  // namespace controller_impl

@@ -118,6 +118,12 @@ void TextMessageSyncRoutine::deleteLocalEntity(qint64 id) {
     textMessageEngine->deleteTextMessageByTextMessageId(id);
 }
 
+EntityIdToLastModifiedMap TextMessageSyncRoutine::serverIdToLastModifiedMap(const Response& response) const {
+  if (response.type() != NetworkMessageType::TextMessageIdToLastModifiedResponse)
+    return EntityIdToLastModifiedMap();
+  return static_cast<const TextMessageIdToLastModifiedResponse&>(response).textMessageIdToLastModifiedMap();
+}
+
 }  // namespace controller_impl
 
 #include "controller/impl/moc_TextMessageSyncRoutine.cpp"

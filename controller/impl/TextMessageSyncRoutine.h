@@ -36,6 +36,7 @@ class TextMessageSyncRoutine : public PagedEntitySyncRoutine {
   EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const override;
   void deleteLocalRange(qint64 roomId, const EntityIdRange& range) override;
   void deleteLocalEntity(qint64 id) override;
+  EntityIdToLastModifiedMap serverIdToLastModifiedMap(const Response& response) const override;
 
  private:
   void process(const TextMessagesResponse& response);

@@ -140,6 +140,32 @@ TEST_F(ControllerPeerTest, FirstSyncFillsAnEmptyProfileAndReportsItsStagesInOrde
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::TextMessagesRequest), fetches);
 }
 
+// The pass after a batch goes on in the room of the batch, at the page after it: the room's pages
+// and the maps of the next two pages go out with the summary, before the batch is written, and
+// are not asked again when the pass needs their answers. The pass that finds the room complete
+// has asked them in vain.
+TEST_F(ControllerPeerTest, ThePagesAndTheNextMapsOfTheBatchsRoomAreAskedOnceWithTheSummary) {
+  auto client = makeClient(QStringLiteral("alice"));
+  QList<short> asked;
+  const QList<short> textMessageQuestions = {
+      NetworkMessageType::TextMessageSummaryChecksumsRequest, NetworkMessageType::TextMessagePagesRequest,
+      NetworkMessageType::TextMessageIdToLastModifiedRequest, NetworkMessageType::TextMessagesRequest};
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, peer.get(), [&](quint64, short type) {
+    if (textMessageQuestions.contains(type))
+      asked.append(type);
+  });
+  ASSERT_TRUE(client->loginAndSync());
+
+  expectSameAsPeer(*client, kAlice);
+  constexpr short S = NetworkMessageType::TextMessageSummaryChecksumsRequest;
+  constexpr short P = NetworkMessageType::TextMessagePagesRequest;
+  constexpr short M = NetworkMessageType::TextMessageIdToLastModifiedRequest;
+  constexpr short E = NetworkMessageType::TextMessagesRequest;
+  // The newest 50 of each room come first; the team room's first two pages follow, one pass each.
+  // The third page is all there by then, so nothing is fetched for it ahead.
+  EXPECT_EQ(asked, (QList<short>{S, P, M, E, S, P, M, M, E, S, P, M}));
+}
+
 TEST_F(ControllerPeerTest, ServerEventsReachTheEngineAndLocalTypingReachesTheServer) {
   auto client = makeClient(QStringLiteral("alice"));
   ASSERT_TRUE(client->loginAndSync());

@@ -2,6 +2,8 @@
 // comparisons the stages are built on, and the progress value's text.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControllerFixture.h"
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
@@ -16,6 +18,13 @@
 #include "model_types/Room.h"
 #include "model_types/User.h"
 #include "protocol/AttachmentsResponse.h"
+#include "protocol/TextMessageIdToLastModifiedRequest.h"
+#include "protocol/TextMessageIdToLastModifiedResponse.h"
+#include "protocol/TextMessagePagesRequest.h"
+#include "protocol/TextMessagePagesResponse.h"
+#include "protocol/TextMessageSummaryChecksumsRequest.h"
+#include "protocol/TextMessageSummaryChecksumsResponse.h"
+#include "tests/peer/PeerStore.h"
 #include "controller/impl/UsersToRoomsChartDiff.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/UserToRoomRelation.h"
@@ -42,8 +51,28 @@ class RecordingRoutine : public AbstractSyncRoutine {
   void start() override {}
   QList<int> processedRequestIds;
 
+  // Questions by name, each sent as a request of its own; sent holds their ids in order.
+  QList<int> sent;
+  void ahead(const QByteArray& question) { askAhead(question, [this] { send(); }); }
+  void need(const QByteArray& question) { ask(question, [this] { send(); }); }
+  void forget() { forgetAskedAhead(); }
+  void answer(int sentIndex) { onNetworkMessage(TextMessagesResponse(sent.at(sentIndex), TextMessageSet())); }
+  // Indices into sent of the processed answers.
+  QList<int> processedIndices() const {
+    QList<int> indices;
+    for (int id : processedRequestIds)
+      indices.append(int(sent.indexOf(id)));
+    return indices;
+  }
+
  protected:
   void processResponse(const Response& response) override { processedRequestIds.append(response.requestId()); }
+
+ private:
+  void send() {
+    sent.append(Request::nextRequestId());
+    sendToServer(TextMessagesRequest(sent.last(), FlatSet<qint64>()));
+  }
 };
 
 // A routine that can be made to await a batch of its entities, as the last step of a pass does.
@@ -52,6 +81,94 @@ class AwaitingBatch : public Routine {
  public:
   using Routine::Routine;
   using Routine::sendEntitiesRequest;
+};
+
+// A text message routine whose questions a store answers in the order they were asked, each once
+// the routine is back from what it was doing, as a server on the far side of a connection would.
+// Every question and every batch written goes into one log, ids counted from the store's first.
+class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
+ public:
+  ScriptedTextMessageRoutine(ControllerNeeds* needs, PeerStore* store, qint64 firstId)
+      : TextMessageSyncRoutine(needs, nullptr), m_store(store), m_firstId(firstId) {
+    connect(needs->model()->engine(), &Engine::engineEvent, this, [this](const EngineEvent& event) {
+      if (event.type() == EngineEventType::TextMessagesCreated)
+        log.append("written " + ids(static_cast<const TextMessagesCreatedEngineEvent&>(event).textMessages().textMessageIds()));
+    });
+  }
+
+  QStringList log;
+  // Runs before each answer is made, with the log as it stands.
+  std::function<void()> beforeAnswer;
+
+  // Answers until nothing is asked any more.
+  void serve() {
+    while (!m_answers.isEmpty()) {
+      if (beforeAnswer)
+        beforeAnswer();
+      m_answers.takeFirst()();
+    }
+  }
+
+ protected:
+  void sendSummaryRequest() override {
+    const int id = Request::nextRequestId();
+    put("summary", TextMessageSummaryChecksumsRequest(id, EntitiesPerPage), [=, this] {
+      QMap<long long, QByteArray> checksums;
+      for (qint64 roomId : m_store->roomIdsOfUser(7))
+        checksums.insert(roomId, m_store->textMessageSummaryChecksum(roomId, EntitiesPerPage));
+      return new TextMessageSummaryChecksumsResponse(id, checksums);
+    });
+  }
+  void sendPagesRequest(qint64 roomId) override {
+    const int id = Request::nextRequestId();
+    put("pages", TextMessagePagesRequest(id, roomId, EntitiesPerPage), [=, this] {
+      return new TextMessagePagesResponse(id, roomId, m_store->textMessagePages(roomId, EntitiesPerPage));
+    });
+  }
+  void sendIdToLastModifiedRequest(qint64 roomId, const EntityIdRange& range) override {
+    const int id = Request::nextRequestId();
+    put("map " + QString::number(range.minEntityId() - m_firstId) + ".." + QString::number(range.maxEntityId() - m_firstId),
+        TextMessageIdToLastModifiedRequest(id, roomId, range), [=, this] {
+          return new TextMessageIdToLastModifiedResponse(id, roomId, range,
+                                                         m_store->textMessageIdToLastModifiedMap(roomId).submap(range));
+        });
+  }
+  void sendEntitiesRequest(const FlatSet<qint64>& textMessageIds) override {
+    const int id = Request::nextRequestId();
+    put("fetch " + ids(textMessageIds), TextMessagesRequest(id, textMessageIds), [=, this] {
+      QList<TextMessage> found;
+      for (qint64 textMessageId : textMessageIds) {
+        if (m_store->hasTextMessage(textMessageId))
+          found.append(m_store->textMessage(textMessageId));
+      }
+      return new TextMessagesResponse(id, TextMessageSet(found));
+    });
+  }
+
+ private:
+  void put(const QString& question, const Request& request, const std::function<Response*()>& answer) {
+    log.append(question);
+    sendToServer(request);
+    m_answers.append([=, this] {
+      const std::unique_ptr<Response> response(answer());
+      onNetworkMessage(*response);
+    });
+  }
+  // The runs of ids as "first..last", apart by commas.
+  QString ids(const FlatSet<qint64>& textMessageIds) const {
+    QStringList runs;
+    const QList<qint64>& list = textMessageIds.list();
+    for (qsizetype first = 0, last = 0; first < list.size(); first = ++last) {
+      while (last + 1 < list.size() && list.at(last + 1) == list.at(last) + 1)
+        ++last;
+      runs.append(QString::number(list.at(first) - m_firstId) + ".." + QString::number(list.at(last) - m_firstId));
+    }
+    return runs.join(u',');
+  }
+
+  PeerStore* m_store;
+  qint64 m_firstId;
+  QList<std::function<void()>> m_answers;
 };
 
 class SyncRoutineFrameTest : public ::testing::Test {
@@ -100,6 +217,105 @@ TEST_F(SyncRoutineFrameTest, OnlyTheFirstResponseWithTheAwaitedIdIsProcessed) {
   routine.onNetworkMessage(TextMessagesResponse(first, TextMessageSet()));
   routine.onNetworkMessage(TextMessagesResponse(second, TextMessageSet()));
   EXPECT_EQ(routine.processedRequestIds, (QList<int>{id, second}));
+}
+
+// A question asked ahead is answered into a store of its own: its answer is processed only when
+// the step that needs it names the very question, once, and never after it was forgotten.
+TEST_F(SyncRoutineFrameTest, AnAnswerAskedAheadIsProcessedOnlyWhenItsQuestionIsAskedAndNotForgotten) {
+  const struct {
+    const char* name;
+    std::function<void(RecordingRoutine&)> steps;
+    QList<int> processed;  // indices into the requests sent
+    int sentCount;
+    int awaited;  // index into the requests sent, or -1 for none
+  } cases[] = {
+      {"answered, then asked", [](RecordingRoutine& r) { r.ahead("p"); r.answer(0); r.need("p"); }, {0}, 1, -1},
+      {"answered, not asked", [](RecordingRoutine& r) { r.ahead("p"); r.answer(0); }, {}, 1, -1},
+      {"asked on its way, then answered", [](RecordingRoutine& r) { r.ahead("p"); r.need("p"); r.answer(0); }, {0}, 1, -1},
+      {"asked on its way, not yet answered", [](RecordingRoutine& r) { r.ahead("p"); r.need("p"); }, {}, 1, 0},
+      {"another question", [](RecordingRoutine& r) { r.ahead("p"); r.answer(0); r.need("q"); r.answer(1); }, {1}, 2, -1},
+      {"asked twice", [](RecordingRoutine& r) { r.ahead("p"); r.answer(0); r.need("p"); r.need("p"); }, {0}, 2, 1},
+      {"forgotten once answered", [](RecordingRoutine& r) { r.ahead("p"); r.answer(0); r.forget(); r.need("p"); }, {}, 2, 1},
+      {"forgotten on its way",
+       [](RecordingRoutine& r) { r.ahead("p"); r.forget(); r.answer(0); r.need("p"); r.answer(0); }, {}, 2, 1},
+      {"asked ahead beside the awaited one",
+       [](RecordingRoutine& r) {
+         r.need("s");
+         r.ahead("p");
+         r.answer(1);
+         r.answer(0);
+       },
+       {0}, 2, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingRoutine routine(client.needs.get(), nullptr);
+    c.steps(routine);
+    EXPECT_EQ(routine.processedIndices(), c.processed);
+    EXPECT_EQ(routine.sent.size(), c.sentCount);
+    EXPECT_EQ(routine.awaitedRequestId(), c.awaited < 0 ? -1 : routine.sent.value(c.awaited));
+  }
+}
+
+// While a batch is written the next pass has asked for all it will need if it goes on at the next
+// page: the room's pages, the maps of the next two pages, and what the first of them lacks, found
+// from that map as the pass before asked for it. A guess that the server's data no longer bears
+// out is dropped, and the pass asks for what it needs.
+TEST_F(SyncRoutineFrameTest, WhileABatchIsWrittenTheNextPassHasAskedForAllItWillNeed) {
+  Engine* engine = client.engine();
+  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
+                                        UserProperties(), 1, 1));
+  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
+                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  const struct {
+    const char* name;
+    QString removedBefore;  // a message goes from the server before this question is answered
+    QStringList expected;
+  } cases[] = {
+      {"the server unchanged", QString(),
+       {"summary", "pages", "map 0..99", "fetch 0..99",
+        "summary", "pages", "map 100..199", "map 200..299", "written 0..99", "fetch 100..199",
+        "summary", "pages", "map 200..299", "map 300..399", "fetch 200..299", "written 100..199",
+        "summary", "pages", "map 300..399", "map 400..449", "fetch 300..399", "written 200..299",
+        "summary", "pages", "map 400..449", "written 300..399"}},
+      {"a message gone before its page's map is asked again", QStringLiteral("map 200..299"),
+       {"summary", "pages", "map 0..99", "fetch 0..99",
+        "summary", "pages", "map 100..199", "map 200..299", "written 0..99", "fetch 100..199",
+        "summary", "pages", "map 200..299", "map 300..399", "fetch 200..299", "written 100..199",
+        // The pages moved with the message: the map is asked anew, and so is what it lacks.
+        "map 200..300", "fetch 200..249,251..300",
+        "summary", "pages", "map 301..400", "map 401..449", "written 200..249,251..300",
+        // The newest and the rest now overlap on one page, which the last map covers whole.
+        "map 301..449", "fetch 301..399",
+        "summary", "pages", "written 301..399"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PeerStore store;
+    store.addRoom(70, QStringLiteral("Team"), true, {7});
+    const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
+    engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+    // The newest come first, as the first stage of a synchronisation brings them.
+    QList<TextMessage> newest;
+    for (qint64 id : ids.mid(400))
+      newest.append(store.textMessage(id));
+    engine->textMessageEngine()->createOrUpdateTextMessages(TextMessageSet(newest));
+
+    ScriptedTextMessageRoutine routine(client.needs.get(), &store, ids.first());
+    bool removed = false;
+    routine.beforeAnswer = [&] {
+      if (!removed && !c.removedBefore.isEmpty() && routine.log.count(c.removedBefore) == 2) {
+        store.removeTextMessage(ids.at(250));
+        removed = true;
+      }
+    };
+    routine.startNextCycle();
+    routine.serve();
+    EXPECT_EQ(routine.log, c.expected);
+    EXPECT_EQ(engine->textMessageEngine()->textMessageIdToLastModifiedMap(70), store.textMessageIdToLastModifiedMap(70));
+    for (const TextMessage& textMessage : store.textMessagesOfRoom(70))
+      EXPECT_EQ(engine->textMessageEngine()->findTextMessageByTextMessageId(textMessage.textMessageId()), textMessage);
+  }
 }
 
 TEST_F(SyncRoutineFrameTest, APassIsStuckOnlyAfterTheSameFindingsSeveralTimesInARow) {
