@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <tuple>
 
 #include "look/TagDrawer.h"
@@ -36,31 +35,12 @@ QList<char32_t> placeholderKeptCodePoints(const QString& name) {
   return kept;
 }
 
-// Every item of a room list draws its room's placeholder again whenever it is made, and the list
-// makes its items anew as it scrolls; the picture follows from these alone (the text colour and
-// the tag's layers are fixed), so equal keys give equal pixels.
-struct PictureKey {
-  QString initials;
-  QRgb bgColor;
-  QSize size;
-  QFont font;
-
-  bool operator==(const PictureKey& other) const {
-    return std::tie(initials, bgColor, size) == std::tie(other.initials, other.bgColor, other.size) &&
-           font == other.font;
-  }
-};
-
-size_t qHash(const PictureKey& key, size_t seed = 0) {
-  return qHashMulti(seed, key.initials, key.bgColor, key.size.width(), key.size.height(), key.font);
-}
-
 // Bytes of pixels kept: some hundred pictures of a room list at a ratio of 2.
 constexpr qsizetype kPictureCacheBytes = 4 * 1024 * 1024;
 
 struct PictureCache {
   QMutex mutex;
-  QCache<PictureKey, QImage> pictures{kPictureCacheBytes};
+  QCache<PlaceholderDrawer::PictureKey, QImage> pictures{kPictureCacheBytes};
 };
 
 PictureCache& pictureCache() {
@@ -69,6 +49,27 @@ PictureCache& pictureCache() {
 }
 
 }  // namespace
+
+bool PlaceholderDrawer::PictureKey::operator==(const PictureKey& other) const {
+  return std::tie(drawing, text, bgColor, size) == std::tie(other.drawing, other.text, other.bgColor, other.size) &&
+         font == other.font;
+}
+
+size_t qHash(const PlaceholderDrawer::PictureKey& key, size_t seed) {
+  return qHashMulti(seed, int(key.drawing), key.text, key.bgColor, key.size.width(), key.size.height(), key.font);
+}
+
+QImage PlaceholderDrawer::keptPicture(const PictureKey& key, const std::function<QImage()>& drawPicture) {
+  {
+    QMutexLocker locker(&pictureCache().mutex);
+    if (const QImage* cached = pictureCache().pictures.object(key)) return *cached;
+  }
+  // Drawn outside the lock: threads drawing other pictures do not wait for this one.
+  const QImage picture = drawPicture();
+  QMutexLocker locker(&pictureCache().mutex);
+  pictureCache().pictures.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+  return picture;
+}
 
 QString PlaceholderDrawer::abbreviated(const QString& name) {
   const QList<char32_t> kept = placeholderKeptCodePoints(name);
@@ -110,29 +111,27 @@ QImage PlaceholderDrawer::draw(const QString& name, const QSize& imageSize, cons
   }
   TagDrawer tag;
   tag.setText(abbreviated(name));
-  std::optional<PictureKey> key;
-  if (picture.isNull()) {
-    tag.bgColor = tagBgColor(name);
-    key = PictureKey{tag.text(), tag.bgColor.rgba(), imageSize, tag.font()};
-    QMutexLocker locker(&pictureCache().mutex);
-    if (const QImage* cached = pictureCache().pictures.object(*key)) return *cached;
-  } else {
+  const auto drawTag = [&tag, &imageSize] {
+    tag.setMaxWidth(imageSize.width());
+    tag.setHeight(imageSize.height());
+    tag.setStrokeSize(0);
+    tag.setShadowSize(0);
+    const QImage tagImage = tag.toImage();
+    QImage result(imageSize, QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawImage((result.width() - tagImage.width()) / 2, (result.height() - tagImage.height()) / 2, tagImage);
+    painter.end();
+    return result;
+  };
+  if (!picture.isNull()) {
     tag.bgColor = QColor();
     tag.image = picture;
+    return drawTag();
   }
-  tag.setMaxWidth(imageSize.width());
-  tag.setHeight(imageSize.height());
-  tag.setStrokeSize(0);
-  tag.setShadowSize(0);
-  const QImage tagImage = tag.toImage();
-  QImage result(imageSize, QImage::Format_ARGB32_Premultiplied);
-  result.fill(Qt::transparent);
-  QPainter painter(&result);
-  painter.drawImage((result.width() - tagImage.width()) / 2, (result.height() - tagImage.height()) / 2, tagImage);
-  painter.end();
-  if (key) {
-    QMutexLocker locker(&pictureCache().mutex);
-    pictureCache().pictures.insert(*key, new QImage(result), std::max<qsizetype>(1, result.sizeInBytes()));
-  }
-  return result;
+  // Every item of a room list draws its room's placeholder again whenever it is made, and the
+  // list makes its items anew as it scrolls; the picture follows from the key alone (the text
+  // colour and the tag's layers are fixed).
+  tag.bgColor = tagBgColor(name);
+  return keptPicture({PictureKey::Drawing::Initials, tag.text(), tag.bgColor.rgba(), imageSize, tag.font()}, drawTag);
 }

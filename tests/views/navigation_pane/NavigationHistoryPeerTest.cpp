@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -185,6 +186,36 @@ TEST_F(NavigationHistoryPeerTest, TheRoomLeftHeadsTheRecentRoomsAndTheListIsCapp
   ASSERT_EQ(history.size(), RoomHistoryWatcher::kMaxRoomHistorySize);
   EXPECT_EQ(history.first(), 9011);
   EXPECT_EQ(history.last(), 9002);
+}
+
+// Each store of the profile writes the settings file through to the disk: a room opened from the
+// pane is stored together with the room left, in one update, and the list is the watcher's.
+TEST_F(NavigationHistoryPeerTest, ARoomShownIsStoredWithTheRoomLeftInOneUpdate) {
+  keep(new navigation_pane_impl::NavigationPaneImpl(stack->viewContext, stack->mainWidget()));
+  makeCurrent(kTeamRoom);
+  QSignalSpy updates(profile(), &Profile::profileUpdated);
+  struct Step {
+    qint64 shown;
+    QList<qint64> history;
+    int updates;
+  };
+  const QList<Step> steps{
+      {kSideRoom, {kTeamRoom}, 1},
+      {kThirdRoom, {kSideRoom, kTeamRoom}, 1},
+      {kTeamRoom, {kThirdRoom, kSideRoom, kTeamRoom}, 1},
+      {kSideRoom, {kTeamRoom, kThirdRoom, kSideRoom}, 1},
+      // The current room shown again changes nothing.
+      {kSideRoom, {kTeamRoom, kThirdRoom, kSideRoom}, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.shown);
+    updates.clear();
+    stack->viewContext->showRoom(step.shown);
+    nextTurns();
+    EXPECT_EQ(MainWidgetUiConfig::getFrom(profile()).currentRoomId(), step.shown);
+    EXPECT_EQ(roomHistory(), step.history);
+    EXPECT_EQ(updates.count(), step.updates);
+  }
 }
 
 TEST_F(NavigationHistoryPeerTest, RoomsThatGoLeaveTheListAndTheButtonTurnsOffWithTheLast) {

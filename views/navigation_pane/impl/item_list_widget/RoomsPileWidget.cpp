@@ -19,6 +19,7 @@
 #include "views/navigation_pane/NavigationPanePlugins.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidgetItems.h"
+#include "views/navigation_pane/impl/room_history/RoomHistory.h"
 #include "widgets/mmenu/MMenu.h"
 
 namespace navigation_pane_impl {
@@ -206,9 +207,7 @@ void RoomsPileWidget::onProfileUpdated(const ProfileUpdatedEvent& event) {
 }
 
 void RoomsPileWidget::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {
-  MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(m_viewContext->profile());
-  config.setCurrentRoomId(target.m_roomId);
-  config.saveTo(m_viewContext->profile());
+  storeCurrentRoom(m_viewContext, target.m_roomId);
 }
 
 void RoomsPileWidget::ensureCurrentRoomVisible() {

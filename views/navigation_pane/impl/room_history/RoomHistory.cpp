@@ -33,6 +33,22 @@ QList<qint64> storedRoomHistory(const QList<qint64>& roomHistory) {
   return ids;
 }
 
+QList<qint64> roomHistoryAfterLeaving(const QList<qint64>& roomHistory, qint64 roomLeftId) {
+  QList<qint64> history = roomHistory;
+  history.removeAll(roomLeftId);
+  history.prepend(roomLeftId);
+  return history.mid(0, RoomHistoryWatcher::kMaxRoomHistorySize);
+}
+
+void storeCurrentRoom(ViewContext* viewContext, qint64 roomId) {
+  MainWidgetUiConfig config = MainWidgetUiConfig::getFrom(viewContext->profile());
+  const qint64 roomLeftId = config.currentRoomId();
+  config.setCurrentRoomId(roomId);
+  if (roomLeftId != -1 && roomLeftId != roomId)
+    config.setRoomHistory(roomHistoryAfterLeaving(config.roomHistory(), roomLeftId));
+  config.saveTo(viewContext->profile());
+}
+
 namespace room_history {
 
 RoomEngine* roomEngineOf(ViewContext* viewContext) { return viewContext->model()->engine()->roomEngine(); }
@@ -59,15 +75,12 @@ void RoomHistoryWatcher::onProfileUpdated(const ProfileUpdatedEvent& event) {
   const qint64 oldRoomId = MainWidgetUiConfig::getFrom(event.oldConfigSections()).currentRoomId();
   const MainWidgetUiConfig& after = MainWidgetUiConfig::getFrom(event.newConfigSections());
   if (oldRoomId == after.currentRoomId() || oldRoomId == -1) return;
-  QList<qint64> history = after.roomHistory();
-  // Storing the list updates the profile once more with the current room unchanged: that update
-  // ends here.
+  const QList<qint64>& history = after.roomHistory();
+  // Stored with the current room (storeCurrentRoom), or by the update this one made: the list
+  // heads with the room left already.
   if (!history.isEmpty() && history.first() == oldRoomId) return;
-  history.removeAll(oldRoomId);
-  history.prepend(oldRoomId);
-  history = history.mid(0, kMaxRoomHistorySize);
   MainWidgetUiConfig changed = after;
-  changed.setRoomHistory(history);
+  changed.setRoomHistory(roomHistoryAfterLeaving(history, oldRoomId));
   changed.saveTo(m_viewContext->profile());
 }
 

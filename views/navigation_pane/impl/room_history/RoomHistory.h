@@ -86,4 +86,12 @@ class RoomHistoryWidgetList : public MMenu {
 // The ids of the stored list without the -1 entries.
 QList<qint64> storedRoomHistory(const QList<qint64>& roomHistory);
 
+// The stored list once the room is left: that room first and once, at most ten.
+QList<qint64> roomHistoryAfterLeaving(const QList<qint64>& roomHistory, qint64 roomLeftId);
+
+// Makes the room the profile's current one and the room left the first of the recent rooms, in
+// one store, as the watcher would have put it: each store writes the settings file through to
+// the disk, and the watcher then finds the list already heading with the room left.
+void storeCurrentRoom(ViewContext* viewContext, qint64 roomId);
+
 }  // namespace navigation_pane_impl
