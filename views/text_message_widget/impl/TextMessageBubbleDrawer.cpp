@@ -413,9 +413,12 @@ void TextMessageBubbleDrawer::start() {
   bubble->installEventFilter(this);
   updateTextColors();
   // The parts were made under the bubble's palette, so none was told that it changed; documents
-  // take their link colour from that news.
-  for (auto* document : bubble->findChildren<text_message_view_kit::GenericTextDocumentWidget*>())
-    document->setLinksColor(document->palette().color(QPalette::Link));
+  // (the title and the body are the bubble's only ones) take their link colour from that news.
+  for (text_message_view_kit::GenericTextDocumentWidget* document :
+       {static_cast<text_message_view_kit::GenericTextDocumentWidget*>(bubble->title()),
+        static_cast<text_message_view_kit::GenericTextDocumentWidget*>(bubble->body())}) {
+    if (document) document->setLinksColor(document->palette().color(QPalette::Link));
+  }
   if (Util::isUnread(bubble->needs())) makeUnreadAnimation();
   updateUnreadAnimationState();
   if (m_animation) connectUnreadAnimation();
