@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <new>
 
 #include "look/MPalette.h"
 #include "support/Screenshot.h"
@@ -82,6 +83,33 @@ TEST_F(EntityAccentsTest, OneRegistryPerViewContextAmongItsDirectChildren) {
   EXPECT_EQ(accents->objectName(), QStringLiteral("EntityAccents"));
   ViewContext other(nullptr, nullptr, nullptr, nullptr, &m_window, nullptr);
   EXPECT_NE(EntityAccents::instance(&other), accents);
+}
+
+// The registry is looked up for every message widget of a history: each context still gets its own,
+// whichever context asked last, and a context made where a gone one stood gets a new one.
+TEST_F(EntityAccentsTest, EachContextFindsItsOwnRegistryWhicheverAskedBefore) {
+  ViewContext other(nullptr, nullptr, nullptr, nullptr, &m_window, nullptr);
+  EntityAccents* othersAccents = EntityAccents::instance(&other);
+  ASSERT_NE(othersAccents, accents);
+  const struct {
+    ViewContext* context;
+    EntityAccents* expected;
+  } asks[] = {{m_viewContext.get(), accents}, {&other, othersAccents}, {&other, othersAccents},
+              {m_viewContext.get(), accents}, {&other, othersAccents}};
+  for (const auto& ask : asks) EXPECT_EQ(EntityAccents::instance(ask.context), ask.expected);
+
+  alignas(ViewContext) unsigned char place[sizeof(ViewContext)];
+  auto* first = new (place) ViewContext(nullptr, nullptr, nullptr, nullptr, &m_window, nullptr);
+  QPointer<EntityAccents> firstAccents = EntityAccents::instance(first);
+  first->~ViewContext();
+  ASSERT_TRUE(firstAccents.isNull());
+  auto* second = new (place) ViewContext(nullptr, nullptr, nullptr, nullptr, &m_window, nullptr);
+  ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+  EntityAccents* secondAccents = EntityAccents::instance(second);
+  ASSERT_NE(secondAccents, nullptr);
+  EXPECT_EQ(secondAccents->parent(), second);
+  EXPECT_EQ(EntityAccents::instance(second), secondAccents);
+  second->~ViewContext();
 }
 
 TEST_F(EntityAccentsTest, EveryWidgetShowingTheEntityIsAccentedWhileAMenuOnItIsOpen) {

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -63,9 +64,17 @@ void EntityAccentOverlay::paintEvent(QPaintEvent* event) {
 }  // namespace view_util_impl
 
 EntityAccents* EntityAccents::instance(ViewContext* viewContext) {
+  // Each message widget of a history asks, often twice, and finding the instance tries every
+  // child of the context: the last one found is kept. It goes with its context, and the pointer
+  // with it.
+  static ViewContext* lastContext = nullptr;
+  static QPointer<EntityAccents> last;
+  if (last && lastContext == viewContext) return last;
   static const QString objectName = ViewContext::perContextInstanceName(Q_FUNC_INFO);
-  return viewContext->perContextInstance<EntityAccents>(
+  last = viewContext->perContextInstance<EntityAccents>(
       objectName, [](ViewContext* context) { return new EntityAccents(context); });
+  lastContext = viewContext;
+  return last;
 }
 
 EntityAccents::EntityAccents(ViewContext* viewContext) : QObject(viewContext), m_viewContext(viewContext) {}

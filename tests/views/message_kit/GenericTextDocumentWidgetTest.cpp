@@ -368,10 +368,22 @@ TEST(GenericTextDocumentWidgetTest, ADeletedForeignDocumentFallsBackToAnEmptyOne
   EXPECT_EQ(widget.document()->parent(), &widget);
   EXPECT_TRUE(widget.isEmpty());
   EXPECT_EQ(changed.count(), 2);
-  // Its own documents are deleted when replaced.
+  // Its own documents are deleted when replaced, and their end makes no other one.
   QPointer<QTextDocument> own = widget.document();
   widget.setDocument(nullptr);
   EXPECT_TRUE(own.isNull());
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(widget.findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
+  // A foreign document replaced stays, and its later end leaves the widget's document alone.
+  auto* replaced = new QTextDocument();
+  widget.setDocument(replaced);
+  widget.setDocument(nullptr);
+  QTextDocument* shown = widget.document();
+  EXPECT_EQ(changed.count(), 5);
+  delete replaced;
+  EXPECT_EQ(widget.document(), shown);
+  EXPECT_EQ(changed.count(), 5);
+  EXPECT_EQ(widget.findChildren<QTextDocument*>(Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 TEST(GenericTextDocumentWidgetTest, AShownDocumentIsLaidOutInTheWidgetsFont) {

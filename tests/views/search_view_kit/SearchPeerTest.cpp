@@ -552,4 +552,36 @@ TEST_F(SearchLongRoomPeerTest, MessagesScrolledIntoViewDuringASearchShowTheirHit
   }
 }
 
+// Messages shown and scrolled away before any search, and those shown when it begins: the first
+// are gone when the search finds its hits, the others paint theirs.
+TEST_F(SearchLongRoomPeerTest, MessagesShownBeforeASearchBeganShowItsHitsAndThoseGoneAreLeftAlone) {
+  openPane(kLongRoom);
+  const qint64 newest = kFirstLongMessage + kLongRoomCount - 1;
+  ASSERT_NE(messageWidget(newest), nullptr);
+  QScrollBar* scrollBar = stackView()->verticalScrollBar();
+  while (scrollBar->value() > scrollBar->minimum()) {
+    scrollBar->setValue(scrollBar->value() - stackView()->viewport()->height() / 2);
+    view_util_test::nextTurns();
+  }
+  ASSERT_EQ(messageWidget(newest), nullptr) << "the newest message must have left the view";
+  ASSERT_NE(messageWidget(kFirstLongMessage), nullptr);
+  EXPECT_TRUE(selectionsOf(kFirstLongMessage).isEmpty());
+
+  TextMessageSearch* search = searchOf(kLongRoom);
+  search->setSearchOptions(TextMessageSearchCriteria(QStringLiteral("thimble"), false),
+                           TextMessageSearchEntityTypes::all());
+  searchToEnd();
+  ASSERT_EQ(search->searchResultsCount(), 2);
+  view_util_test::nextTurns();
+  for (const qint64 id : {kFirstLongMessage, kFirstLongMessage + 1}) {
+    const auto selections = selectionsOf(id);
+    ASSERT_EQ(selections.size(), 1) << id;
+    EXPECT_EQ(selections.first().cursor.selectedText(), QStringLiteral("thimble"));
+  }
+  EXPECT_TRUE(selectionsOf(kFirstLongMessage + 2).isEmpty());
+  search->reset();
+  view_util_test::nextTurns();
+  EXPECT_TRUE(selectionsOf(kFirstLongMessage).isEmpty());
+}
+
 }  // namespace search_peer_test

@@ -104,6 +104,57 @@ TEST_F(MessageWidgetPeerTest, TheUnreadFadeMarksReadOnlyWhileVisibleInTheActiveW
   EXPECT_TRUE(waitFor([&] { return isReadAtPeer(4001); }));
 }
 
+// A read bubble makes its fading only when it is asked for: whenever that is, the fading stands as
+// one the bubble had made at once would, its colours those of the theme at the time and finished
+// for a read message, and showing the bubble again does not run it.
+TEST_F(MessageWidgetPeerTest, AFadeMadeWhenFirstAskedForStandsAsOneMadeWithTheBubble) {
+  seed(4200, kAlice, localMorning(0), QStringLiteral("Mine, asked for in the light theme"));
+  seed(4201, kBob, localMorning(0, 1), QStringLiteral("Unread from bob"), true);
+  seed(4202, kAlice, localMorning(0, 2), QStringLiteral("Mine, asked for in the dark theme"));
+  startAndLogin();
+  openPane();
+  struct Case {
+    const char* name;
+    qint64 id;
+    bool dark;
+    bool read;
+  };
+  const Case cases[] = {
+      {"read, light", 4200, false, true},
+      {"unread, light", 4201, false, false},
+      {"read, first asked for after a switch to dark", 4202, true, true},
+      {"read, asked for before the switch", 4200, true, true},
+      {"unread, after the switch", 4201, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.dark && !MPalette::instance(pane.data())->isDark()) {
+      stack->palette()->setDarkColors(QColor(0x808080));
+      view_util_test::nextTurns();
+    }
+    ASSERT_NE(messageWidget(c.id), nullptr);
+    const TextMessageBubbleDrawer* drawer = messageWidget(c.id)->bubble()->drawer();
+    QVariantAnimation* fade = fadeOf(c.id);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fadeOf(c.id), fade);
+    EXPECT_EQ(fade->duration(), 1500);
+    EXPECT_EQ(fade->startValue().value<QColor>(), TextMessageBubbleDrawer::unreadColor(c.dark));
+    EXPECT_EQ(fade->endValue().value<QColor>(), drawer->style().background);
+    if (c.read) {
+      EXPECT_EQ(fade->state(), QAbstractAnimation::Stopped);
+      EXPECT_EQ(fade->currentTime(), fade->duration());
+    } else {
+      EXPECT_EQ(fade->state(), QAbstractAnimation::Running);
+    }
+  }
+  pane->hide();
+  pane->show();
+  view_util_test::nextTurns();
+  EXPECT_EQ(fadeOf(4200)->state(), QAbstractAnimation::Stopped);
+  EXPECT_EQ(fadeOf(4200)->currentTime(), 1500);
+  EXPECT_FALSE(isUnreadLocally(4200));
+}
+
 TEST_F(MessageWidgetPeerTest, AMessageThatArrivesInAHiddenPaneStaysUnread) {
   seed(4100, kAlice, localMorning(0), QStringLiteral("Mine"));
   startAndLogin();

@@ -85,6 +85,9 @@ const std::array<Wire, 4>& documentWires() {
   return wires;
 }
 
+// The wire of documentWires() that tells the widget its document is gone.
+constexpr size_t kDocumentDestroyedWire = 1;
+
 const std::array<Wire, 3>& layoutWires() {
   static const std::array<Wire, 3> wires = checked<3>({{
       {QMetaMethod::fromSignal(&QAbstractTextDocumentLayout::updateBlock), widgetSlot("onBlockUpdate(QTextBlock)")},
@@ -158,11 +161,19 @@ bool GenericTextDocumentWidget::isLayoutDeferred() const { return m_document && 
 void GenericTextDocumentWidget::tryDeleteDoc() {
   if (m_document == nullptr) return;
   QTextDocument* document = std::exchange(m_document, nullptr);
-  document->disconnect(this);
-  if (QAbstractTextDocumentLayout* layout = document->documentLayout()) layout->disconnect(this);
   m_textCursor = QTextCursor();
   m_extraSelections.clear();
-  if (document->parent() == this) delete document;
+  if (document->parent() == this) {
+    // Deleting the document ends its connections and its layout's. Of their signals only its
+    // destroyed() still comes, which must not make a new document: that one wire is cut, which
+    // costs far less than going through all of them (every widget of a history ends this way).
+    const Wire& destroyedWire = documentWires()[kDocumentDestroyedWire];
+    QMetaObject::disconnect(document, destroyedWire.signal.methodIndex(), this, destroyedWire.slot.methodIndex());
+    delete document;
+    return;
+  }
+  document->disconnect(this);
+  if (QAbstractTextDocumentLayout* layout = document->documentLayout()) layout->disconnect(this);
 }
 
 void GenericTextDocumentWidget::createDefDoc() {

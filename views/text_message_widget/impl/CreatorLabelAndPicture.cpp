@@ -16,9 +16,8 @@ namespace text_message_widget_impl {
 
 TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId,
                                                            QWidget* parent)
-    : StaticUserPictureWidget(userId, needs->viewContext(), parent), m_needs(needs), m_gestureHandler(nullptr) {
+    : StaticUserPictureWidget(userId, needs->viewContext(), parent), m_needs(needs) {
   resize(Util::userPictureSize(DpiInfo(this), false));
-  m_gestureHandler = new GestureHandler(this);
   auto* clickWatcher = new MouseClickWatcher(this);
   clickWatcher->setAnimationEnabled(true);
   const TextMessage message = Util::textMessage(needs);
@@ -32,6 +31,13 @@ TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeed
       menuMaker->popupUserInRoomContextMenu(message.userId(), message.roomId());
   });
   setCursor(Qt::PointingHandCursor);
+}
+
+GestureHandler* TextMessageUserPictureWidget::gestureHandler() const {
+  // Each message of a history has a picture, which is seldom touched: its handler is made when
+  // first asked for.
+  if (!m_gestureHandler) m_gestureHandler = new GestureHandler(const_cast<TextMessageUserPictureWidget*>(this));
+  return m_gestureHandler;
 }
 
 // --- Gestures ---

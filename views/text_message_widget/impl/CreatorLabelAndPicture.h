@@ -42,11 +42,11 @@ class TextMessageUserPictureWidget : public StaticUserPictureWidget {
  public:
   TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId, QWidget* parent);
 
-  GestureHandler* gestureHandler() const { return m_gestureHandler; }
+  GestureHandler* gestureHandler() const;
 
  private:
   TextMessageWidgetNeeds* m_needs;
-  GestureHandler* m_gestureHandler;
+  mutable GestureHandler* m_gestureHandler = nullptr;
 };
 
 }  // namespace text_message_widget_impl

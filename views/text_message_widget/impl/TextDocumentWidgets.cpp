@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,7 +30,11 @@
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
+#include "model/CRoom.h"
 #include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model/RoomPool.h"
+#include "model/TextMessageSearch.h"
 #include "config/ApplicationConfig.h"
 #include "view_util/FontsAndUiScaleConfig.h"
 #include "view_util/ViewContext.h"
@@ -100,9 +106,67 @@ bool startsWithImage(const QTextBlock& block) {
 
 namespace text_document_widgets {
 
-void attachSearchHandler(TextMessageWidgetNeeds* needs, text_message_view_kit::GenericTextDocumentWidget* widget) {
+bool hasSearchResults(const Model* model, qint64 roomId) {
+  const CRoom* room = model->roomPool()->findCRoomByRoomId(roomId);
+  return room && room->textMessageSearch()->searchResultsCount() > 0;
+}
+
+void makeSearchHandler(TextMessageWidgetNeeds* needs, text_message_view_kit::GenericTextDocumentWidget* widget) {
   if (const auto& create = TextMessageWidgetSlots::instance().textSearchHandler) create(needs, widget, widget);
 }
+
+// The document widgets of a model's messages that wait for their room's search to find something
+// before they get a search handler. A history shows thousands of messages one after another and
+// seldom searches: a handler for each was an object and two connections made and undone every
+// time, and every model event reached each of them. Without hits there is nothing to paint, so a
+// handler made once the search has hits paints what one made with the widget would.
+class SearchHandlerMaker : public QObject {
+ public:
+  static void wait(TextMessageWidgetNeeds* needs, TextDocumentWidget* widget) {
+    Model* model = Util::model(needs);
+    SearchHandlerMaker* maker = nullptr;
+    for (SearchHandlerMaker* made : std::as_const(makers())) {
+      if (made->parent() == model) maker = made;
+    }
+    if (!maker) maker = new SearchHandlerMaker(model);
+    maker->m_waiting.insert(widget, needs);
+  }
+
+  static void forget(TextDocumentWidget* widget) {
+    for (SearchHandlerMaker* maker : std::as_const(makers())) maker->m_waiting.remove(widget);
+  }
+
+  ~SearchHandlerMaker() override { makers().removeOne(this); }
+
+ private:
+  explicit SearchHandlerMaker(Model* model) : QObject(model) {
+    makers().append(this);
+    connect(model, &Model::modelEvent, this, &SearchHandlerMaker::onModelEvent);
+  }
+
+  static QList<SearchHandlerMaker*>& makers() {
+    static QList<SearchHandlerMaker*> all;
+    return all;
+  }
+
+  void onModelEvent(const ModelEvent& event) {
+    if (event.type() != ModelEventType::TextMessageSearchChanged || m_waiting.isEmpty()) return;
+    const qint64 roomId = static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId;
+    if (!hasSearchResults(static_cast<const Model*>(parent()), roomId)) return;
+    QList<std::pair<TextDocumentWidget*, TextMessageWidgetNeeds*>> ready;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+      if (Util::roomId(it.value()) == roomId) {
+        ready.append({it.key(), it.value()});
+        it = m_waiting.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (const auto& [widget, needs] : std::as_const(ready)) widget->madeSearchHandler(needs);
+  }
+
+  QHash<TextDocumentWidget*, TextMessageWidgetNeeds*> m_waiting;
+};
 
 // The monospaced font of code and formulas at the user's code zoom.
 QFont monospacedMessageFont(const QWidget* widget) {
@@ -140,6 +204,25 @@ TextDocumentWidget::TextDocumentWidget(WithoutFirstDocument, QWidget* parent)
     : GenericTextDocumentWidget(WithoutFirstDocument{}, parent) {
   setAttribute(Qt::WA_MouseTracking);
   setGlyphsCacheEnabled(true);
+}
+
+TextDocumentWidget::~TextDocumentWidget() {
+  if (m_awaitsSearchHandler) text_document_widgets::SearchHandlerMaker::forget(this);
+}
+
+void TextDocumentWidget::attachSearchHandler(TextMessageWidgetNeeds* needs) {
+  if (!TextMessageWidgetSlots::instance().textSearchHandler) return;
+  if (text_document_widgets::hasSearchResults(Util::model(needs), Util::roomId(needs))) {
+    text_document_widgets::makeSearchHandler(needs, this);
+    return;
+  }
+  m_awaitsSearchHandler = true;
+  text_document_widgets::SearchHandlerMaker::wait(needs, this);
+}
+
+void TextDocumentWidget::madeSearchHandler(TextMessageWidgetNeeds* needs) {
+  m_awaitsSearchHandler = false;
+  text_document_widgets::makeSearchHandler(needs, this);
 }
 
 void TextDocumentWidget::setLineSpacingPercent(int percent) {
@@ -479,7 +562,7 @@ TextMessageContentTitleWidget::TextMessageContentTitleWidget(TextMessageWidgetNe
   setContentsMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 0, 3)));
   updateText();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageContentTitleWidget::onEngineEvent);
-  text_document_widgets::attachSearchHandler(needs, this);
+  attachSearchHandler(needs);
 }
 
 void TextMessageContentTitleWidget::updateText() {
@@ -519,7 +602,7 @@ void TextMessageContentBodyWidget::init() {
   setFocusPolicy(Qt::NoFocus);
   setLineSpacingPercent(110);
   connect(Util::engine(m_needs), &Engine::engineEvent, this, &TextMessageContentBodyWidget::onEngineEvent);
-  text_document_widgets::attachSearchHandler(m_needs, this);
+  attachSearchHandler(m_needs);
 }
 
 bool TextMessageContentBodyWidget::hasSupportForContent(const TextMarkupType& markup) const {

@@ -23,10 +23,15 @@ namespace text_message_widget_impl {
 
 enum class TextDocumentWidgetType { Code = 0, Latex = 1, General = 2 };
 
+namespace text_document_widgets {
+class SearchHandlerMaker;
+}
+
 // Line spacing, tab width, the link cursor and the geometry of the last line.
 class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidget {
  public:
   explicit TextDocumentWidget(QWidget* parent);
+  ~TextDocumentWidget() override;
 
   int lineSpacingPercent() const { return m_lineSpacingPercent; }
   // Kept within 100..250.
@@ -79,6 +84,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   void forgetMeasurements() const;
   // The handler of the inline images of every document built for the widget, made with the first.
   QObject* imageHandler(ViewContext* viewContext);
+  // The handler of the room's search hits, made once the room's search has any.
+  void attachSearchHandler(TextMessageWidgetNeeds* needs);
 
  private:
   void setDocumentTextWidth(qreal textWidth) const;
@@ -101,6 +108,8 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   bool hasLineBrokenToFit() const;
   // Whether the layout shows that the unwrapped text is wider than the text width it is laid out at.
   bool isWiderThanLaidOutTextWidth() const;
+  friend class text_document_widgets::SearchHandlerMaker;
+  void madeSearchHandler(TextMessageWidgetNeeds* needs);
   void watchDocumentLayout();
   void onMeasuresChanged();
   void onDocumentLayoutReplaced();
@@ -117,6 +126,7 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   mutable std::optional<std::optional<qreal>> m_unwrappedMinimumTextWidth;
   mutable quint64 m_measurementsRevision = 0;
   QObject* m_imageHandler = nullptr;
+  bool m_awaitsSearchHandler = false;
 };
 
 class TextMessageContentTitleWidget : public TextDocumentWidget {

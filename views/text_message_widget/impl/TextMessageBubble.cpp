@@ -27,7 +27,6 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
-#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
@@ -83,7 +82,6 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   if (selectionLength != 0) QTimer::singleShot(0, this, [this] { onSelectionChanged(); });
   connect(Util::engine(needs), &Engine::engineEvent, this, [this](const EngineEvent& event) { onEngineEvent(event); });
   m_drawer->start();
-  new GestureHandler(this);
 }
 
 TextMessageBubble::~TextMessageBubble() {

@@ -374,12 +374,38 @@ TextMessageBubbleDrawer::TextMessageBubbleDrawer(TextMessageBubble* bubble)
       m_bubble(bubble),
       m_accents(EntityAccents::instance(bubble->needs()->viewContext())),
       m_style(new TextMessageBubbleStyle()),
-      m_animation(new QVariantAnimation(this)),
       m_drawData(new BubbleDrawData()) {
-  m_animation->setDuration(1500);
-  m_animation->setEasingCurve(QEasingCurve::Linear);
   // Set while the bubble has no parts: a palette set later goes to each part again.
   updateBubbleColors();
+}
+
+QVariantAnimation* TextMessageBubbleDrawer::unreadAnimation() const {
+  // Nearly every bubble of a history is read and never fades: the fading is made for an unread
+  // one, or where it is asked for, set up as it would have stood since start().
+  if (m_animation) return m_animation;
+  auto* self = const_cast<TextMessageBubbleDrawer*>(this);
+  self->makeUnreadAnimation();
+  if (m_started) {
+    // A read bubble's fading stands at its end before anything listens to it.
+    if (!Util::isUnread(m_bubble->needs())) m_animation->setCurrentTime(m_animation->duration());
+    self->connectUnreadAnimation();
+  }
+  return m_animation;
+}
+
+void TextMessageBubbleDrawer::makeUnreadAnimation() {
+  m_animation = new QVariantAnimation(this);
+  m_animation->setDuration(1500);
+  m_animation->setEasingCurve(QEasingCurve::Linear);
+  m_animation->setStartValue(unreadColor(MPalette::instance(m_bubble)->isDark()));
+  m_animation->setEndValue(m_style->background);
+}
+
+void TextMessageBubbleDrawer::connectUnreadAnimation() {
+  TextMessageBubble* bubble = m_bubble;
+  connect(m_animation, &QVariantAnimation::valueChanged, this,
+          &TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged);
+  connect(m_animation, &QVariantAnimation::finished, bubble, [bubble] { bubble->markAsRead(); });
 }
 
 void TextMessageBubbleDrawer::start() {
@@ -387,13 +413,16 @@ void TextMessageBubbleDrawer::start() {
   bubble->installEventFilter(this);
   updateTextColors();
   // The parts were made under the bubble's palette, so none was told that it changed; documents
-  // take their link colour from that news.
-  for (auto* document : bubble->findChildren<text_message_view_kit::GenericTextDocumentWidget*>())
-    document->setLinksColor(document->palette().color(QPalette::Link));
+  // (the title and the body are the bubble's only ones) take their link colour from that news.
+  for (text_message_view_kit::GenericTextDocumentWidget* document :
+       {static_cast<text_message_view_kit::GenericTextDocumentWidget*>(bubble->title()),
+        static_cast<text_message_view_kit::GenericTextDocumentWidget*>(bubble->body())}) {
+    if (document) document->setLinksColor(document->palette().color(QPalette::Link));
+  }
+  if (Util::isUnread(bubble->needs())) makeUnreadAnimation();
   updateUnreadAnimationState();
-  connect(m_animation, &QVariantAnimation::valueChanged, this,
-          &TextMessageBubbleDrawer::onUnreadBubbleColorAnimationValueChanged);
-  connect(m_animation, &QVariantAnimation::finished, bubble, [bubble] { bubble->markAsRead(); });
+  if (m_animation) connectUnreadAnimation();
+  m_started = true;
   connect(MPalette::instance(bubble), &MPalette::changed, this, &TextMessageBubbleDrawer::onPaletteChanged);
   TextMessageWidgetNeeds* needs = bubble->needs();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageBubbleDrawer::onEngineEvent);
@@ -443,7 +472,8 @@ bool TextMessageBubbleDrawer::canSeeBubble() const {
 
 void TextMessageBubbleDrawer::updateUnreadAnimationState() {
   if (!Util::isUnread(m_bubble->needs())) {
-    // A read bubble is shown and hidden many times over with its fading long done.
+    // A read bubble is shown and hidden many times over with its fading long done, or never made.
+    if (!m_animation) return;
     if (m_animation->state() == QAbstractAnimation::Stopped && m_animation->currentTime() == m_animation->duration())
       return;
     m_animation->stop();
@@ -451,6 +481,7 @@ void TextMessageBubbleDrawer::updateUnreadAnimationState() {
     return;
   }
   const bool allowed = canSeeBubble();
+  if (!m_animation) unreadAnimation();
   const QAbstractAnimation::State state = m_animation->state();
   if (state == QAbstractAnimation::Running && !allowed)
     m_animation->pause();
@@ -494,11 +525,14 @@ void TextMessageBubbleDrawer::updateBubbleColors() {
   m_style->init(m_bubble->needs(), m_bubble);
   const MPalette* theme = MPalette::instance(m_bubble);
   const bool dark = theme->isDark();
-  m_animation->setStartValue(unreadColor(dark));
-  m_animation->setEndValue(m_style->background);
+  if (m_animation) {
+    m_animation->setStartValue(unreadColor(dark));
+    m_animation->setEndValue(m_style->background);
+  }
   QColor current = m_style->background;
   if (Util::isUnread(m_bubble->needs())) {
-    const bool notStarted = m_animation->state() == QAbstractAnimation::Stopped && m_animation->currentTime() == 0;
+    const bool notStarted =
+        !m_animation || (m_animation->state() == QAbstractAnimation::Stopped && m_animation->currentTime() == 0);
     current = notStarted ? unreadColor(dark) : m_animation->currentValue().value<QColor>();
   }
   m_bubble->setPalette(bubblePalette(theme->qpalette(), current.isValid() ? current : m_style->background));
@@ -532,7 +566,7 @@ void TextMessageBubbleDrawer::onEngineEvent(const EngineEvent& event) {
   const auto& updated = static_cast<const TextMessagesUpdatedEngineEvent&>(event);
   if (!updated.textMessages().containsByTextMessageId(m_bubble->needs()->textMessageId())) return;
   resetPainterCache();
-  m_animation->stop();
+  if (m_animation) m_animation->stop();
   updateBubbleColors();
   updateUnreadAnimationState();
 }

@@ -117,8 +117,8 @@ class TextMessageBubbleDrawer : public QObject {
 
   void resetPainterCache();
   const TextMessageBubbleStyle& style() const { return *m_style; }
-  // The fading, for tests and for the bubble's colour.
-  QVariantAnimation* unreadAnimation() const { return m_animation; }
+  // The fading, for tests and for the bubble's colour; made when first needed.
+  QVariantAnimation* unreadAnimation() const;
   bool hasCachedPicture() const { return !m_drawData->templatePicture.isNull(); }
   // What the last paint stretched over the bubble, and with which margins; and the frames drawn
   // over it. For tests that paint a bubble another way.
@@ -140,6 +140,8 @@ class TextMessageBubbleDrawer : public QObject {
   void onEntityAccentChanged(const EntityType& type, qint64 id);
   void onAccentOrEditChanged(qint64 id);
 
+  void makeUnreadAnimation();
+  void connectUnreadAnimation();
   void updateUnreadAnimationState();
   void updateBubbleColors();
   void updateTextColors();
@@ -162,8 +164,9 @@ class TextMessageBubbleDrawer : public QObject {
   TextMessageBubble* m_bubble;
   QPointer<EntityAccents> m_accents;
   TextMessageBubbleStyle* m_style;
-  QVariantAnimation* m_animation;
+  mutable QVariantAnimation* m_animation = nullptr;
   BubbleDrawData* m_drawData;
+  bool m_started = false;
 };
 
 }  // namespace text_message_widget_impl
