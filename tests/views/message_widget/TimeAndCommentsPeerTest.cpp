@@ -15,7 +15,6 @@
 #include "views/message_widget/impl/UnreadCommentsIndicatorButton.h"
 #include "views/message_widget/impl/message_actions/MessageActions.h"
 #include "widgets/mlabel/MLabel.h"
-#include "widgets/svg_icon_widget/SvgIconWidget.h"
 
 namespace message_widget_test {
 
@@ -30,6 +29,7 @@ namespace {
 // The expanded form's labels are made when it is first shown, the pencil when the message is
 // first seen edited.
 bool isShown(const QWidget* widget) { return widget && !widget->isHidden(); }
+bool isShown(const PaintedSvgIcon* icon) { return icon && !icon->isHidden(); }
 
 }  // namespace
 
@@ -112,8 +112,8 @@ TEST_F(TimeAndCommentsPeerTest, ALabelThatSeesTheEditLaterLooksLikeOneMadeForThe
       label->adjustSize();
     }
     ASSERT_EQ(c.label->size(), reference->size()) << c.name;
-    EXPECT_EQ(c.label->editedIcon()->geometry(), reference->editedIcon()->geometry()) << c.name;
-    EXPECT_EQ(c.label->editedIcon()->x(),
+    EXPECT_EQ(c.label->editedIcon()->place(), reference->editedIcon()->place()) << c.name;
+    EXPECT_EQ(c.label->editedIcon()->place().x(),
               c.label->timeTextGeometry().right() + 1 + DpiInfo(c.label).dipToLogicalX(6))
         << c.name;
     EXPECT_EQ(c.label->editedIcon()->contrastLevel(), reference->editedIcon()->contrastLevel()) << c.name;

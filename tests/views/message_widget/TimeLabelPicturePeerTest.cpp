@@ -182,7 +182,7 @@ TEST_F(TimeLabelPicturePeerTest, TheCollapsedLabelLooksAndMeasuresAsItsRowOfATex
     ASSERT_EQ(label->size(), reference->size());
     if (c.edited) {
       ASSERT_TRUE(label->editedIcon() && reference->pencil());
-      EXPECT_EQ(label->editedIcon()->geometry(), reference->pencil()->geometry());
+      EXPECT_EQ(label->editedIcon()->place(), reference->pencil()->geometry());
     }
     const QImage painted = rendered(label, c.ratio);
     const QImage expected = rendered(reference, c.ratio);

@@ -337,25 +337,25 @@ TEST_F(MessagePartsPeerTest, TheQuoteShowsTheRepliedMessageAndTheDiscussionLinkC
 
   auto* link = qobject_cast<OpenDiscussionWidget*>(bubble(7100)->discussionLink());
   ASSERT_NE(link, nullptr);
-  EXPECT_EQ(link->label()->text(), QStringLiteral("1 comment"));
+  EXPECT_EQ(link->labelText(), QStringLiteral("1 comment"));
   EXPECT_EQ(bubble(7101)->discussionLink(), nullptr);
   EXPECT_EQ(bubble(7110)->discussionLink(), nullptr);
 
   // A comment elsewhere leaves the count; one here updates count and pictures at once.
   const TextMessage elsewhere = peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Side note"), 7101);
   ASSERT_TRUE(waitFor([&] { return bubble(7101) && bubble(7101)->discussionLink(); }));
-  EXPECT_EQ(link->label()->text(), QStringLiteral("1 comment"));
+  EXPECT_EQ(link->labelText(), QStringLiteral("1 comment"));
   peer->postTextMessage(kAlice, kTeamRoom, QStringLiteral("Second comment"), 7100);
-  ASSERT_TRUE(waitFor([&] { return link->label()->text() == QStringLiteral("2 comments"); }));
+  ASSERT_TRUE(waitFor([&] { return link->labelText() == QStringLiteral("2 comments"); }));
   EXPECT_EQ(OpenDiscussionWidget::commentsText(0), QStringLiteral("0 comments"));
 
   // Hovering strengthens the label and the arrow.
   QHoverEvent enter(QEvent::HoverEnter, QPointF(5, 5), QPointF(link->mapToGlobal(QPoint(5, 5))), QPointF(-1, -1));
   QApplication::sendEvent(link, &enter);
-  EXPECT_EQ(link->label()->textContrastLevel(), 0);
+  EXPECT_EQ(link->labelContrastLevel(), 0);
   QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(5, 5));
   QApplication::sendEvent(link, &leave);
-  EXPECT_EQ(link->label()->textContrastLevel(), 1);
+  EXPECT_EQ(link->labelContrastLevel(), 1);
 
   // A meeting message's link is dark even in the light scheme; the application's dark scheme
   // darkens every link.

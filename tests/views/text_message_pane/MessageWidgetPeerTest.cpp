@@ -230,8 +230,9 @@ TEST_F(MessageWidgetPeerTest, TheCombinedTextOfTitleAndBodyIsSelectedAsOne) {
   widget->getSelection(&position, &length, &whole);
   EXPECT_EQ(length, 0);
 
-  // A triple click reports the whole text to the pane, whose selection survives the widget.
-  widget->onTripleClick(widget->bubble()->geometry().center());
+  // A triple click on the text reports the whole text to the pane, whose selection survives the
+  // widget. The bubble's centre lies on the text only while no footer stands beside it.
+  widget->onTripleClick(widget->bubble()->body()->geometry().center() + widget->bubble()->pos());
   EXPECT_EQ(pane->selectionEngine()->selectedText(), QStringLiteral("Hello"));
   // A single click anywhere reports the click.
   QSignalSpy clicked(stack->viewContext.data(), &ViewContext::textMessageClicked);

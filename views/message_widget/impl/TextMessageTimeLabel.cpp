@@ -16,7 +16,6 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "widgets/mlabel/MLabel.h"
-#include "widgets/svg_icon_widget/SvgIconWidget.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_widget_impl {
@@ -34,7 +33,8 @@ TextMessageTimeLabel::TextMessageTimeLabel(TextMessageWidgetNeeds* needs, QWidge
   layoutControls();
 }
 
-TextMessageTimeLabel::~TextMessageTimeLabel() = default;
+// The layout's items point into the time and the pencil, which go before the widget's children.
+TextMessageTimeLabel::~TextMessageTimeLabel() { delete layout(); }
 
 QList<const PaintedLabelText*> TextMessageTimeLabel::paintedTexts() const {
   if (m_expanded) return {};
@@ -55,7 +55,7 @@ QHBoxLayout* TextMessageTimeLabel::makeRow(QWidget* parent) {
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(DpiInfo(this).dipToLogicalX(6));
   row->addItem(new PaintedLabelTextItem(&m_time, Qt::AlignVCenter));
-  if (m_editedIcon) row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
+  if (m_editedIcon) row->addItem(new PaintedSvgIconItem(m_editedIcon.get(), Qt::AlignVCenter));
   return row;
 }
 
@@ -74,9 +74,9 @@ void TextMessageTimeLabel::makeColumn() {
 void TextMessageTimeLabel::makeEditedIcon() {
   // Most messages are never edited: their labels go without the pencil.
   if (m_editedIcon) return;
-  m_editedIcon = new SvgIconWidget(Glyphs::edit(), this);
+  m_editedIcon = std::make_unique<PaintedSvgIcon>(Glyphs::edit(), this);
   adjustEditedIcon();
-  if (m_row) m_row->addWidget(m_editedIcon, 0, Qt::AlignVCenter);
+  if (m_row) m_row->addItem(new PaintedSvgIconItem(m_editedIcon.get(), Qt::AlignVCenter));
 }
 
 void TextMessageTimeLabel::makeExpandedLabels() {
@@ -101,7 +101,10 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
   if (m_time.setText(locale.toString(created.time(), QLocale::ShortFormat)) && m_row) m_row->invalidate();
   setToolTip(unedited ? createdText : createdText + QLatin1Char('\n') + editedText);
   if (!m_expanded && !unedited) makeEditedIcon();
-  if (m_editedIcon) WidgetUtil::setShown(m_editedIcon, !m_expanded && !unedited);
+  if (m_editedIcon && m_editedIcon->isHidden() != (m_expanded || unedited)) {
+    m_editedIcon->setHidden(m_expanded || unedited);
+    if (m_row) m_row->invalidate();
+  }
   if (m_expanded) makeExpandedLabels();
   if (m_createdLabel) {
     m_createdLabel->setText(createdText);
@@ -115,7 +118,10 @@ void TextMessageTimeLabel::refresh(const TextMessage& textMessage) {
 void TextMessageTimeLabel::adjustEditedIcon() {
   if (!m_editedIcon) return;
   const int ascent = QFontMetrics(font()).ascent();
-  m_editedIcon->setFixedSize(ascent, ascent);
+  if (m_editedIcon->size() != QSize(ascent, ascent)) {
+    m_editedIcon->setFixedSize(QSize(ascent, ascent));
+    if (m_row) m_row->invalidate();
+  }
   m_editedIcon->setContrastLevel(isUnderMouse() || isPressed() ? 1 : 2);
 }
 
@@ -161,9 +167,10 @@ void TextMessageTimeLabel::setTimeTextContrastLevel(int level) {
 
 void TextMessageTimeLabel::paintEvent(QPaintEvent* event) {
   ClickableWidgetBase::paintEvent(event);
-  if (timeTextGeometry().isEmpty()) return;
+  if (timeTextGeometry().isEmpty() && !m_editedIcon) return;
   QPainter painter(this);
   m_time.paint(&painter, event->region(), m_timeContrastLevel);
+  if (m_editedIcon) m_editedIcon->paint(&painter, event->region());
 }
 
 }  // namespace text_message_widget_impl

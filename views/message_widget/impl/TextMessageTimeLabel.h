@@ -4,16 +4,19 @@
 // tip always holds both. Follows edits through the engine's events. The expanded form's labels
 // exist once it has been shown, the pencil once the message has been seen edited (null before).
 //
-// The collapsed time is painted by the label itself, as a text label in its place would paint it:
-// a history shows one of these under every message, and each child widget costs its showing.
+// The collapsed time and the pencil are painted by the label itself, as a text label and an icon
+// widget in their places would paint them: a history shows one of these under every message, and
+// each child widget costs its showing.
 #include "view_util/ClickableWidgetBase.h"
+#include <memory>
+
 #include "views/text_message_widget/PaintedLabelText.h"
+#include "views/text_message_widget/PaintedSvgIcon.h"
 
 class EngineEvent;
 class MLabel;
 class QHBoxLayout;
 class QVBoxLayout;
-class SvgIconWidget;
 class TextMessage;
 class TextMessageWidgetNeeds;
 
@@ -39,7 +42,8 @@ class TextMessageTimeLabel : public ClickableWidgetBase, public PaintedLabelText
   // Where the time is painted; empty before the first layout.
   QRect timeTextGeometry() const { return m_time.place(); }
   QList<const PaintedLabelText*> paintedTexts() const override;
-  SvgIconWidget* editedIcon() const { return m_editedIcon; }
+  // Where and how the pencil is painted; null until the message is seen edited.
+  const PaintedSvgIcon* editedIcon() const { return m_editedIcon.get(); }
   MLabel* createdLabel() const { return m_createdLabel; }
   MLabel* editedLabel() const { return m_editedLabel; }
 
@@ -57,7 +61,7 @@ class TextMessageTimeLabel : public ClickableWidgetBase, public PaintedLabelText
   TextMessageWidgetNeeds* m_needs;
   PaintedLabelText m_time;
   int m_timeContrastLevel = 2;
-  SvgIconWidget* m_editedIcon = nullptr;
+  std::unique_ptr<PaintedSvgIcon> m_editedIcon;
   MLabel* m_createdLabel = nullptr;
   MLabel* m_editedLabel = nullptr;
   QVBoxLayout* m_column = nullptr;

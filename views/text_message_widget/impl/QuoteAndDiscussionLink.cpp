@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -15,6 +16,8 @@
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
 #include "model_types/TextMessage.h"
 #include "view_util/OpenDiscussionPosition.h"
 #include "view_util/ViewContext.h"
@@ -24,8 +27,6 @@
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/text_message_widget/impl/Texts.h"
 #include "views/user_picture_kit/OverlappingUserPicturesWidget.h"
-#include "widgets/mlabel/MLabel.h"
-#include "widgets/svg_icon_widget/SvgIconWidget.h"
 
 namespace text_message_widget_impl {
 
@@ -48,13 +49,9 @@ void ClickableTextMessageQuoteWidget::onClicked() { m_viewContext->showTextMessa
 // --- Discussion link ---
 
 OpenDiscussionWidget::OpenDiscussionWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
-    : ClickableWidgetBase(parent), m_needs(needs) {
+    : ClickableWidgetBase(parent), m_needs(needs), m_arrow(Glyphs::arrowRight(), this), m_label(this) {
   setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
-  // The unread-comments button comes from another component; without it its place stays empty.
-  if (const auto& create = TextMessageWidgetSlots::instance().unreadCommentsIndicator)
-    m_unreadCommentsButton = create(needs, this);
-  m_arrow = new SvgIconWidget(Glyphs::arrowRight(), this);
-  m_label = new MLabel(this);
+  makeUnreadCommentsButton();
   m_pictures = new OverlappingUserPicturesWidget(needs->viewContext(), this);
   m_palette = new MPalette(this);
   m_palette->setInstanceOn(this);
@@ -62,6 +59,9 @@ OpenDiscussionWidget::OpenDiscussionWidget(TextMessageWidgetNeeds* needs, QWidge
   connect(m_palette, &MPalette::changed, this, &OpenDiscussionWidget::adjustColors);
   connect(MPalette::instance(parent), &MPalette::changed, this, &OpenDiscussionWidget::adjustPalette);
   connect(Util::engine(needs), &Engine::engineEvent, this, &OpenDiscussionWidget::onEngineEvent);
+  // Until a comment is unread there is no badge; once made, it follows the count itself.
+  if (!m_unreadCommentsButton)
+    connect(Util::model(needs), &Model::modelEvent, this, &OpenDiscussionWidget::onModelEvent);
   connect(this, &ClickableWidgetBase::clicked, this, &OpenDiscussionWidget::onClicked);
   connect(this, &ClickableWidgetBase::underMouseChanged, this, &OpenDiscussionWidget::adjustColors);
   connect(this, &ClickableWidgetBase::pressedChanged, this, &OpenDiscussionWidget::adjustColors);
@@ -71,6 +71,23 @@ OpenDiscussionWidget::OpenDiscussionWidget(TextMessageWidgetNeeds* needs, QWidge
   adjustPalette();
   adjustColors();
   refresh();
+}
+
+// The layout's items point into the count and the arrow, which go before the widget's children.
+OpenDiscussionWidget::~OpenDiscussionWidget() { delete layout(); }
+
+bool OpenDiscussionWidget::makeUnreadCommentsButton() {
+  // The badge comes from another component; without it its place stays empty.
+  const auto& create = TextMessageWidgetSlots::instance().unreadCommentsIndicator;
+  if (m_unreadCommentsButton || !create || Util::unreadCommentsCount(m_needs) < 1) return false;
+  m_unreadCommentsButton = create(m_needs, this);
+  return m_unreadCommentsButton != nullptr;
+}
+
+void OpenDiscussionWidget::onModelEvent(const ModelEvent& event) {
+  if (event.type() != ModelEventType::UnreadTextMessagesSummaryChanged || !makeUnreadCommentsButton()) return;
+  disconnect(Util::model(m_needs), &Model::modelEvent, this, &OpenDiscussionWidget::onModelEvent);
+  layoutControls();
 }
 
 QString OpenDiscussionWidget::commentsText(int count) {
@@ -91,7 +108,7 @@ QSize OpenDiscussionWidget::minimumSizeHint() const { return sizeHint(); }
 
 void OpenDiscussionWidget::layoutControls() {
   const DpiInfo dpi(this);
-  m_arrow->setSizeHintInDip(QSize(20, 20));
+  m_arrow.setPreferredSize(dpi.dipToLogical(QSize(20, 20)));
   if (m_unreadCommentsButton) m_unreadCommentsButton->setFixedHeight(dpi.dipToLogicalY(16));
   delete layout();
   auto* row = new QHBoxLayout(this);
@@ -99,10 +116,10 @@ void OpenDiscussionWidget::layoutControls() {
   row->setSpacing(dpi.dipToLogicalX(4));
   row->addWidget(m_pictures, 0, Qt::AlignVCenter);
   row->addSpacing(dpi.dipToLogicalX(5));
-  row->addWidget(m_label, 0, Qt::AlignVCenter);
+  row->addItem(new PaintedLabelTextItem(&m_label, Qt::AlignVCenter));
   if (m_unreadCommentsButton) row->addWidget(m_unreadCommentsButton, 0, Qt::AlignVCenter);
   row->addStretch();
-  row->addWidget(m_arrow, 0, Qt::AlignVCenter);
+  row->addItem(new PaintedSvgIconItem(&m_arrow, Qt::AlignVCenter));
 }
 
 void OpenDiscussionWidget::adjustPalette() {
@@ -116,13 +133,13 @@ void OpenDiscussionWidget::adjustPalette() {
 
 void OpenDiscussionWidget::adjustColors() {
   const int level = isUnderMouse() || isPressed() ? 0 : 1;
-  m_arrow->setContrastLevel(level);
-  m_label->setTextContrastLevel(level);
+  m_arrow.setContrastLevel(level);
+  m_labelContrastLevel = level;
   update();
 }
 
 void OpenDiscussionWidget::refresh() {
-  m_label->setText(commentsText(Util::commentsCount(m_needs)));
+  if (m_label.setText(commentsText(Util::commentsCount(m_needs))) && layout()) layout()->invalidate();
   m_pictures->setUserIds(
       Util::engine(m_needs)->textMessageEngine()->discussionUserIdsByTopLevelTextMessageId(m_needs->textMessageId()));
 }
@@ -154,15 +171,23 @@ void OpenDiscussionWidget::onClicked() {
   m_needs->viewContext()->openDiscussion(m_needs->textMessageId(), OpenDiscussionPosition::Bottom);
 }
 
-void OpenDiscussionWidget::paintEvent(QPaintEvent*) {
+void OpenDiscussionWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(m_palette->text(1));
   painter.drawLine(0, 0, width(), 0);
+  // The count and the arrow in the painter's first state, as their own widgets painted them.
+  painter.restore();
+  m_label.paint(&painter, event->region(), m_labelContrastLevel);
+  m_arrow.paint(&painter, event->region());
 }
 
 void OpenDiscussionWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) layoutControls();
+  if (event->type() == QEvent::FontChange) {
+    m_label.setFont(font());
+    layoutControls();
+  }
   ClickableWidgetBase::changeEvent(event);
 }
 

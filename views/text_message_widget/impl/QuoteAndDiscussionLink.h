@@ -3,12 +3,13 @@
 // message in its room, and the discussion link at the foot of a top-level message with comments,
 // which opens the discussion at its newest comment.
 #include "view_util/ClickableWidgetBase.h"
+#include "views/text_message_widget/PaintedLabelText.h"
+#include "views/text_message_widget/PaintedSvgIcon.h"
 
 class EngineEvent;
-class MLabel;
+class ModelEvent;
 class MPalette;
 class OverlappingUserPicturesWidget;
-class SvgIconWidget;
 class TextMessageWidgetNeeds;
 class ViewContext;
 
@@ -30,16 +31,25 @@ class ClickableTextMessageQuoteWidget : public ClickableWidgetBase {
   qint64 m_textMessageId;
 };
 
-class OpenDiscussionWidget : public ClickableWidgetBase {
+// The count of comments and the arrow are painted by the link itself, as a text label and an icon
+// widget in their places would paint them, and the unread-comments badge is made once a comment is
+// unread: a history shows a link under every message that has comments.
+class OpenDiscussionWidget : public ClickableWidgetBase, public PaintedLabelTexts {
   Q_OBJECT
 
  public:
   OpenDiscussionWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+  ~OpenDiscussionWidget() override;
 
   QSize minimumSizeHint() const override;
-  MLabel* label() const { return m_label; }
-  SvgIconWidget* arrow() const { return m_arrow; }
+  QString labelText() const { return m_label.text(); }
+  int labelContrastLevel() const { return m_labelContrastLevel; }
+  // Where the count is painted; empty before the first layout.
+  QRect labelGeometry() const { return m_label.place(); }
+  const PaintedSvgIcon& arrow() const { return m_arrow; }
+  QList<const PaintedLabelText*> paintedTexts() const override { return {&m_label}; }
   OverlappingUserPicturesWidget* pictures() const { return m_pictures; }
+  // Null while no comment has been unread.
   QWidget* unreadCommentsButton() const { return m_unreadCommentsButton; }
   MPalette* ownPalette() const { return m_palette; }
 
@@ -52,6 +62,7 @@ class OpenDiscussionWidget : public ClickableWidgetBase {
 
  private slots:
   void onEngineEvent(const EngineEvent& event);
+  void onModelEvent(const ModelEvent& event);
   void onClicked();
   void adjustPalette();
   void adjustColors();
@@ -59,11 +70,13 @@ class OpenDiscussionWidget : public ClickableWidgetBase {
  private:
   void layoutControls();
   void refresh();
+  bool makeUnreadCommentsButton();
 
   TextMessageWidgetNeeds* m_needs;
   QWidget* m_unreadCommentsButton = nullptr;
-  SvgIconWidget* m_arrow;
-  MLabel* m_label;
+  PaintedSvgIcon m_arrow;
+  PaintedLabelText m_label;
+  int m_labelContrastLevel = 0;
   OverlappingUserPicturesWidget* m_pictures;
   MPalette* m_palette;
 };
