@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QTextLayout>
 
+#include <memory>
+
 class QFont;
 class QPainter;
 class QRegion;
@@ -48,8 +50,13 @@ class PaintedLabelText {
   int fontHeight() const;
 
   QWidget* m_owner;
-  // Laid out when first measured or painted.
-  mutable QTextLayout m_layout;
+  // The text and its font, never laid out itself.
+  QTextLayout m_layout;
+  // The emoji font's ranges of the text.
+  QList<QTextLayout::FormatRange> m_formats;
+  // Laid out when first measured or painted, shared with the labels and painted texts of the same
+  // text, font and formats.
+  mutable std::shared_ptr<const QTextLayout> m_laidOutLayout;
   mutable QSize m_sizeHint = QSize(-1, -1);
   QRect m_place;
   int m_leastHeight = 0;

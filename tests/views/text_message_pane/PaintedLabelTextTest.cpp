@@ -12,13 +12,17 @@
 #include <QWidget>
 #include <QWidgetItemV2>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
 #include "views/text_message_widget/PaintedLabelText.h"
 #include "widgets/mlabel/MLabel.h"
+#include "widgets/mlabel/impl/LayoutPassCounter.h"
+#include "widgets/mlabel/impl/SharedTextLayouts.h"
 
 namespace {
 
@@ -177,5 +181,91 @@ TEST(PaintedLabelTextTest, WhatIsOnTheScreenFollowsEachChange) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     EXPECT_TRUE(onScreen() == owner.grab().toImage().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+// Texts of one text, font and emoji formats share one laid-out line. Whatever another text laid
+// out first, changes to or from, each measures and paints as a text laid out alone.
+TEST(PaintedLabelTextTest, ATextWhoseLineIsSharedMeasuresAndPaintsAsATextLaidOutAlone) {
+  struct Text {
+    QString text;
+    double fontScale;
+    bool bold = false;
+
+    bool operator==(const Text& other) const {
+      return text == other.text && fontScale == other.fontScale && bold == other.bold;
+    }
+  };
+  struct Case {
+    const char* name;
+    Text first;
+    Text second;
+    qreal ratio = 1.0;
+  };
+  const QString time = QStringLiteral("10:42 AM");
+  const QString name = QStringLiteral("Zo\u00EB Quelda-Markovi\u0107");
+  const QString emojiName = QStringLiteral("Dave \U0001F680\U0001F600 ops");
+  const QString rightToLeft = QStringLiteral("\u05D3\u05D5\u05D3 \u05DB\u05D4\u05DF");
+  const QString longName = QStringLiteral("Maximiliane Quelda-Markovi\u0107 von Oberhausen-Ehrenbreitstein");
+  const Case cases[] = {
+      {"one time", {time, 0.8}, {time, 0.8}},
+      {"one name", {name, 0.9}, {name, 0.9}},
+      {"one name with emoji, ratio 2", {emojiName, 0.9}, {emojiName, 0.9}, 2.0},
+      {"one right-to-left name", {rightToLeft, 0.9}, {rightToLeft, 0.9}},
+      {"one long name", {longName, 0.9}, {longName, 0.9}},
+      {"one name zoomed 200 %, ratio 2", {name, 1.8}, {name, 1.8}, 2.0},
+      {"a name and the same name zoomed", {name, 0.9}, {name, 1.8}},
+      {"a name and the same name in bold", {name, 0.9}, {name, 0.9, true}},
+      {"two times", {time, 0.8}, {QStringLiteral("10:43 AM"), 0.8}},
+      {"a name and the name with one emoji more", {emojiName, 0.9}, {emojiName + QStringLiteral("\U0001F600"), 0.9}},
+  };
+  const auto passes = [] { return mlabel_impl::LayoutPassCounter::passes(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto setUp = [](TextOwner* owner, const Text& text) {
+      owner->resize(560, 60);
+      QFont font = owner->font();
+      FontUtil::scaleFontSize(text.fontScale, &font);
+      font.setBold(text.bold);
+      owner->text.setFont(font);
+      owner->text.setText(text.text);
+    };
+    // In a cell of the text's own width and in a narrower one, which clips it.
+    const auto paintings = [&](TextOwner* owner) {
+      PaintedLabelTextItem item(&owner->text, Qt::AlignVCenter);
+      const QSize hint = item.sizeHint();
+      std::vector<QImage> images;
+      for (const QSize& size : {hint, QSize(std::max(0, hint.width() - 30), hint.height())}) {
+        item.setGeometry(QRect(QPoint(6, 4), size));
+        images.push_back(rendered(owner, c.ratio));
+      }
+      return images;
+    };
+
+    mlabel_impl::SharedTextLayouts::clear();
+    TextOwner alone;
+    setUp(&alone, c.second);
+    const QSize aloneHint = alone.text.sizeHint();
+    const std::vector<QImage> alonePaintings = paintings(&alone);
+    mlabel_impl::SharedTextLayouts::clear();
+
+    TextOwner first;
+    setUp(&first, c.first);
+    paintings(&first);
+    TextOwner second;
+    setUp(&second, c.second);
+    const long long before = passes();
+    EXPECT_EQ(second.text.sizeHint(), aloneHint);
+    EXPECT_EQ(passes() - before, c.first == c.second ? 0 : 1);
+    EXPECT_TRUE(paintings(&second) == alonePaintings);
+
+    // The first text turns into the second and then into another: the line the second holds
+    // stays as it is, and the first measures and paints as each text laid out alone.
+    setUp(&first, c.second);
+    EXPECT_EQ(first.text.sizeHint(), aloneHint);
+    EXPECT_TRUE(paintings(&first) == alonePaintings);
+    setUp(&first, {c.first.text + QStringLiteral(" (edited)"), c.first.fontScale});
+    EXPECT_NE(first.text.sizeHint(), aloneHint);
+    EXPECT_TRUE(paintings(&second) == alonePaintings);
   }
 }

@@ -11,19 +11,21 @@
 #include "look/EmojiUtil.h"
 #include "look/HslFilter.h"
 #include "look/MPalette.h"
-#include "widgets/mlabel/MLabelTextLayouter.h"
+#include "widgets/mlabel/SharedLabelLines.h"
 
 PaintedLabelText::PaintedLabelText(QWidget* owner) : m_owner(owner), m_layout(QString(), owner->font(), owner) {}
 
 bool PaintedLabelText::setText(const QString& text) {
   if (text == m_layout.text()) return false;
   m_layout.setText(text);
+  m_formats = EmojiUtil::createFormatRanges(&m_layout);
   invalidate();
   return true;
 }
 
 void PaintedLabelText::setFont(const QFont& font) {
   m_layout.setFont(font);
+  m_formats = EmojiUtil::createFormatRanges(&m_layout);
   m_leastHeight = fontHeight();
   invalidate();
 }
@@ -42,7 +44,7 @@ void PaintedLabelText::invalidate() {
 
 void PaintedLabelText::ensureLaidOut() const {
   if (m_laidOut) return;
-  MLabelTextLayouter(&m_layout, false, false, 0, 0, EmojiUtil::createFormatRanges(&m_layout)).layout();
+  m_laidOutLayout = sharedSingleLineLabelLayout(m_layout.text(), m_layout.font(), m_formats);
   m_laidOut = true;
 }
 
@@ -54,7 +56,7 @@ QSize PaintedLabelText::sizeHint() const {
     m_sizeHint = QSize(0, fontHeight());
   } else {
     ensureLaidOut();
-    const QRectF bounds = m_layout.boundingRect();
+    const QRectF bounds = m_laidOutLayout->boundingRect();
     m_sizeHint = QSize(int(std::ceil(bounds.width())), int(std::ceil(bounds.height())));
   }
   return m_sizeHint;
@@ -84,7 +86,7 @@ void PaintedLabelText::paint(QPainter* painter, const QRegion& region, int contr
     color.setAlpha(96);
   }
   painter->setPen(color);
-  m_layout.draw(painter, m_place.topLeft(), {}, m_place);
+  m_laidOutLayout->draw(painter, m_place.topLeft(), {}, m_place);
   painter->restore();
 }
 

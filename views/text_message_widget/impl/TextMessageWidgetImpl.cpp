@@ -288,11 +288,14 @@ TextMessageWidgetImplLayout::LayoutParams TextMessageWidgetImplLayout::getLayout
   params.pictureShown = (params.compact && !params.labelShown) ? false : isShown(m_picture);
   params.pictureSize = Util::userPictureSize(dpi, params.compact);
   QWidget* bubble = m_bubble->widget();
-  int insetLeft = bubble->contentsMargins().left();
-  int insetRight = bubble->contentsMargins().right();
+  // A widget's margins take in the window's safe area, which reading them looks up each time.
+  const QMargins bubbleMargins = bubble->contentsMargins();
+  int insetLeft = bubbleMargins.left();
+  int insetRight = bubbleMargins.right();
   if (QLayout* bubbleLayout = bubble->layout()) {
-    insetLeft += bubbleLayout->contentsMargins().left();
-    insetRight += bubbleLayout->contentsMargins().right();
+    const QMargins layoutMargins = bubbleLayout->contentsMargins();
+    insetLeft += layoutMargins.left();
+    insetRight += layoutMargins.right();
   }
   params.widget = dpi.dipToLogicalMargins(params.compact ? 8 : 10, params.labelShown ? 4 : 1, 10, 1);
   const auto labelMarginsAsWide = [&] {

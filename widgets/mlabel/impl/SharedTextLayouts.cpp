@@ -1,9 +1,12 @@
 #include "widgets/mlabel/impl/SharedTextLayouts.h"
 
 #include <QCache>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHashFunctions>
 
 #include "widgets/mlabel/MLabelTextLayouter.h"
+#include "widgets/mlabel/SharedLabelLines.h"
 
 namespace mlabel_impl {
 
@@ -50,3 +53,15 @@ std::shared_ptr<const QTextLayout> SharedTextLayouts::laidOut(const TextLayoutKe
 void SharedTextLayouts::clear() { store().clear(); }
 
 }  // namespace mlabel_impl
+
+std::shared_ptr<const QTextLayout> sharedSingleLineLabelLayout(const QString& text, const QFont& font,
+                                                               const QList<QTextLayout::FormatRange>& formats) {
+  // The key of a label of one line, no wrap and no line limit.
+  mlabel_impl::TextLayoutKey key;
+  key.text = text;
+  key.font = font;
+  key.fontDpi = QFontMetricsF(font).fontDpi();
+  key.formats = formats;
+  key.direction = QGuiApplication::layoutDirection();
+  return mlabel_impl::SharedTextLayouts::laidOut(key);
+}
