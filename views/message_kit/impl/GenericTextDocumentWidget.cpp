@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -470,7 +471,7 @@ void GenericTextDocumentWidget::drawContent(QPainter* painter) const {
   context.cursorPosition = -1;
   context.palette = palette();
   if (m_textColor.isValid()) context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_textColor));
-  const QRectF clip = painter->clipBoundingRect();
+  const QRectF clip = painter->hasClipping() || !m_paintBounds ? painter->clipBoundingRect() : *m_paintBounds;
   if (clip.width() > 0 && clip.height() > 0) context.clip = clip.translated(QPointF(mapToDoc(QPoint(0, 0))));
   for (const ExtraSelection& extra : m_extraSelections) {
     context.selections.append({extra.cursor, extra.format});
@@ -498,6 +499,14 @@ void GenericTextDocumentWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   painter.setFont(m_document->defaultFont());
   painter.setClipRect(event->rect());
+  // A region of one rectangle bounds the painter already: the clip set for it gives the bounds the
+  // document is drawn within and is dropped before drawing, as a clip set anew costs a clip of the
+  // window's height for the glyphs at its edges.
+  const QScopedValueRollback<std::optional<QRectF>> bounds(m_paintBounds);
+  if (event->region().rectCount() == 1) {
+    m_paintBounds = painter.clipBoundingRect();
+    painter.setClipping(false);
+  }
   drawContent(&painter);
 }
 
