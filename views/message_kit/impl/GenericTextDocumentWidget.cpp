@@ -48,6 +48,32 @@ QList<std::pair<int, int>> anchorRangesInColor(const QTextDocument* document, co
   return ranges;
 }
 
+// The palette a document is drawn in: the widget's with the text in the text colour given. The
+// documents of a history's bubbles take the few palettes and colours of their bubbles, and one
+// made for each pair spares the copy of a palette on every paint.
+QPalette documentPalette(const QPalette& widgetPalette, const QColor& textColor) {
+  if (!textColor.isValid()) return widgetPalette;
+  struct Entry {
+    QPalette widgetPalette;
+    QColor textColor;
+    QPalette palette;
+  };
+  static QList<Entry> made;
+  // Palettes equal in their brushes may be in different colour groups (a disabled widget's).
+  for (const Entry& entry : made) {
+    if (entry.textColor != textColor || entry.widgetPalette != widgetPalette) continue;
+    QPalette palette = entry.palette;
+    palette.setCurrentColorGroup(widgetPalette.currentColorGroup());
+    return palette;
+  }
+  QPalette palette = widgetPalette;
+  palette.setBrush(QPalette::All, QPalette::Text, QBrush(textColor));
+  // Old themes and colours give way.
+  if (made.size() >= 16) made.removeFirst();
+  made.append(Entry{widgetPalette, textColor, palette});
+  return palette;
+}
+
 }  // namespace
 
 namespace text_message_view_kit {
@@ -469,8 +495,7 @@ bool GenericTextDocumentWidget::hasHeightForWidth() const { return true; }
 void GenericTextDocumentWidget::drawContent(QPainter* painter) const {
   QAbstractTextDocumentLayout::PaintContext context;
   context.cursorPosition = -1;
-  context.palette = palette();
-  if (m_textColor.isValid()) context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_textColor));
+  context.palette = documentPalette(palette(), m_textColor);
   const QRectF clip = painter->hasClipping() || !m_paintBounds ? painter->clipBoundingRect() : *m_paintBounds;
   if (clip.width() > 0 && clip.height() > 0) context.clip = clip.translated(QPointF(mapToDoc(QPoint(0, 0))));
   for (const ExtraSelection& extra : m_extraSelections) {
