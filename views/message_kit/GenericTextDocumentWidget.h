@@ -148,6 +148,8 @@ class GenericTextDocumentWidget : public QWidget {
   QList<GenericTextDocumentWidget::ExtraSelection> m_extraSelections;
   QColor m_textColor;
   QColor m_linksColor;
+  // While a paint event draws without the clip of its one rectangle: that clip's bounds.
+  std::optional<QRectF> m_paintBounds;
   bool m_glyphsCacheEnabled = false;
   bool m_firstLayoutDeferred = false;
 };

@@ -40,8 +40,9 @@ class PaintedLabelText {
   QRect place() const { return m_place; }
   void setPlace(const QRect& place);
 
-  // Paints within the place and the region (the owner's paint event's) in the palette's text
-  // colour of the contrast level, greyed out while the owner is disabled.
+  // Paints within the place and the region (the owner's paint event's, which bounds the painter
+  // already) in the palette's text colour of the contrast level, greyed out while the owner is
+  // disabled.
   void paint(QPainter* painter, const QRegion& region, int contrastLevel);
 
  private:

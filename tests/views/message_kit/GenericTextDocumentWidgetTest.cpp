@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextDocumentLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -222,6 +223,108 @@ TEST(GenericTextDocumentWidgetTest, EmoticonObjectsAreNoImagesAndColoursAndFonts
   EXPECT_TRUE(widget.document()->begin().layout()->cacheEnabled());
   widget.setText("a new block\nand another");
   EXPECT_TRUE(widget.document()->lastBlock().layout()->cacheEnabled());
+}
+
+// What a document widget painted before it shared palettes and left the clip of a one-rectangle
+// region to the painter: its palette copied and given the text colour, and the clip of the paint's
+// bounds. Painted in a paint event of its own, under the same clip of the painter's.
+class FormerlyPaintedDocument : public QWidget {
+ public:
+  FormerlyPaintedDocument(GenericTextDocumentWidget* shown, const QTextCursor& selection)
+      : m_shown(shown), m_selection(selection) {
+    resize(shown->size());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setFont(m_shown->document()->defaultFont());
+    painter.setClipRect(event->rect());
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.cursorPosition = -1;
+    context.palette = m_shown->palette();
+    if (m_shown->textColor().isValid())
+      context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_shown->textColor()));
+    const QPoint origin = m_shown->contentsRect().topLeft();
+    context.clip = painter.clipBoundingRect().translated(-origin);
+    if (m_selection.hasSelection()) {
+      QTextCharFormat own;
+      own.setBackground(m_shown->palette().brush(QPalette::Active, QPalette::Highlight));
+      own.setForeground(m_shown->palette().brush(QPalette::Active, QPalette::HighlightedText));
+      context.selections.append({m_selection, own});
+    }
+    painter.translate(origin);
+    m_shown->document()->documentLayout()->draw(&painter, context);
+  }
+
+ private:
+  GenericTextDocumentWidget* m_shown;
+  QTextCursor m_selection;
+};
+
+QImage renderedAt(QWidget* widget, double ratio, const QRect& rect) {
+  QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(QColor(0xd0, 0x70, 0x40));
+  widget->render(&image, QPoint(), QRegion(rect), QWidget::RenderFlags());
+  return image;
+}
+
+// Documents of equal palettes and text colours share what they are drawn in; each paints as it
+// painted with a palette of its own: in light and dark, in every colour given and none, disabled,
+// selected, right to left, at ratios 1, 1.5 and 2, whole and in part.
+TEST(GenericTextDocumentWidgetTest, EachDocumentPaintsInItsPaletteAndTextColourAsWithAPaletteOfItsOwn) {
+  struct Case {
+    const char* name;
+    bool dark;
+    QColor textColor;
+    bool disabled = false;
+    bool selected = false;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    double ratio = 1.0;
+    bool part = false;
+  };
+  const Case cases[] = {
+      {"light, own colour", false, QColor()},
+      {"light, green", false, QColor(0, 160, 0)},
+      {"light, red", false, QColor(200, 0, 0)},
+      {"dark, green", true, QColor(0, 160, 0)},
+      {"light, green, disabled", false, QColor(0, 160, 0), true},
+      {"light, green, selected", false, QColor(0, 160, 0), false, true},
+      {"dark, red, selected, right to left", true, QColor(200, 0, 0), false, true, Qt::RightToLeft},
+      {"light, green, ratio 1.5", false, QColor(0, 160, 0), false, false, Qt::LeftToRight, 1.5},
+      {"dark, red, selected, ratio 2", true, QColor(200, 0, 0), false, true, Qt::LeftToRight, 2.0},
+      {"light, green, in part, ratio 1.5", false, QColor(0, 160, 0), false, true, Qt::LeftToRight, 1.5, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MPalette palette;
+    if (c.dark) palette.setDarkColors(QColor(0x808080));
+    QWidget host;
+    palette.setInstanceOn(&host);
+    host.setPalette(palette.qpalette());
+    host.setLayoutDirection(c.direction);
+    // Two documents in one palette, painted in turn, share what they are drawn in.
+    for (int copy = 0; copy < 2; ++copy) {
+      GenericTextDocumentWidget widget(&host);
+      widget.setContentsMargins(4, 3, 5, 2);
+      widget.setEnabled(!c.disabled);
+      widget.resize(260, 90);
+      widget.setText(LongText + " https://example.com/page");
+      widget.setTextColor(c.textColor);
+      QTextCursor selection(widget.document());
+      if (c.selected) {
+        widget.select(10, 30);
+        selection.setPosition(10);
+        selection.setPosition(40, QTextCursor::KeepAnchor);
+      }
+      const QRect rect = c.part ? QRect(17, 9, 150, 41) : widget.rect();
+      const QImage painted = renderedAt(&widget, c.ratio, rect);
+      FormerlyPaintedDocument former(&widget, selection);
+      EXPECT_TRUE(painted == renderedAt(&former, c.ratio, rect)) << copy;
+    }
+  }
 }
 
 // Remembers what each paint event was asked to repaint.

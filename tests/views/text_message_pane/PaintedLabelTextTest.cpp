@@ -1,6 +1,7 @@
 // A text painted by its owner against the text label it stands for: the same size hints, the
 // same place for each rectangle a layout gives, and the same pixels, for the texts, fonts,
-// alignments, directions, palettes and ratios of a history's names and times.
+// alignments, directions, palettes and ratios of a history's names and times, in an owner larger
+// than the text and in one of the size of its cell.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -142,6 +143,15 @@ TEST(PaintedLabelTextTest, ItMeasuresPlacesAndPaintsAsATextLabelInTheSameLayoutC
         background.fill(QColor(0xd0, 0x70, 0x40));
         EXPECT_NE(painted, background) << "nothing painted to compare";
       }
+      // An owner the size of its cell, as a time label is, paints its text within its own bounds.
+      if (cell.x() < 0 || cell.y() < 0 || cell.isEmpty()) continue;
+      for (QWidget* widget : std::initializer_list<QWidget*>{owner.get(), labelParent.get()})
+        widget->resize(cell.size());
+      item.setGeometry(QRect(QPoint(0, 0), cell.size()));
+      labelItem.setGeometry(QRect(QPoint(0, 0), cell.size()));
+      ASSERT_EQ(owner->text.place(), label->geometry());
+      EXPECT_TRUE(rendered(owner.get(), c.ratio) == rendered(labelParent.get(), c.ratio)) << "in an owner of its size";
+      for (QWidget* widget : std::initializer_list<QWidget*>{owner.get(), labelParent.get()}) widget->resize(420, 90);
     }
   }
 }

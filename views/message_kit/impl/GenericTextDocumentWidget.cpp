@@ -5,6 +5,7 @@
 #include <QMetaMethod>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -45,6 +46,32 @@ QList<std::pair<int, int>> anchorRangesInColor(const QTextDocument* document, co
     }
   }
   return ranges;
+}
+
+// The palette a document is drawn in: the widget's with the text in the text colour given. The
+// documents of a history's bubbles take the few palettes and colours of their bubbles, and one
+// made for each pair spares the copy of a palette on every paint.
+QPalette documentPalette(const QPalette& widgetPalette, const QColor& textColor) {
+  if (!textColor.isValid()) return widgetPalette;
+  struct Entry {
+    QPalette widgetPalette;
+    QColor textColor;
+    QPalette palette;
+  };
+  static QList<Entry> made;
+  // Palettes equal in their brushes may be in different colour groups (a disabled widget's).
+  for (const Entry& entry : made) {
+    if (entry.textColor != textColor || entry.widgetPalette != widgetPalette) continue;
+    QPalette palette = entry.palette;
+    palette.setCurrentColorGroup(widgetPalette.currentColorGroup());
+    return palette;
+  }
+  QPalette palette = widgetPalette;
+  palette.setBrush(QPalette::All, QPalette::Text, QBrush(textColor));
+  // Old themes and colours give way.
+  if (made.size() >= 16) made.removeFirst();
+  made.append(Entry{widgetPalette, textColor, palette});
+  return palette;
 }
 
 }  // namespace
@@ -479,9 +506,8 @@ bool GenericTextDocumentWidget::hasHeightForWidth() const { return true; }
 void GenericTextDocumentWidget::drawContent(QPainter* painter) const {
   QAbstractTextDocumentLayout::PaintContext context;
   context.cursorPosition = -1;
-  context.palette = palette();
-  if (m_textColor.isValid()) context.palette.setBrush(QPalette::All, QPalette::Text, QBrush(m_textColor));
-  const QRectF clip = painter->clipBoundingRect();
+  context.palette = documentPalette(palette(), m_textColor);
+  const QRectF clip = painter->hasClipping() || !m_paintBounds ? painter->clipBoundingRect() : *m_paintBounds;
   if (clip.width() > 0 && clip.height() > 0) context.clip = clip.translated(QPointF(mapToDoc(QPoint(0, 0))));
   for (const ExtraSelection& extra : m_extraSelections) {
     context.selections.append({extra.cursor, extra.format});
@@ -509,6 +535,14 @@ void GenericTextDocumentWidget::paintEvent(QPaintEvent* event) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   painter.setFont(m_document->defaultFont());
   painter.setClipRect(event->rect());
+  // A region of one rectangle bounds the painter already: the clip set for it gives the bounds the
+  // document is drawn within and is dropped before drawing, as a clip set anew costs a clip of the
+  // window's height for the glyphs at its edges.
+  const QScopedValueRollback<std::optional<QRectF>> bounds(m_paintBounds);
+  if (event->region().rectCount() == 1) {
+    m_paintBounds = painter.clipBoundingRect();
+    painter.setClipping(false);
+  }
   drawContent(&painter);
 }
 

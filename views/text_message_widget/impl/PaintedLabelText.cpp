@@ -75,11 +75,13 @@ void PaintedLabelText::paint(QPainter* painter, const QRegion& region, int contr
   if (clip.isEmpty()) return;
   ensureLaidOut();
   painter->save();
-  // The glyphs stay inside the place, as they stayed inside a label of that size.
-  if (clip.rectCount() == 1)
-    painter->setClipRect(clip.boundingRect());
-  else
+  // The glyphs stay inside the place, as they stayed inside a label of that size. A region of one
+  // rectangle within the place (an owner no larger than its text) is the painter's clip already,
+  // and a clip set anew costs a clip of the window's height for the glyphs at its edges.
+  if (clip.rectCount() != 1)
     painter->setClipRegion(clip);
+  else if (clip != region)
+    painter->setClipRect(clip.boundingRect());
   QColor color = MPalette::instance(m_owner)->text(contrastLevel);
   if (!m_owner->isEnabled()) {
     HslFilter(0, -100, 0).apply(&color);

@@ -737,7 +737,8 @@ void TextMessageBubbleDrawer::paintEvent(QPaintEvent* event) {
   QPainter painter(m_bubble);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.setClipRect(event->rect());
+  // A region of one rectangle is the painter's clip already.
+  if (event->region().rectCount() != 1) painter.setClipRect(event->rect());
   m_drawData->templatePicture.paint(&painter, QRect(0, 0, m_bubble->width(), m_bubble->height()), targetMargins());
   // Only the frames are drawn smooth, and most bubbles have none.
   if (isMessageEditing() || isMessageAccented()) {

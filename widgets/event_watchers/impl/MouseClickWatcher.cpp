@@ -57,7 +57,9 @@ bool MouseClickWatcher::eventFilter(QObject* watched, QEvent* event) {
       updateOverlay();
       return true;
     case QEvent::Paint:
-      if (m_widget->isEnabled() && m_isAnimationEnabled) {
+      // A clear overlay, as every widget shows while neither hovered nor pressed, blends to nothing:
+      // a history paints a creator's picture with one on each message.
+      if (m_widget->isEnabled() && m_isAnimationEnabled && m_backgroundOverlayColor.alpha() > 0) {
         // Under the widget's own painting, which follows once the filter returns.
         QPainter painter(m_widget);
         painter.fillRect(m_widget->rect(), m_backgroundOverlayColor);
