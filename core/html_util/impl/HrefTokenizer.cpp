@@ -65,16 +65,41 @@ qsizetype earliestUrlStart(const QString& text, qsizetype from) {
 }
 
 // An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white
-// space) and its "@": the earliest start of one at or after from is this far before the first "@"
-// after from that follows such a character, or -1 when no "@" does. Only starts from there can
-// match (every "@" before it would have to end a local part), so the search, which tries every
-// position, starts there: most messages hold an "@" only in mentions, or near their end.
-constexpr qsizetype MaxEmailHeadLength = 7 + 64;
+// space) and its "@". Only the first "@" after from that follows such a character can end the
+// earliest one (every "@" before it would have to end a local part), and its local part lies in
+// the run of local-part characters right before that "@": the search, which tries every position,
+// starts at that run (or its "mailto:"), or -1 when no "@" qualifies. Most messages hold an "@"
+// only in mentions, or after a word of a few letters.
+constexpr qsizetype MaxLocalPartLength = 64;
+constexpr QLatin1String MailtoPrefix("mailto:");
+
+// At least every character the expression's local part takes ([\w._%+-] with Unicode
+// properties; either half of a pair, whose character may be a letter): taking more only starts the
+// search earlier.
+bool mayBeInLocalPart(QChar c) {
+  if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) return true;
+  switch (c.unicode()) {
+    case u'_':
+    case u'.':
+    case u'%':
+    case u'+':
+    case u'-':
+      return true;
+    default:
+      return c.category() == QChar::Punctuation_Connector;
+  }
+}
 
 qsizetype earliestEmailStart(const QString& text, qsizetype from) {
   for (qsizetype at = text.indexOf(QLatin1Char('@'), from); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
     const QChar before = at > from ? text.at(at - 1) : QChar(QChar::Space);
-    if (!before.isSpace() && before != QLatin1Char('@')) return std::max(from, at - MaxEmailHeadLength);
+    if (before.isSpace() || before == QLatin1Char('@')) continue;
+    qsizetype start = at;
+    while (start > from && at - start < MaxLocalPartLength && mayBeInLocalPart(text.at(start - 1))) --start;
+    if (start - from >= MailtoPrefix.size() &&
+        QStringView(text).sliced(start - MailtoPrefix.size(), MailtoPrefix.size()).compare(MailtoPrefix, Qt::CaseInsensitive) == 0)
+      start -= MailtoPrefix.size();
+    return start;
   }
   return -1;
 }
