@@ -3,6 +3,7 @@
 #include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -115,11 +116,9 @@ qsizetype whiteSpaceFrom(const QString& text, qsizetype from) {
 HrefTokenizer::HrefTokenizer()
     : m_urlStartRegExp(UrlStartRegExp), m_emailAddressRegExp(EmailAddressRegExp), m_htmlLinkRegExp(HtmlLinkRegExp) {}
 
-QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
+std::pair<QList<HrefToken>, QList<HrefToken>> HrefTokenizer::linkTokens(const QString& text) const {
   m_text = text;
-  if (m_text.isEmpty()) {
-    return {};
-  }
+  if (m_text.isEmpty()) return {};
   // Each search walks the whole text; one that cannot match (most messages hold no link at all)
   // is not started.
   QList<HrefToken> urlTokens =
@@ -131,7 +130,23 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
   removeIntersectingTokens(anchorTokens, &urlTokens);
   // A URL always wins over an e-mail address inside it ("http://user@host/").
   removeIntersectingTokens(urlTokens, &emailTokens);
+  return {std::move(urlTokens), std::move(emailTokens)};
+}
+
+QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
+  const auto [urlTokens, emailTokens] = linkTokens(text);
+  if (m_text.isEmpty()) return {};
   return makeResultingTokens(urlTokens, emailTokens);
+}
+
+QList<HrefToken> HrefTokenizer::links(const QString& text) const {
+  const auto [urlTokens, emailTokens] = linkTokens(text);
+  QList<HrefToken> result;
+  result.reserve(urlTokens.size() + emailTokens.size());
+  // An address before a URL at the same place, as tokenize() takes them.
+  std::merge(emailTokens.cbegin(), emailTokens.cend(), urlTokens.cbegin(), urlTokens.cend(), std::back_inserter(result),
+             [](const HrefToken& a, const HrefToken& b) { return a.startIndex() < b.startIndex(); });
+  return result;
 }
 
 QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) const {

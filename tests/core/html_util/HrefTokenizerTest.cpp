@@ -270,3 +270,27 @@ TEST(HrefTokenizer, EmailsFoundFromWhereTheyCanStartAreThoseOfASearchFromEveryPo
     }
   }
 }
+
+// links() is the links of tokenize(), in the same order, for every text of the table and for random
+// texts of links, addresses, anchors and what lies around them.
+TEST(HrefTokenizer, LinksAreTheLinkTokensOfTheWholeTokenization) {
+  const auto compare = [](const QString& text) {
+    HrefTokenizer tokenizer;
+    QList<HrefToken> expected = tokenizer.tokenize(text);
+    expected.removeIf([](const HrefToken& token) { return !token.isLink(); });
+    EXPECT_EQ(tokenizer.links(text), expected) << text.toStdString();
+  };
+  for (const Case& c : cases()) compare(c.input);
+  const QStringList pieces = {"http://h.x/p", "https://", "www.", "ww2.", "h.xy", "u@", "mailto:", "@", " ", "\n",
+                              "<a href='http://a.x'>", "</a>", "quelda:///room/7", "(", ")", ".", "x", "https://u@h.x"};
+  for (const quint32 seed : {1u, 2u, 3u}) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      const int count = random.bounded(0, 16);
+      for (int i = 0; i < count; ++i) text += pieces.at(random.bounded(int(pieces.size())));
+      SCOPED_TRACE(seed);
+      compare(text);
+    }
+  }
+}
