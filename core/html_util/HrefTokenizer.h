@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <utility>
+
 #include "core/html_util/HrefToken.h"
 
 class HrefTokenizer {
@@ -13,6 +15,8 @@ class HrefTokenizer {
 
   // Tokens in order, covering the whole text without gaps or overlaps; empty for an empty text.
   QList<HrefToken> tokenize(const QString& text) const;
+  // The links of tokenize() alone, in order: the ordinary text between them is not copied out.
+  QList<HrefToken> links(const QString& text) const;
 
   // Steps of tokenize(), working on the text of the current call.
   QList<HrefToken> findTokens(const QRegularExpression& regExp) const;
@@ -22,6 +26,9 @@ class HrefTokenizer {
                                        const QList<HrefToken>& emailTokens) const;
 
  private:
+  // The URL and e-mail tokens of the text, without those inside anchors or URLs.
+  std::pair<QList<HrefToken>, QList<HrefToken>> linkTokens(const QString& text) const;
+
   QRegularExpression m_urlStartRegExp;
   QRegularExpression m_emailAddressRegExp;
   QRegularExpression m_htmlLinkRegExp;

@@ -3,6 +3,7 @@
 #include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -65,16 +66,41 @@ qsizetype earliestUrlStart(const QString& text, qsizetype from) {
 }
 
 // An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white
-// space) and its "@": the earliest start of one at or after from is this far before the first "@"
-// after from that follows such a character, or -1 when no "@" does. Only starts from there can
-// match (every "@" before it would have to end a local part), so the search, which tries every
-// position, starts there: most messages hold an "@" only in mentions, or near their end.
-constexpr qsizetype MaxEmailHeadLength = 7 + 64;
+// space) and its "@". Only the first "@" after from that follows such a character can end the
+// earliest one (every "@" before it would have to end a local part), and its local part lies in
+// the run of local-part characters right before that "@": the search, which tries every position,
+// starts at that run (or its "mailto:"), or -1 when no "@" qualifies. Most messages hold an "@"
+// only in mentions, or after a word of a few letters.
+constexpr qsizetype MaxLocalPartLength = 64;
+constexpr QLatin1String MailtoPrefix("mailto:");
+
+// At least every character the expression's local part takes ([\w._%+-] with Unicode
+// properties; either half of a pair, whose character may be a letter): taking more only starts the
+// search earlier.
+bool mayBeInLocalPart(QChar c) {
+  if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) return true;
+  switch (c.unicode()) {
+    case u'_':
+    case u'.':
+    case u'%':
+    case u'+':
+    case u'-':
+      return true;
+    default:
+      return c.category() == QChar::Punctuation_Connector;
+  }
+}
 
 qsizetype earliestEmailStart(const QString& text, qsizetype from) {
   for (qsizetype at = text.indexOf(QLatin1Char('@'), from); at >= 0; at = text.indexOf(QLatin1Char('@'), at + 1)) {
     const QChar before = at > from ? text.at(at - 1) : QChar(QChar::Space);
-    if (!before.isSpace() && before != QLatin1Char('@')) return std::max(from, at - MaxEmailHeadLength);
+    if (before.isSpace() || before == QLatin1Char('@')) continue;
+    qsizetype start = at;
+    while (start > from && at - start < MaxLocalPartLength && mayBeInLocalPart(text.at(start - 1))) --start;
+    if (start - from >= MailtoPrefix.size() &&
+        QStringView(text).sliced(start - MailtoPrefix.size(), MailtoPrefix.size()).compare(MailtoPrefix, Qt::CaseInsensitive) == 0)
+      start -= MailtoPrefix.size();
+    return start;
   }
   return -1;
 }
@@ -90,11 +116,9 @@ qsizetype whiteSpaceFrom(const QString& text, qsizetype from) {
 HrefTokenizer::HrefTokenizer()
     : m_urlStartRegExp(UrlStartRegExp), m_emailAddressRegExp(EmailAddressRegExp), m_htmlLinkRegExp(HtmlLinkRegExp) {}
 
-QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
+std::pair<QList<HrefToken>, QList<HrefToken>> HrefTokenizer::linkTokens(const QString& text) const {
   m_text = text;
-  if (m_text.isEmpty()) {
-    return {};
-  }
+  if (m_text.isEmpty()) return {};
   // Each search walks the whole text; one that cannot match (most messages hold no link at all)
   // is not started.
   QList<HrefToken> urlTokens =
@@ -106,7 +130,23 @@ QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
   removeIntersectingTokens(anchorTokens, &urlTokens);
   // A URL always wins over an e-mail address inside it ("http://user@host/").
   removeIntersectingTokens(urlTokens, &emailTokens);
+  return {std::move(urlTokens), std::move(emailTokens)};
+}
+
+QList<HrefToken> HrefTokenizer::tokenize(const QString& text) const {
+  const auto [urlTokens, emailTokens] = linkTokens(text);
+  if (m_text.isEmpty()) return {};
   return makeResultingTokens(urlTokens, emailTokens);
+}
+
+QList<HrefToken> HrefTokenizer::links(const QString& text) const {
+  const auto [urlTokens, emailTokens] = linkTokens(text);
+  QList<HrefToken> result;
+  result.reserve(urlTokens.size() + emailTokens.size());
+  // An address before a URL at the same place, as tokenize() takes them.
+  std::merge(emailTokens.cbegin(), emailTokens.cend(), urlTokens.cbegin(), urlTokens.cend(), std::back_inserter(result),
+             [](const HrefToken& a, const HrefToken& b) { return a.startIndex() < b.startIndex(); });
+  return result;
 }
 
 QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) const {

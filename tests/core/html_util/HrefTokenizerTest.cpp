@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include "core/html_util/HrefTokenizer.h"
@@ -213,4 +215,82 @@ TEST(HrefTokenizer, RemoveIntersectingTokensWalksBothLists) {
   QList<int> starts;
   for (const HrefToken& token : tokens) starts << token.startIndex();
   EXPECT_EQ(starts, (QList<int>{0, 6, 19, 30}));
+}
+
+// The search for e-mail addresses starts where the earliest could begin. The same expression with an
+// option that changes none of its matches is searched from every position: both must find the same
+// addresses, at the same places, in texts of every kind of local part, prefix and neighbour.
+TEST(HrefTokenizer, EmailsFoundFromWhereTheyCanStartAreThoseOfASearchFromEveryPosition) {
+  const QRegularExpression email(QStringLiteral("\\b(mailto:)?[\\w._%+-]{1,64}@[\\w.-]+\\.[\\w]{1,16}\\b"),
+                                 QRegularExpression::CaseInsensitiveOption |
+                                     QRegularExpression::UseUnicodePropertiesOption);
+  QRegularExpression everyPosition = email;
+  everyPosition.setPatternOptions(email.patternOptions() | QRegularExpression::DotMatchesEverythingOption);
+  const auto compare = [&](const QString& text) {
+    HrefTokenizer tokenizer;
+    tokenizer.tokenize(text);
+    const QList<HrefToken> found = tokenizer.findTokens(email);
+    const QList<HrefToken> reference = tokenizer.findTokens(everyPosition);
+    ASSERT_EQ(found.size(), reference.size()) << text.toStdString();
+    for (qsizetype i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].startIndex(), reference[i].startIndex()) << text.toStdString();
+      EXPECT_EQ(found[i].text(), reference[i].text()) << text.toStdString();
+    }
+  };
+  const QString bold = QString::fromUcs4(U"\U0001D400");  // a letter outside the basic plane
+  const QStringList table = {
+      "mail ann@example.com",
+      "Mailto:ann@example.com and MAILTO:bob@h.xy",
+      "xmailto:u@h.xy",
+      "mailto:" + QString(64, 'u') + "@h.x",
+      "mailto:" + QString(65, 'u') + "@h.x",
+      QString(70, 'u') + "@h.x " + QString(3, 'v') + "@h.y",
+      "a!@b.cd then z@h.xx",
+      "@ann @@all @u@h.x",
+      "..%+-_u@h.x",
+      QString::fromUtf8("caf\u00e9@h.x j\u0301os\u00e9@h.x \u00f1@h.x"),
+      bold + bold + "@h.x " + QString(40, 'u') + bold + QString(30, 'u') + "@h.x",
+      "u\u203fv@h.x",  // a connector other than "_"
+      QString("x") + QChar(0xD800) + "u@h.x",
+      "http://u@h.x/ www.v@w.x",
+  };
+  for (const QString& text : table) compare(text);
+  // Random texts of the characters that matter around an address.
+  const QStringList pieces = {"u", "U", "@", ".", " ", "mailto:", "MAILTO:", "-", "+", "%", "_", "!", ":", "x1",
+                              QString::fromUtf8("\u00e9"), bold, QString(QChar(0xDC00)), "\u0301", "h.xy",
+                              QString(30, 'w')};
+  for (const quint32 seed : {1u, 2u, 3u}) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 400; ++round) {
+      QString text;
+      const int count = random.bounded(1, 24);
+      for (int i = 0; i < count; ++i) text += pieces.at(random.bounded(int(pieces.size())));
+      SCOPED_TRACE(seed);
+      compare(text);
+    }
+  }
+}
+
+// links() is the links of tokenize(), in the same order, for every text of the table and for random
+// texts of links, addresses, anchors and what lies around them.
+TEST(HrefTokenizer, LinksAreTheLinkTokensOfTheWholeTokenization) {
+  const auto compare = [](const QString& text) {
+    HrefTokenizer tokenizer;
+    QList<HrefToken> expected = tokenizer.tokenize(text);
+    expected.removeIf([](const HrefToken& token) { return !token.isLink(); });
+    EXPECT_EQ(tokenizer.links(text), expected) << text.toStdString();
+  };
+  for (const Case& c : cases()) compare(c.input);
+  const QStringList pieces = {"http://h.x/p", "https://", "www.", "ww2.", "h.xy", "u@", "mailto:", "@", " ", "\n",
+                              "<a href='http://a.x'>", "</a>", "quelda:///room/7", "(", ")", ".", "x", "https://u@h.x"};
+  for (const quint32 seed : {1u, 2u, 3u}) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 300; ++round) {
+      QString text;
+      const int count = random.bounded(0, 16);
+      for (int i = 0; i < count; ++i) text += pieces.at(random.bounded(int(pieces.size())));
+      SCOPED_TRACE(seed);
+      compare(text);
+    }
+  }
 }

@@ -313,16 +313,15 @@ void TextDocumentBuilder::formatLinks(const TextMarkupType& markup, QTextDocumen
 }
 
 void TextDocumentBuilder::formatLinksInPlainText(QTextDocument* document) const {
-  const QList<HrefToken> tokens = HrefTokenizer().tokenize(document->toPlainText());
-  // The tokens cover all the text: most messages hold no link, and need no format or cursor.
-  if (std::none_of(tokens.cbegin(), tokens.cend(), [](const HrefToken& token) { return token.isLink(); })) return;
+  const QList<HrefToken> links = HrefTokenizer().links(document->toPlainText());
+  // Most messages hold no link, and need no format or cursor.
+  if (links.isEmpty()) return;
   QTextCharFormat linkFormat;
   linkFormat.setAnchor(true);
   linkFormat.setForeground(MPalette::instance(m_widget)->link());
   linkFormat.setUnderlineStyle(QTextCharFormat::SingleUnderline);
   QTextCursor cursor(document);
-  for (HrefToken token : tokens) {
-    if (!token.isLink()) continue;
+  for (HrefToken token : links) {
     EntityUrl::processQueldaUrlInHrefToken(&token);
     linkFormat.setAnchorHref(token.toUrl().toString());
     cursor.setPosition(token.startIndex());
