@@ -11,6 +11,7 @@
 // then the model, then the network. It is the parent of the per-profile singletons of the view
 // layer (perContextInstance()). GUI thread only.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -128,4 +129,24 @@ class ViewContext : public QObject {
   AppContext* m_appContext;
   CoreActions* m_coreActions = nullptr;
   MenuMaker* m_menuMaker = nullptr;
+};
+
+// The per-profile object of class T that ViewContext::perContextInstance() gave last, kept with
+// its context, for the singletons asked for again and again in a row (every message widget of a
+// history asks): the search tries every child of the context. The object goes with its context
+// and the kept pointer with it, so a context made where a gone one stood finds its own.
+template <typename T>
+class LastPerContextInstance {
+ public:
+  template <typename Create>
+  T* get(ViewContext* viewContext, const QString& objectName, Create create) {
+    if (m_found && m_viewContext == viewContext) return m_found;
+    m_found = viewContext->perContextInstance<T>(objectName, create);
+    m_viewContext = viewContext;
+    return m_found;
+  }
+
+ private:
+  ViewContext* m_viewContext = nullptr;
+  QPointer<T> m_found;
 };

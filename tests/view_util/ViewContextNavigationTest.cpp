@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <new>
+
 #include "ViewContextFixture.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/TextMessageEngine.h"
@@ -329,6 +331,54 @@ TEST_F(ViewContextNavigationTest, PerProfileSingletonsAreFoundAmongTheContextsCh
   EXPECT_EQ(singleton->objectName(), QStringLiteral("ProfileSingleton"));
   EXPECT_EQ(singleton->parent(), viewContext());
   EXPECT_EQ(ProfileSingleton::instance(viewContext()), singleton);
+}
+
+// One asked for again and again in a row, as every message widget of a history asks for some.
+class KeptProfileSingleton : public QObject {
+ public:
+  using QObject::QObject;
+  static KeptProfileSingleton* instance(ViewContext* viewContext) {
+    static LastPerContextInstance<KeptProfileSingleton> last;
+    static const QString name = ViewContext::perContextInstanceName(Q_FUNC_INFO);
+    return last.get(viewContext, name, [](ViewContext* parent) { return new KeptProfileSingleton(parent); });
+  }
+};
+
+TEST_F(ViewContextNavigationTest, AKeptSingletonIsTheOneOfTheContextAskingWhicheverAskedBefore) {
+  ViewContext other(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  KeptProfileSingleton* mine = KeptProfileSingleton::instance(viewContext());
+  KeptProfileSingleton* others = KeptProfileSingleton::instance(&other);
+  ASSERT_NE(mine, others);
+  EXPECT_EQ(mine->parent(), viewContext());
+  EXPECT_EQ(others->parent(), &other);
+  const struct {
+    ViewContext* context;
+    KeptProfileSingleton* expected;
+  } asks[] = {{viewContext(), mine}, {viewContext(), mine}, {&other, others}, {&other, others}, {viewContext(), mine}};
+  for (const auto& ask : asks) EXPECT_EQ(KeptProfileSingleton::instance(ask.context), ask.expected);
+
+  // One deleted while its context lives is made again, once.
+  delete others;
+  KeptProfileSingleton* remade = KeptProfileSingleton::instance(&other);
+  ASSERT_NE(remade, nullptr);
+  EXPECT_EQ(remade->parent(), &other);
+  EXPECT_EQ(other.findChildren<KeptProfileSingleton*>().size(), 1);
+  EXPECT_EQ(KeptProfileSingleton::instance(&other), remade);
+
+  // A context made where the one asked last stood finds its own.
+  alignas(ViewContext) unsigned char place[sizeof(ViewContext)];
+  auto* first = new (place) ViewContext(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  QPointer<KeptProfileSingleton> firstsOwn = KeptProfileSingleton::instance(first);
+  first->~ViewContext();
+  ASSERT_TRUE(firstsOwn.isNull());
+  auto* second = new (place) ViewContext(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
+  KeptProfileSingleton* secondsOwn = KeptProfileSingleton::instance(second);
+  ASSERT_NE(secondsOwn, nullptr);
+  EXPECT_EQ(secondsOwn->parent(), second);
+  EXPECT_EQ(KeptProfileSingleton::instance(second), secondsOwn);
+  second->~ViewContext();
+  EXPECT_EQ(KeptProfileSingleton::instance(viewContext()), mine);
 }
 
 TEST_F(ViewContextNavigationTest, TeardownDeletesControllerModelAndNetworkInThatOrderWhileRequestsWait) {

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPen>
-#include <QPointer>
 
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -64,17 +63,10 @@ void EntityAccentOverlay::paintEvent(QPaintEvent* event) {
 }  // namespace view_util_impl
 
 EntityAccents* EntityAccents::instance(ViewContext* viewContext) {
-  // Each message widget of a history asks, often twice, and finding the instance tries every
-  // child of the context: the last one found is kept. It goes with its context, and the pointer
-  // with it.
-  static ViewContext* lastContext = nullptr;
-  static QPointer<EntityAccents> last;
-  if (last && lastContext == viewContext) return last;
+  // Each message widget of a history asks, often twice.
+  static LastPerContextInstance<EntityAccents> last;
   static const QString objectName = ViewContext::perContextInstanceName(Q_FUNC_INFO);
-  last = viewContext->perContextInstance<EntityAccents>(
-      objectName, [](ViewContext* context) { return new EntityAccents(context); });
-  lastContext = viewContext;
-  return last;
+  return last.get(viewContext, objectName, [](ViewContext* context) { return new EntityAccents(context); });
 }
 
 EntityAccents::EntityAccents(ViewContext* viewContext) : QObject(viewContext), m_viewContext(viewContext) {}

@@ -28,6 +28,8 @@ class Util {
   // The message shown just before this one in the same thread; null for the first one and for the
   // top message of a discussion.
   static TextMessage previousTextMessage(const TextMessageWidgetNeeds* needs);
+  // The same, for the message of the needs already fetched.
+  static TextMessage previousTextMessage(const TextMessageWidgetNeeds* needs, const TextMessage& message);
   static bool isMyMessage(const TextMessageWidgetNeeds* needs);
   static bool isAfterOwnMessage(const TextMessageWidgetNeeds* needs);
   static qint64 roomId(const TextMessageWidgetNeeds* needs);

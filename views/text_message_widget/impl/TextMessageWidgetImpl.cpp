@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
+#include "engine/RoomEngine.h"
 #include "engine/UserEngine.h"
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
@@ -147,12 +148,16 @@ void TextMessageWidgetImpl::updateContent() {
 }
 
 TextMessageWidgetImpl::CreatorDetails TextMessageWidgetImpl::creatorDetails() const {
-  const Room room = Util::room(m_needs);
+  // The message is fetched once for all the details.
+  const TextMessage message = Util::textMessage(m_needs);
+  const Room room = Util::engine(m_needs)->roomEngine()->findRoomByRoomId(message.roomId());
   const bool isPrivate = room.isNull() || room.roomType() == RoomType::Private;
   CreatorDetails details;
   details.isMine = Util::isMyMessage(m_needs);
+  details.isStored = !message.isNull();
+  details.creatorUserId = message.userId();
   if (isPrivate) return details;
-  const bool showDetails = isCreatorDetailsToBeShown();
+  const bool showDetails = !Util::isSameAuthorAndDay(message, Util::previousTextMessage(m_needs, message));
   details.labelShown = showDetails;
   details.pictureColumnKept = !details.isMine;
   details.pictureShown = details.pictureColumnKept && showDetails;
@@ -165,13 +170,14 @@ void TextMessageWidgetImpl::makeCreatorParts(const CreatorDetails& details) {
   if (details.labelShown && !m_creatorName) {
     m_creatorName = std::make_unique<PaintedLabelText>(this);
     m_creatorName->setFont(creatorLabelFont(font()));
+    if (m_creatorUserId == -1 && details.isStored) m_creatorUserId = details.creatorUserId;
     updateCreatorName();
     // Renames of the author reach the name, and a theme switch its colour.
     connect(Util::engine(m_needs), &Engine::engineEvent, this, &TextMessageWidgetImpl::onEngineEvent);
     connect(MPalette::instance(this), &MPalette::changed, this, [this] { update(m_creatorName->place()); });
   }
   if (details.pictureColumnKept && !m_userPicture) {
-    m_userPicture = new TextMessageUserPictureWidget(m_needs, Util::textMessage(m_needs).userId(), this);
+    m_userPicture = new TextMessageUserPictureWidget(m_needs, details.creatorUserId, this);
     if (m_bubble) m_userPicture->stackUnder(m_bubble);
   }
 }

@@ -64,6 +64,9 @@ class TextMessageWidgetImpl : public TextMessageWidget, public PaintedLabelTexts
     bool pictureShown = false;
     // The picture's column is kept, the picture shown or not.
     bool pictureColumnKept = false;
+    bool isStored = false;
+    // As the null message has it when the message is not stored.
+    qint64 creatorUserId = 0;
   };
 
   CreatorDetails creatorDetails() const;

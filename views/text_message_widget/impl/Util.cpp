@@ -34,7 +34,10 @@ TextMessage Util::textMessage(const TextMessageWidgetNeeds* needs) {
 }
 
 TextMessage Util::previousTextMessage(const TextMessageWidgetNeeds* needs) {
-  const TextMessage message = textMessage(needs);
+  return previousTextMessage(needs, textMessage(needs));
+}
+
+TextMessage Util::previousTextMessage(const TextMessageWidgetNeeds* needs, const TextMessage& message) {
   if (message.isNull()) return TextMessage();
   TextMessageEngine* messages = engine(needs)->textMessageEngine();
   const DiscussionChart chart = messages->discussionChartByRoomId(message.roomId());

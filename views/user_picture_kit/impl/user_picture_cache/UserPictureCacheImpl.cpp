@@ -20,9 +20,10 @@ UserPictureCache* UserPictureCache::instance(ViewContext* viewContext) {
 namespace user_picture_cache_impl {
 
 UserPictureCacheImpl* UserPictureCacheImpl::instance(ViewContext* viewContext) {
+  // Every author's picture of a history asks when it is made and when it paints.
+  static LastPerContextInstance<UserPictureCacheImpl> last;
   static const QString objectName = ViewContext::perContextInstanceName(Q_FUNC_INFO);
-  return viewContext->perContextInstance<UserPictureCacheImpl>(
-      objectName, [](ViewContext* context) { return new UserPictureCacheImpl(context); });
+  return last.get(viewContext, objectName, [](ViewContext* context) { return new UserPictureCacheImpl(context); });
 }
 
 UserPictureCacheImpl::UserPictureCacheImpl(ViewContext* viewContext)
