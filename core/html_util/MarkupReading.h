@@ -7,9 +7,16 @@
 #include <QString>
 #include <QTextDocument>
 
+class QBrush;
+
 namespace markup_reading {
 
-void readHtml(QTextDocument* document, const QString& html);
-void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features);
+// Qt's readers give an anchor the application palette's link colour (and, reading HTML, an
+// underline). Given a link foreground, a document that is read without Qt's reader gets its
+// anchors in that foreground and underlined at once, as a display would format them afterwards,
+// which spares it a walk over the document: each returns whether that was done.
+bool readHtml(QTextDocument* document, const QString& html, const QBrush* linkForeground = nullptr);
+bool readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features,
+                  const QBrush* linkForeground = nullptr);
 
 }  // namespace markup_reading

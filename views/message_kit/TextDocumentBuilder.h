@@ -42,7 +42,9 @@ class TextDocumentBuilder {
   void setContent(TextDocument* document, const TextMessage& textMessage) const;
   // Every image ends up on a paragraph of its own and a link to its own source.
   static void displayImagesAsBlocks(QTextDocument* document);
-  void formatUserTags(QTextDocument* document, const QList<qint64>& userIds) const;
+  // Mentions are links without an underline, but where the link step would underline them.
+  bool mentionsUnderlined(const TextMarkupType& markup) const;
+  void formatUserTags(QTextDocument* document, const QList<qint64>& userIds, bool underlined = false) const;
   void formatLinks(const TextMarkupType& markup, QTextDocument* document) const;
   void formatLinksInPlainText(QTextDocument* document) const;
   void formatLinksInHtml(QTextDocument* document) const;

@@ -402,10 +402,12 @@ QTextCharFormat formatOf(FormatKey key, const QBrush& linkBrush, QStringView add
   return format;
 }
 
-void build(QTextDocument* document, const SubsetParser& parsed) {
+void build(QTextDocument* document, const SubsetParser& parsed, const QBrush* linkForeground) {
   // The formats of a message are few: each is made once, and the document keeps one of each.
   QVarLengthArray<std::pair<FormatKey, QTextCharFormat>, 8> formats;
-  const QBrush linkBrush = QGuiApplication::palette().link();
+  // An anchor's foreground and underline stand where Qt's reader sets them either way: merging
+  // another foreground and underline into them later changes their values alone.
+  const QBrush linkBrush = linkForeground != nullptr ? *linkForeground : QGuiApplication::palette().link();
   QVarLengthArray<QTextList*, 4> lists(parsed.orderedLists().size(), nullptr);
   QTextCursor cursor(document);
   cursor.beginEditBlock();
@@ -452,11 +454,11 @@ void build(QTextDocument* document, const SubsetParser& parsed) {
 
 }  // namespace
 
-bool readHtmlSubset(QTextDocument* document, const QString& html) {
+bool readHtmlSubset(QTextDocument* document, const QString& html, const QBrush* linkForeground) {
   if (!isPristine(document)) return false;
   SubsetParser parser(html);
   if (!parser.parse()) return false;
-  build(document, parser);
+  build(document, parser, linkForeground);
   return true;
 }
 

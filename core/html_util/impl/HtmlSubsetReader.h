@@ -9,11 +9,13 @@
 // text before it touches the document.
 #include <QString>
 
+class QBrush;
 class QTextDocument;
 
 namespace markup_reading_impl {
 
-// Whether the HTML was read; when it was not, the document is as it was.
-bool readHtmlSubset(QTextDocument* document, const QString& html);
+// Whether the HTML was read; when it was not, the document is as it was. Anchors get the link
+// foreground when one is given, the palette's link colour (as from Qt's reader) when not.
+bool readHtmlSubset(QTextDocument* document, const QString& html, const QBrush* linkForeground = nullptr);
 
 }  // namespace markup_reading_impl

@@ -240,15 +240,17 @@ class MarkdownParser {
 // thirds of the document's font size in points, in whole points.
 int blockMargin(const QTextDocument* document) { return document->defaultFont().pointSize() * 2 / 3; }
 
-void build(QTextDocument* document, const QString& markdown, const MarkdownParser& parsed) {
+void build(QTextDocument* document, const QString& markdown, const MarkdownParser& parsed,
+           const QBrush* linkForeground) {
   const int margin = blockMargin(document);
   QTextCharFormat plain;
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   QTextCharFormat italic;
   italic.setFontItalic(true);
-  const QBrush linkBrush = QGuiApplication::palette().link();
-  const auto formatOf = [&](const Run& run) {
+  const QBrush readerLinkBrush = QGuiApplication::palette().link();
+  // An anchor as Qt's reader makes it, or in the link look given.
+  const auto formatOf = [&](const Run& run, const QBrush* look) {
     switch (run.emphasis) {
       case Emphasis::Bold:
         return bold;
@@ -259,7 +261,9 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
         QTextCharFormat link;
         link.setAnchor(true);
         link.setAnchorHref(markdown.sliced(run.addressStart, run.addressLength));
-        link.setForeground(linkBrush);
+        link.setForeground(look != nullptr ? *look : readerLinkBrush);
+        // After them, where merging an underline in would add it.
+        if (look != nullptr) link.setUnderlineStyle(QTextCharFormat::SingleUnderline);
         return link;
       }
       case Emphasis::None:
@@ -278,11 +282,12 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
     blockFormat.setBottomMargin(margin);
     if (block.listItem) blockFormat.setIndent(0);
     // Qt's reader makes a paragraph when its first text comes, in that text's format; the first
-    // block is already there, and a list item is made with the list.
+    // block is already there, and a list item is made with the list. The paragraph keeps what Qt's
+    // reader gives a link even in the link look: formatting the link's text later leaves it so.
     if (index == 0)
       cursor.setBlockFormat(blockFormat);
     else
-      cursor.insertBlock(blockFormat, block.listItem ? plain : formatOf(parsed.runs().at(block.firstRun)));
+      cursor.insertBlock(blockFormat, block.listItem ? plain : formatOf(parsed.runs().at(block.firstRun), nullptr));
     if (!block.listItem) {
       list = nullptr;
     } else {
@@ -292,7 +297,7 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
       const Run& run = parsed.runs().at(r);
       // The document copies the text: a view of the parsed text is enough.
       const QString piece = QString::fromRawData(text.constData() + run.start, run.length);
-      cursor.insertText(piece, formatOf(run));
+      cursor.insertText(piece, formatOf(run, linkForeground));
     }
   }
   cursor.endEditBlock();
@@ -301,12 +306,12 @@ void build(QTextDocument* document, const QString& markdown, const MarkdownParse
 }  // namespace
 }  // namespace markdown_subset
 
-bool readMarkdownSubset(QTextDocument* document, const QString& markdown) {
+bool readMarkdownSubset(QTextDocument* document, const QString& markdown, const QBrush* linkForeground) {
   // A font sized in pixels has no size in points to take the margin from.
   if (!isPristine(document) || document->defaultFont().pointSize() <= 0) return false;
   markdown_subset::MarkdownParser parser(markdown);
   if (!parser.parse()) return false;
-  markdown_subset::build(document, markdown, parser);
+  markdown_subset::build(document, markdown, parser, linkForeground);
   return true;
 }
 

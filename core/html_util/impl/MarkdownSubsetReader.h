@@ -8,11 +8,14 @@
 // list) is left to Qt: it reads the whole text before it touches the document.
 #include <QString>
 
+class QBrush;
 class QTextDocument;
 
 namespace markup_reading_impl {
 
-// Whether the Markdown was read; when it was not, the document is as it was.
-bool readMarkdownSubset(QTextDocument* document, const QString& markdown);
+// Whether the Markdown was read; when it was not, the document is as it was. Given a link
+// foreground, anchors get it and an underline after what Qt's reader gives them (the palette's
+// link colour, no underline), as merging that look into them would leave them.
+bool readMarkdownSubset(QTextDocument* document, const QString& markdown, const QBrush* linkForeground = nullptr);
 
 }  // namespace markup_reading_impl

@@ -22,18 +22,22 @@ class EditBlock {
 
 }  // namespace
 
-void readHtml(QTextDocument* document, const QString& html) {
-  if (markup_reading_impl::readHtmlSubset(document, html)) return;
+bool readHtml(QTextDocument* document, const QString& html, const QBrush* linkForeground) {
+  if (markup_reading_impl::readHtmlSubset(document, html, linkForeground)) return linkForeground != nullptr;
   // QTextDocument::setHtml reads in an edit block of its own: a cursor for another would be one
   // more object made, and moved by every insertion, for every HTML message.
   document->setHtml(html);
+  return false;
 }
 
-void readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features) {
-  if (features == QTextDocument::MarkdownDialectGitHub && markup_reading_impl::readMarkdownSubset(document, markdown))
-    return;
+bool readMarkdown(QTextDocument* document, const QString& markdown, QTextDocument::MarkdownFeatures features,
+                  const QBrush* linkForeground) {
+  if (features == QTextDocument::MarkdownDialectGitHub &&
+      markup_reading_impl::readMarkdownSubset(document, markdown, linkForeground))
+    return linkForeground != nullptr;
   const EditBlock block(document);
   document->setMarkdown(markdown, features);
+  return false;
 }
 
 }  // namespace markup_reading

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRandomGenerator>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QWidget>
 
 #include <memory>
 #include <tuple>
 
 #include "MessageKitTestSupport.h"
+#include "core/html_util/MarkupReading.h"
+#include "engine/TextMessageUtil.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
 #include "support/LogCapture.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
+#include "tests/core/html_util/DocumentDescription.h"
 
 using text_message_view_kit::ImageBlockBreaksProperty;
 using text_message_view_kit::TextDocument;
@@ -172,6 +179,213 @@ TEST_F(TextDocumentBuilderTest, HtmlAndMarkdownAnchorsKeepTheirHrefAndOwnColour)
   EXPECT_EQ(site.anchorHref(), "https://c.example");
   EXPECT_EQ(site.foreground().color(), linkColor());
   EXPECT_FALSE(formatAt(document, int(mdText.indexOf("bold"))).isAnchor());
+}
+
+// HTML and Markdown of paragraphs and lists, emphasis, links and mentions (of known users and of
+// one not stored), at random; now and then a piece that only Qt's readers read.
+class RandomLinkMessage {
+ public:
+  explicit RandomLinkMessage(quint32 seed) : m_random(seed) {}
+
+  QString html() {
+    QString html;
+    for (int block = 1 + m_random.bounded(3); block > 0; --block) {
+      if (m_random.bounded(2)) {
+        html += QStringLiteral("<p>") + htmlInline(0) + QStringLiteral("</p>");
+        continue;
+      }
+      html += QStringLiteral("<ul>");
+      for (int item = 1 + m_random.bounded(3); item > 0; --item) html += QStringLiteral("<li>") + htmlInline(0) + QStringLiteral("</li>");
+      html += QStringLiteral("</ul>");
+    }
+    return html;
+  }
+
+  QString markdown() {
+    QString markdown;
+    for (int block = 1 + m_random.bounded(3); block > 0; --block) {
+      if (!markdown.isEmpty()) markdown += QStringLiteral("\n\n");
+      const bool list = m_random.bounded(2);
+      for (int line = 1 + m_random.bounded(2); line > 0; --line) {
+        if (!markdown.isEmpty() && !markdown.endsWith(QLatin1Char('\n'))) markdown += QLatin1Char('\n');
+        markdown += (list ? QStringLiteral("- ") : QString()) + markdownLine();
+      }
+    }
+    return markdown;
+  }
+
+ private:
+  QString pick(std::initializer_list<const char*> choices) {
+    return QString::fromUtf8(*(choices.begin() + m_random.bounded(int(choices.size()))));
+  }
+
+  QString htmlInline(int depth) {
+    QString html = pick({"word", "@user#5", "Note"});
+    for (int piece = m_random.bounded(5); piece > 0; --piece) {
+      const int kind = m_random.bounded(12);
+      html += QLatin1Char(' ');
+      if (kind < 5) {
+        html += pick({"word", "@user#5", "@user#6", "@user#99", "x@user#6", "caf\xC3\xA9", "<br>", "a&amp;b"});
+      } else if (kind < 11 && depth < 3) {
+        const QString tag = pick({"a", "a", "a", "b", "i", "u", "s"});
+        const QString address = QStringLiteral(" href='https://x.example/%1'").arg(m_random.bounded(3));
+        html += QLatin1Char('<') + tag + (tag == QLatin1String("a") ? address : QString()) + QLatin1Char('>') +
+                htmlInline(depth + 1) + QStringLiteral("</") + tag + QLatin1Char('>');
+      } else {
+        html += pick({"<span>word</span>", "&nbsp;", "<font color='#ff0000'>red</font>"});
+      }
+    }
+    return html;
+  }
+
+  QString markdownLine() {
+    QString line = pick({"word", "@user#5", "Note", "[the page](https://x.example/1)", "**bold**"});
+    for (int piece = m_random.bounded(5); piece > 0; --piece) {
+      const int kind = m_random.bounded(12);
+      const QString words = pick({"word", "the page", "ask @user#5 there", "x @user#99 y", "caf\xC3\xA9"});
+      line += QLatin1Char(' ');
+      if (kind < 4) {
+        line += pick({"word", "@user#5", "@user#6", "@user#99", "it's", "ok."});
+      } else if (kind < 7) {
+        line += QLatin1Char('[') + words + QStringLiteral("](https://x.example/%1)").arg(m_random.bounded(3));
+      } else if (kind < 9) {
+        line += QStringLiteral("**") + words + QStringLiteral("**");
+      } else if (kind < 11) {
+        line += QLatin1Char('*') + pick({"word", "x"}) + QLatin1Char('*');
+      } else {
+        line += pick({"`code`", "_under_", "www.x.example"});
+      }
+    }
+    return line;
+  }
+
+  QRandomGenerator m_random;
+};
+
+// Anchors of HTML and Markdown that the builder reads straight into the document come in the look
+// of links at once; the document is exactly the one that read them in the reader's colour and then
+// walked the document for anchors in that colour to give them the look, after the mentions. With
+// the application's link colour that of the palette, that walk took the mentions for such anchors
+// too and underlined them; they still are.
+class LinkLookTest : public TextDocumentBuilderTest {
+ protected:
+  TextDocument* builtWithTheLinkWalk(const TextMessage& textMessage) {
+    const TextDocumentBuilder builder = displayBuilder();
+    TextDocument* document = builder.createDocument();
+    QList<qint64> userIds;
+    bool cut = false;
+    const QString text = TextMessageUtil(engine()).shownText(textMessage, &userIds, &cut);
+    if (textMessage.textMarkupType().value() == TextMarkupType::TextHtml)
+      markup_reading::readHtml(document, text);
+    else
+      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
+    QTextCursor edit(document);
+    edit.beginEditBlock();
+    builder.formatUserTags(document, userIds);
+    builder.formatLinksInHtml(document);
+    edit.endEditBlock();
+    return document;
+  }
+
+  // Whether the builder read the message straight into the document; fails the test where the
+  // document differs from the walk's.
+  bool expectAsTheLinkWalkMadeIt(const TextMessage& textMessage) {
+    SCOPED_TRACE(textMessage.text().toStdString());
+    const std::unique_ptr<TextDocument> built(displayBuilder().createMessageBodyTextDocument(textMessage));
+    const std::unique_ptr<TextDocument> walked(builtWithTheLinkWalk(textMessage));
+    EXPECT_EQ(document_description::describe(built.get()), document_description::describe(walked.get()));
+    EXPECT_TRUE(document_description::sameFragmentFormats(built.get(), walked.get()));
+    EXPECT_EQ(built->toHtml(), walked->toHtml());
+    const std::unique_ptr<TextDocument> probe(displayBuilder().createDocument());
+    const QBrush linkForeground(linkColor());
+    const QString text = TextMessageUtil(engine()).shownText(textMessage, nullptr, nullptr);
+    return textMessage.textMarkupType().value() == TextMarkupType::TextHtml
+               ? markup_reading::readHtml(probe.get(), text, &linkForeground)
+               : markup_reading::readMarkdown(probe.get(), text, QTextDocument::MarkdownDialectGitHub, &linkForeground);
+  }
+
+  // Runs the check with the application palette's link colour another than the builder's, then
+  // the same.
+  template <typename Check>
+  void inBothLinkColours(Check check) {
+    const QPalette original = QGuiApplication::palette();
+    ASSERT_NE(original.color(QPalette::Link), linkColor());
+    for (const bool same : {false, true}) {
+      SCOPED_TRACE(same ? "palette's link colour the builder's" : "palette's link colour another");
+      QPalette palette = original;
+      if (same) palette.setColor(QPalette::Link, linkColor());
+      QGuiApplication::setPalette(palette);
+      check(same);
+      QGuiApplication::setPalette(original);
+    }
+  }
+};
+
+TEST_F(LinkLookTest, AnchorsReadStraightLookAsTheLinkWalkMadeThem) {
+  struct Case {
+    TextMarkupType::Value markup;
+    QString stored;
+    bool readStraight;
+  };
+  const QList<Case> cases = {
+      {TextMarkupType::TextHtml, "<p>see <a href='https://x.example/1'>the page</a> now</p>", true},
+      {TextMarkupType::TextHtml, "<p><a href='https://x.example/1'>ask @user#5 there</a> and @user#6</p>", true},
+      {TextMarkupType::TextHtml,
+       "<p><b>Note</b> <a href='https://x.example/1'>@user#5</a></p><ul><li>@user#6 <i><a "
+       "href='mailto:ann@example.com'>mail</a></i></li><li>two</li></ul>",
+       true},
+      {TextMarkupType::TextHtml, "<u><a href='https://x.example/1'>under</a></u> <a href='https://x.example/2'><s>struck</s> @user#99</a>", true},
+      {TextMarkupType::TextHtml, "<a href='https://x.example/1'>@user#5</a><a href='https://x.example/1'>@user#6</a>", true},
+      {TextMarkupType::TextHtml, "<p>@user#5 and @user#6, no link</p>", true},
+      {TextMarkupType::TextHtml, "<p><span>x</span> <a href='https://x.example/1'>@user#5 y</a></p>", false},
+      {TextMarkupType::TextMarkdown, "see [the page](https://x.example/1) now", true},
+      {TextMarkupType::TextMarkdown, "[ask @user#5 there](https://x.example/1) and @user#6", true},
+      {TextMarkupType::TextMarkdown, "**Note** [a @user#5](https://x.example/1)\n\n- @user#6 [mail](https://x.example/2)\n- two", true},
+      {TextMarkupType::TextMarkdown, "[first](https://x.example/1) starts it\n\n[second @user#6](https://x.example/2)", true},
+      {TextMarkupType::TextMarkdown, "`code` [x @user#5](https://x.example/1)", false},
+  };
+  inBothLinkColours([&](bool) {
+    for (const Case& c : cases) {
+      EXPECT_EQ(expectAsTheLinkWalkMadeIt(message(c.stored, c.markup)), c.readStraight) << c.stored.toStdString();
+    }
+  });
+}
+
+TEST_F(LinkLookTest, MentionsInAnchorsAreUnderlinedOnlyInThePalettesLinkColour) {
+  const QList<std::pair<TextMarkupType::Value, QString>> messages = {
+      {TextMarkupType::TextHtml, "<p><a href='https://x.example/1'>ask @user#5 there</a></p>"},
+      {TextMarkupType::TextMarkdown, "[ask @user#5 there](https://x.example/1)"},
+  };
+  inBothLinkColours([&](bool same) {
+    for (const auto& [markup, stored] : messages) {
+      const std::unique_ptr<TextDocument> document(displayBuilder().createMessageBodyTextDocument(message(stored, markup)));
+      const QString text = document->toPlainText();
+      const QTextCharFormat mention = formatAt(document.get(), int(text.indexOf("@ann")));
+      EXPECT_EQ(mention.anchorHref(), "quelda:///user/5");
+      EXPECT_EQ(mention.underlineStyle(), same ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
+      const QTextCharFormat link = formatAt(document.get(), int(text.indexOf("ask")));
+      EXPECT_EQ(link.anchorHref(), "https://x.example/1");
+      EXPECT_EQ(link.foreground().color(), linkColor());
+      EXPECT_EQ(link.underlineStyle(), QTextCharFormat::SingleUnderline);
+    }
+  });
+}
+
+TEST_F(LinkLookTest, RandomAnchorsAndMentionsLookAsTheLinkWalkMadeThem) {
+  inBothLinkColours([&](bool same) {
+    for (const TextMarkupType::Value markup : {TextMarkupType::TextHtml, TextMarkupType::TextMarkdown}) {
+      RandomLinkMessage random(same ? 11 : 12);
+      int readStraight = 0;
+      constexpr int kMessages = 300;
+      for (int round = 0; round < kMessages && !HasFailure(); ++round) {
+        const QString stored = markup == TextMarkupType::TextHtml ? random.html() : random.markdown();
+        if (expectAsTheLinkWalkMadeIt(message(stored, markup))) ++readStraight;
+      }
+      // Both ways of reading are compared.
+      EXPECT_GT(readStraight, kMessages / 10) << int(markup);
+      EXPECT_LT(readStraight, kMessages * 9 / 10) << int(markup);
+    }
+  });
 }
 
 TEST_F(TextDocumentBuilderTest, ImagesGetParagraphsOfTheirOwnAndMarks) {

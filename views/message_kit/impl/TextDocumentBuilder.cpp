@@ -176,6 +176,7 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
   bool cut = false;
   const QString text = TextMessageUtil(m_engine).shownText(textMessage, &userIds, &cut);
   const TextMarkupType markup = textMessage.textMarkupType();
+  bool linksFormatted = false;
   switch (markup.value()) {
     case TextMarkupType::TextPlain:
     case TextMarkupType::TextCode:
@@ -183,11 +184,16 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
       insertPlainText(document, text);
       break;
     case TextMarkupType::TextHtml:
-      markup_reading::readHtml(document, text);
+    case TextMarkupType::TextMarkdown: {
+      // Anchors read straight into the document come in the look the link step gives them, and it
+      // need not walk the document for them.
+      const QBrush linkForeground = m_textOnly ? QBrush() : QBrush(MPalette::instance(m_widget)->link());
+      const QBrush* look = m_textOnly ? nullptr : &linkForeground;
+      linksFormatted = markup.value() == TextMarkupType::TextHtml
+                           ? markup_reading::readHtml(document, text, look)
+                           : markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub, look);
       break;
-    case TextMarkupType::TextMarkdown:
-      markup_reading::readMarkdown(document, text, QTextDocument::MarkdownDialectGitHub);
-      break;
+    }
     default:
       qCritical() << "Unexpected msg.properties().contentType():" << int(markup.value());
       return;
@@ -202,8 +208,8 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
     QTextCursor edit(document);
     edit.beginEditBlock();
     displayImagesAsBlocks(document);
-    formatUserTags(document, userIds);
-    formatLinks(markup, document);
+    formatUserTags(document, userIds, mentionsUnderlined(markup));
+    if (!linksFormatted) formatLinks(markup, document);
     edit.endEditBlock();
   }
   // A plain document holds the text it was given with its line breaks made paragraph breaks (or,
@@ -252,7 +258,16 @@ void TextDocumentBuilder::displayImagesAsBlocks(QTextDocument* document) {
   }
 }
 
-void TextDocumentBuilder::formatUserTags(QTextDocument* document, const QList<qint64>& userIds) const {
+bool TextDocumentBuilder::mentionsUnderlined(const TextMarkupType& markup) const {
+  if (markup.value() != TextMarkupType::TextHtml && markup.value() != TextMarkupType::TextMarkdown) return false;
+  // The link step of HTML and Markdown underlines every anchor in the reader's link colour, and a
+  // mention is an anchor in the link colour: where the two colours are one, it is underlined too.
+  const QColor readerLinkColor = QGuiApplication::palette().color(QPalette::Link);
+  return MPalette::instance(m_widget)->link() == readerLinkColor;
+}
+
+void TextDocumentBuilder::formatUserTags(QTextDocument* document, const QList<qint64>& userIds,
+                                         bool underlined) const {
   if (m_textOnly || userIds.isEmpty()) return;
   struct Mention {
     QString text;
@@ -268,7 +283,7 @@ void TextDocumentBuilder::formatUserTags(QTextDocument* document, const QList<qi
   QTextCharFormat mentionFormat;
   mentionFormat.setForeground(MPalette::instance(m_widget)->link());
   mentionFormat.setAnchor(true);
-  mentionFormat.setUnderlineStyle(QTextCharFormat::NoUnderline);
+  mentionFormat.setUnderlineStyle(underlined ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline);
   // Each paragraph's text once, matched as QTextDocument::find matches (case aside, a no-break
   // space as a space), which copies the whole paragraph again for every match it returns. Every
   // mention starts at an "@": only those places are compared. The users are taken in the order
