@@ -106,14 +106,6 @@ class ComposedDiscussionLink : public ClickableWidgetBase {
   MPalette* m_palette;
 };
 
-QImage renderedLink(QWidget* widget, qreal ratio) {
-  QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(QColor(0x30, 0x90, 0xc0));
-  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
-}
-
 }  // namespace
 
 class DiscussionLinkPicturePeerTest : public MessageWidgetPeerFixture {
@@ -205,13 +197,7 @@ TEST_F(DiscussionLinkPicturePeerTest, TheLinkLooksMeasuresAndReadsAsItsRowOfLabe
     EXPECT_EQ(link->arrow().place(), reference->arrow()->geometry());
     EXPECT_EQ(link->arrow().contrastLevel(), reference->arrow()->contrastLevel());
     EXPECT_EQ(screenReaderTexts(link), screenReaderTexts(reference));
-    const QImage painted = renderedLink(link, c.ratio);
-    const QImage expected = renderedLink(reference, c.ratio);
-    EXPECT_TRUE(painted == expected);
-    QImage background(expected.size(), expected.format());
-    background.setDevicePixelRatio(c.ratio);
-    background.fill(QColor(0x30, 0x90, 0xc0));
-    EXPECT_NE(expected, background) << "nothing painted to compare";
+    expectPaintedAsReference(renderedOnBackground(link, c.ratio), renderedOnBackground(reference, c.ratio));
     delete link;
     delete reference;
   }
@@ -233,7 +219,7 @@ TEST_F(DiscussionLinkPicturePeerTest, AShownLinkFollowsThemeAndLanguage) {
   view_util_test::nextTurns();
   stack->palette()->setDarkColors(QColor(0x808080));
   view_util_test::nextTurns();
-  EXPECT_TRUE(renderedLink(link, 1.0) == renderedLink(reference, 1.0)) << "dark";
+  EXPECT_TRUE(renderedOnBackground(link, 1.0) == renderedOnBackground(reference, 1.0)) << "dark";
 
   const Tr::LanguageId language = Tr::displayLanguage();
   const auto restore = qScopeGuard([&] {
@@ -247,7 +233,7 @@ TEST_F(DiscussionLinkPicturePeerTest, AShownLinkFollowsThemeAndLanguage) {
   }
   view_util_test::nextTurns();
   EXPECT_EQ(link->size(), reference->size());
-  EXPECT_TRUE(renderedLink(link, 1.0) == renderedLink(reference, 1.0)) << "Chinese";
+  EXPECT_TRUE(renderedOnBackground(link, 1.0) == renderedOnBackground(reference, 1.0)) << "Chinese";
 }
 
 // A link shown while nothing is unread has no badge; the first comment another member writes
@@ -274,7 +260,7 @@ TEST_F(DiscussionLinkPicturePeerTest, TheBadgeIsMadeWhenACommentBecomesUnread) {
   view_util_test::nextTurns();
   EXPECT_EQ(link->sizeHint(), fresh->sizeHint());
   EXPECT_EQ(link->unreadCommentsButton()->geometry(), fresh->unreadCommentsButton()->geometry());
-  EXPECT_TRUE(renderedLink(link, 1.0) == renderedLink(fresh, 1.0));
+  EXPECT_TRUE(renderedOnBackground(link, 1.0) == renderedOnBackground(fresh, 1.0));
 }
 
 }  // namespace message_widget_test

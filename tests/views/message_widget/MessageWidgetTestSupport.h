@@ -4,6 +4,10 @@
 // tests seed their messages before the peer starts and make a host object per message.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
 #include <memory>
 
 #include "engine/Engine.h"
@@ -112,5 +116,24 @@ class MessageWidgetPeerFixture : public ::testing::Test {
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<view_util_test::ViewContextStack> stack;
 };
+
+// A widget and its children painted over a colour of their own, so that what a part leaves
+// unpainted shows, at the pixel ratio given.
+inline QImage renderedOnBackground(QWidget* widget, qreal ratio) {
+  QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(QColor(0x30, 0x90, 0xc0));
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// The part painted exactly as its reference, and the reference painted something at all.
+inline void expectPaintedAsReference(const QImage& painted, const QImage& expected) {
+  EXPECT_TRUE(painted == expected);
+  QImage background(expected.size(), expected.format());
+  background.setDevicePixelRatio(expected.devicePixelRatio());
+  background.fill(QColor(0x30, 0x90, 0xc0));
+  EXPECT_NE(expected, background) << "nothing painted to compare";
+}
 
 }  // namespace message_widget_test

@@ -69,14 +69,6 @@ class ComposedTimeLabel : public ClickableWidgetBase {
   SvgIconWidget* m_pencil = nullptr;
 };
 
-QImage rendered(QWidget* widget, qreal ratio) {
-  QImage image((QSizeF(widget->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(QColor(0x30, 0x90, 0xc0));
-  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return image;
-}
-
 // The footer font of a bubble in a history zoomed by the factor.
 QFont footerFont(const QFont& messageFont, double zoom) {
   QFont font = messageFont;
@@ -184,13 +176,7 @@ TEST_F(TimeLabelPicturePeerTest, TheCollapsedLabelLooksAndMeasuresAsItsRowOfATex
       ASSERT_TRUE(label->editedIcon() && reference->pencil());
       EXPECT_EQ(label->editedIcon()->place(), reference->pencil()->geometry());
     }
-    const QImage painted = rendered(label, c.ratio);
-    const QImage expected = rendered(reference, c.ratio);
-    EXPECT_TRUE(painted == expected);
-    QImage background(expected.size(), expected.format());
-    background.setDevicePixelRatio(c.ratio);
-    background.fill(QColor(0x30, 0x90, 0xc0));
-    EXPECT_NE(expected, background) << "nothing painted to compare";
+    expectPaintedAsReference(renderedOnBackground(label, c.ratio), renderedOnBackground(reference, c.ratio));
     delete label;
     delete reference;
   }
@@ -236,7 +222,7 @@ TEST_F(TimeLabelPicturePeerTest, AShownLabelFollowsThemeAndLanguageAndReadsAsBef
     view_util_test::nextTurns();
     qApp->removeEventFilter(&watch);
     EXPECT_TRUE(repainted.contains(reference->text()->geometry())) << "time not repainted";
-    EXPECT_TRUE(rendered(label, 1.0) == rendered(reference, 1.0));
+    EXPECT_TRUE(renderedOnBackground(label, 1.0) == renderedOnBackground(reference, 1.0));
 
     const Tr::LanguageId language = Tr::displayLanguage();
     Tr::setDisplayLanguage(Tr::Chinese);
@@ -247,7 +233,7 @@ TEST_F(TimeLabelPicturePeerTest, AShownLabelFollowsThemeAndLanguageAndReadsAsBef
     view_util_test::nextTurns();
     Tr::setDisplayLanguage(language);
     EXPECT_EQ(label->size(), reference->size());
-    EXPECT_TRUE(rendered(label, 1.0) == rendered(reference, 1.0));
+    EXPECT_TRUE(renderedOnBackground(label, 1.0) == renderedOnBackground(reference, 1.0));
     stack->palette()->setLightColors(QColor(0x808080));
     delete label;
     delete reference;

@@ -11,6 +11,7 @@
 #include "look/EmojiUtil.h"
 #include "look/HslFilter.h"
 #include "look/MPalette.h"
+#include "views/text_message_widget/impl/PaintedItemPlace.h"
 #include "widgets/mlabel/SharedLabelLines.h"
 
 PaintedLabelText::PaintedLabelText(QWidget* owner) : m_owner(owner), m_layout(QString(), owner->font(), owner) {}
@@ -114,24 +115,6 @@ QSize PaintedLabelTextItem::maximumSize() const {
 
 void PaintedLabelTextItem::setGeometry(const QRect& rect) {
   if (isEmpty()) return;
-  QSize size = rect.size().boundedTo(maximumSize());
-  int y = rect.y();
-  if (alignment() & Qt::AlignVertical_Mask) {
-    size.setHeight(std::min(size.height(), sizeHint().height()));
-    if (alignment() & Qt::AlignBottom)
-      y += rect.height() - size.height();
-    else if (!(alignment() & Qt::AlignTop))
-      y += (rect.height() - size.height()) / 2;
-  }
-  int x = rect.x();
-  // As a widget, the text never starts left of or above its owner.
-  if (x < 0) {
-    size.rwidth() += x;
-    x = 0;
-  }
-  if (y < 0) {
-    size.rheight() += y;
-    y = 0;
-  }
-  m_text->setPlace(QRect(QPoint(x, y), size.expandedTo(QSize(0, m_text->leastHeight()))));
+  const QRect place = text_message_widget_impl::paintedItemPlace(rect, maximumSize(), sizeHint(), alignment());
+  m_text->setPlace(QRect(place.topLeft(), place.size().expandedTo(QSize(0, m_text->leastHeight()))));
 }

@@ -10,6 +10,7 @@
 #include "look/HslFilter.h"
 #include "look/ImageUtil.h"
 #include "look/MPalette.h"
+#include "views/text_message_widget/impl/PaintedItemPlace.h"
 
 void PaintedSvgIcon::setFixedSize(const QSize& size) {
   if (size == m_size && m_fixedSize) return;
@@ -102,26 +103,7 @@ QSize PaintedSvgIconItem::maximumSize() const {
 
 void PaintedSvgIconItem::setGeometry(const QRect& rect) {
   if (isEmpty()) return;
-  QSize size = rect.size().boundedTo(maximumSize());
-  int y = rect.y();
-  if (alignment() & Qt::AlignVertical_Mask) {
-    size.setHeight(std::min(size.height(), sizeHint().height()));
-    if (alignment() & Qt::AlignBottom)
-      y += rect.height() - size.height();
-    else if (!(alignment() & Qt::AlignTop))
-      y += (rect.height() - size.height()) / 2;
-  }
-  int x = rect.x();
-  // As a widget, the icon never starts left of or above its owner.
-  if (x < 0) {
-    size.rwidth() += x;
-    x = 0;
-  }
-  if (y < 0) {
-    size.rheight() += y;
-    y = 0;
-  }
+  const QRect place = text_message_widget_impl::paintedItemPlace(rect, maximumSize(), sizeHint(), alignment());
   // A widget of a fixed size keeps it whatever place it is given.
-  if (m_icon->isFixedSize()) size = m_icon->size();
-  m_icon->setPlace(QRect(QPoint(x, y), size));
+  m_icon->setPlace(m_icon->isFixedSize() ? QRect(place.topLeft(), m_icon->size()) : place);
 }
