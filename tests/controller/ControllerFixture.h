@@ -131,3 +131,16 @@ inline constexpr qint64 kCarol = 503;
 inline constexpr qint64 kTeamRoom = 601;
 inline constexpr qint64 kSideRoom = 602;
 inline const QString kPassword = QStringLiteral("Peer-Pa55word-4417");
+
+#ifdef QUELDA_HAS_PEER
+// A peer with the accounts of alice, bob and carol that answers the client's pings; the rooms are
+// each test's own.
+inline std::unique_ptr<ProtocolPeer> peerOfAliceBobAndCarol() {
+  auto peer = std::make_unique<ProtocolPeer>();
+  peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
+  peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+  peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
+  answerPingTimesRequests(*peer);
+  return peer;
+}
+#endif

@@ -39,11 +39,7 @@ namespace {
 class ControllerPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
-    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
-    answerPingTimesRequests(*peer);
+    peer = peerOfAliceBobAndCarol();
     PeerStore& store = peer->store();
     store.addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
     store.addRoom(kSideRoom, QStringLiteral("Side"), true, {kAlice, kCarol});

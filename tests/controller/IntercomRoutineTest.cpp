@@ -182,11 +182,7 @@ QueldaVideoFrame queldaFrameOf(const av_media_kit::VideoPacket& packet, VideoCod
 class IntercomRoutineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
-    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
-    answerPingTimesRequests(*peer);
+    peer = peerOfAliceBobAndCarol();
     peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
     peer->store().addRoom(kSideRoom, QStringLiteral("Side"), true, {kAlice, kCarol});
     ASSERT_TRUE(peer->start());

@@ -30,11 +30,7 @@ constexpr qint64 kCarolsRoom = 603;
 class FirstSyncStoredRowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
-    peer->addAccount(QStringLiteral("carol"), kPassword, kCarol);
-    answerPingTimesRequests(*peer);
+    peer = peerOfAliceBobAndCarol();
     PeerStore& store = peer->store();
     store.addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
     store.addRoom(kSideRoom, QStringLiteral("Side"), false, {kAlice, kBob, kCarol});
