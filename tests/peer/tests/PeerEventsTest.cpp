@@ -90,6 +90,10 @@ TEST_F(PeerEventsTest, PostedEditedAndDeletedMessagesReachEveryMemberTheAuthorIn
   EXPECT_EQ(record.textMessageType(), TextMessageType::Issue);
   EXPECT_EQ(record.textMarkupType(), TextMarkupType::TextMarkdown);
   EXPECT_EQ(record.text(), QStringLiteral("Hello **team**"));
+  // The author has read the own message from the moment it exists, and nobody else has.
+  const QMap<qint64, qint64> readers = record.properties().textMessageReadTimestamps().readUtcMillisByUserId();
+  EXPECT_EQ(readers.keys(), QList<qint64>{kAliceId});
+  EXPECT_EQ(readers.value(kAliceId), record.createdUtcMillis());
 
   // Bob is no author of it: refused, and nothing is announced.
   bobProbe->send(UpdateTextMessageRequest(Request::nextRequestId(), id, TextMessageType::Regular,
