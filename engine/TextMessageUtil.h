@@ -28,6 +28,10 @@ class TextMessageUtil {
   // stored), "@@" becomes "@". Appends the names' positions and the ids (then sorted, without
   // duplicates) to the lists given.
   QString convertUserTagsToUserNames(const QString& text, QList<int>* positions, QList<qint64>* userIds) const;
+  // The first position from `from` on (the text's size at the latest) where the text can be cut
+  // for the conversion above without cutting a tag or an "@@": converting the text before it gives
+  // the start of converting the whole text.
+  static qsizetype userTagSafeCut(const QString& text, qsizetype from);
   // The text of a message as the client shows it, before its markup is read: mention tags as user
   // names (their ids put in userIds, when given), held to the bounds of MarkupBounds for its
   // markup. cut, when given, tells whether the end of the stored text was left out. The history's

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include "core/html_util/MarkupBounds.h"
 #include "core/html_util/SafeTextDocument.h"
 #include "core/prime/FlatSet.h"
@@ -33,6 +35,12 @@ void appendUnescaped(QString* result, QStringView text) {
 
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
+// The characters a tag ("@user#" and digits) or an "@@" is made of.
+bool isUserTagCharacter(QChar c) {
+  static const QString tagCharacters = QStringLiteral("@user#0123456789");
+  return tagCharacters.contains(c);
+}
+
 // Mention tags turn into user names before the text is bounded; a stored text far longer than
 // the bounds keep is cut first, so that this costs no more than the bounds allow. The cut never
 // falls inside a tag ("@user#" and digits), which would name another user.
@@ -42,12 +50,11 @@ QString precutStoredText(const QString& stored, bool* cut) {
   if (!*cut)
     return stored;
   qsizetype end = limit;
-  static const QString tagCharacters = QStringLiteral("@user#0123456789");
   const qsizetype at = stored.lastIndexOf(QLatin1Char('@'), end - 1);
   if (at >= 0 && end - at <= 32) {
     bool insideTag = true;
     for (qsizetype i = at; i < end && insideTag; ++i)
-      insideTag = tagCharacters.contains(stored.at(i));
+      insideTag = isUserTagCharacter(stored.at(i));
     if (insideTag)
       end = at;
   }
@@ -151,6 +158,15 @@ QString TextMessageUtil::shownText(const TextMessage& textMessage, QList<qint64>
   if (cut != nullptr)
     *cut = precut || bounded.cut;
   return bounded.text;
+}
+
+qsizetype TextMessageUtil::userTagSafeCut(const QString& text, qsizetype from) {
+  // Every tag and "@@" lies within one run of tag characters, and the conversion looks no further
+  // than that run: a cut before any other character leaves each of them whole on one side.
+  qsizetype cut = std::clamp<qsizetype>(from, 0, text.size());
+  while (cut < text.size() && isUserTagCharacter(text.at(cut)))
+    ++cut;
+  return cut;
 }
 
 QString TextMessageUtil::textMessagePlainText(qint64 textMessageId, bool removeEmptyLines, bool simplifyWhiteSpace,

@@ -3,6 +3,8 @@
 // record once it would hold more than its capacity. Entries expire by count only, never by time.
 #include <QHash>
 
+#include <utility>
+
 namespace storage_cache_impl {
 
 template <typename T>
@@ -65,6 +67,21 @@ class ExpiringCache {
       return;
     unlink(entry);
     delete entry;
+  }
+
+  // Removes every entry whose record the predicate accepts; the order of the rest stays.
+  template <typename Predicate>
+  void removeIf(Predicate predicate) {
+    for (auto it = m_idToEntryHash.begin(); it != m_idToEntryHash.end();) {
+      ExpiringCacheEntry<T>* entry = it.value();
+      if (!predicate(std::as_const(entry->m_value))) {
+        ++it;
+        continue;
+      }
+      it = m_idToEntryHash.erase(it);
+      unlink(entry);
+      delete entry;
+    }
   }
 
   void clear() {

@@ -24,7 +24,8 @@ TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache*
       m_textMessageSummaryChecksumCache(this),
       m_userIdsByRoomIdCache(textMessageDao),
       m_discussionChartCache(textMessageDao),
-      m_issueChartCache(textMessageDao, storageCache) {
+      m_issueChartCache(textMessageDao, storageCache),
+      m_lastTopLevelTextMessageCache(textMessageDao) {
   m_textMessageHash.setNeighbourSource(
       [this](qint64 textMessageId) { return heldHistoryNeighbours(textMessageId); });
 }
@@ -136,7 +137,7 @@ TextMessage TextMessageCache::lastTextMessageByUserIdAndRoomId(qint64 userId, qi
 }
 
 TextMessage TextMessageCache::lastTopLevelTextMessageInRoom(qint64 roomId) {
-  return m_textMessageDao->lastTopLevelTextMessageInRoom(roomId);
+  return m_lastTopLevelTextMessageCache.lastTopLevelTextMessageInRoom(roomId);
 }
 
 TextMessageSet TextMessageCache::selectTextMessagesByRoomIdsAndTextMessageType(const FlatSet<qint64>& roomIds,
@@ -210,6 +211,7 @@ void TextMessageCache::setTextMessageReadTimestampsByTextMessageIds(const FlatSe
                                                                     qint64 userId, qint64 readUtcMillis) {
   m_textMessageDao->setTextMessageReadTimestampsByTextMessageIds(textMessageIds, userId, readUtcMillis);
   m_textMessageHash.clear();
+  m_lastTopLevelTextMessageCache.onReadTimestampsChanged(textMessageIds);
   m_unreadTextMessagesSummaryCache.removeAllTextMessageIds(userId, textMessageIds);
 }
 
@@ -218,6 +220,7 @@ FlatSet<qint64> TextMessageCache::setReadTimestampsForUnreadTextMessagesInRoom(q
   const FlatSet<qint64> markedIds =
       m_textMessageDao->setReadTimestampsForUnreadTextMessagesInRoom(roomId, userId, readUtcMillis);
   m_textMessageHash.clear();
+  m_lastTopLevelTextMessageCache.onReadTimestampsChanged(markedIds);
   m_unreadTextMessagesSummaryCache.removeTextMessageIdsByUserIdAndRoomId(userId, roomId);
   return markedIds;
 }
@@ -251,6 +254,7 @@ void TextMessageCache::clear() {
   m_userIdsByRoomIdCache.clear();
   m_discussionChartCache.clear();
   m_issueChartCache.clear();
+  m_lastTopLevelTextMessageCache.clear();
 }
 
 QString TextMessageCache::toString() const {
@@ -297,6 +301,7 @@ void TextMessageCache::notifyInserted(const TextMessage& textMessage) {
   m_userIdsByRoomIdCache.onTextMessageInserted(textMessage);
   m_discussionChartCache.onTextMessageInserted(textMessage);
   m_issueChartCache.onTextMessageInserted(textMessage);
+  m_lastTopLevelTextMessageCache.onTextMessageInserted(textMessage);
 }
 
 void TextMessageCache::notifyUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage) {
@@ -307,6 +312,7 @@ void TextMessageCache::notifyUpdated(const TextMessage& textMessage, const TextM
   m_userIdsByRoomIdCache.onTextMessageUpdated(textMessage, previousTextMessage);
   m_discussionChartCache.onTextMessageUpdated(textMessage, previousTextMessage);
   m_issueChartCache.onTextMessageUpdated(textMessage, previousTextMessage);
+  m_lastTopLevelTextMessageCache.onTextMessageUpdated(textMessage, previousTextMessage);
 }
 
 void TextMessageCache::notifyDeleted(const TextMessage& textMessage) {
@@ -317,6 +323,7 @@ void TextMessageCache::notifyDeleted(const TextMessage& textMessage) {
   m_userIdsByRoomIdCache.onTextMessageDeleted(textMessage);
   m_discussionChartCache.onTextMessageDeleted(textMessage);
   m_issueChartCache.onTextMessageDeleted(textMessage);
+  m_lastTopLevelTextMessageCache.onTextMessageDeleted(textMessage);
 }
 
 }  // namespace storage_cache_impl

@@ -1,8 +1,8 @@
 #pragma once
 // The text message table seen through memory: records from a bounded record cache; the
-// synchronisation maps and checksums, the unread summaries, the authors of each room and the
-// discussion and issue charts from caches of their own; paging, look-ups of the last message, id
-// lists and counts straight from the database. Every write goes to the database first and memory
+// synchronisation maps and checksums, the unread summaries, the authors of each room, each room's
+// latest top-level message and the discussion and issue charts from caches of their own; paging,
+// the other look-ups of a last message, id lists and counts straight from the database. Every write goes to the database first and memory
 // is then corrected from what the database holds afterwards.
 #include <QByteArray>
 #include <QString>
@@ -10,6 +10,7 @@
 #include "storage/TextMessageDao.h"
 #include "storage_cache/impl/DiscussionChartCache.h"
 #include "storage_cache/impl/IssueChartCache.h"
+#include "storage_cache/impl/LastTopLevelTextMessageCache.h"
 #include "storage_cache/impl/TextMessageHash.h"
 #include "storage_cache/impl/TextMessageIdToLastModifiedCache.h"
 #include "storage_cache/impl/TextMessageSummaryChecksumCache.h"
@@ -105,6 +106,7 @@ class TextMessageCache : public TextMessageDao {
   UserIdsByRoomIdCache m_userIdsByRoomIdCache;
   DiscussionChartCache m_discussionChartCache;
   IssueChartCache m_issueChartCache;
+  LastTopLevelTextMessageCache m_lastTopLevelTextMessageCache;
 };
 
 }  // namespace storage_cache_impl

@@ -90,6 +90,39 @@ TEST_F(TextMessageUtilTest, StoredMentionsShowNamesAndEscapedTextComesBack) {
   EXPECT_EQ(userIds, (QList<qint64>{5, 9}));
 }
 
+// A text cut where userTagSafeCut() says names the start of the whole text's names, from every
+// position of texts with tags, escapes and near-tags.
+TEST_F(TextMessageUtilTest, NamingATextCutSafelyGivesTheStartOfNamingItAll) {
+  const struct {
+    QString text;
+    qsizetype from;
+    qsizetype cut;
+  } cuts[] = {
+      {"ab @user#5 cd", 0, 0},    {"ab @user#5 cd", 3, 10}, {"ab @user#5 cd", 7, 10},
+      {"ab @user#5 cd", 10, 10},  {"ab @user#5", 4, 10},    {"a@@b", 2, 3},
+      {"@user#5", -3, 7},         {"ab", 5, 2},             {"", 0, 0},
+  };
+  for (const auto& c : cuts)
+    EXPECT_EQ(TextMessageUtil::userTagSafeCut(c.text, c.from), c.cut) << c.text.toStdString() << " from " << c.from;
+
+  const QStringList texts = {
+      "Hi @user#5 and @@bob", "@@@user#5 x", "@user#99 @user#6@user#5", "@user#99999999999999999999 @user#5",
+      "user#5 and @user# and @user#x", "@user#@user#5", "a@@b @@@ @user#5 @@@@user#7", "x@user#5x@user#6",
+      "@user#05٥@user#7", QString::fromUtf8("ð@user#5ð u @@"),
+  };
+  for (const QString& text : texts) {
+    const QString whole = util().convertUserTagsToUserNames(text, nullptr, nullptr);
+    for (qsizetype from = 0; from <= text.size(); ++from) {
+      const qsizetype cut = TextMessageUtil::userTagSafeCut(text, from);
+      ASSERT_GE(cut, from);
+      ASSERT_LE(cut, text.size());
+      const QString start = util().convertUserTagsToUserNames(text.left(cut), nullptr, nullptr);
+      EXPECT_TRUE(whole.startsWith(start)) << text.toStdString() << " cut at " << cut << ": "
+                                          << start.toStdString() << " / " << whole.toStdString();
+    }
+  }
+}
+
 TEST_F(TextMessageUtilTest, TypedTextSurvivesTheRoundTrip) {
   const QString typed = "Ping @ann, @zoë; @bob @@ x@y @user#5";
   EXPECT_EQ(util().convertUserTagsToUserNames(util().convertUserTagsToUserIds(typed, nullptr), nullptr, nullptr),

@@ -2,11 +2,13 @@
 // follow the room's name as the server changes it, and a private room shows the other member.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "DrawerPictures.h"
 #include "ViewContextFixture.h"
 #include "look/DpiInfo.h"
+#include "look/PainterUtil.h"
 #include "model_types/UserProperties.h"
 #include "support/Screenshot.h"
 #include "view_util/PlaceholderDrawer.h"
@@ -86,6 +88,86 @@ TEST_F(RoomPictureAndNamePeerTest, ThePictureFollowsTheRoomsNameSizeAndPadding) 
   expected.setDevicePixelRatio(ratio);
   EXPECT_EQ(picture->picture(), expected);
   writeScreenshot(stack->mainWindow(), QStringLiteral("room-picture-and-name-renamed"));
+}
+
+// Paints a given picture as the room's picture paints its own.
+class PaintedPicture : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QImage picture;
+
+ protected:
+  void paintEvent(QPaintEvent*) override { PainterUtil::drawImageInCenter(picture, this); }
+};
+
+// The picture the widget showed when it drew at every change: of the name, size, padding and
+// ratio as they are now.
+QImage drawnAtTheChange(const PublicRoomPictureWidget* widget, const QString& name) {
+  const double ratio = widget->devicePixelRatioF();
+  const DpiInfo dpiInfo(widget);
+  const int paddingX = dpiInfo.dipToLogicalX(widget->paddingInDip());
+  const int paddingY = dpiInfo.dipToLogicalY(widget->paddingInDip());
+  const QSize pixelSize(qRound(widget->width() * ratio - 2 * paddingX * ratio),
+                        qRound(widget->height() * ratio - 2 * paddingY * ratio));
+  if (pixelSize.width() < 0 || pixelSize.height() < 0)
+    return QImage();
+  QImage picture = PlaceholderDrawer::draw(name, pixelSize, QImage());
+  picture.setDevicePixelRatio(ratio);
+  return picture;
+}
+
+// The picture is drawn when it is painted, not at each change: whatever the changes since the last
+// paint, the next paint shows the picture that the last change would have drawn.
+TEST_F(RoomPictureAndNamePeerTest, EveryPaintShowsThePictureOfTheLastChange) {
+  auto* picture = new PublicRoomPictureWidget(kTeamRoom, stack->viewContext, stack->mainWidget());
+  auto* reference = new PaintedPicture(stack->mainWidget());
+  reference->show();
+  const auto rename = [&](const QString& name) {
+    peer->renameRoom(kTeamRoom, name);
+    ASSERT_TRUE(waitUntil([&] { return stack->model()->roomDisplayName(kTeamRoom) == name; }));
+  };
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } steps[] = {
+      {"shown",
+       [&] {
+         picture->setGeometry(20, 20, 48, 48);
+         picture->show();
+       }},
+      {"padded", [&] { picture->setPaddingInDip(4); }},
+      {"resized while hidden, then shown",
+       [&] {
+         picture->hide();
+         picture->resize(60, 40);
+         picture->show();
+       }},
+      {"renamed twice",
+       [&] {
+         rename("Release Crew");
+         rename("Night Shift");
+       }},
+      {"resized and padded before a paint",
+       [&] {
+         picture->resize(52, 52);
+         picture->setPaddingInDip(6);
+       }},
+      {"padded beyond its size", [&] { picture->setPaddingInDip(40); }},
+      {"renamed while too small", [&] { rename("Day Shift"); }},
+      {"back inside", [&] { picture->setPaddingInDip(4); }},
+      {"as small as its padding", [&] { picture->resize(8, 8); }},
+      {"grown again", [&] { picture->resize(44, 56); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.change();
+    const QImage expected = drawnAtTheChange(picture, stack->model()->roomDisplayName(kTeamRoom));
+    reference->setGeometry(picture->geometry());
+    reference->picture = expected;
+    // Painted first, so that the paint alone has to draw it.
+    EXPECT_EQ(picture->grab().toImage(), reference->grab().toImage());
+    EXPECT_EQ(picture->picture(), expected);
+  }
 }
 
 TEST_F(RoomPictureAndNamePeerTest, APrivateRoomIsNamedAfterTheOtherMember) {

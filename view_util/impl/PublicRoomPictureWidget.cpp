@@ -23,7 +23,15 @@ void PublicRoomPictureWidget::setPaddingInDip(int paddingInDip) {
   makePicture();
 }
 
-void PublicRoomPictureWidget::paintEvent(QPaintEvent*) { PainterUtil::drawImageInCenter(m_picture, this); }
+const QImage& PublicRoomPictureWidget::picture() const {
+  drawPendingPicture();
+  return m_picture;
+}
+
+void PublicRoomPictureWidget::paintEvent(QPaintEvent*) {
+  drawPendingPicture();
+  PainterUtil::drawImageInCenter(m_picture, this);
+}
 
 void PublicRoomPictureWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -44,11 +52,24 @@ void PublicRoomPictureWidget::makePicture() {
   const QSize pixelSize(qRound(width() * ratio - 2 * paddingX * ratio), qRound(height() * ratio - 2 * paddingY * ratio));
   if (pixelSize.width() < 0 || pixelSize.height() < 0) {
     m_picture = QImage();
+    m_drawnSource.reset();
+    m_pendingSource.reset();
     return;
   }
-  m_picture = PlaceholderDrawer::draw(m_viewContext->model()->roomDisplayName(m_roomId), pixelSize, QImage());
-  m_picture.setDevicePixelRatio(ratio);
+  // The name as it is now, as if the picture were drawn now.
+  m_pendingSource = PictureSource{m_viewContext->model()->roomDisplayName(m_roomId), pixelSize, ratio};
   update();
+}
+
+void PublicRoomPictureWidget::drawPendingPicture() const {
+  if (!m_pendingSource)
+    return;
+  if (m_pendingSource != m_drawnSource) {
+    m_picture = PlaceholderDrawer::draw(m_pendingSource->roomDisplayName, m_pendingSource->pixelSize, QImage());
+    m_picture.setDevicePixelRatio(m_pendingSource->ratio);
+    m_drawnSource = m_pendingSource;
+  }
+  m_pendingSource.reset();
 }
 
 #include "view_util/moc_PublicRoomPictureWidget.cpp"

@@ -21,6 +21,7 @@
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/TextMessageEngine.h"
+#include "engine/TextMessageUtil.h"
 #include "look/ColorUtil.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -63,6 +64,7 @@ namespace navigation_pane_peer_test {
 using navigation_pane_impl::CompactRoomItem;
 using navigation_pane_impl::CompactRoomItemWidget;
 using navigation_pane_impl::DateChangeNotifier;
+using navigation_pane_impl::LastTextMessageTextLabel;
 using navigation_pane_impl::LastTextMessageTimeLabel;
 using navigation_pane_impl::NavigationPaneConfig;
 using navigation_pane_impl::NavigationPaneImpl;
@@ -562,6 +564,40 @@ TEST_F(NavigationPanePeerTest, ACollapsedSectionKeepsItsTitleAndASearchShowsOnly
   EXPECT_EQ(pileContents().at(2), QStringLiteral("Private"));
   EXPECT_TRUE(roomWidget(kPinnedRoom)->nameLabel()->textHighlights().isEmpty());
   EXPECT_EQ(pile()->verticalOffset(), offsetBefore);
+}
+
+// The last message's line names the mentions only as far as its preview reaches: it must show what
+// naming the whole text shows, wherever the preview's end falls among tags, escapes and white space.
+TEST_F(NavigationPanePeerTest, TheLastMessagesPreviewNamesItsMentionsAsNamingTheWholeTextWould) {
+  const TextMessageUtil util(stack->engine());
+  const QString bob = QStringLiteral("@user#%1").arg(kBob);
+  const qsizetype reach = 4 * MarkupBounds::MaxPreviewLength;
+  const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {
+      {"empty", QString()},
+      {"short, with a mention and an escape", "Hi " + bob + " and @@carol"},
+      {"a tag across where naming starts to stop",
+       QString(reach - 3, QLatin1Char('a')) + bob + " rest " + QString(2000, QLatin1Char('b'))},
+      // Collapsed to a space and 315 letters, so that the name starts three characters before the
+      // preview's end; the first digit of the id is the last character before the first cut.
+      {"a tag across there, named inside the preview",
+       QString(reach - 315 - 7, QLatin1Char(' ')) + QString(315, QLatin1Char('a')) + bob + " rest"},
+      {"an escape there", QString(reach - 1, QLatin1Char('a')) + "@@" + QString(500, QLatin1Char('x'))},
+      {"digits from there to the end", QString(reach - 10, QLatin1Char('a')) + "@user#" + QString(3000, QLatin1Char('9'))},
+      {"a surrogate pair there", QString(reach - 1, QLatin1Char('a')) + emoji.repeated(400)},
+      {"white space that collapses past it", QString(5000, QLatin1Char(' ')) + bob + " says hi " + QString(400, QLatin1Char('c'))},
+      {"line breaks only", QString(10000, QLatin1Char('\n'))},
+      {"names shorter than their tags", (bob + "  ").repeated(1000)},
+      {"unknown users", QStringLiteral("@user#987654 ").repeated(500)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(LastTextMessageTextLabel::collapsedPreviewWithUserNames(c.text, util),
+              LastTextMessageTextLabel::collapsedPreview(util.convertUserTagsToUserNames(c.text, nullptr, nullptr)));
+  }
 }
 
 TEST_F(NavigationPanePeerTest, TimeLabelsTurnIntoDatesAtMidnight) {

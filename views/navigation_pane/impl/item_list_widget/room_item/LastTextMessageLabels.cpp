@@ -37,6 +37,28 @@ bool isSearchChangedEventOfRoom(const ModelEvent& event, qint64 roomId) {
          static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId == roomId;
 }
 
+// The start of the collapsed text that its preview shows and looks one character past: a last
+// message of megabytes costs what its preview shows. isFilled, when given, tells whether the text
+// went on past it.
+QString collapsedAsFarAsThePreviewReaches(const QString& text, bool* isFilled) {
+  const qsizetype enough = MarkupBounds::MaxPreviewLength + 1;
+  QString collapsed;
+  collapsed.reserve(std::min(text.size(), enough + 1));
+  bool inRun = false;
+  for (qsizetype i = 0; i < text.size() && collapsed.size() <= enough; ++i) {
+    if (text.at(i).isSpace()) {
+      if (inRun) continue;
+      inRun = true;
+      collapsed.append(QLatin1Char(' '));
+    } else {
+      inRun = false;
+      collapsed.append(text.at(i));
+    }
+  }
+  if (isFilled) *isFilled = collapsed.size() > enough;
+  return collapsed;
+}
+
 }  // namespace
 
 LastTextMessageTextLabel::LastTextMessageTextLabel(qint64 roomId, Model* model, QWidget* parent)
@@ -141,23 +163,22 @@ QString LastTextMessageTextLabel::collapseWhitespace(const QString& text, QList<
 }
 
 QString LastTextMessageTextLabel::collapsedPreview(const QString& text) {
-  // The preview keeps a prefix and looks one character past it: a last message of megabytes costs
-  // what its preview shows.
-  const qsizetype enough = MarkupBounds::MaxPreviewLength + 1;
-  QString collapsed;
-  collapsed.reserve(std::min(text.size(), enough + 1));
-  bool inRun = false;
-  for (qsizetype i = 0; i < text.size() && collapsed.size() <= enough; ++i) {
-    if (text.at(i).isSpace()) {
-      if (inRun) continue;
-      inRun = true;
-      collapsed.append(QLatin1Char(' '));
-    } else {
-      inRun = false;
-      collapsed.append(text.at(i));
-    }
+  return MarkupBounds::preview(collapsedAsFarAsThePreviewReaches(text, nullptr));
+}
+
+QString LastTextMessageTextLabel::collapsedPreviewWithUserNames(const QString& text, const TextMessageUtil& util) {
+  // The preview reads only the start of the named text, and naming a start of the text cut where
+  // no tag is cut gives the start of the named text: start with a few lines' worth and take more
+  // only while the named start is too short for the preview (names can be shorter than their tags,
+  // and runs of white space collapse).
+  for (qsizetype reach = 4 * MarkupBounds::MaxPreviewLength;; reach *= 2) {
+    const qsizetype cut = TextMessageUtil::userTagSafeCut(text, reach);
+    const bool isWhole = cut == text.size();
+    const QString named = util.convertUserTagsToUserNames(isWhole ? text : text.left(cut), nullptr, nullptr);
+    bool isFilled = false;
+    const QString collapsed = collapsedAsFarAsThePreviewReaches(named, &isFilled);
+    if (isFilled || isWhole) return MarkupBounds::preview(collapsed);
   }
-  return MarkupBounds::preview(collapsed);
 }
 
 void LastTextMessageTextLabel::refresh() {
@@ -174,14 +195,14 @@ void LastTextMessageTextLabel::refresh(const TextMessage& message) {
   int currentIndex = -1;
   const QList<TextMessageSearchResult*> hits = searchResults(m_textMessageId, &currentIndex);
   const TextMessageUtil util(m_model->engine());
-  const QString plain =
-      util.convertUserTagsToUserNames(util.textMessagePlainText(message, false, false, false), nullptr, nullptr);
+  const QString tagged = util.textMessagePlainText(message, false, false, false);
   const QString prefix = prefixText(message);
   if (hits.isEmpty()) {
     setTextHighlights({});
-    setText(prefix + collapsedPreview(plain));
+    setText(prefix + collapsedPreviewWithUserNames(tagged, util));
     return;
   }
+  const QString plain = util.convertUserTagsToUserNames(tagged, nullptr, nullptr);
   // Highlights are placed on the plain text first and then follow the collapse.
   const MPalette* palette = MPalette::instance(this);
   QList<TextHighlight> highlights;

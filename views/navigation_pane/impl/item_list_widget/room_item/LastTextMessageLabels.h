@@ -11,6 +11,7 @@ class Model;
 class ModelEvent;
 class TextMessage;
 class TextMessageSearchResult;
+class TextMessageUtil;
 
 namespace navigation_pane_impl {
 
@@ -36,6 +37,9 @@ class LastTextMessageTextLabel : public MLabel {
   static QString collapseWhitespace(const QString& text, QList<TextHighlight>* highlights);
   // MarkupBounds::preview() of the collapsed text, collapsing no further than the preview reaches.
   static QString collapsedPreview(const QString& text);
+  // collapsedPreview() of the text with its mention tags turned into user names, naming no further
+  // than the preview reaches.
+  static QString collapsedPreviewWithUserNames(const QString& text, const TextMessageUtil& util);
 
  private:
   void connectAndSetFont();

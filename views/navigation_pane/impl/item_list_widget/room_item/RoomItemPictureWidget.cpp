@@ -95,8 +95,8 @@ void RoomItemPictureWidget::createPublicRoomPictureWidget() {
   if (m_pictureWidget) m_pictureWidget->deleteLater();
   auto* picture = new PublicRoomPictureWidget(m_roomId, m_viewContext, this);
   m_pictureWidget = picture;
-  // At its final size before the padding draws it, so that its one drawing is the one shown and
-  // the resize at showing finds it kept.
+  // At its final size before the padding is set, so that the resize at showing finds the picture
+  // it is to draw at its first paint unchanged.
   picture->setFixedSize(size());
   picture->setPaddingInDip(8);
   const DpiInfo dpiInfo(picture);
