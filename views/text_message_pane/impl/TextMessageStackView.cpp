@@ -203,12 +203,12 @@ QDate TextMessageStackView::localDateOf(qint64 textMessageId) const {
 
 void TextMessageStackView::initItems() {
   const FlatSet<qint64> ids = textMessageIds();
-  const QMap<qint64, qint64> created = m_pane->viewContext()
-                                           ->model()
-                                           ->engine()
-                                           ->textMessageEngine()
-                                           ->discussionChartByRoomId(roomId())
-                                           .textMessageIdToCreatedUtcMillisMap();
+  const DiscussionChart::CreatedTimes created = m_pane->viewContext()
+                                                    ->model()
+                                                    ->engine()
+                                                    ->textMessageEngine()
+                                                    ->discussionChartByRoomId(roomId())
+                                                    .createdTimes();
   QList<PileWidgetItem*> items;
   // A date bar for each day comes on top of the messages.
   items.reserve(ids.size() + 1);
@@ -218,11 +218,12 @@ void TextMessageStackView::initItems() {
   qint64 dayStart = 1;
   qint64 dayEnd = 0;
   QDate day;
-  // Both the ids and the map run in ascending order of id: one walk finds each time.
+  // Both the ids and the times run in ascending order of id: one walk finds each time.
   auto createdAt = created.cbegin();
   for (const qint64 id : ids) {
-    while (createdAt != created.cend() && createdAt.key() < id) ++createdAt;
-    const qint64 createdUtcMillis = createdAt != created.cend() && createdAt.key() == id ? createdAt.value() : 0;
+    while (createdAt != created.cend() && createdAt->textMessageId < id) ++createdAt;
+    const qint64 createdUtcMillis =
+        createdAt != created.cend() && createdAt->textMessageId == id ? createdAt->createdUtcMillis : 0;
     if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) {
       day = localDate(createdUtcMillis);
       dayStart = day.startOfDay().toMSecsSinceEpoch();
