@@ -23,6 +23,7 @@
 #include "model_types/DiscussionChart.h"
 #include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
+#include "views/text_message_pane/impl/ItemBlockPool.h"
 #include "views/text_message_pane/impl/MouseEventsHandler.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_widget/TextMessageWidget.h"
@@ -37,6 +38,30 @@ TextMessageWidgetStackViewItem::TextMessageWidgetStackViewItem(qint64 textMessag
     : PileWidgetItem(stackView), m_textMessageId(textMessageId), m_pane(pane) {}
 
 TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() { deleteWidget(); }
+
+namespace {
+
+ItemBlockPool& messageItemPool() {
+  // Never deleted: items deleted while the program ends still find it.
+  static auto* pool = new ItemBlockPool(sizeof(TextMessageWidgetStackViewItem));
+  return *pool;
+}
+
+}  // namespace
+
+void* TextMessageWidgetStackViewItem::operator new(std::size_t size) {
+  // A subclass of another size takes its memory from the heap.
+  if (size != sizeof(TextMessageWidgetStackViewItem)) return ::operator new(size);
+  return messageItemPool().allocate();
+}
+
+void TextMessageWidgetStackViewItem::operator delete(void* storage, std::size_t size) {
+  if (size != sizeof(TextMessageWidgetStackViewItem)) {
+    ::operator delete(storage, size);
+    return;
+  }
+  messageItemPool().release(storage);
+}
 
 void TextMessageWidgetStackViewItem::deleteWidget() {
   m_layoutItem.reset();
