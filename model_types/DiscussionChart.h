@@ -14,21 +14,33 @@ class TextMessage;
 
 class DiscussionChart {
  public:
+  struct CreatedTime {
+    qint64 textMessageId;
+    qint64 createdUtcMillis;
+  };
+  // Ascending by message id, one entry per message. A room's history is loaded whole and in id
+  // order, so a sorted list takes it in by appending, where a map would allocate a node per message.
+  using CreatedTimes = QList<CreatedTime>;
+
   // The null chart.
   DiscussionChart() = default;
   DiscussionChart(qint64 roomId, const FlatSet<qint64>& topLevelTextMessageIds,
                   const QMap<qint64, FlatSet<qint64>>& topLevelToChildrenMap,
                   const QMap<qint64, qint64>& textMessageIdToCreatedUtcMillisMap);
+  // Times out of order or with a repeated id are sorted, the later of equal ids kept.
+  static DiscussionChart withCreatedTimes(qint64 roomId, const FlatSet<qint64>& topLevelTextMessageIds,
+                                          const QMap<qint64, FlatSet<qint64>>& topLevelToChildrenMap,
+                                          const CreatedTimes& createdTimes);
 
   bool isNull() const { return m_isNull; }
   qint64 roomId() const { return m_roomId; }
   const FlatSet<qint64>& topLevelTextMessageIds() const { return m_topLevelTextMessageIds; }
   // Top-level message id to the ids of its comments.
   const QMap<qint64, FlatSet<qint64>>& topLevelToChildrenMap() const { return m_topLevelToChildrenMap; }
-  // Every message, top-level or comment, to its creation time (UTC milliseconds).
-  const QMap<qint64, qint64>& textMessageIdToCreatedUtcMillisMap() const {
-    return m_textMessageIdToCreatedUtcMillisMap;
-  }
+  // Every message, top-level or comment, with its creation time (UTC milliseconds).
+  const CreatedTimes& createdTimes() const { return m_createdTimes; }
+  // The same as a map, made on each call.
+  QMap<qint64, qint64> textMessageIdToCreatedUtcMillisMap() const;
 
   bool hasChildren(qint64 textMessageId) const { return m_topLevelToChildrenMap.contains(textMessageId); }
   // Empty when the message has no comments.
@@ -52,10 +64,13 @@ class DiscussionChart {
 
  private:
   bool canBeModifiedFor(const TextMessage& textMessage) const;
+  CreatedTimes::iterator createdTimeAtOrAfter(qint64 textMessageId);
 
   bool m_isNull = true;
   qint64 m_roomId = 0;
   FlatSet<qint64> m_topLevelTextMessageIds;
   QMap<qint64, FlatSet<qint64>> m_topLevelToChildrenMap;
-  QMap<qint64, qint64> m_textMessageIdToCreatedUtcMillisMap;
+  CreatedTimes m_createdTimes;
 };
+
+Q_DECLARE_TYPEINFO(DiscussionChart::CreatedTime, Q_PRIMITIVE_TYPE);

@@ -13,7 +13,7 @@ QByteArray DiscussionChartSerializer::toByteArray(const DiscussionChart& chart) 
   args.appendInt64(chart.roomId());
   args.appendInt64List(chart.topLevelTextMessageIds());
   args.appendByteArray(toByteArray(chart.topLevelToChildrenMap()));
-  args.appendByteArray(toByteArray(chart.textMessageIdToCreatedUtcMillisMap()));
+  args.appendByteArray(toByteArray(chart.createdTimes()));
   return args.data();
 }
 
@@ -27,10 +27,18 @@ QByteArray DiscussionChartSerializer::toByteArray(const QMap<qint64, FlatSet<qin
 }
 
 QByteArray DiscussionChartSerializer::toByteArray(const QMap<qint64, qint64>& textMessageIdToCreatedUtcMillisMap) {
+  DiscussionChart::CreatedTimes times;
+  times.reserve(textMessageIdToCreatedUtcMillisMap.size());
+  for (auto it = textMessageIdToCreatedUtcMillisMap.cbegin(); it != textMessageIdToCreatedUtcMillisMap.cend(); ++it)
+    times.append({it.key(), it.value()});
+  return toByteArray(times);
+}
+
+QByteArray DiscussionChartSerializer::toByteArray(const DiscussionChart::CreatedTimes& createdTimes) {
   ArgList args;
-  for (auto it = textMessageIdToCreatedUtcMillisMap.cbegin(); it != textMessageIdToCreatedUtcMillisMap.cend(); ++it) {
-    args.appendInt64(it.key());
-    args.appendInt64(it.value());
+  for (const DiscussionChart::CreatedTime& time : createdTimes) {
+    args.appendInt64(time.textMessageId);
+    args.appendInt64(time.createdUtcMillis);
   }
   return args.data();
 }
@@ -44,14 +52,14 @@ DiscussionChart DiscussionChartSerializer::fromByteArray(const QByteArray& bytes
   QMap<qint64, FlatSet<qint64>> topLevelToChildrenMap;
   if (!fromByteArray(reader.nextByteArray(), &topLevelToChildrenMap))
     return DiscussionChart();
-  QMap<qint64, qint64> textMessageIdToCreatedUtcMillisMap;
-  if (!fromByteArray(reader.nextByteArray(), &textMessageIdToCreatedUtcMillisMap))
+  DiscussionChart::CreatedTimes createdTimes;
+  if (!fromByteArray(reader.nextByteArray(), &createdTimes))
     return DiscussionChart();
   if (reader.hasError()) {
     qCritical().noquote() << reader.errorText();
     return DiscussionChart();
   }
-  return DiscussionChart(roomId, topLevelTextMessageIds, topLevelToChildrenMap, textMessageIdToCreatedUtcMillisMap);
+  return DiscussionChart::withCreatedTimes(roomId, topLevelTextMessageIds, topLevelToChildrenMap, createdTimes);
 }
 
 bool DiscussionChartSerializer::fromByteArray(const QByteArray& bytes, QMap<qint64, FlatSet<qint64>>* out) {
@@ -73,19 +81,30 @@ bool DiscussionChartSerializer::fromByteArray(const QByteArray& bytes, QMap<qint
 }
 
 bool DiscussionChartSerializer::fromByteArray(const QByteArray& bytes, QMap<qint64, qint64>* out) {
-  ArgReader reader(bytes);
+  DiscussionChart::CreatedTimes times;
+  if (!fromByteArray(bytes, &times))
+    return false;
   QMap<qint64, qint64> map;
+  for (const DiscussionChart::CreatedTime& time : std::as_const(times))
+    map.insert(time.textMessageId, time.createdUtcMillis);
+  *out = map;
+  return true;
+}
+
+bool DiscussionChartSerializer::fromByteArray(const QByteArray& bytes, DiscussionChart::CreatedTimes* out) {
+  ArgReader reader(bytes);
+  DiscussionChart::CreatedTimes times;
   while (reader.hasNext()) {
     const qint64 textMessageId = reader.nextInt64();
     const qint64 createdUtcMillis = reader.nextInt64();
     if (reader.hasError())
       break;
-    map.insert(textMessageId, createdUtcMillis);
+    times.append({textMessageId, createdUtcMillis});
   }
   if (reader.hasError()) {
     qCritical().noquote() << reader.errorText();
     return false;
   }
-  *out = map;
+  *out = times;
   return true;
 }

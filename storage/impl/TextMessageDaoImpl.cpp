@@ -520,7 +520,8 @@ DiscussionChart TextMessageDaoImpl::discussionChartByRoomId(qint64 roomId) {
   statement.bind(roomId);
   FlatSet<qint64> topLevelIds;
   QMap<qint64, FlatSet<qint64>> childrenByParentId;
-  QMap<qint64, qint64> createdUtcMillisById;
+  // The rows come in ascending id order: each list grows at its end.
+  DiscussionChart::CreatedTimes createdTimes;
   while (statement.nextRow()) {
     const qint64 textMessageId = statement.nextInt64();
     const qint64 parentTextMessageId = statement.nextInt64();
@@ -529,9 +530,9 @@ DiscussionChart TextMessageDaoImpl::discussionChartByRoomId(qint64 roomId) {
       childrenByParentId[parentTextMessageId].insert(textMessageId);
     else
       topLevelIds.insert(textMessageId);
-    createdUtcMillisById.insert(createdUtcMillisById.cend(), textMessageId, createdUtcMillis);
+    createdTimes.append({textMessageId, createdUtcMillis});
   }
-  return DiscussionChart(roomId, topLevelIds, childrenByParentId, createdUtcMillisById);
+  return DiscussionChart::withCreatedTimes(roomId, topLevelIds, childrenByParentId, createdTimes);
 }
 
 IssueChart TextMessageDaoImpl::issueChart(const IssueFilter& filter) {

@@ -1,6 +1,8 @@
 // The discussion chart of a room, its modifiers and its binary forms.
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+
 #include "core/serialization/ArgList.h"
 #include "model_types/DiscussionChart.h"
 #include "model_types/TextMessage.h"
@@ -107,6 +109,54 @@ TEST(DiscussionChartTest, ModifierChanges) {
     EXPECT_EQ(chart.toString(), c.text);
     EXPECT_EQ(chart.textMessageIdToCreatedUtcMillisMap(), c.created);
     EXPECT_EQ(log.count(), 0);
+  }
+}
+
+// Seeded random inserts, updates and deletes anywhere in a chart of some hundred messages: the
+// creation times stay what a map given the same steps holds.
+TEST(DiscussionChartTest, CreationTimesFollowRandomStepsAsAMapDoes) {
+  for (const quint32 seed : {3u, 11u, 97u}) {
+    SCOPED_TRACE(seed);
+    QRandomGenerator random(seed);
+    CreatedMap reference;
+    for (qint64 id = 2; id < 400; id += 2) reference.insert(id, id * 10);
+    DiscussionChart chart(5, {}, {}, reference);
+    for (int step = 0; step < 1500; ++step) {
+      const qint64 id = 1 + random.bounded(420);
+      const qint64 created = random.bounded(100000);
+      if (random.bounded(3) == 0) {
+        chart.onTextMessageDeleted_usedByDiscussionChartCacheOnly(message(id, 0));
+        reference.remove(id);
+      } else {
+        chart.onTextMessageInsertedOrUpdated_usedByDiscussionChartCacheOnly(message(id, 0, 5, created));
+        reference.insert(id, created);
+      }
+    }
+    EXPECT_EQ(chart.textMessageIdToCreatedUtcMillisMap(), reference);
+    ASSERT_EQ(chart.createdTimes().size(), reference.size());
+    EXPECT_EQ(chart.createdTimes().first().textMessageId, reference.firstKey());
+    EXPECT_EQ(DiscussionChartSerializer::toByteArray(chart.createdTimes()),
+              DiscussionChartSerializer::toByteArray(reference));
+  }
+}
+
+TEST(DiscussionChartTest, CreationTimesGivenOutOfOrderAreSortedKeepingTheLaterDuplicate) {
+  const struct {
+    const char* what;
+    DiscussionChart::CreatedTimes given;
+    CreatedMap expected;
+  } cases[] = {
+      {"none", {}, {}},
+      {"ascending", {{1, 10}, {4, 40}, {9, 90}}, {{1, 10}, {4, 40}, {9, 90}}},
+      {"descending", {{9, 90}, {4, 40}, {1, 10}}, {{1, 10}, {4, 40}, {9, 90}}},
+      {"a repeated id", {{1, 10}, {4, 40}, {4, 41}, {9, 90}}, {{1, 10}, {4, 41}, {9, 90}}},
+      {"repeated out of order", {{4, 40}, {1, 10}, {4, 42}, {1, 11}}, {{1, 11}, {4, 42}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DiscussionChart chart = DiscussionChart::withCreatedTimes(5, {}, {}, c.given);
+    EXPECT_EQ(chart.textMessageIdToCreatedUtcMillisMap(), c.expected);
+    EXPECT_EQ(chart.createdTimes().size(), c.expected.size());
   }
 }
 

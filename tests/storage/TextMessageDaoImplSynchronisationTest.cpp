@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <random>
 
 #include <utility>
 
@@ -246,6 +250,53 @@ TEST_F(TextMessageDaoImplSynchronisationTest, DiscussionChartOfARoom) {
   EXPECT_TRUE(empty.topLevelTextMessageIds().isEmpty());
   EXPECT_TRUE(empty.topLevelToChildrenMap().isEmpty());
   EXPECT_TRUE(empty.textMessageIdToCreatedUtcMillisMap().isEmpty());
+}
+
+// A seeded random room: top-level messages, comments under them and under a parent outside the
+// room, ids with gaps, creation times out of id order, inserted in shuffled order. The chart must
+// hold what maps filled row by row hold, and write the same bytes.
+TEST_F(TextMessageDaoImplSynchronisationTest, DiscussionChartOfARandomRoomMatchesMapsFilledRowByRow) {
+  for (const quint32 seed : {1u, 7u, 2024u}) {
+    SCOPED_TRACE(seed);
+    QRandomGenerator random(seed);
+    const qint64 roomId = 10 + seed;
+    addRoom(roomId);
+    FlatSet<qint64> topLevel;
+    QMap<qint64, FlatSet<qint64>> children;
+    QMap<qint64, qint64> created;
+    QList<TextMessage> messages;
+    qint64 id = 1000 * seed;
+    for (int i = 0; i < 600; ++i) {
+      id += 1 + random.bounded(3);
+      qint64 parentId = 0;
+      const int kind = random.bounded(10);
+      if (kind < 3 && !topLevel.isEmpty())
+        parentId = topLevel.at(random.bounded(int(topLevel.size())));
+      else if (kind == 3)
+        parentId = 999'999'000 + random.bounded(4);  // not in the room
+      const qint64 createdUtcMillis = 1700000000000 + random.bounded(1'000'000);
+      messages.append(message(id, 1 + random.bounded(4), roomId, parentId, createdUtcMillis));
+      if (parentId != 0)
+        children[parentId].insert(id);
+      else
+        topLevel.insert(id);
+      created.insert(id, createdUtcMillis);
+    }
+    // Another room's messages between them stay out.
+    messages.append(message(id + 1, 1, 20, 0, 5));
+    messages.append(message(id + 2, 1, 20, topLevel.first(), 6));
+    std::shuffle(messages.begin(), messages.end(), std::mt19937(seed));
+    insertAll(messages);
+
+    const DiscussionChart chart = m_textMessageDao->discussionChartByRoomId(roomId);
+    const DiscussionChart expected(roomId, topLevel, children, created);
+    EXPECT_EQ(chart.topLevelTextMessageIds(), topLevel);
+    EXPECT_EQ(chart.topLevelToChildrenMap(), children);
+    EXPECT_EQ(chart.textMessageIdToCreatedUtcMillisMap(), created);
+    EXPECT_EQ(chart.allTextMessageIdsSortedInTreeOrder(), expected.allTextMessageIdsSortedInTreeOrder());
+    EXPECT_EQ(chart.toByteArray(), expected.toByteArray());
+    EXPECT_EQ(DiscussionChart::fromByteArray(chart.toByteArray()).toByteArray(), expected.toByteArray());
+  }
 }
 
 TEST_F(TextMessageDaoImplSynchronisationTest, IssueChartGroupsTheMatchingIssuesByStatus) {

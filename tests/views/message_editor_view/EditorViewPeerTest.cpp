@@ -19,6 +19,7 @@
 #include "support/Screenshot.h"
 #include "tests/views/message_kit/MessageKitPeerFixture.h"
 #include "view_util/AttachmentPreviewListWidget.h"
+#include "view_util/AttachmentPreviewWidget.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/FileChooser.h"
 #include "views/message_editor/TextMessageEditor.h"
@@ -206,6 +207,49 @@ TEST_F(EditorViewPeerTest, AMessageWithOneFileIsCreatedAndTheFileUploaded) {
   const Attachment stored = peer->store().attachmentsOfRoom(kTeamRoom).first();
   EXPECT_EQ(stored.textMessageId(), attachment->textMessageId());
   EXPECT_TRUE(view->attachmentPreviews()->isEmpty());
+}
+
+// Files attached show their list between the tool bar and the quote, on screen and in the tab
+// order, whether attached in the editor or brought back with a draft; sending takes them away.
+TEST_F(EditorViewPeerTest, AttachedFilesShowTheirListBetweenTheToolBarAndTheQuote) {
+  const QString path = makeFile(QStringLiteral("list.txt"), QByteArray(20, 'l'));
+  const auto expectListInPlace = [](TextMessageEditorViewImpl* view) {
+    AttachmentPreviewListWidget* list = view->attachmentPreviews();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->tiles().size(), 1);
+    EXPECT_TRUE(list->tiles().first()->isVisible());
+    EXPECT_GT(list->height(), 0);
+    EXPECT_EQ(list->geometry().top(), view->toolBar()->geometry().bottom() + 1);
+    EXPECT_EQ(view->quoteWidget()->geometry().top(), list->geometry().bottom() + 1);
+    EXPECT_TRUE(view->sendButton()->isEnabled());
+    QList<QWidget*> chain;
+    for (QWidget* widget = view->nextInFocusChain(); widget != view; widget = widget->nextInFocusChain())
+      chain << widget;
+    const qsizetype at = chain.indexOf(list);
+    EXPECT_LT(chain.indexOf(view->toolBar()), at);
+    EXPECT_LT(at, chain.indexOf(view->quoteWidget()));
+  };
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  view->quoteTextMessage(kBobsMessage);
+  view->addFilesToAttach({path});
+  nextTurns();
+  {
+    SCOPED_TRACE("attached");
+    expectListInPlace(view);
+  }
+  writeScreenshot(view, QStringLiteral("message-editor-with-a-file"));
+  delete view;
+
+  TextMessageEditorViewImpl* again = makeView(kTeamRoom);
+  {
+    SCOPED_TRACE("from the draft");
+    expectListInPlace(again);
+  }
+  again->sendButton()->click();
+  ASSERT_TRUE(waitForRequest<CreateAttachmentRequest>(NetworkMessageType::CreateAttachmentRequest, 1));
+  ASSERT_TRUE(waitUntil([&] { return again->attachmentPreviews()->isEmpty(); }));
+  nextTurns();
+  EXPECT_FALSE(again->attachmentPreviews()->isVisible());
 }
 
 TEST_F(EditorViewPeerTest, ARefusalLeavesEverythingInTheEditorAndUploadsNothing) {

@@ -232,6 +232,79 @@ TEST_F(HistoryPanePeerTest, OnlyTheItemsInViewHaveWidgetsAndMeasuredHeightsStay)
   EXPECT_GT(y, 0);  // below the first date bar
 }
 
+// A room of more messages than one block of items holds: after deletions spread over the room
+// and messages created between others, the history lists every message in id order with its
+// day's bar, its rows one right below the other, and each widget where its row is.
+TEST_F(HistoryPanePeerTest, ALargeRoomKeepsOrderAndRowsThroughDeletionsAndInsertions) {
+  const int count = 700;
+  std::map<qint64, qint64> createdById;
+  for (int i = 1; i <= count; ++i) {
+    const qint64 created = localMorning(i / 300, i % 300);
+    seed(10 * i, i % 2 ? kBob : kAlice, created, QStringLiteral("Message %1").arg(i));
+    createdById[10 * i] = created;
+  }
+  startAndLogin();
+  openPane();
+  const auto expectedItems = [&createdById] {
+    QStringList items;
+    QDate previous;
+    for (const auto& [id, created] : createdById) {
+      const QDate day = QDateTime::fromMSecsSinceEpoch(created).date();
+      if (day != previous) items << QStringLiteral("D") + day.toString(QStringLiteral("dd"));
+      previous = day;
+      items << QString::number(id);
+    }
+    return items;
+  };
+  const auto expectPackedRowsAndPlacedWidgets = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (int i = 1; i < stackView()->itemCount(); ++i) {
+      const QRect above = stackView()->itemAt(i - 1)->itemGeometry();
+      ASSERT_EQ(stackView()->itemAt(i)->itemGeometry().top(), above.top() + above.height()) << i;
+    }
+    const auto widgets = messageWidgets();
+    ASSERT_FALSE(widgets.isEmpty());
+    for (auto* widget : widgets) {
+      const int index = stackView()->indexOfTextMessageItem(widget->textMessageId());
+      ASSERT_GE(index, 0);
+      EXPECT_EQ(stackView()->itemAt(index)->widget(), widget);
+      EXPECT_EQ(widget->geometry(), stackView()->itemAt(index)->widgetGeometryInViewport());
+    }
+    EXPECT_TRUE(stackView()->isAtBottom());
+  };
+  EXPECT_EQ(itemsText(), expectedItems());
+  expectPackedRowsAndPlacedWidgets("opened");
+
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  for (int i = 3; i <= 540; i += 3) {
+    messages->deleteTextMessageByTextMessageId(10 * i);
+    createdById.erase(10 * i);
+  }
+  for (int i = 25; i <= count; i += 75) {
+    const qint64 id = 10 * i + 5;
+    const qint64 created = createdById.at(10 * i);
+    messages->createTextMessage(TextMessage(id, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                            TextMarkupType::TextPlain, QStringLiteral("Between %1").arg(i),
+                                            TextMessageProperties(), created, created));
+    createdById[id] = created;
+  }
+  view_util_test::nextTurns();
+  EXPECT_EQ(itemsText(), expectedItems());
+  expectPackedRowsAndPlacedWidgets("changed");
+
+  // A second history of the room, made while the first still holds its items, lists the same;
+  // the first goes after it.
+  const QStringList first = itemsText();
+  std::unique_ptr<QWidget> firstPane(pane.data());
+  firstPane->hide();
+  openPane();
+  EXPECT_EQ(itemsText(), first);
+  expectPackedRowsAndPlacedWidgets("second");
+  firstPane.reset();
+  view_util_test::nextTurns();
+  EXPECT_EQ(itemsText(), first);
+}
+
 TEST_F(HistoryPanePeerTest, ScrollingToAMessageAndToADate) {
   // Eight messages a day over ten days.
   QList<qint64> ids;

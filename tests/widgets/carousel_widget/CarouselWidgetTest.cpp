@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 #include "helpers/WidgetsTestSupport.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
@@ -340,6 +342,52 @@ TEST_F(CarouselWidgetTest, BothPagesShowWhileSliding) {
     finishSlides(m_carousel);
   }
   writeScreenshot(m_carousel, "page-a-again");
+}
+
+// Every frame of a slide shows each page at the slide's offset: the page entering appears on the
+// first frame that reaches into the area, also when there is no page to leave (the background
+// stands in for it).
+TEST_F(CarouselWidgetTest, EveryFrameShowsThePagesAtTheSlidesOffset) {
+  const QColor red(0xe0, 0x60, 0x60);
+  const QColor green(0x60, 0xc0, 0x60);
+  const QColor background = m_carousel->palette().color(QPalette::Window);
+  struct Case {
+    const char* what;
+    std::function<void()> slide;
+    QColor leaving;
+    QColor entering;
+    bool forward;
+  };
+  const Case cases[] = {
+      {"the first page", [this] { m_carousel->addWidget(makePage("A", QColor(0xe0, 0x60, 0x60))); }, background, red,
+       true},
+      {"forward", [this] { m_carousel->slideForward(); }, red, green, true},
+      {"back", [this] { m_carousel->slideBackward(); }, green, red, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (m_carousel->count() == 1) {
+      finishSlides(m_carousel);
+      m_carousel->addWidget(makePage("B", QColor(0x60, 0xc0, 0x60)));
+    }
+    c.slide();
+    ASSERT_EQ(animators(m_carousel).size(), 1);
+    CarouselWidgetTransitionAnimator* animator = animators(m_carousel).first();
+    const int w = m_carousel->widgetGeometry().width();
+    for (int frame = 1; frame < CarouselWidgetTransitionAnimator::TickCount; ++frame) {
+      ASSERT_EQ(animator->tickCount(), frame);
+      const int f = CarouselWidgetTransitionAnimator::offsetAt(frame, w);
+      // Forward the leaving page ends and the entering one starts at w - f; back they meet at f.
+      const int edge = c.forward ? w - f : f;
+      const QImage picture = m_carousel->grab().toImage();
+      const QColor leftOfEdge = c.forward ? c.leaving : c.entering;
+      const QColor rightOfEdge = c.forward ? c.entering : c.leaving;
+      if (edge > 0) EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge - 1, 10)), leftOfEdge) << frame;
+      if (edge < w) EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge, 10)), rightOfEdge) << frame;
+      tick(animator);
+    }
+    finishSlides(m_carousel);
+  }
 }
 
 TEST_F(CarouselWidgetTest, TheTitleBarOffersOnlyTheWaysThatExist) {

@@ -57,7 +57,6 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
       m_parentTextMessageId(parentTextMessageId),
       m_viewContext(viewContext) {
   m_toolBar = new ToolBar(this, this);
-  m_attachmentPreviews = new AttachmentPreviewListWidget(viewContext, this);
   m_quoteWidget = new CancelableQuoteWidget(viewContext, this);
   m_config = new TextMessageEditorViewConfigImpl(roomId, parentTextMessageId, viewContext, this);
   m_editor = TextMessageEditor::createInstance(m_config, this);
@@ -93,8 +92,6 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
   connect(m_editor, &TextMessageEditor::typingStatusChanged, this, &TextMessageEditorViewImpl::onTypingStatusChanged);
   connect(m_editor, &TextMessageEditor::textChanged, this, &TextMessageEditorViewImpl::onEditorTextChanged);
   connect(m_sendButton, &QPushButton::clicked, this, &TextMessageEditorViewImpl::sendCurrentTextMessageToServer);
-  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
-          &TextMessageEditorViewImpl::adjustSendButtonAvailability);
   connect(m_cancelEditingButton, &QPushButton::clicked, this, &TextMessageEditorViewImpl::onCancelEditingButtonClicked);
   // Cancelling a reply on the strip ends the reply mode at once.
   connect(m_quoteWidget, &CancelableQuoteWidget::quoteChanged, this, &TextMessageEditorViewImpl::adjustControls);
@@ -122,7 +119,8 @@ void TextMessageEditorViewImpl::layoutControls() {
   outer->setContentsMargins(0, 0, 0, 0);
   outer->setSpacing(0);
   outer->addWidget(m_toolBar);
-  outer->addWidget(m_attachmentPreviews);
+  // The list of files to attach goes here once made (see attachmentPreviews()).
+  if (m_attachmentPreviews) outer->addWidget(m_attachmentPreviews);
   outer->addWidget(m_quoteWidget);
 
   auto* editorRow = new QHBoxLayout();
@@ -151,11 +149,35 @@ void TextMessageEditorViewImpl::paintEvent(QPaintEvent*) {
   PainterUtil::drawOnePhysicalPixelEdges(palette->edge(), Qt::TopEdge, &painter);
 }
 
-void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathNames) {
-  m_attachmentPreviews->addFilesToAttach(filePathNames);
+AttachmentPreviewListWidget* TextMessageEditorViewImpl::attachmentPreviews() {
+  if (m_attachmentPreviews) return m_attachmentPreviews;
+  m_attachmentPreviews = new AttachmentPreviewListWidget(m_viewContext, this);
+  // A draft's files come before the controls are laid out, which then place the list themselves.
+  if (auto* outer = static_cast<QVBoxLayout*>(layout()))
+    outer->insertWidget(outer->indexOf(m_quoteWidget), m_attachmentPreviews);
+  // Tab reaches it where it stands, between the tool bar and the quote.
+  QWidget::setTabOrder(m_quoteWidget->previousInFocusChain(), m_attachmentPreviews);
+  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
+          &TextMessageEditorViewImpl::adjustSendButtonAvailability);
+  return m_attachmentPreviews;
 }
 
-void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) { m_attachmentPreviews->addImageAttachment(image); }
+bool TextMessageEditorViewImpl::hasAttachmentFiles() const {
+  return m_attachmentPreviews && !m_attachmentPreviews->isEmpty();
+}
+
+QList<QString> TextMessageEditorViewImpl::attachmentFiles() const {
+  return m_attachmentPreviews ? m_attachmentPreviews->attachmentFiles() : QList<QString>();
+}
+
+void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathNames) {
+  if (filePathNames.isEmpty()) return;
+  attachmentPreviews()->addFilesToAttach(filePathNames);
+}
+
+void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) {
+  attachmentPreviews()->addImageAttachment(image);
+}
 
 void TextMessageEditorViewImpl::onContentTypeChanged() {
   m_editor->setMonospacedFontEnabled(m_toolBar->textMarkupType() != TextMarkupType::TextPlain);
@@ -171,7 +193,7 @@ void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
   // An edit that empties the text of a message with files still goes: the files keep it.
   const bool editKeepsFiles = m_editingTextMessageId != -1 &&
                               !engine->attachmentEngine()->attachmentsByTextMessageId(m_editingTextMessageId).isEmpty();
-  if (text.trimmed().isEmpty() && m_attachmentPreviews->isEmpty() && !editKeepsFiles) return;
+  if (text.trimmed().isEmpty() && !hasAttachmentFiles() && !editKeepsFiles) return;
   reportTypingState(false);
 
   const TextMessage message = makeTextMessageFromCurrentEditorData();
@@ -179,7 +201,7 @@ void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
   sent.editingTextMessageId = m_editingTextMessageId;
   sent.quoteTextMessageId = m_quoteWidget->quoteMessageId();
   sent.text = m_editor->text();
-  sent.attachmentFiles = m_attachmentPreviews->attachmentFiles();
+  sent.attachmentFiles = attachmentFiles();
   sent.choices = m_toolBar->choices();
 
   Network* network = m_viewContext->network();
@@ -214,7 +236,7 @@ void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 text
   if (response.error().hasError() || textMessageId <= 0) return;
 
   // The files that went with the message go up; files added since stay listed.
-  QList<QString> remainingFiles = m_attachmentPreviews->attachmentFiles();
+  QList<QString> remainingFiles = attachmentFiles();
   if (!sent.attachmentFiles.isEmpty()) {
     submitAttachmentsWhenKnown(textMessageId, sent.attachmentFiles);
     for (const QString& file : sent.attachmentFiles) remainingFiles.removeOne(file);
@@ -230,8 +252,8 @@ void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 text
   }
   // Something was added or changed after sending: only what went is taken away.
   if (!sent.attachmentFiles.isEmpty()) {
-    m_attachmentPreviews->clear();
-    m_attachmentPreviews->addFilesToAttach(remainingFiles);
+    attachmentPreviews()->clear();
+    addFilesToAttach(remainingFiles);
   }
   if (m_editingTextMessageId == -1 && sent.editingTextMessageId == -1) {
     if (sent.quoteTextMessageId != -1 && m_quoteWidget->quoteMessageId() == sent.quoteTextMessageId)
@@ -291,7 +313,7 @@ TextMessage TextMessageEditorViewImpl::makeTextMessageFromCurrentEditorData() co
 
 void TextMessageEditorViewImpl::setEditingTextMessageId(qint64 editingTextMessageId) {
   m_quoteWidget->cancelQuote();
-  m_attachmentPreviews->clear();
+  if (m_attachmentPreviews) m_attachmentPreviews->clear();
   m_editor->clear();
   m_toolBar->reset();
   const qint64 oldEditingId = m_editingTextMessageId;
@@ -392,7 +414,7 @@ void TextMessageEditorViewImpl::adjustControls() {
 }
 
 void TextMessageEditorViewImpl::adjustSendButtonAvailability() {
-  bool enabled = !m_editor->text().trimmed().isEmpty() || !m_attachmentPreviews->isEmpty();
+  bool enabled = !m_editor->text().trimmed().isEmpty() || hasAttachmentFiles();
   if (!enabled && m_editingTextMessageId != -1) {
     enabled = !m_viewContext->model()->engine()->attachmentEngine()->attachmentsByTextMessageId(m_editingTextMessageId).isEmpty();
   }
@@ -403,7 +425,7 @@ void TextMessageEditorViewImpl::adjustSendButtonAvailability() {
 
 void TextMessageEditorViewImpl::saveState() {
   const qint64 quoteId = m_quoteWidget->quoteMessageId();
-  const QList<QString> files = m_attachmentPreviews->attachmentFiles();
+  const QList<QString> files = attachmentFiles();
   const QString text = m_editor->text();
   if (m_editingTextMessageId == -1 && quoteId == -1 && text.isEmpty() && files.isEmpty()) return;
   TextMessageEditorStateStorage::globalInstance()->insertState(TextMessageEditorState(
@@ -425,7 +447,7 @@ void TextMessageEditorViewImpl::loadState() {
     EntityAccents::instance(m_viewContext)->setTextMessageEditing(m_editingTextMessageId, true);
   }
   m_toolBar->loadFromTextMessageEditorState(state);
-  m_attachmentPreviews->addFilesToAttach(state.attachmentFiles());
+  addFilesToAttach(state.attachmentFiles());
   m_editor->setText(state.text());
   m_quoteWidget->setQuoteMessageId(state.quoteTextMessageId(), state.editingTextMessageId() == -1);
   onContentTypeChanged();

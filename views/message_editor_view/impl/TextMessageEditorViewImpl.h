@@ -43,7 +43,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   qint64 editingTextMessageId() const { return m_editingTextMessageId; }
 
   ToolBar* toolBar() const { return m_toolBar; }
-  AttachmentPreviewListWidget* attachmentPreviews() const { return m_attachmentPreviews; }
+  // Made on first use: most editors never get a file.
+  AttachmentPreviewListWidget* attachmentPreviews();
   CancelableQuoteWidget* quoteWidget() const { return m_quoteWidget; }
   TextMessageEditor* editor() const { return m_editor; }
   SendTextMessageButton* sendButton() const { return m_sendButton; }
@@ -81,12 +82,14 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
   void submitAttachmentsWhenKnown(qint64 textMessageId, const QList<QString>& files);
   void reportTypingState(bool isTyping);
+  bool hasAttachmentFiles() const;
+  QList<QString> attachmentFiles() const;
 
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
   ViewContext* m_viewContext;
   ToolBar* m_toolBar;
-  AttachmentPreviewListWidget* m_attachmentPreviews;
+  AttachmentPreviewListWidget* m_attachmentPreviews = nullptr;
   CancelableQuoteWidget* m_quoteWidget;
   TextMessageEditorViewConfigImpl* m_config;
   TextMessageEditor* m_editor;

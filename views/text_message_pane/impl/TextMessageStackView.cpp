@@ -23,6 +23,7 @@
 #include "model_types/DiscussionChart.h"
 #include "model_types/TextMessage.h"
 #include "view_util/ViewContext.h"
+#include "views/text_message_pane/impl/ItemBlockPool.h"
 #include "views/text_message_pane/impl/MouseEventsHandler.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_widget/TextMessageWidget.h"
@@ -37,6 +38,30 @@ TextMessageWidgetStackViewItem::TextMessageWidgetStackViewItem(qint64 textMessag
     : PileWidgetItem(stackView), m_textMessageId(textMessageId), m_pane(pane) {}
 
 TextMessageWidgetStackViewItem::~TextMessageWidgetStackViewItem() { deleteWidget(); }
+
+namespace {
+
+ItemBlockPool& messageItemPool() {
+  // Never deleted: items deleted while the program ends still find it.
+  static auto* pool = new ItemBlockPool(sizeof(TextMessageWidgetStackViewItem));
+  return *pool;
+}
+
+}  // namespace
+
+void* TextMessageWidgetStackViewItem::operator new(std::size_t size) {
+  // A subclass of another size takes its memory from the heap.
+  if (size != sizeof(TextMessageWidgetStackViewItem)) return ::operator new(size);
+  return messageItemPool().allocate();
+}
+
+void TextMessageWidgetStackViewItem::operator delete(void* storage, std::size_t size) {
+  if (size != sizeof(TextMessageWidgetStackViewItem)) {
+    ::operator delete(storage, size);
+    return;
+  }
+  messageItemPool().release(storage);
+}
 
 void TextMessageWidgetStackViewItem::deleteWidget() {
   m_layoutItem.reset();
@@ -203,12 +228,12 @@ QDate TextMessageStackView::localDateOf(qint64 textMessageId) const {
 
 void TextMessageStackView::initItems() {
   const FlatSet<qint64> ids = textMessageIds();
-  const QMap<qint64, qint64> created = m_pane->viewContext()
-                                           ->model()
-                                           ->engine()
-                                           ->textMessageEngine()
-                                           ->discussionChartByRoomId(roomId())
-                                           .textMessageIdToCreatedUtcMillisMap();
+  const DiscussionChart::CreatedTimes created = m_pane->viewContext()
+                                                    ->model()
+                                                    ->engine()
+                                                    ->textMessageEngine()
+                                                    ->discussionChartByRoomId(roomId())
+                                                    .createdTimes();
   QList<PileWidgetItem*> items;
   // A date bar for each day comes on top of the messages.
   items.reserve(ids.size() + 1);
@@ -218,11 +243,12 @@ void TextMessageStackView::initItems() {
   qint64 dayStart = 1;
   qint64 dayEnd = 0;
   QDate day;
-  // Both the ids and the map run in ascending order of id: one walk finds each time.
+  // Both the ids and the times run in ascending order of id: one walk finds each time.
   auto createdAt = created.cbegin();
   for (const qint64 id : ids) {
-    while (createdAt != created.cend() && createdAt.key() < id) ++createdAt;
-    const qint64 createdUtcMillis = createdAt != created.cend() && createdAt.key() == id ? createdAt.value() : 0;
+    while (createdAt != created.cend() && createdAt->textMessageId < id) ++createdAt;
+    const qint64 createdUtcMillis =
+        createdAt != created.cend() && createdAt->textMessageId == id ? createdAt->createdUtcMillis : 0;
     if (createdUtcMillis < dayStart || createdUtcMillis >= dayEnd) {
       day = localDate(createdUtcMillis);
       dayStart = day.startOfDay().toMSecsSinceEpoch();

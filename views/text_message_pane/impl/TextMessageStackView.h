@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWidgetItemV2>
 
+#include <cstddef>
 #include <memory>
 
 #include "core/prime/FlatSet.h"
@@ -32,6 +33,10 @@ class TextMessageWidgetStackViewItem : public PileWidgetItem {
  public:
   TextMessageWidgetStackViewItem(qint64 textMessageId, TextMessagePaneImpl* pane, TextMessageStackView* stackView);
   ~TextMessageWidgetStackViewItem() override;
+
+  // From the items' block pool (see ItemBlockPool).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* storage, std::size_t size);
 
   qint64 textMessageId() const { return m_textMessageId; }
   int heightForWidth(int width) const override;

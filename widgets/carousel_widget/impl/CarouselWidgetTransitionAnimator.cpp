@@ -60,10 +60,13 @@ int CarouselWidgetTransitionAnimator::offsetAt(int tick, int width) {
 }
 
 void CarouselWidgetTransitionAnimator::paintEvent(QPaintEvent*) {
-  if (m_fromPicture.isNull() && m_from) m_fromPicture = WidgetUtil::render(m_from);
-  if (m_toPicture.isNull() && m_to) m_toPicture = WidgetUtil::render(m_to);
   const int w = m_carousel->widgetGeometry().width();
   const int f = offsetAt(m_tickCount, w);
+  // A page is pictured for the first frame that shows any of it. The slide starts so slowly that
+  // the page coming in stays wholly outside the area for its first frames, which are often
+  // painted while a new page (a room just opened) is still being set up.
+  if (f < w && m_fromPicture.isNull() && m_from) m_fromPicture = WidgetUtil::render(m_from);
+  if (f > 0 && m_toPicture.isNull() && m_to) m_toPicture = WidgetUtil::render(m_to);
   QPainter painter(this);
   if (m_isForward) {
     painter.drawPixmap(-f, 0, m_fromPicture);
