@@ -338,7 +338,7 @@ void TextDocumentBuilder::formatLinksInPlainText(QTextDocument* document) const 
   QTextCursor cursor(document);
   for (HrefToken token : links) {
     EntityUrl::processQueldaUrlInHrefToken(&token);
-    linkFormat.setAnchorHref(token.toUrl().toString());
+    linkFormat.setAnchorHref(token.toUrlString());
     cursor.setPosition(token.startIndex());
     cursor.setPosition(token.endIndex(), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(linkFormat);
