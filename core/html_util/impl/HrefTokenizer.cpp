@@ -174,7 +174,8 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
                                          : index;
     if (from < 0) break;
     const QRegularExpressionMatch match =
-        regExp.match(m_subject, from, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+        regExp.match(m_subject, from, QRegularExpression::NormalMatch,
+                     QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!match.hasMatch()) {
       break;
     }

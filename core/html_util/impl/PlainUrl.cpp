@@ -73,7 +73,10 @@ bool isPlainHostName(QStringView host, bool lowercaseOnly) {
         return false;
       // QUrl reads a name of numbers only as an IPv4 address, in decimal, octal or hexadecimal
       // ("0x7f" is 0.0.0.127): a last label that starts with a letter is no number.
-      if (i == host.size()) return isLowercaseLetter(label.front().unicode()) || isUppercaseLetter(label.front().unicode());
+      if (i == host.size()) {
+        const char16_t first = label.front().unicode();
+        return isLowercaseLetter(first) || isUppercaseLetter(first);
+      }
       labelStart = i + 1;
       continue;
     }

@@ -215,7 +215,8 @@ TEST(PlainUrl, OrdinaryLinksArePlainAndOddOnesAreLeftToQUrl) {
       {"http://a.example/\u00e9", false},
   };
   for (const Case& c : cases) EXPECT_EQ(isPlainUrl(c.address), c.plain) << c.address.toStdString();
-  for (const char* host : {"wiki.example", "Wiki.Example", "a-b.c1.example"}) EXPECT_TRUE(isPlainHostName(QString(host))) << host;
+  for (const char* host : {"wiki.example", "Wiki.Example", "a-b.c1.example"})
+    EXPECT_TRUE(isPlainHostName(QString(host))) << host;
   for (const char* host : {"a_b.example", "xn--bcher-kva.de", "1.2.3", "0x7f", "a.0x7f", "a..b", "-a.example", ""})
     EXPECT_FALSE(isPlainHostName(QString(host))) << host;
 }
