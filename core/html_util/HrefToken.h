@@ -25,6 +25,8 @@ class HrefToken {
 
   // The target a link opens: www addresses get "http://", e-mail addresses "mailto:".
   QUrl toUrl() const;
+  // toUrl().toString(), without a QUrl made for a target that QUrl would print as it is.
+  QString toUrlString() const;
   QString toHtml() const;
   QString toHtml(const QString& color) const;
   QString toString() const;

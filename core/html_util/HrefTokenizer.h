@@ -33,4 +33,6 @@ class HrefTokenizer {
   QRegularExpression m_emailAddressRegExp;
   QRegularExpression m_htmlLinkRegExp;
   mutable QString m_text;
+  // m_text as the searches read it (see matchableText).
+  mutable QString m_subject;
 };

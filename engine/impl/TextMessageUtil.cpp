@@ -24,9 +24,27 @@ namespace {
 QString escapeAts(QString text) { return text.replace(QLatin1Char('@'), QStringLiteral("@@")); }
 
 // "@@" becomes "@", pairs taken from the left.
+// The searches below look for the "@" alone: a search for one character runs over the text in
+// wide steps, while a search for a Latin-1 word first makes a wide copy of it and then compares at
+// every position, which every message shown paid for twice.
+qsizetype indexOfDoubleAt(QStringView text, qsizetype from) {
+  for (qsizetype at = text.indexOf(u'@', from); at >= 0; at = text.indexOf(u'@', at + 1)) {
+    if (at + 1 < text.size() && text.at(at + 1) == u'@') return at;
+  }
+  return -1;
+}
+
+// The index of the next "user#" right after an "@" at or after from, or -1.
+qsizetype indexOfTagWordAfterAt(QStringView text, qsizetype from) {
+  for (qsizetype at = text.indexOf(u'@', from); at >= 0; at = text.indexOf(u'@', at + 1)) {
+    if (text.sliced(at + 1).startsWith(QLatin1String("user#"))) return at + 1;
+  }
+  return -1;
+}
+
 void appendUnescaped(QString* result, QStringView text) {
   qsizetype copied = 0;
-  for (qsizetype pair = text.indexOf(QLatin1String("@@")); pair >= 0; pair = text.indexOf(QLatin1String("@@"), copied)) {
+  for (qsizetype pair = indexOfDoubleAt(text, 0); pair >= 0; pair = indexOfDoubleAt(text, copied)) {
     result->append(text.sliced(copied, pair + 1 - copied));
     copied = pair + 2;
   }
@@ -107,7 +125,8 @@ QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<i
   QString result;
   qsizetype segmentStart = 0;
   qsizetype searchFrom = 0;
-  for (qsizetype word = text.indexOf(tagWord); word >= 0; word = text.indexOf(tagWord, searchFrom)) {
+  // A "user#" without an "@" right before it is never a tag: only those after an "@" are looked at.
+  for (qsizetype word = indexOfTagWordAfterAt(view, 0); word >= 0; word = indexOfTagWordAfterAt(view, searchFrom)) {
     qsizetype atsStart = word;
     while (atsStart > searchFrom && text.at(atsStart - 1) == QLatin1Char('@'))
       --atsStart;
@@ -145,7 +164,7 @@ QString TextMessageUtil::convertUserTagsToUserNames(const QString& text, QList<i
   }
   sortAndRemoveDuplicates(userIds);
   // Most texts mention nobody and escape nothing: they come back as they are, uncopied.
-  if (segmentStart == 0 && !text.contains(QLatin1String("@@")))
+  if (segmentStart == 0 && indexOfDoubleAt(view, 0) < 0)
     return text;
   appendUnescaped(&result, view.sliced(segmentStart));
   return result;

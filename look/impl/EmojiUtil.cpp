@@ -57,12 +57,22 @@ void EmojiUtil::substituteEmojis(QTextDocument* document) {
   LayoutPause pause(document);
   QTextCursor cursor(document);
   cursor.beginEditBlock();
+  // The runs of a message share a few formats: the emoji format is made once for each format of
+  // the text it goes over (making one sets every font property and looks up the emoji size).
+  QTextCharFormat lastTextFormat;
+  QTextCharFormat emojiFormat;
+  bool haveEmojiFormat = false;
   for (const StartEndRange& run : runs) {
     cursor.setPosition(run.startIndex());
     cursor.setPosition(run.endIndex(), QTextCursor::KeepAnchor);
-    QTextCharFormat format = cursor.charFormat();
-    format.setFont(Typography::emojiFont(format.font()), QTextCharFormat::FontPropertiesAll);
-    cursor.setCharFormat(format);
+    const QTextCharFormat textFormat = cursor.charFormat();
+    if (!haveEmojiFormat || textFormat != lastTextFormat) {
+      lastTextFormat = textFormat;
+      emojiFormat = textFormat;
+      emojiFormat.setFont(Typography::emojiFont(textFormat.font()), QTextCharFormat::FontPropertiesAll);
+      haveEmojiFormat = true;
+    }
+    cursor.setCharFormat(emojiFormat);
   }
   cursor.endEditBlock();
 }

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QRandomGenerator>
+
+#include <algorithm>
 
 #include "EngineFixture.h"
 #include "core/html_util/MarkupBounds.h"
@@ -119,6 +122,83 @@ TEST_F(TextMessageUtilTest, NamingATextCutSafelyGivesTheStartOfNamingItAll) {
       const QString start = util().convertUserTagsToUserNames(text.left(cut), nullptr, nullptr);
       EXPECT_TRUE(whole.startsWith(start)) << text.toStdString() << " cut at " << cut << ": "
                                           << start.toStdString() << " / " << whole.toStdString();
+    }
+  }
+}
+
+namespace {
+
+// The conversion as first written, with a search for the word "user#" wherever it stands and for
+// "@@" as a word: the reference that texts made at random are compared with.
+QString userNamesBySearchingTheWord(const QString& text, const QHash<qint64, QString>& names, QList<int>* positions,
+                                    QList<qint64>* userIds) {
+  const auto unescaped = [](QStringView part) {
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype pair = part.indexOf(u"@@"); pair >= 0; pair = part.indexOf(u"@@", copied)) {
+      out += part.sliced(copied, pair + 1 - copied);
+      copied = pair + 2;
+    }
+    out += part.sliced(copied);
+    return out;
+  };
+  const QLatin1String tagWord("user#");
+  QString result;
+  qsizetype segmentStart = 0;
+  qsizetype searchFrom = 0;
+  for (qsizetype word = text.indexOf(tagWord); word >= 0; word = text.indexOf(tagWord, searchFrom)) {
+    qsizetype atsStart = word;
+    while (atsStart > searchFrom && text.at(atsStart - 1) == u'@') --atsStart;
+    const qsizetype digitsStart = word + tagWord.size();
+    qsizetype tagEnd = digitsStart;
+    while (tagEnd < text.size() && text.at(tagEnd) >= u'0' && text.at(tagEnd) <= u'9') ++tagEnd;
+    if (atsStart == word || tagEnd == digitsStart) {
+      searchFrom = word + 1;
+      continue;
+    }
+    searchFrom = tagEnd;
+    if ((word - atsStart) % 2 == 0) continue;
+    bool ok = false;
+    const qint64 userId = QStringView(text).sliced(digitsStart, tagEnd - digitsStart).toLongLong(&ok);
+    if (!ok) continue;
+    result += unescaped(QStringView(text).sliced(segmentStart, word - segmentStart));
+    if (!names.contains(userId)) {
+      result += "unknown" + text.mid(digitsStart, tagEnd - digitsStart);
+    } else {
+      positions->append(int(result.size()));
+      userIds->append(userId);
+      result += names.value(userId);
+    }
+    segmentStart = tagEnd;
+  }
+  std::sort(userIds->begin(), userIds->end());
+  userIds->erase(std::unique(userIds->begin(), userIds->end()), userIds->end());
+  return result + unescaped(QStringView(text).sliced(segmentStart));
+}
+
+}  // namespace
+
+// Texts of "@" runs, tag words, digits and what may stand between them come out as the word search
+// made them: the same text, name positions and ids.
+TEST_F(TextMessageUtilTest, StoredMentionsShowAsTheWordSearchShowedThem) {
+  const QHash<qint64, QString> names = {{5, "ann"}, {6, "jo.smith@corp-mail.example"}, {7, "zo\u00eb"}};
+  const QStringList pieces = {"@",  "@@", "@@@", "user#", "user", "#", "5", "6", "7", "99", "0", "x", " ", "\n",
+                              "\u0665", "\u00e9", QString::fromUtf8("\xF0\x9F\x98\x80"), QString(QChar(0xD83D)),
+                              "@user#", "99999999999999999999"};
+  for (const quint32 seed : {1u, 2u, 3u}) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 2000; ++round) {
+      QString stored;
+      const int count = random.bounded(1, 16);
+      for (int i = 0; i < count; ++i) stored += pieces.at(random.bounded(int(pieces.size())));
+      QList<int> positions;
+      QList<qint64> userIds;
+      QList<int> expectedPositions;
+      QList<qint64> expectedUserIds;
+      const QString expected = userNamesBySearchingTheWord(stored, names, &expectedPositions, &expectedUserIds);
+      EXPECT_EQ(util().convertUserTagsToUserNames(stored, &positions, &userIds), expected) << stored.toStdString();
+      EXPECT_EQ(positions, expectedPositions) << stored.toStdString();
+      EXPECT_THAT(userIds, testing::ElementsAreArray(expectedUserIds)) << stored.toStdString();
     }
   }
 }

@@ -209,6 +209,43 @@ TEST(EmojiUtilTest, DocumentEmojiGetTheEmojiFontInOneUndoStep) {
   EXPECT_EQ(document.toPlainText(), text);
 }
 
+// Runs in the same format, in formats that differ in one property, and in a format met again after
+// others each get the emoji font made from their own format, as if made run by run.
+TEST(EmojiUtilTest, EachEmojiRunGetsTheEmojiFormatOfItsOwnFormat) {
+  QTextCharFormat plain;
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  QTextCharFormat large;
+  large.setFontPointSize(20);
+  QTextCharFormat italicLarge = large;
+  italicLarge.setFontItalic(true);
+  const QList<QTextCharFormat> formats = {plain, plain, bold, plain, large, italicLarge, large, bold};
+  QTextDocument document;
+  document.setDefaultFont(pointFont(11));
+  QTextCursor cursor(&document);
+  QList<int> runStarts;
+  for (const QTextCharFormat& format : formats) {
+    cursor.insertText(QStringLiteral("x "), format);
+    runStarts.append(cursor.position());
+    cursor.insertText(kSmile + kThumbsUp, format);
+  }
+  const auto formatAt = [&document](int position) {
+    QTextCursor at(&document);
+    at.setPosition(position);
+    return at.charFormat();
+  };
+  QList<QTextCharFormat> textFormats;
+  for (const int start : runStarts) textFormats.append(formatAt(start + 2));
+  EmojiUtil::substituteEmojis(&document);
+  for (qsizetype i = 0; i < formats.size(); ++i) {
+    QTextCharFormat expected = textFormats.at(i);
+    expected.setFont(Typography::emojiFont(textFormats.at(i).font()), QTextCharFormat::FontPropertiesAll);
+    EXPECT_EQ(formatAt(runStarts.at(i) + 2), expected) << i;
+    EXPECT_EQ(formatAt(runStarts.at(i) + 4), expected) << i;
+    EXPECT_EQ(formatAt(runStarts.at(i)), textFormats.at(i)) << i;
+  }
+}
+
 TEST(EmojiUtilTest, DocumentWithoutEmojiIsLeftAlone) {
   QTextDocument document(QStringLiteral("no pictures here \u263A"));
   document.setLayoutEnabled(false);

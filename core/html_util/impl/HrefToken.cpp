@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QUrl>
 
+#include "core/html_util/impl/PlainUrl.h"
+
 namespace {
 
 const QLatin1String kMailtoPrefix("mailto:");
@@ -30,12 +32,31 @@ QUrl HrefToken::toUrl() const {
   return QUrl();
 }
 
+QString HrefToken::toUrlString() const {
+  QString target;
+  switch (m_type) {
+    case TypeUrl:
+      target = m_text;
+      break;
+    case TypeWwwUrl:
+      target = QStringLiteral("http://") + m_text;
+      break;
+    case TypeEmailAddress:
+      target = m_text.startsWith(kMailtoPrefix, Qt::CaseInsensitive) ? m_text : kMailtoPrefix + m_text;
+      break;
+    case TypeTextNormal:
+    default:
+      return toUrl().toString();
+  }
+  return href_tokenizer_impl::isPlainUrl(target) ? target : QUrl(target, QUrl::TolerantMode).toString();
+}
+
 QString HrefToken::toHtml() const {
   if (m_type == TypeTextNormal) {
     return m_text.toHtmlEscaped();
   }
   // One pass of arg(): a "%2" inside the URL is never taken for a placeholder.
-  return QStringLiteral("<a href=\"%1\">%2</a>").arg(toUrl().toString().toHtmlEscaped(), m_text.toHtmlEscaped());
+  return QStringLiteral("<a href=\"%1\">%2</a>").arg(toUrlString().toHtmlEscaped(), m_text.toHtmlEscaped());
 }
 
 QString HrefToken::toHtml(const QString& color) const {
@@ -43,7 +64,7 @@ QString HrefToken::toHtml(const QString& color) const {
     return m_text.toHtmlEscaped();
   }
   return QStringLiteral("<a style=\"color:%1\" href=\"%2\">%3</a>")
-      .arg(color, toUrl().toString().toHtmlEscaped(), m_text.toHtmlEscaped());
+      .arg(color, toUrlString().toHtmlEscaped(), m_text.toHtmlEscaped());
 }
 
 QString HrefToken::toString() const {

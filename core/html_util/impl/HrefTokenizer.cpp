@@ -57,8 +57,18 @@ constexpr qsizetype MaxSchemeLength = 6;
 
 // The earliest start of a match of UrlStartRegExp at or after from, or -1 when none can start
 // there: the search tries every position, and in most messages the link comes after the text.
+// The index of the first "://" at or after from, or -1. Looked for by its ':': a search for one
+// character runs over the text in wide steps, a search for the word compares at every position,
+// and every message shown is searched.
+qsizetype indexOfSchemeSeparator(const QString& text, qsizetype from) {
+  for (qsizetype colon = text.indexOf(u':', from); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
+    if (colon + 2 < text.size() && text.at(colon + 1) == u'/' && text.at(colon + 2) == u'/') return colon;
+  }
+  return -1;
+}
+
 qsizetype earliestUrlStart(const QString& text, qsizetype from) {
-  const qsizetype separator = text.indexOf(QLatin1String("://"), from);
+  const qsizetype separator = indexOfSchemeSeparator(text, from);
   const qsizetype ww = indexOfWwInAnyCase(text, from);
   if (separator < 0) return ww;
   const qsizetype schemeStart = std::max(from, separator - MaxSchemeLength);
@@ -119,6 +129,8 @@ HrefTokenizer::HrefTokenizer()
 std::pair<QList<HrefToken>, QList<HrefToken>> HrefTokenizer::linkTokens(const QString& text) const {
   m_text = text;
   if (m_text.isEmpty()) return {};
+  // Made once for the searches below: telling whether a text needs the copy reads all of it.
+  m_subject = matchableText(m_text);
   // Each search walks the whole text; one that cannot match (most messages hold no link at all)
   // is not started.
   QList<HrefToken> urlTokens =
@@ -155,7 +167,6 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
   const bool isEmailSearch = regExp == m_emailAddressRegExp;
   const HrefToken::HrefTokenType plainType = isEmailSearch ? HrefToken::TypeEmailAddress : HrefToken::TypeTextNormal;
   href_tokenizer_impl::HrefTokenizerUrlParser parser;
-  const QString subject = matchableText(m_text);
   qsizetype index = 0;
   while (index < m_text.size()) {
     const qsizetype from = isEmailSearch ? earliestEmailStart(m_text, index)
@@ -163,7 +174,8 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
                                          : index;
     if (from < 0) break;
     const QRegularExpressionMatch match =
-        regExp.match(subject, from, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
+        regExp.match(m_subject, from, QRegularExpression::NormalMatch,
+                     QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!match.hasMatch()) {
       break;
     }

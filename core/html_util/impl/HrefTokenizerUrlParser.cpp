@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+#include "core/html_util/impl/PlainUrl.h"
+
 namespace href_tokenizer_impl {
 
 namespace {
@@ -309,7 +311,8 @@ void HrefTokenizerUrlParser::initInput(QStringView input) {
 void HrefTokenizerUrlParser::setUrl(int end) {
   m_url = {m_input.pos, end - m_input.pos};
   if (m_url.len > 0) {
-    m_isValidUrl = QUrl(view(m_url).toString(), QUrl::TolerantMode).isValid();
+    const QStringView url = view(m_url);
+    m_isValidUrl = isPlainUrl(url) || QUrl(url.toString(), QUrl::TolerantMode).isValid();
   }
 }
 
@@ -573,11 +576,14 @@ bool HrefTokenizerUrlParser::readRegName() {
     setError(QStringLiteral("Host name too long"));
     return false;
   }
-  QUrl probe;
-  probe.setHost(text.left(index).toString(), QUrl::TolerantMode);
-  if (!probe.isValid()) {
-    setError(probe.errorString());
-    return false;
+  const QStringView name = text.left(index);
+  if (!isPlainHostName(name)) {
+    QUrl probe;
+    probe.setHost(name.toString(), QUrl::TolerantMode);
+    if (!probe.isValid()) {
+      setError(probe.errorString());
+      return false;
+    }
   }
   m_host = {m_rest.pos, index};
   removeLeft(index);

@@ -173,8 +173,13 @@ class SubsetParser {
       ++at;
     const QStringView name = QStringView(m_html).sliced(nameStart, at - nameStart);
     const TagNameEntry* entry = nullptr;
+    // The names differ: the first of the same length and letters is the one. Lengths are compared
+    // first, in place; a call to compare the letters of every name cost more than reading the tag.
     for (const TagNameEntry& candidate : kTagNames) {
-      if (name == candidate.name) entry = &candidate;
+      if (name.size() == candidate.name.size() && name == candidate.name) {
+        entry = &candidate;
+        break;
+      }
     }
     if (entry == nullptr) return false;
     int address = -1;

@@ -174,6 +174,30 @@ TEST(HrefTokenizer, TableOfTexts) {
   }
 }
 
+// Colons that start no "://" (a label, a time, an address's "mailto:", a lone ":/") before, between
+// and right before links do not hide them.
+TEST(HrefTokenizer, LinksAfterOtherColonsAreFound) {
+  struct Links {
+    QString text;
+    QStringList links;
+  };
+  const QList<Links> table = {
+      {"note: see http://a.example/x", {"http://a.example/x"}},
+      {"at 10:30, https://b.example and 11:00 ftp://c.example/f", {"https://b.example", "ftp://c.example/f"}},
+      {"mailto:ann@x.example http://d.example/", {"mailto:ann@x.example", "http://d.example/"}},
+      {":/ :: :/: http://e.example", {"http://e.example"}},
+      {"a:http://f.example", {"http://f.example"}},
+      {"x:/y: quelda:///room/7", {"quelda:///room/7"}},
+      {"time: www.g.example/a", {"www.g.example/a"}},
+  };
+  HrefTokenizer tokenizer;
+  for (const Links& c : table) {
+    QStringList found;
+    for (const HrefToken& token : tokenizer.links(c.text)) found << token.text();
+    EXPECT_EQ(found, c.links) << c.text.toStdString();
+  }
+}
+
 TEST(HrefTokenizer, EmptyTextGivesNoTokens) {
   EXPECT_TRUE(HrefTokenizer().tokenize(QString()).isEmpty());
 }

@@ -5,6 +5,8 @@
 // in this process as they are: before the bounds they overflowed the stack in Qt's layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
@@ -224,6 +226,17 @@ class MessageBoundsDetailTest : public message_kit_test::MessageKitEngineTest {
   }
   QWidget m_widget;
 };
+
+// Markdown counts no images before it is read: the document keeps the first MaxImages of them,
+// however many more there are, and says that the rest was left out.
+TEST_F(MessageBoundsDetailTest, MarkdownImagesPastTheBoundAreCutOff) {
+  const QString shortened = QString(QChar(0x2026));
+  for (const int count : {1, MarkupBounds::MaxImages, MarkupBounds::MaxImages + 1, 2 * MarkupBounds::MaxImages + 1}) {
+    TextDocument* document = build(repeated(QStringLiteral("![a](x) "), count), TextMarkupType::TextMarkdown);
+    EXPECT_EQ(imageSizes(document).size(), std::min(count, MarkupBounds::MaxImages)) << count;
+    EXPECT_EQ(document->toPlainText().contains(shortened), count > MarkupBounds::MaxImages) << count;
+  }
+}
 
 TEST_F(MessageBoundsDetailTest, ACutMessageKeepsItsBeginningAndSaysSo) {
   const QString text = repeated(QStringLiteral("0123456789"), 10000);

@@ -144,8 +144,11 @@ bool DocumentBounds::bound(QTextDocument* document) {
   const DocumentStructure structure = measure(document);
   const bool replaced = document_bounds::isOverStructureBounds(structure);
   if (replaced) cut = document_bounds::replaceByPlainText(document);
-  // Each image is one character: a document no longer than the bound holds no image past it.
-  if (document->characterCount() > MarkupBounds::MaxImages) {
+  // Each image is one object character: a document with no more of them than the bound (most
+  // documents have none) holds no image past it, which its text tells without a walk over its
+  // fragments and their formats.
+  if (document->characterCount() > MarkupBounds::MaxImages &&
+      document->toRawText().count(QChar::ObjectReplacementCharacter) > MarkupBounds::MaxImages) {
     cut = document_bounds::cutBeforeImagesPastTheBound(document) || cut;
   }
   // The measure found every indentation and margin that clamping would change; cutting text

@@ -63,6 +63,8 @@ QList<int> imagePositions(const QTextDocument* document) {
   // From one walk over the fragments: QTextDocument::find copies the whole paragraph on every
   // call, which for a paragraph of thousands of images took time in the square of their number.
   QList<int> positions;
+  // Each image is an object character: a document without one (nearly every message) needs no walk.
+  if (!document->toRawText().contains(QChar::ObjectReplacementCharacter)) return positions;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
@@ -338,7 +340,7 @@ void TextDocumentBuilder::formatLinksInPlainText(QTextDocument* document) const 
   QTextCursor cursor(document);
   for (HrefToken token : links) {
     EntityUrl::processQueldaUrlInHrefToken(&token);
-    linkFormat.setAnchorHref(token.toUrl().toString());
+    linkFormat.setAnchorHref(token.toUrlString());
     cursor.setPosition(token.startIndex());
     cursor.setPosition(token.endIndex(), QTextCursor::KeepAnchor);
     cursor.mergeCharFormat(linkFormat);
