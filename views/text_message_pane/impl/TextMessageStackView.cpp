@@ -49,14 +49,22 @@ ItemBlockPool& messageItemPool() {
 
 }  // namespace
 
+// Under the address sanitizer every item has its own heap block, so that an item used after its
+// deletion is still reported.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kItemsFromPool = false;
+#else
+constexpr bool kItemsFromPool = true;
+#endif
+
 void* TextMessageWidgetStackViewItem::operator new(std::size_t size) {
   // A subclass of another size takes its memory from the heap.
-  if (size != sizeof(TextMessageWidgetStackViewItem)) return ::operator new(size);
+  if (!kItemsFromPool || size != sizeof(TextMessageWidgetStackViewItem)) return ::operator new(size);
   return messageItemPool().allocate();
 }
 
 void TextMessageWidgetStackViewItem::operator delete(void* storage, std::size_t size) {
-  if (size != sizeof(TextMessageWidgetStackViewItem)) {
+  if (!kItemsFromPool || size != sizeof(TextMessageWidgetStackViewItem)) {
     ::operator delete(storage, size);
     return;
   }
