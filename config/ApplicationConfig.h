@@ -45,6 +45,10 @@ class ApplicationConfig : public QObject {
 
   QString toXml() const;
 
+  // Returns once every change of the settings made so far is in the settings file on the disk,
+  // for another process that reads it: changes are otherwise written in the background.
+  static void writeSettingsToDisk();
+
  signals:
   void profileCreated(Profile* profile);
   void profileDeleted(Profile* profile);

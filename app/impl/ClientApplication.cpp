@@ -91,6 +91,8 @@ void ClientApplication::sendCommandToPrimaryInstance(const QByteArray& command) 
 void ClientApplication::doSelfRestart(const QStringList& arguments) {
   QStringList restartArguments = arguments;
   restartArguments.append(QStringLiteral("--is-self-restart"));
+  // The new process reads the settings file before this one has quit.
+  ApplicationConfig::writeSettingsToDisk();
   QProcess::startDetached(QCoreApplication::applicationFilePath(), restartArguments, QString());
   QCoreApplication::quit();
 }

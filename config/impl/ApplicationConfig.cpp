@@ -6,6 +6,7 @@
 #include "config/ConfigSection.h"
 #include "config/impl/ConfigSectionUtil.h"
 #include "config/impl/OptsUtil.h"
+#include "config/impl/SettingsStore.h"
 #include "config/impl/SignalEmitters.h"
 #include "core/xml_util/XmlContent.h"
 
@@ -36,6 +37,7 @@ ApplicationConfig::~ApplicationConfig() {
   m_profiles.clear();
   qDeleteAll(profiles);
   s_globalInstance = nullptr;
+  writeSettingsToDisk();
 }
 
 ApplicationConfig* ApplicationConfig::global() {
@@ -133,6 +135,9 @@ void ApplicationConfig::deleteProfile(const QString& name) {
   const QString group = Profile::settingsGroup(profile->profileName());
   removeProfile(profile);
   OptsUtil::deleteKey(group);
+  // A deleted profile must not come back, nor its scrambled passwords stay in the file, when the
+  // process ends before the background write.
+  writeSettingsToDisk();
 }
 
 void ApplicationConfig::renameProfile(const QString& oldName, const QString& newName) {
@@ -193,6 +198,8 @@ void ApplicationConfig::onProfileActiveChanged() {
     emit profileActiveChanged(profile);
   }
 }
+
+void ApplicationConfig::writeSettingsToDisk() { SettingsStore::global().flush(); }
 
 QString ApplicationConfig::toXml() const {
   XmlContent content;

@@ -6,6 +6,7 @@
 #include "config/ConfigSection.h"
 #include "config/ConfigSections.h"
 #include "config/impl/OptsUtil.h"
+#include "config/impl/SettingsStore.h"
 
 namespace application_config_core_impl {
 
@@ -14,17 +15,18 @@ QString ConfigSectionUtil::sectionKey(const QString& group, const QString& subKe
 }
 
 void ConfigSectionUtil::load(const QString& group, ConfigSections* sections) {
-  QSettings settings;
+  QSettings& settings = SettingsStore::global().settings();
   for (ConfigSection* section : sections->sections()) {
     section->fromOpts(OptsUtil::read(sectionKey(group, section->subKey()), &settings));
   }
 }
 
 void ConfigSectionUtil::save(const QString& group, const ConfigSections& sections) {
-  QSettings settings;
+  SettingsStore& store = SettingsStore::global();
   for (const ConfigSection* section : sections.sections()) {
-    OptsUtil::write(sectionKey(group, section->subKey()), section->toOpts(), &settings);
+    OptsUtil::write(sectionKey(group, section->subKey()), section->toOpts(), &store.settings());
   }
+  store.scheduleWrite();
 }
 
 }  // namespace application_config_core_impl

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QSettings>
 
+#include "config/impl/SettingsStore.h"
+
 namespace application_config_core_impl {
 
 namespace {
@@ -51,18 +53,19 @@ void OptsUtil::write(const QString& key, const Opts& opts, QSettings* settings) 
 }
 
 QString OptsUtil::readString(const QString& group, const QString& key, const QString& defaultValue) {
-  QSettings settings;
+  const QSettings& settings = SettingsStore::global().settings();
   const QString path = group + QLatin1Char('/') + key;
   return settings.contains(path) ? storedText(settings.value(path)) : defaultValue;
 }
 
 void OptsUtil::writeString(const QString& group, const QString& key, const QString& value) {
-  QSettings settings;
-  settings.setValue(group + QLatin1Char('/') + key, value);
+  SettingsStore& store = SettingsStore::global();
+  store.settings().setValue(group + QLatin1Char('/') + key, value);
+  store.scheduleWrite();
 }
 
 QStringList OptsUtil::enumKeys(const QString& group) {
-  QSettings settings;
+  QSettings& settings = SettingsStore::global().settings();
   settings.beginGroup(group);
   QStringList names;
   for (const QString& key : settings.allKeys()) {
@@ -80,8 +83,9 @@ void OptsUtil::deleteKey(const QString& key) {
     qCritical() << "Refused to delete the settings at an empty key";
     return;
   }
-  QSettings settings;
-  settings.remove(key);
+  SettingsStore& store = SettingsStore::global();
+  store.settings().remove(key);
+  store.scheduleWrite();
 }
 
 }  // namespace application_config_core_impl

@@ -5,6 +5,7 @@
 #include "config/ConfigSection.h"
 #include "config/impl/ConfigSectionUtil.h"
 #include "config/impl/OptsUtil.h"
+#include "config/impl/SettingsStore.h"
 #include "config/impl/SignalEmitters.h"
 #include "core/xml_util/XmlContent.h"
 
@@ -76,6 +77,9 @@ void Profile::rename(const QString& newName) {
   m_profileName = newName;
   save();
   OptsUtil::deleteKey(settingsGroup(oldName));
+  // The secret store moves the passwords to the new name at once: the file follows before a
+  // process that ends early could leave the profile under its old name.
+  SettingsStore::global().flush();
   emit profileNameChanged(ProfileNameChangedEvent(this, oldName));
 }
 

@@ -304,6 +304,9 @@ TEST_F(LoginEndToEndTest, TheLoginFormTakesTheSavedPasswordThatComesLate) {
   login.setUserName(QStringLiteral("alice"));
   login.saveTo(work);
   nextTurns();
+  // The profile's creation asked the secret store to remove what an earlier profile of the name
+  // left; the secret put into the keyring behind the store's back must come after that.
+  ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
   keyring->setSecret(Config::SecretStoreService, QStringLiteral("Work/login"), kAlicePassword);
   keyring->holdReads();
   restartConfiguration();

@@ -1,0 +1,142 @@
+#include "config/impl/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QObject>
+
+namespace application_config_core_impl {
+
+namespace {
+
+// A settings object posts itself an update request at its first change and writes the file when
+// the request arrives, on its own thread: the store's object leaves that write to the writer.
+class SettingsWrittenByTheWriter final : public QSettings {
+ public:
+  using QSettings::QSettings;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::UpdateRequest) return true;
+    return QSettings::event(event);
+  }
+};
+
+}  // namespace
+
+SettingsStore::SettingsStore() : SettingsStore(std::make_unique<SettingsWrittenByTheWriter>()) {}
+
+SettingsStore::SettingsStore(const QString& iniFilePath)
+    : SettingsStore(std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat)) {}
+
+SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
+    : m_settings(std::move(settings)),
+      m_fileName(m_settings->fileName()),
+      m_format(m_settings->format()),
+      m_receiver(std::make_unique<QObject>()) {
+  m_writer = std::thread([this] { runWriter(); });
+  writeWhenTheApplicationQuits();
+}
+
+SettingsStore::~SettingsStore() {
+  flush();
+  {
+    const std::lock_guard lock(m_mutex);
+    m_isStopping = true;
+  }
+  m_writeRequested.notify_one();
+  m_writer.join();
+  m_receiver.reset();
+  m_settings.reset();
+}
+
+SettingsStore& SettingsStore::global() {
+  // Never deleted: a configuration that outlives the application object ends after Qt's own
+  // settings bookkeeping is gone, when no settings object may be touched any more, and finds its
+  // store with nothing left to write.
+  static SettingsStore* const store = [] {
+    auto* made = new SettingsStore();
+    // Changes made after the quit, or by a program that never ran the event loop, reach the disk
+    // while the application object goes.
+    qAddPostRoutine([] { global().flush(); });
+    return made;
+  }();
+  return *store;
+}
+
+void SettingsStore::scheduleWrite() {
+  {
+    const std::lock_guard lock(m_mutex);
+    ++m_changes;
+  }
+  if (!QCoreApplication::instance()) {
+    flush();
+    return;
+  }
+  writeWhenTheApplicationQuits();
+  if (m_isWriteScheduled) return;
+  m_isWriteScheduled = true;
+  // Changes of one turn (a profile stored section by section) are one write, and the writer,
+  // which holds the file's shared state while it writes, does not hold up the changes that follow.
+  QMetaObject::invokeMethod(
+      m_receiver.get(),
+      [this] {
+        m_isWriteScheduled = false;
+        requestWriteOfAllChanges();
+      },
+      Qt::QueuedConnection);
+}
+
+void SettingsStore::writeWhenTheApplicationQuits() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (m_isQuitWatched || !app) return;
+  m_isQuitWatched = true;
+  QObject::connect(app, &QCoreApplication::aboutToQuit, m_receiver.get(), [this] { flush(); });
+}
+
+void SettingsStore::flush() {
+  std::unique_lock lock(m_mutex);
+  if (m_changesWritten == m_changes) return;
+  const std::uint64_t wanted = m_changes;
+  m_changesToWrite = wanted;
+  m_writeRequested.notify_one();
+  m_written.wait(lock, [this, wanted] { return m_changesWritten >= wanted; });
+}
+
+void SettingsStore::requestWriteOfAllChanges() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_changesToWrite = m_changes;
+  }
+  m_writeRequested.notify_one();
+}
+
+void SettingsStore::runWriter() {
+  std::unique_lock lock(m_mutex);
+  for (;;) {
+    m_writeRequested.wait(lock, [this] { return m_changesToWrite > m_changesWritten || m_isStopping; });
+    if (m_changesToWrite <= m_changesWritten) return;
+    // Every change counted so far is in the shared state already: one write takes them all, also
+    // those counted after the request.
+    const std::uint64_t writing = m_changes;
+    lock.unlock();
+    writeToDisk();
+    lock.lock();
+    // A failed write is logged and not repeated until something changes: the values stay in the
+    // shared state, and the next write takes them along.
+    m_changesWritten = writing;
+    m_written.notify_all();
+  }
+}
+
+void SettingsStore::writeToDisk() const {
+  // A fresh object for each write: an object keeps the first error it met for good. Making it
+  // already writes what the file's shared state holds; sync() writes what changed meanwhile.
+  QSettings settings(m_fileName, m_format);
+  settings.sync();
+  if (settings.status() != QSettings::NoError) {
+    qCritical() << "The settings could not be written to" << m_fileName << "status" << settings.status();
+  }
+}
+
+}  // namespace application_config_core_impl
