@@ -1,5 +1,7 @@
 #include "core/html_util/impl/PlainUrl.h"
 
+#include "core/html_util/impl/HrefTokenizerUrlParser.h"
+
 namespace href_tokenizer_impl {
 
 namespace {
@@ -18,31 +20,9 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 // '%' (QUrl decodes or repairs escapes), brackets, quotes other than the apostrophe, and all
 // outside ASCII are left to QUrl.
 bool isPlainRestCharacter(char16_t c) {
-  if (isLowercaseLetter(c) || isUppercaseLetter(c) || isDigit(c)) return true;
-  switch (c) {
-    case u'-':
-    case u'.':
-    case u'_':
-    case u'~':
-    case u'!':
-    case u'$':
-    case u'&':
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'*':
-    case u'+':
-    case u',':
-    case u';':
-    case u'=':
-    case u':':
-    case u'@':
-    case u'/':
-    case u'?':
-      return true;
-    default:
-      return false;
-  }
+  if (c >= 0x80) return false;
+  if (HrefTokenizerUrlParser::isUnreserved(c) || HrefTokenizerUrlParser::isSubDelimiter(QChar(c))) return true;
+  return c == u':' || c == u'@' || c == u'/' || c == u'?';
 }
 
 // The path, query and fragment after the host (or the scheme): plain characters and at most one
