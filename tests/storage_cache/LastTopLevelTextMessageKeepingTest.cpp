@@ -64,9 +64,10 @@ TEST_P(LastTopLevelTextMessageShuffleTest, TheKeptAnswerEqualsTheDatabasesAfterR
   };
   // Equal creation times often: the latest is the one of the highest id, whatever the times say.
   const auto anyMessage = [&](qint64 id) {
+    const qint64 time = ++clock;
     TextMessage textMessage(id, users.at(random.bounded(4)), anyRoom(), anyParent(), TextMessageType::Regular,
-                            TextMarkupType::TextPlain, QStringLiteral("message %1 at %2").arg(id).arg(++clock),
-                            TextMessageProperties(), random.bounded(2) ? 5000 : clock, clock);
+                            TextMarkupType::TextPlain, QStringLiteral("message %1 at %2").arg(id).arg(time),
+                            TextMessageProperties(), random.bounded(2) ? 5000 : time, time);
     return textMessage;
   };
   const auto storedIds = [&] { return databaseTextMessages()->selectAllTextMessageIds(); };
@@ -92,10 +93,11 @@ TEST_P(LastTopLevelTextMessageShuffleTest, TheKeptAnswerEqualsTheDatabasesAfterR
         continue;
       // An edit in place, a move to another room, or another parent (top-level and comment both ways).
       const int change = random.bounded(3);
+      const qint64 time = ++clock;
       TextMessage after(id, before.userId(), change == 1 ? anyRoom() : before.roomId(),
                         change == 2 ? anyParent() : before.parentTextMessageId(), before.textMessageType(),
-                        before.textMarkupType(), QStringLiteral("edited %1").arg(++clock), before.properties(),
-                        before.createdUtcMillis(), clock);
+                        before.textMarkupType(), QStringLiteral("edited %1").arg(time), before.properties(),
+                        before.createdUtcMillis(), time);
       m_cache->updateTextMessage(after);
     } else if (action < 31) {
       m_cache->deleteTextMessageByTextMessageId(random.bounded(4) == 0 ? anyId() : anyStoredId());

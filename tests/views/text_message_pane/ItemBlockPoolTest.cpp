@@ -85,7 +85,9 @@ TEST(ItemBlockPoolTest, SlotsAreDistinctAlignedAndBlocksGoWithTheirLastItem) {
     }
     EXPECT_EQ(pool.blockCount(), c.blocksAfter);
     for (int i = 0; i < c.count; ++i) {
-      if (!gone.count(i)) EXPECT_TRUE(holds(items[i], i)) << i;
+      if (!gone.count(i)) {
+        EXPECT_TRUE(holds(items[i], i)) << i;
+      }
     }
     // New items take fresh slots and leave the kept ones whole.
     std::vector<void*> more;
@@ -95,7 +97,9 @@ TEST(ItemBlockPoolTest, SlotsAreDistinctAlignedAndBlocksGoWithTheirLastItem) {
       more.push_back(storage);
     }
     for (int i = 0; i < c.count; ++i) {
-      if (!gone.count(i)) EXPECT_TRUE(holds(items[i], i)) << i;
+      if (!gone.count(i)) {
+        EXPECT_TRUE(holds(items[i], i)) << i;
+      }
     }
     for (int i = 0; i < kBlock + 1; ++i) EXPECT_TRUE(holds(more[i], 1000 + i)) << i;
     for (void* storage : more) pool.release(storage);

@@ -382,8 +382,12 @@ TEST_F(CarouselWidgetTest, EveryFrameShowsThePagesAtTheSlidesOffset) {
       const QImage picture = m_carousel->grab().toImage();
       const QColor leftOfEdge = c.forward ? c.leaving : c.entering;
       const QColor rightOfEdge = c.forward ? c.entering : c.leaving;
-      if (edge > 0) EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge - 1, 10)), leftOfEdge) << frame;
-      if (edge < w) EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge, 10)), rightOfEdge) << frame;
+      if (edge > 0) {
+        EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge - 1, 10)), leftOfEdge) << frame;
+      }
+      if (edge < w) {
+        EXPECT_EQ(widgets_test::pixelAt(picture, QPoint(edge, 10)), rightOfEdge) << frame;
+      }
       tick(animator);
     }
     finishSlides(m_carousel);
