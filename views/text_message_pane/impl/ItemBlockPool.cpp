@@ -22,6 +22,12 @@ struct ItemBlockPool::Block {
 
 ItemBlockPool::ItemBlockPool(std::size_t itemSize) : m_slotSize(kHeaderSize + roundUp(itemSize)) {}
 
+ItemBlockPool::~ItemBlockPool() {
+  if (!m_current || m_current->live > 0) return;
+  m_current->~Block();
+  std::free(m_current);
+}
+
 ItemBlockPool::Block* ItemBlockPool::newBlock() {
   void* memory = std::malloc(kHeaderSize + m_slotSize * SlotsPerBlock);
   if (!memory) throw std::bad_alloc();

@@ -12,6 +12,9 @@ class ItemBlockPool {
   static constexpr int SlotsPerBlock = 256;
 
   explicit ItemBlockPool(std::size_t itemSize);
+  // Gives back the block being filled when no item of it is left; a block with items left stays
+  // with them.
+  ~ItemBlockPool();
   ItemBlockPool(const ItemBlockPool&) = delete;
   ItemBlockPool& operator=(const ItemBlockPool&) = delete;
 
