@@ -14,6 +14,8 @@ class PermissionStateChain {
   // not take (see validSelectedStates()) is replaced by Inherited when that is allowed, else by
   // Denied.
   void append(const PermissionState& state, bool isDenyOnly);
+  // Room for this many levels, so that appending them allocates once.
+  void reserve(qsizetype levels);
 
   // The state of the most specific level that decides the right; Inherited when none does.
   PermissionState derivativeState() const;
@@ -32,6 +34,8 @@ class PermissionStateChain {
   bool operator!=(const PermissionStateChain& other) const { return !(*this == other); }
 
  private:
+  // Whether the last level may take Granted (see validSelectedStates()).
+  bool isGrantSelectable() const;
   // The state level `level` inherits: the first level overridden by every level before `level`.
   PermissionState stateInheritedBy(qsizetype level) const;
 

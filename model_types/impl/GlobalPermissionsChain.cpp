@@ -6,6 +6,7 @@ void GlobalPermissionsChain::append(const GlobalPermissions& level) {
 
 PermissionStateChain GlobalPermissionsChain::chain(const GlobalPermissionKey& key) const {
   PermissionStateChain chain;
+  chain.reserve(m_levels.size());
   for (const GlobalPermissions& level : m_levels)
     chain.append(level.state(key), false);
   return chain;

@@ -2,16 +2,29 @@
 
 #include <QDebug>
 
+void PermissionStateChain::reserve(qsizetype levels) {
+  m_states.reserve(levels);
+  m_denyOnlyFlags.reserve(levels);
+}
+
 void PermissionStateChain::append(const PermissionState& state, bool isDenyOnly) {
   m_states.append(state);
   m_denyOnlyFlags.append(isDenyOnly);
   if (m_states.size() < 2)
     return;  // the first level decides alone, whatever it holds
-  const QList<PermissionState> valid = validSelectedStates();
-  if (valid.contains(state))
-    return;
-  m_states.last() = valid.contains(PermissionState::Inherited) ? PermissionState::Inherited
-                                                                : PermissionState::Denied;
+  // Below the first level Denied and Inherited are always valid, so only a grant the level may
+  // not give is replaced, and by Inherited. Every right of every level passes here: it is told
+  // without listing the valid states.
+  if (state == PermissionState::Granted && !isGrantSelectable())
+    m_states.last() = PermissionState::Inherited;
+}
+
+bool PermissionStateChain::isGrantSelectable() const {
+  const qsizetype levels = m_states.size();
+  if (levels == 0 || m_denyOnlyFlags.constLast())
+    return false;
+  // A refusal that reaches a deny-only level from above binds the level right below it too.
+  return !(levels > 1 && m_denyOnlyFlags.at(levels - 2) && stateInheritedBy(levels - 2) == PermissionState::Denied);
 }
 
 PermissionState PermissionStateChain::derivativeState() const {
@@ -42,13 +55,8 @@ QList<PermissionState> PermissionStateChain::validSelectedStates() const {
   const qsizetype levels = m_states.size();
   if (levels == 0)
     return {};
-  bool granted = !m_denyOnlyFlags.constLast();
+  const bool granted = isGrantSelectable();
   const bool inherited = levels > 1;  // a single level has nothing to inherit
-  // A refusal that reaches a deny-only level from above binds the level right below it too.
-  if (levels > 1 && m_denyOnlyFlags.at(levels - 2) &&
-      stateInheritedBy(levels - 2) == PermissionState::Denied) {
-    granted = false;
-  }
   QList<PermissionState> result{PermissionState::Denied};
   if (granted)
     result.append(PermissionState::Granted);

@@ -7,6 +7,7 @@ void RoomPermissionsChain::append(const RoomPermissions& level, bool isDenyOnly)
 
 PermissionStateChain RoomPermissionsChain::chain(const RoomPermissionKey& key) const {
   PermissionStateChain chain;
+  chain.reserve(m_levels.size());
   for (qsizetype i = 0; i < m_levels.size(); ++i)
     chain.append(m_levels.at(i).state(key), m_denyOnlyFlags.at(i));
   return chain;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model_types/PermissionState.h"
 #include "model_types/PermissionStateChain.h"
 #include "support/LogCapture.h"
@@ -122,6 +124,36 @@ TEST(PermissionStateChainTest, ResolutionTable) {
     }
     EXPECT_EQ(chain.validSelectedStates(), states(c.valid));
   }
+}
+
+// Every chain of up to four levels: a level keeps its state when the chain lists it among the
+// states the level may take, and takes Inherited (else Denied) when it does not, exactly.
+TEST(PermissionStateChainTest, EveryLevelKeepsAStateItMayTakeAndOnlySuchAState) {
+  const QList<PermissionState::Value> values{D, G, I};
+  int chains = 0;
+  std::function<void(PermissionStateChain, int)> extend = [&](PermissionStateChain chain, int depth) {
+    if (depth == 4)
+      return;
+    for (PermissionState::Value value : values) {
+      for (bool isDenyOnly : {false, true}) {
+        PermissionStateChain longer = chain;
+        longer.append(value, isDenyOnly);
+        const PermissionState stored = longer.selectedState();
+        // The valid states follow from the flags and the levels above alone.
+        longer.setSelectedState(value);
+        const QList<PermissionState> valid = longer.validSelectedStates();
+        const PermissionState expected = depth == 0 || valid.contains(PermissionState(value)) ? PermissionState(value)
+                                         : valid.contains(PermissionState(I))               ? PermissionState(I)
+                                                                                            : PermissionState(D);
+        EXPECT_EQ(stored, expected) << "depth " << depth << " value " << int(value) << " deny-only " << isDenyOnly;
+        longer.setSelectedState(stored);
+        ++chains;
+        extend(longer, depth + 1);
+      }
+    }
+  };
+  extend(PermissionStateChain(), 0);
+  EXPECT_EQ(chains, 6 + 36 + 216 + 1296);
 }
 
 TEST(PermissionStateChainTest, CorrectionIsSilent) {
