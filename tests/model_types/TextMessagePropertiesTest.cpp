@@ -280,7 +280,7 @@ TEST(TextMessagePropertiesTest, ReadingInPlaceGivesWhatTheWholeMapGaveForEveryBl
   maximal.setPriority(TextMessagePriority::Critical);
   maximal.setLastEditedUtcMillis(std::numeric_limits<qint64>::max());
   for (qint64 userId = -100; userId < 200; userId += 3)
-    maximal.mutableTextMessageReadTimestamps().insert(userId, std::numeric_limits<qint64>::min() + userId);
+    maximal.mutableTextMessageReadTimestamps().insert(userId, std::numeric_limits<qint64>::min() + (userId + 100));
   FlatSet<qint64> assignees;
   for (qint64 userId = 0; userId < 40; ++userId)
     assignees.insert(userId * 7919);
