@@ -2,7 +2,7 @@
 // A room's picture: the placeholder of its display name, drawn again when the room changes or the
 // widget's size or padding does. A change only notes what the picture follows from then; the
 // drawing waits for the next paint (or picture()), so that the sizes a new widget passes through
-// before it is shown draw nothing, and a change to what the picture already shows draws nothing.
+// before it is shown draw nothing (a picture drawn again is the placeholders' kept one).
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -33,7 +33,6 @@ class PublicRoomPictureWidget : public QWidget {
     QString roomDisplayName;
     QSize pixelSize;
     double ratio = 1;
-    bool operator==(const PictureSource& other) const = default;
   };
 
   void onEngineEvent(const EngineEvent& engineEvent);
@@ -44,8 +43,6 @@ class PublicRoomPictureWidget : public QWidget {
   ViewContext* m_viewContext;
   int m_paddingInDip = 0;
   mutable QImage m_picture;
-  // What m_picture was drawn from; none after a size too small for any picture.
-  mutable std::optional<PictureSource> m_drawnSource;
   // What the picture is to show from the next paint on; none when m_picture shows it.
   mutable std::optional<PictureSource> m_pendingSource;
 };

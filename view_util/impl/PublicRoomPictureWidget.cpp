@@ -52,7 +52,6 @@ void PublicRoomPictureWidget::makePicture() {
   const QSize pixelSize(qRound(width() * ratio - 2 * paddingX * ratio), qRound(height() * ratio - 2 * paddingY * ratio));
   if (pixelSize.width() < 0 || pixelSize.height() < 0) {
     m_picture = QImage();
-    m_drawnSource.reset();
     m_pendingSource.reset();
     return;
   }
@@ -64,11 +63,8 @@ void PublicRoomPictureWidget::makePicture() {
 void PublicRoomPictureWidget::drawPendingPicture() const {
   if (!m_pendingSource)
     return;
-  if (m_pendingSource != m_drawnSource) {
-    m_picture = PlaceholderDrawer::draw(m_pendingSource->roomDisplayName, m_pendingSource->pixelSize, QImage());
-    m_picture.setDevicePixelRatio(m_pendingSource->ratio);
-    m_drawnSource = m_pendingSource;
-  }
+  m_picture = PlaceholderDrawer::draw(m_pendingSource->roomDisplayName, m_pendingSource->pixelSize, QImage());
+  m_picture.setDevicePixelRatio(m_pendingSource->ratio);
   m_pendingSource.reset();
 }
 
