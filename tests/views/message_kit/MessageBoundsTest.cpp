@@ -10,6 +10,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -365,6 +368,153 @@ TEST_F(MessageBoundsDetailTest, TheColourCountFollowsTheFonts) {
   const bool replacement = EmojiPictures::isColourEmoji(QString(QChar::ReplacementCharacter));
   for (const QString& split : {QString(high), QString(low), QString(low) + high, high + QStringLiteral("a") + low})
     EXPECT_EQ(EmojiPictures::isColourEmoji(split), replacement) << split.size();
+}
+
+// What the emoji bound leaves of a document, worked out cluster by cluster from its fragments:
+// its text with every colour emoji after the first MaxEmojiGlyphs an object character, ending
+// before emoji MaxEmoji + 1; the emoji the objects stand for; whether it was cut.
+struct EmojiBoundOutcome {
+  QString text;
+  QStringList pictures;
+  bool cut = false;
+  bool operator==(const EmojiBoundOutcome&) const = default;
+};
+
+void PrintTo(const EmojiBoundOutcome& o, std::ostream* os) {
+  *os << o.text.size() << " units, " << o.pictures.size() << " pictures" << (o.cut ? ", cut" : "");
+}
+
+EmojiBoundOutcome clusterByCluster(QTextDocument* document) {
+  EmojiBoundOutcome outcome;
+  int seen = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    if (block != document->begin()) outcome.text += QChar(QChar::ParagraphSeparator);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QString text = it.fragment().text();
+      QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+      qsizetype start = 0;
+      for (qsizetype end = clusters.toNextBoundary(); end > start; end = clusters.toNextBoundary()) {
+        const QString cluster = text.mid(start, end - start);
+        start = end;
+        if (!EmojiPictures::isColourEmoji(cluster) || ++seen <= EmojiPictures::MaxEmojiGlyphs) {
+          outcome.text += cluster;
+        } else if (seen > EmojiPictures::MaxEmoji) {
+          outcome.cut = true;
+          return outcome;
+        } else {
+          outcome.text += QChar(QChar::ObjectReplacementCharacter);
+          outcome.pictures.append(cluster);
+        }
+      }
+    }
+  }
+  return outcome;
+}
+
+EmojiBoundOutcome afterTheBound(QTextDocument* document) {
+  EmojiBoundOutcome outcome;
+  outcome.cut = EmojiPictures::replaceEmojiBeyondBound(document);
+  outcome.text = document->toRawText();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.objectType() != text_message_view_kit::EmojiPictureObject) continue;
+      for (int i = 0; i < it.fragment().length(); ++i)
+        outcome.pictures.append(format.stringProperty(text_message_view_kit::EmojiPictureTextProperty));
+    }
+  }
+  return outcome;
+}
+
+// A document of the text, bold over [boldFrom, boldTo): a format boundary may split a cluster or
+// a surrogate pair.
+std::unique_ptr<QTextDocument> documentOf(const QString& text, int boldFrom = 0, int boldTo = 0) {
+  // Never laid out: the bound is what is looked at, and each colour glyph laid out costs a decoding.
+  auto document = std::make_unique<TextDocument>(nullptr, TextDocument::StartLayout::Off);
+  document->setPlainText(text);
+  if (boldTo > boldFrom) {
+    QTextCursor cursor(document.get());
+    cursor.setPosition(boldFrom);
+    cursor.setPosition(boldTo, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+  }
+  return document;
+}
+
+// A message with too few colour code points to pass the bound has its clusters left unread:
+// whatever it holds, the bound leaves what a reading cluster by cluster leaves.
+TEST_F(MessageBoundsDetailTest, TheEmojiBoundLeavesWhatAReadingByClustersLeaves) {
+  const QString thumbTone = QString::fromUcs4(U"\U0001F44D\U0001F3FD");
+  const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+  const QString flag = QString::fromUcs4(U"\U0001F1E9\U0001F1EA");
+  const QString keycap = QString::fromUcs4(U"1\uFE0F\u20E3");
+  const QString watch = QString::fromUcs4(U"\u231A");
+  const QString high(kGrin.at(0));
+  const QString low(kGrin.at(1));
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"no emoji", QStringLiteral("plain words")},
+      {"letters outside ASCII", QString::fromUcs4(U"\u043f\u0440\u0438\u0432\u0435\u0442 \u4e2d\u6587 \u00e9")},
+      {"as many as drawn as glyphs", manyEmoji(EmojiPictures::MaxEmojiGlyphs)},
+      {"one more than drawn as glyphs", manyEmoji(EmojiPictures::MaxEmojiGlyphs + 1)},
+      {"as many as a message keeps", manyEmoji(EmojiPictures::MaxEmoji)},
+      {"one more than a message keeps", manyEmoji(EmojiPictures::MaxEmoji + 1)},
+      // Clusters of two code points or more in colour: fewer clusters than such code points.
+      {"skin tones", repeated(thumbTone, 5)},
+      {"skin tones past the bound", repeated(thumbTone, EmojiPictures::MaxEmojiGlyphs + 1)},
+      {"families", repeated(family + QStringLiteral(" "), 4)},
+      {"flags", repeated(flag, 6)},
+      {"keycaps", repeated(keycap, 12)},
+      {"symbols the text font lacks", repeated(watch, EmojiPictures::MaxEmojiGlyphs + 2)},
+      {"lone halves", repeated(high + QStringLiteral("a") + low, 12)},
+      {"pairs reversed", repeated(low + high, 12)},
+      {"paragraphs", repeated(kGrin + QStringLiteral("\n"), EmojiPictures::MaxEmojiGlyphs + 3)},
+      {"modifiers alone", repeated(QString::fromUcs4(U"\U0001F3FD"), 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(afterTheBound(documentOf(c.text).get()), clusterByCluster(documentOf(c.text).get()));
+  }
+  // Bold that starts or ends inside a pair or a cluster.
+  const QString split = repeated(kGrin + thumbTone + QStringLiteral("x"), 4);
+  for (int from = 0; from < 6; ++from) {
+    SCOPED_TRACE(from);
+    EXPECT_EQ(afterTheBound(documentOf(split, from, from + 7).get()),
+              clusterByCluster(documentOf(split, from, from + 7).get()));
+  }
+
+  const QString pieces[] = {QStringLiteral("word "),
+                            QStringLiteral("\n"),
+                            kGrin,
+                            thumbTone,
+                            family,
+                            flag,
+                            keycap,
+                            watch,
+                            high,
+                            low,
+                            QString::fromUcs4(U"\u0301"),
+                            QString::fromUcs4(U"\u200D"),
+                            QString::fromUcs4(U"\uFE0F"),
+                            QString::fromUcs4(U"\U0001F3FD"),
+                            QString::fromUcs4(U"\u043f\u0440\u0438"),
+                            QString::fromUcs4(U"\u4e2d"),
+                            QString::fromUcs4(U"\u2764")};
+  QRandomGenerator random(20261220);
+  for (int round = 0; round < 300; ++round) {
+    QString text;
+    const int count = int(random.bounded(1, 24));
+    for (int i = 0; i < count; ++i) text += pieces[random.bounded(int(std::size(pieces)))];
+    const int from = int(random.bounded(int(text.size()) + 1));
+    const int to = from + int(random.bounded(int(text.size()) - from + 1));
+    SCOPED_TRACE(round);
+    EXPECT_EQ(afterTheBound(documentOf(text, from, to).get()), clusterByCluster(documentOf(text, from, to).get()));
+  }
 }
 
 }  // namespace message_bounds_test

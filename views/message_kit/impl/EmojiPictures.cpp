@@ -36,8 +36,41 @@ class ColourCoverage {
   bool rendersInColour(char32_t codePoint) {
     if (codePoint < 0x80) return false;
     const QMutexLocker locker(&m_mutex);
+    followTextFont();
+    return knownInColour(codePoint);
+  }
+
+  // Whether the text holds more than `limit` code points drawn in colour, counted on from
+  // *counted (a surrogate without its other half read as the replacement character, as
+  // EmojiPictures::isColourEmoji reads it). One lock and one look at the font for the whole text.
+  bool holdsMoreInColour(QStringView text, int limit, int* counted) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() < 0x80) ++i;
+    if (i == text.size()) return false;
+    const QMutexLocker locker(&m_mutex);
+    followTextFont();
+    for (; i < text.size(); ++i) {
+      const char16_t unit = text[i].unicode();
+      if (unit < 0x80) continue;
+      char32_t codePoint = unit;
+      if (QChar::isSurrogate(unit)) {
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
+          codePoint = QChar::surrogateToUcs4(unit, text[++i].unicode());
+        else
+          codePoint = QChar::ReplacementCharacter;
+      }
+      if (knownInColour(codePoint) && ++*counted > limit) return true;
+    }
+    return false;
+  }
+
+ private:
+  void followTextFont() {
     const QFont textFont = QGuiApplication::font();
     if (textFont.family() != m_family) reset(textFont);
+  }
+
+  bool knownInColour(char32_t codePoint) {
     const auto known = m_known.constFind(codePoint);
     if (known != m_known.constEnd()) return *known;
     const bool colour = m_emoji.isValid() && m_emoji.supportsCharacter(codePoint) &&
@@ -46,7 +79,6 @@ class ColourCoverage {
     return colour;
   }
 
- private:
   void reset(const QFont& textFont) {
     m_family = textFont.family();
     m_known.clear();
@@ -75,6 +107,23 @@ struct Replacement {
   int length;
   QString text;
 };
+
+// Each colour emoji cluster holds a code point drawn in colour at least: a document with no more
+// than MaxEmojiGlyphs of those (nearly every message) has no emoji beyond the bound, and its
+// grapheme clusters need not be read.
+bool mayHoldEmojiBeyondBound(QTextDocument* document) {
+  using text_message_view_kit_impl::EmojiPictures;
+  ColourCoverage& coverage = ColourCoverage::instance();
+  int counted = 0;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (fragment.isValid() && coverage.holdsMoreInColour(fragment.text(), EmojiPictures::MaxEmojiGlyphs, &counted))
+        return true;
+    }
+  }
+  return false;
+}
 
 // The emoji to draw as pictures, and where the document is cut (-1: nowhere).
 QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
@@ -160,6 +209,7 @@ bool EmojiPictures::isColourEmoji(QStringView cluster) {
 }
 
 bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
+  if (!mayHoldEmojiBeyondBound(document)) return false;
   int cutAt = -1;
   const QList<Replacement> replacements = emojiBeyondBound(document, &cutAt);
   if (replacements.isEmpty() && cutAt < 0) return false;
