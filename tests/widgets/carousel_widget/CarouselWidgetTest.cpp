@@ -394,6 +394,99 @@ TEST_F(CarouselWidgetTest, EveryFrameShowsThePagesAtTheSlidesOffset) {
   }
 }
 
+// Counts the paints a widget receives, on screen or into a picture.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+  int paints() const { return m_paints; }
+  void reset() { m_paints = 0; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++m_paints;
+    return false;
+  }
+
+ private:
+  int m_paints = 0;
+};
+
+// A carousel given its first page before it is laid out (as a room's is, while the room is being
+// built) slides it in over the small area it had then. The picture of the page entering holds
+// what the frames show there, and nothing of the page that no frame can reach is painted for it.
+TEST_F(CarouselWidgetTest, ASlideIntoASmallAreaPaintsOnlyWhatTheFramesCanShow) {
+  const QColor red(0xe0, 0x60, 0x60);
+  const QColor green(0x60, 0xc0, 0x60);
+  auto host = widgets_test::makeHost(nullptr, QSize(400, 300));
+  auto* carousel = new CarouselWidget(host.get());
+  QWidget* page = makePage("A", red);
+  auto* corner = new QWidget(page);
+  corner->setAutoFillBackground(true);
+  QPalette palette = corner->palette();
+  palette.setColor(QPalette::Window, green);
+  corner->setPalette(palette);
+  corner->setGeometry(0, 0, 40, 20);
+  auto* outside = new QWidget(page);
+  outside->setGeometry(300, 200, 60, 60);
+  PaintCounter cornerPaints(corner);
+  PaintCounter outsidePaints(outside);
+
+  carousel->addWidget(page);
+  ASSERT_EQ(animators(carousel).size(), 1);
+  CarouselWidgetTransitionAnimator* animator = animators(carousel).first();
+  carousel->setGeometry(0, 0, 400, 300);
+  host->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+  ASSERT_EQ(page->geometry(), QRect(0, 0, 400, 300));
+  const QRect area = animator->geometry();
+  ASSERT_LE(area.width(), 100);
+  ASSERT_LE(area.height(), 30);
+  outsidePaints.reset();
+
+  const int w = carousel->widgetGeometry().width();
+  int framesChecked = 0;
+  while (animator->tickTimer()->isActive()) {
+    tick(animator);
+    const int left = w - CarouselWidgetTransitionAnimator::offsetAt(animator->tickCount(), w);
+    if (left <= 0 || left + 50 >= area.width()) continue;
+    const QImage frame = animator->grab().toImage();
+    EXPECT_EQ(widgets_test::pixelAt(frame, QPoint(left + 5, 10)), green) << animator->tickCount();
+    EXPECT_EQ(widgets_test::pixelAt(frame, QPoint(left + 45, 25)), red) << animator->tickCount();
+    ++framesChecked;
+  }
+  EXPECT_GT(framesChecked, 0);
+  EXPECT_GT(cornerPaints.paints(), 0);
+  EXPECT_EQ(outsidePaints.paints(), 0);
+}
+
+// The ease leaves the pages in place over its first and last ticks: a tick paints a frame only
+// when the pages have moved since the last one.
+TEST_F(CarouselWidgetTest, ATickPaintsAFrameOnlyWhenThePagesMoved) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(m_host.get()));
+  m_carousel->addWidget(makePage("A", QColor(0xe0, 0x60, 0x60)));
+  ASSERT_EQ(animators(m_carousel).size(), 1);
+  CarouselWidgetTransitionAnimator* animator = animators(m_carousel).first();
+  PaintCounter paints(animator);
+  const int w = m_carousel->widgetGeometry().width();
+  int moved = 0;
+  int still = 0;
+  while (animator->tickTimer()->isActive()) {
+    const int tickBefore = animator->tickCount();
+    const int offsetBefore = CarouselWidgetTransitionAnimator::offsetAt(tickBefore, w);
+    paints.reset();
+    tick(animator);
+    const bool movedNow =
+        animator->tickCount() != tickBefore &&
+        CarouselWidgetTransitionAnimator::offsetAt(animator->tickCount(), w) != offsetBefore;
+    EXPECT_EQ(paints.paints(), movedNow ? 1 : 0) << animator->tickCount();
+    ++(movedNow ? moved : still);
+  }
+  EXPECT_GT(moved, 20);
+  EXPECT_GT(still, 2);
+}
+
 TEST_F(CarouselWidgetTest, TheTitleBarOffersOnlyTheWaysThatExist) {
   auto* titleBar = new CarouselWidgetTitleBar(m_carousel);
   m_carousel->setTitleBar(titleBar);

@@ -34,6 +34,8 @@ class CarouselWidgetTransitionAnimator : public QWidget {
 
  private:
   void onAnimationTimerTick();
+  // The part of a page that any frame of the slide can show, in the page's coordinates.
+  QRect reachablePart(const QWidget* page) const;
 
   QPointer<QWidget> m_from;
   QPointer<QWidget> m_to;
@@ -42,6 +44,8 @@ class CarouselWidgetTransitionAnimator : public QWidget {
   CarouselWidget* m_carousel;
   QTimer* m_timer = nullptr;
   int m_tickCount = 0;
+  // The offset the last frame was painted at; none before the first.
+  int m_paintedOffset = -1;
   bool m_isForward;
 };
 
