@@ -57,9 +57,6 @@ class WidgetUtil {
   static void toggleShowHide(QWidget* window);
   // The widget with its background and children, at its device pixel ratio; null for null.
   static QPixmap render(QWidget* widget);
-  // The same picture painted only within part (widget coordinates), transparent elsewhere: the
-  // children outside it are not painted at all.
-  static QPixmap render(QWidget* widget, const QRect& part);
 
   // The next (or previous) widget inside the container that can take focus, starting from
   // `from` (null: the container's focus widget, or the container). With wrap the walk goes round.

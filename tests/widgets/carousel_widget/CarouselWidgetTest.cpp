@@ -411,54 +411,42 @@ class PaintCounter : public QObject {
   int m_paints = 0;
 };
 
-// A carousel given its first page before it is laid out (as a room's is, while the room is being
-// built) slides it in over the small area it had then. The picture of the page entering holds
-// what the frames show there, and nothing of the page that no frame can reach is painted for it.
-TEST_F(CarouselWidgetTest, ASlideIntoASmallAreaPaintsOnlyWhatTheFramesCanShow) {
+// A carousel off the screen (a room's while the room is being built, before its first layout)
+// changes pages without a slide: the slide would play in the small corner the carousel has before
+// it is laid out, over the page, once the carousel shows. On the screen it slides again.
+TEST_F(CarouselWidgetTest, ACarouselOffTheScreenChangesPagesWithoutASlide) {
   const QColor red(0xe0, 0x60, 0x60);
-  const QColor green(0x60, 0xc0, 0x60);
   auto host = widgets_test::makeHost(nullptr, QSize(400, 300));
   auto* carousel = new CarouselWidget(host.get());
-  QWidget* page = makePage("A", red);
-  auto* corner = new QWidget(page);
-  corner->setAutoFillBackground(true);
-  QPalette palette = corner->palette();
-  palette.setColor(QPalette::Window, green);
-  corner->setPalette(palette);
-  corner->setGeometry(0, 0, 40, 20);
-  auto* outside = new QWidget(page);
-  outside->setGeometry(300, 200, 60, 60);
-  PaintCounter cornerPaints(corner);
-  PaintCounter outsidePaints(outside);
+  Recorder recorder(carousel);
+  QWidget* a = makePage("A", red);
+  QWidget* b = makePage("B", QColor(0x60, 0xc0, 0x60));
+  carousel->addWidget(a);
+  carousel->addWidget(b);
+  carousel->setCurrentWidget(b);
+  carousel->setCurrentWidget(a);
+  EXPECT_TRUE(animators(carousel).isEmpty());
 
-  carousel->addWidget(page);
-  ASSERT_EQ(animators(carousel).size(), 1);
-  CarouselWidgetTransitionAnimator* animator = animators(carousel).first();
   carousel->setGeometry(0, 0, 400, 300);
   host->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host.get()));
   QApplication::sendPostedEvents();
   QApplication::processEvents();
-  ASSERT_EQ(page->geometry(), QRect(0, 0, 400, 300));
-  const QRect area = animator->geometry();
-  ASSERT_LE(area.width(), 100);
-  ASSERT_LE(area.height(), 30);
-  outsidePaints.reset();
+  EXPECT_EQ(recorder.take(), (QStringList{"current 0", "inserted 0", "inserted 1", "current 1", "current 0"}));
+  EXPECT_TRUE(animators(carousel).isEmpty());
+  EXPECT_EQ(carousel->currentWidget(), a);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  const QImage shown = host->grab().toImage();
+  for (const QPoint& point : {QPoint(5, 5), QPoint(95, 25), QPoint(395, 295)})
+    EXPECT_EQ(widgets_test::pixelAt(shown, point), red) << point.x() << "," << point.y();
 
-  const int w = carousel->widgetGeometry().width();
-  int framesChecked = 0;
-  while (animator->tickTimer()->isActive()) {
-    tick(animator);
-    const int left = w - CarouselWidgetTransitionAnimator::offsetAt(animator->tickCount(), w);
-    if (left <= 0 || left + 50 >= area.width()) continue;
-    const QImage frame = animator->grab().toImage();
-    EXPECT_EQ(widgets_test::pixelAt(frame, QPoint(left + 5, 10)), green) << animator->tickCount();
-    EXPECT_EQ(widgets_test::pixelAt(frame, QPoint(left + 45, 25)), red) << animator->tickCount();
-    ++framesChecked;
-  }
-  EXPECT_GT(framesChecked, 0);
-  EXPECT_GT(cornerPaints.paints(), 0);
-  EXPECT_EQ(outsidePaints.paints(), 0);
+  carousel->setCurrentWidget(b);
+  ASSERT_EQ(animators(carousel).size(), 1);
+  EXPECT_EQ(animators(carousel).first()->geometry(), carousel->widgetGeometry());
+  finishSlides(carousel);
+  QApplication::sendPostedEvents(carousel);
+  EXPECT_EQ(recorder.take(), (QStringList{"current 1", "started A>B", "finished A>B"}));
 }
 
 // The ease leaves the pages in place over its first and last ticks: a tick paints a frame only

@@ -87,7 +87,10 @@ void CarouselWidget::setCurrentWidget(QWidget* widget) {
   m_currentIndex = index;
   emit currentChanged(index);
   ensureConsistency();
-  carousel_widget_impl::CarouselWidgetTransitionAnimator::animateTransition(old, widget, this);
+  // A carousel off the screen (one being set up, as a room's is before the room shows) has no
+  // slide to show, and its page area is not laid out yet: a slide started now would play in the
+  // small corner it has before its first layout, over the page once it shows.
+  if (isVisible()) carousel_widget_impl::CarouselWidgetTransitionAnimator::animateTransition(old, widget, this);
 }
 
 bool CarouselWidget::mayLeaveCurrent() {

@@ -61,24 +61,14 @@ int CarouselWidgetTransitionAnimator::offsetAt(int tick, int width) {
   return int(width * ((c + 1) * 0.5));
 }
 
-QRect CarouselWidgetTransitionAnimator::reachablePart(const QWidget* page) const {
-  // Drawn from the area's left edge rightwards (entering forward, leaving back), a page shows no
-  // more than this widget's size of itself; the other page slides across the whole page width.
-  // This widget keeps the page area it was made for, which for a carousel not yet laid out is
-  // smaller than the pages: what stays outside it is never painted.
-  const bool fromTheLeftEdge = (page == m_to) == m_isForward;
-  const int w = m_carousel->widgetGeometry().width();
-  return QRect(0, 0, fromTheLeftEdge ? width() : w + width(), height());
-}
-
 void CarouselWidgetTransitionAnimator::paintEvent(QPaintEvent*) {
   const int w = m_carousel->widgetGeometry().width();
   const int f = offsetAt(m_tickCount, w);
   // A page is pictured for the first frame that shows any of it. The slide starts so slowly that
   // the page coming in stays wholly outside the area for its first frames, which are often
   // painted while a new page (a room just opened) is still being set up.
-  if (f < w && m_fromPicture.isNull() && m_from) m_fromPicture = WidgetUtil::render(m_from, reachablePart(m_from));
-  if (f > 0 && m_toPicture.isNull() && m_to) m_toPicture = WidgetUtil::render(m_to, reachablePart(m_to));
+  if (f < w && m_fromPicture.isNull() && m_from) m_fromPicture = WidgetUtil::render(m_from);
+  if (f > 0 && m_toPicture.isNull() && m_to) m_toPicture = WidgetUtil::render(m_to);
   m_paintedOffset = f;
   QPainter painter(this);
   if (m_isForward) {

@@ -34,8 +34,6 @@ class CarouselWidgetTransitionAnimator : public QWidget {
 
  private:
   void onAnimationTimerTick();
-  // The part of a page that any frame of the slide can show, in the page's coordinates.
-  QRect reachablePart(const QWidget* page) const;
 
   QPointer<QWidget> m_from;
   QPointer<QWidget> m_to;

@@ -187,19 +187,12 @@ void WidgetUtil::toggleShowHide(QWidget* window) {
 }
 
 QPixmap WidgetUtil::render(QWidget* widget) {
-  return widget ? render(widget, widget->rect()) : QPixmap();
-}
-
-QPixmap WidgetUtil::render(QWidget* widget, const QRect& part) {
   if (!widget) return QPixmap();
   const double ratio = widget->devicePixelRatioF();
   QPixmap pixmap(int(std::lround(widget->width() * ratio)), int(std::lround(widget->height() * ratio)));
   pixmap.setDevicePixelRatio(ratio);
   pixmap.fill(Qt::transparent);
-  // An empty region would stand for the whole widget.
-  const QRect painted = part & widget->rect();
-  if (!painted.isEmpty())
-    widget->render(&pixmap, QPoint(0, 0), QRegion(painted), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  widget->render(&pixmap, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   return pixmap;
 }
 
