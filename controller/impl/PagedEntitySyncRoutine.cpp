@@ -18,10 +18,11 @@ QByteArray idToLastModifiedMapQuestion(qint64 roomId, const EntityIdRange& range
          QByteArray::number(range.maxEntityId());
 }
 
+// The ids' own bytes: the name is only ever compared whole, and a batch's is made several times
+// a pass.
 QByteArray entitiesQuestion(const FlatSet<qint64>& ids) {
-  QByteArray question = "entities";
-  for (qint64 id : ids)
-    question += ' ' + QByteArray::number(id);
+  QByteArray question = "entities ";
+  question.append(reinterpret_cast<const char*>(ids.list().constData()), ids.size() * qsizetype(sizeof(qint64)));
   return question;
 }
 
