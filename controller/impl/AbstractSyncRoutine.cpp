@@ -17,9 +17,12 @@ void AbstractSyncRoutine::onNetworkMessage(const NetworkMessage& message) {
   const auto askedAhead = m_questionsAskedAheadByRequestId.constFind(response.requestId());
   if (askedAhead != m_questionsAskedAheadByRequestId.cend()) {
     auto* answer = static_cast<Response*>(response.clone());
-    if (answer)
-      m_answersAheadByQuestion.insert(askedAhead.value(), QSharedPointer<Response>(answer));
+    const QByteArray question = askedAhead.value();
     m_questionsAskedAheadByRequestId.erase(askedAhead);
+    if (answer) {
+      m_answersAheadByQuestion.insert(question, QSharedPointer<Response>(answer));
+      onAnsweredAhead(question);
+    }
     return;
   }
   if (m_awaitedRequestId == -1 || response.requestId() != m_awaitedRequestId)
@@ -61,6 +64,8 @@ void AbstractSyncRoutine::ask(const QByteArray& question, const std::function<vo
 QSharedPointer<Response> AbstractSyncRoutine::answerAskedAhead(const QByteArray& question) const {
   return m_answersAheadByQuestion.value(question);
 }
+
+void AbstractSyncRoutine::onAnsweredAhead(const QByteArray&) {}
 
 void AbstractSyncRoutine::forgetAskedAhead() {
   m_questionsAskedAheadByRequestId.clear();

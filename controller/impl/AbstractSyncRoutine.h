@@ -73,6 +73,8 @@ class AbstractSyncRoutine : public InteractionRoutine {
   // Drops what was asked ahead, answered or not: an answer is no newer than the pass it came
   // with, and a later pass asks again.
   void forgetAskedAhead();
+  // An answer to a question asked ahead has come and is kept.
+  virtual void onAnsweredAhead(const QByteArray& question);
 
  private:
   int m_awaitedRequestId = -1;

@@ -11,6 +11,8 @@ namespace controller_impl {
 
 namespace {
 
+const QByteArray kSummaryQuestion = QByteArrayLiteral("summary");
+
 QByteArray pagesQuestion(qint64 roomId) { return "pages " + QByteArray::number(roomId); }
 
 QByteArray idToLastModifiedMapQuestion(qint64 roomId, const EntityIdRange& range) {
@@ -18,10 +20,11 @@ QByteArray idToLastModifiedMapQuestion(qint64 roomId, const EntityIdRange& range
          QByteArray::number(range.maxEntityId());
 }
 
+// The ids' own bytes: the name is only ever compared whole, and a batch's is made several times
+// a pass.
 QByteArray entitiesQuestion(const FlatSet<qint64>& ids) {
-  QByteArray question = "entities";
-  for (qint64 id : ids)
-    question += ' ' + QByteArray::number(id);
+  QByteArray question = "entities ";
+  question.append(reinterpret_cast<const char*>(ids.list().constData()), ids.size() * qsizetype(sizeof(qint64)));
   return question;
 }
 
@@ -31,9 +34,41 @@ PagedEntitySyncRoutine::PagedEntitySyncRoutine(ControllerNeeds* needs, QObject* 
     : AbstractSyncRoutine(needs, parent) {}
 
 void PagedEntitySyncRoutine::startNextCycle() {
+  ++m_passCount;
+  m_batchAsked = false;
+  if (m_nextPassAsked) {
+    m_nextPassAsked = false;
+    if (!answerAskedAhead(kSummaryQuestion)) {
+      ask(kSummaryQuestion, [&] { sendSummaryRequest(); });
+      return;
+    }
+    // Come already: taken on the next turn of the event loop, once the batch that began this
+    // pass is written, as an answer that had still been on its way would be.
+    const quint64 pass = m_passCount;
+    QMetaObject::invokeMethod(
+        this,
+        [this, pass] {
+          if (pass == m_passCount && !m_batchAsked)
+            ask(kSummaryQuestion, [&] { sendSummaryRequest(); });
+        },
+        Qt::QueuedConnection);
+    return;
+  }
   const FlatSet<qint64> nextBatch = likelyNextBatch();
   forgetAskedAhead();
   sendSummaryRequest();
+  askAheadAfterSummary(nextBatch);
+}
+
+void PagedEntitySyncRoutine::askNextPassAhead() {
+  const FlatSet<qint64> nextBatch = likelyNextBatch();
+  forgetAskedAhead();
+  askAhead(kSummaryQuestion, [&] { sendSummaryRequest(); });
+  askAheadAfterSummary(nextBatch);
+  m_nextPassAsked = true;
+}
+
+void PagedEntitySyncRoutine::askAheadAfterSummary(const FlatSet<qint64>& nextBatch) {
   const qint64 roomId = m_roomIdOfLastPass;
   if (roomId < 0)
     return;
@@ -44,6 +79,12 @@ void PagedEntitySyncRoutine::startNextCycle() {
   }
   if (!nextBatch.isEmpty())
     askAhead(entitiesQuestion(nextBatch), [&] { sendEntitiesRequest(nextBatch); });
+}
+
+void PagedEntitySyncRoutine::onAnsweredAhead(const QByteArray& question) {
+  if (m_batchAsked && !m_nextPassAsked && m_roomIdOfLastPass >= 0 && !m_rangeAfterLastPass.isNull() &&
+      question == idToLastModifiedMapQuestion(m_roomIdOfLastPass, m_rangeAfterLastPass))
+    askNextPassAhead();
 }
 
 FlatSet<qint64> PagedEntitySyncRoutine::likelyNextBatch() const {
@@ -67,7 +108,17 @@ void PagedEntitySyncRoutine::askForIdToLastModifiedMap(qint64 roomId, const Enti
 }
 
 void PagedEntitySyncRoutine::askForEntities(const FlatSet<qint64>& ids) {
+  const quint64 pass = m_passCount;
   ask(entitiesQuestion(ids), [&] { sendEntitiesRequest(ids); });
+  // The batch was kept and is written: its pass is over, and the next one asked for.
+  if (pass != m_passCount)
+    return;
+  m_batchAsked = true;
+  // The next pass goes on at the next page, which this batch does not touch: what it will ask
+  // for can be found from that page's map once it has come.
+  if (m_roomIdOfLastPass >= 0 && !m_rangeAfterLastPass.isNull() &&
+      answerAskedAhead(idToLastModifiedMapQuestion(m_roomIdOfLastPass, m_rangeAfterLastPass)))
+    askNextPassAhead();
 }
 
 void PagedEntitySyncRoutine::noteWhereThePassWent(qint64 roomId, const EntityPageList& serverPages,
@@ -112,6 +163,7 @@ void PagedEntitySyncRoutine::onSummary(const QMap<qint64, QByteArray>& serverRoo
   }
   qDebug() << QStringLiteral("%1 synchronized.").arg(entityName());
   m_roomIdOfLastPass = -1;
+  m_nextPassAsked = false;
   forgetAskedAhead();
   emit finished();
 }

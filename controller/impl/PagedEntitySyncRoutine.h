@@ -4,8 +4,10 @@
 // entities that are new or changed, at most 100 at a time; after each batch it starts again from
 // the summary until every room agrees. The pass after a batch most likely goes on where it left
 // off, so the pages of that room, the maps of its next two pages and the entities the first of
-// them is likely to want are asked for together with the summary, before the batch is written.
-// A subclass supplies the messages and the engine calls of its entity.
+// them is likely to want are asked for together with the summary, before the batch is written:
+// as soon as the pass has asked for its batch and the map of the next page has come, so that the
+// server answers them while the batch travels and is written, or at the latest when the batch
+// comes. A subclass supplies the messages and the engine calls of its entity.
 #include <QByteArray>
 #include <QMap>
 
@@ -55,6 +57,12 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   void askForPages(qint64 roomId);
   void askForIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range);
   void askForEntities(const FlatSet<qint64>& ids);
+  // The questions of the pass after the one whose batch is on its way, all asked ahead.
+  void askNextPassAhead();
+  // What goes with the summary: the pages of the last pass's room, the maps of its next two pages
+  // and the batch the first of them lacks.
+  void askAheadAfterSummary(const FlatSet<qint64>& nextBatch);
+  void onAnsweredAhead(const QByteArray& question) override;
   // What the pass after the batch now being written will fetch if it goes on at the next page:
   // found from that page's map asked ahead by the last pass, since the batch touches no other
   // page. Empty when that map did not come.
@@ -63,6 +71,11 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   // the last), and the server's two pages after the range it asked for (null where none follows).
   void noteWhereThePassWent(qint64 roomId, const EntityPageList& serverPages, const EntityIdRange& requested);
 
+  // The pass has asked for its batch; the next pass's questions are out.
+  bool m_batchAsked = false;
+  bool m_nextPassAsked = false;
+  // Counts the passes begun, so that a step can tell whether its pass ended within it.
+  quint64 m_passCount = 0;
   qint64 m_roomIdOfLastPass = -1;
   EntityIdRange m_rangeAfterLastPass;
   EntityIdRange m_secondRangeAfterLastPass;

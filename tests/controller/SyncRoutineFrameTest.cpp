@@ -2,6 +2,8 @@
 // comparisons the stages are built on, and the progress value's text.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <functional>
 
 #include "ControllerFixture.h"
@@ -100,14 +102,25 @@ class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
   // Runs before each answer is made, with the log as it stands.
   std::function<void()> beforeAnswer;
 
-  // Answers until nothing is asked any more.
+  // Answers until nothing is asked any more; a batch after what was asked behind it, when
+  // batchesLast is set, as a server that answers the small questions first would.
   void serve() {
     while (!m_answers.isEmpty()) {
+      if (batchesLast && m_answers.size() > 1 && m_answeredQuestions.first().startsWith(QStringLiteral("fetch "))) {
+        m_answers.move(0, m_answers.size() - 1);
+        m_answeredQuestions.move(0, m_answeredQuestions.size() - 1);
+        if (!m_answeredQuestions.first().startsWith(QStringLiteral("fetch ")))
+          continue;
+      }
       if (beforeAnswer)
         beforeAnswer();
+      m_answeredQuestions.takeFirst();
       m_answers.takeFirst()();
     }
   }
+  bool batchesLast = false;
+  // The question answered next, as the log names it.
+  QString nextAnswered() const { return m_answeredQuestions.value(0); }
 
  protected:
   void sendSummaryRequest() override {
@@ -148,6 +161,7 @@ class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
  private:
   void put(const QString& question, const Request& request, const std::function<Response*()>& answer) {
     log.append(question);
+    m_answeredQuestions.append(question);
     sendToServer(request);
     m_answers.append([=, this] {
       const std::unique_ptr<Response> response(answer());
@@ -169,6 +183,7 @@ class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
   PeerStore* m_store;
   qint64 m_firstId;
   QList<std::function<void()>> m_answers;
+  QStringList m_answeredQuestions;
 };
 
 class SyncRoutineFrameTest : public ::testing::Test {
@@ -421,4 +436,80 @@ TEST_F(SyncRoutineFrameTest, TheNextPassIsRequestedBeforeTheBatchIsWritten) {
       &attachments, [&] { attachments.sendEntitiesRequest(FlatSet<qint64>({7000})); },
       [&](int id) { attachments.onNetworkMessage(AttachmentsResponse(id, AttachmentSet(QList<Attachment>{attachment}))); },
       [&] { return engine->attachmentEngine()->attachmentCount() == 1; });
+}
+
+// Once a pass has asked for its batch and the map of the page after it has come, nothing the next
+// pass asks for depends on the batch: its questions go out before the batch comes, so that the
+// server answers them while the batch travels, and the batch is still written before the next
+// pass compares anything.
+TEST_F(SyncRoutineFrameTest, TheNextPassAsksBeforeTheBatchComesOnceTheNextPagesMapHasCome) {
+  Engine* engine = client.engine();
+  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
+                                        UserProperties(), 1, 1));
+  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
+                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  PeerStore store;
+  store.addRoom(70, QStringLiteral("Team"), true, {7});
+  const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
+  engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+
+  ScriptedTextMessageRoutine routine(client.needs.get(), &store, ids.first());
+  // For each batch answered: the questions asked by then, after the batch's own question.
+  QStringList askedBeforeBatches;
+  routine.beforeAnswer = [&] {
+    const QString next = routine.nextAnswered();
+    if (!next.startsWith(QStringLiteral("fetch ")))
+      return;
+    const QStringList after = routine.log.mid(routine.log.lastIndexOf(next) + 1);
+    askedBeforeBatches.append(next + ": " + after.join(u' '));
+  };
+  routine.startNextCycle();
+  routine.serve();
+  const QStringList expected = {
+      // The first pass of a room has no map of the next page yet.
+      "fetch 0..99: ",
+      "fetch 100..199: summary pages map 200..299 map 300..399 fetch 200..299",
+      "fetch 200..299: written 100..199 summary pages map 300..399 map 400..449 fetch 300..399",
+      "fetch 300..399: written 200..299 summary pages map 400..449 fetch 400..449",
+      // No page follows the last: the next pass asks once the batch has come.
+      "fetch 400..449: written 300..399",
+  };
+  EXPECT_EQ(askedBeforeBatches, expected);
+  EXPECT_EQ(routine.log.count(QStringLiteral("summary")), 6);
+  EXPECT_EQ(engine->textMessageEngine()->textMessageIdToLastModifiedMap(70), store.textMessageIdToLastModifiedMap(70));
+  for (const TextMessage& textMessage : store.textMessagesOfRoom(70))
+    EXPECT_EQ(engine->textMessageEngine()->findTextMessageByTextMessageId(textMessage.textMessageId()), textMessage);
+}
+
+// The next pass's summary may come before the batch of the pass that asked for it: the batch is
+// written first all the same, and the passes fetch each page once.
+TEST_F(SyncRoutineFrameTest, ASummaryThatComesBeforeTheBatchIsComparedOnlyAfterTheBatchIsWritten) {
+  Engine* engine = client.engine();
+  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
+                                        UserProperties(), 1, 1));
+  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
+                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  PeerStore store;
+  store.addRoom(70, QStringLiteral("Team"), true, {7});
+  const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
+  engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+
+  ScriptedTextMessageRoutine routine(client.needs.get(), &store, ids.first());
+  routine.batchesLast = true;
+  routine.startNextCycle();
+  // Answers the routine takes on a later turn of the event loop are taken between the rounds.
+  for (int round = 0; round < 20 && !routine.log.contains(QStringLiteral("written 400..449")); ++round) {
+    routine.serve();
+    QCoreApplication::processEvents();
+  }
+  routine.serve();
+  QStringList batches;
+  for (const QString& entry : std::as_const(routine.log)) {
+    if (entry.startsWith(QStringLiteral("fetch ")) || entry.startsWith(QStringLiteral("written ")))
+      batches.append(entry);
+  }
+  EXPECT_EQ(batches, (QStringList{"fetch 0..99", "written 0..99", "fetch 100..199", "fetch 200..299",
+                                  "written 100..199", "fetch 300..399", "written 200..299", "fetch 400..449",
+                                  "written 300..399", "written 400..449"}));
+  EXPECT_EQ(engine->textMessageEngine()->textMessageIdToLastModifiedMap(70), store.textMessageIdToLastModifiedMap(70));
 }
