@@ -188,6 +188,24 @@ class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
 
 class SyncRoutineFrameTest : public ::testing::Test {
  protected:
+  // The client's engine with user ann (7) in the public room Team (70).
+  Engine* engineWithTeamRoom() {
+    Engine* engine = client.engine();
+    engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
+                                          UserProperties(), 1, 1));
+    engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
+                                     UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+    return engine;
+  }
+
+  // The server's Team room with 450 messages of ann, none of them on the client yet.
+  QList<qint64> fillTeamRoom(PeerStore* store) {
+    store->addRoom(70, QStringLiteral("Team"), true, {7});
+    const QList<qint64> ids = store->addTextMessages(70, 7, 450, 1'600'000'000'000LL);
+    client.engine()->textMessageEngine()->deleteTextMessagesByRoomId(70);
+    return ids;
+  }
+
   TestClient client{HostPort(QStringLiteral("127.0.0.1"), 1), QStringLiteral("alice"), QStringLiteral("pw")};
 };
 
@@ -277,11 +295,7 @@ TEST_F(SyncRoutineFrameTest, AnAnswerAskedAheadIsProcessedOnlyWhenItsQuestionIsA
 // from that map as the pass before asked for it. A guess that the server's data no longer bears
 // out is dropped, and the pass asks for what it needs.
 TEST_F(SyncRoutineFrameTest, WhileABatchIsWrittenTheNextPassHasAskedForAllItWillNeed) {
-  Engine* engine = client.engine();
-  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
-                                        UserProperties(), 1, 1));
-  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
-                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  Engine* engine = engineWithTeamRoom();
   const struct {
     const char* name;
     QString removedBefore;  // a message goes from the server before this question is answered
@@ -307,9 +321,7 @@ TEST_F(SyncRoutineFrameTest, WhileABatchIsWrittenTheNextPassHasAskedForAllItWill
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PeerStore store;
-    store.addRoom(70, QStringLiteral("Team"), true, {7});
-    const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
-    engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+    const QList<qint64> ids = fillTeamRoom(&store);
     // The newest come first, as the first stage of a synchronisation brings them.
     QList<TextMessage> newest;
     for (qint64 id : ids.mid(400))
@@ -399,11 +411,7 @@ TEST(SyncProgressInfoTest, DefaultAndTextForm) {
 // is written and is answered meanwhile; the batch is still written whole, and no other request
 // follows until that answer comes.
 TEST_F(SyncRoutineFrameTest, TheNextPassIsRequestedBeforeTheBatchIsWritten) {
-  Engine* engine = client.engine();
-  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
-                                        UserProperties(), 1, 1));
-  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
-                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  Engine* engine = engineWithTeamRoom();
   const TextMessage message(700, 7, 70, 0, TextMessageType::Regular, TextMarkupType::TextPlain, QStringLiteral("hi"),
                             TextMessageProperties(), 5, 5);
   const Attachment attachment(7000, 700, 70, AttachmentState::ReadyForDownloadFromServerToClient,
@@ -443,15 +451,9 @@ TEST_F(SyncRoutineFrameTest, TheNextPassIsRequestedBeforeTheBatchIsWritten) {
 // server answers them while the batch travels, and the batch is still written before the next
 // pass compares anything.
 TEST_F(SyncRoutineFrameTest, TheNextPassAsksBeforeTheBatchComesOnceTheNextPagesMapHasCome) {
-  Engine* engine = client.engine();
-  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
-                                        UserProperties(), 1, 1));
-  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
-                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  Engine* engine = engineWithTeamRoom();
   PeerStore store;
-  store.addRoom(70, QStringLiteral("Team"), true, {7});
-  const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
-  engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+  const QList<qint64> ids = fillTeamRoom(&store);
 
   ScriptedTextMessageRoutine routine(client.needs.get(), &store, ids.first());
   // For each batch answered: the questions asked by then, after the batch's own question.
@@ -484,15 +486,9 @@ TEST_F(SyncRoutineFrameTest, TheNextPassAsksBeforeTheBatchComesOnceTheNextPagesM
 // The next pass's summary may come before the batch of the pass that asked for it: the batch is
 // written first all the same, and the passes fetch each page once.
 TEST_F(SyncRoutineFrameTest, ASummaryThatComesBeforeTheBatchIsComparedOnlyAfterTheBatchIsWritten) {
-  Engine* engine = client.engine();
-  engine->userEngine()->createUser(User(7, QStringLiteral("ann"), QString(), UserStatus::Active, false,
-                                        UserProperties(), 1, 1));
-  engine->roomEngine()->createRoom(Room(70, RoomType::Public, QStringLiteral("Team"), RoomProperties(), 1, 1),
-                                   UserToRoomRelationSet({UserToRoomRelation(7, 70, UserToRoomRelationProperties())}));
+  Engine* engine = engineWithTeamRoom();
   PeerStore store;
-  store.addRoom(70, QStringLiteral("Team"), true, {7});
-  const QList<qint64> ids = store.addTextMessages(70, 7, 450, 1'600'000'000'000LL);
-  engine->textMessageEngine()->deleteTextMessagesByRoomId(70);
+  const QList<qint64> ids = fillTeamRoom(&store);
 
   ScriptedTextMessageRoutine routine(client.needs.get(), &store, ids.first());
   routine.batchesLast = true;

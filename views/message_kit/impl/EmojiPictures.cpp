@@ -22,6 +22,16 @@
 
 namespace {
 
+// The code point at text[*i], as toUcs4() reads it: a surrogate without its other half is the
+// replacement character. *i is left on the last unit read.
+char32_t codePointAt(QStringView text, qsizetype* i) {
+  const char16_t unit = text[*i].unicode();
+  if (!QChar::isSurrogate(unit)) return unit;
+  if (QChar::isHighSurrogate(unit) && *i + 1 < text.size() && QChar::isLowSurrogate(text[*i + 1].unicode()))
+    return QChar::surrogateToUcs4(unit, text[++*i].unicode());
+  return QChar::ReplacementCharacter;
+}
+
 // Whether a code point is drawn from the colour emoji font: the font has it, and it lies outside
 // the Basic Multilingual Plane (runs of those get the emoji font, EmojiUtil) or the application's
 // font lacks it (Qt falls back to the colour font). Remembered per code point while the
@@ -50,16 +60,8 @@ class ColourCoverage {
     const QMutexLocker locker(&m_mutex);
     followTextFont();
     for (; i < text.size(); ++i) {
-      const char16_t unit = text[i].unicode();
-      if (unit < 0x80) continue;
-      char32_t codePoint = unit;
-      if (QChar::isSurrogate(unit)) {
-        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
-          codePoint = QChar::surrogateToUcs4(unit, text[++i].unicode());
-        else
-          codePoint = QChar::ReplacementCharacter;
-      }
-      if (knownInColour(codePoint) && ++*counted > limit) return true;
+      if (text[i].unicode() < 0x80) continue;
+      if (knownInColour(codePointAt(text, &i)) && ++*counted > limit) return true;
     }
     return false;
   }
@@ -194,16 +196,7 @@ bool EmojiPictures::isColourEmoji(QStringView cluster) {
   // or a space, and a copy of each as code points cost more than the answer.
   ColourCoverage& coverage = ColourCoverage::instance();
   for (qsizetype i = 0; i < cluster.size(); ++i) {
-    const char16_t unit = cluster[i].unicode();
-    char32_t codePoint = unit;
-    if (QChar::isSurrogate(unit)) {
-      // As toUcs4() reads it: a surrogate without its other half is the replacement character.
-      if (QChar::isHighSurrogate(unit) && i + 1 < cluster.size() && QChar::isLowSurrogate(cluster[i + 1].unicode()))
-        codePoint = QChar::surrogateToUcs4(unit, cluster[++i].unicode());
-      else
-        codePoint = QChar::ReplacementCharacter;
-    }
-    if (coverage.rendersInColour(codePoint)) return true;
+    if (coverage.rendersInColour(codePointAt(cluster, &i))) return true;
   }
   return false;
 }
