@@ -303,6 +303,10 @@ TextMessage TextMessageEngineImpl::findTextMessageByTextMessageId(qint64 textMes
   return m_storage->textMessageDao()->findTextMessageByTextMessageId(textMessageId);
 }
 
+FlatSet<qint64> TextMessageEngineImpl::existingTextMessageIds(const FlatSet<qint64>& textMessageIds) const {
+  return m_storage->textMessageDao()->selectExistingTextMessageIds(textMessageIds);
+}
+
 TextMessage TextMessageEngineImpl::findPreviousTextMessageInRoom(qint64 textMessageId) const {
   TextMessageDao* dao = m_storage->textMessageDao();
   const TextMessage textMessage = dao->findTextMessageByTextMessageId(textMessageId);
