@@ -38,6 +38,8 @@ class TextMessageEngine : public QObject {
   virtual void deleteTextMessagesByRoomId(qint64 roomId) = 0;
   virtual void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) = 0;
   virtual TextMessage findTextMessageByTextMessageId(qint64 textMessageId) const = 0;
+  // Those of the ids that have a stored message, asked in one go.
+  virtual FlatSet<qint64> existingTextMessageIds(const FlatSet<qint64>& textMessageIds) const = 0;
   virtual TextMessage findPreviousTextMessageInRoom(qint64 textMessageId) const = 0;
   virtual TextMessage lastTextMessageByRoomId(qint64 roomId) const = 0;
   virtual TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) const = 0;

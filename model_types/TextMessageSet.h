@@ -18,6 +18,8 @@ class TextMessageSet {
 
   // A message with the same id is replaced as a whole; a new highest id is appended without search.
   void insert(const TextMessage& textMessage);
+  // Room for that many messages, so that inserting up to them in ascending order copies none.
+  void reserve(qsizetype size) { m_textMessages.reserve(size); }
 
   // Up to length messages from position on, clipped to the set as QList::mid clips (a negative
   // length reaches to the end).

@@ -55,11 +55,8 @@ void LatestTextMessagesGetter::request(qint64 roomId) {
 bool LatestTextMessagesGetter::requestNextRoomBeforeWriting(const TextMessageSet& answer) {
   // Only messages new to the profile: writing them adds to their rooms and takes from none, so a
   // room that holds messages now still holds them afterwards.
-  TextMessageEngine* textMessageEngine = m_needs->model()->engine()->textMessageEngine();
-  for (const TextMessage& textMessage : answer) {
-    if (!textMessageEngine->findTextMessageByTextMessageId(textMessage.textMessageId()).isNull())
-      return false;
-  }
+  if (!m_needs->model()->engine()->textMessageEngine()->existingTextMessageIds(answer.textMessageIds()).isEmpty())
+    return false;
   while (!m_roomIds.isEmpty()) {
     const qint64 roomId = m_roomIds.first();
     if (holdsTextMessages(roomId)) {

@@ -91,6 +91,8 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
   TextMessageSet created;
   TextMessageSet updated;
   TextMessageSet updatedOld;
+  // Nearly every message of a batch is new in a first synchronisation.
+  created.reserve(textMessages.size());
   // Asked once for the batch: in a first synchronisation nearly every message is new, and a look-up
   // of each would cost a statement per message for nothing. The answer holds until a receiver of an
   // event may have written; after that each message is looked up again.
@@ -99,6 +101,7 @@ void TextMessageEngineImpl::createOrUpdateTextMessages(const TextMessageSet& tex
   // New messages go in together; anything else waits until they are in, so that it sees the
   // database as writing one message after another would leave it.
   QList<TextMessage> newMessages;
+  newMessages.reserve(textMessages.size());
   const auto insertNewMessages = [&] {
     if (newMessages.isEmpty())
       return;
@@ -298,6 +301,10 @@ void TextMessageEngineImpl::deleteTextMessagesByRoomIdAndTextMessageIdRange(qint
 
 TextMessage TextMessageEngineImpl::findTextMessageByTextMessageId(qint64 textMessageId) const {
   return m_storage->textMessageDao()->findTextMessageByTextMessageId(textMessageId);
+}
+
+FlatSet<qint64> TextMessageEngineImpl::existingTextMessageIds(const FlatSet<qint64>& textMessageIds) const {
+  return m_storage->textMessageDao()->selectExistingTextMessageIds(textMessageIds);
 }
 
 TextMessage TextMessageEngineImpl::findPreviousTextMessageInRoom(qint64 textMessageId) const {

@@ -28,6 +28,7 @@ class TextMessageEngineImpl : public TextMessageEngine {
   void deleteTextMessagesByRoomId(qint64 roomId) override;
   void deleteTextMessagesByRoomIdAndTextMessageIdRange(qint64 roomId, const EntityIdRange& range) override;
   TextMessage findTextMessageByTextMessageId(qint64 textMessageId) const override;
+  FlatSet<qint64> existingTextMessageIds(const FlatSet<qint64>& textMessageIds) const override;
   TextMessage findPreviousTextMessageInRoom(qint64 textMessageId) const override;
   TextMessage lastTextMessageByRoomId(qint64 roomId) const override;
   TextMessage lastTextMessageByUserIdAndRoomId(qint64 userId, qint64 roomId) const override;

@@ -5,6 +5,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/prime/DataLayerException.h"
 #include "core/time/TimeRange.h"
@@ -69,17 +70,62 @@ void bindRow(SQLiteStatementWrapper* statement, const EncodedRow& row) {
   bindColumnsAfterId(statement, *row.textMessage, row.text, row.properties);
 }
 
+// Whether decoding the properties' blob gives them back unchanged, told without decoding it. Every
+// field but the reactions encodes losslessly: the enumerations hold one of their values, the read
+// marks and the assignees are kept in ascending order, each user once, and the rest are plain
+// integers. The reactions carry strings and groups a blob may not render exactly; they are decoded.
+bool propertiesReadBackUnchanged(const TextMessageProperties& properties) {
+  return properties.textMessageUserReactions().isEmpty() &&
+         TextMessagePriority::all().contains(properties.priority()) &&
+         IssueType::all().contains(properties.issueType()) && IssueStatus::all().contains(properties.issueStatus());
+}
+
+// Text reads back from UTF-8 as it is unless it holds surrogates (most emoji do), which UTF-8
+// does not keep as they are, or starts with a byte order mark, which decoding drops; such texts
+// are decoded. Four code units are tested at a time: a unit is a surrogate when its top five bits
+// are 11011, that is, when it is zero once masked and xored with that pattern.
+bool readsBackFromUtf8Unchanged(const QString& text) {
+  constexpr quint64 kTopFiveBits = 0xF800F800F800F800ULL;
+  constexpr quint64 kSurrogateBits = 0xD800D800D800D800ULL;
+  constexpr quint64 kLowBitOfUnits = 0x0001000100010001ULL;
+  constexpr quint64 kHighBitOfUnits = 0x8000800080008000ULL;
+  const QChar* units = text.constData();
+  const qsizetype size = text.size();
+  if (size > 0 && units[0] == QChar::ByteOrderMark)
+    return false;
+  qsizetype i = 0;
+  for (; i + 4 <= size; i += 4) {
+    quint64 four;
+    std::memcpy(&four, units + i, sizeof(four));
+    const quint64 masked = (four & kTopFiveBits) ^ kSurrogateBits;
+    if (((masked - kLowBitOfUnits) & ~masked & kHighBitOfUnits) != 0)
+      return false;
+  }
+  for (; i < size; ++i) {
+    if (units[i].isSurrogate())
+      return false;
+  }
+  return true;
+}
+
 // What reading the row back would give: SQLite returns integers and blobs exactly as bound, and
 // the columns are decoded as fromRow decodes them (an empty text or blob reads as a null one).
+// Such text and properties that encode losslessly read back as they are, so a batch of new
+// messages is not decoded again.
 TextMessage asReadBack(const EncodedRow& row) {
   const TextMessage& textMessage = *row.textMessage;
+  QString text;
+  if (!row.text.isEmpty())
+    text = readsBackFromUtf8Unchanged(textMessage.text()) ? textMessage.text() : QString::fromUtf8(row.text);
+  const TextMessageProperties properties =
+      propertiesReadBackUnchanged(textMessage.properties())
+          ? textMessage.properties()
+          : TextMessageProperties::fromByteArray(row.properties.isEmpty() ? QByteArray() : row.properties);
   return TextMessage(textMessage.textMessageId(), textMessage.userId(), textMessage.roomId(),
                      textMessage.parentTextMessageId(),
                      TextMessageType::fromInt(static_cast<int>(textMessage.textMessageType().value())),
-                     TextMarkupType::fromInt(static_cast<int>(textMessage.textMarkupType().value())),
-                     row.text.isEmpty() ? QString() : QString::fromUtf8(row.text),
-                     TextMessageProperties::fromByteArray(row.properties.isEmpty() ? QByteArray() : row.properties),
-                     textMessage.createdUtcMillis(), textMessage.lastModifiedUtcMillis());
+                     TextMarkupType::fromInt(static_cast<int>(textMessage.textMarkupType().value())), text,
+                     properties, textMessage.createdUtcMillis(), textMessage.lastModifiedUtcMillis());
 }
 
 // A statement costs more to start and reset than another row costs to bind: a batch goes in this

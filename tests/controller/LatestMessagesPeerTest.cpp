@@ -32,9 +32,10 @@ constexpr int kRooms = 4;
 constexpr int kMessagesPerRoom = 30;
 constexpr qint64 kUnknownUser = 999;
 
-// What the peer's answer to the first room carries beside that room's newest messages.
-// None keeps the peer's own handler.
-enum class Stray { None, StorableOfSecondRoom, RefusedOfSecondRoom };
+// What the peer's answer to the first room carries beside that room's newest messages; with
+// ThirdRoomsMovedIntoSecond the first answer carries the third room's newest message and the
+// second answer the same message moved into the second room. None keeps the peer's own handler.
+enum class Stray { None, StorableOfSecondRoom, RefusedOfSecondRoom, ThirdRoomsMovedIntoSecond };
 
 class LatestMessagesPeerTest : public ::testing::Test {
  protected:
@@ -78,7 +79,17 @@ class LatestMessagesPeerTest : public ::testing::Test {
     for (const qint64 id : store.textMessageIdToLastModifiedMap(request.roomId())
                                .latestEntityIds(request.greaterThanTextMessageId(), request.maxTextMessagesLimit()))
       found.append(store.textMessage(id));
-    if (request.roomId() == kFirstRoom) {
+    if (stray == Stray::ThirdRoomsMovedIntoSecond) {
+      const FlatSet<qint64> thirdRoomNewest =
+          store.textMessageIdToLastModifiedMap(kFirstRoom + 2).latestEntityIds(0, 1);
+      const TextMessage newest = store.textMessage(*thirdRoomNewest.begin());
+      if (request.roomId() == kFirstRoom)
+        found.append(newest);
+      if (request.roomId() == kFirstRoom + 1)
+        found.append(TextMessage(newest.textMessageId(), newest.userId(), kFirstRoom + 1, 0, newest.textMessageType(),
+                                 newest.textMarkupType(), newest.text(), newest.properties(),
+                                 newest.createdUtcMillis(), newest.lastModifiedUtcMillis()));
+    } else if (request.roomId() == kFirstRoom) {
       const FlatSet<qint64> secondRoomNewest = store.textMessageIdToLastModifiedMap(kFirstRoom + 1).latestEntityIds(0, 1);
       TextMessage message = store.textMessage(*secondRoomNewest.begin());
       if (stray == Stray::RefusedOfSecondRoom) {
@@ -165,7 +176,9 @@ TEST_F(LatestMessagesPeerTest, TheNextRoomIsAnsweredWhileAnAnswerIsWrittenAndEve
 }
 
 // A room that the answer brings a stored message holds one after the write and is not asked for,
-// as before; one whose message is refused is still empty and is asked for, in its turn.
+// as before; one whose message is refused is still empty and is asked for, in its turn. A room
+// that held messages before an answer took its only one away is empty after the write, and is
+// asked for too.
 TEST_F(LatestMessagesPeerTest, AnAnswerWithAnotherRoomsMessageLeadsToTheSameRequests) {
   const struct {
     Stray stray;
@@ -173,6 +186,7 @@ TEST_F(LatestMessagesPeerTest, AnAnswerWithAnotherRoomsMessageLeadsToTheSameRequ
   } cases[] = {
       {Stray::StorableOfSecondRoom, {kFirstRoom, kFirstRoom + 2, kFirstRoom + 3}},
       {Stray::RefusedOfSecondRoom, allRooms()},
+      {Stray::ThirdRoomsMovedIntoSecond, allRooms()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(int(c.stray));

@@ -271,6 +271,72 @@ TEST_F(TextMessageDaoImplTest, ABatchReturnsItsRowsAsReadBackAndSkipsTakenIds) {
   EXPECT_TRUE(m_textMessageDao->insertAbsentTextMessages({}).isEmpty());
 }
 
+// Each field of a record in a batch comes back as a read of its row gives it, whatever the record
+// holds: texts that UTF-8 cannot carry or that decoding changes, an empty text (which reads as a
+// null one), and every kind of property, reactions with odd emoji among them. One message per
+// case, all in one batch.
+TEST_F(TextMessageDaoImplTest, ABatchReturnsEachFieldAsItsRowReadsBack) {
+  const auto withProperties = [](const std::function<void(TextMessageProperties*)>& change) {
+    TextMessageProperties properties;
+    change(&properties);
+    return properties;
+  };
+  const struct {
+    const char* what;
+    QString text;
+    TextMessageProperties properties;
+  } cases[] = {
+      {"an empty text", QStringLiteral(""), TextMessageProperties()},
+      {"a null text", QString(), TextMessageProperties()},
+      {"a byte order mark first", QString(QChar(0xFEFF)) + QStringLiteral("marked"), TextMessageProperties()},
+      {"a byte order mark inside", QStringLiteral("a") + QChar(0xFEFF) + QStringLiteral("b"), TextMessageProperties()},
+      {"a NUL inside", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), TextMessageProperties()},
+      {"a lone low surrogate last", QStringLiteral("end") + QChar(0xDC00), TextMessageProperties()},
+      {"a high surrogate before a letter", QString(QChar(0xD83D)) + QStringLiteral("x"), TextMessageProperties()},
+      {"a surrogate pair", QString::fromUtf8("\xF0\x9F\x91\x8B"), TextMessageProperties()},
+      {"a pair across groups of four units",
+       QStringLiteral("abc") + QString::fromUtf8("\xF0\x9F\x91\x8B") + QStringLiteral("defgh"),
+       TextMessageProperties()},
+      {"a lone surrogate in the second group", QStringLiteral("abcdefg") + QChar(0xD800) + QStringLiteral("hij"),
+       TextMessageProperties()},
+      {"no surrogate, not ASCII", QString::fromUtf8("Grüße, 你好, ߷ and \xEF\xBF\xBF"), TextMessageProperties()},
+      {"issue fields, read marks and a reply", QStringLiteral("issue"), issueProperties()},
+      {"a meeting",
+       QStringLiteral("meeting"), withProperties([](TextMessageProperties* p) {
+         p->setDateTimeDuration(DateTimeDuration(-1, std::numeric_limits<qint64>::max()));
+         p->setPriority(TextMessagePriority::Blocker);
+         p->setIssueStatus(IssueStatus::Declined);
+       })},
+      {"reactions",
+       QStringLiteral("liked"), withProperties([](TextMessageProperties* p) {
+         p->mutableTextMessageUserReactions().toggleUserReaction(3, QString::fromUtf8("\xF0\x9F\x91\x8D"), 5);
+         p->mutableTextMessageUserReactions().toggleUserReaction(2, QString::fromUtf8("\xF0\x9F\x91\x8D"), 6);
+         p->mutableTextMessageUserReactions().toggleUserReaction(1, QString::fromUtf8("\xE2\x9D\xA4"), 7);
+       })},
+      {"a reaction with a lone surrogate",
+       QStringLiteral("odd"), withProperties([](TextMessageProperties* p) {
+         p->mutableTextMessageUserReactions().toggleUserReaction(2, QString(QChar(0xD83D)), 5);
+       })},
+  };
+  QList<TextMessage> batch;
+  for (const auto& c : cases)
+    batch.append(TextMessage(batch.size() + 1, 1, 10, 0, TextMessageType::Regular, TextMarkupType::TextPlain, c.text,
+                             c.properties, 1, 2));
+  const TextMessageSet returned = m_textMessageDao->insertAbsentTextMessages(batch);
+  ASSERT_EQ(returned.size(), batch.size());
+  for (qsizetype i = 0; i < batch.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    const TextMessage read = m_textMessageDao->findTextMessageByTextMessageId(i + 1);
+    const TextMessage& got = returned.at(i);
+    EXPECT_EQ(got, read);
+    EXPECT_EQ(got.properties(), read.properties());
+    EXPECT_EQ(got.properties().textMessageUserReactions().toString(),
+              read.properties().textMessageUserReactions().toString());
+    EXPECT_EQ(got.text().isNull(), read.text().isNull());
+    EXPECT_EQ(got.text().size(), read.text().size());
+  }
+}
+
 // A refused row ends a batch as it ends inserting each in turn: the rows before it stay, the
 // refusal is thrown, and nothing after it is written, wherever it falls among the statements.
 TEST_F(TextMessageDaoImplTest, ARefusedRowInABatchKeepsTheRowsBeforeItAndThrows) {
