@@ -5,7 +5,6 @@
 #include <QMap>
 
 #include <algorithm>
-#include <cstring>
 
 #include "core/prime/DataLayerException.h"
 #include "core/time/TimeRange.h"
@@ -82,30 +81,11 @@ bool propertiesReadBackUnchanged(const TextMessageProperties& properties) {
 
 // Text reads back from UTF-8 as it is unless it holds surrogates (most emoji do), which UTF-8
 // does not keep as they are, or starts with a byte order mark, which decoding drops; such texts
-// are decoded. Four code units are tested at a time: a unit is a surrogate when its top five bits
-// are 11011, that is, when it is zero once masked and xored with that pattern.
+// are decoded.
 bool readsBackFromUtf8Unchanged(const QString& text) {
-  constexpr quint64 kTopFiveBits = 0xF800F800F800F800ULL;
-  constexpr quint64 kSurrogateBits = 0xD800D800D800D800ULL;
-  constexpr quint64 kLowBitOfUnits = 0x0001000100010001ULL;
-  constexpr quint64 kHighBitOfUnits = 0x8000800080008000ULL;
-  const QChar* units = text.constData();
-  const qsizetype size = text.size();
-  if (size > 0 && units[0] == QChar::ByteOrderMark)
+  if (text.startsWith(QChar::ByteOrderMark))
     return false;
-  qsizetype i = 0;
-  for (; i + 4 <= size; i += 4) {
-    quint64 four;
-    std::memcpy(&four, units + i, sizeof(four));
-    const quint64 masked = (four & kTopFiveBits) ^ kSurrogateBits;
-    if (((masked - kLowBitOfUnits) & ~masked & kHighBitOfUnits) != 0)
-      return false;
-  }
-  for (; i < size; ++i) {
-    if (units[i].isSurrogate())
-      return false;
-  }
-  return true;
+  return std::none_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.isSurrogate(); });
 }
 
 // What reading the row back would give: SQLite returns integers and blobs exactly as bound, and
