@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
@@ -67,51 +66,63 @@ TEST(PainterUtilDpiTest, EdgesAreOnePhysicalPixelWide) {
   writeScreenshot(&pane, QStringLiteral("edges"));
 }
 
-// Records the lines a painter is asked to draw.
-class LineRecorder : public QPaintDevice {
- public:
-  class Engine : public QPaintEngine {
-   public:
-    Engine() : QPaintEngine(AllFeatures) {}
-    bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawLines(const QLineF* lines, int count) override {
-      for (int i = 0; i < count; ++i) {
-        recorded.append(lines[i]);
-        penWidths.append(painter()->pen().widthF());
+// The edges as hairlines half a physical pixel inside the viewport, with square caps: what the
+// filled edges must cover, pixel for pixel.
+void hairlineEdges(const QColor& color, Qt::Edges edges, QPainter* painter) {
+  painter->save();
+  painter->setRenderHint(QPainter::Antialiasing, false);
+  painter->setViewTransformEnabled(false);
+  const double p = 1.0 / painter->device()->devicePixelRatio();
+  painter->setPen(QPen(QBrush(color), p, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+  const QRect viewport = painter->viewport();
+  const double x0 = viewport.x() + p / 2;
+  const double y0 = viewport.y() + p / 2;
+  const double x1 = x0 + viewport.width() - p;
+  const double y1 = y0 + viewport.height() - p;
+  if (edges & Qt::TopEdge) painter->drawLine(QPointF(x0, y0), QPointF(x1, y0));
+  if (edges & Qt::LeftEdge) painter->drawLine(QPointF(x0, y0), QPointF(x0, y1));
+  if (edges & Qt::RightEdge) painter->drawLine(QPointF(x1, y0), QPointF(x1, y1));
+  if (edges & Qt::BottomEdge) painter->drawLine(QPointF(x0, y1), QPointF(x1, y1));
+  painter->restore();
+}
+
+// Every side set, translucent and opaque colours (a translucent one shows a pixel blended twice
+// or a piece of a column missed), viewports of one device pixel to taller than a column's piece,
+// at whole and fractional densities; each painter clipped to its viewport, as a widget's is.
+TEST(PainterUtilTest, EdgesCoverWhatHairlinesHalfAPixelInsideCover) {
+  const QList<QRect> viewports = {QRect(0, 0, 800, 600), QRect(3, 7, 101, 57), QRect(7, 3, 333, 129),
+                                  QRect(0, 0, 1, 1),     QRect(0, 0, 1, 500), QRect(0, 0, 500, 1),
+                                  QRect(5, 5, 2, 300),   QRect(1, 2, 3, 2),   QRect(11, 0, 40, 599)};
+  for (const double ratio : {1.0, 2.0, 3.0, 1.5, 1.25}) {
+    for (const QColor& color : {QColor(0, 0, 0, 0x15), QColor(10, 20, 30)}) {
+      for (const QRect& viewport : viewports) {
+        for (int sides = 1; sides < 16; ++sides) {
+          const Qt::Edges edges = Qt::Edges::fromInt(sides);
+          // A margin beyond the viewport shows a pixel drawn outside it.
+          const QSize canvas(viewport.right() + 9, viewport.bottom() + 9);
+          QImage expected(canvas * ratio, QImage::Format_ARGB32_Premultiplied);
+          expected.fill(QColor(250, 240, 230));
+          expected.setDevicePixelRatio(ratio);
+          QImage actual = expected;
+          QPainter hairlines(&expected);
+          hairlines.setViewport(viewport);
+          hairlines.setViewTransformEnabled(false);
+          hairlines.setClipRect(hairlines.viewport());
+          hairlineEdges(color, edges, &hairlines);
+          hairlines.end();
+          QPainter filled(&actual);
+          filled.setViewport(viewport);
+          filled.setViewTransformEnabled(false);
+          filled.setClipRect(filled.viewport());
+          PainterUtil::drawOnePhysicalPixelEdges(color, edges, &filled);
+          filled.end();
+          ASSERT_TRUE(actual == expected) << "ratio " << ratio << " alpha " << color.alpha() << " viewport "
+                                          << viewport.x() << "," << viewport.y() << " " << viewport.width() << "x"
+                                          << viewport.height() << " sides " << sides;
+        }
       }
     }
-    Type type() const override { return User; }
-    QList<QLineF> recorded;
-    QList<double> penWidths;
-  };
-  QPaintEngine* paintEngine() const override { return &m_engine; }
-  int metric(PaintDeviceMetric metric) const override {
-    switch (metric) {
-      case PdmWidth: return 100;
-      case PdmHeight: return 30;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
-      default: return 0;
-    }
   }
-  mutable Engine m_engine;
-};
-
-TEST(PainterUtilTest, EdgeLinesRunHalfAPixelInside) {
-  LineRecorder device;
-  QPainter painter(&device);
-  PainterUtil::drawOnePhysicalPixelEdges(Qt::black, &painter);
-  painter.end();
-  ASSERT_EQ(device.m_engine.recorded.size(), 4);
-  EXPECT_EQ(device.m_engine.recorded[0], QLineF(0.5, 0.5, 99.5, 0.5));
-  EXPECT_EQ(device.m_engine.recorded[1], QLineF(0.5, 0.5, 0.5, 29.5));
-  EXPECT_EQ(device.m_engine.recorded[2], QLineF(99.5, 0.5, 99.5, 29.5));
-  EXPECT_EQ(device.m_engine.recorded[3], QLineF(0.5, 29.5, 99.5, 29.5));
-  EXPECT_EQ(device.m_engine.penWidths, QList<double>(4, 1.0));
 }
 
 TEST(PainterUtilTest, ImageInTheCentreOfWidgetsAndImages) {

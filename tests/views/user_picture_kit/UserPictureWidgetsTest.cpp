@@ -2,7 +2,10 @@
 // deletion and a rename pushed by the server; the overlapping row lays its pictures out by width.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QSignalSpy>
+
+#include <algorithm>
 #include <QThreadPool>
 
 #include "PeerPictureFixture.h"
@@ -78,6 +81,43 @@ TEST_F(UserPictureWidgetsTest, TheDecoratedPictureFollowsPictureDeletionAndRenam
   renameOnServer(kBob, nickname);
   ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(nickname); }));
   writeScreenshot(stack->mainWindow(), QStringLiteral("user-picture-widget-renamed"));
+}
+
+// The picture drawn for the widget's contents is copied; one of an earlier size, until its
+// redrawing comes, is scaled smoothly into the contents. Either way the pixels are those of the
+// smooth scaling, here over a round picture's translucent rim and contents moved by margins.
+TEST_F(UserPictureWidgetsTest, ThePictureIsPaintedAsItsSmoothScalingIntoTheContents) {
+  auto* widget = new UserPictureWidget(kBob, kTeamRoom, stack->viewContext, stack->mainWidget());
+  widget->setGeometry(20, 20, 64, 70);
+  widget->setContentsMargins(3, 5, 2, 1);
+  widget->setRoundAvatar(true);
+  widget->show();
+  auto* feeder = widget->findChild<UserPictureFeeder*>();
+  ASSERT_NE(feeder, nullptr);
+  const auto smoothlyScaled = [&](const QImage& picture) {
+    QImage image(widget->size() * widget->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(widget->devicePixelRatioF());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(widget->contentsRect()), picture, QRectF(picture.rect()));
+    return image;
+  };
+  ASSERT_TRUE(waitUntil([&] {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return feeder->userPicture().deviceIndependentSize() == QSizeF(widget->contentsRect().size());
+  }));
+  const QImage picture = feeder->userPicture();
+  EXPECT_GT(std::count_if(reinterpret_cast<const QRgb*>(picture.constBits()),
+                          reinterpret_cast<const QRgb*>(picture.constBits()) + picture.width() * picture.height(),
+                          [](QRgb pixel) { return qAlpha(pixel) > 0 && qAlpha(pixel) < 255; }),
+            0);
+  EXPECT_EQ(grabbed(widget), smoothlyScaled(picture));
+
+  widget->resize(41, 47);
+  EXPECT_EQ(feeder->userPicture().cacheKey(), picture.cacheKey());
+  EXPECT_EQ(grabbed(widget), smoothlyScaled(picture));
 }
 
 TEST_F(UserPictureWidgetsTest, TheStaticPictureFollowsPictureAndDeletion) {

@@ -85,8 +85,16 @@ void UserPictureWidget::paintEvent(QPaintEvent*) {
   const QImage picture = m_feeder->userPicture();
   if (picture.isNull()) return;
   QPainter painter(this);
+  const QRect target = contentsRect();
+  // A picture drawn for this size and density is copied as it is. Only a picture of another size,
+  // until its redrawing comes, is scaled: with smooth scaling on, Qt takes even a one-to-one copy
+  // through its transformed path, which blends a picture of 96 rows or more on its thread pool.
+  if (picture.devicePixelRatio() == devicePixelRatioF() && picture.deviceIndependentSize() == QSizeF(target.size())) {
+    painter.drawImage(target.topLeft(), picture);
+    return;
+  }
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRectF(contentsRect()), picture, QRectF(picture.rect()));
+  painter.drawImage(QRectF(target), picture, QRectF(picture.rect()));
 }
 
 // --- OverlappingUserPicturesWidget ---
