@@ -129,6 +129,44 @@ TEST_F(UserPictureFeederTest, DrawsNothingBeforeTheFirstTriggerThenFollowsTheWid
   EXPECT_TRUE(feeder->userPicture().isNull());
 }
 
+// New options wait for the next turn of the event loop, unless a drawing starts before it (the
+// widget resized in the same turn, as a new widget is laid out): that drawing has them, and the turn
+// draws nothing more.
+TEST_F(UserPictureFeederTest, NewOptionsAreDrawnOnceWhenADrawingStartsBeforeTheNextTurn) {
+  widget->resize(40, 30);
+  ASSERT_TRUE(drawn->wait(5000));
+  settle();
+  drawn->clear();
+  UserPictureOptions round;
+  round.m_cornerRadiusInDip = 32767;
+  feeder->setUserPictureOptions(round);
+  widget->resize(36, 36);
+  // The resize's drawing is done before the turn comes; a drawing the turn started would be
+  // delivered by the second settling.
+  QThreadPool::globalInstance()->waitForDone();
+  settle();
+  settle();
+  EXPECT_EQ(drawn->count(), 1);
+  const double ratio = widget->devicePixelRatioF();
+  EXPECT_EQ(feeder->userPicture().size(), QSize(36, 36) * ratio);
+  EXPECT_EQ(pixelAt(feeder->userPicture(), 0, 0).alpha(), 0);
+  // Two changes in one turn: one drawing, of the last.
+  UserPictureOptions padded = round;
+  padded.m_paddingInDip = 4;
+  UserPictureOptions square;
+  square.m_paddingInDip = 4;
+  EXPECT_EQ(drawingsOf([&] {
+              feeder->setUserPictureOptions(padded);
+              feeder->setUserPictureOptions(square);
+              QThreadPool::globalInstance()->waitForDone();
+              QCoreApplication::processEvents();
+            }),
+            1);
+  EXPECT_EQ(feeder->userPictureOptions(), square);
+  // Inside the padding's corner, where the round picture would be clear.
+  EXPECT_EQ(pixelAt(feeder->userPicture(), int(6 * ratio), int(6 * ratio)).alpha(), 255);
+}
+
 TEST_F(UserPictureFeederTest, RedrawsOnTheEventsOfItsUserInItsRoom) {
   CUser* bob = stack->model()->userPool()->getOrCreateCUser(kBob);
   CUser* carol = stack->model()->userPool()->getOrCreateCUser(kCarol);

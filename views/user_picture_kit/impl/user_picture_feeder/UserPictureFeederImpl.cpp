@@ -54,7 +54,11 @@ UserPictureFeederImpl::~UserPictureFeederImpl() {
 void UserPictureFeederImpl::setUserPictureOptions(const UserPictureOptions& options) {
   if (options == m_options) return;
   m_options = options;
-  QTimer::singleShot(0, this, &UserPictureFeederImpl::scheduleUserPictureUpdate);
+  m_optionsAwaitDrawing = true;
+  QTimer::singleShot(0, this, [this] {
+    // A drawing started since (the widget laid out, its user changed) already has the options.
+    if (m_optionsAwaitDrawing) scheduleUserPictureUpdate();
+  });
 }
 
 void UserPictureFeederImpl::onEngineEvent(const EngineEvent& event) {
@@ -130,6 +134,7 @@ QImage UserPictureFeederImpl::dynamicUserImage() const {
 }
 
 void UserPictureFeederImpl::scheduleUserPictureUpdate() {
+  m_optionsAwaitDrawing = false;
   Model* model = m_viewContext->model();
   Engine* engine = model->engine();
   const User user = engine->userEngine()->findUserByUserId(m_userId);

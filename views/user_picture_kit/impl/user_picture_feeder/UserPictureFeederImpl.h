@@ -40,6 +40,8 @@ class UserPictureFeederImpl : public UserPictureFeeder {
   ViewContext* m_viewContext;
   QWidget* m_widget;
   UserPictureOptions m_options;
+  // New options whose drawing has not started yet.
+  bool m_optionsAwaitDrawing = false;
   QImage m_userPicture;
 };
 
