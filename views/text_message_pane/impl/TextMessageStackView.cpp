@@ -8,8 +8,12 @@
 #include <QPauseAnimation>
 #include <QResizeEvent>
 #include <QSequentialAnimationGroup>
+#include <QTransform>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <typeinfo>
 #include <utility>
 
@@ -138,13 +142,25 @@ void DateBar::changeEvent(QEvent* event) {
 
 void DateBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(QPen(QColor(128, 128, 128), DpiInfo(this).dipToLogicalY(1), Qt::SolidLine, Qt::SquareCap,
-                      Qt::BevelJoin));
+  const QColor grey(128, 128, 128);
+  const int penWidth = DpiInfo(this).dipToLogicalY(1);
+  painter.setPen(QPen(grey, penWidth, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
   const int lh = m_label->height();
   const int y = height() / 2;
   const QRect label = m_label->geometry();
-  painter.drawLine(lh, y, label.x() - lh, y);
-  painter.drawLine(label.x() + label.width() + lh, y, width() - lh, y);
+  // A line one device pixel high is filled, the same pixels: Qt strokes so thin a line pixel by
+  // pixel and blends one of 96 pixels or more on its thread pool, at every paint of the history.
+  const QTransform device = painter.deviceTransform();
+  const bool onePixelHigh = penWidth == 1 && device.type() <= QTransform::TxTranslate &&
+                            device.dx() == std::trunc(device.dx()) && device.dy() == std::trunc(device.dy());
+  const auto drawLine = [&](int x1, int x2) {
+    if (onePixelHigh)
+      painter.fillRect(QRect(std::min(x1, x2), y, std::abs(x2 - x1) + 1, 1), grey);
+    else
+      painter.drawLine(x1, y, x2, y);
+  };
+  drawLine(lh, label.x() - lh);
+  drawLine(label.x() + label.width() + lh, width() - lh);
 }
 
 AnimatedWidgetHighlighter::AnimatedWidgetHighlighter(QWidget* widget)
