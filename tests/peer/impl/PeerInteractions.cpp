@@ -281,11 +281,25 @@ PresenceStatus PeerInteractions::presenceStatus(qint64 userId) const {
 
 void PeerInteractions::changePresenceStatus(qint64 userId, const PresenceStatus& status) {
   m_store->setPresenceStatus(userId, status);
+  announcePresenceStatus(userId, status);
+}
+
+void PeerInteractions::changeOnline(qint64 userId, bool isOnline) {
+  if (!isOnline) {
+    m_store->setPresenceStatus(userId, PresenceStatus::Undefined);
+  }
+  // The user's own new connection asks for the statuses itself, and a user gone has none left.
+  announcePresenceStatus(userId, presenceStatus(userId), userId);
+}
+
+void PeerInteractions::announcePresenceStatus(qint64 userId, const PresenceStatus& status, qint64 exceptUserId) {
   QMap<long long, PresenceStatus> statuses;
   statuses.insert(userId, status);
   const PresenceStatusChangedEvent event(statuses);
   for (const qint64 receiver : m_store->mutualRoomUserIds(userId)) {
-    m_sender(receiver, event);
+    if (receiver != exceptUserId) {
+      m_sender(receiver, event);
+    }
   }
 }
 
