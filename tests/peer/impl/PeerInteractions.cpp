@@ -155,9 +155,11 @@ qint64 PeerInteractions::nextModifiedTime(qint64 previous) const {
   return qMax(m_store->now(), previous + 1);
 }
 
-void PeerInteractions::sendToMembers(qint64 roomId, const NetworkMessage& message) {
+void PeerInteractions::sendToMembers(qint64 roomId, const NetworkMessage& message, qint64 exceptUserId) {
   for (const qint64 userId : m_store->memberIds(roomId)) {
-    m_sender(userId, message);
+    if (userId != exceptUserId) {
+      m_sender(userId, message);
+    }
   }
 }
 
@@ -267,7 +269,7 @@ bool PeerInteractions::relayTyping(qint64 userId, qint64 roomId, bool isTyping, 
   if (!m_store->isMember(userId, roomId)) {
     return false;
   }
-  sendToMembers(roomId, TypingStateBroadcast(userId, roomId, isTyping, editingTextMessageId));
+  sendToMembers(roomId, TypingStateBroadcast(userId, roomId, isTyping, editingTextMessageId), userId);
   return true;
 }
 

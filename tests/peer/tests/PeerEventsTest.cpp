@@ -214,15 +214,16 @@ TEST_F(PeerEventsTest, ReadMarksChangeTheRecordAndAreAnnounced) {
   }
 }
 
-TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsMembersAndOnlyForTheSendersOwnUser) {
+TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsOtherMembersAndOnlyForTheSendersOwnUser) {
+  // Not back to the typist, whose own client would show its user typing.
   aliceProbe->send(TypingStateBroadcast(kAliceId, kTeamRoomId, true, -1));
-  const auto relayed = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
-                                                             {aliceProbe, bobProbe});
-  ASSERT_EQ(relayed.size(), 2);
-  EXPECT_EQ(relayed.at(1)->userId(), kAliceId);
-  EXPECT_EQ(relayed.at(1)->roomId(), kTeamRoomId);
-  EXPECT_TRUE(relayed.at(1)->isTyping());
-  EXPECT_EQ(relayed.at(1)->editingTextMessageId(), -1);
+  const auto relayed = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast, {bobProbe});
+  ASSERT_EQ(relayed.size(), 1);
+  ASSERT_TRUE(relayed.at(0));
+  EXPECT_EQ(relayed.at(0)->userId(), kAliceId);
+  EXPECT_EQ(relayed.at(0)->roomId(), kTeamRoomId);
+  EXPECT_TRUE(relayed.at(0)->isTyping());
+  EXPECT_EQ(relayed.at(0)->editingTextMessageId(), -1);
 
   // Another user's name, or a room the sender is not in: dropped.
   aliceProbe->send(TypingStateBroadcast(kBobId, kTeamRoomId, true, 5));
@@ -230,8 +231,8 @@ TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsMembersAndOnlyForTheSendersOwnUs
   EXPECT_TRUE(bobProbe->takeEnvelope(NetworkMessageType::TypingStateBroadcast, kNothingMillis).isEmpty());
 
   EXPECT_TRUE(peer->sendTypingState(kBobId, kTeamRoomId, false, 77));
-  const auto stopped = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
-                                                             {aliceProbe, bobProbe});
+  const auto stopped = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast, {aliceProbe});
+  ASSERT_TRUE(stopped.at(0));
   EXPECT_FALSE(stopped.at(0)->isTyping());
   EXPECT_EQ(stopped.at(0)->editingTextMessageId(), 77);
 }
