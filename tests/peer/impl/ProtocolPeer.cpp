@@ -909,7 +909,10 @@ void ProtocolPeer::onConnectionClosed(PeerConnection* connection) {
   const quint64 connectionId = connection->connectionId();
   const qint64 userId = connection->userId();
   d->connections.remove(connectionId);
-  d->sessions.detachConnection(connectionId);
+  // The user's other connections see the session stay, now without a connection.
+  for (const QByteArray& userSessionId : d->sessions.detachConnection(connectionId)) {
+    if (const PeerSession* session = d->sessions.find(userSessionId)) d->sessionList->announceChanged(*session);
+  }
   if (userId >= 0 && connectionsOfUser(userId).isEmpty()) {
     d->intercom->userWentOffline(userId);
   }
