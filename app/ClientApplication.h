@@ -40,4 +40,6 @@ class ClientApplication : public QApplication {
   CommandLineArgs m_args;
   QPointer<MainWindow> m_mainWindow;
   ClientPalette* m_clientPalette = nullptr;
+  // Between a change of the display language and the deletion of the window it rebuilds.
+  bool m_isRecreatingMainWindow = false;
 };

@@ -4,6 +4,8 @@
 // palette in step with the settings and the current tab. Closing it ends the process.
 #include <QMainWindow>
 
+#include <functional>
+
 class AppContext;
 class CentralTabWidget;
 class ConfigUpdatedEvent;
@@ -35,6 +37,13 @@ class MainWindow : public QMainWindow {
   void updateAutomaticStartup();
   // Whether the system had a tray when the window was built; only then can it hide into it.
   bool hasSystemTray() const { return m_trayIcon != nullptr; }
+  // Logs out every profile of the tabs that is logged in and calls done on a later turn of the
+  // event loop, once none is logging out any more (its server closed the connection, or the
+  // network's own time-out for that passed); nothing is called when the window goes first. Done
+  // before the window is built again: the new window's profiles log in with new sessions, and a
+  // server keeps a session whose client went without logging out (for the device's
+  // notifications) until it is ended.
+  void logOutProfiles(const std::function<void()>& done);
 
  signals:
   void currentMainWidgetChanged();

@@ -21,8 +21,8 @@ class TypingStatusPane : public QWidget {
   ~TypingStatusPane() override;
 
   qint64 roomId() const { return m_roomId; }
-  // The line for the room's current typing states, users in ascending id order; empty when
-  // nobody (known to the local data) types.
+  // The line for the room's current typing states, users in ascending id order and the own user
+  // left out; empty when nobody else (known to the local data) types.
   QString composeWhoIsTypingText() const;
   bool isActive() const;
   QString text() const;

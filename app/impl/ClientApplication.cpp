@@ -108,11 +108,21 @@ void ClientApplication::setDisplayLanguage(Tr::LanguageId language) {
 
 void ClientApplication::startRecreatingMainWindow() {
   QTimer::singleShot(0, this, [this] {
-    if (m_mainWindow) {
-      disconnect(m_mainWindow, &QObject::destroyed, this, nullptr);
-      delete m_mainWindow.data();
+    if (!m_mainWindow) {
+      QTimer::singleShot(0, this, [this] { ensureMainWindow(); });
+      return;
     }
-    QTimer::singleShot(0, this, [this] { ensureMainWindow(); });
+    // A second change while the profiles log out: the window to come is built in the latest language.
+    if (m_isRecreatingMainWindow) return;
+    m_isRecreatingMainWindow = true;
+    const QPointer<MainWindow> window = m_mainWindow;
+    window->logOutProfiles([this, window] {
+      m_isRecreatingMainWindow = false;
+      if (!window) return;
+      disconnect(window, &QObject::destroyed, this, nullptr);
+      delete window.data();
+      QTimer::singleShot(0, this, [this] { ensureMainWindow(); });
+    });
   });
 }
 

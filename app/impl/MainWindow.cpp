@@ -1,6 +1,8 @@
 #include "app/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QDebug>
 #include <QScroller>
 #include <QScrollerProperties>
@@ -18,6 +20,10 @@
 #include "app/impl/MainWindowParts.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
+#include "app/main_widget/WelcomeWidget.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "view_util/ViewContext.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/status_bar/StatusBar.h"
 #include "config/Profile.h"
@@ -120,6 +126,41 @@ void MainWindow::updateAutomaticStartup() {
 
 MainWidget* MainWindow::currentMainWidget() const {
   return m_centralTabWidget ? qobject_cast<MainWidget*>(m_centralTabWidget->currentWidget()) : nullptr;
+}
+
+void MainWindow::logOutProfiles(const std::function<void()>& done) {
+  QList<QPointer<Network>> networks;
+  for (int i = 0; m_centralTabWidget && i < m_centralTabWidget->count(); ++i) {
+    QWidget* tab = m_centralTabWidget->widget(i);
+    if (auto* mainWidget = qobject_cast<MainWidget*>(tab)) {
+      networks.append(mainWidget->viewContext()->network());
+    } else if (auto* welcomeWidget = qobject_cast<WelcomeWidget*>(tab)) {
+      networks.append(welcomeWidget->network());
+    }
+  }
+  auto* waiter = new QObject(this);
+  const QPointer<MainWindow> window = this;
+  const auto finishWhenNoneLogsOut = [waiter, window, networks, done] {
+    for (const QPointer<Network>& network : networks) {
+      if (network && network->networkState() == NetworkState::LoggingOut) return;
+    }
+    // Once only, and not inside a network's own signal: done may take the window and the
+    // networks with it.
+    for (const QPointer<Network>& network : networks) {
+      if (network) disconnect(network, nullptr, waiter, nullptr);
+    }
+    waiter->deleteLater();
+    QTimer::singleShot(0, QCoreApplication::instance(), [window, done] {
+      if (window) done();
+    });
+  };
+  for (const QPointer<Network>& network : networks) {
+    if (network->isLoggedIn()) network->logout();
+  }
+  for (const QPointer<Network>& network : networks) {
+    connect(network, &Network::networkStateChanged, waiter, finishWhenNoneLogsOut);
+  }
+  finishWhenNoneLogsOut();
 }
 
 void MainWindow::onCurrentMainWidgetChanged() {

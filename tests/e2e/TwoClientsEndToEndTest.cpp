@@ -206,6 +206,9 @@ TEST_F(TwoClientsEndToEndTest, EachUserSeesTheOthersChangesAndALaterDeviceReache
     CRoom* room = alice->model->roomPool()->findCRoomByRoomId(kTeamRoom);
     return room && room->remoteTypingStates()->typingUsers().contains(kBob);
   }));
+  // Nobody hears their own typing back: had the server echoed alice's broadcast, it would have
+  // reached her on the same connection before bob's.
+  EXPECT_FALSE(alice->model->roomPool()->findCRoomByRoomId(kTeamRoom)->remoteTypingStates()->typingUsers().contains(kAlice));
 
   // Each copy matches the server's view of its user.
   for (TestClient* client : {alice.get(), bob.get()}) {

@@ -12,8 +12,10 @@
 // range, with thumbnails. It keeps each user's intercom routes and relays camera frames (and, on
 // request, audio frames) along them; it relays shared screens in rooms with their remote control.
 // It finds users by a phrase and hands out their thumbnails, and keeps each user's sessions:
-// ending one on request and telling the user's connections when one begins, resumes or ends. It
-// serves the administrators' and moderators' changes of permissions, new accounts and their rooms.
+// ending one on request and telling the user's connections when one begins, resumes, loses its
+// connection or ends. Those who share a room with a user hear of its presence: a status chosen,
+// the user's first connection logged in and its last one gone. It serves the administrators' and
+// moderators' changes of permissions, new accounts and their rooms.
 // Further message types are served through setMessageHandler().
 #include <QHostAddress>
 #include <QList>
@@ -409,6 +411,9 @@ class ProtocolPeer : public QObject {
   void onSocketDescriptor(qintptr descriptor);
   void onEnvelope(peer_impl::PeerConnection* connection, const QByteArray& envelope);
   void onConnectionClosed(peer_impl::PeerConnection* connection);
+  // Tells those who share a room with the user when its first connection logged in or its last
+  // one went.
+  void followOnline(qint64 userId);
   void installDataHandlers();
   peer_impl::PeerConnection* connection(quint64 connectionId) const;
 

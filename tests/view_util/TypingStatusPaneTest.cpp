@@ -164,4 +164,21 @@ TEST_F(TypingStatusPaneTest, UsersAndRoomsMissingFromTheLocalDataLeaveTheLineEmp
   EXPECT_EQ(lostChanged.count(), 0);
 }
 
+// The user's own typing state, as a server that tells a user's other devices would bring it, is no
+// news to the user: the line names the others only.
+TEST_F(TypingStatusPaneTest, LeavesOutTheUsersOwnTyping) {
+  QSignalSpy changed(pane, &TypingStatusPane::changed);
+  CRoom* room = stack->model()->roomPool()->getOrCreateCRoom(kTeamRoom);
+  ASSERT_NE(room, nullptr);
+  room->remoteTypingStates()->onIncomingTypingStateBroadcast(kAlice, true, -1);
+  pane->handle(RemoteTypingStateModelEvent(kAlice, kTeamRoom, true, -1));
+  EXPECT_FALSE(pane->isActive());
+  EXPECT_FALSE(dots()->isVisibleTo(pane));
+  EXPECT_EQ(changed.count(), 0);
+
+  ASSERT_TRUE(typingAnnounced(kBob, kTeamRoom));
+  EXPECT_EQ(pane->text(), QStringLiteral("bob is typing"));
+  EXPECT_EQ(changed.count(), 1);
+}
+
 }  // namespace typing_status_pane_test

@@ -99,6 +99,9 @@ QString TypingStatusPane::composeWhoIsTypingText() const {
   QStringList names;
   const QList<qint64> typingUserIds = room->remoteTypingStates()->typingUsers().keys();
   for (qint64 userId : typingUserIds) {
+    // The line tells who else types: the user's own typing on another device is no news to them.
+    if (userId == m_model->myUserId())
+      continue;
     const User user = engine->userEngine()->findUserByUserId(userId);
     if (user.isNull()) {
       qCritical().noquote() << EngineError::msgUserNotFoundByUserId(userId);

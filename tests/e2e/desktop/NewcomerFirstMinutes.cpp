@@ -3,14 +3,16 @@
 // in the client's palette, the login form in the welcome tab, the server typed in, the certificate
 // question in the client's dark palette answered with "Trust", the room list with no unread
 // messages of the user's own, General opened from it, a message sent with Enter that reaches the
-// server, and Qt's own texts following the display language the user chooses. A picture of the
-// whole screen after each step.
+// server, Qt's own texts following the display language the user chooses, and the window built
+// anew for a language leaving no session of the old one on the server. A picture of the whole
+// screen after each step.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
@@ -31,15 +33,19 @@
 #include "core/internationalization/Tr.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
+#include "model/CUser.h"
 #include "model/Model.h"
+#include "model/UserPool.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerDemo.h"
+#include "tests/peer/PeerSession.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
+#include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
 #include "views/room_widget/RoomWidgetSlots.h"
@@ -209,6 +215,54 @@ TEST(NewcomerFirstMinutes, LogsInTrustsTheServerOpensGeneralAndSendsAMessage) {
   EXPECT_TRUE(waitUntil(
       [&] { return model->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(peer_demo::kGeneralRoomId).isEmpty(); }));
   pictureOfScreen(QStringLiteral("6-message-sent"));
+}
+
+// Each change of the display language builds the window anew, and its profile logs in again with
+// a new session; the old window's session ends with it, so the server holds one of alice's.
+TEST(NewcomerFirstMinutes, SwitchingTheDisplayLanguageLeavesNoServerSessionBehind) {
+  const auto loggedInMainWidget = []() -> MainWidget* {
+    MainWindow* window = ClientApplication::global()->mainWindow();
+    auto* mainWidget = window ? qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0)) : nullptr;
+    return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() ? mainWidget : nullptr;
+  };
+  MainWindow* window = ClientApplication::global()->mainWindow();
+  ASSERT_NE(window, nullptr);
+  auto* mainWidget = qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0));
+  ASSERT_NE(mainWidget, nullptr) << "the profile of the login above";
+  // The server of that login back on its address, where the certificate the user trusted (one per
+  // test run) still answers.
+  ProtocolPeer peer;
+  peer_demo::addDemoCompany(peer, kDemoPassword);
+  peer.setServerCertificate(PeerCertificateKind::SelfSigned);
+  answerPingTimesRequests(peer);
+  ASSERT_TRUE(peer.start(LoginConfig::getFrom(mainWidget->viewContext()->profile()).queldaServerPort()));
+  mainWidget->viewContext()->network()->login();
+  ASSERT_TRUE(waitUntil([&] { return loggedInMainWidget() != nullptr; }, kLoginMillis));
+  const auto sessionsOfAlice = [&] {
+    int count = 0;
+    for (const PeerSession& session : peer.sessions()) count += session.userId == peer_demo::kAliceId ? 1 : 0;
+    return count;
+  };
+  ASSERT_EQ(sessionsOfAlice(), 1);
+
+  for (const Tr::LanguageId language : {Tr::German, Tr::English}) {
+    const QPointer<MainWindow> before = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->setDisplayLanguage(language);
+    ASSERT_TRUE(waitUntil([&] { return !before && loggedInMainWidget() != nullptr; }, kLoginMillis));
+  }
+  EXPECT_TRUE(waitUntil([&] { return sessionsOfAlice() == 1; })) << sessionsOfAlice() << " sessions of alice";
+  // The rebuilt window as the user sees it: the rooms listed, bob known to be offline.
+  EXPECT_TRUE(waitUntil([&] {
+    MainWidget* rebuilt = loggedInMainWidget();
+    if (!rebuilt) return false;
+    const CUser* bob = rebuilt->viewContext()->model()->userPool()->findCUser(peer_demo::kBobId);
+    if (!bob || bob->presenceStatus() != PresenceStatus::Offline) return false;
+    for (auto* item : rebuilt->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
+      if (item->isVisible()) return true;
+    }
+    return false;
+  }));
+  pictureOfScreen(QStringLiteral("7-after-two-language-switches"));
 }
 
 // The client's start filled every place that a later component's view takes; one left empty is

@@ -17,7 +17,7 @@ TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   const std::string output = run.output.toStdString();
   EXPECT_TRUE(run.finished) << output;
   EXPECT_EQ(run.exitCode, 0) << output;
-  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 4 tests"))) << output;
+  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 5 tests"))) << output;
 }
 
 }  // namespace

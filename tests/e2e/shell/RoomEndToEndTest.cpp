@@ -21,7 +21,10 @@
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
+#include "model/CUser.h"
+#include "model/InRoomOnlineUsersWatcher.h"
 #include "model/Model.h"
+#include "model/UserPool.h"
 #include "model_types/DiscussionChart.h"
 #include "model_types/RoomPermissions.h"
 #include "model_types/TextMessage.h"
@@ -38,6 +41,7 @@
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
 #include "view_util/ViewMode.h"
+#include "views/call_actions/CallAction.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/impl/EditorControls.h"
@@ -744,6 +748,65 @@ TEST_F(RoomEndToEndTest, TheRoomsSideBarShowsTheMembersPresentAsTheServerReports
     nextTurns();
     return aliceRoom->roomSidebar() != nullptr;
   }));
+}
+
+// Neither user sets a status: what each client shows of the other follows the other's client
+// logging in and out, as the server announces a user's first connection and the end of its last.
+TEST_F(RoomEndToEndTest, EachUserSeesTheOtherComeOnlineAndGoOfflineWithoutRebuildingTheWindow) {
+  room_sidebar::registerRoomSidebar();
+  openMainWindow();
+  alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  ASSERT_NE(aliceRoom->roomSidebar(), nullptr);
+  in_room_user_pane_impl::InRoomUsersWidgetLayout* grid = nullptr;
+  for (QWidget* child : aliceRoom->roomSidebar()->findChildren<QWidget*>()) {
+    if (auto* pane = dynamic_cast<in_room_user_pane_impl::InRoomUserPaneImpl*>(child))
+      grid = pane->scrollArea()->usersWidget()->usersLayout();
+  }
+  ASSERT_NE(grid, nullptr);
+  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
+  // Alice's side bar, the room's online count (the tag of its room list item) and her call button.
+  const auto aliceSeesBob = [&](bool isOnline) {
+    Model* model = alice->viewContext()->model();
+    const CUser* user = model->userPool()->findCUser(kBobId);
+    const int index = grid->indexOfItemByUserId(kBobId);
+    return user && user->presenceStatus().isOnline() == isOnline &&
+           InRoomOnlineUsersWatcher::instance(kGeneralRoomId, model)->onlineUserIds().contains(kBobId) == isOnline &&
+           index >= 0 &&
+           grid->itemAtIndex(index)->cover() ==
+               (isOnline ? InRoomUserWidgetCover::SquareLarge : InRoomUserWidgetCover::SquareMedium) &&
+           callBob.isEnabled() == isOnline;
+  };
+  const auto seesOnline = [](MainWidget* viewer, qint64 userId, bool isOnline) {
+    Model* model = viewer->viewContext()->model();
+    const CUser* user = model->userPool()->findCUser(userId);
+    return user && user->presenceStatus().isOnline() == isOnline &&
+           InRoomOnlineUsersWatcher::instance(kGeneralRoomId, model)->onlineUserIds().contains(userId) == isOnline;
+  };
+  EXPECT_TRUE(waitUntil([&] { return aliceSeesBob(false); }));
+
+  bob = logIn(1, QStringLiteral("Bob"), QStringLiteral("bob"), kBobPassword, false);
+  ASSERT_NE(bob, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return aliceSeesBob(true); }));
+  EXPECT_TRUE(waitUntil([&] { return seesOnline(bob, kAliceId, true); }));
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("room-presence-bob-online"));
+
+  // The other way round: alice's client goes and comes back while bob's stays.
+  Network* aliceNetwork = alice->viewContext()->network();
+  aliceNetwork->logout();
+  EXPECT_TRUE(waitUntil([&] { return seesOnline(bob, kAliceId, false); }));
+  aliceNetwork->login();
+  EXPECT_TRUE(waitUntil([&] { return seesOnline(bob, kAliceId, true); }, 20'000));
+  EXPECT_TRUE(waitUntil([&] { return aliceSeesBob(true); }));
+
+  bob->viewContext()->network()->logout();
+  EXPECT_TRUE(waitUntil([&] { return aliceSeesBob(false); }));
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("room-presence-bob-offline"));
 }
 
 }  // namespace room_end_to_end

@@ -155,9 +155,11 @@ qint64 PeerInteractions::nextModifiedTime(qint64 previous) const {
   return qMax(m_store->now(), previous + 1);
 }
 
-void PeerInteractions::sendToMembers(qint64 roomId, const NetworkMessage& message) {
+void PeerInteractions::sendToMembers(qint64 roomId, const NetworkMessage& message, qint64 exceptUserId) {
   for (const qint64 userId : m_store->memberIds(roomId)) {
-    m_sender(userId, message);
+    if (userId != exceptUserId) {
+      m_sender(userId, message);
+    }
   }
 }
 
@@ -267,7 +269,7 @@ bool PeerInteractions::relayTyping(qint64 userId, qint64 roomId, bool isTyping, 
   if (!m_store->isMember(userId, roomId)) {
     return false;
   }
-  sendToMembers(roomId, TypingStateBroadcast(userId, roomId, isTyping, editingTextMessageId));
+  sendToMembers(roomId, TypingStateBroadcast(userId, roomId, isTyping, editingTextMessageId), userId);
   return true;
 }
 
@@ -281,11 +283,25 @@ PresenceStatus PeerInteractions::presenceStatus(qint64 userId) const {
 
 void PeerInteractions::changePresenceStatus(qint64 userId, const PresenceStatus& status) {
   m_store->setPresenceStatus(userId, status);
+  announcePresenceStatus(userId, status);
+}
+
+void PeerInteractions::changeOnline(qint64 userId, bool isOnline) {
+  if (!isOnline) {
+    m_store->setPresenceStatus(userId, PresenceStatus::Undefined);
+  }
+  // The user's own new connection asks for the statuses itself, and a user gone has none left.
+  announcePresenceStatus(userId, presenceStatus(userId), userId);
+}
+
+void PeerInteractions::announcePresenceStatus(qint64 userId, const PresenceStatus& status, qint64 exceptUserId) {
   QMap<long long, PresenceStatus> statuses;
   statuses.insert(userId, status);
   const PresenceStatusChangedEvent event(statuses);
   for (const qint64 receiver : m_store->mutualRoomUserIds(userId)) {
-    m_sender(receiver, event);
+    if (receiver != exceptUserId) {
+      m_sender(receiver, event);
+    }
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The changes clients make and the peer announces: text messages posted, edited and deleted (an
 // event to every member of the room, the author included), read marks, typing broadcasts relayed
-// to the room's members, presence, user pictures, the basic permissions, sessions, and rooms and
+// to the room's other members, presence (a user's first connection logging in and the last one
+// going are changes too), user pictures, the basic permissions, sessions, and rooms and
 // memberships (followed by a data-sync-required event to everyone concerned). The same operations
 // serve the requests of connected clients and the test's changes "from another client".
 #include <QByteArray>
@@ -55,10 +56,13 @@ class PeerInteractions {
   bool deleteTextMessage(qint64 textMessageId);
   // Read marks of the user on messages of its rooms; each changed message is announced updated.
   int markRead(qint64 userId, const QList<long long>& textMessageIds, const QList<long long>& readTimestamps);
-  // To every member of the room.
+  // To every member of the room but the typist, who knows already.
   bool relayTyping(qint64 userId, qint64 roomId, bool isTyping, qint64 editingTextMessageId);
   // To everyone who shares a room with the user.
   void changePresenceStatus(qint64 userId, const PresenceStatus& status);
+  // The user's first connection logged in, or the last one went: announced like a chosen status,
+  // to the others. A status chosen by hand ends with the last connection.
+  void changeOnline(qint64 userId, bool isOnline);
   // The current status: the one set, else Available while connected and Offline otherwise.
   PresenceStatus presenceStatus(qint64 userId) const;
   UserPicture changeUserPicture(qint64 userId, const QByteArray& imageData);
@@ -71,7 +75,8 @@ class PeerInteractions {
   bool deleteRoom(qint64 roomId);
 
  private:
-  void sendToMembers(qint64 roomId, const NetworkMessage& message);
+  void sendToMembers(qint64 roomId, const NetworkMessage& message, qint64 exceptUserId = -1);
+  void announcePresenceStatus(qint64 userId, const PresenceStatus& status, qint64 exceptUserId = -1);
   // A new message with a fresh id, not stored yet; null when it cannot be posted.
   TextMessage newTextMessage(qint64 authorUserId, qint64 roomId, qint64 parentTextMessageId, const QString& text,
                              const QByteArray& properties, const TextMessageType& textMessageType,

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QSslSocket>
 
 #include "core/misc/RandomUtil.h"
@@ -110,6 +111,8 @@ struct ProtocolPeer::Private {
   peer_impl::VoiceRelay* voice = nullptr;
   peer_impl::ConnectionExchanges* exchanges = nullptr;
   QMap<quint64, PeerConnection*> connections;
+  // Users with a logged-in connection, as the others were last told.
+  QSet<qint64> onlineUserIds;
   QHash<short, Handler> handlers;
   quint64 nextConnectionId = 1;
   quint16 port = 0;
@@ -129,6 +132,10 @@ ProtocolPeer::ProtocolPeer(const PeerCertificates& certificates, QObject* parent
   connect(d->voice, &peer_impl::VoiceRelay::datagramRejected, this, &ProtocolPeer::voiceDatagramRejected);
   connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedIn, this, &ProtocolPeer::userLoggedIn);
   connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedOut, this, &ProtocolPeer::userLoggedOut);
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedIn, this,
+          [this](quint64, qint64 userId) { followOnline(userId); });
+  connect(d->exchanges, &peer_impl::ConnectionExchanges::userLoggedOut, this,
+          [this](quint64, qint64 userId) { followOnline(userId); });
   connect(d->exchanges, &peer_impl::ConnectionExchanges::sessionStarted, this, [this](const QByteArray& sessionId) {
     if (const PeerSession* session = d->sessions.find(sessionId)) d->sessionList->announceStarted(*session);
   });
@@ -221,7 +228,9 @@ void ProtocolPeer::installDataHandlers() {
       },
       [this](quint64 connectionId) {
         if (PeerConnection* ended = connection(connectionId)) {
+          const qint64 userId = ended->userId();
           ended->clearSession();
+          followOnline(userId);
           ended->close();
         }
       });
@@ -838,6 +847,22 @@ void ProtocolPeer::resetCounters() { d->log.clear(); }
 
 // --- Inside ---
 
+void ProtocolPeer::followOnline(qint64 userId) {
+  if (userId < 0) {
+    return;
+  }
+  const bool isOnline = !connectionsOfUser(userId).isEmpty();
+  if (isOnline == d->onlineUserIds.contains(userId)) {
+    return;
+  }
+  if (isOnline) {
+    d->onlineUserIds.insert(userId);
+  } else {
+    d->onlineUserIds.remove(userId);
+  }
+  d->interactions->changeOnline(userId, isOnline);
+}
+
 PeerConnection* ProtocolPeer::connection(quint64 connectionId) const {
   return d->connections.value(connectionId, nullptr);
 }
@@ -884,10 +909,14 @@ void ProtocolPeer::onConnectionClosed(PeerConnection* connection) {
   const quint64 connectionId = connection->connectionId();
   const qint64 userId = connection->userId();
   d->connections.remove(connectionId);
-  d->sessions.detachConnection(connectionId);
+  // The user's other connections see the session stay, now without a connection.
+  for (const QByteArray& userSessionId : d->sessions.detachConnection(connectionId)) {
+    if (const PeerSession* session = d->sessions.find(userSessionId)) d->sessionList->announceChanged(*session);
+  }
   if (userId >= 0 && connectionsOfUser(userId).isEmpty()) {
     d->intercom->userWentOffline(userId);
   }
+  followOnline(userId);
   connection->deleteLater();
   qCDebug(peerLog) << "Peer connection" << connectionId << "closed";
   emit connectionClosed(connectionId);

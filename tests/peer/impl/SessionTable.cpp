@@ -50,12 +50,15 @@ void SessionTable::remove(const QByteArray& userSessionId) {
   m_sessions.removeIf([&](const PeerSession& session) { return session.userSessionId == userSessionId; });
 }
 
-void SessionTable::detachConnection(quint64 connectionId) {
+QList<QByteArray> SessionTable::detachConnection(quint64 connectionId) {
+  QList<QByteArray> detached;
   for (PeerSession& session : m_sessions) {
     if (session.connectionId == connectionId) {
       session.connectionId = 0;
+      detached.append(session.userSessionId);
     }
   }
+  return detached;
 }
 
 void SessionTable::clear() {

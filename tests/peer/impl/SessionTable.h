@@ -20,8 +20,8 @@ class SessionTable {
   // The newest session of the user.
   PeerSession* findByUser(qint64 userId);
   void remove(const QByteArray& userSessionId);
-  // The connection is gone; its sessions stay for a later resume.
-  void detachConnection(quint64 connectionId);
+  // The connection is gone; its sessions stay for a later resume. The ids of those sessions.
+  QList<QByteArray> detachConnection(quint64 connectionId);
   void clear();
   QList<PeerSession> all() const;
   QList<PeerSession*> allMutable();

@@ -2,6 +2,8 @@
 // deleted reach every member of the room (the author included) and nobody else; only the author
 // changes a message; read marks, typing, presence and room changes are announced to whom they
 // concern.
+#include <QSignalSpy>
+
 #include "PeerTestFixture.h"
 #include "model_types/TextMessageProperties.h"
 #include "protocol/AddUserToPublicRoomRequest.h"
@@ -12,6 +14,7 @@
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/DeleteTextMessageResponse.h"
 #include "protocol/LoginResponse.h"
+#include "protocol/LogoutRequest.h"
 #include "protocol/PresenceStatusChangedEvent.h"
 #include "protocol/PresenceStatusesRequest.h"
 #include "protocol/PresenceStatusesResponse.h"
@@ -36,7 +39,14 @@ class PeerEventsTest : public PeerTestFixture {
     peer->addRoom(PeerRoom{kTeamRoomId, QStringLiteral("Team"), true, {kAliceId, kBobId}});
     aliceProbe = loggedIn(QStringLiteral("alice"), kAlicePassword);
     bobProbe = loggedIn(QStringLiteral("bob"), kBobPassword);
+    bobCameOnline = aliceProbe->take<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent);
     carolProbe = loggedIn(QStringLiteral("carol"), kCarolPassword);
+  }
+
+  bool waitForConnectionClosed(PeerProbeClient* probe) {
+    QSignalSpy closed(peer.get(), &ProtocolPeer::connectionClosed);
+    probe->disconnectFromPeer();
+    return closed.wait(5000);
   }
 
   PeerProbeClient* loggedIn(const QString& userName, const QString& password) {
@@ -67,6 +77,8 @@ class PeerEventsTest : public PeerTestFixture {
   PeerProbeClient* aliceProbe = nullptr;
   PeerProbeClient* bobProbe = nullptr;
   PeerProbeClient* carolProbe = nullptr;
+  // What alice heard of bob's login, the first connection of his.
+  QSharedPointer<PresenceStatusChangedEvent> bobCameOnline;
 };
 
 TEST_F(PeerEventsTest, PostedEditedAndDeletedMessagesReachEveryMemberTheAuthorIncluded) {
@@ -202,15 +214,16 @@ TEST_F(PeerEventsTest, ReadMarksChangeTheRecordAndAreAnnounced) {
   }
 }
 
-TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsMembersAndOnlyForTheSendersOwnUser) {
+TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsOtherMembersAndOnlyForTheSendersOwnUser) {
+  // Not back to the typist, whose own client would show its user typing.
   aliceProbe->send(TypingStateBroadcast(kAliceId, kTeamRoomId, true, -1));
-  const auto relayed = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
-                                                             {aliceProbe, bobProbe});
-  ASSERT_EQ(relayed.size(), 2);
-  EXPECT_EQ(relayed.at(1)->userId(), kAliceId);
-  EXPECT_EQ(relayed.at(1)->roomId(), kTeamRoomId);
-  EXPECT_TRUE(relayed.at(1)->isTyping());
-  EXPECT_EQ(relayed.at(1)->editingTextMessageId(), -1);
+  const auto relayed = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast, {bobProbe});
+  ASSERT_EQ(relayed.size(), 1);
+  ASSERT_TRUE(relayed.at(0));
+  EXPECT_EQ(relayed.at(0)->userId(), kAliceId);
+  EXPECT_EQ(relayed.at(0)->roomId(), kTeamRoomId);
+  EXPECT_TRUE(relayed.at(0)->isTyping());
+  EXPECT_EQ(relayed.at(0)->editingTextMessageId(), -1);
 
   // Another user's name, or a room the sender is not in: dropped.
   aliceProbe->send(TypingStateBroadcast(kBobId, kTeamRoomId, true, 5));
@@ -218,8 +231,8 @@ TEST_F(PeerEventsTest, TypingIsRelayedToTheRoomsMembersAndOnlyForTheSendersOwnUs
   EXPECT_TRUE(bobProbe->takeEnvelope(NetworkMessageType::TypingStateBroadcast, kNothingMillis).isEmpty());
 
   EXPECT_TRUE(peer->sendTypingState(kBobId, kTeamRoomId, false, 77));
-  const auto stopped = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast,
-                                                             {aliceProbe, bobProbe});
+  const auto stopped = takeFromMembers<TypingStateBroadcast>(NetworkMessageType::TypingStateBroadcast, {aliceProbe});
+  ASSERT_TRUE(stopped.at(0));
   EXPECT_FALSE(stopped.at(0)->isTyping());
   EXPECT_EQ(stopped.at(0)->editingTextMessageId(), 77);
 }
@@ -235,6 +248,44 @@ TEST_F(PeerEventsTest, PresenceIsAnsweredForVisibleUsersAndChangesReachThoseWhoS
   const auto changes = takeFromMembers<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent,
                                                                    {aliceProbe, bobProbe});
   EXPECT_EQ(changes.at(0)->presenceStatuses().value(kBobId, PresenceStatus::Undefined).value(), PresenceStatus::Away);
+}
+
+TEST_F(PeerEventsTest, AUsersFirstLoginAndTheEndOfItsLastConnectionReachThoseWhoShareARoom) {
+  using Statuses = QMap<long long, PresenceStatus>;
+  ASSERT_TRUE(bobCameOnline);
+  EXPECT_EQ(bobCameOnline->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Available}}));
+  // Carol shares no room with bob, and bob's own client asks for the statuses itself.
+  for (PeerProbeClient* probe : {bobProbe, carolProbe}) {
+    EXPECT_TRUE(probe->takeEnvelope(NetworkMessageType::PresenceStatusChangedEvent, kNothingMillis).isEmpty());
+  }
+
+  // A second connection of bob's comes and goes: he stays online. Had it been announced, alice
+  // would hear of it before the status bob chooses next.
+  ASSERT_TRUE(waitForConnectionClosed(loggedIn(QStringLiteral("bob"), kBobPassword)));
+  peer->setPresenceStatus(kBobId, PresenceStatus::Away);
+  const auto away = aliceProbe->take<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent);
+  ASSERT_TRUE(away);
+  EXPECT_EQ(away->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Away}}));
+
+  // His last connection logs out: offline, and the status he chose went with him.
+  bobProbe->send(LogoutRequest(Request::nextRequestId()));
+  const auto offline = aliceProbe->take<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent);
+  ASSERT_TRUE(offline);
+  EXPECT_EQ(offline->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Offline}}));
+  aliceProbe->send(PresenceStatusesRequest(Request::nextRequestId(), {kBobId}));
+  const auto asked = aliceProbe->take<PresenceStatusesResponse>(NetworkMessageType::PresenceStatusesResponse);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Offline}}));
+
+  // Back, and gone again without a logout.
+  PeerProbeClient* bobAgain = loggedIn(QStringLiteral("bob"), kBobPassword);
+  const auto back = aliceProbe->take<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Available}}));
+  bobAgain->disconnectFromPeer();
+  const auto gone = aliceProbe->take<PresenceStatusChangedEvent>(NetworkMessageType::PresenceStatusChangedEvent);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->presenceStatuses(), (Statuses{{kBobId, PresenceStatus::Offline}}));
 }
 
 TEST_F(PeerEventsTest, MembershipChangesAreFollowedByADataSyncRequiredEventToEveryoneConcerned) {

@@ -171,3 +171,25 @@ TEST_F(PeerUserSearchAndSessionsTest, DeletingASessionEndsItsConnectionAndTellsT
   ASSERT_TRUE(init);
   EXPECT_EQ(init->status(), InitConnectionResponse::StatusLoginRequired);
 }
+
+TEST_F(PeerUserSearchAndSessionsTest, ASessionWhoseConnectionGoesStaysListedWithoutAConnection) {
+  PeerProbeClient* first = alice();
+  PeerProbeClient* second = alice();
+  const std::optional<PeerSession> secondSession = peer->sessionOfUser(kAliceId);
+  ASSERT_TRUE(secondSession.has_value());
+  const QByteArray hash = NetworkMessage::userSessionIdHash(secondSession->userSessionId);
+  ASSERT_TRUE(first->take<UserSessionCreatedEvent>(NetworkMessageType::UserSessionCreatedEvent));
+
+  // Gone without a logout: the session lives on for a resume, and the other connection sees it so.
+  second->disconnectFromPeer();
+  const auto updated = first->take<UserSessionInfoUpdatedEvent>(NetworkMessageType::UserSessionInfoUpdatedEvent);
+  ASSERT_TRUE(updated);
+  EXPECT_EQ(updated->userSessionInfo().userSessionIdHash(), hash);
+  EXPECT_EQ(updated->userSessionInfo().clientIpV4Address(), 0u);
+  EXPECT_EQ(peer->sessions().size(), 2);
+  first->send(UserSessionInfosRequest(Request::nextRequestId(), kAliceId));
+  const auto list = first->take<UserSessionInfosResponse>(NetworkMessageType::UserSessionInfosResponse);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->userSessionInfos().userSessionInfos().size(), 2);
+  EXPECT_EQ(list->userSessionInfos().userSessionInfos().at(1), updated->userSessionInfo());
+}
