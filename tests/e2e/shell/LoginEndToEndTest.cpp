@@ -341,6 +341,43 @@ TEST_F(LoginEndToEndTest, WithoutSecretServiceTheNextStartStillLogsInByItself) {
   EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
 }
 
+// How a keyring lost the password, start by start: a first start without a session bus keeps
+// it in the settings file; the next one finds a keyring that keeps what it is given only until its
+// daemon ends with the program's session, so the start after that finds nothing there, and a last
+// one has no bus again. Every one of them logs in by itself.
+TEST_F(LoginEndToEndTest, AKeyringThatForgetsAtRestartLosesNoPasswordAndEveryStartLogsInByItself) {
+  keyring->setSecretServiceAvailable(false);
+  restartConfiguration();
+  ASSERT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
+  logInOnceThroughTheDialog();
+
+  keyring->setSecretServiceAvailable(true);
+  keyring->setSessionOnly(true);
+  keyring->setSessionEndsWithItsBackEnds(true);
+  const auto logsInByItself = [&](const char* start) {
+    SCOPED_TRACE(start);
+    restartConfiguration();
+    EXPECT_TRUE(keyring->keys(Config::SecretStoreService).isEmpty()) << "the keyring kept nothing of the start before";
+    openMainWindow();
+    auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
+    ASSERT_NE(mainWidget, nullptr);
+    Network* network = mainWidget->viewContext()->network();
+    ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+    EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+    ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("profile/Work/login/m_password")).toString().isEmpty())
+        << "the settings file keeps its copy";
+    delete window.data();
+    nextTurns();
+  };
+  logsInByItself("the keyring's first start");
+  EXPECT_EQ(keyring->writeCount(), 1) << "the keyring was given the password";
+  logsInByItself("the keyring's second start");
+  EXPECT_EQ(keyring->writeCount(), 2) << "and again, as it had lost it";
+  keyring->setSecretServiceAvailable(false);
+  logsInByItself("a start without a bus");
+}
+
 // "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with
 // the reason and the fingerprint on the progress page.
 TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline) {
