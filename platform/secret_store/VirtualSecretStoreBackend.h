@@ -25,7 +25,8 @@ class VirtualKeyring {
   void setRefusing(bool refusing);
 
   // Secrets written from now on are kept for the session only, as GNOME Keyring keeps them in its
-  // in-memory session collection where there is no login keyring; the writes still answer Ok.
+  // in-memory session collection where there is no login keyring; the writes still answer Ok, and
+  // the back end tells such a secret from one kept for good.
   void setSessionOnly(bool sessionOnly);
   // The session ends when the last back end over the keyring goes, as a keyring daemon started on
   // demand ends with the program's session: the next start finds none of the session's secrets.
@@ -87,6 +88,8 @@ class VirtualSecretStoreBackend : public SecretStoreBackend {
   void read(const QString& service, const QString& key, ReadCallback done) override;
   void write(const QString& service, const QString& key, const QString& secret, Callback done) override;
   void remove(const QString& service, const QString& key, Callback done) override;
+  // False for a secret kept for the session only.
+  void isKeptForGood(const QString& service, const QString& key, KeptCallback done) override;
 
   struct HeldReadContext;
 

@@ -420,6 +420,40 @@ TEST_F(ProfilePasswordsTest, AKeyringThatForgetsAtRestartLeavesTheFilesCopiesInF
   expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword});
 }
 
+// The keyring's daemon outlives the program but not the desktop's session: a later start of the
+// program reads the passwords back from its session collection, which will not last. The file's
+// copies stay, and are neither dropped nor given to the store again while it holds them; a
+// password the store holds for the session only and the file lacks (as an older version left it)
+// goes into the file. Once the session has ended, the file's copies are what the next start has.
+TEST_F(ProfilePasswordsTest, PasswordsAKeyringKeepsForTheSessionOnlyStayInTheFile) {
+  keyring->setSessionOnly(true);
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  giveAccount("home", "home secret", "");
+  settle();
+  QSettings().remove("profile/home/login/m_password");
+  const int writes = keyring->writeCount();
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    restart();
+    settle();
+    EXPECT_EQ(loginPassword("work"), kLoginPassword);
+    EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+    EXPECT_EQ(loginPassword("home"), "home secret");
+    expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
+    expectScrambledInSettingsFile("profile/work/network-proxy/m_proxyUserPassword", kProxyPassword);
+    expectScrambledInSettingsFile("profile/home/login/m_password", "home secret");
+    EXPECT_EQ(keyring->writeCount(), writes) << "the store holds them already";
+  }
+
+  keyring->endSession();
+  restart();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  EXPECT_EQ(loginPassword("home"), "home secret");
+  EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("home")).isValidForLogin());
+}
+
 // The store's copy of a renamed profile's passwords moves to the new name; until a later start
 // finds it there the file keeps them under the new name, so a move the keyring refused loses
 // nothing.

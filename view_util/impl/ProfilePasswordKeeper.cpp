@@ -95,9 +95,11 @@ ProfilePasswordKeeper::ProfilePasswordKeeper(ApplicationConfig* config, SecretSt
   // so a section saved meanwhile does not drop what the file holds.
   SettingsFilePasswords::setEnabled(false);
   SettingsFilePasswords::setFilePrivate(makeSettingsFileOwnerOnly());
-  store->readLater(keys, this, [this](const QHash<QString, QString>& stored, SecretStoreStatus status) {
-    onStoredPasswordsRead(stored, status);
-  });
+  store->readLater(keys, this,
+                   [this](const QHash<QString, QString>& stored, SecretStoreStatus status,
+                          const QSet<QString>& keptForTheSessionOnly) {
+                     onStoredPasswordsRead(stored, status, keptForTheSessionOnly);
+                   });
   connect(config, &ApplicationConfig::profileUpdated, this, &ProfilePasswordKeeper::onProfileUpdated);
   connect(config, &ApplicationConfig::profileNameChanged, this, &ProfilePasswordKeeper::onProfileNameChanged);
   connect(config, &ApplicationConfig::profileDeleted, this, &ProfilePasswordKeeper::onProfileDeleted);
@@ -110,7 +112,8 @@ QString ProfilePasswordKeeper::networkProxyKey(const QString& profileName) {
   return profileName + QStringLiteral("/network-proxy");
 }
 
-void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>& stored, SecretStoreStatus status) {
+void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>& stored, SecretStoreStatus status,
+                                                  const QSet<QString>& keptForTheSessionOnly) {
   m_isWaitingForStore = false;
   if (status == SecretStoreStatus::NoSecretService) {
     // Kept only in memory, the passwords would be gone at the next start and automatic login with
@@ -120,7 +123,7 @@ void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>&
     // A failing service (a locked keyring whose prompt was refused) takes no password over from
     // the file, so the file keeps what it holds.
     for (Profile* profile : m_config->profiles()) {
-      takeStoredPasswords(profile, stored, status == SecretStoreStatus::Ok);
+      takeStoredPasswords(profile, stored, keptForTheSessionOnly, status == SecretStoreStatus::Ok);
     }
   }
   m_namesAtStart.clear();
@@ -129,7 +132,7 @@ void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>&
 }
 
 void ProfilePasswordKeeper::takeStoredPasswords(Profile* profile, const QHash<QString, QString>& stored,
-                                                bool isStoreAnswering) {
+                                                const QSet<QString>& keptForTheSessionOnly, bool isStoreAnswering) {
   const QString name = profile->profileName();
   const auto nameAtStart = m_namesAtStart.constFind(profile);
   const bool wasAskedAtStart = nameAtStart != m_namesAtStart.cend();
@@ -140,20 +143,23 @@ void ProfilePasswordKeeper::takeStoredPasswords(Profile* profile, const QHash<QS
   bool isMovedToStore = false;
   for (const PasswordSection& section : kPasswordSections) {
     const QString key = section.keyOf(name);
-    const auto it = wasAskedAtStart ? stored.constFind(section.keyOf(*nameAtStart)) : stored.cend();
+    const QString askedKey = wasAskedAtStart ? section.keyOf(*nameAtStart) : QString();
+    const auto it = wasAskedAtStart ? stored.constFind(askedKey) : stored.cend();
     const bool isStored = it != stored.cend();
+    const bool isKeptForGood = isStored && isKeyAsAsked && !keptForTheSessionOnly.contains(askedKey);
     if (isStored) m_kept.insert(key, *it);
     const QString password = section.password(profile);
     if (hasPasswordInSettingsFile(profile, section.section(profile), *section.passwordKey)) {
       if (password.isEmpty()) {
         // No scrambled text (typed into the file by hand): nothing to keep.
         needsSave = true;
-      } else if (isStoreAnswering && isStored && *it == password && isKeyAsAsked) {
-        // Given at an earlier start and read back now: the store keeps it, the file's copy goes.
+      } else if (isStoreAnswering && isKeptForGood && *it == password) {
+        // Given at an earlier start and read back now, kept for good: the file's copy goes.
         section.put(profile, password, password);
         needsSave = isMovedToStore = true;
       } else if (isStoreAnswering) {
-        // The store lost it, never took it, or holds an older one: the file's copy stays in force.
+        // The store lost it, never took it, holds an older one or keeps it for the session only:
+        // the file's copy stays in force.
         keep(key, password);
       }
       continue;
@@ -164,8 +170,8 @@ void ProfilePasswordKeeper::takeStoredPasswords(Profile* profile, const QHash<QS
       // What the store gave is what the profile would have read at start, no change of the user's:
       // it is neither written back nor announced as a changed password (which would log the
       // profile out).
-      section.put(profile, *it, isKeyAsAsked ? *it : QString());
-      needsSave = needsSave || !isKeyAsAsked;
+      section.put(profile, *it, isKeptForGood ? *it : QString());
+      needsSave = needsSave || !isKeptForGood;
     } else {
       keep(key, password);
     }

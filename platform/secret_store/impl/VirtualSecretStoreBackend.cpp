@@ -180,6 +180,10 @@ void VirtualSecretStoreBackend::write(const QString& service, const QString& key
   done(status);
 }
 
+void VirtualSecretStoreBackend::isKeptForGood(const QString& service, const QString& key, KeptCallback done) {
+  done(!m_keyring->isKeptForTheSessionOnly(service, key));
+}
+
 void VirtualSecretStoreBackend::remove(const QString& service, const QString& key, Callback done) {
   SecretStoreStatus status = SecretStoreStatus::NoSecretService;
   {
