@@ -10,8 +10,9 @@
 // wait for that. Until the store has answered (arePasswordsLoaded(), passwordsLoaded()) the
 // sections hold no password from it, so an automatic login waits for the answer. A changed password
 // is written to the store, a deleted profile's passwords are removed and a renamed profile's move
-// with it. Where no secret service is, the settings file keeps them, scrambled, and is made
-// readable by its owner only.
+// with it. The settings file, made readable by its owner only, keeps each password too, scrambled,
+// until a later start reads it back from the store (a keyring may keep it in memory only), and
+// keeps them all where no secret service is.
 #include <memory>
 
 #include "config/ApplicationConfig.h"

@@ -3,9 +3,10 @@
 // login switch. Per-profile section "login".
 //
 // The section holds the password in memory and the configuration keeps it in the system's secret
-// store (Config). Only where no secret service can keep it (SettingsFilePasswords) is it written
-// to the settings file, scrambled; a password found there is read, so that it serves the session
-// and moves to the secret store once one answers.
+// store (Config). The settings file keeps it too, scrambled (SettingsFilePasswords), where no
+// secret service can keep it and until the store has been seen to keep it at a later start; a
+// password found there is read, so that it serves the session and, once the store keeps it,
+// leaves the file.
 #include "config/ConfigSectionBase.h"
 
 class UserLoginSettings;
@@ -20,6 +21,7 @@ class LoginConfig : public ConfigSectionBase<LoginConfig> {
   // Options without a password leave the password held in memory as it is.
   void fromOpts(const Opts& opts) override;
   bool onSubclassEquals(const ConfigSection& other) const override;
+  QStringList secretKeys() const override;
 
   // All five fields: a change of the password alone is a change.
   bool operator==(const LoginConfig& other) const;
@@ -35,10 +37,16 @@ class LoginConfig : public ConfigSectionBase<LoginConfig> {
   void setPassword(const QString& password) { m_password = password.trimmed(); }
   bool isAutoLoginEnabled() const { return m_isAutoLoginEnabled; }
   void setAutoLoginEnabled(bool value) { m_isAutoLoginEnabled = value; }
+  // The password that the secret store was found to keep at a start after the one that gave it, so
+  // that the settings file needs no copy of it; empty while none is. Neither stored nor compared.
+  const QString& passwordKeptBySecretStore() const { return m_passwordKeptBySecretStore; }
+  void setPasswordKeptBySecretStore(const QString& password) { m_passwordKeptBySecretStore = password; }
 
   // Host, port, user name and password each pass their input validator (the password as typed
   // for an existing account).
   bool isValidForLogin() const;
+  // Host, port and user name pass their input validators: all a login needs but the password.
+  bool hasValidServerAndUserName() const;
   bool isSameHostPortUserName(const LoginConfig& other) const;
   // What the network logs in with.
   UserLoginSettings userLoginSettings() const;
@@ -51,5 +59,6 @@ class LoginConfig : public ConfigSectionBase<LoginConfig> {
   quint16 m_chatServerPort = 0;
   QString m_userName;
   QString m_password;
+  QString m_passwordKeptBySecretStore;
   bool m_isAutoLoginEnabled = true;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // An optional SOCKS5 proxy of a profile: a switch, host, port, user name and password.
 // Per-profile section "network-proxy". The password is kept as LoginConfig keeps its own: in
-// memory and in the system's secret store, in the settings file only where no secret service is.
+// memory and in the system's secret store, in the settings file where no secret service is and
+// until the store has been seen to keep it at a later start.
 #include "config/ConfigSectionBase.h"
 
 class ProxySettings;
@@ -16,6 +17,7 @@ class NetworkProxyConfig : public ConfigSectionBase<NetworkProxyConfig> {
   // Options without a password leave the password held in memory as it is.
   void fromOpts(const Opts& opts) override;
   bool onSubclassEquals(const ConfigSection& other) const override;
+  QStringList secretKeys() const override;
 
   bool operator==(const NetworkProxyConfig& other) const;
   bool operator!=(const NetworkProxyConfig& other) const { return !(*this == other); }
@@ -30,6 +32,9 @@ class NetworkProxyConfig : public ConfigSectionBase<NetworkProxyConfig> {
   void setProxyUserName(const QString& value) { m_proxyUserName = value; }
   const QString& proxyUserPassword() const { return m_proxyUserPassword; }
   void setProxyUserPassword(const QString& value) { m_proxyUserPassword = value; }
+  // As LoginConfig::passwordKeptBySecretStore.
+  const QString& proxyUserPasswordKeptBySecretStore() const { return m_proxyUserPasswordKeptBySecretStore; }
+  void setProxyUserPasswordKeptBySecretStore(const QString& value) { m_proxyUserPasswordKeptBySecretStore = value; }
 
   // The proxy the network goes through: the null value (no proxy) while the switch is off.
   ProxySettings proxySettings() const;
@@ -43,4 +48,5 @@ class NetworkProxyConfig : public ConfigSectionBase<NetworkProxyConfig> {
   quint16 m_proxyServerPort = 0;
   QString m_proxyUserName;
   QString m_proxyUserPassword;
+  QString m_proxyUserPasswordKeptBySecretStore;
 };

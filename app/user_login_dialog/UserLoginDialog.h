@@ -18,6 +18,9 @@ class UserLoginDialog : public QWidget {
   static void popup(Profile* profile, Network* network, AppContext* appContext, QWidget* host);
   // Over the profile's main widget.
   static void popup(ViewContext* viewContext);
+  // Over the profile's main widget, its form saying that the automatic login could not start
+  // because no saved password was found.
+  static void popupForMissingPassword(ViewContext* viewContext);
 
   // The question the user answers about a server certificate that does not verify: a box with
   // the server's address and the certificate's fingerprint over the active window.

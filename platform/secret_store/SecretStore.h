@@ -7,6 +7,7 @@
 // answered, so that a page can tell the user when passwords cannot be kept.
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +37,11 @@ class SecretStore : public QObject {
 
   // Reads every key after the changes queued before, and returns at once. done is called once, on
   // the thread of this store, unless context is gone by then, with the secrets found (keys without
-  // an entry, or that could not be read, are missing) and the worst answer of the service: Ok when
-  // every key was read or had no entry, else NoSecretService or Failed.
-  using ReadDone = std::function<void(const QHash<QString, QString>& secrets, SecretStoreStatus status)>;
+  // an entry, or that could not be read, are missing), the worst answer of the service (Ok when
+  // every key was read or had no entry, else NoSecretService or Failed) and the keys among those
+  // found whose secrets the service keeps only until it ends.
+  using ReadDone = std::function<void(const QHash<QString, QString>& secrets, SecretStoreStatus status,
+                                      const QSet<QString>& keptForTheSessionOnly)>;
   void readLater(const QStringList& keys, QObject* context, ReadDone done);
   // Waits until every key has been read, after the changes queued before; keys without an entry,
   // or that could not be read in time, are missing from the result.

@@ -22,10 +22,15 @@ class SecretStoreBackend {
  public:
   using ReadCallback = std::function<void(SecretStoreStatus status, const QString& secret)>;
   using Callback = std::function<void(SecretStoreStatus status)>;
+  using KeptCallback = std::function<void(bool isKeptForGood)>;
 
   virtual ~SecretStoreBackend() = default;
 
   virtual void read(const QString& service, const QString& key, ReadCallback done) = 0;
   virtual void write(const QString& service, const QString& key, const QString& secret, Callback done) = 0;
   virtual void remove(const QString& service, const QString& key, Callback done) = 0;
+  // Asked after a read found the key's secret: false when the service keeps it only in memory
+  // until the service ends (GNOME Keyring's session collection, where there is no login keyring),
+  // so that it will be gone at a later start. A service that cannot tell answers true.
+  virtual void isKeptForGood(const QString& service, const QString& key, KeptCallback done);
 };

@@ -6,7 +6,9 @@
 #include <QFontInfo>
 #include <QStandardPaths>
 
+#include "core/misc/PasswordEncryptor.h"
 #include "core/serialization/ArgList.h"
+#include "core/xml_util/XmlContent.h"
 #include "look/Typography.h"
 #include "media/audio_devices/AudioInput.h"
 #include "media/web_cam_kit/CameraInfo.h"
@@ -26,11 +28,31 @@
 #include "view_util/MainWindowUiConfig.h"
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
+#include "view_util/SettingsFilePasswords.h"
 #include "view_util/TextMessageEditorConfig.h"
 #include "view_util/palette_settings/PaletteConfig.h"
 #include "views/message_editor/EnterKeyBehavior.h"
 
 namespace {
+
+// Where the sections write their passwords is process-wide, set by the configuration that a test
+// before may have made: each test here sets its own and leaves the one it found.
+class SettingsFilePasswordsScope {
+ public:
+  SettingsFilePasswordsScope(bool isFilePrivate, bool isEnabled)
+      : m_wasFilePrivate(SettingsFilePasswords::isFilePrivate()), m_wasEnabled(SettingsFilePasswords::isEnabled()) {
+    SettingsFilePasswords::setFilePrivate(isFilePrivate);
+    SettingsFilePasswords::setEnabled(isEnabled);
+  }
+  ~SettingsFilePasswordsScope() {
+    SettingsFilePasswords::setFilePrivate(m_wasFilePrivate);
+    SettingsFilePasswords::setEnabled(m_wasEnabled);
+  }
+
+ private:
+  bool m_wasFilePrivate;
+  bool m_wasEnabled;
+};
 
 template <class Section>
 Section loaded(std::initializer_list<std::pair<const char*, const char*>> stored) {
@@ -223,6 +245,7 @@ TEST(LoginConfigTest, ValidityForLogin) {
 }
 
 TEST(LoginConfigTest, LoadedHostKeepsBlanksAndAPasswordOnlyDifferenceIsADifference) {
+  const SettingsFilePasswordsScope noPrivateFile(false, false);
   const LoginConfig stored = loaded<LoginConfig>({{"m_chatServerHost", " host "}, {"m_userName", " bob "}});
   EXPECT_EQ(stored.queldaServerHost(), " host ");
   EXPECT_EQ(stored.userName(), "bob");
@@ -234,6 +257,7 @@ TEST(LoginConfigTest, LoadedHostKeepsBlanksAndAPasswordOnlyDifferenceIsADifferen
 }
 
 TEST(NetworkProxyConfigTest, ProxySettingsOnlyWhileTheSwitchIsOn) {
+  const SettingsFilePasswordsScope noPrivateFile(false, false);
   NetworkProxyConfig proxy;
   proxy.setProxyServerHost("proxy");
   proxy.setProxyServerPort(1080);
@@ -247,6 +271,54 @@ TEST(NetworkProxyConfigTest, ProxySettingsOnlyWhileTheSwitchIsOn) {
   EXPECT_EQ(settings.port(), 1080);
   EXPECT_EQ(settings.password(), "pw");
   EXPECT_FALSE(proxy.toOpts().values().find("m_proxyUserPassword"));
+}
+
+// A section writes its password, scrambled, only into a file that its owner alone can read: every
+// password where no secret service is, else one other than the password the secret store was seen
+// to keep. Dumps of the sections show the password's length only.
+TEST(SettingsFilePasswordsTest, APasswordGoesIntoAPrivateFileUnlessTheSecretStoreKeepsIt) {
+  struct Case {
+    bool isFilePrivate;
+    bool isEnabled;
+    const char* password;
+    const char* keptBySecretStore;
+    bool isWritten;
+  };
+  const Case cases[] = {
+      {false, false, "pw", "", false},   {false, true, "pw", "pw", false}, {true, false, "pw", "", true},
+      {true, false, "pw", "old", true},  {true, false, "pw", "pw", false}, {true, true, "pw", "pw", true},
+      {true, true, "", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "private " << c.isFilePrivate << ", all " << c.isEnabled << ", password '"
+                                      << c.password << "', kept '" << c.keptBySecretStore << "'");
+    const SettingsFilePasswordsScope scope(c.isFilePrivate, c.isEnabled);
+    LoginConfig login;
+    login.setPassword(c.password);
+    login.setPasswordKeptBySecretStore(c.keptBySecretStore);
+    NetworkProxyConfig proxy;
+    proxy.setProxyUserPassword(c.password);
+    proxy.setProxyUserPasswordKeptBySecretStore(c.keptBySecretStore);
+    const Opts loginOpts = login.toOpts();
+    const QString* loginValue = loginOpts.values().find("m_password");
+    const Opts proxyOpts = proxy.toOpts();
+    const QString* proxyValue = proxyOpts.values().find("m_proxyUserPassword");
+    EXPECT_EQ(loginValue != nullptr, c.isWritten);
+    EXPECT_EQ(proxyValue != nullptr, c.isWritten);
+    if (c.isWritten) {
+      EXPECT_EQ(loaded<LoginConfig>({{"m_password", loginValue->toUtf8().constData()}}).password(), c.password);
+    }
+    // What the store keeps is no setting: it neither tells two sections apart nor travels in a dump.
+    LoginConfig other = login;
+    other.setPasswordKeptBySecretStore(QString());
+    EXPECT_TRUE(login == other);
+    XmlContent dump;
+    login.toXml(&dump);
+    proxy.toXml(&dump);
+    if (*c.password) {
+      EXPECT_FALSE(dump.toXmlString().contains(PasswordEncryptor::encryptPassword(c.password)));
+    }
+  }
 }
 
 TEST(MainWindowUiConfigTest, TabOrdersCompareAsJoinedNames) {

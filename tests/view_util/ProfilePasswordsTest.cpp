@@ -1,7 +1,7 @@
 // The passwords of the login and proxy sections: kept in the secret store, read for every profile
-// at start without waiting for the store's answer, moved there from the scrambled form of the
-// settings file, kept scrambled in an owner-only settings file where no secret service is, gone
-// with a deleted profile and kept by a renamed one.
+// at start without waiting for the store's answer, kept scrambled in the owner-only settings file
+// too until a later start reads them back from the store (and for good where no secret service
+// is), gone with a deleted profile and kept by a renamed one.
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +41,10 @@ class ProfilePasswordsTest : public ConfigTestBase {
   QString proxyPassword(const QString& profileName) {
     return NetworkProxyConfig::getFrom(config().findProfile(profileName)).proxyUserPassword();
   }
+  // The settings file holds the password scrambled under the key (blanks around it are read past).
+  static void expectScrambledInSettingsFile(const QString& key, const QString& password) {
+    EXPECT_EQ(stored(key).trimmed(), PasswordEncryptor::encryptPassword(password)) << key.toStdString();
+  }
   // Neither the password nor its scrambled form, nor a password key, is in the settings file.
   void expectNoPasswordInSettingsFile(const QStringList& passwords) {
     const QByteArray file = settingsFileContents();
@@ -63,17 +67,28 @@ TEST_F(ProfilePasswordsTest, PasswordsGoToTheSecretStoreAndAreReadForEveryProfil
   EXPECT_EQ(keyring->secret(kService, "work/network-proxy"), kProxyPassword);
   EXPECT_EQ(keyring->secret(kService, "home/login"), "home secret");
   EXPECT_FALSE(keyring->contains(kService, "home/network-proxy"));
-  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
+  // Until a later start has read them back from the store, the file keeps them too.
+  expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
+  expectScrambledInSettingsFile("profile/work/network-proxy/m_proxyUserPassword", kProxyPassword);
+  expectScrambledInSettingsFile("profile/home/login/m_password", "home secret");
 
-  // At the next start every profile has its passwords once the store has answered.
+  // At the next start every profile has its passwords once the store has answered, and the
+  // file's copies are gone, since the store kept them.
+  const int writes = keyring->writeCount();
   restart();
   EXPECT_EQ(loginPassword("work"), kLoginPassword);
   EXPECT_EQ(proxyPassword("work"), kProxyPassword);
   EXPECT_EQ(loginPassword("home"), "home secret");
   EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("work")).isValidForLogin());
-  const int writes = keyring->writeCount();
   settle();
   EXPECT_EQ(keyring->writeCount(), writes);  // reading them back wrote nothing
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
+
+  // From the store alone, the start after that has them all the same.
+  restart();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  EXPECT_EQ(loginPassword("home"), "home secret");
 }
 
 TEST_F(ProfilePasswordsTest, APasswordOnlyChangeIsAnnouncedAndStoredAndAnEmptyPasswordRemoved) {
@@ -99,7 +114,42 @@ TEST_F(ProfilePasswordsTest, APasswordOnlyChangeIsAnnouncedAndStoredAndAnEmptyPa
   proxy.saveTo(work);
   settle();
   EXPECT_FALSE(keyring->contains(kService, "work/network-proxy"));
+  EXPECT_EQ(stored("profile/work/network-proxy/m_proxyUserPassword"), "<none>");
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("work"), "new password");
+  EXPECT_EQ(proxyPassword("work"), "");
   expectNoPasswordInSettingsFile({"new password", kProxyPassword});
+}
+
+// A password changed after the store has kept the old one is new to the store: the file keeps it
+// as well until a later start reads it back, also when it is changed back to the kept one.
+TEST_F(ProfilePasswordsTest, AChangedPasswordStaysInTheFileUntilALaterStartReadsItBack) {
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  settle();
+  restart();
+  settle();
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword});
+
+  Profile* work = config().findProfile("work");
+  LoginConfig login = LoginConfig::getFrom(work);
+  login.setPassword("changed");
+  login.saveTo(work);
+  settle();
+  EXPECT_EQ(keyring->secret(kService, "work/login"), "changed");
+  expectScrambledInSettingsFile("profile/work/login/m_password", "changed");
+  EXPECT_EQ(stored("profile/work/network-proxy/m_proxyUserPassword"), "<none>") << "the proxy's stays kept";
+  login = LoginConfig::getFrom(work);
+  login.setPassword(kLoginPassword);
+  login.saveTo(work);
+  settle();
+  expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
+
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  expectNoPasswordInSettingsFile({kLoginPassword, "changed", kProxyPassword});
 }
 
 TEST_F(ProfilePasswordsTest, ScrambledPasswordsOfOlderVersionsMoveToTheSecretStoreOnce) {
@@ -123,15 +173,17 @@ TEST_F(ProfilePasswordsTest, ScrambledPasswordsOfOlderVersionsMoveToTheSecretSto
   EXPECT_FALSE(keyring->contains(kService, "hand/login"));
   EXPECT_EQ(keyring->writeCount(), 2);
   EXPECT_EQ(stored("profile/work/login/m_userName"), "anna");
-  EXPECT_EQ(stored("profile/work/login/m_password"), "<none>");
   EXPECT_EQ(stored("profile/hand/login/m_password"), "<none>");
-  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "typed-by-hand!"});
+  // The store has not yet been seen to keep them at a later start.
+  expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
 
   restart();
   settle();
   EXPECT_EQ(loginPassword("work"), kLoginPassword);
   EXPECT_EQ(proxyPassword("work"), kProxyPassword);
   EXPECT_EQ(keyring->writeCount(), 2);
+  EXPECT_EQ(stored("profile/work/login/m_password"), "<none>");
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "typed-by-hand!"});
 }
 
 TEST_F(ProfilePasswordsTest, WithoutSecretServiceTheOwnerOnlySettingsFileKeepsThemScrambledUntilAServiceComes) {
@@ -169,13 +221,18 @@ TEST_F(ProfilePasswordsTest, WithoutSecretServiceTheOwnerOnlySettingsFileKeepsTh
   EXPECT_EQ(loginPassword("work"), kLoginPassword);
   EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("home")).isValidForLogin());
 
-  // A start that finds a secret service moves them there and out of the file.
+  // A start that finds a secret service gives them to it, and the start after, which reads them
+  // back from it, takes them out of the file.
   keyring->setSecretServiceAvailable(true);
   restart();
   settle();
   EXPECT_EQ(keyring->secret(kService, "home/login"), "home secret");
   EXPECT_EQ(keyring->secret(kService, "home/network-proxy"), kProxyPassword);
   EXPECT_EQ(keyring->secret(kService, "work/login"), kLoginPassword);
+  expectScrambledInSettingsFile("profile/home/login/m_password", "home secret");
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("home"), "home secret");
   expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword, "home secret"});
   restart();
   EXPECT_EQ(loginPassword("home"), "home secret");
@@ -200,7 +257,10 @@ TEST_F(ProfilePasswordsTest, ARefusingKeyringLeavesThePasswordsOfTheSettingsFile
   restart();
   settle();
   EXPECT_EQ(keyring->secret(kService, "work/login"), kLoginPassword);
+  restart();
+  settle();
   EXPECT_EQ(stored("profile/work/login/m_password"), "<none>");
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
 }
 
 // The keyring answers only after the program has started (its unlock prompt waited for the user):
@@ -209,6 +269,9 @@ TEST_F(ProfilePasswordsTest, ARefusingKeyringLeavesThePasswordsOfTheSettingsFile
 TEST_F(ProfilePasswordsTest, ALateAnswerFillsTheSectionsWithoutAnnouncingAChange) {
   start();
   giveAccount("work", kLoginPassword, kProxyPassword);
+  settle();
+  // Read back at the next start, the passwords are left to the store alone.
+  restart();
   settle();
   const int writes = keyring->writeCount();
 
@@ -249,6 +312,8 @@ TEST_F(ProfilePasswordsTest, WhatTheUserDidBeforeTheAnswerStands) {
   giveAccount("home", "home secret", "home proxy");
   giveAccount("gone", "gone secret", "");
   settle();
+  restart();
+  settle();
 
   keyring->holdReads();
   startWithoutWaiting();
@@ -274,6 +339,15 @@ TEST_F(ProfilePasswordsTest, WhatTheUserDidBeforeTheAnswerStands) {
   EXPECT_EQ(keyring->secret(kService, "new/login"), "new secret");
   EXPECT_EQ(keyring->keys(kService), QStringList({"new/login", "office/login", "office/network-proxy", "work/login",
                                                   "work/network-proxy"}));
+  // The typed, the new and the moved ones are not yet seen to be kept by the store.
+  expectScrambledInSettingsFile("profile/work/login/m_password", "typed meanwhile");
+  expectScrambledInSettingsFile("profile/new/login/m_password", "new secret");
+  expectScrambledInSettingsFile("profile/office/login/m_password", "home secret");
+  EXPECT_EQ(stored("profile/work/network-proxy/m_proxyUserPassword"), "<none>");
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("work"), "typed meanwhile");
+  EXPECT_EQ(loginPassword("office"), "home secret");
   expectNoPasswordInSettingsFile({"typed meanwhile", "home secret", "new secret"});
 }
 
@@ -307,6 +381,107 @@ TEST_F(ProfilePasswordsTest, AStaleSecretUnderANewProfilesNameIsNotInherited) {
   restart();
   EXPECT_EQ(loginPassword("work"), "");
   EXPECT_FALSE(keyring->contains(kService, "work/login"));
+}
+
+// A keyring without a login keyring takes the passwords and keeps them in memory only, until its
+// daemon ends with the session: at the next start it answers without them. The file's copies stay
+// in force and the store is given them again, at every such start; once the keyring keeps them for
+// good, the start after the one that gave them finds them there and the file's copies go.
+TEST_F(ProfilePasswordsTest, AKeyringThatForgetsAtRestartLeavesTheFilesCopiesInForce) {
+  keyring->setSessionOnly(true);
+  keyring->setSessionEndsWithItsBackEnds(true);
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  settle();
+  EXPECT_EQ(keyring->secret(kService, "work/login"), kLoginPassword);
+  EXPECT_TRUE(config().secretStore()->canKeepSecrets());
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    const int writes = keyring->writeCount();
+    restart();
+    EXPECT_EQ(loginPassword("work"), kLoginPassword);
+    EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+    EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("work")).isValidForLogin());
+    settle();
+    EXPECT_EQ(keyring->writeCount(), writes + 2) << "given to the store again";
+    expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
+    expectScrambledInSettingsFile("profile/work/network-proxy/m_proxyUserPassword", kProxyPassword);
+  }
+
+  // The user made a login keyring: what the store is given now lasts.
+  keyring->setSessionOnly(false);
+  restart();
+  settle();
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  expectNoPasswordInSettingsFile({kLoginPassword, kProxyPassword});
+}
+
+// The keyring's daemon outlives the program but not the desktop's session: a later start of the
+// program reads the passwords back from its session collection, which will not last. The file's
+// copies stay, and are neither dropped nor given to the store again while it holds them; a
+// password the store holds for the session only and the file lacks (as an older version left it)
+// goes into the file. Once the session has ended, the file's copies are what the next start has.
+TEST_F(ProfilePasswordsTest, PasswordsAKeyringKeepsForTheSessionOnlyStayInTheFile) {
+  keyring->setSessionOnly(true);
+  start();
+  giveAccount("work", kLoginPassword, kProxyPassword);
+  giveAccount("home", "home secret", "");
+  settle();
+  QSettings().remove("profile/home/login/m_password");
+  const int writes = keyring->writeCount();
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    restart();
+    settle();
+    EXPECT_EQ(loginPassword("work"), kLoginPassword);
+    EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+    EXPECT_EQ(loginPassword("home"), "home secret");
+    expectScrambledInSettingsFile("profile/work/login/m_password", kLoginPassword);
+    expectScrambledInSettingsFile("profile/work/network-proxy/m_proxyUserPassword", kProxyPassword);
+    expectScrambledInSettingsFile("profile/home/login/m_password", "home secret");
+    EXPECT_EQ(keyring->writeCount(), writes) << "the store holds them already";
+  }
+
+  keyring->endSession();
+  restart();
+  EXPECT_EQ(loginPassword("work"), kLoginPassword);
+  EXPECT_EQ(proxyPassword("work"), kProxyPassword);
+  EXPECT_EQ(loginPassword("home"), "home secret");
+  EXPECT_TRUE(LoginConfig::getFrom(config().findProfile("home")).isValidForLogin());
+}
+
+// The store's copy of a renamed profile's passwords moves to the new name; until a later start
+// finds it there the file keeps them under the new name, so a move the keyring refused loses
+// nothing.
+TEST_F(ProfilePasswordsTest, ARenamedProfilesPasswordsStayInTheFileUntilTheStoreHasThemUnderTheNewName) {
+  start();
+  giveAccount("home", "home secret", "home proxy");
+  settle();
+  restart();
+  settle();
+  expectNoPasswordInSettingsFile({"home secret", "home proxy"});
+
+  keyring->setRefusing(true);
+  config().renameProfile("home", "office");
+  settle();
+  EXPECT_EQ(keyring->keys(kService), QStringList({"home/login", "home/network-proxy"})) << "the move was refused";
+  expectScrambledInSettingsFile("profile/office/login/m_password", "home secret");
+  expectScrambledInSettingsFile("profile/office/network-proxy/m_proxyUserPassword", "home proxy");
+
+  keyring->setRefusing(false);
+  restart();
+  EXPECT_EQ(loginPassword("office"), "home secret");
+  EXPECT_EQ(proxyPassword("office"), "home proxy");
+  settle();
+  EXPECT_EQ(keyring->secret(kService, "office/login"), "home secret");
+  restart();
+  settle();
+  EXPECT_EQ(loginPassword("office"), "home secret");
+  expectNoPasswordInSettingsFile({"home secret", "home proxy"});
 }
 
 }  // namespace

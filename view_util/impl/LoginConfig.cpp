@@ -26,7 +26,7 @@ Opts LoginConfig::toOpts() const {
   opts.putUInt16(kChatServerPortKey, m_chatServerPort);
   opts.putString(kUserNameKey, m_userName);
   opts.putBool(kAutoLoginKey, m_isAutoLoginEnabled);
-  if (SettingsFilePasswords::isEnabled() && !m_password.isEmpty())
+  if (SettingsFilePasswords::isWritten(m_password, m_passwordKeptBySecretStore))
     opts.putString(PasswordKey, PasswordEncryptor::encryptPassword(m_password));
   return opts;
 }
@@ -46,16 +46,22 @@ bool LoginConfig::onSubclassEquals(const ConfigSection& other) const {
   return *this == static_cast<const LoginConfig&>(other);
 }
 
+QStringList LoginConfig::secretKeys() const { return {PasswordKey}; }
+
 bool LoginConfig::operator==(const LoginConfig& other) const {
   return isSameHostPortUserName(other) && m_password == other.m_password &&
          m_isAutoLoginEnabled == other.m_isAutoLoginEnabled;
 }
 
 bool LoginConfig::isValidForLogin() const {
+  return hasValidServerAndUserName() &&
+         PasswordInputValidator(PasswordInputValidator::ExistingPassword).validate(m_password).isValid();
+}
+
+bool LoginConfig::hasValidServerAndUserName() const {
   return HostNameInputValidator().validate(m_chatServerHost).isValid() &&
          PortNumberInputValidator().validate(QString::number(m_chatServerPort)).isValid() &&
-         UserNameInputValidator().validate(m_userName).isValid() &&
-         PasswordInputValidator(PasswordInputValidator::ExistingPassword).validate(m_password).isValid();
+         UserNameInputValidator().validate(m_userName).isValid();
 }
 
 bool LoginConfig::isSameHostPortUserName(const LoginConfig& other) const {

@@ -22,7 +22,7 @@ Opts NetworkProxyConfig::toOpts() const {
   opts.putString(kProxyServerHostKey, m_proxyServerHost);
   opts.putUInt16(kProxyServerPortKey, m_proxyServerPort);
   opts.putString(kProxyUserNameKey, m_proxyUserName);
-  if (SettingsFilePasswords::isEnabled() && !m_proxyUserPassword.isEmpty())
+  if (SettingsFilePasswords::isWritten(m_proxyUserPassword, m_proxyUserPasswordKeptBySecretStore))
     opts.putString(PasswordKey, PasswordEncryptor::encryptPassword(m_proxyUserPassword));
   return opts;
 }
@@ -41,6 +41,8 @@ void NetworkProxyConfig::fromOpts(const Opts& opts) {
 bool NetworkProxyConfig::onSubclassEquals(const ConfigSection& other) const {
   return *this == static_cast<const NetworkProxyConfig&>(other);
 }
+
+QStringList NetworkProxyConfig::secretKeys() const { return {PasswordKey}; }
 
 bool NetworkProxyConfig::operator==(const NetworkProxyConfig& other) const {
   return m_isProxyEnabled == other.m_isProxyEnabled && m_proxyServerHost == other.m_proxyServerHost &&

@@ -22,11 +22,6 @@ bool hasPasswordInSettingsFile(const Profile* profile, const ConfigSection& sect
                               QLatin1Char('/') + passwordKey);
 }
 
-bool hasPasswordsInSettingsFile(const Profile* profile) {
-  return hasPasswordInSettingsFile(profile, LoginConfig::getFrom(profile), LoginConfig::PasswordKey) ||
-         hasPasswordInSettingsFile(profile, NetworkProxyConfig::getFrom(profile), NetworkProxyConfig::PasswordKey);
-}
-
 bool hasPasswords(const Profile* profile) {
   return !LoginConfig::getFrom(profile).password().isEmpty() ||
          !NetworkProxyConfig::getFrom(profile).proxyUserPassword().isEmpty();
@@ -53,22 +48,58 @@ bool makeSettingsFileOwnerOnly() {
   return true;
 }
 
+// One of the two sections with a password, as the keeper reaches it.
+struct PasswordSection {
+  QString (*keyOf)(const QString& profileName);
+  const QString* passwordKey;
+  const ConfigSection& (*section)(const Profile* profile);
+  QString (*password)(const Profile* profile);
+  QString (*keptBySecretStore)(const Profile* profile);
+  // Puts both passwords in place as though read at start: nothing is stored or announced.
+  void (*put)(Profile* profile, const QString& password, const QString& keptBySecretStore);
+};
+
+const PasswordSection kPasswordSections[] = {
+    {&ProfilePasswordKeeper::loginKey, &LoginConfig::PasswordKey,
+     [](const Profile* profile) -> const ConfigSection& { return LoginConfig::getFrom(profile); },
+     [](const Profile* profile) { return LoginConfig::getFrom(profile).password(); },
+     [](const Profile* profile) { return LoginConfig::getFrom(profile).passwordKeptBySecretStore(); },
+     [](Profile* profile, const QString& password, const QString& keptBySecretStore) {
+       LoginConfig login = LoginConfig::getFrom(profile);
+       login.setPassword(password);
+       login.setPasswordKeptBySecretStore(keptBySecretStore);
+       profile->putLoadedConfigSection(login);
+     }},
+    {&ProfilePasswordKeeper::networkProxyKey, &NetworkProxyConfig::PasswordKey,
+     [](const Profile* profile) -> const ConfigSection& { return NetworkProxyConfig::getFrom(profile); },
+     [](const Profile* profile) { return NetworkProxyConfig::getFrom(profile).proxyUserPassword(); },
+     [](const Profile* profile) { return NetworkProxyConfig::getFrom(profile).proxyUserPasswordKeptBySecretStore(); },
+     [](Profile* profile, const QString& password, const QString& keptBySecretStore) {
+       NetworkProxyConfig proxy = NetworkProxyConfig::getFrom(profile);
+       proxy.setProxyUserPassword(password);
+       proxy.setProxyUserPasswordKeptBySecretStore(keptBySecretStore);
+       profile->putLoadedConfigSection(proxy);
+     }},
+};
+
 }  // namespace
 
 ProfilePasswordKeeper::ProfilePasswordKeeper(ApplicationConfig* config, SecretStore* store, QObject* parent)
     : QObject(parent), m_config(config), m_store(store) {
   QStringList keys;
-  bool isAnyPasswordInFile = false;
   for (const Profile* profile : config->profiles()) {
     m_namesAtStart.insert(profile, profile->profileName());
     keys << loginKey(profile->profileName()) << networkProxyKey(profile->profileName());
-    isAnyPasswordInFile = isAnyPasswordInFile || hasPasswordsInSettingsFile(profile);
   }
-  // Until the store answers, a section saved meanwhile must not drop what the file holds.
-  SettingsFilePasswords::setEnabled(isAnyPasswordInFile && makeSettingsFileOwnerOnly());
-  store->readLater(keys, this, [this](const QHash<QString, QString>& stored, SecretStoreStatus status) {
-    onStoredPasswordsRead(stored, status);
-  });
+  // Until the store has answered and kept them, the sections write their passwords into the file,
+  // so a section saved meanwhile does not drop what the file holds.
+  SettingsFilePasswords::setEnabled(false);
+  SettingsFilePasswords::setFilePrivate(makeSettingsFileOwnerOnly());
+  store->readLater(keys, this,
+                   [this](const QHash<QString, QString>& stored, SecretStoreStatus status,
+                          const QSet<QString>& keptForTheSessionOnly) {
+                     onStoredPasswordsRead(stored, status, keptForTheSessionOnly);
+                   });
   connect(config, &ApplicationConfig::profileUpdated, this, &ProfilePasswordKeeper::onProfileUpdated);
   connect(config, &ApplicationConfig::profileNameChanged, this, &ProfilePasswordKeeper::onProfileNameChanged);
   connect(config, &ApplicationConfig::profileDeleted, this, &ProfilePasswordKeeper::onProfileDeleted);
@@ -81,7 +112,8 @@ QString ProfilePasswordKeeper::networkProxyKey(const QString& profileName) {
   return profileName + QStringLiteral("/network-proxy");
 }
 
-void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>& stored, SecretStoreStatus status) {
+void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>& stored, SecretStoreStatus status,
+                                                  const QSet<QString>& keptForTheSessionOnly) {
   m_isWaitingForStore = false;
   if (status == SecretStoreStatus::NoSecretService) {
     // Kept only in memory, the passwords would be gone at the next start and automatic login with
@@ -90,18 +122,8 @@ void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>&
   } else {
     // A failing service (a locked keyring whose prompt was refused) takes no password over from
     // the file, so the file keeps what it holds.
-    const bool canMoveToStore = status == SecretStoreStatus::Ok;
-    QList<Profile*> withPasswordsInFile;
     for (Profile* profile : m_config->profiles()) {
-      if (takeStoredPasswords(profile, stored, canMoveToStore)) withPasswordsInFile.append(profile);
-    }
-    SettingsFilePasswords::setEnabled(!canMoveToStore && !withPasswordsInFile.isEmpty());
-    if (canMoveToStore) {
-      for (Profile* profile : withPasswordsInFile) {
-        qInfo() << "Passwords of profile" << profile->profileName()
-                << "moved from the settings file to the secret store";
-        profile->save();
-      }
+      takeStoredPasswords(profile, stored, keptForTheSessionOnly, status == SecretStoreStatus::Ok);
     }
   }
   m_namesAtStart.clear();
@@ -109,63 +131,65 @@ void ProfilePasswordKeeper::onStoredPasswordsRead(const QHash<QString, QString>&
   emit passwordsLoaded();
 }
 
-bool ProfilePasswordKeeper::takeStoredPasswords(Profile* profile, const QHash<QString, QString>& stored,
-                                                bool canMoveToStore) {
+void ProfilePasswordKeeper::takeStoredPasswords(Profile* profile, const QHash<QString, QString>& stored,
+                                                const QSet<QString>& keptForTheSessionOnly, bool isStoreAnswering) {
   const QString name = profile->profileName();
   const auto nameAtStart = m_namesAtStart.constFind(profile);
-  // Whether the file holds the section's password; fills *password from the store where it should.
-  const auto take = [&](const ConfigSection& section, const QString& passwordKey, QString (*keyOf)(const QString&),
-                        QString* password, bool* isTaken) {
-    if (hasPasswordInSettingsFile(profile, section, passwordKey)) {
-      if (canMoveToStore) keep(keyOf(name), *password);
-      return true;
+  const bool wasAskedAtStart = nameAtStart != m_namesAtStart.cend();
+  // What the store gave for a profile renamed meanwhile is moving to the new key: not yet seen
+  // there.
+  const bool isKeyAsAsked = wasAskedAtStart && *nameAtStart == name;
+  bool needsSave = false;
+  bool isMovedToStore = false;
+  for (const PasswordSection& section : kPasswordSections) {
+    const QString key = section.keyOf(name);
+    const QString askedKey = wasAskedAtStart ? section.keyOf(*nameAtStart) : QString();
+    const auto it = wasAskedAtStart ? stored.constFind(askedKey) : stored.cend();
+    const bool isStored = it != stored.cend();
+    const bool isKeptForGood = isStored && isKeyAsAsked && !keptForTheSessionOnly.contains(askedKey);
+    if (isStored) m_kept.insert(key, *it);
+    const QString password = section.password(profile);
+    if (hasPasswordInSettingsFile(profile, section.section(profile), *section.passwordKey)) {
+      if (password.isEmpty()) {
+        // No scrambled text (typed into the file by hand): nothing to keep.
+        needsSave = true;
+      } else if (isStoreAnswering && isKeptForGood && *it == password) {
+        // Given at an earlier start and read back now, kept for good: the file's copy goes.
+        section.put(profile, password, password);
+        needsSave = isMovedToStore = true;
+      } else if (isStoreAnswering) {
+        // The store lost it, never took it, holds an older one or keeps it for the session only:
+        // the file's copy stays in force.
+        keep(key, password);
+      }
+      continue;
     }
-    const auto it = nameAtStart != m_namesAtStart.cend() ? stored.constFind(keyOf(*nameAtStart)) : stored.cend();
-    if (it != stored.cend()) m_kept.insert(keyOf(name), *it);
     // An empty section cannot tell a password cleared before the answer from one not loaded yet:
-    // the stored one fills it. One typed before the answer wins over the stored one.
-    if (it != stored.cend() && password->isEmpty()) {
-      *password = *it;
-      *isTaken = true;
+    // the stored one fills it. One typed before the answer (which the file could not take) wins.
+    if (isStored && password.isEmpty()) {
+      // What the store gave is what the profile would have read at start, no change of the user's:
+      // it is neither written back nor announced as a changed password (which would log the
+      // profile out).
+      section.put(profile, *it, isKeptForGood ? *it : QString());
+      needsSave = needsSave || !isKeptForGood;
     } else {
-      keep(keyOf(name), *password);
+      keep(key, password);
     }
-    return false;
-  };
-  LoginConfig login = LoginConfig::getFrom(profile);
-  NetworkProxyConfig proxy = NetworkProxyConfig::getFrom(profile);
-  QString loginPassword = login.password();
-  QString proxyPassword = proxy.proxyUserPassword();
-  bool isLoginTaken = false;
-  bool isProxyTaken = false;
-  const bool isLoginInFile = take(login, LoginConfig::PasswordKey, &loginKey, &loginPassword, &isLoginTaken);
-  const bool isProxyInFile =
-      take(proxy, NetworkProxyConfig::PasswordKey, &networkProxyKey, &proxyPassword, &isProxyTaken);
-  // What the store gave is what the profile would have read at start, no change of the user's: it
-  // is neither written back nor announced as a changed password (which would log the profile out).
-  if (isLoginTaken) {
-    login.setPassword(loginPassword);
-    profile->putLoadedConfigSection(login);
   }
-  if (isProxyTaken) {
-    proxy.setProxyUserPassword(proxyPassword);
-    profile->putLoadedConfigSection(proxy);
+  if (needsSave) profile->save();
+  if (isMovedToStore) {
+    qInfo() << "Passwords of profile" << name << "moved from the settings file to the secret store";
   }
-  return isLoginInFile || isProxyInFile;
 }
 
 void ProfilePasswordKeeper::keepPasswordsInSettingsFile() {
-  const bool wasEnabled = SettingsFilePasswords::isEnabled();
-  if (!makeSettingsFileOwnerOnly()) {
+  if (!SettingsFilePasswords::isFilePrivate()) {
     qWarning() << "No secret service, and the settings file cannot be made private: passwords are kept for this "
                   "session only";
-    SettingsFilePasswords::setEnabled(false);
     return;
   }
   SettingsFilePasswords::setEnabled(true);
-  if (!wasEnabled) {
-    qInfo() << "No secret service: passwords are kept scrambled in the settings file, readable by this account only";
-  }
+  qInfo() << "No secret service: passwords are kept scrambled in the settings file, readable by this account only";
   for (Profile* profile : m_config->profiles()) {
     if (hasPasswords(profile)) profile->save();
   }
@@ -186,25 +210,44 @@ void ProfilePasswordKeeper::keep(const QString& key, const QString& password) {
   }
 }
 
+Profile* ProfilePasswordKeeper::configsProfile(const Profile* profile) const {
+  Profile* found = profile ? m_config->findProfile(profile->profileName()) : nullptr;
+  return found == profile ? found : nullptr;
+}
+
 void ProfilePasswordKeeper::onProfileUpdated(const ProfileUpdatedEvent& event) {
-  const Profile* profile = event.profile();
+  Profile* profile = configsProfile(event.profile());
   if (!profile) {
     return;
   }
-  keep(loginKey(profile->profileName()), LoginConfig::getFrom(profile).password());
-  keep(networkProxyKey(profile->profileName()), NetworkProxyConfig::getFrom(profile).proxyUserPassword());
+  for (const PasswordSection& section : kPasswordSections) {
+    const QString password = section.password(profile);
+    keep(section.keyOf(profile->profileName()), password);
+    // The save wrote a changed password into the file as well: it stays there until a later
+    // start finds it in the store, whatever it is changed to meanwhile.
+    const QString kept = section.keptBySecretStore(profile);
+    if (!kept.isEmpty() && kept != password) section.put(profile, password, QString());
+  }
 }
 
 void ProfilePasswordKeeper::onProfileNameChanged(const ProfileNameChangedEvent& event) {
-  if (!event.profile()) {
+  Profile* profile = configsProfile(event.profile());
+  if (!profile) {
     return;
   }
   const QString oldName = event.oldProfileName();
-  const QString newName = event.profile()->profileName();
-  for (const auto& keyOf : {&loginKey, &networkProxyKey}) {
-    m_store->move(keyOf(oldName), keyOf(newName));
-    m_kept.insert(keyOf(newName), m_kept.take(keyOf(oldName)));
+  const QString newName = profile->profileName();
+  bool needsSave = false;
+  for (const PasswordSection& section : kPasswordSections) {
+    m_store->move(section.keyOf(oldName), section.keyOf(newName));
+    m_kept.insert(section.keyOf(newName), m_kept.take(section.keyOf(oldName)));
+    // Under the new key the store has not been seen to keep it: the file keeps it meanwhile.
+    if (!section.keptBySecretStore(profile).isEmpty()) {
+      section.put(profile, section.password(profile), QString());
+      needsSave = true;
+    }
   }
+  if (needsSave) profile->save();
 }
 
 void ProfilePasswordKeeper::onProfileDeleted(Profile* profile) {

@@ -35,8 +35,13 @@ void AutoLoginer::doUserLoginThenDeleteLater() {
   const LoginConfig login = LoginConfig::getFrom(m_profile);
   // A network handed over logged in (after the welcome widget's login) keeps its session: login()
   // would start the connection again and drop the session just made.
-  if (m_network && !m_network->isLoggedIn() && login.isAutoLoginEnabled() && login.isValidForLogin())
-    m_network->login();
+  if (m_network && !m_network->isLoggedIn() && login.isAutoLoginEnabled()) {
+    if (login.isValidForLogin()) {
+      m_network->login();
+    } else if (login.password().isEmpty() && login.hasValidServerAndUserName()) {
+      emit passwordMissing();
+    }
+  }
   deleteLater();
 }
 

@@ -126,9 +126,13 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   new CameraSnapshotMaker(m_viewContext, this);
   new VideoStreamer(m_viewContext, this);
 
-  // A keyring that waits for the user to unlock it holds the automatic login up: the user is told.
-  connect(AutoLoginer::loginLater(profile, network), &AutoLoginer::waitingForPasswords, this,
+  // A keyring that waits for the user to unlock it holds the automatic login up, and a saved
+  // password found nowhere stops it: the user is told either way.
+  AutoLoginer* autoLoginer = AutoLoginer::loginLater(profile, network);
+  connect(autoLoginer, &AutoLoginer::waitingForPasswords, this,
           [this] { setBannerWidget(new PasswordWaitBanner(m_viewContext)); });
+  connect(autoLoginer, &AutoLoginer::passwordMissing, this,
+          [this] { UserLoginDialog::popupForMissingPassword(m_viewContext); });
 
   m_uiSchemeTimer = new GreenTimer(this);
   m_uiSchemeTimer->setSingleShot(true);

@@ -130,4 +130,28 @@ const QString& Msg::registerAccount() {
   return tr.text();
 }
 
+const QString& Msg::savedPasswordMissing() {
+  static const Tr tr(
+      {.de = "Das gespeicherte Passwort wurde nicht gefunden, daher konnte die automatische Anmeldung nicht starten: "
+             "Geben Sie das Passwort ein, um sich anzumelden.",
+       .en = "The saved password could not be found, so the automatic login could not start: enter the password to "
+             "log in.",
+       .es = "No se encontró la contraseña guardada, por lo que el inicio de sesión automático no pudo comenzar: "
+             "introduzca la contraseña para iniciar sesión.",
+       .fr = "Le mot de passe enregistré est introuvable, la connexion automatique n'a donc pas pu démarrer : saisissez "
+             "le mot de passe pour vous connecter.",
+       .hu = "A mentett jelszó nem található, ezért az automatikus bejelentkezés nem indulhatott el: a "
+             "bejelentkezéshez adja meg a jelszót.",
+       .ro = "Parola salvată nu a fost găsită, așa că autentificarea automată nu a putut porni: introduceți parola "
+             "pentru a vă autentifica.",
+       .ru = "Сохранённый пароль не найден, поэтому автоматический вход не удалось начать: введите пароль, чтобы "
+             "войти.",
+       .tr = "Kayıtlı parola bulunamadı, bu nedenle otomatik oturum açma başlatılamadı: oturum açmak için parolayı "
+             "girin.",
+       .uk = "Збережений пароль не знайдено, тому автоматичний вхід не вдалося розпочати: введіть пароль, щоб "
+             "увійти.",
+       .zh = "找不到已保存的密码，因此无法自动登录：请输入密码以登录。"});
+  return tr.text();
+}
+
 }  // namespace user_login_dialog_impl

@@ -15,6 +15,7 @@ class Msg {
   static const QString& trustCertificate();
   static const QString& doNotTrustCertificate();
   static const QString& certificateDetails();
+  static const QString& savedPasswordMissing();
 };
 
 }  // namespace user_login_dialog_impl

@@ -29,8 +29,9 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
 }
 
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,
-                                  bool isInWelcomeWidget) {
+                                  bool isInWelcomeWidget, const QString& notice) {
   auto* dialog = new UserLoginDialogImpl(profile, network, appContext);
+  if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(notice);
   auto* scrollArea = new MScrollArea(dialog);
   // The dialog ends itself once logged in; the area and the tool widget go with it.
   connect(dialog, &QObject::destroyed, scrollArea, &QObject::deleteLater);
@@ -144,6 +145,12 @@ void UserLoginDialog::popup(ViewContext* viewContext) {
   user_login_dialog_impl::UserLoginDialogImpl::popupIn(viewContext->profile(), viewContext->network(),
                                                        viewContext->appContext(), viewContext->hostWidgetForPopupIn(),
                                                        false);
+}
+
+void UserLoginDialog::popupForMissingPassword(ViewContext* viewContext) {
+  user_login_dialog_impl::UserLoginDialogImpl::popupIn(
+      viewContext->profile(), viewContext->network(), viewContext->appContext(), viewContext->hostWidgetForPopupIn(),
+      false, user_login_dialog_impl::Msg::savedPasswordMissing());
 }
 
 ServerCertificateTrustAsker* UserLoginDialog::createServerCertificateTrustAsker(Profile* profile, QObject* parent) {

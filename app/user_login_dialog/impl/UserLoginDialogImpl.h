@@ -16,7 +16,9 @@ class UserLoginDialogImpl : public UserLoginDialog {
  public:
   UserLoginDialogImpl(Profile* profile, Network* network, AppContext* appContext);
 
-  static void popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host, bool isInWelcomeWidget);
+  // notice: a sentence the first form shows above its fields, when not empty.
+  static void popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host, bool isInWelcomeWidget,
+                      const QString& notice = QString());
 
   QWidget* currentPage() const { return m_currentPage; }
 

@@ -28,6 +28,7 @@ UserLoginForm::UserLoginForm(Profile* profile, Network* network, AppContext* app
       m_network(network),
       m_appContext(appContext),
       m_titleLabel(new MLabel(Msg::welcomeToQuelda(), this)),
+      m_noticeLabel(new MLabel(QString(), this)),
       m_hostField(new QueldaServerHostField(this)),
       m_portField(new QueldaServerPortField(this)),
       m_userNameField(new QueldaUserNameField(this)),
@@ -36,6 +37,10 @@ UserLoginForm::UserLoginForm(Profile* profile, Network* network, AppContext* app
       m_loginButton(new MButton(TrCommon::login(), this)),
       m_selfRegistrationLabel(new MLabel(Msg::registerAccount(), this)) {
   FontUtil::stepFontSize(3, m_titleLabel);
+  m_noticeLabel->setWordWrapEnabled(true);
+  // The notice wraps within the width the fields give the form instead of widening it.
+  m_noticeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  m_noticeLabel->hide();
   m_selfRegistrationLabel->setClickable(true);
   m_selfRegistrationLabel->setTextElidingEnabled(true);
   connect(m_selfRegistrationLabel, &MLabel::clicked, this, &UserLoginForm::userSelfRegistrationRequested);
@@ -79,6 +84,11 @@ QSize UserLoginForm::sizeHint() const {
   return size;
 }
 
+void UserLoginForm::setNotice(const QString& text) {
+  m_noticeLabel->setText(text);
+  m_noticeLabel->setVisible(!text.isEmpty());
+}
+
 quint16 UserLoginForm::portFromText(const QString& text) {
   bool ok = false;
   const uint port = text.trimmed().toUInt(&ok, 10);
@@ -110,6 +120,7 @@ void UserLoginForm::layoutControls() {
   layout->setSpacing(dpi.dipToLogicalY(10));
   layout->setContentsMargins(dpi.dipToLogicalMargins(12));
   layout->addWidget(m_titleLabel, 0, Qt::AlignHCenter);
+  layout->addWidget(m_noticeLabel);
   for (QWidget* widget : QList<QWidget*>{m_hostField, m_portField, m_userNameField, m_passwordField, m_advancedOptions})
     layout->addWidget(widget);
   auto* buttons = new QVBoxLayout;

@@ -40,6 +40,11 @@ class UserLoginForm : public QWidget {
   PasswordField* passwordField() const { return m_passwordField; }
   MButton* loginButton() const { return m_loginButton; }
   MLabel* selfRegistrationLabel() const { return m_selfRegistrationLabel; }
+  // Hidden while there is no notice.
+  MLabel* noticeLabel() const { return m_noticeLabel; }
+
+  // A sentence above the fields that says why the form is shown; none when empty.
+  void setNotice(const QString& text);
 
   // The profile's login settings with what the fields hold.
   LoginConfig toLoginConfig() const;
@@ -64,6 +69,7 @@ class UserLoginForm : public QWidget {
   Network* m_network;
   AppContext* m_appContext;
   MLabel* m_titleLabel;
+  MLabel* m_noticeLabel;
   QueldaServerHostField* m_hostField;
   QueldaServerPortField* m_portField;
   QueldaUserNameField* m_userNameField;

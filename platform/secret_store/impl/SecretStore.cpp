@@ -93,16 +93,24 @@ void SecretStore::readLater(const QStringList& keys, QObject* context, ReadDone 
   struct Reading {
     QHash<QString, QString> secrets;
     SecretStoreStatus status = SecretStoreStatus::Ok;
+    QSet<QString> keptForTheSessionOnly;
   };
   auto reading = std::make_shared<Reading>();
   for (const QString& key : keys) {
     m_worker->post([this, reading, key](SecretStoreBackend& backend, const SecretStoreWorker::Finished& finished) {
-      backend.read(m_service, key, [this, reading, key, finished](SecretStoreStatus status, const QString& secret) {
+      backend.read(m_service, key, [this, &backend, reading, key, finished](SecretStoreStatus status,
+                                                                            const QString& secret) {
         onStatus(status);
         if (status == SecretStoreStatus::Ok) {
           reading->secrets.insert(key, secret);
-        } else if (status == SecretStoreStatus::NoSecretService ||
-                   (status == SecretStoreStatus::Failed && reading->status == SecretStoreStatus::Ok)) {
+          backend.isKeptForGood(m_service, key, [reading, key, finished](bool isKeptForGood) {
+            if (!isKeptForGood) reading->keptForTheSessionOnly.insert(key);
+            finished();
+          });
+          return;
+        }
+        if (status == SecretStoreStatus::NoSecretService ||
+            (status == SecretStoreStatus::Failed && reading->status == SecretStoreStatus::Ok)) {
           reading->status = status;
         }
         finished();
@@ -116,7 +124,7 @@ void SecretStore::readLater(const QStringList& keys, QObject* context, ReadDone 
     QMetaObject::invokeMethod(
         this,
         [reading, context, done] {
-          if (context) done(reading->secrets, reading->status);
+          if (context) done(reading->secrets, reading->status, reading->keptForTheSessionOnly);
         },
         Qt::QueuedConnection);
     finished();

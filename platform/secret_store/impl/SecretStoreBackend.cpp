@@ -1,5 +1,7 @@
 #include "platform/secret_store/SecretStoreBackend.h"
 
+void SecretStoreBackend::isKeptForGood(const QString&, const QString&, KeptCallback done) { done(true); }
+
 QString secretStoreStatusName(SecretStoreStatus status) {
   switch (status) {
     case SecretStoreStatus::Ok:

@@ -18,6 +18,31 @@ void VirtualKeyring::setRefusing(bool refusing) {
   m_isRefusing = refusing;
 }
 
+void VirtualKeyring::setSessionOnly(bool sessionOnly) {
+  QMutexLocker locker(&m_mutex);
+  m_isSessionOnly = sessionOnly;
+}
+
+void VirtualKeyring::setSessionEndsWithItsBackEnds(bool ends) {
+  QMutexLocker locker(&m_mutex);
+  m_doesSessionEndWithBackEnds = ends;
+}
+
+void VirtualKeyring::endSession() {
+  QMutexLocker locker(&m_mutex);
+  endSessionLocked();
+}
+
+void VirtualKeyring::endSessionLocked() {
+  for (const auto& key : std::as_const(m_sessionKeys)) m_secrets.remove(key);
+  m_sessionKeys.clear();
+}
+
+bool VirtualKeyring::isKeptForTheSessionOnly(const QString& service, const QString& key) const {
+  QMutexLocker locker(&m_mutex);
+  return m_sessionKeys.contains({service, key});
+}
+
 bool VirtualKeyring::contains(const QString& service, const QString& key) const {
   QMutexLocker locker(&m_mutex);
   return m_secrets.contains({service, key});
@@ -31,6 +56,7 @@ QString VirtualKeyring::secret(const QString& service, const QString& key) const
 void VirtualKeyring::setSecret(const QString& service, const QString& key, const QString& secret) {
   QMutexLocker locker(&m_mutex);
   m_secrets.insert({service, key}, secret);
+  m_sessionKeys.remove({service, key});
 }
 
 QStringList VirtualKeyring::keys(const QString& service) const {
@@ -82,13 +108,18 @@ struct VirtualSecretStoreBackend::HeldReadContext {
 };
 
 VirtualSecretStoreBackend::VirtualSecretStoreBackend(std::shared_ptr<VirtualKeyring> keyring)
-    : m_keyring(std::move(keyring)) {}
+    : m_keyring(std::move(keyring)) {
+  QMutexLocker locker(&m_keyring->m_mutex);
+  ++m_keyring->m_backEndCount;
+}
 
 VirtualSecretStoreBackend::~VirtualSecretStoreBackend() {
   if (m_heldReadContext) {
     QMutexLocker locker(&m_heldReadContext->mutex);
     m_heldReadContext->object.reset();
   }
+  QMutexLocker locker(&m_keyring->m_mutex);
+  if (--m_keyring->m_backEndCount == 0 && m_keyring->m_doesSessionEndWithBackEnds) m_keyring->endSessionLocked();
 }
 
 void VirtualSecretStoreBackend::read(const QString& service, const QString& key, ReadCallback done) {
@@ -137,11 +168,20 @@ void VirtualSecretStoreBackend::write(const QString& service, const QString& key
       status = SecretStoreStatus::Failed;
     } else if (m_keyring->m_isSecretServiceAvailable) {
       m_keyring->m_secrets.insert({service, key}, secret);
+      if (m_keyring->m_isSessionOnly) {
+        m_keyring->m_sessionKeys.insert({service, key});
+      } else {
+        m_keyring->m_sessionKeys.remove({service, key});
+      }
       ++m_keyring->m_writeCount;
       status = SecretStoreStatus::Ok;
     }
   }
   done(status);
+}
+
+void VirtualSecretStoreBackend::isKeptForGood(const QString& service, const QString& key, KeptCallback done) {
+  done(!m_keyring->isKeptForTheSessionOnly(service, key));
 }
 
 void VirtualSecretStoreBackend::remove(const QString& service, const QString& key, Callback done) {
@@ -154,6 +194,7 @@ void VirtualSecretStoreBackend::remove(const QString& service, const QString& ke
       if (m_keyring->m_secrets.remove({service, key}) > 0) {
         ++m_keyring->m_removeCount;
       }
+      m_keyring->m_sessionKeys.remove({service, key});
       status = SecretStoreStatus::Ok;
     }
   }

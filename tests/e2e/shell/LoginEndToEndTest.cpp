@@ -341,6 +341,81 @@ TEST_F(LoginEndToEndTest, WithoutSecretServiceTheNextStartStillLogsInByItself) {
   EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
 }
 
+// How a keyring lost the password, start by start: a first start without a session bus keeps
+// it in the settings file; the next one finds a keyring that keeps what it is given only until its
+// daemon ends with the program's session, so the start after that finds nothing there, and a last
+// one has no bus again. Every one of them logs in by itself.
+TEST_F(LoginEndToEndTest, AKeyringThatForgetsAtRestartLosesNoPasswordAndEveryStartLogsInByItself) {
+  keyring->setSecretServiceAvailable(false);
+  restartConfiguration();
+  ASSERT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
+  logInOnceThroughTheDialog();
+
+  keyring->setSecretServiceAvailable(true);
+  keyring->setSessionOnly(true);
+  keyring->setSessionEndsWithItsBackEnds(true);
+  const auto logsInByItself = [&](const char* start) {
+    SCOPED_TRACE(start);
+    restartConfiguration();
+    EXPECT_TRUE(keyring->keys(Config::SecretStoreService).isEmpty()) << "the keyring kept nothing of the start before";
+    openMainWindow();
+    auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
+    ASSERT_NE(mainWidget, nullptr);
+    Network* network = mainWidget->viewContext()->network();
+    ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+    EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+    ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+    EXPECT_FALSE(QSettings().value(QStringLiteral("profile/Work/login/m_password")).toString().isEmpty())
+        << "the settings file keeps its copy";
+    delete window.data();
+    nextTurns();
+  };
+  logsInByItself("the keyring's first start");
+  EXPECT_EQ(keyring->writeCount(), 1) << "the keyring was given the password";
+  logsInByItself("the keyring's second start");
+  EXPECT_EQ(keyring->writeCount(), 2) << "and again, as it had lost it";
+  keyring->setSecretServiceAvailable(false);
+  logsInByItself("a start without a bus");
+}
+
+// A profile that logs in by itself but finds no password anywhere, neither in the settings file nor
+// in the keyring (as an older version left it after a keyring that lost it), says so at once, in
+// the login form that it opens over its main widget, once the keyring has answered; no connection
+// is tried. The password typed there logs it in.
+TEST_F(LoginEndToEndTest, AProfileWithoutASavedPasswordOpensItsLoginFormAtOnceAndSaysWhy) {
+  logInOnceThroughTheDialog();
+  const int loginsBefore = peer->receivedCount(NetworkMessageType::LoginRequest);
+  keyring = std::make_shared<VirtualKeyring>();
+  QSettings().remove(QStringLiteral("profile/Work/login/m_password"));
+  keyring->holdReads();
+  restartConfiguration();
+  ASSERT_FALSE(QSettings().contains(QStringLiteral("profile/Work/login/m_password")));
+  openMainWindow();
+  auto* mainWidget = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr);
+  Network* network = mainWidget->viewContext()->network();
+  ASSERT_TRUE(waitUntil([&] { return keyring->heldReadCount() == 1; }));
+  nextTurns();
+  EXPECT_EQ(formOf(QStringLiteral("Work")), nullptr) << "nothing is said before the keyring has answered";
+
+  keyring->releaseReads();
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = formOf(QStringLiteral("Work"))) != nullptr; }));
+  nextTurns();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->noticeLabel()->isVisible());
+  EXPECT_EQ(form->noticeLabel()->text(), user_login_dialog_impl::Msg::savedPasswordMissing());
+  EXPECT_EQ(form->userNameField()->text(), QStringLiteral("alice"));
+  EXPECT_TRUE(form->passwordField()->text().isEmpty());
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), loginsBefore) << "no login is tried";
+  writeScreenshot(window, QStringLiteral("saved-password-missing"));
+
+  typeInto(form->passwordField(), kAlicePassword);
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+}
+
 // "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with
 // the reason and the fingerprint on the progress page.
 TEST_F(LoginEndToEndTest, ACertificateTheUserDoesNotTrustKeepsTheProfileOffline) {

@@ -5,12 +5,16 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTest>
 
 #include "GLibSessionBus.h"
 #include "platform/secret_store/SecretStore.h"
@@ -114,6 +118,51 @@ TEST_F(KeychainSecretStoreTest, KeepsReadsMovesAndRemovesSecrets) {
   // Another service's secrets stay apart.
   SecretStore other("Quelda Client Other", SecretStore::createPlatformBackend());
   EXPECT_TRUE(other.read({"office/login"}, 10000).isEmpty());
+}
+
+// GNOME Keyring without a login keyring keeps what it is given in its session collection, in
+// memory, until the daemon ends: here the "default" alias points at that collection for a while, as
+// in such a keyring. The reading names the secret kept there, and not the one in the login keyring.
+TEST_F(KeychainSecretStoreTest, TellsASecretOfTheSessionCollectionFromOneOnTheDisk) {
+  QDBusInterface secrets(kSecretsName, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service",
+                         QDBusConnection::sessionBus());
+  const QDBusReply<QDBusObjectPath> loginCollection = secrets.call("ReadAlias", QStringLiteral("default"));
+  const QDBusReply<QDBusObjectPath> sessionCollection = secrets.call("ReadAlias", QStringLiteral("session"));
+  ASSERT_TRUE(loginCollection.isValid()) << loginCollection.error().message().toStdString();
+  ASSERT_TRUE(sessionCollection.isValid()) << sessionCollection.error().message().toStdString();
+  ASSERT_NE(sessionCollection.value().path(), "/");
+  ASSERT_NE(loginCollection.value().path(), sessionCollection.value().path());
+
+  SecretStore store("Quelda Client Tests", SecretStore::createPlatformBackend());
+  store.write("disk/login", "on disk");
+  ASSERT_TRUE(store.waitForPendingChanges(10000));
+  const QDBusMessage toSession =
+      secrets.call("SetAlias", QStringLiteral("default"), QVariant::fromValue(sessionCollection.value()));
+  store.write("session/login", "in memory");
+  const bool isWritten = store.waitForPendingChanges(10000);
+  const QDBusMessage back =
+      secrets.call("SetAlias", QStringLiteral("default"), QVariant::fromValue(loginCollection.value()));
+  ASSERT_NE(toSession.type(), QDBusMessage::ErrorMessage) << toSession.errorMessage().toStdString();
+  ASSERT_NE(back.type(), QDBusMessage::ErrorMessage) << back.errorMessage().toStdString();
+  ASSERT_TRUE(isWritten);
+  EXPECT_EQ(store.lastStatus(), SecretStoreStatus::Ok);
+
+  QHash<QString, QString> found;
+  QSet<QString> keptForTheSessionOnly;
+  bool isAnswered = false;
+  QObject context;
+  store.readLater({"disk/login", "session/login"}, &context,
+                  [&](const QHash<QString, QString>& secretsRead, SecretStoreStatus, const QSet<QString>& sessionOnly) {
+                    found = secretsRead;
+                    keptForTheSessionOnly = sessionOnly;
+                    isAnswered = true;
+                  });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return isAnswered; }, 10000));
+  EXPECT_EQ(found, (QHash<QString, QString>{{"disk/login", "on disk"}, {"session/login", "in memory"}}));
+  EXPECT_EQ(keptForTheSessionOnly, QSet<QString>{"session/login"});
+  store.remove("disk/login");
+  store.remove("session/login");
+  EXPECT_TRUE(store.waitForPendingChanges(10000));
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ class DeferredBackend : public SecretStoreBackend {
   void remove(const QString& service, const QString& key, Callback done) override {
     later([this, service, key, done] { m_inner.remove(service, key, done); });
   }
+  void isKeptForGood(const QString& service, const QString& key, KeptCallback done) override {
+    later([this, service, key, done] { m_inner.isKeptForGood(service, key, done); });
+  }
 
  private:
   void later(std::function<void()> call) {
@@ -138,13 +141,15 @@ struct ReadAnswer {
   int calls = 0;
   QHash<QString, QString> secrets;
   SecretStoreStatus status = SecretStoreStatus::NotFound;
+  QSet<QString> keptForTheSessionOnly;
   QThread* thread = nullptr;
 
   SecretStore::ReadDone recorder() {
-    return [this](const QHash<QString, QString>& given, SecretStoreStatus answer) {
+    return [this](const QHash<QString, QString>& given, SecretStoreStatus answer, const QSet<QString>& sessionOnly) {
       ++calls;
       secrets = given;
       status = answer;
+      keptForTheSessionOnly = sessionOnly;
       thread = QThread::currentThread();
     };
   }
@@ -166,6 +171,7 @@ TEST_P(SecretStoreTest, ReadLaterAnswersOnTheCallersThreadAfterTheChangesQueuedB
   EXPECT_EQ(answer.thread, QThread::currentThread());
   EXPECT_EQ(answer.secrets, (QHash<QString, QString>{{"a/login", "second"}}));
   EXPECT_EQ(answer.status, SecretStoreStatus::Ok) << "a key without an entry is no failure";
+  EXPECT_TRUE(answer.keptForTheSessionOnly.isEmpty());
   // A second reading ends after this one: had the first been answered twice, it would show here.
   ReadAnswer second;
   store->readLater({}, &context, second.recorder());
@@ -206,6 +212,35 @@ TEST_P(SecretStoreTest, ReadLaterGivesTheWorstAnswerAndNothingToAContextThatIsGo
     keyring->setSecretServiceAvailable(true);
     keyring->setRefusing(false);
   }
+}
+
+// A keyring without a login keyring keeps what it is given in memory only: the reading names the
+// keys whose secrets will not outlive the keyring, and only those.
+TEST_P(SecretStoreTest, ReadLaterNamesTheSecretsKeptForTheSessionOnly) {
+  keyring->setSecret(kService, "kept/login", "on disk");
+  keyring->setSessionOnly(true);
+  auto store = newStore();
+  store->write("session/login", "in memory");
+  store->write("session/network-proxy", "in memory too");
+  ReadAnswer answer;
+  QObject context;
+  store->readLater({"kept/login", "session/login", "session/network-proxy", "none/login"}, &context,
+                   answer.recorder());
+  ASSERT_TRUE(answer.waitForCall());
+  EXPECT_EQ(answer.secrets.size(), 3);
+  EXPECT_EQ(answer.secrets.value("session/login"), "in memory");
+  EXPECT_EQ(answer.status, SecretStoreStatus::Ok);
+  EXPECT_EQ(answer.keptForTheSessionOnly, (QSet<QString>{"session/login", "session/network-proxy"}));
+
+  // The session ends with the keyring's daemon: the next start finds only what was kept for good.
+  store.reset();
+  keyring->endSession();
+  store = newStore();
+  ReadAnswer after;
+  store->readLater({"kept/login", "session/login"}, &context, after.recorder());
+  ASSERT_TRUE(after.waitForCall());
+  EXPECT_EQ(after.secrets, (QHash<QString, QString>{{"kept/login", "on disk"}}));
+  EXPECT_TRUE(after.keptForTheSessionOnly.isEmpty());
 }
 
 // A locked keyring whose unlock prompt waits for the user: the reading is answered when the

@@ -125,8 +125,12 @@ TEST_F(MainWidgetWatchersTest, AutomaticLoginHappensOnTheNextTurnOnlyWhenWantedA
     bool autoLogin;
     QString password;
     bool expectLogin;
+    // Wanted, with server and user, but without a password: said, not left offline silently.
+    bool expectPasswordMissing;
   };
-  const Case cases[] = {{true, kPassword, true}, {false, kPassword, false}, {true, QString(), false}};
+  const Case cases[] = {
+      {true, kPassword, true, false}, {false, kPassword, false, false}, {true, QString(), false, true},
+      {false, QString(), false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.autoLogin);
     SCOPED_TRACE(c.password.toStdString());
@@ -134,10 +138,12 @@ TEST_F(MainWidgetWatchersTest, AutomaticLoginHappensOnTheNextTurnOnlyWhenWantedA
     nextTurns();
     storeLogin(c.autoLogin, c.password);
     QSignalSpy stateChanges(stack->network(), &Network::networkStateChanged);
-    AutoLoginer::loginLater(stack->viewContext->profile(), stack->network());
+    AutoLoginer* loginer = AutoLoginer::loginLater(stack->viewContext->profile(), stack->network());
+    QSignalSpy passwordMissing(loginer, &AutoLoginer::passwordMissing);
     EXPECT_EQ(stateChanges.count(), 0);  // not inside the call
     nextTurns();
     EXPECT_EQ(stateChanges.count() > 0, c.expectLogin);
+    EXPECT_EQ(passwordMissing.count(), c.expectPasswordMissing ? 1 : 0);
   }
 }
 
