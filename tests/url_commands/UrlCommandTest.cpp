@@ -194,6 +194,55 @@ TEST(UrlCommandTest, LoginCommandsSurviveWritingAndReadingInBothForms) {
   EXPECT_TRUE(all.toUrlQuery().toString().endsWith("&icom=ltws"));
 }
 
+// Characters Qt's URL type does not read back as it writes them: noncharacters, in the basic
+// plane and beyond it, and lone surrogates, which no UTF-8 holds and which are written as the
+// replacement character. Every value of a command written with them reads back the same from the
+// readable text and from the fully encoded one (the form a link arrives in), and the command read
+// back writes the same link again.
+TEST(UrlCommandTest, EveryValueReadsBackAsWrittenALoneSurrogateAsTheReplacementCharacter) {
+  struct Case {
+    const char* name;
+    QString written;
+    QString read;
+  };
+  const auto codePoint = [](char32_t c) { return QString::fromUcs4(&c, 1); };
+  const QString replacement(QChar::ReplacementCharacter);
+  const QList<Case> cases = {
+      {"noncharacters of the basic plane", codePoint(0xFDD0) + codePoint(0xFDEF) + codePoint(0xFFFE) + codePoint(0xFFFF),
+       codePoint(0xFDD0) + codePoint(0xFDEF) + codePoint(0xFFFE) + codePoint(0xFFFF)},
+      {"noncharacters beyond it", codePoint(0x1FFFE) + codePoint(0xFFFFF) + codePoint(0x10FFFF),
+       codePoint(0x1FFFE) + codePoint(0xFFFFF) + codePoint(0x10FFFF)},
+      {"among other text", "a%41" + codePoint(0xFFFE) + "&=#+%" + codePoint(0x10FFFF) + QString::fromUtf8("é👍"),
+       "a%41" + codePoint(0xFFFE) + "&=#+%" + codePoint(0x10FFFF) + QString::fromUtf8("é👍")},
+      {"an encoded-looking noncharacter", "%EF%BF%BE", "%EF%BF%BE"},
+      {"the replacement character", replacement, replacement},
+      {"lone surrogates", QString("a") + QChar(0xD800) + "b" + QChar(0xDC00) + QChar(0xDBFF),
+       "a" + replacement + "b" + replacement + replacement},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoginUrlCommand command(UserLoginSettings(c.written, 4433, c.written, c.written),
+                                  ProxySettings(c.written, 1080, c.written, c.written), c.written, 42,
+                                  IntercomSettings());
+    for (bool webForm : {false, true}) {
+      const QUrl url = command.toUrl(webForm);
+      for (const QString& link : {url.toString(), url.toString(QUrl::FullyEncoded)}) {
+        SCOPED_TRACE(link.toStdString());
+        const QSharedPointer<UrlCommand> back = readLink(link);
+        ASSERT_TRUE(back);
+        const auto* login = static_cast<const LoginUrlCommand*>(back.get());
+        for (const QString& value : {login->userLoginSettings().queldaServerHost(), login->userLoginSettings().userName(),
+                                     login->userLoginSettings().password(), login->proxySettings().host(),
+                                     login->proxySettings().userName(), login->proxySettings().password(),
+                                     login->profileName()}) {
+          EXPECT_EQ(value, c.read);
+        }
+        EXPECT_EQ(back->toUrl(webForm).toString(QUrl::FullyEncoded), url.toString(QUrl::FullyEncoded));
+      }
+    }
+  }
+}
+
 TEST(UrlCommandTest, SelfRegistrationWithoutCredentialsIsWrittenWithBareKeys) {
   const QSharedPointer<UrlCommand> first = read("action=self-registration&host=h&port=7");
   ASSERT_TRUE(first);

@@ -19,16 +19,75 @@ const QString kProfileKey = QStringLiteral("profile");
 const QString kRoomKey = QStringLiteral("room");
 const QString kIntercomKey = QStringLiteral("icom");
 
-// Values are handed over and taken back fully decoded: delimiters inside a value are
+// Values are handed over encoded only where they must be: delimiters inside a value are
 // percent-encoded by the query, "+" stays a plus sign, and a null value is a bare key. The query
 // takes "%" and two hex digits in what it is given for an encoded character, so a value's own
 // "%" goes in encoded: a password "50%AB" written as it is read back as "50" and the byte 0xAB.
+// Qt writes a noncharacter (U+FDD0 to U+FDEF, and the last two of every plane) in a form it reads
+// back as replacement characters, or drops half of it: those go in encoded as their UTF-8 too. A
+// lone surrogate, which no UTF-8 holds, is written as the replacement character.
+QString queryValue(const QString& value) {
+  QString written;
+  written.reserve(value.size());
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar unit = value.at(i);
+    if (unit.isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate()) {
+      const char32_t codePoint = QChar::surrogateToUcs4(unit, value.at(i + 1));
+      if (QChar::isNonCharacter(codePoint)) {
+        written += QString::fromLatin1(QString::fromUcs4(&codePoint, 1).toUtf8().toPercentEncoding());
+      } else {
+        written += QStringView(value).sliced(i, 2);
+      }
+      ++i;
+    } else if (unit.isSurrogate()) {
+      written += QChar(QChar::ReplacementCharacter);
+    } else if (unit == QLatin1Char('%')) {
+      written += QLatin1String("%25");
+    } else if (unit.isNonCharacter()) {
+      written += QString::fromLatin1(QString(unit).toUtf8().toPercentEncoding());
+    } else {
+      written += unit;
+    }
+  }
+  return written;
+}
+
 void addItem(QUrlQuery* query, const QString& key, const QString& value) {
-  query->addQueryItem(key, QString(value).replace(QLatin1Char('%'), QLatin1String("%25")));
+  // A null value stays a bare key, an empty one a key with "=".
+  query->addQueryItem(key, value.isEmpty() ? value : queryValue(value));
+}
+
+bool isHexDigit(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool isEscapeAt(QStringView text, qsizetype i) {
+  return i + 2 < text.size() && text.at(i) == u'%' && isHexDigit(text.at(i + 1)) && isHexDigit(text.at(i + 2));
+}
+
+// Each run of escapes is read as UTF-8; every other character stays as it is.
+QString decodedValue(QStringView value) {
+  QString decoded;
+  decoded.reserve(value.size());
+  qsizetype i = 0;
+  while (i < value.size()) {
+    if (!isEscapeAt(value, i)) {
+      decoded += value.at(i++);
+      continue;
+    }
+    const qsizetype runStart = i;
+    while (isEscapeAt(value, i)) i += 3;
+    decoded += QString::fromUtf8(QByteArray::fromPercentEncoding(value.sliced(runStart, i - runStart).toLatin1()));
+  }
+  return decoded;
 }
 
 // A key written without "=" reads as a null value, one with "=" and nothing after it as empty.
-QString itemValue(const QUrlQuery& query, const QString& key) { return query.queryItemValue(key, QUrl::FullyDecoded); }
+// Decoded here rather than by Qt, which reads an encoded noncharacter as replacement characters.
+QString itemValue(const QUrlQuery& query, const QString& key) {
+  const QString value = query.queryItemValue(key, QUrl::PrettyDecoded);
+  return value.isEmpty() ? value : decodedValue(value);
+}
 
 // Digits only: no sign, blank or base prefix.
 bool readPort(const QString& text, quint16* port) {

@@ -1,5 +1,6 @@
 #include "app/main_widget/impl/CacheFolder.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,22 @@ namespace {
 bool isKeptInFolderName(char16_t c) {
   return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'(' ||
          c == u')' || c == u'-' || c == u'.' || c == u'_' || c == u'@';
+}
+
+// The longest file name the usual file systems take, in bytes; escaped names are ASCII.
+constexpr qsizetype kMaxFolderNameLength = 255;
+constexpr qsizetype kNameHashLength = 16;
+
+// A name too long for a folder keeps its start and gets a hash of the whole name in place of the
+// rest, so that it stays the same for the key and differs from other keys' names. Names that fit
+// are kept as they are: the folders made with them hold profiles' data.
+QString fittedFolderName(const QString& escapedName, const QString& suffix) {
+  if (escapedName.size() + suffix.size() <= kMaxFolderNameLength) return escapedName + suffix;
+  const QString hash =
+      QString::fromLatin1(QCryptographicHash::hash(escapedName.toLatin1(), QCryptographicHash::Sha256).toHex())
+          .left(kNameHashLength);
+  const qsizetype kept = kMaxFolderNameLength - suffix.size() - 1 - kNameHashLength;
+  return escapedName.left(kept) + QLatin1Char('-') + hash + suffix;
 }
 
 // Missing folders are made readable by the owner alone, as the storage makes its own: they hold
@@ -42,9 +59,9 @@ QString CacheFolder::composeCacheRootDirPath() {
 }
 
 QString CacheFolder::composeDatabaseDirPath(const DatabaseKey& key, int n) {
-  QString name = key.toDatabaseDirName();
-  if (n >= 2) name += QLatin1Char('(') + QString::number(n) + QLatin1Char(')');
-  return composeCacheRootDirPath() + QLatin1Char('/') + escapeInvalidCharactersInPath(name);
+  const QString suffix = n >= 2 ? QLatin1Char('(') + QString::number(n) + QLatin1Char(')') : QString();
+  return composeCacheRootDirPath() + QLatin1Char('/') +
+         fittedFolderName(escapeInvalidCharactersInPath(key.toDatabaseDirName()), suffix);
 }
 
 QString CacheFolder::createDatabaseDir(const DatabaseKey& key, int n) {

@@ -14,7 +14,8 @@ class CacheFolder {
   static constexpr int kMaxDatabaseDirCount = 50;
 
   static QString composeCacheRootDirPath();
-  // Folder n (1 to kMaxDatabaseDirCount) of the key; nothing is created.
+  // Folder n (1 to kMaxDatabaseDirCount) of the key; nothing is created. A name longer than a
+  // file name may be is cut and ends in a hash of the whole name.
   static QString composeDatabaseDirPath(const DatabaseKey& key, int n);
   // The same path after creating the folder and its missing parents; ends the process when it
   // cannot be made, as the profile could not run without it.

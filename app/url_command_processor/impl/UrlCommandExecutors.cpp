@@ -238,6 +238,62 @@ const QString& intercomNone() {
   return tr.text();
 }
 
+const QString& refusedProfileName() {
+  static const Tr tr({.de = "Der Link wurde nicht verwendet: „%1“ kann nicht der Name eines Profils sein. Es wurde nichts geändert.",
+                      .en = "The link was not used: “%1” cannot be the name of a profile. Nothing was changed.",
+                      .es = "El enlace no se ha usado: «%1» no puede ser el nombre de un perfil. No se ha cambiado nada.",
+                      .fr = "Le lien n'a pas été utilisé : « %1 » ne peut pas être le nom d'un profil. Rien n'a été modifié.",
+                      .hu = "A hivatkozás nem lett felhasználva: „%1” nem lehet egy profil neve. Semmi sem változott.",
+                      .ro = "Linkul nu a fost folosit: „%1” nu poate fi numele unui profil. Nu s-a schimbat nimic.",
+                      .ru = "Ссылка не использована: «%1» не может быть именем профиля. Ничего не изменено.",
+                      .tr = "Bağlantı kullanılmadı: “%1” bir profil adı olamaz. Hiçbir şey değiştirilmedi.",
+                      .uk = "Посилання не використано: «%1» не може бути назвою профілю. Нічого не змінено.",
+                      .zh = "未使用该链接：“%1”不能作为配置文件的名称。未做任何更改。"});
+  return tr.text();
+}
+
+const QString& profileGone() {
+  static const Tr tr({.de = "Der Raum des Links wurde nicht geöffnet: Das Profil „%1“ wurde geschlossen oder gelöscht.",
+                      .en = "The link's room was not opened: the profile “%1” was closed or deleted.",
+                      .es = "La sala del enlace no se ha abierto: el perfil «%1» se cerró o se eliminó.",
+                      .fr = "Le salon du lien n'a pas été ouvert : le profil « %1 » a été fermé ou supprimé.",
+                      .hu = "A hivatkozás szobája nem nyílt meg: a(z) „%1” profilt bezárták vagy törölték.",
+                      .ro = "Camera linkului nu a fost deschisă: profilul „%1” a fost închis sau șters.",
+                      .ru = "Комната из ссылки не открыта: профиль «%1» был закрыт или удалён.",
+                      .tr = "Bağlantıdaki oda açılmadı: “%1” profili kapatıldı veya silindi.",
+                      .uk = "Кімнату з посилання не відкрито: профіль «%1» було закрито або видалено.",
+                      .zh = "未打开链接中的房间：配置文件“%1”已关闭或已删除。"});
+  return tr.text();
+}
+
+const QString& roomNotFound() {
+  static const Tr tr({.de = "Der Raum %1, den der Link nennt, wurde im Profil „%2“ nicht gefunden.",
+                      .en = "The room %1 that the link names was not found in the profile “%2”.",
+                      .es = "La sala %1 que indica el enlace no se encontró en el perfil «%2».",
+                      .fr = "Le salon %1 indiqué par le lien est introuvable dans le profil « %2 ».",
+                      .hu = "A hivatkozásban megadott %1 szoba nem található a(z) „%2” profilban.",
+                      .ro = "Camera %1 indicată de link nu a fost găsită în profilul „%2”.",
+                      .ru = "Комната %1, указанная в ссылке, не найдена в профиле «%2».",
+                      .tr = "Bağlantının belirttiği %1 odası “%2” profilinde bulunamadı.",
+                      .uk = "Кімнату %1, указану в посиланні, не знайдено в профілі «%2».",
+                      .zh = "在配置文件“%2”中找不到链接指定的房间 %1。"});
+  return tr.text();
+}
+
+// A name from a link can be as long as the link: the box shows its start.
+QString shownName(const QString& name) {
+  constexpr qsizetype kShownLength = 64;
+  if (name.size() <= kShownLength) return name;
+  qsizetype length = kShownLength;
+  if (name.at(length - 1).isHighSurrogate()) --length;
+  return name.left(length) + QChar(0x2026);
+}
+
+// What a link that needs a profile of a refused name is told.
+QString refusedProfileNameTextFor(const UserLoginSettings& login, const QString& profileName) {
+  return UrlCommandConfirmation::refusedProfileNameText(UrlCommandUtils::profileNameFor(login, profileName));
+}
+
 QString proxyLine(const ProxySettings& proxy) {
   if (proxy.isNull()) return proxyNoneLine();
   QString line = proxyHostLine().arg(proxy.host()).arg(proxy.port());
@@ -299,6 +355,32 @@ QMessageBox* UrlCommandConfirmation::ask(AppContext* appContext, const QString& 
   return box;
 }
 
+QMessageBox* UrlCommandConfirmation::tell(AppContext* appContext, const QString& text) {
+  auto* box = new QMessageBox(appContext->mainWindow());
+  box->setObjectName(QStringLiteral("UrlCommandMessage"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setIcon(QMessageBox::Warning);
+  box->setWindowTitle(QStringLiteral("Quelda"));
+  box->setTextFormat(Qt::PlainText);
+  box->setText(text);
+  box->setStandardButtons(QMessageBox::Ok);
+  WidgetUtil::showRaiseActivate(appContext->mainWindow());
+  box->open();
+  return box;
+}
+
+QString UrlCommandConfirmation::refusedProfileNameText(const QString& profileName) {
+  return refusedProfileName().arg(shownName(profileName));
+}
+
+QString UrlCommandConfirmation::profileGoneText(const QString& profileName) {
+  return profileGone().arg(shownName(profileName));
+}
+
+QString UrlCommandConfirmation::roomNotFoundText(qint64 roomId, const QString& profileName) {
+  return roomNotFound().arg(QString::number(roomId), shownName(profileName));
+}
+
 ActivateUrlCommandExecutor::ActivateUrlCommandExecutor(AppContext* appContext, const ActivateUrlCommand& command)
     : m_appContext(appContext), m_command(command) {}
 
@@ -316,6 +398,12 @@ SelfRegistrationUrlCommandExecutor::SelfRegistrationUrlCommandExecutor(AppContex
     : m_appContext(appContext), m_command(command) {}
 
 void SelfRegistrationUrlCommandExecutor::execute() {
+  const UserLoginSettings& login = m_command.userLoginSettings();
+  if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
+    UrlCommandConfirmation::tell(m_appContext, refusedProfileNameTextFor(login, m_command.profileName()));
+    deleteLater();
+    return;
+  }
   UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::selfRegistrationText(m_command), this,
                               [this](bool isConfirmed) {
                                 if (isConfirmed) executeConfirmed();
@@ -326,6 +414,12 @@ void SelfRegistrationUrlCommandExecutor::execute() {
 void SelfRegistrationUrlCommandExecutor::executeConfirmed() {
   Profile* profile = UrlCommandUtils::activateProfile(m_appContext, m_command.userLoginSettings(),
                                                       m_command.profileName(), m_command.proxySettings());
+  // The profiles may have changed while the question was open.
+  if (!profile) {
+    UrlCommandConfirmation::tell(m_appContext,
+                                 refusedProfileNameTextFor(m_command.userLoginSettings(), m_command.profileName()));
+    return;
+  }
   AppContext* appContext = m_appContext;
   const QString profileName = profile->profileName();
   QTimer::singleShot(0, appContext, [appContext, profileName] { appContext->selfRegistration(profileName); });
@@ -337,12 +431,24 @@ LoginUrlCommandExecutor::LoginUrlCommandExecutor(AppContext* appContext, const L
   m_timeoutTimer->setInterval(kLoginUrlCommandTimeoutMs);
   connect(m_timeoutTimer, &GreenTimer::timeout, this, [this] {
     qWarning() << "LoginUrlCommandExecutor timeout";
-    setState(State::Finished);
+    if (m_state == State::WaitingForRoom && m_viewContext) {
+      finishWithMessage(UrlCommandConfirmation::roomNotFoundText(m_command.roomIdToOpen(), m_profileName));
+    } else if (!m_profile || m_state == State::WaitingForRoom) {
+      finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
+    } else {
+      // No main widget came: the login did not succeed, and the login form says why.
+      setState(State::Finished);
+    }
   });
 }
 
 void LoginUrlCommandExecutor::execute() {
   if (m_state != State::Idle || m_isAsking) return;
+  const UserLoginSettings& login = m_command.userLoginSettings();
+  if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
+    finishWithMessage(refusedProfileNameTextFor(login, m_command.profileName()));
+    return;
+  }
   m_isAsking = true;
   UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::loginText(m_command), this,
                               [this](bool isConfirmed) {
@@ -360,8 +466,14 @@ void LoginUrlCommandExecutor::setState(State state) {
     case State::ActivatingProfile: {
       m_profile = UrlCommandUtils::activateProfile(m_appContext, m_command.userLoginSettings(), m_command.profileName(),
                                                    m_command.proxySettings());
+      // The profiles may have changed while the question was open.
+      if (!m_profile) {
+        finishWithMessage(refusedProfileNameTextFor(m_command.userLoginSettings(), m_command.profileName()));
+        return;
+      }
+      m_profileName = m_profile->profileName();
       AppContext* appContext = m_appContext;
-      const QString profileName = m_profile->profileName();
+      const QString profileName = m_profileName;
       QTimer::singleShot(0, appContext, [appContext, profileName] { appContext->login(profileName); });
       setState(m_command.roomIdToOpen() != -1 ? State::WaitingForMainWidget : State::Finished);
       return;
@@ -382,9 +494,14 @@ void LoginUrlCommandExecutor::setState(State state) {
   }
 }
 
+void LoginUrlCommandExecutor::finishWithMessage(const QString& text) {
+  UrlCommandConfirmation::tell(m_appContext, text);
+  setState(State::Finished);
+}
+
 void LoginUrlCommandExecutor::onMainWidgetCreated(ViewContext* viewContext) {
   if (!m_profile) {
-    setState(State::Finished);
+    finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
     return;
   }
   if (viewContext->profile() != m_profile) return;
@@ -395,7 +512,7 @@ void LoginUrlCommandExecutor::onMainWidgetCreated(ViewContext* viewContext) {
 
 void LoginUrlCommandExecutor::handleOpenRoomId() {
   if (!m_viewContext) {
-    setState(State::Finished);
+    finishWithMessage(UrlCommandConfirmation::profileGoneText(m_profileName));
     return;
   }
   const qint64 roomId = m_command.roomIdToOpen();

@@ -24,6 +24,13 @@ class UrlCommandConfirmation {
   // A window-modal box over the main window that deletes itself once answered; onAnswer gets true
   // only for "Yes" (closing the box is "Cancel").
   static QMessageBox* ask(AppContext* appContext, const QString& text, QObject* context, std::function<void(bool)> onAnswer);
+
+  // Why a link was not carried out, or not to its end: a window-modal box over the main window
+  // that deletes itself once closed.
+  static QMessageBox* tell(AppContext* appContext, const QString& text);
+  static QString refusedProfileNameText(const QString& profileName);
+  static QString profileGoneText(const QString& profileName);
+  static QString roomNotFoundText(qint64 roomId, const QString& profileName);
 };
 
 class ActivateUrlCommandExecutor : public QObject {
@@ -69,11 +76,14 @@ class LoginUrlCommandExecutor : public QObject {
  private:
   void setState(State state);
   void handleOpenRoomId();
+  void finishWithMessage(const QString& text);
 
   AppContext* m_appContext;
   LoginUrlCommand m_command;
   State m_state = State::Idle;
   QPointer<Profile> m_profile;
+  // For the messages once the profile may be gone.
+  QString m_profileName;
   QPointer<ViewContext> m_viewContext;
   GreenTimer* m_timeoutTimer;
   bool m_isAsking = false;

@@ -4,6 +4,7 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
+#include "config/ProfileNameInputValidator.h"
 #include "network/ProxySettings.h"
 #include "network/UserLoginSettings.h"
 #include "view_util/AppContext.h"
@@ -28,6 +29,7 @@ Profile* profileOfAccount(const UserLoginSettings& login) {
 Profile* UrlCommandUtils::activateProfile(AppContext* appContext, const UserLoginSettings& login,
                                           const QString& profileName, const ProxySettings& proxy) {
   Profile* profile = getOrCreateProfile(login, profileName);
+  if (!profile) return nullptr;
   if (!proxy.isNull()) overwriteProfileNetworkProxySettings(profile, proxy);
   overwriteProfileUserLoginSettings(profile, login);
   profile->setActive(true);
@@ -50,10 +52,20 @@ QString UrlCommandUtils::profileNameFor(const UserLoginSettings& login, const QS
   return name;
 }
 
+bool UrlCommandUtils::isRefusedProfileName(const UserLoginSettings& login, const QString& profileName) {
+  const QString name = profileNameFor(login, profileName);
+  if (ApplicationConfig::global()->findProfile(name)) return false;
+  if (!Profile::isSafeProfileName(name)) return true;
+  // A name made from the account is as long as the account's names; one that the link gives is
+  // shown in the tab and the window title, and no user could give a profile a longer one.
+  return name == profileName && name.size() > ProfileNameInputValidator().maxLength();
+}
+
 Profile* UrlCommandUtils::getOrCreateProfile(const UserLoginSettings& login, const QString& profileName) {
   if (Profile* profile = profileOfAccount(login)) return profile;
   const QString name = profileNameFor(login, profileName);
   if (Profile* existing = ApplicationConfig::global()->findProfile(name)) return existing;
+  if (isRefusedProfileName(login, profileName)) return nullptr;
   return ApplicationConfig::global()->getOrCreateProfile(name);
 }
 

@@ -1,5 +1,6 @@
 #include "core/html_util/HrefTokenizer.h"
 
+#include "core/html_util/impl/ForwardSearch.h"
 #include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ QString matchableText(const QString& text) {
 // The index of the first "ww" in any case at or after from, or -1. Only "w" and "W" fold to "w":
 // Qt's case-blind search folds every character it passes, and every message without a link paid
 // for that.
-qsizetype indexOfWwInAnyCase(const QString& text, qsizetype from) {
+qsizetype indexOfWwInAnyCase(QStringView text, qsizetype from) {
   bool previousIsW = false;
   for (qsizetype i = from; i < text.size(); ++i) {
     const QChar c = text.at(i);
@@ -51,29 +52,42 @@ qsizetype indexOfWwInAnyCase(const QString& text, qsizetype from) {
   return -1;
 }
 
-// Every match of UrlStartRegExp holds "://" right after a scheme of at most this many characters,
-// or starts with "ww" in any case.
-constexpr qsizetype MaxSchemeLength = 6;
-
-// The earliest start of a match of UrlStartRegExp at or after from, or -1 when none can start
-// there: the search tries every position, and in most messages the link comes after the text.
 // The index of the first "://" at or after from, or -1. Looked for by its ':': a search for one
 // character runs over the text in wide steps, a search for the word compares at every position,
 // and every message shown is searched.
-qsizetype indexOfSchemeSeparator(const QString& text, qsizetype from) {
+qsizetype indexOfSchemeSeparator(QStringView text, qsizetype from) {
   for (qsizetype colon = text.indexOf(u':', from); colon >= 0; colon = text.indexOf(u':', colon + 1)) {
     if (colon + 2 < text.size() && text.at(colon + 1) == u'/' && text.at(colon + 2) == u'/') return colon;
   }
   return -1;
 }
 
-qsizetype earliestUrlStart(const QString& text, qsizetype from) {
-  const qsizetype separator = indexOfSchemeSeparator(text, from);
-  const qsizetype ww = indexOfWwInAnyCase(text, from);
-  if (separator < 0) return ww;
-  const qsizetype schemeStart = std::max(from, separator - MaxSchemeLength);
-  return ww < 0 ? schemeStart : std::min(schemeStart, ww);
-}
+// Every match of UrlStartRegExp holds "://" right after a scheme of at most this many characters,
+// or starts with "ww" in any case.
+constexpr qsizetype MaxSchemeLength = 6;
+
+// The earliest start of a match of UrlStartRegExp at or after a point, or -1 when none can start
+// there, for points that go forward: the search tries every position, and in most messages the
+// link comes after the text.
+class UrlStartSearch {
+ public:
+  using Find = qsizetype (*)(QStringView, qsizetype);
+
+  explicit UrlStartSearch(QStringView text)
+      : m_separator(text, Find(&indexOfSchemeSeparator)), m_ww(text, Find(&indexOfWwInAnyCase)) {}
+
+  qsizetype from(qsizetype position) {
+    const qsizetype separator = m_separator.from(position);
+    const qsizetype ww = m_ww.from(position);
+    if (separator < 0) return ww;
+    const qsizetype schemeStart = std::max(position, separator - MaxSchemeLength);
+    return ww < 0 ? schemeStart : std::min(schemeStart, ww);
+  }
+
+ private:
+  href_tokenizer_impl::ForwardSearch<Find> m_separator;
+  href_tokenizer_impl::ForwardSearch<Find> m_ww;
+};
 
 // An e-mail address is an optional "mailto:", a local part of 1 to 64 characters (no "@", no white
 // space) and its "@". Only the first "@" after from that follows such a character can end the
@@ -134,7 +148,7 @@ std::pair<QList<HrefToken>, QList<HrefToken>> HrefTokenizer::linkTokens(const QS
   // Each search walks the whole text; one that cannot match (most messages hold no link at all)
   // is not started.
   QList<HrefToken> urlTokens =
-      earliestUrlStart(m_text, 0) >= 0 ? findTokens(m_urlStartRegExp) : QList<HrefToken>();
+      UrlStartSearch(m_text).from(0) >= 0 ? findTokens(m_urlStartRegExp) : QList<HrefToken>();
   QList<HrefToken> emailTokens =
       m_text.contains(QLatin1Char('@')) ? findTokens(m_emailAddressRegExp) : QList<HrefToken>();
   const QList<HrefToken> anchorTokens =
@@ -167,10 +181,14 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
   const bool isEmailSearch = regExp == m_emailAddressRegExp;
   const HrefToken::HrefTokenType plainType = isEmailSearch ? HrefToken::TypeEmailAddress : HrefToken::TypeTextNormal;
   href_tokenizer_impl::HrefTokenizerUrlParser parser;
+  // Each candidate is searched for, and read, from where the one before ended: what the searches
+  // found ahead serves the later ones.
+  UrlStartSearch urlStarts(m_text);
+  href_tokenizer_impl::UrlLookahead lookahead(m_text);
   qsizetype index = 0;
   while (index < m_text.size()) {
     const qsizetype from = isEmailSearch ? earliestEmailStart(m_text, index)
-                           : isUrlSearch ? earliestUrlStart(m_text, index)
+                           : isUrlSearch ? urlStarts.from(index)
                                          : index;
     if (from < 0) break;
     const QRegularExpressionMatch match =
@@ -183,7 +201,7 @@ QList<HrefToken> HrefTokenizer::findTokens(const QRegularExpression& regExp) con
     qsizetype next = match.capturedEnd();
     if (isUrlSearch) {
       const bool wwwMode = match.capturedLength(1) <= 0;
-      parser.parseUrl(QStringView(m_text).mid(matchStart), wwwMode);
+      parser.parseUrl(m_text, matchStart, wwwMode, &lookahead);
       const href_tokenizer_impl::TextRange url = parser.urlRange();
       if (parser.isValidUrl() && url.len > 0) {
         const qsizetype start = matchStart + url.pos;

@@ -52,12 +52,42 @@ int ipv4PrefixLength(QStringView text) {
   return index;
 }
 
+qsizetype indexOfWhiteSpace(QStringView text, qsizetype from) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text[i].isSpace()) return i;
+  }
+  return -1;
+}
+
+qsizetype indexOfQueryOrFragmentStart(QStringView text, qsizetype from) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text[i] == u'?' || text[i] == u'#') return i;
+  }
+  return -1;
+}
+
+qsizetype indexOfAtSign(QStringView text, qsizetype from) { return text.indexOf(u'@', from); }
+
+qsizetype indexOfClosingBracket(QStringView text, qsizetype from) { return text.indexOf(u']', from); }
+
 }  // namespace
 
+UrlLookahead::UrlLookahead(QStringView text)
+    : m_whiteSpace(text, &indexOfWhiteSpace),
+      m_queryOrFragment(text, &indexOfQueryOrFragmentStart),
+      m_atSign(text, &indexOfAtSign),
+      m_closingBracket(text, &indexOfClosingBracket) {}
+
 bool HrefTokenizerUrlParser::parseUrl(QStringView input, bool wwwMode) {
+  UrlLookahead lookahead(input);
+  return parseUrl(input, 0, wwwMode, &lookahead);
+}
+
+bool HrefTokenizerUrlParser::parseUrl(QStringView text, qsizetype start, bool wwwMode, UrlLookahead* lookahead) {
   reset();
   m_wwwMode = wwwMode;
-  initInput(input);
+  m_lookahead = lookahead;
+  initInput(text, start);
   if (m_input.len == 0) {
     return false;
   }
@@ -290,22 +320,28 @@ void HrefTokenizerUrlParser::reset() {
   *this = HrefTokenizerUrlParser();
 }
 
-void HrefTokenizerUrlParser::initInput(QStringView input) {
+void HrefTokenizerUrlParser::initInput(QStringView text, qsizetype start) {
+  const QStringView input = text.mid(start);
+  m_offset = start;
+  const qsizetype space = m_lookahead->whiteSpaceFrom(start);
+  const qsizetype beforeSpace = (space < 0 ? text.size() : space) - start;
   int end = 0;
-  while (end < input.size()) {
-    int length = 1;
-    if (QChar::isSpace(codePointAt(input, end, &length))) {
-      break;
-    }
-    if (end + length > MaxUrlLength) {
-      m_inputCut = true;
-      break;
-    }
-    end += length;
+  if (beforeSpace <= MaxUrlLength) {
+    end = int(beforeSpace);
+  } else {
+    // A character that would end behind the bound is cut off with the rest.
+    const bool pairAcrossBound = input[MaxUrlLength - 1].isHighSurrogate() && input[MaxUrlLength].isLowSurrogate();
+    end = pairAcrossBound ? MaxUrlLength - 1 : MaxUrlLength;
+    m_inputCut = true;
   }
   m_text = input.left(end);
   m_input = {0, end};
   m_rest = m_input;
+}
+
+int HrefTokenizerUrlParser::restIndexOf(qsizetype found) const {
+  if (found < 0 || found - m_offset >= m_rest.end()) return -1;
+  return int(found - m_offset) - m_rest.pos;
 }
 
 void HrefTokenizerUrlParser::setUrl(int end) {
@@ -419,18 +455,16 @@ void HrefTokenizerUrlParser::readTmpQueryAndFragment() {
   enum class Part { BeforeQuery, Query, Fragment };
   Part part = Part::BeforeQuery;
   int cut = -1;
-  int index = m_rest.pos;
-  while (index < m_rest.end()) {
+  int index = m_rest.end();
+  if (const int mark = restIndexOf(m_lookahead->queryOrFragmentFrom(m_offset + m_rest.pos)); mark >= 0) {
+    cut = m_rest.pos + mark;
+    const bool isQuery = m_text[cut] == u'?';
+    part = isQuery ? Part::Query : Part::Fragment;
+    (isQuery ? m_tmpQuery : m_tmpFragment).pos = cut + 1;
+    index = cut + 1;
+  }
+  while (part != Part::BeforeQuery && index < m_rest.end()) {
     const QChar c = m_text[index];
-    if (part == Part::BeforeQuery) {
-      if (c == u'?' || c == u'#') {
-        cut = index;
-        part = c == u'?' ? Part::Query : Part::Fragment;
-        (c == u'?' ? m_tmpQuery : m_tmpFragment).pos = index + 1;
-      }
-      ++index;
-      continue;
-    }
     if (part == Part::Query && c == u'#') {
       m_tmpQuery.len = index - m_tmpQuery.pos;
       part = Part::Fragment;
@@ -479,7 +513,7 @@ void HrefTokenizerUrlParser::readAuthorityStart() {
 }
 
 void HrefTokenizerUrlParser::readUserInfo() {
-  const int at = int(rest().indexOf(u'@'));
+  const int at = restIndexOf(m_lookahead->atSignFrom(m_offset + m_rest.pos));
   if (at < 0) {
     return;
   }
@@ -514,7 +548,7 @@ bool HrefTokenizerUrlParser::readHost() {
 }
 
 bool HrefTokenizerUrlParser::readIPv6OrIPvFuture() {
-  const int close = int(rest().indexOf(u']'));
+  const int close = restIndexOf(m_lookahead->closingBracketFrom(m_offset + m_rest.pos));
   if (close < 0) {
     setError(QStringLiteral("IPv6 enclosing bracket not found"));
     return false;

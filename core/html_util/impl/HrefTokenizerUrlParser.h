@@ -4,7 +4,31 @@
 #include <QString>
 #include <QStringView>
 
+#include "core/html_util/impl/ForwardSearch.h"
+
 namespace href_tokenizer_impl {
+
+// Where the characters lie that the reading of a URL looks ahead for, in the whole text that its
+// candidates are read from.
+class UrlLookahead {
+ public:
+  explicit UrlLookahead(QStringView text);
+
+  // White space ends a URL: QChar::isSpace, which holds for no surrogate and no character outside
+  // the basic plane.
+  qsizetype whiteSpaceFrom(qsizetype position) { return m_whiteSpace.from(position); }
+  // '?' or '#'.
+  qsizetype queryOrFragmentFrom(qsizetype position) { return m_queryOrFragment.from(position); }
+  qsizetype atSignFrom(qsizetype position) { return m_atSign.from(position); }
+  qsizetype closingBracketFrom(qsizetype position) { return m_closingBracket.from(position); }
+
+ private:
+  using Find = qsizetype (*)(QStringView, qsizetype);
+  ForwardSearch<Find> m_whiteSpace;
+  ForwardSearch<Find> m_queryOrFragment;
+  ForwardSearch<Find> m_atSign;
+  ForwardSearch<Find> m_closingBracket;
+};
 
 // Position and length inside the parser's input; a null range (pos < 0) marks an absent part.
 struct TextRange {
@@ -28,6 +52,9 @@ class HrefTokenizerUrlParser {
   // valid URL was read without error; urlRange() and isValidUrl() hold the answer in any case
   // (a URL cut before a bad port is still a URL).
   bool parseUrl(QStringView input, bool wwwMode);
+  // The same for the candidate at `start` of the whole text, whose look-ahead serves the
+  // candidates of the text one after the other. Ranges are relative to `start`.
+  bool parseUrl(QStringView text, qsizetype start, bool wwwMode, UrlLookahead* lookahead);
 
   TextRange urlRange() const { return m_url; }
   bool isValidUrl() const { return m_isValidUrl; }
@@ -65,7 +92,7 @@ class HrefTokenizerUrlParser {
 
  private:
   void reset();
-  void initInput(QStringView input);
+  void initInput(QStringView text, qsizetype start);
 
   void readTmpQueryAndFragment();
   bool readScheme();
@@ -96,11 +123,18 @@ class HrefTokenizerUrlParser {
   QStringView mid(int pos, int len) const { return m_text.mid(pos, len); }
   QStringView view(TextRange range) const { return range.isNull() ? QStringView() : mid(range.pos, range.len); }
   QStringView rest() const { return view(m_rest); }
+  // The index in the part not yet read of what the look-ahead found (an index of its text), or -1
+  // when it lies behind that part or nothing was found.
+  int restIndexOf(qsizetype found) const;
   QChar restAt(int offset) const { return m_text[m_rest.pos + offset]; }
   void removeLeft(int count);
   void removeRight(int count);
 
+  // The input: the whole text from the candidate's start, cut at its end.
   QStringView m_text;
+  // Where m_text starts in the text of the look-ahead.
+  qsizetype m_offset = 0;
+  UrlLookahead* m_lookahead = nullptr;
   TextRange m_input;
   TextRange m_rest;
   TextRange m_tmpQuery;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -177,6 +178,38 @@ TEST_F(DatabaseFolderTest, AnExistingSecondFolderCountsWhileObtainingStillStarts
   DatabaseFileLocker locker(key, nullptr);
   EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
   EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(2));
+}
+
+// A login form takes user names of 128 characters and hosts of 253, and a link any: the folder of
+// such an account would be a name longer than a file's, which the file system refuses, and the
+// profile could not start. Its name is cut and ends in a hash of the whole: each folder of it can
+// be made, stays the same for the key, and differs from the folders of keys that share its start.
+TEST_F(DatabaseFolderTest, AnAccountTooLongForAFolderNameGetsFoldersOfItsOwnThatCanBeMade) {
+  const QString user(128, 'u');
+  const QString host = QString(200, 'h') + ".example";
+  const DatabaseKey longKey(QStringLiteral("Work"), user, host, 47000);
+  const DatabaseKey otherHost(QStringLiteral("Work"), user, QString(200, 'h') + ".example2", 47000);
+  const DatabaseKey otherProfile(QStringLiteral("Work 2"), user, host, 47000);
+  QSet<QString> names;
+  for (const DatabaseKey& k : {longKey, otherHost, otherProfile}) {
+    for (const int n : {1, 2, CacheFolder::kMaxDatabaseDirCount}) {
+      const QString path = CacheFolder::composeDatabaseDirPath(k, n);
+      const QString name = QFileInfo(path).fileName();
+      EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+      EXPECT_EQ(QFileInfo(path).path(), MainWidget::cacheFolderPath());
+      EXPECT_EQ(CacheFolder::composeDatabaseDirPath(k, n), path) << "the same for the key";
+      EXPECT_TRUE(name.startsWith(CacheFolder::escapeInvalidCharactersInPath(k.toDatabaseDirName()).left(200)));
+      names.insert(name);
+    }
+  }
+  EXPECT_EQ(names.size(), 9) << "no two keys or numbers share a folder";
+
+  DatabaseFileLocker first(longKey, nullptr);
+  DatabaseFileLocker second(longKey, nullptr);
+  const QString firstDatabase = first.obtainDataBaseFilePathName();
+  EXPECT_EQ(firstDatabase, CacheFolder::composeDatabaseDirPath(longKey, 1) + "/database_v9.db");
+  EXPECT_TRUE(QFileInfo(QFileInfo(firstDatabase).path()).isDir());
+  EXPECT_EQ(second.obtainDataBaseFilePathName(), CacheFolder::composeDatabaseDirPath(longKey, 2) + "/database_v9.db");
 }
 
 class DataBaseDirDeleterTest : public DatabaseFolderTest {

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "core/html_util/HrefTokenizer.h"
+#include "core/html_util/impl/HrefTokenizerUrlParser.h"
 
 namespace {
 
@@ -312,6 +313,99 @@ TEST(HrefTokenizer, LinksAreTheLinkTokensOfTheWholeTokenization) {
     for (int round = 0; round < 300; ++round) {
       QString text;
       const int count = random.bounded(0, 16);
+      for (int i = 0; i < count; ++i) text += pieces.at(random.bounded(int(pieces.size())));
+      SCOPED_TRACE(seed);
+      compare(text);
+    }
+  }
+}
+
+namespace {
+
+const QRegularExpression& urlStartExpression() {
+  static const QRegularExpression expression(
+      QStringLiteral("\\b(https?|ftp|file|telnet|quelda)://|\\b(ww(?:w|\\d))\\."),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+  return expression;
+}
+
+// The search for URLs in its first form: the expression searched from every position of the
+// text (lone surrogates read as replacement characters, which the expression takes alike), and
+// each candidate read on its own, from its start to the end of the text.
+QList<HrefToken> urlTokensSearchedFromEveryPosition(const QString& text) {
+  QString subject = text;
+  for (qsizetype i = 0; i < subject.size(); ++i) {
+    if (subject.at(i).isHighSurrogate() && i + 1 < subject.size() && subject.at(i + 1).isLowSurrogate()) {
+      ++i;
+    } else if (subject.at(i).isSurrogate()) {
+      subject[i] = QChar::ReplacementCharacter;
+    }
+  }
+  QList<HrefToken> tokens;
+  href_tokenizer_impl::HrefTokenizerUrlParser parser;
+  qsizetype index = 0;
+  while (index < text.size()) {
+    const QRegularExpressionMatch match = urlStartExpression().match(subject, index);
+    if (!match.hasMatch()) break;
+    const qsizetype matchStart = match.capturedStart();
+    qsizetype next = match.capturedEnd();
+    const bool wwwMode = match.capturedLength(1) <= 0;
+    parser.parseUrl(QStringView(text).mid(matchStart), wwwMode);
+    const href_tokenizer_impl::TextRange url = parser.urlRange();
+    if (parser.isValidUrl() && url.len > 0) {
+      const qsizetype start = matchStart + url.pos;
+      tokens.append(HrefToken(wwwMode ? HrefToken::TypeWwwUrl : HrefToken::TypeUrl, text.mid(start, url.len), int(start)));
+      next = start + url.len;
+    } else if (parser.isTooLong()) {
+      next = matchStart + url.len;
+      while (next < text.size() && !text.at(next).isSpace()) ++next;
+    }
+    index = next > index ? next : index + 1;
+  }
+  return tokens;
+}
+
+}  // namespace
+
+// Each URL candidate is looked for, and read, from where the one before ended, with what was found
+// ahead for it serving the later ones. The URLs found must be those of the first form of the
+// search, in texts of many candidates without white space (where every candidate read on to the
+// end of the text or of the longest URL), around that bound, and of everything a reading looks
+// ahead for.
+TEST(HrefTokenizer, UrlsFoundFromTheEndOfTheCandidateBeforeAreThoseOfASearchFromEveryPosition) {
+  const auto compare = [](const QString& text) {
+    HrefTokenizer tokenizer;
+    tokenizer.tokenize(text);
+    const QList<HrefToken> found = tokenizer.findTokens(urlStartExpression());
+    const QList<HrefToken> reference = urlTokensSearchedFromEveryPosition(text);
+    ASSERT_EQ(found, reference) << describe(found).toStdString() << "\n---\n" << describe(reference).toStdString();
+  };
+  const QString bold = QString::fromUcs4(U"\U0001D400");  // a letter outside the basic plane
+  const int bound = href_tokenizer_impl::HrefTokenizerUrlParser::MaxUrlLength;
+  const QStringList table = {
+      QString("http://[").repeated(500),
+      QString("www.").repeated(600) + " www.h.x",
+      QString("http://h.x/?").repeated(300),
+      QString("ftp://u@[::1]@").repeated(200) + "]",
+      QString("https://h#x?").repeated(200),
+      "http://h.x/" + QString(bound - 11, 'a') + " http://h.y/",
+      "http://h.x/" + QString(bound - 10, 'a') + " http://h.y/",
+      "http://h.x/" + QString(bound - 12, 'a') + bold + " www.h.z",
+      "http://h.x/" + QString(bound - 13, 'a') + bold + "?q#f",
+      "x http://h.x/" + QString(bound + 5, 'a') + "\u3000http://h.y/ www.h.z@",
+  };
+  for (const QString& text : table) compare(text);
+  // Random texts of candidates, of what a reading looks for ahead ("?", "#", "@", "]", white space),
+  // and of long runs that cross the bound of a URL's length.
+  const QStringList pieces = {"http://", "HTTPS://", "quelda://", "www.", "ww2.", "h.xy", "/p", "?", "#", "@", "u:p@",
+                              "[", "]", "[::1]", ":80", " ", "\n", "\u00a0", "\u3000", "%41", "x", bold,
+                              QString(QChar(0xD800)), QString(QChar(0xDC00)), QString(bound / 3, 'a'),
+                              QString(bound - 20, 'b')};
+  for (const quint32 seed : {1u, 2u, 3u}) {
+    QRandomGenerator random(seed);
+    for (int round = 0; round < 200; ++round) {
+      QString text;
+      const int count = random.bounded(1, 30);
       for (int i = 0; i < count; ++i) text += pieces.at(random.bounded(int(pieces.size())));
       SCOPED_TRACE(seed);
       compare(text);

@@ -117,3 +117,48 @@ TEST(HrefTokenizerUrlParser, EveryParseStartsClean) {
   EXPECT_TRUE(parser.scheme().isNull());
   EXPECT_EQ(parser.host(), u"www.h.x");
 }
+
+// A URL's input ends at the first white space or at the bound of its length, a character that
+// would end behind the bound going with the rest; nothing behind the end is looked at, whether the
+// candidate is read alone or as the second of a text that the reading of the first looked into.
+TEST(HrefTokenizerUrlParser, TheInputEndsAtWhiteSpaceOrAtTheBoundAndNothingBehindIsRead) {
+  struct Case {
+    const char* name;
+    QString input;
+    bool tooLong;
+    int urlLength;
+    QString error;
+  };
+  const int bound = HrefTokenizerUrlParser::MaxUrlLength;
+  const QString bold = QString::fromUcs4(U"\U0001D400");
+  const QString path = QStringLiteral("http://h.x/");
+  const QList<Case> cases = {
+      {"white space right at the bound", path + QString(bound - 11, 'a') + " x", false, bound, {}},
+      {"one unit beyond", path + QString(bound - 10, 'a'), true, bound, "URL too long"},
+      {"a pair across the bound", path + QString(bound - 12, 'a') + bold, true, bound - 1, "URL too long"},
+      {"a query behind the bound", path + QString(bound - 11, 'a') + "?q", true, bound, "URL too long"},
+      {"an at sign behind the bound", "http://" + QString(bound - 7, 'a') + "@h.x", false, 0, "Host name too long"},
+      {"a bracket behind the bound", "http://[" + QString(bound - 8, '1') + "]", false, 0,
+       "IPv6 enclosing bracket not found"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HrefTokenizerUrlParser alone;
+    alone.parseUrl(c.input, false);
+    // Read second, after a candidate at the text's start that looked far ahead.
+    const QString text = "http://[" + c.input;
+    href_tokenizer_impl::UrlLookahead lookahead(text);
+    HrefTokenizerUrlParser first;
+    EXPECT_FALSE(first.parseUrl(text, 0, false, &lookahead));
+    HrefTokenizerUrlParser second;
+    second.parseUrl(text, 8, false, &lookahead);
+    for (const HrefTokenizerUrlParser* parser : {&alone, &second}) {
+      EXPECT_EQ(parser->isTooLong(), c.tooLong);
+      EXPECT_EQ(parser->errorText(), c.error);
+      if (c.urlLength > 0) {
+        EXPECT_EQ(parser->urlRange().len, c.urlLength);
+      }
+      EXPECT_TRUE(parser->userName().isNull());
+    }
+  }
+}

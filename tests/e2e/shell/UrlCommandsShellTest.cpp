@@ -13,6 +13,8 @@
 #include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
 #include "core/internationalization/TrCommon.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "model/CRoom.h"
@@ -41,6 +43,20 @@ QMessageBox* linkQuestion() {
       return qobject_cast<QMessageBox*>(widget);
   }
   return nullptr;
+}
+
+// The box that tells why a link was not carried out, or not to its end.
+QMessageBox* linkMessage() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->objectName() == QLatin1String("UrlCommandMessage") && widget->isVisible())
+      return qobject_cast<QMessageBox*>(widget);
+  }
+  return nullptr;
+}
+
+void closeLinkMessage() {
+  if (QMessageBox* box = linkMessage()) box->button(QMessageBox::Ok)->click();
+  nextTurns();
 }
 
 QMessageBox* certificateQuestion() {
@@ -76,10 +92,37 @@ class UrlCommandsShellTest : public ShellFixture {
     peer.reset();
   }
 
-  QByteArray loginLink(const QString& profileName, qint64 roomId, const IntercomSettings& intercom) const {
-    const UserLoginSettings login(peer->serverAddress().host(), peer->serverAddress().port(), QStringLiteral("alice"),
-                                  kAlicePassword);
-    return LoginUrlCommand(login, ProxySettings(), profileName, roomId, intercom).toUrl(false).toEncoded();
+  QByteArray loginLink(const QString& profileName, qint64 roomId, const IntercomSettings& intercom,
+                       const QString& user = QStringLiteral("alice")) const {
+    return LoginUrlCommand(peerLogin(user), ProxySettings(), profileName, roomId, intercom).toUrl(false).toEncoded();
+  }
+
+  QByteArray selfRegistrationLink(const QString& profileName, const QString& user = QStringLiteral("alice")) const {
+    return SelfRegistrationUrlCommand(peerLogin(user), ProxySettings(), profileName).toUrl(false).toEncoded();
+  }
+
+  UserLoginSettings peerLogin(const QString& user) const {
+    return UserLoginSettings(peer->serverAddress().host(), peer->serverAddress().port(), user, kAlicePassword);
+  }
+
+  QString accountName(const QString& user) const {
+    return user + QLatin1Char('@') + peer->serverAddress().toHostPortString();
+  }
+
+  // A Login link that names a room, said yes to, with the certificate trusted: the profile's main
+  // widget is there, and the link waits for its room.
+  ViewContext* logInThroughALinkWithRoom(qint64 roomId) {
+    QPointer<ViewContext> created;
+    QObject::connect(window->appContext(), &AppContext::mainWidgetCreated, window,
+                     [&](ViewContext* viewContext) { created = viewContext; });
+    window->urlCommandProcessor()->process(loginLink(QStringLiteral("Office"), roomId, {}));
+    if (QMessageBox* question = linkQuestion()) QTest::mouseClick(buttonOf(question, TrCommon::yes()), Qt::LeftButton);
+    QMessageBox* trust = nullptr;
+    if (!waitUntil([&] { return (trust = certificateQuestion()) != nullptr; }, 20'000)) return nullptr;
+    QTest::mouseClick(buttonOf(trust, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+    if (!waitUntil([&] { return !created.isNull(); }, 20'000)) return nullptr;
+    nextTurns();
+    return created;
   }
 
   std::unique_ptr<ProtocolPeer> peer;
@@ -223,6 +266,160 @@ TEST_F(UrlCommandsShellTest, ALinkPicksTheAccountsProfileTakesOverAnEmptyOneAndN
   EXPECT_EQ(UrlCommandUtils::getOrCreateProfile(carol, QStringLiteral("Other"))->profileName(),
             QStringLiteral("carol@chat.example:5000-1"));
   EXPECT_EQ(LoginConfig::getFrom(config->findProfile(QStringLiteral("Other"))).userName(), QStringLiteral("bob"));
+}
+
+// A link needs a new profile whose name cannot be a settings group (it would reach beyond the
+// profiles' own), or one it gives that is longer than a profile's name may be typed: it asks
+// nothing, says so in words, and changes nothing. An empty name is no name, and a name of the
+// longest length is taken.
+TEST_F(UrlCommandsShellTest, ALinkThatWouldMakeAProfileOfARefusedNameSaysSoAndChangesNothing) {
+  openMainWindow();
+  config->getOrCreateProfile(QStringLiteral("Work"));
+  nextTurns();
+  const QMap<QString, QVariant> before = allSettings();
+  const QStringList tabsBefore = tabTexts();
+  const QString longest(32, QLatin1Char('P'));
+  const QString overlong(5000, QLatin1Char('P'));
+  struct Case {
+    const char* name;
+    QString linkProfile;
+    QString user;
+    // The name the link would use, as shown.
+    QString shown;
+    bool refused;
+  };
+  const QList<Case> cases = {
+      {"parent folder", QStringLiteral(".."), QStringLiteral("alice"), QStringLiteral(".."), true},
+      {"beside the profiles", QStringLiteral("../x"), QStringLiteral("alice"), QStringLiteral("../x"), true},
+      {"two levels up", QStringLiteral("../../x"), QStringLiteral("alice"), QStringLiteral("../../x"), true},
+      {"one longer than typed", longest + QLatin1Char('P'), QStringLiteral("alice"), longest + QLatin1Char('P'), true},
+      {"overlong, shown cut", overlong, QStringLiteral("alice"), QString(64, QLatin1Char('P')) + QChar(0x2026), true},
+      {"an account's name with a slash", QString(), QStringLiteral("ev/e"), accountName(QStringLiteral("ev/e")), true},
+      {"empty: the account's name", QString(), QStringLiteral("alice"), accountName(QStringLiteral("alice")), false},
+      {"as long as typed", longest, QStringLiteral("alice"), longest, false},
+  };
+  for (const Case& c : cases) {
+    // A self-registration link without a name names the profile "self-registration".
+    QList<QByteArray> links{loginLink(c.linkProfile, kLinkedRoomId, {}, c.user)};
+    if (!c.linkProfile.isEmpty()) links.append(selfRegistrationLink(c.linkProfile, c.user));
+    for (const QByteArray& link : links) {
+      SCOPED_TRACE(c.name + std::string(" ") + link.left(60).toStdString());
+      window->urlCommandProcessor()->process(link);
+      if (c.refused) {
+        EXPECT_EQ(linkQuestion(), nullptr);
+        QMessageBox* message = linkMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->textFormat(), Qt::PlainText);
+        EXPECT_EQ(message->text(), QStringLiteral("The link was not used: “%1” cannot be the name of a profile. "
+                                                  "Nothing was changed.")
+                                       .arg(c.shown));
+        closeLinkMessage();
+      } else {
+        QMessageBox* question = linkQuestion();
+        ASSERT_NE(question, nullptr);
+        EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: ") + c.shown + QLatin1Char('\n')));
+        QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+        nextTurns();
+      }
+      EXPECT_EQ(linkMessage(), nullptr);
+      EXPECT_EQ(allSettings(), before);
+      EXPECT_EQ(tabTexts(), tabsBefore);
+    }
+  }
+  window->urlCommandProcessor()->process(loginLink(QStringLiteral("../x"), -1, {}));
+  writeScreenshot(linkMessage(), QStringLiteral("url-command-refused-profile-name"));
+  closeLinkMessage();
+}
+
+// The profiles may change while the question is open: a link that found a profile when it asked,
+// and would need a new one of a refused name once that one is gone, says so after "Yes" and
+// writes nothing.
+TEST_F(UrlCommandsShellTest, AProfileGoneWhileTheQuestionWasOpenEndsTheLinkInWordsWithNothingWritten) {
+  openMainWindow();
+  const QString slashUser = QStringLiteral("ev/e");
+  const QString longName(40, QLatin1Char('P'));
+  struct Case {
+    // The profile the question names, deleted before "Yes".
+    QString found;
+    QString loginUser;
+    QByteArray link;
+    QString refused;
+  };
+  const QList<Case> cases = {
+      // The account's profile; without it the link needs one named after the account.
+      {QStringLiteral("Mine"), slashUser, loginLink(QString(), kLinkedRoomId, {}, slashUser), accountName(slashUser)},
+      // The profile the link names, stored under a name longer than one typed.
+      {longName, QString(), selfRegistrationLink(longName), longName},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.found.toStdString());
+    Profile* found = config->getOrCreateProfile(c.found);
+    if (!c.loginUser.isEmpty()) {
+      LoginConfig login = LoginConfig::getFrom(found);
+      login.setQueldaServerHost(peer->serverAddress().host());
+      login.setQueldaServerPort(peer->serverAddress().port());
+      login.setUserName(c.loginUser);
+      login.saveTo(found);
+    }
+    nextTurns();
+    window->urlCommandProcessor()->process(c.link);
+    QMessageBox* question = linkQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: ") + c.found + QLatin1Char('\n')));
+    config->deleteProfile(c.found);
+    nextTurns();
+    const QMap<QString, QVariant> before = allSettings();
+    QTest::mouseClick(buttonOf(question, TrCommon::yes()), Qt::LeftButton);
+    nextTurns();
+    QMessageBox* message = linkMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_TRUE(message->text().contains(QStringLiteral("“%1” cannot be the name").arg(c.refused)));
+    closeLinkMessage();
+    EXPECT_EQ(allSettings(), before);
+    EXPECT_TRUE(config->profiles().isEmpty());
+  }
+}
+
+// A room that never comes within the link's two minutes, or a profile that goes while the link
+// waits for it to log in, ends the link with a word of why the room did not open.
+TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingWhenItsTimeIsUpSaysSo) {
+  openMainWindow();
+  constexpr qint64 kMissingRoomId = 9999;
+  ViewContext* viewContext = logInThroughALinkWithRoom(kMissingRoomId);
+  ASSERT_NE(viewContext, nullptr);
+  ASSERT_TRUE(waitUntil([&] {
+    return !viewContext->model()->engine()->roomEngine()->findRoomByRoomId(kLinkedRoomId).isNull();
+  }, 20'000)) << "the synchronisation has brought the rooms the server has";
+  EXPECT_EQ(linkMessage(), nullptr);
+  {
+    ManualUtcClock clock(QDateTime::currentMSecsSinceEpoch());
+    clock.advance(120'000);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  nextTurns();
+  QMessageBox* message = linkMessage();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), QStringLiteral("The room 9999 that the link names was not found in the profile “Office”."));
+  writeScreenshot(message, QStringLiteral("url-command-room-not-found"));
+  closeLinkMessage();
+
+  // A second link for a room, whose profile is deleted before it logs in.
+  window->urlCommandProcessor()->process(loginLink(QStringLiteral("Spare"), kLinkedRoomId, {}, QStringLiteral("bob")));
+  QTest::mouseClick(buttonOf(linkQuestion(), TrCommon::yes()), Qt::LeftButton);
+  nextTurns();
+  ASSERT_NE(config->findProfile(QStringLiteral("Spare")), nullptr);
+  config->deleteProfile(QStringLiteral("Spare"));
+  nextTurns();
+  {
+    ManualUtcClock clock(QDateTime::currentMSecsSinceEpoch());
+    clock.advance(120'000);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  nextTurns();
+  message = linkMessage();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->text(), QStringLiteral("The link's room was not opened: the profile “Spare” was closed or deleted."));
+  closeLinkMessage();
 }
 
 // A second start of the client with a link hands it to the first instance and exits 0; the first
