@@ -1,9 +1,11 @@
 #pragma once
 // Linux has no prompts for these permissions. Cameras and microphones are open to the user's
-// processes; screens can be captured on X11, and under Wayland only through the desktop portal's
-// screen cast (other clients' windows are off limits otherwise); posting input events lets a
-// remote peer type into this desktop, so it is granted only when an input back end exists and the
-// user has switched it on.
+// processes; screens can be captured on X11 while its server answers, and under Wayland only
+// through the desktop portal's screen cast (other clients' windows are off limits otherwise).
+// No permission of the system guards posting input events: any X11 client may post them, and
+// where no input back end exists the injector refuses them itself. Since they let a remote peer
+// type into this desktop, a viewer's input is posted only when an input back end exists and the
+// user has switched remote control on; sharing the screen does not wait for that switch.
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -27,8 +29,10 @@ class LinuxPermissionsBackend : public PermissionsBackend {
   void requestCaptureAccess(CaptureMediaType type, CaptureCompletion completion) override;
   bool preflightScreenCaptureAccess() override;
   bool requestScreenCaptureAccess() override;
+  ScreenCaptureDenial screenCaptureDenial() override;
   bool preflightPostEventAccess() override;
   bool requestPostEventAccess() override;
+  bool isRemoteInputEnabled() override;
 
  private:
   bool screenCastAvailable();

@@ -12,6 +12,14 @@ enum class CaptureMediaType { Video, Audio };
 
 enum class CaptureAuthorization { NotDetermined, Restricted, Denied, Authorized };
 
+// What keeps the application from capturing the screen, as the user can be told.
+enum class ScreenCaptureDenial {
+  None,
+  NotPermitted,        // the system's privacy settings do not list the application
+  NoXServer,           // no display is set, or the X server it names does not answer
+  NoScreenCastPortal,  // a Wayland desktop without the portal's screen cast
+};
+
 // Thrown by a back end when the system fails inside a capture request.
 class PermissionsBackendException : public std::exception {
  public:
@@ -41,7 +49,13 @@ class PermissionsBackend {
   virtual bool preflightScreenCaptureAccess() = 0;
   // May prompt or point the user to the system settings; answers on the caller's thread.
   virtual bool requestScreenCaptureAccess() = 0;
+  // Never prompts; None exactly when preflightScreenCaptureAccess() is true.
+  virtual ScreenCaptureDenial screenCaptureDenial();
 
   virtual bool preflightPostEventAccess() = 0;
   virtual bool requestPostEventAccess() = 0;
+  // Whether a remote viewer's input may be posted, asked for every event on top of the system's
+  // permission. Where that permission is the user's own entry in the system's privacy settings, it
+  // says everything; a desktop that lets any program post input asks the application's own switch.
+  virtual bool isRemoteInputEnabled() { return true; }
 };

@@ -15,6 +15,9 @@ class VirtualPermissionsBackend : public PermissionsBackend {
   // What the user answers when asked for screen capture or input events; the answer sticks.
   void setScreenCaptureRequestAnswer(bool granted);
   void setPostEventRequestAnswer(bool granted);
+  // The application's own switch for remote input, as a desktop without a system permission for
+  // posting events has it; on unless switched off.
+  void setRemoteInputEnabled(bool enabled);
   // The next capture requests fail with this exception, as a broken system framework would.
   void setCaptureRequestException(const QString& name, const QString& reason);
 
@@ -31,6 +34,7 @@ class VirtualPermissionsBackend : public PermissionsBackend {
   bool requestScreenCaptureAccess() override;
   bool preflightPostEventAccess() override;
   bool requestPostEventAccess() override;
+  bool isRemoteInputEnabled() override;
 
  private:
   struct PendingRequest {
@@ -45,6 +49,7 @@ class VirtualPermissionsBackend : public PermissionsBackend {
   bool m_postEvent = false;
   bool m_screenCaptureAnswer = false;
   bool m_postEventAnswer = false;
+  bool m_remoteInputEnabled = true;
   bool m_throwOnCaptureRequest = false;
   QString m_exceptionName;
   QString m_exceptionReason;

@@ -32,8 +32,11 @@ class XvfbServer {
     }
     // The server picks a free display itself and writes its number once it accepts clients: no
     // race with another server started at the same time.
+    // -noreset: a server whose last client went would reset and refuse the next one for a while,
+    // and a test's clients often come one after the other.
     QStringList arguments{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+                          QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                          QStringLiteral("-noreset")};
     if (dpi > 0) arguments << QStringLiteral("-dpi") << QString::number(dpi);
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start(xvfb, arguments);

@@ -7,6 +7,8 @@
 #include "core/application_permissions/ApplicationPermissions.h"
 #include "media/screen_remote_control/RemoteInputHandlerNeeds.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
+#include "platform/permissions/PermissionsBackend.h"
+#include "platform/permissions/PlatformPermissions.h"
 #include "platform/remote_input/InputInjector.h"
 
 namespace screen_remote_control_impl {
@@ -116,6 +118,14 @@ void SystemRemoteInputHandler::remoteViewerInputEvent(const RemoteViewerInputEve
   if (!isPostingAllowed()) {
     qCritical().noquote() << "Remote control is disabled by system. To enable it - add the application in"
                           << "\"System Preferences / Security & Privacy / Privacy / Accessibility\"" << "list";
+    return;
+  }
+  if (!PlatformPermissions::backend()->isRemoteInputEnabled()) {
+    qCritical().noquote() << "Remote control is switched off on this desktop. To enable it - tick"
+                          << "\"Allow viewers to control this desktop\"" << "in the screen sharing options";
+    // Switched off while the viewer held something down: its release would be dropped too.
+    resetMouseState();
+    resetKeysState();
     return;
   }
   RemoteInputHandler::remoteViewerInputEvent(event);

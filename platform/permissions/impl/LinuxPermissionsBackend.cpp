@@ -4,6 +4,8 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+#include <xcb/xcb.h>
+
 namespace {
 
 // The portal lists the kinds of sources it can cast; none (or no portal) means no screen cast.
@@ -20,6 +22,15 @@ bool desktopOffersScreenCast() {
   const QDBusMessage reply = bus.call(get, QDBus::Block, kTimeoutMs);
   return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
          reply.arguments().constFirst().value<QDBusVariant>().variant().toUInt() != 0;
+}
+
+// The session's variables may name a display that is gone (a closed remote session, a stopped
+// server): only a connection tells.
+bool xServerAnswers() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool answers = xcb_connection_has_error(connection) == 0;
+  xcb_disconnect(connection);
+  return answers;
 }
 
 }  // namespace
@@ -65,16 +76,20 @@ bool LinuxPermissionsBackend::screenCastAvailable() {
   return *m_screenCastAvailable;
 }
 
-bool LinuxPermissionsBackend::preflightScreenCaptureAccess() {
+ScreenCaptureDenial LinuxPermissionsBackend::screenCaptureDenial() {
   switch (displayServer()) {
     case DisplayServer::X11:
-      return true;
+      return xServerAnswers() ? ScreenCaptureDenial::None : ScreenCaptureDenial::NoXServer;
     case DisplayServer::Wayland:
-      return screenCastAvailable();
+      return screenCastAvailable() ? ScreenCaptureDenial::None : ScreenCaptureDenial::NoScreenCastPortal;
     case DisplayServer::None:
-      return false;
+      break;
   }
-  return false;
+  return ScreenCaptureDenial::NoXServer;
+}
+
+bool LinuxPermissionsBackend::preflightScreenCaptureAccess() {
+  return screenCaptureDenial() == ScreenCaptureDenial::None;
 }
 
 bool LinuxPermissionsBackend::requestScreenCaptureAccess() {
@@ -82,9 +97,13 @@ bool LinuxPermissionsBackend::requestScreenCaptureAccess() {
 }
 
 bool LinuxPermissionsBackend::preflightPostEventAccess() {
-  return m_inputBackendAvailable && m_remoteInputEnabledByUser;
+  return true;
 }
 
 bool LinuxPermissionsBackend::requestPostEventAccess() {
   return preflightPostEventAccess();
+}
+
+bool LinuxPermissionsBackend::isRemoteInputEnabled() {
+  return m_inputBackendAvailable && m_remoteInputEnabledByUser;
 }

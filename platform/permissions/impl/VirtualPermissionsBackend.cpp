@@ -27,6 +27,11 @@ void VirtualPermissionsBackend::setPostEventRequestAnswer(bool granted) {
   m_postEventAnswer = granted;
 }
 
+void VirtualPermissionsBackend::setRemoteInputEnabled(bool enabled) {
+  QMutexLocker lock(&m_mutex);
+  m_remoteInputEnabled = enabled;
+}
+
 void VirtualPermissionsBackend::setCaptureRequestException(const QString& name, const QString& reason) {
   QMutexLocker lock(&m_mutex);
   m_throwOnCaptureRequest = true;
@@ -108,4 +113,9 @@ bool VirtualPermissionsBackend::requestPostEventAccess() {
   ++m_postEventRequests;
   m_postEvent = m_postEventAnswer;
   return m_postEvent;
+}
+
+bool VirtualPermissionsBackend::isRemoteInputEnabled() {
+  QMutexLocker lock(&m_mutex);
+  return m_remoteInputEnabled;
 }

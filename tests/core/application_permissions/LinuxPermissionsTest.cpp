@@ -8,35 +8,15 @@
 #include "core/application_permissions/ApplicationPermissions.h"
 #include "platform/permissions/LinuxPermissionsBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
+#include "tests/support/SessionEnvironment.h"
+#include "tests/support/XvfbServer.h"
 
 namespace {
 
 using Status = ApplicationPermissionStatus;
 using Target = ApplicationPermissionTarget;
 
-// Sets the session's display variables for one test and puts the old ones back.
-class SessionEnvironment {
- public:
-  SessionEnvironment() {
-    for (const char* name : kNames) m_saved.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
-  }
-  ~SessionEnvironment() {
-    for (const Saved& s : m_saved) s.wasSet ? qputenv(s.name, s.value) : qunsetenv(s.name);
-  }
-  void set(const QByteArray& sessionType, const QByteArray& waylandDisplay, const QByteArray& display) {
-    const QByteArray values[] = {sessionType, waylandDisplay, display};
-    for (int i = 0; i < 3; ++i) values[i].isEmpty() ? qunsetenv(kNames[i]) : qputenv(kNames[i], values[i]);
-  }
-
- private:
-  static constexpr const char* kNames[] = {"XDG_SESSION_TYPE", "WAYLAND_DISPLAY", "DISPLAY"};
-  struct Saved {
-    const char* name;
-    QByteArray value;
-    bool wasSet;
-  };
-  QList<Saved> m_saved;
-};
+constexpr const char* kDeadDisplay = SessionEnvironment::kDeadDisplay;
 
 }  // namespace
 
@@ -49,29 +29,37 @@ TEST(LinuxPermissions, CameraAndMicrophoneAreGranted) {
   EXPECT_EQ(answer, Status::Granted);
 }
 
-TEST(LinuxPermissions, ScreenRecordingOnlyOnX11) {
+TEST(LinuxPermissions, ScreenRecordingWhereAnXServerAnswers) {
+  XvfbServer server;
+  START_XVFB_OR_SKIP(server, "640x480x24", 0);
+  const QByteArray live = server.display().toLatin1();
   PlatformPermissions::setBackend(nullptr);
   PlatformPermissions::systemBackend()->setScreenCastAvailable(false);  // whatever desktop runs the test
   struct Case {
     QByteArray sessionType, waylandDisplay, display;
-    Status expected;
+    ScreenCaptureDenial expected;
   };
   const QList<Case> cases = {
-      {"x11", "", ":0", Status::Granted},
-      {"", "", ":0", Status::Granted},
-      {"wayland", "wayland-0", ":0", Status::Denied},  // XWayland's DISPLAY does not make it X11
-      {"", "wayland-0", ":0", Status::Denied},
-      {"tty", "", "", Status::Denied},
-      {"", "", "", Status::Denied},
+      {"x11", "", live, ScreenCaptureDenial::None},
+      {"", "", live, ScreenCaptureDenial::None},
+      {"x11", "", kDeadDisplay, ScreenCaptureDenial::NoXServer},  // the session names a server that is gone
+      {"", "", kDeadDisplay, ScreenCaptureDenial::NoXServer},
+      {"x11", "", "", ScreenCaptureDenial::NoXServer},
+      {"wayland", "wayland-0", live, ScreenCaptureDenial::NoScreenCastPortal},  // XWayland's DISPLAY does not make it X11
+      {"", "wayland-0", live, ScreenCaptureDenial::NoScreenCastPortal},
+      {"tty", "", "", ScreenCaptureDenial::NoXServer},
+      {"", "", "", ScreenCaptureDenial::NoXServer},
   };
   SessionEnvironment environment;
   for (const Case& c : cases) {
     SCOPED_TRACE((c.sessionType + "/" + c.waylandDisplay + "/" + c.display).toStdString());
     environment.set(c.sessionType, c.waylandDisplay, c.display);
-    EXPECT_EQ(ApplicationPermissions::permissionStatusOf(Target::ScreenRecording), c.expected);
+    const Status expected = c.expected == ScreenCaptureDenial::None ? Status::Granted : Status::Denied;
+    EXPECT_EQ(PlatformPermissions::systemBackend()->screenCaptureDenial(), c.expected);
+    EXPECT_EQ(ApplicationPermissions::permissionStatusOf(Target::ScreenRecording), expected);
     std::optional<Status> answer;
     ApplicationPermissions::requestPermissionFor(Target::ScreenRecording, nullptr, [&](Status s) { answer = s; });
-    EXPECT_EQ(answer, c.expected);
+    EXPECT_EQ(answer, expected);
   }
 }
 
@@ -86,7 +74,7 @@ TEST(LinuxPermissions, ScreenRecordingOnWaylandWhenTheDesktopOffersAScreenCast) 
       {"wayland", "wayland-0", ":0", true, Status::Granted},
       {"", "wayland-0", "", true, Status::Granted},
       {"wayland", "wayland-0", "", false, Status::Denied},
-      {"x11", "", ":0", false, Status::Granted},  // X11 needs no portal
+      {"x11", "", kDeadDisplay, true, Status::Denied},  // a portal does not stand in for the X server
       {"tty", "", "", true, Status::Denied},
   };
   SessionEnvironment environment;
@@ -99,17 +87,18 @@ TEST(LinuxPermissions, ScreenRecordingOnWaylandWhenTheDesktopOffersAScreenCast) 
   PlatformPermissions::systemBackend()->setScreenCastAvailable(false);
 }
 
-// Remote input lets a remote peer type into this desktop: it needs an input back end and the user's consent.
-TEST(LinuxPermissions, RemoteControlNeedsAnInputBackEndAndTheUsersSwitch) {
+// No permission of the system guards posting input, so sharing never waits for it; a remote peer's
+// input is posted only with an input back end and the user's consent.
+TEST(LinuxPermissions, RemoteControlIsGrantedAndViewersInputNeedsAnInputBackEndAndTheUsersSwitch) {
   PlatformPermissions::setBackend(nullptr);
   const std::shared_ptr<LinuxPermissionsBackend> system = PlatformPermissions::systemBackend();
   for (const bool available : {false, true}) {
     for (const bool enabled : {false, true}) {
       system->setInputBackendAvailable(available);
       system->setRemoteInputEnabledByUser(enabled);
-      const Status expected = available && enabled ? Status::Granted : Status::Denied;
-      EXPECT_EQ(ApplicationPermissions::permissionStatusOf(Target::RemoteControl), expected)
+      EXPECT_EQ(ApplicationPermissions::permissionStatusOf(Target::RemoteControl), Status::Granted)
           << available << enabled;
+      EXPECT_EQ(system->isRemoteInputEnabled(), available && enabled) << available << enabled;
     }
   }
   system->setInputBackendAvailable(false);

@@ -19,6 +19,7 @@
 #include "view_util/FoldersConfig.h"
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
+#include "platform/permissions/LinuxPermissionsBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
 #include "protocol/NetworkMessageType.h"
@@ -26,6 +27,8 @@
 #include "support/LogCapture.h"
 #include "tests/media/media_recorder/RecordingTestSupport.h"
 #include "tests/support/Screenshot.h"
+#include "tests/support/SessionEnvironment.h"
+#include "tests/support/XvfbServer.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "model/Model.h"
 #include "views/meeting_recorder/MeetingRecorder.h"
@@ -34,6 +37,7 @@
 #include "views/room_widget/impl/MeetingRecordingHandler.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/ShareScreenAction.h"
+#include "views/room_widget/impl/Texts.h"
 #include "views/room_widget/impl/WidgetContentGrabber.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
 #include "views/room_widget/impl/recorded_meeting_dialog/RecordedMeetingDialog.h"
@@ -54,6 +58,7 @@ using room_widget_impl::RecordedMeetingDialog;
 using room_widget_impl::RoomWidgetImpl;
 using room_widget_impl::ShareScreenAction;
 using room_widget_impl::WidgetContentGrabber;
+namespace texts = room_widget_impl::texts;
 using room_widget_impl::recorded_meeting_dialog::RoomItemWidget;
 using room_widget_impl::recorded_meeting_dialog::RoomSelectorWidget;
 using view_util_test::nextTurns;
@@ -533,6 +538,11 @@ TEST_F(MeetingRecordingPeerTest, ShareScreenAsksTheSystemAndFollowsTheRoomsShari
     closer.stop();
     EXPECT_EQ(title, QStringLiteral("Screen sharing access denied!")) << c.screenRecording << c.remoteControl;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Screen sharing access denied!\n")));
+    // The system's privacy settings are what is missing.
+    EXPECT_TRUE(text.endsWith(QStringLiteral("To enable screen sharing add or check Quelda application in \"Screen "
+                                             "Recording\" and \"Accessibility\" privacy settings and restart "
+                                             "application.")))
+        << text.toStdString();
     EXPECT_EQ(buttons, QStringList{TrCommon::ok()}) << "the client's Ok, not Qt's";
     EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(made, 0);
@@ -553,6 +563,74 @@ TEST_F(MeetingRecordingPeerTest, ShareScreenAsksTheSystemAndFollowsTheRoomsShari
   ASSERT_TRUE(action->isChecked());
   delete room->screenSharerHolder()->screenSharer();
   EXPECT_FALSE(action->isChecked());
+}
+
+// On this desktop sharing needs what captures the screen (an X server that answers, or a Wayland
+// portal's screen cast), not the user's consent to remote control, and a refusal says which is
+// missing.
+TEST_F(MeetingRecordingPeerTest, ShareScreenNeedsAScreenToCaptureButNotRemoteControl) {
+  XvfbServer server;
+  START_XVFB_OR_SKIP(server, "640x480x24", 0);
+  int made = 0;
+  RoomWidgetSlots::instance().screenSharer = [&](qint64, ViewContext*, QObject* parent) {
+    ++made;
+    return new QObject(parent);
+  };
+  RoomWidgetImpl* room = openRoom();
+  auto* action = dynamic_cast<ShareScreenAction*>(room->actions()->shareScreenAction());
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(waitFor([&] { return action->isEnabled() && action->isVisible(); }));
+
+  PlatformPermissions::setBackend(nullptr);
+  const std::shared_ptr<LinuxPermissionsBackend> system = PlatformPermissions::systemBackend();
+  system->setInputBackendAvailable(true);
+  system->setRemoteInputEnabledByUser(false);
+  system->setScreenCastAvailable(false);
+  const auto restore = qScopeGuard([&] {
+    system->setInputBackendAvailable(false);
+    system->setScreenCastAvailable(std::nullopt);
+  });
+  SessionEnvironment environment;
+
+  const QByteArray live = server.display().toLatin1();
+  struct Case {
+    const char* name;
+    QByteArray sessionType, waylandDisplay, display;
+    QString refusal;  // empty: sharing starts
+  };
+  const QList<Case> cases = {
+      {"x11_control_off", "x11", "", live, {}},
+      {"no_display", "x11", "", "", texts::screenSharingNeedsXServer()},
+      {"x_server_gone", "", "", SessionEnvironment::kDeadDisplay, texts::screenSharingNeedsXServer()},
+      {"wayland_without_portal", "wayland", "wayland-0", live, texts::screenSharingNeedsScreenCastPortal()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    environment.set(c.sessionType, c.waylandDisplay, c.display);
+    QString text;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        writeScreenshot(box, QStringLiteral("share_screen_refused_") + QLatin1String(c.name));
+        box->accept();
+      }
+    });
+    closer.start(0);
+    const int madeBefore = made;
+    action->trigger();
+    closer.stop();
+    if (c.refusal.isEmpty()) {
+      EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+      EXPECT_EQ(made, madeBefore + 1);
+      ASSERT_TRUE(action->isChecked());
+      action->trigger();  // stops again
+    } else {
+      EXPECT_EQ(text, texts::screenSharingAccessDenied() + QLatin1Char('\n') + c.refusal);
+      EXPECT_EQ(made, madeBefore);
+    }
+    EXPECT_FALSE(action->isChecked());
+  }
 }
 
 }  // namespace

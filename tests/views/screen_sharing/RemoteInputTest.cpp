@@ -225,6 +225,25 @@ TEST_F(RemoteInputHandlerTest, NothingIsPostedWithoutPermissionOrWhileDragged) {
   EXPECT_EQ(injector->takeEvents().size(), 2);
 }
 
+// The system may grant posting (as Linux always does) while the user keeps remote control off.
+TEST_F(RemoteInputHandlerTest, WithRemoteControlSwitchedOffNothingIsPostedAndWhatWasHeldGoesUp) {
+  key(Qt::Key_Shift, true, QChar(), Qt::ShiftModifier);
+  mouse(QPoint(10, 10), Qt::LeftButton);
+  ASSERT_EQ(injector->takeEvents().size(), 3);
+
+  permissions->setRemoteInputEnabled(false);
+  LogCapture log;
+  key(Qt::Key_A, true, 'A', Qt::ShiftModifier);
+  mouse(QPoint(20, 20), Qt::NoButton);
+  handler->remoteViewerInputEvent(RemoteViewerWheelEvent(1, -120, 0));
+  EXPECT_EQ(injector->takeEvents(), QStringList({"mouse 2 (210,310) b0", "key 56 up"}));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Remote control is switched off on this desktop."));
+
+  permissions->setRemoteInputEnabled(true);
+  key(Qt::Key_Shift, true, QChar(), Qt::ShiftModifier);
+  EXPECT_EQ(injector->takeEvents(), QStringList({"key 56 down"}));
+}
+
 TEST_F(RemoteInputHandlerTest, StoppingSharingReleasesEverythingHeld) {
   key(Qt::Key_Shift, true, QChar(), Qt::ShiftModifier);
   key(Qt::Key_A, true, 'A', Qt::ShiftModifier);

@@ -156,21 +156,21 @@ TEST_F(ScreenSharingOptionsPageTest, LoadResetAndSave) {
   EXPECT_EQ(stored().m_cursorHighlightSpotColor, QColor(255, 255, 0, 0));
 }
 
-TEST_F(ScreenSharingOptionsPageTest, TheRemoteControlSwitchGrantsPostingOnlyWithAnInputBackEnd) {
+TEST_F(ScreenSharingOptionsPageTest, TheRemoteControlSwitchEnablesRemoteInputOnlyWithAnInputBackEnd) {
   auto system = PlatformPermissions::systemBackend();
   system->setInputBackendAvailable(true);
   ScreenSharingOptionsPage* page = openPage();
   EXPECT_FALSE(page->remoteControlCheckBox()->isChecked());
-  EXPECT_FALSE(system->preflightPostEventAccess());
+  EXPECT_FALSE(system->isRemoteInputEnabled());
 
   page->remoteControlCheckBox()->setChecked(true);
   page->save();
   settle();
   EXPECT_TRUE(stored().m_isRemoteControlAllowed);
-  EXPECT_TRUE(system->preflightPostEventAccess());
+  EXPECT_TRUE(system->isRemoteInputEnabled());
 
   system->setInputBackendAvailable(false);
-  EXPECT_FALSE(system->preflightPostEventAccess());
+  EXPECT_FALSE(system->isRemoteInputEnabled());
 }
 
 TEST_F(ScreenSharingOptionsPageTest, HueSliderAndPreview) {

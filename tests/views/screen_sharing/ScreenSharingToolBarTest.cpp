@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "ScreenSharingControlFixture.h"
 #include "ShownText.h"
 #include "look/DpiInfo.h"
+#include "platform/permissions/LinuxPermissionsBackend.h"
 #include "views/screen_capture/impl/picker_dialog/FrameView.h"
 #include "views/screen_capture/impl/picker_dialog/PreviewWidget.h"
 #include "views/screen_capture/impl/picker_dialog/PreviewsWidget.h"
@@ -24,6 +26,7 @@
 #include "views/screen_sharing_gui/impl/ScreenSharingActions.h"
 #include "views/screen_sharing_gui/impl/StartupWidget.h"
 #include "views/screen_sharing_gui/impl/ToolBar.h"
+#include "views/screen_sharing_gui/impl/config/ScreenSharingConfig.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 
@@ -36,6 +39,7 @@ using screen_sharing_control_fixture::ScreenSharingControlFixture;
 using screen_sharing_gui_impl::DpiChangeNotifier;
 using screen_sharing_gui_impl::RemoteControlContextMenu;
 using screen_sharing_gui_impl::ScreenCaptureFrameActions;
+using screen_sharing_gui_impl::ScreenSharingConfig;
 using screen_sharing_gui_impl::ToolBar;
 using screen_sharing_gui_impl::ToolBarButton;
 
@@ -195,6 +199,64 @@ TEST_F(ScreenSharingToolBarTest, GivingRemoteControlDependsOnHowManyWatch) {
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
   menu->close();
+}
+
+// The screen is shared whatever the switch in the options; the switch decides whether a viewer
+// may be given control, and takes it from one who holds it when it goes off.
+TEST_F(ScreenSharingToolBarTest, RemoteControlIsOfferedOnlyWhileTheUserLetsViewersControlThisDesktop) {
+  ScreenSharingConfig::registerInApplicationConfig();
+  PlatformPermissions::setBackend(nullptr);
+  const std::shared_ptr<LinuxPermissionsBackend> system = PlatformPermissions::systemBackend();
+  system->setInputBackendAvailable(true);
+  const auto restore = qScopeGuard([&] {
+    system->setInputBackendAvailable(false);
+    system->setRemoteInputEnabledByUser(false);
+  });
+  const auto allowViewersToControl = [](bool allowed) {
+    ScreenSharingConfig config = ScreenSharingConfig::getFrom(ApplicationConfig::global());
+    config.m_isRemoteControlAllowed = allowed;
+    config.saveTo(ApplicationConfig::global());
+    settle();
+  };
+  QAction* give = actions()->m_enableRemoteControlAction;
+  MButton* startButton = m_control->startupWidget()->buttons().at(2);
+  const auto toolBarButton = [&] {
+    for (ToolBarButton* button : m_control->toolBar()->findChildren<ToolBarButton*>())
+      if (button->action() == give) return button;
+    return static_cast<ToolBarButton*>(nullptr);
+  };
+  m_control->show();
+  m_needs.setViewer(7, "Vera");
+  allowViewersToControl(true);
+  ASSERT_NE(toolBarButton(), nullptr);
+  EXPECT_FALSE(startButton->isHidden());
+  EXPECT_FALSE(toolBarButton()->isHidden());
+  give->trigger();
+  ASSERT_EQ(m_control->remoteControlViewerUserId(), 7);
+
+  allowViewersToControl(false);
+  EXPECT_EQ(m_control->remoteControlViewerUserId(), -1);
+  EXPECT_FALSE(give->isChecked());
+  EXPECT_TRUE(startButton->isHidden());
+  EXPECT_TRUE(toolBarButton()->isHidden());
+  writeScreenshot(m_control->toolBar(), "remote_control_switched_off");
+  give->trigger();
+  EXPECT_EQ(m_control->remoteControlViewerUserId(), -1);
+  EXPECT_EQ(m_needs.calls, QStringList({"7 on", "7 off"}));
+
+  allowViewersToControl(true);
+  EXPECT_FALSE(startButton->isHidden());
+  EXPECT_FALSE(toolBarButton()->isHidden());
+
+  // A shared window is never offered for remote control, whichever way the switch goes.
+  m_control->setScreenSharingEnabled(false);
+  openWindow();
+  m_control->startCapturingTarget(ScreenCaptureTarget(quint64(5)));
+  ASSERT_NE(m_control->detachedToolBar(), nullptr);
+  allowViewersToControl(false);
+  allowViewersToControl(true);
+  for (ToolBarButton* button : m_control->detachedToolBar()->findChildren<ToolBarButton*>())
+    EXPECT_FALSE(button->action() == give && !button->isHidden());
 }
 
 TEST_F(ScreenSharingToolBarTest, TheTitleShowsHolderRoomAndSharedSize) {

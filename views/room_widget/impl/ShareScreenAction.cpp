@@ -8,6 +8,8 @@
 #include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
 #include "look/Glyphs.h"
 #include "model/Model.h"
+#include "platform/permissions/PermissionsBackend.h"
+#include "platform/permissions/PlatformPermissions.h"
 #include "view_util/ViewContext.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/Texts.h"
@@ -23,11 +25,37 @@ ShareScreenAction::ShareScreenAction(RoomWidgetImpl* roomWidget, QObject* parent
   connect(roomWidget, &RoomWidgetImpl::screenSharingToggled, this, &QAction::setChecked);
 }
 
-bool ShareScreenAction::isScreenCaptureAllowed() {
-  return ApplicationPermissions::permissionStatusOf(ApplicationPermissionTarget::ScreenRecording) ==
-             ApplicationPermissionStatus::Granted &&
-         ApplicationPermissions::permissionStatusOf(ApplicationPermissionTarget::RemoteControl) ==
-             ApplicationPermissionStatus::Granted;
+namespace {
+
+bool isGranted(ApplicationPermissionTarget target) {
+  return ApplicationPermissions::permissionStatusOf(target) == ApplicationPermissionStatus::Granted;
+}
+
+const QString& screenCaptureDenialExplanation(ScreenCaptureDenial denial) {
+  switch (denial) {
+    case ScreenCaptureDenial::NoXServer:
+      return texts::screenSharingNeedsXServer();
+    case ScreenCaptureDenial::NoScreenCastPortal:
+      return texts::screenSharingNeedsScreenCastPortal();
+    case ScreenCaptureDenial::None:
+    case ScreenCaptureDenial::NotPermitted:
+      break;
+  }
+  return texts::screenSharingAccessExplanation();
+}
+
+}  // namespace
+
+std::optional<QString> ShareScreenAction::screenSharingRefusal() {
+  const bool screenRecording = isGranted(ApplicationPermissionTarget::ScreenRecording);
+  const bool remoteControl = isGranted(ApplicationPermissionTarget::RemoteControl);
+  if (!screenRecording) {
+    return screenCaptureDenialExplanation(PlatformPermissions::backend()->screenCaptureDenial());
+  }
+  if (!remoteControl) {
+    return texts::screenSharingAccessExplanation();
+  }
+  return std::nullopt;
 }
 
 void ShareScreenAction::onTriggered() {
@@ -35,14 +63,14 @@ void ShareScreenAction::onTriggered() {
     m_roomWidget->toggleScreenSharing();
     return;
   }
-  if (isScreenCaptureAllowed()) {
+  const std::optional<QString> refusal = screenSharingRefusal();
+  if (!refusal) {
     m_roomWidget->toggleScreenSharing();
     return;
   }
   setChecked(false);
   QMessageBox box(QMessageBox::Warning, texts::screenSharingAccessDenied(),
-                  texts::screenSharingAccessDenied() + QLatin1Char('\n') + texts::screenSharingAccessExplanation(),
-                  QMessageBox::Ok);
+                  texts::screenSharingAccessDenied() + QLatin1Char('\n') + *refusal, QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setText(TrCommon::ok());
   box.exec();
 }

@@ -1,8 +1,12 @@
 #pragma once
 // The room's checkable "Share Screen" action: starts and stops sharing the user's screen in the
 // room. Starting asks the system first whether the application may record the screen and take
-// remote control, and explains how to allow them when it may not. The check mark follows the
+// remote control, and says what keeps it from sharing when it may not. The check mark follows the
 // room's running sharing.
+#include <QString>
+
+#include <optional>
+
 #include "view_util/InteractiveAction.h"
 
 namespace room_widget_impl {
@@ -16,7 +20,8 @@ class ShareScreenAction : public InteractiveAction {
   void onTriggered() override;
 
  private:
-  static bool isScreenCaptureAllowed();
+  // Nothing when sharing may start; otherwise the explanation of what is missing.
+  static std::optional<QString> screenSharingRefusal();
 
   RoomWidgetImpl* m_roomWidget;
 };

@@ -152,29 +152,97 @@ const QString& screenSharingAccessDenied() {
 }
 
 const QString& screenSharingAccessExplanation() {
-  static const Tr tr({.de = "Um den Bildschirm zu teilen, melden Sie sich in einer X11-Sitzung an (unter Wayland "
-                            "dürfen Anwendungen den Bildschirm weder aufnehmen noch fernsteuern) und starten Sie "
-                            "die Anwendung neu.",
-                      .en = "To enable screen sharing log in to an X11 desktop session (on Wayland applications may "
-                            "neither record the screen nor take remote control) and restart application.",
-                      .es = "Para compartir la pantalla inicie una sesión de escritorio X11 (en Wayland las "
-                            "aplicaciones no pueden grabar la pantalla ni controlarla a distancia) y reinicie la "
+  static const Tr tr({.de = "Um die Bildschirmfreigabe zu aktivieren, fügen Sie die Anwendung Quelda in den "
+                            "Datenschutzeinstellungen \"Bildschirmaufnahme\" und \"Bedienungshilfen\" hinzu oder "
+                            "aktivieren Sie sie dort, und starten Sie die Anwendung neu.",
+                      .en = "To enable screen sharing add or check Quelda application in \"Screen Recording\" and "
+                            "\"Accessibility\" privacy settings and restart application.",
+                      .es = "Para activar la compartición de pantalla, añada o marque la aplicación Quelda en los "
+                            "ajustes de privacidad \"Grabación de pantalla\" y \"Accesibilidad\" y reinicie la "
                             "aplicación.",
-                      .fr = "Pour partager l'écran, ouvrez une session de bureau X11 (sous Wayland, les "
-                            "applications ne peuvent ni enregistrer l'écran ni le contrôler à distance) et "
+                      .fr = "Pour activer le partage d'écran, ajoutez ou cochez l'application Quelda dans les "
+                            "réglages de confidentialité \"Enregistrement de l'écran\" et \"Accessibilité\", puis "
                             "redémarrez l'application.",
-                      .hu = "A képernyő megosztásához jelentkezzen be X11 asztali munkamenetbe (Waylanden az "
-                            "alkalmazások nem rögzíthetik és nem vezérelhetik távolról a képernyőt), majd indítsa "
-                            "újra az alkalmazást.",
-                      .ro = "Pentru a partaja ecranul, autentificați-vă într-o sesiune X11 (sub Wayland aplicațiile "
-                            "nu pot înregistra ecranul și nici controla de la distanță) și reporniți aplicația.",
-                      .ru = "Чтобы показывать экран, войдите в сеанс рабочего стола X11 (в Wayland приложения не "
-                            "могут записывать экран и управлять им удалённо) и перезапустите приложение.",
-                      .tr = "Ekran paylaşımı için bir X11 masaüstü oturumuna giriş yapın (Wayland'de uygulamalar "
-                            "ekranı kaydedemez ve uzaktan denetleyemez) ve uygulamayı yeniden başlatın.",
-                      .uk = "Щоб показувати екран, увійдіть у сеанс робочого столу X11 (у Wayland застосунки не "
-                            "можуть записувати екран і керувати ним віддалено) і перезапустіть застосунок.",
-                      .zh = "要共享屏幕，请登录 X11 桌面会话（在 Wayland 下应用程序无法录制屏幕或远程控制），然后重新启动应用程序。"});
+                      .hu = "A képernyőmegosztás engedélyezéséhez adja hozzá vagy jelölje be a Quelda alkalmazást a "
+                            "\"Képernyőfelvétel\" és a \"Kisegítő lehetőségek\" adatvédelmi beállításokban, majd "
+                            "indítsa újra az alkalmazást.",
+                      .ro = "Pentru a activa partajarea ecranului, adăugați sau bifați aplicația Quelda în setările "
+                            "de confidențialitate \"Înregistrare ecran\" și \"Accesibilitate\" și reporniți "
+                            "aplicația.",
+                      .ru = "Чтобы включить показ экрана, добавьте приложение Quelda или отметьте его в разделах "
+                            "\"Запись экрана\" и \"Универсальный доступ\" настроек конфиденциальности и "
+                            "перезапустите приложение.",
+                      .tr = "Ekran paylaşımını etkinleştirmek için Quelda uygulamasını \"Ekran Kaydı\" ve "
+                            "\"Erişilebilirlik\" gizlilik ayarlarına ekleyin veya orada işaretleyin ve uygulamayı "
+                            "yeniden başlatın.",
+                      .uk = "Щоб увімкнути показ екрана, додайте застосунок Quelda або позначте його в розділах "
+                            "\"Запис екрана\" та \"Універсальний доступ\" налаштувань конфіденційності й "
+                            "перезапустіть застосунок.",
+                      .zh = "要启用屏幕共享，请在\"屏幕录制\"和\"辅助功能\"隐私设置中添加或勾选 Quelda 应用程序，"
+                            "然后重新启动应用程序。"});
+  return tr.text();
+}
+
+const QString& screenSharingNeedsXServer() {
+  static const Tr tr({.de = "Für die Bildschirmfreigabe ist kein X-Server erreichbar: Die Anzeige (DISPLAY) ist nicht "
+                            "gesetzt oder antwortet nicht. Starten Sie die Anwendung in Ihrer Desktop-Sitzung und "
+                            "versuchen Sie es erneut.",
+                      .en = "No X server can be reached to share the screen: the display (DISPLAY) is not set or "
+                            "does not answer. Start the application in your desktop session and try again.",
+                      .es = "No se puede acceder a ningún servidor X para compartir la pantalla: la pantalla "
+                            "(DISPLAY) no está definida o no responde. Inicie la aplicación en su sesión de "
+                            "escritorio e inténtelo de nuevo.",
+                      .fr = "Aucun serveur X n'est joignable pour partager l'écran : l'affichage (DISPLAY) n'est "
+                            "pas défini ou ne répond pas. Lancez l'application dans votre session de bureau et "
+                            "réessayez.",
+                      .hu = "A képernyő megosztásához nem érhető el X-kiszolgáló: a kijelző (DISPLAY) nincs "
+                            "beállítva, vagy nem válaszol. Indítsa el az alkalmazást az asztali munkamenetében, és "
+                            "próbálja újra.",
+                      .ro = "Niciun server X nu poate fi accesat pentru partajarea ecranului: afișajul (DISPLAY) nu "
+                            "este setat sau nu răspunde. Porniți aplicația în sesiunea dvs. de desktop și încercați "
+                            "din nou.",
+                      .ru = "Для показа экрана недоступен X-сервер: дисплей (DISPLAY) не задан или не отвечает. "
+                            "Запустите приложение в своём сеансе рабочего стола и повторите попытку.",
+                      .tr = "Ekranı paylaşmak için hiçbir X sunucusuna ulaşılamıyor: ekran (DISPLAY) ayarlanmamış "
+                            "veya yanıt vermiyor. Uygulamayı masaüstü oturumunuzda başlatıp yeniden deneyin.",
+                      .uk = "Для показу екрана недоступний X-сервер: дисплей (DISPLAY) не задано або він не "
+                            "відповідає. Запустіть застосунок у своєму сеансі робочого столу й спробуйте ще раз.",
+                      .zh = "无法连接到用于共享屏幕的 X 服务器：未设置显示（DISPLAY）或显示没有响应。"
+                            "请在您的桌面会话中启动应用程序，然后重试。"});
+  return tr.text();
+}
+
+const QString& screenSharingNeedsScreenCastPortal() {
+  static const Tr tr({.de = "Dieser Wayland-Desktop lässt keine Anwendung den Bildschirm teilen: Er bietet kein Portal "
+                            "für Bildschirmübertragungen. Installieren Sie xdg-desktop-portal mit dem Backend Ihres "
+                            "Desktops oder melden Sie sich in einer X11-Sitzung an, und starten Sie die Anwendung neu.",
+                      .en = "This Wayland desktop lets no application share the screen: it offers no screen cast "
+                            "portal. Install xdg-desktop-portal with the back end of your desktop, or log in to an "
+                            "X11 session, and restart the application.",
+                      .es = "Este escritorio Wayland no permite a ninguna aplicación compartir la pantalla: no "
+                            "ofrece ningún portal de transmisión de pantalla. Instale xdg-desktop-portal con el "
+                            "componente de su escritorio o inicie una sesión X11, y reinicie la aplicación.",
+                      .fr = "Ce bureau Wayland ne permet à aucune application de partager l'écran : il n'offre "
+                            "aucun portail de diffusion d'écran. Installez xdg-desktop-portal avec le module de "
+                            "votre bureau ou ouvrez une session X11, puis redémarrez l'application.",
+                      .hu = "Ez a Wayland-asztal egyetlen alkalmazásnak sem engedi a képernyő megosztását: nem kínál "
+                            "képernyő-közvetítési portált. Telepítse az xdg-desktop-portal csomagot az asztalának "
+                            "megfelelő háttérprogrammal, vagy jelentkezzen be X11-munkamenetbe, majd indítsa újra az "
+                            "alkalmazást.",
+                      .ro = "Acest desktop Wayland nu permite niciunei aplicații să partajeze ecranul: nu oferă "
+                            "niciun portal de difuzare a ecranului. Instalați xdg-desktop-portal cu componenta "
+                            "desktopului dvs. sau autentificați-vă într-o sesiune X11 și reporniți aplicația.",
+                      .ru = "Этот рабочий стол Wayland не позволяет приложениям показывать экран: в нём нет портала "
+                            "трансляции экрана. Установите xdg-desktop-portal с модулем для своего рабочего стола "
+                            "или войдите в сеанс X11 и перезапустите приложение.",
+                      .tr = "Bu Wayland masaüstü hiçbir uygulamanın ekranı paylaşmasına izin vermiyor: ekran yayını "
+                            "portalı sunmuyor. Masaüstünüzün arka ucuyla birlikte xdg-desktop-portal paketini kurun "
+                            "veya bir X11 oturumunda oturum açın ve uygulamayı yeniden başlatın.",
+                      .uk = "Цей робочий стіл Wayland не дозволяє застосункам показувати екран: у ньому немає "
+                            "порталу трансляції екрана. Установіть xdg-desktop-portal з модулем для свого робочого "
+                            "столу або увійдіть у сеанс X11 і перезапустіть застосунок.",
+                      .zh = "此 Wayland 桌面不允许任何应用程序共享屏幕：它没有提供屏幕投射门户。"
+                            "请安装 xdg-desktop-portal 及适用于您桌面的后端，或登录 X11 会话，然后重新启动应用程序。"});
   return tr.text();
 }
 

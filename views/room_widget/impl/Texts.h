@@ -24,8 +24,12 @@ namespace room_widget_impl::texts {
 // Screen sharing and recorded meetings.
 const QString& shareScreen();
 const QString& screenSharingAccessDenied();
-// The second line of the access warning: how to get the access on this system.
+// The second line of the access warning, by what keeps the screen from being shared: the
+// application is missing from the system's privacy settings, no X server answers, or a Wayland
+// desktop has no screen cast portal.
 const QString& screenSharingAccessExplanation();
+const QString& screenSharingNeedsXServer();
+const QString& screenSharingNeedsScreenCastPortal();
 // %1 is the room's display name.
 const QString& recordedInRoom();
 const QString& meetingWasRecordedToFile();

@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "config/ApplicationConfig.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/Glyphs.h"
+#include "platform/permissions/PermissionsBackend.h"
+#include "platform/permissions/PlatformPermissions.h"
 #include "views/screen_capture/ScreenCaptureTargetPickerDialog.h"
 #include "views/screen_sharing_gui/ScreenSharingControlNeeds.h"
 #include "views/screen_sharing_gui/impl/Msg.h"
@@ -56,10 +59,24 @@ EnableRemoteControlAction::EnableRemoteControlAction(ScreenSharingControlImpl* c
   setCheckable(true);
   connect(this, &QAction::toggled, this, &EnableRemoteControlAction::adjust);
   adjust();
+  followRemoteInputSwitch();
+  // Queued: the options' own listener hands the switch down to the platform first.
+  if (ApplicationConfig::hasGlobal()) {
+    connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this,
+            &EnableRemoteControlAction::followRemoteInputSwitch, Qt::QueuedConnection);
+  }
 }
 
 void EnableRemoteControlAction::adjust() {
   setText(isChecked() ? Msg::disable_remote_control() : Msg::give_remote_control());
+}
+
+void EnableRemoteControlAction::followRemoteInputSwitch() {
+  const bool switchedOn = PlatformPermissions::backend()->isRemoteInputEnabled();
+  setVisible(switchedOn);
+  if (!switchedOn && isChecked()) {
+    m_control->setRemoteControlEnabledForViewer(-1);
+  }
 }
 
 void EnableRemoteControlAction::onTriggered() {
@@ -68,6 +85,9 @@ void EnableRemoteControlAction::onTriggered() {
   if (m_control->remoteControlViewerUserId() != -1) {
     m_control->setRemoteControlEnabledForViewer(-1);
     return;
+  }
+  if (!PlatformPermissions::backend()->isRemoteInputEnabled()) {
+    return;  // a hidden action still triggers when asked to
   }
   const QList<ScreenViewerUser> viewers = m_control->needs()->screenViewerUsers();
   if (viewers.size() == 1) {

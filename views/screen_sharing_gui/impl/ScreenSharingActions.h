@@ -55,6 +55,9 @@ class EnableRemoteControlAction : public ScreenSharingAction {
 
  private:
   void adjust();
+  // Offered only while this desktop posts a viewer's input, which the user switches on in the
+  // options; switched off, a viewer who holds control loses it.
+  void followRemoteInputSwitch();
 };
 
 class PictureQualityAction : public ScreenSharingAction {

@@ -107,6 +107,8 @@ ToolBar::ToolBar(ScreenSharingControlImpl* control, bool detached, QWidget* pare
   };
   connect(control, &ScreenSharingControl::screenSharingEnabledChanged, this, restyle);
   connect(actions->m_enableRemoteControlAction, &QAction::toggled, this, restyle);
+  // After the button's own following of its action, which knows nothing of the target.
+  connect(actions->m_enableRemoteControlAction, &QAction::changed, this, &ToolBar::adjustControls);
   connect(DpiChangeNotifier::instance(this), &DpiChangeNotifier::changed, this, &ToolBar::onDpiChanged);
 }
 
@@ -119,8 +121,10 @@ void ToolBar::onDpiChanged() {
 
 void ToolBar::adjustControls() {
   const ScreenCaptureTarget::Type type = m_control->captureTarget().type();
-  // Remote control is offered for a screen or a rectangle, never for a window.
-  m_remoteControlButton->setVisible(type == ScreenCaptureTarget::ScreenSubRect || type == ScreenCaptureTarget::Screen);
+  // Remote control is offered for a screen or a rectangle, never for a window, and only while its
+  // action is.
+  m_remoteControlButton->setVisible((type == ScreenCaptureTarget::ScreenSubRect || type == ScreenCaptureTarget::Screen) &&
+                                    m_control->actions()->m_enableRemoteControlAction->isVisible());
   m_maximizeRestoreButton->setVisible(type == ScreenCaptureTarget::ScreenSubRect);
 }
 
