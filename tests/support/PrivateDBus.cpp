@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "SealedEnvironment.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ QString PrivateBusDaemon::socketPath() const {
 
 void PrivateDBus::SetUp() {
   // Nothing reaches the machine's buses, whether or not the private one starts.
-  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/quelda-test-no-system-bus");
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quelda-test-no-session-bus");
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", sealed_environment::kNoSystemBus);
+  qputenv("DBUS_SESSION_BUS_ADDRESS", sealed_environment::kNoSessionBus);
   if (!m_daemon.start(&missingReason)) return;
   address = m_daemon.address();
   qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
