@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the client and the tests need, when missing.
+#   bash scripts/install-deps.sh           what the build and the client need
+#   bash scripts/install-deps.sh --tests   and what only the test run needs besides
 set -euo pipefail
 
 PACKAGES=(
@@ -26,6 +28,16 @@ PACKAGES=(
   ca-certificates openssl
   locales
 )
+
+# The desktop services of a contributor's machine, which the tests must never reach or start
+# (their private bus, runtime folder and display are their own): installed here too, so that a
+# test that reaches them fails on CI as it would on a desktop.
+TEST_PACKAGES=(
+  xdg-desktop-portal xdg-desktop-portal-gtk gnome-keyring at-spi2-core
+)
+if [[ "${1:-}" == "--tests" ]]; then
+  PACKAGES+=("${TEST_PACKAGES[@]}")
+fi
 
 SUDO=""
 if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi

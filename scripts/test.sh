@@ -7,6 +7,7 @@ set -euo pipefail
 # client's build keeps the default.
 export QUELDA_PRESET="${QUELDA_PRESET:-ci}"
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+bash "$ROOT/scripts/install-deps.sh" --tests
 bash "$ROOT/scripts/build.sh"
 cd "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,7 @@
 #include "DesktopRun.h"
 
 #include "ChildOnlyCases.h"
+#include "SealedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,17 @@ QProcessEnvironment desktopEnvironment(const QString& display) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   // A plain X11 session: no desktop environment whose platform theme would choose fonts and style.
   for (const char* name : {"FONTCONFIG_FILE", "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
-                           "QT_STYLE_OVERRIDE", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY",
+                           "QT_STYLE_OVERRIDE", "DISPLAY", "WAYLAND_DISPLAY",
                            "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
                            "GNOME_DESKTOP_SESSION_ID"}) {
     environment.remove(QString::fromLatin1(name));
   }
   environment.insert(QString::fromLatin1(kDesktopChildVariable), QStringLiteral("1"));
+  // No session bus, rather than none named: without an address, and with dbus-launch installed,
+  // the bus library would start a bus of its own for the X display, one that starts the machine's
+  // desktop services on demand.
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                     QString::fromLatin1(sealed_environment::kNoSessionBus));
   if (display.isEmpty()) {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   } else {

@@ -11,50 +11,53 @@
 // so that without dbus-daemon it fails under CI and is skipped, with the reason, elsewhere.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
+
+// A dbus-daemon of its own configuration, stopped with the object. It reads nothing of the
+// machine's bus configuration: it listens in a folder of its own and starts on demand only the
+// services whose files lie in serviceDir() (none unless a test puts one there), so that a call to
+// a desktop service (a portal, a keyring, the accessibility bus) never starts the machine's
+// program for it, which would then hold the name for the rest of the run.
+class PrivateBusDaemon {
+ public:
+  PrivateBusDaemon() = default;
+  PrivateBusDaemon(const PrivateBusDaemon&) = delete;
+  PrivateBusDaemon& operator=(const PrivateBusDaemon&) = delete;
+  ~PrivateBusDaemon() { stop(); }
+
+  // False with the reason when no daemon runs.
+  bool start(QString* why);
+  void stop();
+
+  // As clients connect to it ("unix:path=...,guid=..."); empty while none runs.
+  const QString& address() const { return m_address; }
+  // The file of the bus's socket.
+  QString socketPath() const;
+  // The only folder the bus starts services from.
+  QString serviceDir() const { return m_dir.filePath(QStringLiteral("services")); }
+
+ private:
+  // No spaces or commas in the path: the bus address lists its parts separated by commas.
+  QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/quelda-bus-XXXXXX")};
+  QProcess m_daemon;
+  QString m_address;
+};
 
 class PrivateDBus : public ::testing::Environment {
  public:
   static inline QString address;
   static inline QString missingReason;
 
-  void SetUp() override {
-    // Nothing reaches the machine's buses, whether or not the private one starts.
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/quelda-test-no-system-bus");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quelda-test-no-session-bus");
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) {
-      missingReason = QStringLiteral("dbus-daemon is not installed (Debian package dbus-daemon)");
-      return;
-    }
-    m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    if (!m_daemon.waitForStarted(5000)) {
-      missingReason = QStringLiteral("dbus-daemon does not start: ") + m_daemon.errorString();
-      return;
-    }
-    QByteArray line;
-    while (!line.contains('\n') && m_daemon.waitForReadyRead(5000)) line += m_daemon.readAllStandardOutput();
-    address = QString::fromUtf8(line).trimmed();
-    if (address.isEmpty()) {
-      missingReason = QStringLiteral("dbus-daemon printed no address: ") +
-                      QString::fromLocal8Bit(m_daemon.readAllStandardError());
-      return;
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address.toUtf8());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
-  }
-
-  void TearDown() override {
-    m_daemon.kill();
-    m_daemon.waitForFinished(5000);
-  }
+  void SetUp() override;
+  void TearDown() override;
 
   static bool isRunning() { return !address.isEmpty(); }
   // Under CI a missing bus is a failure: the install script provides dbus-daemon.
   static bool isRequired() { return qEnvironmentVariableIsSet("CI"); }
 
  private:
-  QProcess m_daemon;
+  PrivateBusDaemon m_daemon;
 };

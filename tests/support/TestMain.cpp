@@ -1,5 +1,6 @@
 // The main of every test executable: a Qt application object for signals and event loops,
-// and a throw-away home so that no test reads or writes the user's settings or files.
+// a throw-away home so that no test reads or writes the user's settings or files, and an
+// environment sealed off from the user's desktop services (SealedEnvironment.h).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "ChildOnlyCases.h"
+#include "SealedEnvironment.h"
 
 #ifdef QUELDA_TEST_GUI
 #include <QApplication>
@@ -142,6 +144,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString homeDir = inheritedHome.isEmpty() ? home.path() : inheritedHome;
+  // A child inherits the seal from its parent, with what its parent's test chose for it on top (an
+  // X server of the test's own, say).
+  if (inheritedHome.isEmpty()) sealed_environment::sealFromDesktop(homeDir);
   qputenv("QUELDA_TEST_HOME", homeDir.toUtf8());
   const QByteArray homePath = homeDir.toUtf8();
   qputenv("HOME", homePath);

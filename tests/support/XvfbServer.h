@@ -22,9 +22,9 @@ class XvfbServer {
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer() { stop(); }
 
-  // `screen` as Xvfb takes it ("1920x1080x24"), at `dpi` dots per inch (Xvfb's own when 0).
-  // False with the reason when no server runs.
-  bool start(const QString& screen, QString* why, int dpi = 0) {
+  // `screen` as Xvfb takes it ("1920x1080x24"), at `dpi` dots per inch (Xvfb's own when 0), with
+  // further `options` of the X server. False with the reason when no server runs.
+  bool start(const QString& screen, QString* why, int dpi = 0, const QStringList& options = {}) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) {
       *why = QStringLiteral("Xvfb is missing (Debian package xvfb): run scripts/install-deps.sh");
@@ -38,6 +38,7 @@ class XvfbServer {
                           QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
                           QStringLiteral("-noreset")};
     if (dpi > 0) arguments << QStringLiteral("-dpi") << QString::number(dpi);
+    arguments << options;
     m_server.setProcessChannelMode(QProcess::SeparateChannels);
     m_server.start(xvfb, arguments);
     if (!m_server.waitForStarted(kStartMillis)) {
@@ -72,6 +73,8 @@ class XvfbServer {
   bool isRunning() const { return !m_display.isEmpty(); }
   // ":70", the DISPLAY of its clients.
   const QString& display() const { return m_display; }
+  // After stop(), all that the server wrote to its error output (its audit trail, say).
+  QString errorOutput() { return QString::fromLocal8Bit(m_server.readAllStandardError()); }
 
   // Under CI the server must run: the install script provides Xvfb.
   static bool isRequired() { return qEnvironmentVariableIsSet("CI"); }
