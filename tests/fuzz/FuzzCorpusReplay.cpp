@@ -70,7 +70,7 @@ void replay(const QString& corpusDir, const QString& target, QString (*check)(co
       slowest = name;
     }
     EXPECT_LE(seconds, fuzz_limits::kMaxReplayProcessorSecondsPerInput)
-        << target.toStdString() << "/" << name.toStdString() << " took " << seconds
+        << target.toStdString() << "/" << name.toStdString() << " took " << QString::number(seconds, 'f', 3).toStdString()
         << " s of processor time, over the fuzzer's limit for one input";
     EXPECT_TRUE(error.isEmpty()) << target.toStdString() << "/" << name.toStdString() << ": " << error.toStdString();
     EXPECT_TRUE(opened.empty()) << target.toStdString() << "/" << name.toStdString() << " opened " << joined(opened);
