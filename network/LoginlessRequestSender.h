@@ -55,7 +55,7 @@ class LoginlessRequestSender : public QObject {
   void onTcpConnectionError(const TcpConnectionError& error);
   void onServerCertificateRefused(const ServerCertificateRefusal& refusal);
   void onConnectedToServer();
-  void handleIncomingNetworkMessageWithDelete(NetworkMessage* message);
+  void handleIncomingNetworkMessage(const NetworkMessage* message);
 
  private:
   void handle(const HandshakeResponse& response);

@@ -52,15 +52,15 @@ if [[ "$target" == "emoticon_text" ]]; then max_len=4096; fi
 LIMITS+=(-max_len="$max_len")
 
 bash "$ROOT/scripts/install-deps.sh"
-# The text parsers' targets compile the code under test into themselves beside its component's
-# library, which needs one object per source (no unity batches). CMake lists the sources when it
-# runs: it runs again when a source file was added, removed or renamed (as in scripts/build.sh).
+# The fuzz tree builds every library with the fuzzer's coverage and the sanitizers (the top
+# CMakeLists.txt). CMake lists the sources when it runs: it runs again when a source file was
+# added, removed or renamed (as in scripts/build.sh), or when this script configures otherwise.
 CONFIGURE_STAMP="$FUZZ_DIR/configured.sha256"
-configure_sum="$(source_list_sum)"
+configure_sum="$(sha256sum "${BASH_SOURCE[0]}" | cut -d' ' -f1)-$(source_list_sum)"
 if [[ ! -f "$FUZZ_DIR/build.ninja" || ! -f "$CONFIGURE_STAMP" || "$(cat "$CONFIGURE_STAMP")" != "$configure_sum" ]]; then
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$FUZZ_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g -DNDEBUG" \
-    -DQUELDA_BUILD_FUZZ=ON -DQUELDA_BUILD_TESTS=OFF -DQUELDA_BUILD_BENCH=OFF -DQUELDA_UNITY_BUILD=OFF >/dev/null
+    -DQUELDA_BUILD_FUZZ=ON -DQUELDA_BUILD_TESTS=OFF -DQUELDA_BUILD_BENCH=OFF -DQUELDA_UNITY_BUILD=ON >/dev/null
   echo "$configure_sum" > "$CONFIGURE_STAMP"
 fi
 cmake --build "$FUZZ_DIR" --target "${target}_fuzz" -j "$JOBS"

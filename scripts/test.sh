@@ -11,8 +11,12 @@ bash "$ROOT/scripts/install-deps.sh" --tests
 bash "$ROOT/scripts/build.sh"
 cd "$BUILD_DIR"
 export QT_QPA_PLATFORM=offscreen
-# Crash tests fault on purpose: the sanitizer must leave fatal signals to our own handler.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-handle_segv=0:handle_sigfpe=0:handle_sigbus=0:handle_sigill=0:detect_leaks=0}"
+# Crash tests fault on purpose: the sanitizer must leave fatal signals to our own handler. The
+# sanitizer build checks for leaks when a program ends: one with a frame of ours fails the program.
+# What Qt and the system's libraries keep until the process ends is suppressed by the list in
+# tests/support/lsan-suppressions.txt, which never names our own code.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-handle_segv=0:handle_sigfpe=0:handle_sigbus=0:handle_sigill=0:detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$ROOT/tests/support/lsan-suppressions.txt:print_suppressions=0}"
 # The sanitizer build stops at the first undefined behaviour, so a green run means no report; the
 # stack says where it came from.
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"

@@ -17,9 +17,7 @@ LoginlessRequestSender::LoginlessRequestSender(const Request& request, const Hos
     : QObject(parent),
       m_request(static_cast<Request*>(request.clone())),
       m_serverHostPort(serverHostPort),
-      m_proxySettings(proxySettings) {
-  qRegisterMetaType<NetworkMessage*>("NetworkMessage*");
-}
+      m_proxySettings(proxySettings) {}
 
 LoginlessRequestSender::~LoginlessRequestSender() = default;
 
@@ -45,7 +43,9 @@ void LoginlessRequestSender::restartTcpConnection(const HostPort& hostPort, cons
           &LoginlessRequestSender::onConnectedToServer);
   // Queued: the handler may delete the connection, which must not happen inside its reading pass.
   connect(connection, &network_impl::TcpConnection::incomingNetworkMessageCreated, this,
-          [this](NetworkMessage* message, qint64) { handleIncomingNetworkMessageWithDelete(message); },
+          [this](const std::shared_ptr<const NetworkMessage>& message, qint64) {
+            handleIncomingNetworkMessage(message.get());
+          },
           Qt::QueuedConnection);
   connection->start();
 }
@@ -57,8 +57,7 @@ void LoginlessRequestSender::onConnectedToServer() {
                                  .toByteArray(false));
 }
 
-void LoginlessRequestSender::handleIncomingNetworkMessageWithDelete(NetworkMessage* message) {
-  std::unique_ptr<NetworkMessage> owned(message);
+void LoginlessRequestSender::handleIncomingNetworkMessage(const NetworkMessage* message) {
   if (m_isFinished || !message) return;
   if (message->type() == NetworkMessageType::HandshakeResponse) {
     handle(static_cast<const HandshakeResponse&>(*message));

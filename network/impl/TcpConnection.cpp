@@ -165,7 +165,7 @@ void TcpConnection::resumeReading() {
 }
 
 void TcpConnection::onDataFrame(const DataFrame& frame) {
-  NetworkMessage* message = NetworkMessage::createFromByteArray(frame.data());
+  std::shared_ptr<const NetworkMessage> message(NetworkMessage::createFromByteArray(frame.data()));
   if (!message) {
     qCritical() << "Cannot create NetworkMessage from QByteArray";
     return;

@@ -70,9 +70,10 @@ class TcpConnection : public QObject {
   // The TCP connection is up; the TLS handshake may still run, and writes wait for it.
   void connectedToServer();
   void disconnectedFromServer();
-  // The receiver owns the message. backlogBytes (its inflated size) counts against the receive
-  // backlog, if any, until the receiver releases it.
-  void incomingNetworkMessageCreated(NetworkMessage* message, qint64 backlogBytes);
+  // backlogBytes (the message's inflated size) counts against the receive backlog, if any, until
+  // the receiver releases it. The message is shared so that it is freed with the last copy of the
+  // signal's arguments, also when a queued emission is dropped because its receiver went away.
+  void incomingNetworkMessageCreated(std::shared_ptr<const NetworkMessage> message, qint64 backlogBytes);
   void tcpConnectionError(const TcpConnectionError& error);
   void tcpBytesSent(qint64 bytes);
   void tcpBytesReceived(qint64 bytes);

@@ -36,8 +36,6 @@ TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySe
                                          const QByteArray& pinnedCertificateSha256Fingerprint, QObject* parent)
     : QThread(parent), m_hostPort(hostPort), m_receiveBacklog(std::make_shared<ReceiveBacklog>(MaxUnhandledReceivedBytes)) {
   setObjectName(QStringLiteral("network_impl::TcpConnectionThread"));
-  // The message pointer crosses from the connection's thread; its class is only declared there.
-  qRegisterMetaType<NetworkMessage*>("NetworkMessage*");
   qRegisterMetaType<TcpConnectionError>();
   qRegisterMetaType<ServerCertificateRefusal>();
 
@@ -63,7 +61,7 @@ TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySe
           &TcpConnection::sendToServer);
   connect(this, &TcpConnectionThread::receiveBacklogReleased, m_connection, &TcpConnection::resumeReading);
   connect(m_connection, &TcpConnection::incomingNetworkMessageCreated, this,
-          &TcpConnectionThread::handleIncomingNetworkMessageWithDelete);
+          &TcpConnectionThread::handleIncomingNetworkMessage);
   connect(m_connection, &TcpConnection::tcpConnectionError, this, &TcpConnectionThread::tcpConnectionError);
   connect(m_connection, &TcpConnection::serverCertificateRefused, this,
           &TcpConnectionThread::serverCertificateRefused);
@@ -103,17 +101,17 @@ qint64 TcpConnectionThread::unhandledReceivedBytes() const { return m_receiveBac
 
 bool TcpConnectionThread::isReadingPaused() const { return m_receiveBacklog->isReaderPaused(); }
 
-void TcpConnectionThread::handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 backlogBytes) {
+void TcpConnectionThread::handleIncomingNetworkMessage(const std::shared_ptr<const NetworkMessage>& message,
+                                                       qint64 backlogBytes) {
   // Any message at all is a sign of life.
   m_silenceTimer->start();
   if (message->type() == NetworkMessageType::PingResponse) {
-    handle(*static_cast<PingResponse*>(message));
+    handle(*static_cast<const PingResponse*>(message.get()));
   } else {
     if (isDebugLogged())
       qDebug().noquote() << "Received:" << debugText(*message) << m_hostPort.toString();
     emit incomingNetworkMessage(*message, this);
   }
-  delete message;
   if (m_receiveBacklog->release(backlogBytes)) emit receiveBacklogReleased();
 }
 

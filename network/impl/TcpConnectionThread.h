@@ -79,7 +79,7 @@ class TcpConnectionThread : public QThread {
  private slots:
   void onConnectedToServer();
   void onDisconnectedFromServer();
-  void handleIncomingNetworkMessageWithDelete(NetworkMessage* message, qint64 backlogBytes);
+  void handleIncomingNetworkMessage(const std::shared_ptr<const NetworkMessage>& message, qint64 backlogBytes);
   void sendPingRequestToServer();
   void onPingTimeout();
 

@@ -1,10 +1,12 @@
 #pragma once
 // Replays the saved corpus of a text parser's fuzz target as an ordinary test: every input must
-// pass the target's check, open no file, stay within the fuzzer's input length and leave the
-// process within its memory limit. (The fuzzer's time limit is not checked here: a test never
-// asserts a duration.) Beside the corpus (tests/fuzz/corpus/<target>, what the fuzzer starts from)
-// the inputs of tests/fuzz/regressions/<target> are replayed too: inputs that once failed, and
-// long ones that the fuzzer, which grows its inputs slowly, would spend its time on.
+// pass the target's check, open no file, stay within the fuzzer's input length and time for one
+// input, and leave the process within its memory limit. The time is processor time, which a busy
+// machine does not stretch, against the limit of the fuzz build scaled to the test build
+// (FuzzLimits.h); the slowest input is printed with its time. Beside the corpus
+// (tests/fuzz/corpus/<target>, what the fuzzer starts from) the inputs of
+// tests/fuzz/regressions/<target> are replayed too: inputs that once failed, and long ones that
+// the fuzzer, which grows its inputs slowly, would spend its time on.
 #include <QByteArray>
 #include <QString>
 

@@ -9,22 +9,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 
 #include "FileOpenGuard.h"
+#include "FuzzLimits.h"
 
 namespace {
-
-// The time limit of one input, in processor time: the fuzzer's own limit (-timeout) counts wall
-// time, which a machine busy with other work stretches many times over.
-constexpr double kMaxProcessorSecondsPerInput = 1.0;
-
-double processorSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 // The files the fuzzer writes an input to when it ends one that hangs (from a signal handler,
 // while the guard is armed): named after the kind of end, behind -artifact_prefix ("./" unless
@@ -45,18 +35,6 @@ void allowFuzzerArtifacts(int argc, char** argv) {
 }
 
 }  // namespace
-
-// Qt's documents, fonts and images allocate much and often: the allocator's fill of every new
-// block, a large quarantine of freed ones and the stack kept for every block made the sanitizer,
-// not the code, spend most of an input's time. (ASAN_OPTIONS=malloc_context_size=30 gives back the
-// full allocation stacks when a finding is reproduced.)
-extern "C" const char* __asan_default_options() {
-  return "max_malloc_fill_size=0:quarantine_size_mb=16:malloc_context_size=2";
-}
-
-// Fontconfig's patterns, which Qt's font database keeps when a text first needs a font, look
-// unreachable to the leak checker that runs after every input.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 
 namespace text_fuzz_target {
 
@@ -94,23 +72,27 @@ void initialize(int* argc, char*** argv, Application application, void (*warmUp)
 int runInput(const char* target, const uint8_t* data, size_t size, Check check) {
   const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
   QString error;
-  const double processorSecondsBefore = processorSeconds();
+  const double processorSecondsBefore = fuzz_limits::processorSeconds();
   {
     const fuzz_guard::Armed armed(fuzz_guard::Reaction::Abort);
     error = check(input);
   }
-  const double processorSecondsTaken = processorSeconds() - processorSecondsBefore;
+  const double processorSecondsTaken = fuzz_limits::processorSeconds() - processorSecondsBefore;
+#if !defined(QUELDA_FUZZ_REPLAY)
   // The slowest input so far, each time there is a new one: the figure that says how close a run
-  // came to the limit.
+  // came to the limit. (A replay of saved inputs times them itself, against the limit of its build.)
   static double slowestSeconds = 0;
   if (processorSecondsTaken > slowestSeconds) {
     slowestSeconds = processorSecondsTaken;
     std::fprintf(stderr, "%s: slowest input so far: %.3f s of processor time, %zu bytes\n", target, slowestSeconds,
                  size);
   }
-  if (error.isEmpty() && processorSecondsTaken > kMaxProcessorSecondsPerInput) {
+  if (error.isEmpty() && processorSecondsTaken > fuzz_limits::kMaxProcessorSecondsPerInput) {
     error = QStringLiteral("the input took %1 s of processor time").arg(processorSecondsTaken, 0, 'f', 2);
   }
+#else
+  (void)processorSecondsTaken;
+#endif
   if (!error.isEmpty()) {
     std::fprintf(stderr, "%s: %s\n", target, qPrintable(error));
     std::abort();

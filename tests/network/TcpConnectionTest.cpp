@@ -52,8 +52,8 @@ class Client {
       maxReceiveBuffer = qMax(maxReceiveBuffer, connection.receiveBufferSize());
     });
     QObject::connect(&connection, &TcpConnection::incomingNetworkMessageCreated,
-                     [this](NetworkMessage* message, qint64 size) {
-                       messages.emplace_back(message);
+                     [this](const std::shared_ptr<const NetworkMessage>& message, qint64 size) {
+                       messages.push_back(message);
                        messageSizes.append(size);
                      });
   }
@@ -78,7 +78,7 @@ class Client {
   qint64 bytesSent = 0;
   qint64 bytesReceived = 0;
   qint64 maxReceiveBuffer = 0;
-  std::vector<std::unique_ptr<NetworkMessage>> messages;
+  std::vector<std::shared_ptr<const NetworkMessage>> messages;
   QList<qint64> messageSizes;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/ServerErrorEvent.h"
+#include "support/HeapUsage.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "NetworkTestSupport.h"
@@ -237,4 +239,28 @@ TEST_F(TcpConnectionThreadTest, AFloodOfLargeMessagesArrivesWholeAndInOrder) {
   for (int i = 0; i < count; ++i) {
     EXPECT_TRUE(static_cast<const ServerErrorEvent&>(*received.at(i)).explanation().startsWith(QString::number(i) + 'w'));
   }
+}
+
+TEST_F(TcpConnectionThreadTest, MessagesStillQueuedWhenTheThreadGoesAreFreedWithIt) {
+  connectThread();
+  QObject::disconnect(thread, nullptr, &owner, nullptr);
+  constexpr int kCount = 8;
+  constexpr qint64 kMessageBytes = 1024 * 1024;  // each explanation's UTF-16, once read
+  const qint64 heapBefore = heapBytesInUse();
+  qint64 envelopeBytes = 0;
+  for (int i = 0; i < kCount; ++i) {
+    const ServerErrorEvent event(QString(kMessageBytes / 2, QChar(u'a' + i)));
+    envelopeBytes += event.toByteArray(false).size();
+    peer->send(event);
+  }
+  // This thread's event loop stays still, so that the messages wait in its queue unhandled: the
+  // server's socket is written out directly, and the connection's thread counts what it read.
+  const QDeadlineTimer deadline(30'000);
+  while (thread->unhandledReceivedBytes() < envelopeBytes && !deadline.hasExpired()) {
+    if (!peer->socket()->waitForBytesWritten(20)) QThread::yieldCurrentThread();
+  }
+  ASSERT_EQ(thread->unhandledReceivedBytes(), envelopeBytes);
+  delete thread.data();
+  peer->socket()->abort();
+  EXPECT_LT(heapBytesInUse() - heapBefore, kMessageBytes) << "the queued messages stayed on the heap";
 }

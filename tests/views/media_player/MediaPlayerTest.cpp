@@ -25,6 +25,7 @@ extern "C" {
 #include "media/video/AVDecoder.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "support/FileOpenWatch.h"
+#include "support/HeapUsage.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "tests/support/Screenshot.h"
@@ -316,6 +317,23 @@ TEST_F(MediaPlayerTest, AVideoWithoutSoundPlaysOnItsOwnClockAndShowsItsFirstPict
   EXPECT_EQ(media->playbackPosition(), 1000);
   EXPECT_EQ(media->state(), MediaPlayer::Paused);
   EXPECT_GE(positions.count(), 2);
+}
+
+// A frame that no surface takes (none was made, or it went before the frame came) goes with the
+// last emission that carried it.
+TEST_F(MediaPlayerTest, AFrameThatNoSurfaceTakesIsFreed) {
+  const QString file = colourVideo("wide.mp4", "blue", "yuv420p", {"-c:v", "mpeg4"}, "1280x720", 0.2);
+  const auto showFirstPicture = [&] {
+    media_player_impl::MediaContext context(file, nullptr);
+    QSignalSpy frames(&context, &media_player_impl::MediaContext::videoFrameChanged);
+    context.init();
+    return frames.wait(5000);
+  };
+  ASSERT_TRUE(showFirstPicture());  // what FFmpeg and Qt load once
+  const qint64 heapBefore = heapBytesInUse();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(showFirstPicture());
+  // One picture of 1280 × 720 in YUV 4:2:0 takes 1.4 MB.
+  EXPECT_LT(heapBytesInUse() - heapBefore, 1024 * 1024);
 }
 
 TEST_F(MediaPlayerTest, SoftwareVideoShowsTheColoursOfYuv420AndNv12AndNamesOtherFormats) {

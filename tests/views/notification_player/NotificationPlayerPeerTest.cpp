@@ -93,6 +93,7 @@ class NotificationPlayerPeerTest : public ::testing::Test {
     NotificationManager::global()->deleteAllNotifications();
     stack.reset();
     peer.reset();
+    notification_test::playSoundsToTheirEnds(*m_audio);
     nextTurns();
     PlatformAudio::setBackend(nullptr);
   }

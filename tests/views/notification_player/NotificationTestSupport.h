@@ -30,6 +30,11 @@ inline std::shared_ptr<VirtualAudioBackend> installVirtualAudio() {
   return backend;
 }
 
+// Plays the sounds still playing to their ends (the virtual clock moves only when told), so that
+// their players have deleted themselves once the turns after it have run; one left playing would
+// outlive the test and its back end.
+inline void playSoundsToTheirEnds(VirtualAudioBackend& audio) { audio.advance(60'000); }
+
 // The profile's notification settings at their defaults and the ringer as notification speaker.
 inline void resetNotificationSettings(Profile* profile) {
   Config::global()->registerProfileConfigSection(notification_player_impl::NotificationsConfig());

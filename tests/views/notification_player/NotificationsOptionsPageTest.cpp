@@ -53,6 +53,7 @@ class NotificationsOptionsPageTest : public ::testing::Test {
 
   void TearDown() override {
     m_host.reset();
+    notification_test::playSoundsToTheirEnds(*m_audio);
     nextTurns();
     SoundOptionsWidget::setFileChooser(nullptr);
     PlatformAudio::setBackend(nullptr);

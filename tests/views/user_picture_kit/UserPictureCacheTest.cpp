@@ -12,6 +12,7 @@
 #include "core/time/UtcClock.h"
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
+#include "support/HeapUsage.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/PlaceholderDrawer.h"
@@ -197,6 +198,17 @@ TEST_F(UserPictureCacheTest, APictureBuiltFromTheOldPictureIsNeverKept) {
   // The red building ended after the change: kept, it would stay until the next change.
   EXPECT_FALSE(cache->contains(key));
   EXPECT_TRUE(isNearColor(pixelAt(built(kPictured, QSize(20, 20), 0, 1), 2, 2), Qt::green));
+}
+
+TEST_F(UserPictureCacheTest, APictureBuiltForACacheThatIsGoneLeavesNothingBehind) {
+  built(kPictured, QSize(20, 20), 0, 1);  // what decoding and drawing load once
+  const qint64 heapBefore = heapBytesInUse();
+  cache->userPicture(kPictured, QSize(1000, 1000), 0, 1, QColor());  // 4 MB once built
+  QThreadPool::globalInstance()->waitForDone();
+  // The result waits in this thread's queue for a cache that goes before it is handled.
+  delete cache;
+  view_util_test::nextTurns();
+  EXPECT_LT(heapBytesInUse() - heapBefore, 1024 * 1024);
 }
 
 TEST_F(UserPictureCacheTest, APictureUnreadForFiveMinutesGoesAtTheNextService) {

@@ -4,12 +4,18 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
+
 #include "views/media_player/MediaPlayer.h"
 
 struct AVFrame;
 class MonitoredThread;
 
 namespace media_player_impl {
+
+// A decoded frame on its way from the video thread to the surface, freed with its last owner: a
+// queued emission that nobody receives (the surface went away, or none was made) frees it too.
+using SharedAVFrame = std::shared_ptr<AVFrame>;
 
 class AudioHandler;
 class VideoHandler;
@@ -69,8 +75,7 @@ class MediaContext : public MediaInterface {
 
  signals:
   void stateChanged();
-  // The receiver owns the frame.
-  void videoFrameChanged(AVFrame* frame);
+  void videoFrameChanged(media_player_impl::SharedAVFrame frame);
 
  private:
   void stopThreads();

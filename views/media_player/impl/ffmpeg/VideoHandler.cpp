@@ -75,7 +75,9 @@ qint64 VideoHandler::frameDuration(const AVFrame* frame) const {
   return qint64(double(frame->pkt_duration) * (m_decoder ? m_decoder->streamTimeBaseInMs() : 0));
 }
 
-void VideoHandler::emitCopyOf(const AVFrame* frame) { emit frameChanged(av_frame_clone(frame)); }
+void VideoHandler::emitCopyOf(const AVFrame* frame) {
+  emit frameChanged(SharedAVFrame(av_frame_clone(frame), [](AVFrame* copy) { av_frame_free(&copy); }));
+}
 
 void VideoHandler::setState(State state) {
   if (state == m_state) return;
@@ -163,12 +165,11 @@ VideoSurface::VideoSurface(MediaContext* context, QWidget* parent) : QWidget(par
 }
 
 VideoSurface::~VideoSurface() {
-  av_frame_free(&m_frame);
+  m_frame.reset();
   m_view->update();
 }
 
-void VideoSurface::setVideoFrame(AVFrame* frame) {
-  av_frame_free(&m_frame);
+void VideoSurface::setVideoFrame(const SharedAVFrame& frame) {
   m_frame = frame;
   m_view->update();
 }

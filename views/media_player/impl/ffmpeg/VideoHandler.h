@@ -48,8 +48,7 @@ class VideoHandler : public MediaInterface {
   void onServiceTimerTimeout();
 
  signals:
-  // The receiver owns the frame.
-  void frameChanged(AVFrame* frame);
+  void frameChanged(media_player_impl::SharedAVFrame frame);
 
  private:
   void setup();
@@ -77,12 +76,11 @@ class VideoSurface : public QWidget {
   static bool openGLAvailable();
   static void setForceSoftwareRendering(bool force);
 
-  const AVFrame* videoFrame() const { return m_frame; }
+  const AVFrame* videoFrame() const { return m_frame.get(); }
   QWidget* view() const { return m_view; }
 
  public slots:
-  // Takes ownership.
-  void setVideoFrame(AVFrame* frame);
+  void setVideoFrame(const media_player_impl::SharedAVFrame& frame);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -91,7 +89,7 @@ class VideoSurface : public QWidget {
  private:
   MediaContext* m_context;
   QWidget* m_view = nullptr;
-  AVFrame* m_frame = nullptr;
+  SharedAVFrame m_frame;
 };
 
 }  // namespace media_player_impl

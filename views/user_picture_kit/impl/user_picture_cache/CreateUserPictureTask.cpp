@@ -29,9 +29,7 @@ void CreateUserPictureTask::run() {
 }
 
 void CreateUserPictureTask::runMonitored() {
-  auto* key = new UserPictureCacheKey(m_key);
-  auto* picture = new QImage(createUserPicture());
-  emit done(key, picture);
+  emit done(m_key, createUserPicture());
 }
 
 QImage CreateUserPictureTask::createUserPicture() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Builds one plain picture on a pool thread from copies taken on the GUI thread; the worker never
-// touches the engine. The receiver of done() owns both heap objects.
+// touches the engine. done() carries values, so that an emission queued to a receiver that is gone
+// by the time it would run leaves nothing behind.
 #include <QImage>
 #include <QObject>
 #include <QRunnable>
@@ -24,7 +25,7 @@ class CreateUserPictureTask : public QObject, public QRunnable {
   QImage createUserPicture() const;
 
  signals:
-  void done(user_picture_cache_impl::UserPictureCacheKey* key, QImage* picture);
+  void done(const user_picture_cache_impl::UserPictureCacheKey& key, const QImage& picture);
 
  private:
   UserPictureCacheKey m_key;

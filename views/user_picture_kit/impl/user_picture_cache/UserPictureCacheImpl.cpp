@@ -64,27 +64,20 @@ void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey&
   const quint64 generation = m_pictureGenerations.value(key.userId());
   // The task lives on this thread and emits from a worker: the slot runs here, later.
   connect(task, &CreateUserPictureTask::done, this,
-          [this, generation](UserPictureCacheKey* doneKey, QImage* built) {
+          [this, generation](const UserPictureCacheKey& doneKey, const QImage& built) {
             onCreateUserPictureTaskDone(doneKey, built, generation);
           });
   QThreadPool::globalInstance()->start(task, 0);
 }
 
-void UserPictureCacheImpl::onCreateUserPictureTaskDone(UserPictureCacheKey* key, QImage* picture,
+void UserPictureCacheImpl::onCreateUserPictureTaskDone(const UserPictureCacheKey& key, const QImage& picture,
                                                        quint64 generation) {
-  if (generation != m_pictureGenerations.value(key->userId())) {
-    // Built from a picture that has changed since; the change already told the views to ask again.
-    delete key;
-    delete picture;
-    return;
-  }
-  auto* item = new UserPictureCacheItem{key->userId(), *picture, UtcClock::nowMillis()};
-  delete m_items.value(*key);
-  m_items.insert(*key, item);
-  const qint64 userId = key->userId();
-  delete key;
-  delete picture;
-  emit userPictureChanged(userId);
+  // Built from a picture that has changed since; the change already told the views to ask again.
+  if (generation != m_pictureGenerations.value(key.userId())) return;
+  auto* item = new UserPictureCacheItem{key.userId(), picture, UtcClock::nowMillis()};
+  delete m_items.value(key);
+  m_items.insert(key, item);
+  emit userPictureChanged(key.userId());
 }
 
 void UserPictureCacheImpl::deleteAllItemsByUserId(qint64 userId) {

@@ -31,7 +31,7 @@ class UserPictureCacheImpl : public UserPictureCache {
   void onService();
   void startCreateUserPictureTask(const UserPictureCacheKey& key);
   // generation: the user's picture generation when the task was started.
-  void onCreateUserPictureTaskDone(user_picture_cache_impl::UserPictureCacheKey* key, QImage* picture,
+  void onCreateUserPictureTaskDone(const user_picture_cache_impl::UserPictureCacheKey& key, const QImage& picture,
                                    quint64 generation);
   void deleteAllItemsByUserId(qint64 userId);
 
