@@ -1,9 +1,12 @@
 #pragma once
 // Shows one local file, or an image that exists only in memory, inside the application: an image
 // viewer or a media viewer, chosen by what the file is.
+#include <QPointer>
 #include <QWidget>
 
 #include "look/ImageUtil.h"
+
+class ViewContext;
 
 class FileViewerMediaType {
  public:
@@ -28,10 +31,21 @@ class FileViewer : public QWidget {
 
   virtual FileViewerMediaType mediaType() const = 0;
 
+  // The profile the viewer shows a file of: its save dialog then starts where the profile saves
+  // when the file's own folder is no place for it (a missing folder, the profile's media cache),
+  // and the folder chosen there becomes the profile's.
+  void setViewContext(ViewContext* viewContext);
+
   // The sentence that tells the user why a picture cannot be shown, in the display language;
   // null for ImageUtil::PictureProblem::None. The size is the one the file declares.
   static QString pictureProblemText(ImageUtil::PictureProblem problem, const QSize& declaredSize);
 
  protected:
   explicit FileViewer(QWidget* parent) : QWidget(parent) {}
+
+  // Null when none was set or the profile is gone.
+  ViewContext* viewContext() const;
+
+ private:
+  QPointer<ViewContext> m_viewContext;
 };

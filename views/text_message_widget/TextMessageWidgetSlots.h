@@ -102,6 +102,6 @@ struct TextMessageWidgetSlots {
   std::function<void(ViewContext*, const QUrl& url)> handleUrlClick;
   // A user's profile, opened from the list of users who reacted.
   std::function<void(qint64 userId, ViewContext*)> openUserProfile;
-  // The image viewer of an inline image.
-  std::function<QWidget*(const QImage& image, const QString& title, QWidget* parent)> createImageViewer;
+  // The image viewer of an inline image, saving where the profile saves.
+  std::function<QWidget*(const QImage& image, const QString& title, ViewContext*, QWidget* parent)> createImageViewer;
 };

@@ -85,8 +85,10 @@ void wireViews() {
     UserActions::instance(userId, viewContext)->openUserProfileAction()->activate(QAction::Trigger);
   };
   TextMessageWidgetSlots::instance().createImageViewer = [](const QImage& image, const QString& title,
-                                                            QWidget* parent) -> QWidget* {
-    return FileViewer::createInstance(image, title, parent);
+                                                            ViewContext* viewContext, QWidget* parent) -> QWidget* {
+    FileViewer* viewer = FileViewer::createInstance(image, title, parent);
+    viewer->setViewContext(viewContext);
+    return viewer;
   };
   UserActionsSlots::popupUserCreationWizard() = &UserCreationWizard::popup;
   UserActionsSlots::createShowPermissionsAction() = [](qint64 userId, ViewContext* viewContext, QObject* parent) {

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMovie>
@@ -45,7 +47,12 @@
 #include "support/LogCapture.h"
 #include "core/time/GreenTimer.h"
 #include "tests/network/ManualTime.h"
+#include "config/Profile.h"
 #include "view_util/FileChooser.h"
+#include "view_util/FoldersConfig.h"
+#include "views/file_viewer/FileViewer.h"
+#include "views/file_viewer/impl/ImageViewer.h"
+#include "widgets/maction/MAction.h"
 #include "view_util/InteractiveConfirmationBox.h"
 #include "support/Screenshot.h"
 #include "views/attachment_actions/AttachmentActions.h"
@@ -728,6 +735,117 @@ TEST_F(AttachmentViewsPeerTest, SaveAsDownloadsIntoTheChosenFileAndRemembersItsF
   actions->saveAttachmentFileAsAction()->trigger();
   ASSERT_EQ(suggestions.size(), 3);
   EXPECT_EQ(suggestions.last(), QDir(elsewhere.path()).filePath("report.pdf"));
+}
+
+// A file dialog without an existing folder of its own opens in the folder that the process's last
+// one showed: another profile's media cache, say. Each save dialog of a picture starts where the
+// profile saves instead, unless the picture's own folder (or the pictures folder for a picture in
+// memory) is a place of the user's.
+TEST_F(AttachmentViewsPeerTest, SaveDialogsStartWhereTheProfileSavesNeverInACache) {
+  QTemporaryDir otherProfilesCache;
+  QTemporaryDir downloads;
+  QTemporaryDir usersFolder;
+  QTemporaryDir chosen;
+  {
+    QFileDialog visited;
+    visited.setDirectory(otherProfilesCache.path());
+  }
+  Profile* profile = ctx()->profile();
+  const FoldersConfig stored = FoldersConfig::getFrom(profile);
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  const QString systemDownloads = FoldersConfig::defaultDownloadDirPath();
+  ASSERT_FALSE(QFileInfo::exists(pictures));
+  const auto restore = qScopeGuard([&] {
+    stored.saveTo(profile);
+    QDir(pictures).removeRecursively();
+  });
+  auto setDownloadFolder = [&](const QString& folder) {
+    FoldersConfig folders = stored;
+    folders.setDownloadDirPath(folder);
+    folders.saveTo(profile);
+    nextTurns();
+  };
+  auto writePicture = [](const QString& path) {
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    EXPECT_TRUE(QImage(QSize(32, 20), QImage::Format_RGB32).save(path, "PNG"));
+    return path;
+  };
+  const QString cached =
+      writePicture(AttachmentDownloadLocator::inMediaCacheDir(picture.attachmentId(), ctx()) + "/photo.png");
+  const QString usersPicture = writePicture(usersFolder.filePath("holiday.png"));
+  const QImage inMemory = QImage(QSize(20, 32), QImage::Format_RGB32);
+
+  // The viewer's save dialog, as the user sees it: where it starts and the name it proposes.
+  struct Shown {
+    QString folder;
+    QString file;
+  };
+  auto openSaveDialog = [&](FileViewer* viewer, const std::function<void(QFileDialog*)>& answer) {
+    viewer->setViewContext(ctx());
+    static_cast<file_viewer_impl::ImageViewer*>(viewer)->actions()->saveAction()->trigger();
+    QFileDialog* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* found = qobject_cast<QFileDialog*>(widget); found && found->isVisible()) dialog = found;
+    }
+    EXPECT_NE(dialog, nullptr);
+    if (!dialog) return Shown();
+    const Shown shown{dialog->directory().absolutePath(), dialog->selectedFiles().value(0)};
+    answer(dialog);
+    nextTurns();
+    return shown;
+  };
+  auto reject = [](QFileDialog* dialog) { dialog->reject(); };
+
+  setDownloadFolder(downloads.path());
+  const struct {
+    const char* name;
+    std::function<FileViewer*()> open;
+    bool picturesExist;
+    QString folder;
+    QString file;
+  } cases[] = {
+      {"a picture in the profile's media cache", [&] { return FileViewer::createInstance(cached, nullptr); }, false,
+       downloads.path(), "photo.png"},
+      {"a picture in a folder of the user's", [&] { return FileViewer::createInstance(usersPicture, nullptr); },
+       false, usersFolder.path(), "holiday.png"},
+      {"a picture in memory without a pictures folder",
+       [&] { return FileViewer::createInstance(inMemory, "Picture", nullptr); }, false, downloads.path(),
+       "image.png"},
+      {"a picture in memory with a pictures folder",
+       [&] { return FileViewer::createInstance(inMemory, "Picture", nullptr); }, true, pictures, "image.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.picturesExist) {
+      ASSERT_TRUE(QDir().mkpath(pictures));
+    }
+    std::unique_ptr<FileViewer> viewer(c.open());
+    const Shown shown = openSaveDialog(viewer.get(), reject);
+    EXPECT_EQ(shown.folder, QDir(c.folder).absolutePath());
+    EXPECT_EQ(shown.file, QDir(c.folder).absoluteFilePath(c.file));
+  }
+
+  // The folder the user saves into is where the next save dialog of the profile starts.
+  {
+    std::unique_ptr<FileViewer> viewer(FileViewer::createInstance(cached, nullptr));
+    openSaveDialog(viewer.get(), [&](QFileDialog* dialog) {
+      dialog->selectFile(chosen.filePath("kept.png"));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_TRUE(QFileInfo::exists(chosen.filePath("kept.png")));
+  }
+  {
+    std::unique_ptr<FileViewer> viewer(FileViewer::createInstance(cached, nullptr));
+    EXPECT_EQ(openSaveDialog(viewer.get(), reject).folder, QDir(chosen.path()).absolutePath());
+  }
+
+  // With no download folder on disk at all, an attachment's dialog starts in the nearest folder
+  // above the system's, not in the cache either.
+  setDownloadFolder(downloads.filePath("gone"));
+  QDir(systemDownloads).removeRecursively();
+  auto* dialog = new attachment_actions_impl::SaveAttachmentFileAsDialog(report.attachmentId(), ctx());
+  EXPECT_EQ(dialog->directory().absolutePath(), QDir::homePath());
+  delete dialog;
 }
 
 // ---------------------------------------------------------------------------------------------

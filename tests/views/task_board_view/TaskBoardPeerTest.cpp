@@ -6,12 +6,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QStandardPaths>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <memory>
 #include <tuple>
@@ -58,6 +64,7 @@
 #include "model_types/RoomPermissionKey.h"
 #include "model_types/RoomPermissions.h"
 #include "config/ConfigSections.h"
+#include "config/Profile.h"
 
 namespace task_board_peer_test {
 
@@ -703,6 +710,73 @@ TEST_F(TaskBoardPeerTest, ExportWritesTheFilteredIssuesGroupedByStatus) {
   }));
   EXPECT_EQ(box->windowTitle(), QStringLiteral("Export"));
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// A file dialog without an existing folder of its own opens in the folder that the process's last
+// one showed: another profile's media cache, say. The export starts in the documents folder, and
+// where the profile saves while there is none.
+TEST_F(TaskBoardPeerTest, TheExportDialogStartsInTheDocumentsFolderElseWhereTheProfileSaves) {
+  startAndLogin();
+  auto* button = findOfType<ExportToCsvButton>(openBoard(stack.get()));
+  ASSERT_NE(button, nullptr);
+  QTemporaryDir otherProfilesCache;
+  QTemporaryDir downloads;
+  QTemporaryDir chosen;
+  {
+    QFileDialog visited;
+    visited.setDirectory(otherProfilesCache.path());
+  }
+  Profile* profile = stack->viewContext->profile();
+  const FoldersConfig stored = FoldersConfig::getFrom(profile);
+  FoldersConfig folders = stored;
+  folders.setDownloadDirPath(downloads.path());
+  folders.saveTo(profile);
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_FALSE(QFileInfo::exists(documents));
+  const auto restore = qScopeGuard([&] {
+    stored.saveTo(profile);
+    QDir(documents).removeRecursively();
+  });
+
+  // Runs the dialog as the button does; the answer closes it.
+  QString shownFolder;
+  QString proposedFile;
+  auto ask = [&](const std::function<void(QFileDialog*)>& answer) {
+    QTimer::singleShot(0, button, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      shownFolder = dialog->directory().absolutePath();
+      proposedFile = dialog->selectedFiles().value(0);
+      answer(dialog);
+    });
+    return button->getSaveFileName();
+  };
+  auto reject = [](QFileDialog* dialog) { dialog->reject(); };
+
+  const struct {
+    const char* name;
+    std::function<void()> before;
+    QString folder;
+  } cases[] = {
+      {"no documents folder", [] {}, downloads.path()},
+      {"no documents folder, after the user saved elsewhere",
+       [&] {
+         EXPECT_EQ(ask([&](QFileDialog* dialog) {
+                     dialog->selectFile(chosen.filePath("board.csv"));
+                     static_cast<QDialog*>(dialog)->accept();
+                   }),
+                   chosen.filePath("board.csv"));
+       },
+       chosen.path()},
+      {"a documents folder", [&] { ASSERT_TRUE(QDir().mkpath(documents)); }, documents},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.before();
+    EXPECT_EQ(ask(reject), QString());
+    EXPECT_EQ(shownFolder, QDir(c.folder).absolutePath());
+    EXPECT_EQ(proposedFile, QDir(c.folder).absoluteFilePath("issues.csv"));
+  }
 }
 
 TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {

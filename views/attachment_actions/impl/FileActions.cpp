@@ -21,6 +21,7 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "view_util/FileChooser.h"
 #include "view_util/FoldersConfig.h"
+#include "view_util/SaveFolder.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_actions/impl/AttachmentActionClasses.h"
 #include "views/attachment_actions/impl/AttachmentActionTexts.h"
@@ -90,13 +91,7 @@ SaveAttachmentFileAsDialog::SaveAttachmentFileAsDialog(qint64 attachmentId, View
   connect(this, &QDialog::accepted, this, [this] { onAccepted(); });
 }
 
-QString SaveAttachmentFileAsDialog::startFolder(ViewContext* ctx) {
-  const QString configured = FoldersConfig::getFrom(ctx->profile()).downloadDirPath();
-  const QFileInfo configuredInfo(configured);
-  return !configured.isEmpty() && configuredInfo.exists() && configuredInfo.isDir() && configuredInfo.isWritable()
-             ? configured
-             : FoldersConfig::defaultDownloadDirPath();
-}
+QString SaveAttachmentFileAsDialog::startFolder(ViewContext* ctx) { return SaveFolder::downloadFolder(ctx); }
 
 void SaveAttachmentFileAsDialog::onAccepted() {
   const QStringList files = selectedFiles();
@@ -111,6 +106,7 @@ void SaveAttachmentFileAsDialog::saveInto(qint64 attachmentId, ViewContext* ctx,
   FoldersConfig folders = FoldersConfig::getFrom(ctx->profile());
   folders.setDownloadDirPath(QFileInfo(chosenFilePathName).absoluteDir().absolutePath());
   folders.saveTo(ctx->profile());
+  SaveFolder::remember(ctx, chosenFilePathName);
   ctx->model()->allowDownloadDirPath(folders.downloadDirPath());
   AttachmentDownloadTaskEngine* tasks = ctx->model()->engine()->attachmentDownloadTaskEngine();
   tasks->deleteAttachmentDownloadTaskByAttachmentId(attachmentId);

@@ -18,6 +18,8 @@
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
 #include "look/SvgIcon.h"
+#include "view_util/SaveFolder.h"
+#include "view_util/ViewContext.h"
 #include "views/file_viewer/impl/ImageDisplay.h"
 #include "views/media_player/MediaPlayerControlsWidget.h"
 #include "widgets/event_watchers/MPaletteWatcher.h"
@@ -55,6 +57,10 @@ FileViewer* FileViewer::createInstance(const QImage& image, const QString& windo
   viewer->setWindowTitle(windowTitle);
   return viewer;
 }
+
+void FileViewer::setViewContext(ViewContext* viewContext) { m_viewContext = viewContext; }
+
+ViewContext* FileViewer::viewContext() const { return m_viewContext; }
 
 namespace file_viewer_impl {
 
@@ -425,6 +431,11 @@ void ImageViewer::showSaveImageDialog() {
     folder = info.absolutePath();
     name = info.fileName();
   }
+  // A picture of a message lies in the profile's media cache, and a pictures folder may not exist
+  // yet: a copy saved into the cache would go with it, and a missing folder leaves the dialog
+  // wherever a file dialog of the process was last.
+  ViewContext* context = viewContext();
+  folder = context ? SaveFolder::wishedOrStartFolder(folder, context) : SaveFolder::existingFolder(folder);
   auto* dialog = new QFileDialog;
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -434,6 +445,7 @@ void ImageViewer::showSaveImageDialog() {
   new MPaletteWatcher(MPalette::instance(this), dialog);
   connect(dialog, &QDialog::accepted, this, [this, dialog] {
     const QStringList files = dialog->selectedFiles();
+    if (!files.isEmpty() && viewContext()) SaveFolder::remember(viewContext(), files.first());
     saveImageToFile(files.isEmpty() ? QString() : files.first());
   });
   connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);

@@ -59,6 +59,7 @@ void OpenAttachmentFileRoutine::onOpenAttachmentFileRequested(const AttachmentDo
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     return;
   }
+  viewer->setViewContext(m_viewContext);
   if (viewer->mediaType() == FileViewerMediaType::Video) {
     showVideo(viewer, path);
     return;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
@@ -19,6 +20,7 @@
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
 #include "model_types/User.h"
+#include "view_util/SaveFolder.h"
 #include "view_util/ViewContext.h"
 #include "views/task_board_view/impl/TaskBoardConfig.h"
 #include "views/task_board_view/impl/TaskBoardTexts.h"
@@ -66,14 +68,18 @@ QString ExportToCsvButton::getSaveFileName() {
   if (saveFileNameProvider()) return saveFileNameProvider()(this);
   QFileDialog dialog(this, QString(), QString(), QString());
   dialog.setDefaultSuffix(QStringLiteral(".csv"));
-  dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  // The documents folder may not exist yet; the profile's own save folder stands in for it then.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  dialog.setDirectory(QFileInfo(documents).isDir() ? documents : SaveFolder::startFolder(m_viewContext));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setModal(true);
   dialog.selectFile(QStringLiteral("issues.csv"));
   dialog.setNameFilter(Msg::csvFiles() + QStringLiteral(" (*.csv)"));
   if (dialog.exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
-  return files.isEmpty() ? QString() : files.first();
+  if (files.isEmpty()) return QString();
+  SaveFolder::remember(m_viewContext, files.first());
+  return files.first();
 }
 
 void ExportToCsvButton::onClicked() {

@@ -408,7 +408,7 @@ void TextMessageBubble::openImage(const QImage& image, const QUrl& url) {
   if (image.isNull()) return;
   const auto& create = TextMessageWidgetSlots::instance().createImageViewer;
   if (!create) return;
-  QWidget* viewer = create(image, url.toString(), this);
+  QWidget* viewer = create(image, url.toString(), m_needs->viewContext(), this);
   if (!viewer) return;
   ToolWidgetPopup(m_needs->viewContext(), QStringLiteral("ImageViewer"))
       .withSubKey(url.toString())
