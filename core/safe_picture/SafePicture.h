@@ -47,10 +47,12 @@ class SafePicture {
   QByteArray format() const;
   // All that a decoder may read: the picture's bytes, or an SVG's rewritten text.
   QByteArray data() const;
-  // The same as a device open for reading, owned by the picture; null when refused or taken.
+  // The same as a device open for reading, owned by the picture; null when refused.
   QIODevice* device() const;
-  // The device, for a reader that outlives the picture (a movie's).
-  std::unique_ptr<QIODevice> takeDevice();
+  // data() in a device of its own, for a reader that outlives the picture: a movie's (QMovie cannot
+  // start a file device over again: it reopens the file by a name it keeps only for files it opened
+  // itself). Null when refused.
+  std::unique_ptr<QIODevice> memoryDevice() const;
 
   // Points the reader at the start of device() with the format fixed and no guessing from
   // content or name.

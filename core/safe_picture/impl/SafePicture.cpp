@@ -222,10 +222,7 @@ QByteArray SafePicture::data() const {
 
 QIODevice* SafePicture::device() const { return d->device.get(); }
 
-std::unique_ptr<QIODevice> SafePicture::takeDevice() {
-  if (d->device) d->device->seek(0);
-  return std::move(d->device);
-}
+std::unique_ptr<QIODevice> SafePicture::memoryDevice() const { return isNull() ? nullptr : bufferOf(data()); }
 
 void SafePicture::setUpReader(QImageReader* reader) const {
   QIODevice* source = device();
@@ -238,7 +235,7 @@ void SafePicture::setUpReader(QImageReader* reader) const {
 }
 
 QImage SafePicture::read(Orientation orientation) const {
-  if (isNull() || !device()) return QImage();
+  if (isNull()) return QImage();
   QImageReader reader;
   setUpReader(&reader);
   reader.setAutoTransform(orientation == Orientation::Applied);

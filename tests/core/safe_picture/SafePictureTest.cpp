@@ -142,17 +142,22 @@ TEST_F(SafePictureTest, TheContentDecidesTheFormat) {
 
 TEST_F(SafePictureTest, APictureOfAnotherFormatIsReadFromItsFileAsItIs) {
   const QByteArray png = pngOf(QSize(3, 2), Qt::blue);
-  SafePicture picture = SafePicture::fromFile(written(QStringLiteral("photo.svg"), png));
-  ASSERT_FALSE(picture.isSvg());
-  EXPECT_EQ(picture.data(), png);
-  EXPECT_EQ(picture.read().pixelColor(1, 1), QColor(Qt::blue));
-  // Read again from the start, by a reader that outlives the picture too.
-  EXPECT_EQ(picture.read().size(), QSize(3, 2));
-  std::unique_ptr<QIODevice> device = picture.takeDevice();
+  std::unique_ptr<QIODevice> device;
+  {
+    const SafePicture picture = SafePicture::fromFile(written(QStringLiteral("photo.svg"), png));
+    ASSERT_FALSE(picture.isSvg());
+    EXPECT_NE(qobject_cast<QFile*>(picture.device()), nullptr);
+    EXPECT_EQ(picture.data(), png);
+    EXPECT_EQ(picture.read().pixelColor(1, 1), QColor(Qt::blue));
+    // Read again from the start.
+    EXPECT_EQ(picture.read().size(), QSize(3, 2));
+    device = picture.memoryDevice();
+  }
+  // By a reader that outlives the picture.
   ASSERT_NE(device, nullptr);
-  EXPECT_EQ(QImageReader(device.get(), picture.format()).read().size(), QSize(3, 2));
-  EXPECT_EQ(picture.device(), nullptr);
-  EXPECT_TRUE(picture.read().isNull());
+  QImageReader reader(device.get(), "png");
+  EXPECT_EQ(reader.read().size(), QSize(3, 2));
+  EXPECT_EQ(SafePicture().memoryDevice(), nullptr);
 }
 
 // The reader's allocation limit still bounds what a small file that claims a huge canvas takes.

@@ -179,9 +179,9 @@ void AttachmentThumbnailWidget::tryMakeMovie() {
   if (!file.isFile() || attachment.isNull() || attachment.fileSize() != file.size()) return;
   const MoviePlan plan = Utils::moviePlan(task.filePathName());
   if (plan == MoviePlan::Still) return;
-  SafePicture picture = SafePicture::fromFile(task.filePathName());
-  std::unique_ptr<QIODevice> device = picture.takeDevice();
-  if (!device || picture.isSvg()) return;
+  const SafePicture picture = SafePicture::fromFile(task.filePathName());
+  if (picture.isNull() || picture.isSvg()) return;
+  std::unique_ptr<QIODevice> device = picture.memoryDevice();
   auto* movie = new QMovie(device.get(), picture.format(), this);
   device.release()->setParent(movie);
   if (!movie->isValid() || movie->frameCount() <= 1) {

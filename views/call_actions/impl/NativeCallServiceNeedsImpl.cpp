@@ -34,7 +34,7 @@ CallParticipantInfo NativeCallServiceNeedsImpl::callParticipantInfo(qint64 userI
   const UserPicture stored = engine->userPictureEngine()->findUserPictureByUserId(userId);
   if (!stored.imageData().isEmpty()) {
     picture = SafePicture::fromData(stored.imageData()).read();
-    if (picture.isNull()) qCritical() << "Cannot decode the user picture";
+    if (picture.isNull()) qCritical() << "QImage::fromData failed";
   }
   if (picture.isNull()) {
     const QScreen* screen = QGuiApplication::primaryScreen();

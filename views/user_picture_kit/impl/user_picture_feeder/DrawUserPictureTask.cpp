@@ -149,7 +149,7 @@ QImage DrawUserPictureTask::createAvatarImage(const QSize& avatarSize) const {
   if (image.isNull() && !m_userPicture.imageData().isEmpty()) {
     // Refused or unreadable bytes count as no picture.
     image = UserPictureDecoder::decode(m_userPicture.imageData());
-    if (image.isNull()) qCritical() << "Cannot decode the user picture";
+    if (image.isNull()) qCritical() << "QImage::fromData failed";
   }
   if (image.isNull()) {
     const int side = roundAway(std::min(avatarSize.width(), avatarSize.height()) * ratio);
