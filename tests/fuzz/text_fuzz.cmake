@@ -1,7 +1,8 @@
 # The parsers of other users' text: CSV lines, link detection, "quelda:" links, TeX formulas,
-# emoticons, Markdown messages and the documents of messages in every markup. Each target checks
-# one input with the file guard armed (TextFuzzTarget.cpp); corpora in corpus/<name>, replayed by
-# the tests of the component (tests/fuzz/FuzzCorpusReplay.cpp).
+# emoticons, Markdown messages, the documents of messages in every markup, and pictures from
+# outside (an SVG names files as markup does). Each target checks one input with the file guard
+# armed (TextFuzzTarget.cpp); corpora in corpus/<name>, replayed by the tests of the component
+# (tests/fuzz/FuzzCorpusReplay.cpp).
 #
 # The sources of the code under test are compiled into a target with instrumentation while the
 # rest of their component comes from its library: a library object that a target does not need is
@@ -78,3 +79,9 @@ foreach(name markdown message_markup)
     INSTRUMENTED ${message_document_sources}
     DEPS views_message_kit views_emoticons engine storage_cache storage look)
 endforeach()
+
+# Pictures from outside: the content sniffing and the SVG rewrite, with Qt's decoders after them.
+file(GLOB safe_picture_sources ${PROJECT_SOURCE_DIR}/core/safe_picture/impl/*.cpp)
+quelda_text_fuzz_target(outside_picture
+  INSTRUMENTED ${text_fuzz_dir}/PictureFuzzEntries.cpp ${safe_picture_sources}
+  DEPS Qt6::Gui Qt6::Svg PkgConfig::ZLIB)

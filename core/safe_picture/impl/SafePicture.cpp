@@ -80,7 +80,10 @@ class SvgRewrite {
           break;
       }
     }
-    if (m_reader.hasError() || !m_rootSeen || m_out.size() > SafePicture::MaxSvgBytes) return QByteArray();
+    // The reader passes a UTF-16 text's unpaired surrogates on; the writer cannot write them as
+    // UTF-8, and what it wrote after them is not well-formed.
+    if (m_reader.hasError() || m_writer.hasError() || !m_rootSeen || m_out.size() > SafePicture::MaxSvgBytes)
+      return QByteArray();
     return m_out;
   }
 
@@ -208,19 +211,21 @@ SafePicture SafePicture::fromFile(const QString& path, const QByteArray& formatH
   return SafePicture(std::move(data));
 }
 
-bool SafePicture::isNull() const { return d->format.isEmpty(); }
+// A picture moved from has no data: it is refused.
+bool SafePicture::isNull() const { return !d || d->format.isEmpty(); }
 
-bool SafePicture::isSvg() const { return d->isSvg; }
+bool SafePicture::isSvg() const { return d && d->isSvg; }
 
-QByteArray SafePicture::format() const { return d->format; }
+QByteArray SafePicture::format() const { return d ? d->format : QByteArray(); }
 
 QByteArray SafePicture::data() const {
+  if (!d) return QByteArray();
   if (d->path.isEmpty()) return d->bytes;
   QFile file(d->path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QIODevice* SafePicture::device() const { return d->device.get(); }
+QIODevice* SafePicture::device() const { return d ? d->device.get() : nullptr; }
 
 std::unique_ptr<QIODevice> SafePicture::memoryDevice() const { return isNull() ? nullptr : bufferOf(data()); }
 
@@ -228,7 +233,7 @@ void SafePicture::setUpReader(QImageReader* reader) const {
   QIODevice* source = device();
   if (source) source->seek(0);
   reader->setDevice(source);
-  reader->setFormat(d->format);
+  reader->setFormat(format());
   // Without these the reader would look at the content again, for a decoder of another format.
   reader->setAutoDetectImageFormat(false);
   reader->setDecideFormatFromContent(false);

@@ -119,7 +119,28 @@ TEST(SvgRewriteTest, TheDocumentTypeIsAppliedAndDropped) {
   EXPECT_TRUE(svg.contains("fill=\"blue\"")) << svg.constData();
 }
 
+// UTF-16 (little endian, with its byte order mark) of a text in which "~" stands for an unpaired
+// surrogate, which the XML reader passes on.
+QByteArray utf16WithUnpairedSurrogate(const QString& text) {
+  QByteArray bytes("\xFF\xFE");
+  for (QChar c : text) {
+    const char16_t unit = c == QLatin1Char('~') ? char16_t(0xD800) : c.unicode();
+    bytes.append(char(unit & 0xFF)).append(char(unit >> 8));
+  }
+  return bytes;
+}
+
 TEST(SvgRewriteTest, WhatIsNoWellFormedSvgIsRefused) {
+  for (const QString& text : {QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'><rect fill='~'/></svg>"),
+                              QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg~'/>"),
+                              QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'><r~/></svg>"),
+                              QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'><text>~</text></svg>")}) {
+    EXPECT_TRUE(SafePicture::svgWithoutOutsideReferences(utf16WithUnpairedSurrogate(text)).isEmpty())
+        << text.toStdString();
+  }
+  EXPECT_FALSE(SafePicture::svgWithoutOutsideReferences(
+                   utf16WithUnpairedSurrogate(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg'/>")))
+                   .isEmpty());
   for (const QByteArray& text : QList<QByteArray>{
            "",
            "<svg xmlns='http://www.w3.org/2000/svg'>",
