@@ -33,8 +33,8 @@ class SafePicture {
   // formatHint: the format the caller expects (a file name's suffix, say); it counts only for a
   // content that no decoder recognises by itself, and never makes an SVG of one.
   static SafePicture fromData(const QByteArray& bytes, const QByteArray& formatHint = QByteArray());
-  // Opens no file but this one. A picture other than SVG stays in the file and is read from it
-  // as a decoder needs it.
+  // Opens no file but this one; without a hint the name's suffix is one. A picture other than SVG
+  // stays in the file and is read from it as a decoder needs it.
   static SafePicture fromFile(const QString& path, const QByteArray& formatHint = QByteArray());
 
   SafePicture(SafePicture&& other) noexcept;

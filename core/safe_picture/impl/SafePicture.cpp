@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -198,7 +199,9 @@ SafePicture SafePicture::fromData(const QByteArray& bytes, const QByteArray& for
 SafePicture SafePicture::fromFile(const QString& path, const QByteArray& formatHint) {
   auto file = std::make_unique<QFile>(path);
   if (!file->open(QIODevice::ReadOnly)) return SafePicture();
-  const Content content = contentOf(file->peek(kHeadBytes), formatHint);
+  // As Qt's reader of a file, the name's suffix counts for a content no decoder recognises.
+  const QByteArray hint = formatHint.isEmpty() ? QFileInfo(path).suffix().toLatin1() : formatHint;
+  const Content content = contentOf(file->peek(kHeadBytes), hint);
   if (content.kind == ContentKind::Unknown) return SafePicture();
   if (content.kind != ContentKind::OtherImage) {
     if (file->size() > MaxSvgBytes) return SafePicture();

@@ -138,6 +138,11 @@ TEST_F(SafePictureTest, TheContentDecidesTheFormat) {
     EXPECT_EQ(SafePicture::fromFile(written(QStringLiteral("file.svg"), c.bytes), c.hint).format(), c.format);
   }
   EXPECT_TRUE(SafePicture::fromFile(m_dir.filePath(QStringLiteral("missing.png"))).isNull());
+  // Without a hint the name's suffix is one, as for Qt's reader of a file; never an SVG's.
+  const QByteArray unknown = "\x01\x02\x03\x04 nothing";
+  EXPECT_EQ(SafePicture::fromFile(written(QStringLiteral("picture.TGA"), unknown)).format(), QByteArray("tga"));
+  EXPECT_TRUE(SafePicture::fromFile(written(QStringLiteral("picture.svg"), unknown)).isNull());
+  EXPECT_TRUE(SafePicture::fromFile(written(QStringLiteral("picture.svgz"), unknown)).isNull());
 }
 
 TEST_F(SafePictureTest, APictureOfAnotherFormatIsReadFromItsFileAsItIs) {
