@@ -16,8 +16,8 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 // QMovie made with something to read ("QImageReader reader;" reads nothing until it is given a
 // device).
 const std::regex& readerUse() {
-  static const std::regex use(
-      R"re(loadFromData\s*\(|\bQ(Image|Pixmap)::fromData\s*\(|\b(QImageReader|QSvgRenderer|QMovie)\s*(\w+\s*)?\(\s*[^)\s])re");
+  static const std::regex use(R"re(loadFromData\s*\(|\bQ(Image|Pixmap)::fromData\s*\(|)re"
+                              R"re(\b(QImageReader|QSvgRenderer|QMovie)\s*(\w+\s*)?\(\s*[^)\s])re");
   return use;
 }
 

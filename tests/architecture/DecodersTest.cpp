@@ -26,7 +26,8 @@ struct Allowed {
 
 // Decoders that never see a picture from outside, or see only what SafePicture made of one.
 const Allowed kAllowed[] = {
-    {"media/video/impl/av_media_kit/AvVideoFrame.cpp", "image.loadFromData(planes[0]", "JPEG frames of this computer's camera"},
+    {"media/video/impl/av_media_kit/AvVideoFrame.cpp", "image.loadFromData(planes[0]",
+     "JPEG frames of this computer's camera"},
     {"look/impl/ImageResource.cpp", "const QImage image(path)", "the program's resources, checked to be one"},
     {"look/impl/SvgIcon.cpp", "QSvgRenderer renderer(", "the program's drawings"},
     {"look/impl/SvgIconEngine.cpp", "new QSvgRenderer(svg)", "the program's drawings"},
@@ -36,7 +37,8 @@ const Allowed kAllowed[] = {
     {"views/emoticons/impl/EmoticonRendererImpl.cpp", "new QSvgRenderer(path)", "the program's emoticons"},
     {"controller/impl/MediaFileMetadataParser.cpp", "QSvgRenderer renderer(picture.data())", "SafePicture's rewrite"},
     {"views/file_viewer/impl/ImageViewer.cpp", "QSvgRenderer(picture.data())", "SafePicture's rewrite"},
-    {"views/file_viewer/impl/ImageDisplay.cpp", "new QSvgRenderer(svg, this)", "SafePicture's rewrite, from the viewer"},
+    {"views/file_viewer/impl/ImageDisplay.cpp", "new QSvgRenderer(svg, this)",
+     "SafePicture's rewrite, from the viewer"},
     {"views/attachment_widget/impl/AttachmentWidgetImpl.cpp", "new QMovie(device.get(), picture.format()",
      "SafePicture's device"},
 };

@@ -21,7 +21,8 @@ QString checkOutsidePictureInput(const QByteArray& input) {
   (void)picture.read(SafePicture::Orientation::Applied);
   if (!picture.isSvg()) return QString();
   const QByteArray svg = picture.data();
-  if (SafePicture::svgWithoutOutsideReferences(svg) != svg) return QStringLiteral("a rewritten SVG changes when rewritten again");
+  if (SafePicture::svgWithoutOutsideReferences(svg) != svg)
+    return QStringLiteral("a rewritten SVG changes when rewritten again");
   QSvgRenderer renderer(svg);
   QImage canvas(32, 32, QImage::Format_ARGB32_Premultiplied);
   canvas.fill(Qt::transparent);
@@ -34,7 +35,8 @@ void warmUp() {
   (void)QImageReader::supportedImageFormats();
   // Text starts the font database too.
   (void)checkOutsidePictureInput(
-      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><rect width='1' height='1'/><text y='10'>A</text></svg>");
+      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'>"
+      "<rect width='1' height='1'/><text y='10'>A</text></svg>");
 }
 
 }  // namespace picture_fuzz

@@ -154,9 +154,9 @@ TEST(ImageUtilTest, AnSvgFromOutsideIsReadWithoutTheFilesItNames) {
     QSize declared;
     EXPECT_EQ(ImageUtil::pictureProblem(path, &declared), ImageUtil::PictureProblem::None);
     EXPECT_EQ(declared, QSize(40, 40));
-    const QList<QImage> pictures = {ImageUtil::loadWithAutoTransform(path), ImageUtil::loadWithAutoTransform(trap.svg()),
-                                    ThumbnailMaker::fromImageDataFile(path, DpiInfo()),
-                                    ThumbnailMaker::fromImageData(trap.svgz(), DpiInfo())};
+    const QList<QImage> pictures = {
+        ImageUtil::loadWithAutoTransform(path), ImageUtil::loadWithAutoTransform(trap.svg()),
+        ThumbnailMaker::fromImageDataFile(path, DpiInfo()), ThumbnailMaker::fromImageData(trap.svgz(), DpiInfo())};
     EXPECT_EQ(trap.check(), QStringList());
     for (const QImage& picture : pictures) {
       ASSERT_FALSE(picture.isNull());

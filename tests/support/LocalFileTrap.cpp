@@ -84,11 +84,13 @@ QByteArray LocalFileTrap::svgNaming(const QStringList& paths) {
   QByteArray svg = "<?xml version='1.0'?>\n";
   for (const QString& path : paths)
     svg += "<?xml-stylesheet type=\"text/css\" href=\"" + escaped(path) + "\"?>\n";
-  if (!paths.isEmpty()) svg += "<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA \"" + escaped(paths.first()) + "\">]>\n";
+  if (!paths.isEmpty())
+    svg += "<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA \"" + escaped(paths.first()) + "\">]>\n";
   svg += "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
          "<rect width='40' height='40' fill='red'/>";
   svg += "<style>";
-  for (const QString& path : paths) svg += "@import url(\"" + escaped(path) + "\"); circle { fill: url(" + escaped(path) + ") }";
+  for (const QString& path : paths)
+    svg += "@import url(\"" + escaped(path) + "\"); circle { fill: url(" + escaped(path) + ") }";
   svg += "</style>";
   for (const QString& path : paths) {
     svg += "<image width='4' height='4' xlink:href='" + escaped(path) + "'/>";

@@ -93,8 +93,10 @@ TEST(SvgRewriteTest, ReferencesOutsideTheTextGoAndThoseInsideStay) {
     SCOPED_TRACE(c.name);
     const QByteArray svg = SafePicture::svgWithoutOutsideReferences(svgAround(c.body));
     ASSERT_FALSE(svg.isEmpty());
-    for (const QByteArray& part : c.kept) EXPECT_TRUE(svg.contains(part)) << part.constData() << " in " << svg.constData();
-    for (const QByteArray& part : c.gone) EXPECT_FALSE(svg.contains(part)) << part.constData() << " in " << svg.constData();
+    for (const QByteArray& part : c.kept)
+      EXPECT_TRUE(svg.contains(part)) << part.constData() << " in " << svg.constData();
+    for (const QByteArray& part : c.gone)
+      EXPECT_FALSE(svg.contains(part)) << part.constData() << " in " << svg.constData();
     // Rewritten again it stays the same.
     EXPECT_EQ(SafePicture::svgWithoutOutsideReferences(svg), svg);
   }

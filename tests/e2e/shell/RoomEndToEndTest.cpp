@@ -675,7 +675,8 @@ TEST_F(RoomEndToEndTest, SvgsNamingLocalFilesOpenNothingWhenTheyComeNorAtTheNext
   showsTheMessageAndItsThumbnail("room-svgs-naming-local-files");
   if (HasFatalFailure()) return;
   AttachmentDownloadTaskEngine* downloads = alice->viewContext()->model()->engine()->attachmentDownloadTaskEngine();
-  ASSERT_EQ(downloads->findAttachmentDownloadTaskByAttachmentId(fileId).state(), AttachmentDownloadTaskState::Completed);
+  ASSERT_EQ(downloads->findAttachmentDownloadTaskByAttachmentId(fileId).state(),
+            AttachmentDownloadTaskState::Completed);
 
   // The next start of the program.
   ASSERT_TRUE(config->secretStore()->waitForPendingChanges());

@@ -522,9 +522,11 @@ TEST_F(BodyContentPeerTest, SvgsNamingLocalFilesAreDrawnWithoutOpeningThemAndDec
   server.answer("/drawing.svg", web_resources_test::LocalHttpServer::ok(trap.svg()));
   const QUrl web = server.url(QStringLiteral("/drawing.svg"));
   const QUrl inlined(QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(trap.svg().toBase64()));
-  const qint64 markdown = seed(QStringLiteral("Web ![web](%1) and inline ![inline](%2)").arg(web.toString(), inlined.toString()),
-                               TextMarkupType::TextMarkdown);
-  const qint64 html = seed(QStringLiteral("<p>Inline <img src=\"%1\"></p>").arg(inlined.toString()), TextMarkupType::TextHtml);
+  const qint64 markdown = seed(
+      QStringLiteral("Web ![web](%1) and inline ![inline](%2)").arg(web.toString(), inlined.toString()),
+      TextMarkupType::TextMarkdown);
+  const qint64 html =
+      seed(QStringLiteral("<p>Inline <img src=\"%1\"></p>").arg(inlined.toString()), TextMarkupType::TextHtml);
   startAndLogin();
 
   using text_message_widget_impl::TextDocumentWidgetType;
@@ -538,7 +540,8 @@ TEST_F(BodyContentPeerTest, SvgsNamingLocalFilesAreDrawnWithoutOpeningThemAndDec
     return body;
   };
   const auto handlerOf = [](TextMessageContentBodyWidget* body) {
-    return dynamic_cast<TextImageHandler*>(body->document()->documentLayout()->handlerForObject(QTextFormat::ImageObject));
+    QAbstractTextDocumentLayout* layout = body->document()->documentLayout();
+    return dynamic_cast<TextImageHandler*>(layout->handlerForObject(QTextFormat::ImageObject));
   };
   QSignalSpy loaded(text_message_widget_impl::Util::webResourceCache(), &WebResourceCache::webResourceLoaded);
   TextMessageContentBodyWidget* first = bodyOf(markdown);
