@@ -15,13 +15,15 @@ class ImageUtil {
  public:
   ImageUtil() = delete;
 
-  // A Qt image reader with automatic transformation; an empty format is detected from the content.
-  // The reader's allocation limit stays in force for images from outside.
+  // A picture from outside (SafePicture: the content decides the format, the given one counts only
+  // for content that no decoder recognises, and an SVG is read without what it names outside
+  // itself), turned as its orientation tag says. The reader's allocation limit stays in force.
   static QImage loadWithAutoTransform(const QString& fileName, const QByteArray& format = QByteArray());
   static QImage loadWithAutoTransform(QIODevice* device, const QByteArray& format = QByteArray());
   static QImage loadWithAutoTransform(const QByteArray& data, const QByteArray& format = QByteArray());
 
-  // Why a picture file cannot be shown, judged from its header alone (no pixels are decoded).
+  // Why a picture file cannot be shown, judged from its header alone (no pixels are decoded; an
+  // SVG is read whole, without what it names outside itself).
   enum class PictureProblem {
     None,        // nothing speaks against it (some formats tell their size only when decoded)
     TooLarge,    // its declared size needs more memory than a decoder may take (QImageReader::allocationLimit)

@@ -6,6 +6,7 @@
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/VideoDecoderStreamHandler.h"
 #include "controller/impl/VideoFrameEventHandler.h"
+#include "core/safe_picture/SafePicture.h"
 #include "core/time/UtcClock.h"
 #include "media/video/EncodedVideoFrame.h"
 #include "model/CUser.h"
@@ -133,7 +134,7 @@ void IntercomInteractionRoutine::handle(const CameraSnapshotBroadcast& broadcast
   CUser* user = model()->userPool()->getOrCreateCUser(broadcast.userId());
   QImage image;
   if (!broadcast.cameraSnapshotImageData().isEmpty()) {
-    image = QImage::fromData(broadcast.cameraSnapshotImageData());
+    image = SafePicture::fromData(broadcast.cameraSnapshotImageData()).read();
     if (image.isNull()) qCritical() << "Cannot create QImage";
   }
   if (user) user->setCameraSnapshot(image);

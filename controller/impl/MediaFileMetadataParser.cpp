@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QMimeDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
+#include "core/safe_picture/SafePicture.h"
 
 namespace {
 
@@ -86,7 +86,12 @@ void MediaFileMetadataParserImpl::start() {
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
-  QSvgRenderer renderer(m_filePathName);
+  const SafePicture picture = SafePicture::fromFile(m_filePathName);
+  if (!picture.isSvg()) {
+    emit finished(MediaFileMetadata());
+    return;
+  }
+  QSvgRenderer renderer(picture.data());
   if (!renderer.isValid()) {
     emit finished(MediaFileMetadata());
     return;
@@ -107,10 +112,8 @@ void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
 
 void MediaFileMetadataParserImpl::parseMetadataFromImage() {
   MediaFileMetadata metadata;
-  QImageReader reader(m_filePathName);
   // Photos from cameras store their orientation apart from the pixels.
-  reader.setAutoTransform(true);
-  const QImage image = reader.read();
+  const QImage image = SafePicture::fromFile(m_filePathName).read(SafePicture::Orientation::Applied);
   if (!image.isNull()) {
     metadata.m_image = image;
     metadata.m_size = image.size();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/safe_picture/SafePicture.h"
 #include "media/video/AVDecoder.h"
 
 extern "C" {
@@ -118,8 +119,10 @@ void readCommonMetadata(const AVFormatContext* context, MediaFileMetadata* metad
     const AVStream* stream = context->streams[i];
     if (!(stream->disposition & AV_DISPOSITION_ATTACHED_PIC) || stream->attached_pic.size <= 0)
       continue;
-    const QImage artwork = QImage::fromData(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(stream->attached_pic.data), stream->attached_pic.size));
+    const QImage artwork = SafePicture::fromData(QByteArray::fromRawData(
+                                                     reinterpret_cast<const char*>(stream->attached_pic.data),
+                                                     stream->attached_pic.size))
+                               .read();
     if (!artwork.isNull()) {
       metadata->m_image = artwork;
       break;

@@ -6,7 +6,8 @@
 // and style sheets from local files, relative paths and devices (a FIFO blocks, /dev/zero never
 // ends). This document never reads a resource by itself: it asks its parent (the view that shows
 // it may fetch web images) and otherwise accepts only images inlined as "data:" URLs (up to a size
-// cap) and the program's own Qt resources. File URLs, absolute and relative paths give nothing.
+// cap; an SVG only without what it names outside itself) and the program's own Qt resources. File
+// URLs, absolute and relative paths give nothing.
 // Its images are drawn by a handler that uses those resources only (Qt's own falls back to reading
 // files); a view that registers an image handler of its own takes that duty over.
 #include <QSet>
@@ -21,6 +22,9 @@ class SafeTextDocument : public QTextDocument {
  public:
   // Encoded length of the largest "data:" URL whose image is decoded.
   static constexpr qsizetype MaxDataUrlLength = 8 * 1024 * 1024;
+  // Bytes of decoded "data:" images (with their URLs) kept for all documents, so that a layout or
+  // a paint does not decode them again.
+  static constexpr qsizetype MaxKeptDataPictureBytes = 64 * 1024 * 1024;
   // The largest size an image is shown at, its aspect ratio kept, whatever its width and height
   // attributes say.
   static constexpr int MaxImageWidth = 640;

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QImage>
 
+#include "core/safe_picture/SafePicture.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
@@ -68,7 +69,7 @@ QByteArray UserPictureEngineImpl::findUserThumbnailByUserId(qint64 userId) const
   const UserPicture picture = findUserPictureByUserId(userId);
   QByteArray thumbnail;
   if (!picture.isNull()) {
-    const QImage image = QImage::fromData(picture.imageData());
+    const QImage image = SafePicture::fromData(picture.imageData()).read();
     if (!image.isNull()) {
       const QImage scaled =
           image.scaled(kThumbnailSide, kThumbnailSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -8,15 +8,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/safe_picture/SafePicture.h"
+
 #include <algorithm>
 #include <climits>
 
 namespace {
-
-QImage readAutoTransformed(QImageReader* reader) {
-  reader->setAutoTransform(true);
-  return reader->read();
-}
 
 QImage transparentImage(const QSize& size, double devicePixelRatio) {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
@@ -52,14 +49,23 @@ QSize gifLogicalScreen(const QByteArray& head) {
   return QSize(byte(6) | (byte(7) << 8), byte(8) | (byte(9) << 8));
 }
 
-ImageUtil::PictureProblem pictureProblemOf(QImageReader* reader, QSize* declaredSize) {
+// What is left to read of the device, opened for it as an image reader would open it.
+QByteArray restOf(QIODevice* device) {
+  if (!device->isOpen() && !device->open(QIODevice::ReadOnly)) return QByteArray();
+  return device->readAll();
+}
+
+ImageUtil::PictureProblem pictureProblemOf(const SafePicture& picture, QSize* declaredSize) {
   if (declaredSize) *declaredSize = QSize();
-  if (!reader->canRead()) return ImageUtil::PictureProblem::Unreadable;
-  const QSize size = ImageUtil::declaredCanvasSize(reader);
+  if (picture.isNull()) return ImageUtil::PictureProblem::Unreadable;
+  QImageReader reader;
+  picture.setUpReader(&reader);
+  if (!reader.canRead()) return ImageUtil::PictureProblem::Unreadable;
+  const QSize size = ImageUtil::declaredCanvasSize(&reader);
   if (declaredSize) *declaredSize = size;
   if (!size.isValid()) return ImageUtil::PictureProblem::None;
   const int limitMegabytes = QImageReader::allocationLimit();
-  if (limitMegabytes > 0 && decodedBytes(size, reader->imageFormat()) > (qint64(limitMegabytes) << 20))
+  if (limitMegabytes > 0 && decodedBytes(size, reader.imageFormat()) > (qint64(limitMegabytes) << 20))
     return ImageUtil::PictureProblem::TooLarge;
   return ImageUtil::PictureProblem::None;
 }
@@ -76,30 +82,23 @@ QSize ImageUtil::declaredCanvasSize(QImageReader* reader) {
 }
 
 ImageUtil::PictureProblem ImageUtil::pictureProblem(const QString& fileName, QSize* declaredSize) {
-  QImageReader reader(fileName);
-  return pictureProblemOf(&reader, declaredSize);
+  return pictureProblemOf(SafePicture::fromFile(fileName), declaredSize);
 }
 
 ImageUtil::PictureProblem ImageUtil::pictureProblem(QIODevice* device, QSize* declaredSize) {
-  QImageReader reader(device);
-  return pictureProblemOf(&reader, declaredSize);
+  return pictureProblemOf(SafePicture::fromData(restOf(device)), declaredSize);
 }
 
 QImage ImageUtil::loadWithAutoTransform(const QString& fileName, const QByteArray& format) {
-  QImageReader reader(fileName, format);
-  return readAutoTransformed(&reader);
+  return SafePicture::fromFile(fileName, format).read(SafePicture::Orientation::Applied);
 }
 
 QImage ImageUtil::loadWithAutoTransform(QIODevice* device, const QByteArray& format) {
-  QImageReader reader(device, format);
-  return readAutoTransformed(&reader);
+  return loadWithAutoTransform(restOf(device), format);
 }
 
 QImage ImageUtil::loadWithAutoTransform(const QByteArray& data, const QByteArray& format) {
-  QByteArray bytes = data;
-  QBuffer buffer(&bytes);
-  if (!buffer.open(QIODevice::ReadOnly)) return QImage();
-  return loadWithAutoTransform(&buffer, format);
+  return SafePicture::fromData(data, format).read(SafePicture::Orientation::Applied);
 }
 
 QList<QImage> ImageUtil::sliced(const QImage& image, int rows, int columns) {

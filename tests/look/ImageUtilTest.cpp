@@ -10,8 +10,11 @@
 #include <QRawFont>
 #include <QTemporaryDir>
 
+#include "look/DpiInfo.h"
 #include "look/ImageUtil.h"
+#include "look/ThumbnailMaker.h"
 #include "support/HostilePictures.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -133,6 +136,33 @@ TEST(ImageUtilTest, PictureProblemsAreToldFromTheHeader) {
   file.close();
   EXPECT_EQ(ImageUtil::pictureProblem(file.fileName()), Problem::TooLarge);
   EXPECT_EQ(ImageUtil::pictureProblem(dir.filePath("missing.png")), Problem::Unreadable);
+}
+
+// An attachment that is an SVG naming local files, whatever its name says, is checked, read and
+// made a thumbnail of (on the thumbnail thread, in the message) without opening any of them.
+TEST(ImageUtilTest, AnSvgFromOutsideIsReadWithoutTheFilesItNames) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  QTemporaryDir dir;
+  for (const QString& name : {QStringLiteral("drawing.svg"), QStringLiteral("photo.png"), QStringLiteral("drawing")}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(trap.svg());
+    file.close();
+    QSize declared;
+    EXPECT_EQ(ImageUtil::pictureProblem(path, &declared), ImageUtil::PictureProblem::None);
+    EXPECT_EQ(declared, QSize(40, 40));
+    const QList<QImage> pictures = {
+        ImageUtil::loadWithAutoTransform(path), ImageUtil::loadWithAutoTransform(trap.svg()),
+        ThumbnailMaker::fromImageDataFile(path, DpiInfo()), ThumbnailMaker::fromImageData(trap.svgz(), DpiInfo())};
+    EXPECT_EQ(trap.check(), QStringList());
+    for (const QImage& picture : pictures) {
+      ASSERT_FALSE(picture.isNull());
+      EXPECT_EQ(picture.pixelColor(picture.width() / 2, picture.height() / 2), QColor(Qt::red));
+    }
+  }
 }
 
 TEST(ImageUtilTest, SlicedDropsLeftoverPixels) {

@@ -1,5 +1,7 @@
 #include "LocalFileTrap.h"
 
+#include "Gzip.h"
+
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -73,6 +75,36 @@ QString LocalFileTrap::markdownNaming(const QString& path) {
              "after")
       .arg(encoded, path);
 }
+
+QByteArray LocalFileTrap::svgNaming(const QStringList& paths) {
+  const auto escaped = [](const QString& path) { return path.toHtmlEscaped().toUtf8(); };
+  QByteArray nested = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'>";
+  for (const QString& path : paths) nested += "<image width='1' height='1' xlink:href='" + escaped(path) + "'/>";
+  nested += "</svg>";
+  QByteArray svg = "<?xml version='1.0'?>\n";
+  for (const QString& path : paths)
+    svg += "<?xml-stylesheet type=\"text/css\" href=\"" + escaped(path) + "\"?>\n";
+  if (!paths.isEmpty())
+    svg += "<!DOCTYPE svg [<!ATTLIST image xlink:href CDATA \"" + escaped(paths.first()) + "\">]>\n";
+  svg += "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='40' height='40'>"
+         "<rect width='40' height='40' fill='red'/>";
+  svg += "<style>";
+  for (const QString& path : paths)
+    svg += "@import url(\"" + escaped(path) + "\"); circle { fill: url(" + escaped(path) + ") }";
+  svg += "</style>";
+  for (const QString& path : paths) {
+    svg += "<image width='4' height='4' xlink:href='" + escaped(path) + "'/>";
+    svg += "<image width='4' height='4' href='" + escaped(path) + "'/>";
+    svg += "<use xlink:href='" + escaped(path) + "#part'/>";
+    svg += "<circle r='1' style='fill:url(" + escaped(path) + ")'/>";
+  }
+  svg += "<image width='4' height='4'/>";
+  svg += "<image width='4' height='4' xlink:href='data:image/svg+xml;base64," + nested.toBase64() + "'/>";
+  svg += "</svg>\n";
+  return svg;
+}
+
+QByteArray LocalFileTrap::svgzNaming(const QStringList& paths) { return gzipped(svgNaming(paths)); }
 
 QStringList LocalFileTrap::check() {
   QStringList opened;

@@ -37,8 +37,17 @@ class LocalFileTrap {
   static QString htmlNaming(const QString& path) { return htmlNaming(QStringList{path}); }
   // Markdown naming the path as an image, and through an HTML block and inline HTML.
   static QString markdownNaming(const QString& path);
+  // An SVG that makes Qt's SVG reader open each path: as the picture of an <image> (also as the
+  // default its document type declares, and in an SVG nested in a "data:" image), through an
+  // <?xml-stylesheet?>, a <use> of another file, and CSS imports and url() in a style element and
+  // attribute. Of its own it draws a red square filling its 40 × 40.
+  static QByteArray svgNaming(const QStringList& paths);
+  // The same, gzip'd (an SVGZ).
+  static QByteArray svgzNaming(const QStringList& paths);
   // The above for both traps.
   QString html() const { return htmlNaming(QStringList{filePath(), fifoPath()}); }
+  QByteArray svg() const { return svgNaming(QStringList{filePath(), fifoPath()}); }
+  QByteArray svgz() const { return svgzNaming(QStringList{filePath(), fifoPath()}); }
   QString markdown() const { return markdownNaming(filePath()) + QStringLiteral("\n\n") + markdownNaming(fifoPath()); }
 
   // The trap paths opened since the trap was made or last checked; re-arms the trap.

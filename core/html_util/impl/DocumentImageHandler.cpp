@@ -1,13 +1,13 @@
 #include "core/html_util/impl/DocumentImageHandler.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QUrl>
 
 #include "core/html_util/SafeTextDocument.h"
+#include "core/safe_picture/SafePicture.h"
 
 namespace {
 
@@ -44,12 +44,7 @@ QSizeF displaySize(const QImage& image, const QTextImageFormat& format) {
 
 namespace safe_text_document_impl {
 
-QImage decodeDocumentImage(const QByteArray& bytes) {
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return QImageReader(&buffer).read();
-}
+QImage decodeDocumentImage(const QByteArray& bytes) { return SafePicture::fromData(bytes).read(); }
 
 DocumentImageHandler::DocumentImageHandler(QObject* parent) : QObject(parent) {}
 

@@ -11,7 +11,8 @@ class QImage;
 namespace safe_text_document_impl {
 
 // Decodes image bytes of a message document with the reader's allocation limit left on, so a small
-// image that claims huge dimensions is refused instead of exhausting memory.
+// image that claims huge dimensions is refused instead of exhausting memory, and an SVG only
+// without what it names outside itself.
 QImage decodeDocumentImage(const QByteArray& bytes);
 
 class DocumentImageHandler : public QObject, public QTextObjectInterface {

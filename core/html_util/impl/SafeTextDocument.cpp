@@ -3,7 +3,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
+#include <QCache>
 #include <QMetaMethod>
+#include <QMutex>
 #include <QUrl>
 
 #include "core/html_util/MarkupReading.h"
@@ -25,10 +27,36 @@ QVariant askParent(QObject* parent, int type, const QUrl& name) {
   return result;
 }
 
+// Decoded "data:" pictures, shared by every document (on any thread): such a URL holds its picture
+// whole, so the same URL is the same picture wherever it stands, and a document asks for its
+// pictures at every layout and paint. Beyond the bound the least recently asked for go first.
+class DecodedDataPictures {
+ public:
+  QImage find(const QString& url) {
+    QMutexLocker lock(&m_mutex);
+    const QImage* image = m_pictures.object(url);
+    return image ? *image : QImage();
+  }
+  void keep(const QString& url, const QImage& image) {
+    QMutexLocker lock(&m_mutex);
+    m_pictures.insert(url, new QImage(image), image.sizeInBytes() + url.size() * qsizetype(sizeof(QChar)));
+  }
+
+ private:
+  QMutex m_mutex;
+  QCache<QString, QImage> m_pictures{SafeTextDocument::MaxKeptDataPictureBytes};
+};
+
+DecodedDataPictures& decodedDataPictures() {
+  static DecodedDataPictures pictures;
+  return pictures;
+}
+
 // "data:[<media type>][;base64],<data>", the media type an image type.
 QImage imageOfDataUrl(const QUrl& url) {
   const QString text = url.toString(QUrl::FullyEncoded);
   if (text.size() > SafeTextDocument::MaxDataUrlLength) return QImage();
+  if (const QImage kept = decodedDataPictures().find(text); !kept.isNull()) return kept;
   const qsizetype comma = text.indexOf(QLatin1Char(','));
   if (comma < 0) return QImage();
   const QString header = text.mid(5, comma - 5);
@@ -37,7 +65,9 @@ QImage imageOfDataUrl(const QUrl& url) {
   const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
                                ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
                                : QByteArray::fromPercentEncoding(payload);
-  return safe_text_document_impl::decodeDocumentImage(bytes);
+  const QImage image = safe_text_document_impl::decodeDocumentImage(bytes);
+  if (!image.isNull()) decodedDataPictures().keep(text, image);
+  return image;
 }
 
 // ":/path" and "qrc:/path": the program's own resources, compiled into it.

@@ -111,6 +111,42 @@ TEST_F(SafeTextDocumentTest, AReplacementLayoutDrawsImagesSafelyToo) {
             nullptr);
 }
 
+// An SVG inlined as a "data:" image (its way into a message's HTML or Markdown) is drawn without
+// the files it names; drawn again, it is not decoded again.
+TEST_F(SafeTextDocumentTest, AnInlinedSvgIsDrawnWithoutWhatItNamesAndDecodedOnce) {
+  const QString url = QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(m_trap.svg().toBase64());
+  const QString svgz = QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(m_trap.svgz().toBase64());
+  const struct {
+    const char* name;
+    QString markup;
+    bool markdown;
+    QString url;
+  } cases[] = {
+      {"HTML", QStringLiteral("<p>picture <img src=\"%1\"></p>").arg(url), false, url},
+      {"Markdown", QStringLiteral("picture ![x](%1)").arg(url), true, url},
+      {"HTML, gzip'd", QStringLiteral("<img src=\"%1\">").arg(svgz), false, svgz},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SafeTextDocument document;
+    if (c.markdown)
+      document.setMarkdown(c.markup);
+    else
+      document.setHtml(c.markup);
+    layOutAndDraw(&document);
+    layOutAndDraw(&document);
+    EXPECT_EQ(m_trap.check(), QStringList());
+    const QImage image = document.resource(QTextDocument::ImageResource, QUrl(c.url)).value<QImage>();
+    ASSERT_EQ(image.size(), QSize(40, 40));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::red));
+    // The same picture, not one decoded again, in this document and in another.
+    EXPECT_EQ(document.resource(QTextDocument::ImageResource, QUrl(c.url)).value<QImage>().cacheKey(),
+              image.cacheKey());
+    SafeTextDocument other;
+    EXPECT_EQ(other.resource(QTextDocument::ImageResource, QUrl(c.url)).value<QImage>().cacheKey(), image.cacheKey());
+  }
+}
+
 // The trap itself: a plain document does open what the same markup names, so the tests above
 // would see it.
 TEST_F(SafeTextDocumentTest, APlainDocumentFallsIntoTheTrap) {

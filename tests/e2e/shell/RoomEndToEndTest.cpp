@@ -73,6 +73,11 @@
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/attachment_widget/AttachmentWidget.h"
+#include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
+#include "model_types/AttachmentDownloadTask.h"
 #include "views/user_view_kit/UserSelectionWidget.h"
 #include "widgets/action_widget/ActionWidget.h"
 #include "widgets/common/MScrollBar.h"
@@ -134,6 +139,7 @@ class RoomEndToEndTest : public ShellFixture {
     ShellPlugins::instance().roomWidget = nullptr;
     ShellPlugins::instance().inRoomUserWidget = nullptr;
     RoomWidgetSlots::instance() = RoomWidgetSlots();
+    TextMessageWidgetSlots::instance().createAttachmentWidget = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
   }
@@ -622,6 +628,73 @@ TEST_F(RoomEndToEndTest, MarkupAndNamesThatNameLocalFilesReachTheWindowWithoutOp
   writeScreenshot(window, QStringLiteral("room-hostile-markup"));
   EXPECT_EQ(trap.check(), QStringList());
   EXPECT_TRUE(messageWidgetOf(aliceRoom, html.textMessageId())->text().contains(QStringLiteral("styled")));
+}
+
+// Bob's message inlines an SVG that names a local file and a FIFO, and the SVG file he attached to
+// it names them too. Alice's window shows the message with its picture and, once the file came
+// down by itself, its thumbnail, and opens neither. Both are stored: the next start shows them from
+// the profile's database, again without opening either.
+TEST_F(RoomEndToEndTest, SvgsNamingLocalFilesOpenNothingWhenTheyComeNorAtTheNextStart) {
+  TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const QString html = QStringLiteral("<p>A drawing <img src=\"data:image/svg+xml;base64,%1\"></p>")
+                           .arg(QString::fromLatin1(trap.svg().toBase64()));
+  const TextMessage message = peer->postTextMessageWithMarkup(kBobId, kGeneralRoomId, html, TextMarkupType::TextHtml);
+  ASSERT_FALSE(message.isNull());
+  const qint64 fileId =
+      peer->seedAttachment(message.textMessageId(), QStringLiteral("drawing.svg"), trap.svg(), QByteArray(), kBobId)
+          .attachmentId();
+
+  // The message shown with its picture and its file's thumbnail.
+  const auto showsTheMessageAndItsThumbnail = [&](const char* picture) {
+    auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+        aliceRoom->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
+    ASSERT_TRUE(waitUntil([&] { return historyOf(aliceRoom)->textMessageIds().contains(message.textMessageId()); },
+                          20'000));
+    pane->scrollToTextMessage(message.textMessageId());
+    attachment_widget_impl::AttachmentThumbnailWidget* thumbnail = nullptr;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          nextTurns();
+          auto* widget = messageWidgetOf(aliceRoom, message.textMessageId());
+          if (!widget || !widget->isVisible()) return false;
+          for (auto* candidate : widget->findChildren<attachment_widget_impl::AttachmentThumbnailWidget*>())
+            if (candidate->isVisible() && !candidate->thumbnailImage().isNull()) thumbnail = candidate;
+          return thumbnail != nullptr;
+        },
+        20'000));
+    const QImage image = thumbnail->thumbnailImage();
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(Qt::red));
+    window->grab();
+    writeScreenshot(window, QString::fromLatin1(picture));
+    EXPECT_EQ(trap.check(), QStringList());
+  };
+
+  openMainWindow();
+  alice = logIn(0, QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, true);
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  showsTheMessageAndItsThumbnail("room-svgs-naming-local-files");
+  if (HasFatalFailure()) return;
+  AttachmentDownloadTaskEngine* downloads = alice->viewContext()->model()->engine()->attachmentDownloadTaskEngine();
+  ASSERT_EQ(downloads->findAttachmentDownloadTaskByAttachmentId(fileId).state(),
+            AttachmentDownloadTaskState::Completed);
+
+  // The next start of the program.
+  ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+  delete window.data();
+  nextTurns();
+  config.reset();
+  nextTurns();
+  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  openMainWindow();
+  alice = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  showsTheMessageAndItsThumbnail("room-svgs-naming-local-files-next-start");
 }
 
 TEST_F(RoomEndToEndTest, ADraftSurvivesClosingAndReopeningTheRoomsWindow) {

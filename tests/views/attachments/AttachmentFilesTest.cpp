@@ -18,6 +18,7 @@
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "model_types/Attachment.h"
 #include "support/FileOpenWatch.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
@@ -277,6 +278,49 @@ TEST_F(MediaFileMetadataParserTest, TheContentDecidesAndBadPathsStillFinishOnce)
   EXPECT_TRUE(parse(path("missing.png")).m_image.isNull());
   EXPECT_TRUE(parse(m_dir.path()).m_image.isNull());
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Is not a file:"));
+}
+
+// An ID3v2.3 tag whose only frame is a front cover picture of the given type. A long description
+// keeps the picture beyond what the content sniffer reads (which would take the file for an SVG).
+QByteArray id3TagWithCover(const QByteArray& mimeType, const QByteArray& picture) {
+  const QByteArray body = QByteArray(1, '\0') + mimeType + '\0' + char(3) + QByteArray(300, 'd') + '\0' + picture;
+  QByteArray frame = "APIC";
+  for (int shift : {24, 16, 8, 0}) frame.append(char((body.size() >> shift) & 0xFF));
+  frame += QByteArray(2, '\0') + body;
+  QByteArray tag("ID3\x03\0\0", 6);
+  for (int shift : {21, 14, 7, 0}) tag.append(char((frame.size() >> shift) & 0x7F));  // syncsafe
+  return tag + frame;
+}
+
+// The picture of an SVG file, and an SVG as the cover art of an MP3 (its tag may claim any
+// type), come without the files the SVG names.
+TEST_F(MediaFileMetadataParserTest, AnSvgNamingLocalFilesGivesItsPictureWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  ffmpeg({"-f", "lavfi", "-i", "sine=duration=1", "-c:a", "libmp3lame", "-id3v2_version", "0", "plain.mp3"});
+  QFile plain(path("plain.mp3"));
+  ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+  const QByteArray mp3 = plain.readAll();
+  const struct {
+    const char* name;
+    QByteArray content;
+  } files[] = {
+      {"drawing.svg", trap.svg()},
+      {"drawing.png", trap.svg()},
+      {"song.mp3", id3TagWithCover("image/png", trap.svg()) + mp3},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    QFile out(path(file.name));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.content);
+    out.close();
+    const MediaFileMetadata metadata = parse(path(file.name));
+    EXPECT_EQ(trap.check(), QStringList());
+    ASSERT_FALSE(metadata.m_image.isNull());
+    EXPECT_EQ(metadata.m_image.pixelColor(metadata.m_image.width() / 2, metadata.m_image.height() / 2),
+              QColor(Qt::red));
+  }
 }
 
 // A playlist or a concatenation script names other files; the parser must not even open them.

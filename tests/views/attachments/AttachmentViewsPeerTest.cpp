@@ -44,6 +44,7 @@
 #include "protocol/UpdateAttachmentStateRequest.h"
 #include "support/HeapUsage.h"
 #include "support/HostilePictures.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "core/time/GreenTimer.h"
 #include "tests/network/ManualTime.h"
@@ -69,6 +70,7 @@
 #include "views/media_player/MediaPlayer.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
+#include "views/file_viewer/FileViewer.h"
 #include "widgets/mtext_field/MTextField.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -980,6 +982,69 @@ TEST_F(AttachmentViewsPeerTest, APictureThatCannotBeShownSaysWhyInItsPanel) {
   EXPECT_TRUE(fine.toolTip().isEmpty());
   nextTurns();
   writeScreenshot(&bubble, "attachment_pictures_that_cannot_be_shown");
+}
+
+// SVGs sent to the room, under their own names or those of other pictures, and one as the
+// thumbnail the server keeps for a picture: each comes down by itself, is checked, made a
+// thumbnail of (also as a movie, by its name), shown in the viewer and copied as a picture, and
+// none of it opens a file that the SVG names. (A gzip'd SVG gets no thumbnail: its content is
+// gzip to the metadata parser.)
+TEST_F(AttachmentViewsPeerTest, SvgsNamingLocalFilesAreShownWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  const struct {
+    Attachment attachment;
+    bool thumbnail;
+  } cases[] = {
+      {peer->seedAttachment(secondMessage, "drawing.svg", trap.svg(), QByteArray(), kAlice), true},
+      {peer->seedAttachment(secondMessage, "drawing.svgz", trap.svgz(), QByteArray(), kAlice), false},
+      {peer->seedAttachment(secondMessage, "photo.png", trap.svg(), QByteArray(), kAlice), true},
+      {peer->seedAttachment(secondMessage, "anim.gif", trap.svg(), QByteArray(), kAlice), true},
+      {peer->seedAttachment(secondMessage, "thumbnailed.png", pngBytes(300, 200, Qt::red), trap.svg(), kAlice), true},
+  };
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(cases[4].attachment.attachmentId()).isNull(); }));
+
+  QWidget bubble;
+  bubble.resize(520, 1200);
+  auto* column = new QVBoxLayout(&bubble);
+  using attachment_widget_impl::AttachmentStandardViewWidget;
+  using attachment_widget_impl::AttachmentWidgetImpl;
+  QList<AttachmentStandardViewWidget*> views;
+  for (const auto& c : cases) {
+    auto* widget =
+        static_cast<AttachmentWidgetImpl*>(AttachmentWidget::createImpl(c.attachment.attachmentId(), ctx(), &bubble));
+    column->addWidget(widget);
+    views.append(dynamic_cast<AttachmentStandardViewWidget*>(widget->currentView()));
+    ASSERT_NE(views.last(), nullptr);
+  }
+  bubble.show();
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    const Attachment& sent = cases[i].attachment;
+    SCOPED_TRACE(sent.fileName().toStdString());
+    // Downloaded by itself for its thumbnail, which shows the SVG's own drawing.
+    ASSERT_TRUE(waitForCompletedDownload(sent.attachmentId()));
+    if (cases[i].thumbnail) {
+      ASSERT_TRUE(waitUntil([&] { return views[i]->thumbnail()->isVisible(); }, 10'000));
+      const QImage thumbnail = views[i]->thumbnail()->thumbnailImage();
+      ASSERT_FALSE(thumbnail.isNull());
+      EXPECT_EQ(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), QColor(Qt::red));
+      EXPECT_EQ(views[i]->thumbnail()->movie(), nullptr);
+    }
+    const QString file = downloadTask(sent.attachmentId()).filePathName();
+    std::unique_ptr<FileViewer> viewer(FileViewer::createInstance(file, nullptr));
+    ASSERT_NE(viewer, nullptr);
+    viewer->resize(400, 300);
+    viewer->show();
+    viewer->grab();
+    QObject menu;
+    AttachmentActions::createImpl(sent.attachmentId(), ctx(), &menu)->copyAttachmentImageToClipboardAction()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().pixelColor(20, 20), QColor(Qt::red));
+    nextTurns();
+  }
+  bubble.grab();
+  EXPECT_EQ(trap.check(), QStringList());
+  writeScreenshot(&bubble, "attachment_svgs_naming_local_files");
 }
 
 TEST_F(AttachmentViewsPeerTest, NamesThatLieShowAndLandInTheOrderTheyAreStored) {

@@ -17,6 +17,7 @@
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/web_resources/WebResourceCache.h"
 #include "model_types/TextMarkupType.h"
+#include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "look/DpiInfo.h"
@@ -509,6 +510,60 @@ TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown)
   }
   bodies.first()->show();
   writeScreenshot(bodies.first(), QStringLiteral("body_with_web_image"));
+}
+
+// A web image answered with an SVG and SVGs inlined in HTML and Markdown are drawn in the bubble,
+// with their own pictures and without the files they name; drawn again, nothing is decoded or
+// scaled again, also in a body made after the web image came.
+TEST_F(BodyContentPeerTest, SvgsNamingLocalFilesAreDrawnWithoutOpeningThemAndDecodedOnce) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  web_resources_test::LocalHttpServer server;
+  server.answer("/drawing.svg", web_resources_test::LocalHttpServer::ok(trap.svg()));
+  const QUrl web = server.url(QStringLiteral("/drawing.svg"));
+  const QUrl inlined(QStringLiteral("data:image/svg+xml;base64,") + QString::fromLatin1(trap.svg().toBase64()));
+  const qint64 markdown = seed(
+      QStringLiteral("Web ![web](%1) and inline ![inline](%2)").arg(web.toString(), inlined.toString()),
+      TextMarkupType::TextMarkdown);
+  const qint64 html =
+      seed(QStringLiteral("<p>Inline <img src=\"%1\"></p>").arg(inlined.toString()), TextMarkupType::TextHtml);
+  startAndLogin();
+
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextImageHandler;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  const auto bodyOf = [&](qint64 id) {
+    auto* body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(id), host());
+    body->updateText();
+    body->resize(300, body->heightForWidth(300));
+    body->show();
+    return body;
+  };
+  const auto handlerOf = [](TextMessageContentBodyWidget* body) {
+    QAbstractTextDocumentLayout* layout = body->document()->documentLayout();
+    return dynamic_cast<TextImageHandler*>(layout->handlerForObject(QTextFormat::ImageObject));
+  };
+  QSignalSpy loaded(text_message_widget_impl::Util::webResourceCache(), &WebResourceCache::webResourceLoaded);
+  TextMessageContentBodyWidget* first = bodyOf(markdown);
+  TextMessageContentBodyWidget* htmlBody = bodyOf(html);
+  ASSERT_TRUE(loaded.wait(10'000));
+  TextMessageContentBodyWidget* later = bodyOf(markdown);
+  for (TextMessageContentBodyWidget* body : {first, htmlBody, later}) {
+    body->resize(300, body->heightForWidth(300));
+    body->grab();
+    const int scaled = handlerOf(body)->scaledCount();
+    body->grab();
+    EXPECT_EQ(handlerOf(body)->scaledCount(), scaled) << "drawn again, nothing is decoded or scaled again";
+    for (const QUrl& url : {web, inlined}) {
+      if (body == htmlBody && url == web) continue;
+      const QImage shown = body->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+      ASSERT_EQ(shown.size(), QSize(40, 40)) << url.toString().left(40).toStdString();
+      EXPECT_EQ(shown.pixelColor(20, 20), QColor(Qt::red));
+    }
+  }
+  EXPECT_EQ(trap.check(), QStringList());
+  EXPECT_EQ(server.requestCount("/drawing.svg"), 1);
+  writeScreenshot(first, QStringLiteral("body_with_svgs_naming_local_files"));
 }
 
 // A body remembers what it measured; an image that arrives later changes the document in place,

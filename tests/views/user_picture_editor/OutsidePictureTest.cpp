@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include "EditorTestSupport.h"
+#include "LocalFileTrap.h"
 #include "QtPrinters.h"
 #include "views/user_picture_editor/impl/OutsidePicture.h"
 #include "views/user_picture_editor/impl/Texts.h"
@@ -121,6 +122,24 @@ TEST(PictureEditorOutsidePictureTest, GoodFilesAndMimeDataAreTaken) {
   const auto none = user_picture_editor_impl::OutsidePicture::fromMimeData(&text);
   EXPECT_TRUE(none.isAccepted());
   EXPECT_TRUE(none.image.isNull());
+}
+
+// A picture the user picks or drops may be an SVG someone sent: it is taken without the files it
+// names.
+TEST(PictureEditorOutsidePictureTest, AnSvgNamingLocalFilesIsTakenWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  QTemporaryDir dir;
+  const QString svg = writeFile(dir, QStringLiteral("drawing.svg"), trap.svg());
+  QMimeData dropped;
+  dropped.setUrls({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("photo.png"), trap.svgz()))});
+  for (const auto& picture : {user_picture_editor_impl::OutsidePicture::fromFile(svg),
+                              user_picture_editor_impl::OutsidePicture::fromMimeData(&dropped)}) {
+    EXPECT_TRUE(picture.isAccepted()) << picture.error.toStdString();
+    ASSERT_EQ(picture.image.size(), QSize(40, 40));
+    EXPECT_EQ(picture.image.pixelColor(20, 20), QColor(Qt::red));
+  }
+  EXPECT_EQ(trap.check(), QStringList());
 }
 
 }  // namespace user_picture_editor_test

@@ -9,6 +9,7 @@
 
 #include "PeerPictureFixture.h"
 #include "PictureTestSupport.h"
+#include "engine/UserPictureEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/CUser.h"
 #include "model/Model.h"
@@ -24,6 +25,7 @@
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureFeederImpl.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureIndicatorsCache.h"
+#include "support/LocalFileTrap.h"
 
 namespace user_picture_feeder_test {
 
@@ -253,6 +255,30 @@ TEST_F(UserPictureFeederTest, ShowsTheCameraSnapshotAndTheStreamedFrames) {
   settle();
   EXPECT_FALSE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::magenta));
   EXPECT_FALSE(isNearColor(pixelAt(feeder->userPicture(), 2, 2), Qt::green));
+}
+
+// A user picture and a camera snapshot from the server that are SVGs naming local files are drawn
+// (on the thread pool), made a thumbnail of and shown without opening any of those files.
+TEST_F(UserPictureFeederTest, PicturesThatAreSvgsNamingLocalFilesAreDrawnWithoutOpeningThem) {
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  widget->resize(32, 32);
+  ASSERT_TRUE(drawn->wait(5000));
+  drawn->clear();
+  peer->setUserPicture(kBob, trap.svg());
+  ASSERT_TRUE(waitUntil([&] {
+    return !stack->engine()->userPictureEngine()->findUserPictureByUserId(kBob).imageData().isEmpty();
+  }));
+  settle();
+  ASSERT_GE(drawn->count(), 1);
+  EXPECT_TRUE(isNearColor(pixelAt(feeder->userPicture(), 16, 16), Qt::red));
+  EXPECT_FALSE(stack->engine()->userPictureEngine()->findUserThumbnailByUserId(kBob).isEmpty());
+  CUser* bob = stack->model()->userPool()->getOrCreateCUser(kBob);
+  peer->sendToUser(kAlice, CameraSnapshotBroadcast(kBob, trap.svgz()));
+  ASSERT_TRUE(waitUntil([&] { return !bob->cameraSnapshot().isNull(); }));
+  EXPECT_EQ(bob->cameraSnapshot().pixelColor(20, 20), QColor(Qt::red));
+  settle();
+  EXPECT_EQ(trap.check(), QStringList());
 }
 
 TEST_F(UserPictureFeederTest, ABurstDrawsOnlyTheNewestWaitingStateAndDropsTheRest) {

@@ -7,6 +7,7 @@
 #include <QMimeDatabase>
 #include <QTimer>
 
+#include "core/safe_picture/SafePicture.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -154,7 +155,8 @@ bool CopyAttachmentImageToClipboardAction::isPermissionGranted() const {
 void CopyAttachmentImageToClipboardAction::onTriggered() {
   if (!isPermissionGranted())
     return;
-  QGuiApplication::clipboard()->setImage(QImage(findDownloadTask().filePathName()), QClipboard::Clipboard);
+  QGuiApplication::clipboard()->setImage(SafePicture::fromFile(findDownloadTask().filePathName()).read(),
+                                        QClipboard::Clipboard);
 }
 
 }  // namespace attachment_actions_impl

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/safe_picture/SafePicture.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -178,7 +179,11 @@ void AttachmentThumbnailWidget::tryMakeMovie() {
   if (!file.isFile() || attachment.isNull() || attachment.fileSize() != file.size()) return;
   const MoviePlan plan = Utils::moviePlan(task.filePathName());
   if (plan == MoviePlan::Still) return;
-  auto* movie = new QMovie(task.filePathName(), QByteArray(), this);
+  const SafePicture picture = SafePicture::fromFile(task.filePathName());
+  if (picture.isNull() || picture.isSvg()) return;
+  std::unique_ptr<QIODevice> device = picture.memoryDevice();
+  auto* movie = new QMovie(device.get(), picture.format(), this);
+  device.release()->setParent(movie);
   if (!movie->isValid() || movie->frameCount() <= 1) {
     delete movie;
     return;

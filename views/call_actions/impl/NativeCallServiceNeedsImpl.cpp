@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/safe_picture/SafePicture.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/UserEngine.h"
@@ -32,7 +33,7 @@ CallParticipantInfo NativeCallServiceNeedsImpl::callParticipantInfo(qint64 userI
   QImage picture;
   const UserPicture stored = engine->userPictureEngine()->findUserPictureByUserId(userId);
   if (!stored.imageData().isEmpty()) {
-    picture = QImage::fromData(stored.imageData());
+    picture = SafePicture::fromData(stored.imageData()).read();
     if (picture.isNull()) qCritical() << "QImage::fromData failed";
   }
   if (picture.isNull()) {

@@ -200,9 +200,9 @@ void RasterImageDisplayWidget::paintEvent(QPaintEvent* event) {
 
 // --- SvgImageDisplayWidget
 
-SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, ImageTransformProperties* properties,
-                                             QWidget* parent)
-    : ImageDisplayWidget(imageFilePathName, properties, parent), m_renderer(new QSvgRenderer(imageFilePathName, this)) {
+SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg,
+                                             ImageTransformProperties* properties, QWidget* parent)
+    : ImageDisplayWidget(imageFilePathName, properties, parent), m_renderer(new QSvgRenderer(svg, this)) {
   setFixedSize(sizeHint());
   makeTransform();
 }

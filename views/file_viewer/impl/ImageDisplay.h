@@ -97,7 +97,9 @@ class RasterImageDisplayWidget : public ImageDisplayWidget {
 
 class SvgImageDisplayWidget : public ImageDisplayWidget {
  public:
-  SvgImageDisplayWidget(const QString& imageFilePathName, ImageTransformProperties* properties, QWidget* parent);
+  // svg: the file's text as SafePicture rewrote it.
+  SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg, ImageTransformProperties* properties,
+                        QWidget* parent);
 
   QSize baseImagePixelSize() const override;
   double baseImageDpr() const override { return devicePixelRatioF(); }

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/internationalization/Tr.h"
+#include "core/safe_picture/SafePicture.h"
 #include "look/DesktopUtil.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
@@ -334,8 +335,9 @@ ImageViewer::ImageViewer(QWidget* parent)
 
 ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
   ImageDisplayWidget* display = nullptr;
-  if (QSvgRenderer(imageFilePathName).isValid()) {
-    display = new SvgImageDisplayWidget(imageFilePathName, m_properties, this);
+  const SafePicture picture = SafePicture::fromFile(imageFilePathName);
+  if (picture.isSvg() && QSvgRenderer(picture.data()).isValid()) {
+    display = new SvgImageDisplayWidget(imageFilePathName, picture.data(), m_properties, this);
   } else {
     auto* raster = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
     if (raster->image().isNull()) {
@@ -365,7 +367,10 @@ void ImageViewer::finishConstruction() {
   if (!m_problemLabel) QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
 }
 
-bool ImageViewer::isSvgImageFile(const QString& filePathName) { return QSvgRenderer(filePathName).isValid(); }
+bool ImageViewer::isSvgImageFile(const QString& filePathName) {
+  const SafePicture picture = SafePicture::fromFile(filePathName);
+  return picture.isSvg() && QSvgRenderer(picture.data()).isValid();
+}
 
 bool ImageViewer::isRasterImageFile(const QString& filePathName) {
   const QFileInfo info(filePathName);

@@ -24,6 +24,7 @@
 #include <cmath>
 
 #include "config/ConfigUpdatedEvent.h"
+#include "core/safe_picture/SafePicture.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
@@ -643,9 +644,11 @@ QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
   WebResourceCache* cache = Util::webResourceCache();
   const QByteArray data = cache->fetchWebResource(url, this);
   if (!data.isEmpty()) {
-    QImage image;
-    if (image.loadFromData(data)) return image;
-    return QVariant();
+    const QImage image = SafePicture::fromData(data).read();
+    if (image.isNull()) return QVariant();
+    // Kept by the document, as a picture that arrives later is: a paint does not decode it again.
+    document()->addResource(QTextDocument::ImageResource, url, image);
+    return image;
   }
   connect(cache, &WebResourceCache::webResourceLoaded, this, &TextMessageContentBodyWidget::onWebResourceLoaded,
           Qt::UniqueConnection);
@@ -655,8 +658,8 @@ QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
 void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data,
                                                        const QList<QObject*>& resourceNeedies) {
   if (!resourceNeedies.contains(this)) return;
-  QImage image;
-  if (!image.loadFromData(data)) return;
+  const QImage image = SafePicture::fromData(data).read();
+  if (image.isNull()) return;
   document()->addResource(QTextDocument::ImageResource, url, image);
   markImageDirty(url);
   updateGeometry();

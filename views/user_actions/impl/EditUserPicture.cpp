@@ -3,6 +3,7 @@
 #include <QBuffer>
 
 #include "config/Profile.h"
+#include "core/safe_picture/SafePicture.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvent.h"
 #include "engine/EngineEventType.h"
@@ -80,7 +81,7 @@ void UserPictureEditorNeedsImpl::refreshUserPictureImage() {
       m_viewContext->model()->engine()->userPictureEngine()->findUserPictureByUserId(m_userId);
   m_userPicture = QImage();
   if (picture.isNull()) return;
-  m_userPicture = QImage::fromData(picture.imageData());
+  m_userPicture = SafePicture::fromData(picture.imageData()).read();
   if (m_userPicture.isNull()) qCritical() << "Cannot create image from userPictureData";
 }
 

@@ -15,6 +15,7 @@
 #include "config/Profile.h"
 #include "core/internationalization/TrCommon.h"
 #include "core/misc/MimeUtil.h"
+#include "core/safe_picture/SafePicture.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
@@ -321,7 +322,7 @@ void UserPictureControlWidget::dropEvent(QDropEvent* event) {
   if (data->hasImage()) {
     image = qvariant_cast<QImage>(data->imageData());
   } else if (data->hasUrls() && !data->urls().isEmpty()) {
-    image.load(data->urls().first().toLocalFile());
+    image = SafePicture::fromFile(data->urls().first().toLocalFile()).read();
   }
   if (image.isNull()) return;
   event->acceptProposedAction();

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "core/safe_picture/SafePicture.h"
 #include "views/user_picture_editor/impl/Texts.h"
 
 namespace user_picture_editor_impl {
@@ -37,7 +38,10 @@ OutsidePicture OutsidePicture::fromFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.isFile() || !info.isReadable()) return refused(Texts::notAnImage());
   if (info.size() > MaxFileSize) return refused(Texts::fileTooLarge());
-  QImageReader reader(path);
+  const SafePicture picture = SafePicture::fromFile(path);
+  if (picture.isNull()) return refused(Texts::notAnImage());
+  QImageReader reader;
+  picture.setUpReader(&reader);
   reader.setAutoTransform(true);
   if (!reader.canRead()) return refused(Texts::notAnImage());
   const QSize declared = reader.size();

@@ -1,7 +1,8 @@
 #include "views/user_picture_kit/UserPictureDecoder.h"
 
-#include <QBuffer>
 #include <QImageReader>
+
+#include "core/safe_picture/SafePicture.h"
 
 namespace {
 
@@ -17,11 +18,10 @@ QImage refusedPicture(UserPictureDecoder::Outcome reason, UserPictureDecoder::Ou
 QImage UserPictureDecoder::decode(const QByteArray& bytes, Outcome* outcome) {
   if (bytes.isEmpty()) return refusedPicture(Outcome::NoBytes, outcome);
   if (bytes.size() > kMaxBytes) return refusedPicture(Outcome::TooManyBytes, outcome);
-  QByteArray data = bytes;
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  reader.setDecideFormatFromContent(true);
+  const SafePicture picture = SafePicture::fromData(bytes);
+  if (picture.isNull()) return refusedPicture(Outcome::UnknownFormat, outcome);
+  QImageReader reader;
+  picture.setUpReader(&reader);
   if (!reader.canRead()) return refusedPicture(Outcome::UnknownFormat, outcome);
   // Formats that declare no size up front (QSize()) are checked once decoded; Qt's allocation
   // limit bounds what that decoding may take.

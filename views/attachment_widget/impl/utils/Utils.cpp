@@ -9,6 +9,7 @@
 #include <QMovie>
 #include <QWidget>
 
+#include "core/safe_picture/SafePicture.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -63,7 +64,11 @@ AttachmentMediaType Utils::mediaType(qint64 attachmentId, ViewContext* ctx) {
 }
 
 MoviePlan Utils::moviePlan(const QString& filePathName) {
-  QImageReader reader(filePathName);
+  const SafePicture picture = SafePicture::fromFile(filePathName);
+  if (picture.isNull() || picture.isSvg())
+    return MoviePlan::Still;
+  QImageReader reader;
+  picture.setUpReader(&reader);
   const QSize canvas = ImageUtil::declaredCanvasSize(&reader);
   if (!canvas.isValid())
     return MoviePlan::Still;

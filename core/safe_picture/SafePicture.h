@@ -1,0 +1,77 @@
+#pragma once
+// The one way from a picture that came from outside (another user's message, file, user picture or
+// web image, cover art in a received file, a snapshot the server relays) into Qt's decoders.
+//
+// Qt's SVG reader loads from the local disk, on the thread that draws, every file that an <image>
+// names (also through a nested SVG in a "data:" image) and the style sheet that an
+// <?xml-stylesheet?> names; nothing in Qt turns that off, and a FIFO among them blocks the thread
+// for good. So here the content decides the format, never a file name: an SVG (plain or gzip'd)
+// reaches a decoder only as a copy rewritten without any reference outside itself, or not at all,
+// and any other picture only with its format fixed, so that no decoder guesses again.
+// Everything here may run on any thread.
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+class QImage;
+class QImageReader;
+
+class SafePicture {
+ public:
+  // The largest SVG text taken (a gzip'd one once inflated) and the largest rewritten copy.
+  static constexpr qsizetype MaxSvgBytes = 32 * 1024 * 1024;
+
+  enum class Orientation {
+    AsStored,  // the pixels as the file stores them
+    Applied,   // turned as the picture's orientation tag (a camera's EXIF tag) says
+  };
+
+  // Refused: nothing a decoder may read.
+  SafePicture();
+  // formatHint: the format the caller expects (a file name's suffix, say); it counts only for a
+  // content that no decoder recognises by itself, and never makes an SVG of one.
+  static SafePicture fromData(const QByteArray& bytes, const QByteArray& formatHint = QByteArray());
+  // Opens no file but this one; without a hint the name's suffix is one. A picture other than SVG
+  // stays in the file and is read from it as a decoder needs it.
+  static SafePicture fromFile(const QString& path, const QByteArray& formatHint = QByteArray());
+
+  SafePicture(SafePicture&& other) noexcept;
+  SafePicture& operator=(SafePicture&& other) noexcept;
+  ~SafePicture();
+
+  bool isNull() const;
+  bool isSvg() const;
+  // The Qt image format to decode with: "svg" for every SVG; empty when refused.
+  QByteArray format() const;
+  // All that a decoder may read: the picture's bytes, or an SVG's rewritten text.
+  QByteArray data() const;
+  // The same as a device open for reading, owned by the picture; null when refused.
+  QIODevice* device() const;
+  // data() in a device of its own, for a reader that outlives the picture: a movie's (QMovie cannot
+  // start a file device over again: it reopens the file by a name it keeps only for files it opened
+  // itself). Null when refused.
+  std::unique_ptr<QIODevice> memoryDevice() const;
+
+  // Points the reader at the start of device() with the format fixed and no guessing from
+  // content or name.
+  void setUpReader(QImageReader* reader) const;
+  // The whole picture decoded, within the reader's allocation limit; null when refused or when
+  // the decoder fails.
+  QImage read(Orientation orientation = Orientation::AsStored) const;
+
+  // An SVG text (not gzip'd) rewritten without anything that reaches outside it: an <image> stays
+  // only with a "data:" picture of a format other than SVG, a <use> and any other link only to a
+  // part of the same text, a style only without imports and with no url() but those to its parts,
+  // an animation only when it changes neither a link nor a style; comments,
+  // processing instructions and the document type go. Null when it is no well-formed SVG or the
+  // copy would be larger than MaxSvgBytes.
+  static QByteArray svgWithoutOutsideReferences(const QByteArray& svg);
+
+ private:
+  struct Data;
+  explicit SafePicture(std::unique_ptr<Data> data);
+
+  std::unique_ptr<Data> d;
+};
