@@ -71,6 +71,8 @@ class MediaContext : public MediaInterface {
   void stateChanged();
   // The receiver owns the frame.
   void videoFrameChanged(AVFrame* frame);
+  // The sound plays to nobody on the system clock, since no audio output could be opened.
+  void soundOffChanged(bool off);
 
  private:
   void stopThreads();
