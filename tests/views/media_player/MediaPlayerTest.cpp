@@ -21,6 +21,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include "core/time/UtcClock.h"
 #include "look/DpiInfo.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/VirtualAudioBackend.h"
@@ -36,6 +37,7 @@ extern "C" {
 #include "views/media_player/impl/ffmpeg/MediaContext.h"
 #include "views/media_player/impl/ffmpeg/OpenGLWidget.h"
 #include "views/media_player/impl/ffmpeg/VideoHandler.h"
+#include "widgets/mlabel/MLabel.h"
 
 namespace media_player_test {
 
@@ -92,14 +94,19 @@ class MediaPlayerTest : public ::testing::Test {
                             "-pix_fmt", pixelFormat} + codec + QStringList{name});
   }
 
-  // Advances the virtual sound card in 20 ms steps until the condition holds; after each step the
-  // player's audio thread refills the sink and reports its clock (waited for, bounded).
-  bool playUntil(MediaPlayer* player, const std::function<bool()>& condition, int maxMillis) {
+  // Advances the virtual sound card (or the given clock) in 20 ms steps until the condition holds;
+  // after each step the player's audio thread refills the sink and reports its clock (waited for,
+  // bounded).
+  bool playUntil(MediaPlayer* player, const std::function<bool()>& condition, int maxMillis,
+                 const std::function<void(qint64)>& advance = {}) {
     QSignalSpy positions(player, &MediaPlayer::playbackPositionChanged);
     for (int played = 0; played <= maxMillis; played += 20) {
       if (condition()) return true;
       const qsizetype before = positions.count();
-      m_backend.advance(20);
+      if (advance)
+        advance(20);
+      else
+        m_backend.advance(20);
       (void)QTest::qWaitFor([&] { return positions.count() > before || condition(); }, 50);
     }
     return condition();
@@ -260,6 +267,89 @@ TEST_F(MediaPlayerTest, AToneplaysToItsEndOnTheDrivenClockAndPausesThere) {
   EXPECT_EQ(media->state(), MediaPlayer::Playing);
   ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > 0 && media->playbackPosition() < 500; }, 400))
       << media->playbackPosition();
+}
+
+// Without an output device that opens, the sound plays to nobody on the system clock: the time
+// and the pictures go on, the end pauses and the media plays again, and one line says that the
+// sound is off. With a speaker the same walk runs on the speaker's clock and shows no line.
+TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockAndTheMediaPlaysAgain) {
+  const QString sound = tone("tone.wav", 2);
+  const QString film = make({"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=2", "-f", "lavfi", "-i",
+                             "sine=duration=2:sample_rate=48000", "-c:v", "mpeg4", "-c:a", "aac", "-shortest", "film.mkv"});
+  enum class Output { Speaker, None, RefusesToOpen };
+  struct Case {
+    const char* name;
+    QString file;
+    Output output;
+  };
+  const Case cases[] = {
+      {"sound, no device", sound, Output::None},
+      {"sound, device refuses", sound, Output::RefusesToOpen},
+      {"video, no device", film, Output::None},
+      {"video, device refuses", film, Output::RefusesToOpen},
+      {"sound, speaker", sound, Output::Speaker},
+      {"video, speaker", film, Output::Speaker},
+  };
+  // A failed step ends its own case only.
+  const auto walk = [&](const Case& c) {
+    VirtualAudioBackend backend;
+    if (c.output != Output::None) backend.addDevice(PlatformAudioDirection::Output, kSpeaker, "Speaker");
+    if (c.output == Output::RefusesToOpen)
+      backend.setOpenFailure(PlatformAudioDirection::Output, kSpeaker, "The device is busy.");
+    MediaPlayer::setAudioBackend(&backend);
+    ManualUtcClock clock;
+    const auto advance = [&](qint64 millis) {
+      if (c.output == Output::Speaker)
+        backend.advance(millis);
+      else
+        clock.advance(millis);
+    };
+
+    auto media = player(c.file);
+    media->resize(320, 240);
+    media->show();
+    ASSERT_TRUE(audioReady(media.get()));
+    auto* surface = media->findChild<VideoSurface*>();
+    const auto shownFrameTime = [&] { return surface && surface->videoFrame() ? surface->videoFrame()->pts : -1; };
+    if (surface) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return shownFrameTime() >= 0; }, 5000));
+    }
+    media->play();
+
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 1000; }, 1400, advance))
+        << media->playbackPosition();
+    EXPECT_LE(media->playbackPosition(), 1300);
+    EXPECT_EQ(media->state(), MediaPlayer::Playing);
+    if (surface) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return shownFrameTime() > 0; }, 5000));
+    }
+    const bool soundOff = c.output != Output::Speaker;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !media->soundOffLine()->isHidden() == soundOff; }, 2000));
+    EXPECT_EQ(media->soundOffLine()->text(), "No audio output: playing without sound.");
+
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->atPlaybackEnd(); }, 1400, advance))
+        << media->playbackPosition();
+    EXPECT_EQ(media->playbackPosition(), 2000);
+    EXPECT_EQ(media->state(), MediaPlayer::Paused);
+    if (soundOff && surface) writeScreenshot(media.get(), "video-player-without-sound");
+    if (soundOff && !surface) writeScreenshot(media.get(), "audio-player-without-sound");
+
+    const qint64 lastFrameTime = shownFrameTime();
+    media->toggle();
+    EXPECT_EQ(media->state(), MediaPlayer::Playing);
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > 0 && media->playbackPosition() < 500; }, 400,
+                          advance))
+        << media->playbackPosition();
+    if (surface) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return shownFrameTime() < lastFrameTime; }, 5000));
+    }
+    EXPECT_EQ(!media->soundOffLine()->isHidden(), soundOff);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    walk(c);
+    MediaPlayer::setAudioBackend(&m_backend);
+  }
 }
 
 TEST_F(MediaPlayerTest, PauseKeepsThePositionAndSeekContinuesFromTheNewPlace) {

@@ -10,6 +10,7 @@
 #include "look/FontUtil.h"
 #include "views/media_player/impl/ffmpeg/MediaContext.h"
 #include "views/media_player/impl/ffmpeg/VideoHandler.h"
+#include "widgets/mlabel/MLabel.h"
 
 MediaPlayer* MediaPlayer::createInstance(const QString& filePath, MediaPlayerNeeds* needs, QWidget* parent) {
   return new media_player_impl::MediaPlayerImpl(filePath, needs, parent);
@@ -30,6 +31,20 @@ const QString& noMedia() {
                       .tr = "Medya Yok",
                       .uk = "Немає медіаданих",
                       .zh = "无媒体"});
+  return tr.text();
+}
+
+const QString& soundOffText() {
+  static const Tr tr({.de = "Keine Audioausgabe: Wiedergabe ohne Ton.",
+                      .en = "No audio output: playing without sound.",
+                      .es = "No hay salida de audio: reproducción sin sonido.",
+                      .fr = "Aucune sortie audio : lecture sans son.",
+                      .hu = "Nincs hangkimenet: lejátszás hang nélkül.",
+                      .ro = "Nicio ieșire audio: redare fără sunet.",
+                      .ru = "Нет вывода звука: воспроизведение без звука.",
+                      .tr = "Ses çıkışı yok: sessiz oynatılıyor.",
+                      .uk = "Немає виведення звуку: відтворення без звуку.",
+                      .zh = "没有音频输出：无声播放。"});
   return tr.text();
 }
 
@@ -60,6 +75,14 @@ void MediaPlayerImpl::buildLayout() {
     layout->addWidget(label);
     return;
   }
+  m_soundOffLine = new MLabel(soundOffText(), this);
+  m_soundOffLine->setTextElidingEnabled(true);
+  m_soundOffLine->setTextContrastLevel(1);
+  m_soundOffLine->setContentsMargins(DpiInfo(this).dipToLogicalMargins(8, 4, 8, 4));
+  m_soundOffLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  m_soundOffLine->hide();
+  connect(m_context, &MediaContext::soundOffChanged, m_soundOffLine, &QWidget::setVisible);
+  layout->addWidget(m_soundOffLine);
   const bool hasVideo = !info.videoFormat().isNull();
   if (hasVideo) layout->addWidget(new VideoSurface(m_context, this));
   m_controls = m_needs ? m_needs->createMediaPlayerControls(this) : nullptr;

@@ -4,6 +4,8 @@
 
 #include "views/media_player/MediaPlayer.h"
 
+class MLabel;
+
 namespace media_player_impl {
 
 class MediaContext;
@@ -23,6 +25,8 @@ class MediaPlayerImpl : public MediaPlayer {
 
   MediaContext* context() const { return m_context; }
   QWidget* controls() const { return m_controls; }
+  // Shown while the sound plays to nobody, since no audio output could be opened.
+  MLabel* soundOffLine() const { return m_soundOffLine; }
 
  public slots:
   void play() override;
@@ -38,6 +42,7 @@ class MediaPlayerImpl : public MediaPlayer {
   MediaPlayerNeeds* m_needs;
   MediaContext* m_context;
   QWidget* m_controls = nullptr;
+  MLabel* m_soundOffLine = nullptr;
   int m_playbackPosition = 0;
 };
 

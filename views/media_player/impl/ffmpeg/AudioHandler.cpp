@@ -13,6 +13,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include "core/time/UtcClock.h"
 #include "media/video/AVDecoder.h"
 #include "platform/audio/PlatformAudioBackend.h"
 #include "platform/audio/PlatformAudioStream.h"
@@ -47,52 +48,12 @@ class QtAudioOutput : public AudioOutput {
   QAudioSink* m_sink;
 };
 
-// Holds up to the buffer size of sound, refilled from the device on the output's own thread; the
-// back end's render calls take from it (on the back end's thread), so the played time is exactly
-// what the back end asked for.
-class PlatformStreamAudioOutput : public AudioOutput {
+// Holds up to the buffer size of sound, refilled from the device on the output's own thread; what
+// plays the held sound takes from it (on any thread), so the played time is exactly what was taken.
+class HeldSoundOutput : public AudioOutput {
  public:
-  PlatformStreamAudioOutput(PlatformAudioBackend* backend, const AudioFormat& format, QObject* parent)
-      : AudioOutput(parent), m_format(format) {
-    QString error;
-    m_stream = backend->createStream(PlatformAudioDirection::Output,
-                                     backend->defaultDeviceId(PlatformAudioDirection::Output), &error);
-    if (!m_stream) qWarning().noquote() << "Media player audio output unavailable: " + error;
-  }
+  HeldSoundOutput(const AudioFormat& format, QObject* parent) : AudioOutput(parent), m_format(format) {}
 
-  ~PlatformStreamAudioOutput() override { stop(); }
-
-  void start(QIODevice* device) override {
-    stop();
-    if (!m_stream || m_format.isNull() || m_format.sampleSize() != 16) return;
-    m_device = device;
-    m_stream->setRenderCallback([this](char* data, int size) { return render(data, size); });
-    QString error;
-    const PlatformAudioFormat format(m_format.sampleRate(), m_format.channelCount(),
-                                     PlatformAudioFormat::SampleType::Int16);
-    if (!m_stream->open(format, &error) || !m_stream->start(&error)) {
-      qWarning().noquote() << "Media player audio output failed: " + error;
-      return;
-    }
-    setStateLocked(QAudio::ActiveState);
-    refill();
-  }
-  void suspend() override {
-    if (state() == QAudio::ActiveState) setStateLocked(QAudio::SuspendedState);
-  }
-  void resume() override {
-    if (state() != QAudio::SuspendedState) return;
-    setStateLocked(QAudio::ActiveState);
-    refill();
-  }
-  void stop() override {
-    if (m_stream && m_stream->isRunning()) m_stream->stop();
-    QMutexLocker locker(&m_mutex);
-    m_state = QAudio::StoppedState;
-    m_held.clear();
-    m_calls.clear();
-    m_device = nullptr;
-  }
   QAudio::State state() const override {
     QMutexLocker locker(&m_mutex);
     return m_state;
@@ -116,16 +77,18 @@ class PlatformStreamAudioOutput : public AudioOutput {
     m_calls.append({m_played + m_format.bytesForDuration(qint64(msecs) * 1000), receiver, slot});
   }
 
- private:
-  struct PendingCall {
-    qint64 playedBytes;
-    QPointer<QObject> receiver;
-    const char* slot;
-  };
-
+ protected:
   void setStateLocked(QAudio::State state) {
     QMutexLocker locker(&m_mutex);
     m_state = state;
+  }
+
+  void forgetHeldSound() {
+    QMutexLocker locker(&m_mutex);
+    m_state = QAudio::StoppedState;
+    m_held.clear();
+    m_calls.clear();
+    m_device = nullptr;
   }
 
   // On the output's thread: what the device gives goes into the held sound.
@@ -138,18 +101,22 @@ class PlatformStreamAudioOutput : public AudioOutput {
     m_held.append(chunk);
   }
 
-  int render(char* data, int size) {
+  // Plays up to size bytes of the held sound, into data at the volume, or to nobody when data is
+  // null; returns how many were played.
+  int take(char* data, int size) {
     QList<PendingCall> due;
     int taken = 0;
     {
       QMutexLocker locker(&m_mutex);
       if (m_state != QAudio::ActiveState) return 0;
       taken = int(qMin<qsizetype>(size, m_held.size()));
-      std::memcpy(data, m_held.constData(), size_t(taken));
+      if (data) {
+        std::memcpy(data, m_held.constData(), size_t(taken));
+        auto* samples = reinterpret_cast<qint16*>(data);
+        for (int i = 0; i < taken / 2; ++i) samples[i] = qint16(samples[i] * m_volume);
+      }
       m_held.remove(0, taken);
       m_played += taken;
-      auto* samples = reinterpret_cast<qint16*>(data);
-      for (int i = 0; i < taken / 2; ++i) samples[i] = qint16(samples[i] * m_volume);
       for (qsizetype i = 0; i < m_calls.size();) {
         if (m_calls[i].playedBytes <= m_played) {
           due.append(m_calls.takeAt(i));
@@ -165,9 +132,16 @@ class PlatformStreamAudioOutput : public AudioOutput {
     return taken;
   }
 
-  AudioFormat m_format;
-  std::unique_ptr<PlatformAudioStream> m_stream;
+  const AudioFormat m_format;
   QIODevice* m_device = nullptr;
+
+ private:
+  struct PendingCall {
+    qint64 playedBytes;
+    QPointer<QObject> receiver;
+    const char* slot;
+  };
+
   qsizetype m_bufferSize = 0;
   mutable QMutex m_mutex;
   QAudio::State m_state = QAudio::StoppedState;
@@ -175,6 +149,114 @@ class PlatformStreamAudioOutput : public AudioOutput {
   qint64 m_played = 0;
   qreal m_volume = 1.0;
   QList<PendingCall> m_calls;
+};
+
+// The back end's render calls (on the back end's thread) play the held sound.
+class PlatformStreamAudioOutput : public HeldSoundOutput {
+ public:
+  PlatformStreamAudioOutput(PlatformAudioBackend* backend, const AudioFormat& format, QObject* parent)
+      : HeldSoundOutput(format, parent) {
+    QString error;
+    m_stream = backend->createStream(PlatformAudioDirection::Output,
+                                     backend->defaultDeviceId(PlatformAudioDirection::Output), &error);
+    if (!m_stream) qWarning().noquote() << "Media player audio output unavailable: " + error;
+  }
+
+  ~PlatformStreamAudioOutput() override { stop(); }
+
+  void start(QIODevice* device) override {
+    stop();
+    if (!m_stream || m_format.isNull() || m_format.sampleSize() != 16) return;
+    m_device = device;
+    m_stream->setRenderCallback([this](char* data, int size) { return take(data, size); });
+    QString error;
+    const PlatformAudioFormat format(m_format.sampleRate(), m_format.channelCount(),
+                                     PlatformAudioFormat::SampleType::Int16);
+    if (!m_stream->open(format, &error) || !m_stream->start(&error)) {
+      qWarning().noquote() << "Media player audio output failed: " + error;
+      m_device = nullptr;
+      return;
+    }
+    setStateLocked(QAudio::ActiveState);
+    refill();
+  }
+  void suspend() override {
+    if (state() == QAudio::ActiveState) setStateLocked(QAudio::SuspendedState);
+  }
+  void resume() override {
+    if (state() != QAudio::SuspendedState) return;
+    setStateLocked(QAudio::ActiveState);
+    refill();
+  }
+  void stop() override {
+    if (m_stream && m_stream->isRunning()) m_stream->stop();
+    forgetHeldSound();
+  }
+
+ private:
+  std::unique_ptr<PlatformAudioStream> m_stream;
+};
+
+// Plays the held sound to nobody at the pace of the clock (UtcClock), so that the player's time,
+// and the pictures that follow it, go on where no output device can be opened.
+class ClockPacedAudioOutput : public HeldSoundOutput {
+ public:
+  static constexpr int kTickMillis = 10;
+
+  ClockPacedAudioOutput(const AudioFormat& format, QObject* parent)
+      : HeldSoundOutput(format, parent), m_ticker(new QTimer(this)) {
+    m_ticker->setInterval(kTickMillis);
+    connect(m_ticker, &QTimer::timeout, this, [this] { tick(); });
+  }
+
+  void start(QIODevice* device) override {
+    stop();
+    if (m_format.isNull()) return;
+    m_device = device;
+    m_elapsedMicros = 0;
+    m_framesPlayed = 0;
+    setStateLocked(QAudio::ActiveState);
+    runClock();
+    refill();
+  }
+  void suspend() override {
+    if (state() != QAudio::ActiveState) return;
+    setStateLocked(QAudio::SuspendedState);
+    m_ticker->stop();
+  }
+  void resume() override {
+    if (state() != QAudio::SuspendedState) return;
+    setStateLocked(QAudio::ActiveState);
+    runClock();
+    refill();
+  }
+  void stop() override {
+    m_ticker->stop();
+    forgetHeldSound();
+  }
+
+ private:
+  void runClock() {
+    m_lastTickMillis = UtcClock::nowMillis();
+    m_ticker->start();
+  }
+
+  // Time that passed is played once: a clock set back plays nothing, and time beyond the held
+  // sound (a stalled thread, a clock set forward) is not made up later.
+  void tick() {
+    const qint64 now = UtcClock::nowMillis();
+    m_elapsedMicros += qMax<qint64>(0, now - m_lastTickMillis) * 1000;
+    m_lastTickMillis = now;
+    const qint64 frames = m_elapsedMicros * m_format.sampleRate() / 1000000;
+    const qint64 dueBytes = (frames - m_framesPlayed) * m_format.bytesPerFrame();
+    m_framesPlayed = frames;
+    if (dueBytes > 0) take(nullptr, int(qMin<qint64>(dueBytes, bufferSize())));
+  }
+
+  QTimer* m_ticker;
+  qint64 m_lastTickMillis = 0;
+  qint64 m_elapsedMicros = 0;
+  qint64 m_framesPlayed = 0;
 };
 
 int audioHandlerSampleFormatFor(const AudioFormat& format) {
@@ -197,8 +279,16 @@ PlatformAudioBackend* MediaPlayer::audioBackend() { return media_player_impl::g_
 namespace media_player_impl {
 
 AudioOutput* AudioOutput::create(const AudioFormat& format, QObject* parent) {
-  if (g_mediaPlayerAudioBackend) return new PlatformStreamAudioOutput(g_mediaPlayerAudioBackend, format, parent);
+  if (g_mediaPlayerAudioBackend) {
+    if (g_mediaPlayerAudioBackend->defaultDeviceId(PlatformAudioDirection::Output).isEmpty()) return nullptr;
+    return new PlatformStreamAudioOutput(g_mediaPlayerAudioBackend, format, parent);
+  }
+  if (QMediaDevices::defaultAudioOutput().isNull()) return nullptr;
   return new QtAudioOutput(format, parent);
+}
+
+AudioOutput* AudioOutput::createClockPaced(const AudioFormat& format, QObject* parent) {
+  return new ClockPacedAudioOutput(format, parent);
 }
 
 QAudioFormat AudioFormatUtil::toQAudioFormat(const AudioFormat& format) {
@@ -410,9 +500,17 @@ void AudioHandler::setup() {
   m_buffer = new AudioBuffer(this, this);
   m_buffer->open(QIODevice::ReadOnly);
   connect(m_buffer, &AudioBuffer::ptsChanged, this, [this](int pts) { emit ptsChanged(pts); });
-  const AudioFormat format = m_buffer->audioFormat();
-  m_output = AudioOutput::create(format, this);
-  m_output->setBufferSize(format.bytesForDuration(200000));
+  m_output = AudioOutput::create(m_buffer->audioFormat(), this);
+  m_outputIsClockPaced = !m_output;
+  if (m_outputIsClockPaced) {
+    m_output = AudioOutput::createClockPaced(m_buffer->audioFormat(), this);
+    setSoundOff(true);
+  }
+  configureOutput();
+}
+
+void AudioHandler::configureOutput() {
+  m_output->setBufferSize(m_buffer->audioFormat().bytesForDuration(200000));
   m_output->setVolume(m_volume / 100.0);
 }
 
@@ -425,8 +523,33 @@ void AudioHandler::setState(State state) {
   } else if (m_output->state() == QAudio::SuspendedState) {
     m_output->resume();
   } else {
-    m_output->start(m_buffer);
+    startOutput();
   }
+}
+
+void AudioHandler::startOutput() {
+  m_output->start(m_buffer);
+  if (m_outputIsClockPaced) return;
+  if (m_output->state() != QAudio::StoppedState) {
+    setSoundOff(false);
+    return;
+  }
+  // Sound that cannot be decoded is no fault of the device: it stays silent without a clock.
+  if (m_buffer->audioFormat().isNull()) return;
+  m_output->stop();
+  m_output->deleteLater();
+  m_output = AudioOutput::createClockPaced(m_buffer->audioFormat(), this);
+  m_outputIsClockPaced = true;
+  configureOutput();
+  setSoundOff(true);
+  m_output->start(m_buffer);
+}
+
+void AudioHandler::setSoundOff(bool off) {
+  if (off == m_soundOff) return;
+  m_soundOff = off;
+  if (off) qWarning() << "Media player has no audio output it can open: playing without sound on the system clock";
+  emit soundOffChanged(off);
 }
 
 void AudioHandler::seek(int msecs) {

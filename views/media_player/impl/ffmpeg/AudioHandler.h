@@ -30,12 +30,15 @@ class AudioFormatUtil {
 };
 
 // The sink that pulls the player's sound: Qt's audio output, or a stream of a platform audio
-// back end (MediaPlayer::setAudioBackend) whose clock the back end drives.
+// back end (MediaPlayer::setAudioBackend) whose clock the back end drives, or, where no output
+// device can be opened, a sink that plays to nobody on the system clock.
 class AudioOutput : public QObject {
   Q_OBJECT
 
  public:
+  // On the default output device; null when the system has none.
   static AudioOutput* create(const AudioFormat& format, QObject* parent);
+  static AudioOutput* createClockPaced(const AudioFormat& format, QObject* parent);
 
   virtual void start(QIODevice* device) = 0;
   virtual void suspend() = 0;
@@ -132,6 +135,10 @@ class AudioHandler : public MediaInterface {
   AudioOutput* output() const { return m_output; }
   int volume() const { return m_volume; }
 
+ signals:
+  // The sound is off because no output device could be opened, or on again.
+  void soundOffChanged(bool off);
+
  public slots:
   void init() override { setup(); }
   void start() override { setState(Playing); }
@@ -142,9 +149,15 @@ class AudioHandler : public MediaInterface {
  private:
   void teardown();
   void setup();
+  void configureOutput();
+  // Plays on the system clock when the device refuses to open.
+  void startOutput();
+  void setSoundOff(bool off);
 
   MediaContext* m_context;
   AudioOutput* m_output = nullptr;
+  bool m_outputIsClockPaced = false;
+  bool m_soundOff = false;
   AudioBuffer* m_buffer = nullptr;
   int m_volume = 100;
 };

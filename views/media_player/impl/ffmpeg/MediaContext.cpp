@@ -116,6 +116,7 @@ void MediaContext::init() {
     connect(m_audioThread, &QThread::finished, m_audioHandler, &QObject::deleteLater);
     connect(m_audioThread, &QThread::started, m_audioHandler, &AudioHandler::init);
     connect(m_audioHandler, &MediaInterface::ptsChanged, this, &MediaInterface::ptsChanged);
+    connect(m_audioHandler, &AudioHandler::soundOffChanged, this, &MediaContext::soundOffChanged);
     m_audioHandler->moveToThread(m_audioThread);
     m_audioThread->start(QThread::TimeCriticalPriority);
   }

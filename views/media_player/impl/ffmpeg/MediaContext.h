@@ -76,6 +76,8 @@ class MediaContext : public MediaInterface {
  signals:
   void stateChanged();
   void videoFrameChanged(media_player_impl::SharedAVFrame frame);
+  // The sound plays to nobody on the system clock, since no audio output could be opened.
+  void soundOffChanged(bool off);
 
  private:
   void stopThreads();
