@@ -9,8 +9,14 @@
 #include "core/misc/DirUtil.h"
 #include "core/misc/StandardDirs.h"
 
+namespace {
+
+QString installedFontsDir() { return StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/fonts"); }
+
+}  // namespace
+
 QString CustomFontsLoader::customFontsDir() {
-  const QString installed = StandardDirs::resourcesDir().absolutePath() + QStringLiteral("/fonts");
+  const QString installed = installedFontsDir();
   if (QFileInfo(installed).isDir()) return installed;
   const QString repos = DirUtil::reposDir();
   if (!repos.isEmpty()) {
@@ -20,7 +26,11 @@ QString CustomFontsLoader::customFontsDir() {
   return QString();
 }
 
-void CustomFontsLoader::loadCustomFontsFromDisk() { loadFontsFrom(customFontsDir()); }
+void CustomFontsLoader::loadCustomFontsFromDisk() {
+  // Where there is neither folder, the warning names the one fonts are installed to, not nothing.
+  const QString dir = customFontsDir();
+  loadFontsFrom(dir.isEmpty() ? installedFontsDir() : dir);
+}
 
 void CustomFontsLoader::loadFontsFrom(const QString& dirPath) {
   // An empty path would name the working folder, whose fonts are nobody's choice.

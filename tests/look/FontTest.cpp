@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include "core/misc/StandardDirs.h"
 #include "look/CustomFontsLoader.h"
 #include "look/EmojiUtil.h"
 #include "look/FontUtil.h"
@@ -355,12 +356,16 @@ TEST_F(CustomFontsTest, MissingOrEmptyFoldersAreReported) {
   CustomFontsLoader::loadFontsFrom(dir.filePath(QStringLiteral("missing")));
   CustomFontsLoader::loadFontsFrom(dir.path());
   CustomFontsLoader::loadFontsFrom(QString());
+  // Neither an installed nor a development fonts folder exists beside the tests: the start names
+  // the folder the fonts are installed to.
+  EXPECT_TRUE(CustomFontsLoader::customFontsDir().isEmpty());
+  CustomFontsLoader::loadCustomFontsFromDisk();
   EXPECT_EQ(log.messages(QtWarningMsg),
             (QStringList{QStringLiteral("Font directory not found: ") + dir.filePath(QStringLiteral("missing")),
                          QStringLiteral("No *.ttf files found in ") + dir.path(),
-                         QStringLiteral("Font directory not found: ")}));
-  // Neither an installed nor a development fonts folder exists beside the tests.
-  EXPECT_TRUE(CustomFontsLoader::customFontsDir().isEmpty());
+                         QStringLiteral("Font directory not found: "),
+                         QStringLiteral("Font directory not found: ") + StandardDirs::resourcesDir().absolutePath() +
+                             QStringLiteral("/fonts")}));
 }
 
 }  // namespace

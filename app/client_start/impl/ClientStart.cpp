@@ -136,11 +136,13 @@ QStringList emptySlots() {
 }
 
 void prepareProcess() {
+  // The names first: the logger's folders lie below the application's data folder, which they
+  // name. A logger made before them printed, and made, folders its files never went to.
+  QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quelda Client"));
   ApplicationLogger::global();
   ExecutionMonitor::setCrashReportCallbackFunction(&CrashReportDialog::show);
   MacOsUtil::transformCurrentProcessToUIElementApplication();
-  QCoreApplication::setOrganizationName(QStringLiteral("Quelda"));
-  QCoreApplication::setApplicationName(QStringLiteral("Quelda Client"));
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 
   // The palette's "Use system setting" follows the desktop's appearance where it can be watched.

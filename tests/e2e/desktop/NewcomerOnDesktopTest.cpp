@@ -1,13 +1,25 @@
 // Runs the newcomer's first minutes (e2e_newcomer_client) inside an X server of its own, on the
-// xcb platform with the system's fontconfig, and expects every case to pass. The pictures of the
-// steps go to <build>/test-screenshots/NewcomerFirstMinutes.*/.
+// xcb platform with the system's fontconfig, and expects every case to pass and the folders its
+// start prints to be where its files go. The pictures of the steps go to
+// <build>/test-screenshots/NewcomerFirstMinutes.*/.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include "tests/support/DesktopRun.h"
 
 namespace {
 
 constexpr int kChildMillis = 300'000;
+
+// The folders the client's start printed for its logs and crash reports, in the order printed.
+QStringList printedFolders(const QString& output, const QString& kind) {
+  QStringList folders;
+  const QRegularExpression line(QStringLiteral("Current %1 directory:  \"([^\"]*)\"").arg(kind));
+  for (const QRegularExpressionMatch& match : line.globalMatch(output)) folders << match.captured(1);
+  return folders;
+}
 
 TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   XvfbServer server;
@@ -18,6 +30,24 @@ TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   EXPECT_TRUE(run.finished) << output;
   EXPECT_EQ(run.exitCode, 0) << output;
   EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 5 tests"))) << output;
+
+  // The folders printed at the start are the ones the files go to, below the application's data
+  // folder, and no others are made.
+  const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+  ASSERT_FALSE(data.isEmpty());
+  const QString application = data + QStringLiteral("/Quelda/Quelda Client");
+  const QStringList logs = printedFolders(run.output, QStringLiteral("Logs"));
+  const QStringList crashReports = printedFolders(run.output, QStringLiteral("Crash Reports"));
+  ASSERT_FALSE(logs.isEmpty()) << output;
+  ASSERT_FALSE(crashReports.isEmpty()) << output;
+  for (const QString& folder : logs)
+    EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/logs")).toStdString());
+  for (const QString& folder : crashReports)
+    EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/crash_reports")).toStdString());
+  EXPECT_FALSE(QDir(application + QStringLiteral("/logs")).entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
+  EXPECT_TRUE(QDir(application + QStringLiteral("/crash_reports")).exists());
+  EXPECT_FALSE(QDir(data + QStringLiteral("/logs")).exists());
+  EXPECT_FALSE(QDir(data + QStringLiteral("/crash_reports")).exists());
 }
 
 }  // namespace

@@ -5,12 +5,20 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
+
 #include "SyntheticPictures.h"
 #include "media/video/AvVideoCodec.h"
 #include "media/video/AvVideoDecodeThread.h"
 #include "media/video/AvVideoEncodeThread.h"
 #include "media/video/FfmpegToolkit.h"
+#include "media/video/impl/FFMPEGDecoder.h"
 #include "media/video/impl/av_media_kit/VideoCodecContext.h"
+#include "support/LogCapture.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
 
 namespace av_codec_threads_test {
 
@@ -61,6 +69,39 @@ TEST(VideoCodecContextTest, EncoderSettingsUnknownTypesAndTheSoftwareFallback) {
   EXPECT_EQ(decoder.get()->hw_device_ctx, nullptr);
   EXPECT_STREQ(decoder.get()->codec->name, "h264");
   EXPECT_EQ(device.pixelFormat(), -1);
+}
+
+// Video is coded by the processor: every way the client opens an FFmpeg codec leaves hardware
+// devices alone, so that neither FFmpeg nor a device library reports a graphics card the machine
+// lacks (here none is there to find).
+TEST(VideoHardwareTest, CodecsOpenWithoutTryingAHardwareDevice) {
+  const auto inSoftware = [](const VideoCodecContext& context) {
+    return context.isOpen() && !context.get()->hw_device_ctx && !context.get()->hw_frames_ctx;
+  };
+  struct Case {
+    const char* name;
+    std::function<bool()> opensInSoftware;
+  };
+  const Case cases[] = {
+      {"media kit H.264 decoder", [&] { return inSoftware(VideoCodecContext(CodecType::H264, VideoEncoderConfig())); }},
+      {"media kit HEVC decoder", [&] { return inSoftware(VideoCodecContext(CodecType::H265, VideoEncoderConfig())); }},
+      {"media kit H.264 encoder",
+       [&] { return inSoftware(VideoCodecContext(CodecType::H264, VideoEncoderConfig(30, QSize(640, 480)))); }},
+      {"stream kit H.264 decoder",
+       [] {
+         const video_stream_kit_impl::FFMPEGDecoder decoder(VideoCodecType::FFMPEG_H264);
+         return decoder.isValid() && !decoder.hasHardwareDevice();
+       }},
+      {"the media player's device for an H.264 file",
+       [] { return !ffmpeg_toolkit::AVHWDeviceContextPtr(avcodec_find_decoder(AV_CODEC_ID_H264)).hasDevice(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    EXPECT_TRUE(c.opensInSoftware());
+    EXPECT_EQ(log.messages(QtCriticalMsg), QStringList());
+    EXPECT_EQ(log.messages(QtWarningMsg), QStringList());
+  }
 }
 
 TEST(AvPacketTest, PacketsConvertBothWaysAndBrokenSideDataGivesNoPacket) {

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,6 +15,8 @@
 
 #include "MessageWidgetTestSupport.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
+#include "views/message_widget/MessageWidgetParts.h"
+#include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
 #include "views/web_resources/WebResourceCache.h"
 #include "model_types/TextMarkupType.h"
@@ -24,6 +27,7 @@
 #include "views/formulas/LatexRenderer.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextImageHandler.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/message_kit/TextDocument.h"
 
 namespace message_widget_test {
@@ -90,6 +94,79 @@ TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
   EXPECT_EQ(source->formula(), nullptr);
   EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("Can't parse formula: \\frac{a}")));
   EXPECT_EQ(source->document()->toPlainText(), QStringLiteral("\\frac{a}"));
+}
+
+// A formula leaves no free space beside its last line: the time and the read mark of its bubble
+// go beside the whole formula or below it, never into the rectangle of what is typeset, however
+// short the last line of its source is.
+TEST_F(BodyContentPeerTest, ABubblesTimeAndReadMarkStayOffItsFormula) {
+  struct Case {
+    const char* name;
+    QString source;
+    int widerBy;  // than the bubble's size hint
+  };
+  // Where a source line ends says nothing of where the typeset rows end.
+  const QString twoRows = QStringLiteral("a=b=c=d=e=f=g=h=i=j=k \\\\\n= a=b=c=d=e=f=g=h=i=j\n+ 1");
+  const QList<Case> cases = {
+      {"a long last row under the source's short last line", twoRows, 0},
+      {"the same in a wider bubble", twoRows, 120},
+      {"a short last row", QStringLiteral("a=b=c=d=e=f=g=h=i=j=k \\\\\n= a=b=c=d=e=f=g=h=i=j \\\\\n+ 1"), 0},
+      {"a matrix",
+       QStringLiteral("A = \\begin{pmatrix} a & b & c \\\\\n d & e & f \\\\\n g & h & i \\end{pmatrix}"), 0},
+      {"source on one line", QStringLiteral("\\frac{a^2}{\\sqrt{b}} = \\sum_{i=1}^{n} x_i"), 0},
+  };
+  QList<qint64> ids;
+  for (const Case& c : cases) {
+    const TextMessage m = peer->postTextMessage(kAlice, kTeamRoom, c.source);
+    peer->store().putTextMessage(TextMessage(m.textMessageId(), m.userId(), m.roomId(), m.parentTextMessageId(),
+                                             m.textMessageType(), TextMarkupType::TextLatex, m.text(), m.properties(),
+                                             m.createdUtcMillis(), m.lastModifiedUtcMillis()));
+    markRead(m.textMessageId(), {{kBob, m.createdUtcMillis() + 1000}});
+    ids.append(m.textMessageId());
+  }
+  startAndLogin();
+  // The slots are the process's, and tests of other views in this program expect them as they were.
+  const TextMessageWidgetSlots before = TextMessageWidgetSlots::instance();
+  const auto restore = qScopeGuard([&] { TextMessageWidgetSlots::instance() = before; });
+  MessageWidgetParts::registerInTextMessageWidget();
+
+  using text_message_widget_impl::TextMessageBubble;
+  for (qsizetype i = 0; i < cases.size(); ++i) {
+    const Case& c = cases.at(i);
+    SCOPED_TRACE(c.name);
+    auto* bubble = new TextMessageBubble(needsFor(ids.at(i)), host());
+    auto* formula = dynamic_cast<TextMessageContentBodyLatexWidget*>(bubble->body());
+    ASSERT_NE(formula, nullptr);
+    ASSERT_NE(formula->formula(), nullptr);
+    ASSERT_NE(bubble->timeLabel(), nullptr);
+    ASSERT_NE(bubble->readIndicator(), nullptr);
+    const int width = bubble->sizeHint().width() + c.widerBy;
+    bubble->move(10, 10);
+    bubble->resize(width, bubble->heightForWidth(width));
+    bubble->show();
+    view_util_test::nextTurns();
+
+    // What the formula inks, in the bubble.
+    QImage ink(formula->size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    formula->render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect inked;
+    for (int y = 0; y < ink.height(); ++y)
+      for (int x = 0; x < ink.width(); ++x)
+        if (qAlpha(ink.pixel(x, y)) > 0) inked |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(inked.isEmpty());
+    inked.translate(formula->pos());
+    for (QWidget* part : {bubble->timeLabel(), bubble->readIndicator()}) {
+      EXPECT_TRUE(part->isVisible());
+      EXPECT_FALSE(part->geometry().intersects(inked))
+          << part->metaObject()->className() << " at " << part->geometry().x() << "," << part->geometry().y() << " "
+          << part->width() << "x" << part->height() << ", formula inked at " << inked.x() << "," << inked.y() << " "
+          << inked.width() << "x" << inked.height();
+      EXPECT_TRUE(bubble->rect().contains(part->geometry()));
+    }
+    writeScreenshot(bubble, QStringLiteral("latex_bubble_%1").arg(i));
+    delete bubble;
+  }
 }
 
 // A general body and a title are made with their message's document, formatted as every document

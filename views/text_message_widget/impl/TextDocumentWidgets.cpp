@@ -865,6 +865,12 @@ int TextMessageContentBodyLatexWidget::heightForWidth(int width) const {
   return m_formula->getHeight() + DpiInfo(this).dipToLogicalY(10);
 }
 
+QRect TextMessageContentBodyLatexWidget::lastLineGeometry() const { return rect(); }
+
+QRect TextMessageContentBodyLatexWidget::lastLineGeometryForSize(const QSize& size) const {
+  return QRect(QPoint(0, 0), size);
+}
+
 void TextMessageContentBodyLatexWidget::paintEvent(QPaintEvent* event) {
   if (!m_formula) {
     TextMessageContentBodyWidget::paintEvent(event);

@@ -54,9 +54,9 @@ class TextDocumentWidget : public text_message_view_kit::GenericTextDocumentWidg
   int heightForWidth(int width) const override;
   void setDocument(QTextDocument* document) override;
   // In widget coordinates; the free space right of it takes the footer.
-  QRect lastLineGeometry() const;
+  virtual QRect lastLineGeometry() const;
   // lastLineGeometry() of the widget at that size, without resizing it.
-  QRect lastLineGeometryForSize(const QSize& size) const;
+  virtual QRect lastLineGeometryForSize(const QSize& size) const;
   void syncDocumentTextWidth() const;
   // Changes whenever the remembered measurements are dropped: what was measured under another
   // revision is stale.
@@ -213,8 +213,7 @@ class TextMessageContentBodyCodeFormatWidget : public TextMessageContentBodyWidg
   int m_lineNumberWidth = 0;
 };
 
-// A formula. The formula renderer comes with a later component; until then the body shows the
-// formula's source text.
+// A formula, typeset; its source text where it is no formula that can be typeset.
 class TextMessageContentBodyLatexWidget : public TextMessageContentBodyWidget {
   Q_OBJECT
 
@@ -229,6 +228,9 @@ class TextMessageContentBodyLatexWidget : public TextMessageContentBodyWidget {
   QSize sizeHint() const override;
   std::optional<QSize> sizeHintWithin(int width) const override;
   int heightForWidth(int width) const override;
+  // The whole widget: the footer goes beside or below a formula, never into it.
+  QRect lastLineGeometry() const override;
+  QRect lastLineGeometryForSize(const QSize& size) const override;
 
  protected:
   QPoint mapToDoc(const QPoint& point) const override;

@@ -14,6 +14,7 @@ extern "C" {
 }
 
 #include "core/serialization/ArgReader.h"
+#include "media/video/impl/VideoHardware.h"
 
 namespace av_media_kit_core_impl {
 
@@ -278,7 +279,8 @@ bool canRunHere(const AVCodec* codec) {
     if (config->device_type == AV_HWDEVICE_TYPE_NONE) continue;
     hasHardwareConfig = true;
     AVBufferRef* device = nullptr;
-    if (av_hwdevice_ctx_create(&device, config->device_type, nullptr, nullptr, 0) >= 0) {
+    if (video_hardware::kMakesDevices &&
+        av_hwdevice_ctx_create(&device, config->device_type, nullptr, nullptr, 0) >= 0) {
       av_buffer_unref(&device);
       return true;
     }
@@ -305,7 +307,8 @@ void VideoCodecContext::setupDecoder(AVCodecID id) {
     }
     AVCodecContext* context = avcodec_alloc_context3(decoder);
     if (!context) continue;
-    for (int i = 0;; ++i) {
+    // Without devices the codec's hardware configurations are passed over: it opens in software.
+    for (int i = 0; video_hardware::kMakesDevices; ++i) {
       const AVCodecHWConfig* config = avcodec_get_hw_config(decoder, i);
       if (!config) break;
       context->pix_fmt = config->pix_fmt;
@@ -379,7 +382,8 @@ void VideoCodecContext::setupEncoder(AVCodecID id, const av_media_kit::VideoEnco
       for (const auto& option : *options) setAVCodecContextOption(option.first, option.second);
     }
     m_avCodecContext = nullptr;
-    for (int i = 0;; ++i) {
+    // Without devices the codec's hardware configurations are passed over: it opens in software.
+    for (int i = 0; video_hardware::kMakesDevices; ++i) {
       const AVCodecHWConfig* hw = avcodec_get_hw_config(encoder, i);
       if (!hw) break;
       context->pix_fmt = hw->pix_fmt;

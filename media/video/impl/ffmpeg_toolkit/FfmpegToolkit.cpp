@@ -19,6 +19,7 @@ extern "C" {
 #include <libyuv.h>
 
 #include "core/serialization/ArgList.h"
+#include "media/video/impl/VideoHardware.h"
 
 namespace ffmpeg_toolkit {
 
@@ -190,7 +191,8 @@ const char* AVDictionaryPtr::find(const char* key) const {
 
 AVHWDeviceContextPtr::AVHWDeviceContextPtr(const AVCodec* codec) {
   if (!codec || codec->type != AVMEDIA_TYPE_VIDEO) return;
-  const AVHWDeviceType type = av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE);
+  const AVHWDeviceType type =
+      video_hardware::kMakesDevices ? av_hwdevice_iterate_types(AV_HWDEVICE_TYPE_NONE) : AV_HWDEVICE_TYPE_NONE;
   if (type == AV_HWDEVICE_TYPE_NONE) {
     qDebug() << "Hardware acceleration not supported.";
     return;
