@@ -305,9 +305,18 @@ void ScreenSharerImpl::onScreenCaptureStoppedByDesktop(ScreenCaptureFrameProduce
     return;
   }
   m_isEndedByDesktop = true;
-  // Not a box that waits: this comes from inside a capture tick. The producer's Stopped, which
-  // follows, switches the control off and tells the server and the viewers that the sharing ended;
-  // the room sees the sharer go.
+  // Everything ends here rather than at the producer's Stopped, since switching the control off
+  // would show its frame once more before it goes. The room sees the sharer go.
+  m_isInputDropped = true;
+  if (m_screenSharingControl && m_screenSharingControl->remoteControlViewerUserId() != -1) {
+    withdrawRemoteControlHolder();
+  }
+  finishScreenSharing();
+  stopCapturingQuietly();
+  if (m_screenSharingControl) {
+    m_screenSharingControl->hide();
+  }
+  // Not a box that waits: this comes from inside a capture tick.
   auto* box = new QMessageBox(QMessageBox::Information, texts::screenSharing(),
                               reason == ScreenCaptureFrameProducer::EndedByDesktop ? texts::screenSharingEndedByDesktop()
                                                                                    : texts::screenSharingRefusedByDesktop(),
