@@ -26,7 +26,6 @@ struct WindowDescription {
   QRect bounds;
 };
 
-
 class ScreenCaptureBackend {
  public:
   virtual ~ScreenCaptureBackend() = default;

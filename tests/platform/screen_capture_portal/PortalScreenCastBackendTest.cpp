@@ -291,7 +291,8 @@ TEST_F(PortalScreenCastBackendTest, ACaptureThatTheDesktopRefusesOrEndsStopsAndS
     SCOPED_TRACE(c.name);
     portal = host->fresh();
     if (!c.refusingMethod.isEmpty()) portal->steps.insert(c.refusingMethod, c.step);
-    offerNewSource(c.kind == Kind::Window ? PortalScreenCastSession::WindowSource : PortalScreenCastSession::MonitorSource);
+    offerNewSource(c.kind == Kind::Window ? PortalScreenCastSession::WindowSource
+                                          : PortalScreenCastSession::MonitorSource);
     if (HasFatalFailure()) return;
     auto shared = std::make_shared<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
     platform_screen_capture::ScreenCaptureBackend::setBackend(shared);
@@ -308,9 +309,10 @@ TEST_F(PortalScreenCastBackendTest, ACaptureThatTheDesktopRefusesOrEndsStopsAndS
     QStringList heard;
     QObject::connect(&producer, &ScreenCaptureFrameProducer::stoppedByDesktop,
                      [&](Stop reason) { heard.append(reason == Stop::EndedByDesktop ? "ended" : "refused"); });
-    QObject::connect(&producer, &ScreenCaptureFrameProducer::stateChanged, [&](ScreenCaptureFrameProducer::State state) {
-      if (state == ScreenCaptureFrameProducer::Stopped) heard.append("stopped");
-    });
+    QObject::connect(&producer, &ScreenCaptureFrameProducer::stateChanged,
+                     [&](ScreenCaptureFrameProducer::State state) {
+                       if (state == ScreenCaptureFrameProducer::Stopped) heard.append("stopped");
+                     });
     int pictures = 0;  // a rectangle's frames come without a picture while the dialog is open
     QObject::connect(&producer, &ScreenCaptureFrameProducer::screenCaptureFrameReady,
                      [&](const ScreenCaptureFrame& frame) { pictures += frame.image.isNull() ? 0 : 1; });

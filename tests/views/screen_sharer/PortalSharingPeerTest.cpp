@@ -69,8 +69,8 @@ class PortalSharingPeerTest : public ::testing::Test {
     PlatformPermissions::setBackend(permissions);
     platform_remote_input::InputInjector::setInjector(std::make_shared<RecordingInputInjector>());
     room_widget::registerRoomWidget();
-    RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* viewContext, QObject* parent) -> QObject* {
-      return ScreenSharer::createImpl(roomId, viewContext, parent);
+    RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* context, QObject* parent) -> QObject* {
+      return ScreenSharer::createImpl(roomId, context, parent);
     };
     RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
 
@@ -120,7 +120,8 @@ class PortalSharingPeerTest : public ::testing::Test {
   static RoomWidgetImpl* openRoom(ViewContextStack* stack) {
     stack->mainWindow()->resize(640, 480);
     stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
-    auto* room = dynamic_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, stack->mainWidget()));
+    auto* room =
+        dynamic_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, stack->mainWidget()));
     EXPECT_NE(room, nullptr);
     room->setGeometry(stack->mainWidget()->rect());
     room->show();
@@ -144,7 +145,8 @@ class PortalSharingPeerTest : public ::testing::Test {
   int finishedAtPeer() const { return peer->receivedCount(NetworkMessageType::NotifyScreenSharingFinishedCommand); }
   bool grantsWithdrawnAtPeer() const {
     const auto requests = peer->receivedMessages(NetworkMessageType::SetRemoteControlEnabledRequest);
-    return !requests.isEmpty() && static_cast<const SetRemoteControlEnabledRequest&>(*requests.last()).enabledUserIds().isEmpty();
+    return !requests.isEmpty() &&
+           static_cast<const SetRemoteControlEnabledRequest&>(*requests.last()).enabledUserIds().isEmpty();
   }
 
   // The message is shown over alice's window, the sharing is over everywhere, and "Ok" closes it.
@@ -196,7 +198,8 @@ TEST_F(PortalSharingPeerTest, ARefusedDesktopDialogEndsTheSharingWithTheReasonIn
       {"the dialog cancelled while sharing the framed area", "Start", 1, false, Tr::English,
        "Screen sharing did not start: the desktop's sharing dialog was cancelled or refused."},
       {"the choice of sources failing while sharing a whole screen", "SelectSources", 2, true, Tr::German,
-       "Die Bildschirmfreigabe wurde nicht gestartet: Der Freigabedialog des Desktops wurde abgebrochen oder abgelehnt."},
+       "Die Bildschirmfreigabe wurde nicht gestartet: Der Freigabedialog des Desktops wurde abgebrochen oder "
+       "abgelehnt."},
   };
   aliceRoom = openRoom(alice.get());
   QAction* share = aliceRoom->actions()->shareScreenAction();
@@ -232,8 +235,8 @@ TEST_F(PortalSharingPeerTest, TheDesktopEndingTheCastEndsTheSharingForBobAndTell
     if (PrivatePipeWire::isRequired()) FAIL() << why.toStdString();
     GTEST_SKIP() << why.toStdString();
   }
-  source = std::make_unique<TestVideoSource>(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48), QColor(220, 40, 30),
-                                             QColor(30, 160, 220));
+  source = std::make_unique<TestVideoSource>(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48),
+                                             QColor(220, 40, 30), QColor(30, 160, 220));
   const quint32 node = source->waitForNodeId(kPortalWaitMs);
   ASSERT_NE(node, 0u);
   FakeScreenCastPortal* portal = host->fresh();

@@ -133,8 +133,9 @@ void ScreenFrameProducerImpl::onError(int error, const QString& errorMessage) {
 }
 
 void ScreenFrameProducerImpl::onEndedByDesktop(platform_screen_capture::DesktopCaptureEnd end) {
-  qInfo() << "Screen capture stopped: the desktop" << (end == platform_screen_capture::DesktopCaptureEnd::Ended ? "ended it" : "refused it");
-  emit stoppedByDesktop(end == platform_screen_capture::DesktopCaptureEnd::Ended ? EndedByDesktop : RefusedByDesktop);
+  const bool ended = end == platform_screen_capture::DesktopCaptureEnd::Ended;
+  qInfo() << "Screen capture stopped: the desktop" << (ended ? "ended it" : "refused it");
+  emit stoppedByDesktop(ended ? EndedByDesktop : RefusedByDesktop);
 }
 
 void ScreenFrameProducerImpl::onScreenshotGeneratorStateChanged(ScreenshotGeneratorBase::State state) {

@@ -73,7 +73,8 @@ void MultimediaScreenCapturer::onCaptureError(int error, const QString& message)
     return;  // a passing failure: the next tick grabs again
   }
   // A window that the desktop chose for the capture goes with the desktop's end of it.
-  if (const auto end = screen_capture::captureBackend()->desktopCaptureEnd(); end != platform_screen_capture::DesktopCaptureEnd::None) {
+  const platform_screen_capture::DesktopCaptureEnd end = screen_capture::captureBackend()->desktopCaptureEnd();
+  if (end != platform_screen_capture::DesktopCaptureEnd::None) {
     emit endedByDesktop(end);
   }
   emit errorOccured(error, message);

@@ -317,10 +317,9 @@ void ScreenSharerImpl::onScreenCaptureStoppedByDesktop(ScreenCaptureFrameProduce
     m_screenSharingControl->hide();
   }
   // Not a box that waits: this comes from inside a capture tick.
-  auto* box = new QMessageBox(QMessageBox::Information, texts::screenSharing(),
-                              reason == ScreenCaptureFrameProducer::EndedByDesktop ? texts::screenSharingEndedByDesktop()
-                                                                                   : texts::screenSharingRefusedByDesktop(),
-                              QMessageBox::Ok, window());
+  const QString& text = reason == ScreenCaptureFrameProducer::EndedByDesktop ? texts::screenSharingEndedByDesktop()
+                                                                              : texts::screenSharingRefusedByDesktop();
+  auto* box = new QMessageBox(QMessageBox::Information, texts::screenSharing(), text, QMessageBox::Ok, window());
   box->setObjectName(QStringLiteral("screenSharingStoppedByDesktopMessage"));
   box->button(QMessageBox::Ok)->setText(TrCommon::ok());
   box->setAttribute(Qt::WA_DeleteOnClose);
