@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/screen_capture/DesktopCaptureEnd.h"
+
 class QScreen;
 
 namespace platform_screen_capture {
@@ -36,6 +38,9 @@ class ScreenCaptureBackend {
   virtual QImage grabScreen(QScreen* screen, const QRect& rect) = 0;
   // A picture of one window in device pixels; null when it cannot be read.
   virtual QImage grabWindow(quint64 id) = 0;
+  // Whether the desktop has refused or ended the capture that is grabbing now; a capture that gets
+  // no pictures asks it to know whether waiting is of any use.
+  virtual DesktopCaptureEnd desktopCaptureEnd() const { return DesktopCaptureEnd::None; }
 
   // Qt's screen grabbing unless another back end was set.
   static std::shared_ptr<ScreenCaptureBackend> backend();

@@ -13,6 +13,10 @@ class ScreenCaptureFrameProducer : public QObject {
   Q_ENUM(State)
   enum CaptureTargetType : int { None = 0, ScreenRect = 1, ScreenOrWindow = 2 };
   Q_ENUM(CaptureTargetType)
+  // Where the desktop lets the user choose what is captured (the Wayland portal's dialog), why it
+  // stopped the capture.
+  enum DesktopStop : int { RefusedByDesktop = 1, EndedByDesktop = 2 };
+  Q_ENUM(DesktopStop)
 
   using QObject::QObject;
 
@@ -33,4 +37,7 @@ class ScreenCaptureFrameProducer : public QObject {
  signals:
   void stateChanged(ScreenCaptureFrameProducer::State state);
   void screenCaptureFrameReady(const ScreenCaptureFrame& screenCaptureFrame);
+  // Just before the stateChanged(Stopped) of a capture that the desktop refused (its dialog
+  // cancelled or refused) or ended: no picture would ever come.
+  void stoppedByDesktop(ScreenCaptureFrameProducer::DesktopStop reason);
 };

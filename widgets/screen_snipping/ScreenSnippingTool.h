@@ -25,8 +25,9 @@ class ScreenSnippingTool : public QObject {
   static bool isFeatureAvailable();
   static ApplicationPermissionStatus permissionStatus();
   // Calls back at once when the permission is granted; otherwise asks the system first. Refused
-  // with a window active: the user is told how to grant it, then the callback runs; refused with no
-  // window active: nothing is shown and there is no callback.
+  // with a window active: the user is told what keeps the screen from being captured (the missing
+  // permission, X server or screen cast portal), then the callback runs; refused with no window
+  // active: nothing is shown and there is no callback.
   static void requestPermission(QObject* context, std::function<void()> callback);
   // Null without the permission (asked anew on every call); the running tool, re-activated, while
   // one runs; else a new tool showing its overlays.

@@ -19,6 +19,8 @@
 #include "views/screen_capture/ScreenCaptureFrame.h"
 #include "views/screen_capture/ScreenCaptureFrameProducer.h"
 #include "views/screen_capture/ScreenCaptureTarget.h"
+#include "views/screen_capture/impl/ScreenFrameProducerImpl.h"
+#include "views/screen_capture/impl/ScreenshotGenerators.h"
 #include "support/pipewire/PrivatePipeWire.h"
 #include "TestVideoSource.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
@@ -35,6 +37,8 @@ using screen_capture_portal_test::FakeScreenCastPortal;
 using screen_capture_portal_test::PortalStep;
 using pipewire_test::PrivatePipeWire;
 using screen_capture_portal_test::TestVideoSource;
+using platform_screen_capture::DesktopCaptureEnd;
+using screen_capture_impl::ScreenFrameProducerImpl;
 
 constexpr int kBackendWaitMs = 5000;
 const QColor kLeftColour(220, 40, 30);
@@ -76,6 +80,10 @@ class PortalScreenCastBackendTest : public ::testing::Test {
       if (PrivatePipeWire::isRequired()) FAIL() << why.toStdString();
       GTEST_SKIP() << why.toStdString();
     }
+    offerNewSource(sourceType, tellSize);
+  }
+  // On the running daemon: a source serves one client stream.
+  void offerNewSource(uint sourceType, bool tellSize = true) {
     source = std::make_unique<TestVideoSource>(daemon.connect(), SPA_VIDEO_FORMAT_BGRx, QSize(64, 48), kLeftColour, kRightColour);
     node = source->waitForNodeId(kBackendWaitMs);
     ASSERT_NE(node, 0u);
@@ -243,6 +251,135 @@ TEST_F(PortalScreenCastBackendTest, AfterACancelOnlyANewCaptureAsksAgain) {
   backend->grabScreen(screen, QRect(0, 0, 10, 10));
   EXPECT_NE(backend->session(), first);
   QTRY_COMPARE_WITH_TIMEOUT(portal->calls().count("CreateSession"), 2, kBackendWaitMs);
+}
+
+// A capture gets no pictures while the user chooses in the desktop's dialog, and none ever once the
+// desktop said no or ended the cast: then it stops, and says which of the two it was.
+TEST_F(PortalScreenCastBackendTest, ACaptureThatTheDesktopRefusesOrEndsStopsAndSaysWhy) {
+  QString why;
+  if (!daemon.start(&why)) {
+    if (PrivatePipeWire::isRequired()) FAIL() << why.toStdString();
+    GTEST_SKIP() << why.toStdString();
+  }
+  enum class Kind { Screen, Rectangle, Window };
+  using Stop = ScreenCaptureFrameProducer::DesktopStop;
+  struct Case {
+    const char* name;
+    QString refusingMethod;  // empty: the cast streams until the desktop closes it
+    PortalStep step;
+    Kind kind;
+    Stop expected;
+    DesktopCaptureEnd end;
+  };
+  const Case cases[] = {
+      {"the dialog cancelled, a screen", "Start", {PortalStep::Answer, 1}, Kind::Screen, Stop::RefusedByDesktop,
+       DesktopCaptureEnd::Refused},
+      {"the dialog failing, a rectangle", "Start", {PortalStep::Answer, 2}, Kind::Rectangle, Stop::RefusedByDesktop,
+       DesktopCaptureEnd::Refused},
+      {"the sources refused, a screen", "SelectSources", {PortalStep::Answer, 2}, Kind::Screen, Stop::RefusedByDesktop,
+       DesktopCaptureEnd::Refused},
+      {"the session refused, a rectangle", "CreateSession", {PortalStep::ErrorReply, 0}, Kind::Rectangle,
+       Stop::RefusedByDesktop, DesktopCaptureEnd::Refused},
+      {"the cast ended, a screen", {}, {}, Kind::Screen, Stop::EndedByDesktop, DesktopCaptureEnd::Ended},
+      {"the cast ended, a rectangle", {}, {}, Kind::Rectangle, Stop::EndedByDesktop, DesktopCaptureEnd::Ended},
+      {"the cast ended, a window", {}, {}, Kind::Window, Stop::EndedByDesktop, DesktopCaptureEnd::Ended},
+      // Last: without the daemon the pictures' stream ends while the portal's session stays open.
+      {"the stream gone, a window", {}, {}, Kind::Window, Stop::EndedByDesktop, DesktopCaptureEnd::Ended},
+  };
+  QScreen* screen = QGuiApplication::primaryScreen();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    portal = host->fresh();
+    if (!c.refusingMethod.isEmpty()) portal->steps.insert(c.refusingMethod, c.step);
+    offerNewSource(c.kind == Kind::Window ? PortalScreenCastSession::WindowSource
+                                          : PortalScreenCastSession::MonitorSource);
+    if (HasFatalFailure()) return;
+    auto shared = std::make_shared<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [this] { return now; });
+    platform_screen_capture::ScreenCaptureBackend::setBackend(shared);
+
+    ScreenCaptureTarget target(screen);
+    if (c.kind == Kind::Rectangle) target = ScreenCaptureTarget(QRect(4, 2, 20, 16));
+    if (c.kind == Kind::Window) {
+      // Only a window that the user chose in the desktop's dialog can be shared.
+      [&] { QTRY_VERIFY_WITH_TIMEOUT(!shared->grabScreen(screen, QRect(0, 0, 8, 8)).isNull(), kBackendWaitMs); }();
+      target = ScreenCaptureTarget(quint64(node));
+      ASSERT_TRUE(target.isValid());
+    }
+    ScreenFrameProducerImpl producer(nullptr);
+    QStringList heard;
+    QObject::connect(&producer, &ScreenCaptureFrameProducer::stoppedByDesktop,
+                     [&](Stop reason) { heard.append(reason == Stop::EndedByDesktop ? "ended" : "refused"); });
+    QObject::connect(&producer, &ScreenCaptureFrameProducer::stateChanged,
+                     [&](ScreenCaptureFrameProducer::State state) {
+                       if (state == ScreenCaptureFrameProducer::Stopped) heard.append("stopped");
+                     });
+    int pictures = 0;  // a rectangle's frames come without a picture while the dialog is open
+    QObject::connect(&producer, &ScreenCaptureFrameProducer::screenCaptureFrameReady,
+                     [&](const ScreenCaptureFrame& frame) { pictures += frame.image.isNull() ? 0 : 1; });
+    producer.setScreenCaptureTarget(target);
+    producer.start();
+    ASSERT_TRUE(producer.isRunning());
+    if (c.refusingMethod.isEmpty()) {
+      [&] { QTRY_VERIFY_WITH_TIMEOUT(pictures > 0, kBackendWaitMs); }();
+      EXPECT_EQ(shared->desktopCaptureEnd(), DesktopCaptureEnd::None);
+      if (&c == &cases[std::size(cases) - 1]) {
+        daemon.stop();
+      } else {
+        portal->closeSessionFromDesktop();
+      }
+    }
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(!heard.isEmpty(), kBackendWaitMs); }();
+    EXPECT_EQ(heard, QStringList({c.expected == Stop::EndedByDesktop ? "ended" : "refused", "stopped"}));
+    EXPECT_EQ(producer.state(), ScreenCaptureFrameProducer::Stopped);
+    EXPECT_EQ(shared->desktopCaptureEnd(), c.end);
+    // Stopped, it asks no more: no second dialog.
+    EXPECT_EQ(portal->calls().count("CreateSession"), 1);
+    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
+  }
+}
+
+// While the user is still choosing, the capture waits however long it takes; a new capture after
+// a refusal asks the desktop again and is not refused by the old answer.
+TEST_F(PortalScreenCastBackendTest, ACaptureWaitsForTheDialogAndANewOneIsNotHeldToAnOldRefusal) {
+  portal->steps.insert("Start", {PortalStep::Silent, 0});
+  ASSERT_TRUE(host->publish(PrivateDBus::address));
+  std::shared_ptr<PortalScreenCastBackend> shared(std::move(backend));
+  platform_screen_capture::ScreenCaptureBackend::setBackend(shared);
+  ScreenFrameProducerImpl producer(nullptr);
+  QSignalSpy stops(&producer, &ScreenCaptureFrameProducer::stoppedByDesktop);
+  producer.setScreenCaptureTarget(ScreenCaptureTarget(QGuiApplication::primaryScreen()));
+  producer.start();
+  auto* capturer = qobject_cast<screen_capture_impl::MultimediaScreenCapturer*>(producer.generator());
+  ASSERT_NE(capturer, nullptr);
+  const auto tick = [&] {
+    now += screen_capture_impl::MultimediaScreenCapturer::FrameIntervalMs;
+    capturer->emitNextScreenshot();
+  };
+  tick();
+  QTRY_VERIFY_WITH_TIMEOUT(portal->calls().contains("Start"), kBackendWaitMs);
+  for (int i = 0; i < 100; ++i) tick();
+  EXPECT_EQ(stops.count(), 0);
+  EXPECT_TRUE(producer.isRunning());
+  EXPECT_EQ(shared->desktopCaptureEnd(), DesktopCaptureEnd::None);
+
+  // The user cancels: the next tick stops the capture.
+  QSignalSpy sessionChanges(shared->session(), &PortalScreenCastSession::stateChanged);
+  portal->answerLastRequest(1, {});
+  ASSERT_TRUE(sessionChanges.wait(kBackendWaitMs));
+  tick();
+  ASSERT_EQ(stops.count(), 1);
+  EXPECT_FALSE(producer.isRunning());
+
+  // Sharing starts again later: a new dialog, and no stop while it is open.
+  now += PortalScreenCastBackend::NewCaptureGapMs;
+  producer.start();
+  tick();
+  EXPECT_EQ(shared->desktopCaptureEnd(), DesktopCaptureEnd::None);
+  QTRY_COMPARE_WITH_TIMEOUT(portal->calls().count("Start"), 2, kBackendWaitMs);
+  tick();
+  EXPECT_EQ(stops.count(), 1);
+  EXPECT_TRUE(producer.isRunning());
+  producer.stop();
 }
 
 }  // namespace

@@ -20,9 +20,12 @@
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
 #include "overlay_widget/InWindowTestSupport.h"
+#include "core/internationalization/Tr.h"
+#include "platform/permissions/LinuxPermissionsBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
 #include "support/Screenshot.h"
+#include "support/SessionEnvironment.h"
 #include "widgets/overlay_widget/OverlayWidget.h"
 #include "widgets/screen_snipping/AppPresentationOptionsHandler.h"
 #include "widgets/screen_snipping/ScreenSnippingDisabledMessageBox.h"
@@ -455,6 +458,69 @@ TEST_F(ScreenSnippingTest, ARefusedPermissionIsExplainedInAMessageBoxOverTheActi
   in_window_test::flushDeletes();
   EXPECT_TRUE(overlay.isNull());
   EXPECT_EQ(disabledMessageIn(window.get()), nullptr);
+}
+
+// Nothing on this desktop grants the permission: what can be missing is an X server that answers
+// or, on Wayland, the desktop's screen cast portal, and the message names it in the display
+// language, one line for what is missing and one for what to do.
+TEST_F(ScreenSnippingTest, ARefusalOnThisDesktopNamesWhatIsMissingInTheDisplayLanguage) {
+  PlatformPermissions::setBackend(nullptr);
+  const std::shared_ptr<LinuxPermissionsBackend> system = PlatformPermissions::systemBackend();
+  system->setScreenCastAvailable(false);
+  SessionEnvironment environment;
+  const auto restore = qScopeGuard([&] {
+    system->setScreenCastAvailable(std::nullopt);
+    Tr::setDisplayLanguage(Tr::English);
+  });
+  auto palette = widgets_test::makePalette(false);
+  auto window = in_window_test::makeActiveWindow(palette.get(), QSize(560, 300));
+  auto* snipButton = new QWidget(window.get());
+
+  struct Case {
+    const char* name;
+    QByteArray sessionType, waylandDisplay, display;
+    Tr::LanguageId language;
+    QString text;
+  };
+  const Case cases[] = {
+      {"no-display", "x11", "", "", Tr::English,
+       "No X server can be reached to capture the screen:\nthe display (DISPLAY) is not set or does not answer.\n"
+       "Start the application in your desktop session and try again."},
+      {"x-server-gone", "", "", SessionEnvironment::kDeadDisplay, Tr::Hungarian,
+       "A képernyő rögzítéséhez nem érhető el X-kiszolgáló:\na kijelző (DISPLAY) nincs beállítva, vagy nem "
+       "válaszol.\nIndítsa el az alkalmazást az asztali munkamenetében, és próbálja újra."},
+      {"wayland-without-portal", "wayland", "wayland-0", SessionEnvironment::kDeadDisplay, Tr::English,
+       "This Wayland desktop lets no application capture the screen:\nit offers no screen cast portal.\nInstall "
+       "xdg-desktop-portal with the back end of your desktop,\nor log in to an X11 session, and restart the "
+       "application."},
+      {"wayland-without-portal-zh", "wayland", "wayland-0", "", Tr::Chinese,
+       "此 Wayland 桌面不允许任何应用程序截取屏幕：\n它没有提供屏幕投射门户。\n请安装 xdg-desktop-portal "
+       "及适用于您桌面的后端，\n或登录 X11 会话，然后重新启动应用程序。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    environment.set(c.sessionType, c.waylandDisplay, c.display);
+    Tr::setDisplayLanguage(c.language);
+    QPointer<ScreenSnippingHelper> helper = new ScreenSnippingHelper(snipButton, &owner);
+    QPointer<ScreenSnippingDisabledMessageBox> message = disabledMessageIn(window.get());
+    ASSERT_FALSE(message.isNull());
+    auto* text = message->findChild<QTextBrowser*>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText(), c.text);
+    // As wide as its longest line.
+    EXPECT_EQ(message->sizeHint(),
+              QFontMetrics(message->font()).size(0, c.text) + QSize(DpiInfo(message).dipToLogicalX(10), 0));
+    if (c.language != Tr::Chinese) {
+      in_window_test::flushPosted();
+      writeScreenshot(in_window_test::windowPicture(window.get(), palette->bg(0)),
+                      QStringLiteral("screen-snipping-refused-") + QLatin1String(c.name));
+    }
+    EXPECT_TRUE(window->isVisible());
+    waitForDeletion(helper);
+    QTest::mouseClick(message->findChild<QPushButton*>(), Qt::LeftButton);
+    in_window_test::flushDeletes();
+    EXPECT_TRUE(message.isNull());
+  }
 }
 
 }  // namespace screen_snipping_test

@@ -113,6 +113,7 @@ void ScreenFrameProducerImpl::resetScreenshotGenerator(ScreenshotGeneratorBase* 
   connect(generator, &ScreenshotGeneratorBase::screenshotReady, this, &ScreenFrameProducerImpl::onScreenshotReady);
   connect(generator, &ScreenshotGeneratorBase::errorOccured, this, &ScreenFrameProducerImpl::onError);
   connect(generator, &ScreenshotGeneratorBase::stateChanged, this, &ScreenFrameProducerImpl::onScreenshotGeneratorStateChanged);
+  connect(generator, &ScreenshotGeneratorBase::endedByDesktop, this, &ScreenFrameProducerImpl::onEndedByDesktop);
 }
 
 void ScreenFrameProducerImpl::onScreenshotReady(const Screenshot& screenshot) {
@@ -129,6 +130,12 @@ void ScreenFrameProducerImpl::onScreenshotReady(const Screenshot& screenshot) {
 
 void ScreenFrameProducerImpl::onError(int error, const QString& errorMessage) {
   qCritical().nospace().noquote() << "Error: " << error << " (" << errorMessage << ")";
+}
+
+void ScreenFrameProducerImpl::onEndedByDesktop(platform_screen_capture::DesktopCaptureEnd end) {
+  const bool ended = end == platform_screen_capture::DesktopCaptureEnd::Ended;
+  qInfo() << "Screen capture stopped: the desktop" << (ended ? "ended it" : "refused it");
+  emit stoppedByDesktop(ended ? EndedByDesktop : RefusedByDesktop);
 }
 
 void ScreenFrameProducerImpl::onScreenshotGeneratorStateChanged(ScreenshotGeneratorBase::State state) {

@@ -28,6 +28,7 @@ class ScreenFrameProducerImpl : public ScreenCaptureFrameProducer {
   void onScreenshotReady(const Screenshot& screenshot);
   void onError(int error, const QString& errorMessage);
   void onScreenshotGeneratorStateChanged(ScreenshotGeneratorBase::State state);
+  void onEndedByDesktop(platform_screen_capture::DesktopCaptureEnd end);
 
   ScreenshotGeneratorBase* m_generator = nullptr;
   quint32 m_nextFrameNumber = 1;

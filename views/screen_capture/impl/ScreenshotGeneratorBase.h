@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "platform/screen_capture/DesktopCaptureEnd.h"
 #include "views/screen_capture/ScreenCaptureTarget.h"
 
 namespace screen_capture_impl {
@@ -43,9 +44,14 @@ class ScreenshotGeneratorBase : public QObject {
   void stateChanged(screen_capture_impl::ScreenshotGeneratorBase::State state);
   void screenshotReady(const screen_capture_impl::Screenshot& screenshot);
   void errorOccured(int error, const QString& errorMessage);
+  // The desktop refused or ended this capture (never None); the generator stops right after.
+  void endedByDesktop(platform_screen_capture::DesktopCaptureEnd end);
 
  protected:
   void setState(State state);
+  // For a generator that got no picture: when the desktop has refused or ended the capture, says
+  // so, stops and gives true; waiting would never bring a picture.
+  bool stopIfEndedByDesktop();
   void setTarget(const ScreenCaptureTarget& target) { m_target = target; }
 
  private:

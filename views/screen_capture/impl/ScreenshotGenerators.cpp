@@ -21,6 +21,16 @@ void ScreenshotGeneratorBase::setState(State state) {
   emit stateChanged(state);
 }
 
+bool ScreenshotGeneratorBase::stopIfEndedByDesktop() {
+  const platform_screen_capture::DesktopCaptureEnd end = screen_capture::captureBackend()->desktopCaptureEnd();
+  if (end == platform_screen_capture::DesktopCaptureEnd::None) {
+    return false;
+  }
+  emit endedByDesktop(end);
+  stop();
+  return true;
+}
+
 MultimediaScreenCapturer::MultimediaScreenCapturer(const ScreenCaptureTarget& target, QObject* parent)
     : ScreenshotGeneratorBase(target, parent) {
   m_timer.setInterval(FrameIntervalMs);
@@ -62,6 +72,11 @@ void MultimediaScreenCapturer::onCaptureError(int error, const QString& message)
   if (target().isValid()) {
     return;  // a passing failure: the next tick grabs again
   }
+  // A window that the desktop chose for the capture goes with the desktop's end of it.
+  const platform_screen_capture::DesktopCaptureEnd end = screen_capture::captureBackend()->desktopCaptureEnd();
+  if (end != platform_screen_capture::DesktopCaptureEnd::None) {
+    emit endedByDesktop(end);
+  }
   emit errorOccured(error, message);
   stop();
 }
@@ -84,6 +99,7 @@ void MultimediaScreenCapturer::emitNextScreenshot() {
     image = backend->grabWindow(target().windowId());
   }
   if (image.isNull()) {
+    stopIfEndedByDesktop();  // else no picture yet: the desktop may still be asking the user
     return;
   }
   const QSize expected(int(std::ceil(info.frameGeometry.width() * info.dpr)), int(std::ceil(info.frameGeometry.height() * info.dpr)));
@@ -143,7 +159,11 @@ void ScreenGrabber::makeScreenshot() {
     stop();
     return;
   }
-  emit screenshotReady(ScreenshotMaker::makeScreenshot(target().screenSubRect()));
+  const Screenshot screenshot = ScreenshotMaker::makeScreenshot(target().screenSubRect());
+  if (screenshot.image.isNull() && stopIfEndedByDesktop()) {
+    return;
+  }
+  emit screenshotReady(screenshot);
 }
 
 Screenshot ScreenshotMaker::makeScreenshot(const QRect& rect) {

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
@@ -9,6 +11,7 @@
 #include <memory>
 
 #include "config/Profile.h"
+#include "core/internationalization/TrCommon.h"
 #include "engine/permission_watchers/PermissionWatcher.h"
 #include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
 #include "look/DpiInfo.h"
@@ -31,6 +34,7 @@
 #include "views/screen_sharer/impl/ScreenSharerKeyFrameRequester.h"
 #include "views/screen_sharer/impl/ScreenSharingControlNeedsImpl.h"
 #include "views/screen_sharer/impl/ScreenSharingUtil.h"
+#include "views/screen_sharer/impl/Texts.h"
 #include "views/screen_sharing_gui/ScreenSharingControl.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
@@ -73,6 +77,8 @@ ScreenSharerImpl::ScreenSharerImpl(qint64 roomId, ViewContext* viewContext, QObj
           &ScreenSharerImpl::onScreenCaptureFrameReady);
   connect(m_screenCaptureFrameProducer, &ScreenCaptureFrameProducer::stateChanged, this,
           &ScreenSharerImpl::onScreenCaptureFrameProducerStateChanged);
+  connect(m_screenCaptureFrameProducer, &ScreenCaptureFrameProducer::stoppedByDesktop, this,
+          &ScreenSharerImpl::onScreenCaptureStoppedByDesktop);
   connect(m_videoStreamEncoder, &VideoStreamEncoder::frameEncoded, this, &ScreenSharerImpl::onEncodedVideoFrameReady);
   connect(RoomDisplayNameWatcher::instance(roomId, model), &RoomDisplayNameWatcher::changed, this,
           &ScreenSharerImpl::updateRoomName);
@@ -292,6 +298,33 @@ void ScreenSharerImpl::onScreenCaptureFrameProducerStateChanged(ScreenCaptureFra
     m_screenSharingControl->setScreenSharingEnabled(false);
   }
   finishScreenSharing();
+}
+
+void ScreenSharerImpl::onScreenCaptureStoppedByDesktop(ScreenCaptureFrameProducer::DesktopStop reason) {
+  if (m_isEndedByDesktop) {
+    return;
+  }
+  m_isEndedByDesktop = true;
+  // Everything ends here rather than at the producer's Stopped, since switching the control off
+  // would show its frame once more before it goes. The room sees the sharer go.
+  m_isInputDropped = true;
+  if (m_screenSharingControl && m_screenSharingControl->remoteControlViewerUserId() != -1) {
+    withdrawRemoteControlHolder();
+  }
+  finishScreenSharing();
+  stopCapturingQuietly();
+  if (m_screenSharingControl) {
+    m_screenSharingControl->hide();
+  }
+  // Not a box that waits: this comes from inside a capture tick.
+  const QString& text = reason == ScreenCaptureFrameProducer::EndedByDesktop ? texts::screenSharingEndedByDesktop()
+                                                                              : texts::screenSharingRefusedByDesktop();
+  auto* box = new QMessageBox(QMessageBox::Information, texts::screenSharing(), text, QMessageBox::Ok, window());
+  box->setObjectName(QStringLiteral("screenSharingStoppedByDesktopMessage"));
+  box->button(QMessageBox::Ok)->setText(TrCommon::ok());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  deleteLater();
 }
 
 void ScreenSharerImpl::withdrawRemoteControlHolder() {

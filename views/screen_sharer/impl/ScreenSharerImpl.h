@@ -55,6 +55,7 @@ class ScreenSharerImpl : public ScreenSharer {
   void onLoginStatusChanged(bool isLoggedIn);
   void onScreenSharingControlDraggingOrResizingStateChanged(bool isDraggingOrResizing);
   void onScreenCaptureFrameProducerStateChanged(ScreenCaptureFrameProducer::State state);
+  void onScreenCaptureStoppedByDesktop(ScreenCaptureFrameProducer::DesktopStop reason);
   void onScreenSharePermissionChanged();
   void onScreenSharingControlDestroyed();
   void onRemoteControlEnabledViewerLeft(qint64 userId);
@@ -79,6 +80,8 @@ class ScreenSharerImpl : public ScreenSharer {
   bool m_isStoppingQuietly = false;
   // Set once the sharer may no longer share: no input reaches the desktop any more.
   bool m_isInputDropped = false;
+  // The desktop refused or ended the capture: the user is told once, and the sharer ends.
+  bool m_isEndedByDesktop = false;
 };
 
 }  // namespace screen_sharer_impl

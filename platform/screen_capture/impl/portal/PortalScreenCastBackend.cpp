@@ -69,6 +69,7 @@ void PortalScreenCastBackend::requestSession() {
   if (m_session) {
     m_session->disconnect(this);
   }
+  m_sessionStreamed = false;
   m_session = std::make_unique<PortalScreenCastSession>(QDBusConnection(m_busName));
   connect(m_session.get(), &PortalScreenCastSession::stateChanged, this, &PortalScreenCastBackend::onSessionStateChanged);
   m_session->start();
@@ -92,6 +93,23 @@ void PortalScreenCastBackend::onSessionStateChanged() {
     return;
   }
   m_source = std::make_unique<PipeWireVideoStream>(fd, m_session->streams().constFirst().nodeId);
+  m_sessionStreamed = true;
+}
+
+platform_screen_capture::DesktopCaptureEnd PortalScreenCastBackend::desktopCaptureEnd() const {
+  using platform_screen_capture::DesktopCaptureEnd;
+  if (!m_session) {
+    return DesktopCaptureEnd::None;
+  }
+  if (m_session->isEnded()) {
+    return m_sessionStreamed ? DesktopCaptureEnd::Ended : DesktopCaptureEnd::Refused;
+  }
+  // A stream that the desktop ended is closed at the next grab of a screen; a window's capture
+  // asks for the window first and may never grab again.
+  if (m_source && m_source->hasEnded()) {
+    return DesktopCaptureEnd::Ended;
+  }
+  return DesktopCaptureEnd::None;
 }
 
 QImage PortalScreenCastBackend::latestFrame() {

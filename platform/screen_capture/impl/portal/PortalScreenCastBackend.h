@@ -13,6 +13,9 @@
 // - windows() lists the chosen window (at most one), with the PipeWire node id as its id, its
 //   size and, when the portal tells it, its position; grabWindow() of that id gives its newest
 //   picture. The portal names neither the window nor its application.
+// - desktopCaptureEnd() says Refused once the session ended before its pictures began (the dialog
+//   cancelled, a step answered with an error), and Ended once the desktop closed it or its stream
+//   ended afterwards, until a new capture opens a new session.
 #include <QObject>
 #include <QString>
 
@@ -44,6 +47,7 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
   std::optional<platform_screen_capture::WindowDescription> window(quint64 id) const override;
   QImage grabScreen(QScreen* screen, const QRect& rect) override;
   QImage grabWindow(quint64 id) override;
+  platform_screen_capture::DesktopCaptureEnd desktopCaptureEnd() const override;
 
   // The current or last portal session; null before the first grab.
   PortalScreenCastSession* session() const { return m_session.get(); }
@@ -64,6 +68,8 @@ class PortalScreenCastBackend : public QObject, public platform_screen_capture::
   std::unique_ptr<PortalScreenCastSession> m_session;
   std::unique_ptr<PipeWireVideoStream> m_source;
   qint64 m_lastDemandAt = -1;
+  // The current session's pictures had begun: its end is no refusal.
+  bool m_sessionStreamed = false;
 };
 
 // The portal back end when the application runs on Wayland (`platformName` "wayland") and a
