@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLayout>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -192,7 +193,11 @@ TEST_F(EmoticonPickerTest, FreshPickerShowsTheFirstCategory) {
   EXPECT_EQ(strip->iconSizeInDip(), 24);
   EXPECT_EQ(strip->spacingInDip(), 10);
   const DpiInfo dpiInfo(picker);
-  EXPECT_EQ(picker->sizeHint(), dpiInfo.dipToLogical(QSize(272, 274)));
+  // Six columns and five rows high, and as wide as the strip of all eight category icons, which
+  // needs more than the six columns.
+  EXPECT_EQ(picker->sizeHint().height(), dpiInfo.dipToLogicalY(274));
+  EXPECT_GT(strip->sizeHint().width() + 2 * picker->frameWidth(), dpiInfo.dipToLogicalX(272));
+  EXPECT_EQ(picker->sizeHint().width(), strip->sizeHint().width() + 2 * picker->frameWidth());
   EXPECT_EQ(picker->minimumSizeHint(), dpiInfo.dipToLogical(QSize(52, 76)));
   EXPECT_EQ(picker->frameShape(), QFrame::StyledPanel);
 }
@@ -239,6 +244,31 @@ TEST_F(EmoticonPickerTest, ChoosingACategoryAndAnEmoticonWithTheMouse) {
   ASSERT_EQ(chosen.count(), 1);
   const Emoticon* expected = EmoticonList::instance()->emoticonsByCategory("03-food-and-drink")[grid->cols()];
   EXPECT_EQ(pickerTestEmoticonOf(chosen.takeFirst()), expected);
+}
+
+// The editor shows the picker at its size hint: there every category icon stands whole in the
+// strip, and the grid keeps its six columns.
+TEST_F(EmoticonPickerTest, AtItsOwnSizeThePickerShowsEveryCategoryIconWhole) {
+  auto* picker = static_cast<EmoticonsWidgetImpl*>(EmoticonsWidget::createInstance(nullptr));
+  std::unique_ptr<EmoticonsWidget> owner(picker);
+  picker->resize(picker->sizeHint());
+  picker->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+  EmoticonCategoriesScrollArea* strip = picker->categoriesArea();
+  ASSERT_EQ(strip->emoticonsCategoryWidgetsCount(), 8);
+  EXPECT_EQ(strip->horizontalScrollBar()->maximum(), 0);
+  // Each icon with the strip's margin on either side of it, as the first and the last have.
+  const QMargins margins = strip->widget()->layout()->contentsMargins();
+  const QRect viewport = strip->viewport()->rect();
+  for (int i = 0; i < strip->emoticonsCategoryWidgetsCount(); ++i) {
+    EmoticonsCategoryWidget* icon = strip->emoticonsCategoryWidgetAt(i);
+    const QRect iconInViewport(icon->mapTo(strip->viewport(), QPoint(0, 0)), icon->size());
+    EXPECT_TRUE(viewport.contains(iconInViewport.adjusted(-margins.left(), 0, margins.right(), 0)))
+        << icon->name().toStdString();
+  }
+  EXPECT_EQ(picker->listArea()->widgetAt(0)->cols(), 6);
+  QApplication::processEvents();
+  writeScreenshot(picker, "picker-at-its-size");
 }
 
 TEST_F(EmoticonPickerTest, InvalidIndicesHideTheGrid) {

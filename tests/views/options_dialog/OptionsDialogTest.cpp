@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
 
 #include "OptionsDialogTestSupport.h"
@@ -98,6 +99,40 @@ TEST_F(OptionsDialogTest, PagesStandInTableOrderUnderTwoSections) {
                               &resources->myPresenceStatusIcon, &resources->networkProxyIcon}) {
     EXPECT_FALSE(icon->isNull());
   }
+}
+
+// The kit's scroll bars lie over the content. In Hungarian a section title is the widest entry of
+// the page list and sets its width; its text must still end before the list's scroll bar.
+TEST_F(OptionsDialogTest, TheSectionTitlesEndBeforeThePageListsScrollBarInHungarian) {
+  Tr::setDisplayLanguage(Tr::Hungarian);
+  for (const QSize window : {QSize(1600, 560), QSize(1280, 560)}) {
+    SCOPED_TRACE(window.width());
+    QWidget* host = makeHost();
+    host->resize(window);
+    QueldaOptionsWidget* dialog = open(m_profile, QString(), host);
+    ASSERT_NE(dialog, nullptr);
+    auto* list = dialog->impl()->tabList();
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const QRect barRect(bar->mapTo(list, QPoint(0, 0)), bar->size());
+    // The titles have no meta-object of their own: findChildren<> would take every widget for one.
+    QStringList titles;
+    for (QObject* child : list->tabBar()->children()) {
+      auto* title = dynamic_cast<TitleTextWidget*>(child);
+      if (!title) continue;
+      MLabel* label = title->label();
+      const QRect labelRect(label->mapTo(list, QPoint(0, 0)), label->size());
+      EXPECT_LT(labelRect.right(), barRect.left()) << label->text().toStdString();
+      titles.append(label->text());
+    }
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("Profilhoz tartozó beállítások"),
+                                   QString::fromUtf8("Minden profilra érvényes beállítások")}));
+    bar->setValue(bar->maximum());
+    flush();
+    writeScreenshot(host, QStringLiteral("hungarian-page-list-%1").arg(window.width()));
+    options_dialog_test::destroyDialog(dialog);
+  }
+  Tr::setDisplayLanguage(Tr::English);
 }
 
 TEST_F(OptionsDialogTest, ASecondRequestRaisesTheOpenDialogOnItsPage) {

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -253,6 +254,48 @@ TEST_F(TaskBoardPeerTest, NotesStandInTheColumnsOfTheirStatus) {
   view_util_test::nextTurns();
   QApplication::processEvents();
   writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_six_columns"));
+}
+
+// A board over a window of 1600 and of 1280 pixels shows its six columns side by side, the last
+// one whole, without scrolling; a note keeps its row of controls whole in a column that narrow.
+TEST_F(TaskBoardPeerTest, AllSixColumnsStandWholeInTheWindowAt1600And1280) {
+  seedIssue(7401, kAlice, IssueStatus::Backlog);
+  seedIssue(7402, kBob, IssueStatus::Declined, QStringLiteral("Not this quarter"), TextMessagePriority::High,
+            IssueType::FeatureRequest, {kAlice, kCarol});
+  startAndLogin();
+  for (const int width : {1600, 1280}) {
+    SCOPED_TRACE(width);
+    TaskBoardView* board = openBoard(stack.get(), QSize(width, 720));
+    ColumnRack* rack = rackOf(board);
+    auto* area = qobject_cast<MScrollArea*>(rack->parentWidget()->parentWidget());
+    ASSERT_NE(area, nullptr);
+    const QList<ColumnWidget*> columns = rack->columnWidgets();
+    ASSERT_EQ(columns.size(), 6);
+    EXPECT_EQ(columns.last()->issueStatus(), IssueStatus::Declined);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+    const QRect viewport = area->viewport()->rect();
+    for (ColumnWidget* column : columns) {
+      const QRect inViewport(column->mapTo(area->viewport(), QPoint(0, 0)), column->size());
+      EXPECT_TRUE(viewport.contains(inViewport)) << column->captionLabel()->text().toStdString();
+    }
+    StickyNotePile* declined = columns.last()->pile();
+    StickyNoteWidget* note = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      note = declined->findStickyNoteWidgetByTextMessageId(7402);
+      return note && note->isInitialized();
+    }));
+    QApplication::processEvents();
+    const QRect noteInViewport(note->mapTo(area->viewport(), QPoint(0, 0)), note->size());
+    EXPECT_TRUE(viewport.contains(noteInViewport));
+    for (QWidget* control : note->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (!control->isVisible()) continue;
+      EXPECT_TRUE(note->contentsRect().contains(control->geometry())) << control->metaObject()->className();
+    }
+    view_util_test::nextTurns();
+    QApplication::processEvents();
+    writeScreenshot(stack->mainWindow(), QStringLiteral("task_board_%1px").arg(width));
+    delete board;
+  }
 }
 
 TEST_F(TaskBoardPeerTest, ColumnsFollowTheStatusSelectionInStatusOrder) {

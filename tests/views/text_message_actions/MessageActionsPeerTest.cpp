@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "ActionsTestSupport.h"
+#include "core/internationalization/Tr.h"
 #include "engine/TextMessageEngine.h"
 #include "protocol/DeleteTextMessageRequest.h"
 #include "protocol/NetworkMessageType.h"
@@ -147,6 +148,32 @@ TEST_F(MessageActionsPeerTest, TheCopiedLinkIsTheSchemeTheWordMessageAndTheIdFor
     copy->trigger();
     EXPECT_EQ(clipboard->text(), QStringLiteral("quelda:///message/") + QString::number(headMessage));
   }
+}
+
+// The word and the type's name are translated apart and joined as the language writes two words:
+// with a blank, except in Chinese.
+TEST_F(MessageActionsPeerTest, TheDeleteActionJoinsItsWordAndTheTypeAsTheLanguageWrites) {
+  loginAs(QStringLiteral("alice"));
+  struct Row {
+    Tr::LanguageId language;
+    qint64* message;
+    const char* text;
+  };
+  const Row rows[] = {
+      {Tr::English, &issueMessage, "Delete Issue"},
+      {Tr::English, &plainMessage, "Delete Regular Message"},
+      {Tr::German, &issueMessage, "Löschen: Ticket"},
+      {Tr::Hungarian, &meetingMessage, "Törlés: Értekezlet"},
+      {Tr::Chinese, &issueMessage, "删除问题"},
+      {Tr::Chinese, &plainMessage, "删除普通消息"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.text);
+    Tr::setDisplayLanguage(row.language);
+    std::unique_ptr<TextMessageActions> set(actionsFor(*row.message));
+    EXPECT_EQ(set->deleteTextMessageAction()->text(), QString::fromUtf8(row.text));
+  }
+  Tr::setDisplayLanguage(Tr::English);
 }
 
 TEST_F(MessageActionsPeerTest, TypeChangesAskExactlyWhereInformationIsLost) {

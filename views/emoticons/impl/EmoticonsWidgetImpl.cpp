@@ -83,7 +83,11 @@ QSize EmoticonsWidgetImpl::sizeHint() const {
   const int iconSpacing = m_categoriesArea->spacingInDip();
   const int width = qMax(spacing + 6 * (emoticon + spacing), iconSpacing + 6 * (iconSpacing + icon)) + 10;
   const int height = 5 * (emoticon + spacing) + icon + spacing + 2 * iconSpacing + 10;
-  return DpiInfo(this).dipToLogical(QSize(width, height));
+  QSize hint = DpiInfo(this).dipToLogical(QSize(width, height));
+  // The width above has room for six category icons; the set has more, and the last ones would be
+  // cut at the right edge, behind a scroll bar that nothing hints at.
+  hint.setWidth(qMax(hint.width(), m_categoriesArea->sizeHint().width() + 2 * frameWidth()));
+  return hint;
 }
 
 QSize EmoticonsWidgetImpl::minimumSizeHint() const {

@@ -158,6 +158,21 @@ const QString& Msg::deleteWord() {
   return tr.text();
 }
 
+const QString& Msg::deleteWordAndTypeName() {
+  // Chinese writes no blank between words.
+  static const Tr tr({.de = "%1 %2",
+                      .en = "%1 %2",
+                      .es = "%1 %2",
+                      .fr = "%1 %2",
+                      .hu = "%1 %2",
+                      .ro = "%1 %2",
+                      .ru = "%1 %2",
+                      .tr = "%1 %2",
+                      .uk = "%1 %2",
+                      .zh = "%1%2"});
+  return tr.text();
+}
+
 const QString& Msg::copyMessageLink() {
   static const Tr tr({.de = "Link zur Nachricht kopieren",
                       .en = "Copy Message Link",

@@ -20,6 +20,8 @@ class Msg {
   static const QString& attachTextFromClipboardAsFile();
   static const QString& attachSnip();
   static const QString& deleteWord();
+  // %1: the word "Delete", %2: the type's name.
+  static const QString& deleteWordAndTypeName();
   static const QString& copyMessageLink();
   // %1: the target type's name.
   static const QString& convertConfirmationTitle();

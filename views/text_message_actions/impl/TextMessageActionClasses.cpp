@@ -148,7 +148,8 @@ void ChangeTextMessageTypeAction::onTriggered() {
 
 DeleteTextMessageAction::DeleteTextMessageAction(const TextMessageActionContext& context)
     : InteractiveAction(Glyphs::trashCan(),
-                        Msg::deleteWord() + QLatin1Char(' ') + context.textMessage().textMessageType().displayName(),
+                        Msg::deleteWordAndTypeName().arg(Msg::deleteWord(),
+                                                         context.textMessage().textMessageType().displayName()),
                         context.viewContext(), context.parent()),
       m_context(context) {
   setPermissionWatcher(

@@ -13,7 +13,10 @@ TitleTextWidget::TitleTextWidget(const QString& text, QWidget* parent)
   m_label->setTextElidingEnabled(true);
   FontUtil::stepFontSize(-1, m_label);
   auto* box = new QVBoxLayout(this);
-  box->setContentsMargins(DpiInfo(this).dipToLogicalMargins(8, 10, 4, 0));
+  // The list's scroll bar (8 dips) lies over its right edge: the title ends 4 dips before it, also
+  // where a long title is the list's widest entry.
+  constexpr int kScrollBarThicknessInDip = 8;
+  box->setContentsMargins(DpiInfo(this).dipToLogicalMargins(8, 10, 4 + kScrollBarThicknessInDip, 0));
   box->addWidget(m_label);
 }
 

@@ -25,6 +25,10 @@
 
 namespace task_board_view_impl {
 
+namespace {
+constexpr int kColumnMinimumWidthInDip = 144;
+}  // namespace
+
 // --- ColumnWidget
 
 ColumnWidget::ColumnWidget(const IssueStatus& issueStatus, ViewContext* viewContext, QWidget* parent)
@@ -38,7 +42,9 @@ ColumnWidget::ColumnWidget(const IssueStatus& issueStatus, ViewContext* viewCont
   layout->addWidget(m_captionLabel, 0, Qt::AlignCenter);
   layout->addWidget(m_pile, 1);
   const DpiInfo dpi(this);
-  setMinimumWidth(dpi.dipToLogicalX(180));
+  // Narrow enough for all six columns side by side in a window of 1280 pixels, still wide enough
+  // for a note's row of controls; a narrower board scrolls sideways.
+  setMinimumWidth(dpi.dipToLogicalX(kColumnMinimumWidthInDip));
   setMaximumWidth(dpi.dipToLogicalX(480));
 }
 
