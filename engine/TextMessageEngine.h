@@ -31,6 +31,8 @@ class TextMessageEngine : public QObject {
                                    const TextMessageType& textMessageType, const TextMarkupType& textMarkupType,
                                    const QString& text, const TextMessageProperties& properties) = 0;
   virtual void createTextMessage(const TextMessage& textMessage) = 0;
+  // createTextMessage() for each, announced together: the messages stored are one event's set.
+  virtual void createTextMessages(const QList<TextMessage>& textMessages) = 0;
   virtual void updateTextMessage(const TextMessage& textMessage) = 0;
   virtual void createOrUpdateTextMessages(const TextMessageSet& textMessages) = 0;
   virtual void deleteTextMessageByTextMessageId(qint64 textMessageId) = 0;

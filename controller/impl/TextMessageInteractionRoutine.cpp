@@ -1,5 +1,7 @@
 #include "controller/impl/TextMessageInteractionRoutine.h"
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model_types/TextMessage.h"
@@ -14,6 +16,10 @@ TextMessageInteractionRoutine::TextMessageInteractionRoutine(ControllerNeeds* ne
     : InteractionRoutine(needs, parent) {}
 
 void TextMessageInteractionRoutine::onNetworkMessage(const NetworkMessage& message) {
+  // What comes after a new message may build on it: an edit, an attachment, the answer to the
+  // request that made it. The controller makes this routine first, so it hears each message
+  // before the routines and views that may read the new one.
+  if (message.type() != NetworkMessageType::TextMessageCreatedEvent) createWaitingTextMessages();
   switch (message.type().value()) {
     case NetworkMessageType::TextMessageCreatedEvent:
       process(static_cast<const TextMessageCreatedEvent&>(message));
@@ -30,7 +36,17 @@ void TextMessageInteractionRoutine::onNetworkMessage(const NetworkMessage& messa
 }
 
 void TextMessageInteractionRoutine::process(const TextMessageCreatedEvent& event) {
-  engine()->textMessageEngine()->createTextMessage(event.textMessage());
+  // The call posted now comes after the rest of the messages delivered in this turn.
+  if (m_waitingTextMessages.isEmpty())
+    QMetaObject::invokeMethod(this, &TextMessageInteractionRoutine::createWaitingTextMessages, Qt::QueuedConnection);
+  m_waitingTextMessages.append(event.textMessage());
+}
+
+void TextMessageInteractionRoutine::createWaitingTextMessages() {
+  if (m_waitingTextMessages.isEmpty())
+    return;
+  const QList<TextMessage> textMessages = std::exchange(m_waitingTextMessages, {});
+  engine()->textMessageEngine()->createTextMessages(textMessages);
 }
 
 void TextMessageInteractionRoutine::process(const TextMessageUpdatedEvent& event) {

@@ -1,7 +1,15 @@
 #pragma once
 // Applies the server's text message events to the text message engine: the only way a message,
 // the user's own included, enters the local data between cycles.
+//
+// New messages that come one after another are stored and announced together, at the end of the
+// run of messages the network delivers in one turn or before the next message of another kind,
+// whichever comes first: a burst of thousands then costs every receiver of the engine's events
+// one event per run, not one per message.
+#include <QList>
+
 #include "controller/impl/InteractionRoutine.h"
+#include "model_types/TextMessage.h"
 
 class TextMessageCreatedEvent;
 class TextMessageDeletedEvent;
@@ -19,8 +27,12 @@ class TextMessageInteractionRoutine : public InteractionRoutine {
 
  private:
   void process(const TextMessageCreatedEvent& event);
+  // Stores and announces the new messages waiting.
+  void createWaitingTextMessages();
   void process(const TextMessageUpdatedEvent& event);
   void process(const TextMessageDeletedEvent& event);
+
+  QList<TextMessage> m_waitingTextMessages;
 };
 
 }  // namespace controller_impl

@@ -78,6 +78,37 @@ void TextMessageEngineImpl::createTextMessage(const TextMessage& textMessage) {
   emit engineEvent(TextMessagesCreatedEngineEvent(TextMessageSet(textMessage), true));
 }
 
+void TextMessageEngineImpl::createTextMessages(const QList<TextMessage>& textMessages) {
+  TextMessageDao* dao = m_storage->textMessageDao();
+  FlatSet<qint64> ids;
+  for (const TextMessage& textMessage : textMessages)
+    ids.insert(textMessage.textMessageId());
+  // Asked once for all of them; a message twice among them counts as held the second time.
+  FlatSet<qint64> heldIds = dao->selectExistingTextMessageIds(ids);
+  QList<TextMessage> newMessages;
+  newMessages.reserve(textMessages.size());
+  TextMessageSet created;
+  created.reserve(textMessages.size());
+  for (const TextMessage& textMessage : textMessages) {
+    if (heldIds.contains(textMessage.textMessageId())) {
+      qCritical().noquote() << EngineError::msgTextMessageAlreadyExistsWithTextMessageId(textMessage.textMessageId());
+      qDebug() << "doCreateTextMessage failed";
+      continue;
+    }
+    if (!canBeStored(textMessage)) {
+      qDebug() << "doCreateTextMessage failed";
+      continue;
+    }
+    heldIds.insert(textMessage.textMessageId());
+    newMessages.append(textMessage);
+    created.insert(textMessage);
+  }
+  if (newMessages.isEmpty())
+    return;
+  dao->insertTextMessages(newMessages);
+  emit engineEvent(TextMessagesCreatedEngineEvent(created, true));
+}
+
 void TextMessageEngineImpl::updateTextMessage(const TextMessage& textMessage) {
   TextMessage oldTextMessage;
   if (!doUpdateTextMessage(textMessage, &oldTextMessage))

@@ -21,6 +21,7 @@ class TextMessageEngineImpl : public TextMessageEngine {
                            const TextMessageType& textMessageType, const TextMarkupType& textMarkupType,
                            const QString& text, const TextMessageProperties& properties) override;
   void createTextMessage(const TextMessage& textMessage) override;
+  void createTextMessages(const QList<TextMessage>& textMessages) override;
   void updateTextMessage(const TextMessage& textMessage) override;
   void createOrUpdateTextMessages(const TextMessageSet& textMessages) override;
   void deleteTextMessageByTextMessageId(qint64 textMessageId) override;

@@ -3,10 +3,13 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
+#include <utility>
+
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/time/GreenTimer.h"
 #include "core/time/UtcClock.h"
 #include "network/impl/ReceiveBacklog.h"
+#include "network/impl/ReceivedMessageQueue.h"
 #include "network/impl/TcpConnection.h"
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
@@ -34,7 +37,10 @@ bool isDebugLogged() { return QLoggingCategory::defaultCategory()->isDebugEnable
 
 TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySettings& proxySettings,
                                          const QByteArray& pinnedCertificateSha256Fingerprint, QObject* parent)
-    : QThread(parent), m_hostPort(hostPort), m_receiveBacklog(std::make_shared<ReceiveBacklog>(MaxUnhandledReceivedBytes)) {
+    : QThread(parent),
+      m_hostPort(hostPort),
+      m_receiveBacklog(std::make_shared<ReceiveBacklog>(MaxUnhandledReceivedBytes)),
+      m_received(std::make_shared<ReceivedMessageQueue>()) {
   setObjectName(QStringLiteral("network_impl::TcpConnectionThread"));
   qRegisterMetaType<TcpConnectionError>();
   qRegisterMetaType<ServerCertificateRefusal>();
@@ -60,13 +66,27 @@ TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySe
   connect(this, qOverload<const QByteArray&>(&TcpConnectionThread::sendToServer), m_connection,
           &TcpConnection::sendToServer);
   connect(this, &TcpConnectionThread::receiveBacklogReleased, m_connection, &TcpConnection::resumeReading);
-  connect(m_connection, &TcpConnection::incomingNetworkMessageCreated, this,
-          &TcpConnectionThread::handleIncomingNetworkMessage);
-  connect(m_connection, &TcpConnection::tcpConnectionError, this, &TcpConnectionThread::tcpConnectionError);
-  connect(m_connection, &TcpConnection::serverCertificateRefused, this,
-          &TcpConnectionThread::serverCertificateRefused);
+  // Received on the connection's thread into the queue; what the connection announces after a
+  // message (an error, its loss) waits in the same queue, so that it comes after that message.
+  const auto enqueue = [received = m_received, this](auto&&... entry) {
+    if (received->push(std::forward<decltype(entry)>(entry)...))
+      QMetaObject::invokeMethod(this, &TcpConnectionThread::handleReceivedMessages, Qt::QueuedConnection);
+  };
+  connect(m_connection, &TcpConnection::incomingNetworkMessageCreated, m_connection, enqueue, Qt::DirectConnection);
+  connect(
+      m_connection, &TcpConnection::tcpConnectionError, m_connection,
+      [this, enqueue](const TcpConnectionError& error) { enqueue([this, error] { emit tcpConnectionError(error); }); },
+      Qt::DirectConnection);
+  connect(
+      m_connection, &TcpConnection::serverCertificateRefused, m_connection,
+      [this, enqueue](const ServerCertificateRefusal& refusal) {
+        enqueue([this, refusal] { emit serverCertificateRefused(refusal); });
+      },
+      Qt::DirectConnection);
+  connect(
+      m_connection, &TcpConnection::disconnectedFromServer, m_connection,
+      [this, enqueue] { enqueue([this] { onDisconnectedFromServer(); }); }, Qt::DirectConnection);
   connect(m_connection, &TcpConnection::connectedToServer, this, &TcpConnectionThread::onConnectedToServer);
-  connect(m_connection, &TcpConnection::disconnectedFromServer, this, &TcpConnectionThread::onDisconnectedFromServer);
   connect(m_connection, &TcpConnection::tcpBytesSent, this, &TcpConnectionThread::tcpBytesSent);
   connect(m_connection, &TcpConnection::tcpBytesReceived, this, &TcpConnectionThread::tcpBytesReceived);
 }
@@ -100,6 +120,21 @@ void TcpConnectionThread::onDisconnectedFromServer() { emit disconnectedFromServ
 qint64 TcpConnectionThread::unhandledReceivedBytes() const { return m_receiveBacklog->bytes(); }
 
 bool TcpConnectionThread::isReadingPaused() const { return m_receiveBacklog->isReaderPaused(); }
+
+qsizetype TcpConnectionThread::waitingReceivedCount() const { return m_received->size(); }
+
+void TcpConnectionThread::handleReceivedMessages() {
+  for (int handled = 0; handled < MaxMessagesHandledInATurn; ++handled) {
+    ReceivedMessageQueue::Entry entry = m_received->take();
+    if (entry.isNull()) return;
+    if (entry.message)
+      handleIncomingNetworkMessage(entry.message, entry.backlogBytes);
+    else
+      entry.announcement();
+  }
+  // The rest comes after what else waits in this thread's event loop, the user's input among it.
+  QMetaObject::invokeMethod(this, &TcpConnectionThread::handleReceivedMessages, Qt::QueuedConnection);
+}
 
 void TcpConnectionThread::handleIncomingNetworkMessage(const std::shared_ptr<const NetworkMessage>& message,
                                                        qint64 backlogBytes) {

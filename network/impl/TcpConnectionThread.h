@@ -17,6 +17,7 @@ class PingResponse;
 namespace network_impl {
 
 class ReceiveBacklog;
+class ReceivedMessageQueue;
 class TcpConnection;
 
 // The thread of one connection attempt. The connection (socket, TLS, framing, parsing) runs on
@@ -38,6 +39,10 @@ class TcpConnectionThread : public QThread {
   // still take the backlog past it, so what waits stays below this plus the largest message
   // (NetworkMessage::MaxUncompressedArgsSize, 64 MiB).
   static constexpr qint64 MaxUnhandledReceivedBytes = 16 * 1024 * 1024;
+  // Received messages handled in one turn of this object's event loop; what waits beyond them is
+  // handled in the next turns, after whatever else has come meanwhile (the user's clicks, a
+  // paint), so that a burst of events cannot hold the event loop for as long as it lasts.
+  static constexpr int MaxMessagesHandledInATurn = 256;
 
   // The pinned fingerprint is the one of the server address, or empty; see TcpConnection.
   TcpConnectionThread(const HostPort& hostPort, const ProxySettings& proxySettings,
@@ -54,6 +59,8 @@ class TcpConnectionThread : public QThread {
   // waits for them before it reads on; for diagnostics and tests, from any thread.
   qint64 unhandledReceivedBytes() const;
   bool isReadingPaused() const;
+  // Received messages (and the connection's announcements after them) not yet handled here.
+  qsizetype waitingReceivedCount() const;
 
  signals:
   // Any message but a ping response; valid only during the emission.
@@ -79,6 +86,7 @@ class TcpConnectionThread : public QThread {
  private slots:
   void onConnectedToServer();
   void onDisconnectedFromServer();
+  void handleReceivedMessages();
   void handleIncomingNetworkMessage(const std::shared_ptr<const NetworkMessage>& message, qint64 backlogBytes);
   void sendPingRequestToServer();
   void onPingTimeout();
@@ -91,6 +99,7 @@ class TcpConnectionThread : public QThread {
   GreenTimer* m_silenceTimer = nullptr;
   PingStats m_pingStats;
   std::shared_ptr<ReceiveBacklog> m_receiveBacklog;
+  std::shared_ptr<ReceivedMessageQueue> m_received;
 };
 
 }  // namespace network_impl

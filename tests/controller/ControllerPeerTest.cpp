@@ -3,7 +3,9 @@
 // answers are fetched again, and a server whose checksums never match ends the cycle as failed.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QPointer>
+#include <QThread>
 
 #include "ControllerFixture.h"
 #include "engine/AttachmentEngine.h"
@@ -31,8 +33,12 @@
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/UserPictureSyncRoutine.h"
 #include "model_types/LocalDataItemDataType.h"
+#include "engine/EngineEvents.h"
+#include "network/impl/NetworkImpl.h"
+#include "network/impl/TcpConnectionThread.h"
 #include "support/LogCapture.h"
 #include "tests/peer/PeerLink.h"
+#include "tests/peer/PeerOnItsOwnThread.h"
 
 namespace {
 
@@ -204,6 +210,63 @@ TEST_F(ControllerPeerTest, ServerEventsReachTheEngineAndLocalTypingReachesTheSer
   EXPECT_EQ(broadcast->roomId(), kTeamRoom);
   EXPECT_TRUE(broadcast->isTyping());
   EXPECT_EQ(broadcast->editingTextMessageId(), -1);
+}
+
+// The server announces a burst of new messages, an edit of one of them and the deletion of
+// another among them, while the client is busy (the server on a thread of its own, as on a
+// machine of its own). The new messages that the network hands on in one turn are stored and
+// announced together; the edit and the deletion still find their message.
+TEST(ControllerBurstTest, NewMessagesComingTogetherAreAnnouncedTogetherAndWhatFollowsFindsThem) {
+  constexpr int kBurst = 300;
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  PeerOnItsOwnThread server;
+  HostPort address;
+  server.run([&] {
+    server.holder() = peerOfAliceBobAndCarol();
+    server.peer().store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
+    ASSERT_TRUE(server.peer().start());
+    address = server.peer().serverAddress();
+  });
+  TestClient client(address, QStringLiteral("alice"), kPassword);
+  client.createController();
+  ASSERT_TRUE(client.loginAndSync());
+  int createdEvents = 0;
+  QList<qint64> announced;
+  QObject::connect(client.engine(), &Engine::engineEvent, client.controller.get(), [&](const EngineEvent& event) {
+    if (event.type() != EngineEventType::TextMessagesCreated) return;
+    ++createdEvents;
+    const auto& created = static_cast<const TextMessagesCreatedEngineEvent&>(event);
+    EXPECT_TRUE(created.isNewlyCreated());
+    for (const TextMessage& message : created.textMessages()) announced.append(message.textMessageId());
+  });
+
+  QList<qint64> posted;
+  server.run([&] {
+    ProtocolPeer& peer = server.peer();
+    for (int i = 0; i < kBurst; ++i) {
+      posted.append(peer.postTextMessage(kBob, kTeamRoom, QStringLiteral("Burst %1").arg(i)).textMessageId());
+      // Right behind their messages, among the first the network hands on.
+      if (i == 10) peer.editTextMessage(posted.at(5), QStringLiteral("Burst 5, edited"));
+      if (i == 11) peer.deleteTextMessage(posted.at(7));
+    }
+  });
+  // This thread stays busy, without turning its event loop, until the whole burst waits.
+  const auto* network = static_cast<network_impl::NetworkImpl*>(client.network.get());
+  const QDeadlineTimer deadline(kWaitMillis);
+  while (network->tcpConnectionThread()->waitingReceivedCount() < kBurst + 2 && !deadline.hasExpired())
+    QThread::yieldCurrentThread();
+  ASSERT_GE(network->tcpConnectionThread()->waitingReceivedCount(), kBurst + 2);
+
+  TextMessageEngine* messages = client.engine()->textMessageEngine();
+  ASSERT_TRUE(waitUntil([&] { return !messages->findTextMessageByTextMessageId(posted.last()).isNull(); }));
+  EXPECT_EQ(announced, posted);
+  // One event for each turn's share of the burst, and one more after each of the edit and the
+  // deletion, which cut the run of new messages.
+  constexpr int kShare = network_impl::TcpConnectionThread::MaxMessagesHandledInATurn;
+  EXPECT_LE(createdEvents, (kBurst + 2 + kShare - 1) / kShare + 2);
+  EXPECT_EQ(messages->findTextMessageByTextMessageId(posted.at(5)).text(), QStringLiteral("Burst 5, edited"));
+  EXPECT_TRUE(messages->findTextMessageByTextMessageId(posted.at(7)).isNull());
+  EXPECT_EQ(messages->findTextMessageByTextMessageId(posted.at(6)).text(), QStringLiteral("Burst 6"));
 }
 
 TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnswered) {

@@ -51,6 +51,35 @@ TEST_F(TextMessageEngineCreateUpdateTest, ACompleteMessageIsStoredUnchangedEvenB
   EXPECT_EQ(m_named, QStringList{"Created:31 new"});
 }
 
+// Messages created together are each stored as createTextMessage() stores one, and the stored ones
+// are one event's set; what createTextMessage() refuses is refused here too, with the same line,
+// among them an id that comes twice.
+TEST_F(TextMessageEngineCreateUpdateTest, MessagesCreatedTogetherAreStoredAsOneByOneAndAnnouncedTogether) {
+  seed(message(5, 1, 10, 0, "held"));
+  LogCapture log;
+  engine()->createTextMessages({message(12, 2, 10, 0, "b", 600), message(11, 1, 10, 0, "a", 500),
+                                message(5, 2, 20, 0, "taken"), message(12, 1, 10, 0, "again"),
+                                message(13, 9, 10), message(14, 1, 99), message(15, 1, 10, 15),
+                                message(16, 3, 20, 11, "reply", 700)});
+  EXPECT_EQ(m_named, QStringList{"Created:11,12,16 new"});
+  EXPECT_EQ(stored(11), message(11, 1, 10, 0, "a", 500));
+  EXPECT_EQ(stored(12), message(12, 2, 10, 0, "b", 600));
+  EXPECT_EQ(stored(16), message(16, 3, 20, 11, "reply", 700));
+  EXPECT_EQ(stored(5).text(), QStringLiteral("held"));
+  EXPECT_EQ(ids(allIds()), QStringLiteral("5,11,12,16"));
+  const QStringList refusals{"TextMessage already exists with textMessageId=5.",
+                             "TextMessage already exists with textMessageId=12.", "User not found by userId=9.",
+                             "Room not found by roomId=99.", "TextMessage cannot be its own parent: textMessageId= 15"};
+  for (const QString& refusal : refusals) EXPECT_TRUE(log.contains(QtCriticalMsg, refusal)) << refusal.toStdString();
+  EXPECT_EQ(log.messages(QtCriticalMsg).size(), refusals.size()) << log.messages().join('|').toStdString();
+
+  // Nothing new: no event.
+  m_named.clear();
+  engine()->createTextMessages({message(11, 1, 10)});
+  engine()->createTextMessages({});
+  EXPECT_TRUE(m_named.isEmpty()) << m_named.join('|').toStdString();
+}
+
 // Every refused change leaves the messages, their attachments and the event stream as they were,
 // and says why in one critical line.
 TEST_F(TextMessageEngineCreateUpdateTest, RefusedChangesLeaveDataAndEventsUntouched) {

@@ -24,6 +24,7 @@
 #include "protocol/UdpCryptKeyChangedEvent.h"
 #include "support/HeapUsage.h"
 #include "support/LogCapture.h"
+#include "tests/peer/PeerOnItsOwnThread.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "support/QtPrinters.h"
 #include "NetworkTestSupport.h"
@@ -261,6 +262,77 @@ TEST_F(TcpConnectionThreadPeerTest, CompressionBombsLeaveTheClientsMemoryBounded
   // The client keeps up: every bomb is read and handled, the connection stays.
   EXPECT_GE(bombsHandled, kBombCount);
   EXPECT_EQ(disconnectedCount, 0);
+}
+
+// The server sends a burst and hangs up while the owner's thread is busy, the server on a thread
+// of its own as it is on a machine of its own. The burst waits in the connection's queue: a call
+// posted behind it (a click, say) runs after one turn's share of it, not after all of it, and the
+// loss the burst ended with is told after its last message.
+TEST(TcpConnectionThreadBurstTest, ABurstIsHandedOnATurnsShareAtATimeAndTheLossComesAfterItsLastMessage) {
+  constexpr int kShare = TcpConnectionThread::MaxMessagesHandledInATurn;
+  constexpr int kBurst = 3 * kShare + 17;
+  ManualTime time;
+  PeerOnItsOwnThread server;
+  HostPort address;
+  QSslCertificate authority;
+  server.run([&] {
+    server.holder() = std::make_unique<ProtocolPeer>();
+    server.peer().addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    ASSERT_TRUE(server.peer().start());
+    address = server.peer().serverAddress();
+    authority = server.peer().caCertificate();
+  });
+  TrustedPeerAuthority trusted(authority);
+  QObject owner;
+  QPointer<TcpConnectionThread> thread = new TcpConnectionThread(address, ProxySettings(), QByteArray(), &owner);
+  bool connected = false;
+  QList<short> answers;
+  int burstReceived = 0;
+  int receivedAtLoss = -1;
+  QObject::connect(thread, &TcpConnectionThread::connectedToServer, &owner, [&] { connected = true; });
+  QObject::connect(thread, &TcpConnectionThread::incomingNetworkMessage, &owner,
+                   [&](const NetworkMessage& message, TcpConnectionThread*) {
+                     if (message.type() == NetworkMessageType::ServerErrorEvent)
+                       ++burstReceived;
+                     else
+                       answers.append(message.type().value());
+                   });
+  QObject::connect(thread, &TcpConnectionThread::disconnectedFromServer, &owner,
+                   [&] { receivedAtLoss = burstReceived; });
+  thread->start(QThread::InheritPriority);
+  ASSERT_TRUE(waitUntil([&] { return connected; }));
+  const auto exchange = [&](const NetworkMessage& request, short answerType) {
+    thread->sendToServer(request);
+    return waitUntil([&] { return answers.contains(answerType); });
+  };
+  ASSERT_TRUE(exchange(HandshakeRequest(Request::nextRequestId(), HandshakeRequest::CurrentClientProtocolVersion,
+                                        address, NetworkMessageType::all()),
+                       NetworkMessageType::HandshakeResponse));
+  ASSERT_TRUE(exchange(InitConnectionRequest(Request::nextRequestId(), QByteArray()),
+                       NetworkMessageType::InitConnectionResponse));
+  ASSERT_TRUE(exchange(LoginRequest(Request::nextRequestId(), QStringLiteral("alice"), kAlicePassword,
+                                    ClientType::currentType(), QString(), true),
+                       NetworkMessageType::UdpCryptKeyChangedEvent));
+
+  server.run([&] {
+    for (int i = 0; i < kBurst; ++i) server.peer().sendToUser(kAliceId, ServerErrorEvent(QString::number(i)));
+    for (const quint64 id : server.peer().connectionsOfUser(kAliceId)) server.peer().closeConnection(id);
+  });
+  // This thread stays busy, without turning its event loop, until the whole burst and the loss wait.
+  const QDeadlineTimer deadline(kWaitMillis);
+  while (thread->waitingReceivedCount() < kBurst + 1 && !deadline.hasExpired()) QThread::yieldCurrentThread();
+  ASSERT_GE(thread->waitingReceivedCount(), kBurst + 1);
+  int receivedBeforeTheCall = -1;
+  QMetaObject::invokeMethod(&owner, [&] { receivedBeforeTheCall = burstReceived; }, Qt::QueuedConnection);
+
+  ASSERT_TRUE(waitUntil([&] { return receivedAtLoss >= 0; }));
+  EXPECT_GE(receivedBeforeTheCall, 0);
+  EXPECT_LE(receivedBeforeTheCall, kShare);
+  EXPECT_EQ(receivedAtLoss, kBurst);
+  EXPECT_EQ(burstReceived, kBurst);
+  QObject::disconnect(thread, nullptr, &owner, nullptr);
+  thread->exitAndDeleteLaterWhenFinished();
+  ASSERT_TRUE(waitUntil([&] { return thread.isNull(); }));
 }
 
 TEST_F(TcpConnectionThreadPeerTest, ThePeersCertificatesAreTrustedOnlyAsFarAsTheyDeserve) {

@@ -30,6 +30,10 @@ class PeerOnItsOwnThread {
   void run(const std::function<void()>& function) {
     QMetaObject::invokeMethod(m_context, function, Qt::BlockingQueuedConnection);
   }
+  // Runs the function on the peer's thread without waiting for it.
+  void post(const std::function<void()>& function) {
+    QMetaObject::invokeMethod(m_context, function, Qt::QueuedConnection);
+  }
   // Only to be used by functions run on the thread; the peer is made there through holder().
   ProtocolPeer& peer() { return *m_peer; }
   std::unique_ptr<ProtocolPeer>& holder() { return m_peer; }

@@ -52,6 +52,8 @@ class UnreadTextMessagesCountIndicator : public QObject {
  private:
   // Forces the next update to draw.
   void redraw();
+  // Draws the tag of the present state on the thread pool, unless a tag is being drawn.
+  void draw();
 
   qint64 m_roomId;
   Model* m_model;
@@ -60,6 +62,7 @@ class UnreadTextMessagesCountIndicator : public QObject {
   int m_imageHeight = 32;
   int m_count = -1;
   QImage m_image;
+  bool m_isDrawing = false;
 };
 
 class UnreadTextMessagesCountButton : public QPushButton {

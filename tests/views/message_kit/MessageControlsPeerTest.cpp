@@ -21,6 +21,7 @@
 #include "model_types/RoomPermissionKey.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UnreadTextMessagesSummary.h"
+#include "support/HeapUsage.h"
 #include "support/Screenshot.h"
 #include "view_util/MeetingDateTimeDurationDialog.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
@@ -462,6 +463,47 @@ TEST_F(MessageControlsPeerTest, IndicatorKeepsOnlyTheImageOfItsPresentState) {
     ASSERT_TRUE(changed.wait(5000));
     EXPECT_EQ(indicator.image().height(), 32);
   }
+}
+
+// A burst of new messages changes the count with each of them while the event loop is busy with
+// the burst. The indicator draws one tag at a time: what waits for the loop meanwhile is one
+// picture, not one for each count, and the tag it ends with is that of the last count.
+TEST_F(MessageControlsPeerTest, ACountChangingWhileTheEventLoopIsBusyKeepsOneTagInHand) {
+  constexpr int kBurst = 100;
+  stack->engine()->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(kTeamRoom, kAlice);
+  nextTurns();
+  ASSERT_EQ(unreadCount(kTeamRoom), 0);
+  text_message_view_kit::UnreadTextMessagesCountIndicator indicator(kTeamRoom, stack->model(), nullptr);
+  // Large tags, so that a picture outweighs what the messages themselves take.
+  indicator.setImageHeight(256);
+  const qint64 heapBefore = heapBytesInUse();
+  for (int i = 0; i < kBurst; ++i) {
+    // Unread by alice.
+    stack->engine()->textMessageEngine()->createTextMessage(
+        TextMessage(60'000 + i, kBob, kTeamRoom, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                    QStringLiteral("Burst %1").arg(i), TextMessageProperties(), 1'700'000'000'000LL + i,
+                    1'700'000'000'000LL + i));
+    indicator.updateFromModel();
+  }
+  ASSERT_EQ(indicator.count(), kBurst);
+  // Every tag asked for is drawn; their pictures wait for the event loop.
+  QThreadPool::globalInstance()->waitForDone();
+  const qint64 waiting = heapBytesInUse() - heapBefore;
+
+  QSignalSpy changed(&indicator, &text_message_view_kit::UnreadTextMessagesCountIndicator::changed);
+  ASSERT_TRUE(waitUntil([&] {
+    QThreadPool::globalInstance()->waitForDone();
+    return !indicator.image().isNull() && changed.count() > 0;
+  }));
+  const qint64 tagBytes = indicator.image().sizeInBytes();
+  ASSERT_GT(tagBytes, 100'000);
+  EXPECT_LT(waiting, 4 * tagBytes);
+  // Nothing older comes after it.
+  const QImage last = indicator.image();
+  QThreadPool::globalInstance()->waitForDone();
+  nextTurns();
+  EXPECT_EQ(indicator.image().cacheKey(), last.cacheKey());
+  EXPECT_EQ(indicator.count(), kBurst);
 }
 
 TEST_F(MessageControlsPeerTest, CountersFollowNewMessagesAndMarkingAsReadBringsThemToZero) {

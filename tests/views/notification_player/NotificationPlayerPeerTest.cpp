@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -227,6 +228,31 @@ TEST_F(NotificationPlayerPeerTest, NewMessageFollowsTheSettingsOfMyPresenceStatu
   ASSERT_EQ(sounds.size(), 1);
   const int fullPeak = notification_test::peakOfSound(QStringLiteral(":/notification_player_impl/text-message-created.wav"));
   EXPECT_NEAR(notification_test::peakOf(sounds.first().data), fullPeak / 2, 2);
+}
+
+// New messages announced together (a burst handed on in one turn) sound and pop up once for each
+// room, for its first message: a flood into one room is heard once, and a muted room among them
+// silences only itself.
+TEST_F(NotificationPlayerPeerTest, MessagesAnnouncedTogetherNotifyOnceForEachRoomByItsFirstMessage) {
+  clearRound();
+  ASSERT_TRUE(setMyPresenceStatus(PresenceStatus::Available));
+  const auto from = [](qint64 id, qint64 roomId) {
+    return TextMessage(id, kBob, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                       QStringLiteral("Together %1").arg(id), TextMessageProperties(), 1'700'000'000'000LL + id,
+                       1'700'000'000'000LL + id);
+  };
+  stack->engine()->textMessageEngine()->createTextMessages({from(70'001, kMutedRoom), from(70'002, kSideRoom),
+                                                            from(70'003, kTeamRoom), from(70'004, kSideRoom),
+                                                            from(70'005, kTeamRoom), from(70'006, kMutedRoom)});
+  nextTurns();
+  EXPECT_EQ(ringerSounds().size(), 2);
+  QList<qint64> popups;
+  for (auto* popup : QApplication::topLevelWidgets()) {
+    if (auto* shown = dynamic_cast<TextMessageCreatedNotificationWidget*>(popup); shown && shown->isVisible())
+      popups.append(shown->textMessageId());
+  }
+  std::sort(popups.begin(), popups.end());
+  EXPECT_EQ(popups, (QList<qint64>{70'002, 70'003}));
 }
 
 TEST_F(NotificationPlayerPeerTest, SynchronisedHistoryRaisesNothing) {

@@ -26,6 +26,23 @@ using history_pane_test::localMorning;
 
 class HistoryPanePeerTest : public HistoryPaneFixture {};
 
+// Counts the widgets made on a parent, as they are added to it.
+class ChildCounter : public QObject {
+ public:
+  ChildCounter(QWidget* parent, int* count) : m_parent(parent), m_count(count) { parent->installEventFilter(this); }
+  ~ChildCounter() override { m_parent->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(event)->child()->isWidgetType()) ++*m_count;
+    return false;
+  }
+
+ private:
+  QWidget* m_parent;
+  int* m_count;
+};
+
 TEST_F(HistoryPanePeerTest, DateBarsFollowEveryChangeOfLocalDayFromOneIdToTheNext) {
   seed(100, kAlice, localMorning(0), QStringLiteral("a"));
   seed(101, kBob, localMorning(0, 5), QStringLiteral("b"));
@@ -101,6 +118,73 @@ TEST_F(HistoryPanePeerTest, AViewAtTheBottomStaysThereAndAViewAboveDoesNotMove) 
   EXPECT_EQ(stackView()->verticalOffset(), 0);
   EXPECT_EQ(messageWidget(later.textMessageId()), nullptr);
   EXPECT_EQ(int(messageWidgets().size()), topItemWidgets);
+}
+
+// Messages created one event after another, as a server announces them in a burst, before the
+// event loop turns again. A view at the bottom lays out once when they are all in: it makes
+// widgets only for the rows it then shows and ends at the bottom with the last of them in view,
+// after the day's bar. A view above stays and makes none; so does a view that the user moves
+// before that layout.
+TEST_F(HistoryPanePeerTest, ABurstOfMessagesLaysOutOnceWhereTheViewStands) {
+  constexpr int kBurst = 150;
+  peer->store().addTextMessages(kTeamRoom, kAlice, 60, localMorning(0), 60'000);
+  startAndLogin();
+  const struct {
+    const char* name;
+    bool fromTheBottom;
+    int movedByTheUser;  // before the layout, from where the view stands
+  } cases[] = {
+      {"at the bottom", true, 0},
+      {"above", false, 0},
+      {"at the bottom, moved by the user", true, -100},
+  };
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  qint64 nextId = 50'000;
+  int day = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete pane.data();
+    openPane();
+    if (!c.fromTheBottom) stackView()->setVerticalOffset(stackView()->maxVerticalOffset() / 2);
+    view_util_test::nextTurns();
+    ASSERT_EQ(stackView()->isAtBottom(), c.fromTheBottom);
+    const QStringList itemsBefore = itemsText();
+    // The topmost message in view and where it is.
+    const auto firstVisible = [this] {
+      std::pair<qint64, int> visible{-1, -1};
+      stackView()->findFirstVisibleTextMessageItem(&visible.first, &visible.second);
+      return visible;
+    };
+    int widgetsMade = 0;
+    ChildCounter counter(stackView()->viewport(), &widgetsMade);
+
+    // Each burst on a day of its own, after those before it.
+    ++day;
+    QStringList burst{QStringLiteral("D%1").arg(10 + day)};
+    for (int i = 0; i < kBurst; ++i, ++nextId) {
+      messages->createTextMessage(TextMessage(nextId, kBob, kTeamRoom, 0, TextMessageType::Regular,
+                                              TextMarkupType::TextPlain, QStringLiteral("Burst %1").arg(i),
+                                              TextMessageProperties(), localMorning(day, i), localMorning(day, i)));
+      burst << QString::number(nextId);
+    }
+    if (c.movedByTheUser != 0) stackView()->scrollContentsBy(c.movedByTheUser);
+    const auto visibleBefore = firstVisible();
+    view_util_test::nextTurns();
+
+    EXPECT_EQ(itemsText(), itemsBefore + burst);
+    if (c.fromTheBottom && c.movedByTheUser == 0) {
+      EXPECT_TRUE(stackView()->isAtBottom());
+      EXPECT_NE(messageWidget(nextId - 1), nullptr);
+      // The rows in view now, their date bar among them: one widget each.
+      const int rowsInView =
+          int(stackView()->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).size());
+      EXPECT_LE(widgetsMade, rowsInView);
+    } else {
+      EXPECT_EQ(firstVisible(), visibleBefore);
+      EXPECT_FALSE(stackView()->isAtBottom());
+      EXPECT_EQ(messageWidget(nextId - 1), nullptr);
+    }
+  }
 }
 
 // A hidden history makes no widgets: a message arriving meanwhile gets its widget when the history

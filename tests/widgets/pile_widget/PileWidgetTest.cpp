@@ -711,36 +711,52 @@ TEST_F(PileWidgetTest, AnItemNotPlacedYetIsAnEmptyRowAtTheTopOfTheContent) {
 }
 
 // A pile filled and not laid out yet (a history made hidden) has no height: asked for its end, it
-// lays out from its last row in that one layout, as it does once its rows have heights.
+// lays out from its last row in that one layout, as it does once its rows have heights. So do
+// rows appended below rows laid out at the end (a burst of messages): that one layout makes widgets
+// only for the last rows, which it shows.
 TEST_F(PileWidgetTest, AnUnmeasuredPileAskedForItsEndReachesItInOneLayout) {
   const struct {
     const char* name;
     QMargins padding;
     int offset;
+    int laidOutBefore;  // rows laid out at the end before the unmeasured ones come
   } cases[] = {
-      {"just past the top", QMargins(), 1},
-      {"far past the end", QMargins(), 1'000'000},
-      {"padding", QMargins(4, 5, 6, 7), 1},
-      {"padding at the top only", QMargins(0, 9, 0, 0), 1},
+      {"just past the top", QMargins(), 1, 0},
+      {"far past the end", QMargins(), 1'000'000, 0},
+      {"padding", QMargins(4, 5, 6, 7), 1, 0},
+      {"padding at the top only", QMargins(0, 9, 0, 0), 1, 0},
+      {"appended below rows at the end", QMargins(), 1'000'000, 50},
+      {"appended below rows at the end, padding", QMargins(4, 5, 6, 7), 1'000'000, 50},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    counters = Counters();
     pile->viewport()->setContentsMargins(c.padding);
+    if (c.laidOutBefore > 0) {
+      fill(c.laidOutBefore, [](int) { return 30; });
+      pile->setVerticalOffset(c.offset);
+      ASSERT_EQ(pile->verticalOffset(), pile->maxVerticalOffset());
+    }
+    const int maxBefore = pile->maxVerticalOffset();
     QList<PileWidgetItem*> items;
     for (int i = 0; i < 200; ++i) {
-      auto* added = new Item(pile.get(), i, 30, &counters);
+      auto* added = new Item(pile.get(), c.laidOutBefore + i, 30, &counters);
       added->setCachedHeight(30);
       items.append(added);
     }
     pile->appendItems(items);
-    ASSERT_EQ(pile->maxVerticalOffset(), 0);
+    ASSERT_EQ(pile->maxVerticalOffset(), maxBefore);
+    const int madeBefore = counters.rowsMade;
     pile->setVerticalOffset(c.offset);
-    EXPECT_GT(pile->maxVerticalOffset(), 0);
+    EXPECT_GT(pile->maxVerticalOffset(), maxBefore);
     EXPECT_EQ(pile->verticalOffset(), pile->maxVerticalOffset());
     EXPECT_TRUE(pile->items().last()->isInViewport());
     EXPECT_FALSE(pile->items().first()->isInViewport());
     EXPECT_EQ(pile->verticalScrollBar()->value(), pile->verticalOffset());
+    int inView = 0;
+    for (const PileWidgetItem* row : pile->items()) inView += row->isInViewport() ? 1 : 0;
+    EXPECT_EQ(counters.rowsMade - madeBefore, inView);
   }
 }
 

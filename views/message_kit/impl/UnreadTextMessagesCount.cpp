@@ -77,8 +77,17 @@ void UnreadTextMessagesCountIndicator::updateFromModel() {
     emit changed();
     return;
   }
+  draw();
+}
+
+void UnreadTextMessagesCountIndicator::draw() {
+  // One tag at a time: while it is drawn, the count may change with every message of a burst,
+  // and each tag asked for would wait with its picture for the busy event loop. The present state
+  // is drawn once the tag in hand is done.
+  if (m_isDrawing) return;
+  m_isDrawing = true;
   TagDrawer drawer;
-  drawer.setText(QString::number(count));
+  drawer.setText(QString::number(m_count));
   drawer.setHeight(m_imageHeight);
   drawer.setStrokeSize(m_strokeSize);
   drawer.setShadowSize(m_shadowSize);
@@ -90,8 +99,12 @@ void UnreadTextMessagesCountIndicator::updateFromModel() {
 }
 
 void UnreadTextMessagesCountIndicator::onTagDrawerTaskDone(const QImage& image, const QVariant& tagInfo) {
-  // Tasks may finish out of order: only the one drawn for the present state counts.
-  if (tagInfo.toByteArray() != toTagInfo()) return;
+  m_isDrawing = false;
+  // Only a tag drawn for the present state counts; the state changed meanwhile is drawn now.
+  if (tagInfo.toByteArray() != toTagInfo()) {
+    if (m_count > 0) draw();
+    return;
+  }
   m_image = image;
   emit changed();
 }

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "core/prime/FlatSet.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "engine/RoomEngine.h"
@@ -94,8 +95,15 @@ qint64 NotificationPlayerImpl::popupShowTimeMillis(const NotificationsConfig& co
 void NotificationPlayerImpl::onEngineEvent(const EngineEvent& event) {
   if (event.type() != EngineEventType::TextMessagesCreated) return;
   const auto& created = static_cast<const TextMessagesCreatedEngineEvent&>(event);
-  if (!created.isNewlyCreated() || created.textMessages().isEmpty()) return;
-  onTextMessageCreatedEvent(created.textMessages().at(0));
+  if (!created.isNewlyCreated()) return;
+  // New messages that came together are announced together: the first of each room stands for
+  // its room, so that a burst into one room sounds once while a room beside it is still heard.
+  FlatSet<qint64> roomIds;
+  for (const TextMessage& textMessage : created.textMessages()) {
+    if (roomIds.contains(textMessage.roomId())) continue;
+    roomIds.insert(textMessage.roomId());
+    onTextMessageCreatedEvent(textMessage);
+  }
 }
 
 void NotificationPlayerImpl::onNetworkMessage(const NetworkMessage& message) {

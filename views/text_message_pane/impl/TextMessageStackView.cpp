@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPauseAnimation>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSequentialAnimationGroup>
 #include <QTransform>
 
@@ -207,6 +208,10 @@ TextMessageStackView::TextMessageStackView(TextMessagePaneImpl* pane, QWidget* p
   setViewportMargins(DpiInfo(this).dipToLogical(QMargins(0, 0, 4, 6)));
   setFocusProxy(viewport());
   m_mouseEventsHandler = new MouseEventsHandler(this);
+  // Any other move of the view (the user's scrolling, a jump to a message) is where it stays.
+  connect(this, &PileWidget::verticalOffsetChanged, this, [this] {
+    if (!m_isLayingOutAtBottom) m_bottomAfterLayout = false;
+  });
 }
 
 TextMessageStackView::~TextMessageStackView() {
@@ -328,7 +333,7 @@ void TextMessageStackView::handle(const TextMessagesCreatedEngineEvent& event) {
     retained.append({index, message});
   }
   if (retained.isEmpty()) return;
-  const bool wasAtBottom = isAtBottom();
+  const bool wasAtBottom = m_bottomAfterLayout || isAtBottom();
 
   qsizetype lastIndex = -1;
   for (int i = itemCount() - 1; i >= 0; --i) {
@@ -353,7 +358,14 @@ void TextMessageStackView::handle(const TextMessagesCreatedEngineEvent& event) {
       insertTextMessage(ids.at(index - 1), message);
     }
   }
-  if (wasAtBottom) scrollDown();
+  keepBottomAfterLayout(wasAtBottom);
+}
+
+void TextMessageStackView::keepBottomAfterLayout(bool wasAtBottom) {
+  // The insertions and removals have asked for one layout, which Qt merges with every other one
+  // asked for until it comes: a burst of messages lays out once, at the bottom, instead of once
+  // for each message.
+  if (wasAtBottom) m_bottomAfterLayout = true;
 }
 
 QDate TextMessageStackView::itemDate(int index) const {
@@ -436,8 +448,8 @@ void TextMessageStackView::insertTextMessage(qint64 previousTextMessageId, const
 
 void TextMessageStackView::handle(const TextMessageDeletedEngineEvent& event) {
   if (event.textMessage().roomId() != roomId()) return;
-  const bool wasAtBottom = isAtBottom();
-  if (deleteTextMessage(event.textMessage().textMessageId()) && wasAtBottom) scrollDown();
+  const bool wasAtBottom = m_bottomAfterLayout || isAtBottom();
+  if (deleteTextMessage(event.textMessage().textMessageId())) keepBottomAfterLayout(wasAtBottom);
 }
 
 bool TextMessageStackView::deleteTextMessage(qint64 textMessageId) {
@@ -580,8 +592,9 @@ bool TextMessageStackView::hasMeasuredRows() const {
 bool TextMessageStackView::isBottomWaitingForShow() const { return m_bottomWaitsForShow && !hasMeasuredRows(); }
 
 void TextMessageStackView::layOutBottomStillWaiting() {
-  // What follows reads the rows' places, which a hidden view lays out as it was asked for first.
-  if (isBottomWaitingForShow()) layOutAtBottom();
+  // What follows reads the rows' places, which a hidden view lays out as it was asked for first,
+  // and a view at the bottom as the messages that came since leave it.
+  if (isBottomWaitingForShow() || m_bottomAfterLayout) layOutAtBottom();
 }
 
 void TextMessageStackView::scrollDown() {
@@ -598,6 +611,8 @@ void TextMessageStackView::scrollDown() {
 
 void TextMessageStackView::layOutAtBottom() {
   m_bottomWaitsForShow = false;
+  m_bottomAfterLayout = false;
+  const QScopedValueRollback<bool> layingOut(m_isLayingOutAtBottom, true);
   // Each step measures the items coming into view, which can raise the maximum.
   for (int guard = 0; guard < 10000; ++guard) {
     setVerticalOffset(maxVerticalOffset() + viewport()->height());
@@ -621,7 +636,7 @@ void TextMessageStackView::hideEvent(QHideEvent* event) {
 }
 
 void TextMessageStackView::viewportResizeEvent(QResizeEvent* event) {
-  if (isBottomWaitingForShow() && event->size() != event->oldSize())
+  if ((isBottomWaitingForShow() || m_bottomAfterLayout) && event->size() != event->oldSize())
     scrollDown();
   else
     PileWidget::viewportResizeEvent(event);
@@ -632,14 +647,14 @@ void TextMessageStackView::viewportLayoutRequestEvent(QEvent*) {
   // The request posted as the history is filled mostly arrives after the layout at the first size
   // shown: unless something changed since, another layout would only measure and place every row
   // again.
-  if (!isLayoutOutdated()) return;
+  if (!m_bottomAfterLayout && !isLayoutOutdated()) return;
   layOutAtOffsetOrBottom();
 }
 
 void TextMessageStackView::layOutAtOffsetOrBottom() {
   // At the bottom the layout to the end places every row as a layout at the offset would, so it
   // is the only one.
-  if (isAtBottom()) {
+  if (m_bottomAfterLayout || isAtBottom()) {
     scrollDown();
   } else {
     relayoutItems();

@@ -166,6 +166,7 @@ class TextMessageStackView : public PileWidget {
   bool isBottomWaitingForShow() const;
   void layOutBottomStillWaiting();
   void layOutAtBottom();
+  void keepBottomAfterLayout(bool wasAtBottom);
 
   TextMessagePaneImpl* m_pane;
   MouseEventsHandler* m_mouseEventsHandler = nullptr;
@@ -174,6 +175,10 @@ class TextMessageStackView : public PileWidget {
   bool m_laidOutWhileVisible = false;
   // The bottom was asked for while the view was hidden and had measured nothing yet.
   bool m_bottomWaitsForShow = false;
+  // Messages came or went while the view was at the bottom: the next layout lays out there,
+  // unless the view is moved before it.
+  bool m_bottomAfterLayout = false;
+  bool m_isLayingOutAtBottom = false;
 };
 
 }  // namespace text_message_pane_impl

@@ -329,11 +329,11 @@ void PileWidget::layoutForOffset(int offset) {
   const int width = contentWidth();
   const int count = itemCount();
   int o = m_verticalOffset;
-  // While no row has a height yet (a pile filled and not laid out), the end of the content is its
-  // top: the layout that asks for the end starts from the last row, or it would lay out the top
-  // and need another layout to get there.
-  const bool nothingMeasured = itemsTotalHeight() == padding.top() + padding.bottom();
-  const int anchorIndex = toEnd && nothingMeasured ? count : itemIndexForOffset(o);
+  // While the last rows have no height yet (a pile filled and not laid out, or rows appended since
+  // the last layout), the end of the content is their top: the layout that asks for the end starts
+  // from the last row, or it would lay out the first of them and need another layout to get there.
+  const bool endUnmeasured = m_items.last()->m_height == 0;
+  const int anchorIndex = toEnd && endUnmeasured ? count : itemIndexForOffset(o);
   int remaining = viewportHeight;
   if (anchorIndex < count) {
     PileWidgetItem* anchor = m_items.at(anchorIndex);
