@@ -198,7 +198,8 @@ TEST_F(EditorCoreTest, AnotherUsersEmojiThatTheSetLacksAreDrawnAsPicturesAndSent
       plainText.select(QTextCursor::Document);
       QTextCursor all(document());
       all.select(QTextCursor::Document);
-      EXPECT_EQ(EmoticonUtils::findReplacedEmoticons(all).size(), EmoticonUtils::findUnicodeEmoticons(plainText).size());
+      EXPECT_EQ(EmoticonUtils::findReplacedEmoticons(all).size(),
+                EmoticonUtils::findUnicodeEmoticons(plainText).size());
     }
     if (c.pasted) {
       m_editor->undo();
@@ -628,6 +629,47 @@ TEST(StringWithEmoticonsTest, EditsKeepTheEntriesInStepWithTheText) {
   StringWithEmoticons::insertStringInDocument(cursor, before);
   cursor.select(QTextCursor::Document);
   EXPECT_TRUE(StringWithEmoticons::fromSelection(cursor) == before);
+}
+
+// Replacing many stretches in one pass gives what replacing them one after the other gives, each
+// placed in the string as it was before the first.
+TEST(StringWithEmoticonsTest, ReplacingManyStretchesAtOnceIsReplacingThemInTurn) {
+  QTextCharFormat f;
+  f.setProperty(EmoticonUtils::EmoticonTextProperty, QStringLiteral("x"));
+  QTextCharFormat g;
+  g.setProperty(EmoticonUtils::EmoticonTextProperty, QStringLiteral("y"));
+  // "ab", an object, "cd", an object, "ef", an object.
+  StringWithEmoticons base("ab");
+  for (const char* piece : {"cd", "ef", ""}) {
+    base.append(StringWithEmoticons::fromEmoticon(f));
+    base.append(StringWithEmoticons(QString::fromLatin1(piece)));
+  }
+  using Replacement = StringWithEmoticons::Replacement;
+  const struct {
+    const char* name;
+    QList<Replacement> replacements;
+  } cases[] = {
+      {"nothing", {}},
+      {"text into objects",
+       {{0, 2, StringWithEmoticons::fromEmoticon(g)}, {3, 1, StringWithEmoticons::fromEmoticon(g)}}},
+      {"objects into text", {{2, 1, StringWithEmoticons("sign")}, {5, 1, StringWithEmoticons(":-)")}}},
+      {"both, up to the end", {{1, 1, StringWithEmoticons("long text")}, {2, 1, StringWithEmoticons::fromEmoticon(g)},
+                               {6, 2, StringWithEmoticons::fromEmoticon(g)}, {8, 1, StringWithEmoticons("z")}}},
+      {"a stretch emptied", {{3, 3, StringWithEmoticons()}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringWithEmoticons inTurn = base;
+    qint64 shift = 0;
+    for (const Replacement& r : c.replacements) {
+      inTurn.replace(r.position + shift, r.length, r.text);
+      shift += r.text.length() - r.length;
+    }
+    StringWithEmoticons atOnce = base;
+    atOnce.replaceAll(c.replacements);
+    EXPECT_EQ(atOnce.plainText(), inTurn.plainText());
+    EXPECT_TRUE(atOnce == inTurn);
+  }
 }
 
 }  // namespace message_editor_test

@@ -28,26 +28,32 @@ void EmoticonsSubstituteUndoCommand::doUndo() { substituteEmoticons(true); }
 
 void EmoticonsSubstituteUndoCommand::substituteEmoticons(bool undo) {
   QTextCursor cursor(document());
-  StringWithEmoticons* mirror = stringPtr();
   // Executing shifts every later entry by the length changes made so far; undoing in the same
   // order restores each earlier entry before a later one is reached.
   int offset = 0;
+  // The mirror follows in one pass at the end, each change placed in it as it was before the
+  // first: everything before an entry has changed by the changes made so far.
+  int changed = 0;
+  QList<StringWithEmoticons::Replacement> mirrorChanges;
+  mirrorChanges.reserve(m_infos.size());
   for (const EmoticonSubstitutionInfo& info : m_infos) {
     const int p = info.position + offset;
     int change = 0;
     if (info.toEmoticon == undo) {
       Utils::select(&cursor, p, p + 1);
       cursor.insertText(info.text, QTextCharFormat());
-      mirror->replace(p, 1, StringWithEmoticons(info.text));
+      mirrorChanges.append({p - changed, 1, StringWithEmoticons(info.text)});
       change = int(info.text.size()) - 1;
     } else {
       Utils::select(&cursor, p, p + info.text.size());
       cursor.insertText(QString(QChar(QChar::ObjectReplacementCharacter)), info.format);
-      mirror->replace(p, info.text.size(), StringWithEmoticons::fromEmoticon(info.format));
+      mirrorChanges.append({p - changed, info.text.size(), StringWithEmoticons::fromEmoticon(info.format)});
       change = 1 - int(info.text.size());
     }
+    changed += change;
     if (!undo) offset += change;
   }
+  stringPtr()->replaceAll(mirrorChanges);
 }
 
 const QRegularExpression EmoticonsSubstituteUndoCommandHelper::m_controlRegExp(
