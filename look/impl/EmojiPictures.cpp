@@ -175,6 +175,28 @@ QHash<QString, QSizeF>& sizeCache() {
   return sizes;
 }
 
+bool isRegionalIndicator(char32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; }
+
+// The ends of the grapheme clusters of the text, in order. Qt 6.4 counts the regional indicators
+// of flags from the wrong place when an emoji stands right before them, and breaks each flag in
+// two: between two indicators the clusters end where an even number of them in a row lies before.
+QList<qsizetype> clusterEnds(QStringView text) {
+  QList<qsizetype> ends;
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+  qsizetype qtEnd = clusters.toNextBoundary();
+  qsizetype indicators = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool indicator = isRegionalIndicator(codePointAt(text, &i));
+    indicators = indicator ? indicators + 1 : 0;
+    const qsizetype after = i + 1;
+    while (qtEnd > 0 && qtEnd < after) qtEnd = clusters.toNextBoundary();
+    qsizetype next = after;
+    const bool betweenIndicators = indicator && after < text.size() && isRegionalIndicator(codePointAt(text, &next));
+    if (betweenIndicators ? indicators % 2 == 0 : qtEnd == after) ends.append(after);
+  }
+  return ends;
+}
+
 // Joiners and tags between emoji: the shaper hides them, a picture of them would be a blank.
 bool isInvisibleFormat(QStringView cluster) {
   for (qsizetype i = 0; i < cluster.size(); ++i) {
@@ -208,9 +230,8 @@ QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView tex
   int counted = 0;
   // Nearly every text holds no colour emoji: one look at its code points says so.
   if (!ColourCoverage::instance().holdsMoreInColour(text, 0, &counted)) return found;
-  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
   qsizetype start = 0;
-  for (qsizetype end = clusters.toNextBoundary(); end > start; end = clusters.toNextBoundary()) {
+  for (const qsizetype end : clusterEnds(text)) {
     const QStringView cluster = text.mid(start, end - start);
     if (isColourEmoji(cluster) && !isInvisibleFormat(cluster)) found.append({start, end - start});
     start = end;
