@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 #include <QTextItem>
 #include <QWidget>
@@ -29,7 +30,9 @@ class DrawnText : public QPaintDevice {
   // shaper hides aside.
   static int supplementaryCodePoints(const QString& text) {
     int count = 0;
-    for (const char32_t codePoint : text.toUcs4()) count += codePoint > 0xFFFF && (codePoint < 0xE0000 || codePoint > 0xE007F);
+    for (const char32_t codePoint : text.toUcs4()) {
+      count += codePoint > 0xFFFF && (codePoint < 0xE0000 || codePoint > 0xE007F);
+    }
     return count;
   }
 
@@ -72,6 +75,8 @@ class DrawnText : public QPaintDevice {
     void updateState(const QPaintEngineState&) override {}
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
     Type type() const override { return QPaintEngine::User; }
 
