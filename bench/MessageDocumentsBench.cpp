@@ -35,7 +35,7 @@
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
-#include "views/message_kit/impl/EmojiPictures.h"
+#include "look/EmojiPictures.h"
 #include "HostileMessages.h"
 
 namespace {
@@ -188,7 +188,7 @@ void HostileMessageInView(benchmark::State& state) {
                             1, 1);
   QImage page(kWidth, 700, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
-    text_message_view_kit_impl::EmojiPictures::instance()->clearCache();
+    EmojiPictures::instance()->clearCache();
     text_message_view_kit::GenericTextDocumentWidget widget;
     widget.setGlyphsCacheEnabled(true);
     widget.resize(kWidth, 700);

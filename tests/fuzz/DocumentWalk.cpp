@@ -1,8 +1,5 @@
 #include "DocumentWalk.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QImage>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -107,17 +104,6 @@ QString checkDocument(QTextDocument* document) {
   FUZZ_CHECK_NESTED(checkFrame(document->rootFrame(), 0, &kinds));
   seenKinds = seenKinds | kinds;
   return {};
-}
-
-void layOutAndPaint(QTextDocument* document, int width) {
-  document->setTextWidth(width);
-  const QSizeF size = document->documentLayout()->documentSize();
-  QImage picture(qBound(1, int(size.width()), 256), qBound(1, int(size.height()), 256), QImage::Format_ARGB32_Premultiplied);
-  picture.fill(Qt::white);
-  QPainter painter(&picture);
-  QAbstractTextDocumentLayout::PaintContext context;
-  context.clip = QRectF(picture.rect());
-  document->documentLayout()->draw(&painter, context);
 }
 
 }  // namespace document_walk

@@ -5,16 +5,11 @@
 // made, tell them instead when an input reached something new.
 #include <QString>
 
-class QImage;
 class QTextDocument;
 
 namespace document_walk {
 
 // Empty when the document's blocks, fragments and frames agree with each other.
 QString checkDocument(QTextDocument* document);
-
-// Lays the document out at a width and paints it into a small picture: the images, objects and
-// style of the content are loaded and drawn, the picture stays small whatever the document's size.
-void layOutAndPaint(QTextDocument* document, int width);
 
 }  // namespace document_walk

@@ -6,10 +6,11 @@
 
 namespace emoticon_fuzz {
 
-// Finds emoji and text signs in the text as a message editor's document holds it, replaces them by
-// emoticon objects and back, lays the document with emoji objects out and paints it: every find is
-// an emoticon of that text where the text has it, and the text read back with the objects turned
-// into text is the text before.
+// Finds emoji and text signs in the text as a message editor's document holds it and replaces them
+// by emoticon objects and back: every find is an emoticon of that text where the text has it, and
+// the text read back with the objects turned into text is the text before. Then loads and pastes
+// the text into the client's message editor, types behind it, lays it out and paints it: the editor
+// gives the text back as it went in, and holds no colour emoji as a glyph.
 QString checkEmoticonInput(const QByteArray& input);
 
 // Runs the check over a few texts, so that what emoticons load once (the set, the sign expression,

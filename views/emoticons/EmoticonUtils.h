@@ -45,7 +45,8 @@ class EmoticonUtils {
   static void substituteTextEmoticon(const QTextCursor& cursor, const Emoticon* emoticon);
   // Replaces the selection, or inserts at the cursor; the object stands for the first sign.
   static void insertTextEmoticon(const QTextCursor& cursor, const Emoticon* emoticon);
-  // Each object becomes its emoticon's unicode text.
+  // Each object becomes its emoticon's unicode text, each emoji picture (EmojiPictures) the
+  // characters it shows.
   static QString extractRecoveredEmoticonsPlainText(const QTextCursor& cursor);
   static bool isEmoticonFormat(const QTextCharFormat& format);
   static QString extractEmoticonText(const QTextCharFormat& format);
@@ -53,9 +54,16 @@ class EmoticonUtils {
   static void substituteSymbolicEmoticons(const QTextCursor& cursor);
   // Each object becomes the text it stands for.
   static void recoverSymbolicEmoticons(const QTextCursor& cursor);
+  // Each object becomes the text it stands for, each emoji picture the characters it shows.
   static QString extractRecoveredSymbolicEmoticonsPlainText(const QTextCursor& cursor);
   // In document order.
   static QList<EmoticonSearchResult> findUnicodeEmoticons(const QTextCursor& cursor);
   static QList<EmoticonSearchResult> findSymbolicEmoticons(const QTextCursor& cursor);
   static QList<EmoticonSearchResult> findReplacedEmoticons(const QTextCursor& cursor);
+  // The colour emoji of the selection outside the given finds of its text (in document order) and
+  // outside objects, as results without an emoticon whose format is that of an emoji picture
+  // (EmojiPictures) showing the characters found: the emoji that the set lacks, which laid out
+  // as glyphs would cost the decoding of a bitmap each at every layout.
+  static QList<EmoticonSearchResult> findEmojiPictures(const QTextCursor& cursor,
+                                                       const QList<EmoticonSearchResult>& textFinds);
 };

@@ -6,6 +6,7 @@
 #include <QTextFormat>
 
 #include "core/html_util/SafeTextDocument.h"
+#include "look/EmojiPictures.h"
 
 namespace text_message_view_kit {
 
@@ -14,8 +15,8 @@ constexpr int ImageBlockBreaksProperty = QTextFormat::UserProperty + 1;
 
 // A colour emoji drawn as a cached picture (the builder's bound on emoji drawn as glyphs): one
 // object character whose format holds the emoji's characters as text.
-constexpr int EmojiPictureObject = QTextFormat::UserObject + 2;
-constexpr int EmojiPictureTextProperty = QTextFormat::UserProperty + 3;
+constexpr int EmojiPictureObject = EmojiPictures::ObjectType;
+constexpr int EmojiPictureTextProperty = EmojiPictures::TextProperty;
 
 class TextDocument : public SafeTextDocument {
   Q_OBJECT

@@ -1,6 +1,7 @@
 // The message editor widget through its public interface, driven by Qt Test key and input-method
 // events: its own undo history over a mirror of the content, emoticon substitution, the Enter key,
 // compositions, files and images from the clipboard, loading texts and snapshots.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "EditorTestSupport.h"
+#include "support/DrawnText.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
@@ -41,6 +43,15 @@ class EditorCoreTest : public EditorFixture {
     QTest::keyClick(qtEditor(), key, modifiers);
   }
   QString plainDocumentText() const { return document()->toPlainText(); }
+  // The text of the whole document as its layout draws it.
+  QString drawnDocumentText() const {
+    const QSizeF size = document()->documentLayout()->documentSize();
+    DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
+    QPainter painter(&device);
+    document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    painter.end();
+    return device.text();
+  }
 };
 
 TEST_F(EditorCoreTest, TypedSignTurnsIntoEmoticonAndOneUndoTakesBackTheKeystrokeWithIt) {
@@ -139,6 +150,79 @@ TEST_F(EditorCoreTest, TypedEmojiBecomesAnObjectAsAChildOfItsStep) {
   EXPECT_EQ(undoStack()->commands().first()->childCount(), 1);
   EXPECT_EQ(undoStack()->string().emoticonFmts().size(), 3);
   expectMirrorEqualsDocument("pasted emoji");
+}
+
+// Another user's text reaches the editor when a moderator edits the message (it is loaded) and
+// when a copy of it is pasted. Each colour emoji left as a glyph was decoded from the font at every
+// layout of its paragraph: 2,000 that the emoticon set lacks took half a second per key typed.
+TEST_F(EditorCoreTest, AnotherUsersEmojiThatTheSetLacksAreDrawnAsPicturesAndSentAsTheyCame) {
+  const QString troll = QString::fromUcs4(U"\U0001F9CC");
+  const QString flood = troll.repeated(2000);
+  // A skin tone after an emoji of the set, a flag, a family of the set's people joined, a keycap,
+  // a flag of tags, and emoji the set lacks inside a word.
+  const QString mixed = QString::fromUcs4(U"a \U0001F44D\U0001F3FD \U0001F1E9\U0001F1EA "
+                                          U"\U0001F468\u200D\U0001F469\u200D\U0001F467 1\uFE0F\u20E3 "
+                                          U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F "
+                                          U"x\U0001F9CC\U0001F9CCy\n") +
+                        kSmile + troll;
+  struct Case {
+    const char* name;
+    QString text;
+    bool pasted;
+    bool symbolic;
+  };
+  const Case cases[] = {
+      {"a flood loaded", flood, false, false},
+      {"a flood pasted", flood, true, false},
+      {"a flood loaded, signs replaced", flood, false, true},
+      {"a mix loaded", mixed, false, false},
+      {"a mix pasted, signs replaced", mixed, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_config.m_symbolic = c.symbolic;
+    makeEditor();
+    if (c.pasted) {
+      m_editor->insertText(c.text);
+    } else {
+      m_editor->setText(c.text);
+    }
+    EXPECT_EQ(DrawnText::supplementaryCodePoints(drawnDocumentText()), 0);
+    EXPECT_EQ(m_editor->text(), c.text);
+    expectMirrorEqualsDocument(c.name);
+    if (!c.symbolic) {
+      // The emoji of the set are still its emoticons.
+      QTextDocument plain;
+      plain.setPlainText(c.text);
+      QTextCursor plainText(&plain);
+      plainText.select(QTextCursor::Document);
+      QTextCursor all(document());
+      all.select(QTextCursor::Document);
+      EXPECT_EQ(EmoticonUtils::findReplacedEmoticons(all).size(),
+                EmoticonUtils::findUnicodeEmoticons(plainText).size());
+    }
+    if (c.pasted) {
+      m_editor->undo();
+      EXPECT_EQ(m_editor->text(), QString());
+      m_editor->redo();
+      EXPECT_EQ(m_editor->text(), c.text);
+      expectMirrorEqualsDocument(c.name);
+    }
+    // A key typed behind them lays their paragraph out again.
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    textEdit()->setTextCursor(end);
+    type("z");
+    EXPECT_EQ(DrawnText::supplementaryCodePoints(drawnDocumentText()), 0);
+    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
+    press(Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toString(), c.text + "z");
+  }
+  m_config.m_symbolic = false;
+  makeEditor();
+  m_editor->setText(mixed);
+  writeScreenshot(m_editor.get(), "message_editor_emoji_pictures");
 }
 
 TEST_F(EditorCoreTest, UndoAndRedoAcrossTypingPasteAndDeletionKeepTheMirrorEqual) {
@@ -545,6 +629,47 @@ TEST(StringWithEmoticonsTest, EditsKeepTheEntriesInStepWithTheText) {
   StringWithEmoticons::insertStringInDocument(cursor, before);
   cursor.select(QTextCursor::Document);
   EXPECT_TRUE(StringWithEmoticons::fromSelection(cursor) == before);
+}
+
+// Replacing many stretches in one pass gives what replacing them one after the other gives, each
+// placed in the string as it was before the first.
+TEST(StringWithEmoticonsTest, ReplacingManyStretchesAtOnceIsReplacingThemInTurn) {
+  QTextCharFormat f;
+  f.setProperty(EmoticonUtils::EmoticonTextProperty, QStringLiteral("x"));
+  QTextCharFormat g;
+  g.setProperty(EmoticonUtils::EmoticonTextProperty, QStringLiteral("y"));
+  // "ab", an object, "cd", an object, "ef", an object.
+  StringWithEmoticons base("ab");
+  for (const char* piece : {"cd", "ef", ""}) {
+    base.append(StringWithEmoticons::fromEmoticon(f));
+    base.append(StringWithEmoticons(QString::fromLatin1(piece)));
+  }
+  using Replacement = StringWithEmoticons::Replacement;
+  const struct {
+    const char* name;
+    QList<Replacement> replacements;
+  } cases[] = {
+      {"nothing", {}},
+      {"text into objects",
+       {{0, 2, StringWithEmoticons::fromEmoticon(g)}, {3, 1, StringWithEmoticons::fromEmoticon(g)}}},
+      {"objects into text", {{2, 1, StringWithEmoticons("sign")}, {5, 1, StringWithEmoticons(":-)")}}},
+      {"both, up to the end", {{1, 1, StringWithEmoticons("long text")}, {2, 1, StringWithEmoticons::fromEmoticon(g)},
+                               {6, 2, StringWithEmoticons::fromEmoticon(g)}, {8, 1, StringWithEmoticons("z")}}},
+      {"a stretch emptied", {{3, 3, StringWithEmoticons()}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringWithEmoticons inTurn = base;
+    qint64 shift = 0;
+    for (const Replacement& r : c.replacements) {
+      inTurn.replace(r.position + shift, r.length, r.text);
+      shift += r.text.length() - r.length;
+    }
+    StringWithEmoticons atOnce = base;
+    atOnce.replaceAll(c.replacements);
+    EXPECT_EQ(atOnce.plainText(), inTurn.plainText());
+    EXPECT_TRUE(atOnce == inTurn);
+  }
 }
 
 }  // namespace message_editor_test

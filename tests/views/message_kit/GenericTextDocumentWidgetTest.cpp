@@ -22,7 +22,7 @@
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
-#include "views/message_kit/impl/EmojiPictures.h"
+#include "look/EmojiPictures.h"
 #include "core/html_util/impl/DocumentImageHandler.h"
 
 #include <climits>
@@ -386,7 +386,7 @@ TEST(GenericTextDocumentWidgetTest, TheShownDocumentsLayoutIsFollowedAlsoWhenRep
     }
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     EXPECT_EQ(layout->handlerForObject(text_message_view_kit::EmojiPictureObject),
-              text_message_view_kit_impl::EmojiPictures::instance());
+              EmojiPictures::instance());
     EXPECT_NE(dynamic_cast<safe_text_document_impl::DocumentImageHandler*>(
                   layout->handlerForObject(QTextFormat::ImageObject)),
               nullptr);

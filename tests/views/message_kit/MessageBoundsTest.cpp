@@ -29,14 +29,13 @@
 #include "views/message_kit/TextDocumentBuilder.h"
 #include "views/message_kit/TextMessageTextExtractor.h"
 #include "views/message_kit/impl/DocumentBounds.h"
-#include "views/message_kit/impl/EmojiPictures.h"
+#include "look/EmojiPictures.h"
 
 using text_message_view_kit::GenericTextDocumentWidget;
 using text_message_view_kit::TextDocument;
 using text_message_view_kit::TextDocumentBuilder;
 using text_message_view_kit_impl::DocumentBounds;
 using text_message_view_kit_impl::DocumentStructure;
-using text_message_view_kit_impl::EmojiPictures;
 
 namespace message_bounds_test {
 

@@ -33,6 +33,8 @@
 #include "model/TextMessageSearchTypes.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
+#include "look/EmojiPictures.h"
+#include "support/DrawnText.h"
 #include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
@@ -503,6 +505,36 @@ TEST_F(NavigationPanePeerTest, ALastMessageWhoseMarkupNamesLocalFilesOpensNone) 
     })) << (roomWidget(kTeamRoom) ? roomWidget(kTeamRoom)->textLabel()->text().toStdString() : std::string());
     EXPECT_EQ(trap.check(), QStringList());
   }
+}
+
+// A room's line lays its last message's preview out as glyphs whenever the message or the font
+// changes, each colour emoji decoded from the font: another user's preview of 160 of them is cut to
+// as many as a line shows.
+TEST_F(NavigationPanePeerTest, ALastMessageFullOfEmojiIsPreviewedWithAsManyAsALineShows) {
+  createPane();
+  peer->store().setClock([later = UtcClock::nowMillis() + 10 * 60'000]() mutable { return later += 1000; });
+  const QString troll = QString::fromUcs4(U"\U0001F9CC");
+  const int max = EmojiPictures::MaxPreviewEmoji;
+  const struct {
+    const char* name;
+    QString text;
+    QString shown;
+  } cases[] = {
+      {"as many as a preview keeps", troll.repeated(max) + QStringLiteral(" end"), troll.repeated(max) + " end"},
+      {"more, among words", QStringLiteral("look ") + troll.repeated(159) + QStringLiteral(" here"),
+       QStringLiteral("look ") + troll.repeated(max) + QChar(0x2026)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(peer->postTextMessage(kBob, kTeamRoom, c.text).isNull());
+    ASSERT_TRUE(waitUntil([&] {
+      return roomWidget(kTeamRoom) && roomWidget(kTeamRoom)->textLabel()->text().startsWith(c.text.left(10));
+    }));
+    MLabel* label = roomWidget(kTeamRoom)->textLabel();
+    EXPECT_EQ(label->text(), c.shown);
+    EXPECT_LE(DrawnText::supplementaryCodePoints(DrawnText::of(label)), max);
+  }
+  writeScreenshot(roomWidget(kTeamRoom), "room_item_emoji_preview");
 }
 
 TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {

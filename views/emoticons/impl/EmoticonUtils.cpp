@@ -76,3 +76,8 @@ QList<EmoticonSearchResult> EmoticonUtils::findSymbolicEmoticons(const QTextCurs
 QList<EmoticonSearchResult> EmoticonUtils::findReplacedEmoticons(const QTextCursor& cursor) {
   return emoticons_impl::EmoticonUtilsImpl::findReplacedEmoticons(cursor);
 }
+
+QList<EmoticonSearchResult> EmoticonUtils::findEmojiPictures(const QTextCursor& cursor,
+                                                             const QList<EmoticonSearchResult>& textFinds) {
+  return emoticons_impl::EmoticonUtilsImpl::findEmojiPictures(cursor, textFinds);
+}

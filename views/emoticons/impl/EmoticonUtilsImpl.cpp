@@ -9,6 +9,7 @@
 #include <limits>
 #include <utility>
 
+#include "look/EmojiPictures.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/impl/EmoticonSearchDictionary.h"
@@ -200,6 +201,10 @@ QString EmoticonUtilsImpl::extractRecoveredPlainText(const QTextCursor& cursor, 
     result.append(QStringView(text).mid(copied, i - copied));
     copied = i + 1;
     const QTextCharFormat format = formats.at(start + i);
+    if (EmojiPictures::isPictureFormat(format)) {
+      result.append(EmojiPictures::pictureText(format));
+      continue;
+    }
     if (!isEmoticonFormat(format)) continue;
     if (recovered == RecoveredText::Symbolic) {
       result.append(extractEmoticonText(format));
@@ -335,6 +340,50 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findReplacedEmoticons(const QText
     if (!isEmoticonFormat(format)) continue;
     results.append(searchResultOfObject(start + i, format));
   }
+  return results;
+}
+
+QList<EmoticonSearchResult> EmoticonUtilsImpl::findEmojiPictures(const QTextCursor& cursor,
+                                                                 const QList<EmoticonSearchResult>& textFinds) {
+  QList<EmoticonSearchResult> results;
+  if (!cursor.hasSelection()) return results;
+  const QString text = cursor.selectedText();
+  const int start = cursor.selectionStart();
+  FormatWalker formats(cursor.document());
+  // The stretch [begin, end) of the text between finds, split at objects: an emoji that a find or
+  // an object cuts is read as the pieces beside them, as the layout draws it.
+  // The next object character at or behind a place, looked for once for all the stretches before
+  // it (-1: none is left).
+  qsizetype nextObject = -2;
+  const auto objectFrom = [&](qsizetype at) {
+    if (nextObject != -1 && nextObject < at) nextObject = text.indexOf(kObjectCharacter, at);
+    return nextObject < 0 ? text.size() : nextObject;
+  };
+  const auto findIn = [&](qsizetype begin, qsizetype end) {
+    while (begin < end) {
+      const qsizetype piece = qMin(objectFrom(begin), end);
+      for (const EmojiPictures::Cluster& cluster :
+           EmojiPictures::colourEmojiClusters(QStringView(text).mid(begin, piece - begin))) {
+        EmoticonSearchResult result;
+        result.position = start + int(begin + cluster.start);
+        result.text = text.mid(begin + cluster.start, cluster.length);
+        result.format =
+            EmojiPictures::pictureFormat(formats.at(result.position + int(cluster.length) - 1), result.text);
+        results.append(result);
+      }
+      begin = piece + 1;
+    }
+  };
+  qsizetype from = 0;
+  for (const EmoticonSearchResult& find : textFinds) {
+    const qsizetype findStart = qsizetype(find.position) - start;
+    const qsizetype findEnd = findStart + find.text.size();
+    if (findEnd <= from) continue;
+    if (findStart >= text.size()) break;
+    findIn(from, qMax(from, findStart));
+    from = qMin(text.size(), findEnd);
+  }
+  findIn(from, text.size());
   return results;
 }
 

@@ -23,6 +23,8 @@ class EmoticonUtilsImpl {
   static QList<EmoticonSearchResult> findUnicodeEmoticons(const QTextCursor& cursor);
   static QList<EmoticonSearchResult> findSymbolicEmoticons(const QTextCursor& cursor);
   static QList<EmoticonSearchResult> findReplacedEmoticons(const QTextCursor& cursor);
+  static QList<EmoticonSearchResult> findEmojiPictures(const QTextCursor& cursor,
+                                                       const QList<EmoticonSearchResult>& textFinds);
 
   // An empty text becomes the emoticon's first sign, if it has one.
   static void setEmoticonFormat(QTextCharFormat* format, const Emoticon* emoticon, QString text);

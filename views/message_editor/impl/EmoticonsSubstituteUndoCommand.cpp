@@ -2,6 +2,9 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+#include <iterator>
+
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/TextMessageEditorViewConfig.h"
 #include "views/message_editor/impl/StringWithEmoticons.h"
@@ -25,26 +28,32 @@ void EmoticonsSubstituteUndoCommand::doUndo() { substituteEmoticons(true); }
 
 void EmoticonsSubstituteUndoCommand::substituteEmoticons(bool undo) {
   QTextCursor cursor(document());
-  StringWithEmoticons* mirror = stringPtr();
   // Executing shifts every later entry by the length changes made so far; undoing in the same
   // order restores each earlier entry before a later one is reached.
   int offset = 0;
+  // The mirror follows in one pass at the end, each change placed in it as it was before the
+  // first: everything before an entry has changed by the changes made so far.
+  int changed = 0;
+  QList<StringWithEmoticons::Replacement> mirrorChanges;
+  mirrorChanges.reserve(m_infos.size());
   for (const EmoticonSubstitutionInfo& info : m_infos) {
     const int p = info.position + offset;
     int change = 0;
     if (info.toEmoticon == undo) {
       Utils::select(&cursor, p, p + 1);
       cursor.insertText(info.text, QTextCharFormat());
-      mirror->replace(p, 1, StringWithEmoticons(info.text));
+      mirrorChanges.append({p - changed, 1, StringWithEmoticons(info.text)});
       change = int(info.text.size()) - 1;
     } else {
       Utils::select(&cursor, p, p + info.text.size());
       cursor.insertText(QString(QChar(QChar::ObjectReplacementCharacter)), info.format);
-      mirror->replace(p, info.text.size(), StringWithEmoticons::fromEmoticon(info.format));
+      mirrorChanges.append({p - changed, info.text.size(), StringWithEmoticons::fromEmoticon(info.format)});
       change = 1 - int(info.text.size());
     }
+    changed += change;
     if (!undo) offset += change;
   }
+  stringPtr()->replaceAll(mirrorChanges);
 }
 
 const QRegularExpression EmoticonsSubstituteUndoCommandHelper::m_controlRegExp(
@@ -71,6 +80,16 @@ QTextCursor EmoticonsSubstituteUndoCommandHelper::nextControl(const QTextCursor&
   return found;
 }
 
+EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::infosOf(
+    const QList<EmoticonSearchResult>& results, bool toEmoticon) {
+  Infos infos;
+  infos.reserve(results.size());
+  for (const EmoticonSearchResult& result : results) {
+    infos.append({result.position, result.text, result.format, toEmoticon});
+  }
+  return infos;
+}
+
 EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::getEmoticonsSubstitutionList(
     const QTextCursor& cursor, bool unicode, bool enabled) {
   QList<EmoticonSearchResult> results;
@@ -81,12 +100,28 @@ EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper
   } else {
     results = EmoticonUtils::findReplacedEmoticons(cursor);
   }
-  Infos infos;
-  infos.reserve(results.size());
-  for (const EmoticonSearchResult& result : results) {
-    infos.append({result.position, result.text, result.format, enabled});
+  return infosOf(results, enabled);
+}
+
+EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::withEmojiPictures(
+    const QTextCursor& widened, Infos infos) {
+  // The texts that become emoticons stay theirs; an object turned back into text is none.
+  QList<EmoticonSearchResult> textFinds;
+  for (const EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo& info : infos) {
+    if (!info.toEmoticon) continue;
+    EmoticonSearchResult find;
+    find.position = info.position;
+    find.text = info.text;
+    textFinds.append(find);
   }
-  return infos;
+  const Infos pictures = infosOf(EmoticonUtils::findEmojiPictures(widened, textFinds), true);
+  if (pictures.isEmpty()) return infos;
+  // The command runs its entries in the order of their positions.
+  Infos merged;
+  merged.reserve(infos.size() + pictures.size());
+  std::merge(infos.cbegin(), infos.cend(), pictures.cbegin(), pictures.cend(), std::back_inserter(merged),
+             [](const auto& a, const auto& b) { return a.position < b.position; });
+  return merged;
 }
 
 EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createEmoticonsSubstituteCommandsIfNeededInRange(
@@ -101,12 +136,17 @@ EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createEmot
   return createUndoCommandForUnicodeEmoticons(range, parent);
 }
 
-EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForUnicodeEmoticons(
-    const QTextCursor& range, UndoCommandBase* parent) const {
+QTextCursor EmoticonsSubstituteUndoCommandHelper::widenedToWords(const QTextCursor& range) {
   QTextCursor widened(range);
   Utils::expandTextCursorToFirstWhiteSpaces(
       &widened, Utils::ExpandLeft | Utils::ExpandRight | Utils::StopAtParagraphBounds | Utils::StopAtObjects);
-  Infos infos = getEmoticonsSubstitutionList(widened, true, true);
+  return widened;
+}
+
+EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForUnicodeEmoticons(
+    const QTextCursor& range, UndoCommandBase* parent) const {
+  const QTextCursor widened = widenedToWords(range);
+  Infos infos = withEmojiPictures(widened, getEmoticonsSubstitutionList(widened, true, true));
   if (infos.isEmpty()) return nullptr;
   return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
 }
@@ -130,6 +170,7 @@ EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndo
     const bool atLast = next.position() == last.position() && next.anchor() == last.anchor();
     if (atLast || next.atEnd()) break;
   }
+  infos = withEmojiPictures(widenedToWords(range), std::move(infos));
   if (infos.isEmpty()) return nullptr;
   return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
 }

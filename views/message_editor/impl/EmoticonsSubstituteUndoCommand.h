@@ -10,6 +10,8 @@
 
 #include "views/message_editor/impl/UndoCommandBase.h"
 
+struct EmoticonSearchResult;
+
 namespace text_message_editor_gui_impl {
 
 class EmoticonsSubstituteUndoCommand : public UndoCommandBase {
@@ -54,7 +56,12 @@ class EmoticonsSubstituteUndoCommandHelper {
   static const QRegularExpression& controlRegExp();
   static bool isEmoticonsEnabledAtPos(const QTextCursor& cursor);
   static QTextCursor nextControl(const QTextCursor& cursor, bool* isSmile);
+  static Infos infosOf(const QList<EmoticonSearchResult>& results, bool toEmoticon);
   static Infos getEmoticonsSubstitutionList(const QTextCursor& cursor, bool unicode, bool enabled);
+  static QTextCursor widenedToWords(const QTextCursor& range);
+  // The infos with the colour emoji of the widened range that the emoticon set lacks added, as
+  // emoji pictures, in the order of their positions.
+  static Infos withEmojiPictures(const QTextCursor& widened, Infos infos);
   EmoticonsSubstituteUndoCommand* createUndoCommandForUnicodeEmoticons(const QTextCursor& range,
                                                                        UndoCommandBase* parent) const;
   EmoticonsSubstituteUndoCommand* createUndoCommandForSymbolicEmoticons(const QTextCursor& range,

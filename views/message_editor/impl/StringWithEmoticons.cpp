@@ -100,6 +100,38 @@ void StringWithEmoticons::replace(qint64 position, qint64 length, const StringWi
   m_plainText.replace(position, length, other.m_plainText);
 }
 
+void StringWithEmoticons::replaceAll(const QList<Replacement>& replacements) {
+  if (replacements.isEmpty()) return;
+  QString text;
+  QList<EmoticonFmt> fmts;
+  text.reserve(m_plainText.size());
+  fmts.reserve(m_emoticonFmts.size());
+  qint64 copied = 0;
+  qint64 nextFmt = 0;
+  // The string from `copied` up to `end` as it is, its entries moved to where it lands.
+  const auto copyUpTo = [&](qint64 end) {
+    const qint64 shift = text.size() - copied;
+    for (; nextFmt < m_emoticonFmts.size() && m_emoticonFmts.at(nextFmt).pos < end; ++nextFmt) {
+      fmts.append(EmoticonFmt{m_emoticonFmts.at(nextFmt).pos + shift, m_emoticonFmts.at(nextFmt).format});
+    }
+    text.append(QStringView(m_plainText).mid(copied, end - copied));
+    copied = end;
+  };
+  for (const Replacement& replacement : replacements) {
+    copyUpTo(replacement.position);
+    const qint64 end = replacement.position + replacement.length;
+    while (nextFmt < m_emoticonFmts.size() && m_emoticonFmts.at(nextFmt).pos < end) ++nextFmt;
+    for (const EmoticonFmt& fmt : replacement.text.m_emoticonFmts) {
+      fmts.append(EmoticonFmt{fmt.pos + text.size(), fmt.format});
+    }
+    text.append(replacement.text.m_plainText);
+    copied = end;
+  }
+  copyUpTo(m_plainText.size());
+  m_plainText = std::move(text);
+  m_emoticonFmts = std::move(fmts);
+}
+
 bool StringWithEmoticons::operator==(const StringWithEmoticons& other) const {
   if (m_plainText != other.m_plainText || m_emoticonFmts.size() != other.m_emoticonFmts.size()) return false;
   for (qint64 i = 0; i < m_emoticonFmts.size(); ++i) {

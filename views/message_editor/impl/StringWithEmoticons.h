@@ -40,12 +40,25 @@ class StringWithEmoticons {
   void remove(qint64 position, qint64 length);
   void replace(qint64 position, qint64 length, const StringWithEmoticons& other);
 
+  struct Replacement;
+  // Each stretch, ascending and apart and placed in the string as it is, becomes its text (a
+  // stretch of no length takes the text in), in one pass: replace() one stretch after the other
+  // moves every entry and character behind it each time, and a paste of thousands of emoticons
+  // took seconds to undo.
+  void replaceAll(const QList<Replacement>& replacements);
+
   bool operator==(const StringWithEmoticons& other) const;
   bool operator!=(const StringWithEmoticons& other) const { return !(*this == other); }
 
  private:
   QString m_plainText;
   QList<EmoticonFmt> m_emoticonFmts;
+};
+
+struct StringWithEmoticons::Replacement {
+  qint64 position = 0;
+  qint64 length = 0;
+  StringWithEmoticons text;
 };
 
 }  // namespace text_message_editor_gui_impl

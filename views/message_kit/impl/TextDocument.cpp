@@ -1,8 +1,5 @@
 #include "views/message_kit/TextDocument.h"
 
-#include <QAbstractTextDocumentLayout>
-
-#include "views/message_kit/impl/EmojiPictures.h"
 
 namespace text_message_view_kit {
 
@@ -18,7 +15,7 @@ void TextDocument::registerObjectHandlers() {
 }
 
 void TextDocument::registerEmojiPictureHandler() {
-  documentLayout()->registerHandler(EmojiPictureObject, text_message_view_kit_impl::EmojiPictures::instance());
+  EmojiPictures::registerHandler(this);
 }
 
 }  // namespace text_message_view_kit

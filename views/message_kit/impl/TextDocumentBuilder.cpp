@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/TextMessageUtil.h"
 #include "engine/UserEngine.h"
+#include "look/EmojiPictures.h"
 #include "look/EmojiUtil.h"
 #include "look/MPalette.h"
 #include "model_types/DateTimeDuration.h"
@@ -27,7 +28,6 @@
 #include "views/message_kit/GenericTextDocumentWidget.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/impl/DocumentBounds.h"
-#include "views/message_kit/impl/EmojiPictures.h"
 #include "views/message_kit/impl/MessageKitTexts.h"
 
 namespace {
@@ -219,7 +219,7 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
   const bool plain = markup.value() != TextMarkupType::TextHtml && markup.value() != TextMarkupType::TextMarkdown;
   const QString rawText = plain ? QString() : document->toRawText();
   if (mayHoldEmoji(plain ? QStringView(text) : QStringView(rawText))) {
-    cut = text_message_view_kit_impl::EmojiPictures::replaceEmojiBeyondBound(document) || cut;
+    cut = EmojiPictures::replaceEmojiBeyondBound(document) || cut;
     EmojiUtil::substituteEmojis(document);
   }
   if (cut) appendShortenedNotice(document);

@@ -11,6 +11,7 @@
 #include "engine/TextMessageEngine.h"
 #include "engine/TextMessageUtil.h"
 #include "look/DpiInfo.h"
+#include "look/EmojiPictures.h"
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/TextMarkupType.h"
@@ -84,7 +85,7 @@ QString TextMessageQuoteWidget::shownQuoteText(Engine* engine, const TextMessage
   const QString stored =
       MarkupBounds::boundedText(textMessage.text(), TextMessageUtil::boundsMarkup(textMessage.textMarkupType()));
   const QString withNames = TextMessageUtil(engine).convertUserTagsToUserNames(stored, nullptr, nullptr);
-  return MarkupBounds::preview(quoteTextOf(textMessage, withNames));
+  return EmojiPictures::cutBeforeEmoji(MarkupBounds::preview(quoteTextOf(textMessage, withNames)));
 }
 
 void TextMessageQuoteWidget::refreshTextMessageText(const TextMessage& textMessage) {

@@ -15,6 +15,7 @@
 #include "engine/UserEngine.h"
 #include "engine/entity_watchers/TextMessageWatcher.h"
 #include "look/DpiInfo.h"
+#include "look/EmojiPictures.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
 #include "look/PainterUtil.h"
@@ -115,7 +116,8 @@ TextMessageContentPreviewer::TextMessageContentPreviewer(qint64 textMessageId, V
 void TextMessageContentPreviewer::refresh() {
   const TextMessageUtil util(m_viewContext->model()->engine());
   const QString plainText = util.textMessagePlainText(m_textMessageId, true, true, false);
-  setText(MarkupBounds::preview(util.convertUserTagsToUserNames(plainText, nullptr, nullptr)));
+  const QString named = util.convertUserTagsToUserNames(plainText, nullptr, nullptr);
+  setText(EmojiPictures::cutBeforeEmoji(MarkupBounds::preview(named)));
 }
 
 // --- TextMessageCreatedNotificationWidget ---

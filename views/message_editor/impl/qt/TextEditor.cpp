@@ -19,6 +19,7 @@
 
 #include "core/misc/MimeUtil.h"
 #include "look/DpiInfo.h"
+#include "look/EmojiPictures.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/EnterKeyBehaviorExecutor.h"
@@ -68,6 +69,9 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* config, TextEdit* textEdit)
   onDocumentSizeChanged(document()->documentLayout()->documentSize());
   onConfigUpdated();
   EmoticonUtils::prepareDocument(document(), this);
+  // Colour emoji that the emoticon set lacks are drawn as pictures too (the substitution makes
+  // them): as glyphs, another user's text of a thousand of them took half a second per key typed.
+  EmojiPictures::registerHandler(document());
 
   m_typingTimer->setSingleShot(true);
   m_typingTimer->setInterval(kTypingStateTimeoutMs);

@@ -12,6 +12,7 @@
 #include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/TextMessageUtil.h"
+#include "look/EmojiPictures.h"
 #include "look/FontUtil.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
@@ -58,6 +59,10 @@ QString collapsedAsFarAsThePreviewReaches(const QString& text, bool* isFilled) {
   if (isFilled) *isFilled = collapsed.size() > enough;
   return collapsed;
 }
+
+// What a line of the room list shows of the collapsed text: its preview, with no more colour emoji
+// than the line shows, which are laid out as glyphs whenever the text or the font changes.
+QString previewOf(const QString& collapsed) { return EmojiPictures::cutBeforeEmoji(MarkupBounds::preview(collapsed)); }
 
 }  // namespace
 
@@ -163,7 +168,7 @@ QString LastTextMessageTextLabel::collapseWhitespace(const QString& text, QList<
 }
 
 QString LastTextMessageTextLabel::collapsedPreview(const QString& text) {
-  return MarkupBounds::preview(collapsedAsFarAsThePreviewReaches(text, nullptr));
+  return previewOf(collapsedAsFarAsThePreviewReaches(text, nullptr));
 }
 
 QString LastTextMessageTextLabel::collapsedPreviewWithUserNames(const QString& text, const TextMessageUtil& util) {
@@ -177,7 +182,7 @@ QString LastTextMessageTextLabel::collapsedPreviewWithUserNames(const QString& t
     const QString named = util.convertUserTagsToUserNames(isWhole ? text : text.left(cut), nullptr, nullptr);
     bool isFilled = false;
     const QString collapsed = collapsedAsFarAsThePreviewReaches(named, &isFilled);
-    if (isFilled || isWhole) return MarkupBounds::preview(collapsed);
+    if (isFilled || isWhole) return previewOf(collapsed);
   }
 }
 
@@ -211,7 +216,7 @@ void LastTextMessageTextLabel::refresh(const TextMessage& message) {
     highlights.append(TextHighlight(int(hit->m_startPosition), int(hit->m_endPosition - hit->m_startPosition + 1),
                                     palette->highlightSearch(i == currentIndex)));
   }
-  const QString collapsed = MarkupBounds::preview(collapseWhitespace(plain, &highlights));
+  const QString collapsed = previewOf(collapseWhitespace(plain, &highlights));
   // Marks past the end of the preview are left out, the one across it is shortened.
   QList<TextHighlight> shown;
   for (TextHighlight highlight : highlights) {

@@ -35,7 +35,8 @@ class LastTextMessageTextLabel : public MLabel {
   // Every whitespace run collapsed into one space, with the highlights moved and shrunk so that
   // they keep covering the same characters.
   static QString collapseWhitespace(const QString& text, QList<TextHighlight>* highlights);
-  // MarkupBounds::preview() of the collapsed text, collapsing no further than the preview reaches.
+  // MarkupBounds::preview() of the collapsed text, collapsing no further than the preview reaches,
+  // with no more colour emoji than a preview keeps (EmojiPictures::cutBeforeEmoji).
   static QString collapsedPreview(const QString& text);
   // collapsedPreview() of the text with its mention tags turned into user names, naming no further
   // than the preview reaches.

@@ -19,6 +19,7 @@
 #include "engine/UserEngine.h"
 #include "engine/permission_watchers/SetIssuePropertyPermissionWatcher.h"
 #include "look/DpiInfo.h"
+#include "look/EmojiPictures.h"
 #include "look/Glyphs.h"
 #include "look/MPalette.h"
 #include "look/PainterUtil.h"
@@ -158,7 +159,10 @@ void StickyNoteWidget::paintEvent(QPaintEvent*) {
   if (message.isNull()) return;
   const TextMessageUtil util(m_viewContext->model()->engine());
   const QString plain = util.textMessagePlainText(m_textMessageId, true, true, false);
-  const QString text = MarkupBounds::preview(util.convertUserTagsToUserNames(plain, nullptr, nullptr));
+  // Laid out at every paint: its colour emoji, each decoded from the font as it is laid out, are
+  // kept to what a preview shows.
+  const QString text =
+      EmojiPictures::cutBeforeEmoji(MarkupBounds::preview(util.convertUserTagsToUserNames(plain, nullptr, nullptr)));
   painter.drawText(QRectF(textRect()), text, QTextOption());
   if (EntityAccents::instance(m_viewContext)->isEntityAccented(EntityType::TextMessage, m_textMessageId)) {
     painter.end();

@@ -1,4 +1,4 @@
-#include "views/message_kit/impl/EmojiPictures.h"
+#include "look/EmojiPictures.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCache>
@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "look/Typography.h"
-#include "views/message_kit/TextDocument.h"
 
 namespace {
 
@@ -114,7 +113,6 @@ struct Replacement {
 // than MaxEmojiGlyphs of those (nearly every message) has no emoji beyond the bound, and its
 // grapheme clusters need not be read.
 bool mayHoldEmojiBeyondBound(QTextDocument* document) {
-  using text_message_view_kit_impl::EmojiPictures;
   ColourCoverage& coverage = ColourCoverage::instance();
   int counted = 0;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
@@ -129,7 +127,6 @@ bool mayHoldEmojiBeyondBound(QTextDocument* document) {
 
 // The emoji to draw as pictures, and where the document is cut (-1: nowhere).
 QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
-  using text_message_view_kit_impl::EmojiPictures;
   QList<Replacement> replacements;
   *cutAt = -1;
   int seen = 0;
@@ -167,12 +164,6 @@ const QPaintDevice* paintDeviceOf(QTextDocument* document) {
   return layout ? layout->paintDevice() : nullptr;
 }
 
-}  // namespace
-
-namespace text_message_view_kit_impl {
-
-namespace emoji_pictures {
-
 QCache<QString, QImage>& pictureCache() {
   static QCache<QString, QImage> cache(EmojiPictures::MaxCacheBytes);
   return cache;
@@ -184,11 +175,77 @@ QHash<QString, QSizeF>& sizeCache() {
   return sizes;
 }
 
-}  // namespace emoji_pictures
+bool isRegionalIndicator(char32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; }
+
+// The ends of the grapheme clusters of the text, in order. Qt 6.4 counts the regional indicators
+// of flags from the wrong place when an emoji stands right before them, and breaks each flag in
+// two: between two indicators the clusters end where an even number of them in a row lies before.
+QList<qsizetype> clusterEnds(QStringView text) {
+  QList<qsizetype> ends;
+  QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
+  qsizetype qtEnd = clusters.toNextBoundary();
+  qsizetype indicators = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const bool indicator = isRegionalIndicator(codePointAt(text, &i));
+    indicators = indicator ? indicators + 1 : 0;
+    const qsizetype after = i + 1;
+    while (qtEnd > 0 && qtEnd < after) qtEnd = clusters.toNextBoundary();
+    qsizetype next = after;
+    const bool betweenIndicators = indicator && after < text.size() && isRegionalIndicator(codePointAt(text, &next));
+    if (betweenIndicators ? indicators % 2 == 0 : qtEnd == after) ends.append(after);
+  }
+  return ends;
+}
+
+// Joiners and tags between emoji: the shaper hides them, a picture of them would be a blank.
+bool isInvisibleFormat(QStringView cluster) {
+  for (qsizetype i = 0; i < cluster.size(); ++i) {
+    if (QChar::category(codePointAt(cluster, &i)) != QChar::Other_Format) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 EmojiPictures* EmojiPictures::instance() {
   static EmojiPictures handler(nullptr);
   return &handler;
+}
+
+void EmojiPictures::registerHandler(QTextDocument* document) {
+  document->documentLayout()->registerHandler(ObjectType, instance());
+}
+
+QTextCharFormat EmojiPictures::pictureFormat(const QTextCharFormat& textFormat, const QString& text) {
+  QTextCharFormat format = textFormat;
+  format.setFont(Typography::emojiFont(textFormat.font()), QTextCharFormat::FontPropertiesAll);
+  format.setObjectType(ObjectType);
+  format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+  format.setProperty(TextProperty, text);
+  return format;
+}
+
+QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView text) {
+  QList<Cluster> found;
+  int counted = 0;
+  // Nearly every text holds no colour emoji: one look at its code points says so.
+  if (!ColourCoverage::instance().holdsMoreInColour(text, 0, &counted)) return found;
+  qsizetype start = 0;
+  for (const qsizetype end : clusterEnds(text)) {
+    const QStringView cluster = text.mid(start, end - start);
+    if (isColourEmoji(cluster) && !isInvisibleFormat(cluster)) found.append({start, end - start});
+    start = end;
+  }
+  return found;
+}
+
+QString EmojiPictures::cutBeforeEmoji(const QString& text, int maxEmoji) {
+  int counted = 0;
+  // Each colour emoji holds a code point drawn in colour: a text with no more of those keeps all.
+  if (!ColourCoverage::instance().holdsMoreInColour(text, maxEmoji, &counted)) return text;
+  const QList<Cluster> emoji = colourEmojiClusters(text);
+  if (emoji.size() <= maxEmoji) return text;
+  return text.left(emoji.at(maxEmoji).start) + QChar(0x2026);
 }
 
 bool EmojiPictures::isColourEmoji(QStringView cluster) {
@@ -218,23 +275,20 @@ bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
   // From the end, so that the positions found stay valid. The emoji of a message share a few
   // formats: each picture format is made once per format of the text it replaces.
   QTextCharFormat lastTextFormat;
-  QTextCharFormat pictureFormat;
-  bool havePictureFormat = false;
+  QTextCharFormat format;
+  bool haveFormat = false;
   const QString objectCharacter(QChar::ObjectReplacementCharacter);
   for (auto it = replacements.crbegin(); it != replacements.crend(); ++it) {
     cursor.setPosition(it->position);
     cursor.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
     const QTextCharFormat textFormat = cursor.charFormat();
-    if (!havePictureFormat || textFormat != lastTextFormat) {
+    if (!haveFormat || textFormat != lastTextFormat) {
       lastTextFormat = textFormat;
-      pictureFormat = textFormat;
-      pictureFormat.setFont(Typography::emojiFont(textFormat.font()), QTextCharFormat::FontPropertiesAll);
-      pictureFormat.setObjectType(text_message_view_kit::EmojiPictureObject);
-      pictureFormat.setVerticalAlignment(QTextCharFormat::AlignBaseline);
-      havePictureFormat = true;
+      format = pictureFormat(textFormat, it->text);
+      haveFormat = true;
+    } else {
+      format.setProperty(TextProperty, it->text);
     }
-    QTextCharFormat format = pictureFormat;
-    format.setProperty(text_message_view_kit::EmojiPictureTextProperty, it->text);
     cursor.insertText(objectCharacter, format);
   }
   cursor.endEditBlock();
@@ -255,7 +309,7 @@ QSizeF EmojiPictures::intrinsicSize(QTextDocument* document, int, const QTextFor
 
 QSizeF EmojiPictures::measuredSize(const QFont& font, const QPaintDevice* device, int dpi) {
   const QString key = font.key() + QLatin1Char('@') + QString::number(dpi);
-  QHash<QString, QSizeF>& sizes = emoji_pictures::sizeCache();
+  QHash<QString, QSizeF>& sizes = sizeCache();
   const auto known = sizes.constFind(key);
   if (known != sizes.constEnd()) return *known;
   const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
@@ -266,7 +320,7 @@ QSizeF EmojiPictures::measuredSize(const QFont& font, const QPaintDevice* device
 
 void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
                                const QTextFormat& format) {
-  const QString text = format.stringProperty(text_message_view_kit::EmojiPictureTextProperty);
+  const QString text = format.stringProperty(TextProperty);
   if (text.isEmpty() || rect.isEmpty()) return;
   const QFont font = objectFont(document, format);
   const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -285,7 +339,7 @@ void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
                           QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
   }
   const QString key = text + m_lastDrawKeySuffix;
-  QCache<QString, QImage>& cache = emoji_pictures::pictureCache();
+  QCache<QString, QImage>& cache = pictureCache();
   if (const QImage* cached = cache.object(key)) {
     painter->drawImage(rect.topLeft(), *cached);
     return;
@@ -309,12 +363,10 @@ void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
 }
 
 void EmojiPictures::clearCache() {
-  emoji_pictures::pictureCache().clear();
-  emoji_pictures::sizeCache().clear();
+  pictureCache().clear();
+  sizeCache().clear();
   m_lastSize = QSizeF();
   m_lastDrawKeySuffix.clear();
 }
 
-}  // namespace text_message_view_kit_impl
-
-#include "views/message_kit/impl/moc_EmojiPictures.cpp"
+#include "look/moc_EmojiPictures.cpp"

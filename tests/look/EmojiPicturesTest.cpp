@@ -1,0 +1,53 @@
+// Which grapheme clusters of a text are colour emoji, and a preview cut before the colour emoji
+// past its bound, with the test fonts (DejaVu for text, Noto Color Emoji).
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "look/EmojiPictures.h"
+
+namespace {
+
+QString text(const char32_t* codePoints) { return QString::fromUcs4(codePoints); }
+
+TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnesPastItsBound) {
+  const QString ellipsis(QChar(0x2026));
+  const struct {
+    const char* name;
+    QString text;
+    QStringList emoji;
+    // The text cut before its third colour emoji.
+    QString cutAfterTwo;
+  } cases[] = {
+      {"no emoji", QStringLiteral("plain words, \u00e9t\u00e9"), {}, QStringLiteral("plain words, \u00e9t\u00e9")},
+      {"two among letters", text(U"a\U0001F9CCb\U0001F9CC"), {text(U"\U0001F9CC"), text(U"\U0001F9CC")},
+       text(U"a\U0001F9CCb\U0001F9CC")},
+      {"three", text(U"\U0001F9CC\U0001F9CC\U0001F9CCx"),
+       {text(U"\U0001F9CC"), text(U"\U0001F9CC"), text(U"\U0001F9CC")}, text(U"\U0001F9CC\U0001F9CC") + ellipsis},
+      {"a skin tone, a family and a flag, each one",
+       text(U"\U0001F44D\U0001F3FD\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F1E9\U0001F1EA"),
+       {text(U"\U0001F44D\U0001F3FD"), text(U"\U0001F468\u200D\U0001F469\u200D\U0001F467"), text(U"\U0001F1E9\U0001F1EA")},
+       text(U"\U0001F44D\U0001F3FD\U0001F468\u200D\U0001F469\u200D\U0001F467") + ellipsis},
+      {"flags behind an emoji, and a letter of a third",
+       text(U"\U0001F9CC\U0001F1E9\U0001F1EA\U0001F1EB\U0001F1F7\U0001F1E9"),
+       {text(U"\U0001F9CC"), text(U"\U0001F1E9\U0001F1EA"), text(U"\U0001F1EB\U0001F1F7"), text(U"\U0001F1E9")},
+       text(U"\U0001F9CC\U0001F1E9\U0001F1EA") + ellipsis},
+      {"a keycap", text(U"1\uFE0F\u20E3"), {text(U"1\uFE0F\u20E3")}, text(U"1\uFE0F\u20E3")},
+      {"a symbol only the colour font has", text(U"\u231A"), {text(U"\u231A")}, text(U"\u231A")},
+      {"a symbol the text font has", text(U"\u2764"), {}, text(U"\u2764")},
+      {"tags alone, which the shaper hides", text(U"\U000E0067\U000E0062\U000E007F"), {},
+       text(U"\U000E0067\U000E0062\U000E007F")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList found;
+    for (const EmojiPictures::Cluster& cluster : EmojiPictures::colourEmojiClusters(c.text)) {
+      found.append(c.text.mid(cluster.start, cluster.length));
+    }
+    EXPECT_EQ(found, c.emoji);
+    EXPECT_EQ(EmojiPictures::cutBeforeEmoji(c.text, 2), c.cutAfterTwo);
+  }
+}
+
+}  // namespace
