@@ -20,7 +20,8 @@ class SoundEffectPlayer : public QObject {
   SoundEffectPlayer(const QString& soundFile, const QString& deviceDescription, int volume,
                     QObject* parent = nullptr);
 
-  // Creates a player without parent and starts it; the caller keeps no handle.
+  // Creates a player and starts it; the caller keeps no handle. The application object owns it
+  // when it is called on the application's thread, so that a sound still playing at the end goes.
   static void play(const QString& soundFile, const QString& deviceDescription, int volume);
 
   // Deletes the player when playback ends, or when the sound cannot be loaded.

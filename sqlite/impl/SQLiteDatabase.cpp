@@ -36,7 +36,13 @@ SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName) : m_database
 }
 
 SQLiteDatabase::~SQLiteDatabase() {
-  const SQLiteResultCode closeResult(sqlite3_close(m_sqliteConnection));
+  // A statement that outlives its database is its owner's fault. sqlite3_close would refuse and
+  // leave the connection, its cache and its file open for good; sqlite3_close_v2 closes it when the
+  // last such statement is finalized.
+  if (sqlite3_next_stmt(m_sqliteConnection, nullptr) != nullptr) {
+    qCritical() << "The database is closed with statements not finalized:" << m_databaseFilePathName;
+  }
+  const SQLiteResultCode closeResult(sqlite3_close_v2(m_sqliteConnection));
   if (closeResult.isError())
     qCritical() << closeResult.errorString() << m_databaseFilePathName;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -199,15 +200,30 @@ TEST(SQLiteDatabaseTest, AFileThatLeftItsPathIsNoticed) {
   }
 }
 
-TEST(SQLiteDatabaseTest, ClosingWithAnUnfinalizedStatementIsLoggedNotThrown) {
+// How many of this process's file descriptors are open on the file.
+int openDescriptorsOn(const QString& path) {
+  const QString target = QFileInfo(path).canonicalFilePath();
+  int count = 0;
+  for (const QFileInfo& link : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+    if (link.symLinkTarget() == target) ++count;
+  }
+  return count;
+}
+
+TEST(SQLiteDatabaseTest, ClosingWithAnUnfinalizedStatementIsLoggedNotThrownAndClosesWithTheStatement) {
   QTemporaryDir dir;
-  auto database = std::make_unique<SQLiteDatabase>(dir.filePath("profile.db"));
-  auto statement = std::make_unique<SQLiteStatement>("SELECT 1", database.get());
+  const QString path = dir.filePath("profile.db");
+  auto database = std::make_unique<SQLiteDatabase>(path);
+  database->exec("CREATE TABLE T (A INTEGER)");
+  auto statement = std::make_unique<SQLiteStatement>("SELECT A FROM T", database.get());
+  ASSERT_EQ(openDescriptorsOn(path), 1);
   LogCapture log;
   database.reset();
-  EXPECT_TRUE(log.contains(QtCriticalMsg, "database is locked"));  // SQLITE_BUSY from sqlite3_close
-  // sqlite3_close left the connection open, so the statement can still be finalized cleanly.
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "statements not finalized"));
+  // The connection waits for the statement, which can still be finalized cleanly.
+  EXPECT_EQ(openDescriptorsOn(path), 1);
   statement.reset();
+  EXPECT_EQ(openDescriptorsOn(path), 0) << "the connection stayed open after its last statement";
 }
 
 }  // namespace

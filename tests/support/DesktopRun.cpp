@@ -10,6 +10,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+
 namespace desktop_test {
 
 bool isDesktopChild() { return !qEnvironmentVariableIsEmpty(kDesktopChildVariable); }
@@ -63,6 +68,20 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QP
 
 void expectCasesPassOnDesktop(const QString& gtestFilter, const QString& display) {
   expectChildCasesPass(kDesktopChildVariable, gtestFilter, desktopEnvironment(display));
+}
+
+void keepGraphicsDriversLoaded() {
+  std::vector<QByteArray> drivers;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const QByteArray path(info->dlpi_name);
+        if (path.contains("/dri/")) static_cast<std::vector<QByteArray>*>(found)->push_back(path);
+        return 0;
+      },
+      &drivers);
+  // Outside the iteration, which holds the loader's lock; RTLD_NOLOAD only changes how a loaded
+  // object is held.
+  for (const QByteArray& driver : drivers) dlopen(driver.constData(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace desktop_test

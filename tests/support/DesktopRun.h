@@ -39,4 +39,10 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QP
 // all to have run and passed (a skipped case fails the parent).
 void expectCasesPassOnDesktop(const QString& gtestFilter, const QString& display = QString());
 
+// For the end of a program's main, before its application object goes: Mesa's GL drivers keep
+// what they set up once in their own variables and are unloaded when the display closes, after
+// which the leak checker at the end of the process would find those blocks unreachable, without a
+// name for the code that made them. Kept loaded, they stay reachable.
+void keepGraphicsDriversLoaded();
+
 }  // namespace desktop_test

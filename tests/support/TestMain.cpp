@@ -175,5 +175,9 @@ int main(int argc, char** argv) {
     return 3;
   }
 #endif
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+#ifdef QUELDA_TEST_GUI
+  desktop_test::keepGraphicsDriversLoaded();
+#endif
+  return result;
 }

@@ -1,8 +1,10 @@
 #include "media/audio_devices/SoundEffectPlayer.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QThread>
 
 #include "core/prime/Resources.h"
 #include "platform/audio/PlatformAudio.h"
@@ -20,7 +22,11 @@ SoundEffectPlayer::SoundEffectPlayer(const QString& soundFile, const QString& de
 }
 
 void SoundEffectPlayer::play(const QString& soundFile, const QString& deviceDescription, int volume) {
-  auto* player = new SoundEffectPlayer(soundFile, deviceDescription, volume);
+  // A sound still playing when the application object goes would never delete itself: the
+  // application takes along those played on its thread.
+  QCoreApplication* application = QCoreApplication::instance();
+  QObject* owner = application && application->thread() == QThread::currentThread() ? application : nullptr;
+  auto* player = new SoundEffectPlayer(soundFile, deviceDescription, volume, owner);
   player->startPlayAndDeleteWhenFinished();
 }
 

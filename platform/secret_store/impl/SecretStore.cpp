@@ -40,8 +40,15 @@ class SecretStoreThread {
   }
 
   QThread* thread() { return &m_thread; }
-  // Deletes the object on the thread and returns when it is gone.
+  // Deletes the object on the thread and returns when it is gone. Once the application object is
+  // gone the thread's loop drops what is posted to it undelivered (a store that goes with the
+  // application's children), so the thread ends first and the object goes on the caller's thread:
+  // the thread could answer nothing more anyway.
   void deleteThere(QObject* object) {
+    if (!QCoreApplication::instance()) {
+      m_thread.quit();
+      m_thread.wait();
+    }
     if (!m_thread.isRunning()) {
       delete object;
       return;

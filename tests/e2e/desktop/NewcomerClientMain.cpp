@@ -21,5 +21,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Another client answered for this one.\n");
     return 3;
   }
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  desktop_test::keepGraphicsDriversLoaded();
+  return result;
 }

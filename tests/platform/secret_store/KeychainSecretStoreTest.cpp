@@ -5,7 +5,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
@@ -25,6 +25,15 @@ namespace {
 const auto* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateDBus);
 
 const QString kSecretsName = QStringLiteral("org.freedesktop.secrets");
+
+// A call of the secret service's own, made directly: an interface object would read the service's
+// description into a meta-object whose tables Qt's D-Bus module never frees.
+QDBusMessage callSecretService(const QString& method, const QVariantList& arguments) {
+  QDBusMessage call = QDBusMessage::createMethodCall(kSecretsName, QStringLiteral("/org/freedesktop/secrets"),
+                                                     QStringLiteral("org.freedesktop.Secret.Service"), method);
+  call.setArguments(arguments);
+  return QDBusConnection::sessionBus().call(call);
+}
 
 class KeyringDaemon {
  public:
@@ -124,10 +133,8 @@ TEST_F(KeychainSecretStoreTest, KeepsReadsMovesAndRemovesSecrets) {
 // memory, until the daemon ends: here the "default" alias points at that collection for a while, as
 // in such a keyring. The reading names the secret kept there, and not the one in the login keyring.
 TEST_F(KeychainSecretStoreTest, TellsASecretOfTheSessionCollectionFromOneOnTheDisk) {
-  QDBusInterface secrets(kSecretsName, "/org/freedesktop/secrets", "org.freedesktop.Secret.Service",
-                         QDBusConnection::sessionBus());
-  const QDBusReply<QDBusObjectPath> loginCollection = secrets.call("ReadAlias", QStringLiteral("default"));
-  const QDBusReply<QDBusObjectPath> sessionCollection = secrets.call("ReadAlias", QStringLiteral("session"));
+  const QDBusReply<QDBusObjectPath> loginCollection = callSecretService("ReadAlias", {QStringLiteral("default")});
+  const QDBusReply<QDBusObjectPath> sessionCollection = callSecretService("ReadAlias", {QStringLiteral("session")});
   ASSERT_TRUE(loginCollection.isValid()) << loginCollection.error().message().toStdString();
   ASSERT_TRUE(sessionCollection.isValid()) << sessionCollection.error().message().toStdString();
   ASSERT_NE(sessionCollection.value().path(), "/");
@@ -137,11 +144,11 @@ TEST_F(KeychainSecretStoreTest, TellsASecretOfTheSessionCollectionFromOneOnTheDi
   store.write("disk/login", "on disk");
   ASSERT_TRUE(store.waitForPendingChanges(10000));
   const QDBusMessage toSession =
-      secrets.call("SetAlias", QStringLiteral("default"), QVariant::fromValue(sessionCollection.value()));
+      callSecretService("SetAlias", {QStringLiteral("default"), QVariant::fromValue(sessionCollection.value())});
   store.write("session/login", "in memory");
   const bool isWritten = store.waitForPendingChanges(10000);
   const QDBusMessage back =
-      secrets.call("SetAlias", QStringLiteral("default"), QVariant::fromValue(loginCollection.value()));
+      callSecretService("SetAlias", {QStringLiteral("default"), QVariant::fromValue(loginCollection.value())});
   ASSERT_NE(toSession.type(), QDBusMessage::ErrorMessage) << toSession.errorMessage().toStdString();
   ASSERT_NE(back.type(), QDBusMessage::ErrorMessage) << back.errorMessage().toStdString();
   ASSERT_TRUE(isWritten);

@@ -2,7 +2,9 @@
 // later turn of its thread's event loop, as the system's secret service does.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +13,7 @@
 
 #include "platform/secret_store/SecretStore.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
+#include "support/ChildOnlyCases.h"
 
 namespace {
 
@@ -269,6 +272,46 @@ TEST_P(SecretStoreTest, AHeldReadIsAnsweredOnReleaseAndAStoreClosedMeanwhileHear
   keyring->releaseReads();
   QCoreApplication::processEvents();
   EXPECT_EQ(unheard.calls, 0);
+}
+
+// The settings' store is a child of the application object and so goes after it, when the store's
+// thread no longer delivers what is posted to it: its back end must go all the same. The child's
+// back end leaves a file when it is destroyed, which is only after the child's cases have run.
+const char* const kStoreOfTheApplicationChild = "QUELDA_SECRET_STORE_OF_THE_APPLICATION_CHILD";
+const char* const kBackEndGoneFile = "QUELDA_SECRET_STORE_BACK_END_GONE_FILE";
+const ChildOnlyCases kStoreOfTheApplicationCases("SecretStoreOfTheApplicationChild.*", kStoreOfTheApplicationChild);
+
+class BackendLeavingAFileWhenItGoes : public VirtualSecretStoreBackend {
+ public:
+  BackendLeavingAFileWhenItGoes(std::shared_ptr<VirtualKeyring> keyring, const QString& path)
+      : VirtualSecretStoreBackend(std::move(keyring)), m_path(path) {}
+  ~BackendLeavingAFileWhenItGoes() override {
+    QFile file(m_path);
+    if (file.open(QIODevice::WriteOnly)) file.write("gone");
+  }
+
+ private:
+  QString m_path;
+};
+
+TEST(SecretStoreOfTheApplicationChild, IsLeftToTheApplicationObject) {
+  auto keyring = std::make_shared<VirtualKeyring>();
+  auto backend = std::make_unique<BackendLeavingAFileWhenItGoes>(keyring, qEnvironmentVariable(kBackEndGoneFile));
+  auto* store = new SecretStore(kService, std::move(backend), QCoreApplication::instance());
+  store->write("a/login", "secret");
+  ASSERT_TRUE(store->waitForPendingChanges());
+  EXPECT_EQ(keyring->secret(kService, "a/login"), "secret");
+}
+
+TEST(SecretStoreOfTheApplication, FreesItsBackEndWhenItGoesAfterTheApplicationObject) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString gone = dir.filePath(QStringLiteral("back-end-gone"));
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kBackEndGoneFile), gone);
+  expectChildCasesPass(kStoreOfTheApplicationChild, QStringLiteral("SecretStoreOfTheApplicationChild.*"),
+                       environment);
+  EXPECT_TRUE(QFile::exists(gone)) << "the back end outlived the application object";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, SecretStoreTest, ::testing::Values(Answer::AtOnce, Answer::Later),

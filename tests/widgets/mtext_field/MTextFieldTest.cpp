@@ -443,6 +443,27 @@ TEST_F(MTextFieldTest, HidingTheFieldHidesTheOverlay) {
   alone.hide();
 }
 
+// The overlay of a field made without a parent has no parent either: the field takes it along,
+// and an overlay that lies in the field's parent goes with that parent.
+TEST_F(MTextFieldTest, AFieldTakesAnOverlayWithoutParentAlong) {
+  QPointer<MTextFieldOverlay> orphan;
+  {
+    MTextField alone;
+    orphan = alone.overlay();
+    ASSERT_FALSE(orphan.isNull());
+  }
+  EXPECT_TRUE(orphan.isNull());
+
+  QPointer<MTextFieldOverlay> inParent;
+  {
+    MTextField field(m_host.get());
+    inParent = field.overlay();
+  }
+  EXPECT_FALSE(inParent.isNull()) << "the parent's overlay stays until the parent goes";
+  m_host.reset();
+  EXPECT_TRUE(inParent.isNull());
+}
+
 TEST_F(MTextFieldTest, FocusLaterArrivesOnTheNextTurn) {
   auto* layout = new QHBoxLayout(m_host.get());
   auto* first = new QLineEdit;

@@ -114,7 +114,10 @@ MTextField::MTextField(EditorType type, QWidget* parent) : QWidget(parent), m_ed
 }
 
 MTextField::~MTextField() {
-  if (m_overlay) m_overlay->releaseField();
+  if (!m_overlay) return;
+  m_overlay->releaseField();
+  // Made without a parent, the overlay belongs to no one else.
+  if (!m_overlay->parentWidget()) delete m_overlay;
 }
 
 MTextFieldOverlay* MTextField::overlay() const { return m_overlay; }

@@ -15,11 +15,8 @@ NotificationManager::NotificationManager()
 NotificationManager::~NotificationManager() {
   // The process-wide instance dies after the application object, when widgets and timers can no
   // longer be deleted safely; the quit has already ended its pop-ups, and the rest goes with the
-  // process.
-  if (!QCoreApplication::instance()) {
-    (void)m_quitWatcher.release();
-    return;
-  }
+  // process. The quit watcher is a bare object, safe to delete at any time.
+  if (!QCoreApplication::instance()) return;
   delete m_impl;
 }
 
