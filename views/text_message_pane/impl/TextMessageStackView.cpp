@@ -55,8 +55,15 @@ ItemBlockPool& messageItemPool() {
 }  // namespace
 
 // Under the address sanitizer every item has its own heap block, so that an item used after its
-// deletion is still reported.
+// deletion is still reported. GCC names the sanitizer with a macro, clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define QUELDA_ITEMS_FROM_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELDA_ITEMS_FROM_HEAP 1
+#endif
+#endif
+#if defined(QUELDA_ITEMS_FROM_HEAP)
 constexpr bool kItemsFromPool = false;
 #else
 constexpr bool kItemsFromPool = true;
@@ -70,7 +77,8 @@ void* TextMessageWidgetStackViewItem::operator new(std::size_t size) {
 
 void TextMessageWidgetStackViewItem::operator delete(void* storage, std::size_t size) {
   if (!kItemsFromPool || size != sizeof(TextMessageWidgetStackViewItem)) {
-    ::operator delete(storage, size);
+    // Unsized: clang only declares the sized form with -fsized-deallocation.
+    ::operator delete(storage);
     return;
   }
   messageItemPool().release(storage);
