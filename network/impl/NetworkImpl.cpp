@@ -29,6 +29,7 @@
 #include "protocol/LoginRequest.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/LogoutRequest.h"
+#include "protocol/Response.h"
 #include "protocol/UdpCryptKeyChangedEvent.h"
 
 Network* Network::createImpl(NetworkNeeds* needs, QObject* parent) { return new network_impl::NetworkImpl(needs, parent); }
@@ -116,8 +117,31 @@ HostPort NetworkImpl::serverHostPort() const {
 RequestWatcher* NetworkImpl::createRequestWatcher(const Request& request, QObject* source) {
   auto* watcher = new RequestWatcher(request, source, this);
   // Receivers hear of the watcher only after the sending call has returned.
-  QTimer::singleShot(0, watcher, [this, watcher] { emit requestWatcherCreated(watcher); });
+  m_unannouncedRequestWatchers.append(watcher);
+  QTimer::singleShot(0, watcher, [this, watcher] { announceRequestWatcher(watcher); });
   return watcher;
+}
+
+void NetworkImpl::announceRequestWatcher(RequestWatcher* watcher) {
+  if (!m_unannouncedRequestWatchers.removeOne(watcher)) return;
+  emit requestWatcherCreated(watcher);
+}
+
+// The connection hands on many received messages in one turn of the event loop: the answer to a
+// request sent while one of them was handled can come in that same turn, before the posted
+// announcement of its watcher. Whoever follows the watcher (the request overlay) hears of it
+// first, so that it sees the answer too instead of waiting for it for ever.
+void NetworkImpl::announceRequestWatchersAnsweredBy(const NetworkMessage& message) {
+  if (m_unannouncedRequestWatchers.isEmpty() || !message.isResponse()) return;
+  const int requestId = static_cast<const Response&>(message).requestId();
+  const QList<QPointer<RequestWatcher>> waiting = m_unannouncedRequestWatchers;
+  for (const QPointer<RequestWatcher>& watcher : waiting) {
+    if (!watcher) {
+      m_unannouncedRequestWatchers.removeOne(watcher);
+    } else if (watcher->request().requestId() == requestId) {
+      announceRequestWatcher(watcher);
+    }
+  }
 }
 
 RequestWatcher* NetworkImpl::sendUserTriggeredRequest(const Request& request, QObject* source) {
@@ -266,6 +290,7 @@ void NetworkImpl::onIncomingNetworkMessage(const NetworkMessage& message, TcpCon
     default:
       break;
   }
+  announceRequestWatchersAnsweredBy(message);
   emit networkMessage(message);
 }
 

@@ -94,6 +94,8 @@ class NetworkImpl : public Network {
   void recreateVoipHandler();
   void deleteVoipHandler();
   ServerCertificateTrust* certificateTrust();
+  void announceRequestWatcher(RequestWatcher* watcher);
+  void announceRequestWatchersAnsweredBy(const NetworkMessage& message);
 
   NetworkNeeds* m_needs;
   NetworkStateMachine* m_stateMachine;
@@ -115,6 +117,8 @@ class NetworkImpl : public Network {
   PendingRequestWatcherQueue* m_pendingRequestWatcherQueue;
   NetworkTrafficStatistician* m_networkTrafficStatistician;
   ServerCertificateTrust* m_certificateTrust = nullptr;
+  // Made, but requestWatcherCreated not yet emitted for them; oldest first.
+  QList<QPointer<RequestWatcher>> m_unannouncedRequestWatchers;
 };
 
 }  // namespace network_impl

@@ -1,0 +1,187 @@
+// A call between two profile tabs of the real main window, the server on a thread of its own, as
+// on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
+// sides without a request overlay left over the window.
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "ShellTestSupport.h"
+#include "app/main_widget/impl/WatchedRequestOverlay.h"
+#include "model_types/UserIntercomSummary.h"
+#include "network/Network.h"
+#include "network/impl/NetworkImpl.h"
+#include "network/impl/TcpConnectionThread.h"
+#include "protocol/NetworkMessageType.h"
+#include "tests/peer/PeerOnItsOwnThread.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
+#include "views/call_actions/CallAction.h"
+#include "views/call_actions/CallService.h"
+#include "views/call_actions/impl/CallDialogs.h"
+#include "views/native_call_kit/Call.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/room_widget/RoomWidgetRegistration.h"
+#include "views/room_widget/RoomWidgetSlots.h"
+#include "widgets/mbutton/MButton.h"
+
+namespace shell_test {
+namespace calls {
+
+constexpr qint64 kBobId = 502;
+const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
+constexpr qint64 kGeneralRoomId = 2001;
+
+using call_actions_impl::ActiveCallDialog;
+using network_impl::TcpConnectionThread;
+using call_actions_impl::RingingDialog;
+using main_widget_impl::WatchedRequestOverlay;
+
+class CallShellTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    navigation_pane::registerNavigationPane();
+    room_widget::registerRoomWidget();
+    server.run([this] {
+      server.holder() = std::make_unique<ProtocolPeer>();
+      ProtocolPeer& peer = server.peer();
+      peer.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+      peer.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+      answerPingTimesRequests(peer);
+      ASSERT_TRUE(peer.start());
+      address = peer.serverAddress();
+    });
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
+    saveLogin(QStringLiteral("Bob"), QStringLiteral("bob"), kBobPassword);
+  }
+
+  void TearDown() override {
+    ShellFixture::TearDown();
+    ShellPlugins::instance().navigationPane = nullptr;
+    ShellPlugins::instance().roomWidget = nullptr;
+    ShellPlugins::instance().inRoomUserWidget = nullptr;
+    RoomWidgetSlots::instance() = RoomWidgetSlots();
+  }
+
+  void saveLogin(const QString& profileName, const QString& userName, const QString& password) {
+    Profile* profile = config->getOrCreateProfile(profileName);
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(address.host());
+    login.setQueldaServerPort(address.port());
+    login.setUserName(userName);
+    login.setPassword(password);
+    login.saveTo(profile);
+  }
+
+  // Logs the tab's profile in through the form its saved login fills, and waits for its first
+  // synchronisation to know the room.
+  MainWidget* logIn(int tabIndex) {
+    window->centralTabWidget()->setCurrentIndex(tabIndex);
+    nextTurns();
+    UserLoginForm* form = nullptr;
+    for (UserLoginForm* candidate : tab(tabIndex)->findChildren<UserLoginForm*>()) {
+      if (candidate->isVisible()) form = candidate;
+    }
+    if (!form) form = findInApp<UserLoginForm>();
+    EXPECT_NE(form, nullptr);
+    if (!form) return nullptr;
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    MainWidget* mainWidget = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(tab(tabIndex))) != nullptr; }, 20'000));
+    return mainWidget;
+  }
+
+  int receivedByPeer(short type) {
+    int count = 0;
+    server.run([&] { count = server.peer().receivedCount(type); });
+    return count;
+  }
+
+  bool listensAndTalksInTheRoom(qint64 userId) {
+    UserIntercomSummary summary;
+    server.run([&] { summary = server.peer().userIntercomSummary(userId); });
+    return summary.roomIdsToReceiveAudioFrom().contains(kGeneralRoomId) &&
+           summary.roomIdsToStreamAudioTo().contains(kGeneralRoomId);
+  }
+
+  ActiveCallDialog* activeCallDialogOf(Call* call) const {
+    for (auto* dialog : window->findChildren<ActiveCallDialog*>()) {
+      if (call && dialog->call() == call) return dialog;
+    }
+    return nullptr;
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  PeerOnItsOwnThread server;
+  HostPort address;
+};
+
+// Alice's client switches listening and talking on when her call becomes active, while it is
+// still handing on what the server sent with bob's acceptance; the server's answers to those two
+// requests come in that same run. The test makes sure of it: it lets alice's client go on only
+// when the answers wait for it.
+TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOverlayLeft) {
+  openMainWindow();
+  MainWidget* alice = logIn(0);
+  ASSERT_NE(alice, nullptr);
+  MainWidget* bob = logIn(1);
+  ASSERT_NE(bob, nullptr);
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  CallService* aliceCalls = CallService::instance(alice->viewContext());
+  CallService* bobCalls = CallService::instance(bob->viewContext());
+  const auto isActive = [](CallService* calls) {
+    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
+  };
+
+  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
+  callBob.trigger();
+  ASSERT_TRUE(waitUntil([&] { return aliceCalls->currentCall() && aliceCalls->currentCall()->state() == Call::Dialing; }));
+
+  const TcpConnectionThread* aliceConnection =
+      static_cast<network_impl::NetworkImpl*>(alice->viewContext()->network())->tcpConnectionThread();
+  const int summariesBefore = receivedByPeer(NetworkMessageType::SetUserIntercomSummaryRequest);
+  bool answersWaited = false;
+  // Connected after the call service's own handler: it runs once alice's two requests are out.
+  QObject::connect(aliceCalls->currentCall(), &Call::stateChanged, window, [&](Call::State) {
+    if (!isActive(aliceCalls)) return;
+    // Bob's two changes and alice's two reach the server; its two events about bob and its two
+    // answers to alice then wait in alice's queue.
+    const QDeadlineTimer deadline(kWaitMillis);
+    while (receivedByPeer(NetworkMessageType::SetUserIntercomSummaryRequest) < summariesBefore + 4 &&
+           !deadline.hasExpired())
+      QThread::yieldCurrentThread();
+    while (aliceConnection->waitingReceivedCount() < 4 && !deadline.hasExpired()) QThread::yieldCurrentThread();
+    answersWaited = !deadline.hasExpired();
+  });
+
+  RingingDialog* ringing = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
+  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  EXPECT_TRUE(answersWaited);
+  EXPECT_TRUE(waitUntil([&] { return listensAndTalksInTheRoom(kAliceId) && listensAndTalksInTheRoom(kBobId); }));
+
+  // Whatever either client asked before has its answer now: no overlay may wait on.
+  ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
+  ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
+  nextTurns();
+  EXPECT_EQ(window->findChildren<WatchedRequestOverlay*>().size(), 0);
+  EXPECT_NE(activeCallDialogOf(aliceCalls->currentCall()), nullptr);
+  EXPECT_NE(activeCallDialogOf(bobCalls->currentCall()), nullptr);
+  window->centralTabWidget()->setCurrentIndex(0);
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("call-accepted-in-the-other-tab"));
+
+  aliceCalls->endCurrentCall();
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    return !aliceCalls->currentCall() && !bobCalls->currentCall();
+  }));
+  EXPECT_FALSE(listensAndTalksInTheRoom(kAliceId));
+}
+
+}  // namespace calls
+}  // namespace shell_test
