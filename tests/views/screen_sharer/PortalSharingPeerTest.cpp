@@ -5,7 +5,9 @@
 // is told why in her display language and the sharing ends for everyone: her action is unchecked,
 // the sharing control goes, the server hears it, and bob's pane goes.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,49 +15,43 @@
 #include <spa/param/video/raw.h>
 #include <unistd.h>
 
-#include "ScreenSharerPeerFixture.h"
+#include <memory>
+#include <optional>
+
+#include "TwoUsersSharingFixture.h"
 #include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastBackend.h"
 #include "platform/screen_capture/impl/portal/PortalScreenCastSession.h"
 #include "protocol/NotifyScreenSharingFinishedCommand.h"
-#include "protocol/ScreenSharingFinishedEvent.h"
+#include "protocol/SetRemoteControlEnabledRequest.h"
 #include "support/PrivateDBus.h"
 #include "support/Screenshot.h"
 #include "support/pipewire/PrivatePipeWire.h"
 #include "tests/platform/screen_capture_portal/FakeScreenCastPortal.h"
 #include "tests/platform/screen_capture_portal/TestVideoSource.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
-#include "views/room_widget/RoomWidgetSlots.h"
-#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
-#include "views/screen_sharer/RemoteScreenPane.h"
 #include "views/screen_sharer/impl/RemoteScreenPaneImpl.h"
 #include "views/screen_sharing_gui/SharedScreenViewport.h"
 
 namespace portal_sharing_peer_test {
 
 using pipewire_test::PrivatePipeWire;
-using platform_remote_input::RecordingInputInjector;
 using platform_screen_capture_impl::PortalScreenCastBackend;
 using platform_screen_capture_impl::PortalScreenCastSession;
-using room_widget_impl::RoomWidgetImpl;
 using screen_capture_portal_test::FakePortalHost;
 using screen_capture_portal_test::FakeScreenCastPortal;
 using screen_capture_portal_test::PortalStep;
 using screen_capture_portal_test::TestVideoSource;
-using screen_sharer_impl::RemoteScreenPaneImpl;
-using screen_sharer_impl::ScreenSharerImpl;
 using screen_sharing_gui_impl::ScreenSharingControlImpl;
 using view_util_test::nextTurns;
-using view_util_test::ViewContextStack;
 
 const auto* const kPrivateBus = ::testing::AddGlobalTestEnvironment(new PrivateDBus);
 
 constexpr int kPortalWaitMs = 5000;
 
-class PortalSharingPeerTest : public ::testing::Test {
+class PortalSharingPeerTest : public two_users_sharing_test::TwoUsersSharingTest {
  protected:
   void SetUp() override {
     if (!PrivateDBus::isRunning()) {
@@ -63,48 +59,13 @@ class PortalSharingPeerTest : public ::testing::Test {
       GTEST_SKIP() << PrivateDBus::missingReason.toStdString();
     }
     host.emplace();
-    permissions = std::make_shared<VirtualPermissionsBackend>();
-    permissions->setScreenCaptureAccess(true);
-    permissions->setPostEventAccess(true);
-    PlatformPermissions::setBackend(permissions);
-    platform_remote_input::InputInjector::setInjector(std::make_shared<RecordingInputInjector>());
-    room_widget::registerRoomWidget();
-    RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* context, QObject* parent) -> QObject* {
-      return ScreenSharer::createImpl(roomId, context, parent);
-    };
-    RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
-
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
-    answerPingTimesRequests(*peer);
-    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
-    peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
-    ASSERT_TRUE(peer->start());
-    alice = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
-    bob = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"), nullptr, nullptr,
-                                             QStringLiteral("bob"));
-    ASSERT_TRUE(alice->loginAndSync());
-    ASSERT_TRUE(bob->loginAndSync());
-    QObject::connect(bob->network(), &Network::networkMessage, [this](const NetworkMessage& message) {
-      if (message.type() == NetworkMessageType::ScreenSharingFinishedEvent) ++bobsEnds;
-    });
+    TwoUsersSharingTest::SetUp();
   }
 
   void TearDown() override {
     if (QMessageBox* message = stoppedByDesktopMessage()) delete message;
-    delete aliceRoom.data();
-    delete bobRoom.data();
-    nextTurns();
+    TwoUsersSharingTest::TearDown();
     Tr::setDisplayLanguage(Tr::English);
-    RoomWidgetSlots::instance().screenSharer = nullptr;
-    RoomWidgetSlots::instance().remoteScreenPane = nullptr;
-    bob.reset();
-    alice.reset();
-    peer.reset();
-    platform_remote_input::InputInjector::setInjector(nullptr);
-    PlatformPermissions::setBackend(nullptr);
-    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
     source.reset();
     host.reset();
   }
@@ -117,26 +78,6 @@ class PortalSharingPeerTest : public ::testing::Test {
         std::make_shared<PortalScreenCastBackend>(QDBusConnection::sessionBus(), [] { return qint64(0); }));
   }
 
-  static RoomWidgetImpl* openRoom(ViewContextStack* stack) {
-    stack->mainWindow()->resize(640, 480);
-    stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
-    auto* room =
-        dynamic_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, stack->mainWidget()));
-    EXPECT_NE(room, nullptr);
-    room->setGeometry(stack->mainWidget()->rect());
-    room->show();
-    nextTurns();
-    return room;
-  }
-
-  ScreenSharingControlImpl* aliceControl() const {
-    auto* sharer = dynamic_cast<ScreenSharerImpl*>(aliceRoom->screenSharerHolder()->screenSharer());
-    return sharer ? dynamic_cast<ScreenSharingControlImpl*>(sharer->screenSharingControl()) : nullptr;
-  }
-  RemoteScreenPaneImpl* bobsPane() const {
-    const QList<RemoteScreenPane*>& panes = bobRoom->mainTabWidget()->remoteScreenPanes();
-    return panes.isEmpty() ? nullptr : dynamic_cast<RemoteScreenPaneImpl*>(panes.first());
-  }
   // Over alice's window.
   QMessageBox* stoppedByDesktopMessage() const {
     return alice ? alice->mainWindow()->findChild<QMessageBox*>(QStringLiteral("screenSharingStoppedByDesktopMessage"))
@@ -172,17 +113,9 @@ class PortalSharingPeerTest : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return message.isNull(); }));
   }
 
-  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::optional<FakePortalHost> host;
-  std::shared_ptr<VirtualPermissionsBackend> permissions;
-  std::unique_ptr<ProtocolPeer> peer;
-  std::unique_ptr<ViewContextStack> alice;
-  std::unique_ptr<ViewContextStack> bob;
-  QPointer<RoomWidgetImpl> aliceRoom;
-  QPointer<RoomWidgetImpl> bobRoom;
   PrivatePipeWire daemon;
   std::unique_ptr<TestVideoSource> source;
-  int bobsEnds = 0;
 };
 
 TEST_F(PortalSharingPeerTest, ARefusedDesktopDialogEndsTheSharingWithTheReasonInTheDisplayLanguage) {

@@ -6,124 +6,51 @@
 #include <QApplication>
 #include <QSignalSpy>
 
-#include "ScreenSharerPeerFixture.h"
+#include <memory>
+
+#include "TwoUsersSharingFixture.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "media/video/EncodedVideoFrame.h"
+#include "platform/screen_capture/VirtualScreenCaptureBackend.h"
 #include "protocol/KeyFrameForScreenSharingRequiredRequest.h"
 #include "protocol/NotifyScreenSharingFinishedCommand.h"
-#include "protocol/ScreenSharingFinishedEvent.h"
 #include "protocol/ScreenVideoFrameEvent.h"
 #include "support/Screenshot.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
-#include "views/room_widget/RoomWidgetSlots.h"
-#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/room_tool_bar/ScreenSharerHolder.h"
-#include "views/screen_sharer/RemoteScreenPane.h"
 #include "views/screen_sharer/impl/RemoteScreenPaneImpl.h"
 #include "views/screen_sharer/impl/ScreenSharerKeyFrameRequester.h"
+#include "views/screen_sharer/impl/ScreenSharingUtil.h"
 #include "views/screen_sharing_gui/SharedScreenViewport.h"
 
 namespace screen_sharing_end_to_end_test {
 
-using platform_remote_input::RecordingInputInjector;
 using platform_screen_capture::VirtualScreenCaptureBackend;
-using room_widget_impl::RoomWidgetImpl;
-using screen_sharer_impl::RemoteScreenPaneImpl;
-using screen_sharer_impl::ScreenSharerImpl;
 using screen_sharer_impl::ScreenSharerKeyFrameRequester;
 using screen_sharer_impl::ScreenSharingUtil;
 using screen_sharing_gui_impl::ScreenSharingControlImpl;
 using view_util_test::nextTurns;
-using view_util_test::ViewContextStack;
 
-class ScreenSharingEndToEndTest : public ::testing::Test {
+class ScreenSharingEndToEndTest : public two_users_sharing_test::TwoUsersSharingTest {
  protected:
   void SetUp() override {
     capture = std::make_shared<VirtualScreenCaptureBackend>();
     platform_screen_capture::ScreenCaptureBackend::setBackend(capture);
-    permissions = std::make_shared<VirtualPermissionsBackend>();
-    permissions->setScreenCaptureAccess(true);
-    permissions->setPostEventAccess(true);
-    PlatformPermissions::setBackend(permissions);
-    platform_remote_input::InputInjector::setInjector(std::make_shared<RecordingInputInjector>());
-    room_widget::registerRoomWidget();
-    RoomWidgetSlots::instance().screenSharer = [](qint64 roomId, ViewContext* viewContext, QObject* parent) -> QObject* {
-      return ScreenSharer::createImpl(roomId, viewContext, parent);
-    };
-    RoomWidgetSlots::instance().remoteScreenPane = &RemoteScreenPane::createImpl;
-
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
-    peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
-    answerPingTimesRequests(*peer);
-    peer->store().addRoom(kTeamRoom, QStringLiteral("Team"), true, {kAlice, kBob});
-    peer->setBasicPublicRoomPermissions(RoomPermissions::allGranted());
-    ASSERT_TRUE(peer->start());
-    alice = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("alice"));
-    bob = std::make_unique<ViewContextStack>(peer->serverAddress(), QStringLiteral("bob"), nullptr, nullptr,
-                                             QStringLiteral("bob"));
-    ASSERT_TRUE(alice->loginAndSync());
-    ASSERT_TRUE(bob->loginAndSync());
+    TwoUsersSharingTest::SetUp();
+    if (HasFatalFailure()) return;
     QObject::connect(bob->network(), &Network::networkMessage, [this](const NetworkMessage& message) {
-      if (message.type() == NetworkMessageType::ScreenVideoFrameEvent) {
+      if (message.type() == NetworkMessageType::ScreenVideoFrameEvent)
         bobsFrames.append(static_cast<const ScreenVideoFrameEvent&>(message));
-      } else if (message.type() == NetworkMessageType::ScreenSharingFinishedEvent) {
-        ++bobsEnds;
-      }
     });
   }
 
-  void TearDown() override {
-    delete aliceRoom.data();
-    delete bobRoom.data();
-    nextTurns();
-    RoomWidgetSlots::instance().screenSharer = nullptr;
-    RoomWidgetSlots::instance().remoteScreenPane = nullptr;
-    bob.reset();
-    alice.reset();
-    peer.reset();
-    platform_remote_input::InputInjector::setInjector(nullptr);
-    PlatformPermissions::setBackend(nullptr);
-    platform_screen_capture::ScreenCaptureBackend::setBackend(nullptr);
-  }
-
-  static RoomWidgetImpl* openRoom(ViewContextStack* stack) {
-    stack->mainWindow()->resize(640, 480);
-    stack->mainWidget()->setGeometry(stack->mainWindow()->rect());
-    auto* room = dynamic_cast<RoomWidgetImpl*>(RoomWidget::createImpl(kTeamRoom, stack->viewContext, stack->mainWidget()));
-    EXPECT_NE(room, nullptr);
-    room->setGeometry(stack->mainWidget()->rect());
-    room->show();
-    nextTurns();
-    return room;
-  }
-
-  ScreenSharerImpl* aliceSharer() const {
-    return dynamic_cast<ScreenSharerImpl*>(aliceRoom->screenSharerHolder()->screenSharer());
-  }
-  ScreenSharingControlImpl* aliceControl() const {
-    ScreenSharerImpl* sharer = aliceSharer();
-    return sharer ? dynamic_cast<ScreenSharingControlImpl*>(sharer->screenSharingControl()) : nullptr;
-  }
-  RemoteScreenPaneImpl* bobsPane() const {
-    const QList<RemoteScreenPane*>& panes = bobRoom->mainTabWidget()->remoteScreenPanes();
-    return panes.isEmpty() ? nullptr : dynamic_cast<RemoteScreenPaneImpl*>(panes.first());
-  }
   EncodedVideoFrame bobsFrame(qsizetype index) const {
     return ScreenSharingUtil::deserializeEncodedScreenVideoFrame(bobsFrames.at(index).screenVideoFrameData());
   }
 
-  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::shared_ptr<VirtualScreenCaptureBackend> capture;
-  std::shared_ptr<VirtualPermissionsBackend> permissions;
-  std::unique_ptr<ProtocolPeer> peer;
-  std::unique_ptr<ViewContextStack> alice;
-  std::unique_ptr<ViewContextStack> bob;
-  QPointer<RoomWidgetImpl> aliceRoom;
-  QPointer<RoomWidgetImpl> bobRoom;
   QList<ScreenVideoFrameEvent> bobsFrames;
-  int bobsEnds = 0;
 };
 
 TEST_F(ScreenSharingEndToEndTest, BobSeesWhatAliceSharesALostKeyFrameIsAskedForAndClosingTheControlEndsIt) {
