@@ -4,74 +4,35 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include "ShellTestSupport.h"
+#include "PeerThreadShellFixture.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "model_types/UserIntercomSummary.h"
 #include "network/Network.h"
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "protocol/NetworkMessageType.h"
-#include "tests/peer/PeerOnItsOwnThread.h"
-#include "tests/peer/ProtocolPeer.h"
 #include "view_util/ViewContext.h"
-#include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/impl/CallDialogs.h"
 #include "views/native_call_kit/Call.h"
-#include "views/navigation_pane/NavigationPaneRegistration.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
-#include "views/room_widget/RoomWidgetSlots.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace shell_test {
 namespace calls {
-
-constexpr qint64 kBobId = 502;
-const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
-constexpr qint64 kGeneralRoomId = 2001;
 
 using call_actions_impl::ActiveCallDialog;
 using network_impl::TcpConnectionThread;
 using call_actions_impl::RingingDialog;
 using main_widget_impl::WatchedRequestOverlay;
 
-class CallShellTest : public ShellFixture {
+class CallShellTest : public PeerThreadShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    navigation_pane::registerNavigationPane();
-    room_widget::registerRoomWidget();
-    server.run([this] {
-      server.holder() = std::make_unique<ProtocolPeer>();
-      ProtocolPeer& peer = server.peer();
-      peer.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-      peer.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-      answerPingTimesRequests(peer);
-      ASSERT_TRUE(peer.start());
-      address = peer.serverAddress();
-    });
+    PeerThreadShellFixture::SetUp();
+    startServer();
     saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
     saveLogin(QStringLiteral("Bob"), QStringLiteral("bob"), kBobPassword);
-  }
-
-  void TearDown() override {
-    ShellFixture::TearDown();
-    ShellPlugins::instance().navigationPane = nullptr;
-    ShellPlugins::instance().roomWidget = nullptr;
-    ShellPlugins::instance().inRoomUserWidget = nullptr;
-    RoomWidgetSlots::instance() = RoomWidgetSlots();
-  }
-
-  void saveLogin(const QString& profileName, const QString& userName, const QString& password) {
-    Profile* profile = config->getOrCreateProfile(profileName);
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(address.host());
-    login.setQueldaServerPort(address.port());
-    login.setUserName(userName);
-    login.setPassword(password);
-    login.saveTo(profile);
   }
 
   // Logs the tab's profile in through the form its saved login fills, and waits for its first
@@ -111,10 +72,6 @@ class CallShellTest : public ShellFixture {
     }
     return nullptr;
   }
-
-  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
-  PeerOnItsOwnThread server;
-  HostPort address;
 };
 
 // Alice's client switches listening and talking on when her call becomes active, while it is

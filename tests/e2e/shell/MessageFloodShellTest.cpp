@@ -10,7 +10,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "ShellTestSupport.h"
+#include "PeerThreadShellFixture.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/Engine.h"
@@ -22,14 +22,9 @@
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "protocol/NetworkMessageType.h"
-#include "tests/peer/PeerOnItsOwnThread.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/ViewContext.h"
-#include "view_util/shell_plugins/ShellPlugins.h"
-#include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
-#include "views/room_widget/RoomWidgetRegistration.h"
-#include "views/room_widget/RoomWidgetSlots.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
@@ -40,9 +35,6 @@
 namespace shell_test {
 namespace message_flood {
 
-constexpr qint64 kBobId = 502;
-const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
-constexpr qint64 kGeneralRoomId = 2001;
 // The room holds kEarlier messages, ids kFirstId up, before the flood of kFlood.
 constexpr int kEarlier = 20;
 constexpr qint64 kFirstId = 100;
@@ -53,18 +45,11 @@ using room_widget_impl::RoomWidgetImpl;
 using text_message_pane_impl::TextMessageStackView;
 using text_message_pane_impl::TextMessageWidgetStackViewItem;
 
-class MessageFloodShellTest : public ShellFixture {
+class MessageFloodShellTest : public PeerThreadShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    navigation_pane::registerNavigationPane();
-    room_widget::registerRoomWidget();
-    server.run([this] {
-      server.holder() = std::make_unique<ProtocolPeer>();
-      ProtocolPeer& peer = server.peer();
-      peer.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-      peer.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    PeerThreadShellFixture::SetUp();
+    startServer([](ProtocolPeer& peer) {
       const qint64 start = QDateTime::currentMSecsSinceEpoch() - 3'600'000;
       for (int i = 0; i < kEarlier; ++i) {
         TextMessageProperties properties;
@@ -73,25 +58,8 @@ class MessageFloodShellTest : public ShellFixture {
                                                 TextMarkupType::TextPlain, QStringLiteral("Earlier message %1").arg(i),
                                                 properties, start + i * 60'000, start + i * 60'000));
       }
-      answerPingTimesRequests(peer);
-      ASSERT_TRUE(peer.start());
-      address = peer.serverAddress();
     });
-    Profile* work = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(work);
-    login.setQueldaServerHost(address.host());
-    login.setQueldaServerPort(address.port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
-    login.saveTo(work);
-  }
-
-  void TearDown() override {
-    ShellFixture::TearDown();
-    ShellPlugins::instance().navigationPane = nullptr;
-    ShellPlugins::instance().roomWidget = nullptr;
-    ShellPlugins::instance().inRoomUserWidget = nullptr;
-    RoomWidgetSlots::instance() = RoomWidgetSlots();
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
   }
 
   // Logs in through the form the saved login fills and opens the room at the bottom of its history.
@@ -144,9 +112,6 @@ class MessageFloodShellTest : public ShellFixture {
     return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
   }
 
-  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
-  PeerOnItsOwnThread server;
-  HostPort address;
   MainWidget* mainWidget = nullptr;
 };
 
