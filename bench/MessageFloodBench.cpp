@@ -32,6 +32,7 @@
 #include <string>
 #include <utility>
 
+#include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/client_start/ClientStart.h"
@@ -396,16 +397,8 @@ BENCHMARK(FloodIntoOpenRoom)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(OpenRoomWithStoredFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-  // A throw-away home: nothing of the user's settings or databases is read or written.
   QTemporaryDir home;
-  const QByteArray homePath = home.path().toUtf8();
-  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qputenv(name, homePath);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
-  QApplication::setOrganizationName(QStringLiteral("Quelda"));
-  QApplication::setApplicationName(QStringLiteral("Quelda Client Bench"));
+  useThrowAwayHome(home);
   // The client's own logger, as the client's main() installs it, its files in the throw-away home.
   ApplicationLogger::global();
   client_start::wireViews();

@@ -32,6 +32,7 @@
 #include <memory>
 #include <utility>
 
+#include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/client_start/ClientStart.h"
@@ -434,16 +435,8 @@ BENCHMARK(ScrollPlainTextsByPages)
     ->Iterations(1);
 
 int main(int argc, char** argv) {
-  // A throw-away home: nothing of the user's settings or databases is read or written.
   QTemporaryDir home;
-  const QByteArray homePath = home.path().toUtf8();
-  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qputenv(name, homePath);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
-  QApplication::setOrganizationName(QStringLiteral("Quelda"));
-  QApplication::setApplicationName(QStringLiteral("Quelda Client Bench"));
+  useThrowAwayHome(home);
   // The views main() wires, so that the history's messages are the ones a user sees.
   client_start::wireViews();
   QApplication app(argc, argv);

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
@@ -175,16 +176,8 @@ BENCHMARK(MainWindowFirstShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BareMainWindowFirstShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv) {
-  // A throw-away home: nothing of the user's settings or databases is read or written.
   QTemporaryDir home;
-  const QByteArray homePath = home.path().toUtf8();
-  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) qputenv(name, homePath);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + "/settings");
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/settings");
-  QApplication::setOrganizationName(QStringLiteral("Quelda"));
-  QApplication::setApplicationName(QStringLiteral("Quelda Client Bench"));
+  useThrowAwayHome(home);
   QApplication app(argc, argv);
   g_config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(
                                                    std::make_shared<VirtualKeyring>()));
