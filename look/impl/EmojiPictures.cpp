@@ -96,13 +96,6 @@ class ColourCoverage {
   QHash<char32_t, bool> m_known;
 };
 
-bool mayHoldEmoji(const QString& text) {
-  for (const QChar c : text) {
-    if (c.unicode() >= 0x80) return true;
-  }
-  return false;
-}
-
 struct Replacement {
   int position;
   int length;
@@ -125,7 +118,8 @@ bool mayHoldEmojiBeyondBound(QTextDocument* document) {
   return false;
 }
 
-// The emoji to draw as pictures, and where the document is cut (-1: nowhere).
+// The emoji to draw as pictures, and where the document is cut (-1: nowhere). Found as the
+// preview and the editor find them, so that a flag behind another emoji stays one picture.
 QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
   QList<Replacement> replacements;
   *cutAt = -1;
@@ -135,20 +129,14 @@ QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
       const QString text = fragment.text();
-      if (!mayHoldEmoji(text)) continue;
-      QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-      qsizetype start = 0;
-      for (qsizetype end = clusters.toNextBoundary(); end > start; end = clusters.toNextBoundary()) {
-        const QStringView cluster = QStringView(text).mid(start, end - start);
-        if (EmojiPictures::isColourEmoji(cluster)) {
-          if (++seen > EmojiPictures::MaxEmoji) {
-            *cutAt = fragment.position() + int(start);
-            return replacements;
-          }
-          if (seen > EmojiPictures::MaxEmojiGlyphs)
-            replacements.append({fragment.position() + int(start), int(end - start), cluster.toString()});
+      for (const EmojiPictures::Cluster& emoji : EmojiPictures::colourEmojiClusters(text)) {
+        const int position = fragment.position() + int(emoji.start);
+        if (++seen > EmojiPictures::MaxEmoji) {
+          *cutAt = position;
+          return replacements;
         }
-        start = end;
+        if (seen > EmojiPictures::MaxEmojiGlyphs)
+          replacements.append({position, int(emoji.length), text.mid(emoji.start, emoji.length)});
       }
     }
   }

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -369,9 +368,10 @@ TEST_F(MessageBoundsDetailTest, TheColourCountFollowsTheFonts) {
     EXPECT_EQ(EmojiPictures::isColourEmoji(split), replacement) << split.size();
 }
 
-// What the emoji bound leaves of a document, worked out cluster by cluster from its fragments:
-// its text with every colour emoji after the first MaxEmojiGlyphs an object character, ending
-// before emoji MaxEmoji + 1; the emoji the objects stand for; whether it was cut.
+// What the emoji bound leaves of a document, worked out emoji by emoji from its fragments (the
+// colour emoji of a text as EmojiPicturesTest checks them): its text with every colour emoji after
+// the first MaxEmojiGlyphs an object character, ending before emoji MaxEmoji + 1; the emoji the
+// objects stand for; whether it was cut.
 struct EmojiBoundOutcome {
   QString text;
   QStringList pictures;
@@ -390,12 +390,12 @@ EmojiBoundOutcome clusterByCluster(QTextDocument* document) {
     if (block != document->begin()) outcome.text += QChar(QChar::ParagraphSeparator);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QString text = it.fragment().text();
-      QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-      qsizetype start = 0;
-      for (qsizetype end = clusters.toNextBoundary(); end > start; end = clusters.toNextBoundary()) {
-        const QString cluster = text.mid(start, end - start);
-        start = end;
-        if (!EmojiPictures::isColourEmoji(cluster) || ++seen <= EmojiPictures::MaxEmojiGlyphs) {
+      qsizetype copied = 0;
+      for (const EmojiPictures::Cluster& emoji : EmojiPictures::colourEmojiClusters(text)) {
+        outcome.text += QStringView(text).mid(copied, emoji.start - copied);
+        copied = emoji.start + emoji.length;
+        const QString cluster = text.mid(emoji.start, emoji.length);
+        if (++seen <= EmojiPictures::MaxEmojiGlyphs) {
           outcome.text += cluster;
         } else if (seen > EmojiPictures::MaxEmoji) {
           outcome.cut = true;
@@ -405,6 +405,7 @@ EmojiBoundOutcome clusterByCluster(QTextDocument* document) {
           outcome.pictures.append(cluster);
         }
       }
+      outcome.text += QStringView(text).mid(copied);
     }
   }
   return outcome;
@@ -468,6 +469,7 @@ TEST_F(MessageBoundsDetailTest, TheEmojiBoundLeavesWhatAReadingByClustersLeaves)
       {"skin tones past the bound", repeated(thumbTone, EmojiPictures::MaxEmojiGlyphs + 1)},
       {"families", repeated(family + QStringLiteral(" "), 4)},
       {"flags", repeated(flag, 6)},
+      {"flags behind emoji past the bound", repeated(kGrin + flag, EmojiPictures::MaxEmojiGlyphs)},
       {"keycaps", repeated(keycap, 12)},
       {"symbols the text font lacks", repeated(watch, EmojiPictures::MaxEmojiGlyphs + 2)},
       {"lone halves", repeated(high + QStringLiteral("a") + low, 12)},
