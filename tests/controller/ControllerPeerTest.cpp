@@ -3,9 +3,7 @@
 // answers are fetched again, and a server whose checksums never match ends the cycle as failed.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QPointer>
-#include <QThread>
 
 #include "ControllerFixture.h"
 #include "engine/AttachmentEngine.h"
@@ -252,9 +250,7 @@ TEST(ControllerBurstTest, NewMessagesComingTogetherAreAnnouncedTogetherAndWhatFo
   });
   // This thread stays busy, without turning its event loop, until the whole burst waits.
   const auto* network = static_cast<network_impl::NetworkImpl*>(client.network.get());
-  const QDeadlineTimer deadline(kWaitMillis);
-  while (network->tcpConnectionThread()->waitingReceivedCount() < kBurst + 2 && !deadline.hasExpired())
-    QThread::yieldCurrentThread();
+  busyUntil([&] { return network->tcpConnectionThread()->waitingReceivedCount() >= kBurst + 2; });
   ASSERT_GE(network->tcpConnectionThread()->waitingReceivedCount(), kBurst + 2);
 
   TextMessageEngine* messages = client.engine()->textMessageEngine();

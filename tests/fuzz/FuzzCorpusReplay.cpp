@@ -1,7 +1,6 @@
 #include "FuzzCorpusReplay.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
@@ -17,12 +16,6 @@
 namespace fuzz_corpus {
 
 namespace {
-
-long maxRssKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 std::string joined(const std::vector<std::string>& paths) {
   std::string text;
@@ -46,7 +39,7 @@ void replay(const QString& corpusDir, const QString& target, QString (*check)(co
     (void)QLoggingCategory::defaultCategory();
     if (warmUp != nullptr) warmUp();
   }
-  const long rssBefore = maxRssKiB();
+  const long rssBefore = fuzz_limits::maxRssKiB();
   double slowestSeconds = -1;
   QString slowest;
   for (const QString& path : paths) {
@@ -74,8 +67,8 @@ void replay(const QString& corpusDir, const QString& target, QString (*check)(co
         << " s of processor time, over the fuzzer's limit for one input";
     EXPECT_TRUE(error.isEmpty()) << target.toStdString() << "/" << name.toStdString() << ": " << error.toStdString();
     EXPECT_TRUE(opened.empty()) << target.toStdString() << "/" << name.toStdString() << " opened " << joined(opened);
-    EXPECT_LE(maxRssKiB() - rssBefore, kMaxRssGrowthKiB) << target.toStdString() << "/" << name.toStdString()
-                                                         << " took more memory than the fuzzer allows";
+    EXPECT_LE(fuzz_limits::maxRssKiB() - rssBefore, fuzz_limits::kMaxRssGrowthKiB)
+        << target.toStdString() << "/" << name.toStdString() << " took more memory than the fuzzer allows";
   }
   // The margin to the time limit, in the log of every run.
   std::printf("%s: %lld inputs; the slowest %s took %.3f s of processor time (limit %.3f s)\n",

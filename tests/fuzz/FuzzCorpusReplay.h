@@ -15,7 +15,6 @@ namespace fuzz_corpus {
 // The fuzzer's limits for one input of a text parser (scripts/fuzz.sh passes the same).
 constexpr qsizetype kMaxInputBytes = 16 * 1024;
 constexpr qsizetype kMaxEmoticonInputBytes = 4 * 1024;
-constexpr long kMaxRssGrowthKiB = 512 * 1024;
 
 // corpusDir: tests/fuzz/corpus; target: the folder under it and under its sibling regressions; warmUp (when given) runs first while the file guard
 // learns what the program opens by itself.

@@ -2,6 +2,8 @@
 // The limits of one input of a fuzz target: scripts/fuzz.sh gives libFuzzer the same, the text
 // targets check the time themselves (TextFuzzTarget.cpp), and the replays of the saved inputs in
 // the test build check them again (FuzzReplayMain.cpp, FuzzCorpusReplay.cpp).
+#include <sys/resource.h>
+
 #include <ctime>
 
 namespace fuzz_limits {
@@ -23,6 +25,16 @@ constexpr double kReplayTimeFactor = 1.5;
 constexpr double kReplayTimeFactor = 0.5;
 #endif
 constexpr double kMaxReplayProcessorSecondsPerInput = kMaxProcessorSecondsPerInput * kReplayTimeFactor;
+
+// The growth of the process's peak resident size that one input, or a replay of all of them, may
+// cause: the fuzzer's -rss_limit_mb.
+constexpr long kMaxRssGrowthKiB = 512 * 1024;
+
+inline long maxRssKiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 inline double processorSeconds() {
   timespec now{};

@@ -7,8 +7,6 @@
 // A failed check aborts in the entry, as under the fuzzer. Each input is timed in processor time
 // against the target's limit for one input (FuzzLimits.h), the slowest is named at the end, and
 // the process may grow by no more than the fuzzer's memory limit.
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,14 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 namespace {
-
-constexpr long kMaxRssGrowthKiB = 512 * 1024;
-
-long maxRssKiB() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
 
 // The files named, and those of the folders named, each folder's in the order of their names.
 std::vector<std::filesystem::path> inputPaths(int argc, char** argv) {
@@ -62,7 +52,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (LLVMFuzzerInitialize != nullptr) LLVMFuzzerInitialize(&argc, &argv);
-  const long rssBefore = maxRssKiB();
+  const long rssBefore = fuzz_limits::maxRssKiB();
   double slowestSeconds = -1;
   std::string slowest;
   int overLimit = 0;
@@ -86,11 +76,11 @@ int main(int argc, char** argv) {
                    path.c_str(), seconds, fuzz_limits::kMaxReplayProcessorSecondsPerInput);
     }
   }
-  const long rssGrowthKiB = maxRssKiB() - rssBefore;
+  const long rssGrowthKiB = fuzz_limits::maxRssKiB() - rssBefore;
   std::printf("%s: %zu inputs; the slowest %s took %.3f s of processor time (limit %.3f s); the process grew by %ld MiB\n",
               program.c_str(), paths.size(), slowest.c_str(), slowestSeconds,
               fuzz_limits::kMaxReplayProcessorSecondsPerInput, rssGrowthKiB / 1024);
-  if (rssGrowthKiB > kMaxRssGrowthKiB) {
+  if (rssGrowthKiB > fuzz_limits::kMaxRssGrowthKiB) {
     std::fprintf(stderr, "%s: the inputs took more memory than the fuzzer allows\n", program.c_str());
     return 1;
   }

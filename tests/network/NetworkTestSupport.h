@@ -1,9 +1,11 @@
 #pragma once
 // What the tests of the network object share: a host with settings the test changes, a scripted
 // certificate question, and the peer's authority made trusted for the test's lifetime.
+#include <QDeadlineTimer>
 #include <QList>
 #include <QSslConfiguration>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <optional>
@@ -112,6 +114,19 @@ inline constexpr int kWaitMillis = kBaseWaitMillis * kSlowBuildFactor;
 // The bound is given as for the ordinary build.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMillis = kBaseWaitMillis) {
   return QTest::qWaitFor(condition, timeoutMillis * kSlowBuildFactor);
+}
+
+// Keeps this thread busy, without turning its event loop, until the condition holds: what other
+// threads do meanwhile (a connection's thread queueing what it read, say) piles up behind the
+// loop as it does behind a busy client. False when it does not hold within the bound, given as
+// for waitUntil.
+inline bool busyUntil(const std::function<bool()>& condition, int timeoutMillis = kBaseWaitMillis) {
+  const QDeadlineTimer deadline(qint64(timeoutMillis) * kSlowBuildFactor);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    QThread::yieldCurrentThread();
+  }
+  return true;
 }
 
 #ifdef QUELDA_HAS_PEER

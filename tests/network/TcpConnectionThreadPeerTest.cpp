@@ -319,8 +319,7 @@ TEST(TcpConnectionThreadBurstTest, ABurstIsHandedOnATurnsShareAtATimeAndTheLossC
     for (const quint64 id : server.peer().connectionsOfUser(kAliceId)) server.peer().closeConnection(id);
   });
   // This thread stays busy, without turning its event loop, until the whole burst and the loss wait.
-  const QDeadlineTimer deadline(kWaitMillis);
-  while (thread->waitingReceivedCount() < kBurst + 1 && !deadline.hasExpired()) QThread::yieldCurrentThread();
+  busyUntil([&] { return thread->waitingReceivedCount() >= kBurst + 1; });
   ASSERT_GE(thread->waitingReceivedCount(), kBurst + 1);
   int receivedBeforeTheCall = -1;
   QMetaObject::invokeMethod(&owner, [&] { receivedBeforeTheCall = burstReceived; }, Qt::QueuedConnection);

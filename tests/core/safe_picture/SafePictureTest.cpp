@@ -2,14 +2,12 @@
 // whatever its content, its name and its way in (bytes, a file, a reader, the SVG renderer).
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "SafePictureTestSupport.h"
 #include "core/safe_picture/SafePicture.h"
 #include "support/Gzip.h"
 #include "support/HostilePictures.h"
@@ -17,30 +15,13 @@
 
 namespace safe_picture_test {
 
-QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(color);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
-}
+using safe_picture_test_support::pngOf;
+using safe_picture_test_support::rendered;
 
 // With its byte order mark.
 QByteArray utf16(const QByteArray& utf8) {
   const QString text = QString::fromUtf8(utf8);
   return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-}
-
-QImage rendered(const QByteArray& svg, const QSize& size) {
-  QSvgRenderer renderer(svg);
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  painter.end();
-  return image;
 }
 
 class SafePictureTest : public ::testing::Test {

@@ -1,39 +1,21 @@
 // The rewrite of an SVG keeps what draws and drops every reference outside the text.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
+#include "SafePictureTestSupport.h"
 #include "core/safe_picture/SafePicture.h"
 
 namespace svg_rewrite_test {
 
-QByteArray pngBase64() {
-  QImage image(2, 2, QImage::Format_ARGB32);
-  image.fill(Qt::green);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png.toBase64();
-}
+QByteArray pngBase64() { return safe_picture_test_support::pngOf(QSize(2, 2), Qt::green).toBase64(); }
 
 QByteArray svgAround(const QByteArray& body) {
   return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='20' height='20'>" +
          body + "</svg>";
 }
 
-QImage rendered(const QByteArray& svg) {
-  QSvgRenderer renderer(svg);
-  QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  renderer.render(&painter);
-  painter.end();
-  return image;
-}
+QImage rendered(const QByteArray& svg) { return safe_picture_test_support::rendered(svg, QSize(20, 20)); }
 
 TEST(SvgRewriteTest, ReferencesOutsideTheTextGoAndThoseInsideStay) {
   const QByteArray png = pngBase64();

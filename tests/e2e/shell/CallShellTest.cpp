@@ -1,9 +1,6 @@
 // A call between two profile tabs of the real main window, the server on a thread of its own, as
 // on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
 // sides without a request overlay left over the window.
-#include <QDeadlineTimer>
-#include <QThread>
-
 #include "PeerThreadShellFixture.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "model_types/UserIntercomSummary.h"
@@ -106,12 +103,11 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
     if (!isActive(aliceCalls)) return;
     // Bob's two changes and alice's two reach the server; its two events about bob and its two
     // answers to alice then wait in alice's queue.
-    const QDeadlineTimer deadline(kWaitMillis);
-    while (receivedByPeer(NetworkMessageType::SetUserIntercomSummaryRequest) < summariesBefore + 4 &&
-           !deadline.hasExpired())
-      QThread::yieldCurrentThread();
-    while (aliceConnection->waitingReceivedCount() < 4 && !deadline.hasExpired()) QThread::yieldCurrentThread();
-    answersWaited = !deadline.hasExpired();
+    answersWaited =
+        busyUntil([&] {
+          return receivedByPeer(NetworkMessageType::SetUserIntercomSummaryRequest) >= summariesBefore + 4;
+        }) &&
+        busyUntil([&] { return aliceConnection->waitingReceivedCount() >= 4; });
   });
 
   RingingDialog* ringing = nullptr;

@@ -2,11 +2,9 @@
 // another member floods that room: the server on a thread of its own, as on a machine of its own,
 // sends thousands of new messages at once. A click on the menu bar that comes while they wait is
 // answered after one turn's share of them, and the history ends at the bottom with the last one.
-#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -149,8 +147,7 @@ TEST_F(MessageFloodShellTest, AMenuClickedDuringAFloodOpensAfterOneTurnsShareAnd
   // The user's thread stays busy, without turning its event loop, until the whole flood waits for
   // it; then the user clicks the File menu.
   const TcpConnectionThread* connection = static_cast<network_impl::NetworkImpl*>(network)->tcpConnectionThread();
-  const QDeadlineTimer deadline(kWaitMillis);
-  while (connection->waitingReceivedCount() < kFlood && !deadline.hasExpired()) QThread::yieldCurrentThread();
+  busyUntil([&] { return connection->waitingReceivedCount() >= kFlood; });
   ASSERT_GE(connection->waitingReceivedCount(), kFlood);
   const QPoint onFile = menuBar->actionGeometry(file).center();
   QCoreApplication::postEvent(menuBar, new QMouseEvent(QEvent::MouseButtonPress, onFile, menuBar->mapToGlobal(onFile),
