@@ -24,6 +24,15 @@ Profile* profileOfAccount(const UserLoginSettings& login) {
   return nullptr;
 }
 
+// Whether no new profile may be made under the name that profileNameFor() gave for the link's
+// profileName; the name is known to be free.
+bool isRefusedNewProfileName(const QString& name, const QString& profileName) {
+  if (!Profile::isSafeProfileName(name)) return true;
+  // A name made from the account is as long as the account's names; one that the link gives is
+  // shown in the tab and the window title, and no user could give a profile a longer one.
+  return name == profileName && name.size() > ProfileNameInputValidator().maxLength();
+}
+
 }  // namespace
 
 Profile* UrlCommandUtils::activateProfile(AppContext* appContext, const UserLoginSettings& login,
@@ -54,18 +63,14 @@ QString UrlCommandUtils::profileNameFor(const UserLoginSettings& login, const QS
 
 bool UrlCommandUtils::isRefusedProfileName(const UserLoginSettings& login, const QString& profileName) {
   const QString name = profileNameFor(login, profileName);
-  if (ApplicationConfig::global()->findProfile(name)) return false;
-  if (!Profile::isSafeProfileName(name)) return true;
-  // A name made from the account is as long as the account's names; one that the link gives is
-  // shown in the tab and the window title, and no user could give a profile a longer one.
-  return name == profileName && name.size() > ProfileNameInputValidator().maxLength();
+  return !ApplicationConfig::global()->findProfile(name) && isRefusedNewProfileName(name, profileName);
 }
 
 Profile* UrlCommandUtils::getOrCreateProfile(const UserLoginSettings& login, const QString& profileName) {
   if (Profile* profile = profileOfAccount(login)) return profile;
   const QString name = profileNameFor(login, profileName);
   if (Profile* existing = ApplicationConfig::global()->findProfile(name)) return existing;
-  if (isRefusedProfileName(login, profileName)) return nullptr;
+  if (isRefusedNewProfileName(name, profileName)) return nullptr;
   return ApplicationConfig::global()->getOrCreateProfile(name);
 }
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QRegularExpression>
@@ -69,8 +68,8 @@ QString ExportToCsvButton::getSaveFileName() {
   QFileDialog dialog(this, QString(), QString(), QString());
   dialog.setDefaultSuffix(QStringLiteral(".csv"));
   // The documents folder may not exist yet; the profile's own save folder stands in for it then.
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  dialog.setDirectory(QFileInfo(documents).isDir() ? documents : SaveFolder::startFolder(m_viewContext));
+  dialog.setDirectory(SaveFolder::wishedOrStartFolder(
+      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), m_viewContext));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setModal(true);
   dialog.selectFile(QStringLiteral("issues.csv"));
