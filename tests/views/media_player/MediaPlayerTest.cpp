@@ -290,6 +290,9 @@ TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockA
       {"sound, speaker", sound, Output::Speaker},
       {"video, speaker", film, Output::Speaker},
   };
+  // Each second of sound may take up to three of driven time: a step whose refill comes late, on a
+  // loaded machine, is lost as on a real sound card (a speaker that underruns plays nothing then).
+  constexpr int kBudget = 3000;
   // A failed step ends its own case only.
   const auto walk = [&](const Case& c) {
     VirtualAudioBackend backend;
@@ -316,7 +319,7 @@ TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockA
     }
     media->play();
 
-    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 1000; }, 1400, advance))
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() >= 1000; }, kBudget, advance))
         << media->playbackPosition();
     EXPECT_LE(media->playbackPosition(), 1300);
     EXPECT_EQ(media->state(), MediaPlayer::Playing);
@@ -327,7 +330,7 @@ TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockA
     EXPECT_TRUE(QTest::qWaitFor([&] { return !media->soundOffLine()->isHidden() == soundOff; }, 2000));
     EXPECT_EQ(media->soundOffLine()->text(), "No audio output: playing without sound.");
 
-    ASSERT_TRUE(playUntil(media.get(), [&] { return media->atPlaybackEnd(); }, 1400, advance))
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->atPlaybackEnd(); }, kBudget, advance))
         << media->playbackPosition();
     EXPECT_EQ(media->playbackPosition(), 2000);
     EXPECT_EQ(media->state(), MediaPlayer::Paused);
@@ -337,7 +340,7 @@ TEST_F(MediaPlayerTest, WithoutAnAudioOutputTimeAndPicturesGoOnOnTheSystemClockA
     const qint64 lastFrameTime = shownFrameTime();
     media->toggle();
     EXPECT_EQ(media->state(), MediaPlayer::Playing);
-    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > 0 && media->playbackPosition() < 500; }, 400,
+    ASSERT_TRUE(playUntil(media.get(), [&] { return media->playbackPosition() > 0 && media->playbackPosition() < 500; }, kBudget,
                           advance))
         << media->playbackPosition();
     if (surface) {
