@@ -280,7 +280,7 @@ const QString& roomNotFound() {
   return tr.text();
 }
 
-// A name from a link can be as long as the link: the box shows its start.
+// A value from a link can be as long as the link: the boxes show its start.
 QString shownName(const QString& name) {
   constexpr qsizetype kShownLength = 64;
   if (name.size() <= kShownLength) return name;
@@ -296,14 +296,17 @@ QString refusedProfileNameTextFor(const UserLoginSettings& login, const QString&
 
 QString proxyLine(const ProxySettings& proxy) {
   if (proxy.isNull()) return proxyNoneLine();
-  QString line = proxyHostLine().arg(proxy.host()).arg(proxy.port());
-  if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(proxy.userName());
+  QString line = proxyHostLine().arg(shownName(proxy.host())).arg(proxy.port());
+  if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(shownName(proxy.userName()));
   return line;
 }
 
+// Every value comes from the link and is shown cut, so that the box never lays out more than a
+// line of each.
 QStringList accountLines(const UserLoginSettings& login, const QString& profileName, const ProxySettings& proxy) {
-  return {serverLine().arg(login.queldaServerHost()).arg(login.queldaServerPort()), userLine().arg(login.userName()),
-          profileLine().arg(UrlCommandUtils::profileNameFor(login, profileName)), proxyLine(proxy)};
+  return {serverLine().arg(shownName(login.queldaServerHost())).arg(login.queldaServerPort()),
+          userLine().arg(shownName(login.userName())),
+          profileLine().arg(shownName(UrlCommandUtils::profileNameFor(login, profileName))), proxyLine(proxy)};
 }
 
 QString intercomLine(const IntercomSettings& intercom) {
