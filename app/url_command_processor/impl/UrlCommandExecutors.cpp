@@ -7,6 +7,9 @@
 
 #include "app/url_command_processor/UrlCommandUtils.h"
 #include "config/Profile.h"
+#include "core/input_validators/HostNameInputValidator.h"
+#include "core/input_validators/PasswordInputValidator.h"
+#include "core/input_validators/UserNameInputValidator.h"
 #include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "core/time/GreenTimer.h"
@@ -252,6 +255,48 @@ const QString& refusedProfileName() {
   return tr.text();
 }
 
+const QString& overlongServerHost() {
+  static const Tr tr({.de = "Der Link wurde nicht verwendet: Sein Serverhost ist länger, als das Anmeldeformular annimmt (höchstens %1 Zeichen). Es wurde nichts geändert.",
+                      .en = "The link was not used: its server host is longer than the login form accepts (at most %1 characters). Nothing was changed.",
+                      .es = "El enlace no se ha usado: su host del servidor es más largo de lo que admite el formulario de inicio de sesión (como máximo %1 caracteres). No se ha cambiado nada.",
+                      .fr = "Le lien n'a pas été utilisé : l'hôte du serveur qu'il indique est plus long que ce qu'accepte le formulaire de connexion (au plus %1 caractères). Rien n'a été modifié.",
+                      .hu = "A hivatkozás nem lett felhasználva: a benne megadott kiszolgáló gazdagépe hosszabb, mint amit a bejelentkezési űrlap elfogad (legfeljebb %1 karakter). Semmi sem változott.",
+                      .ro = "Linkul nu a fost folosit: gazda serverului din link este mai lungă decât acceptă formularul de autentificare (cel mult %1 caractere). Nu s-a schimbat nimic.",
+                      .ru = "Ссылка не использована: хост сервера в ней длиннее, чем допускает форма входа (не более %1 символов). Ничего не изменено.",
+                      .tr = "Bağlantı kullanılmadı: içindeki sunucu ana bilgisayarı, oturum açma formunun kabul ettiğinden uzun (en fazla %1 karakter). Hiçbir şey değiştirilmedi.",
+                      .uk = "Посилання не використано: хост сервера в ньому довший, ніж допускає форма входу (не більше %1 символів). Нічого не змінено.",
+                      .zh = "未使用该链接：其中的服务器主机超出登录表单允许的长度（最多 %1 个字符）。未做任何更改。"});
+  return tr.text();
+}
+
+const QString& overlongUserName() {
+  static const Tr tr({.de = "Der Link wurde nicht verwendet: Sein Benutzername ist länger, als das Anmeldeformular annimmt (höchstens %1 Zeichen). Es wurde nichts geändert.",
+                      .en = "The link was not used: its user name is longer than the login form accepts (at most %1 characters). Nothing was changed.",
+                      .es = "El enlace no se ha usado: su nombre de usuario es más largo de lo que admite el formulario de inicio de sesión (como máximo %1 caracteres). No se ha cambiado nada.",
+                      .fr = "Le lien n'a pas été utilisé : le nom d'utilisateur qu'il indique est plus long que ce qu'accepte le formulaire de connexion (au plus %1 caractères). Rien n'a été modifié.",
+                      .hu = "A hivatkozás nem lett felhasználva: a benne megadott felhasználónév hosszabb, mint amit a bejelentkezési űrlap elfogad (legfeljebb %1 karakter). Semmi sem változott.",
+                      .ro = "Linkul nu a fost folosit: numele de utilizator din link este mai lung decât acceptă formularul de autentificare (cel mult %1 caractere). Nu s-a schimbat nimic.",
+                      .ru = "Ссылка не использована: имя пользователя в ней длиннее, чем допускает форма входа (не более %1 символов). Ничего не изменено.",
+                      .tr = "Bağlantı kullanılmadı: içindeki kullanıcı adı, oturum açma formunun kabul ettiğinden uzun (en fazla %1 karakter). Hiçbir şey değiştirilmedi.",
+                      .uk = "Посилання не використано: ім'я користувача в ньому довше, ніж допускає форма входу (не більше %1 символів). Нічого не змінено.",
+                      .zh = "未使用该链接：其中的用户名超出登录表单允许的长度（最多 %1 个字符）。未做任何更改。"});
+  return tr.text();
+}
+
+const QString& overlongPassword() {
+  static const Tr tr({.de = "Der Link wurde nicht verwendet: Sein Passwort ist länger, als das Anmeldeformular annimmt (höchstens %1 Zeichen). Es wurde nichts geändert.",
+                      .en = "The link was not used: its password is longer than the login form accepts (at most %1 characters). Nothing was changed.",
+                      .es = "El enlace no se ha usado: su contraseña es más larga de lo que admite el formulario de inicio de sesión (como máximo %1 caracteres). No se ha cambiado nada.",
+                      .fr = "Le lien n'a pas été utilisé : le mot de passe qu'il indique est plus long que ce qu'accepte le formulaire de connexion (au plus %1 caractères). Rien n'a été modifié.",
+                      .hu = "A hivatkozás nem lett felhasználva: a benne megadott jelszó hosszabb, mint amit a bejelentkezési űrlap elfogad (legfeljebb %1 karakter). Semmi sem változott.",
+                      .ro = "Linkul nu a fost folosit: parola din link este mai lungă decât acceptă formularul de autentificare (cel mult %1 caractere). Nu s-a schimbat nimic.",
+                      .ru = "Ссылка не использована: пароль в ней длиннее, чем допускает форма входа (не более %1 символов). Ничего не изменено.",
+                      .tr = "Bağlantı kullanılmadı: içindeki parola, oturum açma formunun kabul ettiğinden uzun (en fazla %1 karakter). Hiçbir şey değiştirilmedi.",
+                      .uk = "Посилання не використано: пароль у ньому довший, ніж допускає форма входу (не більше %1 символів). Нічого не змінено.",
+                      .zh = "未使用该链接：其中的密码超出登录表单允许的长度（最多 %1 个字符）。未做任何更改。"});
+  return tr.text();
+}
+
 const QString& profileGone() {
   static const Tr tr({.de = "Der Raum des Links wurde nicht geöffnet: Das Profil „%1“ wurde geschlossen oder gelöscht.",
                       .en = "The link's room was not opened: the profile “%1” was closed or deleted.",
@@ -280,7 +325,7 @@ const QString& roomNotFound() {
   return tr.text();
 }
 
-// A name from a link can be as long as the link: the box shows its start.
+// A value from a link can be as long as the link: the boxes show its start.
 QString shownName(const QString& name) {
   constexpr qsizetype kShownLength = 64;
   if (name.size() <= kShownLength) return name;
@@ -296,14 +341,17 @@ QString refusedProfileNameTextFor(const UserLoginSettings& login, const QString&
 
 QString proxyLine(const ProxySettings& proxy) {
   if (proxy.isNull()) return proxyNoneLine();
-  QString line = proxyHostLine().arg(proxy.host()).arg(proxy.port());
-  if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(proxy.userName());
+  QString line = proxyHostLine().arg(shownName(proxy.host())).arg(proxy.port());
+  if (!proxy.userName().isEmpty()) line += proxyUserSuffix().arg(shownName(proxy.userName()));
   return line;
 }
 
+// Every value comes from the link and is shown cut, so that the box never lays out more than a
+// line of each.
 QStringList accountLines(const UserLoginSettings& login, const QString& profileName, const ProxySettings& proxy) {
-  return {serverLine().arg(login.queldaServerHost()).arg(login.queldaServerPort()), userLine().arg(login.userName()),
-          profileLine().arg(UrlCommandUtils::profileNameFor(login, profileName)), proxyLine(proxy)};
+  return {serverLine().arg(shownName(login.queldaServerHost())).arg(login.queldaServerPort()),
+          userLine().arg(shownName(login.userName())),
+          profileLine().arg(shownName(UrlCommandUtils::profileNameFor(login, profileName))), proxyLine(proxy)};
 }
 
 QString intercomLine(const IntercomSettings& intercom) {
@@ -373,6 +421,23 @@ QString UrlCommandConfirmation::refusedProfileNameText(const QString& profileNam
   return refusedProfileName().arg(shownName(profileName));
 }
 
+QString UrlCommandConfirmation::overlongLoginValueText(const UserLoginSettings& login) {
+  // The limits of the login form's own fields.
+  const struct {
+    qsizetype length;
+    int maxLength;
+    const QString& (*text)();
+  } values[] = {
+      {login.queldaServerHost().size(), HostNameInputValidator().maxLength(), overlongServerHost},
+      {login.userName().size(), UserNameInputValidator().maxLength(), overlongUserName},
+      {login.password().size(), PasswordInputValidator().maxLength(), overlongPassword},
+  };
+  for (const auto& value : values) {
+    if (value.length > value.maxLength) return value.text().arg(value.maxLength);
+  }
+  return QString();
+}
+
 QString UrlCommandConfirmation::profileGoneText(const QString& profileName) {
   return profileGone().arg(shownName(profileName));
 }
@@ -399,6 +464,11 @@ SelfRegistrationUrlCommandExecutor::SelfRegistrationUrlCommandExecutor(AppContex
 
 void SelfRegistrationUrlCommandExecutor::execute() {
   const UserLoginSettings& login = m_command.userLoginSettings();
+  if (const QString overlong = UrlCommandConfirmation::overlongLoginValueText(login); !overlong.isNull()) {
+    UrlCommandConfirmation::tell(m_appContext, overlong);
+    deleteLater();
+    return;
+  }
   if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
     UrlCommandConfirmation::tell(m_appContext, refusedProfileNameTextFor(login, m_command.profileName()));
     deleteLater();
@@ -445,6 +515,10 @@ LoginUrlCommandExecutor::LoginUrlCommandExecutor(AppContext* appContext, const L
 void LoginUrlCommandExecutor::execute() {
   if (m_state != State::Idle || m_isAsking) return;
   const UserLoginSettings& login = m_command.userLoginSettings();
+  if (const QString overlong = UrlCommandConfirmation::overlongLoginValueText(login); !overlong.isNull()) {
+    finishWithMessage(overlong);
+    return;
+  }
   if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
     finishWithMessage(refusedProfileNameTextFor(login, m_command.profileName()));
     return;

@@ -29,6 +29,10 @@ class UrlCommandConfirmation {
   // that deletes itself once closed.
   static QMessageBox* tell(AppContext* appContext, const QString& text);
   static QString refusedProfileNameText(const QString& profileName);
+  // Why a link is not used whose server host, user name or password is longer than the login form
+  // accepts, so that no value a user could not type there reaches the settings or the name of a
+  // profile. Null when each fits.
+  static QString overlongLoginValueText(const UserLoginSettings& login);
   static QString profileGoneText(const QString& profileName);
   static QString roomNotFoundText(qint64 roomId, const QString& profileName);
 };

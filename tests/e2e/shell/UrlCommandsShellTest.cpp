@@ -10,6 +10,9 @@
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "app/url_command_processor/UrlCommandUtils.h"
 #include "app/user_login_dialog/impl/Msg.h"
+#include "core/input_validators/HostNameInputValidator.h"
+#include "core/input_validators/PasswordInputValidator.h"
+#include "core/input_validators/UserNameInputValidator.h"
 #include "core/single_instance_app_guard/SingleApplicationInstanceGuard.h"
 #include "core/single_instance_app_guard/impl/SingleApplicationInstanceGuardImpl.h"
 #include "core/internationalization/TrCommon.h"
@@ -329,6 +332,107 @@ TEST_F(UrlCommandsShellTest, ALinkThatWouldMakeAProfileOfARefusedNameSaysSoAndCh
   window->urlCommandProcessor()->process(loginLink(QStringLiteral("../x"), -1, {}));
   writeScreenshot(linkMessage(), QStringLiteral("url-command-refused-profile-name"));
   closeLinkMessage();
+}
+
+// A link's server host, user name or password longer than the login form accepts would stay in
+// the settings, and the first two would name the profile in every key of it: such a link asks
+// nothing, says which value in words, and writes nothing, for a login as for a self-registration.
+// Every other value of a link, up to what the form accepts and the proxy's of any length, is shown
+// cut to the start that the refusals show, so that the question stays a few short lines.
+TEST_F(UrlCommandsShellTest, ALinkValueLongerThanTheLoginFormAcceptsIsRefusedInWordsAndEveryShownValueIsCut) {
+  openMainWindow();
+  nextTurns();
+  const QMap<QString, QVariant> before = allSettings();
+  const QStringList tabsBefore = tabTexts();
+  const int keyringWritesBefore = keyring->writeCount();
+
+  const qsizetype kLong = 100 * 1024;
+  const int hostMax = HostNameInputValidator().maxLength();
+  const int userMax = UserNameInputValidator().maxLength();
+  const int passwordMax = PasswordInputValidator().maxLength();
+  const auto shown = [](QChar unit) { return QString(64, unit) + QChar(0x2026); };
+  const QString host = QStringLiteral("chat.example");
+  const QString user = QStringLiteral("alice");
+  const QString tooLong = QStringLiteral("The link was not used: its %1 is longer than the login form accepts (at most %2 "
+                                         "characters). Nothing was changed.");
+  const ProxySettings longProxy(QString(kLong, QLatin1Char('x')), 3128, QString(kLong, QLatin1Char('y')),
+                                QString(kLong, QLatin1Char('z')));
+  struct Case {
+    const char* name;
+    QString host;
+    QString user;
+    QString password;
+    QString profile;
+    ProxySettings proxy;
+    // The refusal, or for a link that asks, the lines its question must have (a self-registration
+    // link without a profile name names its profile "self-registration").
+    QString refusal;
+    QStringList lines;
+    QString loginProfileLine;
+  };
+  const QList<Case> cases = {
+      {"100 KB user name", host, QString(kLong, QLatin1Char('u')), QStringLiteral("x"), QString(), ProxySettings(),
+       tooLong.arg(QStringLiteral("user name")).arg(userMax), {}, {}},
+      {"100 KB host", QString(kLong, QLatin1Char('h')), user, QStringLiteral("x"), QString(), ProxySettings(),
+       tooLong.arg(QStringLiteral("server host")).arg(hostMax), {}, {}},
+      {"100 KB password", host, user, QString(kLong, QLatin1Char('p')), QString(), ProxySettings(),
+       tooLong.arg(QStringLiteral("password")).arg(passwordMax), {}, {}},
+      {"100 KB profile", host, user, QStringLiteral("x"), QString(kLong, QLatin1Char('P')), ProxySettings(),
+       QStringLiteral("The link was not used: “%1” cannot be the name of a profile. Nothing was changed.")
+           .arg(shown(QLatin1Char('P'))),
+       {},
+       {}},
+      {"user name one longer than typed", host, QString(userMax + 1, QLatin1Char('u')), QStringLiteral("x"), QString(),
+       ProxySettings(), tooLong.arg(QStringLiteral("user name")).arg(userMax), {}, {}},
+      {"host one longer than typed", QString(hostMax + 1, QLatin1Char('h')), user, QStringLiteral("x"), QString(),
+       ProxySettings(), tooLong.arg(QStringLiteral("server host")).arg(hostMax), {}, {}},
+      {"password one longer than typed", host, user, QString(passwordMax + 1, QLatin1Char('p')), QString(),
+       ProxySettings(), tooLong.arg(QStringLiteral("password")).arg(passwordMax), {}, {}},
+      {"each as long as typed", QString(hostMax, QLatin1Char('h')), QString(userMax, QLatin1Char('u')),
+       QString(passwordMax, QLatin1Char('p')), QString(), ProxySettings(), QString(),
+       {QStringLiteral("Server: %1:5000").arg(shown(QLatin1Char('h'))),
+        QStringLiteral("User: %1").arg(shown(QLatin1Char('u')))},
+       QStringLiteral("Profile: %1").arg(shown(QLatin1Char('u')))},
+      {"100 KB proxy", host, user, QStringLiteral("x"), QStringLiteral("Office"), longProxy, QString(),
+       {QStringLiteral("Proxy: %1:3128 as %2").arg(shown(QLatin1Char('x')), shown(QLatin1Char('y'))),
+        QStringLiteral("Profile: Office")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    const UserLoginSettings login(c.host, 5000, c.user, c.password);
+    const QByteArray loginLink = LoginUrlCommand(login, c.proxy, c.profile, -1, {}).toUrl(false).toEncoded();
+    for (const QByteArray& link :
+         {loginLink, SelfRegistrationUrlCommand(login, c.proxy, c.profile).toUrl(false).toEncoded()}) {
+      SCOPED_TRACE(c.name + std::string(" ") + link.left(40).toStdString());
+      window->urlCommandProcessor()->process(link);
+      if (!c.refusal.isNull()) {
+        EXPECT_EQ(linkQuestion(), nullptr);
+        QMessageBox* message = linkMessage();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->text(), c.refusal);
+        if (&c == &cases.first()) writeScreenshot(message, QStringLiteral("url-command-overlong-value"));
+        closeLinkMessage();
+      } else {
+        QMessageBox* question = linkQuestion();
+        ASSERT_NE(question, nullptr);
+        if (!c.proxy.isNull()) writeScreenshot(question, QStringLiteral("url-command-question-values-cut"));
+        const QStringList lines = question->text().split(QLatin1Char('\n'));
+        QStringList wanted = c.lines;
+        if (link == loginLink && !c.loginProfileLine.isEmpty()) wanted.append(c.loginProfileLine);
+        for (const QString& line : wanted) EXPECT_TRUE(lines.contains(line)) << line.left(80).toStdString();
+        EXPECT_LT(question->text().size(), 1000);
+        EXPECT_FALSE(question->text().contains(QStringLiteral("ppp"))) << "no password is shown";
+        EXPECT_FALSE(question->text().contains(QStringLiteral("zzz"))) << "no proxy password is shown";
+        QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+        nextTurns();
+      }
+      EXPECT_EQ(linkMessage(), nullptr);
+      EXPECT_EQ(allSettings(), before);
+      EXPECT_TRUE(config->profiles().isEmpty());
+      EXPECT_EQ(tabTexts(), tabsBefore);
+      EXPECT_EQ(keyring->writeCount(), keyringWritesBefore);
+    }
+  }
 }
 
 // The profiles may change while the question is open: a link that found a profile when it asked,
