@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "ThrowAwayHome.h"
@@ -108,8 +109,10 @@ void insertRow(StorageImpl& storage, const QString& sql, qint64 id, const QStrin
   insert.exec();
 }
 
-// One profile with local data as an earlier run leaves it (no password: it never logs in); the
-// large room holds largeCount messages and is current when currentIsLarge.
+// One profile with local data as an earlier run leaves it; the large room holds largeCount
+// messages and is current when currentIsLarge. It has no password and does not log in by itself:
+// a profile that would finds no password and opens its login form over the window, whose every
+// page scrolled beneath it would then be painted too.
 void prepareProfile(int largeCount, int middleCount, bool currentIsLarge, bool withHostileRooms = false) {
   for (Profile* existing : g_config->profiles()) g_config->deleteProfile(existing->profileName());
   settle();
@@ -118,6 +121,7 @@ void prepareProfile(int largeCount, int middleCount, bool currentIsLarge, bool w
   login.setUserName(QStringLiteral("user1"));
   login.setQueldaServerHost(QStringLiteral("127.0.0.1"));
   login.setQueldaServerPort(47000);
+  login.setAutoLoginEnabled(false);
   login.saveTo(profile);
   MainWidgetUiConfig ui = MainWidgetUiConfig::getFrom(profile);
   ui.setCurrentRoomId(currentIsLarge ? kLargeRoom : kStartRoom);
@@ -225,6 +229,15 @@ room_widget_impl::RoomWidgetImpl* openRoom(qint64 roomId) {
   settle();
   historyOf(room)->viewport()->repaint();
   return room;
+}
+
+// The widget the user sees in the middle of the history, when it is not the history itself (a
+// form or an overlay over the window), else null.
+QWidget* widgetOverHistory(text_message_pane_impl::TextMessageStackView* history) {
+  QWidget* viewport = history->viewport();
+  QWidget* top = viewport->window();
+  QWidget* seen = top->childAt(top->mapFromGlobal(viewport->mapToGlobal(viewport->rect().center())));
+  return seen && seen != viewport && !viewport->isAncestorOf(seen) ? seen : nullptr;
 }
 
 void closeRoom(qint64 roomId) {
@@ -338,6 +351,12 @@ void ScrollRoomByPages(benchmark::State& state) {
   room_widget_impl::RoomWidgetImpl* room = openRoom(roomId);
   text_message_pane_impl::TextMessageStackView* history = historyOf(room);
   QScrollBar* bar = history->verticalScrollBar();
+  // What lies over the history is painted with each page: the figures would be of both.
+  if (QWidget* cover = widgetOverHistory(history)) {
+    state.SkipWithError((std::string("the history is covered by a ") + cover->metaObject()->className()).c_str());
+    closeRoom(roomId);
+    return;
+  }
   auto* counter = new PaintCounter(history->viewport());
   qint64 pages = 0;
   qint64 paints = 0;

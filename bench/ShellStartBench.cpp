@@ -56,8 +56,9 @@ void waitUntilShown(QWidget* window) {
     QCoreApplication::processEvents();
 }
 
-// One profile that can work: its login settings (no password, so it never tries to log in) and
-// its database folder with the given number of messages, as an earlier run would leave them.
+// One profile that can work: its login settings and its database folder with the given number of
+// messages, as an earlier run would leave them. It has no password and does not log in by itself:
+// a profile that would finds no password and opens its login form over the window.
 void prepareProfile(int messageCount) {
   for (Profile* existing : g_config->profiles()) g_config->deleteProfile(existing->profileName());
   settle();
@@ -66,6 +67,7 @@ void prepareProfile(int messageCount) {
   login.setUserName(QStringLiteral("user1"));
   login.setQueldaServerHost(QStringLiteral("127.0.0.1"));
   login.setQueldaServerPort(47000);
+  login.setAutoLoginEnabled(false);
   login.saveTo(profile);
   settle();
   QString path;
