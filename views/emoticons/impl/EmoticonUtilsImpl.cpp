@@ -131,15 +131,6 @@ QList<int> objectCharactersInDocument(QTextDocument* document, int from, int end
   return positions;
 }
 
-// The look of the text around an object, without the object's marks.
-QTextCharFormat withoutEmoticonMarks(QTextCharFormat format) {
-  format.clearProperty(QTextFormat::ObjectType);
-  format.clearProperty(EmoticonUtils::EmoticonProperty);
-  format.clearProperty(EmoticonUtils::EmoticonTextProperty);
-  format.clearProperty(QTextFormat::TextVerticalAlignment);
-  return format;
-}
-
 }  // namespace
 
 QRegularExpression EmoticonUtilsImpl::m_symbolicEmoticonsRegExp;
@@ -172,6 +163,18 @@ bool EmoticonUtilsImpl::isEmoticonFormat(const QTextCharFormat& format) {
 
 QString EmoticonUtilsImpl::extractEmoticonText(const QTextCharFormat& format) {
   return format.stringProperty(EmoticonUtils::EmoticonTextProperty);
+}
+
+QTextCharFormat EmoticonUtilsImpl::textFormatOf(QTextCharFormat format) {
+  const bool emoticon = isEmoticonFormat(format) || format.hasProperty(EmoticonUtils::EmoticonProperty);
+  const bool picture = EmojiPictures::isPictureFormat(format) || format.hasProperty(EmojiPictures::TextProperty);
+  if (!emoticon && !picture) return format;
+  format.clearProperty(QTextFormat::ObjectType);
+  format.clearProperty(EmoticonUtils::EmoticonProperty);
+  format.clearProperty(EmoticonUtils::EmoticonTextProperty);
+  format.clearProperty(EmojiPictures::TextProperty);
+  format.clearProperty(QTextFormat::TextVerticalAlignment);
+  return format;
 }
 
 QTextCharFormat EmoticonUtilsImpl::charFormatAt(QTextDocument* document, int position) {
@@ -241,7 +244,7 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
     result.emoticon = match.emoticon;
     result.position = start + i;
     result.text = match.emoticon->unicodeText();
-    result.format = formats.at(start + i + match.length - 1);
+    result.format = textFormatOf(formats.at(start + i + match.length - 1));
     setEmoticonFormat(&result.format, result.emoticon, result.text);
     results.append(result);
     i += match.length;
@@ -367,8 +370,9 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findEmojiPictures(const QTextCurs
         EmoticonSearchResult result;
         result.position = start + int(begin + cluster.start);
         result.text = text.mid(begin + cluster.start, cluster.length);
-        result.format =
-            EmojiPictures::pictureFormat(formats.at(result.position + int(cluster.length) - 1), result.text);
+        // The look of the text there, without what it may have taken on from an object before it.
+        result.format = EmojiPictures::pictureFormat(
+            textFormatOf(formats.at(result.position + int(cluster.length) - 1)), result.text);
         results.append(result);
       }
       begin = piece + 1;
@@ -470,7 +474,7 @@ void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor) {
       continue;
     }
     // The text takes the look of the object, not its marks.
-    found.insertText(text, withoutEmoticonMarks(format));
+    found.insertText(text, textFormatOf(format));
   }
   editing.endEditBlock();
 }
