@@ -62,6 +62,8 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   // The grapheme clusters of the text that are colour emoji, in order; a cluster of nothing but
   // invisible format characters (joiners and tags, which the shaper hides) is none.
   static QList<Cluster> colourEmojiClusters(QStringView text);
+  // Every grapheme cluster of the text, in order, found as the colour emoji are.
+  static QList<Cluster> clusters(QStringView text);
 
   // The text cut before its colour emoji number maxEmoji + 1, with "\u2026" after it; the text
   // itself when it holds no more.

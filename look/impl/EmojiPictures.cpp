@@ -230,6 +230,16 @@ QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView tex
   return found;
 }
 
+QList<EmojiPictures::Cluster> EmojiPictures::clusters(QStringView text) {
+  QList<Cluster> found;
+  qsizetype start = 0;
+  for (const qsizetype end : clusterEnds(text)) {
+    found.append({start, end - start});
+    start = end;
+  }
+  return found;
+}
+
 QString EmojiPictures::cutBeforeEmoji(const QString& text, int maxEmoji) {
   int counted = 0;
   // Each colour emoji holds a code point drawn in colour: a text with no more of those keeps all.

@@ -293,4 +293,81 @@ TEST_F(EditorEmojiTest, APicturesSizeFollowsTheTextAroundIt) {
   EXPECT_GT(larger.height(), single.height() * 1.5);
 }
 
+// A cluster entered in pieces, or at once, is one picture; the set's emoticon is taken only for a
+// cluster that is that emoticon. Undo takes back the last piece with the picture it made, and the
+// text sent is the characters entered.
+TEST_F(EditorEmojiTest, AClusterEnteredInPiecesIsOnePicture) {
+  struct Case {
+    const char* name;
+    QList<Entry> entries;
+    QStringList objects;
+  };
+  const QList<Case> cases = {
+      {"a flag typed one indicator at a time", {{Way::Typed, kD}, {Way::Typed, kE}}, {"picture " + kD + kE}},
+      {"a flag pasted", {{Way::Pasted, kD + kE}}, {"picture " + kD + kE}},
+      {"two flags typed one indicator at a time",
+       {{Way::Typed, kD}, {Way::Typed, kE}, {Way::Typed, kF}, {Way::Typed, kR}},
+       {"picture " + kD + kE, "picture " + kF + kR}},
+      {"a flag committed one indicator at a time", {{Way::Committed, kF}, {Way::Committed, kR}}, {"picture " + kF + kR}},
+      {"a skin tone typed after an emoticon of the set",
+       {{Way::Typed, kThumbsUp}, {Way::Typed, kMediumTone}},
+       {"picture " + kThumbsUp + kMediumTone}},
+      {"a skin-toned emoticon of the set pasted", {{Way::Pasted, kThumbsUp + kMediumTone}},
+       {"picture " + kThumbsUp + kMediumTone}},
+      {"a skin tone pasted after an emoticon of the set",
+       {{Way::Typed, kThumbsUp}, {Way::Pasted, kMediumTone}},
+       {"picture " + kThumbsUp + kMediumTone}},
+      {"a skin tone typed after an emoji the set lacks",
+       {{Way::Typed, kHandWithFingers}, {Way::Typed, kMediumTone}},
+       {"picture " + kHandWithFingers + kMediumTone}},
+      {"a skin-toned emoji the set lacks pasted", {{Way::Pasted, kHandWithFingers + kMediumTone}},
+       {"picture " + kHandWithFingers + kMediumTone}},
+      {"a keycap typed one character at a time", {{Way::Typed, kKeycap}}, {"picture " + kKeycap}},
+      {"a family typed one person at a time",
+       {{Way::Typed, kMan}, {Way::Typed, kJoiner}, {Way::Typed, kWoman}, {Way::Typed, kJoiner}, {Way::Typed, kGirl}},
+       {"picture " + kMan + kJoiner + kWoman + kJoiner + kGirl}},
+      {"the set's emoticon alone stays the set's", {{Way::Typed, kThumbsUp}}, {"emoticon " + kThumbsUp}},
+      {"a heart typed with its emoji selector", {{Way::Typed, kHeart}, {Way::Typed, kEmojiSelector}}, {"emoticon " + kHeart}},
+      {"a heart pasted with its emoji selector", {{Way::Pasted, kHeart + kEmojiSelector}}, {"emoticon " + kHeart}},
+  };
+  // Where text signs become emoticons, emoji are pictures alone.
+  const QList<Case> signCases = {
+      {"a flag typed one indicator at a time, signs replaced", {{Way::Typed, kD}, {Way::Typed, kE}},
+       {"picture " + kD + kE}},
+      {"a skin tone typed after an emoji, signs replaced", {{Way::Typed, kThumbsUp}, {Way::Typed, kMediumTone}},
+       {"picture " + kThumbsUp + kMediumTone}},
+  };
+  const QList<Case> all = cases + signCases;
+  for (qsizetype i = 0; i < all.size(); ++i) {
+    const Case& c = all[i];
+    SCOPED_TRACE(c.name);
+    m_config.m_symbolic = i >= cases.size();
+    makeEditor();
+    enter({Way::Typed, "x "});
+    QString entered = "x ";
+    for (const Entry& entry : c.entries) {
+      enter(entry);
+      entered += entry.text;
+      expectMirrorEqualsDocument(c.name);
+    }
+    EXPECT_EQ(objects(), c.objects);
+    EXPECT_EQ(m_editor->text(), entered);
+
+    // Back before the last step and forth again.
+    m_editor->undo();
+    const QString before = m_editor->text();
+    EXPECT_LT(before.size(), entered.size());
+    EXPECT_TRUE(entered.startsWith(before));
+    expectMirrorEqualsDocument("undone");
+    m_editor->redo();
+    EXPECT_EQ(objects(), c.objects);
+    EXPECT_EQ(m_editor->text(), entered);
+    expectMirrorEqualsDocument("redone");
+
+    enter({Way::Typed, " y"});
+    EXPECT_EQ(objects(), c.objects);
+    EXPECT_EQ(sentText(), entered + " y");
+  }
+}
+
 }  // namespace message_editor_test

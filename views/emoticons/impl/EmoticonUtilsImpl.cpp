@@ -131,6 +131,13 @@ QList<int> objectCharactersInDocument(QTextDocument* document, int from, int end
   return positions;
 }
 
+// Whether `length` characters from the cluster's start are the cluster, or all of it but an emoji
+// presentation selector behind them (which then stays text behind the emoticon).
+bool isWholeCluster(QStringView text, const EmojiPictures::Cluster& cluster, qsizetype length) {
+  if (length == cluster.length) return true;
+  return length + 1 == cluster.length && text[cluster.start + length] == QChar(0xFE0F);
+}
+
 }  // namespace
 
 QRegularExpression EmoticonUtilsImpl::m_symbolicEmoticonsRegExp;
@@ -234,10 +241,33 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
   const int start = cursor.selectionStart();
   const EmoticonSearchDictionary& dictionary = EmoticonSearchDictionary::unicodeEmoticonsDictionary();
   FormatWalker formats(cursor.document());
+  // Read when the first emoticon is matched; the index of the first cluster not before the place.
+  QList<EmojiPictures::Cluster> clusters;
+  bool clustersRead = false;
+  qsizetype cluster = 0;
   for (int i = 0; i < text.size();) {
     const EmoticonSearchDictionary::Match match = dictionary.match(text, i);
     if (!match.emoticon) {
       ++i;
+      continue;
+    }
+    if (!clustersRead) {
+      clusters = EmojiPictures::clusters(text);
+      clustersRead = true;
+    }
+    while (cluster < clusters.size() && clusters[cluster].start < i) ++cluster;
+    if (cluster == clusters.size()) break;
+    const EmojiPictures::Cluster& found = clusters[cluster];
+    // Inside a cluster: on to the next one.
+    if (found.start != i) {
+      i = int(found.start);
+      continue;
+    }
+    // The set's emoji stands for a whole cluster only: a thumb with a skin tone, the first person
+    // of a family is no emoticon of the set, and would fall apart into the set's emoticon and the
+    // pieces behind it.
+    if (!isWholeCluster(text, found, match.length)) {
+      i = int(found.start + found.length);
       continue;
     }
     EmoticonSearchResult result;
