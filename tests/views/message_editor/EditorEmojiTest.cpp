@@ -271,16 +271,12 @@ TEST_F(EditorEmojiTest, APicturesSizeFollowsTheTextAroundIt) {
   enter({Way::Pasted, kD + kE + kF + kR + kHandWithFingers + kMediumTone});
   enter({Way::Typed, kTroll + kTroll});
   ASSERT_EQ(objects().size(), 8);
-  const auto pictureSizes = [this] {
-    QList<QSizeF> sizes;
-    for (int position = 3; position < endPosition(); ++position) {
-      const QTextCharFormat format = formatAt(position);
-      if (EmojiPictures::isPictureFormat(format))
-        sizes << EmojiPictures::instance()->intrinsicSize(document(), position, format);
-    }
-    return sizes;
-  };
-  const QList<QSizeF> sizes = pictureSizes();
+  QList<QSizeF> sizes;
+  for (int position = 3; position < endPosition(); ++position) {
+    const QTextCharFormat format = formatAt(position);
+    if (EmojiPictures::isPictureFormat(format))
+      sizes << EmojiPictures::instance()->intrinsicSize(document(), position, format);
+  }
   // As large as a picture made in a new editor of the same font.
   makeEditor();
   enter({Way::Typed, kTroll});
