@@ -62,13 +62,15 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   // The grapheme clusters of the text that are colour emoji, in order; a cluster of nothing but
   // invisible format characters (joiners and tags, which the shaper hides) is none.
   static QList<Cluster> colourEmojiClusters(QStringView text);
+  // Every grapheme cluster of the text, in order, found as the colour emoji are.
+  static QList<Cluster> clusters(QStringView text);
 
   // The text cut before its colour emoji number maxEmoji + 1, with "\u2026" after it; the text
   // itself when it holds no more.
   static QString cutBeforeEmoji(const QString& text, int maxEmoji = MaxPreviewEmoji);
 
-  // The format of a picture of `text` in place of text of `textFormat`: its look, the emoji font
-  // for its font.
+  // The format of a picture of `text` in place of text of `textFormat`: its look, font included;
+  // the picture is sized and drawn in the emoji font for that font.
   static QTextCharFormat pictureFormat(const QTextCharFormat& textFormat, const QString& text);
   static bool isPictureFormat(const QTextFormat& format) { return format.objectType() == ObjectType; }
   static QString pictureText(const QTextFormat& format) { return format.stringProperty(TextProperty); }
@@ -90,8 +92,10 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   QFont m_lastFont;
   int m_lastDpi = 0;
   QSizeF m_lastSize;
-  // The same for drawing: the last font, size and resolution drawn at, and that part of the key.
+  // The same for drawing: the last font, size and resolution drawn at, the emoji font for that
+  // font, and that part of the key.
   QFont m_lastDrawFont;
+  QFont m_lastDrawEmojiFont;
   QSize m_lastDrawPixels;
   double m_lastDrawRatio = 0;
   int m_lastDrawDpi = 0;

@@ -143,7 +143,8 @@ QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
   return replacements;
 }
 
-QFont objectFont(QTextDocument* document, const QTextFormat& format) {
+// The font of the text a picture stands in: its format's, the document's for what that leaves unset.
+QFont textFontOf(QTextDocument* document, const QTextFormat& format) {
   return format.toCharFormat().font().resolve(document->defaultFont());
 }
 
@@ -205,8 +206,10 @@ void EmojiPictures::registerHandler(QTextDocument* document) {
 }
 
 QTextCharFormat EmojiPictures::pictureFormat(const QTextCharFormat& textFormat, const QString& text) {
+  // The text's own font stays, and the emoji font is chosen for it when the picture is sized and
+  // drawn: whatever takes a picture's format on (what is written behind it in an editor, a picture
+  // made of the characters there) keeps the look of the text instead of the emoji font's.
   QTextCharFormat format = textFormat;
-  format.setFont(Typography::emojiFont(textFormat.font()), QTextCharFormat::FontPropertiesAll);
   format.setObjectType(ObjectType);
   format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
   format.setProperty(TextProperty, text);
@@ -222,6 +225,16 @@ QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView tex
   for (const qsizetype end : clusterEnds(text)) {
     const QStringView cluster = text.mid(start, end - start);
     if (isColourEmoji(cluster) && !isInvisibleFormat(cluster)) found.append({start, end - start});
+    start = end;
+  }
+  return found;
+}
+
+QList<EmojiPictures::Cluster> EmojiPictures::clusters(QStringView text) {
+  QList<Cluster> found;
+  qsizetype start = 0;
+  for (const qsizetype end : clusterEnds(text)) {
+    found.append({start, end - start});
     start = end;
   }
   return found;
@@ -285,13 +298,13 @@ bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
 }
 
 QSizeF EmojiPictures::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
-  const QFont font = objectFont(document, format);
+  const QFont font = textFontOf(document, format);
   const QPaintDevice* device = paintDeviceOf(document);
   const int dpi = device ? device->logicalDpiY() : 0;
   if (dpi == m_lastDpi && font == m_lastFont && m_lastSize.isValid()) return m_lastSize;
   m_lastFont = font;
   m_lastDpi = dpi;
-  m_lastSize = measuredSize(font, device, dpi);
+  m_lastSize = measuredSize(Typography::emojiFont(font), device, dpi);
   return m_lastSize;
 }
 
@@ -310,21 +323,22 @@ void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
                                const QTextFormat& format) {
   const QString text = format.stringProperty(TextProperty);
   if (text.isEmpty() || rect.isEmpty()) return;
-  const QFont font = objectFont(document, format);
+  const QFont textFont = textFontOf(document, format);
   const double ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
   const QSize pixels(int(std::ceil(rect.width() * ratio)), int(std::ceil(rect.height() * ratio)));
   const QPaintDevice* device = paintDeviceOf(document);
   const int dpi = device ? device->logicalDpiY() : 96;
   // The pictures of a page share their font and size: the key's common part is made once for them.
-  if (font != m_lastDrawFont || pixels != m_lastDrawPixels || ratio != m_lastDrawRatio || dpi != m_lastDrawDpi ||
+  if (textFont != m_lastDrawFont || pixels != m_lastDrawPixels || ratio != m_lastDrawRatio || dpi != m_lastDrawDpi ||
       m_lastDrawKeySuffix.isEmpty()) {
-    m_lastDrawFont = font;
+    m_lastDrawFont = textFont;
+    m_lastDrawEmojiFont = Typography::emojiFont(textFont);
     m_lastDrawPixels = pixels;
     m_lastDrawRatio = ratio;
     m_lastDrawDpi = dpi;
-    m_lastDrawKeySuffix = QLatin1Char('|') + font.key() + QLatin1Char('|') + QString::number(pixels.width()) +
-                          QLatin1Char('x') + QString::number(pixels.height()) + QLatin1Char('@') +
-                          QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
+    m_lastDrawKeySuffix = QLatin1Char('|') + m_lastDrawEmojiFont.key() + QLatin1Char('|') +
+                          QString::number(pixels.width()) + QLatin1Char('x') + QString::number(pixels.height()) +
+                          QLatin1Char('@') + QString::number(ratio) + QLatin1Char('/') + QString::number(dpi);
   }
   const QString key = text + m_lastDrawKeySuffix;
   QCache<QString, QImage>& cache = pictureCache();
@@ -340,7 +354,7 @@ void EmojiPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocum
   picture.fill(Qt::transparent);
   {
     QPainter picturePainter(&picture);
-    picturePainter.setFont(font);
+    picturePainter.setFont(m_lastDrawEmojiFont);
     picturePainter.setPen(painter->pen());
     picturePainter.drawText(QRectF(QPointF(0, 0), rect.size()), Qt::AlignCenter, text);
   }

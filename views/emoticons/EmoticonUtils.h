@@ -50,6 +50,9 @@ class EmoticonUtils {
   static QString extractRecoveredEmoticonsPlainText(const QTextCursor& cursor);
   static bool isEmoticonFormat(const QTextCharFormat& format);
   static QString extractEmoticonText(const QTextCharFormat& format);
+  // The format without the marks of an emoticon object or an emoji picture: the look of the text
+  // the object stands in. A format of text is given back as it is.
+  static QTextCharFormat textFormatOf(const QTextCharFormat& format);
   static void substituteSymbolicEmoticons(QTextDocument* document);
   static void substituteSymbolicEmoticons(const QTextCursor& cursor);
   // Each object becomes the text it stands for.

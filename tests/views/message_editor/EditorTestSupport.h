@@ -26,7 +26,7 @@ class TestEditorConfig : public TextMessageEditorViewConfig {
   TestEditorConfig() : TextMessageEditorViewConfig(nullptr) {}
 
   EnterKeyBehavior enterKeyBehavior() const override { return m_enterKeyBehavior; }
-  QFont font(const QPaintDevice*) const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
+  QFont font(const QPaintDevice*) const override { return QFont(QStringLiteral("DejaVu Sans"), m_fontPointSize); }
   QFont monospacedFont(const QPaintDevice*) const override { return QFont(QStringLiteral("DejaVu Sans Mono"), 10); }
   Qt::LayoutDirection layoutDirection() const override { return Qt::LeftToRight; }
   void setLayoutDirection(Qt::LayoutDirection) override {}
@@ -38,6 +38,7 @@ class TestEditorConfig : public TextMessageEditorViewConfig {
   bool m_symbolic = false;
   bool m_sendFilesAllowed = true;
   bool m_mmenu = false;
+  int m_fontPointSize = 10;
 };
 
 class EditorFixture : public ::testing::Test {

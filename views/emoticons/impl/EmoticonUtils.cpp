@@ -49,6 +49,10 @@ QString EmoticonUtils::extractEmoticonText(const QTextCharFormat& format) {
   return emoticons_impl::EmoticonUtilsImpl::extractEmoticonText(format);
 }
 
+QTextCharFormat EmoticonUtils::textFormatOf(const QTextCharFormat& format) {
+  return emoticons_impl::EmoticonUtilsImpl::textFormatOf(format);
+}
+
 void EmoticonUtils::substituteSymbolicEmoticons(QTextDocument* document) {
   substituteSymbolicEmoticons(wholeDocument(document));
 }

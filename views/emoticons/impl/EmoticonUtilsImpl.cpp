@@ -131,13 +131,11 @@ QList<int> objectCharactersInDocument(QTextDocument* document, int from, int end
   return positions;
 }
 
-// The look of the text around an object, without the object's marks.
-QTextCharFormat withoutEmoticonMarks(QTextCharFormat format) {
-  format.clearProperty(QTextFormat::ObjectType);
-  format.clearProperty(EmoticonUtils::EmoticonProperty);
-  format.clearProperty(EmoticonUtils::EmoticonTextProperty);
-  format.clearProperty(QTextFormat::TextVerticalAlignment);
-  return format;
+// Whether `length` characters from the cluster's start are the cluster, or all of it but an emoji
+// presentation selector behind them (which then stays text behind the emoticon).
+bool isWholeCluster(QStringView text, const EmojiPictures::Cluster& cluster, qsizetype length) {
+  if (length == cluster.length) return true;
+  return length + 1 == cluster.length && text[cluster.start + length] == QChar(0xFE0F);
 }
 
 }  // namespace
@@ -172,6 +170,18 @@ bool EmoticonUtilsImpl::isEmoticonFormat(const QTextCharFormat& format) {
 
 QString EmoticonUtilsImpl::extractEmoticonText(const QTextCharFormat& format) {
   return format.stringProperty(EmoticonUtils::EmoticonTextProperty);
+}
+
+QTextCharFormat EmoticonUtilsImpl::textFormatOf(QTextCharFormat format) {
+  const bool emoticon = isEmoticonFormat(format) || format.hasProperty(EmoticonUtils::EmoticonProperty);
+  const bool picture = EmojiPictures::isPictureFormat(format) || format.hasProperty(EmojiPictures::TextProperty);
+  if (!emoticon && !picture) return format;
+  format.clearProperty(QTextFormat::ObjectType);
+  format.clearProperty(EmoticonUtils::EmoticonProperty);
+  format.clearProperty(EmoticonUtils::EmoticonTextProperty);
+  format.clearProperty(EmojiPictures::TextProperty);
+  format.clearProperty(QTextFormat::TextVerticalAlignment);
+  return format;
 }
 
 QTextCharFormat EmoticonUtilsImpl::charFormatAt(QTextDocument* document, int position) {
@@ -231,17 +241,40 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
   const int start = cursor.selectionStart();
   const EmoticonSearchDictionary& dictionary = EmoticonSearchDictionary::unicodeEmoticonsDictionary();
   FormatWalker formats(cursor.document());
+  // Read when the first emoticon is matched; the index of the first cluster not before the place.
+  QList<EmojiPictures::Cluster> clusters;
+  bool clustersRead = false;
+  qsizetype cluster = 0;
   for (int i = 0; i < text.size();) {
     const EmoticonSearchDictionary::Match match = dictionary.match(text, i);
     if (!match.emoticon) {
       ++i;
       continue;
     }
+    if (!clustersRead) {
+      clusters = EmojiPictures::clusters(text);
+      clustersRead = true;
+    }
+    while (cluster < clusters.size() && clusters[cluster].start < i) ++cluster;
+    if (cluster == clusters.size()) break;
+    const EmojiPictures::Cluster& found = clusters[cluster];
+    // Inside a cluster: on to the next one.
+    if (found.start != i) {
+      i = int(found.start);
+      continue;
+    }
+    // The set's emoji stands for a whole cluster only: a thumb with a skin tone, the first person
+    // of a family is no emoticon of the set, and would fall apart into the set's emoticon and the
+    // pieces behind it.
+    if (!isWholeCluster(text, found, match.length)) {
+      i = int(found.start + found.length);
+      continue;
+    }
     EmoticonSearchResult result;
     result.emoticon = match.emoticon;
     result.position = start + i;
     result.text = match.emoticon->unicodeText();
-    result.format = formats.at(start + i + match.length - 1);
+    result.format = textFormatOf(formats.at(start + i + match.length - 1));
     setEmoticonFormat(&result.format, result.emoticon, result.text);
     results.append(result);
     i += match.length;
@@ -367,8 +400,9 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findEmojiPictures(const QTextCurs
         EmoticonSearchResult result;
         result.position = start + int(begin + cluster.start);
         result.text = text.mid(begin + cluster.start, cluster.length);
-        result.format =
-            EmojiPictures::pictureFormat(formats.at(result.position + int(cluster.length) - 1), result.text);
+        // The look of the text there, without what it may have taken on from an object before it.
+        result.format = EmojiPictures::pictureFormat(
+            textFormatOf(formats.at(result.position + int(cluster.length) - 1)), result.text);
         results.append(result);
       }
       begin = piece + 1;
@@ -470,7 +504,7 @@ void EmoticonUtilsImpl::recoverSymbolicEmoticons(const QTextCursor& cursor) {
       continue;
     }
     // The text takes the look of the object, not its marks.
-    found.insertText(text, withoutEmoticonMarks(format));
+    found.insertText(text, textFormatOf(format));
   }
   editing.endEditBlock();
 }

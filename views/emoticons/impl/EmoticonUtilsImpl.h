@@ -17,6 +17,7 @@ class EmoticonUtilsImpl {
   static QString extractRecoveredEmoticonsPlainText(const QTextCursor& cursor);
   static bool isEmoticonFormat(const QTextCharFormat& format);
   static QString extractEmoticonText(const QTextCharFormat& format);
+  static QTextCharFormat textFormatOf(QTextCharFormat format);
   static void substituteSymbolicEmoticons(const QTextCursor& cursor);
   static void recoverSymbolicEmoticons(const QTextCursor& cursor);
   static QString extractRecoveredSymbolicEmoticonsPlainText(const QTextCursor& cursor);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "look/EmojiPictures.h"
+#include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/TextMessageEditorViewConfig.h"
 #include "views/message_editor/impl/StringWithEmoticons.h"
@@ -39,16 +41,23 @@ void EmoticonsSubstituteUndoCommand::substituteEmoticons(bool undo) {
   for (const EmoticonSubstitutionInfo& info : m_infos) {
     const int p = info.position + offset;
     int change = 0;
+    // What the object stands in the place of: its text, or an object and the text it joined.
+    const StringWithEmoticons held = info.held();
+    const int heldLength = int(held.length());
     if (info.toEmoticon == undo) {
       Utils::select(&cursor, p, p + 1);
-      cursor.insertText(info.text, QTextCharFormat());
-      mirrorChanges.append({p - changed, 1, StringWithEmoticons(info.text)});
-      change = int(info.text.size()) - 1;
+      if (info.joined.isEmpty()) {
+        cursor.insertText(info.text, QTextCharFormat());
+      } else {
+        StringWithEmoticons::insertStringInDocument(cursor, info.joined);
+      }
+      mirrorChanges.append({p - changed, 1, held});
+      change = heldLength - 1;
     } else {
-      Utils::select(&cursor, p, p + info.text.size());
+      Utils::select(&cursor, p, p + heldLength);
       cursor.insertText(QString(QChar(QChar::ObjectReplacementCharacter)), info.format);
-      mirrorChanges.append({p - changed, info.text.size(), StringWithEmoticons::fromEmoticon(info.format)});
-      change = 1 - int(info.text.size());
+      mirrorChanges.append({p - changed, heldLength, StringWithEmoticons::fromEmoticon(info.format)});
+      change = 1 - heldLength;
     }
     changed += change;
     if (!undo) offset += change;
@@ -85,7 +94,7 @@ EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper
   Infos infos;
   infos.reserve(results.size());
   for (const EmoticonSearchResult& result : results) {
-    infos.append({result.position, result.text, result.format, toEmoticon});
+    infos.append({result.position, result.text, result.format, toEmoticon, {}});
   }
   return infos;
 }
@@ -143,10 +152,55 @@ QTextCursor EmoticonsSubstituteUndoCommandHelper::widenedToWords(const QTextCurs
   return widened;
 }
 
+EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::joinedWithObjectBefore(
+    const QTextCursor& widened, bool emoticons, QTextCursor* rest) {
+  *rest = widened;
+  QTextDocument* document = widened.document();
+  const int objectAt = widened.selectionStart() - 1;
+  if (!widened.hasSelection() || objectAt < 0 || document->characterAt(objectAt) != QChar::ObjectReplacementCharacter)
+    return {};
+  QTextCursor behindObject(document);
+  behindObject.setPosition(objectAt + 1);
+  const QTextCharFormat objectFormat = behindObject.charFormat();
+  QString objectText;
+  if (EmojiPictures::isPictureFormat(objectFormat)) {
+    objectText = EmojiPictures::pictureText(objectFormat);
+  } else if (emoticons && EmoticonUtils::isEmoticonFormat(objectFormat)) {
+    QTextCursor object(behindObject);
+    object.setPosition(objectAt, QTextCursor::KeepAnchor);
+    objectText = EmoticonUtils::extractRecoveredEmoticonsPlainText(object);
+  }
+  if (objectText.isEmpty()) return {};
+  const QString entered = widened.selectedText();
+  const QString reading = objectText + entered;
+  const QList<EmojiPictures::Cluster> clusters = EmojiPictures::clusters(reading);
+  const qsizetype clusterLength = clusters.isEmpty() ? 0 : clusters.first().length;
+  if (clusterLength <= objectText.size()) return {};
+  const QString cluster = reading.left(clusterLength);
+  // The set's emoticon with an emoji presentation selector stays the emoticon, as it is when the
+  // two come in at once.
+  if (emoticons) {
+    QString bare = cluster;
+    if (bare.endsWith(QChar(0xFE0F))) bare.chop(1);
+    if (EmoticonList::instance()->emoticonByUnicodeCharacter(bare)) return {};
+  }
+  if (!EmojiPictures::isColourEmoji(cluster)) return {};
+  const int joinedLength = int(clusterLength - objectText.size());
+  EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo info;
+  info.position = objectAt;
+  info.text = cluster;
+  info.format = EmojiPictures::pictureFormat(EmoticonUtils::textFormatOf(objectFormat), cluster);
+  info.joined = StringWithEmoticons::fromEmoticon(objectFormat);
+  info.joined.append(StringWithEmoticons(entered.left(joinedLength)));
+  Utils::select(rest, widened.selectionStart() + joinedLength, widened.selectionEnd());
+  return {info};
+}
+
 EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndoCommandForUnicodeEmoticons(
     const QTextCursor& range, UndoCommandBase* parent) const {
-  const QTextCursor widened = widenedToWords(range);
-  Infos infos = withEmojiPictures(widened, getEmoticonsSubstitutionList(widened, true, true));
+  QTextCursor rest;
+  Infos infos = joinedWithObjectBefore(widenedToWords(range), true, &rest);
+  infos += withEmojiPictures(rest, getEmoticonsSubstitutionList(rest, true, true));
   if (infos.isEmpty()) return nullptr;
   return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
 }
@@ -170,7 +224,9 @@ EmoticonsSubstituteUndoCommand* EmoticonsSubstituteUndoCommandHelper::createUndo
     const bool atLast = next.position() == last.position() && next.anchor() == last.anchor();
     if (atLast || next.atEnd()) break;
   }
-  infos = withEmojiPictures(widenedToWords(range), std::move(infos));
+  QTextCursor rest;
+  Infos joined = joinedWithObjectBefore(widenedToWords(range), false, &rest);
+  infos = joined + withEmojiPictures(rest, std::move(infos));
   if (infos.isEmpty()) return nullptr;
   return new EmoticonsSubstituteUndoCommand(std::move(infos), m_stack, parent);
 }

@@ -8,6 +8,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include "views/message_editor/impl/StringWithEmoticons.h"
 #include "views/message_editor/impl/UndoCommandBase.h"
 
 struct EmoticonSearchResult;
@@ -23,6 +24,12 @@ class EmoticonsSubstituteUndoCommand : public UndoCommandBase {
     QTextCharFormat format;
     // True: executing turns the text into the object; false: the object back into the text.
     bool toEmoticon = true;
+    // What the document holds in place of the object when that is not `text` as it stands: an
+    // object before the characters entered that the object joins into one cluster with them.
+    // Empty: `text`.
+    StringWithEmoticons joined;
+
+    StringWithEmoticons held() const { return joined.isEmpty() ? StringWithEmoticons(text) : joined; }
   };
 
   EmoticonsSubstituteUndoCommand(QList<EmoticonSubstitutionInfo> infos, UndoStack* stack, UndoCommandBase* parent);
@@ -59,6 +66,12 @@ class EmoticonsSubstituteUndoCommandHelper {
   static Infos infosOf(const QList<EmoticonSearchResult>& results, bool toEmoticon);
   static Infos getEmoticonsSubstitutionList(const QTextCursor& cursor, bool unicode, bool enabled);
   static QTextCursor widenedToWords(const QTextCursor& range);
+  // An emoji cluster that the object right before the widened range begins and the range's first
+  // characters go on with (a flag's second half, a skin tone, a joiner and the next person)
+  // becomes one picture in place of both; `rest` is the part of the range behind it. Only pictures
+  // join, and with `emoticons` the set's emoticons too. None, and the whole range, when nothing
+  // joins.
+  static Infos joinedWithObjectBefore(const QTextCursor& widened, bool emoticons, QTextCursor* rest);
   // The infos with the colour emoji of the widened range that the emoticon set lacks added, as
   // emoji pictures, in the order of their positions.
   static Infos withEmojiPictures(const QTextCursor& widened, Infos infos);

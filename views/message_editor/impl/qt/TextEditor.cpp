@@ -63,6 +63,8 @@ TextEditor::TextEditor(TextMessageEditorViewConfig* config, TextEdit* textEdit)
   connect(document(), &QTextDocument::documentLayoutChanged, this, &TextEditor::onDocumentLayoutChanged);
   connect(m_undoStack, &UndoStack::redoAvailable, this, &QTextEdit::redoAvailable);
   connect(m_undoStack, &UndoStack::undoAvailable, this, &QTextEdit::undoAvailable);
+  // Moved by an edit or set anew, the cursor takes up the format of the character before it.
+  connect(this, &QTextEdit::currentCharFormatChanged, this, &TextEditor::writeOnInTheTextsFormat);
   connect(this, &QTextEdit::cursorPositionChanged, this, &TextEditor::onCursorPositionChanged);
   connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
           &TextEditor::onDocumentSizeChanged);
@@ -199,7 +201,7 @@ void TextEditor::setMessageText(const QString& text) {
     const QSignalBlocker blocker(this);
     withoutRecording([this] {
       finishEdit();
-      QTextEdit::clear();
+      clearContent();
       endTyping();
       m_undoStack->reset();
     });
@@ -217,6 +219,14 @@ void TextEditor::setMessageText(const QString& text) {
   emit undoAvailable(false);
 }
 
+void TextEditor::clearContent() {
+  QTextEdit::clear();
+  // The clearing keeps the cursor's format for what is written next, that of the character before
+  // it (with everything selected, of the last one): an emptied editor writes in its own font, as a
+  // new one does, and follows the font it is given.
+  setCurrentCharFormat(QTextCharFormat());
+}
+
 TextMessageEditorSnapshotImpl* TextEditor::makeSnapshot() const {
   const QTextCursor cursor = textCursor();
   return new TextMessageEditorSnapshotImpl(m_undoStack->makeSnapshot(),
@@ -230,7 +240,7 @@ void TextEditor::restoreFromSnapshot(const TextMessageEditorSnapshotImpl* snapsh
     const QSignalBlocker blocker(this);
     withoutRecording([this, snapshot] {
       finishEdit();
-      QTextEdit::clear();
+      clearContent();
       endTyping();
       if (snapshot) {
         if (snapshot->isMonospacedFontEnabled() != m_isMonospacedFontEnabled) {
@@ -444,6 +454,17 @@ void TextEditor::onCursorPositionChanged() {
   cursor.setPosition(cursor.selectionStart());
   m_completer->showAvailableCompletions(this, cursorRect(cursor), document(), cursor.position());
   setFocus(Qt::OtherFocusReason);
+}
+
+// What is written next takes the format of the character before the cursor: behind an emoticon
+// or an emoji picture (typed, pasted, or put in by the substitution in front of the cursor) that
+// is the object's, with its marks and, for a picture, the text it shows.
+void TextEditor::writeOnInTheTextsFormat() {
+  const QTextCursor cursor = textCursor();
+  if (cursor.hasSelection()) return;
+  const QTextCharFormat format = cursor.charFormat();
+  const QTextCharFormat textFormat = EmoticonUtils::textFormatOf(format);
+  if (textFormat != format) setCurrentCharFormat(textFormat);
 }
 
 void TextEditor::onDocumentSizeChanged(const QSizeF& size) {

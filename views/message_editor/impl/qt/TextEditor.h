@@ -86,6 +86,7 @@ class TextEditor : public QTextEdit {
   void onContentsChange(int position, int charsRemoved, int charsAdded);
   void onDocumentLayoutChanged();
   void onCursorPositionChanged();
+  void writeOnInTheTextsFormat();
   void onDocumentSizeChanged(const QSizeF& size);
   void onTypingStateTimerTimeout();
   void completeText(int position, const QString& text);
@@ -95,6 +96,8 @@ class TextEditor : public QTextEdit {
   TextToken textTokenAtPos(const QPoint& point) const;
   QTextCursor cursorForPositionExact(const QPoint& point) const;
   QString messageTextOf(const QTextCursor& cursor) const;
+  // QTextEdit::clear(), and what is written next is in the editor's own font.
+  void clearContent();
   void startOrContinueTyping();
   void endTyping();
   // Runs an undo-stack step without recording the document changes it makes.
