@@ -3,8 +3,9 @@
 // window) that shows one hosted widget on top, centred, at a point kept inside the host with a
 // margin, or maximised over the host. The overlay deletes itself when its hosted widget goes
 // away, on a click on the dimmed area (when enabled), on a released Escape or Back (when
-// enabled) and through its floating close button. Keys never reach the host, and Tab keeps the
-// focus inside the hosted content.
+// enabled) and through its floating close button. Keys never reach the host, Tab keeps the
+// focus inside the hosted content, and a click on the dimmed area that does not close the overlay
+// gives the hosted content the focus.
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -72,6 +73,8 @@ class OverlayWidget : public QWidget {
   // Stores the state and emits the change; answers the new state.
   bool computeCurrentlyMaximized();
   QWidget* focusContainer() const;
+  // The hosted widget, or the overlay itself without one.
+  void focusHostedWidget(Qt::FocusReason reason);
 
   QPointer<QWidget> m_hostedWidget;
   QPoint m_hostedWidgetPosition;

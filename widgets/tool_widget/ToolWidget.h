@@ -4,7 +4,8 @@
 // top-level tool window. At most one tool widget per non-null key is shown in the application:
 // showing another with an equal key raises the one that is open and discards the new one.
 // The tool widget ends when its content is destroyed; the focus then returns to the widget that
-// had it when the tool widget was made (or to the host).
+// had it when the tool widget was made (or to the host), by the rules of FocusReturn: never into
+// a hidden page or a widget on its way out, and not away from a window the user has gone on to.
 #include <QPointer>
 #include <QWidget>
 
@@ -63,6 +64,8 @@ class ToolWidget : public QWidget {
  private:
   QPointer<QWidget> m_centralWidget;
   QPointer<QWidget> m_host;
+  // What had the focus when the tool widget was made, or the host.
+  QPointer<QWidget> m_focusReturnTarget;
   ToolWidgetKey m_key;
   bool m_isTitleBarVisible = true;
   bool m_isKeepWindowPosIfOnDesktop = false;

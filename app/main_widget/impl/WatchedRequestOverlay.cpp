@@ -21,6 +21,7 @@
 #include "view_util/ViewContext.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
+#include "widgets/overlay_widget/FocusReturn.h"
 #include "widgets/progress_indicators/ProgressSpinner.h"
 
 namespace main_widget_impl {
@@ -97,9 +98,9 @@ WatchedRequestOverlay::WatchedRequestOverlay(ViewContext* viewContext, RequestWa
   GreenTimer::singleShot(kShowDelayMillis, this, [this] { show(); });
 }
 
-WatchedRequestOverlay::~WatchedRequestOverlay() {
-  if (m_focusWidget) m_focusWidget->setFocus(Qt::OtherFocusReason);
-}
+// By the kit's rules: the window may have turned to another tab since the request went out, or a
+// window the user has gone on to may hold the keyboard now.
+WatchedRequestOverlay::~WatchedRequestOverlay() { FocusReturn::giveBackLater(m_focusWidget, nullptr, this); }
 
 void WatchedRequestOverlay::setStateRequestInProgress() {
   cleanup();

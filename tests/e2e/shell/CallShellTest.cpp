@@ -1,6 +1,9 @@
 // A call between two profile tabs of the real main window, the server on a thread of its own, as
 // on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
-// sides without a request overlay left over the window.
+// sides without a request overlay left over the window; the keyboard stays with the call window
+// the window shows.
+#include <QTextEdit>
+
 #include "PeerThreadShellFixture.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "model_types/UserIntercomSummary.h"
@@ -12,16 +15,26 @@
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/impl/CallDialogs.h"
+#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "views/message_editor/TextMessageEditor.h"
 #include "views/native_call_kit/Call.h"
+#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
+#include "views/room_widget/impl/MainTabWidget.h"
+#include "views/room_widget/impl/RoomWidgetImpl.h"
+#include "views/room_widget/impl/text_messenger/TextMessenger.h"
+#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace shell_test {
 namespace calls {
 
 using call_actions_impl::ActiveCallDialog;
+using call_actions_impl::DialingDialog;
 using network_impl::TcpConnectionThread;
 using call_actions_impl::RingingDialog;
 using main_widget_impl::WatchedRequestOverlay;
+using room_widget_impl::RoomWidgetImpl;
+using text_message_editor_view_impl::TextMessageEditorViewImpl;
 
 class CallShellTest : public PeerThreadShellFixture {
  protected:
@@ -68,6 +81,46 @@ class CallShellTest : public PeerThreadShellFixture {
       if (call && dialog->call() == call) return dialog;
     }
     return nullptr;
+  }
+
+  // Chosen in the navigation pane of the tab, as the user does.
+  RoomWidgetImpl* openTheRoom(MainWidget* mainWidget) {
+    navigation_pane_impl::RoomItemWidget* item = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+          for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
+            if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
+          }
+          return item != nullptr;
+        },
+        20'000));
+    if (!item) return nullptr;
+    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+    RoomWidgetImpl* room = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+      room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(kGeneralRoomId));
+      return room && room->isVisible();
+    }));
+    return room;
+  }
+
+  static QWidget* textFieldOf(RoomWidgetImpl* room) {
+    auto* view = static_cast<TextMessageEditorViewImpl*>(
+        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView());
+    QTextEdit* field = view->editor()->findChild<QTextEdit*>();
+    return field ? static_cast<QWidget*>(field) : view->editor();
+  }
+
+  // The tab's room open and its editor clicked into, as by a user who has written there.
+  RoomWidgetImpl* writeInTheRoom(int tabIndex, MainWidget* mainWidget) {
+    window->centralTabWidget()->setCurrentIndex(tabIndex);
+    nextTurns();
+    RoomWidgetImpl* room = openTheRoom(mainWidget);
+    if (!room) return nullptr;
+    QWidget* field = textFieldOf(room);
+    QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    return room;
   }
 };
 
@@ -134,6 +187,68 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
     return !aliceCalls->currentCall() && !bobCalls->currentCall();
   }));
   EXPECT_FALSE(listensAndTalksInTheRoom(kAliceId));
+}
+
+// Each side's call window first shows its room, so the window ends on one tab or the other; the
+// ringing and the dialing windows that go on the way must not take the keyboard into the hidden
+// tab or under the dimmed layer of the call window that is shown.
+TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheKeyboard) {
+  openMainWindow();
+  MainWidget* alice = logIn(0);
+  ASSERT_NE(alice, nullptr);
+  MainWidget* bob = logIn(1);
+  ASSERT_NE(bob, nullptr);
+  ASSERT_NE(writeInTheRoom(1, bob), nullptr);
+  ASSERT_NE(writeInTheRoom(0, alice), nullptr);
+  CallService* aliceCalls = CallService::instance(alice->viewContext());
+  CallService* bobCalls = CallService::instance(bob->viewContext());
+  const auto isActive = [](CallService* calls) {
+    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
+  };
+
+  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
+  callBob.trigger();
+  RingingDialog* ringing = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
+  auto* bobRoom = dynamic_cast<RoomWidgetImpl*>(bob->viewContext()->findRoomWidget(kGeneralRoomId));
+  ASSERT_NE(bobRoom, nullptr);
+  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  // The ringing and dialing windows go on later turns, and hand the focus back after their own.
+  ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
+  ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
+  nextTurns(8);
+  ASSERT_TRUE(findInApp<RingingDialog>() == nullptr && findInApp<DialingDialog>() == nullptr);
+
+  auto* shown = qobject_cast<MainWidget*>(window->centralTabWidget()->currentWidget());
+  ASSERT_TRUE(shown == alice || shown == bob);
+  CallService* shownCalls = shown == alice ? aliceCalls : bobCalls;
+  QPointer<ActiveCallDialog> callWindow = activeCallDialogOf(shownCalls->currentCall());
+  ASSERT_NE(callWindow, nullptr);
+  ASSERT_TRUE(callWindow->isVisible());
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus == callWindow || callWindow->isAncestorOf(focus)) << focus->metaObject()->className();
+  EXPECT_NE(focus, textFieldOf(bobRoom));
+  writeScreenshot(window, QStringLiteral("call-window-with-the-keyboard"));
+
+  // Escape, as the user presses it, closes the call window's overlay; the call goes on, and the
+  // keyboard comes back to the tab that is shown.
+  QTest::keyClick(focus, Qt::Key_Escape);
+  nextTurns();
+  EXPECT_TRUE(callWindow.isNull());
+  EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
+  focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
+  EXPECT_TRUE(shown->isAncestorOf(focus)) << focus->metaObject()->className();
+
+  aliceCalls->endCurrentCall();
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    return !aliceCalls->currentCall() && !bobCalls->currentCall();
+  }));
 }
 
 }  // namespace calls

@@ -228,6 +228,68 @@ TEST(OverlayWidgetTest, OnlyAClickBesideTheContentClosesAndOnlyWhenEnabled) {
   EXPECT_TRUE(fixture.overlay.isNull());
 }
 
+// The dimmed area belongs to what the overlay shows: a click there hands the keyboard to the
+// content, wherever it was, so that Escape then closes the overlay; within the content it stays.
+TEST(OverlayWidgetTest, AClickOnTheDimmedAreaGivesTheContentTheKeyboardAndEscapeThenCloses) {
+  enum Focus { UnderTheDimmedLayer, InAHiddenPage, Nowhere, InTheContentsSecondField };
+  struct Case {
+    const char* what;
+    Focus before;
+  };
+  for (const Case& c : {Case{"under the dimmed layer", UnderTheDimmedLayer}, Case{"in a hidden page", InAHiddenPage},
+                        Case{"nowhere", Nowhere}, Case{"in the content's second field", InTheContentsSecondField}}) {
+    Fixture fixture;
+    QWidget* beneath = makeFocusableContent();
+    beneath->setParent(fixture.window.get());
+    beneath->show();
+    auto* hiddenPage = new QWidget(fixture.window.get());
+    makeFocusableContent()->setParent(hiddenPage);
+    QWidget* inHiddenPage = hiddenPage->findChild<QWidget*>();
+    hiddenPage->hide();
+    auto* content = new SizedContent(QSize(300, 200), 100);
+    auto* box = new QVBoxLayout(content);
+    QWidget* first = makeFocusableContent();
+    QWidget* second = makeFocusableContent();
+    box->addWidget(first);
+    box->addWidget(second);
+    content->setFocusProxy(first);
+    fixture.overlay->setHostedWidget(content);
+    fixture.overlay->raise();
+    QWidget* before = nullptr;
+    switch (c.before) {
+      case UnderTheDimmedLayer:
+        before = beneath;
+        break;
+      case InAHiddenPage:
+        before = inHiddenPage;
+        break;
+      case Nowhere:
+        break;
+      case InTheContentsSecondField:
+        before = second;
+        break;
+    }
+    if (before) {
+      before->setFocus();
+    } else {
+      QApplication::focusWidget()->clearFocus();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), before) << c.what;
+
+    QTest::mouseClick(fixture.overlay, Qt::LeftButton, {}, QPoint(10, 10));
+    flushDeletes();
+    ASSERT_FALSE(fixture.overlay.isNull()) << c.what;
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, c.before == InTheContentsSecondField ? second : first) << c.what;
+
+    ASSERT_NE(focus, nullptr) << c.what;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(fixture.overlay.isNull()) << c.what;
+    EXPECT_TRUE(fixture.window->pressedKeys.isEmpty()) << c.what;
+  }
+}
+
 TEST(OverlayWidgetTest, ShowGivesFocusToTheContentAndTabWrapsInsideIt) {
   auto window = makeActiveWindow(nullptr, QSize(400, 300));
   auto* outside = new QPushButton(QStringLiteral("Outside"), window.get());

@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <limits>
 
 #include "helpers/WidgetsTestSupport.h"
@@ -323,6 +325,156 @@ TEST_F(ToolWidgetTest, ClosingTheContentEndsTheToolWidgetLaterAndReturnsTheFocus
   settle();
   EXPECT_TRUE(windowed.isNull());
   EXPECT_TRUE(window.isNull());
+}
+
+// A window with two tabs, as the main window holds two profiles. Page 0 holds a host whose field
+// takes the focus given to it (as a room hands it to its editor); page 1's host is a tab widget
+// with one page, whose bar (its focus proxy) stays hidden, around a field of its own.
+struct TwoTabs {
+  TwoTabs() : window(makeActiveWindow(nullptr, QSize(800, 560))) {
+    tabs = new QTabWidget(window.get());
+    tabs->resize(window->size());
+    for (int i = 0; i < 2; ++i) {
+      auto* page = new QWidget;
+      auto* box = new QVBoxLayout(page);
+      if (i == 0) {
+        hosts[0] = new QWidget(page);
+        fields[0] = new QLineEdit(hosts[0]);
+        hosts[0]->setFocusProxy(fields[0]);
+        (new QVBoxLayout(hosts[0]))->addWidget(fields[0]);
+      } else {
+        auto* inner = new QTabWidget(page);
+        inner->setTabBarAutoHide(true);
+        fields[1] = new QLineEdit;
+        inner->addTab(fields[1], QStringLiteral("Room"));
+        hosts[1] = inner;
+      }
+      hosts[i]->setMinimumSize(600, 400);
+      box->addWidget(hosts[i]);
+      tabs->addTab(page, QStringLiteral("Profile %1").arg(i));
+      pages[i] = page;
+    }
+    tabs->show();
+    settle();
+  }
+
+  void show(int page) {
+    tabs->setCurrentIndex(page);
+    settle();
+  }
+
+  std::unique_ptr<in_window_test::RecordingWindow> window;
+  QTabWidget* tabs = nullptr;
+  QWidget* pages[2] = {};
+  QWidget* hosts[2] = {};
+  QLineEdit* fields[2] = {};
+};
+
+// Docked over the host, with content that closes.
+Content* popUpOver(QWidget* host) {
+  auto* content = new Content;
+  ToolWidget::popup(content, host, ToolWidgetKey());
+  settle();
+  return content;
+}
+
+// The focus goes back only to what the user sees: never into a hidden tab or to a widget that is
+// gone or going, never under the dimmed layer of a window shown since, and not away from such a
+// window when it has the keyboard. Each case ends a tool widget and names where the focus must be.
+TEST_F(ToolWidgetTest, TheFocusGoesBackOnlyToWhatTheUserSees) {
+  struct Case {
+    const char* what;
+    std::function<const void*(TwoTabs&)> endToolWidget;
+    int toolWidgetsLeft = 0;
+  };
+  const Case cases[] = {
+      {"what had the focus is in the tab hidden since, the host in the tab shown: to the host",
+       [](TwoTabs& t) -> const void* {
+         t.show(1);
+         t.fields[1]->setFocus();
+         Content* content = popUpOver(t.hosts[0]);
+         t.show(0);
+         content->close();
+         return t.fields[0];
+       }},
+      {"what had the focus is deleted: to the host",
+       [](TwoTabs& t) -> const void* {
+         auto* extra = new QLineEdit(t.pages[0]);
+         extra->show();
+         extra->setFocus();
+         Content* content = popUpOver(t.hosts[0]);
+         delete extra;
+         content->close();
+         return t.fields[0];
+       }},
+      {"the host's own focus proxy is hidden: to the first widget inside the host that takes focus",
+       [](TwoTabs& t) -> const void* {
+         t.show(1);
+         auto* extra = new QLineEdit(t.pages[1]);
+         extra->show();
+         extra->setFocus();
+         Content* content = popUpOver(t.hosts[1]);
+         delete extra;
+         content->close();
+         return t.fields[1];
+       }},
+      {"the tool widget's whole tab is hidden since: the focus stays in the tab shown",
+       [](TwoTabs& t) -> const void* {
+         t.show(1);
+         t.fields[1]->setFocus();
+         Content* content = popUpOver(t.hosts[1]);
+         t.show(0);
+         t.fields[0]->setFocus();
+         content->close();
+         return t.fields[0];
+       }},
+      {"the tool widget's whole tab is hidden since and the focus lost: to the tab shown",
+       [](TwoTabs& t) -> const void* {
+         t.show(1);
+         t.fields[1]->setFocus();
+         Content* content = popUpOver(t.hosts[1]);
+         t.show(0);
+         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+         content->close();
+         return t.pages[0];
+       }},
+      {"a window shown since over the same host has the focus: it keeps it",
+       [](TwoTabs& t) -> const void* {
+         t.fields[0]->setFocus();
+         Content* first = popUpOver(t.hosts[0]);
+         Content* second = popUpOver(t.hosts[0]);
+         first->close();
+         return second->first;
+       },
+       1},
+      {"the focus is lost in a hidden tab, what had it lies under a window shown since: to that window",
+       [](TwoTabs& t) -> const void* {
+         t.fields[0]->setFocus();
+         Content* first = popUpOver(t.hosts[0]);
+         Content* second = popUpOver(t.hosts[0]);
+         // As a stray hand-back of another tool widget did.
+         t.fields[1]->setFocus();
+         first->close();
+         return second->first;
+       },
+       1},
+      {"the host is deleted with the tool widget: the focus is on no deleted widget",
+       [](TwoTabs& t) -> const void* {
+         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+         popUpOver(t.hosts[0]);
+         if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+         delete t.hosts[0];
+         return nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    TwoTabs tabs;
+    tabs.show(0);
+    const void* expected = c.endToolWidget(tabs);
+    settle();
+    EXPECT_EQ(static_cast<const void*>(QApplication::focusWidget()), expected) << c.what;
+    EXPECT_EQ(tabs.window->findChildren<ToolWidget*>().size(), c.toolWidgetsLeft) << c.what;
+  }
 }
 
 TEST_F(ToolWidgetTest, ContentThatRefusesToCloseKeepsEverythingOpen) {

@@ -1,5 +1,6 @@
 #include "widgets/overlay_widget/OverlayWidget.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QKeyEvent>
 #include <QPainter>
@@ -171,11 +172,7 @@ bool OverlayWidget::event(QEvent* event) {
     }
     case QEvent::Show:
       QWidget::event(event);
-      if (m_hostedWidget) {
-        m_hostedWidget->setFocus(Qt::OtherFocusReason);
-      } else {
-        setFocus(Qt::OtherFocusReason);
-      }
+      focusHostedWidget(Qt::OtherFocusReason);
       return true;
     default:
       return QWidget::event(event);
@@ -213,11 +210,26 @@ bool OverlayWidget::focusNextPrevChild(bool next) {
   return true;
 }
 
+void OverlayWidget::focusHostedWidget(Qt::FocusReason reason) {
+  if (m_hostedWidget) {
+    m_hostedWidget->setFocus(reason);
+  } else {
+    setFocus(reason);
+  }
+}
+
 void OverlayWidget::onClicked(const QPoint& point) {
-  if (!m_closeOnClickOnDimmedArea) return;
   if (!rect().contains(point)) return;
   if (m_hostedWidget && m_hostedWidget->geometry().contains(point)) return;
-  deleteLater();
+  if (m_closeOnClickOnDimmedArea) {
+    deleteLater();
+    return;
+  }
+  // The dimmed area belongs to what the overlay shows: a click there hands it the keyboard, so
+  // that Escape closes it, unless the keyboard is in it already.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == this || isAncestorOf(focus))) return;
+  focusHostedWidget(Qt::MouseFocusReason);
 }
 
 #include "widgets/overlay_widget/moc_OverlayWidget.cpp"

@@ -5,24 +5,35 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "widgets/overlay_widget/FocusReturn.h"
 #include "widgets/overlay_widget/OverlayWidget.h"
 #include "widgets/tool_widget/ToolWidgetFrame.h"
 #include "widgets/tool_widget/ToolWidgetTitleBar.h"
 #include "widgets/tool_widget/ToolWindow.h"
 #include "widgets/widget_util/WidgetUtil.h"
 
+namespace {
+
+// The overlay or the tool window the tool widget is shown in; null before it is shown.
+QWidget* surfaceOf(QWidget* toolWidget) {
+  QWidget* parent = toolWidget->parentWidget();
+  if (qobject_cast<ToolWindow*>(parent)) return parent;
+  if (qobject_cast<ToolWidgetFrame*>(parent)) return parent->parentWidget();
+  return nullptr;
+}
+
+}  // namespace
+
 ToolWidget::ToolWidget(QWidget* centralWidget, QWidget* host, const ToolWidgetKey& key)
     : QWidget(host), m_host(host), m_key(key) {
   if (centralWidget) setCentralWidget(centralWidget);
-  QWidget* focusOwner = QApplication::focusWidget();
-  if (!focusOwner) focusOwner = host;
-  // The context ends the connection if that widget goes first.
-  if (focusOwner) connect(this, &QObject::destroyed, focusOwner, qOverload<>(&QWidget::setFocus));
+  m_focusReturnTarget = QApplication::focusWidget();
+  if (!m_focusReturnTarget) m_focusReturnTarget = host;
 }
 
 ToolWidget::ToolWidget(QWidget* widget) : ToolWidget(nullptr, WidgetUtil::findWindow(widget), ToolWidgetKey()) {}
 
-ToolWidget::~ToolWidget() = default;
+ToolWidget::~ToolWidget() { FocusReturn::giveBackLater(m_focusReturnTarget, m_host, surfaceOf(this)); }
 
 ToolWidget* ToolWidget::popup(QWidget* centralWidget, QWidget* host, const ToolWidgetKey& key) {
   auto* toolWidget = new ToolWidget(centralWidget, host, key);

@@ -157,6 +157,42 @@ TEST_F(WatchedRequestOverlayTest, WithoutAnAnswerItShowsASpinnerThenNoResponseRe
   EXPECT_TRUE(edit->hasFocus());
 }
 
+// The focus goes back to the field that had it only while the user still sees that field and has
+// not gone on to another one: the window may have turned to another tab meanwhile.
+TEST_F(WatchedRequestOverlayTest, TheFocusGoesBackOnlyToAFieldStillSeenAndNotFromOneGoneOnTo) {
+  struct Case {
+    const char* what;
+    bool hidePage;  // else the user goes on to the other field
+  };
+  for (const Case& c : {Case{"the user has gone on to another field", false},
+                        Case{"the field's page is hidden and the focus lost meanwhile", true}}) {
+    auto page = std::make_unique<QWidget>(stack->mainWidget());
+    auto* field = new QLineEdit(page.get());
+    auto other = std::make_unique<QLineEdit>(stack->mainWidget());
+    page->show();
+    other->show();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus()) << c.what;
+    QPointer<WatchedRequestOverlay> overlay = startOverlay(kAnsweredMessageId);
+    ASSERT_TRUE(overlay) << c.what;
+    if (c.hidePage) {
+      page->hide();
+      if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    } else {
+      other->setFocus();
+    }
+    ASSERT_TRUE(waitUntil([&] { return overlay.isNull(); })) << c.what;
+    nextTurns();
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << c.what;
+    EXPECT_NE(focus, field) << c.what;
+    EXPECT_TRUE(focus->isVisible()) << c.what;
+    if (!c.hidePage) {
+      EXPECT_EQ(focus, other.get()) << c.what;
+    }
+  }
+}
+
 TEST_F(WatchedRequestOverlayTest, AnErrorForTheUserIsShownAtOnceAsPlainTextUntilOk) {
   QPointer<WatchedRequestOverlay> overlay = startOverlay(kRefusedMessageId);
   ASSERT_TRUE(overlay);
