@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "look/EmojiPresentation.h"
 #include "look/Typography.h"
 
 namespace {
@@ -31,10 +32,17 @@ char32_t codePointAt(QStringView text, qsizetype* i) {
   return QChar::ReplacementCharacter;
 }
 
-// Whether a code point is drawn from the colour emoji font: the font has it, and it lies outside
-// the Basic Multilingual Plane (runs of those get the emoji font, EmojiUtil) or the application's
-// font lacks it (Qt falls back to the colour font). Remembered per code point while the
-// application font's family stays the same (documents may be built off the GUI thread).
+// The code point after text[i] (i on the last unit of a code point), or 0 at the end.
+char32_t codePointAfter(QStringView text, qsizetype i) {
+  if (++i >= text.size()) return 0;
+  return codePointAt(text, &i);
+}
+
+// Whether a code point is drawn from the colour emoji font, between the code points around it:
+// the font has it, and either the application's font lacks it (Qt falls back to the colour font,
+// whatever the character asks for) or it asks for the emoji (EmojiPresentation). The fonts'
+// coverage is remembered per code point while the application font's family stays the same
+// (documents may be built off the GUI thread).
 class ColourCoverage {
  public:
   static ColourCoverage& instance() {
@@ -42,11 +50,11 @@ class ColourCoverage {
     return coverage;
   }
 
-  bool rendersInColour(char32_t codePoint) {
+  bool rendersInColour(char32_t previous, char32_t codePoint, char32_t next) {
     if (codePoint < 0x80) return false;
     const QMutexLocker locker(&m_mutex);
     followTextFont();
-    return knownInColour(codePoint);
+    return inColour(previous, codePoint, next);
   }
 
   // Whether the text holds more than `limit` code points drawn in colour, counted on from
@@ -58,26 +66,43 @@ class ColourCoverage {
     if (i == text.size()) return false;
     const QMutexLocker locker(&m_mutex);
     followTextFont();
+    char32_t previous = i > 0 ? text[i - 1].unicode() : 0;
     for (; i < text.size(); ++i) {
-      if (text[i].unicode() < 0x80) continue;
-      if (knownInColour(codePointAt(text, &i)) && ++*counted > limit) return true;
+      const char16_t unit = text[i].unicode();
+      if (unit < 0x80) {
+        previous = unit;
+        continue;
+      }
+      const char32_t codePoint = codePointAt(text, &i);
+      if (inColour(previous, codePoint, codePointAfter(text, i)) && ++*counted > limit) return true;
+      previous = codePoint;
     }
     return false;
   }
 
  private:
+  enum Coverage : quint8 { InEmojiFont = 1, InTextFont = 2 };
+
   void followTextFont() {
     const QFont textFont = QGuiApplication::font();
     if (textFont.family() != m_family) reset(textFont);
   }
 
-  bool knownInColour(char32_t codePoint) {
+  bool inColour(char32_t previous, char32_t codePoint, char32_t next) {
+    if (codePoint < 0x80) return false;
+    const quint8 coverage = coverageOf(codePoint);
+    if (!(coverage & InEmojiFont)) return false;
+    return !(coverage & InTextFont) || EmojiPresentation::asksForEmoji(previous, codePoint, next);
+  }
+
+  quint8 coverageOf(char32_t codePoint) {
     const auto known = m_known.constFind(codePoint);
     if (known != m_known.constEnd()) return *known;
-    const bool colour = m_emoji.isValid() && m_emoji.supportsCharacter(codePoint) &&
-                        (codePoint > 0xFFFF || !(m_text.isValid() && m_text.supportsCharacter(codePoint)));
-    m_known.insert(codePoint, colour);
-    return colour;
+    quint8 coverage = 0;
+    if (m_emoji.isValid() && m_emoji.supportsCharacter(codePoint)) coverage |= InEmojiFont;
+    if (m_text.isValid() && m_text.supportsCharacter(codePoint)) coverage |= InTextFont;
+    m_known.insert(codePoint, coverage);
+    return coverage;
   }
 
   void reset(const QFont& textFont) {
@@ -93,7 +118,7 @@ class ColourCoverage {
   QString m_family;
   QRawFont m_text;
   QRawFont m_emoji;
-  QHash<char32_t, bool> m_known;
+  QHash<char32_t, quint8> m_known;
 };
 
 struct Replacement {
@@ -240,8 +265,11 @@ bool EmojiPictures::isColourEmoji(QStringView cluster) {
   // Read in place: a message is asked about every cluster of its text, nearly all of them a letter
   // or a space, and a copy of each as code points cost more than the answer.
   ColourCoverage& coverage = ColourCoverage::instance();
+  char32_t previous = 0;
   for (qsizetype i = 0; i < cluster.size(); ++i) {
-    if (coverage.rendersInColour(codePointAt(cluster, &i))) return true;
+    const char32_t codePoint = codePointAt(cluster, &i);
+    if (coverage.rendersInColour(previous, codePoint, codePointAfter(cluster, i))) return true;
+    previous = codePoint;
   }
   return false;
 }

@@ -36,6 +36,18 @@ TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnes
       {"a keycap", text(U"1\uFE0F\u20E3"), {text(U"1\uFE0F\u20E3")}, text(U"1\uFE0F\u20E3")},
       {"a symbol only the colour font has", text(U"\u231A"), {text(U"\u231A")}, text(U"\u231A")},
       {"a symbol the text font has", text(U"\u2764"), {}, text(U"\u2764")},
+      // The text font has each of these too: what the characters ask for decides.
+      {"the same with U+FE0F, and a heart on fire of it", text(U"\u2764\uFE0F \u2764\uFE0F\u200D\U0001F525"),
+       {text(U"\u2764\uFE0F"), text(U"\u2764\uFE0F\u200D\U0001F525")},
+       text(U"\u2764\uFE0F \u2764\uFE0F\u200D\U0001F525")},
+      {"emoji by default, and one with U+FE0E", text(U"\u2615\u26A1\u2615\uFE0E"),
+       {text(U"\u2615"), text(U"\u26A1")}, text(U"\u2615\u26A1\u2615\uFE0E")},
+      {"text by default, and with U+FE0F", text(U"\u00A9 \u27A1 \u00A9\uFE0F"), {text(U"\u00A9\uFE0F")},
+       text(U"\u00A9 \u27A1 \u00A9\uFE0F")},
+      {"outside the plane with U+FE0E", text(U"\U0001F600\uFE0E \U0001F600"), {text(U"\U0001F600")},
+       text(U"\U0001F600\uFE0E \U0001F600")},
+      {"a keycap of a sign and a digit with U+FE0F alone", text(U"#\uFE0F\u20E3 7\uFE0F"), {text(U"#\uFE0F\u20E3")},
+       text(U"#\uFE0F\u20E3 7\uFE0F")},
       {"tags alone, which the shaper hides", text(U"\U000E0067\U000E0062\U000E007F"), {},
        text(U"\U000E0067\U000E0062\U000E007F")},
   };
