@@ -1,7 +1,8 @@
 #pragma once
-// How a drawing shows a sequence of characters: in colour (every visible character of it a glyph
-// of the colour emoji font, or drawn as a picture), as text (none of them from the colour font), or
-// mixed (a keycap whose base is a text glyph beside an empty frame from the colour font). The font
+// How a drawing shows a sequence of characters: in colour (every character of it, selectors and
+// joiners too, from the colour emoji font, or drawn as a picture), as text (none of them from the
+// colour font), or mixed (a keycap whose selector came from the text font, which splits it into
+// its base beside an empty frame). The font
 // of each glyph is read from the glyph runs of the text items drawn, each laid out again in the
 // font it was drawn in: a character that font lacks is drawn from the font Qt falls back to.
 #include <QGlyphRun>
@@ -79,8 +80,9 @@ inline Look lookOf(const Glyphs& glyphs, const QString& sequence, const QString&
   if (at < 0) return glyphs.images > 0 ? Look::Colour : Look::Missing;
   int colour = 0;
   int other = 0;
+  // Selectors and joiners too: one taken from another font splits the sequence for the shaper
+  // (a keycap's base beside an empty frame).
   for (qsizetype i = at; i < at + sequence.size(); ++i) {
-    if (isInvisible(glyphs.text.at(i))) continue;
     (glyphs.families.at(i) == colourFamily ? colour : other) += 1;
   }
   if (colour > 0 && other == 0) return Look::Colour;
