@@ -50,20 +50,35 @@ class ColourCoverage {
     return coverage;
   }
 
-  bool rendersInColour(char32_t previous, char32_t codePoint, char32_t next) {
-    if (codePoint < 0x80) return false;
-    const QMutexLocker locker(&m_mutex);
-    followTextFont();
-    return inColour(previous, codePoint, next);
-  }
-
   // Whether the text holds more than `limit` code points drawn in colour, counted on from
   // *counted (a surrogate without its other half read as the replacement character, as
-  // EmojiPictures::isColourEmoji reads it). One lock and one look at the font for the whole text.
+  // EmojiPictures::isColourEmoji reads it).
   bool holdsMoreInColour(QStringView text, int limit, int* counted) {
+    bool more = false;
+    forEachInColour(text, [&](qsizetype) { return !(more = ++*counted > limit); });
+    return more;
+  }
+
+  // The indexes of the code points of the text drawn in colour (of their first units), in order.
+  QList<qsizetype> colourCodePoints(QStringView text) {
+    QList<qsizetype> found;
+    forEachInColour(text, [&](qsizetype at) {
+      found.append(at);
+      return true;
+    });
+    return found;
+  }
+
+ private:
+  enum Coverage : quint8 { InEmojiFont = 1, InTextFont = 2 };
+
+  // Visits the index of each code point of the text drawn in colour until the visit answers
+  // false. One lock and one look at the font for the whole text.
+  template <typename Visit>
+  void forEachInColour(QStringView text, Visit visit) {
     qsizetype i = 0;
     while (i < text.size() && text[i].unicode() < 0x80) ++i;
-    if (i == text.size()) return false;
+    if (i == text.size()) return;
     const QMutexLocker locker(&m_mutex);
     followTextFont();
     char32_t previous = i > 0 ? text[i - 1].unicode() : 0;
@@ -73,15 +88,12 @@ class ColourCoverage {
         previous = unit;
         continue;
       }
+      const qsizetype at = i;
       const char32_t codePoint = codePointAt(text, &i);
-      if (inColour(previous, codePoint, codePointAfter(text, i)) && ++*counted > limit) return true;
+      if (inColour(previous, codePoint, codePointAfter(text, i)) && !visit(at)) return;
       previous = codePoint;
     }
-    return false;
   }
-
- private:
-  enum Coverage : quint8 { InEmojiFont = 1, InTextFont = 2 };
 
   void followTextFont() {
     const QFont textFont = QGuiApplication::font();
@@ -190,11 +202,12 @@ QHash<QString, QSizeF>& sizeCache() {
 
 bool isRegionalIndicator(char32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; }
 
-// The ends of the grapheme clusters of the text, in order. Qt 6.4 counts the regional indicators
-// of flags from the wrong place when an emoji stands right before them, and breaks each flag in
-// two: between two indicators the clusters end where an even number of them in a row lies before.
-QList<qsizetype> clusterEnds(QStringView text) {
-  QList<qsizetype> ends;
+// Visits the ends of the grapheme clusters of the text, in order, until the visit answers false.
+// Qt 6.4 counts the regional indicators of flags from the wrong place when an emoji stands right
+// before them, and breaks each flag in two: between two indicators the clusters end where an even
+// number of them in a row lies before.
+template <typename Visit>
+void forEachClusterEnd(QStringView text, Visit visit) {
   QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
   qsizetype qtEnd = clusters.toNextBoundary();
   qsizetype indicators = 0;
@@ -205,9 +218,8 @@ QList<qsizetype> clusterEnds(QStringView text) {
     while (qtEnd > 0 && qtEnd < after) qtEnd = clusters.toNextBoundary();
     qsizetype next = after;
     const bool betweenIndicators = indicator && after < text.size() && isRegionalIndicator(codePointAt(text, &next));
-    if (betweenIndicators ? indicators % 2 == 0 : qtEnd == after) ends.append(after);
+    if ((betweenIndicators ? indicators % 2 == 0 : qtEnd == after) && !visit(after)) return;
   }
-  return ends;
 }
 
 // Joiners and tags between emoji: the shaper hides them, a picture of them would be a blank.
@@ -240,15 +252,22 @@ QTextCharFormat EmojiPictures::pictureFormat(const QTextCharFormat& textFormat, 
 
 QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView text) {
   QList<Cluster> found;
-  int counted = 0;
-  // Nearly every text holds no colour emoji: one look at its code points says so.
-  if (!ColourCoverage::instance().holdsMoreInColour(text, 0, &counted)) return found;
+  // Nearly every text holds no colour emoji: one look at its code points says so. A cluster holds
+  // a colour emoji when one of its code points is drawn in colour; what decides that (a selector
+  // or a keycap's frame) lies in the same cluster as the character it qualifies.
+  const QList<qsizetype> colour = ColourCoverage::instance().colourCodePoints(text);
+  if (colour.isEmpty()) return found;
+  auto nextColour = colour.cbegin();
   qsizetype start = 0;
-  for (const qsizetype end : clusterEnds(text)) {
-    const QStringView cluster = text.mid(start, end - start);
-    if (isColourEmoji(cluster) && !isInvisibleFormat(cluster)) found.append({start, end - start});
+  forEachClusterEnd(text, [&](qsizetype end) {
+    if (*nextColour < end) {
+      const QStringView cluster = text.mid(start, end - start);
+      if (!isInvisibleFormat(cluster)) found.append({start, end - start});
+      while (nextColour != colour.cend() && *nextColour < end) ++nextColour;
+    }
     start = end;
-  }
+    return nextColour != colour.cend();
+  });
   return found;
 }
 
@@ -262,16 +281,8 @@ QString EmojiPictures::cutBeforeEmoji(const QString& text, int maxEmoji) {
 }
 
 bool EmojiPictures::isColourEmoji(QStringView cluster) {
-  // Read in place: a message is asked about every cluster of its text, nearly all of them a letter
-  // or a space, and a copy of each as code points cost more than the answer.
-  ColourCoverage& coverage = ColourCoverage::instance();
-  char32_t previous = 0;
-  for (qsizetype i = 0; i < cluster.size(); ++i) {
-    const char32_t codePoint = codePointAt(cluster, &i);
-    if (coverage.rendersInColour(previous, codePoint, codePointAfter(cluster, i))) return true;
-    previous = codePoint;
-  }
-  return false;
+  int counted = 0;
+  return ColourCoverage::instance().holdsMoreInColour(cluster, 0, &counted);
 }
 
 bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
