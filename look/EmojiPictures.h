@@ -9,9 +9,10 @@
 // A picture is one object character whose format holds the emoji's characters as text; whoever
 // reads a document's text back reads that text in its place.
 //
-// Which characters count: every character outside the Basic Multilingual Plane that the colour
-// font has (the message documents give those the emoji font), and those the colour font has and
-// the application font lacks (Qt falls back to the colour font for them). GUI thread.
+// Which characters count: those the colour font has that either ask for the emoji
+// (EmojiPresentation: emoji by default, U+FE0F behind them, the U+20E3 of a keycap; the message
+// documents, the labels and the editor give those the emoji font) or that the application font
+// lacks (Qt falls back to the colour font for them, whatever they ask for). GUI thread.
 #include <QFont>
 #include <QList>
 #include <QObject>

@@ -1,6 +1,7 @@
 #pragma once
-// Colour emoji get the typography's emoji font: every run of UTF-16 surrogates (the characters
-// outside the Basic Multilingual Plane) of a document or a text layout.
+// Colour emoji get the typography's emoji font: every run of colour emoji of a document or a text
+// layout, whole grapheme clusters as EmojiPictures finds them, so that the history, the previews
+// and the editor draw the same emoji in colour and the same characters as text.
 #include <QList>
 #include <QTextLayout>
 

@@ -24,7 +24,8 @@ class Typography {
   QFont textEditFont(const QPaintDevice* device = nullptr) const;
   QFont bodyFont(const QPaintDevice* device = nullptr) const;
   QFont emojiFont() const { return m_emojiFont; }
-  // The emoji font sized so that its glyphs match the text font; unset attributes come from it.
+  // The emoji font sized so that its glyphs match the text font, drawing only from the colour font
+  // (no fallback to other fonts); unset attributes come from the text font.
   static QFont emojiFont(const QFont& textFont);
   // The emoji text in a transparent side × side square, as large as fits, resting on the bottom
   // edge; null for a side of 1 or less. The fitted size is cached per side length. GUI thread.

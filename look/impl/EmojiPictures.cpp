@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "look/EmojiPresentation.h"
 #include "look/Typography.h"
 
 namespace {
@@ -31,10 +32,17 @@ char32_t codePointAt(QStringView text, qsizetype* i) {
   return QChar::ReplacementCharacter;
 }
 
-// Whether a code point is drawn from the colour emoji font: the font has it, and it lies outside
-// the Basic Multilingual Plane (runs of those get the emoji font, EmojiUtil) or the application's
-// font lacks it (Qt falls back to the colour font). Remembered per code point while the
-// application font's family stays the same (documents may be built off the GUI thread).
+// The code point after text[i] (i on the last unit of a code point), or 0 at the end.
+char32_t codePointAfter(QStringView text, qsizetype i) {
+  if (++i >= text.size()) return 0;
+  return codePointAt(text, &i);
+}
+
+// Whether a code point is drawn from the colour emoji font, between the code points around it:
+// the font has it, and either the application's font lacks it (Qt falls back to the colour font,
+// whatever the character asks for) or it asks for the emoji (EmojiPresentation). The fonts'
+// coverage is remembered per code point while the application font's family stays the same
+// (documents may be built off the GUI thread).
 class ColourCoverage {
  public:
   static ColourCoverage& instance() {
@@ -42,42 +50,71 @@ class ColourCoverage {
     return coverage;
   }
 
-  bool rendersInColour(char32_t codePoint) {
-    if (codePoint < 0x80) return false;
-    const QMutexLocker locker(&m_mutex);
-    followTextFont();
-    return knownInColour(codePoint);
-  }
-
   // Whether the text holds more than `limit` code points drawn in colour, counted on from
   // *counted (a surrogate without its other half read as the replacement character, as
-  // EmojiPictures::isColourEmoji reads it). One lock and one look at the font for the whole text.
+  // EmojiPictures::isColourEmoji reads it).
   bool holdsMoreInColour(QStringView text, int limit, int* counted) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].unicode() < 0x80) ++i;
-    if (i == text.size()) return false;
-    const QMutexLocker locker(&m_mutex);
-    followTextFont();
-    for (; i < text.size(); ++i) {
-      if (text[i].unicode() < 0x80) continue;
-      if (knownInColour(codePointAt(text, &i)) && ++*counted > limit) return true;
-    }
-    return false;
+    bool more = false;
+    forEachInColour(text, [&](qsizetype) { return !(more = ++*counted > limit); });
+    return more;
+  }
+
+  // The indexes of the code points of the text drawn in colour (of their first units), in order.
+  QList<qsizetype> colourCodePoints(QStringView text) {
+    QList<qsizetype> found;
+    forEachInColour(text, [&](qsizetype at) {
+      found.append(at);
+      return true;
+    });
+    return found;
   }
 
  private:
+  enum Coverage : quint8 { InEmojiFont = 1, InTextFont = 2 };
+
+  // Visits the index of each code point of the text drawn in colour until the visit answers
+  // false. One lock and one look at the font for the whole text.
+  template <typename Visit>
+  void forEachInColour(QStringView text, Visit visit) {
+    qsizetype i = 0;
+    while (i < text.size() && text[i].unicode() < 0x80) ++i;
+    if (i == text.size()) return;
+    const QMutexLocker locker(&m_mutex);
+    followTextFont();
+    char32_t previous = i > 0 ? text[i - 1].unicode() : 0;
+    for (; i < text.size(); ++i) {
+      const char16_t unit = text[i].unicode();
+      if (unit < 0x80) {
+        previous = unit;
+        continue;
+      }
+      const qsizetype at = i;
+      const char32_t codePoint = codePointAt(text, &i);
+      if (inColour(previous, codePoint, codePointAfter(text, i)) && !visit(at)) return;
+      previous = codePoint;
+    }
+  }
+
   void followTextFont() {
     const QFont textFont = QGuiApplication::font();
     if (textFont.family() != m_family) reset(textFont);
   }
 
-  bool knownInColour(char32_t codePoint) {
+  bool inColour(char32_t previous, char32_t codePoint, char32_t next) {
+    if (codePoint < 0x80) return false;
+    const quint8 coverage = coverageOf(codePoint);
+    if (!(coverage & InEmojiFont)) return false;
+    return !(coverage & InTextFont) || EmojiPresentation::asksForEmoji(previous, codePoint, next);
+  }
+
+  quint8 coverageOf(char32_t codePoint) {
     const auto known = m_known.constFind(codePoint);
     if (known != m_known.constEnd()) return *known;
-    const bool colour = m_emoji.isValid() && m_emoji.supportsCharacter(codePoint) &&
-                        (codePoint > 0xFFFF || !(m_text.isValid() && m_text.supportsCharacter(codePoint)));
-    m_known.insert(codePoint, colour);
-    return colour;
+    quint8 coverage = 0;
+    if (m_emoji.isValid() && m_emoji.supportsCharacter(codePoint)) coverage |= InEmojiFont;
+    if (m_text.isValid() && m_text.supportsCharacter(codePoint)) coverage |= InTextFont;
+    m_known.insert(codePoint, coverage);
+    return coverage;
   }
 
   void reset(const QFont& textFont) {
@@ -93,7 +130,7 @@ class ColourCoverage {
   QString m_family;
   QRawFont m_text;
   QRawFont m_emoji;
-  QHash<char32_t, bool> m_known;
+  QHash<char32_t, quint8> m_known;
 };
 
 struct Replacement {
@@ -166,11 +203,12 @@ QHash<QString, QSizeF>& sizeCache() {
 
 bool isRegionalIndicator(char32_t codePoint) { return codePoint >= 0x1F1E6 && codePoint <= 0x1F1FF; }
 
-// The ends of the grapheme clusters of the text, in order. Qt 6.4 counts the regional indicators
-// of flags from the wrong place when an emoji stands right before them, and breaks each flag in
-// two: between two indicators the clusters end where an even number of them in a row lies before.
-QList<qsizetype> clusterEnds(QStringView text) {
-  QList<qsizetype> ends;
+// Visits the ends of the grapheme clusters of the text, in order, until the visit answers false.
+// Qt 6.4 counts the regional indicators of flags from the wrong place when an emoji stands right
+// before them, and breaks each flag in two: between two indicators the clusters end where an even
+// number of them in a row lies before.
+template <typename Visit>
+void forEachClusterEnd(QStringView text, Visit visit) {
   QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text.data(), text.size());
   qsizetype qtEnd = clusters.toNextBoundary();
   qsizetype indicators = 0;
@@ -181,9 +219,8 @@ QList<qsizetype> clusterEnds(QStringView text) {
     while (qtEnd > 0 && qtEnd < after) qtEnd = clusters.toNextBoundary();
     qsizetype next = after;
     const bool betweenIndicators = indicator && after < text.size() && isRegionalIndicator(codePointAt(text, &next));
-    if (betweenIndicators ? indicators % 2 == 0 : qtEnd == after) ends.append(after);
+    if ((betweenIndicators ? indicators % 2 == 0 : qtEnd == after) && !visit(after)) return;
   }
-  return ends;
 }
 
 // Joiners and tags between emoji: the shaper hides them, a picture of them would be a blank.
@@ -218,15 +255,22 @@ QTextCharFormat EmojiPictures::pictureFormat(const QTextCharFormat& textFormat, 
 
 QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView text) {
   QList<Cluster> found;
-  int counted = 0;
-  // Nearly every text holds no colour emoji: one look at its code points says so.
-  if (!ColourCoverage::instance().holdsMoreInColour(text, 0, &counted)) return found;
+  // Nearly every text holds no colour emoji: one look at its code points says so. A cluster holds
+  // a colour emoji when one of its code points is drawn in colour; what decides that (a selector
+  // or a keycap's frame) lies in the same cluster as the character it qualifies.
+  const QList<qsizetype> colour = ColourCoverage::instance().colourCodePoints(text);
+  if (colour.isEmpty()) return found;
+  auto nextColour = colour.cbegin();
   qsizetype start = 0;
-  for (const qsizetype end : clusterEnds(text)) {
-    const QStringView cluster = text.mid(start, end - start);
-    if (isColourEmoji(cluster) && !isInvisibleFormat(cluster)) found.append({start, end - start});
+  forEachClusterEnd(text, [&](qsizetype end) {
+    if (*nextColour < end) {
+      const QStringView cluster = text.mid(start, end - start);
+      if (!isInvisibleFormat(cluster)) found.append({start, end - start});
+      while (nextColour != colour.cend() && *nextColour < end) ++nextColour;
+    }
     start = end;
-  }
+    return nextColour != colour.cend();
+  });
   return found;
 }
 
@@ -250,13 +294,8 @@ QString EmojiPictures::cutBeforeEmoji(const QString& text, int maxEmoji) {
 }
 
 bool EmojiPictures::isColourEmoji(QStringView cluster) {
-  // Read in place: a message is asked about every cluster of its text, nearly all of them a letter
-  // or a space, and a copy of each as code points cost more than the answer.
-  ColourCoverage& coverage = ColourCoverage::instance();
-  for (qsizetype i = 0; i < cluster.size(); ++i) {
-    if (coverage.rendersInColour(codePointAt(cluster, &i))) return true;
-  }
-  return false;
+  int counted = 0;
+  return ColourCoverage::instance().holdsMoreInColour(cluster, 0, &counted);
 }
 
 bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {

@@ -6,20 +6,22 @@
 #include <QTextDocument>
 
 #include "core/prime/StartEndRange.h"
+#include "look/EmojiPictures.h"
 #include "look/Typography.h"
 
 namespace {
 
-// Maximal runs of surrogate code units, as [start, end) offsets within the text.
-QList<StartEndRange> surrogateRuns(const QString& text) {
+// Maximal runs of colour emoji clusters (EmojiPictures, as the editor and the bound find them), as
+// [start, end) offsets within the text.
+QList<StartEndRange> emojiRuns(QStringView text) {
   QList<StartEndRange> runs;
-  qsizetype start = -1;
-  for (qsizetype i = 0; i <= text.size(); ++i) {
-    const bool surrogate = i < text.size() && text.at(i).isSurrogate();
-    if (surrogate && start < 0) start = i;
-    if (!surrogate && start >= 0) {
-      runs.append(StartEndRange(int(start), int(i)));
-      start = -1;
+  for (const EmojiPictures::Cluster& cluster : EmojiPictures::colourEmojiClusters(text)) {
+    const int start = int(cluster.start);
+    const int end = int(cluster.start + cluster.length);
+    if (!runs.isEmpty() && runs.last().endIndex() == start) {
+      runs.last() = StartEndRange(runs.last().startIndex(), end);
+    } else {
+      runs.append(StartEndRange(start, end));
     }
   }
   return runs;
@@ -49,7 +51,7 @@ void EmojiUtil::substituteEmojis(QTextDocument* document) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
-      for (const StartEndRange& run : surrogateRuns(fragment.text()))
+      for (const StartEndRange& run : emojiRuns(fragment.text()))
         runs.append(run.shiftedRight(fragment.position()));
     }
   }
@@ -78,7 +80,7 @@ void EmojiUtil::substituteEmojis(QTextDocument* document) {
 }
 
 QList<QTextLayout::FormatRange> EmojiUtil::createFormatRanges(QTextLayout* layout) {
-  const QList<StartEndRange> runs = surrogateRuns(layout->text());
+  const QList<StartEndRange> runs = emojiRuns(layout->text());
   if (runs.isEmpty()) return {};
   QTextCharFormat format;
   format.setFont(Typography::emojiFont(layout->font()), QTextCharFormat::FontPropertiesAll);

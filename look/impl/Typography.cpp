@@ -86,6 +86,11 @@ QFont Typography::emojiFont(const QFont& textFont) {
     sizeByTextSize.insert(textSize, size);
   }
   font.setPointSizeF(size > 0 ? size : textSize);
+  // Emoji in running text are whole sequences, shaped by the colour font's own rules: U+FE0F is
+  // no glyph of its own there. Merging, Qt 6.4 takes that character from another font and shapes
+  // the pieces apart, which breaks a keycap into its base beside an empty frame and a flag or a
+  // joined sequence into its parts.
+  font.setStyleStrategy(QFont::NoFontMerging);
   return font.resolve(textFont);
 }
 

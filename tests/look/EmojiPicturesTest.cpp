@@ -2,8 +2,11 @@
 // past its bound, with the test fonts (DejaVu for text, Noto Color Emoji).
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
 
 #include "look/EmojiPictures.h"
 
@@ -36,6 +39,18 @@ TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnes
       {"a keycap", text(U"1\uFE0F\u20E3"), {text(U"1\uFE0F\u20E3")}, text(U"1\uFE0F\u20E3")},
       {"a symbol only the colour font has", text(U"\u231A"), {text(U"\u231A")}, text(U"\u231A")},
       {"a symbol the text font has", text(U"\u2764"), {}, text(U"\u2764")},
+      // The text font has each of these too: what the characters ask for decides.
+      {"the same with U+FE0F, and a heart on fire of it", text(U"\u2764\uFE0F \u2764\uFE0F\u200D\U0001F525"),
+       {text(U"\u2764\uFE0F"), text(U"\u2764\uFE0F\u200D\U0001F525")},
+       text(U"\u2764\uFE0F \u2764\uFE0F\u200D\U0001F525")},
+      {"emoji by default, and one with U+FE0E", text(U"\u2615\u26A1\u2615\uFE0E"),
+       {text(U"\u2615"), text(U"\u26A1")}, text(U"\u2615\u26A1\u2615\uFE0E")},
+      {"text by default, and with U+FE0F", text(U"\u00A9 \u27A1 \u00A9\uFE0F"), {text(U"\u00A9\uFE0F")},
+       text(U"\u00A9 \u27A1 \u00A9\uFE0F")},
+      {"outside the plane with U+FE0E", text(U"\U0001F600\uFE0E \U0001F600"), {text(U"\U0001F600")},
+       text(U"\U0001F600\uFE0E \U0001F600")},
+      {"a keycap of a sign and a digit with U+FE0F alone", text(U"#\uFE0F\u20E3 7\uFE0F"), {text(U"#\uFE0F\u20E3")},
+       text(U"#\uFE0F\u20E3 7\uFE0F")},
       {"tags alone, which the shaper hides", text(U"\U000E0067\U000E0062\U000E007F"), {},
        text(U"\U000E0067\U000E0062\U000E007F")},
   };
@@ -48,6 +63,32 @@ TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnes
     EXPECT_EQ(found, c.emoji);
     EXPECT_EQ(EmojiPictures::cutBeforeEmoji(c.text, 2), c.cutAfterTwo);
   }
+}
+
+// The colour font draws a keycap or a joined sequence as one glyph, also with U+FE0F in it (which
+// it has no glyph of its own for): a picture of one is the picture of the same without it.
+TEST(EmojiPicturesTest, ASequenceWithItsSelectorIsPicturedWhole) {
+  QTextDocument document;
+  document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 11));
+  EmojiPictures::registerHandler(&document);
+  const auto pictureOf = [&document](const QString& emoji) {
+    const QTextCharFormat format = EmojiPictures::pictureFormat(QTextCharFormat(), emoji);
+    const QSizeF size = EmojiPictures::instance()->intrinsicSize(&document, 0, format);
+    QImage picture(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    EmojiPictures::instance()->drawObject(&painter, QRectF(QPointF(0, 0), size), &document, 0, format);
+    return picture;
+  };
+  const struct {
+    const char* name;
+    QString withSelector;
+    QString without;
+  } cases[] = {
+      {"a keycap", text(U"#\uFE0F\u20E3"), text(U"#\u20E3")},
+      {"a rainbow flag", text(U"\U0001F3F3\uFE0F\u200D\U0001F308"), text(U"\U0001F3F3\u200D\U0001F308")},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pictureOf(c.withSelector), pictureOf(c.without)) << c.name;
 }
 
 }  // namespace

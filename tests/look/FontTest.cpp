@@ -177,6 +177,33 @@ TEST(EmojiUtilTest, FormatRangesCoverExactlyTheSurrogatePairs) {
   }
 }
 
+// A run of emoji takes in whole clusters (joiners, selectors, keycaps), emoji of the plane as well,
+// and nothing that is shown as text: characters outside the plane that the colour font lacks, or
+// ones with U+FE0E behind them.
+TEST(EmojiUtilTest, FormatRangesCoverWholeColourEmojiClusters) {
+  struct Case {
+    const char* name;
+    QString text;
+    QList<QPair<int, int>> ranges;
+  };
+  const Case cases[] = {
+      {"a heart with U+FE0F", QString::fromUcs4(U"a\u2764\uFE0Fb"), {{1, 2}}},
+      {"a family joined", QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467!"), {{0, 8}}},
+      {"a keycap behind an emoji", QString::fromUcs4(U"\u2615#\uFE0F\u20E3 x"), {{0, 4}}},
+      {"emoji with U+FE0E", QString::fromUcs4(U"\u2615\uFE0E \U0001F600\uFE0E"), {}},
+      {"a mathematical letter", QString::fromUcs4(U"a\U0001D400b"), {}},
+  };
+  QTextLayout layout;
+  layout.setFont(pointFont(13));
+  for (const Case& c : cases) {
+    layout.setText(c.text);
+    QList<QPair<int, int>> got;
+    for (const QTextLayout::FormatRange& range : EmojiUtil::createFormatRanges(&layout))
+      got.append({range.start, range.length});
+    EXPECT_EQ(got, c.ranges) << c.name;
+  }
+}
+
 QString fontFamilyAt(QTextDocument* document, int position) {
   QTextCursor cursor(document);
   cursor.setPosition(position);

@@ -2,10 +2,13 @@
 // What a widget or a text layout gives the paint engine as text: the characters of every text item
 // it draws, in order. Qt shapes each of them; a colour emoji among them was laid out as a glyph of
 // the colour emoji font, at the price of decoding its bitmap, while an object or picture reaches
-// the engine as an image and is not counted.
+// the engine as an image and is not counted. The items themselves, with the fonts they were shaped
+// in, and the number of images drawn are kept too.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QFont>
+#include <QList>
 #include <QPainterPath>
 #include <QString>
 #include <QTextItem>
@@ -25,6 +28,15 @@ class DrawnText : public QPaintDevice {
   }
 
   QString text() const { return m_engine->text; }
+
+  struct Item {
+    QString text;
+    QFont font;
+  };
+  // Every text item drawn, in order: a run of one format, drawn from one font engine.
+  const QList<Item>& items() const { return m_engine->items; }
+  // Images and pixmaps drawn (objects such as emoticons and emoji pictures).
+  int images() const { return m_engine->images; }
 
   // Code points outside the Basic Multilingual Plane drawn as text, the tag characters that a
   // shaper hides aside.
@@ -73,14 +85,19 @@ class DrawnText : public QPaintDevice {
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++images; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++images; }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { text += item.text(); }
+    void drawTextItem(const QPointF&, const QTextItem& item) override {
+      text += item.text();
+      items.append({item.text(), item.font()});
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QString text;
+    QList<Item> items;
+    int images = 0;
   };
 
   int m_width;

@@ -17,7 +17,9 @@
 #include <cmath>
 
 #include "EditorTestSupport.h"
+#include "look/Typography.h"
 #include "support/DrawnText.h"
+#include "support/EmojiLookCases.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
@@ -51,6 +53,15 @@ class EditorCoreTest : public EditorFixture {
     document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
     painter.end();
     return device.text();
+  }
+  // The glyphs of the whole document as its layout draws them.
+  drawn_look::Glyphs drawnDocumentGlyphs() const {
+    const QSizeF size = document()->documentLayout()->documentSize();
+    DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
+    QPainter painter(&device);
+    document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    painter.end();
+    return drawn_look::glyphsOf(device);
   }
 };
 
@@ -669,6 +680,64 @@ TEST(StringWithEmoticonsTest, ReplacingManyStretchesAtOnceIsReplacingThemInTurn)
     atOnce.replaceAll(c.replacements);
     EXPECT_EQ(atOnce.plainText(), inTurn.plainText());
     EXPECT_TRUE(atOnce == inTurn);
+  }
+}
+
+// The editor draws each character or sequence in colour or as text as the history and the room
+// list draw it (emoji_look::cases), whether it is pasted or an input method commits it between
+// typed words, and sends it as it came.
+TEST_F(EditorCoreTest, EmojiAndTextLookAsTheHistoryDrawsThem) {
+  for (const emoji_look::Case& c : emoji_look::cases()) {
+    SCOPED_TRACE(c.name);
+    const QString text = emoji_look::between(c.text);
+    for (const bool pasted : {true, false}) {
+      SCOPED_TRACE(pasted ? "pasted" : "committed by an input method");
+      // A new editor each time: the look of one case is no matter of the cases before it.
+      makeEditor();
+      if (pasted) {
+        m_editor->insertText(text);
+      } else {
+        type("a ");
+        QInputMethodEvent commit;
+        commit.setCommitString(c.text);
+        QApplication::sendEvent(qtEditor(), &commit);
+        type(" b");
+      }
+      EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), c.text, Typography::emojiFontFamily()), c.look);
+      EXPECT_EQ(m_editor->text(), text);
+      expectMirrorEqualsDocument(c.name);
+    }
+  }
+}
+
+// An emoji of the set picked is sent so that the history shows it as the emoji it was: one that
+// is text by default with U+FE0F behind it, and the editor shows it in colour.
+TEST_F(EditorCoreTest, AnEmojiPickedIsSentAsAnEmoji) {
+  const struct {
+    char32_t codePoint;
+    QString sent;
+  } cases[] = {
+      {U'\u2764', QString::fromUcs4(U"\u2764\uFE0F")},
+      {U'\u263A', QString::fromUcs4(U"\u263A\uFE0F")},
+      {U'\u2122', QString::fromUcs4(U"\u2122\uFE0F")},
+      {U'\u2615', QString::fromUcs4(U"\u2615")},
+      {U'\U0001F600', QString::fromUcs4(U"\U0001F600")},
+  };
+  for (const auto& c : cases) {
+    const Emoticon* emoticon =
+        EmoticonList::instance()->emoticonByUnicodeCharacter(QString::fromUcs4(&c.codePoint, 1));
+    ASSERT_NE(emoticon, nullptr) << int(c.codePoint);
+    SCOPED_TRACE(emoticon->name().toStdString());
+    makeEditor();
+    type("a ");
+    m_editor->insertEmoticon(emoticon);
+    EXPECT_EQ(objectCount(), 1);
+    EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), c.sent, Typography::emojiFontFamily()),
+              drawn_look::Look::Colour);
+    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
+    press(Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toString(), "a " + c.sent);
   }
 }
 

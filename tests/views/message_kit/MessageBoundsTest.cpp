@@ -29,6 +29,8 @@
 #include "views/message_kit/TextMessageTextExtractor.h"
 #include "views/message_kit/impl/DocumentBounds.h"
 #include "look/EmojiPictures.h"
+#include "look/Typography.h"
+#include "support/DrawnLook.h"
 
 using text_message_view_kit::GenericTextDocumentWidget;
 using text_message_view_kit::TextDocument;
@@ -314,6 +316,38 @@ TEST_F(MessageBoundsDetailTest, ARunWithoutBreaksWrapsAnywhereOrdinaryTextAtWord
             QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
+// Emoji of the Basic Multilingual Plane count against the bound as those outside it do: past the
+// first few each is a picture; a character shown as text is none and stays text.
+TEST_F(MessageBoundsDetailTest, EmojiOfThePlaneCountAgainstTheBound) {
+  const QString heart = QString::fromUcs4(U"\u2764\uFE0F");
+  const QString coffee = QString::fromUcs4(U"\u2615");
+  const QString keycap = QString::fromUcs4(U"#\uFE0F\u20E3");
+  const QString plainCoffee = QString::fromUcs4(U"\u2615\uFE0E");
+  const int each = 20;
+  TextDocument* document =
+      build(repeated(heart + coffee + keycap + plainCoffee + QStringLiteral(" "), each), TextMarkupType::TextPlain);
+  EXPECT_EQ(emojiPictures(document), 3 * each - EmojiPictures::MaxEmojiGlyphs);
+
+  document->setTextWidth(kWidth);
+  const QSizeF size = document->documentLayout()->documentSize();
+  DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
+  QPainter painter(&device);
+  document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+  painter.end();
+  const drawn_look::Glyphs glyphs = drawn_look::glyphsOf(device);
+  // Of each cluster drawn as glyphs one character counts: a keycap's base and frame are one glyph.
+  int colourGlyphs = 0;
+  int textCoffees = 0;
+  for (qsizetype i = 0; i < glyphs.text.size(); ++i) {
+    const QChar unit = glyphs.text.at(i);
+    const bool colour = glyphs.families.at(i) == Typography::emojiFontFamily();
+    colourGlyphs += colour && !drawn_look::isInvisible(unit) && unit != QChar(0x20E3);
+    textCoffees += !colour && unit == coffee.at(0);
+  }
+  EXPECT_EQ(colourGlyphs, EmojiPictures::MaxEmojiGlyphs);
+  EXPECT_EQ(textCoffees, each);
+}
+
 // Each distinct emoji past the bound is drawn once per size and then taken from the cache, and
 // the message's text is still its emoji.
 TEST_F(MessageBoundsDetailTest, EmojiBeyondTheBoundArePicturesDrawnOncePerEmoji) {
@@ -472,6 +506,13 @@ TEST_F(MessageBoundsDetailTest, TheEmojiBoundLeavesWhatAReadingByClustersLeaves)
       {"flags behind emoji past the bound", repeated(kGrin + flag, EmojiPictures::MaxEmojiGlyphs)},
       {"keycaps", repeated(keycap, 12)},
       {"symbols the text font lacks", repeated(watch, EmojiPictures::MaxEmojiGlyphs + 2)},
+      // Symbols the text font has, in colour by what they ask for.
+      {"hearts with U+FE0F past the bound",
+       repeated(QString::fromUcs4(U"\u2764\uFE0F"), EmojiPictures::MaxEmojiGlyphs + 1)},
+      {"keycaps of signs past the bound",
+       repeated(QString::fromUcs4(U"#\uFE0F\u20E3"), EmojiPictures::MaxEmojiGlyphs + 1)},
+      {"emoji by default, some with U+FE0E",
+       repeated(QString::fromUcs4(U"\u2615\u2615\uFE0E"), EmojiPictures::MaxEmojiGlyphs + 1)},
       {"lone halves", repeated(high + QStringLiteral("a") + low, 12)},
       {"pairs reversed", repeated(low + high, 12)},
       {"paragraphs", repeated(kGrin + QStringLiteral("\n"), EmojiPictures::MaxEmojiGlyphs + 3)},

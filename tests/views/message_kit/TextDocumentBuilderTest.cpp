@@ -16,6 +16,8 @@
 #include "engine/TextMessageUtil.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
+#include "support/DrawnText.h"
+#include "support/EmojiLookCases.h"
 #include "support/LogCapture.h"
 #include "views/message_kit/TextDocument.h"
 #include "views/message_kit/TextDocumentBuilder.h"
@@ -573,6 +575,27 @@ TEST_F(TextDocumentBuilderTest, EmojiAreFoundAfterAnyTextInAnyParagraph) {
     ASSERT_GE(at, 0);
     EXPECT_EQ(formatAt(document, at).font().family(), Typography::emojiFontFamily());
     EXPECT_NE(formatAt(document, at - 2).font().family(), Typography::emojiFontFamily());
+  }
+}
+
+// The history draws each character or sequence in colour or as text as the editor and the room
+// list draw it (emoji_look::cases), in each markup.
+TEST_F(TextDocumentBuilderTest, EmojiAndTextLookAsTheEditorDrawsThem) {
+  for (const emoji_look::Case& c : emoji_look::cases()) {
+    SCOPED_TRACE(c.name);
+    for (const TextMarkupType::Value markup :
+         {TextMarkupType::TextPlain, TextMarkupType::TextMarkdown, TextMarkupType::TextHtml}) {
+      SCOPED_TRACE(TextMarkupType(markup).name().toStdString());
+      TextDocument* document =
+          displayBuilder().createMessageBodyTextDocument(message(emoji_look::between(c.text), markup));
+      document->setTextWidth(400);
+      const QSizeF size = document->documentLayout()->documentSize();
+      DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
+      QPainter painter(&device);
+      document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+      painter.end();
+      EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(device), c.text, Typography::emojiFontFamily()), c.look);
+    }
   }
 }
 

@@ -34,7 +34,9 @@
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
 #include "look/EmojiPictures.h"
+#include "look/Typography.h"
 #include "support/DrawnText.h"
+#include "support/EmojiLookCases.h"
 #include "support/LocalFileTrap.h"
 #include "support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
@@ -535,6 +537,23 @@ TEST_F(NavigationPanePeerTest, ALastMessageFullOfEmojiIsPreviewedWithAsManyAsALi
     EXPECT_LE(DrawnText::supplementaryCodePoints(DrawnText::of(label)), max);
   }
   writeScreenshot(roomWidget(kTeamRoom), "room_item_emoji_preview");
+}
+
+// A room's line draws each character or sequence of its last message in colour or as text as the
+// editor and the history draw it (emoji_look::cases).
+TEST_F(NavigationPanePeerTest, TheLastMessageShowsEmojiAndTextAsTheHistoryDoes) {
+  createPane();
+  peer->store().setClock([later = UtcClock::nowMillis() + 10 * 60'000]() mutable { return later += 1000; });
+  for (const emoji_look::Case& c : emoji_look::cases()) {
+    SCOPED_TRACE(c.name);
+    const QString text = emoji_look::between(c.text);
+    ASSERT_FALSE(peer->postTextMessage(kBob, kTeamRoom, text).isNull());
+    ASSERT_TRUE(waitUntil([&] { return roomWidget(kTeamRoom) && roomWidget(kTeamRoom)->textLabel()->text() == text; }));
+    MLabel* label = roomWidget(kTeamRoom)->textLabel();
+    DrawnText device(label->width(), label->height());
+    label->render(&device);
+    EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(device), c.text, Typography::emojiFontFamily()), c.look);
+  }
 }
 
 TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "look/EmojiPictures.h"
+#include "look/EmojiPresentation.h"
 #include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/TextMessageEditorViewConfig.h"
@@ -99,11 +100,27 @@ EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper
   return infos;
 }
 
+namespace {
+
+// The set's emoji that the text asks to show as text (one that is text by default with no U+FE0F
+// behind it, or any with U+FE0E behind it) stay text, as the history and the previews show them.
+QList<EmoticonSearchResult> askingForEmoji(const QTextDocument* document, QList<EmoticonSearchResult> results) {
+  results.removeIf([document](const EmoticonSearchResult& result) {
+    const QList<uint> codePoints = result.text.toUcs4();
+    if (codePoints.isEmpty()) return false;
+    const char32_t next = document->characterAt(result.position + int(result.text.size())).unicode();
+    return !EmojiPresentation::asksForEmoji(0, codePoints.last(), next);
+  });
+  return results;
+}
+
+}  // namespace
+
 EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper::getEmoticonsSubstitutionList(
     const QTextCursor& cursor, bool unicode, bool enabled) {
   QList<EmoticonSearchResult> results;
   if (unicode) {
-    results = EmoticonUtils::findUnicodeEmoticons(cursor);
+    results = askingForEmoji(cursor.document(), EmoticonUtils::findUnicodeEmoticons(cursor));
   } else if (enabled) {
     results = EmoticonUtils::findSymbolicEmoticons(cursor);
   } else {

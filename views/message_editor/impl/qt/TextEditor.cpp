@@ -20,6 +20,7 @@
 #include "core/misc/MimeUtil.h"
 #include "look/DpiInfo.h"
 #include "look/EmojiPictures.h"
+#include "look/EmojiPresentation.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/EnterKeyBehaviorExecutor.h"
@@ -275,7 +276,8 @@ void TextEditor::setMonospacedFontEnabled(bool enabled) {
 void TextEditor::insertEmoticon(const Emoticon* emoticon) {
   if (!emoticon) return;
   if (!m_config->isSymbolicEmoticonsReplaceEnabled()) {
-    doInsert(emoticon->unicodeText());
+    // An emoji picked is sent as one, also where it is text by default (a heart, a smiling face).
+    doInsert(EmojiPresentation::emojiForm(emoticon->unicodeText()));
   } else if (!emoticon->signInfo().signs().isEmpty()) {
     doInsert(emoticon->signInfo().signs().first());
   } else {
