@@ -170,13 +170,13 @@ TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
   ASSERT_GT(busConnectionsBefore, 0);
   const QString userPlugins = runtime.filePath(QStringLiteral("gstreamer-plugins"));
   ASSERT_TRUE(QDir().mkpath(userPlugins));
-  ASSERT_TRUE(QFile::link(sealed_environment::machineGStreamerPluginDir() + QLatin1Char('/') + QLatin1String(kUnlistedPlugin),
-                          userPlugins + QLatin1Char('/') + QLatin1String(kUnlistedPlugin)));
+  const QString unlisted = QLatin1Char('/') + QLatin1String(kUnlistedPlugin);
+  ASSERT_TRUE(QFile::link(sealed_environment::machineGStreamerPluginDir() + unlisted, userPlugins + unlisted));
   const QString userRegistry = runtime.filePath(QStringLiteral("gstreamer-registry.bin"));
 
   QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
-  // Started as the suite starts a program, not as a child of a test: GStreamer with the machine's
-  // plugins, as this program's own seal did not set it.
+  // Started as the suite starts a program, not as a child of a test, and with GStreamer as the
+  // desktop has it, without what this program's own seal set.
   for (const char* name : {"QUELDA_TEST_HOME", "PULSE_SERVER", "QT_QPA_PLATFORM", "GST_PLUGIN_SYSTEM_PATH_1_0",
                            "GST_PLUGIN_PATH_1_0", "GST_REGISTRY_1_0", "GST_REGISTRY_FORK"}) {
     session.remove(QString::fromLatin1(name));
