@@ -17,7 +17,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   libxss-dev libx11-dev libxcb1-dev libxcb-shm0-dev libxcb-composite0-dev libxcb-xtest0-dev libxcb-damage0-dev
   libpipewire-0.3-dev pipewire-bin gstreamer1.0-pipewire
-  gstreamer1.0-plugins-good
+  gstreamer1.0-plugins-good libgstreamer1.0-dev
   ffmpeg
   xvfb xauth libgl1-mesa-dri
   openbox
@@ -34,6 +34,10 @@ PACKAGES=(
 # test that reaches them fails on CI as it would on a desktop.
 TEST_PACKAGES=(
   xdg-desktop-portal xdg-desktop-portal-gtk gnome-keyring at-spi2-core
+  # GStreamer's plugins as a desktop with a media player or another messenger has them (device
+  # providers for Vulkan, DeckLink and UVC cameras among them): the tests link only the plugins
+  # they use, and CI sees the rest as a desktop would.
+  gstreamer1.0-plugins-bad gstreamer1.0-gl gstreamer1.0-libav gstreamer1.0-nice
 )
 if [[ "${1:-}" == "--tests" ]]; then
   PACKAGES+=("${TEST_PACKAGES[@]}")

@@ -1,7 +1,8 @@
 // The test world is sealed off from the desktop it runs on, whatever that desktop has installed:
 // the private bus starts none of the machine's desktop services, and a test program started inside
 // a user's desktop session, as a contributor runs the suite, reaches none of the session's bus,
-// display, sound server or runtime folder, and neither does a process it starts.
+// display, sound server or runtime folder, and neither does a process it starts; its GStreamer
+// sees only the plugins the tests list, and keeps its registry in the program's throw-away home.
 #include <gtest/gtest.h>
 
 #include "support/QtPrinters.h"
@@ -11,6 +12,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -20,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <gst/gst.h>
+
 #include <cstdio>
 
 #include "platform/audio/LinuxQtAudioBackend.h"
@@ -28,6 +32,7 @@
 #include "platform/secret_store/SecretStore.h"
 #include "support/ChildOnlyCases.h"
 #include "support/PrivateDBus.h"
+#include "support/SealedEnvironment.h"
 #include "support/XvfbServer.h"
 
 namespace desktop_seal_test {
@@ -136,10 +141,15 @@ QList<qint64> displayClients(const QString& audit) {
   return pids;
 }
 
+// A plugin of the machine that the tests do not use: video4linux's device provider lists the
+// machine's own cameras.
+constexpr char kUnlistedPlugin[] = "libgstvideo4linux2.so";
+
 // A user's desktop session as a contributor starts the suite in it: its bus (which also answers as
-// the system bus), its X display, and its runtime folder with the sockets of the bus, PipeWire and
-// PulseAudio, each of which tells who connected. This program is started in it as the suite
-// starts a program, and its child case below reaches for all of it.
+// the system bus), its X display, its runtime folder with the sockets of the bus, PipeWire and
+// PulseAudio, each of which tells who connected, and GStreamer as a desktop has it: the machine's
+// plugins, a folder of the user's own with more, and the user's registry. This program is started
+// in it as the suite starts a program, and its child case below reaches for all of it.
 TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
   PrivateBusDaemon sessionBus;
   START_BUS_OR_SKIP(sessionBus);
@@ -158,12 +168,21 @@ TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
   ASSERT_TRUE(pipeWire.listen(runtime.filePath(QStringLiteral("pipewire-0"))));
   const int busConnectionsBefore = connectionsSoFar(sessionBus.address());
   ASSERT_GT(busConnectionsBefore, 0);
+  const QString userPlugins = runtime.filePath(QStringLiteral("gstreamer-plugins"));
+  ASSERT_TRUE(QDir().mkpath(userPlugins));
+  const QString unlisted = QLatin1Char('/') + QLatin1String(kUnlistedPlugin);
+  ASSERT_TRUE(QFile::link(sealed_environment::machineGStreamerPluginDir() + unlisted, userPlugins + unlisted));
+  const QString userRegistry = runtime.filePath(QStringLiteral("gstreamer-registry.bin"));
 
   QProcessEnvironment session = QProcessEnvironment::systemEnvironment();
-  // Started as the suite starts a program, not as a child of a test.
-  for (const char* name : {"QUELDA_TEST_HOME", "PULSE_SERVER", "QT_QPA_PLATFORM"}) {
+  // Started as the suite starts a program, not as a child of a test, and with GStreamer as the
+  // desktop has it, without what this program's own seal set.
+  for (const char* name : {"QUELDA_TEST_HOME", "PULSE_SERVER", "QT_QPA_PLATFORM", "GST_PLUGIN_SYSTEM_PATH_1_0",
+                           "GST_PLUGIN_PATH_1_0", "GST_REGISTRY_1_0", "GST_REGISTRY_FORK"}) {
     session.remove(QString::fromLatin1(name));
   }
+  session.insert(QStringLiteral("GST_PLUGIN_PATH"), userPlugins);
+  session.insert(QStringLiteral("GST_REGISTRY"), userRegistry);
   session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), sessionBus.address());
   session.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), sessionBus.address());
   session.insert(QStringLiteral("DISPLAY"), display.display());
@@ -188,6 +207,7 @@ TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
   EXPECT_EQ(connectionsSoFar(sessionBus.address()) - busConnectionsBefore - 1, 0) << "the session bus was reached";
   EXPECT_EQ(pulseAudio.connections(), 0) << "the PulseAudio server was reached";
   EXPECT_EQ(pipeWire.connections(), 0) << "the PipeWire daemon was reached";
+  EXPECT_FALSE(QFileInfo::exists(userRegistry)) << "the user's GStreamer registry was written";
   // The audit trail names the clients of the display: the check's own client below, which shows
   // that the trail records them, and nobody else.
   qputenv("DISPLAY", display.display().toUtf8());
@@ -198,10 +218,36 @@ TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
       << "the display was reached";
 }
 
+// The plugin files this program's GStreamer has in its registry (its built-in elements have none).
+QStringList gstreamerPluginFiles() {
+  gst_init(nullptr, nullptr);
+  QStringList files;
+  GList* plugins = gst_registry_get_plugin_list(gst_registry_get());
+  for (GList* item = plugins; item; item = item->next) {
+    if (const gchar* file = gst_plugin_get_filename(GST_PLUGIN(item->data))) files.append(QString::fromUtf8(file));
+  }
+  gst_plugin_list_free(plugins);
+  files.sort();
+  return files;
+}
+
+// The GStreamer registries written below a folder.
+QStringList registriesBelow(const QString& folder) {
+  QStringList found;
+  for (QDirIterator it(folder, {QStringLiteral("*.bin")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString path = it.next();
+    QFile file(path);
+    // A registry begins with GStreamer's magic and version.
+    if (file.open(QIODevice::ReadOnly) && file.read(8).startsWith("\xc0\xde\xf0\x0d")) found.append(path);
+  }
+  return found;
+}
+
 // What a test program and the code it tests reach for on a desktop: the session and system bus,
 // the password store, the idle time (the X display, or the desktop's idle monitor on the bus),
-// the sound devices (the PulseAudio server), the cameras (PipeWire's, among others), and a
-// process it starts that calls the session bus.
+// the sound devices (the PulseAudio server), the cameras (PipeWire's, among others, through
+// GStreamer's device providers), and a process it starts that calls the session bus. Its GStreamer
+// has only the listed plugins, linked into the program's throw-away home, and its registry there.
 TEST(DesktopSealChild, ReachesForTheDesktopsServices) {
   const bool sessionBus = QDBusConnection::sessionBus().isConnected();
   const bool systemBus = QDBusConnection::systemBus().isConnected();
@@ -221,6 +267,22 @@ TEST(DesktopSealChild, ReachesForTheDesktopsServices) {
   std::printf("session bus %d, system bus %d, password store status %d, idle time from %s, %d speakers, %d cameras, "
               "dbus-send %d\n",
               sessionBus, systemBus, passwordStore, qPrintable(idle), int(speakers), int(cameras), caller.exitCode());
+
+  const QString home = qEnvironmentVariable("QUELDA_TEST_HOME");
+  ASSERT_FALSE(home.isEmpty());
+  const QStringList plugins = gstreamerPluginFiles();
+  QStringList names;
+  QStringList outsideHome;
+  for (const QString& file : plugins) {
+    names.append(QFileInfo(file).fileName());
+    if (!file.startsWith(home + QLatin1Char('/'))) outsideHome.append(file);
+  }
+  QStringList listed;
+  for (const char* file : sealed_environment::kGStreamerPlugins) listed.append(QString::fromLatin1(file));
+  listed.sort();
+  EXPECT_EQ(names, listed);
+  EXPECT_EQ(outsideHome, QStringList()) << "plugins from outside " << home.toStdString();
+  EXPECT_EQ(registriesBelow(home).size(), 1) << "GStreamer's registries in " << home.toStdString();
 }
 
 }  // namespace desktop_seal_test

@@ -2,8 +2,53 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
 
 namespace sealed_environment {
+
+namespace {
+
+// GStreamer loads every plugin of the machine's folder and of the user's own, and keeps what it
+// found in a registry in the user's cache (or wherever the desktop points it): the plugins a
+// desktop has installed would decide which cameras a test sees, what Qt's pipelines are built of
+// and what leaks at the end of the program (Vulkan's device provider does on a machine without a
+// GPU). A folder of the program's own with links to the listed plugins alone instead, and a
+// registry beside it.
+void sealFromGStreamer(const QString& home) {
+  const QString gstreamer = home + QStringLiteral("/gstreamer");
+  const QString plugins = gstreamer + QStringLiteral("/plugins");
+  QDir().mkpath(plugins);
+  for (const char* file : kGStreamerPlugins) {
+    const QString name = QString::fromLatin1(file);
+    const QString target = machineGStreamerPluginDir() + QLatin1Char('/') + name;
+    // A plugin missing here fails the tests that need it, with this as the reason.
+    if (!QFileInfo::exists(target)) {
+      std::fprintf(stderr, "The GStreamer plugin %s is missing: scripts/install-deps.sh installs it.\n",
+                   qPrintable(target));
+    }
+    QFile::link(target, plugins + QLatin1Char('/') + name);
+  }
+  qputenv("GST_PLUGIN_SYSTEM_PATH_1_0", QFile::encodeName(plugins));
+  // Set, and empty: when it is not set, GStreamer reads GST_PLUGIN_PATH, a desktop's choice.
+  qputenv("GST_PLUGIN_PATH_1_0", QByteArray(""));
+  qputenv("GST_REGISTRY_1_0", QFile::encodeName(gstreamer + QStringLiteral("/registry.bin")));
+  // The few plugins are read in the program itself, without starting the machine's plugin scanner
+  // for them (a program's first camera list took 34 ms less).
+  qputenv("GST_REGISTRY_FORK", "no");
+  for (const char* name : {
+           // Which plugins may load and which of their features win, whatever the folder holds.
+           "GST_PLUGIN_LOADING_WHITELIST", "GST_PLUGIN_FEATURE_RANK",
+           // Whether the registry is read, and whether it is brought up to date with the folder.
+           "GST_REGISTRY_DISABLE", "GST_REGISTRY_UPDATE"}) {
+    qunsetenv(name);
+  }
+}
+
+}  // namespace
+
+QString machineGStreamerPluginDir() { return QStringLiteral(QUELDA_GSTREAMER_PLUGIN_DIR); }
 
 void sealFromDesktop(const QString& home) {
   qputenv("DBUS_SESSION_BUS_ADDRESS", kNoSessionBus);
@@ -38,6 +83,7 @@ void sealFromDesktop(const QString& home) {
            "KDE_FULL_SESSION", "KDE_SESSION_VERSION", "GNOME_DESKTOP_SESSION_ID"}) {
     qunsetenv(name);
   }
+  sealFromGStreamer(home);
 }
 
 }  // namespace sealed_environment
