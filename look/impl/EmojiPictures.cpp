@@ -277,10 +277,11 @@ QList<EmojiPictures::Cluster> EmojiPictures::colourEmojiClusters(QStringView tex
 QList<EmojiPictures::Cluster> EmojiPictures::clusters(QStringView text) {
   QList<Cluster> found;
   qsizetype start = 0;
-  for (const qsizetype end : clusterEnds(text)) {
+  forEachClusterEnd(text, [&](qsizetype end) {
     found.append({start, end - start});
     start = end;
-  }
+    return true;
+  });
   return found;
 }
 
