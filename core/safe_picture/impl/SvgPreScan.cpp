@@ -296,7 +296,9 @@ qsizetype SvgPreScan::pastReference(const QString& text, qsizetype at, bool fina
   const auto length = m_entityLengths.constFind(text.sliced(at + 1, end - at - 1));
   if (length != m_entityLengths.cend()) {
     m_expandedCharacters += *length;
-    m_work.add(svg_work::kPerCharacter, *length);
+    // What a reference stands for is copied as well: outside a comment there is nothing else
+    // for it to be.
+    m_work.add(svg_work::kPerCharacter + svg_work::kPerCopiedByte, *length);
   }
   return end + 1;
 }

@@ -8,8 +8,9 @@
 // - references to parameter entities, which could declare attributes that no scan of the text sees;
 // - a text whose elements, attributes and characters (with those its entity references make)
 //   already cost more than MaxSvgWork.
-// What it counts is at most what the rewrite counts later, so it refuses nothing that the rewrite
-// would take.
+// What it counts is at most what the rewrite counts later (the characters that entity references
+// stand for it counts as copied, as they are unless in an element the rewrite drops), so that it
+// refuses next to nothing that the rewrite would take.
 #include <QHash>
 #include <QString>
 
