@@ -44,8 +44,9 @@ bool SvgPreScan::scan(const QString& text, bool final) {
         if (text.at(at) == QLatin1Char('&')) {
           next = pastReference(text, at, final);
         } else {
+          const QChar* const characters = text.constData();
           next = at;
-          while (next < text.size() && text.at(next) != m_quote && text.at(next) != QLatin1Char('&')) ++next;
+          while (next < text.size() && characters[next] != m_quote && characters[next] != QLatin1Char('&')) ++next;
           if (next < text.size() && text.at(next) == m_quote) {
             m_state = State::StartTag;
             ++next;
@@ -102,11 +103,27 @@ bool SvgPreScan::scan(const QString& text, bool final) {
 }
 
 qsizetype SvgPreScan::inContent(const QString& text, qsizetype at, bool final) {
+  const QChar* const characters = text.constData();
   qsizetype next = at;
-  while (next < text.size() && text.at(next) != QLatin1Char('<') && text.at(next) != QLatin1Char('&')) ++next;
+  while (next < text.size() && characters[next] != QLatin1Char('<') && characters[next] != QLatin1Char('&')) ++next;
   if (next > at) return next;
-  if (text.at(at) == QLatin1Char('&')) return pastReference(text, at, final);
+  if (characters[at] == QLatin1Char('&')) return pastReference(text, at, final);
   if (!final && text.size() - at < kLongestDelimiter) return -1;
+  const QChar second = at + 1 < text.size() ? characters[at + 1] : QChar();
+  if (isXmlNameStart(second)) {
+    m_state = State::StartTag;
+    m_attributesInTag = 0;
+    m_work.add(svg_work::kPerElement);
+    return at + 1;
+  }
+  if (second == QLatin1Char('/')) {
+    m_state = State::EndTag;
+    return at + 2;
+  }
+  if (second == QLatin1Char('?')) {
+    m_state = State::Instruction;
+    return at + 2;
+  }
   if (textStartsAt(text, at, QLatin1StringView("<!--"))) {
     m_state = State::Comment;
     return at + 4;
@@ -119,27 +136,14 @@ qsizetype SvgPreScan::inContent(const QString& text, qsizetype at, bool final) {
     m_state = State::Doctype;
     return at + 9;
   }
-  if (textStartsAt(text, at, QLatin1StringView("<?"))) {
-    m_state = State::Instruction;
-    return at + 2;
-  }
-  if (textStartsAt(text, at, QLatin1StringView("</"))) {
-    m_state = State::EndTag;
-    return at + 2;
-  }
-  if (at + 1 < text.size() && isXmlNameStart(text.at(at + 1))) {
-    m_state = State::StartTag;
-    m_attributesInTag = 0;
-    m_work.add(svg_work::kPerElement);
-    return at + 1;
-  }
   // Not well-formed: the reader stops here.
   return at + 1;
 }
 
 qsizetype SvgPreScan::inStartTag(const QString& text, qsizetype at) {
+  const QChar* const characters = text.constData();
   for (qsizetype i = at; i < text.size(); ++i) {
-    const QChar c = text.at(i);
+    const QChar c = characters[i];
     if (isQuoteCharacter(c)) {
       m_quote = c;
       m_state = State::AttributeValue;
