@@ -297,12 +297,13 @@ qsizetype SvgPreScan::pastReference(const QString& text, qsizetype at, bool fina
   while (end < text.size() && isXmlNameCharacter(text.at(end))) ++end;
   if (end >= text.size()) return final ? text.size() : -1;
   if (text.at(end) != QLatin1Char(';')) return end;
-  const auto length = m_entityLengths.constFind(text.sliced(at + 1, end - at - 1));
-  if (length != m_entityLengths.cend()) {
-    m_expandedCharacters += *length;
+  const auto expansion = m_entities.constFind(text.sliced(at + 1, end - at - 1));
+  if (expansion != m_entities.cend()) {
+    m_expandedCharacters += expansion->characters;
     // What a reference stands for is copied as well: outside a comment there is nothing else
     // for it to be.
-    m_work.add(svg_work::kPerCharacter + svg_work::kPerCopiedByte, *length);
+    m_work.add(2 * svg_work::kPerCharacter + svg_work::kPerCopiedByte, expansion->characters);
+    m_work.add(svg_work::kPerElement, expansion->elements);
   }
   return end + 1;
 }
@@ -333,9 +334,17 @@ void SvgPreScan::endDeclaration() {
     // An internal general entity: a reference stands for its value, or, when the value refers to
     // other entities, for as much as the reader expands one reference to.
     const QString& value = m_entityTokens[1];
-    const qsizetype length = value.contains(QLatin1Char('&')) ? kSvgEntityExpansionLimit : value.size();
-    qsizetype& known = m_entityLengths[m_entityTokens[0]];
-    known = qMax(known, length);
+    Expansion expansion;
+    if (value.contains(QLatin1Char('&'))) {
+      // The shortest element is "<a/>".
+      expansion = {kSvgEntityExpansionLimit, kSvgEntityExpansionLimit / 4};
+    } else {
+      expansion.characters = value.size();
+      for (qsizetype i = 0; i + 1 < value.size(); ++i)
+        if (value.at(i) == QLatin1Char('<') && isXmlNameStart(value.at(i + 1))) ++expansion.elements;
+    }
+    Expansion& known = m_entities[m_entityTokens[0]];
+    known = {qMax(known.characters, expansion.characters), qMax(known.elements, expansion.elements)};
   }
   m_declaration = DeclarationKind::Other;
   m_declarationTokens = 0;

@@ -8,9 +8,10 @@
 // - references to parameter entities, which could declare attributes that no scan of the text sees;
 // - a text whose elements, attributes and characters (with those its entity references make)
 //   already cost more than MaxSvgWork.
-// What it counts is at most what the rewrite counts later (the characters that entity references
-// stand for it counts as copied, as they are unless in an element the rewrite drops), so that it
-// refuses next to nothing that the rewrite would take.
+// What it counts is at most what the rewrite counts later, so that it refuses next to nothing that
+// the rewrite would take: but the characters that entity references stand for it counts as copied
+// (as they are, unless in an element the rewrite drops), and an entity whose value refers to other
+// entities as large as the reader lets one reference grow.
 #include <QHash>
 #include <QString>
 
@@ -88,9 +89,13 @@ class SvgPreScan {
   QStringList m_entityTokens;
   bool m_tokenIsLiteral = false;
   QList<bool> m_entityTokenIsLiteral;
-  // The length of each internal entity's value (the reader's expansion limit for one that refers
-  // to others).
-  QHash<QString, qsizetype> m_entityLengths;
+  // What a reference to each internal entity stands for: the characters and the start tags of
+  // its value (for one that refers to others, as many as the reader's expansion limit allows).
+  struct Expansion {
+    qsizetype characters = 0;
+    qsizetype elements = 0;
+  };
+  QHash<QString, Expansion> m_entities;
 };
 
 }  // namespace safe_picture_impl

@@ -314,7 +314,7 @@ class SvgRewrite {
   }
 
   void countCopy() {
-    m_work.add(svg_work::kPerCopiedByte, m_out.size() - m_copied);
+    m_work.add(svg_work::kPerCharacter + svg_work::kPerCopiedByte, m_out.size() - m_copied);
     m_copied = m_out.size();
   }
 

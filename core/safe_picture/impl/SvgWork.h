@@ -11,10 +11,11 @@ namespace safe_picture_impl {
 
 namespace svg_work {
 
-// Every character read (also one that an entity reference makes), and every byte of the copy that
-// Qt's reader reads again.
+// Every character read (also one that an entity reference makes), and every byte of the copy,
+// which is written and read again (the copy counts as read too, so that a rewrite of the copy
+// counts no more than the rewrite that made it).
 constexpr qint64 kPerCharacter = 10;
-constexpr qint64 kPerCopiedByte = 25;
+constexpr qint64 kPerCopiedByte = 20;
 // Every element, whatever it draws (an empty group keeps about 400 bytes in Qt's tree).
 constexpr qint64 kPerElement = 1'500;
 // Every attribute and namespace declaration; and, since the XML reader compares each attribute of
