@@ -113,6 +113,7 @@ qsizetype SvgPreScan::inContent(const QString& text, qsizetype at, bool final) {
   if (isXmlNameStart(second)) {
     m_state = State::StartTag;
     m_attributesInTag = 0;
+    m_prefixedAttributesInTag = 0;
     m_work.add(svg_work::kPerElement);
     return at + 1;
   }
@@ -155,6 +156,7 @@ qsizetype SvgPreScan::inStartTag(const QString& text, qsizetype at) {
         refuse();
         return i + 1;
       }
+      countAttributeName(text, i);
     } else if (c == QLatin1Char('>')) {
       endStartTag();
       m_state = State::Content;
@@ -308,10 +310,25 @@ qsizetype SvgPreScan::pastReference(const QString& text, qsizetype at, bool fina
   return end + 1;
 }
 
+void SvgPreScan::countAttributeName(const QString& text, qsizetype at) {
+  qsizetype end = at;
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  qsizetype start = end;
+  while (start > 0 && isXmlNameCharacter(text.at(start - 1))) --start;
+  const QStringView name = QStringView(text).sliced(start, end - start);
+  if (name == u"xmlns" || name.startsWith(u"xmlns:"))
+    ++m_namespaceDeclarations;
+  else if (name.contains(QLatin1Char(':')))
+    ++m_prefixedAttributesInTag;
+}
+
 void SvgPreScan::endStartTag() {
   m_work.add(svg_work::kPerAttribute, m_attributesInTag);
   m_work.add(svg_work::kPerAttributeSquared, qint64(m_attributesInTag) * m_attributesInTag);
+  // The element's own name, and its prefixed attributes'.
+  m_work.add(svg_work::kPerNamespaceLookup * (1 + m_prefixedAttributesInTag), m_namespaceDeclarations);
   m_attributesInTag = 0;
+  m_prefixedAttributesInTag = 0;
 }
 
 void SvgPreScan::endToken() {

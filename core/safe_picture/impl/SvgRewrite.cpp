@@ -291,6 +291,10 @@ class SvgRewrite {
     m_work.add(svg_work::kPerElement);
     m_work.add(svg_work::kPerAttribute, attributes);
     m_work.add(svg_work::kPerAttributeSquared, attributes * attributes);
+    m_namespaceDeclarations += m_reader.namespaceDeclarations().size();
+    qint64 prefixed = 0;
+    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) prefixed += attribute.prefix().isEmpty() ? 0 : 1;
+    m_work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), m_namespaceDeclarations);
     return !m_work.exceeded();
   }
 
@@ -355,6 +359,7 @@ class SvgRewrite {
   int m_gradientDepth = 0;  // of the gradient being written, 0 outside one
   qint64 m_gradientStops = 0;
   qint64 m_elements = 0;
+  qint64 m_namespaceDeclarations = 0;  // made so far
   qint64 m_selectors = 0;
   QString m_style;
   QList<int> m_open;  // the elements written and not yet ended

@@ -22,6 +22,9 @@ constexpr qint64 kPerElement = 1'500;
 // an element with the others, the square of an element's attributes.
 constexpr qint64 kPerAttribute = 600;
 constexpr qint64 kPerAttributeSquared = 4;
+// The name of every element and every prefixed attribute is looked up among the namespace
+// declarations in scope, one by one: counted against all declarations made so far.
+constexpr qint64 kPerNamespaceLookup = 1;
 // Every number of a path's data or a polygon's points: parsed, and flattened when drawn.
 constexpr qint64 kPerPathNumber = 800;
 // Text is laid out each time it is drawn: a text element, an element inside one, a character.

@@ -61,6 +61,22 @@ QByteArray pathsOfSegments(int paths, int segments) {
   return ("<path fill='red' d='M0 0" + QByteArray(" L1 2").repeated(segments) + "'/>").repeated(paths);
 }
 
+// `levels` nested groups, each declaring `declarations` namespaces, around `elements` elements
+// with `attributes` prefixed attributes each: the reader looks each prefix up among all the
+// declarations in scope.
+QByteArray namespaceLookups(int levels, int declarations, int elements, int attributes) {
+  QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:p='urn:p'>";
+  for (int level = 0; level < levels; ++level) {
+    svg += "<g";
+    for (int i = 0; i < declarations; ++i)
+      svg += " xmlns:q" + QByteArray::number(level) + "_" + QByteArray::number(i) + "='urn:q'";
+    svg += ">";
+  }
+  QByteArray element = "<g";
+  for (int i = 0; i < attributes; ++i) element += " p:a" + QByteArray::number(i) + "='1'";
+  return svg + (element + "/>").repeated(elements) + QByteArray("</g>").repeated(levels) + "</svg>";
+}
+
 // Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
 TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
   const qsizetype eightMiB = 8 * 1024 * 1024 - 1024;
@@ -91,6 +107,8 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
       {"a gradient of 30,000 stops", svgAround(gradientOfStops(30000)), 2 * 1024 * 1024},
       {"twenty pictures of 16 million pixels each", svgAround(pictures(20, QSize(4000, 4000))), 8 * 1024},
       {"a million numbers of path data", svgAround(pathsOfSegments(20, 25000)), 3 * 1024 * 1024},
+      {"20,000 prefixes looked up among 40,000 namespace declarations", namespaceLookups(200, 200, 100, 200),
+       2 * 1024 * 1024},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
