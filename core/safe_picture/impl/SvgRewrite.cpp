@@ -250,6 +250,9 @@ class SvgRewrite {
   void endElement() {
     --m_readDepth;
     if (m_styleDepth > 0) {
+      // Counted before the rewrite of the style sheet, which is no cheaper than Qt's reading of it.
+      m_work.add(svg_work::kPerStyleDeclaration, m_style.count(QLatin1Char(':')));
+      if (m_work.exceeded()) return;
       const QString css = styleWithoutOutsideReferences(m_style);
       m_work.add(svg_work::kPerStyleSelector, selectorsIn(css));
       m_selectors += selectorsIn(css);
@@ -293,7 +296,11 @@ class SvgRewrite {
     m_work.add(svg_work::kPerAttributeSquared, attributes * attributes);
     m_namespaceDeclarations += m_reader.namespaceDeclarations().size();
     qint64 prefixed = 0;
-    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) prefixed += attribute.prefix().isEmpty() ? 0 : 1;
+    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+      prefixed += attribute.prefix().isEmpty() ? 0 : 1;
+      if (attribute.name() == u"style" && attribute.namespaceUri().isEmpty())
+        m_work.add(svg_work::kPerStyleDeclaration, attribute.value().count(QLatin1Char(':')));
+    }
     m_work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), m_namespaceDeclarations);
     return !m_work.exceeded();
   }

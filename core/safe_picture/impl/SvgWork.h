@@ -31,6 +31,8 @@ constexpr qint64 kPerPathNumber = 800;
 constexpr qint64 kPerTextElement = 100'000;
 constexpr qint64 kPerTextSpan = 40'000;
 constexpr qint64 kPerTextCharacter = 5'000;
+// A declaration of a style sheet or a style attribute (each has a colon), parsed and kept.
+constexpr qint64 kPerStyleDeclaration = 2'000;
 // A selector of a style sheet, and the match of every element against every selector.
 constexpr qint64 kPerStyleSelector = 3'500;
 constexpr qint64 kPerElementAndSelector = 35;

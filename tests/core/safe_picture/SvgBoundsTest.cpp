@@ -107,6 +107,12 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
       {"a gradient of 30,000 stops", svgAround(gradientOfStops(30000)), 2 * 1024 * 1024},
       {"twenty pictures of 16 million pixels each", svgAround(pictures(20, QSize(4000, 4000))), 8 * 1024},
       {"a million numbers of path data", svgAround(pathsOfSegments(20, 25000)), 3 * 1024 * 1024},
+      {"200,000 declarations in a style attribute",
+       svgAround("<rect width='10' height='10' style='" + QByteArray("fill:red;").repeated(200000) + "'/>"),
+       2 * 1024 * 1024},
+      {"200,000 declarations in a style sheet",
+       svgAround("<style>rect{" + QByteArray("fill:red;").repeated(200000) + "}</style><rect width='10' height='10'/>"),
+       2 * 1024 * 1024},
       {"20,000 prefixes looked up among 40,000 namespace declarations", namespaceLookups(200, 200, 100, 200),
        2 * 1024 * 1024},
   };
