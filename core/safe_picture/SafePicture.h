@@ -20,8 +20,33 @@ class QImageReader;
 
 class SafePicture {
  public:
-  // The largest SVG text taken (a gzip'd one once inflated) and the largest rewritten copy.
-  static constexpr qsizetype MaxSvgBytes = 32 * 1024 * 1024;
+  // The largest SVG text taken (a gzip'd one once inflated) and the largest rewritten copy. The
+  // text alone costs the XML readers time and memory: 32 MiB of it, whatever it holds, took 0.5 to
+  // 1.3 s and 270 to 460 MB to read, rewrite and read again.
+  static constexpr qsizetype MaxSvgBytes = 8 * 1024 * 1024;
+  // What an SVG may cost beyond its size: a small gzip'd text can hold millions of elements, each
+  // kept and drawn by Qt's SVG reader (about 1.5 µs and 400 bytes each). The rewrite counts as it
+  // reads and refuses, as it refuses one over MaxSvgBytes, an SVG with
+  // - elements nested deeper than MaxSvgDepth (Qt draws a level of nesting by a call of its own,
+  //   and refuses more than 2,047 itself, after reading them all);
+  // - an element with more than MaxSvgAttributesPerElement attributes and namespace declarations,
+  //   counting those its document type gives it (the XML reader compares each attribute of an
+  //   element with every other: 40,000 on one element took 3 s), or a document type that refers
+  //   to parameter entities;
+  // - more work than MaxSvgWork: the processor time, in nanoseconds on a current desktop
+  //   processor, estimated for reading, rewriting, reading again and drawing it once. It is the
+  //   sum of what its characters (with those its entities make), elements, attributes, numbers of
+  //   path data, laid-out text, style selectors (and their match with every element), gradient
+  //   stops, embedded pictures' pixels and elements drawn again through <use> cost
+  //   (impl/SvgWork.h). About 250,000 empty elements reach it, or 80,000 rectangles, 500,000
+  //   numbers of path data, 13 MB of other text, 3,000 text elements, 20 million pixels of
+  //   embedded pictures, or 10 million pairs of an element and a style selector.
+  // A gzip'd SVG is inflated only as far as its text is needed to tell, and the text is looked at
+  // (its elements, attributes and entity references counted without building anything) before the
+  // XML reader reads it, so that refusing costs little more than the part read.
+  static constexpr int MaxSvgDepth = 512;
+  static constexpr int MaxSvgAttributesPerElement = 256;
+  static constexpr qint64 MaxSvgWork = 400'000'000;
 
   enum class Orientation {
     AsStored,  // the pixels as the file stores them
@@ -65,8 +90,8 @@ class SafePicture {
   // only with a "data:" picture of a format other than SVG, a <use> and any other link only to a
   // part of the same text, a style only without imports and with no url() but those to its parts,
   // an animation only when it changes neither a link nor a style; comments,
-  // processing instructions and the document type go. Null when it is no well-formed SVG or the
-  // copy would be larger than MaxSvgBytes.
+  // processing instructions and the document type go. Null when it is no well-formed SVG, or over
+  // one of the bounds above.
   static QByteArray svgWithoutOutsideReferences(const QByteArray& svg);
 
  private:

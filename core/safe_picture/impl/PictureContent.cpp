@@ -45,26 +45,43 @@ Content contentOf(const QByteArray& head, const QByteArray& formatHint) {
   return {};
 }
 
-QByteArray gunzipped(const QByteArray& gzip, qsizetype limit) {
+struct GzipStream::Inflater {
   z_stream stream{};
-  // 16 + MAX_WBITS: a gzip header and trailer around the deflate stream.
-  if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return QByteArray();
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.constData()));
-  stream.avail_in = uInt(gzip.size());
-  QByteArray out;
+  bool started = false;
   int status = Z_OK;
-  // One byte of room beyond the limit tells a stream that ends at the limit from a longer one.
-  while (status == Z_OK && out.size() <= limit) {
-    const qsizetype chunk = qMin<qsizetype>(64 * 1024, limit + 1 - out.size());
-    const qsizetype before = out.size();
-    out.resize(before + chunk);
-    stream.next_out = reinterpret_cast<Bytef*>(out.data() + before);
-    stream.avail_out = uInt(chunk);
-    status = inflate(&stream, Z_NO_FLUSH);
-    out.resize(before + chunk - qsizetype(stream.avail_out));
-  }
-  inflateEnd(&stream);
-  return status == Z_STREAM_END && out.size() <= limit ? out : QByteArray();
+  qsizetype limit = 0;
+  qsizetype total = 0;
+};
+
+GzipStream::GzipStream(const QByteArray& gzip, qsizetype limit) : m_inflater(std::make_unique<Inflater>()) {
+  m_inflater->limit = limit;
+  // 16 + MAX_WBITS: a gzip header and trailer around the deflate stream.
+  m_inflater->started = inflateInit2(&m_inflater->stream, 16 + MAX_WBITS) == Z_OK;
+  if (!m_inflater->started) m_inflater->status = Z_STREAM_ERROR;
+  m_inflater->stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.constData()));
+  m_inflater->stream.avail_in = uInt(gzip.size());
 }
+
+GzipStream::~GzipStream() {
+  if (m_inflater->started) inflateEnd(&m_inflater->stream);
+}
+
+QByteArray GzipStream::next(qsizetype most) {
+  Inflater& in = *m_inflater;
+  if (in.status != Z_OK || in.total > in.limit) return QByteArray();
+  // One byte of room beyond the limit tells a stream that ends at the limit from a longer one.
+  QByteArray out(qMin(most, in.limit + 1 - in.total), Qt::Uninitialized);
+  in.stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  in.stream.avail_out = uInt(out.size());
+  in.status = inflate(&in.stream, Z_NO_FLUSH);
+  out.resize(out.size() - qsizetype(in.stream.avail_out));
+  in.total += out.size();
+  // Z_OK without output: the input ended before the stream did.
+  if (in.status == Z_OK && out.isEmpty()) in.status = Z_BUF_ERROR;
+  if (in.total > in.limit) return QByteArray();
+  return out;
+}
+
+bool GzipStream::endedWell() const { return m_inflater->status == Z_STREAM_END && m_inflater->total <= m_inflater->limit; }
 
 }  // namespace safe_picture_impl

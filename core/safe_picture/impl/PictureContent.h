@@ -3,6 +3,8 @@
 // widely for SVG: whatever might be read as markup counts as SVG.
 #include <QByteArray>
 
+#include <memory>
+
 namespace safe_picture_impl {
 
 enum class ContentKind {
@@ -21,8 +23,24 @@ struct Content {
 // A hint counts only for content that no decoder recognises by itself, and never for SVG.
 Content contentOf(const QByteArray& head, const QByteArray& formatHint = QByteArray());
 
-// The bytes a gzip stream holds; null when damaged or when they would be more than the limit.
-QByteArray gunzipped(const QByteArray& gzip, qsizetype limit);
+// The bytes a gzip stream holds, inflated a part at a time, so that a reader who has seen enough
+// inflates no more.
+class GzipStream {
+ public:
+  GzipStream(const QByteArray& gzip, qsizetype limit);
+  ~GzipStream();
+  GzipStream(const GzipStream&) = delete;
+  GzipStream& operator=(const GzipStream&) = delete;
+
+  // The next bytes, at most `most` of them; empty at the end, after damage and past the limit.
+  QByteArray next(qsizetype most);
+  // Whether the stream ended whole within the limit (once next() gave an empty part).
+  bool endedWell() const;
+
+ private:
+  struct Inflater;
+  std::unique_ptr<Inflater> m_inflater;
+};
 
 // Bytes read from the start of a file to judge its content.
 constexpr qsizetype kHeadBytes = 4096;

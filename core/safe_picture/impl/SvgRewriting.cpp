@@ -1,6 +1,8 @@
 #include "core/safe_picture/impl/SvgRewriting.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QImageReader>
 
 #include "core/safe_picture/impl/PictureContent.h"
 
@@ -126,7 +128,8 @@ QString insideLink(const QString& href) {
   return link;
 }
 
-QString rasterDataUrl(const QString& href) {
+QString rasterDataUrl(const QString& href, qint64* pixels) {
+  if (pixels) *pixels = 0;
   const QString url = href.trimmed();
   if (!url.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) return QString();
   const qsizetype comma = url.indexOf(QLatin1Char(','));
@@ -137,6 +140,15 @@ QString rasterDataUrl(const QString& href) {
       header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive) ? QByteArray::fromBase64(payload) : payload;
   const Content content = contentOf(bytes);
   if (content.kind != ContentKind::OtherImage) return QString();
+  if (pixels) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, content.format);
+    reader.setAutoDetectImageFormat(false);
+    const QSize size = reader.size();
+    if (size.isValid()) *pixels = qint64(size.width()) * size.height();
+  }
   // Written anew, so that the SVG decoder (which takes what follows the last "base64," and guesses
   // its format) reads exactly the bytes judged here.
   return QStringLiteral("data:image/") + QString::fromLatin1(content.format) + QStringLiteral(";base64,") +

@@ -15,7 +15,8 @@ QString urlsWithoutOutsideReferences(const QString& value);
 // A link to a part of the same text ("#id"), trimmed; empty for any other.
 QString insideLink(const QString& href);
 // A "data:" URL of a picture of a format other than SVG, checked by its bytes and written anew;
-// empty for any other.
-QString rasterDataUrl(const QString& href);
+// empty for any other. pixels (when given): how many the picture's header says it has, 0 when
+// it says nothing.
+QString rasterDataUrl(const QString& href, qint64* pixels = nullptr);
 
 }  // namespace safe_picture_impl
