@@ -147,8 +147,10 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
     PeerThreadShellFixture::SetUp();
     TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
     startServer([this](ProtocolPeer& peer) {
-      for (int i = 0; i < 5; ++i)
-        m_lastId = peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier message %1").arg(i)).textMessageId();
+      for (int i = 0; i < 5; ++i) {
+        m_lastId =
+            peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier message %1").arg(i)).textMessageId();
+      }
     });
     saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
   }
@@ -207,7 +209,8 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   // being decoded any more; then a few turns more for what the decoded pictures bring.
   bool settle(LongestTurn& turns, qint64 textMessageId, const std::function<bool()>& arrived) {
     if (!turns.turnUntil([&] {
-          return showsAtTheBottom(textMessageId) && arrived() && QThreadPool::globalInstance()->activeThreadCount() == 0;
+          return showsAtTheBottom(textMessageId) && arrived() &&
+                 QThreadPool::globalInstance()->activeThreadCount() == 0;
         }))
       return false;
     int passes = 0;
@@ -251,7 +254,8 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
         });
         // It comes down by itself, for its thumbnail.
         arrived = [this, attachmentId] {
-          return engine()->attachmentDownloadTaskEngine()->findAttachmentDownloadTaskByAttachmentId(attachmentId).state() ==
+          AttachmentDownloadTaskEngine* downloads = engine()->attachmentDownloadTaskEngine();
+          return downloads->findAttachmentDownloadTaskByAttachmentId(attachmentId).state() ==
                  AttachmentDownloadTaskState::Completed;
         };
         break;
@@ -393,11 +397,13 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
 
   QList<Sent> vast;
   for (const Way way : ways) {
-    for (const auto& [picture, label] : {std::pair(small, QStringLiteral("small")),
-                                         std::pair(way == Way::Inlined ? largeInlined : large, QStringLiteral("large"))}) {
+    const QByteArray& largeOne = way == Way::Inlined ? largeInlined : large;
+    for (const auto& [picture, label] :
+         {std::pair(small, QStringLiteral("small")), std::pair(largeOne, QStringLiteral("large"))}) {
       vast.append(send(way, picture, label));
       EXPECT_LE(vast.last().longestMicros, kAllowedTimes * ordinaryLongest)
-          << nameOf(way) << ", " << label.toStdString() << ": the longest turn in µs, against ten times an ordinary one's";
+          << nameOf(way) << ", " << label.toStdString()
+          << ": the longest turn in µs, against ten times an ordinary one's";
       if (HasFatalFailure()) return;
     }
   }

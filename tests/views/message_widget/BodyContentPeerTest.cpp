@@ -716,7 +716,8 @@ TEST_F(BodyContentPeerTest, ItsPicturesAreDecodedAsideWhileThePlaceholderShows) 
       {"web", server.url(QStringLiteral("/long.png")), 420},
   };
   QList<qint64> ids;
-  for (const auto& c : cases) ids.append(seed(QStringLiteral("![p](%1)").arg(c.url.toString()), TextMarkupType::TextMarkdown));
+  for (const auto& c : cases)
+    ids.append(seed(QStringLiteral("![p](%1)").arg(c.url.toString()), TextMarkupType::TextMarkdown));
   const qint64 again = seed(QStringLiteral("![p](%1)").arg(cases[0].url.toString()), TextMarkupType::TextMarkdown);
   startAndLogin();
 

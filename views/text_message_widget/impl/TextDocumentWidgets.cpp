@@ -671,8 +671,9 @@ QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
 void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data,
                                                        const QList<QObject*>& resourceNeedies) {
   if (!resourceNeedies.contains(this) || data.isEmpty() || m_awaitedPictures.contains(url)) return;
-  if (const std::optional<QImage> picture = knownPicture(url, DocumentPictures::webPictureKey(url, data), [data] { return data; }))
-    showPicture(url, *picture);
+  const std::optional<QImage> picture =
+      knownPicture(url, DocumentPictures::webPictureKey(url, data), [data] { return data; });
+  if (picture) showPicture(url, *picture);
 }
 
 std::optional<QImage> TextMessageContentBodyWidget::knownPicture(const QUrl& url, const QString& key,
