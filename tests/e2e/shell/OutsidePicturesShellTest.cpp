@@ -3,8 +3,9 @@
 // millions of empty groups, gzip'd): attached to a message (which comes down by itself), inlined in
 // a message, on a web server the message names, and as his user picture. None of them makes a turn
 // of the window's thread much longer than the turns an ordinary picture's message took, and the
-// next start with all of them stored takes no longer turns than the start before they came; the
-// window shows the placeholders and says why the file cannot be shown.
+// next start with all of them stored (and two more sent while the window was closed) takes no
+// longer turns than the start before they came; the window shows the placeholders and says why
+// the file cannot be shown.
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QDeadlineTimer>
@@ -166,7 +167,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   // The window opened (again, for a restart), its profile logged in through the form it shows
   // filled in (or by itself), and the room chosen in the navigation pane, with the last message
   // shown at the bottom and every picture it waits for decoded.
-  bool startAndOpenTheRoom(LongestTurn& turns) {
+  bool startAndOpenTheRoom(LongestTurn& turns, const std::function<bool()>& arrived = [] { return true; }) {
     turns.step([&] {
       openMainWindow();
       // Tall enough to show every message sent in the test at once.
@@ -193,7 +194,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
         return false;
       turns.step([&] { QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center()); });
     }
-    return turns.turnUntil([&] { return isTheRoomOpen(); }) && settle(turns, m_lastId, [] { return true; });
+    return turns.turnUntil([&] { return isTheRoomOpen(); }) && settle(turns, m_lastId, arrived);
   }
 
   bool isTheRoomOpen() {
@@ -233,13 +234,13 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
     qint64 longestMicros = 0;
   };
 
-  Sent send(Way way, const QByteArray& picture, const QString& label) {
+  // Bob sends it; arrived tells when what the message brings besides is there.
+  Sent post(Way way, const QByteArray& picture, const QString& label, std::function<bool()>* arrived) {
     Sent sent;
     sent.way = way;
     sent.label = label;
     sent.picture = picture;
-    LongestTurn turns;
-    std::function<bool()> arrived = [] { return true; };
+    *arrived = [] { return true; };
     switch (way) {
       case Way::Attached: {
         qint64 attachmentId = -1;
@@ -253,7 +254,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
           peer.announceDataSyncRequired({kAliceId});
         });
         // It comes down by itself, for its thumbnail.
-        arrived = [this, attachmentId] {
+        *arrived = [this, attachmentId] {
           AttachmentDownloadTaskEngine* downloads = engine()->attachmentDownloadTaskEngine();
           return downloads->findAttachmentDownloadTaskByAttachmentId(attachmentId).state() ==
                  AttachmentDownloadTaskState::Completed;
@@ -281,7 +282,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
                   .postTextMessageWithMarkup(kBobId, kGeneralRoomId, markdown, TextMarkupType::TextMarkdown)
                   .textMessageId();
         });
-        arrived = [this, path] { return web.requestCount(path) > 0; };
+        *arrived = [this, path] { return web.requestCount(path) > 0; };
         break;
       }
       case Way::AsUserPicture:
@@ -291,12 +292,20 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
               server.peer().postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("My new picture, ") + label)
                   .textMessageId();
         });
-        arrived = [this, picture] {
+        *arrived = [this, picture] {
           return engine()->userPictureEngine()->findUserPictureByUserId(kBobId).imageData() == picture;
         };
         break;
     }
     m_lastId = sent.textMessageId;
+    return sent;
+  }
+
+  // ... while alice's window shows the room.
+  Sent send(Way way, const QByteArray& picture, const QString& label) {
+    std::function<bool()> arrived;
+    Sent sent = post(way, picture, label, &arrived);
+    LongestTurn turns;
     EXPECT_TRUE(settle(turns, sent.textMessageId, arrived)) << nameOf(way) << ", " << label.toStdString();
     sent.longestMicros = turns.longestMicros();
     return sent;
@@ -379,8 +388,9 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
   }
   for (const Sent& sent : ordinary) expectShown(sent, true);
 
-  // The next start with the ordinary pictures stored.
-  const auto restart = [&](LongestTurn& turns) {
+  // The next start; what bob sends while the window is closed comes with the start's
+  // synchronisation.
+  const auto restart = [&](LongestTurn& turns, const std::function<std::function<bool()>()>& whileClosed) {
     ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
     delete window.data();
     mainWidget = nullptr;
@@ -388,12 +398,26 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
     nextTurns();
     config.reset();
     nextTurns();
+    const std::function<bool()> arrived = whileClosed();
     config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
-    ASSERT_TRUE(startAndOpenTheRoom(turns));
+    ASSERT_TRUE(startAndOpenTheRoom(turns, arrived));
   };
+  // An inlined picture and one on the web that no start of the program has decoded yet.
+  const auto sendWhileClosed = [&](const QByteArray& inlined, const QByteArray& onTheWeb, const QString& label,
+                                   QList<Sent>* sent) {
+    std::function<bool()> inlinedArrived;
+    std::function<bool()> webArrived;
+    sent->append(post(Way::Inlined, inlined, label, &inlinedArrived));
+    sent->append(post(Way::OnTheWeb, onTheWeb, label, &webArrived));
+    return std::function<bool()>([=] { return inlinedArrived() && webArrived(); });
+  };
+  // With the ordinary pictures stored.
+  QList<Sent> ordinaryMeanwhile;
   LongestTurn ordinaryStart;
-  restart(ordinaryStart);
+  restart(ordinaryStart,
+          [&] { return sendWhileClosed(ordinarySvgz(), ordinarySvgz(), QStringLiteral("later"), &ordinaryMeanwhile); });
   if (HasFatalFailure()) return;
+  for (const Sent& sent : ordinary + ordinaryMeanwhile) expectShown(sent, true);
 
   QList<Sent> vast;
   for (const Way way : ways) {
@@ -410,12 +434,16 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
   for (const Sent& sent : vast) expectShown(sent, false);
 
   // The next start with all of them stored.
+  QList<Sent> vastMeanwhile;
   LongestTurn nextStart;
-  restart(nextStart);
+  restart(nextStart, [&] {
+    return sendWhileClosed(emptyGroupsSvgz(9 * 1024 * 1024), emptyGroupsSvgz(31 * 1024 * 1024),
+                           QStringLiteral("latest"), &vastMeanwhile);
+  });
   if (HasFatalFailure()) return;
   EXPECT_LE(nextStart.longestMicros(), kAllowedTimes * ordinaryStart.longestMicros())
       << "the next start's longest turn in µs, against ten times that of the start before the pictures came";
-  for (const Sent& sent : vast) expectShown(sent, false);
+  for (const Sent& sent : vast + vastMeanwhile) expectShown(sent, false);
   window->grab();
   writeScreenshot(window, QStringLiteral("outside-pictures-next-start"));
 }
