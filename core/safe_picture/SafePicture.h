@@ -33,14 +33,17 @@ class SafePicture {
   //   counting those its document type gives it (the XML reader compares each attribute of an
   //   element with every other: 40,000 on one element took 3 s), or a document type that refers
   //   to parameter entities;
+  // - <use> links that form a cycle (Qt draws none of it; what it would draw cannot be counted);
   // - more work than MaxSvgWork: the processor time, in nanoseconds on a current desktop
   //   processor, estimated for reading, rewriting, reading again and drawing it once. It is the
-  //   sum of what its characters (with those its entities make), elements, attributes, numbers of
-  //   path data, laid-out text, style selectors (and their match with every element), gradient
-  //   stops, embedded pictures' pixels and elements drawn again through <use> cost
-  //   (impl/SvgWork.h). About 250,000 empty elements reach it, or 80,000 rectangles, 500,000
-  //   numbers of path data, 13 MB of other text, 3,000 text elements, 20 million pixels of
-  //   embedded pictures, or 10 million pairs of an element and a style selector.
+  //   sum of what its characters (with those its entities make), elements, attributes, names
+  //   looked up among namespace declarations, numbers of path data, laid-out text, style
+  //   declarations and selectors (and their match with every element), gradient stops, embedded
+  //   pictures' pixels and elements drawn again through <use> cost (impl/SvgWork.h). About
+  //   240,000 empty elements reach it, or 70,000 rectangles, 400,000 numbers of path data, 2,500
+  //   short labels, 200,000 style declarations, 20 million pixels of embedded pictures or 10
+  //   million pairs of an element and a style selector; an SVG just within it took at most 0.5 s
+  //   and 130 MB to rewrite, read and draw.
   // A gzip'd SVG is inflated only as far as its text is needed to tell, and the text is looked at
   // (its elements, attributes and entity references counted without building anything) before the
   // XML reader reads it, so that refusing costs little more than the part read.

@@ -2,10 +2,10 @@
 
 #include <zlib.h>
 
-QByteArray gzipped(const QByteArray& bytes) {
+QByteArray gzipped(const QByteArray& bytes, int level) {
   z_stream stream{};
   // 16 + MAX_WBITS: with a gzip header and trailer.
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  if (deflateInit2(&stream, level, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     return QByteArray();
   QByteArray out(qsizetype(deflateBound(&stream, uLong(bytes.size()))), '\0');
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));

@@ -1,7 +1,7 @@
 #pragma once
 // Picture files written byte by byte, as a hostile sender makes them: tiny files whose headers
-// claim a huge canvas. Neither can be made with Qt's writers (Qt writes no GIF, and a PNG it
-// writes holds every pixel it claims).
+// claim a huge canvas (neither can be made with Qt's writers: Qt writes no GIF, and a PNG it
+// writes holds every pixel it claims), and SVG texts whose drawing costs far more than their size.
 #include <QByteArray>
 #include <QSize>
 #include <QtEndian>
@@ -72,6 +72,66 @@ inline QByteArray pngClaiming(const QSize& size) {
   const QByteArray pixels = QByteArray::fromHex("789C636080020000090001");
   return QByteArray::fromHex("89504E470D0A1A0A") + pngChunk("IHDR", header) + pngChunk("IDAT", pixels) +
          pngChunk("IEND", QByteArray());
+}
+
+// SVG texts small on the wire (most of them gzip'd) whose reading or drawing costs out of
+// proportion to their size.
+
+inline QByteArray svgOpening() {
+  return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='64' height='64'>";
+}
+
+// One rectangle, then empty groups up to the given length: gzip'd at -9, 8 MiB of it is about
+// 8 KiB, and Qt keeps about 400 bytes for each group.
+inline QByteArray svgOfEmptyGroups(qsizetype length) {
+  QByteArray svg = svgOpening() + "<rect width='10' height='10' fill='red'/>";
+  svg.reserve(length);
+  while (svg.size() + 4 + 6 <= length) svg += "<g/>";
+  return svg + "</svg>";
+}
+
+// Rectangles of one pixel, up to the given length.
+inline QByteArray svgOfSmallRectangles(qsizetype length) {
+  QByteArray svg = svgOpening();
+  svg.reserve(length);
+  for (int i = 0;; ++i) {
+    const QByteArray rectangle = "<rect x='" + QByteArray::number(i % 64) + "' y='" + QByteArray::number(i / 64 % 64) +
+                                 "' width='1' height='1'/>";
+    if (svg.size() + rectangle.size() + 6 > length) break;
+    svg += rectangle;
+  }
+  return svg + "</svg>";
+}
+
+// Groups nested `depth` deep around a rectangle.
+inline QByteArray svgNested(int depth) {
+  return svgOpening() + QByteArray("<g>").repeated(depth) + "<rect width='10' height='10'/>" +
+         QByteArray("</g>").repeated(depth) + "</svg>";
+}
+
+// One element with the given number of attributes.
+inline QByteArray svgWithAttributesOnOneElement(int attributes) {
+  QByteArray svg = svgOpening() + "<rect width='10' height='10'";
+  for (int i = 0; i < attributes; ++i) svg += " a" + QByteArray::number(i) + "='1'";
+  return svg + "/></svg>";
+}
+
+// An entity of a thousand empty groups, referred to `references` times: 7 KB of text for a
+// million elements.
+inline QByteArray svgOfEntityElements(int references) {
+  return "<!DOCTYPE svg [<!ENTITY e '" + QByteArray("<g/>").repeated(1000) + "'>]>" + svgOpening() +
+         QByteArray("&e;").repeated(references) + "</svg>";
+}
+
+// `levels` groups, each of which draws the one below `uses` times: uses^levels rectangles.
+inline QByteArray svgOfUseFanOut(int levels, int uses) {
+  QByteArray svg = svgOpening() + "<defs><rect id='l0' width='1' height='1'/>";
+  for (int level = 1; level <= levels; ++level) {
+    svg += "<g id='l" + QByteArray::number(level) + "'>";
+    svg += ("<use xlink:href='#l" + QByteArray::number(level - 1) + "'/>").repeated(uses);
+    svg += "</g>";
+  }
+  return svg + "</defs><use xlink:href='#l" + QByteArray::number(levels) + "'/></svg>";
 }
 
 }  // namespace hostile_pictures

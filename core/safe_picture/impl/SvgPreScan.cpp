@@ -44,8 +44,9 @@ bool SvgPreScan::scan(const QString& text, bool final) {
         if (text.at(at) == QLatin1Char('&')) {
           next = pastReference(text, at, final);
         } else {
+          const QChar* const characters = text.constData();
           next = at;
-          while (next < text.size() && text.at(next) != m_quote && text.at(next) != QLatin1Char('&')) ++next;
+          while (next < text.size() && characters[next] != m_quote && characters[next] != QLatin1Char('&')) ++next;
           if (next < text.size() && text.at(next) == m_quote) {
             m_state = State::StartTag;
             ++next;
@@ -102,11 +103,28 @@ bool SvgPreScan::scan(const QString& text, bool final) {
 }
 
 qsizetype SvgPreScan::inContent(const QString& text, qsizetype at, bool final) {
+  const QChar* const characters = text.constData();
   qsizetype next = at;
-  while (next < text.size() && text.at(next) != QLatin1Char('<') && text.at(next) != QLatin1Char('&')) ++next;
+  while (next < text.size() && characters[next] != QLatin1Char('<') && characters[next] != QLatin1Char('&')) ++next;
   if (next > at) return next;
-  if (text.at(at) == QLatin1Char('&')) return pastReference(text, at, final);
+  if (characters[at] == QLatin1Char('&')) return pastReference(text, at, final);
   if (!final && text.size() - at < kLongestDelimiter) return -1;
+  const QChar second = at + 1 < text.size() ? characters[at + 1] : QChar();
+  if (isXmlNameStart(second)) {
+    m_state = State::StartTag;
+    m_attributesInTag = 0;
+    m_prefixedAttributesInTag = 0;
+    m_work.add(svg_work::kPerElement);
+    return at + 1;
+  }
+  if (second == QLatin1Char('/')) {
+    m_state = State::EndTag;
+    return at + 2;
+  }
+  if (second == QLatin1Char('?')) {
+    m_state = State::Instruction;
+    return at + 2;
+  }
   if (textStartsAt(text, at, QLatin1StringView("<!--"))) {
     m_state = State::Comment;
     return at + 4;
@@ -119,27 +137,14 @@ qsizetype SvgPreScan::inContent(const QString& text, qsizetype at, bool final) {
     m_state = State::Doctype;
     return at + 9;
   }
-  if (textStartsAt(text, at, QLatin1StringView("<?"))) {
-    m_state = State::Instruction;
-    return at + 2;
-  }
-  if (textStartsAt(text, at, QLatin1StringView("</"))) {
-    m_state = State::EndTag;
-    return at + 2;
-  }
-  if (at + 1 < text.size() && isXmlNameStart(text.at(at + 1))) {
-    m_state = State::StartTag;
-    m_attributesInTag = 0;
-    m_work.add(svg_work::kPerElement);
-    return at + 1;
-  }
   // Not well-formed: the reader stops here.
   return at + 1;
 }
 
 qsizetype SvgPreScan::inStartTag(const QString& text, qsizetype at) {
+  const QChar* const characters = text.constData();
   for (qsizetype i = at; i < text.size(); ++i) {
-    const QChar c = text.at(i);
+    const QChar c = characters[i];
     if (isQuoteCharacter(c)) {
       m_quote = c;
       m_state = State::AttributeValue;
@@ -151,6 +156,7 @@ qsizetype SvgPreScan::inStartTag(const QString& text, qsizetype at) {
         refuse();
         return i + 1;
       }
+      countAttributeName(text, i);
     } else if (c == QLatin1Char('>')) {
       endStartTag();
       m_state = State::Content;
@@ -293,18 +299,36 @@ qsizetype SvgPreScan::pastReference(const QString& text, qsizetype at, bool fina
   while (end < text.size() && isXmlNameCharacter(text.at(end))) ++end;
   if (end >= text.size()) return final ? text.size() : -1;
   if (text.at(end) != QLatin1Char(';')) return end;
-  const auto length = m_entityLengths.constFind(text.sliced(at + 1, end - at - 1));
-  if (length != m_entityLengths.cend()) {
-    m_expandedCharacters += *length;
-    m_work.add(svg_work::kPerCharacter, *length);
+  const auto expansion = m_entities.constFind(text.sliced(at + 1, end - at - 1));
+  if (expansion != m_entities.cend()) {
+    m_expandedCharacters += expansion->characters;
+    // What a reference stands for is copied as well: outside a comment there is nothing else
+    // for it to be.
+    m_work.add(2 * svg_work::kPerCharacter + svg_work::kPerCopiedByte, expansion->characters);
+    m_work.add(svg_work::kPerElement, expansion->elements);
   }
   return end + 1;
+}
+
+void SvgPreScan::countAttributeName(const QString& text, qsizetype at) {
+  qsizetype end = at;
+  while (end > 0 && text.at(end - 1).isSpace()) --end;
+  qsizetype start = end;
+  while (start > 0 && isXmlNameCharacter(text.at(start - 1))) --start;
+  const QStringView name = QStringView(text).sliced(start, end - start);
+  if (name == u"xmlns" || name.startsWith(u"xmlns:"))
+    ++m_namespaceDeclarations;
+  else if (name.contains(QLatin1Char(':')))
+    ++m_prefixedAttributesInTag;
 }
 
 void SvgPreScan::endStartTag() {
   m_work.add(svg_work::kPerAttribute, m_attributesInTag);
   m_work.add(svg_work::kPerAttributeSquared, qint64(m_attributesInTag) * m_attributesInTag);
+  // The element's own name, and its prefixed attributes'.
+  m_work.add(svg_work::kPerNamespaceLookup * (1 + m_prefixedAttributesInTag), m_namespaceDeclarations);
   m_attributesInTag = 0;
+  m_prefixedAttributesInTag = 0;
 }
 
 void SvgPreScan::endToken() {
@@ -327,9 +351,17 @@ void SvgPreScan::endDeclaration() {
     // An internal general entity: a reference stands for its value, or, when the value refers to
     // other entities, for as much as the reader expands one reference to.
     const QString& value = m_entityTokens[1];
-    const qsizetype length = value.contains(QLatin1Char('&')) ? kSvgEntityExpansionLimit : value.size();
-    qsizetype& known = m_entityLengths[m_entityTokens[0]];
-    known = qMax(known, length);
+    Expansion expansion;
+    if (value.contains(QLatin1Char('&'))) {
+      // The shortest element is "<a/>".
+      expansion = {kSvgEntityExpansionLimit, kSvgEntityExpansionLimit / 4};
+    } else {
+      expansion.characters = value.size();
+      for (qsizetype i = 0; i + 1 < value.size(); ++i)
+        if (value.at(i) == QLatin1Char('<') && isXmlNameStart(value.at(i + 1))) ++expansion.elements;
+    }
+    Expansion& known = m_entities[m_entityTokens[0]];
+    known = {qMax(known.characters, expansion.characters), qMax(known.elements, expansion.elements)};
   }
   m_declaration = DeclarationKind::Other;
   m_declarationTokens = 0;

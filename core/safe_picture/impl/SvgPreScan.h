@@ -6,10 +6,12 @@
 // - an element with more attributes than MaxSvgAttributesPerElement, counting those that the
 //   document type gives every element (the reader compares each attribute with all the others);
 // - references to parameter entities, which could declare attributes that no scan of the text sees;
-// - a text whose elements, attributes and characters (with those its entity references make)
-//   already cost more than MaxSvgWork.
-// What it counts is at most what the rewrite counts later, so it refuses nothing that the rewrite
-// would take.
+// - a text whose elements, attributes, names to look up among its namespace declarations and
+//   characters (with those its entity references make) already cost more than MaxSvgWork.
+// What it counts is at most what the rewrite counts later, so that it refuses next to nothing that
+// the rewrite would take: but the characters that entity references stand for it counts as copied
+// (as they are, unless in an element the rewrite drops), and an entity whose value refers to other
+// entities as large as the reader lets one reference grow.
 #include <QHash>
 #include <QString>
 
@@ -64,6 +66,8 @@ class SvgPreScan {
   qsizetype pastReference(const QString& text, qsizetype at, bool final);
 
   void endStartTag();
+  // The attribute whose "=" is at `at`: a namespace declaration, or one with a prefix.
+  void countAttributeName(const QString& text, qsizetype at);
   void endDeclaration();
   void endToken();
   void refuse() { m_refused = true; }
@@ -76,6 +80,9 @@ class SvgPreScan {
   qint64 m_expandedCharacters = 0;
 
   int m_attributesInTag = 0;
+  int m_prefixedAttributesInTag = 0;
+  // The namespace declarations made so far, among which each name is looked up.
+  qint64 m_namespaceDeclarations = 0;
   // Attributes with defaults that the document type declares: every element may get them.
   qint64 m_declaredAttributes = 0;
 
@@ -87,9 +94,13 @@ class SvgPreScan {
   QStringList m_entityTokens;
   bool m_tokenIsLiteral = false;
   QList<bool> m_entityTokenIsLiteral;
-  // The length of each internal entity's value (the reader's expansion limit for one that refers
-  // to others).
-  QHash<QString, qsizetype> m_entityLengths;
+  // What a reference to each internal entity stands for: the characters and the start tags of
+  // its value (for one that refers to others, as many as the reader's expansion limit allows).
+  struct Expansion {
+    qsizetype characters = 0;
+    qsizetype elements = 0;
+  };
+  QHash<QString, Expansion> m_entities;
 };
 
 }  // namespace safe_picture_impl

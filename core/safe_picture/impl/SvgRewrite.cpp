@@ -250,6 +250,9 @@ class SvgRewrite {
   void endElement() {
     --m_readDepth;
     if (m_styleDepth > 0) {
+      // Counted before the rewrite of the style sheet, which is no cheaper than Qt's reading of it.
+      m_work.add(svg_work::kPerStyleDeclaration, m_style.count(QLatin1Char(':')));
+      if (m_work.exceeded()) return;
       const QString css = styleWithoutOutsideReferences(m_style);
       m_work.add(svg_work::kPerStyleSelector, selectorsIn(css));
       m_selectors += selectorsIn(css);
@@ -291,6 +294,14 @@ class SvgRewrite {
     m_work.add(svg_work::kPerElement);
     m_work.add(svg_work::kPerAttribute, attributes);
     m_work.add(svg_work::kPerAttributeSquared, attributes * attributes);
+    m_namespaceDeclarations += m_reader.namespaceDeclarations().size();
+    qint64 prefixed = 0;
+    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+      prefixed += attribute.prefix().isEmpty() ? 0 : 1;
+      if (attribute.name() == u"style" && attribute.namespaceUri().isEmpty())
+        m_work.add(svg_work::kPerStyleDeclaration, attribute.value().count(QLatin1Char(':')));
+    }
+    m_work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), m_namespaceDeclarations);
     return !m_work.exceeded();
   }
 
@@ -314,7 +325,7 @@ class SvgRewrite {
   }
 
   void countCopy() {
-    m_work.add(svg_work::kPerCopiedByte, m_out.size() - m_copied);
+    m_work.add(svg_work::kPerCharacter + svg_work::kPerCopiedByte, m_out.size() - m_copied);
     m_copied = m_out.size();
   }
 
@@ -355,6 +366,7 @@ class SvgRewrite {
   int m_gradientDepth = 0;  // of the gradient being written, 0 outside one
   qint64 m_gradientStops = 0;
   qint64 m_elements = 0;
+  qint64 m_namespaceDeclarations = 0;  // made so far
   qint64 m_selectors = 0;
   QString m_style;
   QList<int> m_open;  // the elements written and not yet ended

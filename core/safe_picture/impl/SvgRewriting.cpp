@@ -13,7 +13,7 @@ namespace {
 bool isNameCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_'); }
 
 bool startsAt(const QString& text, qsizetype at, QLatin1String word) {
-  return text.mid(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+  return QStringView(text).sliced(at).startsWith(word, Qt::CaseInsensitive);
 }
 
 // "url(" as a function of its own, not the end of a longer name.
@@ -25,14 +25,16 @@ QString withoutComments(const QString& css) {
   QString out;
   out.reserve(css.size());
   for (qsizetype at = 0; at < css.size();) {
-    if (css.mid(at, 2) == QLatin1String("/*")) {
-      const qsizetype end = css.indexOf(QLatin1String("*/"), at + 2);
-      if (end < 0) break;
-      out += QLatin1Char(' ');
-      at = end + 2;
-      continue;
+    const qsizetype start = css.indexOf(QLatin1String("/*"), at);
+    if (start < 0) {
+      out += QStringView(css).sliced(at);
+      break;
     }
-    out += css.at(at++);
+    out += QStringView(css).sliced(at, start - at);
+    const qsizetype end = css.indexOf(QLatin1String("*/"), start + 2);
+    if (end < 0) break;
+    out += QLatin1Char(' ');
+    at = end + 2;
   }
   return out;
 }
@@ -74,12 +76,25 @@ QString urlReplacement(const QString& target) {
   return link.isEmpty() ? QStringLiteral("none") : QStringLiteral("url(") + link + QLatin1Char(')');
 }
 
+// Where rewritten() may have to do more than copy.
+bool mayStartSomething(QChar c, bool isStyleSheet) {
+  return c == QLatin1Char('u') || c == QLatin1Char('U') ||
+         (isStyleSheet && (c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('@')));
+}
+
 // url() replaced; quoted strings copied whole (their text names nothing by itself), and @import
 // rules dropped when `isStyleSheet`.
 QString rewritten(const QString& text, bool isStyleSheet) {
   QString out;
   out.reserve(text.size());
   for (qsizetype at = 0; at < text.size();) {
+    qsizetype plain = at;
+    while (plain < text.size() && !mayStartSomething(text.at(plain), isStyleSheet)) ++plain;
+    if (plain > at) {
+      out += QStringView(text).sliced(at, plain - at);
+      at = plain;
+      continue;
+    }
     const QChar c = text.at(at);
     if (isStyleSheet && (c == QLatin1Char('"') || c == QLatin1Char('\''))) {
       const qsizetype end = pastString(text, at);

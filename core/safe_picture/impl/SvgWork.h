@@ -11,22 +11,28 @@ namespace safe_picture_impl {
 
 namespace svg_work {
 
-// Every character read (also one that an entity reference makes), and every byte of the copy that
-// Qt's reader reads again.
+// Every character read (also one that an entity reference makes), and every byte of the copy,
+// which is written and read again (the copy counts as read too, so that a rewrite of the copy
+// counts no more than the rewrite that made it).
 constexpr qint64 kPerCharacter = 10;
-constexpr qint64 kPerCopiedByte = 25;
+constexpr qint64 kPerCopiedByte = 20;
 // Every element, whatever it draws (an empty group keeps about 400 bytes in Qt's tree).
 constexpr qint64 kPerElement = 1'500;
 // Every attribute and namespace declaration; and, since the XML reader compares each attribute of
 // an element with the others, the square of an element's attributes.
 constexpr qint64 kPerAttribute = 600;
 constexpr qint64 kPerAttributeSquared = 4;
+// The name of every element and every prefixed attribute is looked up among the namespace
+// declarations in scope, one by one: counted against all declarations made so far.
+constexpr qint64 kPerNamespaceLookup = 1;
 // Every number of a path's data or a polygon's points: parsed, and flattened when drawn.
 constexpr qint64 kPerPathNumber = 800;
 // Text is laid out each time it is drawn: a text element, an element inside one, a character.
 constexpr qint64 kPerTextElement = 100'000;
 constexpr qint64 kPerTextSpan = 40'000;
 constexpr qint64 kPerTextCharacter = 5'000;
+// A declaration of a style sheet or a style attribute (each has a colon), parsed and kept.
+constexpr qint64 kPerStyleDeclaration = 2'000;
 // A selector of a style sheet, and the match of every element against every selector.
 constexpr qint64 kPerStyleSelector = 3'500;
 constexpr qint64 kPerElementAndSelector = 35;

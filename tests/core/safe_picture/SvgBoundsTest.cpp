@@ -1,0 +1,179 @@
+// What an SVG from outside may cost to draw is bounded before any decoder sees it, whatever its
+// size on the wire; an ordinary drawing, however complex, still draws as Qt draws it.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QStringEncoder>
+
+#include "SafePictureTestSupport.h"
+#include "core/safe_picture/SafePicture.h"
+#include "support/Gzip.h"
+#include "support/HostilePictures.h"
+
+namespace svg_bounds_test {
+
+using namespace hostile_pictures;
+using safe_picture_test_support::ordinaryIllustration;
+using safe_picture_test_support::rendered;
+
+QByteArray encoded(const QByteArray& utf8, QStringConverter::Encoding encoding) {
+  QStringEncoder encoder(encoding);
+  return encoder.encode(QString::fromUtf8(utf8));
+}
+
+QByteArray svgAround(const QByteArray& body) { return svgOpening() + body + "</svg>"; }
+
+QByteArray withDoctype(const QByteArray& subset, const QByteArray& body) {
+  return "<!DOCTYPE svg [" + subset + "]>" + svgAround(body);
+}
+
+QByteArray attributeDeclarations(int count) {
+  QByteArray declarations = "<!ATTLIST g";
+  for (int i = 0; i < count; ++i) declarations += " a" + QByteArray::number(i) + " CDATA '1'";
+  return declarations + ">";
+}
+
+QByteArray textElements(int count) {
+  return QByteArray("<text x='1' y='10'>A label</text>").repeated(count);
+}
+
+QByteArray styleRulesAndElements(int rules, int elements) {
+  QByteArray css;
+  for (int i = 0; i < rules; ++i) css += ".c" + QByteArray::number(i) + "{fill:red}";
+  return "<style>" + css + "</style>" + QByteArray("<rect class='c1' width='1' height='1'/>").repeated(elements);
+}
+
+QByteArray gradientOfStops(int stops) {
+  QByteArray gradient = "<defs><linearGradient id='g'>";
+  for (int i = 0; i < stops; ++i)
+    gradient += "<stop offset='" + QByteArray::number(double(i) / stops) + "' stop-color='red'/>";
+  return gradient + "</linearGradient></defs><rect width='64' height='64' fill='url(#g)'/>";
+}
+
+QByteArray pictures(int count, const QSize& size) {
+  return ("<image width='64' height='64' xlink:href='data:image/png;base64," + pngClaiming(size).toBase64() + "'/>")
+      .repeated(count);
+}
+
+QByteArray pathsOfSegments(int paths, int segments) {
+  return ("<path fill='red' d='M0 0" + QByteArray(" L1 2").repeated(segments) + "'/>").repeated(paths);
+}
+
+// `levels` nested groups, each declaring `declarations` namespaces, around `elements` elements
+// with `attributes` prefixed attributes each: the reader looks each prefix up among all the
+// declarations in scope.
+QByteArray namespaceLookups(int levels, int declarations, int elements, int attributes) {
+  QByteArray svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:p='urn:p'>";
+  for (int level = 0; level < levels; ++level) {
+    svg += "<g";
+    for (int i = 0; i < declarations; ++i)
+      svg += " xmlns:q" + QByteArray::number(level) + "_" + QByteArray::number(i) + "='urn:q'";
+    svg += ">";
+  }
+  QByteArray element = "<g";
+  for (int i = 0; i < attributes; ++i) element += " p:a" + QByteArray::number(i) + "='1'";
+  return svg + (element + "/>").repeated(elements) + QByteArray("</g>").repeated(levels) + "</svg>";
+}
+
+// Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
+TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
+  const qsizetype eightMiB = 8 * 1024 * 1024 - 1024;
+  const QByteArray manyAttributes = svgWithAttributesOnOneElement(10000);
+  const QByteArray entityOfText = "<!ENTITY e '" + QByteArray(4000, 'a') + "'>";
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    qsizetype mostOnTheWire;
+  } cases[] = {
+      {"gzip'd empty groups, 8 KiB on the wire", gzipped(svgOfEmptyGroups(eightMiB), 9), 12 * 1024},
+      {"gzip'd empty groups, 32 KiB on the wire", gzipped(svgOfEmptyGroups(32 * 1024 * 1024 - 1024), 9), 40 * 1024},
+      {"8 MiB of small rectangles", svgOfSmallRectangles(eightMiB), eightMiB},
+      {"groups nested deeper than the bound", svgNested(SafePicture::MaxSvgDepth), 4 * 1024},
+      {"10,000 attributes on one element", manyAttributes, 128 * 1024},
+      {"10,000 attributes on one element in UTF-16", encoded(manyAttributes, QStringConverter::Utf16), 256 * 1024},
+      {"10,000 attributes on one element in UTF-32", encoded(manyAttributes, QStringConverter::Utf32LE), 512 * 1024},
+      {"attributes that the document type gives every element",
+       withDoctype(attributeDeclarations(SafePicture::MaxSvgAttributesPerElement + 1), "<g/>"), 8 * 1024},
+      {"a parameter entity that declares attributes",
+       withDoctype("<!ENTITY % p \"<!ATTLIST g a CDATA '1'>\"> %p;", "<g/>"), 1024},
+      {"an entity of a thousand groups referred to a thousand times", svgOfEntityElements(1000), 8 * 1024},
+      {"entity references that stand for 16 MB of text",
+       withDoctype(entityOfText, "<desc>" + QByteArray("&e;").repeated(4000) + "</desc>"), 16 * 1024},
+      {"a <use> of a <use> of a <use> that draws 27 million rectangles", svgOfUseFanOut(3, 300), 32 * 1024},
+      {"5,000 labels", svgAround(textElements(5000)), 256 * 1024},
+      {"2,000 style rules and 10,000 elements to match", svgAround(styleRulesAndElements(2000, 10000)), 512 * 1024},
+      {"a gradient of 30,000 stops", svgAround(gradientOfStops(30000)), 2 * 1024 * 1024},
+      {"twenty pictures of 16 million pixels each", svgAround(pictures(20, QSize(4000, 4000))), 8 * 1024},
+      {"a million numbers of path data", svgAround(pathsOfSegments(20, 25000)), 3 * 1024 * 1024},
+      {"200,000 declarations in a style attribute",
+       svgAround("<rect width='10' height='10' style='" + QByteArray("fill:red;").repeated(200000) + "'/>"),
+       2 * 1024 * 1024},
+      {"200,000 declarations in a style sheet",
+       svgAround("<style>rect{" + QByteArray("fill:red;").repeated(200000) + "}</style><rect width='10' height='10'/>"),
+       2 * 1024 * 1024},
+      {"20,000 prefixes looked up among 40,000 namespace declarations", namespaceLookups(200, 200, 100, 200),
+       2 * 1024 * 1024},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.bytes.isEmpty());
+    EXPECT_LE(c.bytes.size(), c.mostOnTheWire);
+    EXPECT_TRUE(SafePicture::fromData(c.bytes).isNull());
+  }
+}
+
+// Just within each bound: drawn.
+TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
+  const struct {
+    const char* name;
+    QByteArray svg;
+  } cases[] = {
+      // The root, the groups and the rectangle.
+      {"nested as deep as the bound", svgNested(SafePicture::MaxSvgDepth - 2)},
+      // Beside width and height.
+      {"as many attributes on one element as the bound",
+       svgWithAttributesOnOneElement(SafePicture::MaxSvgAttributesPerElement - 2)},
+      {"attributes from the document type and entities, as an illustration program writes them",
+       withDoctype("<!ENTITY ns_svg 'http://www.w3.org/2000/svg'><!ATTLIST rect fill CDATA 'red'>",
+                   "<g xmlns:x='&ns_svg;'><rect width='10' height='10'/></g>")},
+      {"a mark drawn 2,000 times through <use>",
+       svgAround("<defs><g id='m'><rect width='2' height='2' fill='red'/><circle r='1'/></g></defs>" +
+                 QByteArray("<use xlink:href='#m' x='3' y='3'/>").repeated(2000))},
+      {"200 labels", svgAround(textElements(200))},
+      {"a gradient of 100 stops", svgAround(gradientOfStops(100))},
+      {"a picture of a million pixels", svgAround(pictures(1, QSize(1000, 1000)))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QByteArray& bytes : {c.svg, gzipped(c.svg)}) {
+      const SafePicture picture = SafePicture::fromData(bytes);
+      ASSERT_TRUE(picture.isSvg());
+      EXPECT_FALSE(picture.read().isNull());
+    }
+  }
+}
+
+QImage readByQt(const QByteArray& svg) {
+  QBuffer buffer;
+  buffer.setData(svg);
+  buffer.open(QIODevice::ReadOnly);
+  return QImageReader(&buffer, "svg").read();
+}
+
+TEST(SvgBoundsTest, AnOrdinaryComplexSvgStillDrawsAsQtDrawsIt) {
+  const QByteArray svg = ordinaryIllustration();
+  ASSERT_GT(svg.count("/>"), 20000);
+  const QImage direct = rendered(svg, QSize(400, 300));
+  const QImage read = readByQt(svg);
+  ASSERT_EQ(read.size(), QSize(400, 300));
+  for (const QByteArray& bytes : {svg, gzipped(svg)}) {
+    const SafePicture picture = SafePicture::fromData(bytes);
+    ASSERT_TRUE(picture.isSvg());
+    EXPECT_TRUE(rendered(picture.data(), QSize(400, 300)) == direct);
+    EXPECT_TRUE(picture.read() == read);
+  }
+}
+
+}  // namespace svg_bounds_test
