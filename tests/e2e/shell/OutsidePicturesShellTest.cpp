@@ -33,6 +33,7 @@
 #include "network/Network.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/support/Gzip.h"
+#include "tests/support/HostilePictures.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/AttachmentWidget.h"
@@ -111,16 +112,9 @@ QByteArray pngOf(const QSize& size, const QColor& color) {
   return png;
 }
 
-// One red square and then empty groups up to about that size, gzip'd: a thousandth of it on the
-// wire.
+// One red square and then empty groups up to that size, gzip'd: a thousandth of it on the wire.
 QByteArray emptyGroupsSvgz(qsizetype inflatedBytes) {
-  QByteArray svg(
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><rect width=\"64\" height=\"64\" "
-      "fill=\"#c00000\"/>");
-  svg.reserve(inflatedBytes + 16);
-  while (svg.size() < inflatedBytes) svg.append("<g/>");
-  svg.append("</svg>");
-  return gzipped(svg);
+  return gzipped(hostile_pictures::svgOfEmptyGroups(inflatedBytes), 9);
 }
 
 // An ordinary drawing, gzip'd too.
@@ -354,7 +348,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
         }
         ASSERT_EQ(picture.pixelColor(2, 2).alpha(), 255);
         EXPECT_EQ(picture.pixelColor(2, 2) == QColor(Qt::darkBlue), shown);
-        EXPECT_NE(picture.pixelColor(2, 2), QColor(0xc0, 0, 0)) << "the picture inside the SVG";
+        EXPECT_NE(picture.pixelColor(2, 2), QColor(Qt::red)) << "the picture inside the SVG";
         break;
       }
     }
