@@ -10,6 +10,7 @@
 class QFont;
 class QIODevice;
 class QImageReader;
+class SafePicture;
 
 class ImageUtil {
  public:
@@ -32,6 +33,8 @@ class ImageUtil {
   // The declared size goes to declaredSize (invalid when unknown).
   static PictureProblem pictureProblem(const QString& fileName, QSize* declaredSize = nullptr);
   static PictureProblem pictureProblem(QIODevice* device, QSize* declaredSize = nullptr);
+  // The same of a picture already taken in, for whoever asks more of it.
+  static PictureProblem pictureProblem(const SafePicture& picture, QSize* declaredSize = nullptr);
   // The size a decoder allocates for the picture, or for every frame of an animation, as the
   // header declares it: for a GIF its logical screen, which may be far larger than the frames the
   // reader reports. Invalid when the header does not tell. Call it before reading any picture.

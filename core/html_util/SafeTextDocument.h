@@ -5,9 +5,11 @@
 // A plain QTextDocument reads whatever its HTML names: images, CSS backgrounds, table backgrounds
 // and style sheets from local files, relative paths and devices (a FIFO blocks, /dev/zero never
 // ends). This document never reads a resource by itself: it asks its parent (the view that shows
-// it may fetch web images) and otherwise accepts only images inlined as "data:" URLs (up to a size
-// cap; an SVG only without what it names outside itself) and the program's own Qt resources. File
-// URLs, absolute and relative paths give nothing.
+// it may fetch web images; whatever valid value it answers stands, so that a view decoding a picture
+// aside answers with a null image meanwhile) and otherwise accepts only images inlined as "data:"
+// URLs (up to a size cap; an SVG only without what it names outside itself; decoded once for all
+// documents, see DocumentPictures) and the program's own Qt resources. File URLs, absolute and
+// relative paths give nothing.
 // Its images are drawn by a handler that uses those resources only (Qt's own falls back to reading
 // files); a view that registers an image handler of its own takes that duty over.
 #include <QSet>
@@ -22,9 +24,6 @@ class SafeTextDocument : public QTextDocument {
  public:
   // Encoded length of the largest "data:" URL whose image is decoded.
   static constexpr qsizetype MaxDataUrlLength = 8 * 1024 * 1024;
-  // Bytes of decoded "data:" images (with their URLs) kept for all documents, so that a layout or
-  // a paint does not decode them again.
-  static constexpr qsizetype MaxKeptDataPictureBytes = 64 * 1024 * 1024;
   // The largest size an image is shown at, its aspect ratio kept, whatever its width and height
   // attributes say.
   static constexpr int MaxImageWidth = 640;
@@ -43,6 +42,12 @@ class SafeTextDocument : public QTextDocument {
   static QString plainTextOfHtml(const QString& html);
   static QString plainTextOfMarkdown(const QString& markdown,
                                      QTextDocument::MarkdownFeatures features = QTextDocument::MarkdownDialectGitHub);
+
+  // A "data:" URL holds its picture whole: the key of that picture among the DocumentPictures is
+  // the URL's text, empty for a URL that holds no picture a document takes (another media type, a
+  // text over MaxDataUrlLength). dataPictureBytes() unpacks what the key encodes.
+  static QString dataPictureKey(const QUrl& url);
+  static QByteArray dataPictureBytes(const QString& key);
 
  protected:
   QVariant loadResource(int type, const QUrl& name) override;

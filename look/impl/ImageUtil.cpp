@@ -89,6 +89,10 @@ ImageUtil::PictureProblem ImageUtil::pictureProblem(QIODevice* device, QSize* de
   return pictureProblemOf(SafePicture::fromData(restOf(device)), declaredSize);
 }
 
+ImageUtil::PictureProblem ImageUtil::pictureProblem(const SafePicture& picture, QSize* declaredSize) {
+  return pictureProblemOf(picture, declaredSize);
+}
+
 QImage ImageUtil::loadWithAutoTransform(const QString& fileName, const QByteArray& format) {
   return SafePicture::fromFile(fileName, format).read(SafePicture::Orientation::Applied);
 }

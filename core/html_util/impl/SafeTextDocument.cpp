@@ -3,18 +3,17 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QImage>
-#include <QCache>
 #include <QMetaMethod>
-#include <QMutex>
 #include <QUrl>
 
+#include "core/html_util/DocumentPictures.h"
 #include "core/html_util/MarkupReading.h"
 #include "core/html_util/impl/DocumentImageHandler.h"
 
 namespace {
 
-// The parent's own resource loader (the message widget's route to the web resource cache), when it
-// offers one as an invokable "QVariant loadResource(int, QUrl)".
+// The parent's own resource loader (the message widget's route to the web resource cache and to the
+// pictures it decodes aside), when it offers one as an invokable "QVariant loadResource(int, QUrl)".
 QVariant askParent(QObject* parent, int type, const QUrl& name) {
   if (parent == nullptr) return QVariant();
   const QMetaObject* meta = parent->metaObject();
@@ -27,47 +26,12 @@ QVariant askParent(QObject* parent, int type, const QUrl& name) {
   return result;
 }
 
-// Decoded "data:" pictures, shared by every document (on any thread): such a URL holds its picture
-// whole, so the same URL is the same picture wherever it stands, and a document asks for its
-// pictures at every layout and paint. Beyond the bound the least recently asked for go first.
-class DecodedDataPictures {
- public:
-  QImage find(const QString& url) {
-    QMutexLocker lock(&m_mutex);
-    const QImage* image = m_pictures.object(url);
-    return image ? *image : QImage();
-  }
-  void keep(const QString& url, const QImage& image) {
-    QMutexLocker lock(&m_mutex);
-    m_pictures.insert(url, new QImage(image), image.sizeInBytes() + url.size() * qsizetype(sizeof(QChar)));
-  }
-
- private:
-  QMutex m_mutex;
-  QCache<QString, QImage> m_pictures{SafeTextDocument::MaxKeptDataPictureBytes};
-};
-
-DecodedDataPictures& decodedDataPictures() {
-  static DecodedDataPictures pictures;
-  return pictures;
-}
-
-// "data:[<media type>][;base64],<data>", the media type an image type.
+// "data:[<media type>][;base64],<data>", the media type an image type. A document asks for its
+// pictures at every layout and paint; each is decoded once for all documents.
 QImage imageOfDataUrl(const QUrl& url) {
-  const QString text = url.toString(QUrl::FullyEncoded);
-  if (text.size() > SafeTextDocument::MaxDataUrlLength) return QImage();
-  if (const QImage kept = decodedDataPictures().find(text); !kept.isNull()) return kept;
-  const qsizetype comma = text.indexOf(QLatin1Char(','));
-  if (comma < 0) return QImage();
-  const QString header = text.mid(5, comma - 5);
-  if (!header.startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) return QImage();
-  const QByteArray payload = text.mid(comma + 1).toLatin1();
-  const QByteArray bytes = header.endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
-                               ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
-                               : QByteArray::fromPercentEncoding(payload);
-  const QImage image = safe_text_document_impl::decodeDocumentImage(bytes);
-  if (!image.isNull()) decodedDataPictures().keep(text, image);
-  return image;
+  const QString key = SafeTextDocument::dataPictureKey(url);
+  if (key.isEmpty()) return QImage();
+  return DocumentPictures::decodeHere(key, [key] { return SafeTextDocument::dataPictureBytes(key); });
 }
 
 // ":/path" and "qrc:/path": the program's own resources, compiled into it.
@@ -118,6 +82,25 @@ QString SafeTextDocument::plainTextOfMarkdown(const QString& markdown, QTextDocu
   document.setUndoRedoEnabled(false);
   markup_reading::readMarkdown(&document, markdown, features);
   return document.toPlainText();
+}
+
+QString SafeTextDocument::dataPictureKey(const QUrl& url) {
+  if (url.scheme() != QLatin1String("data")) return QString();
+  const QString text = url.toString(QUrl::FullyEncoded);
+  if (text.size() > MaxDataUrlLength) return QString();
+  const qsizetype comma = text.indexOf(QLatin1Char(','));
+  if (comma < 0) return QString();
+  if (!QStringView(text).mid(5, comma - 5).startsWith(QLatin1String("image/"), Qt::CaseInsensitive)) return QString();
+  return text;
+}
+
+QByteArray SafeTextDocument::dataPictureBytes(const QString& key) {
+  const qsizetype comma = key.indexOf(QLatin1Char(','));
+  if (comma < 0) return QByteArray();
+  const QByteArray payload = key.mid(comma + 1).toLatin1();
+  return QStringView(key).mid(5, comma - 5).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive)
+             ? QByteArray::fromBase64(QByteArray::fromPercentEncoding(payload))
+             : QByteArray::fromPercentEncoding(payload);
 }
 
 QVariant SafeTextDocument::loadResource(int type, const QUrl& name) {

@@ -30,6 +30,7 @@
 #include "engine/AttachmentUploadTaskEngine.h"
 #include "core/misc/DataSizeFormatter.h"
 #include "look/DpiInfo.h"
+#include "look/ImageUtil.h"
 #include "model/AttachmentDownloader.h"
 #include "model/AttachmentDownloaderPool.h"
 #include "model/ModelEvent.h"
@@ -69,6 +70,7 @@
 #include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
 #include "views/media_player/MediaPlayer.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
+#include "views/attachment_widget/impl/utils/PictureFileFacts.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "views/file_viewer/FileViewer.h"
 #include "widgets/mtext_field/MTextField.h"
@@ -80,6 +82,7 @@ using attachment_widget_impl::AttachmentDownloadHelper;
 using attachment_widget_impl::AttachmentStateEx;
 using attachment_widget_impl::AttachmentStateWatcher;
 using attachment_widget_impl::AttachmentStateWidget;
+using attachment_widget_impl::PictureFileFactsCache;
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
 
@@ -904,6 +907,10 @@ TEST_F(AttachmentViewsPeerTest, AnimatedThumbnailsPlayWithinTheirMemoryBudget) {
     // Small media come down by themselves for their thumbnails, without a click.
     EXPECT_TRUE(waitForCompletedDownload(gif.attachmentId())) << gif.fileName().toStdString();
     EXPECT_TRUE(waitUntil([&] { return !thumbnail->thumbnailImage().isNull(); }, 20'000)) << gif.fileName().toStdString();
+    // How it may play is learnt from the file aside.
+    const QString file = downloadTask(gif.attachmentId()).filePathName();
+    EXPECT_TRUE(waitUntil([&] { return PictureFileFactsCache::instance(ctx())->facts(file).has_value(); }))
+        << gif.fileName().toStdString();
     nextTurns();
     return thumbnail;
   };
@@ -982,6 +989,54 @@ TEST_F(AttachmentViewsPeerTest, APictureThatCannotBeShownSaysWhyInItsPanel) {
   EXPECT_TRUE(fine.toolTip().isEmpty());
   nextTurns();
   writeScreenshot(&bubble, "attachment_pictures_that_cannot_be_shown");
+}
+
+// Reading a picture from another user may take far longer than a frame (an SVG is read whole): the
+// info line shows the state at once and what the file says once it has been read aside, for each
+// file once while it stays the same.
+TEST_F(AttachmentViewsPeerTest, APicturesWordsFollowOnceItsFileIsReadAside) {
+  const Attachment huge =
+      peer->seedAttachment(secondMessage, "claims.png", hostile_pictures::pngClaiming({90000, 90000}), QByteArray(), kAlice);
+  ASSERT_TRUE(stack->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return !attachment(huge.attachmentId()).isNull(); }));
+  AttachmentDownloadHelper(huge.attachmentId(), ctx()).run();
+  ASSERT_TRUE(waitForCompletedDownload(huge.attachmentId()));
+  const QString size = DataSizeFormatter::format(huge.fileSize());
+  const QString reason = "This picture cannot be shown: it is too large (90000 × 90000 pixels).";
+
+  QWidget host;
+  using attachment_widget_impl::AttachmentInfoLabel;
+  auto* first = new AttachmentInfoLabel(huge.attachmentId(), ctx(), &host);
+  EXPECT_EQ(first->text(), size) << "the file was read where the line was made";
+  ASSERT_TRUE(waitUntil([&] { return first->text() == size + " · " + reason; }, 10'000)) << first->text().toStdString();
+  // Known for the profile: the next line says it at once.
+  AttachmentInfoLabel second(huge.attachmentId(), ctx(), &host);
+  EXPECT_EQ(second.text(), size + " · " + reason);
+
+  // The file changed: read again, aside.
+  const QString file = downloadTask(huge.attachmentId()).filePathName();
+  {
+    QFile changed(file);
+    ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    changed.write(pngBytes(30, 20, Qt::blue));
+  }
+  AttachmentInfoLabel third(huge.attachmentId(), ctx(), &host);
+  EXPECT_EQ(third.text(), size);
+  ASSERT_TRUE(waitUntil([&] { return PictureFileFactsCache::instance(ctx())->facts(file).has_value(); }));
+  EXPECT_EQ(PictureFileFactsCache::instance(ctx())->facts(file)->problem, ImageUtil::PictureProblem::None);
+  EXPECT_EQ(third.text(), size);
+  // A line deleted while its file is read goes quietly.
+  delete first;
+  QFile(file).remove();
+  {
+    QFile again(file);
+    ASSERT_TRUE(again.open(QIODevice::WriteOnly));
+    again.write(hostile_pictures::pngClaiming({90000, 90000}));
+  }
+  auto* gone = new AttachmentInfoLabel(huge.attachmentId(), ctx(), &host);
+  delete gone;
+  ASSERT_TRUE(waitUntil([&] { return PictureFileFactsCache::instance(ctx())->facts(file).has_value(); }));
+  nextTurns();
 }
 
 // SVGs sent to the room, under their own names or those of other pictures, and one as the

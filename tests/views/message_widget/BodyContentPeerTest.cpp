@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QThreadPool>
 
 #include <cmath>
 #include <functional>
@@ -44,6 +45,15 @@ class BodyContentPeerTest : public MessageWidgetPeerFixture {
     return m.textMessageId();
   }
   qint64 seedLatex(const QString& text) { return seed(text, TextMarkupType::TextLatex); }
+
+  // The picture the body's document holds under the URL; null while it holds none or a refusal.
+  static QImage shownPicture(text_message_widget_impl::TextMessageContentBodyWidget* body, const QUrl& url) {
+    return body->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
+  }
+  // Pictures are decoded aside and come to the document a few turns later.
+  static bool waitForPicture(text_message_widget_impl::TextMessageContentBodyWidget* body, const QUrl& url) {
+    return waitUntil([&] { return !shownPicture(body, url).isNull(); }, 10'000);
+  }
 };
 
 TEST_F(BodyContentPeerTest, ALatexMessageShowsItsFormulaOrElseItsSource) {
@@ -582,8 +592,8 @@ TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown)
   ASSERT_TRUE(loaded.wait(10'000));
   EXPECT_EQ(server.requestCount("/green.png"), 1);
   for (auto* body : bodies) {
-    const QImage shown = body->document()->resource(QTextDocument::ImageResource, url).value<QImage>();
-    EXPECT_EQ(shown.size(), QSize(40, 30));
+    ASSERT_TRUE(waitForPicture(body, url));
+    EXPECT_EQ(shownPicture(body, url).size(), QSize(40, 30));
   }
   bodies.first()->show();
   writeScreenshot(bodies.first(), QStringLiteral("body_with_web_image"));
@@ -624,6 +634,8 @@ TEST_F(BodyContentPeerTest, SvgsNamingLocalFilesAreDrawnWithoutOpeningThemAndDec
   TextMessageContentBodyWidget* first = bodyOf(markdown);
   TextMessageContentBodyWidget* htmlBody = bodyOf(html);
   ASSERT_TRUE(loaded.wait(10'000));
+  for (const QUrl& url : {web, inlined}) ASSERT_TRUE(waitForPicture(first, url));
+  ASSERT_TRUE(waitForPicture(htmlBody, inlined));
   TextMessageContentBodyWidget* later = bodyOf(markdown);
   for (TextMessageContentBodyWidget* body : {first, htmlBody, later}) {
     body->resize(300, body->heightForWidth(300));
@@ -666,9 +678,96 @@ TEST_F(BodyContentPeerTest, ABodyMeasuresAgainWhenItsWebImageArrives) {
   const int hintBefore = body->sizeHint().height();
   ASSERT_LT(heightBefore, 600);
   ASSERT_TRUE(loaded.wait(10'000));
+  ASSERT_TRUE(waitForPicture(body, url));
   EXPECT_GE(body->heightForWidth(300), 600);
   EXPECT_GE(body->sizeHint().height(), 600);
   EXPECT_GT(body->sizeHint().height(), hintBefore);
+}
+
+// Another user's picture may take far longer than a frame to decode: a body is laid out with the
+// placeholder at once and takes each picture, decoded aside, in its place when it is known; a
+// picture that does not decode keeps the placeholder. A body deleted while its picture is decoded
+// leaves it to the others that wait for it.
+TEST_F(BodyContentPeerTest, ItsPicturesAreDecodedAsideWhileThePlaceholderShows) {
+  using text_message_widget_impl::TextDocumentWidgetType;
+  using text_message_widget_impl::TextMessageContentBodyWidget;
+  const auto pngOf = [](const QSize& size, const QColor& color) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(color);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
+  };
+  const auto dataUrl = [](const QByteArray& bytes) {
+    return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64()));
+  };
+  web_resources_test::LocalHttpServer server;
+  server.answer("/long.png", web_resources_test::LocalHttpServer::ok(pngOf(QSize(44, 420), Qt::darkMagenta)));
+  // Sizes no other case of the program decodes: none of these is known before.
+  const struct {
+    const char* name;
+    QUrl url;
+    int pictureHeight;  // 0: refused
+  } cases[] = {
+      {"inline", dataUrl(pngOf(QSize(43, 410), Qt::darkCyan)), 410},
+      {"inline, no picture", dataUrl("no picture at all"), 0},
+      {"web", server.url(QStringLiteral("/long.png")), 420},
+  };
+  QList<qint64> ids;
+  for (const auto& c : cases)
+    ids.append(seed(QStringLiteral("![p](%1)").arg(c.url.toString()), TextMarkupType::TextMarkdown));
+  const qint64 again = seed(QStringLiteral("![p](%1)").arg(cases[0].url.toString()), TextMarkupType::TextMarkdown);
+  startAndLogin();
+
+  QSignalSpy loaded(text_message_widget_impl::Util::webResourceCache(), &WebResourceCache::webResourceLoaded);
+  const auto bodyOf = [&](qint64 id) {
+    auto* body = new TextMessageContentBodyWidget(TextDocumentWidgetType::General, needsFor(id), host());
+    body->updateText();
+    return body;
+  };
+  // Laid out, and for the web picture its bytes come: the placeholder's height, far below the
+  // pictures'.
+  for (int i = 0; i < int(std::size(cases)); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    TextMessageContentBodyWidget* body = bodyOf(ids[i]);
+    const int before = body->heightForWidth(300);
+    if (cases[i].url.scheme() != QLatin1String("data")) {
+      ASSERT_TRUE(loaded.wait(10'000));
+    }
+    EXPECT_TRUE(shownPicture(body, cases[i].url).isNull()) << "decoded where the body was laid out";
+    EXPECT_LT(before, 300);
+    EXPECT_EQ(body->heightForWidth(300), before);
+    if (cases[i].pictureHeight > 0) {
+      ASSERT_TRUE(waitForPicture(body, cases[i].url));
+      EXPECT_EQ(shownPicture(body, cases[i].url).height(), cases[i].pictureHeight);
+      EXPECT_GE(body->heightForWidth(300), cases[i].pictureHeight);
+    } else {
+      ASSERT_TRUE(waitUntil([&] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }));
+      view_util_test::nextTurns();
+      EXPECT_TRUE(shownPicture(body, cases[i].url).isNull());
+      EXPECT_EQ(body->heightForWidth(300), before);
+    }
+    delete body;
+  }
+
+  // A picture being decoded for a body that goes comes to the next body that shows it.
+  const QUrl fresh = dataUrl(pngOf(QSize(45, 430), Qt::darkYellow));
+  const qint64 first = seed(QStringLiteral("![p](%1)").arg(fresh.toString()), TextMarkupType::TextMarkdown);
+  const qint64 second = seed(QStringLiteral("![p](%1)").arg(fresh.toString()), TextMarkupType::TextMarkdown);
+  ASSERT_TRUE(stack->loginAndSync());
+  TextMessageContentBodyWidget* gone = bodyOf(first);
+  gone->heightForWidth(300);
+  delete gone;
+  TextMessageContentBodyWidget* shown = bodyOf(second);
+  shown->heightForWidth(300);
+  ASSERT_TRUE(waitForPicture(shown, fresh));
+  EXPECT_EQ(shownPicture(shown, fresh).height(), 430);
+  // Known by now: a body made later shows it at once.
+  TextMessageContentBodyWidget* later = bodyOf(again);
+  later->heightForWidth(300);
+  EXPECT_EQ(shownPicture(later, cases[0].url).height(), 410);
 }
 
 }  // namespace message_widget_test

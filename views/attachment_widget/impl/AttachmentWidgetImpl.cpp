@@ -22,6 +22,7 @@
 #include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
 #include "views/attachment_widget/impl/common_widgets/AttachmentStateWidgets.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
+#include "views/attachment_widget/impl/utils/PictureFileFacts.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "views/media_player/MediaPlayerControlsWidget.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
@@ -118,6 +119,10 @@ AttachmentThumbnailWidget::AttachmentThumbnailWidget(qint64 attachmentId, ViewCo
   connect(cache, &AttachmentThumbnailCache::changed, this, &AttachmentThumbnailWidget::onAttachmentThumbnailChanged);
   AttachmentStateWatcher* watcher = AttachmentStateWatcher::findInParentChainOrCreate(this, attachmentId, ctx);
   connect(watcher, &AttachmentStateWatcher::stateChanged, this, &AttachmentThumbnailWidget::onAttachmentStateChanged);
+  connect(PictureFileFactsCache::instance(ctx), &PictureFileFactsCache::learnt, this,
+          [this](const QString& filePathName) {
+            if (filePathName == m_awaitedPicture) tryMakeMovie();
+          });
   onAttachmentStateChanged(watcher->state());
   // A cache that has no thumbnail yet starts fetching it; its changed signal brings it later.
   (void)thumbnailImage();
@@ -177,7 +182,14 @@ void AttachmentThumbnailWidget::tryMakeMovie() {
   const QFileInfo file(task.filePathName());
   const Attachment attachment = attachmentWidgetLookUp(m_attachmentId, m_ctx);
   if (!file.isFile() || attachment.isNull() || attachment.fileSize() != file.size()) return;
-  const MoviePlan plan = Utils::moviePlan(task.filePathName());
+  // Learnt aside: a file named as an animation may hold anything, an SVG to be read whole too.
+  const std::optional<PictureFileFacts> facts = PictureFileFactsCache::instance(m_ctx)->facts(task.filePathName());
+  if (!facts) {
+    m_awaitedPicture = task.filePathName();
+    return;
+  }
+  m_awaitedPicture.clear();
+  const MoviePlan plan = facts->moviePlan;
   if (plan == MoviePlan::Still) return;
   const SafePicture picture = SafePicture::fromFile(task.filePathName());
   if (picture.isNull() || picture.isSvg()) return;

@@ -69,6 +69,8 @@ class AttachmentThumbnailWidget : public QWidget {
   bool m_stretchToFit = true;
   QWidget* m_centerWidget = nullptr;
   QMovie* m_movie = nullptr;
+  // The file whose facts the movie waits for; empty when it waits for none.
+  QString m_awaitedPicture;
 };
 
 class AttachmentThumbnailLayoutItem : public QWidgetItem {

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QList>
 #include <QImage>
@@ -24,7 +25,8 @@
 #include <cmath>
 
 #include "config/ConfigUpdatedEvent.h"
-#include "core/safe_picture/SafePicture.h"
+#include "core/html_util/DocumentPictures.h"
+#include "core/html_util/SafeTextDocument.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
@@ -639,28 +641,70 @@ void TextMessageContentBodyWidget::onEngineEvent(const EngineEvent& event) {
 
 QVariant TextMessageContentBodyWidget::loadResource(int type, const QUrl& url) {
   static const QRegularExpression webScheme(QStringLiteral("^https?$"));
-  if (type != QTextDocument::ImageResource || !url.isValid() || !webScheme.match(url.scheme()).hasMatch())
-    return QVariant();
-  WebResourceCache* cache = Util::webResourceCache();
-  const QByteArray data = cache->fetchWebResource(url, this);
-  if (!data.isEmpty()) {
-    const QImage image = SafePicture::fromData(data).read();
-    if (image.isNull()) return QVariant();
-    // Kept by the document, as a picture that arrives later is: a paint does not decode it again.
-    document()->addResource(QTextDocument::ImageResource, url, image);
-    return image;
+  if (type != QTextDocument::ImageResource || !url.isValid()) return QVariant();
+  // The placeholder while it is decoded; a null image, so that the document decodes nothing itself.
+  if (m_awaitedPictures.contains(url)) return QVariant(QImage());
+  std::optional<QImage> picture;
+  if (url.scheme() == QLatin1String("data")) {
+    const QString key = SafeTextDocument::dataPictureKey(url);
+    // A URL that holds no picture a document takes is the document's to refuse.
+    if (key.isEmpty()) return QVariant();
+    picture = knownPicture(url, key, [key] { return SafeTextDocument::dataPictureBytes(key); });
+  } else {
+    if (!webScheme.match(url.scheme()).hasMatch()) return QVariant();
+    WebResourceCache* cache = Util::webResourceCache();
+    const QByteArray data = cache->fetchWebResource(url, this);
+    if (data.isEmpty()) {
+      connect(cache, &WebResourceCache::webResourceLoaded, this, &TextMessageContentBodyWidget::onWebResourceLoaded,
+              Qt::UniqueConnection);
+      return QVariant();
+    }
+    picture = knownPicture(url, DocumentPictures::webPictureKey(url, data), [data] { return data; });
   }
-  connect(cache, &WebResourceCache::webResourceLoaded, this, &TextMessageContentBodyWidget::onWebResourceLoaded,
-          Qt::UniqueConnection);
-  return QVariant();
+  if (!picture) return QVariant(QImage());
+  // Kept by the document, a refusal too, as a picture that arrives later is: a paint neither
+  // decodes it nor asks for it again.
+  if (QTextDocument* doc = documentAsIs()) doc->addResource(QTextDocument::ImageResource, url, *picture);
+  return *picture;
 }
 
 void TextMessageContentBodyWidget::onWebResourceLoaded(const QUrl& url, const QByteArray& data,
                                                        const QList<QObject*>& resourceNeedies) {
-  if (!resourceNeedies.contains(this)) return;
-  const QImage image = SafePicture::fromData(data).read();
-  if (image.isNull()) return;
-  document()->addResource(QTextDocument::ImageResource, url, image);
+  if (!resourceNeedies.contains(this) || data.isEmpty() || m_awaitedPictures.contains(url)) return;
+  const std::optional<QImage> picture =
+      knownPicture(url, DocumentPictures::webPictureKey(url, data), [data] { return data; });
+  if (picture) showPicture(url, *picture);
+}
+
+std::optional<QImage> TextMessageContentBodyWidget::knownPicture(const QUrl& url, const QString& key,
+                                                                 const DocumentPictures::Bytes& bytes) {
+  const DocumentPictures::Outcome outcome = DocumentPictures::decodeAside(key, bytes);
+  if (outcome.state != DocumentPictures::State::Decoding) return outcome.image;
+  awaitPicture(url, outcome.decoding);
+  return std::nullopt;
+}
+
+void TextMessageContentBodyWidget::awaitPicture(const QUrl& url, const QFuture<QImage>& decoding) {
+  m_awaitedPictures.insert(url);
+  // A child: a widget deleted meanwhile takes it along, and the picture goes to the others that
+  // wait for it.
+  auto* watcher = new QFutureWatcher<QImage>(this);
+  connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, url] {
+    m_awaitedPictures.remove(url);
+    const QFuture<QImage> future = watcher->future();
+    showPicture(url, future.resultCount() > 0 ? future.result() : QImage());
+    watcher->deleteLater();
+  });
+  watcher->setFuture(decoding);
+}
+
+void TextMessageContentBodyWidget::showPicture(const QUrl& url, const QImage& picture) {
+  QTextDocument* doc = documentAsIs();
+  if (!doc) return;
+  doc->addResource(QTextDocument::ImageResource, url, picture);
+  // A refusal leaves the placeholder as it is; a document not laid out yet takes the picture when
+  // it is.
+  if (picture.isNull() || isLayoutDeferred()) return;
   markImageDirty(url);
   updateGeometry();
 }

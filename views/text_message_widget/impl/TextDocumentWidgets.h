@@ -3,6 +3,10 @@
 // other messages) and the body in one of three kinds: general rich text, code with line numbers,
 // or a formula. Each builds its document from the message and rebuilds it when the message
 // changes.
+#include <QFuture>
+#include <QImage>
+#include <QSet>
+#include <QUrl>
 #include <QVariant>
 
 #include <array>
@@ -10,6 +14,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/html_util/DocumentPictures.h"
 #include "views/message_kit/GenericTextDocumentWidget.h"
 
 class ConfigUpdatedEvent;
@@ -155,6 +160,8 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
   bool hasSupportForContent(const TextMarkupType& markup) const;
   void updateText();
 
+  // The document's images from outside: web images through the shared cache, and "data:" pictures.
+  // Each is decoded aside; until it is, the image handler draws its placeholder.
   Q_INVOKABLE QVariant loadResource(int type, const QUrl& url);
   // The position of the next inline image of that URL from position on; -1 when none.
   int findImagePosition(const QUrl& url, int from) const;
@@ -178,8 +185,14 @@ class TextMessageContentBodyWidget : public TextDocumentWidget {
 
  private:
   void init();
+  // The picture when it is known (null when refused); otherwise it is being decoded and comes to
+  // the document when it is.
+  std::optional<QImage> knownPicture(const QUrl& url, const QString& key, const DocumentPictures::Bytes& bytes);
+  void awaitPicture(const QUrl& url, const QFuture<QImage>& decoding);
+  void showPicture(const QUrl& url, const QImage& picture);
 
   TextDocumentWidgetType m_type;
+  QSet<QUrl> m_awaitedPictures;
 };
 
 // Code in the monospaced font with a column of line numbers.

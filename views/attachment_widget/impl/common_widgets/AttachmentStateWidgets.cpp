@@ -19,7 +19,6 @@
 #include "look/DpiInfo.h"
 #include "look/FontUtil.h"
 #include "look/Glyphs.h"
-#include "look/ImageUtil.h"
 #include "look/MPalette.h"
 #include "model/AttachmentDownloader.h"
 #include "model/AttachmentDownloaderPool.h"
@@ -33,6 +32,7 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
+#include "views/attachment_widget/impl/utils/PictureFileFacts.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "views/file_viewer/FileViewer.h"
 #include "widgets/mbutton/MButton.h"
@@ -286,6 +286,10 @@ AttachmentInfoLabel::AttachmentInfoLabel(qint64 attachmentId, ViewContext* ctx, 
   setTextElidingEnabled(true);
   updateText();
   connect(m_watcher, &AttachmentStateWatcher::stateChanged, this, &AttachmentInfoLabel::updateText);
+  connect(PictureFileFactsCache::instance(ctx), &PictureFileFactsCache::learnt, this,
+          [this](const QString& filePathName) {
+            if (filePathName == m_awaitedPicture) updateText();
+          });
 }
 
 void AttachmentInfoLabel::updateText() {
@@ -295,8 +299,10 @@ void AttachmentInfoLabel::updateText() {
   setToolTip(problem);
 }
 
-// Without it a picture that no decoder takes shows as any other file, with no word of why.
-QString AttachmentInfoLabel::pictureProblemText() const {
+// Without it a picture that no decoder takes shows as any other file, with no word of why. The
+// state alone shows while the file is being read.
+QString AttachmentInfoLabel::pictureProblemText() {
+  m_awaitedPicture.clear();
   const AttachmentMediaType type = Utils::mediaType(m_attachmentId, m_ctx);
   if (m_watcher->state() != DownloadedFromServerToClient ||
       (type != AttachmentMediaType::Image && type != AttachmentMediaType::Movie) ||
@@ -304,9 +310,12 @@ QString AttachmentInfoLabel::pictureProblemText() const {
     return QString();
   const AttachmentDownloadTask task = m_ctx->model()->engine()->attachmentDownloadTaskEngine()
                                           ->findAttachmentDownloadTaskByAttachmentId(m_attachmentId);
-  QSize declaredSize;
-  const ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(task.filePathName(), &declaredSize);
-  return FileViewer::pictureProblemText(problem, declaredSize);
+  const std::optional<PictureFileFacts> facts = PictureFileFactsCache::instance(m_ctx)->facts(task.filePathName());
+  if (!facts) {
+    m_awaitedPicture = task.filePathName();
+    return QString();
+  }
+  return FileViewer::pictureProblemText(facts->problem, facts->declaredSize);
 }
 
 // ----------------------------------------------------------------------------------------------

@@ -104,11 +104,13 @@ class AttachmentInfoLabel : public MLabel {
 
  private:
   void updateText();
-  QString pictureProblemText() const;
+  QString pictureProblemText();
 
   qint64 m_attachmentId;
   ViewContext* m_ctx;
   AttachmentStateWatcher* m_watcher;
+  // The file whose facts the text waits for; empty when it waits for none.
+  QString m_awaitedPicture;
 };
 
 // The file name, with the hits of the room's message search in it; a click downloads or opens.

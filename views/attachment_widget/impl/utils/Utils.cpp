@@ -64,7 +64,10 @@ AttachmentMediaType Utils::mediaType(qint64 attachmentId, ViewContext* ctx) {
 }
 
 MoviePlan Utils::moviePlan(const QString& filePathName) {
-  const SafePicture picture = SafePicture::fromFile(filePathName);
+  return moviePlan(SafePicture::fromFile(filePathName));
+}
+
+MoviePlan Utils::moviePlan(const SafePicture& picture) {
   if (picture.isNull() || picture.isSvg())
     return MoviePlan::Still;
   QImageReader reader;

@@ -8,6 +8,7 @@
 #include "views/attachment_widget/impl/utils/AttachmentStateEx.h"
 
 class QWidget;
+class SafePicture;
 class ViewContext;
 
 namespace attachment_widget_impl {
@@ -30,6 +31,7 @@ class Utils {
   // By the canvas size and frame count the file declares; a file that does not tell its frame
   // count is never cached, one that does not tell its canvas never plays.
   static MoviePlan moviePlan(const QString& filePathName);
+  static MoviePlan moviePlan(const SafePicture& picture);
 
   // Audio and video by the media player's containers (audio first), then images by their
   // extension's MIME type; animated image formats are movies.

@@ -1,0 +1,114 @@
+// The pictures documents show from outside are decoded once for every document: aside, on the
+// thread pool, for a view that shows its placeholder meanwhile, and by whoever asks while that
+// runs only once; then the same picture, or the same refusal, for every later asker.
+#include <gtest/gtest.h>
+
+#include <QAtomicInt>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+
+#include "core/html_util/DocumentPictures.h"
+#include "core/html_util/SafeTextDocument.h"
+
+namespace document_pictures_test {
+
+QByteArray pngOf(const QSize& size) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
+}
+
+// Keys nobody in this program asked for before.
+QString freshKey(const char* name) {
+  static int count = 0;
+  return QStringLiteral("test %1 %2").arg(QLatin1String(name)).arg(++count);
+}
+
+const struct {
+  const char* name;
+  QByteArray bytes;
+  QSize size;  // empty: refused
+} kCases[] = {
+    {"picture", pngOf(QSize(21, 13)), QSize(21, 13)},
+    {"no picture", QByteArray("no picture at all"), QSize(0, 0)},
+};
+
+TEST(DocumentPicturesTest, DecodedAsideOnThePoolOnceHoweverManyAskThenKnownToEveryone) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString key = freshKey(c.name);
+    QAtomicInt made;
+    std::atomic<QThread*> madeOn{nullptr};
+    // Held until both have asked, so that the second asks while the first decoding runs (bounded,
+    // for bytes wrongly made on this thread).
+    QSemaphore go;
+    const DocumentPictures::Bytes bytes = [&] {
+      made.fetchAndAddOrdered(1);
+      madeOn = QThread::currentThread();
+      go.tryAcquire(1, 10'000);
+      return c.bytes;
+    };
+    const DocumentPictures::Outcome first = DocumentPictures::decodeAside(key, bytes);
+    const DocumentPictures::Outcome second = DocumentPictures::decodeAside(key, bytes);
+    ASSERT_EQ(first.state, DocumentPictures::State::Decoding);
+    ASSERT_EQ(second.state, DocumentPictures::State::Decoding);
+    go.release(2);
+    // Not waitForFinished(): a future waited for may run its work on the waiting thread.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.decoding.isFinished() && second.decoding.isFinished(); }, 10'000));
+    EXPECT_EQ(made.loadAcquire(), 1);
+    EXPECT_NE(madeOn.load(), QThread::currentThread());
+    EXPECT_EQ(first.decoding.result().size(), c.size);
+    EXPECT_EQ(second.decoding.result().cacheKey(), first.decoding.result().cacheKey());
+
+    const DocumentPictures::Outcome later = DocumentPictures::decodeAside(key, bytes);
+    EXPECT_EQ(later.state, !c.size.isEmpty() ? DocumentPictures::State::Decoded : DocumentPictures::State::Refused);
+    EXPECT_EQ(later.image.cacheKey(), first.decoding.result().cacheKey());
+    EXPECT_EQ(DocumentPictures::decodeHere(key, bytes).cacheKey(), first.decoding.result().cacheKey());
+    EXPECT_EQ(made.loadAcquire(), 1) << "decoded again";
+  }
+}
+
+TEST(DocumentPicturesTest, DecodedHereOnceAndARefusalRemembered) {
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString key = freshKey(c.name);
+    int made = 0;
+    const DocumentPictures::Bytes bytes = [&] {
+      ++made;
+      EXPECT_EQ(QThread::currentThread(), qApp->thread());
+      return c.bytes;
+    };
+    EXPECT_EQ(DocumentPictures::decodeHere(key, bytes).size(), c.size);
+    EXPECT_EQ(DocumentPictures::decodeHere(key, bytes).size(), c.size);
+    EXPECT_EQ(DocumentPictures::decodeAside(key, bytes).state,
+              !c.size.isEmpty() ? DocumentPictures::State::Decoded : DocumentPictures::State::Refused);
+    EXPECT_EQ(made, 1);
+  }
+}
+
+// A "data:" URL's key is its text; what holds no picture a document takes has none.
+TEST(DocumentPicturesTest, ADataUrlIsItsPicturesKeyAndItsTextItsBytes) {
+  const QByteArray png = pngOf(QSize(5, 6));
+  const QString base64 = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+  EXPECT_EQ(SafeTextDocument::dataPictureKey(QUrl(base64)), base64);
+  EXPECT_EQ(SafeTextDocument::dataPictureBytes(base64), png);
+  const QString percent = QStringLiteral("data:image/svg+xml,%3Csvg%2F%3E");
+  EXPECT_EQ(SafeTextDocument::dataPictureBytes(SafeTextDocument::dataPictureKey(QUrl(percent))), QByteArray("<svg/>"));
+  for (const QString& none : {QStringLiteral("data:text/plain,hello"), QStringLiteral("https://example.org/a.png"),
+                              QStringLiteral("data:image/png;base64,") +
+                                  QString(SafeTextDocument::MaxDataUrlLength, QLatin1Char('A'))})
+    EXPECT_TRUE(SafeTextDocument::dataPictureKey(QUrl(none)).isEmpty()) << none.left(40).toStdString();
+}
+
+}  // namespace document_pictures_test
