@@ -507,8 +507,9 @@ TEST_F(RoomWidgetPeerTest, TheKeyboardGivenToTheRoomReachesTheEditorOfThePageSho
   };
   struct Case {
     const char* what;
-    // The messenger whose editor must have the keys.
+    // The messenger whose editor, or whose history where the user may not write, must have the keys.
     std::function<TextMessenger*()> act;
+    bool mayWrite = true;
   };
   const Case cases[] = {
       {"the room is shown",
@@ -557,15 +558,38 @@ TEST_F(RoomWidgetPeerTest, TheKeyboardGivenToTheRoomReachesTheEditorOfThePageSho
          show();
          return carousel()->roomMessenger();
        }},
+      {"the room is shown where the user may not write",
+       [&] {
+         carousel()->roomMessenger()->setTextMessageEditorViewVisible(false);
+         show();
+         return carousel()->roomMessenger();
+       },
+       false},
+      {"a window over the room where the user may not write is closed with Escape",
+       [&] {
+         carousel()->roomMessenger()->setTextMessageEditorViewVisible(false);
+         show();
+         closeAWindowOverTheRoom();
+         return carousel()->roomMessenger();
+       },
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     openRoom();
     TextMessenger* messenger = c.act();
     ASSERT_NE(messenger, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    if (!c.mayWrite) {
+      QWidget* history = messenger->textMessagePane();
+      EXPECT_TRUE(focus && (focus == history || history->isAncestorOf(focus)))
+          << (focus ? focus->metaObject()->className() : "no focus");
+      delete room.data();
+      nextTurns();
+      continue;
+    }
     TextMessageEditor* editor =
         static_cast<TextMessageEditorViewImpl*>(messenger->textMessageEditorView())->editor();
-    QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus && (focus == editor || editor->isAncestorOf(focus)))
         << (focus ? focus->metaObject()->className() : "no focus");
     editor->clear();
