@@ -252,6 +252,7 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
   ASSERT_NE(shownRoom, nullptr);
   EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
+  editorOf(shownRoom)->clear();
   QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
   EXPECT_EQ(editorOf(shownRoom)->text(), QStringLiteral("after the call"));
 
