@@ -104,11 +104,16 @@ class CallShellTest : public PeerThreadShellFixture {
     return room;
   }
 
+  static TextMessageEditor* editorOf(RoomWidgetImpl* room) {
+    return static_cast<TextMessageEditorViewImpl*>(
+               room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView())
+        ->editor();
+  }
+
   static QWidget* textFieldOf(RoomWidgetImpl* room) {
-    auto* view = static_cast<TextMessageEditorViewImpl*>(
-        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView());
-    QTextEdit* field = view->editor()->findChild<QTextEdit*>();
-    return field ? static_cast<QWidget*>(field) : view->editor();
+    TextMessageEditor* editor = editorOf(room);
+    QTextEdit* field = editor->findChild<QTextEdit*>();
+    return field ? static_cast<QWidget*>(field) : editor;
   }
 
   // The tab's room open and its editor clicked into, as by a user who has written there.
@@ -243,6 +248,13 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   ASSERT_NE(focus, nullptr);
   EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
   EXPECT_TRUE(shown->isAncestorOf(focus)) << focus->metaObject()->className();
+  // There it is the editor of the room the call window showed: what the user types is written.
+  auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
+  ASSERT_NE(shownRoom, nullptr);
+  EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
+  editorOf(shownRoom)->clear();
+  QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
+  EXPECT_EQ(editorOf(shownRoom)->text(), QStringLiteral("after the call"));
 
   aliceCalls->endCurrentCall();
   EXPECT_TRUE(waitUntil([&] {

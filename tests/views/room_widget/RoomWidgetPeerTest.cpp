@@ -2,9 +2,11 @@
 // messages seeded before the login. The messenger's editor and boundary, the carousel of the room's
 // messenger and one discussion, the room widget's requests and its places for the side bar and the
 // screens that members share.
+#include <QApplication>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QTabBar>
@@ -12,6 +14,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 #include "view_util/shell_plugins/ShellPlugins.h"
@@ -30,6 +33,7 @@
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/TypingStatusPane.h"
 #include "views/message_editor_view/impl/EditorControls.h"
+#include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "views/screen_sharer/RemoteScreenPane.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
@@ -462,6 +466,139 @@ TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {
   room->onAfterShow(edit);
   nextTurns();
   EXPECT_EQ(roomEditor->editingTextMessageId(), own.textMessageId());
+}
+
+// The keyboard given to the room, as a layout gives it when it shows the room and as a window
+// closed over the room hands it back, reaches the editor of the page the user sees, so that what
+// is typed next is written there: not the tab bar the room hides while it has a single tab, nor
+// the history. A shared screen brought to the front has it while it is in front.
+TEST_F(RoomWidgetPeerTest, TheKeyboardGivenToTheRoomReachesTheEditorOfThePageShown) {
+  seedThreads();
+  startAndLogin();
+  QList<CountingRemoteScreenPane*> panes;
+  RoomWidgetSlots::instance().remoteScreenPane = [&](qint64, qint64 publisher, ViewContext*,
+                                                      QWidget* parent) -> RemoteScreenPane* {
+    panes << new CountingRemoteScreenPane(publisher, parent);
+    return panes.last();
+  };
+  QLineEdit elsewhere(stack->mainWindow());
+  elsewhere.show();
+  const auto show = [&] {
+    elsewhere.setFocus();
+    room->onAfterShow(ShowRoomWidgetTarget(kTeamRoom));
+    nextTurns();
+  };
+  const auto closeAWindowOverTheRoom = [&] {
+    // Lets Escape through to the overlay, as a call window's buttons do.
+    auto* content = new QWidget;
+    content->setFocusPolicy(Qt::StrongFocus);
+    ToolWidget::popup(content, room, ToolWidgetKey());
+    nextTurns();
+    EXPECT_EQ(QApplication::focusWidget(), content);
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    nextTurns();
+    EXPECT_TRUE(room->findChildren<ToolWidget*>().isEmpty()) << "Escape closes the window";
+  };
+  const auto tabCountBecomes = [&](int count) {
+    return waitFor([&] {
+      nextTurns();
+      return room->mainTabWidget()->tabWidget()->count() == count;
+    });
+  };
+  struct Case {
+    const char* what;
+    // The messenger whose editor, or whose history where the user may not write, must have the keys.
+    std::function<TextMessenger*()> act;
+    bool mayWrite = true;
+  };
+  const Case cases[] = {
+      {"the room is shown",
+       [&] {
+         show();
+         return carousel()->roomMessenger();
+       }},
+      {"the room is shown while a discussion is open",
+       [&] {
+         room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+         nextTurns();
+         show();
+         return carousel()->currentMessenger();
+       }},
+      {"the room is shown after the discussion was left",
+       [&] {
+         room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+         nextTurns();
+         carousel()->slideBackward();
+         nextTurns();
+         show();
+         return carousel()->roomMessenger();
+       }},
+      {"a window over the room just shown is closed with Escape",
+       [&] {
+         show();
+         closeAWindowOverTheRoom();
+         return carousel()->roomMessenger();
+       }},
+      {"a window over the open discussion just shown is closed with Escape",
+       [&] {
+         room->openDiscussion(kOtherTop, OpenDiscussionPosition::Top);
+         nextTurns();
+         show();
+         closeAWindowOverTheRoom();
+         return carousel()->currentMessenger();
+       }},
+      {"a screen shared in the room came to the front and went",
+       [&] {
+         peer->sendToUser(kAlice, ScreenVideoFrameEvent(kTeamRoom, kBob, QByteArray("frame")));
+         EXPECT_TRUE(tabCountBecomes(2));
+         show();
+         EXPECT_TRUE(!panes.isEmpty() && QApplication::focusWidget() == panes.last()) << "the screen in front";
+         peer->sendToUser(kAlice, ScreenSharingFinishedEvent(kTeamRoom, kBob));
+         EXPECT_TRUE(tabCountBecomes(1));
+         show();
+         return carousel()->roomMessenger();
+       }},
+      {"the room is shown where the user may not write",
+       [&] {
+         carousel()->roomMessenger()->setTextMessageEditorViewVisible(false);
+         show();
+         return carousel()->roomMessenger();
+       },
+       false},
+      {"a window over the room where the user may not write is closed with Escape",
+       [&] {
+         carousel()->roomMessenger()->setTextMessageEditorViewVisible(false);
+         show();
+         closeAWindowOverTheRoom();
+         return carousel()->roomMessenger();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    openRoom();
+    TextMessenger* messenger = c.act();
+    ASSERT_NE(messenger, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    if (!c.mayWrite) {
+      QWidget* history = messenger->textMessagePane();
+      EXPECT_TRUE(focus && (focus == history || history->isAncestorOf(focus)))
+          << (focus ? focus->metaObject()->className() : "no focus");
+      delete room.data();
+      nextTurns();
+      continue;
+    }
+    TextMessageEditor* editor =
+        static_cast<TextMessageEditorViewImpl*>(messenger->textMessageEditorView())->editor();
+    EXPECT_TRUE(focus && (focus == editor || editor->isAncestorOf(focus)))
+        << (focus ? focus->metaObject()->className() : "no focus");
+    editor->clear();
+    // Into the window, which hands the keys to its focus.
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("typed"));
+    EXPECT_EQ(editor->text(), QStringLiteral("typed"));
+    delete room.data();
+    nextTurns();
+  }
 }
 
 TEST_F(RoomWidgetPeerTest, TheSideBarSlotIsFilledWhileWantedAndAllowedAndKeepsItsWidth) {

@@ -34,6 +34,14 @@ namespace room_widget_impl {
 
 RoomTabWidget::RoomTabWidget(QWidget* parent) : DockTabWidget(parent) {
   connect(dockTabBar(), &DockTabBar::newTabInserted, this, [this](int index) { onNewTabInserted(index); });
+  connect(this, &QTabWidget::currentChanged, this, [this] { followCurrentPageWithFocus(); });
+  followCurrentPageWithFocus();
+}
+
+void RoomTabWidget::followCurrentPageWithFocus() {
+  // Without a page (all of them undocked into windows of their own) the tab widget takes the
+  // focus itself rather than through a bar hidden with no tab.
+  setFocusProxy(currentWidget());
 }
 
 void RoomTabWidget::resizeEvent(QResizeEvent* event) {

@@ -21,6 +21,9 @@ class RoomToolBar;
 class RoomWidgetActions;
 class TextMessengerCarousel;
 
+// The focus given to the tab widget goes to its current page: the messenger's carousel, which
+// hands it to the editor of the messenger on screen, or a shared screen brought to the front. The
+// tab bar, the tab widget's own choice, is hidden while the room has a single tab.
 class RoomTabWidget : public DockTabWidget {
  public:
   explicit RoomTabWidget(QWidget* parent);
@@ -32,6 +35,7 @@ class RoomTabWidget : public DockTabWidget {
 
  private:
   void placePagesWhileHidden();
+  void followCurrentPageWithFocus();
 };
 
 // The undock button of one tab: the highlighted-text colour on the current tab.

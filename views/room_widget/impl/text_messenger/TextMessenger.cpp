@@ -145,6 +145,13 @@ void TextMessenger::setTextMessageEditorViewVisible(bool visible) {
   } else if (!visible && secondWidget() == editor) {
     takeSecondWidget(this);
   }
+  // Where the user may not write, the keyboard given to the messenger scrolls, selects and
+  // searches the history instead of vanishing into the hidden editor.
+  if (visible) {
+    setFocusProxy(editor);
+  } else if (QWidget* history = textMessagePane()) {
+    setFocusProxy(history);
+  }
 }
 
 int TextMessenger::editorMinimumExtent(TextMessageEditorView* editor) const {
