@@ -148,12 +148,10 @@ void OverlayWidget::adjustGeometry() {
 }
 
 bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
-  if (m_escapeReleaseCopy && event == m_escapeReleaseCopy) {
+  if (m_escapeReleaseCopy) {
     // Seen through the application while the receiver is given the release.
-    if (watched != m_escapeReceiver) m_hasEscapeReleaseGoneOn = true;
-    return false;
-  }
-  if (watched == m_escapeReceiver && event->type() == QEvent::KeyRelease) {
+    if (event == m_escapeReleaseCopy && watched != m_escapeReceiver) m_hasEscapeReleaseGoneOn = true;
+  } else if (watched == m_escapeReceiver && event->type() == QEvent::KeyRelease && isAncestorOf(m_escapeReceiver)) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (m_isEscapePressed && isEscapeOrBack(key->key())) {
       deliverEscapeRelease(m_escapeReceiver, key);
