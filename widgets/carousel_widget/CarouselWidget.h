@@ -2,7 +2,8 @@
 // Shows one page at a time, like a stack, and slides between pages: forward brings the next page
 // in from the right, back the previous one from the left. Before each slide the user asks for,
 // listeners may refuse to leave the current page through leaveCurrentEvent (unsaved changes).
-// The pages and the title bar are children of the carousel.
+// The pages and the title bar are children of the carousel. A new current page takes the
+// keyboard, unless the carousel lies in a hidden page of its window.
 #include <QEvent>
 #include <QList>
 #include <QPointer>
@@ -67,6 +68,7 @@ class CarouselWidget : public QWidget {
   void ensureConsistency();
   void takeOut(int index);
   void focusCurrentWidget();
+  void onCurrentChanged();
 
   QPointer<QWidget> m_titleBar;
   QList<QWidget*> m_widgets;

@@ -3,7 +3,8 @@
 // window) that shows one hosted widget on top, centred, at a point kept inside the host with a
 // margin, or maximised over the host. The overlay deletes itself when its hosted widget goes
 // away, on a click on the dimmed area (when enabled), on a released Escape or Back (when
-// enabled) and through its floating close button. Keys never reach the host, Tab keeps the
+// enabled) whose press no widget of the content used, also when the focused text field keeps
+// the release, and through its floating close button. Keys never reach the host, Tab keeps the
 // focus inside the hosted content, and a click on the dimmed area that does not close the overlay
 // gives the hosted content the focus.
 #include <QPoint>
@@ -11,6 +12,8 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+
+class QKeyEvent;
 
 class OverlayWidget : public QWidget {
   Q_OBJECT
@@ -75,6 +78,12 @@ class OverlayWidget : public QWidget {
   QWidget* focusContainer() const;
   // The hosted widget, or the overlay itself without one.
   void focusHostedWidget(Qt::FocusReason reason);
+  // The focus widget inside the overlay, whose Escape or Back press reached the overlay, is
+  // watched for the key's release.
+  void watchEscapeReceiver();
+  void deliverEscapeRelease(QWidget* receiver, const QKeyEvent* release);
+  // Clears the pressed state; closes for the release of a press the overlay saw.
+  void takeEscapeRelease(const QKeyEvent* release);
 
   QPointer<QWidget> m_hostedWidget;
   QPoint m_hostedWidgetPosition;
@@ -85,4 +94,8 @@ class OverlayWidget : public QWidget {
   int m_hostedWidgetMargin = 0;
   QPointer<QTimer> m_geometryTimer;
   bool m_isEscapePressed = false;
+  QPointer<QWidget> m_escapeReceiver;
+  // Set while the release is delivered to the receiver.
+  const QEvent* m_escapeReleaseCopy = nullptr;
+  bool m_hasEscapeReleaseGoneOn = false;
 };

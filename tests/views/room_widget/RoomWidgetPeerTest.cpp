@@ -10,6 +10,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -432,6 +433,38 @@ TEST_F(RoomWidgetPeerTest, DeletingTheTopMessageOfTheOpenDiscussionLeavesIt) {
   ASSERT_TRUE(waitFor([&] { return carousel()->isRoomMessengerOpened(); }));
   nextTurns();
   EXPECT_EQ(pageParents(), (QList<qint64>{-1}));
+}
+
+// A room of the profile in the other tab is out of sight: when its discussion closes there, because
+// its top message was deleted, the keyboard stays in the tab the user sees.
+TEST_F(RoomWidgetPeerTest, ADiscussionClosingInAHiddenTabLeavesTheKeyboardInTheTabShown) {
+  seedThreads();
+  startAndLogin();
+  auto* tabs = new QTabWidget(stack->mainWidget());
+  tabs->setGeometry(stack->mainWidget()->rect());
+  auto* otherTab = new QWidget;
+  auto* otherField = new QLineEdit(otherTab);
+  auto* roomTab = new QWidget;
+  tabs->addTab(otherTab, QStringLiteral("bob"));
+  tabs->addTab(roomTab, QStringLiteral("alice"));
+  tabs->setCurrentWidget(roomTab);
+  tabs->show();
+  nextTurns();
+  openRoom(kTeamRoom, roomTab);
+  room->openDiscussion(kTop, OpenDiscussionPosition::Bottom);
+  nextTurns();
+
+  tabs->setCurrentWidget(otherTab);
+  otherField->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), otherField);
+  ASSERT_TRUE(peer->deleteTextMessage(kTop));
+  ASSERT_TRUE(waitFor([&] { return carousel()->isRoomMessengerOpened(); }));
+  nextTurns();
+  EXPECT_EQ(QApplication::focusWidget(), otherField);
+  QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("typed"));
+  EXPECT_EQ(otherField->text(), QStringLiteral("typed"));
+  delete room.data();
+  delete tabs;
 }
 
 TEST_F(RoomWidgetPeerTest, AfterShowOpensScrollsOrEditsAsTheTargetAsks) {

@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -293,6 +296,86 @@ TEST_F(CarouselWidgetTest, TheCurrentPageGetsTheFocus) {
   EXPECT_NE(QApplication::focusWidget(), field);
   QApplication::processEvents();  // the focus is handed over queued
   EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// A carousel the user does not see (in the hidden page of a stack or a tab widget, as a room of
+// another profile tab is) changes its page without taking the keyboard from the page shown;
+// shown again, it takes it as usual.
+TEST(CarouselWidgetFocusTest, AHiddenCarouselChangesPagesWithoutTakingTheFocus) {
+  enum Change { SetCurrent, SlideBack, CurrentPageDeleted, CurrentPageRemoved };
+  struct Case {
+    const char* what;
+    bool inTabWidget;
+    Change change;
+  };
+  const Case cases[] = {
+      {"stack, set current", false, SetCurrent},
+      {"stack, slide back", false, SlideBack},
+      {"stack, page deleted", false, CurrentPageDeleted},
+      {"tabs, set current", true, SetCurrent},
+      {"tabs, page deleted", true, CurrentPageDeleted},
+      {"tabs, page removed", true, CurrentPageRemoved},
+  };
+  for (const Case& c : cases) {
+    auto window = widgets_test::makeHost(nullptr, QSize(400, 300));
+    auto* box = new QVBoxLayout(window.get());
+    auto* shownPage = new QWidget;
+    auto* shownField = new QLineEdit(shownPage);
+    auto* hiddenPage = new QWidget;
+    auto* carousel = new CarouselWidget(hiddenPage);
+    carousel->setGeometry(0, 0, 300, 200);
+    QLineEdit* fields[2];
+    for (QLineEdit*& field : fields) {
+      auto* page = new QWidget;
+      field = new QLineEdit(page);
+      page->setFocusProxy(field);
+      carousel->addWidget(page);
+    }
+    carousel->setCurrentWidget(fields[1]->parentWidget());
+    QTabWidget* tabs = nullptr;
+    QStackedWidget* stack = nullptr;
+    if (c.inTabWidget) {
+      tabs = new QTabWidget;
+      tabs->addTab(shownPage, QStringLiteral("alice"));
+      tabs->addTab(hiddenPage, QStringLiteral("bob"));
+      box->addWidget(tabs);
+    } else {
+      stack = new QStackedWidget;
+      stack->addWidget(shownPage);
+      stack->addWidget(hiddenPage);
+      box->addWidget(stack);
+    }
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    shownField->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), shownField) << c.what;
+    ASSERT_FALSE(carousel->isVisible()) << c.what;
+
+    switch (c.change) {
+      case SetCurrent:
+        carousel->setCurrentWidget(fields[0]->parentWidget());
+        break;
+      case SlideBack:
+        carousel->slideBackward();
+        break;
+      case CurrentPageDeleted:
+        delete carousel->currentWidget();
+        break;
+      case CurrentPageRemoved:
+        carousel->removeWidget(carousel->currentWidget());
+        break;
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(carousel->currentWidget(), fields[0]->parentWidget()) << c.what;
+    EXPECT_EQ(QApplication::focusWidget(), shownField) << c.what;
+
+    // Once shown, the carousel's page takes the keyboard handed to the carousel.
+    if (tabs) tabs->setCurrentWidget(hiddenPage);
+    if (stack) stack->setCurrentWidget(hiddenPage);
+    carousel->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), fields[0]) << c.what;
+  }
 }
 
 TEST_F(CarouselWidgetTest, TheSlideEasesAcrossThePageArea) {

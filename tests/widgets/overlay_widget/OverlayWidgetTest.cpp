@@ -2,13 +2,18 @@
 
 #include "support/QtGuiPrinters.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
@@ -18,6 +23,9 @@
 #include "widgets/overlay_widget/OverlayWidget.h"
 #include "widgets/overlay_widget/OverlayWidgetCloseButton.h"
 #include "widgets/overlay_widget/OverlayWidgetFloatingButtonStyle.h"
+#include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/mtext_field/MLineEdit.h"
+#include "widgets/mtext_field/MTextField.h"
 
 namespace overlay_widget_test {
 
@@ -186,6 +194,133 @@ TEST(OverlayWidgetTest, EscapeReleasedAfterItsPressCloses) {
   flushDeletes();
   EXPECT_TRUE(fixture.overlay.isNull());
   EXPECT_TRUE(fixture.window->pressedKeys.isEmpty());
+}
+
+// Keys as the window system hands them to a window: Qt gives them to the focus widget, or to an
+// open pop-up (a completer's list), and on to its parents while no one accepts them.
+void sendKey(QWidget* window, QEvent::Type type, Qt::Key key, bool autoRepeat = false) {
+  qt_handleKeyEvent(window->windowHandle(), type, key, Qt::NoModifier, QString(), autoRepeat);
+}
+
+void clickKey(QWidget* window, Qt::Key key) {
+  sendKey(window, QEvent::KeyPress, key);
+  sendKey(window, QEvent::KeyRelease, key);
+}
+
+// Content as a tool window shows it: a text field of the given kind over a button.
+struct Form {
+  QWidget* widget;
+  QWidget* field;
+  // What takes the field's keys.
+  QWidget* editor;
+  std::function<QString()> text;
+};
+
+Form makeForm(const char* kind) {
+  const QString name = QString::fromLatin1(kind);
+  auto* form = new SizedContent(QSize(300, 200), 100);
+  auto* box = new QVBoxLayout(form);
+  Form result{form, nullptr, nullptr, {}};
+  if (name == "QLineEdit" || name == "MLineEdit") {
+    QLineEdit* edit = name == "QLineEdit" ? new QLineEdit(form) : new MLineEdit(form);
+    result = {form, edit, edit, [edit] { return edit->text(); }};
+  } else if (name == "QTextEdit") {
+    auto* edit = new QTextEdit(form);
+    result = {form, edit, edit, [edit] { return edit->toPlainText(); }};
+  } else {
+    auto* field = new MTextField(name == "MTextField line" ? MTextField::LineEditor : MTextField::TextEditor, form);
+    result = {form, field, field->editor(), [field] { return field->text(); }};
+  }
+  box->addWidget(result.field);
+  box->addWidget(new QPushButton(QStringLiteral("OK"), form));
+  return result;
+}
+
+// A text field lets Escape's press through and may keep its release to itself (a line edit keeps
+// every release): the release still closes the overlay, while the release of a key whose press
+// went elsewhere and the releases of a held key close nothing.
+TEST(OverlayWidgetTest, EscapeInATextFieldOfTheContentClosesOnItsRelease) {
+  for (const char* kind : {"QLineEdit", "MLineEdit", "QTextEdit", "MTextField line", "MTextField text"}) {
+    Fixture fixture;
+    const Form form = makeForm(kind);
+    fixture.overlay->setHostedWidget(form.widget);
+    form.field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), form.editor) << kind;
+    QTest::keyClicks(form.editor, QStringLiteral("abc"));
+    EXPECT_EQ(form.text(), QStringLiteral("abc")) << kind;
+
+    // The release of the key that opened the overlay: its press went to the host.
+    sendKey(fixture.window.get(), QEvent::KeyRelease, Qt::Key_Escape);
+    flushDeletes();
+    ASSERT_FALSE(fixture.overlay.isNull()) << kind;
+
+    // A held key: the releases the keyboard repeats close nothing.
+    sendKey(fixture.window.get(), QEvent::KeyPress, Qt::Key_Escape);
+    for (int repeat = 0; repeat < 2; ++repeat) {
+      sendKey(fixture.window.get(), QEvent::KeyRelease, Qt::Key_Escape, true);
+      flushDeletes();
+      ASSERT_FALSE(fixture.overlay.isNull()) << kind;
+      sendKey(fixture.window.get(), QEvent::KeyPress, Qt::Key_Escape, true);
+    }
+    EXPECT_EQ(form.text(), QStringLiteral("abc")) << kind;
+
+    sendKey(fixture.window.get(), QEvent::KeyRelease, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(fixture.overlay.isNull()) << kind;
+    EXPECT_TRUE(fixture.window->pressedKeys.isEmpty()) << kind;
+  }
+}
+
+// Escape that a text field uses itself, to close its completer's list, closes only the list; the
+// next one closes the overlay.
+TEST(OverlayWidgetTest, EscapeClosingACompletersListLeavesTheOverlay) {
+  for (const char* kind : {"QLineEdit", "MTextField line"}) {
+    Fixture fixture;
+    const Form form = makeForm(kind);
+    auto* completer = new QCompleter(QStringList{QStringLiteral("alpha"), QStringLiteral("alpine")}, form.field);
+    qobject_cast<QLineEdit*>(form.editor)->setCompleter(completer);
+    fixture.overlay->setHostedWidget(form.widget);
+    form.field->setFocus();
+    QTest::keyClicks(form.editor, QStringLiteral("al"));
+    ASSERT_TRUE(completer->popup()->isVisible()) << kind;
+
+    clickKey(fixture.window.get(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_FALSE(completer->popup()->isVisible()) << kind;
+    ASSERT_FALSE(fixture.overlay.isNull()) << kind;
+    EXPECT_EQ(QApplication::focusWidget(), form.editor) << kind;
+    EXPECT_EQ(form.text(), QStringLiteral("al")) << kind;
+
+    clickKey(fixture.window.get(), Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(fixture.overlay.isNull()) << kind;
+    EXPECT_TRUE(fixture.window->pressedKeys.isEmpty()) << kind;
+  }
+}
+
+// A release that a widget around the focus uses (a carousel of pages goes back by Back) is its
+// own: the overlay stays; on the first page nothing uses it and the overlay closes.
+TEST(OverlayWidgetTest, AReleaseUsedInsideTheContentClosesNothing) {
+  Fixture fixture;
+  auto* carousel = new CarouselWidget(nullptr);
+  auto* first = new QPushButton(QStringLiteral("First"));
+  auto* second = new QPushButton(QStringLiteral("Second"));
+  carousel->addWidget(first);
+  carousel->addWidget(second);
+  fixture.overlay->setHostedWidget(carousel);
+  carousel->setCurrentWidget(second);
+  second->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), second);
+
+  clickKey(fixture.window.get(), Qt::Key_Back);
+  flushDeletes();
+  ASSERT_FALSE(fixture.overlay.isNull());
+  EXPECT_EQ(carousel->currentWidget(), first);
+
+  first->setFocus();
+  clickKey(fixture.window.get(), Qt::Key_Back);
+  flushDeletes();
+  EXPECT_TRUE(fixture.overlay.isNull());
 }
 
 TEST(OverlayWidgetTest, BackClosesAndOtherKeysAreSwallowed) {

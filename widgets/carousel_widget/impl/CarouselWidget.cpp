@@ -23,7 +23,7 @@ CarouselWidgetAnimationFinishedEvent::CarouselWidgetAnimationFinishedEvent(QWidg
     : QEvent(QEvent::Type(EventType)), m_pageLeft(pageLeft), m_pageEntered(pageEntered) {}
 
 CarouselWidget::CarouselWidget(QWidget* parent) : QWidget(parent) {
-  connect(this, &CarouselWidget::currentChanged, this, &CarouselWidget::focusCurrentWidget, Qt::QueuedConnection);
+  connect(this, &CarouselWidget::currentChanged, this, &CarouselWidget::onCurrentChanged, Qt::QueuedConnection);
 }
 
 CarouselWidget::~CarouselWidget() {
@@ -33,6 +33,13 @@ CarouselWidget::~CarouselWidget() {
 
 void CarouselWidget::focusCurrentWidget() {
   if (QWidget* widget = currentWidget()) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void CarouselWidget::onCurrentChanged() {
+  // The keyboard stays with what the user sees: a carousel in a hidden page of its window (a room
+  // in another profile's tab) changes its page without taking it. In a window not shown the new
+  // page becomes what takes the keyboard when the window is.
+  if (isWindow() || isVisibleTo(window())) focusCurrentWidget();
 }
 
 void CarouselWidget::addWidget(QWidget* widget) {

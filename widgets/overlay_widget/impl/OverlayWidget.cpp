@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 #include "look/DpiInfo.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
@@ -147,8 +148,55 @@ void OverlayWidget::adjustGeometry() {
 }
 
 bool OverlayWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (m_escapeReleaseCopy) {
+    // Seen through the application while the receiver is given the release.
+    if (event == m_escapeReleaseCopy && watched != m_escapeReceiver) m_hasEscapeReleaseGoneOn = true;
+  } else if (watched == m_escapeReceiver && event->type() == QEvent::KeyRelease && isAncestorOf(m_escapeReceiver)) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (m_isEscapePressed && isEscapeOrBack(key->key())) {
+      deliverEscapeRelease(m_escapeReceiver, key);
+      event->accept();
+      return true;
+    }
+  }
   if (watched == parent() && event->type() == QEvent::Resize) adjustGeometry();
   return QWidget::eventFilter(watched, event);
+}
+
+void OverlayWidget::watchEscapeReceiver() {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus == m_escapeReceiver) return;
+  if (m_escapeReceiver) m_escapeReceiver->removeEventFilter(this);
+  m_escapeReceiver = nullptr;
+  if (!focus || !isAncestorOf(focus)) return;
+  m_escapeReceiver = focus;
+  focus->installEventFilter(this);
+}
+
+void OverlayWidget::deliverEscapeRelease(QWidget* receiver, const QKeyEvent* release) {
+  // A line edit keeps every key release, also of the keys it lets through, and so do the spin
+  // boxes built on one: a release that stays with the widget its press went through unused
+  // counts as reaching the overlay. One that a widget around it takes (a carousel goes back by
+  // Back) is that widget's, as before.
+  const std::unique_ptr<QEvent> copy(release->clone());
+  const QPointer<OverlayWidget> self(this);
+  m_escapeReleaseCopy = copy.get();
+  m_hasEscapeReleaseGoneOn = false;
+  QCoreApplication* application = QCoreApplication::instance();
+  application->installEventFilter(this);
+  QCoreApplication::sendEvent(receiver, copy.get());
+  if (!self) return;
+  application->removeEventFilter(this);
+  m_escapeReleaseCopy = nullptr;
+  if (!m_hasEscapeReleaseGoneOn) takeEscapeRelease(release);
+}
+
+void OverlayWidget::takeEscapeRelease(const QKeyEvent* release) {
+  const bool wasPressed = m_isEscapePressed;
+  m_isEscapePressed = false;
+  // A release whose press went elsewhere (say, the key that opened the overlay) and the
+  // releases of a held key close nothing.
+  if (wasPressed && !release->isAutoRepeat() && m_closeOnKeyInput) deleteLater();
 }
 
 bool OverlayWidget::event(QEvent* event) {
@@ -157,17 +205,15 @@ bool OverlayWidget::event(QEvent* event) {
       updateHostedWidgetGeometry();
       return true;
     case QEvent::KeyPress:
-      if (isEscapeOrBack(static_cast<QKeyEvent*>(event)->key())) m_isEscapePressed = true;
+      if (isEscapeOrBack(static_cast<QKeyEvent*>(event)->key())) {
+        m_isEscapePressed = true;
+        watchEscapeReceiver();
+      }
       // The host must not act on keys meant for what the overlay shows.
       return true;
     case QEvent::KeyRelease: {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (!isEscapeOrBack(key->key())) return true;
-      const bool wasPressed = m_isEscapePressed;
-      m_isEscapePressed = false;
-      // A release whose press went elsewhere (say, the key that opened the overlay) and the
-      // releases of a held key close nothing.
-      if (wasPressed && !key->isAutoRepeat() && m_closeOnKeyInput) deleteLater();
+      if (isEscapeOrBack(key->key())) takeEscapeRelease(key);
       return true;
     }
     case QEvent::Show:
