@@ -32,6 +32,7 @@
 #include "network/Network.h"
 #include "network/ServerCertificatePinStore.h"
 #include "protocol/DeleteTextMessageRequest.h"
+#include "protocol/NetworkMessageType.h"
 #include "protocol/Request.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
@@ -355,14 +356,23 @@ TEST_F(RoomEndToEndTest, TwoUsersInTwoTabsExchangeEditDeleteAndReplyThroughTheRe
   QTest::mouseClick(aliceField, Qt::LeftButton, {}, aliceField->rect().center());
   QTest::keyClick(aliceField, Qt::Key_Up);
   ASSERT_EQ(editorOf(aliceRoom)->editingTextMessageId(), sent.textMessageId());
+  // Each client reads the server on a connection of its own, so Alice may hear the answer and the
+  // changed message after Bob has his copy: the peer holds back what it sends her until he has it.
+  peer->setFault(PeerFault::SlowAnswers, NetworkMessageType::UpdateTextMessageRequest);
   typeAndSend(0, aliceRoom, QStringLiteral("Hello Bob, lunch at one?"), true);
   const auto textIn = [&](MainWidget* mainWidget) {
     return mainWidget->viewContext()->model()->engine()->textMessageEngine()->findTextMessageByTextMessageId(
         sent.textMessageId()).text();
   };
   ASSERT_TRUE(waitUntil([&] { return textIn(bob) == QStringLiteral("Hello Bob, lunch at one?"); }, 20'000));
-  EXPECT_EQ(textIn(alice), QStringLiteral("Hello Bob, lunch at one?"));
-  EXPECT_EQ(editorOf(aliceRoom)->editingTextMessageId(), -1);
+  nextTurns();
+  EXPECT_EQ(textIn(alice), QStringLiteral("Hello Bob, lunch at noon?")) << "changed only by the server's copy";
+  EXPECT_EQ(editorOf(aliceRoom)->editingTextMessageId(), sent.textMessageId()) << "still editing until answered";
+  peer->clearFault();
+  EXPECT_TRUE(waitUntil([&] { return textIn(alice) == QStringLiteral("Hello Bob, lunch at one?"); }))
+      << textIn(alice).toStdString();
+  EXPECT_TRUE(waitUntil([&] { return editorOf(aliceRoom)->editingTextMessageId() == -1; }))
+      << "the editor leaves editing once the server took the edit";
 
   // Bob replies to it: the reply names alice's message, and alice's history shows it.
   window->centralTabWidget()->setCurrentIndex(1);
