@@ -23,8 +23,12 @@ class EmojiPresentation {
   // it has one, always drew).
   static bool isEmojiByDefault(char32_t codePoint);
 
-  // Whether the character, between the code points before and after it (0: none), asks for the
-  // emoji: emoji by default and no U+FE0E behind it, U+FE0F behind it, or the U+20E3 of a keycap.
+  // A digit, '#' or '*': what a keycap frames.
+  static bool isKeycapBase(char32_t codePoint);
+
+  // Whether the character, between the code points before and after it (0: none; before it, a
+  // U+FE0F is passed over), asks for the emoji: emoji by default and no U+FE0E behind it, U+FE0F
+  // behind it, or the U+20E3 of a keycap (behind a digit, '#' or '*' only).
   static bool asksForEmoji(char32_t previous, char32_t codePoint, char32_t next);
 
   // The emoji of one character as it is sent to be shown as an emoji: a character that is text by

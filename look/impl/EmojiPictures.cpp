@@ -91,7 +91,7 @@ class ColourCoverage {
       const qsizetype at = i;
       const char32_t codePoint = codePointAt(text, &i);
       if (inColour(previous, codePoint, codePointAfter(text, i)) && !visit(at)) return;
-      previous = codePoint;
+      if (codePoint != EmojiPresentation::EmojiSelector) previous = codePoint;
     }
   }
 
@@ -104,6 +104,9 @@ class ColourCoverage {
     if (codePoint < 0x80) return false;
     const quint8 coverage = coverageOf(codePoint);
     if (!(coverage & InEmojiFont)) return false;
+    // The text font lacks a keycap's frame: drawn in colour around a letter, it would lose the
+    // letter, which the colour font has no glyph for.
+    if (codePoint == EmojiPresentation::CombiningKeycap) return EmojiPresentation::asksForEmoji(previous, codePoint, next);
     return !(coverage & InTextFont) || EmojiPresentation::asksForEmoji(previous, codePoint, next);
   }
 

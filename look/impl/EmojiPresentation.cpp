@@ -70,9 +70,15 @@ bool EmojiPresentation::isEmojiByDefault(char32_t codePoint) {
   return range != std::end(kEmojiByDefault) && range->first <= codePoint;
 }
 
+bool EmojiPresentation::isKeycapBase(char32_t codePoint) {
+  return (codePoint >= U'0' && codePoint <= U'9') || codePoint == U'#' || codePoint == U'*';
+}
+
 bool EmojiPresentation::asksForEmoji(char32_t previous, char32_t codePoint, char32_t next) {
+  // A keycap's frame around anything but a digit, '#' or '*' is no emoji: the colour font has no
+  // glyph for what it frames.
+  if (codePoint == CombiningKeycap) return isKeycapBase(previous);
   if (next == EmojiSelector) return true;
-  if (codePoint == CombiningKeycap) return previous == EmojiSelector;
   return next != TextSelector && isEmojiByDefault(codePoint);
 }
 

@@ -38,6 +38,11 @@ inline QList<Case> cases() {
       // A keycap: its base, U+FE0F and the enclosing keycap.
       {"keycap number sign", of(U"#\uFE0F\u20E3"), Look::Colour},
       {"keycap one", of(U"1\uFE0F\u20E3"), Look::Colour},
+      {"keycap number sign without U+FE0F", of(U"#\u20E3"), Look::Colour},
+      // A keycap's frame around a letter is none: the letter stays in the text font, the frame
+      // comes from the font that has it.
+      {"letter in a keycap's frame", of(U"q\u20E3"), Look::Mixed},
+      {"letter and U+FE0F in a keycap's frame", of(U"q\uFE0F\u20E3"), Look::Mixed},
       // Text by default.
       {"copyright", of(U"\u00A9"), Look::Text},
       {"registered", of(U"\u00AE"), Look::Text},
