@@ -43,7 +43,14 @@ class SafePicture {
   //   240,000 empty elements reach it, or 70,000 rectangles, 400,000 numbers of path data, 2,500
   //   short labels, 200,000 style declarations, 20 million pixels of embedded pictures or 10
   //   million pairs of an element and a style selector; an SVG just within it took at most 0.5 s
-  //   and 130 MB to rewrite, read and draw.
+  //   and 130 MB to rewrite, read and draw. With this the work of drawing it at its default size
+  //   counts too, as Qt's renderer draws it on a device that only counts (impl/SvgDrawing.h): Qt's
+  //   raster engine walks every slanted edge of an outline from end to end in each band of rows
+  //   it fills, wherever the edge lies, so that one circle of a million pixels' radius, a
+  //   64-point zigzag across the canvas or one line with round ends far past it took from 0.2 to
+  //   3 s, whatever the pixels they cover. A few shapes that fill the canvas, an illustration of
+  //   tens of thousands of small shapes or a canvas as large as a reader decodes stay well
+  //   within it.
   // A gzip'd SVG is inflated only as far as its text is needed to tell, and the text is looked at
   // (its elements, attributes and entity references counted without building anything) before the
   // XML reader reads it, so that refusing costs little more than the part read.
@@ -83,8 +90,14 @@ class SafePicture {
   std::unique_ptr<QIODevice> memoryDevice() const;
 
   // Points the reader at the start of device() with the format fixed and no guessing from
-  // content or name.
+  // content or name. An SVG's reader stays within the bound at the SVG's default size or any
+  // smaller; a larger scaled size only up to largestSvgScale().
   void setUpReader(QImageReader* reader) const;
+  // For an SVG, the largest scale against its default size at which drawing it stays within
+  // MaxSvgWork: 1 or more, unless its default size is past what a reader decodes; infinite for one
+  // that draws nothing. 0 for anything else. For a viewer's zoom or a thumbnail larger than the
+  // picture.
+  double largestSvgScale() const;
   // The whole picture decoded, within the reader's allocation limit; null when refused or when
   // the decoder fails.
   QImage read(Orientation orientation = Orientation::AsStored) const;
