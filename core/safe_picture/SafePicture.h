@@ -93,10 +93,10 @@ class SafePicture {
   // content or name. An SVG's reader stays within the bound at the SVG's default size or any
   // smaller; a larger scaled size only up to largestSvgScale().
   void setUpReader(QImageReader* reader) const;
-  // For an SVG, the largest scale against its default size at which drawing it stays within
-  // MaxSvgWork: 1 or more, unless its default size is past what a reader decodes; infinite for one
-  // that draws nothing. 0 for anything else. For a viewer's zoom or a thumbnail larger than the
-  // picture.
+  // For an SVG, the largest scale against its default size at which reading it again and drawing
+  // it once stays within MaxSvgWork: 1 or more, unless its default size is past what a reader
+  // decodes; infinite for one that Qt draws nothing of. 0 for anything else. For a viewer's zoom or
+  // a thumbnail larger than the picture.
   double largestSvgScale() const;
   // The whole picture decoded, within the reader's allocation limit; null when refused or when
   // the decoder fails.

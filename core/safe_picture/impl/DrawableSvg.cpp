@@ -57,14 +57,11 @@ std::unique_ptr<DrawableSvg> DrawableSvg::of(const RewrittenSvg& rewritten) {
     const SvgDrawing drawing = drawingOf(*renderer, size, left);
     const qint64 atSize = workOf(drawing.atSize);
     if (atSize > left) return nullptr;
-    // Drawn smaller, the work only shrinks; larger, what depends on the size grows at most as its
-    // area does.
-    SvgWork larger(left);
-    larger.add(atSize);
-    larger.add(workOf(drawing.widened));
+    // Drawn smaller, the work only shrinks. Drawn larger, pens drawn pixel by pixel here widen.
+    SvgDrawingTally larger = drawing.atSize;
+    larger += drawing.widened;
     const double scale = std::min(double(size.width()) / defaultSize.width(), double(size.height()) / defaultSize.height());
-    if (larger.total() > 0)
-      largestScale = scale * std::max(1.0, std::sqrt(double(left) / double(larger.total())));
+    largestScale = scale * largestScaleWithin(larger, left);
   }
   return std::unique_ptr<DrawableSvg>(new DrawableSvg(rewritten.text, std::move(renderer), largestScale));
 }

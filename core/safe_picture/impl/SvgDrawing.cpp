@@ -115,9 +115,10 @@ class Outline {
     const double bandsPerRow = std::clamp(cells / (rows * kCellsPerBand), 1 / kBandRows, 2.0);
     for (const Edge& edge : m_edges) {
       if (!reachesRows(edge, canvas)) continue;
-      if (edge.slanted)
-        tally->edgeSteps += edge.count * edge.length * (1 + bandsPerRow * canvas.rowsOf(edge));
-      else
+      if (edge.slanted) {
+        tally->edgeSteps += edge.count * edge.length;
+        tally->bandSteps += edge.count * edge.length * bandsPerRow * canvas.rowsOf(edge);
+      } else
         tally->edgeSteps += edge.count * (canvas.rowsOf(edge) + canvas.columnsOf(edge));
     }
     tally->edgeTests += pieces * (1 + bandsPerRow * rows);
@@ -251,7 +252,7 @@ class TallyEngine : public QPaintEngine {
         // Drawn as a band of the pen's width, clipped to the canvas first.
         const Edge& edge = m_outline.edges().front();
         const double width = penWidth() * m_facts.scale + 1;
-        m_tally.coveredPixels += m_canvas.lengthIn(edge) * width;
+        m_tally.strokedPixels += m_canvas.lengthIn(edge) * width;
         m_tally.spanRows += std::min(m_canvas.rowsOf(edge) + width, m_canvas.height);
       } else {
         stroke();
@@ -377,10 +378,11 @@ class TallyEngine : public QPaintEngine {
       m_tally.edgeSteps += m_canvas.lengthIn(edge);
       m_tally.edgeTests += edge.pieces;
       if (isCurve(edge)) m_tally.curvePieces += edge.pieces;
-      m_tally.coveredPixels += m_canvas.lengthIn(edge);
+      m_tally.strokedPixels += m_canvas.lengthIn(edge);
     }
-    // Drawn larger, the pen is no longer thin.
-    outlineOfStroke(0.5, &m_widened);
+    // Drawn larger, the pen widens past a pixel: as the stroker's outline, it costs at most the
+    // square of the scale times what that outline costs here.
+    outlineOfStroke(half, &m_widened);
   }
 
   // The stroker's outline: each edge twice, half a width to either side, and a join or a cap at
@@ -499,14 +501,59 @@ SvgDrawing drawingOf(QSvgRenderer& renderer, const QSize& size, qint64 enough) {
   return drawing;
 }
 
-qint64 workOf(const SvgDrawingTally& tally) {
-  const double work = svg_work::kPerEdgeStep * tally.edgeSteps + svg_work::kPerEdgeTest * tally.edgeTests +
-                      svg_work::kPerCurvePiece * tally.curvePieces + svg_work::kPerCoveredPixel * tally.coveredPixels +
-                      svg_work::kPerDrawnPicturePixel * tally.picturePixels +
-                      svg_work::kPerCanvasPixel * tally.canvasPixels + svg_work::kPerDraw * tally.draws +
-                      svg_work::kPerSpanRow * tally.spanRows;
+SvgDrawingTally& SvgDrawingTally::operator+=(const SvgDrawingTally& other) {
+  edgeSteps += other.edgeSteps;
+  bandSteps += other.bandSteps;
+  edgeTests += other.edgeTests;
+  curvePieces += other.curvePieces;
+  spanRows += other.spanRows;
+  strokedPixels += other.strokedPixels;
+  coveredPixels += other.coveredPixels;
+  picturePixels += other.picturePixels;
+  canvasPixels += other.canvasPixels;
+  draws += other.draws;
+  return *this;
+}
+
+namespace {
+
+struct Growth {
+  double fixed, linear, square;
+};
+
+// What stays at any scale, what grows as the scale (along edges and rows: a curve's pieces only as
+// its root), and what grows as its square (the pixels, and the bands that rows of edges cross).
+Growth growthOf(const SvgDrawingTally& tally) {
+  return {svg_work::kPerDraw * tally.draws,
+          svg_work::kPerEdgeStep * tally.edgeSteps + svg_work::kPerCurvePiece * tally.curvePieces +
+              svg_work::kPerSpanRow * tally.spanRows + svg_work::kPerCoveredPixel * tally.strokedPixels,
+          svg_work::kPerEdgeStep * tally.bandSteps + svg_work::kPerEdgeTest * tally.edgeTests +
+              svg_work::kPerCoveredPixel * tally.coveredPixels +
+              svg_work::kPerDrawnPicturePixel * tally.picturePixels + svg_work::kPerCanvasPixel * tally.canvasPixels};
+}
+
+qint64 saturated(double work) {
   return work >= double(std::numeric_limits<qint64>::max()) || std::isnan(work) ? std::numeric_limits<qint64>::max()
                                                                                 : qint64(work);
+}
+
+}  // namespace
+
+qint64 workOf(const SvgDrawingTally& tally) {
+  const Growth growth = growthOf(tally);
+  return saturated(growth.fixed + growth.linear + growth.square);
+}
+
+double largestScaleWithin(const SvgDrawingTally& tally, qint64 budget) {
+  const Growth growth = growthOf(tally);
+  const double left = double(budget) - growth.fixed;
+  if (growth.linear + growth.square <= 0) return std::numeric_limits<double>::infinity();
+  if (left <= growth.linear + growth.square) return 1;
+  // The larger root of square·s² + linear·s = left.
+  const double scale = growth.square > 0 ? (std::sqrt(growth.linear * growth.linear + 4 * growth.square * left) -
+                                            growth.linear) / (2 * growth.square)
+                                         : left / growth.linear;
+  return std::max(1.0, scale);
 }
 
 }  // namespace safe_picture_impl

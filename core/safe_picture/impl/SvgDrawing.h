@@ -21,21 +21,27 @@ namespace safe_picture_impl {
 
 // What one drawing holds, in the units of the weights of impl/SvgWork.h.
 struct SvgDrawingTally {
-  // Rows and columns walked along edges, band by band.
+  // Rows and columns stepped through along edges: once along each edge, and again for each band
+  // of rows past the first that a slanted edge reaches.
   double edgeSteps = 0;
-  // Edges, and the pieces of flattened curves, looked at by each band they do not reach.
+  double bandSteps = 0;
+  // Edges, and the pieces of flattened curves, looked at by each band.
   double edgeTests = 0;
   // Pieces that curves are flattened into.
   double curvePieces = 0;
   // Rows of the canvas that an outline reaches: each has spans of its own to blend.
   double spanRows = 0;
-  // Pixels of the canvas covered by fills and strokes (as far as their boxes tell), pictures and
-  // the canvas itself.
+  // Pixels of the canvas covered: along lines drawn as bands of the pen's width and pens drawn
+  // pixel by pixel; and by fills and strokes, as far as their boxes tell.
+  double strokedPixels = 0;
   double coveredPixels = 0;
+  // Pixels of the canvas covered by pictures, and the canvas itself.
   double picturePixels = 0;
   double canvasPixels = 0;
   // Calls of the engine (each an outline, a picture or a text).
   double draws = 0;
+
+  SvgDrawingTally& operator+=(const SvgDrawingTally& other);
 };
 
 struct SvgDrawing {
@@ -51,5 +57,11 @@ SvgDrawing drawingOf(QSvgRenderer& renderer, const QSize& size, qint64 enough);
 
 // The processor time the tally stands for, in nanoseconds (saturating).
 qint64 workOf(const SvgDrawingTally& tally);
+
+// The largest scale, 1 or more, at which the tallied drawing costs at most `budget`: drawn larger
+// each call costs the same, the steps along edges and rows grow as the scale and the pixels (and
+// the bands that edges cross) as its square. 1 when it does not fit even at 1; infinite for one
+// that nothing grows in.
+double largestScaleWithin(const SvgDrawingTally& tally, qint64 budget);
 
 }  // namespace safe_picture_impl
