@@ -60,7 +60,8 @@ std::unique_ptr<DrawableSvg> DrawableSvg::of(const RewrittenSvg& rewritten) {
     // Drawn smaller, the work only shrinks. Drawn larger, pens drawn pixel by pixel here widen.
     SvgDrawingTally larger = drawing.atSize;
     larger += drawing.widened;
-    const double scale = std::min(double(size.width()) / defaultSize.width(), double(size.height()) / defaultSize.height());
+    const double scale =
+        std::min(double(size.width()) / defaultSize.width(), double(size.height()) / defaultSize.height());
     largestScale = scale * largestScaleWithin(larger, left);
   }
   return std::unique_ptr<DrawableSvg>(new DrawableSvg(rewritten.text, std::move(renderer), largestScale));

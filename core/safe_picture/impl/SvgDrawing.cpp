@@ -44,7 +44,8 @@ struct Edge {
 double l1(const QPointF& a, const QPointF& b) { return std::abs(b.x() - a.x()) + std::abs(b.y() - a.y()); }
 
 Edge lineEdge(const QPointF& a, const QPointF& b) {
-  Edge edge{std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()), l1(a, b), 1};
+  Edge edge{std::min(a.x(), b.x()), std::min(a.y(), b.y()), std::max(a.x(), b.x()), std::max(a.y(), b.y()),
+            l1(a, b), 1};
   edge.slanted = a.x() != b.x() && a.y() != b.y();
   return edge;
 }
@@ -115,11 +116,15 @@ class Outline {
     const double bandsPerRow = std::clamp(cells / (rows * kCellsPerBand), 1 / kBandRows, 2.0);
     for (const Edge& edge : m_edges) {
       if (!reachesRows(edge, canvas)) continue;
+      const double rows = canvas.rowsOf(edge);
       if (edge.slanted) {
         tally->edgeSteps += edge.count * edge.length;
-        tally->bandSteps += edge.count * edge.length * bandsPerRow * canvas.rowsOf(edge);
-      } else
-        tally->edgeSteps += edge.count * (canvas.rowsOf(edge) + canvas.columnsOf(edge));
+        tally->bandSteps += edge.count * edge.length * bandsPerRow * rows;
+      } else {
+        // Cut to the canvas first; an upright one is still stepped through by each band.
+        tally->edgeSteps += edge.count * (rows + canvas.columnsOf(edge));
+        tally->uprightBandSteps += edge.count * rows * bandsPerRow * rows;
+      }
     }
     tally->edgeTests += pieces * (1 + bandsPerRow * rows);
   }
@@ -504,6 +509,7 @@ SvgDrawing drawingOf(QSvgRenderer& renderer, const QSize& size, qint64 enough) {
 SvgDrawingTally& SvgDrawingTally::operator+=(const SvgDrawingTally& other) {
   edgeSteps += other.edgeSteps;
   bandSteps += other.bandSteps;
+  uprightBandSteps += other.uprightBandSteps;
   edgeTests += other.edgeTests;
   curvePieces += other.curvePieces;
   spanRows += other.spanRows;
@@ -527,7 +533,8 @@ Growth growthOf(const SvgDrawingTally& tally) {
   return {svg_work::kPerDraw * tally.draws,
           svg_work::kPerEdgeStep * tally.edgeSteps + svg_work::kPerCurvePiece * tally.curvePieces +
               svg_work::kPerSpanRow * tally.spanRows + svg_work::kPerCoveredPixel * tally.strokedPixels,
-          svg_work::kPerEdgeStep * tally.bandSteps + svg_work::kPerEdgeTest * tally.edgeTests +
+          svg_work::kPerEdgeStep * tally.bandSteps + svg_work::kPerUprightEdgeStep * tally.uprightBandSteps +
+              svg_work::kPerEdgeTest * tally.edgeTests +
               svg_work::kPerCoveredPixel * tally.coveredPixels +
               svg_work::kPerDrawnPicturePixel * tally.picturePixels + svg_work::kPerCanvasPixel * tally.canvasPixels};
 }

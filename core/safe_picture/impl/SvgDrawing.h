@@ -22,9 +22,11 @@ namespace safe_picture_impl {
 // What one drawing holds, in the units of the weights of impl/SvgWork.h.
 struct SvgDrawingTally {
   // Rows and columns stepped through along edges: once along each edge, and again for each band
-  // of rows past the first that a slanted edge reaches.
+  // of rows past the first that a slanted edge reaches (all its length) or an upright one (its
+  // rows in the canvas, each step cheaper).
   double edgeSteps = 0;
   double bandSteps = 0;
+  double uprightBandSteps = 0;
   // Edges, and the pieces of flattened curves, looked at by each band.
   double edgeTests = 0;
   // Pieces that curves are flattened into.

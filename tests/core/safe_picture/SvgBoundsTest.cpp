@@ -17,6 +17,7 @@
 namespace svg_bounds_test {
 
 using namespace hostile_pictures;
+using safe_picture_test_support::canvasFillingShapes;
 using safe_picture_test_support::ordinaryIllustration;
 using safe_picture_test_support::rendered;
 
@@ -86,23 +87,19 @@ QByteArray svgOfSize(const QSize& size, const QByteArray& body, const QByteArray
          (viewBox.isEmpty() ? QByteArray() : " viewBox='" + viewBox + "'") + ">" + body + "</svg>";
 }
 
+// A path of `teeth` upright edges, each across a canvas of 1024 rows: the rows are so crowded that
+// the bands are a row high, and each walks every edge. 1,024 teeth took 1.2 s to fill.
+QByteArray comb(int teeth) {
+  QByteArray path = "M0 0";
+  for (int i = 0; i < teeth; ++i)
+    path += " V" + QByteArray(i % 2 ? "0" : "1024") + " H" + QByteArray::number((i + 1) * 1024.0 / teeth);
+  return path + " Z";
+}
+
 QByteArray linesFarPastTheCanvas(int count, const char* cap) {
   return QByteArray("<line x1='-1e6' y1='-1e6' x2='1e6' y2='1e6' stroke='red' stroke-width='10' stroke-linecap='" +
                     QByteArray(cap) + "'/>")
       .repeated(count);
-}
-
-// Shapes that fill a canvas of 2048 × 2048 as an illustration's backgrounds do: a gradient, a
-// translucent disc, a triangle, a turned square and a wide border.
-QByteArray canvasFillingShapes() {
-  return svgOfSize(QSize(2048, 2048),
-                   "<defs><linearGradient id='sky' x2='0' y2='1'><stop offset='0' stop-color='#9cf'/>"
-                   "<stop offset='1' stop-color='#fff'/></linearGradient></defs>"
-                   "<rect width='2048' height='2048' fill='url(#sky)'/>"
-                   "<circle cx='1024' cy='1024' r='1024' fill='#fc0' fill-opacity='0.5'/>"
-                   "<path d='M0 2048L1024 0L2048 2048Z' fill='#363' opacity='0.7'/>"
-                   "<rect x='300' y='300' width='1448' height='1448' transform='rotate(45 1024 1024)' fill='#c33'/>"
-                   "<rect x='20' y='20' width='2008' height='2008' fill='none' stroke='#222' stroke-width='40'/>");
 }
 
 // Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
@@ -158,6 +155,8 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
                  QByteArray("<use xlink:href='#c'/>").repeated(1000)),
        32 * 1024},
       {"a zigzag of 64 corners far past the canvas", svgOfZigzagPastTheCanvas(64, 1e5), 2 * 1024},
+      {"a comb of 1,024 upright teeth across a large canvas",
+       svgOfSize(QSize(1024, 1024), "<path fill='red' d='" + comb(1024) + "'/>"), 16 * 1024},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
