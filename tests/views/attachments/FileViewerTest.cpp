@@ -424,6 +424,7 @@ TEST_F(FileViewerTest, AnSvgIsZoomedInOnlyAsFarAsItsDrawingStaysWithinTheBound) 
       EXPECT_DOUBLE_EQ(properties->zoomScale(), largest);
       EXPECT_GT(properties->zoomScale(), 1);
       EXPECT_LT(properties->zoomScale(), ImageTransformProperties::maxZoomScale());
+      writeScreenshot(viewer, "image_viewer_svg_zoomed_to_its_bound");
     }
     EXPECT_EQ(viewer->displayArea()->imageDisplayWidget()->width(), qRound(100 * properties->zoomScale()));
   }
