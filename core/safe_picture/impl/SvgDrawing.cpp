@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <vector>
 
 #include "core/safe_picture/impl/SvgWork.h"
@@ -405,7 +406,7 @@ class TallyEngine : public QPaintEngine {
       sides.right += half;
       sides.bottom += half;
       // An offset curve is longer by at most a turn around the pen.
-      if (isCurve(edge)) sides.length += 2 * M_PI * half;
+      if (isCurve(edge)) sides.length += 2 * std::numbers::pi * half;
       sides.count = 2;
       m_stroke.add(sides);
       stripPixels += m_canvas.lengthIn(edge) * (2 * half + 1);

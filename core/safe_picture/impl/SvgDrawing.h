@@ -9,9 +9,11 @@
 // from one end to the other, a step per row and column it crosses, wherever the edge lies. An
 // edge that runs far past the canvas costs all its length in every band; an outline with many
 // edges across the same rows makes the bands thin, down to a row each. So a circle of a million
-// pixels' radius across a 256-row canvas took 50 ms, a 64-point zigzag across a 2048-pixel
+// pixels' radius across a 256-row canvas took 0.2 s, a 64-point zigzag across a 2048-pixel
 // canvas 1.6 s (and 2.8 s stroked 10 wide), while a rectangle filling the canvas costs its
-// pixels only.
+// pixels only. The weights are upper bounds measured against Qt 6.4's raster engine on shapes made
+// to cost the most (they tell 1.2 to 17 times what those took); what each element costs whatever
+// its size, the rewrite counts (impl/SvgWork.h).
 #include <QtGlobal>
 
 class QSize;
