@@ -1,5 +1,6 @@
 // SVGs from outside decoded as the client decodes them (SafePicture::fromData, then read()): SVGs
-// made to cost seconds or gigabytes, small on the wire, against an ordinary illustration of
+// made to cost seconds or gigabytes, small on the wire (many elements, or a few shapes far larger
+// than the canvas), and shapes that fill a large canvas, against an ordinary illustration of
 // 20,000 shapes, as ratios to it in the same run. Refused ones cost what telling takes; the rest
 // are drawn within the bound.
 #include <benchmark/benchmark.h>
@@ -35,6 +36,9 @@ const Kind kKinds[] = {
     {"attributes_10000_on_one", [] { return hostile_pictures::svgWithAttributesOnOneElement(10000); }},
     {"entity_of_elements", [] { return hostile_pictures::svgOfEntityElements(1000); }},
     {"use_fan_out_27M", [] { return hostile_pictures::svgOfUseFanOut(3, 300); }},
+    {"huge_circles_gzip", [] { return gzipped(hostile_pictures::svgOfHugeCircles(1000, 1e5), 9); }},
+    {"zigzag_past_the_canvas", [] { return hostile_pictures::svgOfZigzagPastTheCanvas(64, 1e5); }},
+    {"shapes_filling_2048", [] { return safe_picture_test_support::canvasFillingShapes(); }},
 };
 
 std::string nameOf(const Kind& kind) { return std::string("Decode/") + kind.name; }

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/safe_picture/SafePicture.h"
@@ -86,17 +88,31 @@ void MediaFileMetadataParserImpl::start() {
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
-  const SafePicture picture = SafePicture::fromFile(m_filePathName);
-  if (!picture.isSvg()) {
+  QByteArray svg;
+  double largestScale = 0;
+  {
+    // Gone (with the renderer it keeps) before the text is read again.
+    const SafePicture picture = SafePicture::fromFile(m_filePathName);
+    if (picture.isSvg()) {
+      svg = picture.data();
+      largestScale = picture.largestSvgScale();
+    }
+  }
+  if (svg.isEmpty()) {
     emit finished(MediaFileMetadata());
     return;
   }
-  QSvgRenderer renderer(picture.data());
+  QSvgRenderer renderer(svg);
   if (!renderer.isValid()) {
     emit finished(MediaFileMetadata());
     return;
   }
-  const QSize size = renderer.defaultSize().scaled(256, 256, Qt::KeepAspectRatio);
+  // A small drawing is drawn larger, but only as much larger as it may cost.
+  const QSize defaultSize = renderer.defaultSize();
+  QSize size = defaultSize.scaled(256, 256, Qt::KeepAspectRatio);
+  if (!defaultSize.isEmpty() && std::max(double(size.width()) / defaultSize.width(),
+                                         double(size.height()) / defaultSize.height()) > largestScale)
+    size = QSize(int(defaultSize.width() * largestScale), int(defaultSize.height() * largestScale));
   MediaFileMetadata metadata;
   if (!size.isEmpty()) {
     QImage image(size, QImage::Format_ARGB32);

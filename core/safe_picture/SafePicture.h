@@ -26,7 +26,7 @@ class SafePicture {
   static constexpr qsizetype MaxSvgBytes = 8 * 1024 * 1024;
   // What an SVG may cost beyond its size: a small gzip'd text can hold millions of elements, each
   // kept and drawn by Qt's SVG reader (about 1.5 µs and 400 bytes each). The rewrite counts as it
-  // reads and refuses, as it refuses one over MaxSvgBytes, an SVG with
+  // reads, the drawing as it draws, and they refuse, as one over MaxSvgBytes is refused, an SVG with
   // - elements nested deeper than MaxSvgDepth (Qt draws a level of nesting by a call of its own,
   //   and refuses more than 2,047 itself, after reading them all);
   // - an element with more than MaxSvgAttributesPerElement attributes and namespace declarations,
@@ -35,15 +35,20 @@ class SafePicture {
   //   to parameter entities;
   // - <use> links that form a cycle (Qt draws none of it; what it would draw cannot be counted);
   // - more work than MaxSvgWork: the processor time, in nanoseconds on a current desktop
-  //   processor, estimated for reading, rewriting, reading again and drawing it once. It is the
-  //   sum of what its characters (with those its entities make), elements, attributes, names
-  //   looked up among namespace declarations, numbers of path data, laid-out text, style
-  //   declarations and selectors (and their match with every element), gradient stops, embedded
-  //   pictures' pixels and elements drawn again through <use> cost (impl/SvgWork.h). About
-  //   240,000 empty elements reach it, or 70,000 rectangles, 400,000 numbers of path data, 2,500
-  //   short labels, 200,000 style declarations, 20 million pixels of embedded pictures or 10
-  //   million pairs of an element and a style selector; an SVG just within it took at most 0.5 s
-  //   and 130 MB to rewrite, read and draw.
+  //   processor, estimated for reading, rewriting, reading again and drawing it once at its
+  //   default size. It is the sum of what its characters (with those its entities make),
+  //   elements, attributes, names looked up among namespace declarations, numbers of path data,
+  //   laid-out text, style declarations and selectors (and their match with every element),
+  //   gradient stops, embedded pictures' pixels and elements drawn again through <use> cost
+  //   (impl/SvgWork.h), and of what its drawing costs as Qt's renderer draws it on a device that
+  //   only counts (impl/SvgDrawing.h): Qt's raster engine walks every slanted edge of an outline
+  //   from end to end in each band of rows it fills, wherever the edge lies, so that one circle
+  //   of a million pixels' radius, a zigzag of 64 corners or a line with round ends far past the
+  //   canvas took 0.1 to 4 s, whatever pixels they covered. About 240,000 empty elements reach
+  //   it, or 55,000 rectangles, 400,000 numbers of path data, 2,500 short labels, 200,000 style
+  //   declarations, 20 million pixels of embedded pictures or 10 million pairs of an element and
+  //   a style selector; an SVG just within it took at most 0.5 s and 130 MB to rewrite, read and
+  //   draw, and shapes that fill a canvas of 2048 × 2048 take a tenth of it.
   // A gzip'd SVG is inflated only as far as its text is needed to tell, and the text is looked at
   // (its elements, attributes and entity references counted without building anything) before the
   // XML reader reads it, so that refusing costs little more than the part read.
@@ -83,8 +88,14 @@ class SafePicture {
   std::unique_ptr<QIODevice> memoryDevice() const;
 
   // Points the reader at the start of device() with the format fixed and no guessing from
-  // content or name.
+  // content or name. An SVG's reader stays within the bound at the SVG's default size or any
+  // smaller; a larger scaled size only up to largestSvgScale().
   void setUpReader(QImageReader* reader) const;
+  // For an SVG, the largest scale against its default size at which reading it again and drawing
+  // it once stays within MaxSvgWork: 1 or more, unless its default size is past what a reader
+  // decodes; infinite for one that Qt draws nothing of. 0 for anything else. For a viewer's zoom or
+  // a thumbnail larger than the picture.
+  double largestSvgScale() const;
   // The whole picture decoded, within the reader's allocation limit; null when refused or when
   // the decoder fails.
   QImage read(Orientation orientation = Orientation::AsStored) const;

@@ -134,4 +134,21 @@ inline QByteArray svgOfUseFanOut(int levels, int uses) {
   return svg + "</defs><use xlink:href='#l" + QByteArray::number(levels) + "'/></svg>";
 }
 
+// `count` circles of the given radius around the canvas's corner: each covers the canvas, and Qt's
+// raster engine walks its edge, far past the canvas, in every band of rows it fills. A thousand of
+// a hundred thousand pixels' radius took 5 s to draw on a canvas of 64 × 64.
+inline QByteArray svgOfHugeCircles(int count, double radius) {
+  return svgOpening() + QByteArray("<circle r='" + QByteArray::number(radius) + "' fill='red'/>").repeated(count) +
+         "</svg>";
+}
+
+// One polygon of `points` corners that zigzags across the canvas from `reach` above it to `reach`
+// below: 64 corners a hundred thousand pixels out took 4 s to fill on a canvas of 64 × 64.
+inline QByteArray svgOfZigzagPastTheCanvas(int points, double reach) {
+  QByteArray corners;
+  for (int i = 0; i < points; ++i)
+    corners += QByteArray::number(i * 64 / points) + "," + QByteArray::number(i % 2 ? reach : -reach) + " ";
+  return svgOpening() + "<polygon fill='red' points='" + corners.trimmed() + "'/></svg>";
+}
+
 }  // namespace hostile_pictures

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "core/safe_picture/impl/DrawableSvg.h"
 #include "core/safe_picture/impl/PictureContent.h"
 #include "core/safe_picture/impl/SvgRewrite.h"
 #include "core/safe_picture/impl/SvgText.h"
@@ -18,6 +19,7 @@ struct SafePicture::Data {
   QByteArray bytes;  // the picture in memory (empty for one that stays in its file)
   QString path;      // the file of one that stays in it
   std::unique_ptr<QIODevice> device;
+  std::unique_ptr<DrawableSvg> svg;
 };
 
 namespace {
@@ -41,15 +43,15 @@ SafePicture::~SafePicture() = default;
 
 QByteArray SafePicture::svgWithoutOutsideReferences(const QByteArray& svg) {
   const std::optional<SvgText> text = svgTextOf(svg, false);
-  return text ? rewrittenSvg(*text) : QByteArray();
+  return text ? rewrittenSvg(*text).text : QByteArray();
 }
 
 namespace {
 
-// A rewritten SVG from what holds one: gzip'd or plain text.
-QByteArray svgText(const Content& content, const QByteArray& bytes) {
+// A rewritten SVG from what holds one (gzip'd or plain text), with Qt's renderer of it.
+std::unique_ptr<DrawableSvg> drawableSvg(const Content& content, const QByteArray& bytes) {
   const std::optional<SvgText> text = svgTextOf(bytes, content.kind == ContentKind::Gzip);
-  return text ? rewrittenSvg(*text) : QByteArray();
+  return text ? DrawableSvg::of(rewrittenSvg(*text)) : nullptr;
 }
 
 }  // namespace
@@ -61,8 +63,9 @@ SafePicture SafePicture::fromData(const QByteArray& bytes, const QByteArray& for
     data->format = content.format;
     data->bytes = bytes;
   } else if (content.kind != ContentKind::Unknown) {
-    data->bytes = svgText(content, bytes);
-    if (data->bytes.isEmpty()) return SafePicture();
+    data->svg = drawableSvg(content, bytes);
+    if (!data->svg) return SafePicture();
+    data->bytes = data->svg->text();
     data->format = "svg";
     data->isSvg = true;
   } else {
@@ -118,8 +121,12 @@ void SafePicture::setUpReader(QImageReader* reader) const {
   reader->setDecideFormatFromContent(false);
 }
 
+double SafePicture::largestSvgScale() const { return d && d->svg ? d->svg->largestScale() : 0; }
+
 QImage SafePicture::read(Orientation orientation) const {
   if (isNull()) return QImage();
+  // With the renderer that told its cost: Qt's reader would read the text again.
+  if (d->svg) return d->svg->image();
   QImageReader reader;
   setUpReader(&reader);
   reader.setAutoTransform(orientation == Orientation::Applied);

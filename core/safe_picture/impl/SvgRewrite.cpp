@@ -163,11 +163,11 @@ class SvgRewrite {
     m_work.add(svg_work::kPerCharacter, svg.text.size() + svg.expandedCharacters);
   }
 
-  QByteArray run() {
+  RewrittenSvg run() {
     while (!m_reader.atEnd() && !overBound()) {
       switch (m_reader.readNext()) {
         case QXmlStreamReader::StartElement:
-          if (!startElement()) return QByteArray();
+          if (!startElement()) return {};
           break;
         case QXmlStreamReader::EndElement:
           endElement();
@@ -185,9 +185,9 @@ class SvgRewrite {
     }
     // The reader passes a UTF-16 text's unpaired surrogates on; the writer cannot write them as
     // UTF-8, and what it wrote after them is not well-formed.
-    if (m_reader.hasError() || m_writer.hasError() || !m_rootSeen || overBound()) return QByteArray();
-    if (!countWhatIsDrawn()) return QByteArray();
-    return m_out;
+    if (m_reader.hasError() || m_writer.hasError() || !m_rootSeen || overBound()) return {};
+    if (!countWhatIsDrawn()) return {};
+    return {m_out, m_work.total()};
   }
 
  private:
@@ -375,6 +375,6 @@ class SvgRewrite {
 
 }  // namespace
 
-QByteArray rewrittenSvg(const SvgText& svg) { return SvgRewrite(svg).run(); }
+RewrittenSvg rewrittenSvg(const SvgText& svg) { return SvgRewrite(svg).run(); }
 
 }  // namespace safe_picture_impl

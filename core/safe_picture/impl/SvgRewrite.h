@@ -8,7 +8,14 @@ namespace safe_picture_impl {
 
 struct SvgText;
 
-// Null when the text is no well-formed SVG, or over a bound.
-QByteArray rewrittenSvg(const SvgText& svg);
+struct RewrittenSvg {
+  // Null when the text is no well-formed SVG, or over a bound.
+  QByteArray text;
+  // What reading, rewriting and reading the copy again cost, and drawing each element once as
+  // small as can be (impl/SvgWork.h); what its size adds is told by drawing it (impl/SvgDrawing.h).
+  qint64 work = 0;
+};
+
+RewrittenSvg rewrittenSvg(const SvgText& svg);
 
 }  // namespace safe_picture_impl

@@ -43,6 +43,21 @@ constexpr qint64 kPerPicturePixel = 20;
 // An element drawn again through a <use>, beyond what its text costs to draw.
 constexpr qint64 kPerDrawnAgain = 350;
 
+// Drawing at the size the SVG is drawn at, as impl/SvgDrawing.h tallies it (fractions of a
+// nanosecond each): a step along an edge in a band (along an upright one), a look at an edge by a
+// band, a piece of a flattened curve, a row of spans, a pixel covered, a pixel of a picture drawn,
+// a pixel of the canvas (allocated and cleared), and each call of the engine (counted once more on
+// the device that tells all this).
+constexpr double kPerEdgeStep = 10;
+constexpr double kPerUprightEdgeStep = 0.8;
+constexpr double kPerEdgeTest = 2;
+constexpr double kPerCurvePiece = 10;
+constexpr double kPerSpanRow = 400;
+constexpr double kPerCoveredPixel = 0.8;
+constexpr double kPerDrawnPicturePixel = 1;
+constexpr double kPerCanvasPixel = 3;
+constexpr double kPerDraw = 700;
+
 }  // namespace svg_work
 
 // A sum of work that saturates instead of overflowing.

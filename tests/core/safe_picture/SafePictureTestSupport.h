@@ -109,4 +109,17 @@ inline QByteArray ordinaryIllustration(int shapes = 20000) {
   return svg + "</svg>\n";
 }
 
+// Shapes that fill a canvas of 2048 × 2048 as an illustration's backgrounds do: a gradient, a
+// translucent disc, a triangle, a turned square and a wide border.
+inline QByteArray canvasFillingShapes() {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='2048' height='2048'>"
+         "<defs><linearGradient id='sky' x2='0' y2='1'><stop offset='0' stop-color='#9cf'/>"
+         "<stop offset='1' stop-color='#fff'/></linearGradient></defs>"
+         "<rect width='2048' height='2048' fill='url(#sky)'/>"
+         "<circle cx='1024' cy='1024' r='1024' fill='#fc0' fill-opacity='0.5'/>"
+         "<path d='M0 2048L1024 0L2048 2048Z' fill='#363' opacity='0.7'/>"
+         "<rect x='300' y='300' width='1448' height='1448' transform='rotate(45 1024 1024)' fill='#c33'/>"
+         "<rect x='20' y='20' width='2008' height='2008' fill='none' stroke='#222' stroke-width='40'/></svg>";
+}
+
 }  // namespace safe_picture_test_support

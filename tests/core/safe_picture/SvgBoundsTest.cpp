@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QStringEncoder>
 
+#include <limits>
+
 #include "SafePictureTestSupport.h"
 #include "core/safe_picture/SafePicture.h"
 #include "support/Gzip.h"
@@ -15,6 +17,7 @@
 namespace svg_bounds_test {
 
 using namespace hostile_pictures;
+using safe_picture_test_support::canvasFillingShapes;
 using safe_picture_test_support::ordinaryIllustration;
 using safe_picture_test_support::rendered;
 
@@ -77,6 +80,28 @@ QByteArray namespaceLookups(int levels, int declarations, int elements, int attr
   return svg + (element + "/>").repeated(elements) + QByteArray("</g>").repeated(levels) + "</svg>";
 }
 
+// The same body in a root of the given size, whose viewBox maps `viewBox` units onto it.
+QByteArray svgOfSize(const QSize& size, const QByteArray& body, const QByteArray& viewBox = QByteArray()) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' width='" +
+         QByteArray::number(size.width()) + "' height='" + QByteArray::number(size.height()) + "'" +
+         (viewBox.isEmpty() ? QByteArray() : " viewBox='" + viewBox + "'") + ">" + body + "</svg>";
+}
+
+// A path of `teeth` upright edges, each across a canvas of 1024 rows: the rows are so crowded that
+// the bands are a row high, and each walks every edge. 1,024 teeth took 1.2 s to fill.
+QByteArray comb(int teeth) {
+  QByteArray path = "M0 0";
+  for (int i = 0; i < teeth; ++i)
+    path += " V" + QByteArray(i % 2 ? "0" : "1024") + " H" + QByteArray::number((i + 1) * 1024.0 / teeth);
+  return path + " Z";
+}
+
+QByteArray linesFarPastTheCanvas(int count, const char* cap) {
+  return QByteArray("<line x1='-1e6' y1='-1e6' x2='1e6' y2='1e6' stroke='red' stroke-width='10' stroke-linecap='" +
+                    QByteArray(cap) + "'/>")
+      .repeated(count);
+}
+
 // Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
 TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
   const qsizetype eightMiB = 8 * 1024 * 1024 - 1024;
@@ -115,6 +140,23 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
        2 * 1024 * 1024},
       {"20,000 prefixes looked up among 40,000 namespace declarations", namespaceLookups(200, 200, 100, 200),
        2 * 1024 * 1024},
+      // What Qt's raster engine does with a shape far larger than the canvas, whatever it covers.
+      {"1,000 circles far larger than the canvas, gzip'd", gzipped(svgOfHugeCircles(1000, 1e5), 9), 1024},
+      {"300 circles far larger than the canvas, stroked 30 wide",
+       svgAround(QByteArray("<circle r='1e5' fill='none' stroke='red' stroke-width='30'/>").repeated(300)), 32 * 1024},
+      {"ten lines far past the canvas with round ends", svgAround(linesFarPastTheCanvas(10, "round")), 2 * 1024},
+      {"1,000 small circles scaled up 100,000 times",
+       svgAround("<g transform='scale(100000)'>" + QByteArray("<circle r='1' fill='red'/>").repeated(1000) + "</g>"),
+       32 * 1024},
+      {"1,000 small circles that the viewBox makes huge",
+       svgOfSize(QSize(64, 64), QByteArray("<circle r='1' fill='red'/>").repeated(1000), "0 0 0.001 0.001"), 32 * 1024},
+      {"a circle far larger than the canvas drawn 1,000 times through <use>",
+       svgAround("<defs><circle id='c' r='1e5' fill='red'/></defs>" +
+                 QByteArray("<use xlink:href='#c'/>").repeated(1000)),
+       32 * 1024},
+      {"a zigzag of 64 corners far past the canvas", svgOfZigzagPastTheCanvas(64, 1e5), 2 * 1024},
+      {"a comb of 1,024 upright teeth across a large canvas",
+       svgOfSize(QSize(1024, 1024), "<path fill='red' d='" + comb(1024) + "'/>"), 16 * 1024},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +186,9 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
       {"200 labels", svgAround(textElements(200))},
       {"a gradient of 100 stops", svgAround(gradientOfStops(100))},
       {"a picture of a million pixels", svgAround(pictures(1, QSize(1000, 1000)))},
+      {"eight circles far larger than the canvas", svgOfHugeCircles(8, 1e5)},
+      {"lines far past the canvas with flat ends", svgAround(linesFarPastTheCanvas(100, "butt"))},
+      {"shapes that fill a large canvas", canvasFillingShapes()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -152,6 +197,37 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
       ASSERT_TRUE(picture.isSvg());
       EXPECT_FALSE(picture.read().isNull());
     }
+  }
+}
+
+// `count` zigzags of 16 corners across a canvas of 8 × 8: nothing at that size, seconds at 256.
+QByteArray zigzagsAcrossASmallCanvas(int count) {
+  QByteArray corners;
+  for (int i = 0; i <= 16; ++i) corners += QByteArray::number(i / 2.0) + "," + (i % 2 ? "8 " : "0 ");
+  return svgOfSize(QSize(8, 8), ("<polygon fill='red' points='" + corners.trimmed() + "'/>").repeated(count));
+}
+
+// A drawing's cost grows with the size it is drawn at: a viewer's zoom or a thumbnail larger than
+// the picture may take it only as far as the bound allows.
+TEST(SvgBoundsTest, AnSvgMayBeDrawnLargerOnlyAsFarAsItsDrawingStaysWithinTheBound) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    double least, most;
+  } cases[] = {
+      {"an icon", svgOfSize(QSize(16, 16), "<circle cx='8' cy='8' r='7' fill='#38c' stroke='#124'/>"
+                                            "<path d='M4 8l3 3 5-6' fill='none' stroke='#fff' stroke-width='2'/>"),
+       100, std::numeric_limits<double>::infinity()},
+      // A thumbnail of 256 × 256 would draw it 32 times larger.
+      {"2,000 zigzags across a small canvas", zigzagsAcrossASmallCanvas(2000), 1, 16},
+      {"a PNG", safe_picture_test_support::pngOf(QSize(8, 8), Qt::red), 0, 0},
+      {"an SVG over the bound", svgOfHugeCircles(1000, 1e5), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double scale = SafePicture::fromData(c.bytes).largestSvgScale();
+    EXPECT_GE(scale, c.least);
+    EXPECT_LE(scale, c.most);
   }
 }
 

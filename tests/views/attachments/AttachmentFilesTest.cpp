@@ -16,6 +16,7 @@
 
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/MediaFileMetadataParserImpl.h"
+#include "core/safe_picture/SafePicture.h"
 #include "model_types/Attachment.h"
 #include "support/FileOpenWatch.h"
 #include "support/LocalFileTrap.h"
@@ -215,6 +216,26 @@ TEST_F(MediaFileMetadataParserTest, AnSvgIsRenderedToFit256OnATransparentGround)
   EXPECT_EQ(metadata.m_size, QSize(256, 128));
   EXPECT_EQ(metadata.m_image.pixelColor(10, 10), QColor(255, 0, 0));
   EXPECT_EQ(metadata.m_image.pixelColor(200, 64).alpha(), 0);
+}
+
+// Drawn larger than itself, a drawing costs more: only as much larger as the bound allows.
+TEST_F(MediaFileMetadataParserTest, ASmallSvgIsDrawnLargerOnlyAsFarAsItsDrawingStaysWithinTheBound) {
+  QByteArray corners;
+  for (int i = 0; i <= 16; ++i) corners += QByteArray::number(i / 2.0) + "," + (i % 2 ? "8 " : "0 ");
+  QFile file(path("zigzags.svg"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  // 2,000 zigzags across a canvas of 8 × 8: nothing to draw so, seconds at 256 × 256.
+  file.write("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>" +
+             ("<polygon fill='red' points='" + corners.trimmed() + "'/>").repeated(2000) + "</svg>");
+  file.close();
+  const double largest = SafePicture::fromFile(path("zigzags.svg")).largestSvgScale();
+  ASSERT_GT(largest, 1);
+  ASSERT_LT(largest, 32);
+  const MediaFileMetadata metadata = parse(path("zigzags.svg"));
+  const QSize drawn(int(8 * largest), int(8 * largest));
+  EXPECT_EQ(metadata.m_image.size(), drawn);
+  EXPECT_EQ(metadata.m_size, drawn);
+  EXPECT_EQ(metadata.m_image.pixelColor(drawn.width() / 2, 0), QColor(255, 0, 0));
 }
 
 TEST_F(MediaFileMetadataParserTest, AnMp3GivesItsCoverTagsStreamAndDuration) {

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "core/internationalization/Tr.h"
+#include "core/safe_picture/SafePicture.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "support/HostilePictures.h"
 #include "support/LogCapture.h"
@@ -393,6 +394,40 @@ TEST_F(FileViewerTest, AnSvgImageStaysSharpAndReportsItsSize) {
   EXPECT_EQ(shownColourAt(viewer, {0.1, 0.5}), QColor(Qt::blue));
   EXPECT_EQ(shownColourAt(viewer, {0.9, 0.5}), QColor(Qt::white));
   writeScreenshot(viewer, "image_viewer_svg");
+}
+
+// Zoomed in, an SVG is drawn larger at every paint: as far as its drawing stays within the bound.
+TEST_F(FileViewerTest, AnSvgIsZoomedInOnlyAsFarAsItsDrawingStaysWithinTheBound) {
+  const QByteArray opening = "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='50'>";
+  const struct {
+    const char* name;
+    QByteArray svg;
+    bool zoomsToTheTop;
+  } cases[] = {
+      {"a drawing of a few shapes", opening + "<rect width='50' height='50' fill='blue'/></svg>", true},
+      {"2,000 translucent discs that fill it",
+       opening + QByteArray("<circle cx='50' cy='25' r='50' fill='red' fill-opacity='0.5'/>").repeated(2000) + "</svg>",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = write("drawing.svg", c.svg);
+    auto owned = shown(FileViewer::createInstance(path, nullptr));
+    auto* viewer = static_cast<ImageViewer*>(owned.get());
+    ImageTransformProperties* properties = viewer->properties();
+    properties->setZoomScale(ImageTransformProperties::maxZoomScale());
+    properties->zoomIn();
+    const double largest = SafePicture::fromFile(path).largestSvgScale() / viewer->devicePixelRatioF();
+    if (c.zoomsToTheTop) {
+      EXPECT_DOUBLE_EQ(properties->zoomScale(), ImageTransformProperties::maxZoomScale());
+    } else {
+      EXPECT_DOUBLE_EQ(properties->zoomScale(), largest);
+      EXPECT_GT(properties->zoomScale(), 1);
+      EXPECT_LT(properties->zoomScale(), ImageTransformProperties::maxZoomScale());
+      writeScreenshot(viewer, "image_viewer_svg_zoomed_to_its_bound");
+    }
+    EXPECT_EQ(viewer->displayArea()->imageDisplayWidget()->width(), qRound(100 * properties->zoomScale()));
+  }
 }
 
 }  // namespace file_viewer_test

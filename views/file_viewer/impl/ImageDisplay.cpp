@@ -53,10 +53,15 @@ void ImageTransformProperties::resetZoom() {
   }
 }
 
+void ImageTransformProperties::setLargestZoomScale(double zoomScale) {
+  m_largestZoomScale = zoomScale;
+  if (m_zoomScale > largestZoomScale()) setZoomScale(largestZoomScale(), !m_autoScaling);
+}
+
 void ImageTransformProperties::setZoomScale(double zoomScale, bool isManualZoom) {
   const bool autoScalingChanged = m_autoScaling != !isManualZoom;
   m_autoScaling = !isManualZoom;
-  const double clamped = qBound(minZoomScale(), zoomScale, maxZoomScale());
+  const double clamped = std::clamp(zoomScale, smallestZoomScale(), largestZoomScale());
   if (!qFuzzyCompare(clamped, m_zoomScale)) {
     m_zoomScale = clamped;
     emit changed();
@@ -201,8 +206,11 @@ void RasterImageDisplayWidget::paintEvent(QPaintEvent* event) {
 // --- SvgImageDisplayWidget
 
 SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg,
-                                             ImageTransformProperties* properties, QWidget* parent)
+                                             double largestScale, ImageTransformProperties* properties,
+                                             QWidget* parent)
     : ImageDisplayWidget(imageFilePathName, properties, parent), m_renderer(new QSvgRenderer(svg, this)) {
+  // The zoom scales the drawing's base pixels, which are the device's.
+  properties->setLargestZoomScale(largestScale / devicePixelRatioF());
   setFixedSize(sizeHint());
   makeTransform();
 }
@@ -295,8 +303,8 @@ void ImageDisplayAreaWidget::gestureEvent(QGestureEvent* event) {
   const double zoom = imageDisplayWidget()->imageTransformProperties()->zoomScale();
   if (pinch->state() == Qt::GestureStarted) {
     m_zoomAtPinchStart = zoom;
-    m_largestPinchFactor = 10.0 / zoom;
-    m_smallestPinchFactor = 0.1 / zoom;
+    m_largestPinchFactor = imageDisplayWidget()->imageTransformProperties()->largestZoomScale() / zoom;
+    m_smallestPinchFactor = imageDisplayWidget()->imageTransformProperties()->smallestZoomScale() / zoom;
   }
   if (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged) {
     const double factor = qBound(m_smallestPinchFactor, pinch->totalScaleFactor(), m_largestPinchFactor);

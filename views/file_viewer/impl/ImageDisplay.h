@@ -5,6 +5,8 @@
 #include <QTransform>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "widgets/mscroll_area/MScrollArea.h"
 
 class QGestureEvent;
@@ -20,6 +22,11 @@ class ImageTransformProperties : public QObject {
 
   static double maxZoomScale() { return 10.0; }
   static double minZoomScale() { return 0.1; }
+  // The zoom this picture may take: a drawing (an SVG from outside) may cost too much to draw
+  // larger.
+  double largestZoomScale() const { return std::min(maxZoomScale(), m_largestZoomScale); }
+  double smallestZoomScale() const { return std::min(minZoomScale(), largestZoomScale()); }
+  void setLargestZoomScale(double zoomScale);
 
   double zoomScale() const { return m_zoomScale; }
   int rotationAngle() const { return m_rotationAngle; }
@@ -51,6 +58,7 @@ class ImageTransformProperties : public QObject {
   bool m_flippedVertically = false;
   bool m_smoothScaling = true;
   bool m_autoScaling = false;
+  double m_largestZoomScale = maxZoomScale();
 };
 
 class ImageDisplayWidget : public QWidget {
@@ -97,9 +105,10 @@ class RasterImageDisplayWidget : public ImageDisplayWidget {
 
 class SvgImageDisplayWidget : public ImageDisplayWidget {
  public:
-  // svg: the file's text as SafePicture rewrote it.
-  SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg, ImageTransformProperties* properties,
-                        QWidget* parent);
+  // svg: the file's text as SafePicture rewrote it; largestScale: how much larger than its default
+  // size it may be drawn (SafePicture::largestSvgScale()), which bounds the zoom.
+  SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg, double largestScale,
+                        ImageTransformProperties* properties, QWidget* parent);
 
   QSize baseImagePixelSize() const override;
   double baseImageDpr() const override { return devicePixelRatioF(); }

@@ -333,11 +333,29 @@ ImageViewer::ImageViewer(QWidget* parent)
       m_actions(new ImageViewerActions(m_properties, this)),
       m_toolBar(new ImageViewerToolBar(m_actions, m_properties, this)) {}
 
+namespace {
+
+// A file's SVG as SafePicture rewrote it, and how much larger than its default size it may be
+// drawn; no text for any other file. The picture, which keeps a renderer of its own, is gone by the
+// time the text is read again.
+struct SvgOfFile {
+  QByteArray text;
+  double largestScale = 0;
+};
+
+SvgOfFile svgOfFile(const QString& filePathName) {
+  const SafePicture picture = SafePicture::fromFile(filePathName);
+  if (!picture.isSvg()) return {};
+  return {picture.data(), picture.largestSvgScale()};
+}
+
+}  // namespace
+
 ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
   ImageDisplayWidget* display = nullptr;
-  const SafePicture picture = SafePicture::fromFile(imageFilePathName);
-  if (picture.isSvg() && QSvgRenderer(picture.data()).isValid()) {
-    display = new SvgImageDisplayWidget(imageFilePathName, picture.data(), m_properties, this);
+  const SvgOfFile svg = svgOfFile(imageFilePathName);
+  if (!svg.text.isEmpty() && QSvgRenderer(svg.text).isValid()) {
+    display = new SvgImageDisplayWidget(imageFilePathName, svg.text, svg.largestScale, m_properties, this);
   } else {
     auto* raster = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
     if (raster->image().isNull()) {
@@ -368,8 +386,8 @@ void ImageViewer::finishConstruction() {
 }
 
 bool ImageViewer::isSvgImageFile(const QString& filePathName) {
-  const SafePicture picture = SafePicture::fromFile(filePathName);
-  return picture.isSvg() && QSvgRenderer(picture.data()).isValid();
+  const SvgOfFile svg = svgOfFile(filePathName);
+  return !svg.text.isEmpty() && QSvgRenderer(svg.text).isValid();
 }
 
 bool ImageViewer::isRasterImageFile(const QString& filePathName) {
