@@ -2,9 +2,8 @@
 // on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
 // sides without a request overlay left over the window; the keyboard stays with the call window
 // the window shows.
-#include <QTextEdit>
-
 #include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "model_types/UserIntercomSummary.h"
 #include "network/Network.h"
@@ -15,14 +14,7 @@
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/impl/CallDialogs.h"
-#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
-#include "views/message_editor/TextMessageEditor.h"
 #include "views/native_call_kit/Call.h"
-#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
-#include "views/room_widget/impl/MainTabWidget.h"
-#include "views/room_widget/impl/RoomWidgetImpl.h"
-#include "views/room_widget/impl/text_messenger/TextMessenger.h"
-#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace shell_test {
@@ -34,7 +26,6 @@ using network_impl::TcpConnectionThread;
 using call_actions_impl::RingingDialog;
 using main_widget_impl::WatchedRequestOverlay;
 using room_widget_impl::RoomWidgetImpl;
-using text_message_editor_view_impl::TextMessageEditorViewImpl;
 
 class CallShellTest : public PeerThreadShellFixture {
  protected:
@@ -83,44 +74,11 @@ class CallShellTest : public PeerThreadShellFixture {
     return nullptr;
   }
 
-  // Chosen in the navigation pane of the tab, as the user does.
-  RoomWidgetImpl* openTheRoom(MainWidget* mainWidget) {
-    navigation_pane_impl::RoomItemWidget* item = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
-            if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-          }
-          return item != nullptr;
-        },
-        20'000));
-    if (!item) return nullptr;
-    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
-    RoomWidgetImpl* room = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-      room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(kGeneralRoomId));
-      return room && room->isVisible();
-    }));
-    return room;
-  }
-
-  static TextMessageEditor* editorOf(RoomWidgetImpl* room) {
-    return static_cast<TextMessageEditorViewImpl*>(
-               room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView())
-        ->editor();
-  }
-
-  static QWidget* textFieldOf(RoomWidgetImpl* room) {
-    TextMessageEditor* editor = editorOf(room);
-    QTextEdit* field = editor->findChild<QTextEdit*>();
-    return field ? static_cast<QWidget*>(field) : editor;
-  }
-
   // The tab's room open and its editor clicked into, as by a user who has written there.
   RoomWidgetImpl* writeInTheRoom(int tabIndex, MainWidget* mainWidget) {
     window->centralTabWidget()->setCurrentIndex(tabIndex);
     nextTurns();
-    RoomWidgetImpl* room = openTheRoom(mainWidget);
+    RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
     if (!room) return nullptr;
     QWidget* field = textFieldOf(room);
     QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
@@ -252,9 +210,9 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
   ASSERT_NE(shownRoom, nullptr);
   EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
-  editorOf(shownRoom)->clear();
+  editorOf(shownRoom)->editor()->clear();
   QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
-  EXPECT_EQ(editorOf(shownRoom)->text(), QStringLiteral("after the call"));
+  EXPECT_EQ(editorOf(shownRoom)->editor()->text(), QStringLiteral("after the call"));
 
   aliceCalls->endCurrentCall();
   EXPECT_TRUE(waitUntil([&] {

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "core/html_util/MarkupBounds.h"
@@ -180,11 +181,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
       return false;
     if (!isTheRoomOpen()) {
       navigation_pane_impl::RoomItemWidget* item = nullptr;
-      if (!turns.turnUntil([&] {
-            for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>())
-              if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-            return item != nullptr;
-          }))
+      if (!turns.turnUntil([&] { return (item = shownRoomItem(mainWidget, kGeneralRoomId)) != nullptr; }))
         return false;
       turns.step([&] { QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center()); });
     }
@@ -194,9 +191,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   bool isTheRoomOpen() {
     auto* room = dynamic_cast<room_widget_impl::RoomWidgetImpl*>(context()->findRoomWidget(kGeneralRoomId));
     if (!room || !room->isVisible()) return false;
-    history = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-                  room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane())
-                  ->stackView();
+    history = historyOf(room);
     return history->isAtBottom();
   }
 
