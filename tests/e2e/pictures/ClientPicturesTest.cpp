@@ -75,6 +75,7 @@ namespace {
 using shell_test::buttonOf;
 using shell_test::findInApp;
 using shell_test::historyOf;
+using shell_test::messageWidgetOf;
 using shell_test::nextTurns;
 using shell_test::openRoomFromNavigationPane;
 using user_login_dialog_impl::UserLoginForm;
@@ -289,15 +290,6 @@ class ClientPicturesTest : public shell_test::ShellFixture {
     if (!room) return nullptr;
     EXPECT_TRUE(waitUntil([&] { return historyOf(room)->textMessageIds().size() >= messageCount; }, 20'000));
     return room;
-  }
-
-  static text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(RoomWidgetImpl* room, qint64 id) {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : historyOf(room)->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == id) return widget;
-    }
-    return nullptr;
   }
 
   // Whatever is still on its way to the screen has arrived: pictures drawn on the thread pool,

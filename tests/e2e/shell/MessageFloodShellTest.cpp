@@ -42,7 +42,6 @@ constexpr int kFlood = 3000;
 using network_impl::TcpConnectionThread;
 using room_widget_impl::RoomWidgetImpl;
 using text_message_pane_impl::TextMessageStackView;
-using text_message_pane_impl::TextMessageWidgetStackViewItem;
 
 class MessageFloodShellTest : public PeerThreadShellFixture {
  protected:
@@ -94,12 +93,6 @@ class MessageFloodShellTest : public PeerThreadShellFixture {
         },
         20'000);
     return history;
-  }
-
-  static bool showsAtTheBottom(TextMessageStackView* history, qint64 textMessageId) {
-    if (history->itemCount() == 0 || !history->isAtBottom()) return false;
-    auto* last = dynamic_cast<TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
-    return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
   }
 
   MainWidget* mainWidget = nullptr;

@@ -56,7 +56,6 @@ namespace shell_test {
 namespace outside_pictures {
 
 using text_message_pane_impl::TextMessageStackView;
-using text_message_pane_impl::TextMessageWidgetStackViewItem;
 
 // A turn of the window's thread may take this many times the longest turn that an ordinary
 // picture's message took (or, for a start, the start before the pictures came): the work around a
@@ -199,18 +198,12 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   // being decoded any more; then a few turns more for what the decoded pictures bring.
   bool settle(LongestTurn& turns, qint64 textMessageId, const std::function<bool()>& arrived) {
     if (!turns.turnUntil([&] {
-          return showsAtTheBottom(textMessageId) && arrived() &&
+          return showsAtTheBottom(history, textMessageId) && arrived() &&
                  QThreadPool::globalInstance()->activeThreadCount() == 0;
         }))
       return false;
     int passes = 0;
     return turns.turnUntil([&] { return ++passes > 20; });
-  }
-
-  bool showsAtTheBottom(qint64 textMessageId) const {
-    if (!history || history->itemCount() == 0 || !history->isAtBottom()) return false;
-    auto* last = dynamic_cast<TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
-    return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
   }
 
   // What bob sent, and how long a turn of alice's window was at most from then until it showed.
@@ -300,21 +293,12 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
     return sent;
   }
 
-  text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(qint64 textMessageId) const {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : history->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == textMessageId) return widget;
-    }
-    return nullptr;
-  }
-
   // Whether the window shows what it shows of a picture once it is read: the picture, or for one
   // that cannot be (shown is false) the placeholder, the attachment's words of why, the user's
   // placeholder picture.
   void expectShown(const Sent& sent, bool shown) {
     SCOPED_TRACE(std::string(nameOf(sent.way)) + ", " + sent.label.toStdString());
-    text_message_widget_impl::TextMessageWidgetImpl* widget = messageWidgetOf(sent.textMessageId);
+    text_message_widget_impl::TextMessageWidgetImpl* widget = messageWidgetOf(history, sent.textMessageId);
     ASSERT_NE(widget, nullptr);
     switch (sent.way) {
       case Way::Attached: {

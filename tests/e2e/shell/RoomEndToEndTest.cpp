@@ -259,15 +259,6 @@ class RoomEndToEndTest : public ShellFixture {
     return false;
   }
 
-  static text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(RoomWidgetImpl* room, qint64 id) {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : historyOf(room)->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == id) return widget;
-    }
-    return nullptr;
-  }
-
   std::unique_ptr<ProtocolPeer> peer;
   MainWidget* alice = nullptr;
   MainWidget* bob = nullptr;

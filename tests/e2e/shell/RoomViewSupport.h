@@ -1,6 +1,6 @@
 #pragma once
 // A room of the real main window as its user reaches it: chosen in the navigation pane, and the
-// history and the editor's text field of its view.
+// history, its messages and the editor's text field of its view.
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
@@ -17,6 +17,7 @@
 #include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
+#include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 
 namespace shell_test {
 
@@ -48,6 +49,29 @@ inline text_message_pane_impl::TextMessageStackView* historyOf(room_widget_impl:
   auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
       room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
   return pane->stackView();
+}
+
+inline text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(
+    text_message_pane_impl::TextMessageStackView* history, qint64 textMessageId) {
+  // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
+  for (QWidget* child : history->findChildren<QWidget*>()) {
+    auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
+    if (widget && widget->textMessageId() == textMessageId) return widget;
+  }
+  return nullptr;
+}
+
+inline text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(room_widget_impl::RoomWidgetImpl* room,
+                                                                        qint64 textMessageId) {
+  return messageWidgetOf(historyOf(room), textMessageId);
+}
+
+// Whether the history, at its bottom, ends with the message, its widget shown.
+inline bool showsAtTheBottom(const text_message_pane_impl::TextMessageStackView* history, qint64 textMessageId) {
+  if (!history || history->itemCount() == 0 || !history->isAtBottom()) return false;
+  auto* last =
+      dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
+  return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
 }
 
 inline text_message_editor_view_impl::TextMessageEditorViewImpl* editorOf(room_widget_impl::RoomWidgetImpl* room) {
