@@ -2,6 +2,8 @@
 // on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
 // sides without a request overlay left over the window; the keyboard stays with the call window
 // the window shows.
+#include <memory>
+
 #include "PeerThreadShellFixture.h"
 #include "RoomViewSupport.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
@@ -67,6 +69,29 @@ class CallShellTest : public PeerThreadShellFixture {
            summary.roomIdsToStreamAudioTo().contains(kGeneralRoomId);
   }
 
+  static bool isActive(CallService* calls) {
+    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
+  }
+
+  // Alice calls bob in General through the action her views give, once it is enabled; null when it
+  // never is. The action lives as long as the caller keeps it.
+  static std::unique_ptr<CallAction> callBobFrom(MainWidget* alice) {
+    auto callBob = std::make_unique<CallAction>(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return callBob->isEnabled(); }, 20'000));
+    if (!callBob->isEnabled()) return nullptr;
+    callBob->trigger();
+    return callBob;
+  }
+
+  // Bob accepts in the ringing window, and both calls become active.
+  static bool acceptRinging(CallService* aliceCalls, CallService* bobCalls) {
+    RingingDialog* ringing = nullptr;
+    if (!waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }))
+      return false;
+    QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
+    return waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); });
+  }
+
   ActiveCallDialog* activeCallDialogOf(Call* call) const {
     for (auto* dialog : window->findChildren<ActiveCallDialog*>()) {
       if (call && dialog->call() == call) return dialog;
@@ -101,13 +126,9 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
   nextTurns();
   CallService* aliceCalls = CallService::instance(alice->viewContext());
   CallService* bobCalls = CallService::instance(bob->viewContext());
-  const auto isActive = [](CallService* calls) {
-    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
-  };
 
-  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
-  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
-  callBob.trigger();
+  const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
+  ASSERT_NE(callBob, nullptr);
   ASSERT_TRUE(waitUntil([&] { return aliceCalls->currentCall() && aliceCalls->currentCall()->state() == Call::Dialing; }));
 
   const TcpConnectionThread* aliceConnection =
@@ -126,10 +147,7 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
         busyUntil([&] { return aliceConnection->waitingReceivedCount() >= 4; });
   });
 
-  RingingDialog* ringing = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
-  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
   EXPECT_TRUE(answersWaited);
   EXPECT_TRUE(waitUntil([&] { return listensAndTalksInTheRoom(kAliceId) && listensAndTalksInTheRoom(kBobId); }));
 
@@ -161,23 +179,15 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   ASSERT_NE(alice, nullptr);
   MainWidget* bob = logIn(1);
   ASSERT_NE(bob, nullptr);
-  ASSERT_NE(writeInTheRoom(1, bob), nullptr);
+  RoomWidgetImpl* bobRoom = writeInTheRoom(1, bob);
+  ASSERT_NE(bobRoom, nullptr);
   ASSERT_NE(writeInTheRoom(0, alice), nullptr);
   CallService* aliceCalls = CallService::instance(alice->viewContext());
   CallService* bobCalls = CallService::instance(bob->viewContext());
-  const auto isActive = [](CallService* calls) {
-    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
-  };
 
-  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
-  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
-  callBob.trigger();
-  RingingDialog* ringing = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
-  auto* bobRoom = dynamic_cast<RoomWidgetImpl*>(bob->viewContext()->findRoomWidget(kGeneralRoomId));
-  ASSERT_NE(bobRoom, nullptr);
-  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
+  ASSERT_NE(callBob, nullptr);
+  ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
   // The ringing and dialing windows go on later turns, and hand the focus back after their own.
   ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
   ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
