@@ -6,7 +6,6 @@
 // next start with all of them stored (and two more sent while the window was closed) takes no
 // longer turns than the start before they came; the window shows the placeholders and says why
 // the file cannot be shown.
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QDeadlineTimer>
 #include <QThreadPool>
@@ -35,6 +34,7 @@
 #include "tests/peer/PeerStore.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HostilePictures.h"
+#include "tests/support/PlainPictures.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/AttachmentWidget.h"
@@ -101,16 +101,6 @@ class LongestTurn {
  private:
   qint64 m_longest = 0;
 };
-
-QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(color);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
-}
 
 // One red square and then empty groups up to that size, gzip'd: a thousandth of it on the wire.
 QByteArray emptyGroupsSvgz(qsizetype inflatedBytes) {
@@ -354,8 +344,9 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
   QList<Sent> ordinary;
   qint64 ordinaryLongest = 0;
   for (const Way way : ways) {
-    ordinary.append(send(way, way == Way::AsUserPicture ? pngOf(QSize(64, 64), Qt::darkBlue) : ordinarySvgz(),
-                         QStringLiteral("ordinary")));
+    const QByteArray picture =
+        way == Way::AsUserPicture ? plain_pictures::pngOf(QSize(64, 64), Qt::darkBlue) : ordinarySvgz();
+    ordinary.append(send(way, picture, QStringLiteral("ordinary")));
     ordinaryLongest = std::max(ordinaryLongest, ordinary.last().longestMicros);
     if (HasFailure()) return;
   }
