@@ -4,7 +4,6 @@
 // handlers and the pacer on their own under a clock that the test moves.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QPointer>
 
 #include "ControllerFixture.h"
@@ -38,6 +37,7 @@
 #include "protocol/UserIntercomSummariesResponse.h"
 #include "protocol/VideoFrameEvent.h"
 #include "support/LogCapture.h"
+#include "support/PlainPictures.h"
 #include "tests/media/video/VideoTestEncoders.h"
 
 using controller_impl::IntercomInteractionRoutine;
@@ -163,16 +163,6 @@ QList<SetUserIntercomSummaryRequest> setRequests(const ProtocolPeer& peer) {
   return requests;
 }
 
-QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 QueldaVideoFrame queldaFrameOf(const av_media_kit::VideoPacket& packet, VideoCodingFormat format) {
   return QueldaVideoFrame(format, packet.data(), packet.streamIndex(), packet.isKeyFrame(), packet.duration(),
                           packet.presentationTimestamp(), packet.decompressionTimestamp(), packet.timeBase(),
@@ -283,7 +273,7 @@ TEST_F(IntercomRoutineTest, SummariesAndSnapshotsOfOthersReachTheRuntimeUsers) {
   }));
   EXPECT_EQ(alice->user(kBob)->userIntercomSummary(), bobBefore);
 
-  peer->sendToUser(kAlice, CameraSnapshotBroadcast(kBob, pngOf(QSize(16, 12), Qt::green)));
+  peer->sendToUser(kAlice, CameraSnapshotBroadcast(kBob, plain_pictures::pngOf(QSize(16, 12), Qt::green)));
   ASSERT_TRUE(waitUntil([&] { return !alice->user(kBob)->cameraSnapshot().isNull(); }));
   EXPECT_EQ(alice->user(kBob)->cameraSnapshot().size(), QSize(16, 12));
 

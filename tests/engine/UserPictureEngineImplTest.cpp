@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 
 #include "EngineFixture.h"
@@ -12,18 +11,7 @@
 #include "model_types/UserPictureProperties.h"
 #include "storage/UserPictureDao.h"
 #include "support/LogCapture.h"
-
-namespace {
-QByteArray pngBytes(int width, int height, Qt::GlobalColor color) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-}  // namespace
+#include "support/PlainPictures.h"
 
 class UserPictureEngineImplTest : public EngineFixture {
  protected:
@@ -39,7 +27,9 @@ class UserPictureEngineImplTest : public EngineFixture {
 
 TEST_F(UserPictureEngineImplTest, PicturesOfUnknownUsersAreRefusedAndChangeNothing) {
   const QList<std::function<void()>> refused = {
-      [&] { engine()->createOrUpdateUserPicture(7, pngBytes(4, 4, Qt::red), UserPictureProperties()); },
+      [&] {
+        engine()->createOrUpdateUserPicture(7, plain_pictures::pngOf(QSize(4, 4), Qt::red), UserPictureProperties());
+      },
       [&] { engine()->createOrUpdateUserPicture(UserPicture(7, "bytes", UserPictureProperties(), 1, 2)); },
   };
   for (const auto& call : refused) {
@@ -81,13 +71,13 @@ TEST_F(UserPictureEngineImplTest, DeletingAnnouncesEvenWithoutAPicture) {
 }
 
 TEST_F(UserPictureEngineImplTest, ThumbnailsAreStretchedTo64SquareAndFollowPictureChanges) {
-  engine()->createOrUpdateUserPicture(1, pngBytes(300, 100, Qt::red), UserPictureProperties());
+  engine()->createOrUpdateUserPicture(1, plain_pictures::pngOf(QSize(300, 100), Qt::red), UserPictureProperties());
   const QImage first = QImage::fromData(engine()->findUserThumbnailByUserId(1), "JPEG");
   ASSERT_FALSE(first.isNull());
   EXPECT_EQ(first.size(), QSize(64, 64));
   EXPECT_GT(qRed(first.pixel(32, 32)), 200);
 
-  engine()->createOrUpdateUserPicture(1, pngBytes(10, 10, Qt::blue), UserPictureProperties());
+  engine()->createOrUpdateUserPicture(1, plain_pictures::pngOf(QSize(10, 10), Qt::blue), UserPictureProperties());
   const QImage second = QImage::fromData(engine()->findUserThumbnailByUserId(1), "JPEG");
   EXPECT_GT(qBlue(second.pixel(32, 32)), 200);
 }
@@ -97,9 +87,9 @@ TEST_F(UserPictureEngineImplTest, AnUndecodablePictureGivesAnEmptyThumbnailFromT
   EXPECT_TRUE(engine()->findUserThumbnailByUserId(1).isEmpty());
   // Behind the engine's back: the cached answer stands until the engine changes the picture.
   m_storage->userPictureDao()->insertOrReplaceUserPicture(
-      UserPicture(1, pngBytes(8, 8, Qt::green), UserPictureProperties(), 1, 2));
+      UserPicture(1, plain_pictures::pngOf(QSize(8, 8), Qt::green), UserPictureProperties(), 1, 2));
   EXPECT_TRUE(engine()->findUserThumbnailByUserId(1).isEmpty());
-  engine()->createOrUpdateUserPicture(1, pngBytes(8, 8, Qt::green), UserPictureProperties());
+  engine()->createOrUpdateUserPicture(1, plain_pictures::pngOf(QSize(8, 8), Qt::green), UserPictureProperties());
   EXPECT_FALSE(engine()->findUserThumbnailByUserId(1).isEmpty());
 }
 
@@ -108,7 +98,7 @@ TEST_F(UserPictureEngineImplTest, AThumbnailOfAnUnknownUserIsNotRemembered) {
   m_engine->userEngine()->createUser(makeUser(2, "bob"));
   // Stored behind the engine's back, so only a missing cache entry lets the picture count.
   m_storage->userPictureDao()->insertOrReplaceUserPicture(
-      UserPicture(2, pngBytes(8, 8, Qt::green), UserPictureProperties(), 1, 2));
+      UserPicture(2, plain_pictures::pngOf(QSize(8, 8), Qt::green), UserPictureProperties(), 1, 2));
   EXPECT_FALSE(engine()->findUserThumbnailByUserId(2).isEmpty());
 }
 

@@ -67,6 +67,9 @@ inline Glyphs glyphsOf(const DrawnText& drawn) {
   return glyphs;
 }
 
+// The glyphs of the whole document as its layout draws them.
+inline Glyphs glyphsOf(QTextDocument* document) { return glyphsOf(*DrawnText::ofDocument(document)); }
+
 // Selectors and joiners: the shaper hides them, whichever font they come from.
 inline bool isInvisible(QChar unit) {
   const char16_t u = unit.unicode();

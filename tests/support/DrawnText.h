@@ -4,6 +4,7 @@
 // the colour emoji font, at the price of decoding its bitmap, while an object or picture reaches
 // the engine as an image and is not counted. The items themselves, with the fonts they were shaped
 // in, and the number of images drawn are kept too.
+#include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QString>
+#include <QTextDocument>
 #include <QTextItem>
 #include <QWidget>
 
@@ -25,6 +27,16 @@ class DrawnText : public QPaintDevice {
     DrawnText device(widget->width(), widget->height());
     widget->render(&device);
     return device.text();
+  }
+
+  // What the whole document gives when its layout draws it, on a device of the document's size.
+  static std::unique_ptr<DrawnText> ofDocument(QTextDocument* document) {
+    const QSizeF size = document->documentLayout()->documentSize();
+    auto device = std::make_unique<DrawnText>(int(size.width()) + 1, int(size.height()) + 1);
+    QPainter painter(device.get());
+    document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    painter.end();
+    return device;
   }
 
   QString text() const { return m_engine->text; }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QAtomicInt>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QSemaphore>
@@ -16,18 +15,11 @@
 
 #include "core/html_util/DocumentPictures.h"
 #include "core/html_util/SafeTextDocument.h"
+#include "support/PlainPictures.h"
 
 namespace document_pictures_test {
 
-QByteArray pngOf(const QSize& size) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
-}
+QByteArray pngOf(const QSize& size) { return plain_pictures::pngOf(size, Qt::darkGreen); }
 
 // Keys nobody in this program asked for before.
 QString freshKey(const char* name) {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <optional>
 
+#include "tests/e2e/shell/RoomViewSupport.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
@@ -73,7 +74,10 @@ namespace {
 
 using shell_test::buttonOf;
 using shell_test::findInApp;
+using shell_test::historyOf;
+using shell_test::messageWidgetOf;
 using shell_test::nextTurns;
+using shell_test::openRoomFromNavigationPane;
 using user_login_dialog_impl::UserLoginForm;
 using room_widget_impl::RoomWidgetImpl;
 
@@ -282,39 +286,10 @@ class ClientPicturesTest : public shell_test::ShellFixture {
 
   // Chooses the room in the main widget's room list and waits for its history.
   RoomWidgetImpl* openRoom(MainWidget* mainWidget, qint64 roomId, int messageCount) {
-    navigation_pane_impl::RoomItemWidget* item = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
-            if (candidate->roomId() == roomId && candidate->isVisible()) item = candidate;
-          }
-          return item != nullptr;
-        },
-        20'000));
-    if (!item) return nullptr;
-    QTest::mousePress(item, Qt::LeftButton, {}, item->rect().center());
-    QTest::mouseRelease(item, Qt::LeftButton, {}, item->rect().center());
-    RoomWidgetImpl* room = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-      room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(roomId));
-      return room && room->isVisible() && historyOf(room)->textMessageIds().size() >= messageCount;
-    }, 20'000));
+    RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, roomId);
+    if (!room) return nullptr;
+    EXPECT_TRUE(waitUntil([&] { return historyOf(room)->textMessageIds().size() >= messageCount; }, 20'000));
     return room;
-  }
-
-  static text_message_pane_impl::TextMessageStackView* historyOf(RoomWidgetImpl* room) {
-    auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
-    return pane->stackView();
-  }
-
-  static text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(RoomWidgetImpl* room, qint64 id) {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : historyOf(room)->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == id) return widget;
-    }
-    return nullptr;
   }
 
   // Whatever is still on its way to the screen has arrived: pictures drawn on the thread pool,

@@ -2,9 +2,10 @@
 // on a machine of its own: alice calls bob, bob accepts in his tab, and the call runs on both
 // sides without a request overlay left over the window; the keyboard stays with the call window
 // the window shows.
-#include <QTextEdit>
+#include <memory>
 
 #include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "model_types/UserIntercomSummary.h"
 #include "network/Network.h"
@@ -15,14 +16,7 @@
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/impl/CallDialogs.h"
-#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
-#include "views/message_editor/TextMessageEditor.h"
 #include "views/native_call_kit/Call.h"
-#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
-#include "views/room_widget/impl/MainTabWidget.h"
-#include "views/room_widget/impl/RoomWidgetImpl.h"
-#include "views/room_widget/impl/text_messenger/TextMessenger.h"
-#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace shell_test {
@@ -34,7 +28,6 @@ using network_impl::TcpConnectionThread;
 using call_actions_impl::RingingDialog;
 using main_widget_impl::WatchedRequestOverlay;
 using room_widget_impl::RoomWidgetImpl;
-using text_message_editor_view_impl::TextMessageEditorViewImpl;
 
 class CallShellTest : public PeerThreadShellFixture {
  protected:
@@ -76,6 +69,29 @@ class CallShellTest : public PeerThreadShellFixture {
            summary.roomIdsToStreamAudioTo().contains(kGeneralRoomId);
   }
 
+  static bool isActive(CallService* calls) {
+    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
+  }
+
+  // Alice calls bob in General through the action her views give, once it is enabled; null when it
+  // never is. The action lives as long as the caller keeps it.
+  static std::unique_ptr<CallAction> callBobFrom(MainWidget* alice) {
+    auto callBob = std::make_unique<CallAction>(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return callBob->isEnabled(); }, 20'000));
+    if (!callBob->isEnabled()) return nullptr;
+    callBob->trigger();
+    return callBob;
+  }
+
+  // Bob accepts in the ringing window, and both calls become active.
+  static bool acceptRinging(CallService* aliceCalls, CallService* bobCalls) {
+    RingingDialog* ringing = nullptr;
+    if (!waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }))
+      return false;
+    QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
+    return waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); });
+  }
+
   ActiveCallDialog* activeCallDialogOf(Call* call) const {
     for (auto* dialog : window->findChildren<ActiveCallDialog*>()) {
       if (call && dialog->call() == call) return dialog;
@@ -83,44 +99,11 @@ class CallShellTest : public PeerThreadShellFixture {
     return nullptr;
   }
 
-  // Chosen in the navigation pane of the tab, as the user does.
-  RoomWidgetImpl* openTheRoom(MainWidget* mainWidget) {
-    navigation_pane_impl::RoomItemWidget* item = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
-            if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-          }
-          return item != nullptr;
-        },
-        20'000));
-    if (!item) return nullptr;
-    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
-    RoomWidgetImpl* room = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-      room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(kGeneralRoomId));
-      return room && room->isVisible();
-    }));
-    return room;
-  }
-
-  static TextMessageEditor* editorOf(RoomWidgetImpl* room) {
-    return static_cast<TextMessageEditorViewImpl*>(
-               room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView())
-        ->editor();
-  }
-
-  static QWidget* textFieldOf(RoomWidgetImpl* room) {
-    TextMessageEditor* editor = editorOf(room);
-    QTextEdit* field = editor->findChild<QTextEdit*>();
-    return field ? static_cast<QWidget*>(field) : editor;
-  }
-
   // The tab's room open and its editor clicked into, as by a user who has written there.
   RoomWidgetImpl* writeInTheRoom(int tabIndex, MainWidget* mainWidget) {
     window->centralTabWidget()->setCurrentIndex(tabIndex);
     nextTurns();
-    RoomWidgetImpl* room = openTheRoom(mainWidget);
+    RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
     if (!room) return nullptr;
     QWidget* field = textFieldOf(room);
     QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
@@ -143,13 +126,9 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
   nextTurns();
   CallService* aliceCalls = CallService::instance(alice->viewContext());
   CallService* bobCalls = CallService::instance(bob->viewContext());
-  const auto isActive = [](CallService* calls) {
-    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
-  };
 
-  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
-  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
-  callBob.trigger();
+  const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
+  ASSERT_NE(callBob, nullptr);
   ASSERT_TRUE(waitUntil([&] { return aliceCalls->currentCall() && aliceCalls->currentCall()->state() == Call::Dialing; }));
 
   const TcpConnectionThread* aliceConnection =
@@ -168,10 +147,7 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
         busyUntil([&] { return aliceConnection->waitingReceivedCount() >= 4; });
   });
 
-  RingingDialog* ringing = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
-  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
   EXPECT_TRUE(answersWaited);
   EXPECT_TRUE(waitUntil([&] { return listensAndTalksInTheRoom(kAliceId) && listensAndTalksInTheRoom(kBobId); }));
 
@@ -203,23 +179,15 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   ASSERT_NE(alice, nullptr);
   MainWidget* bob = logIn(1);
   ASSERT_NE(bob, nullptr);
-  ASSERT_NE(writeInTheRoom(1, bob), nullptr);
+  RoomWidgetImpl* bobRoom = writeInTheRoom(1, bob);
+  ASSERT_NE(bobRoom, nullptr);
   ASSERT_NE(writeInTheRoom(0, alice), nullptr);
   CallService* aliceCalls = CallService::instance(alice->viewContext());
   CallService* bobCalls = CallService::instance(bob->viewContext());
-  const auto isActive = [](CallService* calls) {
-    return calls->currentCall() && calls->currentCall()->state() == Call::Active;
-  };
 
-  CallAction callBob(kBobId, kGeneralRoomId, alice->viewContext(), nullptr);
-  ASSERT_TRUE(waitUntil([&] { return callBob.isEnabled(); }, 20'000));
-  callBob.trigger();
-  RingingDialog* ringing = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (ringing = findInApp<RingingDialog>()) != nullptr && ringing->isVisible(); }));
-  auto* bobRoom = dynamic_cast<RoomWidgetImpl*>(bob->viewContext()->findRoomWidget(kGeneralRoomId));
-  ASSERT_NE(bobRoom, nullptr);
-  QTest::mouseClick(ringing->findChild<MButton*>(QStringLiteral("acceptButton")), Qt::LeftButton);
-  ASSERT_TRUE(waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); }));
+  const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
+  ASSERT_NE(callBob, nullptr);
+  ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
   // The ringing and dialing windows go on later turns, and hand the focus back after their own.
   ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
   ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
@@ -252,9 +220,9 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
   ASSERT_NE(shownRoom, nullptr);
   EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
-  editorOf(shownRoom)->clear();
+  editorOf(shownRoom)->editor()->clear();
   QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
-  EXPECT_EQ(editorOf(shownRoom)->text(), QStringLiteral("after the call"));
+  EXPECT_EQ(editorOf(shownRoom)->editor()->text(), QStringLiteral("after the call"));
 
   aliceCalls->endCurrentCall();
   EXPECT_TRUE(waitUntil([&] {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/Engine.h"
@@ -41,7 +42,6 @@ constexpr int kFlood = 3000;
 using network_impl::TcpConnectionThread;
 using room_widget_impl::RoomWidgetImpl;
 using text_message_pane_impl::TextMessageStackView;
-using text_message_pane_impl::TextMessageWidgetStackViewItem;
 
 class MessageFloodShellTest : public PeerThreadShellFixture {
  protected:
@@ -79,14 +79,7 @@ class MessageFloodShellTest : public PeerThreadShellFixture {
       return nullptr;
     // Chosen in the navigation pane, as the user does.
     navigation_pane_impl::RoomItemWidget* item = nullptr;
-    if (!waitUntil(
-            [&] {
-              for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
-                if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-              }
-              return item != nullptr;
-            },
-            20'000))
+    if (!waitUntil([&] { return (item = shownRoomItem(mainWidget, kGeneralRoomId)) != nullptr; }, 20'000))
       return nullptr;
     QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
     RoomWidgetImpl* room = nullptr;
@@ -95,19 +88,11 @@ class MessageFloodShellTest : public PeerThreadShellFixture {
         [&] {
           room = dynamic_cast<RoomWidgetImpl*>(context->findRoomWidget(kGeneralRoomId));
           if (!room || !room->isVisible()) return false;
-          history = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-                        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane())
-                        ->stackView();
+          history = historyOf(room);
           return history->textMessageIds().size() == kEarlier && history->isAtBottom();
         },
         20'000);
     return history;
-  }
-
-  static bool showsAtTheBottom(TextMessageStackView* history, qint64 textMessageId) {
-    if (history->itemCount() == 0 || !history->isAtBottom()) return false;
-    auto* last = dynamic_cast<TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
-    return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
   }
 
   MainWidget* mainWidget = nullptr;

@@ -6,7 +6,6 @@
 // next start with all of them stored (and two more sent while the window was closed) takes no
 // longer turns than the start before they came; the window shows the placeholders and says why
 // the file cannot be shown.
-#include <QBuffer>
 #include <QSignalSpy>
 #include <QDeadlineTimer>
 #include <QThreadPool>
@@ -18,6 +17,7 @@
 #include <functional>
 
 #include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "core/html_util/MarkupBounds.h"
@@ -34,6 +34,7 @@
 #include "tests/peer/PeerStore.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HostilePictures.h"
+#include "tests/support/PlainPictures.h"
 #include "tests/views/web_resources/LocalHttpServer.h"
 #include "view_util/ViewContext.h"
 #include "views/attachment_widget/AttachmentWidget.h"
@@ -55,7 +56,6 @@ namespace shell_test {
 namespace outside_pictures {
 
 using text_message_pane_impl::TextMessageStackView;
-using text_message_pane_impl::TextMessageWidgetStackViewItem;
 
 // A turn of the window's thread may take this many times the longest turn that an ordinary
 // picture's message took (or, for a start, the start before the pictures came): the work around a
@@ -101,16 +101,6 @@ class LongestTurn {
  private:
   qint64 m_longest = 0;
 };
-
-QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(color);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return png;
-}
 
 // One red square and then empty groups up to that size, gzip'd: a thousandth of it on the wire.
 QByteArray emptyGroupsSvgz(qsizetype inflatedBytes) {
@@ -180,11 +170,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
       return false;
     if (!isTheRoomOpen()) {
       navigation_pane_impl::RoomItemWidget* item = nullptr;
-      if (!turns.turnUntil([&] {
-            for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>())
-              if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-            return item != nullptr;
-          }))
+      if (!turns.turnUntil([&] { return (item = shownRoomItem(mainWidget, kGeneralRoomId)) != nullptr; }))
         return false;
       turns.step([&] { QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center()); });
     }
@@ -194,9 +180,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   bool isTheRoomOpen() {
     auto* room = dynamic_cast<room_widget_impl::RoomWidgetImpl*>(context()->findRoomWidget(kGeneralRoomId));
     if (!room || !room->isVisible()) return false;
-    history = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-                  room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane())
-                  ->stackView();
+    history = historyOf(room);
     return history->isAtBottom();
   }
 
@@ -204,18 +188,12 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   // being decoded any more; then a few turns more for what the decoded pictures bring.
   bool settle(LongestTurn& turns, qint64 textMessageId, const std::function<bool()>& arrived) {
     if (!turns.turnUntil([&] {
-          return showsAtTheBottom(textMessageId) && arrived() &&
+          return showsAtTheBottom(history, textMessageId) && arrived() &&
                  QThreadPool::globalInstance()->activeThreadCount() == 0;
         }))
       return false;
     int passes = 0;
     return turns.turnUntil([&] { return ++passes > 20; });
-  }
-
-  bool showsAtTheBottom(qint64 textMessageId) const {
-    if (!history || history->itemCount() == 0 || !history->isAtBottom()) return false;
-    auto* last = dynamic_cast<TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
-    return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible();
   }
 
   // What bob sent, and how long a turn of alice's window was at most from then until it showed.
@@ -305,21 +283,12 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
     return sent;
   }
 
-  text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(qint64 textMessageId) const {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : history->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == textMessageId) return widget;
-    }
-    return nullptr;
-  }
-
   // Whether the window shows what it shows of a picture once it is read: the picture, or for one
   // that cannot be (shown is false) the placeholder, the attachment's words of why, the user's
   // placeholder picture.
   void expectShown(const Sent& sent, bool shown) {
     SCOPED_TRACE(std::string(nameOf(sent.way)) + ", " + sent.label.toStdString());
-    text_message_widget_impl::TextMessageWidgetImpl* widget = messageWidgetOf(sent.textMessageId);
+    text_message_widget_impl::TextMessageWidgetImpl* widget = messageWidgetOf(history, sent.textMessageId);
     ASSERT_NE(widget, nullptr);
     switch (sent.way) {
       case Way::Attached: {
@@ -375,8 +344,9 @@ TEST_F(OutsidePicturesShellTest, PicturesVastInsideCostTheWindowNoMoreThanOrdina
   QList<Sent> ordinary;
   qint64 ordinaryLongest = 0;
   for (const Way way : ways) {
-    ordinary.append(send(way, way == Way::AsUserPicture ? pngOf(QSize(64, 64), Qt::darkBlue) : ordinarySvgz(),
-                         QStringLiteral("ordinary")));
+    const QByteArray picture =
+        way == Way::AsUserPicture ? plain_pictures::pngOf(QSize(64, 64), Qt::darkBlue) : ordinarySvgz();
+    ordinary.append(send(way, picture, QStringLiteral("ordinary")));
     ordinaryLongest = std::max(ordinaryLongest, ordinary.last().longestMicros);
     if (HasFailure()) return;
   }

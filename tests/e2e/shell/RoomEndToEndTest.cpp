@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QVariantAnimation>
 
+#include "RoomViewSupport.h"
 #include "ShellTestSupport.h"
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
@@ -185,42 +186,7 @@ class RoomEndToEndTest : public ShellFixture {
   // Chooses the room in the profile's navigation pane and waits for its view.
   RoomWidgetImpl* openRoomFromNavigationPane(int tabIndex) {
     window->centralTabWidget()->setCurrentIndex(tabIndex);
-    auto* mainWidget = qobject_cast<MainWidget*>(tab(tabIndex));
-    navigation_pane_impl::RoomItemWidget* item = nullptr;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-          for (auto* candidate : mainWidget->findChildren<navigation_pane_impl::RoomItemWidget*>()) {
-            if (candidate->roomId() == kGeneralRoomId && candidate->isVisible()) item = candidate;
-          }
-          return item != nullptr;
-        },
-        20'000));
-    if (!item) return nullptr;
-    QTest::mousePress(item, Qt::LeftButton, {}, item->rect().center());
-    QTest::mouseRelease(item, Qt::LeftButton, {}, item->rect().center());
-    RoomWidgetImpl* room = nullptr;
-    EXPECT_TRUE(waitUntil([&] {
-      room = dynamic_cast<RoomWidgetImpl*>(mainWidget->viewContext()->findRoomWidget(kGeneralRoomId));
-      return room && room->isVisible();
-    }));
-    return room;
-  }
-
-  static text_message_pane_impl::TextMessageStackView* historyOf(RoomWidgetImpl* room) {
-    auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
-    return pane->stackView();
-  }
-
-  static TextMessageEditorViewImpl* editorOf(RoomWidgetImpl* room) {
-    return static_cast<TextMessageEditorViewImpl*>(
-        room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessageEditorView());
-  }
-
-  static QWidget* textFieldOf(RoomWidgetImpl* room) {
-    TextMessageEditorViewImpl* view = editorOf(room);
-    QTextEdit* field = view->editor()->findChild<QTextEdit*>();
-    return field ? static_cast<QWidget*>(field) : view->editor();
+    return shell_test::openRoomFromNavigationPane(qobject_cast<MainWidget*>(tab(tabIndex)), kGeneralRoomId);
   }
 
   // Clicks into the editor and types like the user, Enter last.
@@ -291,15 +257,6 @@ class RoomEndToEndTest : public ShellFixture {
       }
     }
     return false;
-  }
-
-  static text_message_widget_impl::TextMessageWidgetImpl* messageWidgetOf(RoomWidgetImpl* room, qint64 id) {
-    // The message widgets have no meta-object of their own: findChildren<T> cannot tell them apart.
-    for (QWidget* child : historyOf(room)->findChildren<QWidget*>()) {
-      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
-      if (widget && widget->textMessageId() == id) return widget;
-    }
-    return nullptr;
   }
 
   std::unique_ptr<ProtocolPeer> peer;

@@ -4,7 +4,6 @@
 // acts on them.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -47,6 +46,7 @@
 #include "support/HostilePictures.h"
 #include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
+#include "support/PlainPictures.h"
 #include "core/time/GreenTimer.h"
 #include "tests/network/ManualTime.h"
 #include "config/Profile.h"
@@ -83,18 +83,9 @@ using attachment_widget_impl::AttachmentStateEx;
 using attachment_widget_impl::AttachmentStateWatcher;
 using attachment_widget_impl::AttachmentStateWidget;
 using attachment_widget_impl::PictureFileFactsCache;
+using plain_pictures::pngOf;
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
-
-QByteArray pngBytes(int width, int height, const QColor& color) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
 
 class AttachmentViewsPeerTest : public ::testing::Test {
  protected:
@@ -109,8 +100,8 @@ class AttachmentViewsPeerTest : public ::testing::Test {
     const QList<qint64> messages = store.addTextMessages(kSideRoom, kAlice, 2, 1'600'000'000'000LL);
     firstMessage = messages.first();
     secondMessage = messages.last();
-    picture = peer->seedAttachment(firstMessage, "photo.png", pngBytes(900, 600, Qt::darkGreen),
-                                   pngBytes(120, 80, Qt::yellow), kAlice);
+    picture = peer->seedAttachment(firstMessage, "photo.png", pngOf(QSize(900, 600), Qt::darkGreen),
+                                   pngOf(QSize(120, 80), Qt::yellow), kAlice);
     report = peer->seedAttachment(firstMessage, "report.pdf", QByteArray(5000, 'r'), QByteArray(), kAlice);
     secondReport = peer->seedAttachment(secondMessage, "report.pdf", QByteArray(3000, 's'), QByteArray(), kAlice);
     evil = peer->seedAttachment(firstMessage, "../evil", QByteArray(100, 'e'), QByteArray(), kAlice);
@@ -525,7 +516,7 @@ TEST_F(AttachmentViewsPeerTest, TheAttachmentWidgetChoosesItsViewByMediaTypeAndS
   const Attachment tone =
       peer->seedAttachment(secondMessage, "Voice note.wav", attachment_widget_peer_test::wavToneBytes(), QByteArray(), kAlice);
   const Attachment clip =
-      peer->seedAttachment(secondMessage, "clip.mp4", QByteArray(2000, 'v'), pngBytes(160, 90, Qt::darkBlue), kAlice);
+      peer->seedAttachment(secondMessage, "clip.mp4", QByteArray(2000, 'v'), pngOf(QSize(160, 90), Qt::darkBlue), kAlice);
   ASSERT_TRUE(stack->loginAndSync());
   ASSERT_TRUE(waitUntil([&] { return !attachment(clip.attachmentId()).isNull() && !attachment(tone.attachmentId()).isNull(); }));
 
@@ -618,7 +609,7 @@ void advanceClockServingEvents(ManualTime& time, qint64 millis) {
 
 TEST_F(AttachmentViewsPeerTest, AFetcherWithoutAnAnswerGivesUpAfterFifteenSeconds) {
   const Attachment drawing =
-      peer->seedAttachment(secondMessage, "drawing.bin", QByteArray(300, 'd'), pngBytes(60, 40, Qt::red), kAlice);
+      peer->seedAttachment(secondMessage, "drawing.bin", QByteArray(300, 'd'), pngOf(QSize(60, 40), Qt::red), kAlice);
   ASSERT_TRUE(stack->loginAndSync());
   ASSERT_TRUE(waitUntil([&] { return !attachment(drawing.attachmentId()).isNull(); }));
   // The server takes the question and never answers it.
@@ -1018,7 +1009,7 @@ TEST_F(AttachmentViewsPeerTest, APicturesWordsFollowOnceItsFileIsReadAside) {
   {
     QFile changed(file);
     ASSERT_TRUE(changed.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    changed.write(pngBytes(30, 20, Qt::blue));
+    changed.write(pngOf(QSize(30, 20), Qt::blue));
   }
   AttachmentInfoLabel third(huge.attachmentId(), ctx(), &host);
   EXPECT_EQ(third.text(), size);
@@ -1055,7 +1046,7 @@ TEST_F(AttachmentViewsPeerTest, SvgsNamingLocalFilesAreShownWithoutOpeningThem) 
       {peer->seedAttachment(secondMessage, "drawing.svgz", trap.svgz(), QByteArray(), kAlice), false},
       {peer->seedAttachment(secondMessage, "photo.png", trap.svg(), QByteArray(), kAlice), true},
       {peer->seedAttachment(secondMessage, "anim.gif", trap.svg(), QByteArray(), kAlice), true},
-      {peer->seedAttachment(secondMessage, "thumbnailed.png", pngBytes(300, 200, Qt::red), trap.svg(), kAlice), true},
+      {peer->seedAttachment(secondMessage, "thumbnailed.png", pngOf(QSize(300, 200), Qt::red), trap.svg(), kAlice), true},
   };
   ASSERT_TRUE(stack->loginAndSync());
   ASSERT_TRUE(waitUntil([&] { return !attachment(cases[4].attachment.attachmentId()).isNull(); }));

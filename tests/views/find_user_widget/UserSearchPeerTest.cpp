@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,6 +21,7 @@
 #include "protocol/UsersByUserIdsRequest.h"
 #include "protocol/UsersByUserIdsResponse.h"
 #include "support/LogCapture.h"
+#include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/PlaceholderDrawer.h"
@@ -57,16 +57,6 @@ constexpr qint64 kDave = 504;
 constexpr qint64 kErin = 505;
 const QColor kCarolColor(20, 140, 60);
 
-QByteArray pngOf(const QColor& color, int side = 32) {
-  QImage image(side, side, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
-}
-
 // A grey-map header that declares 20000 x 20000 pixels, with a few bytes of them.
 QByteArray hugeDeclaredPicture() { return QByteArray("P5\n20000 20000\n255\n") + QByteArray(64, '\x7f'); }
 
@@ -96,7 +86,7 @@ class UserSearchPeerTest : public ::testing::Test {
     peer->store().putUser(userWith(kCarol, QStringLiteral("carol"), QStringLiteral("Carol Green")));
     peer->store().putUser(userWith(kDave, QStringLiteral("dave"), QStringLiteral("Dave Garbage")));
     peer->store().putUser(userWith(kErin, QStringLiteral("erin"), QStringLiteral("Erin Huge"), UserStatus::Suspended, true));
-    peer->store().setUserPicture(kCarol, pngOf(kCarolColor));
+    peer->store().setUserPicture(kCarol, plain_pictures::pngOf(QSize(32, 32), kCarolColor));
     peer->store().setUserPicture(kDave, QByteArray("these bytes are no picture at all"));
     peer->store().setUserPicture(kErin, hugeDeclaredPicture());
     ASSERT_TRUE(peer->start());

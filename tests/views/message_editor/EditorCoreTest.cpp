@@ -46,23 +46,9 @@ class EditorCoreTest : public EditorFixture {
   }
   QString plainDocumentText() const { return document()->toPlainText(); }
   // The text of the whole document as its layout draws it.
-  QString drawnDocumentText() const {
-    const QSizeF size = document()->documentLayout()->documentSize();
-    DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
-    QPainter painter(&device);
-    document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-    painter.end();
-    return device.text();
-  }
+  QString drawnDocumentText() const { return DrawnText::ofDocument(document())->text(); }
   // The glyphs of the whole document as its layout draws them.
-  drawn_look::Glyphs drawnDocumentGlyphs() const {
-    const QSizeF size = document()->documentLayout()->documentSize();
-    DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
-    QPainter painter(&device);
-    document()->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-    painter.end();
-    return drawn_look::glyphsOf(device);
-  }
+  drawn_look::Glyphs drawnDocumentGlyphs() const { return drawn_look::glyphsOf(document()); }
 };
 
 TEST_F(EditorCoreTest, TypedSignTurnsIntoEmoticonAndOneUndoTakesBackTheKeystrokeWithIt) {

@@ -329,12 +329,7 @@ TEST_F(MessageBoundsDetailTest, EmojiOfThePlaneCountAgainstTheBound) {
   EXPECT_EQ(emojiPictures(document), 3 * each - EmojiPictures::MaxEmojiGlyphs);
 
   document->setTextWidth(kWidth);
-  const QSizeF size = document->documentLayout()->documentSize();
-  DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
-  QPainter painter(&device);
-  document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-  painter.end();
-  const drawn_look::Glyphs glyphs = drawn_look::glyphsOf(device);
+  const drawn_look::Glyphs glyphs = drawn_look::glyphsOf(document);
   // Of each cluster drawn as glyphs one character counts: a keycap's base and frame are one glyph.
   int colourGlyphs = 0;
   int textCoffees = 0;

@@ -16,7 +16,7 @@
 #include "engine/TextMessageUtil.h"
 #include "look/MPalette.h"
 #include "look/Typography.h"
-#include "support/DrawnText.h"
+#include "support/DrawnLook.h"
 #include "support/EmojiLookCases.h"
 #include "support/LogCapture.h"
 #include "views/message_kit/TextDocument.h"
@@ -589,12 +589,7 @@ TEST_F(TextDocumentBuilderTest, EmojiAndTextLookAsTheEditorDrawsThem) {
       TextDocument* document =
           displayBuilder().createMessageBodyTextDocument(message(emoji_look::between(c.text), markup));
       document->setTextWidth(400);
-      const QSizeF size = document->documentLayout()->documentSize();
-      DrawnText device(int(size.width()) + 1, int(size.height()) + 1);
-      QPainter painter(&device);
-      document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
-      painter.end();
-      EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(device), c.text, Typography::emojiFontFamily()), c.look);
+      EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(document), c.text, Typography::emojiFontFamily()), c.look);
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "model_types/TextMarkupType.h"
 #include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
+#include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "look/DpiInfo.h"
 #include "views/formulas/LatexRenderer.h"
@@ -565,12 +566,7 @@ TEST_F(BodyContentPeerTest, ABodyKeepsItsUnwrappedLayoutOnlyWhereALayoutAtItsWid
 
 TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {
   web_resources_test::LocalHttpServer server;
-  QImage picture(40, 30, QImage::Format_RGB32);
-  picture.fill(Qt::darkGreen);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
+  const QByteArray png = plain_pictures::pngOf(QSize(40, 30), Qt::darkGreen);
   server.answer("/green.png", web_resources_test::LocalHttpServer::ok(png));
   const QUrl url = server.url(QStringLiteral("/green.png"));
   const QString text = QStringLiteral("Look: ![green](%1)").arg(url.toString());
@@ -659,12 +655,7 @@ TEST_F(BodyContentPeerTest, SvgsNamingLocalFilesAreDrawnWithoutOpeningThemAndDec
 // and the body must measure anew rather than keep the height of the placeholder.
 TEST_F(BodyContentPeerTest, ABodyMeasuresAgainWhenItsWebImageArrives) {
   web_resources_test::LocalHttpServer server;
-  QImage picture(40, 600, QImage::Format_RGB32);
-  picture.fill(Qt::darkBlue);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
+  const QByteArray png = plain_pictures::pngOf(QSize(40, 600), Qt::darkBlue);
   server.answer("/tall.png", web_resources_test::LocalHttpServer::ok(png));
   const QUrl url = server.url(QStringLiteral("/tall.png"));
   const qint64 id = seed(QStringLiteral("Tall: ![tall](%1)").arg(url.toString()), TextMarkupType::TextMarkdown);
@@ -691,15 +682,7 @@ TEST_F(BodyContentPeerTest, ABodyMeasuresAgainWhenItsWebImageArrives) {
 TEST_F(BodyContentPeerTest, ItsPicturesAreDecodedAsideWhileThePlaceholderShows) {
   using text_message_widget_impl::TextDocumentWidgetType;
   using text_message_widget_impl::TextMessageContentBodyWidget;
-  const auto pngOf = [](const QSize& size, const QColor& color) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-  };
+  using plain_pictures::pngOf;
   const auto dataUrl = [](const QByteArray& bytes) {
     return QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64()));
   };

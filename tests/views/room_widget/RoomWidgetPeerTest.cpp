@@ -3,7 +3,6 @@
 // messenger and one discussion, the room widget's requests and its places for the side bar and the
 // screens that members share.
 #include <QApplication>
-#include <QBuffer>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +51,7 @@
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
 #include "support/LogCapture.h"
+#include "support/PlainPictures.h"
 #include "support/QtGuiPrinters.h"
 #include "views/file_viewer/FileViewer.h"
 #include "views/room_widget/impl/OpenAttachmentFileRoutine.h"
@@ -796,12 +796,7 @@ class SystemOpenRecorder : public QObject {
 TEST_F(RoomWidgetPeerTest, OpeningAnAttachmentFileChoosesHowByTheKindOfFile) {
   seedThreads();
   seed(30, kBob, history_pane_test::localMorning(0, 9), QStringLiteral("elsewhere"), false, kSideRoom);
-  QImage pictureImage(64, 48, QImage::Format_RGB32);
-  pictureImage.fill(Qt::darkCyan);
-  QByteArray pictureBytes;
-  QBuffer pictureBuffer(&pictureBytes);
-  pictureBuffer.open(QIODevice::WriteOnly);
-  pictureImage.save(&pictureBuffer, "PNG");
+  const QByteArray pictureBytes = plain_pictures::pngOf(QSize(64, 48), Qt::darkCyan);
   const Attachment picture = peer->seedAttachment(kTop, "picture.png", pictureBytes);
   const Attachment notes = peer->seedAttachment(kTop, "notes.xyz", QByteArray("notes"));
   const Attachment script = peer->seedAttachment(kTop, "run <me>.sh", QByteArray("#!/bin/sh\n"));

@@ -1,0 +1,22 @@
+#pragma once
+// Ordinary pictures, as another user's files, thumbnails and user pictures come: one colour each.
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace plain_pictures {
+
+// A PNG of the size in one opaque colour, saved without an alpha channel.
+inline QByteArray pngOf(const QSize& size, const QColor& color) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(color);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return png;
+}
+
+}  // namespace plain_pictures
