@@ -16,4 +16,10 @@ namespace FocusReturn {
 // Any of the three may be null; the surface is what ends (a focus inside it counts as lost).
 void giveBackLater(QWidget* target, QWidget* host, QWidget* surface);
 
+// A surface that opens gives itself the keyboard through this: under the dimmed layer of an
+// overlay shown before it over a larger part of the window (a call window that opens in a room
+// beneath a card over the whole window), the keyboard belongs to that overlay's content, which
+// keeps it or takes it.
+void giveTo(QWidget* widget, Qt::FocusReason reason);
+
 }  // namespace FocusReturn

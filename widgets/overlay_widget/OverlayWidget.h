@@ -6,7 +6,8 @@
 // enabled) whose press no widget of the content used, also when the focused text field keeps
 // the release, and through its floating close button. Keys never reach the host, Tab keeps the
 // focus inside the hosted content, and a click on the dimmed area that does not close the overlay
-// gives the hosted content the focus.
+// gives the hosted content the focus. When it goes, the keyboard goes back to what had it before
+// (FocusReturn).
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
@@ -85,6 +86,8 @@ class OverlayWidget : public QWidget {
   // Clears the pressed state; closes for the release of a press the overlay saw.
   void takeEscapeRelease(const QKeyEvent* release);
 
+  // What had the keyboard when the overlay was made.
+  QPointer<QWidget> m_focusReturnTarget;
   QPointer<QWidget> m_hostedWidget;
   QPoint m_hostedWidgetPosition;
   bool m_isHostedWidgetAlwaysMaximized = false;

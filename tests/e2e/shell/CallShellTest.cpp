@@ -12,6 +12,7 @@
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "protocol/NetworkMessageType.h"
+#include "view_util/MenuMaker.h"
 #include "view_util/ViewContext.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
@@ -223,6 +224,79 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   editorOf(shownRoom)->editor()->clear();
   QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
   EXPECT_EQ(editorOf(shownRoom)->editor()->text(), QStringLiteral("after the call"));
+
+  aliceCalls->endCurrentCall();
+  EXPECT_TRUE(waitUntil([&] {
+    nextTurns();
+    return !aliceCalls->currentCall() && !bobCalls->currentCall();
+  }));
+}
+
+// Alice calls bob as a user does in a room: from bob's card, which stays over her window. The card
+// keeps the keyboard while it stands over her call window; Escape closes the card, then the call
+// window, and the keys land in her editor. The call goes on throughout.
+TEST_F(CallShellTest, ACallStartedFromACardLeavesTheKeyboardWithTheCardThenTheCallWindow) {
+  openMainWindow();
+  MainWidget* alice = logIn(0);
+  ASSERT_NE(alice, nullptr);
+  MainWidget* bob = logIn(1);
+  ASSERT_NE(bob, nullptr);
+  ASSERT_NE(writeInTheRoom(1, bob), nullptr);
+  RoomWidgetImpl* aliceRoom = writeInTheRoom(0, alice);
+  ASSERT_NE(aliceRoom, nullptr);
+  CallService* aliceCalls = CallService::instance(alice->viewContext());
+  CallService* bobCalls = CallService::instance(bob->viewContext());
+
+  alice->viewContext()->menuMaker()->popupUserInRoomMenuPane(kBobId, kGeneralRoomId);
+  nextTurns();
+  MButton* callButton = nullptr;
+  for (MButton* button : alice->findChildren<MButton*>()) {
+    if (qobject_cast<CallAction*>(button->action()) && button->isVisible()) callButton = button;
+  }
+  ASSERT_NE(callButton, nullptr);
+  QPointer<QWidget> card = callButton->parentWidget();
+  ASSERT_TRUE(waitUntil([&] { return callButton->isEnabled(); }, 20'000));
+  QTest::mouseClick(callButton, Qt::LeftButton);
+  ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
+  ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
+  ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
+  nextTurns(8);
+  ASSERT_TRUE(findInApp<RingingDialog>() == nullptr && findInApp<DialingDialog>() == nullptr);
+
+  // The window turns to the tab of the call window shown last; the user then looks at alice's.
+  if (window->centralTabWidget()->currentWidget() != alice) {
+    QWidget* focus = QApplication::focusWidget();
+    QPointer<ActiveCallDialog> bobsWindow = activeCallDialogOf(bobCalls->currentCall());
+    ASSERT_NE(bobsWindow, nullptr);
+    EXPECT_TRUE(focus && bobsWindow->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "none");
+    window->centralTabWidget()->setCurrentIndex(0);
+    nextTurns();
+  }
+  QPointer<ActiveCallDialog> callWindow = activeCallDialogOf(aliceCalls->currentCall());
+  ASSERT_NE(callWindow, nullptr);
+  ASSERT_TRUE(callWindow->isVisible());
+  ASSERT_FALSE(card.isNull());
+  ASSERT_TRUE(card->isVisible());
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_FALSE(callWindow->isAncestorOf(focus)) << "under the card's dimmed layer";
+  writeScreenshot(window, QStringLiteral("card-over-the-call-window"));
+
+  QTest::keyClick(focus, Qt::Key_Escape);
+  nextTurns();
+  EXPECT_TRUE(card.isNull());
+  ASSERT_FALSE(callWindow.isNull());
+  focus = QApplication::focusWidget();
+  EXPECT_TRUE(focus && callWindow->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "none");
+
+  QTest::keyClick(focus, Qt::Key_Escape);
+  nextTurns();
+  EXPECT_TRUE(callWindow.isNull());
+  EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
+  EXPECT_EQ(QApplication::focusWidget(), textFieldOf(aliceRoom));
+  editorOf(aliceRoom)->editor()->clear();
+  QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the card"));
+  EXPECT_EQ(editorOf(aliceRoom)->editor()->text(), QStringLiteral("after the card"));
 
   aliceCalls->endCurrentCall();
   EXPECT_TRUE(waitUntil([&] {

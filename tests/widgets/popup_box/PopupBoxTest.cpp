@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -192,6 +193,35 @@ TEST(PopupBoxTest, SectionsAreFilledAndBorderedByTheScheme) {
       EXPECT_LT(edge.lightness(), fill.lightness() - 20);
     }
     writeScreenshot(picture, dark ? QStringLiteral("section-dark") : QStringLiteral("section-light"));
+  }
+}
+
+// A box closed by Escape or by a click beside it gives the keyboard back to the field that had it,
+// so that what the user types next is written there.
+TEST(PopupBoxTest, ClosingGivesTheKeyboardBackToWhatHadIt) {
+  const char* const ways[] = {"Escape", "a click beside the box"};
+  for (const char* way : ways) {
+    auto window = makeActiveWindow(nullptr, QSize(600, 400));
+    auto* field = new QLineEdit(window.get());
+    field->show();
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus()) << way;
+    QPointer<SizedBox> box = new SizedBox;
+    box->setCenterAligned(true);
+    box->popupIn(window.get());
+    QPointer<OverlayWidget> overlay = overlayOf(box);
+    ASSERT_FALSE(field->hasFocus()) << way;
+    if (way == ways[0]) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(10, 10));
+    }
+    flushDeletes();
+    ASSERT_TRUE(overlay.isNull()) << way;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), field) << way;
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("next"));
+    EXPECT_EQ(field->text(), QStringLiteral("next")) << way;
   }
 }
 

@@ -26,6 +26,7 @@
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/overlay_widget/OverlayWidget.h"
+#include "widgets/popup_box/PopupBox.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetFrame.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
@@ -474,6 +475,54 @@ TEST_F(ToolWidgetTest, TheFocusGoesBackOnlyToWhatTheUserSees) {
     settle();
     EXPECT_EQ(static_cast<const void*>(QApplication::focusWidget()), expected) << c.what;
     EXPECT_EQ(tabs.window->findChildren<ToolWidget*>().size(), c.toolWidgetsLeft) << c.what;
+  }
+}
+
+// A card over the whole window, from which the user starts a call whose window opens in the room
+// beneath it: the card keeps the keyboard while it stands, Escape closes it first, then the call
+// window, and the keyboard ends where the user wrote before (or, when nothing had it, in the room).
+TEST_F(ToolWidgetTest, AWindowOpenedBeneathAPopUpBoxTakesTheKeyboardOnlyOnceTheBoxCloses) {
+  for (const bool fieldHadTheFocus : {true, false}) {
+    auto window = makeActiveWindow(nullptr, QSize(800, 560));
+    auto* room = new QWidget(window.get());
+    room->setGeometry(200, 0, 600, 560);
+    auto* field = new QLineEdit(room);
+    room->setFocusProxy(field);
+    room->show();
+    settle();
+    if (fieldHadTheFocus) {
+      field->setFocus();
+    } else if (QWidget* focus = QApplication::focusWidget()) {
+      focus->clearFocus();
+    }
+    settle();
+    auto* card = new PopupBox;
+    auto* cardButton = new MButton(card);
+    cardButton->setFocusPolicy(Qt::StrongFocus);
+    (new QVBoxLayout(card))->addWidget(cardButton);
+    card->setCenterAligned(true);
+    card->popupIn(window.get());
+    cardButton->setFocus();
+    settle();
+
+    auto* content = new Content(QStringLiteral("Call"));
+    QPointer<ToolWidget> callWindow = ToolWidget::popup(content, room, ToolWidgetKey());
+    settle();
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(focus, cardButton) << fieldHadTheFocus << " " << (focus ? focus->metaObject()->className() : "none");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(window->findChildren<PopupBox*>().isEmpty()) << fieldHadTheFocus;
+    ASSERT_FALSE(callWindow.isNull()) << fieldHadTheFocus;
+    focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && callWindow->isAncestorOf(focus))
+        << fieldHadTheFocus << " " << (focus ? focus->metaObject()->className() : "none");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(callWindow.isNull()) << fieldHadTheFocus;
+    EXPECT_EQ(QApplication::focusWidget(), field) << fieldHadTheFocus;
   }
 }
 

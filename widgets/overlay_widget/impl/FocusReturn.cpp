@@ -63,6 +63,17 @@ OverlayWidget* overlayOver(QWidget* widget, const QWidget* surface) {
   return top;
 }
 
+// The topmost overlay inside the widget that the user sees and that is not part of the ending
+// surface: among siblings a later one lies above, and what lies inside an overlay lies above it.
+OverlayWidget* overlayWithin(QWidget* widget, const QWidget* surface) {
+  OverlayWidget* top = nullptr;
+  for (OverlayWidget* overlay : widget->findChildren<OverlayWidget*>()) {
+    if (isInside(overlay, surface) || !overlay->isVisible() || !overlay->hostedWidget()) continue;
+    top = overlay;
+  }
+  return top;
+}
+
 void giveBack(QWidget* target, QWidget* host, QWidget* surface) {
   const QWidget* focus = QApplication::focusWidget();
   if (focus && focus->isVisible() && !isInside(focus, surface)) return;
@@ -70,7 +81,11 @@ void giveBack(QWidget* target, QWidget* host, QWidget* surface) {
   if (!taker) taker = focusTakerIn(host, surface);
   if (!taker) taker = focusTakerIn(shownPageAround(host ? host : target), surface);
   if (!taker) return;
-  if (OverlayWidget* overlay = overlayOver(taker, surface)) taker = overlay;
+  if (OverlayWidget* overlay = overlayOver(taker, surface)) {
+    taker = overlay;
+  } else if (OverlayWidget* inner = overlayWithin(taker, surface)) {
+    taker = inner;
+  }
   taker->setFocus(Qt::OtherFocusReason);
 }
 
@@ -87,6 +102,17 @@ void giveBackLater(QWidget* target, QWidget* host, QWidget* surface) {
         giveBack(target, host, surface);
       },
       Qt::QueuedConnection);
+}
+
+void giveTo(QWidget* widget, Qt::FocusReason reason) {
+  if (!widget) return;
+  OverlayWidget* above = overlayOver(widget, nullptr);
+  if (!above) {
+    widget->setFocus(reason);
+    return;
+  }
+  const QWidget* focus = QApplication::focusWidget();
+  if (!focus || !isInside(focus, above)) above->setFocus(reason);
 }
 
 }  // namespace FocusReturn

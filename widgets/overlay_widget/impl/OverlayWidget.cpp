@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "look/DpiInfo.h"
+#include "widgets/overlay_widget/FocusReturn.h"
 #include "widgets/event_watchers/MouseClickWatcher.h"
 #include "widgets/overlay_widget/OverlayWidgetCloseButton.h"
 #include "widgets/widget_util/WidgetUtil.h"
@@ -32,7 +33,7 @@ QWidget* findFirstToolWidget(QObject* root) {
 
 }  // namespace
 
-OverlayWidget::OverlayWidget(QWidget* host) : QWidget(host) {
+OverlayWidget::OverlayWidget(QWidget* host) : QWidget(host), m_focusReturnTarget(QApplication::focusWidget()) {
   m_hostedWidgetMargin = DpiInfo(this).dipToLogicalX(20);
   setObjectName(QStringLiteral("OverlayWidget"));
   m_geometryTimer = new QTimer(this);
@@ -46,7 +47,9 @@ OverlayWidget::OverlayWidget(QWidget* host) : QWidget(host) {
   show();
 }
 
-OverlayWidget::~OverlayWidget() = default;
+// A menu, a card or a question closed by Escape or a click beside it leaves the keyboard where it
+// was before, not nowhere.
+OverlayWidget::~OverlayWidget() { FocusReturn::giveBackLater(m_focusReturnTarget, parentWidget(), this); }
 
 void OverlayWidget::showNeatly(QWidget* widget, QWidget* host) {
   auto* overlay = new OverlayWidget(host);
@@ -257,11 +260,7 @@ bool OverlayWidget::focusNextPrevChild(bool next) {
 }
 
 void OverlayWidget::focusHostedWidget(Qt::FocusReason reason) {
-  if (m_hostedWidget) {
-    m_hostedWidget->setFocus(reason);
-  } else {
-    setFocus(reason);
-  }
+  FocusReturn::giveTo(m_hostedWidget ? m_hostedWidget.data() : this, reason);
 }
 
 void OverlayWidget::onClicked(const QPoint& point) {

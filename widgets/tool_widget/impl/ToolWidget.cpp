@@ -61,7 +61,7 @@ void ToolWidget::popup() {
   } else {
     ToolWindow::showInToolWindow(this);
   }
-  setFocus(Qt::PopupFocusReason);
+  FocusReturn::giveTo(this, Qt::PopupFocusReason);
 }
 
 void ToolWidget::setCentralWidget(QWidget* widget) {
