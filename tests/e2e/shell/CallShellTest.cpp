@@ -93,6 +93,22 @@ class CallShellTest : public PeerThreadShellFixture {
     return waitUntil([&] { return isActive(aliceCalls) && isActive(bobCalls); });
   }
 
+  // Alice hangs up, and both sides' calls end.
+  void endTheCall(CallService* aliceCalls, CallService* bobCalls) {
+    aliceCalls->endCurrentCall();
+    EXPECT_TRUE(waitUntil([&] {
+      nextTurns();
+      return !aliceCalls->currentCall() && !bobCalls->currentCall();
+    }));
+  }
+
+  // What the user types now, wherever the keyboard is, is written in the room's editor.
+  static void expectTheKeysWrittenIn(RoomWidgetImpl* room, const QString& text) {
+    editorOf(room)->editor()->clear();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), text);
+    EXPECT_EQ(editorOf(room)->editor()->text(), text);
+  }
+
   ActiveCallDialog* activeCallDialogOf(Call* call) const {
     for (auto* dialog : window->findChildren<ActiveCallDialog*>()) {
       if (call && dialog->call() == call) return dialog;
@@ -163,11 +179,7 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
   nextTurns();
   writeScreenshot(window, QStringLiteral("call-accepted-in-the-other-tab"));
 
-  aliceCalls->endCurrentCall();
-  EXPECT_TRUE(waitUntil([&] {
-    nextTurns();
-    return !aliceCalls->currentCall() && !bobCalls->currentCall();
-  }));
+  endTheCall(aliceCalls, bobCalls);
   EXPECT_FALSE(listensAndTalksInTheRoom(kAliceId));
 }
 
@@ -221,15 +233,9 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
   ASSERT_NE(shownRoom, nullptr);
   EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
-  editorOf(shownRoom)->editor()->clear();
-  QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the call"));
-  EXPECT_EQ(editorOf(shownRoom)->editor()->text(), QStringLiteral("after the call"));
+  expectTheKeysWrittenIn(shownRoom, QStringLiteral("after the call"));
 
-  aliceCalls->endCurrentCall();
-  EXPECT_TRUE(waitUntil([&] {
-    nextTurns();
-    return !aliceCalls->currentCall() && !bobCalls->currentCall();
-  }));
+  endTheCall(aliceCalls, bobCalls);
 }
 
 // Alice calls bob as a user does in a room: from bob's card, which stays over her window. The card
@@ -294,15 +300,9 @@ TEST_F(CallShellTest, ACallStartedFromACardLeavesTheKeyboardWithTheCardThenTheCa
   EXPECT_TRUE(callWindow.isNull());
   EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
   EXPECT_EQ(QApplication::focusWidget(), textFieldOf(aliceRoom));
-  editorOf(aliceRoom)->editor()->clear();
-  QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("after the card"));
-  EXPECT_EQ(editorOf(aliceRoom)->editor()->text(), QStringLiteral("after the card"));
+  expectTheKeysWrittenIn(aliceRoom, QStringLiteral("after the card"));
 
-  aliceCalls->endCurrentCall();
-  EXPECT_TRUE(waitUntil([&] {
-    nextTurns();
-    return !aliceCalls->currentCall() && !bobCalls->currentCall();
-  }));
+  endTheCall(aliceCalls, bobCalls);
 }
 
 }  // namespace calls
