@@ -171,7 +171,12 @@ TEST(DesktopSealTest, AProgramStartedInAUserSessionReachesNoneOfIt) {
   const QString userPlugins = runtime.filePath(QStringLiteral("gstreamer-plugins"));
   ASSERT_TRUE(QDir().mkpath(userPlugins));
   const QString unlisted = QLatin1Char('/') + QLatin1String(kUnlistedPlugin);
-  ASSERT_TRUE(QFile::link(sealed_environment::machineGStreamerPluginDir() + unlisted, userPlugins + unlisted));
+  const QString unlistedTarget = sealed_environment::machineGStreamerPluginDir() + unlisted;
+  // A link to a missing file is made all the same, and would leave the user's folder empty.
+  ASSERT_TRUE(QFileInfo::exists(unlistedTarget))
+      << qPrintable(unlistedTarget) << " is missing: gstreamer1.0-plugins-good has it, and scripts/install-deps.sh "
+      << "installs that";
+  ASSERT_TRUE(QFile::link(unlistedTarget, userPlugins + unlisted));
   const QString userRegistry = runtime.filePath(QStringLiteral("gstreamer-registry.bin"));
 
   QProcessEnvironment session = QProcessEnvironment::systemEnvironment();

@@ -99,8 +99,10 @@ WatchedRequestOverlay::WatchedRequestOverlay(ViewContext* viewContext, RequestWa
 }
 
 // By the kit's rules: the window may have turned to another tab since the request went out, or a
-// window the user has gone on to may hold the keyboard now.
-WatchedRequestOverlay::~WatchedRequestOverlay() { FocusReturn::giveBackLater(m_focusWidget, nullptr, this); }
+// window the user has gone on to may hold the keyboard now. No surface is named: a guarded pointer
+// to the layer made in its own destructor is null by the time the hand-back runs, and nothing of
+// the layer is left to hold the focus then.
+WatchedRequestOverlay::~WatchedRequestOverlay() { FocusReturn::giveBackLater(m_focusWidget, nullptr, nullptr); }
 
 void WatchedRequestOverlay::setStateRequestInProgress() {
   cleanup();

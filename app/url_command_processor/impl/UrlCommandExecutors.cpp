@@ -339,6 +339,14 @@ QString refusedProfileNameTextFor(const UserLoginSettings& login, const QString&
   return UrlCommandConfirmation::refusedProfileNameText(UrlCommandUtils::profileNameFor(login, profileName));
 }
 
+// Why a link that logs in or registers is not used before anything is asked: a value longer than
+// the login form accepts, else a profile name that is refused. Null when the link may go on.
+QString refusalTextFor(const UserLoginSettings& login, const QString& profileName) {
+  if (QString overlong = UrlCommandConfirmation::overlongLoginValueText(login); !overlong.isNull()) return overlong;
+  if (UrlCommandUtils::isRefusedProfileName(login, profileName)) return refusedProfileNameTextFor(login, profileName);
+  return QString();
+}
+
 QString proxyLine(const ProxySettings& proxy) {
   if (proxy.isNull()) return proxyNoneLine();
   QString line = proxyHostLine().arg(shownName(proxy.host())).arg(proxy.port());
@@ -463,14 +471,9 @@ SelfRegistrationUrlCommandExecutor::SelfRegistrationUrlCommandExecutor(AppContex
     : m_appContext(appContext), m_command(command) {}
 
 void SelfRegistrationUrlCommandExecutor::execute() {
-  const UserLoginSettings& login = m_command.userLoginSettings();
-  if (const QString overlong = UrlCommandConfirmation::overlongLoginValueText(login); !overlong.isNull()) {
-    UrlCommandConfirmation::tell(m_appContext, overlong);
-    deleteLater();
-    return;
-  }
-  if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
-    UrlCommandConfirmation::tell(m_appContext, refusedProfileNameTextFor(login, m_command.profileName()));
+  if (const QString refusal = refusalTextFor(m_command.userLoginSettings(), m_command.profileName());
+      !refusal.isNull()) {
+    UrlCommandConfirmation::tell(m_appContext, refusal);
     deleteLater();
     return;
   }
@@ -514,13 +517,9 @@ LoginUrlCommandExecutor::LoginUrlCommandExecutor(AppContext* appContext, const L
 
 void LoginUrlCommandExecutor::execute() {
   if (m_state != State::Idle || m_isAsking) return;
-  const UserLoginSettings& login = m_command.userLoginSettings();
-  if (const QString overlong = UrlCommandConfirmation::overlongLoginValueText(login); !overlong.isNull()) {
-    finishWithMessage(overlong);
-    return;
-  }
-  if (UrlCommandUtils::isRefusedProfileName(login, m_command.profileName())) {
-    finishWithMessage(refusedProfileNameTextFor(login, m_command.profileName()));
+  if (const QString refusal = refusalTextFor(m_command.userLoginSettings(), m_command.profileName());
+      !refusal.isNull()) {
+    finishWithMessage(refusal);
     return;
   }
   m_isAsking = true;

@@ -57,6 +57,18 @@ class CallShellTest : public PeerThreadShellFixture {
     return mainWidget;
   }
 
+  // The window open and both tabs' profiles logged in, with their call services.
+  bool logInBoth() {
+    openMainWindow();
+    alice = logIn(0);
+    if (!alice) return false;
+    bob = logIn(1);
+    if (!bob) return false;
+    aliceCalls = CallService::instance(alice->viewContext());
+    bobCalls = CallService::instance(bob->viewContext());
+    return true;
+  }
+
   int receivedByPeer(short type) {
     int count = 0;
     server.run([&] { count = server.peer().receivedCount(type); });
@@ -102,6 +114,32 @@ class CallShellTest : public PeerThreadShellFixture {
     }));
   }
 
+  // Once each client has the answers to what it asked, the ringing and dialing windows go on later
+  // turns and hand the focus back after their own; none of them is left.
+  bool callWindowsSettled() {
+    if (!roundTrip(*alice->viewContext()->network()) || !roundTrip(*bob->viewContext()->network())) return false;
+    nextTurns(8);
+    return findInApp<RingingDialog>() == nullptr && findInApp<DialingDialog>() == nullptr;
+  }
+
+  // Escape, as the user presses it where the keyboard is, closes the call window's overlay; the call
+  // goes on, and the keyboard comes back to the room's field in the tab shown, where what the user
+  // types is written.
+  void escapeBackToTheRoom(QWidget* focus, const QPointer<ActiveCallDialog>& callWindow, RoomWidgetImpl* room,
+                           const QString& keys) {
+    const QWidget* shown = window->centralTabWidget()->currentWidget();
+    QTest::keyClick(focus, Qt::Key_Escape);
+    nextTurns();
+    EXPECT_TRUE(callWindow.isNull());
+    EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
+    focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
+    EXPECT_TRUE(shown->isAncestorOf(focus)) << focus->metaObject()->className();
+    EXPECT_EQ(focus, textFieldOf(room)) << focus->metaObject()->className();
+    expectTheKeysWrittenIn(room, keys);
+  }
+
   // What the user types now, wherever the keyboard is, is written in the room's editor.
   static void expectTheKeysWrittenIn(RoomWidgetImpl* room, const QString& text) {
     editorOf(room)->editor()->clear();
@@ -127,6 +165,11 @@ class CallShellTest : public PeerThreadShellFixture {
     EXPECT_EQ(QApplication::focusWidget(), field);
     return room;
   }
+
+  MainWidget* alice = nullptr;
+  MainWidget* bob = nullptr;
+  CallService* aliceCalls = nullptr;
+  CallService* bobCalls = nullptr;
 };
 
 // Alice's client switches listening and talking on when her call becomes active, while it is
@@ -134,15 +177,9 @@ class CallShellTest : public PeerThreadShellFixture {
 // requests come in that same run. The test makes sure of it: it lets alice's client go on only
 // when the answers wait for it.
 TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOverlayLeft) {
-  openMainWindow();
-  MainWidget* alice = logIn(0);
-  ASSERT_NE(alice, nullptr);
-  MainWidget* bob = logIn(1);
-  ASSERT_NE(bob, nullptr);
+  ASSERT_TRUE(logInBoth());
   window->centralTabWidget()->setCurrentIndex(0);
   nextTurns();
-  CallService* aliceCalls = CallService::instance(alice->viewContext());
-  CallService* bobCalls = CallService::instance(bob->viewContext());
 
   const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
   ASSERT_NE(callBob, nullptr);
@@ -187,25 +224,15 @@ TEST_F(CallShellTest, ACallAcceptedInTheOtherTabRunsOnBothSidesWithNoRequestOver
 // ringing and the dialing windows that go on the way must not take the keyboard into the hidden
 // tab or under the dimmed layer of the call window that is shown.
 TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheKeyboard) {
-  openMainWindow();
-  MainWidget* alice = logIn(0);
-  ASSERT_NE(alice, nullptr);
-  MainWidget* bob = logIn(1);
-  ASSERT_NE(bob, nullptr);
+  ASSERT_TRUE(logInBoth());
   RoomWidgetImpl* bobRoom = writeInTheRoom(1, bob);
   ASSERT_NE(bobRoom, nullptr);
   ASSERT_NE(writeInTheRoom(0, alice), nullptr);
-  CallService* aliceCalls = CallService::instance(alice->viewContext());
-  CallService* bobCalls = CallService::instance(bob->viewContext());
 
   const std::unique_ptr<CallAction> callBob = callBobFrom(alice);
   ASSERT_NE(callBob, nullptr);
   ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
-  // The ringing and dialing windows go on later turns, and hand the focus back after their own.
-  ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
-  ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
-  nextTurns(8);
-  ASSERT_TRUE(findInApp<RingingDialog>() == nullptr && findInApp<DialingDialog>() == nullptr);
+  ASSERT_TRUE(callWindowsSettled());
 
   auto* shown = qobject_cast<MainWidget*>(window->centralTabWidget()->currentWidget());
   ASSERT_TRUE(shown == alice || shown == bob);
@@ -219,21 +246,10 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
   EXPECT_NE(focus, textFieldOf(bobRoom));
   writeScreenshot(window, QStringLiteral("call-window-with-the-keyboard"));
 
-  // Escape, as the user presses it, closes the call window's overlay; the call goes on, and the
-  // keyboard comes back to the tab that is shown.
-  QTest::keyClick(focus, Qt::Key_Escape);
-  nextTurns();
-  EXPECT_TRUE(callWindow.isNull());
-  EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
-  focus = QApplication::focusWidget();
-  ASSERT_NE(focus, nullptr);
-  EXPECT_TRUE(focus->isVisible()) << focus->metaObject()->className();
-  EXPECT_TRUE(shown->isAncestorOf(focus)) << focus->metaObject()->className();
-  // There it is the editor of the room the call window showed: what the user types is written.
+  // Escape gives the keyboard back to the editor of the room the call window showed.
   auto* shownRoom = dynamic_cast<RoomWidgetImpl*>(shown->viewContext()->findRoomWidget(kGeneralRoomId));
   ASSERT_NE(shownRoom, nullptr);
-  EXPECT_EQ(focus, textFieldOf(shownRoom)) << focus->metaObject()->className();
-  expectTheKeysWrittenIn(shownRoom, QStringLiteral("after the call"));
+  escapeBackToTheRoom(focus, callWindow, shownRoom, QStringLiteral("after the call"));
 
   endTheCall(aliceCalls, bobCalls);
 }
@@ -242,16 +258,10 @@ TEST_F(CallShellTest, AfterACallIsAcceptedInTheOtherTabTheShownCallWindowHasTheK
 // keeps the keyboard while it stands over her call window; Escape closes the card, then the call
 // window, and the keys land in her editor. The call goes on throughout.
 TEST_F(CallShellTest, ACallStartedFromACardLeavesTheKeyboardWithTheCardThenTheCallWindow) {
-  openMainWindow();
-  MainWidget* alice = logIn(0);
-  ASSERT_NE(alice, nullptr);
-  MainWidget* bob = logIn(1);
-  ASSERT_NE(bob, nullptr);
+  ASSERT_TRUE(logInBoth());
   ASSERT_NE(writeInTheRoom(1, bob), nullptr);
   RoomWidgetImpl* aliceRoom = writeInTheRoom(0, alice);
   ASSERT_NE(aliceRoom, nullptr);
-  CallService* aliceCalls = CallService::instance(alice->viewContext());
-  CallService* bobCalls = CallService::instance(bob->viewContext());
 
   alice->viewContext()->menuMaker()->popupUserInRoomMenuPane(kBobId, kGeneralRoomId);
   nextTurns();
@@ -264,10 +274,7 @@ TEST_F(CallShellTest, ACallStartedFromACardLeavesTheKeyboardWithTheCardThenTheCa
   ASSERT_TRUE(waitUntil([&] { return callButton->isEnabled(); }, 20'000));
   QTest::mouseClick(callButton, Qt::LeftButton);
   ASSERT_TRUE(acceptRinging(aliceCalls, bobCalls));
-  ASSERT_TRUE(roundTrip(*alice->viewContext()->network()));
-  ASSERT_TRUE(roundTrip(*bob->viewContext()->network()));
-  nextTurns(8);
-  ASSERT_TRUE(findInApp<RingingDialog>() == nullptr && findInApp<DialingDialog>() == nullptr);
+  ASSERT_TRUE(callWindowsSettled());
 
   // The window turns to the tab of the call window shown last; the user then looks at alice's.
   if (window->centralTabWidget()->currentWidget() != alice) {
@@ -295,12 +302,7 @@ TEST_F(CallShellTest, ACallStartedFromACardLeavesTheKeyboardWithTheCardThenTheCa
   focus = QApplication::focusWidget();
   EXPECT_TRUE(focus && callWindow->isAncestorOf(focus)) << (focus ? focus->metaObject()->className() : "none");
 
-  QTest::keyClick(focus, Qt::Key_Escape);
-  nextTurns();
-  EXPECT_TRUE(callWindow.isNull());
-  EXPECT_TRUE(isActive(aliceCalls) && isActive(bobCalls));
-  EXPECT_EQ(QApplication::focusWidget(), textFieldOf(aliceRoom));
-  expectTheKeysWrittenIn(aliceRoom, QStringLiteral("after the card"));
+  escapeBackToTheRoom(focus, callWindow, aliceRoom, QStringLiteral("after the card"));
 
   endTheCall(aliceCalls, bobCalls);
 }

@@ -23,7 +23,6 @@
 #include "protocol/NetworkMessageType.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/ViewContext.h"
-#include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemWidget.h"
 #include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
 #include "views/room_widget/impl/text_messenger/TextMessenger.h"
@@ -78,16 +77,11 @@ class MessageFloodShellTest : public PeerThreadShellFixture {
             20'000))
       return nullptr;
     // Chosen in the navigation pane, as the user does.
-    navigation_pane_impl::RoomItemWidget* item = nullptr;
-    if (!waitUntil([&] { return (item = shownRoomItem(mainWidget, kGeneralRoomId)) != nullptr; }, 20'000))
-      return nullptr;
-    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
-    RoomWidgetImpl* room = nullptr;
+    RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
+    if (!room) return nullptr;
     TextMessageStackView* history = nullptr;
     waitUntil(
         [&] {
-          room = dynamic_cast<RoomWidgetImpl*>(context->findRoomWidget(kGeneralRoomId));
-          if (!room || !room->isVisible()) return false;
           history = historyOf(room);
           return history->textMessageIds().size() == kEarlier && history->isAtBottom();
         },

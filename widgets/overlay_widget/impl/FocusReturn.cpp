@@ -21,7 +21,10 @@ QWidget* deepestFocusProxy(QWidget* widget) {
 // What takes the focus handed to the widget, when the user sees it; null for a widget gone,
 // disabled or hidden. A widget whose focus proxy is hidden (a tab widget's bar, hidden while it
 // holds one tab) hands it on to the first widget inside it, in focus order, that takes focus and
-// is not part of the ending surface.
+// is not part of the ending surface. The walk goes round the whole chain rather than using
+// WidgetUtil::nextFocusWidget, which stops at the first widget outside: the chain runs in order of
+// creation, so a page added later (a tab opened at a login) lies past widgets of the rest of the
+// window.
 QWidget* focusTakerIn(QWidget* widget, const QWidget* surface) {
   if (!widget || !widget->isVisible() || !widget->isEnabled()) return nullptr;
   const QWidget* proxy = deepestFocusProxy(widget);

@@ -48,8 +48,10 @@ OverlayWidget::OverlayWidget(QWidget* host) : QWidget(host), m_focusReturnTarget
 }
 
 // A menu, a card or a question closed by Escape or a click beside it leaves the keyboard where it
-// was before, not nowhere.
-OverlayWidget::~OverlayWidget() { FocusReturn::giveBackLater(m_focusReturnTarget, parentWidget(), this); }
+// was before, not nowhere. No surface is named: a guarded pointer to the overlay made in its own
+// destructor is null by the time the hand-back runs, and nothing of the overlay is left to hold
+// the focus then.
+OverlayWidget::~OverlayWidget() { FocusReturn::giveBackLater(m_focusReturnTarget, parentWidget(), nullptr); }
 
 void OverlayWidget::showNeatly(QWidget* widget, QWidget* host) {
   auto* overlay = new OverlayWidget(host);

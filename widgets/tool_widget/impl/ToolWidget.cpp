@@ -33,6 +33,7 @@ ToolWidget::ToolWidget(QWidget* centralWidget, QWidget* host, const ToolWidgetKe
 
 ToolWidget::ToolWidget(QWidget* widget) : ToolWidget(nullptr, WidgetUtil::findWindow(widget), ToolWidgetKey()) {}
 
+// Kept beside the docking overlay's own hand-back: each runs first on one way out and remembers its own focus.
 ToolWidget::~ToolWidget() { FocusReturn::giveBackLater(m_focusReturnTarget, m_host, surfaceOf(this)); }
 
 ToolWidget* ToolWidget::popup(QWidget* centralWidget, QWidget* host, const ToolWidgetKey& key) {
