@@ -188,6 +188,9 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
       {"a picture of a million pixels", svgAround(pictures(1, QSize(1000, 1000)))},
       {"eight circles far larger than the canvas", svgOfHugeCircles(8, 1e5)},
       {"lines far past the canvas with flat ends", svgAround(linesFarPastTheCanvas(100, "butt"))},
+      // A stroke leaves its outline open: the shape filled next must not be closed back to it.
+      {"lines far past the canvas, each followed by a small filled circle",
+       svgAround((linesFarPastTheCanvas(1, "butt") + "<circle cx='32' cy='32' r='4' fill='red'/>").repeated(10))},
       {"shapes that fill a large canvas", canvasFillingShapes()},
   };
   for (const auto& c : cases) {
