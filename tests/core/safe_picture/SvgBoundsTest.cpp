@@ -203,6 +203,59 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
   }
 }
 
+// Padding before `reference` (a comment, or blanks in a tag), so that the reference begins 2,000
+// characters before the end of a part in which the text is looked at (64 KiB) and ends in the next.
+QByteArray acrossAPart(const QByteArray& before, const QByteArray& reference, bool inComment) {
+  const qsizetype partEnd = 64 * 1024;
+  const qsizetype padding = partEnd - 2000 - before.size() - (inComment ? 7 : 0);
+  if (inComment) return before + "<!--" + QByteArray(padding, ' ') + "-->" + reference;
+  return before + QByteArray(padding, ' ') + reference;
+}
+
+// A reference whose name reaches past the end of a part is read on from where the last part ended,
+// and counts as the reader reads it. (Qt's reader misreads names of more than 4,095 characters.)
+TEST(SvgBoundsTest, AnEntityReferenceAcrossTheEndOfAPartIsJudgedAsTheReaderJudgesIt) {
+  const QByteArray name = "e" + QByteArray(3999, 'a');
+  const QByteArray reference = "&" + name + ";";
+  const QByteArray declared = "<!DOCTYPE svg [<!ENTITY " + name + " 'red'>";
+  const QByteArray end = "]>" + svgOpening();
+  const QByteArray rect = "<rect width='10' height='10'/>";
+  const struct {
+    const char* name;
+    QByteArray svg;
+    bool drawn;
+  } cases[] = {
+      {"a declared entity in text", acrossAPart(declared + end + rect + "<desc>", reference, true) + "</desc></svg>",
+       true},
+      {"a declared entity in an attribute value",
+       acrossAPart(declared + end + "<rect width='10' height='10' fill='", reference, false) + "'/></svg>", true},
+      {"a declared entity in an attribute's default value",
+       acrossAPart(declared + "<!ATTLIST rect fill CDATA '", reference, false) + "'>" + end + rect + "</svg>", true},
+      {"a declared entity in text, then a character reference",
+       acrossAPart(declared + end + rect + "<desc>", reference + "&#65;", true) + "</desc></svg>", true},
+      {"an entity that is not declared, in text",
+       acrossAPart(svgOpening() + rect + "<desc>", reference, true) + "</desc></svg>", false},
+      {"an entity that is not declared, in an attribute value",
+       acrossAPart(svgOpening() + "<rect width='10' height='10' fill='", reference, false) + "'/></svg>", false},
+      // 8 MiB of a name, 8 KiB gzip'd: read once, not once for each part.
+      {"a name to the end of the text", svgOpening() + "&" + QByteArray(8 * 1024 * 1024 - 1024, 'a'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (const qsizetype at = c.svg.indexOf(reference); at >= 0) {
+      EXPECT_LT(at, 64 * 1024);
+      EXPECT_GT(at + reference.size(), 64 * 1024);
+    }
+    for (const QByteArray& bytes : {c.svg, gzipped(c.svg, 9)}) {
+      const SafePicture picture = SafePicture::fromData(bytes);
+      EXPECT_EQ(picture.isSvg(), c.drawn);
+      if (c.drawn) {
+        EXPECT_FALSE(picture.read().isNull());
+      }
+    }
+  }
+}
+
 // `count` zigzags of 16 corners across a canvas of 8 × 8: nothing at that size, seconds at 256.
 QByteArray zigzagsAcrossASmallCanvas(int count) {
   QByteArray corners;
