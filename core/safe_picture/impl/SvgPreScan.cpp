@@ -329,10 +329,7 @@ void SvgPreScan::countAttributeName(const QString& text, qsizetype at) {
 }
 
 void SvgPreScan::endStartTag() {
-  m_work.add(svg_work::kPerAttribute, m_attributesInTag);
-  m_work.add(svg_work::kPerAttributeSquared, qint64(m_attributesInTag) * m_attributesInTag);
-  // The element's own name, and its prefixed attributes'.
-  m_work.add(svg_work::kPerNamespaceLookup * (1 + m_prefixedAttributesInTag), m_namespaceDeclarations);
+  addStartTagWork(m_work, m_attributesInTag, m_prefixedAttributesInTag, m_namespaceDeclarations);
   m_attributesInTag = 0;
   m_prefixedAttributesInTag = 0;
 }

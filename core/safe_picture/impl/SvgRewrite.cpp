@@ -318,8 +318,6 @@ class SvgRewrite {
     if (attributes > SafePicture::MaxSvgAttributesPerElement) return false;
     ++m_elements;
     m_work.add(svg_work::kPerElement);
-    m_work.add(svg_work::kPerAttribute, attributes);
-    m_work.add(svg_work::kPerAttributeSquared, attributes * attributes);
     m_namespaceDeclarations += m_reader.namespaceDeclarations().size();
     qint64 prefixed = 0;
     for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
@@ -327,7 +325,7 @@ class SvgRewrite {
       if (attribute.name() == u"style" && attribute.namespaceUri().isEmpty())
         m_work.add(svg_work::kPerStyleDeclaration, attribute.value().count(QLatin1Char(':')));
     }
-    m_work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), m_namespaceDeclarations);
+    addStartTagWork(m_work, attributes, prefixed, m_namespaceDeclarations);
     return !m_work.exceeded();
   }
 
