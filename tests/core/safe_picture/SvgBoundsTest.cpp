@@ -102,7 +102,8 @@ QByteArray linesFarPastTheCanvas(int count, const char* cap) {
       .repeated(count);
 }
 
-// Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
+// Each but one would be taken by the size bound alone (8 MiB of text, once inflated), and costs
+// seconds or gigabytes to read or draw.
 TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
   const qsizetype eightMiB = 8 * 1024 * 1024 - 1024;
   const QByteArray manyAttributes = svgWithAttributesOnOneElement(10000);
@@ -113,6 +114,8 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
     qsizetype mostOnTheWire;
   } cases[] = {
       {"gzip'd empty groups, 8 KiB on the wire", gzipped(svgOfEmptyGroups(eightMiB), 9), 12 * 1024},
+      // The one over the size bound too: inflated in parts, it is refused for its elements after about
+      // a megabyte, as the 8 KiB one is, before the size bound would stop it.
       {"gzip'd empty groups, 32 KiB on the wire", gzipped(svgOfEmptyGroups(32 * 1024 * 1024 - 1024), 9), 40 * 1024},
       {"8 MiB of small rectangles", svgOfSmallRectangles(eightMiB), eightMiB},
       {"groups nested deeper than the bound", svgNested(SafePicture::MaxSvgDepth), 4 * 1024},
