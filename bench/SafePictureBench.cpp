@@ -39,6 +39,12 @@ const Kind kKinds[] = {
     {"huge_circles_gzip", [] { return gzipped(hostile_pictures::svgOfHugeCircles(1000, 1e5), 9); }},
     {"zigzag_past_the_canvas", [] { return hostile_pictures::svgOfZigzagPastTheCanvas(64, 1e5); }},
     {"shapes_filling_2048", [] { return safe_picture_test_support::canvasFillingShapes(); }},
+    // One entity reference whose name runs on to the end, through every part the text is looked at in.
+    {"reference_name_gzip_8MiB",
+     [] {
+       const QByteArray opening = hostile_pictures::svgOpening() + "&";
+       return gzipped(opening + QByteArray(kEightMiB - opening.size(), 'a'), 9);
+     }},
 };
 
 std::string nameOf(const Kind& kind) { return std::string("Decode/") + kind.name; }

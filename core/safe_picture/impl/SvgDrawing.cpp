@@ -306,10 +306,16 @@ class TallyEngine : public QPaintEngine {
   // The edges of what is drawn, in the canvas's pixels, as a stroke follows them; the points where
   // a stroke joins or ends them; and the edges that close the open subpaths, as a fill closes them.
   void startEdges(const QPointF& start) {
+    clearEdges();
+    moveTo(map(start));
+  }
+  // Forgets the last outline, also its subpath left open: a stroke alone never closes one, and
+  // what is drawn next must not close it.
+  void clearEdges() {
     m_outline.clear();
     m_joints.clear();
     m_closing.clear();
-    moveTo(map(start));
+    m_open = false;
   }
   void moveTo(const QPointF& point) {
     closeSubpath();
@@ -334,10 +340,7 @@ class TallyEngine : public QPaintEngine {
   }
 
   void edgesOf(const QPainterPath& path) {
-    m_outline.clear();
-    m_joints.clear();
-    m_closing.clear();
-    m_open = false;
+    clearEdges();
     const int count = path.elementCount();
     for (int i = 0; i < count; ++i) {
       const QPainterPath::Element& element = path.elementAt(i);

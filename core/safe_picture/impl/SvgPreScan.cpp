@@ -293,11 +293,17 @@ qsizetype SvgPreScan::past(const QString& text, qsizetype at, QLatin1StringView 
 }
 
 qsizetype SvgPreScan::pastReference(const QString& text, qsizetype at, bool final) {
-  qsizetype end = at + 1;
+  qsizetype end = m_referenceAt == at ? m_referenceNameEnd : at + 1;
+  m_referenceAt = -1;
   // A character reference is one character.
-  if (end < text.size() && text.at(end) == QLatin1Char('#')) return end + 1;
+  if (end == at + 1 && end < text.size() && text.at(end) == QLatin1Char('#')) return end + 1;
   while (end < text.size() && isXmlNameCharacter(text.at(end))) ++end;
-  if (end >= text.size()) return final ? text.size() : -1;
+  if (end >= text.size()) {
+    if (final) return text.size();
+    m_referenceAt = at;
+    m_referenceNameEnd = end;
+    return -1;
+  }
   if (text.at(end) != QLatin1Char(';')) return end;
   const auto expansion = m_entities.constFind(text.sliced(at + 1, end - at - 1));
   if (expansion != m_entities.cend()) {
@@ -323,10 +329,7 @@ void SvgPreScan::countAttributeName(const QString& text, qsizetype at) {
 }
 
 void SvgPreScan::endStartTag() {
-  m_work.add(svg_work::kPerAttribute, m_attributesInTag);
-  m_work.add(svg_work::kPerAttributeSquared, qint64(m_attributesInTag) * m_attributesInTag);
-  // The element's own name, and its prefixed attributes'.
-  m_work.add(svg_work::kPerNamespaceLookup * (1 + m_prefixedAttributesInTag), m_namespaceDeclarations);
+  addStartTagWork(m_work, m_attributesInTag, m_prefixedAttributesInTag, m_namespaceDeclarations);
   m_attributesInTag = 0;
   m_prefixedAttributesInTag = 0;
 }

@@ -75,6 +75,10 @@ class SvgPreScan {
   State m_state = State::Content;
   qsizetype m_at = 0;
   QChar m_quote;
+  // Of a reference whose name reached the end of the text so far: where its "&" is, and how far
+  // its name was read, so that the next part goes on from there instead of reading it again.
+  qsizetype m_referenceAt = -1;
+  qsizetype m_referenceNameEnd = 0;
   bool m_refused = false;
   SvgWork m_work;
   qint64 m_expandedCharacters = 0;

@@ -5,6 +5,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -71,12 +72,33 @@ qint64 numbersIn(QStringView data) {
 // The selectors of a style sheet, or more: every rule and every comma.
 qint64 selectorsIn(const QString& css) { return css.count(QLatin1Char('{')) + css.count(QLatin1Char(',')); }
 
-// The attribute's value as it may stay on the element; an empty one for a value that was not
-// empty means the attribute goes. pixels: of the picture an <image> keeps.
-QString keptAttributeValue(QStringView element, const QXmlStreamAttribute& attribute, qint64* pixels) {
+// Whatever its prefix: Qt reads "xlink:href" by that name, whichever namespace the prefix stands for.
+bool isLink(const QXmlStreamAttribute& attribute) { return attribute.name() == u"href"; }
+
+// The picture of each link of an <image>, decoded once: what the link keeps of it (empty for
+// anything but a "data:" picture of a format other than SVG), and its pixels.
+struct ImageLink {
+  QString kept;
+  qint64 pixels = 0;
+};
+
+// One for each attribute, in their order; only those of links hold anything.
+QList<ImageLink> linksOfImage(const QXmlStreamAttributes& attributes) {
+  QList<ImageLink> links(attributes.size());
+  for (qsizetype i = 0; i < attributes.size(); ++i)
+    if (isLink(attributes[i])) links[i].kept = rasterDataUrl(attributes[i].value().toString(), &links[i].pixels);
+  return links;
+}
+
+bool keepsAPicture(const QList<ImageLink>& links) {
+  return std::any_of(links.cbegin(), links.cend(), [](const ImageLink& link) { return !link.kept.isEmpty(); });
+}
+
+// The attribute's value as it may stay on an element other than an <image>'s link; an empty one
+// for a value that was not empty means the attribute goes.
+QString keptAttributeValue(const QXmlStreamAttribute& attribute) {
   const QString value = attribute.value().toString();
-  // Whatever its prefix: Qt reads "xlink:href" by that name, whichever namespace the prefix stands for.
-  if (attribute.name() == u"href") return element == u"image" ? rasterDataUrl(value, pixels) : insideLink(value);
+  if (isLink(attribute)) return insideLink(value);
   if (attribute.name() == u"style" && attribute.namespaceUri().isEmpty()) return styleWithoutOutsideReferences(value);
   return urlsWithoutOutsideReferences(value);
 }
@@ -191,6 +213,9 @@ class SvgRewrite {
   }
 
  private:
+  // Of the elements written.
+  int depth() const { return int(m_open.size()); }
+
   bool overBound() const { return m_work.exceeded() || m_out.size() > SafePicture::MaxSvgBytes; }
 
   bool startElement() {
@@ -200,11 +225,12 @@ class SvgRewrite {
       m_rootSeen = true;
     }
     if (!countElement()) return false;
+    if (m_styleDepth > 0 || animatesReference(m_reader)) return skipElement();
+    const QXmlStreamAttributes attributes = m_reader.attributes();
+    const bool isImage = name == u"image";
+    const QList<ImageLink> imageLinks = isImage ? linksOfImage(attributes) : QList<ImageLink>();
     // An <image> without a picture and a <use> without a part to use draw nothing.
-    if (m_styleDepth > 0 || animatesReference(m_reader) || (name == u"image" && !hasRasterPicture()) ||
-        (name == u"use" && !hasInsideLink())) {
-      return skipElement();
-    }
+    if ((isImage && !keepsAPicture(imageLinks)) || (name == u"use" && !hasInsideLink())) return skipElement();
     const int element = m_tree.add(m_open.isEmpty() ? -1 : m_open.last(), svg_work::kPerDrawnAgain);
     m_writer.writeStartElement(m_reader.qualifiedName().toString());
     for (const QXmlStreamNamespaceDeclaration& declaration : m_reader.namespaceDeclarations()) {
@@ -213,14 +239,15 @@ class SvgRewrite {
                                     : QStringLiteral("xmlns:") + declaration.prefix().toString();
       m_writer.writeAttribute(attribute, declaration.namespaceUri().toString());
     }
-    for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
-      qint64 pixels = 0;
-      const QString value = keptAttributeValue(name, attribute, &pixels);
+    for (qsizetype i = 0; i < attributes.size(); ++i) {
+      const QXmlStreamAttribute& attribute = attributes[i];
+      const bool isPicture = isImage && isLink(attribute);
+      const QString value = isPicture ? imageLinks[i].kept : keptAttributeValue(attribute);
       if (!value.isEmpty() || attribute.value().isEmpty())
         m_writer.writeAttribute(attribute.qualifiedName().toString(), value);
-      m_work.add(svg_work::kPerPicturePixel, pixels);
+      if (isPicture) m_work.add(svg_work::kPerPicturePixel, imageLinks[i].pixels);
       if (attribute.name() == u"id") m_tree.setId(element, attribute.value().toString());
-      if (name == u"use" && attribute.name() == u"href" && !value.isEmpty()) m_tree.setUse(element, value.mid(1));
+      if (name == u"use" && isLink(attribute) && !value.isEmpty()) m_tree.setUse(element, value.mid(1));
       if (attribute.name() == u"d" || attribute.name() == u"points") {
         const qint64 numbers = numbersIn(attribute.value());
         m_work.add(svg_work::kPerPathNumber, numbers);
@@ -228,20 +255,19 @@ class SvgRewrite {
       }
     }
     m_open.append(element);
-    ++m_depth;
     if (name == u"style") m_styleDepth = 1;
     if (m_textDepth > 0) {
       m_work.add(svg_work::kPerTextSpan);
       m_tree.addCost(element, svg_work::kPerTextSpan);
     } else if (isTextElement(name)) {
-      m_textDepth = m_depth;
+      m_textDepth = depth();
       m_work.add(svg_work::kPerTextElement);
       m_tree.addCost(element, svg_work::kPerTextElement);
     }
     if (isGradient(name)) {
-      m_gradientDepth = m_depth;
+      m_gradientDepth = depth();
       m_gradientStops = 0;
-    } else if (name == u"stop" && m_gradientDepth == m_depth - 1) {
+    } else if (name == u"stop" && m_gradientDepth == depth() - 1) {
       ++m_gradientStops;
     }
     return true;
@@ -254,25 +280,25 @@ class SvgRewrite {
       m_work.add(svg_work::kPerStyleDeclaration, m_style.count(QLatin1Char(':')));
       if (m_work.exceeded()) return;
       const QString css = styleWithoutOutsideReferences(m_style);
-      m_work.add(svg_work::kPerStyleSelector, selectorsIn(css));
-      m_selectors += selectorsIn(css);
+      const qint64 selectors = selectorsIn(css);
+      m_work.add(svg_work::kPerStyleSelector, selectors);
+      m_selectors += selectors;
       m_writer.writeCharacters(css);
       m_style.clear();
       m_styleDepth = 0;
     }
-    if (m_depth == m_textDepth) m_textDepth = 0;
-    if (m_depth == m_gradientDepth) {
+    if (depth() == m_textDepth) m_textDepth = 0;
+    if (depth() == m_gradientDepth) {
       m_work.add(svg_work::kPerGradientStopSquaredTenths * m_gradientStops * m_gradientStops / 10);
       m_gradientDepth = 0;
     }
-    --m_depth;
     m_open.removeLast();
     m_writer.writeEndElement();
   }
 
   void characters() {
     // Blanks around the root go: Qt's SVG decoder looks for "<svg" in the first bytes.
-    if (m_depth == 0) return;
+    if (depth() == 0) return;
     if (m_styleDepth > 0) {
       m_style += m_reader.text();
       return;
@@ -292,8 +318,6 @@ class SvgRewrite {
     if (attributes > SafePicture::MaxSvgAttributesPerElement) return false;
     ++m_elements;
     m_work.add(svg_work::kPerElement);
-    m_work.add(svg_work::kPerAttribute, attributes);
-    m_work.add(svg_work::kPerAttributeSquared, attributes * attributes);
     m_namespaceDeclarations += m_reader.namespaceDeclarations().size();
     qint64 prefixed = 0;
     for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
@@ -301,7 +325,7 @@ class SvgRewrite {
       if (attribute.name() == u"style" && attribute.namespaceUri().isEmpty())
         m_work.add(svg_work::kPerStyleDeclaration, attribute.value().count(QLatin1Char(':')));
     }
-    m_work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), m_namespaceDeclarations);
+    addStartTagWork(m_work, attributes, prefixed, m_namespaceDeclarations);
     return !m_work.exceeded();
   }
 
@@ -341,15 +365,9 @@ class SvgRewrite {
     return !m_work.exceeded();
   }
 
-  bool hasRasterPicture() const {
-    for (const QXmlStreamAttribute& attribute : m_reader.attributes())
-      if (attribute.name() == u"href" && !rasterDataUrl(attribute.value().toString()).isEmpty()) return true;
-    return false;
-  }
-
   bool hasInsideLink() const {
     for (const QXmlStreamAttribute& attribute : m_reader.attributes())
-      if (attribute.name() == u"href" && !insideLink(attribute.value().toString()).isEmpty()) return true;
+      if (isLink(attribute) && !insideLink(attribute.value().toString()).isEmpty()) return true;
     return false;
   }
 
@@ -360,7 +378,6 @@ class SvgRewrite {
   qsizetype m_copied = 0;
   bool m_rootSeen = false;
   int m_readDepth = 0;  // of the elements read
-  int m_depth = 0;      // of the elements written
   int m_styleDepth = 0;
   int m_textDepth = 0;      // of the text element being written, 0 outside one
   int m_gradientDepth = 0;  // of the gradient being written, 0 outside one

@@ -79,4 +79,15 @@ class SvgWork {
   qint64 m_total = 0;
 };
 
+// What the XML reader does for a start tag beyond the element itself: with `attributes` attributes
+// and namespace declarations, `prefixed` of the attributes with a prefix, and `declarations`
+// namespace declarations made so far (the tag's own among them). The look before the reader and
+// the rewrite both count it so, the look with what it sees of the text, which is never more.
+inline void addStartTagWork(SvgWork& work, qint64 attributes, qint64 prefixed, qint64 declarations) {
+  work.add(svg_work::kPerAttribute, attributes);
+  work.add(svg_work::kPerAttributeSquared, attributes * attributes);
+  // The element's own name, and its prefixed attributes'.
+  work.add(svg_work::kPerNamespaceLookup * (1 + prefixed), declarations);
+}
+
 }  // namespace safe_picture_impl

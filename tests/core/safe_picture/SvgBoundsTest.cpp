@@ -102,7 +102,8 @@ QByteArray linesFarPastTheCanvas(int count, const char* cap) {
       .repeated(count);
 }
 
-// Each would be taken by the size bound alone, and costs seconds or gigabytes to read or draw.
+// Each but one would be taken by the size bound alone (8 MiB of text, once inflated), and costs
+// seconds or gigabytes to read or draw.
 TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
   const qsizetype eightMiB = 8 * 1024 * 1024 - 1024;
   const QByteArray manyAttributes = svgWithAttributesOnOneElement(10000);
@@ -113,6 +114,8 @@ TEST(SvgBoundsTest, AnSvgThatWouldCostTooMuchIsRefused) {
     qsizetype mostOnTheWire;
   } cases[] = {
       {"gzip'd empty groups, 8 KiB on the wire", gzipped(svgOfEmptyGroups(eightMiB), 9), 12 * 1024},
+      // The one over the size bound too: inflated in parts, it is refused for its elements after about
+      // a megabyte, as the 8 KiB one is, before the size bound would stop it.
       {"gzip'd empty groups, 32 KiB on the wire", gzipped(svgOfEmptyGroups(32 * 1024 * 1024 - 1024), 9), 40 * 1024},
       {"8 MiB of small rectangles", svgOfSmallRectangles(eightMiB), eightMiB},
       {"groups nested deeper than the bound", svgNested(SafePicture::MaxSvgDepth), 4 * 1024},
@@ -188,6 +191,9 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
       {"a picture of a million pixels", svgAround(pictures(1, QSize(1000, 1000)))},
       {"eight circles far larger than the canvas", svgOfHugeCircles(8, 1e5)},
       {"lines far past the canvas with flat ends", svgAround(linesFarPastTheCanvas(100, "butt"))},
+      // A stroke leaves its outline open: the shape filled next must not be closed back to it.
+      {"lines far past the canvas, each followed by a small filled circle",
+       svgAround((linesFarPastTheCanvas(1, "butt") + "<circle cx='32' cy='32' r='4' fill='red'/>").repeated(10))},
       {"shapes that fill a large canvas", canvasFillingShapes()},
   };
   for (const auto& c : cases) {
@@ -196,6 +202,59 @@ TEST(SvgBoundsTest, AnSvgWithinTheBoundsIsDrawn) {
       const SafePicture picture = SafePicture::fromData(bytes);
       ASSERT_TRUE(picture.isSvg());
       EXPECT_FALSE(picture.read().isNull());
+    }
+  }
+}
+
+// Padding before `reference` (a comment, or blanks in a tag), so that the reference begins 2,000
+// characters before the end of a part in which the text is looked at (64 KiB) and ends in the next.
+QByteArray acrossAPart(const QByteArray& before, const QByteArray& reference, bool inComment) {
+  const qsizetype partEnd = 64 * 1024;
+  const qsizetype padding = partEnd - 2000 - before.size() - (inComment ? 7 : 0);
+  if (inComment) return before + "<!--" + QByteArray(padding, ' ') + "-->" + reference;
+  return before + QByteArray(padding, ' ') + reference;
+}
+
+// A reference whose name reaches past the end of a part is read on from where the last part ended,
+// and counts as the reader reads it. (Qt's reader misreads names of more than 4,095 characters.)
+TEST(SvgBoundsTest, AnEntityReferenceAcrossTheEndOfAPartIsJudgedAsTheReaderJudgesIt) {
+  const QByteArray name = "e" + QByteArray(3999, 'a');
+  const QByteArray reference = "&" + name + ";";
+  const QByteArray declared = "<!DOCTYPE svg [<!ENTITY " + name + " 'red'>";
+  const QByteArray end = "]>" + svgOpening();
+  const QByteArray rect = "<rect width='10' height='10'/>";
+  const struct {
+    const char* name;
+    QByteArray svg;
+    bool drawn;
+  } cases[] = {
+      {"a declared entity in text", acrossAPart(declared + end + rect + "<desc>", reference, true) + "</desc></svg>",
+       true},
+      {"a declared entity in an attribute value",
+       acrossAPart(declared + end + "<rect width='10' height='10' fill='", reference, false) + "'/></svg>", true},
+      {"a declared entity in an attribute's default value",
+       acrossAPart(declared + "<!ATTLIST rect fill CDATA '", reference, false) + "'>" + end + rect + "</svg>", true},
+      {"a declared entity in text, then a character reference",
+       acrossAPart(declared + end + rect + "<desc>", reference + "&#65;", true) + "</desc></svg>", true},
+      {"an entity that is not declared, in text",
+       acrossAPart(svgOpening() + rect + "<desc>", reference, true) + "</desc></svg>", false},
+      {"an entity that is not declared, in an attribute value",
+       acrossAPart(svgOpening() + "<rect width='10' height='10' fill='", reference, false) + "'/></svg>", false},
+      // 8 MiB of a name, 8 KiB gzip'd: read once, not once for each part.
+      {"a name to the end of the text", svgOpening() + "&" + QByteArray(8 * 1024 * 1024 - 1024, 'a'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (const qsizetype at = c.svg.indexOf(reference); at >= 0) {
+      EXPECT_LT(at, 64 * 1024);
+      EXPECT_GT(at + reference.size(), 64 * 1024);
+    }
+    for (const QByteArray& bytes : {c.svg, gzipped(c.svg, 9)}) {
+      const SafePicture picture = SafePicture::fromData(bytes);
+      EXPECT_EQ(picture.isSvg(), c.drawn);
+      if (c.drawn) {
+        EXPECT_FALSE(picture.read().isNull());
+      }
     }
   }
 }
