@@ -121,6 +121,14 @@ void SafePicture::setUpReader(QImageReader* reader) const {
 
 double SafePicture::largestSvgScale() const { return d && d->svg ? d->svg->largestScale() : 0; }
 
+bool SafePicture::isValidSvg() const { return d && d->svg && d->svg->isValid(); }
+
+QSize SafePicture::svgDefaultSize() const { return d && d->svg ? d->svg->defaultSize() : QSize(); }
+
+void SafePicture::drawSvg(QPainter* painter, const QRectF& bounds) const {
+  if (d && d->svg) d->svg->render(painter, bounds);
+}
+
 QImage SafePicture::read(Orientation orientation) const {
   if (isNull()) return QImage();
   // With the renderer that told its cost: Qt's reader would read the text again.
