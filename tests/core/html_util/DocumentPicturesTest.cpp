@@ -6,12 +6,15 @@
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <atomic>
+#include <memory>
 
 #include "core/html_util/DocumentPictures.h"
 #include "core/html_util/SafeTextDocument.h"
@@ -68,6 +71,42 @@ TEST(DocumentPicturesTest, DecodedAsideOnThePoolOnceHoweverManyAskThenKnownToEve
     EXPECT_EQ(later.image.cacheKey(), first.decoding.result().cacheKey());
     EXPECT_EQ(DocumentPictures::decodeHere(key, bytes).cacheKey(), first.decoding.result().cacheKey());
     EXPECT_EQ(made.loadAcquire(), 1) << "decoded again";
+  }
+}
+
+// Asked for here while the pool has yet to start its decoding: waited for, not decoded again.
+TEST(DocumentPicturesTest, AskedHereWhileDecodedAsideDecodedOnce) {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  const int threads = pool->maxThreadCount();
+  const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+  pool->setMaxThreadCount(1);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString key = freshKey(c.name);
+    // The pool's one thread held until the second has asked (bounded, for a test gone wrong).
+    const auto hold = std::make_shared<QSemaphore>();
+    const auto held = std::make_shared<QSemaphore>();
+    pool->start([hold, held] {
+      held->release();
+      hold->tryAcquire(1, 10'000);
+    });
+    ASSERT_TRUE(held->tryAcquire(1, 10'000));
+    const auto made = std::make_shared<QAtomicInt>();
+    const QByteArray content = c.bytes;
+    const DocumentPictures::Bytes bytes = [made, content] {
+      made->fetchAndAddOrdered(1);
+      return content;
+    };
+    const DocumentPictures::Outcome first = DocumentPictures::decodeAside(key, bytes);
+    ASSERT_EQ(first.state, DocumentPictures::State::Decoding);
+    const QImage here = DocumentPictures::decodeHere(key, bytes);
+    hold->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.decoding.isFinished(); }, 10'000));
+    EXPECT_EQ(made->loadAcquire(), 1) << "decoded again";
+    EXPECT_EQ(here.size(), c.size);
+    if (!c.size.isEmpty()) {
+      EXPECT_EQ(here.cacheKey(), first.decoding.result().cacheKey());
+    }
   }
 }
 
