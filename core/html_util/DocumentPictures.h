@@ -37,7 +37,8 @@ class DocumentPictures {
     QFuture<QImage> decoding;
   };
 
-  // Known, or decoded on the calling thread now (null when refused).
+  // Known, or decoded on the calling thread now (null when refused); one being decoded aside is
+  // waited for.
   static QImage decodeHere(const QString& key, const Bytes& bytes);
   // Known, or being decoded on the global thread pool, by this call when nobody started it yet.
   static Outcome decodeAside(const QString& key, const Bytes& bytes);

@@ -10,6 +10,7 @@
 // and any other picture only with its format fixed, so that no decoder guesses again.
 // Everything here may run on any thread.
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -17,6 +18,8 @@
 class QIODevice;
 class QImage;
 class QImageReader;
+class QPainter;
+class QRectF;
 
 class SafePicture {
  public:
@@ -96,6 +99,16 @@ class SafePicture {
   // decodes; infinite for one that Qt draws nothing of. 0 for anything else. For a viewer's zoom or
   // a thumbnail larger than the picture.
   double largestSvgScale() const;
+  // For an SVG, what Qt's SVG reader would tell of it, from the renderer that told its cost
+  // instead of one of the reader's own that reads the whole text again: whether the renderer takes
+  // it (one it does not take draws nothing), and the size it is drawn at (invalid when it does not
+  // take it). False and invalid for anything else.
+  bool isValidSvg() const;
+  QSize svgDefaultSize() const;
+  // Draws an SVG as it stands now with that renderer, fitted into bounds in the painter's
+  // coordinates; nothing for anything else. Drawn larger than largestSvgScale() times its default
+  // size, it may cost more than MaxSvgWork. Not for two threads at once.
+  void drawSvg(QPainter* painter, const QRectF& bounds) const;
   // The whole picture decoded, within the reader's allocation limit; null when refused or when
   // the decoder fails.
   QImage read(Orientation orientation = Orientation::AsStored) const;

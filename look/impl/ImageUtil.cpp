@@ -61,7 +61,8 @@ ImageUtil::PictureProblem pictureProblemOf(const SafePicture& picture, QSize* de
   QImageReader reader;
   picture.setUpReader(&reader);
   if (!reader.canRead()) return ImageUtil::PictureProblem::Unreadable;
-  const QSize size = ImageUtil::declaredCanvasSize(&reader);
+  // Qt's SVG reader would load the whole text into a renderer of its own for the size.
+  const QSize size = picture.isSvg() ? picture.svgDefaultSize() : ImageUtil::declaredCanvasSize(&reader);
   if (declaredSize) *declaredSize = size;
   if (!size.isValid()) return ImageUtil::PictureProblem::None;
   const int limitMegabytes = QImageReader::allocationLimit();

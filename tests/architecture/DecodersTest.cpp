@@ -36,9 +36,6 @@ const Allowed kAllowed[] = {
     {"widgets/mtext_field/impl/MTextFieldOverlay.cpp", "QSvgRenderer renderer(Glyphs::", "the program's drawings"},
     {"views/emoticons/impl/EmoticonRendererImpl.cpp", "new QSvgRenderer(path)", "the program's emoticons"},
     {"controller/impl/MediaFileMetadataParser.cpp", "QSvgRenderer renderer(svg)", "SafePicture's rewrite"},
-    {"views/file_viewer/impl/ImageViewer.cpp", "QSvgRenderer(svg.text)", "SafePicture's rewrite"},
-    {"views/file_viewer/impl/ImageDisplay.cpp", "new QSvgRenderer(svg, this)",
-     "SafePicture's rewrite, from the viewer"},
     {"views/attachment_widget/impl/AttachmentWidgetImpl.cpp", "new QMovie(device.get(), picture.format()",
      "SafePicture's device"},
 };

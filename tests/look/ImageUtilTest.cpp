@@ -20,6 +20,11 @@
 namespace {
 
 // Left half blue, right half red: upright, the picture is twice as wide as high.
+QByteArray svgOfSize(const QByteArray& width, const QByteArray& height) {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='" + width + "' height='" + height +
+         "'><rect width='10' height='10' fill='red'/></svg>";
+}
+
 QImage uprightPicture() {
   QImage image(40, 20, QImage::Format_RGB32);
   image.fill(Qt::red);
@@ -113,6 +118,10 @@ TEST(ImageUtilTest, PictureProblemsAreToldFromTheHeader) {
       // A GIF's frames are composed on its whole canvas, whatever size its frames are.
       {"animated canvas", hostile_pictures::animatedGif({3000, 3000}, 40), Problem::None, {3000, 3000}},
       {"huge animated canvas", hostile_pictures::animatedGif({60000, 60000}, 2), Problem::TooLarge, {60000, 60000}},
+      // An SVG declares the size it is drawn at.
+      {"drawing", svgOfSize("40", "20"), Problem::None, {40, 20}},
+      {"drawing claims 100000 x 100000", svgOfSize("100000", "100000"), Problem::TooLarge, {100000, 100000}},
+      {"drawing sized by its shapes", svgOfSize("0", "0"), Problem::None, {10, 10}},
       {"words", QByteArray("just some words, not a picture"), Problem::Unreadable, QSize()},
       {"empty", QByteArray(), Problem::Unreadable, QSize()},
   };

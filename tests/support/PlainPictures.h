@@ -8,9 +8,10 @@
 
 namespace plain_pictures {
 
-// A PNG of the size in one opaque colour, saved without an alpha channel.
-inline QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage picture(size, QImage::Format_RGB32);
+// A PNG of the size in one colour, made in the format: by default opaque, saved without an alpha
+// channel.
+inline QByteArray pngOf(const QSize& size, const QColor& color, QImage::Format format = QImage::Format_RGB32) {
+  QImage picture(size, format);
   picture.fill(color);
   QByteArray png;
   QBuffer buffer(&png);

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <optional>
+
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "core/html_util/impl/DocumentImageHandler.h"
 
@@ -51,10 +53,15 @@ QImage decoded(const DocumentPictures::Bytes& bytes) {
 
 QImage DocumentPictures::decodeHere(const QString& key, const Bytes& bytes) {
   Store& pictures = store();
+  std::optional<QFuture<QImage>> running;
   {
     QMutexLocker lock(&pictures.mutex);
     if (const QImage* image = pictures.known(key)) return *image;
+    if (const auto found = pictures.decoding.constFind(key); found != pictures.decoding.constEnd()) running = *found;
   }
+  // Waited for without the lock, which the decoding takes to keep its picture. One the pool has
+  // not started yet runs here.
+  if (running) return running->result();
   const QImage image = decoded(bytes);
   QMutexLocker lock(&pictures.mutex);
   pictures.keep(key, image);

@@ -67,6 +67,12 @@ std::unique_ptr<DrawableSvg> DrawableSvg::of(const RewrittenSvg& rewritten) {
   return std::unique_ptr<DrawableSvg>(new DrawableSvg(rewritten.text, std::move(renderer), largestScale));
 }
 
+bool DrawableSvg::isValid() const { return m_renderer->isValid(); }
+
+QSize DrawableSvg::defaultSize() const { return isValid() ? m_renderer->defaultSize() : QSize(); }
+
+void DrawableSvg::render(QPainter* painter, const QRectF& bounds) const { m_renderer->render(painter, bounds); }
+
 QImage DrawableSvg::image() const {
   const QSize size = m_renderer->defaultSize();
   QImage image;

@@ -4,9 +4,12 @@
 // taken only when reading, rewriting and drawing it stay within SafePicture::MaxSvgWork.
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 #include <memory>
 
+class QPainter;
+class QRectF;
 class QSvgRenderer;
 
 namespace safe_picture_impl {
@@ -27,6 +30,11 @@ class DrawableSvg {
   QImage image() const;
   // See SafePicture::largestSvgScale().
   double largestScale() const { return m_largestScale; }
+  // Whether Qt's renderer took the text, and the size it draws at (invalid when it did not).
+  bool isValid() const;
+  QSize defaultSize() const;
+  // Drawn as it stands now, fitted into bounds in the painter's coordinates.
+  void render(QPainter* painter, const QRectF& bounds) const;
 
  private:
   DrawableSvg(const QByteArray& text, std::unique_ptr<QSvgRenderer> renderer, double largestScale);

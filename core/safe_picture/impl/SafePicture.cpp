@@ -15,7 +15,6 @@ using namespace safe_picture_impl;
 
 struct SafePicture::Data {
   QByteArray format;
-  bool isSvg = false;
   QByteArray bytes;  // the picture in memory (empty for one that stays in its file)
   QString path;      // the file of one that stays in it
   std::unique_ptr<QIODevice> device;
@@ -67,7 +66,6 @@ SafePicture SafePicture::fromData(const QByteArray& bytes, const QByteArray& for
     if (!data->svg) return SafePicture();
     data->bytes = data->svg->text();
     data->format = "svg";
-    data->isSvg = true;
   } else {
     return SafePicture();
   }
@@ -96,7 +94,7 @@ SafePicture SafePicture::fromFile(const QString& path, const QByteArray& formatH
 // A picture moved from has no data: it is refused.
 bool SafePicture::isNull() const { return !d || d->format.isEmpty(); }
 
-bool SafePicture::isSvg() const { return d && d->isSvg; }
+bool SafePicture::isSvg() const { return d && d->svg; }
 
 QByteArray SafePicture::format() const { return d ? d->format : QByteArray(); }
 
@@ -122,6 +120,14 @@ void SafePicture::setUpReader(QImageReader* reader) const {
 }
 
 double SafePicture::largestSvgScale() const { return d && d->svg ? d->svg->largestScale() : 0; }
+
+bool SafePicture::isValidSvg() const { return d && d->svg && d->svg->isValid(); }
+
+QSize SafePicture::svgDefaultSize() const { return d && d->svg ? d->svg->defaultSize() : QSize(); }
+
+void SafePicture::drawSvg(QPainter* painter, const QRectF& bounds) const {
+  if (d && d->svg) d->svg->render(painter, bounds);
+}
 
 QImage SafePicture::read(Orientation orientation) const {
   if (isNull()) return QImage();

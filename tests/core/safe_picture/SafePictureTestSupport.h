@@ -1,7 +1,6 @@
 #pragma once
 // What the tests of SafePicture share: a picture made here, and an SVG drawn by Qt's renderer as
 // it is given.
-#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -9,17 +8,13 @@
 #include <QSize>
 #include <QSvgRenderer>
 
+#include "support/PlainPictures.h"
+
 namespace safe_picture_test_support {
 
-// A PNG of one colour.
+// A PNG of one colour, with an alpha channel.
 inline QByteArray pngOf(const QSize& size, const QColor& color) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(color);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return png;
+  return plain_pictures::pngOf(size, color, QImage::Format_ARGB32);
 }
 
 // On a transparent picture of the size.

@@ -28,6 +28,7 @@
 #include "engine/AttachmentEngine.h"
 #include "engine/AttachmentUploadTaskEngine.h"
 #include "core/misc/DataSizeFormatter.h"
+#include "core/safe_picture/SafePicture.h"
 #include "look/DpiInfo.h"
 #include "look/ImageUtil.h"
 #include "model/AttachmentDownloader.h"
@@ -875,7 +876,7 @@ TEST(AttachmentMoviePlanTest, TheCanvasAndFrameCountDecideHowAnAnimationPlays) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(c.content);
     file.close();
-    EXPECT_EQ(Utils::moviePlan(file.fileName()), c.plan);
+    EXPECT_EQ(Utils::moviePlan(SafePicture::fromFile(file.fileName())), c.plan);
   }
   EXPECT_EQ(hostile_pictures::animatedGif({3000, 3000}, 40).size(), 959);
 }

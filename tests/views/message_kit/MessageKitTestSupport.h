@@ -1,7 +1,6 @@
 #pragma once
 // Shared by the message kit's tests: the real engine on a database file with a few users, message
 // values, an image handler that draws image objects as grey placeholders, and format lookups.
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
@@ -15,6 +14,7 @@
 #include "model_types/TextMarkupType.h"
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageType.h"
+#include "support/PlainPictures.h"
 
 namespace message_kit_test {
 
@@ -39,13 +39,8 @@ inline TextMessage message(const QString& text, TextMarkupType markup,
 }
 
 inline QString pngDataUrl(const QSize& size, const QColor& color) {
-  QImage image(size, QImage::Format_ARGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+  return QStringLiteral("data:image/png;base64,") +
+         QString::fromLatin1(plain_pictures::pngOf(size, color, QImage::Format_ARGB32).toBase64());
 }
 
 // The format of the character at a position.

@@ -6,11 +6,9 @@
 #include <QPinchGesture>
 #include <QScrollBar>
 #include <QScroller>
-#include <QSvgRenderer>
 
 #include <cmath>
 
-#include "look/ImageUtil.h"
 
 namespace file_viewer_impl {
 
@@ -155,10 +153,10 @@ void ImageDisplayWidget::makeTransform() {
 
 // --- RasterImageDisplayWidget
 
-RasterImageDisplayWidget::RasterImageDisplayWidget(const QString& imageFilePathName,
+RasterImageDisplayWidget::RasterImageDisplayWidget(const QString& imageFilePathName, const SafePicture& picture,
                                                    ImageTransformProperties* properties, QWidget* parent)
     : ImageDisplayWidget(imageFilePathName, properties, parent),
-      m_image(ImageUtil::loadWithAutoTransform(imageFilePathName, QByteArray())) {
+      m_image(picture.read(SafePicture::Orientation::Applied)) {
   finishConstruction();
 }
 
@@ -205,19 +203,18 @@ void RasterImageDisplayWidget::paintEvent(QPaintEvent* event) {
 
 // --- SvgImageDisplayWidget
 
-SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg,
-                                             double largestScale, ImageTransformProperties* properties,
-                                             QWidget* parent)
-    : ImageDisplayWidget(imageFilePathName, properties, parent), m_renderer(new QSvgRenderer(svg, this)) {
+SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, SafePicture svg,
+                                             ImageTransformProperties* properties, QWidget* parent)
+    : ImageDisplayWidget(imageFilePathName, properties, parent), m_svg(std::move(svg)) {
   // The zoom scales the drawing's base pixels, which are the device's.
-  properties->setLargestZoomScale(largestScale / devicePixelRatioF());
+  properties->setLargestZoomScale(m_svg.largestSvgScale() / devicePixelRatioF());
   setFixedSize(sizeHint());
   makeTransform();
 }
 
 QSize SvgImageDisplayWidget::baseImagePixelSize() const {
-  if (!m_renderer->isValid()) return {0, 0};
-  const QSize size = m_renderer->defaultSize();
+  if (!m_svg.isValidSvg()) return {0, 0};
+  const QSize size = m_svg.svgDefaultSize();
   const double dpr = devicePixelRatioF();
   return QSize(qRound(size.width() * dpr), qRound(size.height() * dpr));
 }
@@ -226,12 +223,12 @@ void SvgImageDisplayWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
   painter.fillRect(event->rect(), Qt::white);
-  if (!m_renderer->isValid()) return;
+  if (!m_svg.isValidSvg()) return;
   // The transform maps base pixels to device pixels; the painter works in logical ones.
   const double dpr = devicePixelRatioF();
   const QTransform transform = m_transform * QTransform::fromScale(1 / dpr, 1 / dpr);
   painter.setTransform(transform);
-  m_renderer->render(&painter, transform.inverted().mapRect(QRectF(rect())));
+  m_svg.drawSvg(&painter, transform.inverted().mapRect(QRectF(rect())));
 }
 
 // --- ImageDisplayAreaWidget

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
+#include "core/safe_picture/SafePicture.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 
 class QGestureEvent;
-class QSvgRenderer;
 
 namespace file_viewer_impl {
 
@@ -87,7 +87,9 @@ class ImageDisplayWidget : public QWidget {
 
 class RasterImageDisplayWidget : public ImageDisplayWidget {
  public:
-  RasterImageDisplayWidget(const QString& imageFilePathName, ImageTransformProperties* properties, QWidget* parent);
+  // The file's picture, decoded and turned as its orientation tag says.
+  RasterImageDisplayWidget(const QString& imageFilePathName, const SafePicture& picture,
+                           ImageTransformProperties* properties, QWidget* parent);
   RasterImageDisplayWidget(const QImage& image, ImageTransformProperties* properties, QWidget* parent);
 
   const QImage& image() const { return m_image; }
@@ -105,10 +107,11 @@ class RasterImageDisplayWidget : public ImageDisplayWidget {
 
 class SvgImageDisplayWidget : public ImageDisplayWidget {
  public:
-  // svg: the file's text as SafePicture rewrote it; largestScale: how much larger than its default
-  // size it may be drawn (SafePicture::largestSvgScale()), which bounds the zoom.
-  SvgImageDisplayWidget(const QString& imageFilePathName, const QByteArray& svg, double largestScale,
-                        ImageTransformProperties* properties, QWidget* parent);
+  // svg: the file's SVG, which Qt's renderer takes (SafePicture::isValidSvg()), drawn with the
+  // renderer that told its cost; how much larger than its default size it may be drawn
+  // (SafePicture::largestSvgScale()) bounds the zoom.
+  SvgImageDisplayWidget(const QString& imageFilePathName, SafePicture svg, ImageTransformProperties* properties,
+                        QWidget* parent);
 
   QSize baseImagePixelSize() const override;
   double baseImageDpr() const override { return devicePixelRatioF(); }
@@ -117,7 +120,7 @@ class SvgImageDisplayWidget : public ImageDisplayWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QSvgRenderer* m_renderer;
+  SafePicture m_svg;
 };
 
 class ImageDisplayAreaWidget : public MScrollArea {

@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,8 +44,11 @@ QString FileViewerMediaType::name() const {
 
 FileViewer* FileViewer::createInstance(const QString& filePathName, QWidget* parent) {
   FileViewer* viewer = nullptr;
-  if (file_viewer_impl::ImageViewer::canViewFile(filePathName))
-    viewer = new file_viewer_impl::ImageViewer(filePathName, parent);
+  // Taken in once for choosing the viewer and showing it: an SVG costs its whole reading, rewriting
+  // and counting draw each time.
+  SafePicture picture = SafePicture::fromFile(filePathName);
+  if (file_viewer_impl::ImageViewer::canViewFile(filePathName, picture))
+    viewer = new file_viewer_impl::ImageViewer(filePathName, std::move(picture), parent);
   else if (file_viewer_impl::MediaViewer::canViewFile(filePathName))
     viewer = new file_viewer_impl::MediaViewer(filePathName, parent);
   if (viewer) viewer->setWindowTitle(filePathName);
@@ -333,36 +335,18 @@ ImageViewer::ImageViewer(QWidget* parent)
       m_actions(new ImageViewerActions(m_properties, this)),
       m_toolBar(new ImageViewerToolBar(m_actions, m_properties, this)) {}
 
-namespace {
-
-// A file's SVG as SafePicture rewrote it, and how much larger than its default size it may be
-// drawn; no text for any other file. The picture, which keeps a renderer of its own, is gone by the
-// time the text is read again.
-struct SvgOfFile {
-  QByteArray text;
-  double largestScale = 0;
-};
-
-SvgOfFile svgOfFile(const QString& filePathName) {
-  const SafePicture picture = SafePicture::fromFile(filePathName);
-  if (!picture.isSvg()) return {};
-  return {picture.data(), picture.largestSvgScale()};
-}
-
-}  // namespace
-
-ImageViewer::ImageViewer(const QString& imageFilePathName, QWidget* parent) : ImageViewer(parent) {
+ImageViewer::ImageViewer(const QString& imageFilePathName, SafePicture picture, QWidget* parent)
+    : ImageViewer(parent) {
   ImageDisplayWidget* display = nullptr;
-  const SvgOfFile svg = svgOfFile(imageFilePathName);
-  if (!svg.text.isEmpty() && QSvgRenderer(svg.text).isValid()) {
-    display = new SvgImageDisplayWidget(imageFilePathName, svg.text, svg.largestScale, m_properties, this);
+  if (isDrawableSvg(picture)) {
+    display = new SvgImageDisplayWidget(imageFilePathName, std::move(picture), m_properties, this);
   } else {
-    auto* raster = new RasterImageDisplayWidget(imageFilePathName, m_properties, this);
+    auto* raster = new RasterImageDisplayWidget(imageFilePathName, picture, m_properties, this);
     if (raster->image().isNull()) {
       // The decoder refused it: say why, instead of an empty black area. A picture whose header
       // seemed fine failed further in.
       QSize declaredSize;
-      ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(imageFilePathName, &declaredSize);
+      ImageUtil::PictureProblem problem = ImageUtil::pictureProblem(picture, &declaredSize);
       if (problem == ImageUtil::PictureProblem::None) problem = ImageUtil::PictureProblem::Unreadable;
       m_problemLabel = new QLabel(pictureProblemText(problem, declaredSize), this);
     }
@@ -385,18 +369,15 @@ void ImageViewer::finishConstruction() {
   if (!m_problemLabel) QTimer::singleShot(0, m_actions->fitAction(), &QAction::toggle);
 }
 
-bool ImageViewer::isSvgImageFile(const QString& filePathName) {
-  const SvgOfFile svg = svgOfFile(filePathName);
-  return !svg.text.isEmpty() && QSvgRenderer(svg.text).isValid();
-}
+bool ImageViewer::isDrawableSvg(const SafePicture& picture) { return picture.isValidSvg(); }
 
 bool ImageViewer::isRasterImageFile(const QString& filePathName) {
   const QFileInfo info(filePathName);
   return info.isFile() && QImageReader::supportedImageFormats().contains(info.suffix().toLower().toUtf8());
 }
 
-bool ImageViewer::canViewFile(const QString& filePathName) {
-  return isSvgImageFile(filePathName) || isRasterImageFile(filePathName);
+bool ImageViewer::canViewFile(const QString& filePathName, const SafePicture& picture) {
+  return isDrawableSvg(picture) || isRasterImageFile(filePathName);
 }
 
 bool ImageViewer::isInMemoryImage() const { return m_displayArea->imageDisplayWidget()->isInMemoryImage(); }

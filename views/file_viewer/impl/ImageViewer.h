@@ -8,6 +8,7 @@
 
 class MAction;
 class QLabel;
+class SafePicture;
 class SvgIcon;
 
 namespace file_viewer_impl {
@@ -70,11 +71,13 @@ class ImageViewerToolBar : public QWidget {
 
 class ImageViewer : public FileViewer {
  public:
-  ImageViewer(const QString& imageFilePathName, QWidget* parent);
+  // picture: the file as SafePicture took it in.
+  ImageViewer(const QString& imageFilePathName, SafePicture picture, QWidget* parent);
   ImageViewer(const QImage& image, QWidget* parent);
 
-  static bool canViewFile(const QString& filePathName);
-  static bool isSvgImageFile(const QString& filePathName);
+  static bool canViewFile(const QString& filePathName, const SafePicture& picture);
+  // An SVG that Qt's renderer takes.
+  static bool isDrawableSvg(const SafePicture& picture);
   static bool isRasterImageFile(const QString& filePathName);
 
   FileViewerMediaType mediaType() const override { return FileViewerMediaType::Image; }

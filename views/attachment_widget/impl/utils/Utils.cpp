@@ -63,10 +63,6 @@ AttachmentMediaType Utils::mediaType(qint64 attachmentId, ViewContext* ctx) {
   return AttachmentMediaType::Image;
 }
 
-MoviePlan Utils::moviePlan(const QString& filePathName) {
-  return moviePlan(SafePicture::fromFile(filePathName));
-}
-
 MoviePlan Utils::moviePlan(const SafePicture& picture) {
   if (picture.isNull() || picture.isSvg())
     return MoviePlan::Still;

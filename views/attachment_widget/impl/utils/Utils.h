@@ -30,7 +30,6 @@ class Utils {
   static constexpr qint64 MaxCachedMovieBytes = 64 * 1024 * 1024;
   // By the canvas size and frame count the file declares; a file that does not tell its frame
   // count is never cached, one that does not tell its canvas never plays.
-  static MoviePlan moviePlan(const QString& filePathName);
   static MoviePlan moviePlan(const SafePicture& picture);
 
   // Audio and video by the media player's containers (audio first), then images by their
