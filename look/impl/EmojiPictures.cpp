@@ -104,10 +104,24 @@ class ColourCoverage {
     if (codePoint < 0x80) return false;
     const quint8 coverage = coverageOf(codePoint);
     if (!(coverage & InEmojiFont)) return false;
-    // The text font lacks a keycap's frame: drawn in colour around a letter, it would lose the
-    // letter, which the colour font has no glyph for.
-    if (codePoint == EmojiPresentation::CombiningKeycap) return EmojiPresentation::asksForEmoji(previous, codePoint, next);
+    // A mark or a format character (a keycap's frame, a joiner, a selector, a tag) belongs to the
+    // cluster of the character before it: counted in colour because the text font lacks it, it
+    // would take that character to the colour font, which has no glyph for a letter. It counts
+    // only where it asks for the emoji itself; the emoji it qualifies count on their own.
+    if (isMarkOrFormat(codePoint)) return EmojiPresentation::asksForEmoji(previous, codePoint, next);
     return !(coverage & InTextFont) || EmojiPresentation::asksForEmoji(previous, codePoint, next);
+  }
+
+  static bool isMarkOrFormat(char32_t codePoint) {
+    switch (QChar::category(codePoint)) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Format:
+        return true;
+      default:
+        return false;
+    }
   }
 
   quint8 coverageOf(char32_t codePoint) {
