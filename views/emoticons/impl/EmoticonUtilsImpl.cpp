@@ -308,7 +308,8 @@ const Emoticon* EmoticonUtilsImpl::emoticonOfCluster(QStringView cluster) {
       EmoticonSearchDictionary::unicodeEmoticonsDictionary().match(cluster, 0);
   if (!match.emoticon) return nullptr;
   if (match.length == cluster.size()) return match.emoticon;
-  const bool selectorBehind = match.length + 1 == cluster.size() && cluster.back() == QChar(EmojiPresentation::EmojiSelector);
+  const bool selectorBehind =
+      match.length + 1 == cluster.size() && cluster.back() == QChar(EmojiPresentation::EmojiSelector);
   return selectorBehind ? match.emoticon : nullptr;
 }
 
