@@ -50,16 +50,20 @@ class EmojiPictures : public QObject, public QTextObjectInterface {
   // Lets the document draw picture objects.
   static void registerHandler(QTextDocument* document);
 
-  // Every colour emoji (a whole grapheme cluster) after the first MaxEmojiGlyphs becomes a picture
-  // object, and the document is cut before emoji MaxEmoji + 1; whether it was cut. Layout is
-  // paused meanwhile.
-  static bool replaceEmojiBeyondBound(QTextDocument* document);
-  static bool isColourEmoji(QStringView cluster);
-
+  // A stretch of a text, in UTF-16 units.
   struct Cluster {
     qsizetype start = 0;
     qsizetype length = 0;
   };
+
+  // Every colour emoji (a whole grapheme cluster) after the first MaxEmojiGlyphs becomes a picture
+  // object, and the document is cut before emoji MaxEmoji + 1; whether it was cut. Layout is
+  // paused meanwhile. `glyphRuns`, when given, receives the runs of colour emoji left as glyphs
+  // (document positions, each run within one fragment: EmojiUtil::substituteEmojis takes them),
+  // so that the document's emoji are found once.
+  static bool replaceEmojiBeyondBound(QTextDocument* document, QList<Cluster>* glyphRuns = nullptr);
+  static bool isColourEmoji(QStringView cluster);
+
   // The grapheme clusters of the text that are colour emoji, in order; a cluster of nothing but
   // invisible format characters (joiners and tags, which the shaper hides) is none.
   static QList<Cluster> colourEmojiClusters(QStringView text);

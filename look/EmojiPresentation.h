@@ -20,7 +20,7 @@ class EmojiPresentation {
 
   // Emoji without a selector: those of the Basic Multilingual Plane that Unicode's emoji data
   // marks Emoji_Presentation, and every character outside that plane (which the colour font, when
-  // it has one, always drew).
+  // it has one, always drew) but those of the special-purpose plane (tags, variation selectors).
   static bool isEmojiByDefault(char32_t codePoint);
 
   // A digit, '#' or '*': what a keycap frames.

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QTextLayout>
 
+#include "look/EmojiPictures.h"
+
 class QTextDocument;
 
 class EmojiUtil {
@@ -13,5 +15,8 @@ class EmojiUtil {
 
   // One undo step, with layout paused meanwhile.
   static void substituteEmojis(QTextDocument* document);
+  // The same for runs of emoji already found (document positions, each within one fragment), as
+  // EmojiPictures::replaceEmojiBeyondBound gives them.
+  static void substituteEmojis(QTextDocument* document, const QList<EmojiPictures::Cluster>& runs);
   static QList<QTextLayout::FormatRange> createFormatRanges(QTextLayout* layout);
 };

@@ -32,12 +32,6 @@ char32_t codePointAt(QStringView text, qsizetype* i) {
   return QChar::ReplacementCharacter;
 }
 
-// The code point after text[i] (i on the last unit of a code point), or 0 at the end.
-char32_t codePointAfter(QStringView text, qsizetype i) {
-  if (++i >= text.size()) return 0;
-  return codePointAt(text, &i);
-}
-
 // Whether a code point is drawn from the colour emoji font, between the code points around it:
 // the font has it, and either the application's font lacks it (Qt falls back to the colour font,
 // whatever the character asks for) or it asks for the emoji (EmojiPresentation). The fonts'
@@ -82,16 +76,21 @@ class ColourCoverage {
     const QMutexLocker locker(&m_mutex);
     followTextFont();
     char32_t previous = i > 0 ? text[i - 1].unicode() : 0;
-    for (; i < text.size(); ++i) {
-      const char16_t unit = text[i].unicode();
-      if (unit < 0x80) {
-        previous = unit;
-        continue;
+    // Each code point is read once: the one after the current is carried on to the next turn.
+    qsizetype at = i;
+    char32_t codePoint = codePointAt(text, &i);
+    while (true) {
+      const qsizetype nextAt = i + 1;
+      char32_t next = 0;
+      if (nextAt < text.size()) {
+        i = nextAt;
+        next = codePointAt(text, &i);
       }
-      const qsizetype at = i;
-      const char32_t codePoint = codePointAt(text, &i);
-      if (inColour(previous, codePoint, codePointAfter(text, i)) && !visit(at)) return;
+      if (codePoint >= 0x80 && inColour(previous, codePoint, next) && !visit(at)) return;
+      if (nextAt >= text.size()) return;
       if (codePoint != EmojiPresentation::EmojiSelector) previous = codePoint;
+      at = nextAt;
+      codePoint = next;
     }
   }
 
@@ -104,10 +103,24 @@ class ColourCoverage {
     if (codePoint < 0x80) return false;
     const quint8 coverage = coverageOf(codePoint);
     if (!(coverage & InEmojiFont)) return false;
-    // The text font lacks a keycap's frame: drawn in colour around a letter, it would lose the
-    // letter, which the colour font has no glyph for.
-    if (codePoint == EmojiPresentation::CombiningKeycap) return EmojiPresentation::asksForEmoji(previous, codePoint, next);
+    // A mark or a format character (a keycap's frame, a joiner, a selector, a tag) belongs to the
+    // cluster of the character before it: counted in colour because the text font lacks it, it
+    // would take that character to the colour font, which has no glyph for a letter. It counts
+    // only where it asks for the emoji itself; the emoji it qualifies count on their own.
+    if (isMarkOrFormat(codePoint)) return EmojiPresentation::asksForEmoji(previous, codePoint, next);
     return !(coverage & InTextFont) || EmojiPresentation::asksForEmoji(previous, codePoint, next);
+  }
+
+  static bool isMarkOrFormat(char32_t codePoint) {
+    switch (QChar::category(codePoint)) {
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_SpacingCombining:
+      case QChar::Mark_Enclosing:
+      case QChar::Other_Format:
+        return true;
+      default:
+        return false;
+    }
   }
 
   quint8 coverageOf(char32_t codePoint) {
@@ -142,25 +155,10 @@ struct Replacement {
   QString text;
 };
 
-// Each colour emoji cluster holds a code point drawn in colour at least: a document with no more
-// than MaxEmojiGlyphs of those (nearly every message) has no emoji beyond the bound, and its
-// grapheme clusters need not be read.
-bool mayHoldEmojiBeyondBound(QTextDocument* document) {
-  ColourCoverage& coverage = ColourCoverage::instance();
-  int counted = 0;
-  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-    for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QTextFragment fragment = it.fragment();
-      if (fragment.isValid() && coverage.holdsMoreInColour(fragment.text(), EmojiPictures::MaxEmojiGlyphs, &counted))
-        return true;
-    }
-  }
-  return false;
-}
-
-// The emoji to draw as pictures, and where the document is cut (-1: nowhere). Found as the
-// preview and the editor find them, so that a flag behind another emoji stays one picture.
-QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
+// The emoji to draw as pictures, where the document is cut (-1: nowhere), and the runs of the
+// emoji before the bound, which stay glyphs (each within one fragment). Found as the preview and
+// the editor find them, so that a flag behind another emoji stays one picture.
+QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt, QList<EmojiPictures::Cluster>* glyphRuns) {
   QList<Replacement> replacements;
   *cutAt = -1;
   int seen = 0;
@@ -169,14 +167,24 @@ QList<Replacement> emojiBeyondBound(QTextDocument* document, int* cutAt) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
       const QString text = fragment.text();
+      // A run goes on only within the fragment: a run takes one format.
+      bool runGoesOn = false;
       for (const EmojiPictures::Cluster& emoji : EmojiPictures::colourEmojiClusters(text)) {
         const int position = fragment.position() + int(emoji.start);
         if (++seen > EmojiPictures::MaxEmoji) {
           *cutAt = position;
           return replacements;
         }
-        if (seen > EmojiPictures::MaxEmojiGlyphs)
+        if (seen > EmojiPictures::MaxEmojiGlyphs) {
           replacements.append({position, int(emoji.length), text.mid(emoji.start, emoji.length)});
+        } else if (glyphRuns) {
+          if (runGoesOn && glyphRuns->last().start + glyphRuns->last().length == position) {
+            glyphRuns->last().length += emoji.length;
+          } else {
+            glyphRuns->append({position, emoji.length});
+          }
+          runGoesOn = true;
+        }
       }
     }
   }
@@ -302,10 +310,10 @@ bool EmojiPictures::isColourEmoji(QStringView cluster) {
   return ColourCoverage::instance().holdsMoreInColour(cluster, 0, &counted);
 }
 
-bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document) {
-  if (!mayHoldEmojiBeyondBound(document)) return false;
+bool EmojiPictures::replaceEmojiBeyondBound(QTextDocument* document, QList<Cluster>* glyphRuns) {
+  if (glyphRuns) glyphRuns->clear();
   int cutAt = -1;
-  const QList<Replacement> replacements = emojiBeyondBound(document, &cutAt);
+  const QList<Replacement> replacements = emojiBeyondBound(document, &cutAt, glyphRuns);
   if (replacements.isEmpty() && cutAt < 0) return false;
   const bool layoutWasEnabled = document->isLayoutEnabled();
   document->setLayoutEnabled(false);

@@ -61,6 +61,9 @@ static_assert(isSorted(), "the ranges are looked up by a binary search");
 }  // namespace
 
 bool EmojiPresentation::isEmojiByDefault(char32_t codePoint) {
+  // The tags and the variation selectors of the special-purpose plane qualify what stands before
+  // them and are no emoji of their own.
+  if (codePoint >= 0xE0000 && codePoint <= 0xEFFFF) return false;
   if (codePoint > 0xFFFF) return true;
   if (codePoint < std::begin(kEmojiByDefault)->first || codePoint > std::prev(std::end(kEmojiByDefault))->last)
     return false;

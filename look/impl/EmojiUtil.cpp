@@ -46,15 +46,19 @@ class LayoutPause {
 
 void EmojiUtil::substituteEmojis(QTextDocument* document) {
   if (document->isEmpty()) return;
-  QList<StartEndRange> runs;
+  QList<EmojiPictures::Cluster> runs;
   for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
       for (const StartEndRange& run : emojiRuns(fragment.text()))
-        runs.append(run.shiftedRight(fragment.position()));
+        runs.append({fragment.position() + run.startIndex(), run.length()});
     }
   }
+  substituteEmojis(document, runs);
+}
+
+void EmojiUtil::substituteEmojis(QTextDocument* document, const QList<EmojiPictures::Cluster>& runs) {
   if (runs.isEmpty()) return;
   LayoutPause pause(document);
   QTextCursor cursor(document);
@@ -64,9 +68,9 @@ void EmojiUtil::substituteEmojis(QTextDocument* document) {
   QTextCharFormat lastTextFormat;
   QTextCharFormat emojiFormat;
   bool haveEmojiFormat = false;
-  for (const StartEndRange& run : runs) {
-    cursor.setPosition(run.startIndex());
-    cursor.setPosition(run.endIndex(), QTextCursor::KeepAnchor);
+  for (const EmojiPictures::Cluster& run : runs) {
+    cursor.setPosition(int(run.start));
+    cursor.setPosition(int(run.start + run.length), QTextCursor::KeepAnchor);
     const QTextCharFormat textFormat = cursor.charFormat();
     if (!haveEmojiFormat || textFormat != lastTextFormat) {
       lastTextFormat = textFormat;

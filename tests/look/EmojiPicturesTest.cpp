@@ -2,7 +2,9 @@
 // past its bound, with the test fonts (DejaVu for text, Noto Color Emoji).
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -53,6 +55,17 @@ TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnes
        text(U"#\uFE0F\u20E3 7\uFE0F")},
       {"tags alone, which the shaper hides", text(U"\U000E0067\U000E0062\U000E007F"), {},
        text(U"\U000E0067\U000E0062\U000E007F")},
+      // Marks and format characters that the text font lacks and the colour font has take no letter
+      // to the colour font: tags after a letter, a joiner in Arabic and Devanagari words.
+      {"tags after a letter", text(U"a\U000E0067\U000E0062 b"), {}, text(U"a\U000E0067\U000E0062 b")},
+      {"a joiner in Arabic", text(U"\u0644\u200D\u0645"), {}, text(U"\u0644\u200D\u0645")},
+      {"a joiner in Devanagari", text(U"\u0915\u094D\u200D\u0937"), {}, text(U"\u0915\u094D\u200D\u0937")},
+      {"an ideographic variation selector", text(U"\u845B\U000E0100"), {}, text(U"\u845B\U000E0100")},
+      {"a combining accent on an emoji", text(U"\U0001F600\u0301x"), {text(U"\U0001F600\u0301")},
+       text(U"\U0001F600\u0301x")},
+      {"a flag of tags", text(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F"),
+       {text(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")},
+       text(U"\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -62,6 +75,36 @@ TEST(EmojiPicturesTest, ColourEmojiAreWholeClustersAndAPreviewIsCutBeforeTheOnes
     }
     EXPECT_EQ(found, c.emoji);
     EXPECT_EQ(EmojiPictures::cutBeforeEmoji(c.text, 2), c.cutAfterTwo);
+  }
+}
+
+// DejaVu Sans Mono lacks the joiner, which the colour font has: a word joined with it stays text,
+// the emoji joined with it stay whole.
+TEST(EmojiPicturesTest, AJoinerTheTextFontLacksTakesNoLetterToTheColourFont) {
+  struct FontRestore {
+    QFont font = QGuiApplication::font();
+    ~FontRestore() { QGuiApplication::setFont(font); }
+  } restore;
+  QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans Mono")));
+  ASSERT_FALSE(QRawFont::fromFont(QGuiApplication::font()).supportsCharacter(char32_t(0x200D)));
+  const struct {
+    const char* name;
+    QString text;
+    QStringList emoji;
+  } cases[] = {
+      {"Arabic", text(U"\u0644\u200D \u0644\u200D\u0645"), {}},
+      {"Devanagari", text(U"\u0915\u094D\u200D\u0937"), {}},
+      {"a family", text(U"a \U0001F468\u200D\U0001F469\u200D\U0001F467"),
+       {text(U"\U0001F468\u200D\U0001F469\u200D\U0001F467")}},
+      {"a keycap and a letter in a keycap's frame", text(U"#\uFE0F\u20E3 q\u20E3"), {text(U"#\uFE0F\u20E3")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList found;
+    for (const EmojiPictures::Cluster& cluster : EmojiPictures::colourEmojiClusters(c.text)) {
+      found.append(c.text.mid(cluster.start, cluster.length));
+    }
+    EXPECT_EQ(found, c.emoji);
   }
 }
 

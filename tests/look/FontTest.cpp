@@ -151,35 +151,9 @@ TEST(FontUtilTest, PixelFontsBecomePointFonts) {
   EXPECT_EQ(untouched, points);
 }
 
-TEST(EmojiUtilTest, FormatRangesCoverExactlyTheSurrogatePairs) {
-  struct Case {
-    QString text;
-    QList<QPair<int, int>> ranges;
-  };
-  const Case cases[] = {
-      {QStringLiteral("a") + kSmile + QStringLiteral("b"), {{1, 2}}},
-      {kSmile + kThumbsUp + QStringLiteral(" x ") + kSmile, {{0, 4}, {7, 2}}},
-      {QStringLiteral("plain \u263A text"), {}},
-      {QString(), {}},
-  };
-  QTextLayout layout;
-  layout.setFont(pointFont(13));
-  for (const Case& c : cases) {
-    layout.setText(c.text);
-    const QList<QTextLayout::FormatRange> ranges = EmojiUtil::createFormatRanges(&layout);
-    QList<QPair<int, int>> got;
-    for (const QTextLayout::FormatRange& range : ranges) {
-      got.append({range.start, range.length});
-      EXPECT_EQ(range.format.font().family(), Typography::emojiFontFamily());
-      EXPECT_EQ(range.format.font(), Typography::emojiFont(layout.font()));
-    }
-    EXPECT_EQ(got, c.ranges) << c.text.toStdString();
-  }
-}
-
 // A run of emoji takes in whole clusters (joiners, selectors, keycaps), emoji of the plane as well,
 // and nothing that is shown as text: characters outside the plane that the colour font lacks, or
-// ones with U+FE0E behind them.
+// ones with U+FE0E behind them. Each run is in the emoji font for the layout's font.
 TEST(EmojiUtilTest, FormatRangesCoverWholeColourEmojiClusters) {
   struct Case {
     const char* name;
@@ -187,6 +161,10 @@ TEST(EmojiUtilTest, FormatRangesCoverWholeColourEmojiClusters) {
     QList<QPair<int, int>> ranges;
   };
   const Case cases[] = {
+      {"an emoji between letters", QStringLiteral("a") + kSmile + QStringLiteral("b"), {{1, 2}}},
+      {"emoji in a row and apart", kSmile + kThumbsUp + QStringLiteral(" x ") + kSmile, {{0, 4}, {7, 2}}},
+      {"a symbol that is text by default", QStringLiteral("plain \u263A text"), {}},
+      {"nothing", QString(), {}},
       {"a heart with U+FE0F", QString::fromUcs4(U"a\u2764\uFE0Fb"), {{1, 2}}},
       {"a family joined", QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467!"), {{0, 8}}},
       {"a keycap behind an emoji", QString::fromUcs4(U"\u2615#\uFE0F\u20E3 x"), {{0, 4}}},
@@ -198,8 +176,11 @@ TEST(EmojiUtilTest, FormatRangesCoverWholeColourEmojiClusters) {
   for (const Case& c : cases) {
     layout.setText(c.text);
     QList<QPair<int, int>> got;
-    for (const QTextLayout::FormatRange& range : EmojiUtil::createFormatRanges(&layout))
+    for (const QTextLayout::FormatRange& range : EmojiUtil::createFormatRanges(&layout)) {
       got.append({range.start, range.length});
+      EXPECT_EQ(range.format.font().family(), Typography::emojiFontFamily()) << c.name;
+      EXPECT_EQ(range.format.font(), Typography::emojiFont(layout.font())) << c.name;
+    }
     EXPECT_EQ(got, c.ranges) << c.name;
   }
 }

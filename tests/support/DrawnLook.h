@@ -40,11 +40,14 @@ struct Glyphs {
   QString text;
   QStringList families;
   int images = 0;
+  // For each image drawn, how much of the text had been drawn before it.
+  QList<qsizetype> imagesAt;
 };
 
 inline Glyphs glyphsOf(const DrawnText& drawn) {
   Glyphs glyphs;
   glyphs.images = drawn.images();
+  glyphs.imagesAt = drawn.imagesAt();
   for (const DrawnText::Item& item : drawn.items()) {
     QTextLayout layout(item.text, item.font);
     layout.beginLayout();
@@ -76,11 +79,36 @@ inline bool isInvisible(QChar unit) {
   return (u >= 0xFE00 && u <= 0xFE0F) || u == 0x200D;
 }
 
-// The look of the first place where the drawing shows the sequence; a sequence not drawn as text
-// at all is a picture when images were drawn.
-inline Look lookOf(const Glyphs& glyphs, const QString& sequence, const QString& colourFamily) {
+// The text without its selectors and joiners.
+inline QString visiblePart(QStringView text) {
+  QString visible;
+  for (const QChar unit : text) {
+    if (!isInvisible(unit)) visible += unit;
+  }
+  return visible;
+}
+
+// Whether the drawing of `text` shows the sequence (which `text` holds) as a picture: an image drawn
+// in its place, between the text drawn before it and after it, with nothing of it drawn as text
+// but selectors and joiners (a selector behind an emoticon of the set stays text).
+inline bool pictured(const Glyphs& glyphs, const QString& text, const QString& sequence) {
+  const qsizetype place = text.indexOf(sequence);
+  if (place < 0) return false;
+  const QString before = visiblePart(QStringView(text).left(place));
+  const QString after = visiblePart(QStringView(text).mid(place + sequence.size()));
+  const qsizetype around = visiblePart(glyphs.text).indexOf(before + after);
+  if (around < 0) return false;
+  for (const qsizetype at : glyphs.imagesAt) {
+    if (visiblePart(QStringView(glyphs.text).left(at)).size() == around + before.size()) return true;
+  }
+  return false;
+}
+
+// The look of the first place where the drawing of `text` shows the sequence (which `text` holds);
+// a sequence not drawn as text is in colour when it is pictured in its place.
+inline Look lookOf(const Glyphs& glyphs, const QString& text, const QString& sequence, const QString& colourFamily) {
   const qsizetype at = glyphs.text.indexOf(sequence);
-  if (at < 0) return glyphs.images > 0 ? Look::Colour : Look::Missing;
+  if (at < 0) return pictured(glyphs, text, sequence) ? Look::Colour : Look::Missing;
   int colour = 0;
   int other = 0;
   // Selectors and joiners too: one taken from another font splits the sequence for the shaper

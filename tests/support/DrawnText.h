@@ -48,7 +48,9 @@ class DrawnText : public QPaintDevice {
   // Every text item drawn, in order: a run of one format, drawn from one font engine.
   const QList<Item>& items() const { return m_engine->items; }
   // Images and pixmaps drawn (objects such as emoticons and emoji pictures).
-  int images() const { return m_engine->images; }
+  int images() const { return int(m_engine->imagesAt.size()); }
+  // For each image drawn, in order, how much of text() had been drawn before it.
+  const QList<qsizetype>& imagesAt() const { return m_engine->imagesAt; }
 
   // Code points outside the Basic Multilingual Plane drawn as text, the tag characters that a
   // shaper hides aside.
@@ -97,8 +99,10 @@ class DrawnText : public QPaintDevice {
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
     void updateState(const QPaintEngineState&) override {}
-    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++images; }
-    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++images; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { imagesAt.append(text.size()); }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+      imagesAt.append(text.size());
+    }
     void drawPath(const QPainterPath&) override {}
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF&, const QTextItem& item) override {
@@ -109,7 +113,7 @@ class DrawnText : public QPaintDevice {
 
     QString text;
     QList<Item> items;
-    int images = 0;
+    QList<qsizetype> imagesAt;
   };
 
   int m_width;

@@ -53,6 +53,8 @@ inline QList<Case> cases() {
       {"smiling face with U+FE0E", of(U"\u263A\uFE0E"), Look::Text},
       {"hot beverage with U+FE0E", of(U"\u2615\uFE0E"), Look::Text},
       {"grinning face with U+FE0E", of(U"\U0001F600\uFE0E"), Look::Text},
+      // A joiner inside a word of letters.
+      {"Arabic letters with a joiner", of(U"\u0644\u200D\u0645"), Look::Text},
   };
 }
 

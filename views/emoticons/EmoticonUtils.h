@@ -8,6 +8,7 @@
 // and is never stored or sent.
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <QTextCharFormat>
 
 class Emoticon;
@@ -53,6 +54,11 @@ class EmoticonUtils {
   // The format without the marks of an emoticon object or an emoji picture: the look of the text
   // the object stands in. A format of text is given back as it is.
   static QTextCharFormat textFormatOf(const QTextCharFormat& format);
+  // The set's emoticon that a grapheme cluster is: the whole cluster, or all of it but an emoji
+  // presentation selector behind it (which then stays text behind the emoticon). Null when the
+  // set's emoji is only a part of it (a thumb with a skin tone, the first person of a family),
+  // which would fall apart into the set's emoticon and the pieces behind it.
+  static const Emoticon* emoticonOfCluster(QStringView cluster);
   static void substituteSymbolicEmoticons(QTextDocument* document);
   static void substituteSymbolicEmoticons(const QTextCursor& cursor);
   // Each object becomes the text it stands for.

@@ -17,12 +17,9 @@
 #include <cmath>
 
 #include "EditorTestSupport.h"
-#include "look/Typography.h"
 #include "support/DrawnText.h"
-#include "support/EmojiLookCases.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
-#include "views/emoticons/EmoticonList.h"
 #include "views/message_editor/TextCompleter.h"
 #include "views/message_editor/impl/UndoCommands.h"
 
@@ -36,19 +33,9 @@ const QString kSmile = QString::fromUtf8("\xF0\x9F\x99\x82");  // U+1F642, sign 
 
 class EditorCoreTest : public EditorFixture {
  protected:
-  void type(const QString& text) { QTest::keyClicks(qtEditor(), text); }
-  // One key event carrying a whole (surrogate pair) character, as a keyboard sends it.
-  void typeCharacter(const QString& character) {
-    QTest::sendKeyEvent(QTest::Click, qtEditor(), Qt::Key_unknown, character, Qt::NoModifier);
-  }
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(qtEditor(), key, modifiers);
-  }
   QString plainDocumentText() const { return document()->toPlainText(); }
   // The text of the whole document as its layout draws it.
   QString drawnDocumentText() const { return DrawnText::ofDocument(document())->text(); }
-  // The glyphs of the whole document as its layout draws them.
-  drawn_look::Glyphs drawnDocumentGlyphs() const { return drawn_look::glyphsOf(document()); }
 };
 
 TEST_F(EditorCoreTest, TypedSignTurnsIntoEmoticonAndOneUndoTakesBackTheKeystrokeWithIt) {
@@ -211,10 +198,7 @@ TEST_F(EditorCoreTest, AnotherUsersEmojiThatTheSetLacksAreDrawnAsPicturesAndSent
     textEdit()->setTextCursor(end);
     type("z");
     EXPECT_EQ(DrawnText::supplementaryCodePoints(drawnDocumentText()), 0);
-    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
-    press(Qt::Key_Return);
-    ASSERT_EQ(sent.count(), 1);
-    EXPECT_EQ(sent.at(0).at(0).toString(), c.text + "z");
+    EXPECT_EQ(sentText(), c.text + "z");
   }
   m_config.m_symbolic = false;
   makeEditor();
@@ -302,23 +286,17 @@ TEST_F(EditorCoreTest, EachEnterKeyBehaviourSendsOrBreaksTheLine) {
   // The receiver decides about an empty text.
   m_config.m_enterKeyBehavior = EnterKeyBehavior::SendByEnterNewLineByCtrlEnterOrShiftEnter;
   m_editor->clear();
-  sent.clear();
-  press(Qt::Key_Return);
-  ASSERT_EQ(sent.count(), 1);
-  EXPECT_EQ(sent.first().at(0).toString(), "");
+  EXPECT_EQ(sentText(), "");
 }
 
 TEST_F(EditorCoreTest, RunningCompositionIsCommittedBeforeTheTextIsReadOrSent) {
-  QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
   type("hello ");
   QInputMethodEvent preedit(QStringLiteral("wor"), {});
   QApplication::sendEvent(qtEditor(), &preedit);
   EXPECT_EQ(plainDocumentText(), "hello ");
   EXPECT_EQ(m_editor->text(), "hello wor");
 
-  press(Qt::Key_Return);
-  ASSERT_EQ(sent.count(), 1);
-  EXPECT_EQ(sent.first().at(0).toString(), "hello wor");
+  EXPECT_EQ(sentText(), "hello wor");
   // The composition became text of the document and one step of the history.
   EXPECT_EQ(plainDocumentText(), "hello wor");
   EXPECT_FALSE(undoStack()->isInputMethodProcessing());
@@ -331,9 +309,7 @@ TEST_F(EditorCoreTest, RunningCompositionIsCommittedBeforeTheTextIsReadOrSent) {
   QInputMethodEvent start(QStringLiteral("k"), {});
   QApplication::sendEvent(qtEditor(), &start);
   EXPECT_FALSE(m_editor->isEmpty());
-  QInputMethodEvent commit;
-  commit.setCommitString(QStringLiteral("kana"));
-  QApplication::sendEvent(qtEditor(), &commit);
+  commit(QStringLiteral("kana"));
   EXPECT_EQ(m_editor->text(), "kana");
   EXPECT_EQ(undoStack()->commands().size(), 1);
   expectMirrorEqualsDocument("platform commit");
@@ -666,64 +642,6 @@ TEST(StringWithEmoticonsTest, ReplacingManyStretchesAtOnceIsReplacingThemInTurn)
     atOnce.replaceAll(c.replacements);
     EXPECT_EQ(atOnce.plainText(), inTurn.plainText());
     EXPECT_TRUE(atOnce == inTurn);
-  }
-}
-
-// The editor draws each character or sequence in colour or as text as the history and the room
-// list draw it (emoji_look::cases), whether it is pasted or an input method commits it between
-// typed words, and sends it as it came.
-TEST_F(EditorCoreTest, EmojiAndTextLookAsTheHistoryDrawsThem) {
-  for (const emoji_look::Case& c : emoji_look::cases()) {
-    SCOPED_TRACE(c.name);
-    const QString text = emoji_look::between(c.text);
-    for (const bool pasted : {true, false}) {
-      SCOPED_TRACE(pasted ? "pasted" : "committed by an input method");
-      // A new editor each time: the look of one case is no matter of the cases before it.
-      makeEditor();
-      if (pasted) {
-        m_editor->insertText(text);
-      } else {
-        type("a ");
-        QInputMethodEvent commit;
-        commit.setCommitString(c.text);
-        QApplication::sendEvent(qtEditor(), &commit);
-        type(" b");
-      }
-      EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), c.text, Typography::emojiFontFamily()), c.look);
-      EXPECT_EQ(m_editor->text(), text);
-      expectMirrorEqualsDocument(c.name);
-    }
-  }
-}
-
-// An emoji of the set picked is sent so that the history shows it as the emoji it was: one that
-// is text by default with U+FE0F behind it, and the editor shows it in colour.
-TEST_F(EditorCoreTest, AnEmojiPickedIsSentAsAnEmoji) {
-  const struct {
-    char32_t codePoint;
-    QString sent;
-  } cases[] = {
-      {U'\u2764', QString::fromUcs4(U"\u2764\uFE0F")},
-      {U'\u263A', QString::fromUcs4(U"\u263A\uFE0F")},
-      {U'\u2122', QString::fromUcs4(U"\u2122\uFE0F")},
-      {U'\u2615', QString::fromUcs4(U"\u2615")},
-      {U'\U0001F600', QString::fromUcs4(U"\U0001F600")},
-  };
-  for (const auto& c : cases) {
-    const Emoticon* emoticon =
-        EmoticonList::instance()->emoticonByUnicodeCharacter(QString::fromUcs4(&c.codePoint, 1));
-    ASSERT_NE(emoticon, nullptr) << int(c.codePoint);
-    SCOPED_TRACE(emoticon->name().toStdString());
-    makeEditor();
-    type("a ");
-    m_editor->insertEmoticon(emoticon);
-    EXPECT_EQ(objectCount(), 1);
-    EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), c.sent, Typography::emojiFontFamily()),
-              drawn_look::Look::Colour);
-    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
-    press(Qt::Key_Return);
-    ASSERT_EQ(sent.count(), 1);
-    EXPECT_EQ(sent.at(0).at(0).toString(), "a " + c.sent);
   }
 }
 

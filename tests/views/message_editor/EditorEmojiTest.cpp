@@ -18,9 +18,13 @@
 
 #include "EditorTestSupport.h"
 #include "look/EmojiPictures.h"
+#include "look/Typography.h"
+#include "support/DrawnLook.h"
+#include "support/EmojiLookCases.h"
 #include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
+#include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/impl/EmoticonUtilsImpl.h"
 
 namespace message_editor_test {
@@ -72,24 +76,18 @@ class EditorEmojiTest : public EditorFixture {
   void enter(const Entry& entry) {
     switch (entry.way) {
       case Way::Typed:
-        for (const char32_t codePoint : entry.text.toUcs4()) {
-          QTest::sendKeyEvent(QTest::Click, qtEditor(), Qt::Key_unknown, QString::fromUcs4(&codePoint, 1),
-                              Qt::NoModifier);
-        }
+        for (const char32_t codePoint : entry.text.toUcs4()) typeCharacter(QString::fromUcs4(&codePoint, 1));
         break;
       case Way::Pasted: {
         auto* data = new QMimeData;
         data->setText(entry.text);
         QApplication::clipboard()->setMimeData(data);
-        QTest::keyClick(qtEditor(), Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
         break;
       }
-      case Way::Committed: {
-        QInputMethodEvent commit;
-        commit.setCommitString(entry.text);
-        QApplication::sendEvent(qtEditor(), &commit);
+      case Way::Committed:
+        commit(entry.text);
         break;
-      }
     }
   }
   void enter(const QList<Entry>& entries) {
@@ -113,6 +111,9 @@ class EditorEmojiTest : public EditorFixture {
     }
     return faces;
   }
+
+  // The glyphs of the whole document as its layout draws them.
+  drawn_look::Glyphs drawnDocumentGlyphs() const { return drawn_look::glyphsOf(document()); }
 
   int endPosition() const { return document()->characterCount() - 1; }
 
@@ -157,12 +158,6 @@ class EditorEmojiTest : public EditorFixture {
         m_editor->restoreFromSnapshot(TextMessageEditorSnapshot());
         break;
     }
-  }
-
-  QString sentText() {
-    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
-    QTest::keyClick(qtEditor(), Qt::Key_Return);
-    return sent.count() == 1 ? sent.first().at(0).toString() : QStringLiteral("<not sent>");
   }
 };
 
@@ -297,6 +292,8 @@ TEST_F(EditorEmojiTest, AClusterEnteredInPiecesIsOnePicture) {
     const char* name;
     QList<Entry> entries;
     QStringList objects;
+    // Text signs become emoticons: emoji are pictures alone.
+    bool symbolic = false;
   };
   const QList<Case> cases = {
       {"a flag typed one indicator at a time", {{Way::Typed, kD}, {Way::Typed, kE}}, {"picture " + kD + kE}},
@@ -325,19 +322,14 @@ TEST_F(EditorEmojiTest, AClusterEnteredInPiecesIsOnePicture) {
       {"the set's emoticon alone stays the set's", {{Way::Typed, kThumbsUp}}, {"emoticon " + kThumbsUp}},
       {"a heart typed with its emoji selector", {{Way::Typed, kHeart}, {Way::Typed, kEmojiSelector}}, {"emoticon " + kHeart}},
       {"a heart pasted with its emoji selector", {{Way::Pasted, kHeart + kEmojiSelector}}, {"emoticon " + kHeart}},
-  };
-  // Where text signs become emoticons, emoji are pictures alone.
-  const QList<Case> signCases = {
       {"a flag typed one indicator at a time, signs replaced", {{Way::Typed, kD}, {Way::Typed, kE}},
-       {"picture " + kD + kE}},
+       {"picture " + kD + kE}, true},
       {"a skin tone typed after an emoji, signs replaced", {{Way::Typed, kThumbsUp}, {Way::Typed, kMediumTone}},
-       {"picture " + kThumbsUp + kMediumTone}},
+       {"picture " + kThumbsUp + kMediumTone}, true},
   };
-  const QList<Case> all = cases + signCases;
-  for (qsizetype i = 0; i < all.size(); ++i) {
-    const Case& c = all[i];
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_config.m_symbolic = i >= cases.size();
+    m_config.m_symbolic = c.symbolic;
     makeEditor();
     enter({Way::Typed, "x "});
     QString entered = "x ";
@@ -363,6 +355,59 @@ TEST_F(EditorEmojiTest, AClusterEnteredInPiecesIsOnePicture) {
     enter({Way::Typed, " y"});
     EXPECT_EQ(objects(), c.objects);
     EXPECT_EQ(sentText(), entered + " y");
+  }
+}
+
+// The editor draws each character or sequence in colour or as text as the history and the room
+// list draw it (emoji_look::cases), whether it is pasted or an input method commits it between
+// typed words, and sends it as it came.
+TEST_F(EditorEmojiTest, EmojiAndTextLookAsTheHistoryDrawsThem) {
+  for (const emoji_look::Case& c : emoji_look::cases()) {
+    SCOPED_TRACE(c.name);
+    const QString text = emoji_look::between(c.text);
+    for (const bool pasted : {true, false}) {
+      SCOPED_TRACE(pasted ? "pasted" : "committed by an input method");
+      // A new editor each time: the look of one case is no matter of the cases before it.
+      makeEditor();
+      if (pasted) {
+        m_editor->insertText(text);
+      } else {
+        type("a ");
+        commit(c.text);
+        type(" b");
+      }
+      EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), text, c.text, Typography::emojiFontFamily()), c.look);
+      EXPECT_EQ(m_editor->text(), text);
+      expectMirrorEqualsDocument(c.name);
+    }
+  }
+}
+
+// An emoji of the set picked is sent so that the history shows it as the emoji it was: one that
+// is text by default with U+FE0F behind it, and the editor shows it in colour.
+TEST_F(EditorEmojiTest, AnEmojiPickedIsSentAsAnEmoji) {
+  const struct {
+    char32_t codePoint;
+    QString sent;
+  } cases[] = {
+      {U'\u2764', QString::fromUcs4(U"\u2764\uFE0F")},
+      {U'\u263A', QString::fromUcs4(U"\u263A\uFE0F")},
+      {U'\u2122', QString::fromUcs4(U"\u2122\uFE0F")},
+      {U'\u2615', QString::fromUcs4(U"\u2615")},
+      {U'\U0001F600', QString::fromUcs4(U"\U0001F600")},
+  };
+  for (const auto& c : cases) {
+    const Emoticon* emoticon =
+        EmoticonList::instance()->emoticonByUnicodeCharacter(QString::fromUcs4(&c.codePoint, 1));
+    ASSERT_NE(emoticon, nullptr) << int(c.codePoint);
+    SCOPED_TRACE(emoticon->name().toStdString());
+    makeEditor();
+    type("a ");
+    m_editor->insertEmoticon(emoticon);
+    EXPECT_EQ(objectCount(), 1);
+    EXPECT_EQ(drawn_look::lookOf(drawnDocumentGlyphs(), "a " + c.sent, c.sent, Typography::emojiFontFamily()),
+              drawn_look::Look::Colour);
+    EXPECT_EQ(sentText(), "a " + c.sent);
   }
 }
 

@@ -3,7 +3,11 @@
 // a look at its insides: the mirror of the undo stack against the document.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -62,6 +66,27 @@ class EditorFixture : public ::testing::Test {
   }
   text_message_editor_gui_impl::UndoStack* undoStack() const { return qtEditor()->undoStack(); }
   QTextDocument* document() const { return textEdit()->document(); }
+
+  void type(const QString& text) { QTest::keyClicks(qtEditor(), text); }
+  // One key event carrying a whole (surrogate pair) character, as a keyboard sends it.
+  void typeCharacter(const QString& character) {
+    QTest::sendKeyEvent(QTest::Click, qtEditor(), Qt::Key_unknown, character, Qt::NoModifier);
+  }
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(qtEditor(), key, modifiers);
+  }
+  // The text as an input method commits it.
+  void commit(const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(qtEditor(), &event);
+  }
+  // The text that Return sends, or "<not sent>" unless it sends once.
+  QString sentText() {
+    QSignalSpy sent(m_editor.get(), &TextMessageEditor::sendOrUpdateMessage);
+    press(Qt::Key_Return);
+    return sent.count() == 1 ? sent.first().at(0).toString() : QStringLiteral("<not sent>");
+  }
 
   // The document as the mirror holds it: U+FFFC per object with its format.
   text_message_editor_gui_impl::StringWithEmoticons documentString() const {

@@ -589,7 +589,9 @@ TEST_F(TextDocumentBuilderTest, EmojiAndTextLookAsTheEditorDrawsThem) {
       TextDocument* document =
           displayBuilder().createMessageBodyTextDocument(message(emoji_look::between(c.text), markup));
       document->setTextWidth(400);
-      EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(document), c.text, Typography::emojiFontFamily()), c.look);
+      EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(document), emoji_look::between(c.text), c.text,
+                                   Typography::emojiFontFamily()),
+                c.look);
     }
   }
 }

@@ -552,7 +552,7 @@ TEST_F(NavigationPanePeerTest, TheLastMessageShowsEmojiAndTextAsTheHistoryDoes) 
     MLabel* label = roomWidget(kTeamRoom)->textLabel();
     DrawnText device(label->width(), label->height());
     label->render(&device);
-    EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(device), c.text, Typography::emojiFontFamily()), c.look);
+    EXPECT_EQ(drawn_look::lookOf(drawn_look::glyphsOf(device), text, c.text, Typography::emojiFontFamily()), c.look);
   }
 }
 

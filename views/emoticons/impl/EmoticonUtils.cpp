@@ -81,6 +81,10 @@ QList<EmoticonSearchResult> EmoticonUtils::findReplacedEmoticons(const QTextCurs
   return emoticons_impl::EmoticonUtilsImpl::findReplacedEmoticons(cursor);
 }
 
+const Emoticon* EmoticonUtils::emoticonOfCluster(QStringView cluster) {
+  return emoticons_impl::EmoticonUtilsImpl::emoticonOfCluster(cluster);
+}
+
 QList<EmoticonSearchResult> EmoticonUtils::findEmojiPictures(const QTextCursor& cursor,
                                                              const QList<EmoticonSearchResult>& textFinds) {
   return emoticons_impl::EmoticonUtilsImpl::findEmojiPictures(cursor, textFinds);

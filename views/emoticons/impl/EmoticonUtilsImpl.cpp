@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "look/EmojiPictures.h"
+#include "look/EmojiPresentation.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/impl/EmoticonSearchDictionary.h"
@@ -129,13 +130,6 @@ QList<int> objectCharactersInDocument(QTextDocument* document, int from, int end
     }
   }
   return positions;
-}
-
-// Whether `length` characters from the cluster's start are the cluster, or all of it but an emoji
-// presentation selector behind them (which then stays text behind the emoticon).
-bool isWholeCluster(QStringView text, const EmojiPictures::Cluster& cluster, qsizetype length) {
-  if (length == cluster.length) return true;
-  return length + 1 == cluster.length && text[cluster.start + length] == QChar(0xFE0F);
 }
 
 }  // namespace
@@ -263,10 +257,8 @@ QList<EmoticonSearchResult> EmoticonUtilsImpl::findUnicodeEmoticons(const QTextC
       i = int(found.start);
       continue;
     }
-    // The set's emoji stands for a whole cluster only: a thumb with a skin tone, the first person
-    // of a family is no emoticon of the set, and would fall apart into the set's emoticon and the
-    // pieces behind it.
-    if (!isWholeCluster(text, found, match.length)) {
+    // The set's emoji stands for a whole cluster only.
+    if (emoticonOfCluster(QStringView(text).mid(found.start, found.length)) != match.emoticon) {
       i = int(found.start + found.length);
       continue;
     }
@@ -308,6 +300,17 @@ bool EmoticonUtilsImpl::isConsistentPlainText(const QTextCursor& cursor) {
     if (range.start <= start && range.start + range.length >= end) return !range.format.isAnchor();
   }
   return false;
+}
+
+const Emoticon* EmoticonUtilsImpl::emoticonOfCluster(QStringView cluster) {
+  if (cluster.isEmpty()) return nullptr;
+  const EmoticonSearchDictionary::Match match =
+      EmoticonSearchDictionary::unicodeEmoticonsDictionary().match(cluster, 0);
+  if (!match.emoticon) return nullptr;
+  if (match.length == cluster.size()) return match.emoticon;
+  const bool selectorBehind =
+      match.length + 1 == cluster.size() && cluster.back() == QChar(EmojiPresentation::EmojiSelector);
+  return selectorBehind ? match.emoticon : nullptr;
 }
 
 EmoticonSearchResult EmoticonUtilsImpl::makeSearchResultFromText(const QTextCursor& cursor, bool bySign) {

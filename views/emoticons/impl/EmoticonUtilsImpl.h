@@ -18,6 +18,7 @@ class EmoticonUtilsImpl {
   static bool isEmoticonFormat(const QTextCharFormat& format);
   static QString extractEmoticonText(const QTextCharFormat& format);
   static QTextCharFormat textFormatOf(QTextCharFormat format);
+  static const Emoticon* emoticonOfCluster(QStringView cluster);
   static void substituteSymbolicEmoticons(const QTextCursor& cursor);
   static void recoverSymbolicEmoticons(const QTextCursor& cursor);
   static QString extractRecoveredSymbolicEmoticonsPlainText(const QTextCursor& cursor);

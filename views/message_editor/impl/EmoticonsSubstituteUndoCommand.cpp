@@ -7,7 +7,6 @@
 
 #include "look/EmojiPictures.h"
 #include "look/EmojiPresentation.h"
-#include "views/emoticons/EmoticonList.h"
 #include "views/emoticons/EmoticonUtils.h"
 #include "views/message_editor/TextMessageEditorViewConfig.h"
 #include "views/message_editor/impl/StringWithEmoticons.h"
@@ -196,11 +195,7 @@ EmoticonsSubstituteUndoCommandHelper::Infos EmoticonsSubstituteUndoCommandHelper
   const QString cluster = reading.left(clusterLength);
   // The set's emoticon with an emoji presentation selector stays the emoticon, as it is when the
   // two come in at once.
-  if (emoticons) {
-    QString bare = cluster;
-    if (bare.endsWith(QChar(0xFE0F))) bare.chop(1);
-    if (EmoticonList::instance()->emoticonByUnicodeCharacter(bare)) return {};
-  }
+  if (emoticons && EmoticonUtils::emoticonOfCluster(cluster)) return {};
   if (!EmojiPictures::isColourEmoji(cluster)) return {};
   const int joinedLength = int(clusterLength - objectText.size());
   EmoticonsSubstituteUndoCommand::EmoticonSubstitutionInfo info;

@@ -219,8 +219,11 @@ void TextDocumentBuilder::setContent(TextDocument* document, const TextMessage& 
   const bool plain = markup.value() != TextMarkupType::TextHtml && markup.value() != TextMarkupType::TextMarkdown;
   const QString rawText = plain ? QString() : document->toRawText();
   if (mayHoldEmoji(plain ? QStringView(text) : QStringView(rawText))) {
-    cut = EmojiPictures::replaceEmojiBeyondBound(document) || cut;
-    EmojiUtil::substituteEmojis(document);
+    // One walk finds the emoji for both: those past the bound become pictures, the others get
+    // the emoji font.
+    QList<EmojiPictures::Cluster> glyphRuns;
+    cut = EmojiPictures::replaceEmojiBeyondBound(document, &glyphRuns) || cut;
+    EmojiUtil::substituteEmojis(document, glyphRuns);
   }
   if (cut) appendShortenedNotice(document);
 }
