@@ -21,7 +21,7 @@ SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName) : m_database
     // Even a failed open may hand out a handle that must be closed.
     sqlite3_close(connection);
     throw DataLayerException(SQLITE_PLACE(kPlace), openResult.errorString() + QLatin1String("; ") +
-                                                       m_databaseFilePathName);
+                                                       m_databaseFilePathName, openResult.code());
   }
   if (connection == nullptr) {
     throw DataLayerException(SQLITE_PLACE(kPlace),
@@ -30,7 +30,7 @@ SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName) : m_database
   const SQLiteResultCode busyTimeoutResult(sqlite3_busy_timeout(connection, INT_MAX));
   if (busyTimeoutResult.isError()) {
     sqlite3_close(connection);
-    throw DataLayerException(SQLITE_PLACE(kPlace), busyTimeoutResult.errorString());
+    throw DataLayerException(SQLITE_PLACE(kPlace), busyTimeoutResult.errorString(), busyTimeoutResult.code());
   }
   m_sqliteConnection = connection;
 }
@@ -51,7 +51,7 @@ void SQLiteDatabase::exec(const QString& sql) {
   const SQLiteResultCode result(sqlite3_exec(m_sqliteConnection, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
   if (result.isError()) {
     throw DataLayerException(SQLITE_PLACE("void SQLiteDatabase::exec(const QString &)"),
-                             result.errorString() + QLatin1String("; ") + sql);
+                             result.errorString() + QLatin1String("; ") + sql, result.code());
   }
 }
 
@@ -65,12 +65,13 @@ void SQLiteDatabase::ensureFileIsInPlace() const {
   const SQLiteResultCode result(
       sqlite3_file_control(m_sqliteConnection, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + m_databaseFilePathName);
+    throw DataLayerException(SQLITE_PLACE(kPlace),
+                             result.errorString() + QLatin1String("; ") + m_databaseFilePathName, result.code());
   if (hasMoved != 0) {
     // The code SQLite itself gives a write to a moved file in rollback-journal mode.
     throw DataLayerException(SQLITE_PLACE(kPlace), SQLiteResultCode(SQLITE_READONLY_DBMOVED).errorString() +
                                                        QLatin1String(" (the file has been moved or deleted); ") +
-                                                       m_databaseFilePathName);
+                                                       m_databaseFilePathName, SQLITE_READONLY_DBMOVED);
   }
 }
 
@@ -85,7 +86,7 @@ sqlite3_stmt* SQLiteDatabase::prepareStmt(const QString& sql) {
   const SQLiteResultCode result(sqlite3_prepare_v3(m_sqliteConnection, utf8.constData(), int(utf8.size()),
                                                    SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + sql);
+    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + sql, result.code());
   if (statement == nullptr)
     throw DataLayerException(SQLITE_PLACE(kPlace), QLatin1String("sqlStatement == nullptr; ") + sql);
   return statement;

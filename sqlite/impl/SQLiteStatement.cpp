@@ -24,38 +24,41 @@ SQLiteStatement::~SQLiteStatement() {
 void SQLiteStatement::exec() {
   const SQLiteResultCode result(sqlite3_step(m_sqlStatement));
   if (result.code() != SQLITE_DONE)
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::exec()"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::exec()"), result.errorString(), result.code());
 }
 
 bool SQLiteStatement::nextRow() {
   const SQLiteResultCode result(sqlite3_step(m_sqlStatement));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("bool SQLiteStatement::nextRow()"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("bool SQLiteStatement::nextRow()"), result.errorString(), result.code());
   return result.code() == SQLITE_ROW;
 }
 
 void SQLiteStatement::reset() {
   const SQLiteResultCode result(sqlite3_reset(m_sqlStatement));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::reset()"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::reset()"), result.errorString(), result.code());
 }
 
 void SQLiteStatement::bind(int index, bool value) {
   const SQLiteResultCode result(sqlite3_bind_int(m_sqlStatement, index, value ? 1 : 0));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, bool)"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, bool)"),
+                             result.errorString(), result.code());
 }
 
 void SQLiteStatement::bind(int index, int value) {
   const SQLiteResultCode result(sqlite3_bind_int(m_sqlStatement, index, value));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint32)"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint32)"),
+                             result.errorString(), result.code());
 }
 
 void SQLiteStatement::bind(int index, long long value) {
   const SQLiteResultCode result(sqlite3_bind_int64(m_sqlStatement, index, value));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint64)"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint64)"),
+                             result.errorString(), result.code());
 }
 
 void SQLiteStatement::bind(int index, const QString& value) {
@@ -65,7 +68,8 @@ void SQLiteStatement::bind(int index, const QString& value) {
       sqlite3_bind_text64(m_sqlStatement, index, utf8.isEmpty() ? "" : utf8.constData(),
                           sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, const QString &)"), result.errorString());
+    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, const QString &)"),
+                             result.errorString(), result.code());
 }
 
 void SQLiteStatement::bind(int index, const QByteArray& value) {
@@ -77,7 +81,7 @@ void SQLiteStatement::bind(int index, const QByteArray& value) {
   const SQLiteResultCode result(code);
   if (result.isError())
     throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, const QByteArray &)"),
-                             result.errorString());
+                             result.errorString(), result.code());
 }
 
 void SQLiteStatement::value(int column, bool* out) const {

@@ -103,6 +103,8 @@ TEST(SQLiteDatabaseTest, AFileThatIsNoDatabaseFailsAtFirstUseAndIsLeftAlone) {
     expectPlace(exception, "void SQLiteDatabase::exec(const QString &)");
     EXPECT_EQ(exception.message(),
               "file is not a database; PRAGMA foreign_keys = ON; CREATE TABLE IF NOT EXISTS T (A INTEGER)");
+    EXPECT_TRUE(exception.isDatabaseDamaged());
+    EXPECT_FALSE(exception.isDiskFull());
   }
   try {
     SQLiteStatement statement("SELECT * FROM sqlite_schema", &database);
@@ -110,10 +112,33 @@ TEST(SQLiteDatabaseTest, AFileThatIsNoDatabaseFailsAtFirstUseAndIsLeftAlone) {
   } catch (const DataLayerException& exception) {
     expectPlace(exception, "sqlite3_stmt *SQLiteDatabase::prepareStmt(const QString &)");
     EXPECT_EQ(exception.message(), "file is not a database; SELECT * FROM sqlite_schema");
+    EXPECT_TRUE(exception.isDatabaseDamaged());
   }
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), garbage);
+}
+
+TEST(SQLiteDatabaseTest, AWriteBeyondTheRoomLeftSaysTheDiskIsFull) {
+  QTemporaryDir dir;
+  SQLiteDatabase database(dir.filePath("full.db"));
+  database.exec("CREATE TABLE T (A BLOB)");
+  database.exec("PRAGMA max_page_count = 8");
+  try {
+    database.exec("INSERT INTO T VALUES (zeroblob(100000))");
+    FAIL() << "no exception";
+  } catch (const DataLayerException& exception) {
+    EXPECT_TRUE(exception.message().startsWith("database or disk is full")) << exception.toString().toStdString();
+    EXPECT_TRUE(exception.isDiskFull());
+    EXPECT_FALSE(exception.isDatabaseDamaged());
+  }
+  try {
+    database.exec("SELECT * FROM NoSuchTable");
+    FAIL() << "no exception";
+  } catch (const DataLayerException& exception) {
+    EXPECT_FALSE(exception.isDiskFull());
+    EXPECT_FALSE(exception.isDatabaseDamaged());
+  }
 }
 
 TEST(SQLiteDatabaseTest, ExecAndPrepareFailuresCarryTheSqlText) {

@@ -1,7 +1,19 @@
 #include "core/prime/DataLayerException.h"
 
-DataLayerException::DataLayerException(const QString& place, const QString& message)
-    : std::runtime_error(message.toUtf8().toStdString()), m_place(place) {}
+namespace {
+// SQLite's primary result codes that tell what happened to the file; spelled here so that the core
+// does not depend on SQLite's header.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteNotADatabase = 26;
+
+int primaryCode(int code) {
+  return code & 0xff;
+}
+}  // namespace
+
+DataLayerException::DataLayerException(const QString& place, const QString& message, int resultCode)
+    : std::runtime_error(message.toUtf8().toStdString()), m_place(place), m_resultCode(resultCode) {}
 
 QString DataLayerException::message() const {
   return QString::fromUtf8(what());
@@ -10,4 +22,13 @@ QString DataLayerException::message() const {
 QString DataLayerException::toString() const {
   // The class name alone: it also titles the message box that shows this text.
   return QLatin1String("DataLayerException at ") + m_place + QLatin1String(" - ") + message();
+}
+
+bool DataLayerException::isDiskFull() const {
+  return primaryCode(m_resultCode) == kSqliteFull;
+}
+
+bool DataLayerException::isDatabaseDamaged() const {
+  const int primary = primaryCode(m_resultCode);
+  return primary == kSqliteCorrupt || primary == kSqliteNotADatabase;
 }
