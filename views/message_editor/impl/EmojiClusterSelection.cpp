@@ -14,8 +14,9 @@ bool isVariationSelector(char32_t codePoint) {
   return (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || (codePoint >= 0xE0100 && codePoint <= 0xE01EF);
 }
 
-// An emoticon or picture object (U+FFFC in the block's text), a selector, a keycap's frame or an
-// emoji by default (which takes in skin tones, flags' indicators and the pieces joined to them).
+// A cluster holding an emoticon or picture object (U+FFFC in the block's text), a variation
+// selector (invisible on its own), a keycap's frame or an emoji by default (which takes in skin
+// tones, flags' indicators and the pieces joined to them).
 bool isEmojiCluster(QStringView cluster) {
   const QList<uint> codePoints = cluster.toUcs4();
   if (codePoints.size() < 2) return false;
