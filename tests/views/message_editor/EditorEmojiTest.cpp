@@ -358,6 +358,80 @@ TEST_F(EditorEmojiTest, AClusterEnteredInPiecesIsOnePicture) {
   }
 }
 
+// One Backspace behind an emoji cluster, or one Delete in front of it, takes the whole cluster: the
+// set's emoticons with the U+FE0F behind their object, pictures, and the sequences left as text,
+// in both modes and however the cluster came in. Undo gives it back as it was.
+TEST_F(EditorEmojiTest, OneKeyRemovesAWholeEmojiCluster) {
+  QList<emoji_look::Case> clusters;
+  for (const emoji_look::Case& c : emoji_look::cases()) {
+    if (EmojiPictures::clusters(c.text).size() == 1) clusters.append(c);
+  }
+  ASSERT_GE(clusters.size(), 20);
+  clusters += {
+      {"an emoji the set lacks", kTroll, drawn_look::Look::Colour},
+      {"a flag", kD + kE, drawn_look::Look::Colour},
+      {"a skin-toned emoticon of the set", kThumbsUp + kMediumTone, drawn_look::Look::Colour},
+      {"a rainbow flag", ucs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"), drawn_look::Look::Colour},
+      {"a family", kMan + kJoiner + kWoman + kJoiner + kGirl, drawn_look::Look::Colour},
+      {"a heart on fire", ucs4(U"\u2764\uFE0F\u200D\U0001F525"), drawn_look::Look::Colour},
+  };
+  for (const bool symbolic : {false, true}) {
+    m_config.m_symbolic = symbolic;
+    for (const emoji_look::Case& c : clusters) {
+      for (const Way way : {Way::Typed, Way::Pasted}) {
+        for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+          SCOPED_TRACE(QString("%1 %2, %3%4")
+                           .arg(c.name, nameOf(way), key == Qt::Key_Delete ? "Delete" : "Backspace",
+                                symbolic ? ", signs replaced" : "")
+                           .toStdString());
+          makeEditor();
+          enter({Way::Typed, "x "});
+          enter({way, c.text});
+          enter({Way::Typed, " y"});
+          const QString entered = "x " + c.text + " y";
+          ASSERT_EQ(m_editor->text(), entered);
+          const QStringList objectsEntered = objects();
+          for (int i = 0; i < 2; ++i) press(Qt::Key_Left);
+          if (key == Qt::Key_Delete) press(Qt::Key_Left);
+          press(key);
+          EXPECT_EQ(m_editor->text(), "x  y");
+          EXPECT_EQ(objectCount(), 0);
+          expectMirrorEqualsDocument("removed");
+          m_editor->undo();
+          EXPECT_EQ(m_editor->text(), entered);
+          EXPECT_EQ(objects(), objectsEntered);
+          expectMirrorEqualsDocument("undone");
+          m_editor->redo();
+          EXPECT_EQ(m_editor->text(), "x  y");
+          m_editor->undo();
+          EXPECT_EQ(sentText(), entered);
+        }
+      }
+    }
+  }
+}
+
+// Backspace still takes one code point of text that is no emoji: an accent written behind its
+// letter, a letter behind a joiner.
+TEST_F(EditorEmojiTest, BackspaceTakesOneCodePointOfOtherText) {
+  const struct {
+    const char* name;
+    QString text;
+    QString left;
+  } cases[] = {
+      {"a combining accent", ucs4(U"e\u0301"), "e"},
+      {"Arabic letters with a joiner", ucs4(U"\u0644\u200D\u0645"), ucs4(U"\u0644\u200D")},
+      {"a Devanagari conjunct", ucs4(U"\u0915\u094D\u0937"), ucs4(U"\u0915\u094D")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeEditor();
+    enter({Way::Pasted, "x " + c.text});
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(m_editor->text(), "x " + c.left);
+  }
+}
+
 // The editor draws each character or sequence in colour or as text as the history and the room
 // list draw it (emoji_look::cases), whether it is pasted or an input method commits it between
 // typed words, and sends it as it came.

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "config/ApplicationConfig.h"
+#include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "tests/views/message_editor/EditorTestSupport.h"
 #include "tests/views/spell_checker/SpellCheckerTestSupport.h"
@@ -150,6 +151,85 @@ TEST_F(EditorSpellingTest, ContextMenuOffersSuggestionsAddingAndIgnoringTheWord)
   actionNamed(menu, "Ignore All")->trigger();
   EXPECT_FALSE(isUnderlined(5, 4));
   delete menu;
+}
+
+// A line of emoji and symbols: the misspelt words among them are marked, and nothing else has a
+// format, neither the emoji (an object, a picture or text), nor the U+FE0F behind an emoticon's
+// object, nor a symbol or a number; typed, pasted, or set as the text of a message to edit, with
+// emoji or with text signs replaced.
+TEST_F(EditorSpellingTest, OnlyWordsAreMarkedAmongEmojiAndSymbols) {
+  const QString line = QString::fromUcs4(
+      U"teh \u2764\uFE0F \u00A9 \u00AE \u2122 \U0001F9CC \U0001F1E9\U0001F1EA #\uFE0F\u20E3 \U0001F44D\U0001F3FD 123 "
+      U"\u263A\uFE0F wrld\u2764\uFE0F \u2122\uFE0F \u263A\uFE0E \U0001F3F3\uFE0F\u200D\U0001F308 \u00A92024 good");
+  enum class Way { Typed, Pasted, Set };
+  for (const bool symbolic : {false, true}) {
+    for (const Way way : {Way::Typed, Way::Pasted, Way::Set}) {
+      SCOPED_TRACE(std::to_string(int(way)) + (symbolic ? ", signs replaced" : ""));
+      m_config.m_symbolic = symbolic;
+      makeEditor();
+      m_editor->setSpellChecker(m_checker);
+      switch (way) {
+        case Way::Typed:
+          for (const char32_t codePoint : line.toUcs4()) typeCharacter(QString::fromUcs4(&codePoint, 1));
+          break;
+        case Way::Pasted:
+          m_editor->insertText(line);
+          break;
+        case Way::Set:
+          m_editor->setText(line);
+          break;
+      }
+      endTypingByTimer();
+      ASSERT_EQ(m_editor->text(), line);
+      ASSERT_GT(objectCount(), 0);
+      const QTextBlock block = document()->firstBlock();
+      QList<std::pair<int, int>> formatted;
+      for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        formatted.append({range.start, range.length});
+        EXPECT_EQ(range.format.underlineStyle(), QTextCharFormat::DashDotLine);
+      }
+      const QList<std::pair<int, int>> words{{int(block.text().indexOf("teh")), 3},
+                                             {int(block.text().indexOf("wrld")), 4}};
+      EXPECT_EQ(formatted, words) << block.text().toStdString();
+    }
+  }
+  writeScreenshot(m_editor.get(), "message_editor_spell_marks_among_emoji");
+}
+
+// The editor's words: a run of what the tokenizer does not separate is cut at Unicode's word
+// boundaries, and only what holds a letter is a word; a selector or joiner never starts or ends
+// one, while inside a word it stays.
+TEST_F(EditorSpellingTest, WordsHoldALetterAndNoSelectorOrJoinerAtTheirEnds) {
+  const auto of = [](const char32_t* codePoints) { return QString::fromUcs4(codePoints); };
+  const struct {
+    QString text;
+    QStringList tokens;
+  } cases[] = {
+      {of(U"teh\u2764\uFE0F"), {"w:teh", of(U"s:\u2764\uFE0F")}},
+      {of(U"\uFFFC\uFE0F"), {of(U"s:\uFFFC"), of(U"s:\uFE0F")}},
+      {of(U"\u00A9 \u00AE \u2122"), {of(U"s:\u00A9"), "s: ", of(U"s:\u00AE"), "s: ", of(U"s:\u2122")}},
+      {of(U"\u00A92024"), {of(U"s:\u00A9"), "s:2024"}},
+      {of(U"hi\U0001F600there"), {"w:hi", of(U"s:\U0001F600"), "w:there"}},
+      {of(U"word\u200D"), {"w:word", of(U"s:\u200D")}},
+      {of(U"\u200Dword\uFE0F"), {of(U"s:\u200D"), "w:word", of(U"s:\uFE0F")}},
+      {of(U"\u0644\u200D\u0645"), {of(U"w:\u0644\u200D\u0645")}},
+      {of(U"\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645"),
+       {of(U"w:\u0645\u06CC\u200C\u062E\u0648\u0627\u0647\u0645")}},
+      {"don't a1b2 e-mail 42", {"w:don't", "s: ", "w:a1b2", "s: ", "w:e", "s:-", "w:mail", "s: ", "s:42"}},
+      {of(U"caf\u0065\u0301"), {of(U"w:caf\u0065\u0301")}},
+  };
+  for (const auto& c : cases) {
+    QStringList tokens;
+    int covered = 0;
+    for (const TextToken& token : m_checker->splitTextIntoTokens(c.text)) {
+      tokens << (token.type == TextToken::Word ? "w:" : token.type == TextToken::Separator ? "s:" : "?:") + token.text;
+      EXPECT_EQ(token.pos, covered);
+      EXPECT_EQ(c.text.mid(token.pos, token.text.size()), token.text);
+      covered = token.endPos();
+    }
+    EXPECT_EQ(covered, c.text.size());
+    EXPECT_EQ(tokens, c.tokens) << c.text.toStdString();
+  }
 }
 
 TEST_F(EditorSpellingTest, EditorsOfOneProfileShareItsSpellChecker) {

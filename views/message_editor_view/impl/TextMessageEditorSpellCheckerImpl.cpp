@@ -1,5 +1,7 @@
 #include "views/message_editor_view/impl/TextMessageEditorSpellCheckerImpl.h"
 
+#include <QTextBoundaryFinder>
+
 #include "config/Profile.h"
 #include "views/spell_checker/SpellChecker.h"
 
@@ -19,6 +21,58 @@ TextToken::Type textTokenTypeOf(SpellCheckerTextToken::TokenType type) {
       return TextToken::EmailAddress;
     default:
       return TextToken::Separator;
+  }
+}
+
+bool holdsLetter(QStringView text) {
+  for (const char32_t codePoint : text.toUcs4()) {
+    if (QChar::isLetter(codePoint)) return true;
+  }
+  return false;
+}
+
+// Variation selectors (an emoji's U+FE0F among them) and format characters such as the joiners:
+// inside a word they may belong to its script, at its ends they belong to what stands beside it.
+bool isSelectorOrJoiner(char32_t codePoint) {
+  return (codePoint >= 0xFE00 && codePoint <= 0xFE0F) || (codePoint >= 0xE0100 && codePoint <= 0xE01EF) ||
+         QChar::category(codePoint) == QChar::Other_Format;
+}
+
+// The code point ending just before text[end], and its length in UTF-16 units.
+char32_t codePointBefore(QStringView text, qsizetype end, qsizetype* length) {
+  *length = end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+  return text.mid(end - *length, *length).toUcs4().value(0);
+}
+
+char32_t codePointAt(QStringView text, qsizetype start, qsizetype* length) {
+  *length = start + 1 < text.size() && text[start].isHighSurrogate() && text[start + 1].isLowSurrogate() ? 2 : 1;
+  return text.mid(start, *length).toUcs4().value(0);
+}
+
+void appendSeparator(QList<TextToken>* tokens, const QString& text, qsizetype start, qsizetype end, int offset) {
+  if (end > start) tokens->append(TextToken(TextToken::Separator, text.mid(start, end - start), offset + int(start)));
+}
+
+// The tokenizer keeps together whatever is no separator, so that a symbol (©, ™), an emoji or the
+// selector left behind an emoticon object would be checked, and marked, as a word. The words of the
+// run are cut at Unicode's word boundaries, and only those that hold a letter are words; the rest,
+// and a selector or joiner at a word's end, are separators.
+void appendWordsOf(QList<TextToken>* tokens, const QString& run, int offset) {
+  QTextBoundaryFinder boundaries(QTextBoundaryFinder::Word, run);
+  qsizetype start = 0;
+  for (qsizetype end = boundaries.toNextBoundary(); end > start; start = end, end = boundaries.toNextBoundary()) {
+    if (!holdsLetter(QStringView(run).mid(start, end - start))) {
+      appendSeparator(tokens, run, start, end, offset);
+      continue;
+    }
+    qsizetype wordStart = start;
+    qsizetype wordEnd = end;
+    qsizetype length = 0;
+    while (isSelectorOrJoiner(codePointAt(run, wordStart, &length))) wordStart += length;
+    while (isSelectorOrJoiner(codePointBefore(run, wordEnd, &length))) wordEnd -= length;
+    appendSeparator(tokens, run, start, wordStart, offset);
+    tokens->append(TextToken(TextToken::Word, run.mid(wordStart, wordEnd - wordStart), offset + int(wordStart)));
+    appendSeparator(tokens, run, wordEnd, end, offset);
   }
 }
 
@@ -56,6 +110,10 @@ QList<TextToken> TextMessageEditorSpellCheckerImpl::splitTextIntoTokens(const QS
   while (tokenizer.hasNextToken()) {
     const SpellCheckerTextToken token = tokenizer.nextToken();
     if (token.isNull()) break;
+    if (token.tokenType() == SpellCheckerTextToken::TokenTypeWord) {
+      appendWordsOf(&tokens, token.data(), token.charRange().startIndex());
+      continue;
+    }
     tokens.append(TextToken(textTokenTypeOf(token.tokenType()), token.data(), token.charRange().startIndex()));
   }
   return tokens;

@@ -28,6 +28,7 @@
 #include "views/message_editor/TextMessageEditorSpellChecker.h"
 #include "views/message_editor/TextMessageEditorViewConfig.h"
 #include "views/message_editor/impl/ContextMenu.h"
+#include "views/message_editor/impl/EmojiClusterSelection.h"
 #include "views/message_editor/impl/SpellCheckHighlighter.h"
 #include "views/message_editor/impl/TextEdit.h"
 #include "views/message_editor/impl/TextMessageEditorSnapshotImpl.h"
@@ -374,7 +375,22 @@ void TextEditor::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Multi_key) return;
+  if (removeEmojiCluster(event)) return;
   QTextEdit::keyPressEvent(event);
+}
+
+// The keys as Qt's text control reads them, but an emoji cluster beside the cursor goes whole, as
+// one change (so one undo step).
+bool TextEditor::removeEmojiCluster(const QKeyEvent* event) {
+  if (isReadOnly()) return false;
+  const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+  if (!backspace && !event->matches(QKeySequence::Delete)) return false;
+  const auto side = backspace ? EmojiClusterSelection::Side::Before : EmojiClusterSelection::Side::After;
+  QTextCursor cluster = EmojiClusterSelection::select(textCursor(), side);
+  if (cluster.isNull()) return false;
+  cluster.removeSelectedText();
+  setTextCursor(cluster);
+  return true;
 }
 
 void TextEditor::keyReleaseEvent(QKeyEvent* event) { QTextEdit::keyReleaseEvent(event); }

@@ -92,6 +92,7 @@ class TextEditor : public QTextEdit {
   void completeText(int position, const QString& text);
 
  private:
+  bool removeEmojiCluster(const QKeyEvent* event);
   int calculateLinesCount() const;
   TextToken textTokenAtPos(const QPoint& point) const;
   QTextCursor cursorForPositionExact(const QPoint& point) const;
