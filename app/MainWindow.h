@@ -31,9 +31,9 @@ class MainWindow : public QMainWindow {
   MainWidget* currentMainWidget() const;
 
   void refreshStatusBar();
-  // Registers the client to start with the desktop session, or not, as the setting says. Not part
-  // of building the window: the start does it once the window is drawn (or starts hidden), and a
-  // change of the setting does it at once.
+  // Hands the setting to start with the desktop session to the startup manager, and removes the
+  // autostart entry an earlier build left. Not part of building the window: the start does it once
+  // the window is drawn (or starts hidden), and a change of the setting hands it over at once.
   void updateAutomaticStartup();
   // Whether the system had a tray when the window was built; only then can it hide into it.
   bool hasSystemTray() const { return m_trayIcon != nullptr; }

@@ -19,4 +19,14 @@ class ThumbnailMaker {
   static QImage fromImage(const QImage& image, const DpiInfo& dpiInfo);
   // Sizes in logical units of the image.
   static QImage scaledAndCroppedToFit(const QImage& image, const QSize& minSize, const QSize& maxSize);
+
+  // The reading and decoding of fromImageDataFile and fromImageData, with their log lines.
+  static QImage imageFromDataFile(const QString& path);
+  static QImage imageFromData(const QByteArray& data);
+  // The size in device pixels of what fromImage makes of a picture of that many pixels.
+  static QSize thumbnailSize(const QSize& pictureSize, const DpiInfo& dpiInfo);
+  // A thumbnail made elsewhere (at another resolution) of a picture of pictureSize pixels, given
+  // the size fromImage gives that picture: its middle cut to that shape, then scaled to it. An
+  // invalid or empty picture size leaves the thumbnail to fromImage.
+  static QImage fromThumbnailOf(const QSize& pictureSize, const QImage& thumbnail, const DpiInfo& dpiInfo);
 };

@@ -120,6 +120,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::updateAutomaticStartup() {
+  StartupManager::removeAutostartEntryOfEarlierBuild();
   StartupManager::setAutomaticStartupEnabled(
       GeneralConfig::getFrom(ApplicationConfig::global()).isStartWhenOperatingSystemStarts());
 }

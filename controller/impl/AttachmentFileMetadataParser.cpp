@@ -4,6 +4,7 @@
 #include "controller/impl/ThumbnailMaker.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
+#include "model_types/ThumbnailPictureSize.h"
 #include "network/Network.h"
 #include "protocol/Request.h"
 #include "protocol/SetAttachmentThumbnailRequest.h"
@@ -28,7 +29,9 @@ void AttachmentFileMetadataParser::start() { m_mediaFileMetadataParser->start();
 void AttachmentFileMetadataParser::onMetadataReady(const MediaFileMetadata& metadata) {
   if (m_attachmentId == -1 || metadata.m_image.isNull())
     return;
-  const QImage thumbnail = ThumbnailMaker::fromImage(metadata.m_image, DpiInfo());
+  QImage thumbnail = ThumbnailMaker::fromImage(metadata.m_image, DpiInfo());
+  // A receiver sizes the thumbnail as it sizes this picture, whatever its own screen.
+  thumbnail.setText(ThumbnailPictureSize::textKey(), ThumbnailPictureSize::toText(metadata.m_image.size()));
   const QByteArray pngData = ImageUtil::toPngData(thumbnail);
   if (pngData.isEmpty())
     return;

@@ -14,7 +14,8 @@ QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
   const double imageRatio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
   // Sizes in units of the target screen.
   QSizeF size = QSizeF(image.size()) / imageRatio;
-  size = size.scaled(MaxSideUnits, MaxSideUnits, Qt::KeepAspectRatio);
+  if (size.width() > MaxSideUnits || size.height() > MaxSideUnits)
+    size = size.scaled(MaxSideUnits, MaxSideUnits, Qt::KeepAspectRatio);
   if (size.width() < MinSideUnits || size.height() < MinSideUnits)
     size = size.scaled(MinSideUnits, MinSideUnits, Qt::KeepAspectRatioByExpanding);
   const QSize scaledPixels(qMax(1, int(std::lround(size.width() * ratio))),

@@ -28,8 +28,8 @@ class ThumbnailMaker {
   static constexpr int MaxSideUnits = 400;
   static constexpr int MinSideUnits = 100;
 
-  // Null for a null image. Otherwise the image scaled smoothly with its aspect ratio to fit
-  // within 400 by 400 units, enlarged where needed to cover 100 by 100, then cut around its
+  // Null for a null image. Otherwise the image scaled smoothly with its aspect ratio: down to fit
+  // within 400 by 400 units when larger, up to cover 100 by 100 when smaller, then cut around its
   // centre to at most 400 by 400, at the pixel ratio of the DPI.
   static QImage fromImage(const QImage& image, const DpiInfo& dpiInfo);
 };

@@ -21,9 +21,26 @@ QSize timesRatio(const QSize& size, double ratio) {
   return QSize(qRound(size.width() * ratio), qRound(size.height() * ratio));
 }
 
+// Fitted into the largest size, then expanded to cover the smallest, proportions kept; before the cut.
+QSize fittedSize(QSize size, const QSize& minSize, const QSize& maxSize) {
+  if (size.width() > maxSize.width() || size.height() > maxSize.height())
+    size = size.scaled(maxSize, Qt::KeepAspectRatio);
+  if (size.width() < minSize.width() || size.height() < minSize.height())
+    size = size.scaled(minSize, Qt::KeepAspectRatioByExpanding);
+  return size;
+}
+
 }  // namespace
 
 QImage ThumbnailMaker::fromImageDataFile(const QString& path, const DpiInfo& dpiInfo) {
+  return fromImage(imageFromDataFile(path), dpiInfo);
+}
+
+QImage ThumbnailMaker::fromImageData(const QByteArray& data, const DpiInfo& dpiInfo) {
+  return fromImage(imageFromData(data), dpiInfo);
+}
+
+QImage ThumbnailMaker::imageFromDataFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     qCritical() << "Cannot open file:" << path;
@@ -40,17 +57,17 @@ QImage ThumbnailMaker::fromImageDataFile(const QString& path, const DpiInfo& dpi
     qCritical() << "File is empty:" << path;
     return QImage();
   }
-  return fromImageData(data, dpiInfo);
+  return imageFromData(data);
 }
 
-QImage ThumbnailMaker::fromImageData(const QByteArray& data, const DpiInfo& dpiInfo) {
+QImage ThumbnailMaker::imageFromData(const QByteArray& data) {
   if (data.isNull()) {
     qCritical() << "Empty imageData";
     return QImage();
   }
   const QImage image = ImageUtil::loadWithAutoTransform(data);
   if (image.isNull()) qCritical() << "Cannot create image from imageData";
-  return fromImage(image, dpiInfo);
+  return image;
 }
 
 QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
@@ -65,11 +82,7 @@ QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
 
 QImage ThumbnailMaker::scaledAndCroppedToFit(const QImage& image, const QSize& minSize, const QSize& maxSize) {
   const double r = image.devicePixelRatio();
-  QSize size(qRound(image.width() / r), qRound(image.height() / r));
-  if (size.width() > maxSize.width() || size.height() > maxSize.height())
-    size = size.scaled(maxSize, Qt::KeepAspectRatio);
-  if (size.width() < minSize.width() || size.height() < minSize.height())
-    size = size.scaled(minSize, Qt::KeepAspectRatioByExpanding);
+  const QSize size = fittedSize(QSize(qRound(image.width() / r), qRound(image.height() / r)), minSize, maxSize);
   QImage scaled = image.scaled(timesRatio(size, r), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   scaled.setDevicePixelRatio(r);
   const QSize limit = timesRatio(maxSize, r);
@@ -79,4 +92,24 @@ QImage ThumbnailMaker::scaledAndCroppedToFit(const QImage& image, const QSize& m
   QImage cut = scaled.copy((scaled.width() - cutWidth) / 2, (scaled.height() - cutHeight) / 2, cutWidth, cutHeight);
   cut.setDevicePixelRatio(r);
   return cut;
+}
+
+QSize ThumbnailMaker::thumbnailSize(const QSize& pictureSize, const DpiInfo& dpiInfo) {
+  // As fromImage: the picture's pixels taken as they are, the limits in device pixels.
+  const QSize maxSize = inDevicePixels(dpiInfo, kThumbnailMaxDips);
+  return fittedSize(pictureSize, inDevicePixels(dpiInfo, kThumbnailMinDips), maxSize).boundedTo(maxSize);
+}
+
+QImage ThumbnailMaker::fromThumbnailOf(const QSize& pictureSize, const QImage& thumbnail, const DpiInfo& dpiInfo) {
+  if (thumbnail.isNull()) return QImage();
+  const QSize size = pictureSize.isEmpty() ? QSize() : thumbnailSize(pictureSize, dpiInfo);
+  if (size.isEmpty()) return fromImage(thumbnail, dpiInfo);
+  // Cut before scaling: the thumbnail's own shape may be anything, the scaled image stays that small.
+  QImage pixels = thumbnail;
+  pixels.setDevicePixelRatio(1.0);
+  QImage shaped = ImageUtil::centerCrop(pixels, double(size.width()) / size.height());
+  if (shaped.isNull()) shaped = pixels;  // a line too thin to cut a row from
+  QImage result = shaped.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  result.setDevicePixelRatio(dpiInfo.devicePixelRatio());
+  return result;
 }

@@ -36,7 +36,11 @@ TEST(ThumbnailMakerTest, FitsWithin400CoversAtLeast100AndCutsAroundTheCentre) {
       {{4000, 100}, {400, 100}},  // too wide: scaled to 100 high, then the middle 400 cut out
       {{100, 4000}, {100, 400}},  // too tall, the same upright
       {{1000, 200}, {400, 100}},  // scaled to 400 by 80, enlarged to 500 by 100, cut to 400
-      {{50, 50}, {400, 400}},     // small pictures are enlarged to fit
+      {{300, 200}, {300, 200}},   // within the bounds: kept as it is
+      {{150, 150}, {150, 150}},
+      {{50, 50}, {100, 100}},     // small pictures are enlarged only to cover 100 by 100
+      {{64, 64}, {100, 100}},
+      {{8, 80}, {100, 400}},      // enlarged to 100 by 1000, then the middle 400 cut out
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height());

@@ -280,6 +280,8 @@ TEST_F(AttachmentUploadPeerTest, APictureAttachedHereGetsItsThumbnail) {
   ASSERT_TRUE(waitUntil([&] { return !peer->attachmentThumbnail(attachment.attachmentId()).isEmpty(); }));
   const QImage thumbnail = QImage::fromData(peer->attachmentThumbnail(attachment.attachmentId()), "PNG");
   EXPECT_EQ(thumbnail.size(), QSize(400, 300));
+  // It names the picture it stands for, so that the receivers size it as they size the picture.
+  EXPECT_EQ(thumbnail.text(QStringLiteral("PictureSize")), QStringLiteral("800x600"));
   expectUploaded(attachment.attachmentId(), png);
   // The attachment gained its thumbnail flag through the server's event, and the client asked for it.
   EXPECT_TRUE(waitUntil([&] { return attachments()->findAttachmentByAttachmentId(attachment.attachmentId()).properties().hasThumbnail(); }));

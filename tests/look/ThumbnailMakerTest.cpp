@@ -114,4 +114,53 @@ TEST(ThumbnailMakerTest, EncodedDataWithOrientationAndFailures) {
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Empty imageData"));
 }
 
+// A thumbnail made at 72 DPI (as the uploading client makes the server's) and the picture itself
+// give one size on every screen: the one the rule gives the picture.
+TEST(ThumbnailMakerTest, AThumbnailOfAPictureIsSizedAsThePictureItself) {
+  struct Case {
+    QSize picture;
+    QSize at96Dpi;
+  };
+  const Case cases[] = {
+      {{8, 8}, {133, 133}},      {{64, 64}, {133, 133}},     {{150, 150}, {150, 150}},
+      {{1000, 200}, {533, 133}}, {{4000, 4000}, {533, 533}}, {{450, 300}, {450, 300}},
+      {{120, 3000}, {133, 533}},
+  };
+  for (const Case& c : cases) {
+    const QImage source = picture(c.picture.width(), c.picture.height());
+    const QImage uploaded = ThumbnailMaker::fromImage(source, DpiInfo());
+    EXPECT_EQ(ThumbnailMaker::thumbnailSize(c.picture, DpiInfo(96, 96, 1.0)), c.at96Dpi);
+    for (const DpiInfo& dpi : {DpiInfo(), DpiInfo(96, 96, 1.0), DpiInfo(72, 72, 2.0), DpiInfo(96, 96, 2.0),
+                               DpiInfo(144, 144, 1.25)}) {
+      SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " "
+                                      << dpi.toString().toStdString());
+      const QImage fromPicture = ThumbnailMaker::fromImage(source, dpi);
+      const QImage fromThumbnail = ThumbnailMaker::fromThumbnailOf(c.picture, uploaded, dpi);
+      EXPECT_EQ(fromThumbnail.size(), fromPicture.size());
+      EXPECT_EQ(ThumbnailMaker::thumbnailSize(c.picture, dpi), fromPicture.size());
+      EXPECT_EQ(fromThumbnail.devicePixelRatio(), dpi.devicePixelRatio());
+    }
+  }
+}
+
+// The thumbnail and the size come from another user: any shape of thumbnail is cut to the
+// picture's shape before it is scaled, and without a size the thumbnail is sized by its own.
+TEST(ThumbnailMakerTest, AThumbnailOfAnotherShapeIsCutToThePicturesShape) {
+  QImage banded = picture(300, 100);
+  QPainter painter(&banded);
+  painter.fillRect(0, 0, 100, 100, Qt::red);
+  painter.fillRect(200, 0, 100, 100, Qt::blue);
+  painter.end();
+  const QImage square = ThumbnailMaker::fromThumbnailOf(QSize(200, 200), banded, DpiInfo());
+  ASSERT_EQ(square.size(), QSize(200, 200));
+  for (const int x : {2, 100, 197}) EXPECT_EQ(square.pixelColor(x, 100), QColor(Qt::darkGreen)) << x;
+
+  EXPECT_EQ(ThumbnailMaker::fromThumbnailOf(QSize(4000, 4000), picture(400, 1), DpiInfo()).size(), QSize(400, 400));
+  EXPECT_EQ(ThumbnailMaker::fromThumbnailOf(QSize(4000, 1000), picture(1, 400), DpiInfo()).size(), QSize(400, 100));
+  for (const QSize& unknown : {QSize(), QSize(0, 50), QSize(-3, 4)}) {
+    EXPECT_EQ(ThumbnailMaker::fromThumbnailOf(unknown, picture(50, 50), DpiInfo(96, 96, 1.0)).size(), QSize(133, 133));
+  }
+  EXPECT_TRUE(ThumbnailMaker::fromThumbnailOf(QSize(64, 64), QImage(), DpiInfo()).isNull());
+}
+
 }  // namespace

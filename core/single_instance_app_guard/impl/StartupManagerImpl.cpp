@@ -5,37 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <optional>
+#include <utility>
 
 namespace single_instance_app_guard_impl {
 
 namespace {
 
 const QLatin1String kAutostartFlag("--autostart");
-
-// A value of a desktop file holds no line breaks; these are its string escapes.
-QString escapeValue(const QString& value) {
-  QString escaped;
-  for (const QChar c : value) {
-    switch (c.unicode()) {
-      case u'\\':
-        escaped += QLatin1String("\\\\");
-        break;
-      case u'\n':
-        escaped += QLatin1String("\\n");
-        break;
-      case u'\r':
-        escaped += QLatin1String("\\r");
-        break;
-      case u'\t':
-        escaped += QLatin1String("\\t");
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
+// The entries earlier builds wrote are a few hundred bytes; a larger file is somebody else's.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
 
 QString entryFileName() {
   QString name;
@@ -49,21 +29,64 @@ QString entryFileName() {
   return name + QLatin1String(".desktop");
 }
 
+// The string escapes of a desktop file's value.
+QString unescapedValue(const QString& value) {
+  QString text;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    if (c != u'\\' || i + 1 == value.size()) {
+      text += c;
+      continue;
+    }
+    switch (value.at(++i).unicode()) {
+      case u's': text += u' '; break;
+      case u'n': text += u'\n'; break;
+      case u't': text += u'\t'; break;
+      case u'r': text += u'\r'; break;
+      case u'\\': text += u'\\'; break;
+      default: text += c; text += value.at(i);
+    }
+  }
+  return text;
+}
+
+// The value of the key in the "Desktop Entry" group, if the file has one.
+std::optional<QString> desktopEntryValue(const QByteArray& desktopFile, const QString& key) {
+  bool inDesktopEntry = false;
+  for (const QByteArray& rawLine : desktopFile.split('\n')) {
+    const QString line = QString::fromUtf8(rawLine).trimmed();
+    if (line.isEmpty() || line.startsWith(u'#')) continue;
+    if (line.startsWith(u'[')) {
+      inDesktopEntry = line == QLatin1String("[Desktop Entry]");
+      continue;
+    }
+    const qsizetype equals = line.indexOf(u'=');
+    if (inDesktopEntry && equals > 0 && line.left(equals).trimmed() == key) return line.mid(equals + 1).trimmed();
+  }
+  return std::nullopt;
+}
+
+bool isSameFile(const QString& a, const QString& b) {
+  if (a == b) return true;
+  const QString canonical = QFileInfo(a).canonicalFilePath();
+  return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 }  // namespace
 
 void StartupManagerImpl::setAutomaticStartupEnabled(bool enabled) {
   if (enabled) {
-    StartupManagerXdgImpl::registerApplication();
+    StartupManagerMacImpl::registerApplication();
   } else {
-    StartupManagerXdgImpl::unregisterApplication();
+    StartupManagerMacImpl::unregisterApplication();
   }
 }
 
 bool StartupManagerImpl::isApplicationStartedAutomaticallyAtStartup() {
-  return StartupManagerXdgImpl::isRegistered();
+  return false;
 }
 
-QString StartupManagerXdgImpl::autostartFolder() {
+QString EarlierAutostartEntry::autostartFolder() {
   QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
   // Relative paths are invalid there and must be ignored.
   if (configHome.isEmpty() || QDir::isRelativePath(configHome)) {
@@ -72,72 +95,64 @@ QString StartupManagerXdgImpl::autostartFolder() {
   return configHome + QLatin1String("/autostart");
 }
 
-QString StartupManagerXdgImpl::entryFilePath() {
+QString EarlierAutostartEntry::entryFilePath() {
   return autostartFolder() + u'/' + entryFileName();
 }
 
-QString StartupManagerXdgImpl::execArgument(const QString& argument) {
-  QString quoted(u'"');
-  for (const QChar c : argument) {
-    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') {
-      quoted += u'\\';
+QStringList EarlierAutostartEntry::execArguments(const QString& execValue) {
+  const QString command = unescapedValue(execValue);
+  QStringList arguments;
+  QString argument;
+  bool inArgument = false;
+  bool quoted = false;
+  for (qsizetype i = 0; i < command.size(); ++i) {
+    const QChar c = command.at(i);
+    if (quoted) {
+      if (c == u'"') {
+        quoted = false;
+      } else if (c == u'\\' && i + 1 < command.size() && QStringLiteral("\"`$\\").contains(command.at(i + 1))) {
+        argument += command.at(++i);
+      } else {
+        argument += c;
+      }
+    } else if (c == u' ' || c == u'\t') {
+      if (inArgument) arguments.append(std::exchange(argument, QString()));
+      inArgument = false;
+    } else {
+      inArgument = true;
+      if (c == u'"') {
+        quoted = true;
+      } else {
+        argument += c;
+      }
     }
-    quoted += c;
   }
-  quoted += u'"';
-  // The string escapes apply before the quoting; a literal '%' is "%%" (no field code).
-  return escapeValue(quoted).replace(u'%', QLatin1String("%%"));
+  if (quoted) return {};
+  if (inArgument) arguments.append(argument);
+  for (QString& each : arguments) each.replace(QLatin1String("%%"), QLatin1String("%"));
+  return arguments;
 }
 
-QByteArray StartupManagerXdgImpl::entryContent(const QString& applicationName, const QString& executablePath) {
-  const QString text = QLatin1String("[Desktop Entry]\n") + QLatin1String("Type=Application\n") +
-                       QLatin1String("Name=") + escapeValue(applicationName) + u'\n' + QLatin1String("Exec=") +
-                       execArgument(executablePath) + u' ' + kAutostartFlag + u'\n' +
-                       QLatin1String("Terminal=false\n") + QLatin1String("X-GNOME-Autostart-enabled=true\n");
-  return text.toUtf8();
+bool EarlierAutostartEntry::startsAtLogin(const QByteArray& desktopFile, const QString& executablePath) {
+  const std::optional<QString> exec = desktopEntryValue(desktopFile, QStringLiteral("Exec"));
+  if (!exec) return false;
+  const QStringList arguments = execArguments(*exec);
+  return arguments.size() == 2 && isSameFile(arguments.first(), executablePath) && arguments.last() == kAutostartFlag;
 }
 
-bool StartupManagerXdgImpl::registerApplication() {
-  const QByteArray content = entryContent(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath());
-  // Each start registers again; an entry that already says the same is left as it is, without
-  // another write and flush to the disk.
-  QFile existing(entryFilePath());
-  if (existing.open(QIODevice::ReadOnly) && existing.size() == content.size() && existing.readAll() == content) {
-    return true;
-  }
-  existing.close();
-  const QString folder = autostartFolder();
-  if (!QDir().mkpath(folder)) {
-    qCritical() << "Failed to create the autostart folder:" << folder;
-    return false;
-  }
-  QSaveFile file(entryFilePath());
-  if (!file.open(QIODevice::WriteOnly)) {
-    qCritical() << "Failed to write the autostart entry:" << file.fileName() << file.errorString();
-    return false;
-  }
-  file.write(content);
-  if (!file.commit()) {
-    qCritical() << "Failed to write the autostart entry:" << file.fileName() << file.errorString();
-    return false;
-  }
-  return true;
-}
-
-bool StartupManagerXdgImpl::unregisterApplication() {
+bool EarlierAutostartEntry::removeIfItStarts(const QString& executablePath) {
   QFile file(entryFilePath());
-  if (!file.exists()) {
-    return true;
-  }
+  if (!file.exists()) return true;
+  if (file.size() > kMaxEntryBytes || !file.open(QIODevice::ReadOnly)) return true;
+  const QByteArray content = file.read(kMaxEntryBytes);
+  file.close();
+  if (!startsAtLogin(content, executablePath)) return true;
   if (!file.remove()) {
     qCritical() << "Failed to remove the autostart entry:" << file.fileName() << file.errorString();
     return false;
   }
+  qInfo() << "Removed the autostart entry of an earlier version:" << file.fileName();
   return true;
-}
-
-bool StartupManagerXdgImpl::isRegistered() {
-  return QFileInfo::exists(entryFilePath());
 }
 
 }  // namespace single_instance_app_guard_impl

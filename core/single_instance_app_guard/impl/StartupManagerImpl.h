@@ -1,5 +1,7 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace single_instance_app_guard_impl {
 
@@ -9,19 +11,27 @@ class StartupManagerImpl {
   static bool isApplicationStartedAutomaticallyAtStartup();
 };
 
-// Start at login through an XDG autostart entry: a desktop file in the user's autostart folder
-// ($XDG_CONFIG_HOME/autostart, else ~/.config/autostart) that starts this executable with "--autostart".
-class StartupManagerXdgImpl {
+// The platform's login items; this build registers the application as none.
+class StartupManagerMacImpl {
  public:
-  static bool registerApplication();
-  static bool unregisterApplication();
-  static bool isRegistered();
+  static void registerApplication() {}
+  static void unregisterApplication() {}
+};
 
+// The XDG autostart entry that earlier builds wrote to start at login: a desktop file named after
+// the application in the user's autostart folder ($XDG_CONFIG_HOME/autostart, else
+// ~/.config/autostart) whose Exec starts the executable with "--autostart".
+class EarlierAutostartEntry {
+ public:
   static QString autostartFolder();
   static QString entryFilePath();
-  static QByteArray entryContent(const QString& applicationName, const QString& executablePath);
-  // One argument of an Exec line: quoted, with the desktop file's escapes.
-  static QString execArgument(const QString& argument);
+  // The arguments of a desktop entry's Exec value with its escapes and quoting undone; empty when
+  // the quoting is broken.
+  static QStringList execArguments(const QString& execValue);
+  // Whether the desktop file starts that executable with "--autostart", and nothing else.
+  static bool startsAtLogin(const QByteArray& desktopFile, const QString& executablePath);
+  // False only when such an entry was found and could not be removed.
+  static bool removeIfItStarts(const QString& executablePath);
 };
 
 }  // namespace single_instance_app_guard_impl

@@ -1,10 +1,11 @@
 // Runs the newcomer's first minutes (e2e_newcomer_client) inside an X server of its own, on the
-// xcb platform with the system's fontconfig, and expects every case to pass and the folders its
-// start prints to be where its files go. The pictures of the steps go to
-// <build>/test-screenshots/NewcomerFirstMinutes.*/.
+// xcb platform with the system's fontconfig, and expects every case to pass, the folders its
+// start prints to be where its files go, and nothing left to start it at the next login. The
+// pictures of the steps go to <build>/test-screenshots/NewcomerFirstMinutes.*/.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "tests/support/DesktopRun.h"
@@ -21,9 +22,28 @@ QStringList printedFolders(const QString& output, const QString& kind) {
   return folders;
 }
 
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  file.write(content);
+}
+
+QByteArray autostartEntryStarting(const QString& program) {
+  return "[Desktop Entry]\nType=Application\nName=Quelda Client\nExec=\"" + program.toUtf8() +
+         "\" --autostart\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+}
+
 TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   XvfbServer server;
   START_DESKTOP_XVFB_OR_SKIP(server);
+  // An earlier version of the client registered itself to start at every login; another program's
+  // entry sits beside it.
+  const QString autostart = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
+  ASSERT_TRUE(QDir().mkpath(autostart));
+  writeFile(autostart + QStringLiteral("/quelda-client.desktop"),
+            autostartEntryStarting(QStringLiteral(QUELDA_NEWCOMER_CLIENT)));
+  const QByteArray foreign = autostartEntryStarting(QStringLiteral("/usr/bin/another-program"));
+  writeFile(autostart + QStringLiteral("/another-program.desktop"), foreign);
   const desktop_test::ChildRun run = desktop_test::runChild(QStringLiteral(QUELDA_NEWCOMER_CLIENT), {},
                                                             desktop_test::desktopEnvironment(server.display()), kChildMillis);
   const std::string output = run.output.toStdString();
@@ -48,6 +68,13 @@ TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   EXPECT_TRUE(QDir(application + QStringLiteral("/crash_reports")).exists());
   EXPECT_FALSE(QDir(data + QStringLiteral("/logs")).exists());
   EXPECT_FALSE(QDir(data + QStringLiteral("/crash_reports")).exists());
+
+  // The client registered nothing to start it at login and took the earlier version's entry away.
+  EXPECT_EQ(QDir(autostart).entryList(QDir::Files | QDir::Hidden | QDir::System).join(u' ').toStdString(),
+            "another-program.desktop");
+  QFile kept(autostart + QStringLiteral("/another-program.desktop"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), foreign);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // and a reply are seen in both; an issue chosen in the editor's tool bar reaches the other user as
 // an issue; a markup choice switches the editor to the monospaced font and back; a draft survives
 // closing and reopening the room's window; a reaction chosen in a message's menu shows in both; the
-// room's tool bar and side bar show the members present as the server reports their presence.
+// room's tool bar and side bar show the members present as the server reports their presence; a
+// small picture one user attached keeps one size in the other's history.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QVariantAnimation>
 
@@ -21,7 +24,9 @@
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
+#include "engine/EngineEvents.h"
 #include "engine/TextMessageEngine.h"
+#include "look/DpiInfo.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
 #include "model/Model.h"
@@ -38,6 +43,7 @@
 #include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/LocalFileTrap.h"
+#include "tests/support/QtGuiPrinters.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/PasswordField.h"
@@ -76,6 +82,7 @@
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
+#include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
 #include "views/attachment_widget/AttachmentWidget.h"
 #include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
@@ -662,6 +669,77 @@ TEST_F(RoomEndToEndTest, SvgsNamingLocalFilesOpenNothingWhenTheyComeNorAtTheNext
   aliceRoom = openRoomFromNavigationPane(0);
   ASSERT_NE(aliceRoom, nullptr);
   showsTheMessageAndItsThumbnail("room-svgs-naming-local-files-next-start");
+}
+
+// Bob attaches a 64 x 64 picture to a message he sent; his client makes the server's thumbnail.
+// In Alice's window the picture's bubble is as large from that thumbnail as from the downloaded
+// file that replaces it, and as large at the next start, which shows it from the file: the size
+// the rule gives a picture that small, 100 dips square.
+TEST_F(RoomEndToEndTest, ASmallPictureKeepsOneSizeFromTheServersThumbnailFromItsFileAndAtTheNextStart) {
+  TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
+  ASSERT_TRUE(logInBothAndOpenRoom());
+  typeAndSend(1, bobRoom, QStringLiteral("A small picture"));
+  TextMessage message;
+  ASSERT_TRUE(waitUntil([&] { return !(message = findByText(bob, QStringLiteral("A small picture"))).isNull(); }));
+  QTemporaryDir files;
+  ASSERT_TRUE(files.isValid());
+  QImage picture(64, 64, QImage::Format_RGB32);
+  picture.fill(Qt::darkMagenta);
+  ASSERT_TRUE(picture.save(files.filePath(QStringLiteral("small.png")), "PNG"));
+  bob->viewContext()->controller()->startAttachFilesWorkflow(message.textMessageId(),
+                                                             {files.filePath(QStringLiteral("small.png"))});
+
+  // The picture's bubble in Alice's history once it shows a thumbnail.
+  const auto pictureBubble = [&]() -> attachment_widget_impl::AttachmentThumbnailWidget* {
+    auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
+        aliceRoom->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
+    if (!historyOf(aliceRoom)->textMessageIds().contains(message.textMessageId())) return nullptr;
+    pane->scrollToTextMessage(message.textMessageId());
+    nextTurns();
+    auto* widget = messageWidgetOf(aliceRoom, message.textMessageId());
+    if (!widget || !widget->isVisible()) return nullptr;
+    for (auto* candidate : widget->findChildren<attachment_widget_impl::AttachmentThumbnailWidget*>())
+      if (candidate->isVisible() && !candidate->thumbnailImage().isNull()) return candidate;
+    return nullptr;
+  };
+  window->centralTabWidget()->setCurrentIndex(0);
+  QSignalSpy changed(AttachmentThumbnailCache::instance(alice->viewContext()), &AttachmentThumbnailCache::changed);
+  attachment_widget_impl::AttachmentThumbnailWidget* bubble = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (bubble = pictureBubble()) != nullptr; }, 20'000));
+  const QSize expected = DpiInfo(bubble).dipToLogicalSize(100, 100);
+  EXPECT_EQ(bubble->sizeHint(), expected) << "from the server's thumbnail";
+  writeScreenshot(window, QStringLiteral("room-small-picture-from-the-server"));
+
+  // The small picture comes down by itself, and its own thumbnail replaces the server's.
+  qsizetype changesBeforeTheFile = -1;
+  QObject::connect(alice->viewContext()->model()->engine(), &Engine::engineEvent, &changed,
+                   [&](const EngineEvent& event) {
+                     if (event.type() != EngineEventType::AttachmentDownloadTaskUpdated) return;
+                     const auto& updated = static_cast<const AttachmentDownloadTaskUpdatedEngineEvent&>(event);
+                     if (updated.attachmentDownloadTask().state() == AttachmentDownloadTaskState::Completed)
+                       changesBeforeTheFile = changed.size();
+                   });
+  ASSERT_TRUE(waitUntil([&] { return changesBeforeTheFile >= 0 && changed.size() > changesBeforeTheFile; }, 20'000));
+  ASSERT_TRUE(waitUntil([&] { return (bubble = pictureBubble()) != nullptr; }));
+  EXPECT_EQ(bubble->sizeHint(), expected) << "from the downloaded file";
+  EXPECT_EQ(bubble->size(), expected);
+
+  // The next start of the program shows it from the file at once.
+  ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+  delete window.data();
+  nextTurns();
+  config.reset();
+  nextTurns();
+  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  openMainWindow();
+  alice = qobject_cast<MainWidget*>(tab(0));
+  ASSERT_NE(alice, nullptr);
+  aliceRoom = openRoomFromNavigationPane(0);
+  ASSERT_NE(aliceRoom, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return (bubble = pictureBubble()) != nullptr; }, 20'000));
+  EXPECT_EQ(bubble->sizeHint(), expected) << "at the next start";
+  EXPECT_EQ(bubble->size(), expected);
+  writeScreenshot(window, QStringLiteral("room-small-picture-next-start"));
 }
 
 TEST_F(RoomEndToEndTest, ADraftSurvivesClosingAndReopeningTheRoomsWindow) {

@@ -41,6 +41,7 @@
 #include "views/attachment_actions/impl/AttachmentActionWidgets.h"
 #include "views/attachment_thumbnail_cache/AttachmentDownloadLocator.h"
 #include "views/attachment_thumbnail_cache/AttachmentThumbnailCache.h"
+#include "views/attachment_thumbnail_cache/impl/AttachmentThumbnailFetcher.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mtext_field/MTextField.h"
@@ -316,6 +317,78 @@ TEST_F(TwoClientsAttachmentsPeerTest, ThumbnailsComeFromTheServerThenFromTheDown
     const QImage serverThumbnail = QImage::fromData(peer->attachmentThumbnail(id));
     EXPECT_NEAR(double(fromFile.width()) / fromFile.height(), double(serverThumbnail.width()) / serverThumbnail.height(),
                 0.05);
+  }
+}
+
+namespace {
+
+// One fetch of Bob's thumbnail for that screen, by the fetcher the thumbnail cache runs.
+QImage fetchedThumbnail(ViewContext* ctx, qint64 attachmentId, const DpiInfo& dpi) {
+  using attachment_thumbnail_cache_impl::AttachmentThumbnailFetcher;
+  auto* fetcher = new AttachmentThumbnailFetcher({attachmentId, dpi}, ctx);
+  QSignalSpy succeeded(fetcher, &AttachmentThumbnailFetcher::succeeded);
+  fetcher->startAndDeleteLater();
+  if (!succeeded.wait(10'000)) return QImage();
+  return succeeded.first().at(1).value<QImage>();
+}
+
+QSize logicalSize(const QImage& image) {
+  return QSize(qRound(image.width() / image.devicePixelRatio()), qRound(image.height() / image.devicePixelRatio()));
+}
+
+}  // namespace
+
+// Alice's client makes the server's thumbnail at 72 DPI; on Bob's screens of other resolutions it
+// gets the size that his own thumbnail of the downloaded picture gets, the one the rule gives the
+// picture: a bubble keeps its size when the file replaces the server's thumbnail, after a
+// reconnect and after a restart.
+TEST_F(TwoClientsAttachmentsPeerTest, APictureHasOneThumbnailSizeFromTheServerAndFromItsFile) {
+  struct Case {
+    QSize picture;
+    QSize at96Dpi;
+  };
+  const Case cases[] = {
+      {{8, 8}, {133, 133}},      {{64, 64}, {133, 133}},     {{150, 150}, {150, 150}},
+      {{1000, 200}, {533, 133}}, {{4000, 4000}, {533, 533}},
+  };
+  const DpiInfo screens[] = {DpiInfo(96, 96, 1.0), DpiInfo(96, 96, 2.0), DpiInfo()};
+  int thumbnailRequests = 0;
+  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, bob->viewContext, [&](quint64, short type) {
+    if (type == NetworkMessageType::AttachmentThumbnailRequest) ++thumbnailRequests;
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+    const QString name = QStringLiteral("picture-%1x%2.png").arg(c.picture.width()).arg(c.picture.height());
+    const qint64 id = aliceSends(writePicture(name, c.picture.width(), c.picture.height()));
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(waitUntil([&] { return attachmentIn(bob.get(), id).properties().hasThumbnail(); }));
+    // A paused download: the fetcher starts none, and the server's thumbnail is all there is.
+    AttachmentDownloadTaskEngine* downloads = bob->engine()->attachmentDownloadTaskEngine();
+    const QString path = AttachmentDownloadLocator::availableAttachmentFilePathName(id, bob->viewContext);
+    downloads->createAttachmentDownloadTask(AttachmentDownloadTask(id, path, AttachmentDownloadTaskState::Paused));
+    QList<QImage> fromServer;
+    for (const DpiInfo& dpi : screens) {
+      const int requestsBefore = thumbnailRequests;
+      fromServer.append(fetchedThumbnail(bob->viewContext, id, dpi));
+      EXPECT_LE(thumbnailRequests - requestsBefore, 1);
+    }
+    EXPECT_GE(thumbnailRequests, 1);
+
+    downloads->updateAttachmentDownloadTask(AttachmentDownloadTask(id, path, AttachmentDownloadTaskState::Active));
+    ASSERT_TRUE(bobDownloaded(id));
+    for (int i = 0; i < int(std::size(screens)); ++i) {
+      SCOPED_TRACE(screens[i].toString().toStdString());
+      const int requestsBefore = thumbnailRequests;
+      const QImage fromFile = fetchedThumbnail(bob->viewContext, id, screens[i]);
+      EXPECT_EQ(thumbnailRequests, requestsBefore) << "the file's thumbnail is made at home";
+      ASSERT_FALSE(fromFile.isNull());
+      ASSERT_FALSE(fromServer[i].isNull());
+      EXPECT_EQ(fromServer[i].size(), fromFile.size());
+      EXPECT_EQ(fromServer[i].devicePixelRatio(), fromFile.devicePixelRatio());
+      if (screens[i] == DpiInfo(96, 96, 1.0)) {
+        EXPECT_EQ(logicalSize(fromFile), c.at96Dpi);
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -49,9 +50,10 @@ struct Snapshot {
   }
 };
 
-// A task's own feeder id keeps it apart from the others in the registry.
+// A task's own feeder id keeps it apart from the others in the registry; tasks draw on several
+// threads at once.
 qint64 nextFeederId() {
-  static qint64 id = 1'000'000;
+  static std::atomic<qint64> id = 1'000'000;
   return ++id;
 }
 

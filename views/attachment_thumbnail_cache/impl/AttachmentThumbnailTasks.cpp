@@ -8,6 +8,7 @@
 
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "look/ThumbnailMaker.h"
+#include "model_types/ThumbnailPictureSize.h"
 
 namespace attachment_thumbnail_cache_impl {
 
@@ -19,9 +20,10 @@ CreateAttachmentThumbnailTask::CreateAttachmentThumbnailTask(const QString& imag
 
 void CreateAttachmentThumbnailTask::run() {
   ExecutionMonitor::execute([this] {
-    const QImage thumbnail = m_imageFilePathName.isEmpty() ? ThumbnailMaker::fromImageData(m_imageData, m_dpiInfo)
-                                                           : ThumbnailMaker::fromImageDataFile(m_imageFilePathName, m_dpiInfo);
-    emit done(thumbnail);
+    const QImage image = m_imageFilePathName.isEmpty() ? ThumbnailMaker::imageFromData(m_imageData)
+                                                       : ThumbnailMaker::imageFromDataFile(m_imageFilePathName);
+    const QSize pictureSize = ThumbnailPictureSize::fromText(image.text(ThumbnailPictureSize::textKey()));
+    emit done(ThumbnailMaker::fromThumbnailOf(pictureSize, image, m_dpiInfo));
   });
 }
 

@@ -10,8 +10,9 @@
 
 namespace attachment_thumbnail_cache_impl {
 
-// Decodes image bytes or an image file into a thumbnail; done() carries a null image when nothing
-// could be decoded.
+// Decodes the server's thumbnail, as bytes or as the thumbnail file, into the thumbnail for the
+// screen: of the size that the picture it was made from gets when it names that picture's size,
+// else of its own; done() carries a null image when nothing could be decoded.
 class CreateAttachmentThumbnailTask : public QObject, public QRunnable {
   Q_OBJECT
 
