@@ -567,7 +567,8 @@ TEST_F(FileViewerTest, OpeningAndZoomingACostlySvgTakesTheWindowNoLongerThanAnOr
     writeScreenshot(viewer, QStringLiteral("image_viewer_svg_drawn_aside_%1").arg(i));
   }
   std::cout << "longest turn in µs, ordinary " << longest[0] << ", costly " << longest[1] << std::endl;
-  EXPECT_LE(longest[1], 3 * longest[0] + 16'000) << "the longest turn in µs, against three times an ordinary one's";
+  EXPECT_LE(longest[1], 3 * longest[0] + 16'000)
+      << "the longest turn in µs, against three times an ordinary one's and a frame";
 }
 
 // The drawing shown at each zoom, turn and flip is the one Qt's renderer draws there, and painting

@@ -49,10 +49,6 @@ class SvgDrawingAside : public QObject {
   // The most that is kept drawn: a larger zoom keeps the part of the widget around what is shown.
   static constexpr qint64 MaxKeptPixels = 16 * 1024 * 1024;
 
-  // The SVG drawn at the placement into a part of the widget's device pixels, as the widget would
-  // draw it there itself: on white.
-  static QImage drawn(const SafePicture& svg, const SvgPlacement& placement, const QRect& deviceArea);
-
   // Paints the exposed part of the widget (logical pixels) for the placement from what is kept,
   // and asks the pool for a drawing of the part around `shown` when what is kept does not cover it.
   void paint(QPainter* painter, const QRect& exposed, const SvgPlacement& placement, const QRect& shown);
@@ -73,6 +69,9 @@ class SvgDrawingAside : public QObject {
     QImage image;
   };
 
+  // The SVG drawn at the placement into a part of the widget's device pixels, as the widget would
+  // draw it there itself: on white.
+  static QImage drawn(const SafePicture& svg, const SvgPlacement& placement, const QRect& deviceArea);
   bool keeps(const SvgPlacement& placement) const;
   void ask(const SvgPlacement& placement, const QRect& shown);
   void start(const Target& target);
