@@ -7,11 +7,20 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+#include "look/ImageUtil.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 
 class AttachmentPreviewWidget;
 class QFile;
 class ViewContext;
+template <typename T>
+class QFutureWatcher;
+
+namespace view_util_impl {
+struct PreparedPicture;
+}
 
 class AttachmentPreviewListWidget : public MScrollArea {
   Q_OBJECT
@@ -21,6 +30,7 @@ class AttachmentPreviewListWidget : public MScrollArea {
   Q_ENUM(LayoutMode)
 
   AttachmentPreviewListWidget(ViewContext* viewContext, QWidget* parent);
+  ~AttachmentPreviewListWidget() override;
 
   LayoutMode layoutMode() const { return m_layoutMode; }
   void setLayoutMode(LayoutMode layoutMode);
@@ -31,6 +41,13 @@ class AttachmentPreviewListWidget : public MScrollArea {
 
   void addFilesToAttach(const QList<QString>& files);
   void addImageAttachment(const QImage& image);
+  // A picture pasted into the editor is read, scaled for its tile and written as PNG on the pool,
+  // one paste after the other, and its tile comes when that is done: from the bytes another
+  // program offered (through SafePicture, as any picture from outside, an SVG among them), or
+  // from an image this program made. One that cannot be read is told by pictureRefused.
+  void addPastedPicture(const QByteArray& bytes, const QByteArray& formatHint);
+  void addPastedImage(const QImage& image);
+  bool isPreparingPictures() const { return m_preparing != nullptr; }
   void addTextAttachment(const QString& text);
   // Leaves the files on disk: an upload that has just started still reads them.
   void clear();
@@ -51,6 +68,9 @@ class AttachmentPreviewListWidget : public MScrollArea {
 
  signals:
   void changed();
+  // A pasted picture that no tile is made for: too large, or no picture that can be read. The
+  // size is the one it declares.
+  void pictureRefused(ImageUtil::PictureProblem problem, const QSize& declaredSize);
 
  protected:
   void dragEnterEvent(QDragEnterEvent* event) override;
@@ -59,6 +79,9 @@ class AttachmentPreviewListWidget : public MScrollArea {
  private:
   void buildLayout();
   bool addPreviewWidget(const QString& filePath, const QImage& image);
+  void preparePicture(const std::function<view_util_impl::PreparedPicture()>& preparation);
+  void prepareNextPicture();
+  void onPicturePrepared(const view_util_impl::PreparedPicture& prepared);
   void removePreviewWidget(AttachmentPreviewWidget* tile);
   Qt::Alignment tileAlignment() const;
 
@@ -66,4 +89,7 @@ class AttachmentPreviewListWidget : public MScrollArea {
   QWidget* m_content;
   QList<AttachmentPreviewWidget*> m_tiles;
   LayoutMode m_layoutMode = Horizontal;
+  // Pasted pictures waiting to be prepared, and the one being prepared.
+  QList<std::function<view_util_impl::PreparedPicture()>> m_waitingPictures;
+  QFutureWatcher<view_util_impl::PreparedPicture>* m_preparing = nullptr;
 };

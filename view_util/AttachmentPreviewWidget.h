@@ -20,6 +20,8 @@ class AttachmentPreviewWidget : public QWidget {
   AttachmentPreviewWidget(const QString& filePath, const QImage& image, QWidget* parent);
 
   static QSize previewSizeInDip() { return QSize(80, 80); }
+  // The preview's size in the pixels of a tile on the widget's screen.
+  static QSize previewPixelSize(const QWidget* widget);
   static int previewRoundingRadiusInDip() { return 10; }
 
   const QString& attachmentFileName() const { return m_filePath; }

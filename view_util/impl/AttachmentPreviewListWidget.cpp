@@ -8,9 +8,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -19,6 +22,7 @@
 #include "view_util/AttachmentPreviewWidget.h"
 #include "view_util/ViewContext.h"
 #include "view_util/impl/OwnerOnlyFolder.h"
+#include "view_util/impl/PastedPictures.h"
 #include "widgets/horizontal_flow_layout/HorizontalFlowLayout.h"
 
 namespace {
@@ -52,6 +56,13 @@ AttachmentPreviewListWidget::AttachmentPreviewListWidget(ViewContext* viewContex
   viewport()->setBackgroundRole(QPalette::Base);
   buildLayout();
   hide();
+}
+
+AttachmentPreviewListWidget::~AttachmentPreviewListWidget() {
+  // The picture being prepared is listed nowhere any more: its file goes once written.
+  if (m_preparing) m_preparing->future().then([](const view_util_impl::PreparedPicture& prepared) {
+    if (!prepared.path.isEmpty()) QFile::remove(prepared.path);
+  });
 }
 
 void AttachmentPreviewListWidget::setLayoutMode(LayoutMode layoutMode) {
@@ -136,6 +147,47 @@ void AttachmentPreviewListWidget::addFilesToAttach(const QList<QString>& files) 
 void AttachmentPreviewListWidget::addImageAttachment(const QImage& image) {
   QString path;
   if (saveImageToTmpFile(image, &path) && addPreviewWidget(path, image)) emit changed();
+}
+
+void AttachmentPreviewListWidget::addPastedPicture(const QByteArray& bytes, const QByteArray& formatHint) {
+  const QSize previewSize = AttachmentPreviewWidget::previewPixelSize(this);
+  preparePicture([bytes, formatHint, previewSize] {
+    return view_util_impl::preparePastedPicture(bytes, formatHint, QImage(), previewSize);
+  });
+}
+
+void AttachmentPreviewListWidget::addPastedImage(const QImage& image) {
+  const QSize previewSize = AttachmentPreviewWidget::previewPixelSize(this);
+  preparePicture([image, previewSize] {
+    return view_util_impl::preparePastedPicture(QByteArray(), QByteArray(), image, previewSize);
+  });
+}
+
+void AttachmentPreviewListWidget::preparePicture(const std::function<view_util_impl::PreparedPicture()>& preparation) {
+  m_waitingPictures.append(preparation);
+  if (!m_preparing) prepareNextPicture();
+}
+
+void AttachmentPreviewListWidget::prepareNextPicture() {
+  if (m_waitingPictures.isEmpty()) return;
+  // One at a time, in the order pasted: a picture read whole may take a hundred megabytes.
+  m_preparing = new QFutureWatcher<view_util_impl::PreparedPicture>(this);
+  connect(m_preparing, &QFutureWatcherBase::finished, this, [this] {
+    const QFuture<view_util_impl::PreparedPicture> future = m_preparing->future();
+    m_preparing->deleteLater();
+    m_preparing = nullptr;
+    onPicturePrepared(future.resultCount() > 0 ? future.result() : view_util_impl::PreparedPicture());
+    prepareNextPicture();
+  });
+  m_preparing->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), m_waitingPictures.takeFirst()));
+}
+
+void AttachmentPreviewListWidget::onPicturePrepared(const view_util_impl::PreparedPicture& prepared) {
+  if (prepared.problem != ImageUtil::PictureProblem::None) {
+    emit pictureRefused(prepared.problem, prepared.declaredSize);
+    return;
+  }
+  if (!prepared.path.isEmpty() && addPreviewWidget(prepared.path, prepared.preview)) emit changed();
 }
 
 void AttachmentPreviewListWidget::addTextAttachment(const QString& text) {

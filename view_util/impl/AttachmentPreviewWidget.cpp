@@ -51,11 +51,13 @@ void AttachmentPreviewWidget::layoutChildren() {
                               buttonSize.height());
 }
 
-QSize AttachmentPreviewWidget::targetPixelSize() const {
-  const QSizeF logical = DpiInfo(this).dipToLogical(QSizeF(previewSizeInDip()));
-  const qreal ratio = devicePixelRatioF();
+QSize AttachmentPreviewWidget::previewPixelSize(const QWidget* widget) {
+  const QSizeF logical = DpiInfo(widget).dipToLogical(QSizeF(previewSizeInDip()));
+  const qreal ratio = widget->devicePixelRatioF();
   return QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
 }
+
+QSize AttachmentPreviewWidget::targetPixelSize() const { return previewPixelSize(this); }
 
 QImage AttachmentPreviewWidget::placeholderImage() const {
   QImage image = Glyphs::file().toImage(targetPixelSize(), Qt::IgnoreAspectRatio);

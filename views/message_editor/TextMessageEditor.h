@@ -66,6 +66,10 @@ class TextMessageEditor : public QFrame {
   void sendOrUpdateMessage(const QString& messageText);
   void sendFiles(const QList<QString>& filePathNames);
   void sendImage(const QImage& image);
+  // A picture that another program offers, as the bytes it came in, never decoded here: the
+  // receiver takes it through SafePicture like any picture from outside. The hint is its format's
+  // name, for content that no decoder recognises by itself.
+  void sendPicture(const QByteArray& bytes, const QByteArray& formatHint);
   // Up in an empty editor; false when nobody answers.
   bool editLastTextMessageRequested();
   void cancelTextMessageEditingRequested();

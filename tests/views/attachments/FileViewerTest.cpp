@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
@@ -13,12 +15,15 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
+#include <iostream>
 
 #include "core/internationalization/Tr.h"
 #include "core/safe_picture/SafePicture.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "support/HostilePictures.h"
 #include "support/LogCapture.h"
+#include "support/LongestTurn.h"
 #include "support/Screenshot.h"
 #include "views/file_viewer/FileViewer.h"
 #include "views/file_viewer/impl/ImageDisplay.h"
@@ -30,6 +35,8 @@ namespace file_viewer_test {
 using file_viewer_impl::ImageDisplayAreaWidget;
 using file_viewer_impl::ImageTransformProperties;
 using file_viewer_impl::ImageViewer;
+using file_viewer_impl::SvgDrawingAside;
+using file_viewer_impl::SvgImageDisplayWidget;
 
 // Four quadrants of distinct colours, so that rotations and flips show where each corner went.
 QImage quadrantImage(int width, int height) {
@@ -68,6 +75,94 @@ QColor shownColourAt(ImageViewer* viewer, const QPointF& relative) {
   const QImage picture = display->grab().toImage();
   return picture.pixelColor(int(relative.x() * (picture.width() - 1)), int(relative.y() * (picture.height() - 1)));
 }
+
+// The same 400 × 300 canvas: an ordinary drawing of a few shapes, and one polyline of 200 points
+// stroked a billion pixels wide with round ends (1.5 KB), which Qt's raster engine took a tenth
+// of a second and more to draw at any zoom above 100 %.
+QByteArray ordinarySvg() {
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='300'>"
+         "<rect x='20' y='20' width='160' height='100' fill='#30a060'/>"
+         "<circle cx='300' cy='200' r='70' fill='#2040c0'/>"
+         "<polyline fill='none' stroke='#c02020' stroke-width='3' stroke-linecap='round' "
+         "points='10,290 120,150 200,280 390,10'/></svg>";
+}
+
+QByteArray svgOfWideRoundStroke() {
+  QByteArray points;
+  for (int i = 0; i < 200; ++i) points += QByteArray::number(i * 2) + ',' + QByteArray::number(i % 2 * 100) + ' ';
+  return "<svg xmlns='http://www.w3.org/2000/svg' width='400' height='300'>"
+         "<polyline fill='none' stroke='#c02020' stroke-linecap='round' stroke-width='1e9' points='" +
+         points + "'/></svg>";
+}
+
+// The SVG's display in the viewer.
+SvgImageDisplayWidget* svgDisplayOf(ImageViewer* viewer) {
+  return static_cast<SvgImageDisplayWidget*>(viewer->displayArea()->imageDisplayWidget());
+}
+
+// The SVG drawn straight by the renderer onto a part of a widget of the display's size, as the
+// display drew it at every paint before.
+QImage drawnByTheRenderer(const QString& path, SvgImageDisplayWidget* display, QRect part = QRect()) {
+  if (part.isNull()) part = display->rect();
+  const SafePicture svg = SafePicture::fromFile(path);
+  QImage image(part.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  const QTransform transform = display->imageTransform();
+  painter.setTransform(transform * QTransform::fromTranslate(-part.x(), -part.y()));
+  svg.drawSvg(&painter, transform.inverted().mapRect(QRectF(display->rect())));
+  painter.end();
+  return image;
+}
+
+// What a widget gives the paint engine when it paints: shapes (outlines and strokes, which Qt's
+// renderer draws an SVG with) apart from rectangles and images.
+class PaintedThings : public QPaintDevice {
+ public:
+  explicit PaintedThings(const QSize& size) : m_size(size) {}
+
+  int shapes() const { return m_engine.shapes; }
+  int images() const { return m_engine.images; }
+  QPaintEngine* paintEngine() const override { return &m_engine; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return m_size.width();
+      case PdmHeight: return m_size.height();
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+      default: return 96;
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawRects(const QRectF*, int) override {}
+    void drawRects(const QRect*, int) override {}
+    void drawPath(const QPainterPath&) override { ++shapes; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++shapes; }
+    void drawPolygon(const QPoint*, int, PolygonDrawMode) override { ++shapes; }
+    void drawLines(const QLineF*, int) override { ++shapes; }
+    void drawLines(const QLine*, int) override { ++shapes; }
+    void drawEllipse(const QRectF&) override { ++shapes; }
+    void drawPoints(const QPointF*, int) override { ++shapes; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++shapes; }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++images; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++images; }
+    Type type() const override { return QPaintEngine::User; }
+    int shapes = 0;
+    int images = 0;
+  };
+
+  QSize m_size;
+  mutable Engine m_engine;
+};
 
 TEST(ImageTransformPropertiesTest, ZoomStepsRotationAndFlips) {
   struct Step {
@@ -389,8 +484,9 @@ TEST_F(FileViewerTest, AnSvgImageStaysSharpAndReportsItsSize) {
   auto owned = shown(FileViewer::createInstance(svg, nullptr));
   auto* viewer = static_cast<ImageViewer*>(owned.get());
   viewer->properties()->setZoomScale(2.0);
-  QWidget* display = viewer->displayArea()->imageDisplayWidget();
+  SvgImageDisplayWidget* display = svgDisplayOf(viewer);
   EXPECT_EQ(display->size(), QSize(200, 100));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
   EXPECT_EQ(shownColourAt(viewer, {0.1, 0.5}), QColor(Qt::blue));
   EXPECT_EQ(shownColourAt(viewer, {0.9, 0.5}), QColor(Qt::white));
   writeScreenshot(viewer, "image_viewer_svg");
@@ -428,6 +524,114 @@ TEST_F(FileViewerTest, AnSvgIsZoomedInOnlyAsFarAsItsDrawingStaysWithinTheBound) 
     }
     EXPECT_EQ(viewer->displayArea()->imageDisplayWidget()->width(), qRound(100 * properties->zoomScale()));
   }
+}
+
+
+// Each zoom of an SVG is drawn once, aside, into an image that painting then shows: opening and
+// zooming a drawing that costs a tenth of a second and more to draw takes the window's thread no
+// longer than an ordinary drawing does, while the zoom stays within its bound.
+TEST_F(FileViewerTest, OpeningAndZoomingACostlySvgTakesTheWindowNoLongerThanAnOrdinaryOne) {
+  const struct {
+    const char* name;
+    QByteArray svg;
+  } cases[] = {{"ordinary", ordinarySvg()}, {"a billion pixels wide with round ends", svgOfWideRoundStroke()}};
+  qint64 longest[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const QString path = write(QStringLiteral("drawing%1.svg").arg(i), cases[i].svg);
+    ASSERT_TRUE(SafePicture::fromFile(path).isValidSvg());
+    test_support::LongestTurn turns;
+    std::unique_ptr<FileViewer> owned;
+    turns.step([&] {
+      owned.reset(FileViewer::createInstance(path, nullptr));
+      owned->resize(800, 600);
+      owned->show();
+    });
+    auto* viewer = static_cast<ImageViewer*>(owned.get());
+    ImageTransformProperties* properties = viewer->properties();
+    SvgImageDisplayWidget* display = svgDisplayOf(viewer);
+    ASSERT_TRUE(turns.turnUntil([&] { return properties->isAutoScalingEnabled() && display->isDrawingShown(); },
+                                60'000));
+    // Out with the wheel, then in to the bound with the tool bar.
+    for (int step = 0; step < 7; ++step) {
+      turns.step([&] {
+        if (step < 4)
+          viewer->displayArea()->changeZoomAtPoint(-0.15, QPoint(200, 200));
+        else
+          properties->zoomIn();
+      });
+      ASSERT_TRUE(turns.turnUntil([&] { return display->isDrawingShown(); }, 60'000)) << step;
+    }
+    EXPECT_LE(properties->zoomScale(), properties->largestZoomScale());
+    longest[i] = turns.longestMicros();
+    writeScreenshot(viewer, QStringLiteral("image_viewer_svg_drawn_aside_%1").arg(i));
+  }
+  std::cout << "longest turn in µs, ordinary " << longest[0] << ", costly " << longest[1] << std::endl;
+  EXPECT_LE(longest[1], 3 * longest[0] + 16'000)
+      << "the longest turn in µs, against three times an ordinary one's and a frame";
+}
+
+// The drawing shown at each zoom, turn and flip is the one Qt's renderer draws there, and painting
+// shows it without drawing the SVG again.
+TEST_F(FileViewerTest, AnSvgShowsWhatTheRendererDrawsAtEachZoomAndPaintingDrawsItNoMore) {
+  const QString path = write(QStringLiteral("drawing.svg"), ordinarySvg());
+  auto owned = shown(FileViewer::createInstance(path, nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  ImageTransformProperties* properties = viewer->properties();
+  SvgImageDisplayWidget* display = svgDisplayOf(viewer);
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } states[] = {
+      {"fitted", [] {}},
+      {"at 100 %", [&] { properties->resetZoom(); }},
+      {"at 125 % on the wheel", [&] { viewer->displayArea()->changeZoomAtPoint(0.25, QPoint(10, 10)); }},
+      {"at 37 %", [&] { properties->setZoomScale(0.37); }},
+      {"turned left", [&] { properties->rotateLeft(); }},
+      {"flipped", [&] { properties->flipHorizontally(); }},
+  };
+  for (const auto& state : states) {
+    SCOPED_TRACE(state.name);
+    state.change();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
+    const QImage shownImage = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shownImage, drawnByTheRenderer(path, display));
+
+    const int drawings = display->drawing()->drawingCount();
+    PaintedThings painted(display->size());
+    display->render(&painted);
+    display->repaint();
+    EXPECT_EQ(painted.shapes(), 0);
+    EXPECT_GE(painted.images(), 1);
+    EXPECT_EQ(display->drawing()->drawingCount(), drawings);
+  }
+  writeScreenshot(viewer, "image_viewer_svg_turned_and_flipped");
+}
+
+// Zoomed in far on a large SVG, only the part around what is shown is kept drawn, and panning away
+// from it draws the part that comes into view.
+TEST_F(FileViewerTest, AtALargeZoomOnlyThePartAroundWhatIsShownIsKept) {
+  const QString path =
+      write(QStringLiteral("large.svg"), "<svg xmlns='http://www.w3.org/2000/svg' width='2000' height='1500'>"
+                                         "<circle cx='1000' cy='750' r='700' fill='#2040c0'/>"
+                                         "<rect x='1900' y='1400' width='100' height='100' fill='#c02020'/></svg>");
+  auto owned = shown(FileViewer::createInstance(path, nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  SvgImageDisplayWidget* display = svgDisplayOf(viewer);
+  ImageDisplayAreaWidget* area = viewer->displayArea();
+  viewer->properties()->setZoomScale(3);
+  ASSERT_GT(qint64(display->width()) * display->height(), SvgDrawingAside::MaxKeptPixels);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
+  EXPECT_LE(display->drawing()->keptPixels(), SvgDrawingAside::MaxKeptPixels);
+  // The bottom-right corner, far from the top-left part shown first.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
+  const QRect shownPart = display->visibleRegion().boundingRect();
+  ASSERT_FALSE(shownPart.isEmpty());
+  const QImage shownImage = display->grab(shownPart).toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shownImage, drawnByTheRenderer(path, display, shownPart));
+  EXPECT_EQ(shownImage.pixelColor(shownImage.width() - 2, shownImage.height() - 2), QColor(0xc0, 0x20, 0x20));
 }
 
 }  // namespace file_viewer_test

@@ -205,30 +205,46 @@ void RasterImageDisplayWidget::paintEvent(QPaintEvent* event) {
 
 SvgImageDisplayWidget::SvgImageDisplayWidget(const QString& imageFilePathName, SafePicture svg,
                                              ImageTransformProperties* properties, QWidget* parent)
-    : ImageDisplayWidget(imageFilePathName, properties, parent), m_svg(std::move(svg)) {
+    : ImageDisplayWidget(imageFilePathName, properties, parent),
+      m_isValid(svg.isValidSvg()),
+      m_defaultSize(svg.svgDefaultSize()) {
   // The zoom scales the drawing's base pixels, which are the device's.
-  properties->setLargestZoomScale(m_svg.largestSvgScale() / devicePixelRatioF());
+  properties->setLargestZoomScale(svg.largestSvgScale() / devicePixelRatioF());
+  m_drawing = new SvgDrawingAside(std::move(svg), this);
   setFixedSize(sizeHint());
   makeTransform();
 }
 
 QSize SvgImageDisplayWidget::baseImagePixelSize() const {
-  if (!m_svg.isValidSvg()) return {0, 0};
-  const QSize size = m_svg.svgDefaultSize();
+  if (!m_isValid) return {0, 0};
   const double dpr = devicePixelRatioF();
-  return QSize(qRound(size.width() * dpr), qRound(size.height() * dpr));
+  return QSize(qRound(m_defaultSize.width() * dpr), qRound(m_defaultSize.height() * dpr));
+}
+
+SvgPlacement SvgImageDisplayWidget::placement() const {
+  return SvgPlacement{size(),
+                      devicePixelRatioF(),
+                      m_transform,
+                      m_properties->rotationAngle(),
+                      m_properties->isFlippedHorizontally(),
+                      m_properties->isFlippedVertically()};
+}
+
+QRect SvgImageDisplayWidget::shownRect() const { return visibleRegion().boundingRect(); }
+
+bool SvgImageDisplayWidget::isDrawingShown() const {
+  return !m_isValid || m_drawing->covers(placement(), shownRect().isEmpty() ? rect() : shownRect());
 }
 
 void SvgImageDisplayWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRect(event->rect());
-  painter.fillRect(event->rect(), Qt::white);
-  if (!m_svg.isValidSvg()) return;
-  // The transform maps base pixels to device pixels; the painter works in logical ones.
-  const double dpr = devicePixelRatioF();
-  const QTransform transform = m_transform * QTransform::fromScale(1 / dpr, 1 / dpr);
-  painter.setTransform(transform);
-  m_svg.drawSvg(&painter, transform.inverted().mapRect(QRectF(rect())));
+  if (!m_isValid) {
+    painter.fillRect(event->rect(), Qt::white);
+    return;
+  }
+  const QRect shown = shownRect();
+  m_drawing->paint(&painter, event->rect(), placement(), shown.isEmpty() ? event->rect() : shown);
 }
 
 // --- ImageDisplayAreaWidget

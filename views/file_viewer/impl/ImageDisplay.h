@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "core/safe_picture/SafePicture.h"
+#include "views/file_viewer/impl/SvgDrawingAside.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 
 class QGestureEvent;
@@ -109,18 +110,29 @@ class SvgImageDisplayWidget : public ImageDisplayWidget {
  public:
   // svg: the file's SVG, which Qt's renderer takes (SafePicture::isValidSvg()), drawn with the
   // renderer that told its cost; how much larger than its default size it may be drawn
-  // (SafePicture::largestSvgScale()) bounds the zoom.
+  // (SafePicture::largestSvgScale()) bounds the zoom. It is drawn aside, once for each zoom.
   SvgImageDisplayWidget(const QString& imageFilePathName, SafePicture svg, ImageTransformProperties* properties,
                         QWidget* parent);
 
   QSize baseImagePixelSize() const override;
   double baseImageDpr() const override { return devicePixelRatioF(); }
 
+  // Where the SVG is drawn now.
+  SvgPlacement placement() const;
+  // Whether what is shown of the widget is the drawing for the zoom, turn and size it has now.
+  bool isDrawingShown() const;
+  SvgDrawingAside* drawing() const { return m_drawing; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SafePicture m_svg;
+  QRect shownRect() const;
+
+  // Read before any drawing starts: the renderer is not read on two threads at once.
+  bool m_isValid;
+  QSize m_defaultSize;
+  SvgDrawingAside* m_drawing;
 };
 
 class ImageDisplayAreaWidget : public MScrollArea {

@@ -70,6 +70,7 @@ class TextEdit : public QWidget {
   void sendOrUpdateMessage(const QString& messageText);
   void sendFiles(const QList<QString>& filePathNames);
   void sendImage(const QImage& image);
+  void sendPicture(const QByteArray& bytes, const QByteArray& formatHint);
   bool editLastTextMessageRequested();
   void cancelTextMessageEditingRequested();
   void typingStatusChanged(bool isTypingActive);

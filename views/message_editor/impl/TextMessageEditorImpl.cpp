@@ -19,6 +19,7 @@ TextMessageEditorImpl::TextMessageEditorImpl(TextMessageEditorViewConfig* config
   connect(m_textEdit, &TextEdit::sendOrUpdateMessage, this, &TextMessageEditor::sendOrUpdateMessage);
   connect(m_textEdit, &TextEdit::sendFiles, this, &TextMessageEditor::sendFiles);
   connect(m_textEdit, &TextEdit::sendImage, this, &TextMessageEditor::sendImage);
+  connect(m_textEdit, &TextEdit::sendPicture, this, &TextMessageEditor::sendPicture);
   connect(m_textEdit, &TextEdit::editLastTextMessageRequested, this, &TextMessageEditor::editLastTextMessageRequested);
   connect(m_textEdit, &TextEdit::cancelTextMessageEditingRequested, this,
           &TextMessageEditor::cancelTextMessageEditingRequested);

@@ -33,6 +33,7 @@
 #include "view_util/AttachmentPreviewListWidget.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
+#include "views/file_viewer/FileViewer.h"
 #include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor_view/impl/EditorViewTexts.h"
@@ -40,6 +41,7 @@
 #include "views/message_editor_view/impl/TextMessageEditorSpellCheckerImpl.h"
 #include "views/message_editor_view/impl/TextMessageEditorState.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewConfigImpl.h"
+#include "widgets/error_banner/ErrorBanner.h"
 #include "widgets/mbutton/MButtonStyleLight.h"
 
 TextMessageEditorView* TextMessageEditorView::createImpl(qint64 roomId, qint64 parentTextMessageId,
@@ -58,6 +60,7 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
       m_viewContext(viewContext) {
   m_toolBar = new ToolBar(this, this);
   m_quoteWidget = new CancelableQuoteWidget(viewContext, this);
+  m_pictureProblemBanner = new ErrorBanner(this);
   m_config = new TextMessageEditorViewConfigImpl(roomId, parentTextMessageId, viewContext, this);
   m_editor = TextMessageEditor::createInstance(m_config, this);
   m_sendButton = new SendTextMessageButton(this);
@@ -85,6 +88,7 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
   connect(m_editor, &TextMessageEditor::sendOrUpdateMessage, this, &TextMessageEditorViewImpl::sendTextMessageToServer);
   connect(m_editor, &TextMessageEditor::sendFiles, this, &TextMessageEditorViewImpl::addFilesToAttach);
   connect(m_editor, &TextMessageEditor::sendImage, this, &TextMessageEditorViewImpl::addImageToAttach);
+  connect(m_editor, &TextMessageEditor::sendPicture, this, &TextMessageEditorViewImpl::addPictureToAttach);
   connect(m_editor, &TextMessageEditor::editLastTextMessageRequested, this,
           &TextMessageEditorViewImpl::onEditLastTextMessageRequested);
   connect(m_editor, &TextMessageEditor::cancelTextMessageEditingRequested, this,
@@ -121,6 +125,7 @@ void TextMessageEditorViewImpl::layoutControls() {
   outer->addWidget(m_toolBar);
   // The list of files to attach goes here once made (see attachmentPreviews()).
   if (m_attachmentPreviews) outer->addWidget(m_attachmentPreviews);
+  outer->addWidget(m_pictureProblemBanner);
   outer->addWidget(m_quoteWidget);
 
   auto* editorRow = new QHBoxLayout();
@@ -154,11 +159,15 @@ AttachmentPreviewListWidget* TextMessageEditorViewImpl::attachmentPreviews() {
   m_attachmentPreviews = new AttachmentPreviewListWidget(m_viewContext, this);
   // A draft's files come before the controls are laid out, which then place the list themselves.
   if (auto* outer = static_cast<QVBoxLayout*>(layout()))
-    outer->insertWidget(outer->indexOf(m_quoteWidget), m_attachmentPreviews);
+    outer->insertWidget(outer->indexOf(m_pictureProblemBanner), m_attachmentPreviews);
   // Tab reaches it where it stands, between the tool bar and the quote.
   QWidget::setTabOrder(m_quoteWidget->previousInFocusChain(), m_attachmentPreviews);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
           &TextMessageEditorViewImpl::adjustSendButtonAvailability);
+  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, m_pictureProblemBanner,
+          [this] { m_pictureProblemBanner->setText(QString()); });
+  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::pictureRefused, this,
+          &TextMessageEditorViewImpl::showPictureProblem);
   return m_attachmentPreviews;
 }
 
@@ -175,8 +184,20 @@ void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathN
   attachmentPreviews()->addFilesToAttach(filePathNames);
 }
 
+// Pictures are read and written aside; the editor answers meanwhile.
 void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) {
-  attachmentPreviews()->addImageAttachment(image);
+  m_pictureProblemBanner->setText(QString());
+  attachmentPreviews()->addPastedImage(image);
+}
+
+void TextMessageEditorViewImpl::addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint) {
+  m_pictureProblemBanner->setText(QString());
+  attachmentPreviews()->addPastedPicture(bytes, formatHint);
+}
+
+// In the words an attached picture's file gets when it cannot be shown.
+void TextMessageEditorViewImpl::showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize) {
+  m_pictureProblemBanner->setText(FileViewer::pictureProblemText(problem, declaredSize));
 }
 
 void TextMessageEditorViewImpl::onContentTypeChanged() {
@@ -395,7 +416,10 @@ void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
 
 void TextMessageEditorViewImpl::onTypingStatusChanged(bool isTypingActive) { reportTypingState(isTypingActive); }
 
-void TextMessageEditorViewImpl::onEditorTextChanged() { adjustSendButtonAvailability(); }
+void TextMessageEditorViewImpl::onEditorTextChanged() {
+  m_pictureProblemBanner->setText(QString());
+  adjustSendButtonAvailability();
+}
 
 void TextMessageEditorViewImpl::adjustControls() {
   adjustSendButtonAvailability();

@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 
+#include "look/ImageUtil.h"
 #include "views/message_editor_view/TextMessageEditorView.h"
 #include "views/message_editor_view/impl/ToolBar.h"
 
 class AttachmentPreviewListWidget;
+class ErrorBanner;
 class MButton;
 class Response;
 class TextMessage;
@@ -46,6 +48,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   // Made on first use: most editors never get a file.
   AttachmentPreviewListWidget* attachmentPreviews();
   CancelableQuoteWidget* quoteWidget() const { return m_quoteWidget; }
+  // Says why a pasted picture is not attached; hidden until one is refused.
+  ErrorBanner* pictureProblemBanner() const { return m_pictureProblemBanner; }
   TextMessageEditor* editor() const { return m_editor; }
   SendTextMessageButton* sendButton() const { return m_sendButton; }
   MButton* cancelEditingButton() const { return m_cancelEditingButton; }
@@ -54,6 +58,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
 
   void addFilesToAttach(const QList<QString>& filePathNames);
   void addImageToAttach(const QImage& image);
+  // A picture that another program offered, as the bytes it came in.
+  void addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint);
   TextMessage makeTextMessageFromCurrentEditorData() const;
 
  public slots:
@@ -81,6 +87,7 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   void onResponse(const Response& response, qint64 textMessageId, const SentEditorContent& sent);
   void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
   void submitAttachmentsWhenKnown(qint64 textMessageId, const QList<QString>& files);
+  void showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize);
   void reportTypingState(bool isTyping);
   bool hasAttachmentFiles() const;
   QList<QString> attachmentFiles() const;
@@ -90,6 +97,7 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   ViewContext* m_viewContext;
   ToolBar* m_toolBar;
   AttachmentPreviewListWidget* m_attachmentPreviews = nullptr;
+  ErrorBanner* m_pictureProblemBanner;
   CancelableQuoteWidget* m_quoteWidget;
   TextMessageEditorViewConfigImpl* m_config;
   TextMessageEditor* m_editor;

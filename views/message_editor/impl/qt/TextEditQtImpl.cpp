@@ -17,6 +17,7 @@ TextEditQtImpl::TextEditQtImpl(TextMessageEditorViewConfig* config, QWidget* par
   connect(m_editor, &TextEditor::sendOrUpdateMessage, this, &TextEdit::sendOrUpdateMessage);
   connect(m_editor, &TextEditor::sendFiles, this, &TextEdit::sendFiles);
   connect(m_editor, &TextEditor::sendImage, this, &TextEdit::sendImage);
+  connect(m_editor, &TextEditor::sendPicture, this, &TextEdit::sendPicture);
   connect(m_editor, &TextEditor::editLastTextMessageRequested, this, &TextEdit::editLastTextMessageRequested);
   connect(m_editor, &TextEditor::cancelTextMessageEditingRequested, this,
           &TextEdit::cancelTextMessageEditingRequested);

@@ -71,6 +71,7 @@ class TextEditor : public QTextEdit {
   void sendOrUpdateMessage(const QString& messageText);
   void sendFiles(const QList<QString>& filePathNames);
   void sendImage(const QImage& image);
+  void sendPicture(const QByteArray& bytes, const QByteArray& formatHint);
   bool editLastTextMessageRequested();
   void cancelTextMessageEditingRequested();
   void typingStatusChanged(bool isTypingActive);

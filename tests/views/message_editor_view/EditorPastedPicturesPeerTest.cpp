@@ -1,0 +1,207 @@
+// Pictures pasted into the message editor view of a logged-in profile: as the bytes another
+// program offers on the clipboard, or as an image this program copied. A large one is read, scaled
+// and written aside while the editor answers; one too large, or no picture that can be read (an
+// SVG bomb among them), is told in words; an SVG is attached as its picture.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QImageReader>
+#include <QLabel>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <iostream>
+
+#include "support/HostilePictures.h"
+#include "support/LongestTurn.h"
+#include "support/PlainPictures.h"
+#include "support/Screenshot.h"
+#include "support/ShownText.h"
+#include "tests/views/message_kit/MessageKitPeerFixture.h"
+#include "view_util/AttachmentPreviewListWidget.h"
+#include "view_util/AttachmentPreviewWidget.h"
+#include "views/message_editor/TextMessageEditor.h"
+#include "views/message_editor_view/TextMessageEditorView.h"
+#include "views/message_editor_view/impl/TextMessageEditorState.h"
+#include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
+#include "widgets/error_banner/ErrorBanner.h"
+
+namespace editor_pasted_pictures_test {
+
+using message_kit_peer_test::MessageKitPeerFixture;
+using text_message_editor_view_impl::TextMessageEditorStateStorage;
+using text_message_editor_view_impl::TextMessageEditorViewImpl;
+
+// A turn of the window's thread may take this many times the longest turn of an ordinary paste:
+// the work around a paste comes in turns of a few milliseconds, a large picture read and written
+// on the thread took hundreds of times as long.
+constexpr qint64 kAllowedTimes = 10;
+constexpr int kWaitMillis = 60'000;
+
+const QColor kPictureColour(0x20, 0x60, 0xc0);
+
+// As another program offers a picture on the clipboard: its bytes under a picture format.
+QMimeData* offered(const QString& format, const QByteArray& bytes) {
+  auto* data = new QMimeData;
+  data->setData(format, bytes);
+  return data;
+}
+
+// As this program copies an image.
+QMimeData* copiedImage(const QImage& image) {
+  auto* data = new QMimeData;
+  data->setImageData(image);
+  return data;
+}
+
+QImage plainImage(const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(kPictureColour);
+  return image;
+}
+
+class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_tmp.isValid());
+    m_savedTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
+    TextMessageEditorStateStorage::globalInstance()->clear();
+    MessageKitPeerFixture::SetUp();
+    m_view = static_cast<TextMessageEditorViewImpl*>(
+        TextMessageEditorView::createImpl(kTeamRoom, 0, stack->viewContext, stack->mainWidget()));
+    m_view->setGeometry(0, 200, 480, 200);
+    m_view->show();
+    view_util_test::nextTurns();
+  }
+
+  void TearDown() override {
+    delete m_view.data();
+    QApplication::clipboard()->clear();
+    TextMessageEditorStateStorage::globalInstance()->clear();
+    MessageKitPeerFixture::TearDown();
+    qputenv("TMPDIR", m_savedTmpDir);
+  }
+
+  // The editor's text field, where keys go.
+  QWidget* textField() const {
+    QTextEdit* field = m_view->editor()->findChild<QTextEdit*>();
+    return field ? static_cast<QWidget*>(field) : m_view->editor();
+  }
+  // Puts the data on the clipboard and pastes it with the paste key.
+  void paste(QMimeData* data) {
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(textField(), Qt::Key_V, Qt::ControlModifier);
+  }
+  AttachmentPreviewListWidget* previews() const { return m_view->attachmentPreviews(); }
+  bool isPrepared(int tiles) const {
+    return !previews()->isPreparingPictures() && previews()->tiles().size() == tiles;
+  }
+  // The banner's words, when it shows.
+  QString shownProblem() const {
+    ErrorBanner* banner = m_view->pictureProblemBanner();
+    return banner->isVisible() ? shownText(banner->label()->text(), banner->label()->textFormat()) : QString();
+  }
+
+  QPointer<TextMessageEditorViewImpl> m_view;
+
+ private:
+  QTemporaryDir m_tmp;
+  QByteArray m_savedTmpDir;
+};
+
+// A picture of 5790 × 5790 pixels (108 KB as a PNG, 128 MiB decoded: just within what a decoder
+// may take) pasted as another program offers it and as this program copies it: the editor keeps
+// answering while it is read, scaled and written, and no turn of its thread takes much longer than
+// an ordinary paste's; the tile then shows the picture, and its file is the whole picture.
+TEST_F(EditorPastedPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheEditorAnswers) {
+  const QSize large(5790, 5790);
+  const QByteArray largePng = plain_pictures::pngOf(large, kPictureColour);
+  const struct {
+    const char* name;
+    std::function<QMimeData*()> data;
+    QSize size;
+  } cases[] = {
+      {"an ordinary PNG offered", [] { return offered("image/png", plain_pictures::pngOf({64, 64}, kPictureColour)); },
+       QSize(64, 64)},
+      {"a large PNG offered", [&] { return offered("image/png", largePng); }, large},
+      {"a large image copied here", [&] { return copiedImage(plainImage(large)); }, large},
+  };
+  qint64 ordinaryLongest = 0;
+  int tiles = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QMimeData* data = c.data();
+    const QString typed = m_view->editor()->text() + QStringLiteral("ab");
+    test_support::LongestTurn turns;
+    turns.step([&] { paste(data); });
+    turns.step([&] { QTest::keyClicks(textField(), QStringLiteral("ab")); });
+    EXPECT_EQ(m_view->editor()->text(), typed) << "the editor answers while the picture is prepared";
+    ASSERT_TRUE(turns.turnUntil([&] { return isPrepared(tiles + 1); }, kWaitMillis));
+    ++tiles;
+    if (ordinaryLongest == 0) ordinaryLongest = turns.longestMicros();
+    std::cout << c.name << ": the longest turn " << turns.longestMicros() << " µs" << std::endl;
+    EXPECT_LE(turns.longestMicros(), kAllowedTimes * ordinaryLongest)
+        << "the longest turn in µs, against ten times an ordinary paste's";
+
+    AttachmentPreviewWidget* tile = previews()->tiles().last();
+    EXPECT_TRUE(tile->isTemporaryFile());
+    EXPECT_FALSE(tile->isPlaceholderShown());
+    const QImage preview = tile->previewImage();
+    EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), kPictureColour);
+    QImageReader file(tile->attachmentFileName());
+    EXPECT_EQ(file.format(), "png");
+    EXPECT_EQ(file.size(), c.size);
+  }
+  EXPECT_TRUE(shownProblem().isEmpty());
+  writeScreenshot(m_view, QStringLiteral("editor-with-pasted-pictures"));
+}
+
+// A picture that cannot be attached is told in the words an attached file's picture gets, and no
+// tile is made; typing takes the words away.
+TEST_F(EditorPastedPicturesPeerTest, APictureThatCannotBeAttachedIsToldInWords) {
+  const QString tooLarge = QStringLiteral("This picture cannot be shown: it is too large (%1 × %2 pixels).");
+  const QString unreadable = QStringLiteral("This picture cannot be shown: the file is damaged or not a picture.");
+  const struct {
+    const char* name;
+    QMimeData* data;
+    QString words;
+  } cases[] = {
+      {"a PNG of 16000 × 16000 pixels", offered("image/png", hostile_pictures::pngClaiming({16000, 16000})),
+       tooLarge.arg(16000).arg(16000)},
+      {"an SVG of 1,000 huge circles", offered("image/svg+xml", hostile_pictures::svgOfHugeCircles(1000, 1e5)),
+       unreadable},
+      {"an SVG of two million empty groups", offered("image/svg+xml", hostile_pictures::svgOfEmptyGroups(8 << 20)),
+       unreadable},
+      {"bytes that are no picture", offered("image/jpeg", QByteArray(4000, 'x')), unreadable},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::LongestTurn turns;
+    turns.step([&] { paste(c.data); });
+    ASSERT_TRUE(turns.turnUntil([&] { return !shownProblem().isEmpty(); }, kWaitMillis));
+    EXPECT_EQ(shownProblem(), c.words);
+    EXPECT_TRUE(previews()->isEmpty());
+    writeScreenshot(m_view, QStringLiteral("editor-refusing-a-pasted-picture"));
+    QTest::keyClick(textField(), Qt::Key_A);
+    EXPECT_TRUE(shownProblem().isEmpty());
+  }
+}
+
+// An SVG offered on the clipboard goes through SafePicture, as any picture from outside, and is
+// attached as its picture, drawn at its own size.
+TEST_F(EditorPastedPicturesPeerTest, AnOrdinarySvgIsAttachedAsItsPicture) {
+  paste(offered("image/svg+xml", "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='90'>"
+                                 "<rect width='120' height='90' fill='#2060c0'/></svg>"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return isPrepared(1); }, kWaitMillis));
+  const QImage file(previews()->tiles().first()->attachmentFileName(), "PNG");
+  EXPECT_EQ(file.size(), QSize(120, 90));
+  EXPECT_EQ(file.pixelColor(60, 45), kPictureColour);
+  EXPECT_TRUE(shownProblem().isEmpty());
+}
+
+}  // namespace editor_pasted_pictures_test
