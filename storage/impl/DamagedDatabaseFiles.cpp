@@ -66,8 +66,8 @@ bool DamagedDatabaseFiles::writeMark(const QString& databaseFilePathName, const 
 }
 
 QString DamagedDatabaseFiles::setAsideFilePath(const QString& databaseFilePathName, const QDateTime& when) {
-  const QString base =
-      databaseFilePathName + QLatin1String(".damaged-") + when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString stamp = when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString base = databaseFilePathName + QLatin1String(".damaged-") + stamp;
   QString path = base;
   for (int number = 2; !isNameFree(path); ++number)
     path = base + QLatin1Char('-') + QString::number(number);

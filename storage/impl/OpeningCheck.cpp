@@ -79,8 +79,8 @@ void checkFirstPages(SQLiteDatabase* database, const QString& table) {
 }  // namespace
 
 void OpeningCheck::run(SQLiteDatabase* database) {
-  const QStringList tables =
-      names(database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+  const QStringList tables = names(
+      database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
   for (const QString& table : tables) {
     if (growsWithTheHistory(table))
       checkFirstPages(database, table);

@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -50,7 +51,8 @@ StorageImpl* openChecked(const QString& databaseFilePathName, QObject* parent) {
 // The files a new database that could not be set up left at its place (the place was free just
 // before): left there, they would pass for a damaged file at the next start.
 void removeWhatAFailedStartLeft(const QString& databaseFilePathName) {
-  for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")}) {
+  const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+  for (const QString& suffix : suffixes) {
     const QFileInfo file(databaseFilePathName + suffix);
     if (file.isFile() && !QFile::remove(file.filePath()))
       qCritical() << "Cannot remove what a new database file left:" << file.filePath();
