@@ -3,6 +3,9 @@
 // names the place and SQLite's text; the destructor logs instead of throwing.
 #include <QString>
 
+#include <functional>
+
+class DataLayerException;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -17,6 +20,14 @@ class SQLiteDatabase {
 
   const QString& databaseFilePathName() const { return m_databaseFilePathName; }
 
+  // Hears every failure of this connection and of the statements on it that shows the file damaged
+  // (DataLayerException::isDatabaseDamaged), just before it is thrown: whoever catches the
+  // exception and however it is told, the owner of the file learns that only a new file helps.
+  using DamageListener = std::function<void(const DataLayerException&)>;
+  void setDamageListener(const DamageListener& listener);
+  // Throws the exception, after telling the damage listener when the exception is of that kind.
+  [[noreturn]] void raise(const DataLayerException& exception) const;
+
   // Runs SQL text without parameters (one or several statements, rows discarded). Only for
   // literals of the program: values always go through bound statements.
   void exec(const QString& sql);
@@ -27,7 +38,7 @@ class SQLiteDatabase {
 
   // Throws when the database file is no longer at its path (deleted, renamed, its folder gone):
   // SQLite would go on writing into a file nobody can open again, and everything written from then
-  // on would be lost without an error.
+  // on would be lost without an error. A database in memory has no file to lose.
   void ensureFileIsInPlace() const;
 
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
@@ -39,4 +50,5 @@ class SQLiteDatabase {
  private:
   QString m_databaseFilePathName;
   sqlite3* m_sqliteConnection = nullptr;
+  DamageListener m_damageListener;
 };

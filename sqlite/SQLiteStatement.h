@@ -7,6 +7,7 @@
 
 struct sqlite3_stmt;
 class SQLiteDatabase;
+class SQLiteResultCode;
 
 class SQLiteStatement {
  public:
@@ -43,5 +44,9 @@ class SQLiteStatement {
   QByteArrayView blobView(int column) const;
 
  private:
+  // Through the connection, which tells of a damaged file.
+  [[noreturn]] void raise(const QString& place, const SQLiteResultCode& result) const;
+
+  SQLiteDatabase* m_database = nullptr;
   sqlite3_stmt* m_sqlStatement = nullptr;
 };

@@ -60,6 +60,20 @@ class Storage : public QObject {
   // of the event loop of its own, after the slot has returned.
   void reportDataLayerException(const DataLayerException& exception);
 
+  // Who hears, once, that the database file proved damaged while it was in use (a statement failed
+  // with SQLITE_CORRUPT or SQLITE_NOTADB): the next opening already starts over on a new file, and
+  // what was read stays in memory until then. The handler runs on a turn of the event loop of its
+  // own. A storage that wraps another passes the handler on.
+  using DatabaseDamageHandler = std::function<void()>;
+  virtual void setDatabaseDamageHandler(const DatabaseDamageHandler& handler);
+
+ protected:
+  // For the storage that finds the damage: the handler hears of it by a queued call, once however
+  // many statements fail.
+  void reportDatabaseDamage();
+
  private:
   DataLayerExceptionHandler m_dataLayerExceptionHandler;
+  DatabaseDamageHandler m_databaseDamageHandler;
+  bool m_isDatabaseDamageReported = false;
 };

@@ -47,11 +47,21 @@ SQLiteDatabase::~SQLiteDatabase() {
     qCritical() << closeResult.errorString() << m_databaseFilePathName;
 }
 
+void SQLiteDatabase::setDamageListener(const DamageListener& listener) {
+  m_damageListener = listener;
+}
+
+void SQLiteDatabase::raise(const DataLayerException& exception) const {
+  if (m_damageListener && exception.isDatabaseDamaged())
+    m_damageListener(exception);
+  throw exception;
+}
+
 void SQLiteDatabase::exec(const QString& sql) {
   const SQLiteResultCode result(sqlite3_exec(m_sqliteConnection, sql.toUtf8().constData(), nullptr, nullptr, nullptr));
   if (result.isError()) {
-    throw DataLayerException(SQLITE_PLACE("void SQLiteDatabase::exec(const QString &)"),
-                             result.errorString() + QLatin1String("; ") + sql, result.code());
+    raise(DataLayerException(SQLITE_PLACE("void SQLiteDatabase::exec(const QString &)"),
+                             result.errorString() + QLatin1String("; ") + sql, result.code()));
   }
 }
 
@@ -64,9 +74,12 @@ void SQLiteDatabase::ensureFileIsInPlace() const {
   int hasMoved = 0;
   const SQLiteResultCode result(
       sqlite3_file_control(m_sqliteConnection, "main", SQLITE_FCNTL_HAS_MOVED, &hasMoved));
+  // SQLite answers that it knows no such control for a database without a file.
+  if (result.code() == SQLITE_NOTFOUND)
+    return;
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE(kPlace),
-                             result.errorString() + QLatin1String("; ") + m_databaseFilePathName, result.code());
+    raise(DataLayerException(SQLITE_PLACE(kPlace),
+                             result.errorString() + QLatin1String("; ") + m_databaseFilePathName, result.code()));
   if (hasMoved != 0) {
     // The code SQLite itself gives a write to a moved file in rollback-journal mode.
     throw DataLayerException(SQLITE_PLACE(kPlace), SQLiteResultCode(SQLITE_READONLY_DBMOVED).errorString() +
@@ -86,7 +99,7 @@ sqlite3_stmt* SQLiteDatabase::prepareStmt(const QString& sql) {
   const SQLiteResultCode result(sqlite3_prepare_v3(m_sqliteConnection, utf8.constData(), int(utf8.size()),
                                                    SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + sql, result.code());
+    raise(DataLayerException(SQLITE_PLACE(kPlace), result.errorString() + QLatin1String("; ") + sql, result.code()));
   if (statement == nullptr)
     throw DataLayerException(SQLITE_PLACE(kPlace), QLatin1String("sqlStatement == nullptr; ") + sql);
   return statement;

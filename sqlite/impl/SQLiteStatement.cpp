@@ -10,7 +10,7 @@
 #include "sqlite/impl/SQLitePlace.h"
 
 SQLiteStatement::SQLiteStatement(const QString& sql, SQLiteDatabase* database)
-    : m_sqlStatement(database->prepareStmt(sql)) {}
+    : m_database(database), m_sqlStatement(database->prepareStmt(sql)) {}
 
 SQLiteStatement::~SQLiteStatement() {
   if (m_sqlStatement == nullptr)
@@ -21,44 +21,45 @@ SQLiteStatement::~SQLiteStatement() {
     qCritical() << result.errorString();
 }
 
+void SQLiteStatement::raise(const QString& place, const SQLiteResultCode& result) const {
+  m_database->raise(DataLayerException(place, result.errorString(), result.code()));
+}
+
 void SQLiteStatement::exec() {
   const SQLiteResultCode result(sqlite3_step(m_sqlStatement));
   if (result.code() != SQLITE_DONE)
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::exec()"), result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::exec()"), result);
 }
 
 bool SQLiteStatement::nextRow() {
   const SQLiteResultCode result(sqlite3_step(m_sqlStatement));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("bool SQLiteStatement::nextRow()"), result.errorString(), result.code());
+    raise(SQLITE_PLACE("bool SQLiteStatement::nextRow()"), result);
   return result.code() == SQLITE_ROW;
 }
 
 void SQLiteStatement::reset() {
   const SQLiteResultCode result(sqlite3_reset(m_sqlStatement));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::reset()"), result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::reset()"), result);
 }
 
 void SQLiteStatement::bind(int index, bool value) {
   const SQLiteResultCode result(sqlite3_bind_int(m_sqlStatement, index, value ? 1 : 0));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, bool)"),
-                             result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::bind(int, bool)"), result);
 }
 
 void SQLiteStatement::bind(int index, int value) {
   const SQLiteResultCode result(sqlite3_bind_int(m_sqlStatement, index, value));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint32)"),
-                             result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::bind(int, qint32)"), result);
 }
 
 void SQLiteStatement::bind(int index, long long value) {
   const SQLiteResultCode result(sqlite3_bind_int64(m_sqlStatement, index, value));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, qint64)"),
-                             result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::bind(int, qint64)"), result);
 }
 
 void SQLiteStatement::bind(int index, const QString& value) {
@@ -68,8 +69,7 @@ void SQLiteStatement::bind(int index, const QString& value) {
       sqlite3_bind_text64(m_sqlStatement, index, utf8.isEmpty() ? "" : utf8.constData(),
                           sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT, SQLITE_UTF8));
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, const QString &)"),
-                             result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::bind(int, const QString &)"), result);
 }
 
 void SQLiteStatement::bind(int index, const QByteArray& value) {
@@ -80,8 +80,7 @@ void SQLiteStatement::bind(int index, const QByteArray& value) {
                                              SQLITE_TRANSIENT);
   const SQLiteResultCode result(code);
   if (result.isError())
-    throw DataLayerException(SQLITE_PLACE("void SQLiteStatement::bind(int, const QByteArray &)"),
-                             result.errorString(), result.code());
+    raise(SQLITE_PLACE("void SQLiteStatement::bind(int, const QByteArray &)"), result);
 }
 
 void SQLiteStatement::value(int column, bool* out) const {

@@ -31,3 +31,22 @@ void Storage::reportDataLayerException(const DataLayerException& exception) {
       },
       Qt::QueuedConnection);
 }
+
+void Storage::setDatabaseDamageHandler(const DatabaseDamageHandler& handler) {
+  m_databaseDamageHandler = handler;
+}
+
+void Storage::reportDatabaseDamage() {
+  if (m_isDatabaseDamageReported)
+    return;
+  m_isDatabaseDamageReported = true;
+  // The handler of the time it runs: damage found while the storage is still being built is told
+  // to the handler set right after.
+  QMetaObject::invokeMethod(
+      this,
+      [this]() {
+        if (m_databaseDamageHandler)
+          m_databaseDamageHandler();
+      },
+      Qt::QueuedConnection);
+}

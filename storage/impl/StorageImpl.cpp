@@ -11,6 +11,7 @@
 #include "storage/impl/AttachmentDaoImpl.h"
 #include "storage/impl/AttachmentDownloadTaskDaoImpl.h"
 #include "storage/impl/AttachmentUploadTaskDaoImpl.h"
+#include "storage/impl/DamagedDatabaseFiles.h"
 #include "storage/impl/DaoImplNeeds.h"
 #include "storage/impl/EntityIdCounterDaoImpl.h"
 #include "storage/impl/LocalDataItemDaoImpl.h"
@@ -64,17 +65,17 @@ QString StorageImpl::databaseFileName() {
   return QLatin1String("database_v") + QString::number(kSchemaVersion) + QLatin1String(".db");
 }
 
-StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent)
-    : Storage(parent), m_isWidgetApplication(isWidgetApplication()) {
+StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, Keeping keeping)
+    : Storage(parent), m_keeping(keeping), m_isWidgetApplication(isWidgetApplication()) {
   if (databaseFilePathName.isEmpty())
     throw DataLayerException(place(__LINE__), QStringLiteral("The databaseFilePathName is empty."));
   m_databaseFilePathName = databaseFilePathName;
   const QString folderPath = QFileInfo(databaseFilePathName).absolutePath();
-  if (!makeOwnerOnlyPath(folderPath))
+  if (!isInMemory() && !makeOwnerOnlyPath(folderPath))
     throw DataLayerException(place(__LINE__), QLatin1String("Cannot create folder: ") + folderPath);
 
   try {
-    m_database = new SQLiteDatabase(m_databaseFilePathName);
+    m_database = new SQLiteDatabase(isInMemory() ? QStringLiteral(":memory:") : m_databaseFilePathName);
     m_database->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (m_isWidgetApplication)
       m_database->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -94,6 +95,9 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent)
     m_localDataItemDao = new storage_impl::LocalDataItemDaoImpl(m_daoImplNeeds);
     m_serverPropertyDao = new storage_impl::ServerPropertyDaoImpl(m_daoImplNeeds);
     m_userSessionSnapshotDao = new storage_impl::UserSessionSnapshotDaoImpl(m_daoImplNeeds);
+    // Damage found while building reaches the builder as the exception itself.
+    if (!isInMemory())
+      m_database->setDamageListener([this](const DataLayerException& exception) { onDatabaseDamaged(exception); });
   } catch (const DataLayerException&) {
     // The destructor does not run for a half-built object: close what is open, so the file is
     // not held and nothing leaks.
@@ -104,6 +108,15 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent)
 
 StorageImpl::~StorageImpl() {
   tearDown();
+}
+
+void StorageImpl::onDatabaseDamaged(const DataLayerException& exception) {
+  if (m_isDamageMarked)
+    return;
+  m_isDamageMarked = true;
+  qCritical() << "The database file is damaged; the next opening starts over on a new one:" << exception.toString();
+  storage_impl::DamagedDatabaseFiles::writeMark(m_databaseFilePathName, exception.toString());
+  reportDatabaseDamage();
 }
 
 void StorageImpl::tearDown() {

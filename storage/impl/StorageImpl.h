@@ -29,8 +29,16 @@ class StorageImpl : public Storage {
   static QString databaseFileName();
   static constexpr int kSchemaVersion = 9;
 
-  // Creates the folder (owner-only) and the tables when missing; throws DataLayerException.
-  StorageImpl(const QString& databaseFilePathName, QObject* parent);
+  enum class Keeping {
+    InFile,
+    // For a run whose file cannot be had: the tables live in memory and go with the storage, while
+    // databaseFilePathName() still names the profile's file, beside which its other files lie.
+    InMemory,
+  };
+
+  // Creates the folder (owner-only) and the tables when missing; throws DataLayerException. A file
+  // that proves damaged while in use gets the mark that makes the next opening start over.
+  StorageImpl(const QString& databaseFilePathName, QObject* parent, Keeping keeping = Keeping::InFile);
   // Commits an open batch before the connection closes.
   ~StorageImpl() override;
 
@@ -49,13 +57,17 @@ class StorageImpl : public Storage {
 
   // The connection, for tests and tools that look at the database itself.
   SQLiteDatabase* database() const { return m_database; }
+  bool isInMemory() const { return m_keeping == Keeping::InMemory; }
 
  private:
+  void onDatabaseDamaged(const DataLayerException& exception);
   void tearDown();
 
   QString m_databaseFilePathName;
   SQLiteDatabase* m_database = nullptr;
+  Keeping m_keeping = Keeping::InFile;
   bool m_isWidgetApplication = false;
+  bool m_isDamageMarked = false;
   storage_impl::PreparedStatementPool* m_preparedStatementPool = nullptr;
   storage_impl::EntityIdCounterDaoImpl* m_entityIdCounter = nullptr;
   storage_impl::DaoImplNeeds* m_daoImplNeeds = nullptr;

@@ -164,6 +164,11 @@ void StorageCacheImpl::setDataLayerExceptionHandler(const DataLayerExceptionHand
   m_storage->setDataLayerExceptionHandler(handler);
 }
 
+void StorageCacheImpl::setDatabaseDamageHandler(const DatabaseDamageHandler& handler) {
+  StorageCache::setDatabaseDamageHandler(handler);
+  m_storage->setDatabaseDamageHandler(handler);
+}
+
 QByteArray StorageCacheImpl::toByteArray() const {
   const QByteArray payload = m_textMessageCache->toByteArray();
   ArgList args;

@@ -51,6 +51,7 @@ class StorageCacheImpl : public StorageCache {
   QString toString() const override;
   // The wrapped storage reports what its own slots (the batch commit) catch to the same handler.
   void setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler) override;
+  void setDatabaseDamageHandler(const DatabaseDamageHandler& handler) override;
 
   // The snapshot: [Int16 version, ByteArray payload, ByteArray SHA-1 of the payload].
   QByteArray toByteArray() const;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/prime/DataLayerException.h"
 #include "sqlite/SQLiteDatabase.h"
@@ -15,6 +16,7 @@
 #include "sqlite/SQLiteStatement.h"
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "ExpectPlace.h"
+#include "support/DatabaseDamage.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -223,6 +225,65 @@ TEST(SQLiteDatabaseTest, AFileThatLeftItsPathIsNoticed) {
                 "attempt to write a readonly database (the file has been moved or deleted); " + path);
     }
   }
+}
+
+// Whoever catches a failure, the owner of the connection hears of each that shows the file damaged,
+// from the connection and from its statements, and of no other failure.
+TEST(SQLiteDatabaseTest, TheDamageListenerHearsEachFailureThatShowsTheFileDamagedAndNoOther) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("profile.db");
+  {
+    SQLiteDatabase database(path);
+    database.exec("CREATE TABLE T (A INTEGER PRIMARY KEY, B BLOB)");
+    database.exec("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200) "
+                  "INSERT INTO T SELECT I, randomblob(500) FROM N");
+  }
+  const QList<qint64> leaves = database_damage::pagesOf(path, "T", "leaf");
+  ASSERT_GT(leaves.size(), 4);
+  ASSERT_TRUE(database_damage::overwritePage(path, leaves.at(leaves.size() / 2)));
+
+  SQLiteDatabase database(path);
+  QList<int> heard;
+  database.setDamageListener([&](const DataLayerException& exception) { heard.append(exception.resultCode()); });
+  const auto failureOf = [](const std::function<void()>& action) -> std::optional<DataLayerException> {
+    try {
+      action();
+    } catch (const DataLayerException& exception) {
+      return exception;
+    }
+    return std::nullopt;
+  };
+
+  const std::optional<DataLayerException> missingTable =
+      failureOf([&] { SQLiteStatement("SELECT * FROM NoSuchTable", &database); });
+  ASSERT_TRUE(missingTable.has_value());
+  EXPECT_TRUE(heard.isEmpty()) << "a wrong statement says nothing about the file";
+
+  SQLiteStatement scan("SELECT B FROM T ORDER BY A", &database);
+  const std::optional<DataLayerException> fromStep = failureOf([&] {
+    while (scan.nextRow()) {
+    }
+  });
+  ASSERT_TRUE(fromStep.has_value());
+  EXPECT_TRUE(fromStep->isDatabaseDamaged()) << fromStep->toString().toStdString();
+  expectPlace(*fromStep, "bool SQLiteStatement::nextRow()");
+  const std::optional<DataLayerException> fromReset = failureOf([&] { scan.reset(); });
+  ASSERT_TRUE(fromReset.has_value()) << "SQLite repeats the failure at reset";
+
+  const std::optional<DataLayerException> fromExec =
+      failureOf([&] { database.exec("UPDATE T SET B = zeroblob(10) WHERE A > 0"); });
+  ASSERT_TRUE(fromExec.has_value());
+  EXPECT_TRUE(fromExec->isDatabaseDamaged()) << fromExec->toString().toStdString();
+
+  EXPECT_EQ(heard, (QList<int>{fromStep->resultCode(), fromReset->resultCode(), fromExec->resultCode()}));
+}
+
+TEST(SQLiteDatabaseTest, ADatabaseInMemoryHasNoFileToLose) {
+  SQLiteDatabase database(":memory:");
+  database.exec("CREATE TABLE T (A INTEGER)");
+  database.ensureFileIsInPlace();
+  database.exec("BEGIN TRANSACTION; INSERT INTO T VALUES (1); COMMIT");
+  database.ensureFileIsInPlace();
 }
 
 // How many of this process's file descriptors are open on the file.

@@ -18,6 +18,7 @@
 #include "views/video_streamer/VideoStreamer.h"
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
+#include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
@@ -46,6 +47,7 @@
 #include "network/Network.h"
 #include "network/RequestWatcher.h"
 #include "storage/Storage.h"
+#include "storage/StorageOpener.h"
 #include "storage_cache/StorageCache.h"
 #include "view_util/Config.h"
 #include "view_util/FoldersConfig.h"
@@ -94,10 +96,12 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_databaseFileLocker = new DatabaseFileLocker(DatabaseKey::fromProfile(profile), this);
   m_databaseFilePathName = m_databaseFileLocker->obtainDataBaseFilePathName();
 
-  Storage* storage = Storage::createImpl(m_databaseFilePathName, this);
-  m_storage = StorageCache::createImpl(storage, this);
+  // A damaged file is set aside for a new one here, so that the window always comes.
+  const StorageOpener::Opening opening = StorageOpener::open(m_databaseFilePathName, this);
+  m_storage = StorageCache::createImpl(opening.storage, this);
   // A database failure inside a slot must not unwind through the event loop: the user is told.
   m_storage->setDataLayerExceptionHandler(&DataLayerExceptionBox::show);
+  DamagedCacheNotice::attach(profile->profileName(), opening, m_storage, this);
 
   const LoginConfig login = LoginConfig::getFrom(profile);
   const ModelConfig modelConfig(70000, allowedDownloadDirPaths(profile, m_databaseFilePathName));

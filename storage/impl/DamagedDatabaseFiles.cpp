@@ -1,0 +1,92 @@
+#include "storage/impl/DamagedDatabaseFiles.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace storage_impl {
+
+namespace {
+
+// The files SQLite keeps beside a database: left beside a new file, a write-ahead log or a hot
+// journal of the old one would be played into it.
+const QStringList& companionSuffixes() {
+  static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+  return suffixes;
+}
+
+bool existsAt(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+bool isNameFree(const QString& path) {
+  if (existsAt(path))
+    return false;
+  for (const QString& suffix : companionSuffixes()) {
+    if (existsAt(path + suffix))
+      return false;
+  }
+  return true;
+}
+
+bool moveAside(const QString& from, const QString& to) {
+  if (!existsAt(from))
+    return true;
+  if (QDir().rename(from, to))
+    return true;
+  qCritical() << "Cannot set the damaged database file aside:" << from << "->" << to;
+  return false;
+}
+
+}  // namespace
+
+QString DamagedDatabaseFiles::markFilePath(const QString& databaseFilePathName) {
+  return databaseFilePathName + QLatin1String("-damaged");
+}
+
+bool DamagedDatabaseFiles::hasMark(const QString& databaseFilePathName) {
+  return existsAt(markFilePath(databaseFilePathName));
+}
+
+bool DamagedDatabaseFiles::writeMark(const QString& databaseFilePathName, const QString& reason) {
+  QSaveFile mark(markFilePath(databaseFilePathName));
+  if (mark.open(QIODevice::WriteOnly)) {
+    const QString text = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') + reason +
+                         QLatin1Char('\n');
+    mark.write(text.toUtf8());
+    if (mark.commit())
+      return true;
+  }
+  qCritical() << "Cannot mark the database file as damaged:" << mark.fileName() << mark.errorString();
+  return false;
+}
+
+QString DamagedDatabaseFiles::setAsideFilePath(const QString& databaseFilePathName, const QDateTime& when) {
+  const QString stamp = when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString base = databaseFilePathName + QLatin1String(".damaged-") + stamp;
+  QString path = base;
+  for (int number = 2; !isNameFree(path); ++number)
+    path = base + QLatin1Char('-') + QString::number(number);
+  return path;
+}
+
+QString DamagedDatabaseFiles::setAside(const QString& databaseFilePathName, const QDateTime& when, bool* isDone) {
+  const QString target = setAsideFilePath(databaseFilePathName, when);
+  const bool hadFile = existsAt(databaseFilePathName);
+  bool done = moveAside(databaseFilePathName, target);
+  for (const QString& suffix : companionSuffixes())
+    done = moveAside(databaseFilePathName + suffix, target + suffix) && done;
+  // A mark that stays would only set the next new file aside too.
+  if (done && hasMark(databaseFilePathName) && !QFile::remove(markFilePath(databaseFilePathName))) {
+    qCritical() << "Cannot remove the mark of the damaged database file:" << markFilePath(databaseFilePathName);
+    done = false;
+  }
+  *isDone = done;
+  return hadFile ? target : QString();
+}
+
+}  // namespace storage_impl

@@ -1,0 +1,34 @@
+#pragma once
+// The files of a database that proved damaged. The mark beside it tells the next opening to start
+// over, whoever caught the failure; setting aside moves the file and its companions to names that
+// say that they are damaged and since when, so that a new file can take the place and the old one
+// is still there for whoever wants to look at it.
+#include <QDateTime>
+#include <QString>
+
+namespace storage_impl {
+
+class DamagedDatabaseFiles {
+ public:
+  DamagedDatabaseFiles() = delete;
+
+  // "<database file>-damaged", beside SQLite's own "-wal" and "-shm".
+  static QString markFilePath(const QString& databaseFilePathName);
+  static bool hasMark(const QString& databaseFilePathName);
+  // Writes the mark with the reason and the time, for a person who looks into the folder; false
+  // (logged) when it cannot be written.
+  static bool writeMark(const QString& databaseFilePathName, const QString& reason);
+
+  // "<database file>.damaged-yyyyMMdd-HHmmss" in local time, with a number after it when that
+  // name is taken.
+  static QString setAsideFilePath(const QString& databaseFilePathName, const QDateTime& when);
+
+  // Moves whatever stands at the path (a file, a folder) and SQLite's "-wal", "-shm" and
+  // "-journal" files beside it to the set-aside name, each companion with its own suffix, then
+  // removes the mark. Returns the new path of the file; empty when nothing stood at the path.
+  // False in `isDone` (logged) when something could not be moved: a new file beside a left-over
+  // journal or log would take its pages up.
+  static QString setAside(const QString& databaseFilePathName, const QDateTime& when, bool* isDone);
+};
+
+}  // namespace storage_impl

@@ -1,0 +1,100 @@
+#include "storage/StorageOpener.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "core/prime/DataLayerException.h"
+#include "core/time/UtcClock.h"
+#include "storage/impl/DamagedDatabaseFiles.h"
+#include "storage/impl/OpeningCheck.h"
+#include "storage/impl/StorageImpl.h"
+
+namespace {
+
+using storage_impl::DamagedDatabaseFiles;
+
+bool isLockedByAnother(const DataLayerException& exception) {
+  const int primaryCode = exception.resultCode() & 0xff;
+  return primaryCode == SQLITE_BUSY || primaryCode == SQLITE_LOCKED;
+}
+
+// Why whatever stands at the path cannot be the database, before SQLite is asked; null when it may.
+QString reasonToStartAfresh(const QString& databaseFilePathName) {
+  if (DamagedDatabaseFiles::hasMark(databaseFilePathName)) {
+    return QLatin1String("An earlier run found the file damaged: ") +
+           DamagedDatabaseFiles::markFilePath(databaseFilePathName);
+  }
+  const QFileInfo file(databaseFilePathName);
+  if (!file.exists())
+    return QString();
+  if (!file.isFile())
+    return QLatin1String("Not a file: ") + databaseFilePathName;
+  // SQLite would take it for a new database, though what it held is lost.
+  if (file.size() == 0)
+    return QLatin1String("The file is empty: ") + databaseFilePathName;
+  return QString();
+}
+
+StorageImpl* openChecked(const QString& databaseFilePathName, QObject* parent) {
+  auto storage = std::make_unique<StorageImpl>(databaseFilePathName, parent);
+  storage_impl::OpeningCheck::run(storage->database());
+  return storage.release();
+}
+
+// The files a new database that could not be set up left at its place (the place was free just
+// before): left there, they would pass for a damaged file at the next start.
+void removeWhatAFailedStartLeft(const QString& databaseFilePathName) {
+  const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+  for (const QString& suffix : suffixes) {
+    const QFileInfo file(databaseFilePathName + suffix);
+    if (file.isFile() && !QFile::remove(file.filePath()))
+      qCritical() << "Cannot remove what a new database file left:" << file.filePath();
+  }
+}
+
+StorageOpener::Opening inMemory(const QString& databaseFilePathName, QObject* parent, const QString& problem,
+                                const QString& setAsidePath) {
+  qCritical() << "The profile's data is kept in memory for this run:" << problem;
+  return {new StorageImpl(databaseFilePathName, parent, StorageImpl::Keeping::InMemory),
+          StorageOpener::Outcome::InMemory, setAsidePath, problem};
+}
+
+}  // namespace
+
+StorageOpener::Opening StorageOpener::open(const QString& databaseFilePathName, QObject* parent) {
+  QString reason = reasonToStartAfresh(databaseFilePathName);
+  if (reason.isNull()) {
+    try {
+      return {openChecked(databaseFilePathName, parent), Outcome::Opened, QString(), QString()};
+    } catch (const DataLayerException& exception) {
+      if (isLockedByAnother(exception))
+        throw;
+      // The file may be sound and the fault elsewhere (rights, the disk): it stays where it is.
+      if (!exception.isDatabaseDamaged())
+        return inMemory(databaseFilePathName, parent, exception.toString(), QString());
+      reason = exception.toString();
+    }
+  }
+
+  qCritical() << "The database file is set aside and a new one made:" << reason;
+  bool isSetAside = false;
+  const QString setAsidePath = DamagedDatabaseFiles::setAside(
+      databaseFilePathName, QDateTime::fromMSecsSinceEpoch(UtcClock::nowMillis()), &isSetAside);
+  if (!isSetAside) {
+    return inMemory(databaseFilePathName, parent, reason + QLatin1String("; the file cannot be set aside"),
+                    QString());
+  }
+  try {
+    return {openChecked(databaseFilePathName, parent), Outcome::StartedAfresh, setAsidePath, reason};
+  } catch (const DataLayerException& exception) {
+    removeWhatAFailedStartLeft(databaseFilePathName);
+    return inMemory(databaseFilePathName, parent, exception.toString(), setAsidePath);
+  }
+}

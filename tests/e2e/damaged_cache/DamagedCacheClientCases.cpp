@@ -1,0 +1,183 @@
+// The starts of the client that e2e_damaged_cache_tests makes over one home, one case a start: the
+// first login, a start whose database turns out damaged while the profile runs, and the start
+// after it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "DamagedCacheWorld.h"
+#include "app/CentralTabWidget.h"
+#include "app/ClientApplication.h"
+#include "app/MainWindow.h"
+#include "app/main_widget/impl/DamagedCacheNotice.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/user_login_dialog/impl/Msg.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/ApplicationConfig.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model/Model.h"
+#include "model_types/DiscussionChart.h"
+#include "model_types/TextMessage.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "platform/secret_store/SecretStore.h"
+#include "tests/e2e/shell/ShellTestSupport.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/support/LogCapture.h"
+#include "view_util/Config.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mtext_field/MTextField.h"
+
+namespace damaged_cache_client {
+namespace {
+
+using namespace damaged_cache_world;
+using main_widget_impl::DamagedCacheNotice;
+using main_widget_impl::MainWidgetImpl;
+using shell_test::buttonOf;
+using shell_test::findInApp;
+using user_login_dialog_impl::UserLoginForm;
+
+constexpr int kLoginMillis = 30'000;
+
+MainWindow* waitForMainWindow() {
+  MainWindow* window = nullptr;
+  EXPECT_TRUE(waitUntil([&] { return (window = ClientApplication::global()->mainWindow()) && window->isVisible(); }));
+  return window;
+}
+
+MainWidgetImpl* waitForMainWidget(MainWindow* window) {
+  MainWidgetImpl* mainWidget = nullptr;
+  EXPECT_TRUE(waitUntil(
+      [&] { return (mainWidget = qobject_cast<MainWidgetImpl*>(window->centralTabWidget()->widget(0))) != nullptr; },
+      kLoginMillis));
+  return mainWidget;
+}
+
+bool isLoggedIn(MainWidget* mainWidget) {
+  Network* network = mainWidget->viewContext()->network();
+  return waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, kLoginMillis);
+}
+
+// Bob's messages of General as the profile's engine has them.
+int bobsMessagesHeld(MainWidget* mainWidget) {
+  TextMessageEngine* engine = mainWidget->viewContext()->model()->engine()->textMessageEngine();
+  int count = 0;
+  for (qint64 id : engine->discussionChartByRoomId(kGeneralRoomId).topLevelTextMessageIds()) {
+    if (engine->findTextMessageByTextMessageId(id).userId() == kBobId) ++count;
+  }
+  return count;
+}
+
+bool holdsBobsMessages(MainWidget* mainWidget) {
+  return waitUntil([&] { return bobsMessagesHeld(mainWidget) == kBobsMessages; }, kLoginMillis);
+}
+
+// Collects the notices about the local copy, and answers the box that tells of a failure nobody
+// handled (modal where it is shown at once) as a user who clicks "Ok".
+class Boxes {
+ public:
+  Boxes() {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+    m_timer.start(10);
+  }
+
+  QMessageBox* notice(const QString& text) const {
+    for (const QPointer<QMessageBox>& seen : m_notices) {
+      if (seen && seen->text().startsWith(text)) return seen;
+    }
+    return nullptr;
+  }
+  qsizetype noticeCount() const { return m_notices.size(); }
+
+ private:
+  void look() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      if (box->objectName() == QStringLiteral("DamagedCacheNotice") && !m_notices.contains(box))
+        m_notices.append(box);
+      else if (box->windowTitle() == QStringLiteral("DataLayerException"))
+        box->done(QMessageBox::Ok);
+    }
+  }
+
+  QTimer m_timer;
+  QList<QPointer<QMessageBox>> m_notices;
+};
+
+void typeInto(MTextField* field, const QString& text) {
+  field->setText(QString());
+  QTest::keyClicks(field->editor(), text);
+}
+
+TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
+  typeInto(form->hostField(), QStringLiteral("127.0.0.1"));
+  typeInto(form->portField(), qEnvironmentVariable(kPeerPortVariable));
+  typeInto(form->userNameField(), QStringLiteral("alice"));
+  typeInto(form->passwordField(), kAlicePassword);
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  QMessageBox* question = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) && question->isVisible(); }, kLoginMillis));
+  QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+  MainWidgetImpl* mainWidget = waitForMainWidget(window);
+  ASSERT_NE(mainWidget, nullptr);
+  ASSERT_TRUE(holdsBobsMessages(mainWidget));
+  // What the next start logs in with, on disk before this process ends.
+  ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
+  ApplicationConfig::writeSettingsToDisk();
+}
+
+// Started over a file whose history the test damaged: nothing of it is read before the window, so
+// the statements of the running profile meet it.
+TEST(DamagedCacheClient, DamageMetWhileTheProfileRunsIsToldOnce) {
+  LogCapture log;
+  Boxes boxes;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  MainWidgetImpl* mainWidget = waitForMainWidget(window);
+  ASSERT_NE(mainWidget, nullptr) << "the window has the profile's main widget";
+  QMessageBox* notice = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (notice = boxes.notice(DamagedCacheNotice::damageFoundText(kProfileName))); },
+                        kLoginMillis));
+  EXPECT_EQ(notice->parentWidget(), window);
+  EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(isLoggedIn(mainWidget)) << "the profile goes on";
+  // The first synchronisation reads the whole history, and with it the damaged pages, more than
+  // once.
+  ASSERT_TRUE(waitUntil([&] { return log.messages().filter(QStringLiteral("disk image is malformed")).size() > 3; },
+                        kLoginMillis));
+  shell_test::nextTurns();
+  EXPECT_EQ(boxes.noticeCount(), 1) << "told once";
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST(DamagedCacheClient, TheNextStartSetsTheFileAsideAndTheServerFillsANewOne) {
+  Boxes boxes;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  MainWidgetImpl* mainWidget = waitForMainWidget(window);
+  ASSERT_NE(mainWidget, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return boxes.notice(DamagedCacheNotice::startedAfreshText(kProfileName)) != nullptr; }));
+  EXPECT_TRUE(isLoggedIn(mainWidget)) << "with the saved password and the trusted certificate";
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+  EXPECT_TRUE(holdsBobsMessages(mainWidget));
+  shell_test::nextTurns();
+  EXPECT_EQ(boxes.noticeCount(), 1);
+}
+
+}  // namespace
+}  // namespace damaged_cache_client

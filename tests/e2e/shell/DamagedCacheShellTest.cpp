@@ -1,0 +1,314 @@
+// The real main window over a profile whose local database was damaged while the client was not
+// running, against the protocol peer over TLS: the window comes all the same, a notice says in
+// words what happened, the damaged file lies beside its place, and the first synchronisation
+// fills a sound new file with what the server holds. (Damage that only a running profile meets is
+// told through the client's own application object: e2e_damaged_cache_tests.)
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include "ShellTestSupport.h"
+#include "app/main_widget/impl/DamagedCacheNotice.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/user_login_dialog/impl/Msg.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model/Model.h"
+#include "model_types/TextMessage.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "network/ServerCertificatePinStore.h"
+#include "platform/secret_store/SecretStore.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/DatabaseDamage.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
+#include "widgets/mtext_field/MTextField.h"
+
+namespace shell_test {
+namespace damaged_cache {
+
+using main_widget_impl::DamagedCacheNotice;
+using main_widget_impl::MainWidgetImpl;
+
+constexpr qint64 kBobId = 502;
+const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
+constexpr qint64 kGeneralRoomId = 2001;
+// Enough of them, and long enough, for the room's history to take many pages of the file.
+constexpr int kBobsMessages = 100;
+
+QString bobsText(int i) {
+  return QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green again. ").repeated(20);
+}
+
+// One number from the closed file, through a read-only connection of the test's own.
+qint64 queryNumber(const QString& path, const char* sql) {
+  sqlite3* db = nullptr;
+  qint64 value = -1;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+      value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// While it lives, no file of this process may grow beyond a kilobyte: a disk with room for the
+// lock file of the database folder but none for a database.
+class FullDisk {
+ public:
+  FullDisk() {
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limit = m_previous;
+    limit.rlim_cur = 1024;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+  }
+
+ private:
+  rlimit m_previous{};
+  void (*m_previousHandler)(int) = nullptr;
+};
+
+class DamagedCacheShellTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+    for (int i = 1; i <= kBobsMessages; ++i)
+      bobsMessageIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, bobsText(i)).textMessageId());
+    config->getOrCreateProfile(QStringLiteral("Work"));
+    noticeWatcher = new QTimer;
+    noticeWatcher->setInterval(10);
+    QObject::connect(noticeWatcher, &QTimer::timeout, [this] { collectNotices(); });
+    noticeWatcher->start();
+  }
+
+  void TearDown() override {
+    delete noticeWatcher;
+    ShellFixture::TearDown();
+    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
+    peer.reset();
+  }
+
+  // Every notice shown, however soon it is closed.
+  void collectNotices() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box && box->isVisible() && box->objectName() == QStringLiteral("DamagedCacheNotice") &&
+          !noticesSeen.contains(box))
+        noticesSeen.append(box);
+    }
+  }
+
+  static void typeInto(MTextField* field, const QString& text) {
+    field->setText(QString());
+    QTest::keyClicks(field->editor(), text);
+  }
+
+  // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's
+  // messages; the window is gone afterwards, and with it the open database.
+  void logInOnceThroughTheDialog() {
+    openMainWindow();
+    UserLoginForm* form = findInApp<UserLoginForm>();
+    ASSERT_NE(form, nullptr);
+    typeInto(form->hostField(), peer->serverAddress().host());
+    typeInto(form->portField(), QString::number(peer->serverAddress().port()));
+    typeInto(form->userNameField(), QStringLiteral("alice"));
+    typeInto(form->passwordField(), kAlicePassword);
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    QMessageBox* question = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) != nullptr; }));
+    QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+    MainWidgetImpl* mainWidget = waitForMainWidget();
+    ASSERT_NE(mainWidget, nullptr);
+    databasePath = mainWidget->databaseFilePathName();
+    ASSERT_TRUE(holdsBobsMessages(mainWidget));
+    ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
+    closeWindow();
+    ASSERT_EQ(storedMessagesOfBob(), kBobsMessages);
+  }
+
+  MainWidgetImpl* waitForMainWidget() {
+    MainWidgetImpl* mainWidget = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (mainWidget = qobject_cast<MainWidgetImpl*>(tab(0))) != nullptr; }, 20'000));
+    return mainWidget;
+  }
+
+  bool holdsBobsMessages(MainWidget* mainWidget) const {
+    TextMessageEngine* engine = mainWidget->viewContext()->model()->engine()->textMessageEngine();
+    return waitUntil(
+        [&] {
+          for (qint64 id : bobsMessageIds) {
+            if (engine->findTextMessageByTextMessageId(id).isNull()) return false;
+          }
+          return true;
+        },
+        20'000);
+  }
+
+  void closeWindow() {
+    delete window.data();
+    nextTurns();
+  }
+
+  qint64 storedMessagesOfBob() const {
+    return queryNumber(databasePath, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = 502");
+  }
+
+  // The set-aside files and their companions.
+  QStringList setAsideEntries() const {
+    const QDir folder = QFileInfo(databasePath).dir();
+    return folder.entryList({QFileInfo(databasePath).fileName() + ".damaged-*"},
+                            QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+  }
+
+  QStringList setAsideFiles() const {
+    static const QRegularExpression companion(QStringLiteral("-(wal|shm|journal)$"));
+    QStringList files = setAsideEntries();
+    files.removeIf([](const QString& name) { return companion.match(name).hasMatch(); });
+    return files;
+  }
+
+  // The notice of the opening, shown over the window without holding it up.
+  QMessageBox* waitForNotice(const QString& text) {
+    QMessageBox* notice = nullptr;
+    EXPECT_TRUE(waitUntil([&] {
+      for (QMessageBox* seen : noticesSeen) {
+        if (seen && seen->text().startsWith(text)) notice = seen;
+      }
+      return notice != nullptr;
+    })) << text.toStdString();
+    if (!notice) return nullptr;
+    EXPECT_EQ(notice->parentWidget(), window.data());
+    EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(notice->isModal());
+    return notice;
+  }
+
+  // The profile logs in by itself with the saved password and the pinned certificate, and the
+  // first synchronisation brings bob's messages into the new file.
+  void expectTheServersHistoryBack(MainWidgetImpl* mainWidget, const char* label) {
+    Network* network = mainWidget->viewContext()->network();
+    EXPECT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000)) << label;
+    EXPECT_EQ(findInApp<UserLoginForm>(), nullptr) << label << ": the saved password stayed";
+    EXPECT_TRUE(holdsBobsMessages(mainWidget)) << label;
+  }
+
+  std::unique_ptr<ProtocolPeer> peer;
+  QList<qint64> bobsMessageIds;
+  QString databasePath;
+  QTimer* noticeWatcher = nullptr;
+  QList<QPointer<QMessageBox>> noticesSeen;
+};
+
+TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFileThatTheServerFills) {
+  logInOnceThroughTheDialog();
+  const QByteArray sound = bytesOf(databasePath);
+  ASSERT_FALSE(sound.isEmpty());
+  const struct {
+    const char* label;
+    std::function<bool(const QString&)> damage;
+  } cases[] = {
+      {"cut to half", &database_damage::cutToHalf},
+      {"noise over the pages after the first", &database_damage::overwritePagesAfterTheFirst},
+      {"noise over the header", &database_damage::overwriteHeader},
+      {"empty", &database_damage::empty},
+      {"a folder in its place", &database_damage::putFolderInPlace},
+      // Read while the window is being built, and found only by the check before it.
+      {"noise over the users' table",
+       [](const QString& path) {
+         const QList<qint64> pages = database_damage::pagesOf(path, "USER");
+         for (qint64 page : pages) database_damage::overwritePage(path, page);
+         return !pages.isEmpty();
+       }},
+  };
+  bool isPictureTaken = false;
+  for (const auto& c : cases) {
+    // The sound file back in place, with nothing beside it.
+    for (const QString& entry : setAsideEntries()) {
+      const QString path = QFileInfo(databasePath).dir().filePath(entry);
+      QDir(path).removeRecursively();
+      QFile::remove(path);
+    }
+    {
+      QFile file(databasePath);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.label;
+      file.write(sound);
+    }
+    ASSERT_TRUE(c.damage(databasePath)) << c.label;
+    noticesSeen.clear();
+
+    openMainWindow();
+    MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
+    ASSERT_NE(mainWidget, nullptr) << c.label << ": the window has the profile's main widget";
+    EXPECT_TRUE(window->isVisible()) << c.label;
+    QMessageBox* notice = waitForNotice(DamagedCacheNotice::startedAfreshText(QStringLiteral("Work")));
+    ASSERT_NE(notice, nullptr) << c.label;
+    if (!isPictureTaken) {
+      nextTurns();
+      writeScreenshot(window, QStringLiteral("damaged-cache-window"));
+      writeScreenshot(notice, QStringLiteral("damaged-cache-notice"));
+      isPictureTaken = true;
+    }
+    EXPECT_EQ(setAsideFiles().size(), 1) << c.label;
+    expectTheServersHistoryBack(mainWidget, c.label);
+    closeWindow();
+
+    EXPECT_EQ(database_damage::integrityCheck(databasePath), "ok") << c.label;
+    EXPECT_EQ(storedMessagesOfBob(), kBobsMessages) << c.label;
+    EXPECT_EQ(noticesSeen.size(), 1) << c.label;
+  }
+}
+
+// Without room for any file the window still comes, says that nothing is kept, and works with
+// what the server sends.
+TEST_F(DamagedCacheShellTest, WithoutRoomForANewFileTheProfileRunsInMemoryAndSaysSo) {
+  logInOnceThroughTheDialog();
+  ASSERT_TRUE(database_damage::overwriteHeader(databasePath));
+  {
+    FullDisk fullDisk;
+    openMainWindow();
+  }
+  MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr);
+  QMessageBox* notice = waitForNotice(DamagedCacheNotice::inMemoryText(QStringLiteral("Work")));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_GT(notice->text().size(), DamagedCacheNotice::inMemoryText(QStringLiteral("Work")).size())
+      << "the reason follows in SQLite's words";
+  expectTheServersHistoryBack(mainWidget, "in memory");
+  closeWindow();
+  EXPECT_FALSE(QFileInfo::exists(databasePath)) << "nothing was kept";
+  EXPECT_EQ(setAsideFiles().size(), 1);
+}
+
+}  // namespace damaged_cache
+}  // namespace shell_test
