@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <string>
 
 #include "ChildOnlyCases.h"
@@ -18,8 +19,6 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QStyle>
-
-#include <cstdio>
 
 #include "DesktopRun.h"
 using TestApplication = QApplication;
@@ -137,10 +136,14 @@ int main(int argc, char** argv) {
   // A test program that a test starts again as a child (crash and single-instance tests) keeps
   // its parent's throw-away home: the child may end without unwinding, and would leave its own.
   const QString inheritedHome = qEnvironmentVariable("QUELDA_TEST_HOME");
-  QTemporaryDir home(QDir::tempPath() + "/quelda-test-home-XXXXXX");
+  const QString homeTemplate = QDir::tempPath() + "/quelda-test-home-XXXXXX";
+  QTemporaryDir home(homeTemplate);
   if (!inheritedHome.isEmpty()) {
     home.remove();
   } else if (!home.isValid()) {
+    // Said before the status: a full or unwritable temporary folder ends every program alike.
+    std::fprintf(stderr, "The throw-away home %s cannot be made: %s\n", qPrintable(homeTemplate),
+                 qPrintable(home.errorString()));
     return 2;
   }
   const QString homeDir = inheritedHome.isEmpty() ? home.path() : inheritedHome;
