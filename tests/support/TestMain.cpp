@@ -21,11 +21,18 @@
 #include <QStyle>
 
 #include "DesktopRun.h"
-using TestApplication = QApplication;
 #ifdef QUELDA_TEST_CLIENT_START
 #include <unistd.h>
 
 #include "app/client_start/ClientStart.h"
+#endif
+#ifdef QUELDA_TEST_CLIENT_APPLICATION
+// The client's own application object, which builds its main window on the first turns of the
+// event loop and guards the dispatch of every event as it does for its users.
+#include "app/ClientApplication.h"
+using TestApplication = ClientApplication;
+#else
+using TestApplication = QApplication;
 #endif
 #else
 #include <QCoreApplication>

@@ -1,0 +1,203 @@
+// Failures of the local database in the client's own application object, which guards the dispatch
+// of every event: failures from events in a row open one box of their kind that counts them, and
+// none starts an event loop inside the failed event.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/CentralTabWidget.h"
+#include "app/ClientApplication.h"
+#include "app/MainWindow.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/main_widget/MainWidget.h"
+#include "app/main_widget/WelcomeWidget.h"
+#include "app/main_widget/impl/CacheFolder.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "app/main_widget/impl/FullDiskRecovery.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/Profile.h"
+#include "controller/Controller.h"
+#include "controller/SyncProgressInfo.h"
+#include "core/internationalization/Tr.h"
+#include "core/prime/DataLayerException.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "network/Network.h"
+#include "network_util/CaCertificateLoader.h"
+#include "protocol/NetworkMessage.h"
+#include "protocol/NetworkMessageType.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "sqlite/SQLiteStatementWrapper.h"
+#include "storage/impl/StorageImpl.h"
+#include "tests/e2e/shell/RoomViewSupport.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/Screenshot.h"
+#include "view_util/Config.h"
+#include "view_util/LoginConfig.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
+
+namespace client_application_test {
+namespace {
+
+using Kind = DataLayerExceptionBox::Kind;
+using main_widget_impl::CacheFolder;
+using main_widget_impl::DatabaseKey;
+using main_widget_impl::FullDiskRecovery;
+using user_login_dialog_impl::UserLoginForm;
+
+constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+
+DataLayerExceptionBox* boxes() { return DataLayerExceptionBox::instance(); }
+
+DataLayerException failure(int resultCode, int number) {
+  return DataLayerException(QStringLiteral("void SQLiteStatement::exec():%1").arg(number),
+                            QStringLiteral("failure %1 of code %2").arg(number).arg(resultCode), resultCode);
+}
+
+void nextTurns(int rounds = 4) {
+  for (int round = 0; round < rounds; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+QList<QMessageBox*> shownMessageBoxes() {
+  QList<QMessageBox*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.append(box);
+  }
+  return shown;
+}
+
+void closeBoxes() {
+  for (const Kind kind : {Kind::Failure, Kind::DiskFull, Kind::DatabaseDamaged}) {
+    if (QMessageBox* box = boxes()->box(kind)) box->done(QMessageBox::Ok);
+  }
+  nextTurns();
+}
+
+// Looks on every turn for an event loop run inside another one, as a box's exec() runs: keeps the
+// deepest seen, and ends a modal box's loop so that the test goes on to tell it.
+class NestedLoopWatch {
+ public:
+  NestedLoopWatch() {
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      m_deepestLoop = std::max(m_deepestLoop, QThread::currentThread()->loopLevel());
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++m_modalsSeen;
+        modal->done(0);
+      }
+    });
+    m_timer.start();
+  }
+
+  int deepestLoop() const { return m_deepestLoop; }
+  int modalsSeen() const { return m_modalsSeen; }
+
+ private:
+  QTimer m_timer;
+  int m_deepestLoop = 0;
+  int m_modalsSeen = 0;
+};
+
+class DataLayerFailuresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Tr::setDisplayLanguage(Tr::English);
+    closeBoxes();
+  }
+  void TearDown() override { closeBoxes(); }
+
+  // The main window the application object builds anew, once it shows.
+  static MainWindow* rebuiltMainWindow() {
+    const QPointer<MainWindow> before = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->startRecreatingMainWindow();
+    MainWindow* window = nullptr;
+    waitUntil(
+        [&] {
+          window = ClientApplication::global()->mainWindow();
+          return window && window != before && window->isVisible();
+        },
+        20'000);
+    return window && window != before ? window : nullptr;
+  }
+};
+
+TEST_F(DataLayerFailuresTest, FailuresFromEventsInARowOpenOneBoxOfTheirKindThatCountsThem) {
+  const struct {
+    int resultCode;
+    Kind kind;
+    int times;
+    const char* words;
+  } cases[] = {
+      {kSqliteFull, Kind::DiskFull, 3, "The disk is full. Messages that arrive now are not kept on this computer"},
+      {kSqliteCorrupt, Kind::DatabaseDamaged, 2, "The local copy of the data on this computer is damaged."},
+      {kSqliteIoErr, Kind::Failure, 2, nullptr},
+  };
+  NestedLoopWatch loops;
+  for (const auto& c : cases) {
+    for (int i = 0; i < c.times; ++i)
+      QMetaObject::invokeMethod(qApp, [code = c.resultCode, i] { throw failure(code, i); }, Qt::QueuedConnection);
+  }
+  bool ranAfter = false;
+  QMetaObject::invokeMethod(qApp, [&ranAfter] { ranAfter = true; }, Qt::QueuedConnection);
+  ASSERT_TRUE(waitUntil([&] {
+    return ranAfter && boxes()->box(Kind::Failure) && boxes()->box(Kind::DiskFull) &&
+           boxes()->box(Kind::DatabaseDamaged);
+  }));
+  nextTurns();
+
+  EXPECT_EQ(shownMessageBoxes().size(), 3);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resultCode);
+    QMessageBox* box = boxes()->box(c.kind);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(boxes()->count(c.kind), c.times);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("DataLayerException"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(box->informativeText(), QStringLiteral("This happened %1 times.").arg(c.times));
+    const QString first = failure(c.resultCode, 0).toString();
+    if (c.words) {
+      EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(c.words))) << box->text().toStdString();
+      EXPECT_EQ(box->detailedText(), first);
+    } else {
+      EXPECT_EQ(box->text(), first);
+    }
+  }
+  writeScreenshot(boxes()->box(Kind::DiskFull), QStringLiteral("disk-full-box"));
+  EXPECT_EQ(loops.deepestLoop(), 0) << "an event loop ran inside another";
+  EXPECT_EQ(loops.modalsSeen(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Once closed, the next failure of its kind opens a box of its own, counting from one.
+  boxes()->box(Kind::Failure)->done(QMessageBox::Ok);
+  nextTurns();
+  EXPECT_EQ(boxes()->box(Kind::Failure), nullptr);
+  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteIoErr, 9); }, Qt::QueuedConnection);
+  ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
+  EXPECT_EQ(boxes()->count(Kind::Failure), 1);
+  EXPECT_EQ(boxes()->box(Kind::Failure)->text(), failure(kSqliteIoErr, 9).toString());
+  EXPECT_EQ(boxes()->box(Kind::Failure)->informativeText(), QString());
+}
+
+}  // namespace
+}  // namespace client_application_test
