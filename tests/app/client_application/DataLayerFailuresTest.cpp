@@ -1,6 +1,7 @@
 // Failures of the local database in the client's own application object, which guards the dispatch
 // of every event: failures from events in a row open one box of their kind that counts them, and
-// none starts an event loop inside the failed event.
+// none starts an event loop inside the failed event; and a profile whose local data cannot be set up
+// still leaves a window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -197,6 +198,41 @@ TEST_F(DataLayerFailuresTest, FailuresFromEventsInARowOpenOneBoxOfTheirKindThatC
   EXPECT_EQ(boxes()->count(Kind::Failure), 1);
   EXPECT_EQ(boxes()->box(Kind::Failure)->text(), failure(kSqliteIoErr, 9).toString());
   EXPECT_EQ(boxes()->box(Kind::Failure)->informativeText(), QString());
+}
+
+// A profile whose database cannot be set up (a file of another schema in its place) makes the
+// building of its tab fail; the window comes all the same, with the profile's login form in the
+// tab and the box telling why.
+TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp) {
+  Config* config = Config::global();
+  Profile* profile = config->getOrCreateProfile(QStringLiteral("Foreign"));
+  LoginConfig login = LoginConfig::getFrom(profile);
+  login.setQueldaServerHost(QStringLiteral("127.0.0.1"));
+  login.setQueldaServerPort(1);
+  login.setUserName(QStringLiteral("carol"));
+  login.saveTo(profile);
+  profile->setActive(true);
+  const QString folder = CacheFolder::composeDatabaseDirPath(DatabaseKey::fromProfile(profile), 1);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const auto cleanUp = qScopeGuard([&] {
+    config->deleteProfile(QStringLiteral("Foreign"));
+    nextTurns();
+    QDir(folder).removeRecursively();
+  });
+  {
+    SQLiteDatabase foreign(folder + QLatin1Char('/') + CacheFolder::databaseFileName());
+    foreign.exec(QStringLiteral("CREATE TABLE USER (X INTEGER)"));
+  }
+
+  NestedLoopWatch loops;
+  MainWindow* window = rebuiltMainWindow();
+  ASSERT_NE(window, nullptr) << "no window came";
+  QWidget* tab = window->centralTabWidget()->findWidgetByProfile(profile);
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab));
+  ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
+  EXPECT_TRUE(boxes()->box(Kind::Failure)->text().contains(QStringLiteral("IDX_USER_USER_NAME ON USER(USER_NAME)")))
+      << boxes()->box(Kind::Failure)->text().toStdString();
+  EXPECT_EQ(loops.modalsSeen(), 0);
 }
 
 }  // namespace
