@@ -1,7 +1,9 @@
 // Failures of the local database in the client's own application object, which guards the dispatch
 // of every event: failures from events in a row open one box of their kind that counts them, and
-// none starts an event loop inside the failed event; and a profile whose local data cannot be set up
-// still leaves a window.
+// none starts an event loop inside the failed event; a profile whose local data cannot be set up
+// still leaves a window; and a profile's window against the protocol peer, while its database has
+// no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
+// and once there is room again fetches what it could not keep, without a restart.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -232,6 +234,165 @@ TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp)
   ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
   EXPECT_TRUE(boxes()->box(Kind::Failure)->text().contains(QStringLiteral("IDX_USER_USER_NAME ON USER(USER_NAME)")))
       << boxes()->box(Kind::Failure)->text().toStdString();
+  EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+// alice's window against the peer, with the room General open, while bob sends a burst of
+// messages and alice's database has no page left to grow by.
+class FullDiskBurstTest : public DataLayerFailuresTest {
+ protected:
+  static constexpr qint64 kBobId = 502;
+  static constexpr qint64 kGeneralRoomId = 2001;
+  static constexpr int kEarlier = 5;
+  static constexpr int kBurst = 300;
+
+  void SetUp() override {
+    DataLayerFailuresTest::SetUp();
+    // Loaded before the peer's authority is added: a later load would put the defaults back.
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+    trust = std::make_unique<PeerAuthorityTrust>(PeerCertificates::forTestRun().authorityCertificate());
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
+    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    for (int i = 0; i < kEarlier; ++i)
+      peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+  }
+
+  void TearDown() override {
+    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
+    nextTurns();
+    peer.reset();
+    DataLayerFailuresTest::TearDown();
+  }
+
+  // alice's profile alone, logged in through its form, synchronised, General open at its history.
+  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral() {
+    Config* config = Config::global();
+    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(peer->serverAddress().host());
+    login.setQueldaServerPort(peer->serverAddress().port());
+    login.setUserName(QStringLiteral("alice"));
+    login.saveTo(profile);
+    profile->setActive(true);
+    for (Profile* other : config->profiles()) {
+      if (other != profile) config->deleteProfile(other->profileName());
+    }
+    window = rebuiltMainWindow();
+    if (!window) return nullptr;
+    UserLoginForm* form = nullptr;
+    if (!waitUntil([&] { return (form = window->findChild<UserLoginForm*>()) && form->isVisible(); })) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if ((form = top->findChild<UserLoginForm*>())) break;
+      }
+    }
+    if (!form) return nullptr;
+    form->passwordField()->setText(kAlicePassword);
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    if (!waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0))); },
+                   20'000))
+      return nullptr;
+    ViewContext* context = mainWidget->viewContext();
+    const auto isSynchronised = [context] {
+      return context->network()->isLoggedIn() && !context->controller()->syncProgressInfo().isInProgress();
+    };
+    if (!waitUntil(isSynchronised, 20'000)) return nullptr;
+    room_widget_impl::RoomWidgetImpl* room = shell_test::openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
+    if (!room) return nullptr;
+    text_message_pane_impl::TextMessageStackView* history = shell_test::historyOf(room);
+    waitUntil([&] { return shownMessages(history) == kEarlier; }, 20'000);
+    return history;
+  }
+
+  // The messages the history shows, one item each.
+  static int shownMessages(const text_message_pane_impl::TextMessageStackView* history) {
+    int shown = 0;
+    for (int i = 0; i < history->itemCount(); ++i) {
+      if (dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(i))) ++shown;
+    }
+    return shown;
+  }
+
+  StorageImpl* databaseStorage() const {
+    // The engine holds the storage, below the model of the view context.
+    for (QObject* object : mainWidget->viewContext()->findChildren<QObject*>()) {
+      if (auto* storage = dynamic_cast<StorageImpl*>(object)) return storage;
+    }
+    return nullptr;
+  }
+
+  long long storedMessagesOfGeneral() const {
+    SQLiteStatementWrapper count(QStringLiteral("SELECT COUNT(*) FROM TEXT_MESSAGE WHERE ROOM_ID = 2001"),
+                                 databaseStorage()->database());
+    return count.nextRow() ? count.nextInt64() : -1;
+  }
+
+  std::unique_ptr<PeerAuthorityTrust> trust;
+  std::unique_ptr<ProtocolPeer> peer;
+  MainWindow* window = nullptr;
+  MainWidget* mainWidget = nullptr;
+};
+
+TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMessageIsKept) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(shownMessages(history), kEarlier);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  ASSERT_EQ(storedMessagesOfGeneral(), kEarlier);
+  {
+    SQLiteStatementWrapper pages(QStringLiteral("PRAGMA page_count"), storage->database());
+    ASSERT_TRUE(pages.nextRow());
+    storage->database()->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.nextInt64()));
+  }
+
+  NestedLoopWatch loops;
+  bool typingSeen = false;
+  QObject::connect(mainWidget->viewContext()->network(), &Network::networkMessage, window,
+                   [&](const NetworkMessage& message) {
+                     if (message.type() == NetworkMessageType::TypingStateBroadcast) typingSeen = true;
+                   });
+  for (int i = 0; i < kBurst; ++i)
+    peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Burst %1 ").arg(i) + QString(400, QLatin1Char('w')));
+  // Comes after the burst and is no new message: the waiting ones are stored before it is handled.
+  peer->sendTypingState(kBobId, kGeneralRoomId, true);
+  ASSERT_TRUE(waitUntil([&] { return typingSeen; }, 60'000)) << "the message after the failed ones did not come";
+  nextTurns();
+
+  ASSERT_LT(storedMessagesOfGeneral(), kEarlier + kBurst) << "the page limit never bit";
+  EXPECT_EQ(shownMessageBoxes().size(), 1);
+  ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+  EXPECT_GE(boxes()->count(Kind::DiskFull), 2);
+  EXPECT_EQ(loops.deepestLoop(), 0) << "an event loop ran inside another";
+  EXPECT_EQ(loops.modalsSeen(), 0);
+  writeScreenshot(window, QStringLiteral("full-disk-burst"));
+
+  // The window answers: its File menu opens.
+  QMenuBar* menuBar = window->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  QAction* file = menuBar->actions().value(0);
+  ASSERT_TRUE(file && file->menu());
+  const QPoint onFile = menuBar->actionGeometry(file).center();
+  QTest::mouseClick(menuBar, Qt::LeftButton, {}, onFile);
+  EXPECT_TRUE(waitUntil([&] { return file->menu()->isVisible(); }));
+  file->menu()->close();
+
+  // Room again: the next look finds it, and a synchronisation pass fetches what was not kept.
+  storage->database()->exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+  {
+    ManualUtcClock clock(UtcClock::nowMillis());
+    clock.advance(FullDiskRecovery::ProbeIntervalMillis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  Controller* controller = mainWidget->viewContext()->controller();
+  ASSERT_TRUE(waitUntil([&] { return storedMessagesOfGeneral() == kEarlier + kBurst; }, 60'000))
+      << storedMessagesOfGeneral() << " of " << kEarlier + kBurst << " kept";
+  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }, 20'000));
+  EXPECT_TRUE(waitUntil([&] { return shownMessages(history) == kEarlier + kBurst; }))
+      << shownMessages(history) << " of " << kEarlier + kBurst << " shown";
   EXPECT_EQ(loops.modalsSeen(), 0);
 }
 
