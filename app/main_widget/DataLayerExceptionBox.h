@@ -4,7 +4,9 @@
 // of failure: opened on a later turn of the event loop, after the failed event has unwound, and
 // without an event loop of its own, so that the window goes on answering behind it; while it is
 // open, further failures of its kind are counted into it. A full disk and a damaged database are
-// told in words, with what they mean for the messages; any other failure shows its own text.
+// told in words, with what they mean for the messages; any other failure shows its own text. While
+// a full disk is told, failed constraints count as part of it: they come from the rows the disk did
+// not keep.
 #include <QObject>
 #include <QPointer>
 #include <QString>

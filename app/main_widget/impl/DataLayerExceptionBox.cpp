@@ -11,6 +11,10 @@
 
 namespace {
 
+// SQLite's primary code of every failed constraint (a foreign key, a unique column), extended codes
+// keep it in their low byte.
+constexpr int kSqliteConstraint = 19;
+
 const QString& diskFullText() {
   static const Tr tr({.de = "Die Festplatte ist voll. Jetzt eingehende Nachrichten werden erst dann auf diesem "
                             "Computer gespeichert, wenn auf der Festplatte wieder Platz ist; dann werden sie erneut "
@@ -103,7 +107,13 @@ int DataLayerExceptionBox::count(Kind kind) const { return notice(kind).count; }
 void DataLayerExceptionBox::report(const DataLayerException& exception) {
   const QString text = exception.toString();
   qCritical().noquote() << text;
-  const Kind kind = kindOf(exception);
+  Kind kind = kindOf(exception);
+  // The rows that a full disk did not keep make later writes that refer to them fail their
+  // constraints: while the full disk is told, they are part of it.
+  const Notice& diskFull = notice(Kind::DiskFull);
+  if (kind == Kind::Failure && (exception.resultCode() & 0xff) == kSqliteConstraint &&
+      (diskFull.box || diskFull.isOpening))
+    kind = Kind::DiskFull;
   Notice& shown = notice(kind);
   ++shown.count;
   if (shown.box) {

@@ -66,6 +66,7 @@ using user_login_dialog_impl::UserLoginForm;
 constexpr int kSqliteIoErr = 10;
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
+constexpr int kSqliteConstraintForeignKey = 787;
 
 DataLayerExceptionBox* boxes() { return DataLayerExceptionBox::instance(); }
 
@@ -187,19 +188,28 @@ TEST_F(DataLayerFailuresTest, FailuresFromEventsInARowOpenOneBoxOfTheirKindThatC
     }
   }
   writeScreenshot(boxes()->box(Kind::DiskFull), QStringLiteral("disk-full-box"));
+
+  // A write that refers to a row the full disk did not keep fails its constraint: part of the full disk.
+  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteConstraintForeignKey, 5); }, Qt::QueuedConnection);
+  nextTurns();
+  EXPECT_EQ(boxes()->count(Kind::DiskFull), 4);
+  EXPECT_EQ(boxes()->count(Kind::Failure), 2);
   EXPECT_EQ(loops.deepestLoop(), 0) << "an event loop ran inside another";
   EXPECT_EQ(loops.modalsSeen(), 0);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-  // Once closed, the next failure of its kind opens a box of its own, counting from one.
+  // Once closed, the next failure of its kind opens a box of its own, counting from one; without a
+  // full disk told, a failed constraint is a failure of its own.
   boxes()->box(Kind::Failure)->done(QMessageBox::Ok);
+  boxes()->box(Kind::DiskFull)->done(QMessageBox::Ok);
   nextTurns();
   EXPECT_EQ(boxes()->box(Kind::Failure), nullptr);
-  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteIoErr, 9); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteConstraintForeignKey, 9); }, Qt::QueuedConnection);
   ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
   EXPECT_EQ(boxes()->count(Kind::Failure), 1);
-  EXPECT_EQ(boxes()->box(Kind::Failure)->text(), failure(kSqliteIoErr, 9).toString());
+  EXPECT_EQ(boxes()->box(Kind::Failure)->text(), failure(kSqliteConstraintForeignKey, 9).toString());
   EXPECT_EQ(boxes()->box(Kind::Failure)->informativeText(), QString());
+  EXPECT_EQ(boxes()->box(Kind::DiskFull), nullptr);
 }
 
 // A profile whose database cannot be set up (a file of another schema in its place) makes the
