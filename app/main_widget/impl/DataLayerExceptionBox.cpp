@@ -32,7 +32,7 @@ const QString& diskFullText() {
                             "pe disc nu există din nou spațiu liber; atunci sunt preluate din nou de pe server.",
                       .ru = "Диск заполнен. Поступающие сейчас сообщения не сохраняются на этом компьютере, пока на "
                             "диске снова не появится свободное место; тогда они будут заново получены с сервера.",
-                      .tr = "Disk dolu. Şimdi gelen iletiler, diskte yeniden boş yer açılana kadar bu bilgisayarda "
+                      .tr = "Disk dolu. Şimdi gelen mesajlar, diskte yeniden boş yer açılana kadar bu bilgisayarda "
                             "saklanmaz; sonra sunucudan yeniden alınır.",
                       .uk = "Диск заповнено. Повідомлення, що надходять зараз, не зберігаються на цьому комп'ютері, "
                             "доки на диску знову не з'явиться вільне місце; тоді їх буде знову отримано із сервера.",
