@@ -29,6 +29,8 @@ class CentralTabWidget : public QTabWidget {
   // The stored order first, then the profiles the order does not name.
   QList<Profile*> profiles() const;
 
+  // Takes the network over. When the profile's main widget cannot be built because of its local
+  // data, the profile gets a welcome tab instead, the user is told why, and the result is null.
   MainWidget* createMainWidget(Profile* profile, Network* network);
   WelcomeWidget* createWelcomeWidget(Profile* profile);
   void removeWidget(QWidget* widget);

@@ -193,14 +193,17 @@ option(QUELDA_TEST_PER_CASE "One CTest test per GoogleTest case" OFF)
 # from the optimised libraries; so test programs build without optimisation by default.
 set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the test programs")
 
-# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]] [CLIENT] [GROUP <program>])
+# quelda_test(<target> SOURCES ... DEPS ... [GUI [RATIO2_FILTER <gtest filter>]] [CLIENT] [APPLICATION]
+#             [GROUP <program>])
 # One GoogleTest executable; its main creates the Qt application object and sends settings
 # and standard paths to a throw-away place. A GUI test's main pins the fonts (tests/support/
 # fonts.conf), the Fusion style and the device pixel ratio; RATIO2_FILTER names the tests that
 # run a second time at device pixel ratio 2 (CTest test <target>_ratio2); its reference pictures
 # are in references/ beside the CMakeLists.txt that adds it. A CLIENT test is a GUI
 # test whose main also prepares the process as the client's main() does (every view of the
-# build registered) and pins the locale to English (United States) and the time zone to UTC.
+# build registered) and pins the locale to English (United States) and the time zone to UTC. An
+# APPLICATION test is a CLIENT test whose application object is the client's own: its main window
+# comes on the first turns of the event loop.
 #
 # GROUP puts the tests into the program <program>_tests with the tests of other folders of the same
 # kind, made by quelda_test_groups() once every folder is added; <target> is then the library that
@@ -208,13 +211,15 @@ set(QUELDA_TEST_COMPILE_OPTIONS "-O0" CACHE STRING "Extra compile options of the
 # program compiled again the Qt, GoogleTest and support code its tests use, which took more time
 # than its own tests, and one unit for several folders compiles that code once.
 function(quelda_test target)
-  cmake_parse_arguments(ARG "GUI;CLIENT" "RATIO2_FILTER;GROUP" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;CLIENT;APPLICATION" "RATIO2_FILTER;GROUP" "SOURCES;DEPS;RESOURCES" ${ARGN})
   if(NOT ARG_SOURCES)
     message(STATUS "Test ${target} has no sources yet; skipped")
     return()
   endif()
   set(kind PLAIN)
-  if(ARG_CLIENT)
+  if(ARG_APPLICATION)
+    set(kind APPLICATION)
+  elseif(ARG_CLIENT)
     set(kind CLIENT)
   elseif(ARG_GUI)
     set(kind GUI)
@@ -283,7 +288,9 @@ endfunction()
 
 function(_quelda_test_program target kind deps ratio2Filter)
   set_property(GLOBAL APPEND PROPERTY QUELDA_TEST_TARGETS ${target})
-  if(kind STREQUAL "CLIENT")
+  if(kind STREQUAL "APPLICATION")
+    target_link_libraries(${target} PRIVATE quelda_test_main_application)
+  elseif(kind STREQUAL "CLIENT")
     target_link_libraries(${target} PRIVATE quelda_test_main_client)
   elseif(kind STREQUAL "GUI")
     target_link_libraries(${target} PRIVATE quelda_test_main_gui)

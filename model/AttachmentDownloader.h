@@ -16,6 +16,7 @@ class AttachmentChunkResponse;
 class AttachmentDownloadTaskDeletedEngineEvent;
 class AttachmentDownloadTaskUpdatedEngineEvent;
 class DataProcessingSpeedMeter;
+class DownloadFailure;
 class DownloadedFile;
 class Engine;
 class EngineEvent;
@@ -44,6 +45,8 @@ class AttachmentDownloader : public QObject {
   bool isOpenFileWhenCompleted() const { return m_openFileWhenCompleted; }
   void setOpenFileWhenCompleted(bool openFileWhenCompleted) { m_openFileWhenCompleted = openFileWhenCompleted; }
   const DownloadedFile* downloadedFile() const { return m_downloadedFile; }
+  // Why the download failed, in the Failed state; null before.
+  DownloadFailure failure() const;
 
  signals:
   void aboutToBeDestroyed(AttachmentDownloader* downloader);

@@ -2,9 +2,12 @@
 // Keeps one AttachmentDownloader per stored download task that is not completed: one for every
 // task created while the model lives, and at start-up one for every unfinished task, so downloads
 // continue across restarts from their partial files. Forwards every event of its downloaders as
-// its own. GUI thread only.
+// its own, and remembers why a download failed. GUI thread only.
+#include <QHash>
 #include <QList>
 #include <QObject>
+
+#include "model/DownloadFailure.h"
 
 class AttachmentDownloadTask;
 class AttachmentDownloader;
@@ -22,6 +25,9 @@ class AttachmentDownloaderPool : public QObject {
   // Null when the attachment has no downloader.
   AttachmentDownloader* findAttachmentDownloaderByAttachmentId(qint64 attachmentId) const;
   const QList<AttachmentDownloader*>& attachmentDownloaders() const { return m_attachmentDownloaders; }
+  // Why the attachment's last download failed, kept until a new download of it begins: the
+  // failed downloader goes at once, and the attachment still says why. Null when it did not fail.
+  DownloadFailure downloadFailure(qint64 attachmentId) const;
 
  signals:
   void modelEvent(const ModelEvent& event);
@@ -36,4 +42,5 @@ class AttachmentDownloaderPool : public QObject {
 
   Model* m_model;
   QList<AttachmentDownloader*> m_attachmentDownloaders;  // in creation order
+  QHash<qint64, DownloadFailure> m_failures;
 };

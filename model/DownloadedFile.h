@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include "model/DownloadFailure.h"
 #include "model_types/Attachment.h"
 
 class DownloadedFile : public QFile {
@@ -31,18 +32,26 @@ class DownloadedFile : public QFile {
   // The partial file holds the whole attachment.
   bool isDownloadCompleted() const;
   qint64 downloadedSize() const { return m_downloadedSize; }
+  // Why the last refusal or failure happened; null while none did.
+  const DownloadFailure& failure() const { return m_failure; }
   // Closes and removes the partial file. A file already moved to the target is the finished
   // download and stays.
   void removeFromDisk();
 
  private:
-  bool isPartialFileAllowed() const;
+  bool isPartialFileAllowed();
   bool completeDownload();
   bool hasMatchingChecksum();
+  bool writeWhole(const QByteArray& data);
+  // Logs the text and keeps why, for the download's owner; false.
+  bool fail(DownloadFailure::Kind kind, const QString& text, const QString& detail = QString());
+  // A full disk when the device says so, else a failed write of the file.
+  bool failWriting(const QString& text);
 
   Attachment m_attachment;
   QString m_filePathName;
   QStringList m_allowedDirPaths;
   qint64 m_downloadedSize = 0;
   bool m_isMovedToTarget = false;
+  DownloadFailure m_failure;
 };

@@ -50,6 +50,9 @@ class Storage : public QObject {
   virtual void clearCache();
   // Writes the in-memory snapshot to the database; nothing here.
   virtual void saveCache();
+  // Whether the database has room to grow now, both on its disk and within its own limit of pages:
+  // how the end of a full disk is noticed. True where the storage cannot tell.
+  virtual bool hasRoomToGrow() const;
 
   // Who hears of a DataLayerException that no caller could receive: one raised inside a Qt slot
   // (the batch commit, a message handler) must not unwind through the event loop. Without a

@@ -5,11 +5,14 @@
 
 #include "app/MainWindow.h"
 #include "app/impl/CentralTabWidgetParts.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/NetworkFactory.h"
 #include "app/main_widget/WelcomeWidget.h"
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
+#include "core/prime/DataLayerException.h"
+#include "network/Network.h"
 #include "view_util/AppContext.h"
 #include "view_util/MainWindowUiConfig.h"
 #include "view_util/ViewContext.h"
@@ -120,7 +123,18 @@ void CentralTabWidget::saveToConfig() {
 }
 
 MainWidget* CentralTabWidget::createMainWidget(Profile* profile, Network* network) {
-  MainWidget* mainWidget = MainWidget::createImpl(profile, network, appContext(), this);
+  const QPointer<Network> givenNetwork = network;
+  MainWidget* mainWidget = nullptr;
+  try {
+    mainWidget = MainWidget::createImpl(profile, network, appContext(), this);
+  } catch (const DataLayerException& exception) {
+    // A profile whose local data cannot be set up keeps a tab all the same, with the login form to
+    // try again from, and the user is told why: the window must not be lost with it.
+    DataLayerExceptionBox::show(exception);
+    if (givenNetwork && !givenNetwork->parent()) givenNetwork->deleteLater();
+    createWelcomeWidget(profile);
+    return nullptr;
+  }
   addTab(mainWidget, profile->profileName());
   connect(mainWidget, &MainWidget::recreateRequested, this, &CentralTabWidget::onMainWidgetRecreateRequested);
   connect(mainWidget, &MainWidget::setAsCurrentWidgetInCentralTabWidgetRequested, this,
@@ -161,9 +175,10 @@ void CentralTabWidget::onWelcomeWidgetDone() {
   // The logged-in network goes over to the main widget before the welcome widget is deleted.
   welcomeWidget->deleteLater();
   removeTab(index);
-  MainWidget* mainWidget = createMainWidget(profile, network);
-  tabBar()->moveTab(indexOf(mainWidget), index);
-  if (wasCurrent) setCurrentWidget(mainWidget);
+  createMainWidget(profile, network);
+  QWidget* profileWidget = findWidgetByProfile(profile);
+  tabBar()->moveTab(indexOf(profileWidget), index);
+  if (wasCurrent) setCurrentWidget(profileWidget);
 }
 
 void CentralTabWidget::onMainWidgetRecreateRequested(MainWidget* mainWidget) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/prime/DataLayerException.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model_types/TextMessage.h"
@@ -19,7 +20,7 @@ void TextMessageInteractionRoutine::onNetworkMessage(const NetworkMessage& messa
   // What comes after a new message may build on it: an edit, an attachment, the answer to the
   // request that made it. The controller makes this routine first, so it hears each message
   // before the routines and views that may read the new one.
-  if (message.type() != NetworkMessageType::TextMessageCreatedEvent) createWaitingTextMessages();
+  if (message.type() != NetworkMessageType::TextMessageCreatedEvent) createWaitingTextMessagesBefore();
   switch (message.type().value()) {
     case NetworkMessageType::TextMessageCreatedEvent:
       process(static_cast<const TextMessageCreatedEvent&>(message));
@@ -40,6 +41,17 @@ void TextMessageInteractionRoutine::process(const TextMessageCreatedEvent& event
   if (m_waitingTextMessages.isEmpty())
     QMetaObject::invokeMethod(this, &TextMessageInteractionRoutine::createWaitingTextMessages, Qt::QueuedConnection);
   m_waitingTextMessages.append(event.textMessage());
+}
+
+void TextMessageInteractionRoutine::createWaitingTextMessagesBefore() {
+  try {
+    createWaitingTextMessages();
+  } catch (const DataLayerException& exception) {
+    // The failure is the waiting messages', not this one's: it must not keep this message from
+    // the receivers after this routine. It leaves on a turn of its own, where the application
+    // object reports it as it does every failure of the local database.
+    QMetaObject::invokeMethod(this, [exception] { throw exception; }, Qt::QueuedConnection);
+  }
 }
 
 void TextMessageInteractionRoutine::createWaitingTextMessages() {

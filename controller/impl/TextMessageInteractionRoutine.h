@@ -29,6 +29,9 @@ class TextMessageInteractionRoutine : public InteractionRoutine {
   void process(const TextMessageCreatedEvent& event);
   // Stores and announces the new messages waiting.
   void createWaitingTextMessages();
+  // The same before a message of another kind is handled, which a failure to store them leaves
+  // to the receivers after this routine all the same.
+  void createWaitingTextMessagesBefore();
   void process(const TextMessageUpdatedEvent& event);
   void process(const TextMessageDeletedEvent& event);
 

@@ -48,6 +48,10 @@ AttachmentDownloader::~AttachmentDownloader() {
   emit aboutToBeDestroyed(this);
 }
 
+DownloadFailure AttachmentDownloader::failure() const {
+  return m_state == AttachmentDownloaderState::Failed ? m_downloadedFile->failure() : DownloadFailure();
+}
+
 qint64 AttachmentDownloader::attachmentId() const {
   return m_downloadedFile->attachment().attachmentId();
 }

@@ -33,6 +33,12 @@ AttachmentDownloader* AttachmentDownloaderPool::findAttachmentDownloaderByAttach
   return nullptr;
 }
 
+DownloadFailure AttachmentDownloaderPool::downloadFailure(qint64 attachmentId) const {
+  if (const AttachmentDownloader* downloader = findAttachmentDownloaderByAttachmentId(attachmentId))
+    return downloader->failure();
+  return m_failures.value(attachmentId);
+}
+
 void AttachmentDownloaderPool::reviveDownloads() {
   const QList<AttachmentDownloadTask> tasks = m_model->engine()->attachmentDownloadTaskEngine()->attachmentDownloadTasks();
   for (const AttachmentDownloadTask& task : tasks) {
@@ -49,6 +55,7 @@ void AttachmentDownloaderPool::onEngineEvent(const EngineEvent& event) {
 void AttachmentDownloaderPool::ensureAttachmentDownloader(const AttachmentDownloadTask& task) {
   if (findAttachmentDownloaderByAttachmentId(task.attachmentId()))
     return;
+  m_failures.remove(task.attachmentId());
   const Attachment attachment = m_model->engine()->attachmentEngine()->findAttachmentByAttachmentId(task.attachmentId());
   if (attachment.isNull()) {
     qCritical().noquote() << "Attachment not found referenced by download task: " + task.toString();
@@ -67,6 +74,9 @@ void AttachmentDownloaderPool::ensureAttachmentDownloader(const AttachmentDownlo
 
 void AttachmentDownloaderPool::onAttachmentDownloaderAboutToBeDestroyed(AttachmentDownloader* downloader) {
   const qint64 attachmentId = downloader->attachmentId();
+  const DownloadFailure failure = downloader->failure();
+  if (!failure.isNull())
+    m_failures.insert(attachmentId, failure);
   m_attachmentDownloaders.removeOne(downloader);
   emit modelEvent(AttachmentDownloaderDeletedModelEvent(attachmentId));
 }

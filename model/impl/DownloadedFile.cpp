@@ -27,38 +27,29 @@ QString DownloadedFile::partiallyDownloadedFilePathName() const {
   return QDir::cleanPath(target.absolutePath() + QLatin1Char('/') + name);
 }
 
-bool DownloadedFile::isPartialFileAllowed() const {
-  if (!DownloadPathGuard::isAllowedTarget(m_filePathName, m_allowedDirPaths)) {
-    qCritical().noquote() << "Download target outside the download folders:" << m_filePathName;
-    return false;
-  }
+bool DownloadedFile::isPartialFileAllowed() {
+  if (!DownloadPathGuard::isAllowedTarget(m_filePathName, m_allowedDirPaths))
+    return fail(DownloadFailure::CannotWrite, "Download target outside the download folders: " + m_filePathName,
+                m_filePathName);
   // Appending through a symlink would write wherever it points.
-  if (QFileInfo(fileName()).isSymLink()) {
-    qCritical().noquote() << "Partial download file is a symlink:" << fileName();
-    return false;
-  }
+  if (QFileInfo(fileName()).isSymLink())
+    return fail(DownloadFailure::CannotWrite, "Partial download file is a symlink: " + fileName(), fileName());
   return true;
 }
 
 bool DownloadedFile::ensureFileOpen() {
   if (isOpen())
     return true;
-  if (m_isMovedToTarget) {
-    qCritical().noquote() << "Download already completed:" << m_filePathName;
-    return false;
-  }
+  if (m_isMovedToTarget)
+    return fail(DownloadFailure::CannotWrite, "Download already completed: " + m_filePathName, m_filePathName);
   if (!isPartialFileAllowed())
     return false;
   const QString dirPath = QFileInfo(fileName()).absolutePath();
-  if (!DirUtil::mkpath(dirPath)) {
-    qCritical().noquote() << "Cannot create directory:" << dirPath;
-    return false;
-  }
+  if (!DirUtil::mkpath(dirPath))
+    return fail(DownloadFailure::CannotWrite, "Cannot create directory: " + dirPath, dirPath);
   // Unbuffered: chunks are large, and what is counted as downloaded is on disk.
-  if (!open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-    qCritical() << "Cannot open file" << fileName() << errorString();
-    return false;
-  }
+  if (!open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    return failWriting("Cannot open file \"" + fileName() + "\" " + errorString());
   m_downloadedSize = size();
   return true;
 }
@@ -66,34 +57,49 @@ bool DownloadedFile::ensureFileOpen() {
 bool DownloadedFile::append(qint64 offset, const QByteArray& data) {
   if (!ensureFileOpen())
     return false;
-  if (offset + data.size() > m_attachment.fileSize()) {
-    qCritical() << "Attempt to write past file max size.";
+  if (offset + data.size() > m_attachment.fileSize())
+    return fail(DownloadFailure::Corrupt, QStringLiteral("Attempt to write past file max size."));
+  if (offset != m_downloadedSize)
+    return fail(DownloadFailure::Corrupt, QStringLiteral("Invalid file data sequence."));
+  if (!writeWhole(data))
     return false;
-  }
-  if (offset != m_downloadedSize) {
-    qCritical() << "Invalid file data sequence.";
-    return false;
-  }
-  const qint64 actuallyWritten = write(data);
-  if (actuallyWritten < 0) {
-    qCritical().noquote() << "File write error: " + errorString();
-    return false;
-  }
-  if (actuallyWritten != data.size()) {
-    qCritical().noquote() << "actuallyWritten != data.size(): " + errorString();
-    return false;
-  }
-  m_downloadedSize += actuallyWritten;
+  m_downloadedSize += data.size();
   if (m_downloadedSize < m_attachment.fileSize())
     return true;
   return completeDownload();
 }
 
-bool DownloadedFile::completeDownload() {
-  if (!flush()) {
-    qCritical().noquote() << "File write error: " + errorString();
-    return false;
+bool DownloadedFile::writeWhole(const QByteArray& data) {
+  qint64 written = 0;
+  while (written < data.size()) {
+    // A write cut short (the disk filled up, a size limit) gives no reason; the next one for the
+    // rest fails with it.
+    const qint64 count = write(data.constData() + written, data.size() - written);
+    if (count < 0)
+      return failWriting("File write error: " + errorString());
+    if (count == 0)
+      return failWriting("actuallyWritten != data.size(): " + errorString());
+    written += count;
   }
+  return true;
+}
+
+bool DownloadedFile::fail(DownloadFailure::Kind kind, const QString& text, const QString& detail) {
+  qCritical().noquote() << text;
+  m_failure = DownloadFailure(kind, detail);
+  return false;
+}
+
+bool DownloadedFile::failWriting(const QString& text) {
+  // Qt tells a write that found no space on the device by this error alone.
+  if (error() == QFileDevice::ResourceError)
+    return fail(DownloadFailure::DiskFull, text, fileName());
+  return fail(DownloadFailure::CannotWrite, text, fileName() + QStringLiteral(": ") + errorString());
+}
+
+bool DownloadedFile::completeDownload() {
+  if (!flush())
+    return failWriting("File write error: " + errorString());
   close();
   // What is on disk is checked, not what was meant to be written: a corrupt file never reaches
   // the target.
@@ -107,8 +113,9 @@ bool DownloadedFile::completeDownload() {
   std::filesystem::rename(std::filesystem::path(fileName().toStdU16String()),
                           std::filesystem::path(m_filePathName.toStdU16String()), error);
   if (error) {
-    qCritical().noquote() << "Cannot rename downloaded tmp file:" << QString::fromStdString(error.message());
-    return false;
+    const QString reason = QString::fromStdString(error.message());
+    return fail(error == std::errc::no_space_on_device ? DownloadFailure::DiskFull : DownloadFailure::CannotWrite,
+                "Cannot rename downloaded tmp file: " + reason, m_filePathName + QStringLiteral(": ") + reason);
   }
   setFileName(m_filePathName);
   m_isMovedToTarget = true;
@@ -119,13 +126,16 @@ bool DownloadedFile::hasMatchingChecksum() {
   QFile partialFile(fileName());
   QCryptographicHash hash(QCryptographicHash::Sha1);
   if (!partialFile.open(QIODevice::ReadOnly) || !hash.addData(&partialFile)) {
-    qCritical() << "Cannot read downloaded file" << fileName() << partialFile.errorString();
-    return false;
+    const QString reason = partialFile.errorString();
+    return fail(DownloadFailure::CannotWrite, "Cannot read downloaded file \"" + fileName() + "\" " + reason,
+                fileName() + QStringLiteral(": ") + reason);
   }
   if (hash.result() != m_attachment.fileChecksum()) {
-    qCritical().noquote() << "Downloaded file checksum mismatch: attachmentId=" << m_attachment.attachmentId()
-                          << "expected" << m_attachment.fileChecksum().toHex() << "got" << hash.result().toHex();
-    return false;
+    return fail(DownloadFailure::Corrupt,
+                QStringLiteral("Downloaded file checksum mismatch: attachmentId=%1 expected %2 got %3")
+                    .arg(m_attachment.attachmentId())
+                    .arg(QString::fromLatin1(m_attachment.fileChecksum().toHex()),
+                         QString::fromLatin1(hash.result().toHex())));
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QScopeGuard>
 
 #include <utility>
 
@@ -124,22 +125,33 @@ bool TcpConnectionThread::isReadingPaused() const { return m_receiveBacklog->isR
 qsizetype TcpConnectionThread::waitingReceivedCount() const { return m_received->size(); }
 
 void TcpConnectionThread::handleReceivedMessages() {
+  // The rest comes after what else waits in this thread's event loop, the user's input among it;
+  // also when a receiver of a message throws (a failure of the local database, which the
+  // application object reports): the queue wakes nobody again until it has been emptied.
+  auto handleTheRestLater = qScopeGuard([this] {
+    QMetaObject::invokeMethod(this, &TcpConnectionThread::handleReceivedMessages, Qt::QueuedConnection);
+  });
   for (int handled = 0; handled < MaxMessagesHandledInATurn; ++handled) {
     ReceivedMessageQueue::Entry entry = m_received->take();
-    if (entry.isNull()) return;
+    if (entry.isNull()) {
+      handleTheRestLater.dismiss();
+      return;
+    }
     if (entry.message)
       handleIncomingNetworkMessage(entry.message, entry.backlogBytes);
     else
       entry.announcement();
   }
-  // The rest comes after what else waits in this thread's event loop, the user's input among it.
-  QMetaObject::invokeMethod(this, &TcpConnectionThread::handleReceivedMessages, Qt::QueuedConnection);
 }
 
 void TcpConnectionThread::handleIncomingNetworkMessage(const std::shared_ptr<const NetworkMessage>& message,
                                                        qint64 backlogBytes) {
   // Any message at all is a sign of life.
   m_silenceTimer->start();
+  // Handled, even by a receiver that threw: reading must not stay paused for it.
+  const auto release = qScopeGuard([this, backlogBytes] {
+    if (m_receiveBacklog->release(backlogBytes)) emit receiveBacklogReleased();
+  });
   if (message->type() == NetworkMessageType::PingResponse) {
     handle(*static_cast<const PingResponse*>(message.get()));
   } else {
@@ -147,7 +159,6 @@ void TcpConnectionThread::handleIncomingNetworkMessage(const std::shared_ptr<con
       qDebug().noquote() << "Received:" << debugText(*message) << m_hostPort.toString();
     emit incomingNetworkMessage(*message, this);
   }
-  if (m_receiveBacklog->release(backlogBytes)) emit receiveBacklogReleased();
 }
 
 void TcpConnectionThread::handle(const PingResponse& response) {

@@ -13,6 +13,8 @@ void Storage::clearCache() {}
 
 void Storage::saveCache() {}
 
+bool Storage::hasRoomToGrow() const { return true; }
+
 void Storage::setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler) {
   m_dataLayerExceptionHandler = handler;
 }

@@ -4,10 +4,12 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringList>
 
 #include "core/prime/DataLayerException.h"
 #include "sqlite/SQLiteDatabase.h"
+#include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/AttachmentDaoImpl.h"
 #include "storage/impl/AttachmentDownloadTaskDaoImpl.h"
 #include "storage/impl/AttachmentUploadTaskDaoImpl.h"
@@ -210,4 +212,25 @@ UserSessionSnapshotDao* StorageImpl::userSessionSnapshotDao() const {
 
 const QString& StorageImpl::databaseFilePathName() const {
   return m_databaseFilePathName;
+}
+
+bool StorageImpl::hasRoomToGrow() const {
+  try {
+    const long long sparePages = pragmaValue(QStringLiteral("PRAGMA max_page_count")) -
+                                 pragmaValue(QStringLiteral("PRAGMA page_count")) +
+                                 pragmaValue(QStringLiteral("PRAGMA freelist_count"));
+    if (sparePages < kSparePagesToGrow)
+      return false;
+  } catch (const DataLayerException& exception) {
+    qCritical() << exception.toString();
+    return false;
+  }
+  // Written through the write-ahead log, which grows on the disk before the file does.
+  QStorageInfo disk(QFileInfo(m_databaseFilePathName).absolutePath());
+  return !disk.isValid() || disk.bytesAvailable() >= kSpareBytesToGrow;
+}
+
+long long StorageImpl::pragmaValue(const QString& pragma) const {
+  SQLiteStatementWrapper statement(pragma, m_database);
+  return statement.nextRow() ? statement.nextInt64() : 0;
 }

@@ -54,6 +54,12 @@ class StorageImpl : public Storage {
   ServerPropertyDao* serverPropertyDao() const override;
   UserSessionSnapshotDao* userSessionSnapshotDao() const override;
   const QString& databaseFilePathName() const override;
+  // Room for about kSparePagesToGrow more pages within the connection's page limit, and
+  // kSpareBytesToGrow free on the disk of the database's folder.
+  bool hasRoomToGrow() const override;
+
+  static constexpr long long kSparePagesToGrow = 256;
+  static constexpr long long kSpareBytesToGrow = 8 * 1024 * 1024;
 
   // The connection, for tests and tools that look at the database itself.
   SQLiteDatabase* database() const { return m_database; }
@@ -62,6 +68,7 @@ class StorageImpl : public Storage {
  private:
   void onDatabaseDamaged(const DataLayerException& exception);
   void tearDown();
+  long long pragmaValue(const QString& pragma) const;
 
   QString m_databaseFilePathName;
   SQLiteDatabase* m_database = nullptr;

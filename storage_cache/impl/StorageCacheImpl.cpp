@@ -143,6 +143,10 @@ void StorageCacheImpl::saveCache() {
   saveToLocalDataItem();
 }
 
+bool StorageCacheImpl::hasRoomToGrow() const {
+  return m_storage->hasRoomToGrow();
+}
+
 QString StorageCacheImpl::toString() const {
   const QStringList parts = {
       m_userCache->toString(),

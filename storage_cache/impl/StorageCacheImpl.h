@@ -48,6 +48,8 @@ class StorageCacheImpl : public StorageCache {
 
   void clearCache() override;
   void saveCache() override;
+  // The wrapped storage's.
+  bool hasRoomToGrow() const override;
   QString toString() const override;
   // The wrapped storage reports what its own slots (the batch commit) catch to the same handler.
   void setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler) override;

@@ -290,4 +290,27 @@ TEST(DesktopSealChild, ReachesForTheDesktopsServices) {
   EXPECT_EQ(registriesBelow(home).size(), 1) << "GStreamer's registries in " << home.toStdString();
 }
 
+// A program whose throw-away home cannot be made (a full or unusable temporary folder) says where it
+// tried and why on its standard error, before it ends with status 2: the suite's start check shows
+// that text as the reason. A file named as the temporary folder fails for every user, root too.
+TEST(TestHomeTest, AProgramWhoseHomeCannotBeMadeSaysWhereAndWhy) {
+  QTemporaryDir parent;
+  ASSERT_TRUE(parent.isValid());
+  const QString notAFolder = parent.path() + QStringLiteral("/file");
+  QFile file(notAFolder);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("QUELDA_TEST_HOME"));
+  environment.insert(QStringLiteral("TMPDIR"), notAFolder);
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
+  ASSERT_TRUE(program.waitForFinished(kWaitMs));
+  const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+  EXPECT_EQ(program.exitCode(), 2) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(notAFolder + QStringLiteral("/quelda-test-home-XXXXXX"))) << errors.toStdString();
+  EXPECT_TRUE(errors.contains(QStringLiteral("Not a directory"))) << errors.toStdString();
+}
+
 }  // namespace desktop_seal_test

@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "core/misc/CryptUtil.h"
 #include "model/DownloadPathGuard.h"
 #include "model/DownloadedFile.h"
@@ -27,6 +31,27 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
 }
+
+// While it lives, no file of this process may grow beyond the given size: writes past it fail as
+// they fail on a disk that is full, the first one cut short and the next one with an error.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    rlimit limit = m_previous;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousHandler);
+  }
+
+ private:
+  rlimit m_previous{};
+  void (*m_previousHandler)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -193,6 +218,48 @@ TEST_F(DownloadedFileTest, NothingIsWrittenOutsideTheDownloadFolders) {
   EXPECT_TRUE(QDir(outside).entryList(QDir::Files | QDir::Hidden).isEmpty());
   EXPECT_FALSE(QFile::exists(outside + "/victim"));
   EXPECT_FALSE(QFile::exists(m_dir.filePath("x.pdf")));
+}
+
+// Whatever stops a download, the file keeps why, for the attachment to say: a folder that cannot be
+// made or a file that cannot be written with the path and the system's words, bytes that are not
+// the server's file as such.
+TEST_F(DownloadedFileTest, EveryFailureKeepsWhyItHappened) {
+  const QByteArray content = contentOf(100'000);
+  {
+    DownloadedFile file(attachmentOf(77, content), target(), allowed(), nullptr);
+    EXPECT_TRUE(file.failure().isNull());
+    ASSERT_TRUE(file.append(0, content.left(1000)));
+    EXPECT_TRUE(file.failure().isNull());
+    EXPECT_FALSE(file.append(1000, QByteArray(99'001, 'x'))) << "past the size";
+    EXPECT_EQ(file.failure().kind(), DownloadFailure::Corrupt);
+    file.removeFromDisk();
+  }
+  {
+    const Attachment otherBytes(78, 5, 10, AttachmentState::ReadyForDownloadFromServerToClient, "other.pdf",
+                                content.size(), CryptUtil::sha1Hash(contentOf(100'000, 'b')), AttachmentProperties(),
+                                1, 1);
+    DownloadedFile file(otherBytes, target("other.pdf"), allowed(), nullptr);
+    EXPECT_FALSE(file.append(0, content));
+    EXPECT_EQ(file.failure().kind(), DownloadFailure::Corrupt);
+    file.removeFromDisk();
+  }
+  {
+    writeFile(downloads() + "/taken", "a file where the folder should be");
+    DownloadedFile file(attachmentOf(79, content), downloads() + "/taken/report.pdf", allowed(), nullptr);
+    EXPECT_FALSE(file.append(0, content));
+    EXPECT_EQ(file.failure().kind(), DownloadFailure::CannotWrite);
+    EXPECT_EQ(file.failure().detail(), downloads() + "/taken");
+  }
+  {
+    DownloadedFile file(attachmentOf(80, content), target("limited.pdf"), allowed(), nullptr);
+    {
+      FileSizeLimit full(64 * 1024);
+      EXPECT_FALSE(file.append(0, content));
+    }
+    EXPECT_EQ(file.failure().kind(), DownloadFailure::CannotWrite);
+    EXPECT_EQ(file.failure().detail(), file.partiallyDownloadedFilePathName() + ": File too large");
+    file.removeFromDisk();
+  }
 }
 
 TEST(DownloadPathGuardTest, ServerNamesBecomeOneHarmlessComponent) {

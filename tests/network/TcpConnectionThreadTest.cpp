@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "LoopbackTlsServer.h"
+#include "core/prime/DataLayerException.h"
 #include "ManualTime.h"
 #include "TestCertificates.h"
 #include "network/impl/ServerCertificateVerifier.h"
@@ -239,6 +240,32 @@ TEST_F(TcpConnectionThreadTest, AFloodOfLargeMessagesArrivesWholeAndInOrder) {
   for (int i = 0; i < count; ++i) {
     EXPECT_TRUE(static_cast<const ServerErrorEvent&>(*received.at(i)).explanation().startsWith(QString::number(i) + 'w'));
   }
+}
+
+// A receiver that throws (a failure of the local database, which the application object catches
+// and reports) leaves the rest of the messages to come all the same, and what the failed one
+// counted against the receive backlog is given back.
+TEST_F(TcpConnectionThreadTest, MessagesAfterOneWhoseReceiverThrewStillArrive) {
+  connectThread();
+  QObject::connect(thread, &TcpConnectionThread::incomingNetworkMessage, &owner, [](const NetworkMessage& message) {
+    if (static_cast<const ServerErrorEvent&>(message).explanation() == QStringLiteral("fails"))
+      throw DataLayerException(QStringLiteral("TextMessageDaoImpl::insertTextMessage:1"),
+                               QStringLiteral("database or disk is full"), 13);
+  });
+  for (const char* explanation : {"before", "fails", "after", "last"}) peer->send(ServerErrorEvent(explanation));
+  int thrown = 0;
+  const QDeadlineTimer deadline(kWaitMillis);
+  while (received.size() < 4 && !deadline.hasExpired()) {
+    try {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } catch (const DataLayerException&) {
+      ++thrown;
+    }
+  }
+  EXPECT_EQ(thrown, 1);
+  ASSERT_EQ(received.size(), 4);
+  EXPECT_EQ(static_cast<const ServerErrorEvent&>(*received.last()).explanation(), QStringLiteral("last"));
+  EXPECT_EQ(thread->unhandledReceivedBytes(), 0);
 }
 
 TEST_F(TcpConnectionThreadTest, MessagesStillQueuedWhenTheThreadGoesAreFreedWithIt) {

@@ -324,6 +324,33 @@ TEST_F(StorageImplTest, ADiskThatIsFullAtCommitLeavesTheBatchOutAndReportsIt) {
   EXPECT_TRUE(storage()->userPictureDao()->findUserPictureByUserId(1).isNull());
 }
 
+// How the end of a full disk is noticed: the database's own page limit counts as its disk, and the
+// pages freed inside the file count as room.
+TEST_F(StorageImplTest, TheRoomToGrowFollowsThePageLimitAndTheFreePagesInTheFile) {
+  EXPECT_TRUE(storage()->hasRoomToGrow());
+  const long long pages = queryInt64("PRAGMA page_count");
+  database()->exec(QString("PRAGMA max_page_count = %1").arg(pages));
+  EXPECT_FALSE(storage()->hasRoomToGrow()) << "no page left";
+  database()->exec(QString("PRAGMA max_page_count = %1").arg(pages + StorageImpl::kSparePagesToGrow - 1));
+  EXPECT_FALSE(storage()->hasRoomToGrow()) << "fewer pages left than a batch may need";
+
+  // Pages written and freed again stay in the file for the next writes.
+  database()->exec("PRAGMA max_page_count = 1073741823");
+  for (qint64 id = 1; id <= StorageImpl::kSparePagesToGrow; ++id) {
+    storage()->userDao()->insertOrReplaceUser(makeUser(id, QString("u%1").arg(id)));
+    storage()->userPictureDao()->insertOrReplaceUserPicture(
+        UserPicture(id, QByteArray(8 * 1024, 'p'), UserPictureProperties(), 1, 1));
+  }
+  commit();
+  const long long grown = queryInt64("PRAGMA page_count");
+  for (qint64 id = 1; id <= StorageImpl::kSparePagesToGrow; ++id)
+    storage()->userPictureDao()->deleteUserPictureByUserId(id);
+  commit();
+  ASSERT_GE(queryInt64("PRAGMA freelist_count"), StorageImpl::kSparePagesToGrow);
+  database()->exec(QString("PRAGMA max_page_count = %1").arg(grown));
+  EXPECT_TRUE(storage()->hasRoomToGrow()) << "the freed pages are room";
+}
+
 TEST_F(StorageImplTest, AVanishedFolderIsReportedInsteadOfWritingIntoALostFile) {
   const QString otherPath = m_dir.filePath("other-profile/" + StorageImpl::databaseFileName());
   {

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <string>
 
 #include "ChildOnlyCases.h"
@@ -19,14 +20,19 @@
 #include <QFontInfo>
 #include <QStyle>
 
-#include <cstdio>
-
 #include "DesktopRun.h"
-using TestApplication = QApplication;
 #ifdef QUELDA_TEST_CLIENT_START
 #include <unistd.h>
 
 #include "app/client_start/ClientStart.h"
+#endif
+#ifdef QUELDA_TEST_CLIENT_APPLICATION
+// The client's own application object, which builds its main window on the first turns of the
+// event loop and guards the dispatch of every event as it does for its users.
+#include "app/ClientApplication.h"
+using TestApplication = ClientApplication;
+#else
+using TestApplication = QApplication;
 #endif
 #else
 #include <QCoreApplication>
@@ -137,10 +143,14 @@ int main(int argc, char** argv) {
   // A test program that a test starts again as a child (crash and single-instance tests) keeps
   // its parent's throw-away home: the child may end without unwinding, and would leave its own.
   const QString inheritedHome = qEnvironmentVariable("QUELDA_TEST_HOME");
-  QTemporaryDir home(QDir::tempPath() + "/quelda-test-home-XXXXXX");
+  const QString homeTemplate = QDir::tempPath() + "/quelda-test-home-XXXXXX";
+  QTemporaryDir home(homeTemplate);
   if (!inheritedHome.isEmpty()) {
     home.remove();
   } else if (!home.isValid()) {
+    // Said before the status: a full or unwritable temporary folder ends every program alike.
+    std::fprintf(stderr, "The throw-away home %s cannot be made: %s\n", qPrintable(homeTemplate),
+                 qPrintable(home.errorString()));
     return 2;
   }
   const QString homeDir = inheritedHome.isEmpty() ? home.path() : inheritedHome;

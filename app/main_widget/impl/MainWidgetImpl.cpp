@@ -19,6 +19,7 @@
 #include "app/main_widget/impl/CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
+#include "app/main_widget/impl/FullDiskRecovery.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
@@ -115,6 +116,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
   m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
 
+  m_fullDiskRecovery = new FullDiskRecovery(m_storage, controller, network, this);
   CallService::instance(m_viewContext);
   new CanSeeOtherUsersPropertiesPersonalDetailsPropertyWatcher(m_viewContext, this);
   new MyUserForcedToChangeItsPasswordPropertyWatcher(m_viewContext, this);
@@ -153,6 +155,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
 
 MainWidgetImpl::~MainWidgetImpl() {
   delete m_uiSchemeWidget.data();
+  m_fullDiskRecovery->forgetWhatTheDatabaseMayLack();
   // The engine goes with the view context on a later turn of the event loop and may still write
   // until then (a message queued before the teardown): the storage and its lock go with it, after
   // the engine, instead of with this widget. The storage saves its snapshot before the lock is
@@ -290,7 +293,10 @@ void MainWidgetImpl::onProfileActiveChanged() {
 
 void MainWidgetImpl::onApplicationStateChanged(Qt::ApplicationState state) {
   m_viewContext->network()->onApplicationStateChanged(state);
-  if (state == Qt::ApplicationSuspended) m_storage->saveCache();
+  if (state == Qt::ApplicationSuspended) {
+    m_fullDiskRecovery->forgetWhatTheDatabaseMayLack();
+    m_storage->saveCache();
+  }
 }
 
 void MainWidgetImpl::onShowLoginDialogRequested() { UserLoginDialog::popup(m_viewContext); }

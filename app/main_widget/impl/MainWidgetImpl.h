@@ -16,6 +16,7 @@ class UiSchemeWidget;
 namespace main_widget_impl {
 
 class DatabaseFileLocker;
+class FullDiskRecovery;
 
 class MainWidgetImpl : public MainWidget {
   Q_OBJECT
@@ -33,6 +34,7 @@ class MainWidgetImpl : public MainWidget {
   QWidget* bannerWidget() const { return m_bannerWidget; }
   GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
   UiSchemeWidget* uiSchemeWidget() const { return m_uiSchemeWidget; }
+  FullDiskRecovery* fullDiskRecovery() const { return m_fullDiskRecovery; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,6 +59,7 @@ class MainWidgetImpl : public MainWidget {
   DatabaseFileLocker* m_databaseFileLocker = nullptr;
   StorageCache* m_storage = nullptr;
   ViewContext* m_viewContext = nullptr;
+  FullDiskRecovery* m_fullDiskRecovery = nullptr;
   QPointer<QWidget> m_bannerWidget;
   QPointer<UiSchemeWidget> m_uiSchemeWidget;
   GreenTimer* m_uiSchemeTimer = nullptr;

@@ -171,7 +171,7 @@ TEST_F(ShellPartsTest, TheErrorsRowListsRepeatedErrorsOnceAndEndsEachTextWithOne
   EXPECT_TRUE(row.isHidden());
 }
 
-// What a database failure's box shows: its colours and buttons, read while its exec() runs.
+// What a database failure's box shows: its colours and buttons, read once it is open.
 struct ShownBox {
   QPalette palette;
   QStringList buttons;
@@ -179,14 +179,17 @@ struct ShownBox {
 
 ShownBox showDataLayerExceptionBox() {
   ShownBox shown;
-  QTimer::singleShot(0, [&shown] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    shown.palette = box->palette();
-    for (QAbstractButton* button : box->buttons()) shown.buttons.append(button->text());
-    box->done(QMessageBox::Ok);
-  });
   DataLayerExceptionBox::show(DataLayerException(QStringLiteral("Storage::open():12"), QStringLiteral("disk full")));
+  nextTurns();
+  QMessageBox* box = DataLayerExceptionBox::instance()->box(DataLayerExceptionBox::Kind::Failure);
+  if (!box) {
+    ADD_FAILURE() << "no box";
+    return shown;
+  }
+  shown.palette = box->palette();
+  for (QAbstractButton* button : box->buttons()) shown.buttons.append(button->text());
+  box->done(QMessageBox::Ok);
+  nextTurns();
   return shown;
 }
 

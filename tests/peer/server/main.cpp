@@ -3,9 +3,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTextStream>
 
+#include <unistd.h>
+
 #include "core/misc/RandomUtil.h"
+#include "model_types/TextMessage.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
@@ -18,6 +22,28 @@ QString newDemoPassword() { return QString::fromLatin1(RandomUtil::randomByteArr
 bool writeFile(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// One line typed at the console: bob floods General ("flood <count>") or posts a file there of
+// that many mebibytes ("file <MiB>"), which the members learn of from a synchronisation.
+void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
+  const QStringList words = line.simplified().split(QLatin1Char(' '));
+  bool ok = false;
+  const int number = words.value(1).toInt(&ok);
+  if (words.value(0) == QLatin1String("flood") && ok && number > 0) {
+    for (int i = 0; i < number; ++i)
+      peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, QStringLiteral("Flood message %1").arg(i));
+    out << "bob posted " << number << " messages in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("file") && ok && number > 0) {
+    const QString text = QStringLiteral("A file of %1 MiB").arg(number);
+    const TextMessage message = peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, text);
+    peer.seedAttachment(message.textMessageId(), QStringLiteral("file-%1MiB.bin").arg(number),
+                        QByteArray(number * 1024 * 1024, 'f'), QByteArray(), peer_demo::kBobId);
+    peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
+    out << "bob posted a file of " << number << " MiB in General" << Qt::endl;
+  } else {
+    out << "Commands: flood <count>, file <MiB>" << Qt::endl;
+  }
 }
 
 }  // namespace
@@ -50,7 +76,12 @@ int main(int argc, char** argv) {
       QStringLiteral("folder"));
   const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                        QStringLiteral("Do not log every message received and sent."));
-  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, quietOption});
+  const QCommandLineOption commandsOption(
+      QStringLiteral("commands"),
+      QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
+                     "messages in General), \"file <MiB>\" (bob posts a file of that size there)."));
+  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption,
+                     quietOption, commandsOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -102,5 +133,16 @@ int main(int argc, char** argv) {
     out << "Their password for this run: " << password << Qt::endl;
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
+  QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+  commands.setEnabled(parser.isSet(commandsOption));
+  QTextStream in(stdin);
+  QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
+    QString line;
+    if (!in.readLineInto(&line)) {
+      commands.setEnabled(false);
+      return;
+    }
+    runCommand(peer, line, out);
+  });
   return app.exec();
 }

@@ -699,6 +699,56 @@ TEST_F(AttachmentViewsPeerTest, FailedThumbnailsAreForgottenAtLoginAndAnnounced)
   EXPECT_TRUE(announced.contains(report.attachmentId()));
 }
 
+// A download whose file cannot be written says so in the attachment's own place, with why, after
+// its task and downloader are gone; its button tries again, and once the place can be written the
+// file comes.
+TEST_F(AttachmentViewsPeerTest, ADownloadThatCannotBeWrittenSaysWhyInItsPlaceAndItsButtonTriesAgain) {
+  const qint64 id = report.attachmentId();
+  const QString downloads = AttachmentDownloadLocator::downloadsDir();
+  QDir(downloads).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(downloads).absolutePath()));
+  QFile blocker(downloads);  // a file where the download folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const auto unblock = qScopeGuard([&] { QFile::remove(downloads); });
+
+  QWidget page;
+  auto* watcher = AttachmentStateWatcher::findInParentChainOrCreate(&page, id, ctx());
+  auto* layout = new QHBoxLayout(&page);
+  auto* button = new AttachmentStateWidget(id, ctx(), false, &page);
+  auto* info = new attachment_widget_impl::AttachmentInfoLabel(id, ctx(), &page);
+  layout->addWidget(button);
+  layout->addWidget(info, 1);
+  page.resize(700, 60);
+  page.show();
+
+  LogCapture log;
+  AttachmentDownloadHelper(id, ctx()).run();
+  ASSERT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadFromServerToClientFailed; }));
+  // The downloader and its task go; the attachment goes on saying why.
+  ASSERT_TRUE(waitUntil([&] {
+    return !stack->model()->attachmentDownloaderPool()->findAttachmentDownloaderByAttachmentId(id) &&
+           downloadTask(id).isNull();
+  }));
+  nextTurns();
+  watcher->updateState();
+  nextTurns();
+  EXPECT_EQ(watcher->state(), attachment_widget_impl::DownloadFromServerToClientFailed);
+  EXPECT_EQ(info->text(), QStringLiteral("Download from server to client failed. \u00B7 The file cannot be written: ") +
+                              downloads);
+  EXPECT_EQ(info->toolTip(), QStringLiteral("The file cannot be written: ") + downloads);
+  ASSERT_EQ(button->currentControl()->objectName(), attachment_widget_impl::kFailedButtonName);
+  writeScreenshot(&page, "attachment_download_cannot_be_written");
+  EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Cannot create directory: ") + downloads));
+
+  QFile::remove(downloads);
+  QTest::mouseClick(button->currentControl(), Qt::LeftButton);
+  ASSERT_TRUE(waitForCompletedDownload(id));
+  ASSERT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadedFromServerToClient; }));
+  EXPECT_TRUE(watcher->downloadFailureText().isEmpty());
+  EXPECT_EQ(info->toolTip(), QString());
+}
+
 TEST_F(AttachmentViewsPeerTest, SaveAsDownloadsIntoTheChosenFileAndRemembersItsFolder) {
   QTemporaryDir elsewhere;
   ASSERT_TRUE(elsewhere.isValid());

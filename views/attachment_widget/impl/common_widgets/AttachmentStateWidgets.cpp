@@ -51,8 +51,10 @@ DataProcessingSpeedMeter* downloadSpeedMeterOf(qint64 attachmentId, ViewContext*
   return downloader ? downloader->speedMeter() : nullptr;
 }
 
+// A failed download is tried again with the same click.
 bool isClickableState(AttachmentStateEx state) {
-  return state == ReadyForDownloadFromServerToClient || state == DownloadedFromServerToClient;
+  return state == ReadyForDownloadFromServerToClient || state == DownloadedFromServerToClient ||
+         state == DownloadFromServerToClientFailed;
 }
 
 Attachment findAttachmentForWidget(qint64 attachmentId, ViewContext* ctx) {
@@ -111,8 +113,10 @@ void AttachmentStateWidget::onAttachmentStateChanged(AttachmentStateEx state) {
     case UploadFromClientToServerFailed:
     case ChecksumVerificationOnServerSideMismatch:
     case ChecksumVerificationOnServerSideFailed:
-    case DownloadFromServerToClientFailed:
       setCurrentControl(createButton(Glyphs::circleExclamation(), kFailedButtonName, false));
+      return;
+    case DownloadFromServerToClientFailed:
+      setCurrentControl(createButton(Glyphs::circleExclamation(), kFailedButtonName, true));
       return;
     case ReadyForDownloadFromServerToClient:
       setCurrentControl(createButton(Glyphs::download(), kDownloadAttachmentButtonName, true));
@@ -294,7 +298,8 @@ AttachmentInfoLabel::AttachmentInfoLabel(qint64 attachmentId, ViewContext* ctx, 
 
 void AttachmentInfoLabel::updateText() {
   const QString state = m_watcher->displayState();
-  const QString problem = pictureProblemText();
+  const QString downloadFailure = m_watcher->downloadFailureText();
+  const QString problem = downloadFailure.isEmpty() ? pictureProblemText() : downloadFailure;
   setText(problem.isEmpty() || state.isEmpty() ? state + problem : state + QStringLiteral(" \u00B7 ") + problem);
   setToolTip(problem);
 }

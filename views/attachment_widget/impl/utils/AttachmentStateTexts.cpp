@@ -1,6 +1,7 @@
 #include "views/attachment_widget/impl/utils/AttachmentStateTexts.h"
 
 #include "core/internationalization/Tr.h"
+#include "model/DownloadFailure.h"
 
 namespace attachment_widget_impl {
 
@@ -140,6 +141,46 @@ QString attachmentStateText(AttachmentStateEx state) {
     case DownloadFromServerToClientFailed: return downloadFailed.text();
     case ReadyForDownloadFromServerToClient:
     case DownloadedFromServerToClient: break;
+  }
+  return QString();
+}
+
+QString downloadFailureText(const DownloadFailure& failure) {
+  static const Tr diskFull({.de = "Auf der Festplatte ist kein Platz mehr frei.",
+                            .en = "There is no free space left on the disk.",
+                            .es = "No queda espacio libre en el disco.",
+                            .fr = "Il n'y a plus d'espace libre sur le disque.",
+                            .hu = "Nincs több szabad hely a lemezen.",
+                            .ro = "Nu mai există spațiu liber pe disc.",
+                            .ru = "На диске не осталось свободного места.",
+                            .tr = "Diskte boş yer kalmadı.",
+                            .uk = "На диску не залишилося вільного місця.",
+                            .zh = "磁盘上没有剩余的可用空间。"});
+  static const Tr cannotWrite({.de = "Die Datei kann nicht geschrieben werden: %1",
+                               .en = "The file cannot be written: %1",
+                               .es = "No se puede escribir el archivo: %1",
+                               .fr = "Impossible d'écrire le fichier : %1",
+                               .hu = "A fájl nem írható: %1",
+                               .ro = "Fișierul nu poate fi scris: %1",
+                               .ru = "Не удаётся записать файл: %1",
+                               .tr = "Dosya yazılamıyor: %1",
+                               .uk = "Не вдається записати файл: %1",
+                               .zh = "无法写入文件：%1"});
+  static const Tr corrupt({.de = "Was angekommen ist, ist nicht die Datei auf dem Server.",
+                           .en = "What arrived is not the file on the server.",
+                           .es = "Lo que llegó no es el archivo del servidor.",
+                           .fr = "Ce qui est arrivé n'est pas le fichier du serveur.",
+                           .hu = "A megérkezett adat nem a szerveren lévő fájl.",
+                           .ro = "Ce a sosit nu este fișierul de pe server.",
+                           .ru = "Полученные данные не совпадают с файлом на сервере.",
+                           .tr = "Gelen veri sunucudaki dosya değil.",
+                           .uk = "Отримані дані не збігаються з файлом на сервері.",
+                           .zh = "收到的内容与服务器上的文件不一致。"});
+  switch (failure.kind()) {
+    case DownloadFailure::None: break;
+    case DownloadFailure::DiskFull: return diskFull.text();
+    case DownloadFailure::CannotWrite: return cannotWrite.text().arg(failure.detail());
+    case DownloadFailure::Corrupt: return corrupt.text();
   }
   return QString();
 }

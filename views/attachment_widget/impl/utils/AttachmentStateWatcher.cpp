@@ -113,7 +113,17 @@ AttachmentStateEx AttachmentStateWatcher::derivedState() const {
       m_ctx->model()->attachmentDownloaderPool()->findAttachmentDownloaderByAttachmentId(m_attachmentId);
   if (!downloadTask.isNull() && downloader)
     return fromDownloaderState(downloader->state());
+  // A failed download has no task any more, and its downloader goes: the pool still knows why.
+  if (downloadTask.isNull() && !m_ctx->model()->attachmentDownloaderPool()->downloadFailure(m_attachmentId).isNull())
+    return DownloadFromServerToClientFailed;
   return fromAttachmentState(attachment.attachmentState());
+}
+
+QString AttachmentStateWatcher::downloadFailureText() const {
+  if (m_state != DownloadFromServerToClientFailed)
+    return QString();
+  return attachment_widget_impl::downloadFailureText(
+      m_ctx->model()->attachmentDownloaderPool()->downloadFailure(m_attachmentId));
 }
 
 QString AttachmentStateWatcher::displayState() const {

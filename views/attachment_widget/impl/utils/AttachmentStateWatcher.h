@@ -29,6 +29,8 @@ class AttachmentStateWatcher : public QObject {
   void setState(AttachmentStateEx state);
   // Translated; the file size for the ready and downloaded states.
   QString displayState() const;
+  // Why the last download failed, translated; null unless it did.
+  QString downloadFailureText() const;
 
  public slots:
   void updateState();

@@ -1,0 +1,412 @@
+// Failures of the local database in the client's own application object, which guards the dispatch
+// of every event: failures from events in a row open one box of their kind that counts them, and
+// none starts an event loop inside the failed event; a profile whose local data cannot be set up
+// still leaves a window; and a profile's window against the protocol peer, while its database has
+// no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
+// and once there is room again fetches what it could not keep, without a restart.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/CentralTabWidget.h"
+#include "app/ClientApplication.h"
+#include "app/MainWindow.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/main_widget/MainWidget.h"
+#include "app/main_widget/WelcomeWidget.h"
+#include "app/main_widget/impl/CacheFolder.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "app/main_widget/impl/FullDiskRecovery.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/Profile.h"
+#include "controller/Controller.h"
+#include "controller/SyncProgressInfo.h"
+#include "core/internationalization/Tr.h"
+#include "core/prime/DataLayerException.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "network/Network.h"
+#include "network_util/CaCertificateLoader.h"
+#include "protocol/NetworkMessage.h"
+#include "protocol/NetworkMessageType.h"
+#include "sqlite/SQLiteDatabase.h"
+#include "sqlite/SQLiteStatementWrapper.h"
+#include "storage/impl/StorageImpl.h"
+#include "tests/e2e/shell/RoomViewSupport.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "tests/support/Screenshot.h"
+#include "view_util/Config.h"
+#include "view_util/LoginConfig.h"
+#include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
+
+namespace client_application_test {
+namespace {
+
+using Kind = DataLayerExceptionBox::Kind;
+using main_widget_impl::CacheFolder;
+using main_widget_impl::DatabaseKey;
+using main_widget_impl::FullDiskRecovery;
+using user_login_dialog_impl::UserLoginForm;
+
+constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteConstraintForeignKey = 787;
+
+DataLayerExceptionBox* boxes() { return DataLayerExceptionBox::instance(); }
+
+DataLayerException failure(int resultCode, int number) {
+  return DataLayerException(QStringLiteral("void SQLiteStatement::exec():%1").arg(number),
+                            QStringLiteral("failure %1 of code %2").arg(number).arg(resultCode), resultCode);
+}
+
+void nextTurns(int rounds = 4) {
+  for (int round = 0; round < rounds; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+QList<QMessageBox*> shownMessageBoxes() {
+  QList<QMessageBox*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) shown.append(box);
+  }
+  return shown;
+}
+
+void closeBoxes() {
+  for (const Kind kind : {Kind::Failure, Kind::DiskFull, Kind::DatabaseDamaged}) {
+    if (QMessageBox* box = boxes()->box(kind)) box->done(QMessageBox::Ok);
+  }
+  nextTurns();
+}
+
+// Looks on every turn for an event loop run inside another one, as a box's exec() runs: keeps the
+// deepest seen, and ends a modal box's loop so that the test goes on to tell it.
+class NestedLoopWatch {
+ public:
+  NestedLoopWatch() {
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      m_deepestLoop = std::max(m_deepestLoop, QThread::currentThread()->loopLevel());
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        ++m_modalsSeen;
+        modal->done(0);
+      }
+    });
+    m_timer.start();
+  }
+
+  int deepestLoop() const { return m_deepestLoop; }
+  int modalsSeen() const { return m_modalsSeen; }
+
+ private:
+  QTimer m_timer;
+  int m_deepestLoop = 0;
+  int m_modalsSeen = 0;
+};
+
+class DataLayerFailuresTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Tr::setDisplayLanguage(Tr::English);
+    closeBoxes();
+  }
+  void TearDown() override { closeBoxes(); }
+
+  // The main window the application object builds anew, once it shows.
+  static MainWindow* rebuiltMainWindow() {
+    const QPointer<MainWindow> before = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->startRecreatingMainWindow();
+    MainWindow* window = nullptr;
+    waitUntil(
+        [&] {
+          window = ClientApplication::global()->mainWindow();
+          return window && window != before && window->isVisible();
+        },
+        20'000);
+    return window && window != before ? window : nullptr;
+  }
+};
+
+TEST_F(DataLayerFailuresTest, FailuresFromEventsInARowOpenOneBoxOfTheirKindThatCountsThem) {
+  const struct {
+    int resultCode;
+    Kind kind;
+    int times;
+    const char* words;
+  } cases[] = {
+      {kSqliteFull, Kind::DiskFull, 3, "The disk is full. Messages that arrive now are not kept on this computer"},
+      {kSqliteIoErr, Kind::Failure, 2, nullptr},
+  };
+  NestedLoopWatch loops;
+  for (const auto& c : cases) {
+    for (int i = 0; i < c.times; ++i)
+      QMetaObject::invokeMethod(qApp, [code = c.resultCode, i] { throw failure(code, i); }, Qt::QueuedConnection);
+  }
+  // A damaged file is told by the profile whose storage heard it, not by a box of its own.
+  for (int i = 0; i < 2; ++i)
+    QMetaObject::invokeMethod(qApp, [i] { throw failure(kSqliteCorrupt, i); }, Qt::QueuedConnection);
+  bool ranAfter = false;
+  QMetaObject::invokeMethod(qApp, [&ranAfter] { ranAfter = true; }, Qt::QueuedConnection);
+  ASSERT_TRUE(waitUntil([&] {
+    return ranAfter && boxes()->box(Kind::Failure) && boxes()->box(Kind::DiskFull);
+  }));
+  nextTurns();
+
+  EXPECT_EQ(shownMessageBoxes().size(), 2);
+  EXPECT_EQ(boxes()->box(Kind::DatabaseDamaged), nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.resultCode);
+    QMessageBox* box = boxes()->box(c.kind);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(boxes()->count(c.kind), c.times);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("DataLayerException"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(box->informativeText(), QStringLiteral("This happened %1 times.").arg(c.times));
+    const QString first = failure(c.resultCode, 0).toString();
+    if (c.words) {
+      EXPECT_TRUE(box->text().startsWith(QString::fromUtf8(c.words))) << box->text().toStdString();
+      EXPECT_EQ(box->detailedText(), first);
+    } else {
+      EXPECT_EQ(box->text(), first);
+    }
+  }
+  writeScreenshot(boxes()->box(Kind::DiskFull), QStringLiteral("disk-full-box"));
+
+  // A write that refers to a row the full disk did not keep fails its constraint: part of the full disk.
+  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteConstraintForeignKey, 5); }, Qt::QueuedConnection);
+  nextTurns();
+  EXPECT_EQ(boxes()->count(Kind::DiskFull), 4);
+  EXPECT_EQ(boxes()->count(Kind::Failure), 2);
+  EXPECT_EQ(loops.deepestLoop(), 0) << "an event loop ran inside another";
+  EXPECT_EQ(loops.modalsSeen(), 0);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  // Once closed, the next failure of its kind opens a box of its own, counting from one; without a
+  // full disk told, a failed constraint is a failure of its own.
+  boxes()->box(Kind::Failure)->done(QMessageBox::Ok);
+  boxes()->box(Kind::DiskFull)->done(QMessageBox::Ok);
+  nextTurns();
+  EXPECT_EQ(boxes()->box(Kind::Failure), nullptr);
+  QMetaObject::invokeMethod(qApp, [] { throw failure(kSqliteConstraintForeignKey, 9); }, Qt::QueuedConnection);
+  ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
+  EXPECT_EQ(boxes()->count(Kind::Failure), 1);
+  EXPECT_EQ(boxes()->box(Kind::Failure)->text(), failure(kSqliteConstraintForeignKey, 9).toString());
+  EXPECT_EQ(boxes()->box(Kind::Failure)->informativeText(), QString());
+  EXPECT_EQ(boxes()->box(Kind::DiskFull), nullptr);
+}
+
+// A profile whose database cannot be set up (a file of another schema in its place) makes the
+// building of its tab fail; the window comes all the same, with the profile's login form in the
+// tab and the box telling why.
+TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp) {
+  Config* config = Config::global();
+  Profile* profile = config->getOrCreateProfile(QStringLiteral("Foreign"));
+  LoginConfig login = LoginConfig::getFrom(profile);
+  login.setQueldaServerHost(QStringLiteral("127.0.0.1"));
+  login.setQueldaServerPort(1);
+  login.setUserName(QStringLiteral("carol"));
+  login.saveTo(profile);
+  profile->setActive(true);
+  const QString folder = CacheFolder::composeDatabaseDirPath(DatabaseKey::fromProfile(profile), 1);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const auto cleanUp = qScopeGuard([&] {
+    config->deleteProfile(QStringLiteral("Foreign"));
+    nextTurns();
+    QDir(folder).removeRecursively();
+  });
+  {
+    SQLiteDatabase foreign(folder + QLatin1Char('/') + CacheFolder::databaseFileName());
+    foreign.exec(QStringLiteral("CREATE TABLE USER (X INTEGER)"));
+  }
+
+  NestedLoopWatch loops;
+  MainWindow* window = rebuiltMainWindow();
+  ASSERT_NE(window, nullptr) << "no window came";
+  QWidget* tab = window->centralTabWidget()->findWidgetByProfile(profile);
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab));
+  ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
+  EXPECT_TRUE(boxes()->box(Kind::Failure)->text().contains(QStringLiteral("IDX_USER_USER_NAME ON USER(USER_NAME)")))
+      << boxes()->box(Kind::Failure)->text().toStdString();
+  EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+// alice's window against the peer, with the room General open, while bob sends a burst of
+// messages and alice's database has no page left to grow by.
+class FullDiskBurstTest : public DataLayerFailuresTest {
+ protected:
+  static constexpr qint64 kBobId = 502;
+  static constexpr qint64 kGeneralRoomId = 2001;
+  static constexpr int kEarlier = 5;
+  static constexpr int kBurst = 300;
+
+  void SetUp() override {
+    DataLayerFailuresTest::SetUp();
+    // Loaded before the peer's authority is added: a later load would put the defaults back.
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+    trust = std::make_unique<PeerAuthorityTrust>(PeerCertificates::forTestRun().authorityCertificate());
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
+    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    for (int i = 0; i < kEarlier; ++i)
+      peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier %1").arg(i));
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+  }
+
+  void TearDown() override {
+    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
+    nextTurns();
+    peer.reset();
+    DataLayerFailuresTest::TearDown();
+  }
+
+  // alice's profile alone, logged in through its form, synchronised, General open at its history.
+  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral() {
+    Config* config = Config::global();
+    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(peer->serverAddress().host());
+    login.setQueldaServerPort(peer->serverAddress().port());
+    login.setUserName(QStringLiteral("alice"));
+    login.saveTo(profile);
+    profile->setActive(true);
+    for (Profile* other : config->profiles()) {
+      if (other != profile) config->deleteProfile(other->profileName());
+    }
+    window = rebuiltMainWindow();
+    if (!window) return nullptr;
+    UserLoginForm* form = nullptr;
+    if (!waitUntil([&] { return (form = window->findChild<UserLoginForm*>()) && form->isVisible(); })) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if ((form = top->findChild<UserLoginForm*>())) break;
+      }
+    }
+    if (!form) return nullptr;
+    form->passwordField()->setText(kAlicePassword);
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    if (!waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0))); },
+                   20'000))
+      return nullptr;
+    ViewContext* context = mainWidget->viewContext();
+    const auto isSynchronised = [context] {
+      return context->network()->isLoggedIn() && !context->controller()->syncProgressInfo().isInProgress();
+    };
+    if (!waitUntil(isSynchronised, 20'000)) return nullptr;
+    room_widget_impl::RoomWidgetImpl* room = shell_test::openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
+    if (!room) return nullptr;
+    text_message_pane_impl::TextMessageStackView* history = shell_test::historyOf(room);
+    waitUntil([&] { return shownMessages(history) == kEarlier; }, 20'000);
+    return history;
+  }
+
+  // The messages the history shows, one item each.
+  static int shownMessages(const text_message_pane_impl::TextMessageStackView* history) {
+    int shown = 0;
+    for (int i = 0; i < history->itemCount(); ++i) {
+      if (dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(i))) ++shown;
+    }
+    return shown;
+  }
+
+  StorageImpl* databaseStorage() const {
+    // The engine holds the storage, below the model of the view context.
+    for (QObject* object : mainWidget->viewContext()->findChildren<QObject*>()) {
+      if (auto* storage = dynamic_cast<StorageImpl*>(object)) return storage;
+    }
+    return nullptr;
+  }
+
+  long long storedMessagesOfGeneral() const {
+    SQLiteStatementWrapper count(QStringLiteral("SELECT COUNT(*) FROM TEXT_MESSAGE WHERE ROOM_ID = 2001"),
+                                 databaseStorage()->database());
+    return count.nextRow() ? count.nextInt64() : -1;
+  }
+
+  std::unique_ptr<PeerAuthorityTrust> trust;
+  std::unique_ptr<ProtocolPeer> peer;
+  MainWindow* window = nullptr;
+  MainWidget* mainWidget = nullptr;
+};
+
+TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMessageIsKept) {
+  text_message_pane_impl::TextMessageStackView* history = logInAndOpenGeneral();
+  ASSERT_NE(history, nullptr);
+  ASSERT_EQ(shownMessages(history), kEarlier);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  ASSERT_EQ(storedMessagesOfGeneral(), kEarlier);
+  {
+    SQLiteStatementWrapper pages(QStringLiteral("PRAGMA page_count"), storage->database());
+    ASSERT_TRUE(pages.nextRow());
+    storage->database()->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.nextInt64()));
+  }
+
+  NestedLoopWatch loops;
+  bool typingSeen = false;
+  QObject::connect(mainWidget->viewContext()->network(), &Network::networkMessage, window,
+                   [&](const NetworkMessage& message) {
+                     if (message.type() == NetworkMessageType::TypingStateBroadcast) typingSeen = true;
+                   });
+  for (int i = 0; i < kBurst; ++i)
+    peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Burst %1 ").arg(i) + QString(400, QLatin1Char('w')));
+  // Comes after the burst and is no new message: the waiting ones are stored before it is handled.
+  peer->sendTypingState(kBobId, kGeneralRoomId, true);
+  ASSERT_TRUE(waitUntil([&] { return typingSeen; }, 60'000)) << "the message after the failed ones did not come";
+  nextTurns();
+
+  ASSERT_LT(storedMessagesOfGeneral(), kEarlier + kBurst) << "the page limit never bit";
+  EXPECT_EQ(shownMessageBoxes().size(), 1);
+  ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
+  EXPECT_GE(boxes()->count(Kind::DiskFull), 2);
+  EXPECT_EQ(loops.deepestLoop(), 0) << "an event loop ran inside another";
+  EXPECT_EQ(loops.modalsSeen(), 0);
+  writeScreenshot(window, QStringLiteral("full-disk-burst"));
+
+  // The window answers: its File menu opens.
+  QMenuBar* menuBar = window->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  QAction* file = menuBar->actions().value(0);
+  ASSERT_TRUE(file && file->menu());
+  const QPoint onFile = menuBar->actionGeometry(file).center();
+  QTest::mouseClick(menuBar, Qt::LeftButton, {}, onFile);
+  EXPECT_TRUE(waitUntil([&] { return file->menu()->isVisible(); }));
+  file->menu()->close();
+
+  // Room again: the next look finds it, and a synchronisation pass fetches what was not kept.
+  storage->database()->exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+  {
+    ManualUtcClock clock(UtcClock::nowMillis());
+    clock.advance(FullDiskRecovery::ProbeIntervalMillis);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+  }
+  Controller* controller = mainWidget->viewContext()->controller();
+  ASSERT_TRUE(waitUntil([&] { return storedMessagesOfGeneral() == kEarlier + kBurst; }, 60'000))
+      << storedMessagesOfGeneral() << " of " << kEarlier + kBurst << " kept";
+  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }, 20'000));
+  EXPECT_TRUE(waitUntil([&] { return shownMessages(history) == kEarlier + kBurst; }))
+      << shownMessages(history) << " of " << kEarlier + kBurst << " shown";
+  EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+}  // namespace
+}  // namespace client_application_test
