@@ -1,9 +1,9 @@
 #pragma once
 // Opens a profile's database so that a damaged file never keeps the profile from working. All the
 // file holds is a copy of what the server holds: a file that is damaged, cut short, no database,
-// empty, not a file at all, or marked damaged by an earlier run is set aside beside its place and
-// a new one is made, which the first synchronisation fills as on a first login. When no file can
-// be had, the profile keeps its data in memory for the run.
+// empty, not a file at all, of tables this version cannot set up, or marked damaged by an earlier
+// run is set aside beside its place and a new one is made, which the first synchronisation fills
+// as on a first login. When no file can be had, the profile keeps its data in memory for the run.
 #include <QString>
 
 class QObject;

@@ -25,6 +25,17 @@ bool isLockedByAnother(const DataLayerException& exception) {
   return primaryCode == SQLITE_BUSY || primaryCode == SQLITE_LOCKED;
 }
 
+// The file itself is at fault: damaged, or holding tables this version cannot set up (another
+// schema under our name), which no second try mends. Anything else (rights, the disk, memory) may
+// leave a sound file.
+bool isFaultOfTheFile(const DataLayerException& exception) {
+  if (exception.isDatabaseDamaged())
+    return true;
+  const int primaryCode = exception.resultCode() & 0xff;
+  return primaryCode == SQLITE_ERROR || primaryCode == SQLITE_SCHEMA || primaryCode == SQLITE_MISMATCH ||
+         primaryCode == SQLITE_CONSTRAINT;
+}
+
 // Why whatever stands at the path cannot be the database, before SQLite is asked; null when it may.
 QString reasonToStartAfresh(const QString& databaseFilePathName) {
   if (DamagedDatabaseFiles::hasMark(databaseFilePathName)) {
@@ -77,7 +88,7 @@ StorageOpener::Opening StorageOpener::open(const QString& databaseFilePathName, 
       if (isLockedByAnother(exception))
         throw;
       // The file may be sound and the fault elsewhere (rights, the disk): it stays where it is.
-      if (!exception.isDatabaseDamaged())
+      if (!isFaultOfTheFile(exception))
         return inMemory(databaseFilePathName, parent, exception.toString(), QString());
       reason = exception.toString();
     }

@@ -16,6 +16,7 @@
 #include "core/prime/DataLayerException.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UserSet.h"
+#include "sqlite/SQLiteDatabase.h"
 #include "storage/StorageOpener.h"
 #include "storage/TextMessageDao.h"
 #include "storage/UserDao.h"
@@ -135,6 +136,8 @@ TEST_F(StorageOpenerTest, AFileThatCannotBeOpenedSetUpOrReadIsSetAsideAndANewOne
   const struct {
     const char* label;
     std::function<bool(const QString&)> damage;
+    // A sound file of other tables takes what the set-up wrote into it before it failed.
+    bool isKeptByteForByte = true;
   } cases[] = {
       {"cut to half", &database_damage::cutToHalf},
       {"noise over the pages after the first", &database_damage::overwritePagesAfterTheFirst},
@@ -149,6 +152,14 @@ TEST_F(StorageOpenerTest, AFileThatCannotBeOpenedSetUpOrReadIsSetAsideAndANewOne
          for (qint64 page : pages) database_damage::overwritePage(path, page);
          return true;
        }},
+      {"tables of another schema",
+       [](const QString& path) {
+         if (!QFile::remove(path)) return false;
+         SQLiteDatabase foreign(path);
+         foreign.exec(QStringLiteral("CREATE TABLE USER (X INTEGER)"));
+         return true;
+       },
+       false},
       {"marked damaged by an earlier run",
        [](const QString& path) { return DamagedDatabaseFiles::writeMark(path, QStringLiteral("a test")); }},
   };
@@ -172,8 +183,10 @@ TEST_F(StorageOpenerTest, AFileThatCannotBeOpenedSetUpOrReadIsSetAsideAndANewOne
         << c.label << ": " << m_opening.setAsidePath.toStdString();
     if (isFolder)
       EXPECT_TRUE(QFileInfo::exists(m_opening.setAsidePath + "/stray")) << c.label;
-    else
+    else if (c.isKeptByteForByte)
       EXPECT_EQ(bytesOf(m_opening.setAsidePath), damaged) << c.label << ": kept as it was found";
+    else
+      EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).size() > 0) << c.label;
     EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path)) << c.label;
     expectWorkingFreshStorage(c.label);
     close();

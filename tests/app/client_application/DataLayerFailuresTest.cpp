@@ -214,9 +214,9 @@ TEST_F(DataLayerFailuresTest, FailuresFromEventsInARowOpenOneBoxOfTheirKindThatC
   EXPECT_EQ(boxes()->box(Kind::DiskFull), nullptr);
 }
 
-// A profile whose database cannot be set up (a file of another schema in its place) makes the
-// building of its tab fail; the window comes all the same, with the profile's login form in the
-// tab and the box telling why.
+// A profile whose database cannot be set up (a file of another schema in its place) gets its
+// window all the same: the file is set aside for a new one, the user is told once in words, and no
+// box of the data layer's failures opens.
 TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp) {
   Config* config = Config::global();
   Profile* profile = config->getOrCreateProfile(QStringLiteral("Foreign"));
@@ -228,7 +228,10 @@ TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp)
   profile->setActive(true);
   const QString folder = CacheFolder::composeDatabaseDirPath(DatabaseKey::fromProfile(profile), 1);
   ASSERT_TRUE(QDir().mkpath(folder));
+  // Its tab goes first, and with it the profile's connection and everything that reads it.
   const auto cleanUp = qScopeGuard([&] {
+    profile->setActive(false);
+    nextTurns();
     config->deleteProfile(QStringLiteral("Foreign"));
     nextTurns();
     QDir(folder).removeRecursively();
@@ -242,11 +245,19 @@ TEST_F(DataLayerFailuresTest, TheWindowComesWhenAProfilesLocalDataCannotBeSetUp)
   MainWindow* window = rebuiltMainWindow();
   ASSERT_NE(window, nullptr) << "no window came";
   QWidget* tab = window->centralTabWidget()->findWidgetByProfile(profile);
-  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab));
-  ASSERT_TRUE(waitUntil([] { return boxes()->box(Kind::Failure) != nullptr; }));
-  EXPECT_TRUE(boxes()->box(Kind::Failure)->text().contains(QStringLiteral("IDX_USER_USER_NAME ON USER(USER_NAME)")))
-      << boxes()->box(Kind::Failure)->text().toStdString();
+  ASSERT_NE(tab, nullptr);
+  EXPECT_FALSE(WelcomeWidget::isWelcomeWidget(tab));
+  QMessageBox* notice = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    notice = window->findChild<QMessageBox*>(QStringLiteral("DamagedCacheNotice"));
+    return notice && notice->isVisible();
+  }));
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("“Foreign” was damaged"))) << notice->text().toStdString();
+  EXPECT_EQ(QDir(folder).entryList({CacheFolder::databaseFileName() + QStringLiteral(".damaged-*")}).size(), 1);
+  nextTurns();
+  EXPECT_EQ(boxes()->box(Kind::Failure), nullptr);
   EXPECT_EQ(loops.modalsSeen(), 0);
+  notice->done(QMessageBox::Ok);
 }
 
 // alice's window against the peer, with the room General open, while bob sends a burst of
