@@ -1,6 +1,7 @@
 #pragma once
 // Finds my user's id and record: the id the server gave at login wins; before it, the stored
-// user with the login name. Announces a login whose id differs from the stored record's.
+// user with the login name. Announces a login whose id differs from the one known before it: the
+// stored record's, or none.
 #include <QObject>
 #include <QString>
 
@@ -26,6 +27,9 @@ class MyUserWatcher : public QObject {
   void onNetworkStateChanged();
 
  private:
+  // -1 when no user with the login name is stored.
+  qint64 storedUserId() const;
+
   QString m_userName;
   Engine* m_engine = nullptr;
   Network* m_network = nullptr;

@@ -16,6 +16,10 @@ MyUserWatcher::MyUserWatcher(const QString& userName, Engine* engine, Network* n
 qint64 MyUserWatcher::myUserId() const {
   if (m_network && m_network->myUserId() != -1)
     return m_network->myUserId();
+  return storedUserId();
+}
+
+qint64 MyUserWatcher::storedUserId() const {
   const User user = m_engine->userEngine()->findUserByUserName(m_userName);
   return user.isNull() ? -1 : user.userId();
 }
@@ -27,8 +31,9 @@ User MyUserWatcher::myUser() const {
 void MyUserWatcher::onNetworkStateChanged() {
   if (!m_network || !m_network->isLoggedIn())
     return;
-  const User user = m_engine->userEngine()->findUserByUserName(m_userName);
-  if (!user.isNull() && user.userId() != m_network->myUserId())
+  // Before the login my id was the stored record's, or unknown over a new database, whose record
+  // only the synchronisation brings: whatever was set up with that id must hear the server's.
+  if (storedUserId() != m_network->myUserId())
     emit modelEvent(MyUserIdChangedModelEvent());
 }
 

@@ -1,5 +1,5 @@
-// Who my user is once the server has told: a login whose id differs from the stored record's is
-// announced, and the server's id wins.
+// Who my user is once the server has told: a login whose id differs from the one known before it
+// (the stored record's, or none over a new database) is announced, and the server's id wins.
 #ifdef QUELDA_HAS_PEER
 
 #include "ModelFixture.h"
@@ -39,12 +39,12 @@ class MyUserLoginTest : public ModelFixture {
   std::unique_ptr<ProtocolPeer> m_peer;
 };
 
-TEST_F(MyUserLoginTest, TheServersIdWinsAndADifferentStoredIdIsAnnouncedOnLogin) {
+TEST_F(MyUserLoginTest, TheServersIdWinsAndIsAnnouncedOnLoginUnlessTheStoredRecordHasIt) {
   const struct {
     const char* name;
     qint64 storedId;  // -1: nothing stored under the login name
     int announced;
-  } cases[] = {{"stored id differs", 7, 1}, {"stored id agrees", 501, 0}, {"nothing stored", -1, 0}};
+  } cases[] = {{"stored id differs", 7, 1}, {"stored id agrees", 501, 0}, {"nothing stored", -1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     resetProfile();
