@@ -114,22 +114,22 @@ DecodedPictures::~DecodedPictures() = default;
 QImage DecodedPictures::decodeHere(const QString& key, const Bytes& bytes) {
   std::optional<QFuture<QImage>> running;
   // Tells whoever asks meanwhile that the picture is being decoded here.
-  QPromise<QImage> here;
+  std::optional<QPromise<QImage>> here;
   {
     QMutexLocker lock(&d->mutex);
     if (const QImage* image = d->kept.object(key)) return *image;
     if (const auto found = d->decoding.constFind(key); found != d->decoding.constEnd()) {
       running = *found;
     } else {
-      here.start();
-      d->decoding.insert(key, here.future());
+      here.emplace().start();
+      d->decoding.insert(key, here->future());
     }
   }
   // Waited for without the lock, which the decoding takes to keep its picture.
   if (running) return running->result();
   const QImage image = d->decodeAndKeep(key, bytes);
-  here.addResult(image);
-  here.finish();
+  here->addResult(image);
+  here->finish();
   return image;
 }
 
