@@ -1,18 +1,20 @@
 // The pictures documents show from outside are decoded once for every document: aside, on the
-// thread pool, for a view that shows its placeholder meanwhile, and by whoever asks while that
-// runs only once; then the same picture, or the same refusal, for every later asker.
+// pool of decoded pictures, for a view that shows its placeholder meanwhile, or here, and by
+// whoever asks while that runs only once; then the same picture, or the same refusal, for every
+// later asker. However many are asked for at once, only a few are decoded at a time, and one
+// heavier than the store is refused once decoded.
 #include <gtest/gtest.h>
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QImage>
-#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -99,21 +101,20 @@ TEST(DocumentPicturesTest, DecodedAsideOnThePoolOnceHoweverManyAskThenKnownToEve
 
 // Asked for here while the pool has yet to start its decoding: waited for, not decoded again.
 TEST(DocumentPicturesTest, AskedHereWhileDecodedAsideDecodedOnce) {
-  QThreadPool* pool = QThreadPool::globalInstance();
-  const int threads = pool->maxThreadCount();
-  const auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
-  pool->setMaxThreadCount(1);
+  QThreadPool* pool = DecodedPictures::pool();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     const QString key = freshKey(c.name);
-    // The pool's one thread held until the second has asked (bounded, for a test gone wrong).
+    // Every thread of the pool held until the second has asked (bounded, for a test gone wrong).
     const auto hold = std::make_shared<QSemaphore>();
     const auto held = std::make_shared<QSemaphore>();
-    pool->start([hold, held] {
-      held->release();
-      hold->tryAcquire(1, 10'000);
-    });
-    ASSERT_TRUE(held->tryAcquire(1, 10'000));
+    for (int i = 0; i < pool->maxThreadCount(); ++i) {
+      pool->start([hold, held] {
+        held->release();
+        hold->tryAcquire(1, 10'000);
+      });
+    }
+    ASSERT_TRUE(held->tryAcquire(pool->maxThreadCount(), 10'000));
     const auto made = std::make_shared<QAtomicInt>();
     const QByteArray content = c.bytes;
     const DocumentPictures::Bytes bytes = [made, content] {
@@ -123,7 +124,7 @@ TEST(DocumentPicturesTest, AskedHereWhileDecodedAsideDecodedOnce) {
     const DocumentPictures::Outcome first = DocumentPictures::decodeAside(key, bytes);
     ASSERT_EQ(first.state, DocumentPictures::State::Decoding);
     const QImage here = DocumentPictures::decodeHere(key, bytes);
-    hold->release();
+    hold->release(pool->maxThreadCount());
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.decoding.isFinished(); }, 10'000));
     EXPECT_EQ(made->loadAcquire(), 1) << "decoded again";
     EXPECT_EQ(here.size(), c.size);
@@ -151,6 +152,106 @@ TEST(DocumentPicturesTest, DecodedHereOnceAndARefusalRemembered) {
               !c.size.isEmpty() ? DocumentPictures::State::Decoded : DocumentPictures::State::Refused);
     EXPECT_EQ(made->loadAcquire(), 1);
   }
+}
+
+// A picture decoded here, asked for meanwhile aside and here on another thread: the others wait
+// for the one decoding.
+TEST(DocumentPicturesTest, DecodedHereWhileAskedAsideAndElsewhereDecodedOnce) {
+  const QString key = freshKey("decoded here");
+  struct Shared {
+    QAtomicInt made;
+    QSemaphore entered;
+    // Held until the others have asked (bounded, for a test gone wrong).
+    QSemaphore go;
+  };
+  const auto shared = std::make_shared<Shared>();
+  const DocumentPictures::Bytes bytes = [shared] {
+    shared->made.fetchAndAddOrdered(1);
+    shared->entered.release();
+    shared->go.tryAcquire(1, 10'000);
+    return pngOf(QSize(7, 9));
+  };
+  QImage first;
+  QImage third;
+  std::unique_ptr<QThread> here(QThread::create([&] { first = DocumentPictures::decodeHere(key, bytes); }));
+  here->start();
+  ASSERT_TRUE(shared->entered.tryAcquire(1, 10'000));
+  const DocumentPictures::Outcome aside = DocumentPictures::decodeAside(key, bytes);
+  EXPECT_EQ(aside.state, DocumentPictures::State::Decoding);
+  std::unique_ptr<QThread> elsewhere(QThread::create([&] { third = DocumentPictures::decodeHere(key, bytes); }));
+  elsewhere->start();
+  // Bytes made a second time would enter too.
+  EXPECT_FALSE(shared->entered.tryAcquire(1, 200));
+  shared->go.release(3);
+  ASSERT_TRUE(here->wait(10'000));
+  ASSERT_TRUE(elsewhere->wait(10'000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return aside.decoding.isFinished(); }, 10'000));
+  EXPECT_EQ(shared->made.loadAcquire(), 1) << "decoded again";
+  expectPictureOf(first, QSize(7, 9));
+  EXPECT_EQ(third.cacheKey(), first.cacheKey());
+  EXPECT_EQ(aside.decoding.result().cacheKey(), first.cacheKey());
+}
+
+// However many pictures are asked for at once, only a few are decoded at a time, each once.
+TEST(DocumentPicturesTest, ManyPicturesAskedAtOnceAreDecodedAFewAtATime) {
+  constexpr int kPictures = 200;
+  struct Shared {
+    std::atomic<int> inside{0};
+    std::atomic<int> most{0};
+    QAtomicInt made;
+    // Each decoding held here until released (bounded, for a test gone wrong).
+    QSemaphore go;
+  };
+  const auto shared = std::make_shared<Shared>();
+  const QByteArray png = pngOf(QSize(3, 4));
+  const DocumentPictures::Bytes bytes = [shared, png] {
+    shared->made.fetchAndAddOrdered(1);
+    const int now = ++shared->inside;
+    int most = shared->most.load();
+    while (now > most && !shared->most.compare_exchange_weak(most, now)) {
+    }
+    shared->go.tryAcquire(1, 10'000);
+    --shared->inside;
+    return png;
+  };
+  QList<QFuture<QImage>> decodings;
+  for (int i = 0; i < kPictures; ++i) {
+    const DocumentPictures::Outcome outcome = DocumentPictures::decodeAside(freshKey("many"), bytes);
+    ASSERT_EQ(outcome.state, DocumentPictures::State::Decoding);
+    decodings.append(outcome.decoding);
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shared->inside == DecodedPictures::MaxDecodesAtOnce; }, 10'000));
+  // One more decoding let in would enter now.
+  EXPECT_FALSE(QTest::qWaitFor([&] { return shared->inside > DecodedPictures::MaxDecodesAtOnce; }, 200));
+  shared->go.release(kPictures);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return std::all_of(decodings.begin(), decodings.end(), [](const auto& f) { return f.isFinished(); }); },
+      20'000));
+  EXPECT_EQ(shared->most.load(), DecodedPictures::MaxDecodesAtOnce);
+  EXPECT_EQ(shared->made.loadAcquire(), kPictures);
+  for (const QFuture<QImage>& decoding : decodings) EXPECT_EQ(decoding.result().size(), QSize(3, 4));
+}
+
+// A picture heavier than the whole store is decoded once and refused, not decoded again at each
+// request.
+TEST(DocumentPicturesTest, APictureHeavierThanTheStoreIsDecodedOnceAndRefused) {
+  // 4,200 × 4,100 pixels of four bytes: 69 MB, from 70 KB of PNG.
+  const QByteArray png = plain_pictures::pngOf(QSize(4200, 4100), Qt::darkGreen);
+  ASSERT_LT(png.size(), 1024 * 1024);
+  const QString key = freshKey("heavy");
+  const auto made = std::make_shared<QAtomicInt>();
+  const DocumentPictures::Bytes bytes = [made, png] {
+    made->fetchAndAddOrdered(1);
+    return png;
+  };
+  const DocumentPictures::Outcome first = DocumentPictures::decodeAside(key, bytes);
+  ASSERT_EQ(first.state, DocumentPictures::State::Decoding);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first.decoding.isFinished(); }, 20'000));
+  EXPECT_TRUE(first.decoding.result().isNull());
+  EXPECT_EQ(DocumentPictures::decodeAside(key, bytes).state, DocumentPictures::State::Refused);
+  EXPECT_TRUE(DocumentPictures::decodeHere(key, bytes).isNull());
+  EXPECT_EQ(made->loadAcquire(), 1) << "decoded again";
+  EXPECT_LT(DocumentPictures::keptBytes(), 1024 * 1024);
 }
 
 // A "data:" URL's key is its text; what holds no picture a document takes has none.

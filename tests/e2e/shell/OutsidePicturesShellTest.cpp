@@ -7,20 +7,18 @@
 // longer turns than the start before they came; the window shows the placeholders and says why
 // the file cannot be shown.
 #include <QSignalSpy>
-#include <QDeadlineTimer>
 #include <QThreadPool>
-#include <QTimer>
-
-#include <time.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "LongestTurn.h"
 #include "PeerThreadShellFixture.h"
 #include "RoomViewSupport.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "core/html_util/MarkupBounds.h"
+#include "core/safe_picture/DecodedPictures.h"
 #include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/Engine.h"
 #include "engine/UserPictureEngine.h"
@@ -62,45 +60,6 @@ using text_message_pane_impl::TextMessageStackView;
 // message comes in turns of a few milliseconds, a picture decoded on the thread took a thousand
 // times as long.
 constexpr qint64 kAllowedTimes = 10;
-
-// The processor time this thread has spent.
-qint64 threadMicros() {
-  timespec spent{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
-  return qint64(spent.tv_sec) * 1'000'000 + spent.tv_nsec / 1000;
-}
-
-// How long the window could not answer: the processor time of the longest of this thread's turns
-// (each pass of its event loop, and each step the test takes on it). Another program taking the
-// processor meanwhile lengthens none of them.
-class LongestTurn {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = threadMicros();
-    work();
-    m_longest = std::max(m_longest, threadMicros() - start);
-  }
-  // Turns the event loop a pass at a time until the condition holds; false when it does not
-  // within the bound (given as for waitUntil).
-  bool turnUntil(const std::function<bool()>& condition, int timeoutMillis = 20'000) {
-    const QDeadlineTimer deadline(qint64(timeoutMillis) * kSlowBuildFactor);
-    // Wakes the loop's wait for events, which takes no processor time.
-    QTimer wake;
-    wake.start(5);
-    while (!condition()) {
-      if (deadline.hasExpired()) return false;
-      step([] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      });
-    }
-    return true;
-  }
-  qint64 longestMicros() const { return m_longest; }
-
- private:
-  qint64 m_longest = 0;
-};
 
 // One red square and then empty groups up to that size, gzip'd: a thousandth of it on the wire.
 QByteArray emptyGroupsSvgz(qsizetype inflatedBytes) {
@@ -189,7 +148,8 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
   bool settle(LongestTurn& turns, qint64 textMessageId, const std::function<bool()>& arrived) {
     if (!turns.turnUntil([&] {
           return showsAtTheBottom(history, textMessageId) && arrived() &&
-                 QThreadPool::globalInstance()->activeThreadCount() == 0;
+                 QThreadPool::globalInstance()->activeThreadCount() == 0 &&
+                 DecodedPictures::pool()->activeThreadCount() == 0;
         }))
       return false;
     int passes = 0;

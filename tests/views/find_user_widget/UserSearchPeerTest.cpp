@@ -21,6 +21,7 @@
 #include "protocol/UsersByUserIdsRequest.h"
 #include "protocol/UsersByUserIdsResponse.h"
 #include "support/LogCapture.h"
+#include "support/PicturePools.h"
 #include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
@@ -137,16 +138,19 @@ class UserSearchPeerTest : public ::testing::Test {
     });
   }
 
-  // Paints every row (which asks the cache) and waits until the thumbnails of the ids are known.
+  // Paints every row (which asks the cache) and waits until the thumbnails of the ids are known
+  // and decoded.
   bool paintAndWaitForThumbnails(const QList<qint64>& userIds) {
     nextTurns();
     renderOf(widget);
-    return waitUntil([&] {
+    const bool known = waitUntil([&] {
       for (const qint64 userId : userIds) {
         if (!cache->getOrCreateItem(userId)->isUserThumbnailKnown()) return false;
       }
       return true;
     });
+    settlePicturePools();
+    return known;
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
@@ -230,8 +234,10 @@ TEST_F(UserSearchPeerTest, BrokenOrHugeThumbnailsShowThePlaceholderAndAreNotAske
     const QString name = cache->findUserByUserId(userId).displayName();
     EXPECT_EQ(painted.pixelColor(painted.width() / 2, 6).rgb(), PlaceholderDrawer::tagBgColor(name).rgb()) << userId;
   }
-  EXPECT_TRUE(log.contains(QtWarningMsg, "UnknownFormat"));
-  EXPECT_TRUE(log.contains(QtWarningMsg, "DeclaredSizeRefused"));
+  // Why is logged where the bytes are decoded, once for the program.
+  for (const qint64 userId : {kDave, kErin})
+    EXPECT_TRUE(log.contains(QtWarningMsg, QStringLiteral("User thumbnail not shown for userId= %1").arg(userId)))
+        << userId;
 
   // Erin is an administrator whose account is suspended: both tags, at the top and bottom right.
   const QImage erin = renderOf(rowOf(kErin)->thumbnailWidget());

@@ -6,9 +6,11 @@
 #include <QSignalSpy>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 
 #include "PictureTestSupport.h"
+#include "core/safe_picture/DecodedPictures.h"
 #include "core/time/UtcClock.h"
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
@@ -110,6 +112,26 @@ TEST_F(UserPictureCacheTest, TwoRequestsBeforeTheResultStartTwoTasksAndLeaveOneI
   cache->userPicture(kPictured, QSize(20, 20), 0, 1, QColor());
   ASSERT_TRUE(waitUntil([&] { return changed.count() == 2; }));
   EXPECT_EQ(cache->itemCount(), 1);
+}
+
+// The user's picture is decoded once, aside, for every size, radius and ratio it is asked at, also
+// when they are all asked for before it is decoded.
+TEST_F(UserPictureCacheTest, AUsersPictureIsDecodedOnceForEveryKeyItIsAskedAt) {
+  // Bytes that no test of this program decoded before.
+  stack->engine()->userPictureEngine()->createOrUpdateUserPicture(kPictured, pngPicture(QSize(61, 47), Qt::magenta),
+                                                                  UserPictureProperties());
+  const qint64 decodesBefore = DecodedPictures::decodeCount();
+  const QList<UserPictureCacheKey> keys{{kPictured, QSize(20, 20), 0, 1, QColor()},
+                                        {kPictured, QSize(32, 32), 16, 2, QColor()},
+                                        {kPictured, QSize(48, 48), 0, 1, Qt::black}};
+  for (const UserPictureCacheKey& key : keys) {
+    cache->userPicture(key.userId(), key.size(), key.cornerRadius(), key.devicePixelRatio(), key.outlineColor());
+  }
+  ASSERT_TRUE(waitUntil([&] {
+    return std::all_of(keys.begin(), keys.end(), [&](const UserPictureCacheKey& key) { return cache->contains(key); });
+  }));
+  EXPECT_EQ(DecodedPictures::decodeCount() - decodesBefore, 1);
+  EXPECT_TRUE(isNearColor(pixelAt(built(kPictured, QSize(20, 20), 0, 1), 2, 2), Qt::magenta));
 }
 
 TEST_F(UserPictureCacheTest, EveryFieldOfTheKeyCounts) {

@@ -11,6 +11,14 @@ using Outcome = UserPictureDecoder::Outcome;
 using user_picture_kit_test::pngHeaderDeclaring;
 using user_picture_kit_test::pngPicture;
 
+QByteArray svgOf(int width, int height) {
+  return QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                        "<rect width='%1' height='%2' fill='red'/></svg>")
+      .arg(width)
+      .arg(height)
+      .toLatin1();
+}
+
 TEST(UserPictureDecoderTest, RefusesWhatIsNotASmallEnoughPicture) {
   const QByteArray png = pngPicture(QSize(100, 50));
   const QByteArray widest = pngPicture(QSize(UserPictureDecoder::kMaxSide, 2));
@@ -34,6 +42,10 @@ TEST(UserPictureDecoderTest, RefusesWhatIsNotASmallEnoughPicture) {
       // A header that declares an accepted size but brings no pixels.
       {"header only", pngHeaderDeclaring(16, 16), Outcome::Undecodable, QSize(0, 0)},
       {"truncated png", png.left(png.size() / 2), Outcome::Undecodable, QSize(0, 0)},
+      // An SVG at its own size, drawn by the renderer that told its cost.
+      {"svg", svgOf(40, 30), Outcome::Decoded, QSize(40, 30)},
+      {"svg one column too wide", svgOf(UserPictureDecoder::kMaxSide + 1, 2), Outcome::DeclaredSizeRefused,
+       QSize(0, 0)},
   };
   for (const Case& c : cases) {
     Outcome outcome = Outcome::Decoded;

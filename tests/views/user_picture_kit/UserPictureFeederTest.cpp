@@ -26,6 +26,7 @@
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureFeederImpl.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureIndicatorsCache.h"
 #include "support/LocalFileTrap.h"
+#include "support/PicturePools.h"
 
 namespace user_picture_feeder_test {
 
@@ -68,7 +69,7 @@ class UserPictureFeederTest : public PeerPictureTest {
   // redraw in the middle of a test. A request sent after them is answered after them, so its
   // answer means they were handled.
   void waitForAnswersAfterLogin() {
-    QThreadPool::globalInstance()->waitForDone();
+    settlePicturePools();
     view_util_test::nextTurns();
     ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::PresenceStatusesRequest) >= 1; }));
     RequestWatcher* watcher =
@@ -77,13 +78,13 @@ class UserPictureFeederTest : public PeerPictureTest {
     bool answered = false;
     QObject::connect(watcher, &RequestWatcher::response, watcher, [&answered] { answered = true; });
     ASSERT_TRUE(waitUntil([&] { return answered; }));
-    QThreadPool::globalInstance()->waitForDone();
+    settlePicturePools();
     view_util_test::nextTurns();
   }
 
   // The feeder's drawings for whatever was triggered so far have all arrived.
   void settle() {
-    QThreadPool::globalInstance()->waitForDone();
+    settlePicturePools();
     view_util_test::nextTurns();
   }
   // Counts the drawings that a step causes.

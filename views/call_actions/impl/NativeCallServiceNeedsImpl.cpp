@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "core/safe_picture/SafePicture.h"
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/UserEngine.h"
@@ -17,6 +16,7 @@
 #include "model_types/UserPicture.h"
 #include "view_util/PlaceholderDrawer.h"
 #include "view_util/ViewContext.h"
+#include "views/user_picture_kit/DecodedUserPictures.h"
 
 namespace call_actions_impl {
 
@@ -33,8 +33,11 @@ CallParticipantInfo NativeCallServiceNeedsImpl::callParticipantInfo(qint64 userI
   QImage picture;
   const UserPicture stored = engine->userPictureEngine()->findUserPictureByUserId(userId);
   if (!stored.imageData().isEmpty()) {
-    picture = SafePicture::fromData(stored.imageData()).read();
-    if (picture.isNull()) qCritical() << "QImage::fromData failed";
+    // Decoded aside, once for every call and every view that shows the same bytes: the placeholder
+    // stands in until it is.
+    const DecodedUserPictures::Outcome decoded = DecodedUserPictures::decodeAside(stored.imageData());
+    if (decoded.state == DecodedUserPictures::State::Refused) qCritical() << "QImage::fromData failed";
+    picture = decoded.image;
   }
   if (picture.isNull()) {
     const QScreen* screen = QGuiApplication::primaryScreen();

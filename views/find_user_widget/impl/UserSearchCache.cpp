@@ -12,13 +12,14 @@
 #include "protocol/UsersByUserIdsRequest.h"
 #include "protocol/UsersByUserIdsResponse.h"
 #include "view_util/ViewContext.h"
-#include "views/user_picture_kit/UserPictureDecoder.h"
+#include "views/user_picture_kit/DecodedUserPictures.h"
 
 namespace find_user_widget_impl {
 
-void UserSearchCacheItem::setUserThumbnail(const QImage& thumbnail) {
+quint64 UserSearchCacheItem::setUserThumbnail(const QImage& thumbnail) {
   m_userThumbnail = thumbnail;
   m_isUserThumbnailKnown = true;
+  return ++m_userThumbnailAnswer;
 }
 
 UserSearchCache* UserSearchCache::instance(ViewContext* viewContext) {
@@ -87,18 +88,35 @@ void UserSearchCache::handle(const UsersByUserIdsResponse& response) {
 void UserSearchCache::handle(const UserThumbnailsResponse& response) {
   QList<qint64> userIds;
   for (auto it = response.userThumbnails().constBegin(); it != response.userThumbnails().constEnd(); ++it) {
-    // The bytes are the server's: a refused or unreadable picture is no picture, and the
-    // placeholder shows instead.
-    UserPictureDecoder::Outcome outcome = UserPictureDecoder::Outcome::Decoded;
-    const QImage thumbnail = UserPictureDecoder::decode(it.value(), &outcome);
-    if (outcome != UserPictureDecoder::Outcome::Decoded && outcome != UserPictureDecoder::Outcome::NoBytes) {
-      qWarning() << "User thumbnail not shown for userId=" << it.key() << ":"
-                 << UserPictureDecoder::outcomeName(outcome);
-    }
-    getOrCreateItem(it.key())->setUserThumbnail(thumbnail);
+    takeThumbnail(it.key(), it.value());
     userIds.append(it.key());
   }
   emit usersUpdated(userIds);
+}
+
+void UserSearchCache::takeThumbnail(qint64 userId, const QByteArray& bytes) {
+  UserSearchCacheItem* item = getOrCreateItem(userId);
+  // The bytes are the server's: a refused or unreadable picture is no picture, and the placeholder
+  // shows instead, as it does while the picture is decoded aside.
+  const DecodedUserPictures::Outcome decoded = DecodedUserPictures::decodeAside(bytes);
+  const quint64 answer = item->setUserThumbnail(decoded.image);
+  if (decoded.state != DecodedUserPictures::State::Decoding) {
+    if (!bytes.isEmpty()) warnIfRefused(userId, decoded.image);
+    return;
+  }
+  DecodedUserPictures::whenDecoded(decoded.decoding, this, [this, userId, answer](const QImage& thumbnail) {
+    UserSearchCacheItem* item = m_items.value(userId);
+    // A later answer holds the thumbnail now.
+    if (!item || item->userThumbnailAnswer() != answer) return;
+    item->setUserThumbnail(thumbnail);
+    warnIfRefused(userId, thumbnail);
+    emit usersUpdated({userId});
+  });
+}
+
+void UserSearchCache::warnIfRefused(qint64 userId, const QImage& thumbnail) {
+  // Why is told once for the bytes, where they are decoded.
+  if (thumbnail.isNull()) qWarning() << "User thumbnail not shown for userId=" << userId;
 }
 
 }  // namespace find_user_widget_impl

@@ -20,15 +20,21 @@ QImage UserPictureDecoder::decode(const QByteArray& bytes, Outcome* outcome) {
   if (bytes.size() > kMaxBytes) return refusedPicture(Outcome::TooManyBytes, outcome);
   const SafePicture picture = SafePicture::fromData(bytes);
   if (picture.isNull()) return refusedPicture(Outcome::UnknownFormat, outcome);
+  // An SVG is drawn by the renderer that told its cost: a reader over its text would read it
+  // again, which costs as much as the first time.
   QImageReader reader;
-  picture.setUpReader(&reader);
-  if (!reader.canRead()) return refusedPicture(Outcome::UnknownFormat, outcome);
+  if (picture.isSvg()) {
+    if (!picture.isValidSvg()) return refusedPicture(Outcome::Undecodable, outcome);
+  } else {
+    picture.setUpReader(&reader);
+    if (!reader.canRead()) return refusedPicture(Outcome::UnknownFormat, outcome);
+  }
   // Formats that declare no size up front (QSize()) are checked once decoded; Qt's allocation
   // limit bounds what that decoding may take.
-  const QSize declared = reader.size();
+  const QSize declared = picture.isSvg() ? picture.svgDefaultSize() : reader.size();
   if (declared != QSize() && (!isSideAccepted(declared.width()) || !isSideAccepted(declared.height())))
     return refusedPicture(Outcome::DeclaredSizeRefused, outcome);
-  QImage image = reader.read();
+  QImage image = picture.isSvg() ? picture.read() : reader.read();
   if (image.isNull()) return refusedPicture(Outcome::Undecodable, outcome);
   if (!isSideAccepted(image.width()) || !isSideAccepted(image.height()))
     return refusedPicture(Outcome::DeclaredSizeRefused, outcome);

@@ -7,7 +7,6 @@
 
 #include "core/execution_monitor/ExecutionMonitor.h"
 #include "look/ImageUtil.h"
-#include "views/user_picture_kit/UserPictureDecoder.h"
 #include "views/user_picture_kit/impl/UserPicturePlaceholderDrawer.h"
 
 namespace user_picture_cache_impl {
@@ -18,9 +17,8 @@ int roundedPixels(double logical) { return int(std::lround(logical)); }
 
 }  // namespace
 
-CreateUserPictureTask::CreateUserPictureTask(const UserPictureCacheKey& key, const User& user,
-                                             const UserPicture& userPicture)
-    : m_key(key), m_user(user), m_userPicture(userPicture) {
+CreateUserPictureTask::CreateUserPictureTask(const UserPictureCacheKey& key, const User& user, const QImage& decoded)
+    : m_key(key), m_user(user), m_decoded(decoded) {
   setAutoDelete(true);
 }
 
@@ -36,8 +34,7 @@ QImage CreateUserPictureTask::createUserPicture() const {
   const double ratio = m_key.devicePixelRatio();
   const QSize pixelSize(roundedPixels(m_key.size().width() * ratio), roundedPixels(m_key.size().height() * ratio));
   if (pixelSize.isEmpty()) return QImage();
-  // Refused or unreadable bytes count as no picture.
-  QImage image = UserPictureDecoder::decode(m_userPicture.imageData());
+  QImage image = m_decoded;
   if (image.isNull()) image = user_picture_kit_impl::UserPicturePlaceholderDrawer::draw(m_user.displayName(), pixelSize);
   image = image.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const double radius =

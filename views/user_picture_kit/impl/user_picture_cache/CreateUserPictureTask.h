@@ -1,13 +1,13 @@
 #pragma once
-// Builds one plain picture on a pool thread from copies taken on the GUI thread; the worker never
-// touches the engine. done() carries values, so that an emission queued to a receiver that is gone
-// by the time it would run leaves nothing behind.
+// Builds one plain picture on a pool thread from copies taken on the GUI thread (the user's picture
+// already decoded, once for every size it is asked at); the worker never touches the engine.
+// done() carries values, so that an emission queued to a receiver that is gone by the time it
+// would run leaves nothing behind.
 #include <QImage>
 #include <QObject>
 #include <QRunnable>
 
 #include "model_types/User.h"
-#include "model_types/UserPicture.h"
 #include "views/user_picture_kit/impl/user_picture_cache/UserPictureCacheKey.h"
 
 namespace user_picture_cache_impl {
@@ -16,7 +16,8 @@ class CreateUserPictureTask : public QObject, public QRunnable {
   Q_OBJECT
 
  public:
-  CreateUserPictureTask(const UserPictureCacheKey& key, const User& user, const UserPicture& userPicture);
+  // decoded: the user's picture, null when there is none or it was refused.
+  CreateUserPictureTask(const UserPictureCacheKey& key, const User& user, const QImage& decoded);
 
   void run() override;
   void runMonitored();
@@ -30,7 +31,7 @@ class CreateUserPictureTask : public QObject, public QRunnable {
  private:
   UserPictureCacheKey m_key;
   User m_user;
-  UserPicture m_userPicture;
+  QImage m_decoded;
 };
 
 }  // namespace user_picture_cache_impl

@@ -10,7 +10,9 @@
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
 #include "model/Model.h"
+#include "model_types/UserPicture.h"
 #include "view_util/ViewContext.h"
+#include "views/user_picture_kit/DecodedUserPictures.h"
 #include "views/user_picture_kit/impl/user_picture_cache/CreateUserPictureTask.h"
 
 UserPictureCache* UserPictureCache::instance(ViewContext* viewContext) {
@@ -60,8 +62,24 @@ void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey&
   Engine* engine = m_viewContext->model()->engine();
   const User user = engine->userEngine()->findUserByUserId(key.userId());
   const UserPicture picture = engine->userPictureEngine()->findUserPictureByUserId(key.userId());
-  auto* task = new CreateUserPictureTask(key, user, picture);
   const quint64 generation = m_pictureGenerations.value(key.userId());
+  // Refused or unreadable bytes count as no picture. Decoded once for every size, and for every
+  // other view that shows the same bytes.
+  const DecodedUserPictures::Outcome decoded = DecodedUserPictures::decodeAside(picture.imageData());
+  if (decoded.state != DecodedUserPictures::State::Decoding) {
+    startCreateUserPictureTask(key, user, decoded.image, generation);
+    return;
+  }
+  DecodedUserPictures::whenDecoded(decoded.decoding, this, [this, key, user, generation](const QImage& image) {
+    // Decoded from a picture that has changed since; the change already told the views to ask again.
+    if (generation != m_pictureGenerations.value(key.userId())) return;
+    startCreateUserPictureTask(key, user, image, generation);
+  });
+}
+
+void UserPictureCacheImpl::startCreateUserPictureTask(const UserPictureCacheKey& key, const User& user,
+                                                      const QImage& decoded, quint64 generation) {
+  auto* task = new CreateUserPictureTask(key, user, decoded);
   // The task lives on this thread and emits from a worker: the slot runs here, later.
   connect(task, &CreateUserPictureTask::done, this,
           [this, generation](const UserPictureCacheKey& doneKey, const QImage& built) {

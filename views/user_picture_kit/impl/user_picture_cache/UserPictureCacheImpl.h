@@ -7,6 +7,7 @@
 #include "views/user_picture_kit/impl/user_picture_cache/UserPictureCacheKey.h"
 
 class EngineEvent;
+class User;
 
 namespace user_picture_cache_impl {
 
@@ -29,6 +30,7 @@ class UserPictureCacheImpl : public UserPictureCache {
   void onEngineEvent(const EngineEvent& event);
   // The expiry sweep; the service timer calls it, tests drive it with a manual clock.
   void onService();
+  // Once the user's picture is decoded.
   void startCreateUserPictureTask(const UserPictureCacheKey& key);
   // generation: the user's picture generation when the task was started.
   void onCreateUserPictureTaskDone(const user_picture_cache_impl::UserPictureCacheKey& key, const QImage& picture,
@@ -40,6 +42,9 @@ class UserPictureCacheImpl : public UserPictureCache {
   const QTimer* serviceTimer() const { return m_serviceTimer; }
 
  private:
+  void startCreateUserPictureTask(const UserPictureCacheKey& key, const User& user, const QImage& decoded,
+                                  quint64 generation);
+
   ViewContext* m_viewContext;
   QHash<UserPictureCacheKey, UserPictureCacheItem*> m_items;
   // Grows with each change of a user's stored picture: a task started before the change built

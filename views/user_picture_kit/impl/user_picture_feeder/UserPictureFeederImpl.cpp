@@ -1,5 +1,6 @@
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureFeederImpl.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QThreadPool>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "model/UserPool.h"
 #include "view_util/LocalCameraVideoFrameHolder.h"
 #include "view_util/ViewContext.h"
+#include "views/user_picture_kit/DecodedUserPictures.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/DrawUserPictureTask.h"
 #include "views/user_picture_kit/impl/user_picture_feeder/UserPictureIndicatorsCache.h"
 
@@ -138,6 +140,19 @@ void UserPictureFeederImpl::scheduleUserPictureUpdate() {
   Model* model = m_viewContext->model();
   Engine* engine = model->engine();
   const User user = engine->userEngine()->findUserByUserId(m_userId);
+  QImage source = dynamicUserImage();
+  if (source.isNull()) {
+    const UserPicture picture = engine->userPictureEngine()->findUserPictureByUserId(m_userId);
+    const DecodedUserPictures::Outcome decoded = DecodedUserPictures::decodeAside(picture.imageData());
+    if (decoded.state == DecodedUserPictures::State::Decoding) {
+      awaitDecoding(decoded.decoding);
+      return;
+    }
+    // Refused or unreadable bytes count as no picture.
+    if (decoded.state == DecodedUserPictures::State::Refused && !picture.imageData().isEmpty())
+      qCritical() << "QImage::fromData failed";
+    source = decoded.image;
+  }
   const CUser* runtimeUser = model->userPool()->getOrCreateCUser(m_userId);
   const UserToRoomRelation relation =
       engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(m_userId, m_roomId);
@@ -149,14 +164,21 @@ void UserPictureFeederImpl::scheduleUserPictureUpdate() {
       runtimeUser ? runtimeUser->userIntercomSummary() : UserIntercomSummary(), pingTimes, user.status(),
       runtimeUser ? runtimeUser->presenceStatus() : PresenceStatus(PresenceStatus::Undefined), user.isAdmin(),
       relation.properties().isModerator());
-  const QImage source = dynamicUserImage();
-  DrawUserPictureTask* task =
-      source.isNull() ? new DrawUserPictureTask(m_feederId, user.displayName(),
-                                                engine->userPictureEngine()->findUserPictureByUserId(m_userId), options)
-                      : new DrawUserPictureTask(m_feederId, user.displayName(), source, options);
+  // With no picture, the task draws the placeholder.
+  auto* task = new DrawUserPictureTask(m_feederId, user.displayName(), source, options);
   // The task lives on this thread and emits from a worker: the slot runs here, later.
   connect(task, &DrawUserPictureTask::done, this, &UserPictureFeederImpl::onDrawUserPictureTaskDone);
   QThreadPool::globalInstance()->start(task, 0);
+}
+
+void UserPictureFeederImpl::awaitDecoding(const QFuture<QImage>& decoding) {
+  // What changes meanwhile is gathered once, when the picture is there.
+  if (m_pictureAwaitsDecoding) return;
+  m_pictureAwaitsDecoding = true;
+  DecodedUserPictures::whenDecoded(decoding, this, [this](const QImage&) {
+    m_pictureAwaitsDecoding = false;
+    scheduleUserPictureUpdate();
+  });
 }
 
 bool UserPictureFeederImpl::eventFilter(QObject* watched, QEvent* event) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QFuture>
+
 #include "views/user_picture_kit/UserPictureFeeder.h"
 
 class EngineEvent;
@@ -26,7 +28,7 @@ class UserPictureFeederImpl : public UserPictureFeeder {
   void onModelEvent(const ModelEvent& event);
   void onLocalCameraVideoFrameChanged();
   void onDrawUserPictureTaskDone(const QImage& image);
-  // Gathers the user's state and hands it to a new drawing task.
+  // Gathers the user's state and hands it to a new drawing task, once the user's picture is decoded.
   void scheduleUserPictureUpdate();
   // The camera image to show instead of the stored picture; null when there is none.
   QImage dynamicUserImage() const;
@@ -34,6 +36,8 @@ class UserPictureFeederImpl : public UserPictureFeeder {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void awaitDecoding(const QFuture<QImage>& decoding);
+
   qint64 m_feederId;
   qint64 m_userId;
   qint64 m_roomId;
@@ -42,6 +46,8 @@ class UserPictureFeederImpl : public UserPictureFeeder {
   UserPictureOptions m_options;
   // New options whose drawing has not started yet.
   bool m_optionsAwaitDrawing = false;
+  // The user's picture is being decoded: the drawing is scheduled again when it is.
+  bool m_pictureAwaitsDecoding = false;
   QImage m_userPicture;
 };
 
