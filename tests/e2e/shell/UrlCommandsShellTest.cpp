@@ -62,6 +62,42 @@ void closeLinkMessage() {
   nextTurns();
 }
 
+// The first instance's end of the channel through which second starts hand their links over, as
+// the client's application object wires it: the guard under the client's own id, in a runtime
+// folder of the test's own, its messages passed to the window's processor.
+class FirstInstanceChannel {
+ public:
+  FirstInstanceChannel() : m_oldRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+    if (!m_runtime.isValid() ||
+        !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
+    m_guard = std::make_unique<SingleApplicationInstanceGuard>(SingleApplicationInstanceGuardImpl::applicationIdFor(
+        QStringLiteral("Quelda Client"), QStringLiteral("Quelda"), QString(),
+        SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier()));
+  }
+  ~FirstInstanceChannel() { qputenv("XDG_RUNTIME_DIR", m_oldRuntime); }
+
+  bool isPrimary() const { return m_guard && m_guard->isPrimary(); }
+
+  void handTo(UrlCommandProcessor* processor) {
+    QObject::connect(m_guard.get(), &SingleApplicationInstanceGuard::messageFromSecondary, processor,
+                     [this, processor](const QByteArray& message) {
+                       m_received.append(message);
+                       processor->process(message);
+                     });
+  }
+  const QList<QByteArray>& received() const { return m_received; }
+
+ private:
+  // Short, so that the server's path stays within the limit of a local socket's address.
+  QTemporaryDir m_runtime{QStringLiteral("/tmp/qrt-XXXXXX")};
+  QByteArray m_oldRuntime;
+  std::unique_ptr<SingleApplicationInstanceGuard> m_guard;
+  QList<QByteArray> m_received;
+};
+
 QMessageBox* certificateQuestion() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* box = qobject_cast<QMessageBox*>(widget);
@@ -104,6 +140,22 @@ class UrlCommandsShellTest : public ShellFixture {
     return SelfRegistrationUrlCommand(peerLogin(user), ProxySettings(), profileName).toUrl(false).toEncoded();
   }
 
+  // A second start of the real client with the link, in a home of its own; it finds the first
+  // instance through the runtime folder of the channel made before it.
+  std::unique_ptr<QProcess> startSecondStart(const QByteArray& link) {
+    auto second = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), secondStartHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondStartHome.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), secondStartHome.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), secondStartHome.path() + QStringLiteral("/cache"));
+    second->setProcessEnvironment(environment);
+    second->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/quelda-client"),
+                  {QString::fromUtf8(link)});
+    return second;
+  }
+
   UserLoginSettings peerLogin(const QString& user) const {
     return UserLoginSettings(peer->serverAddress().host(), peer->serverAddress().port(), user, kAlicePassword);
   }
@@ -129,6 +181,7 @@ class UrlCommandsShellTest : public ShellFixture {
   }
 
   std::unique_ptr<ProtocolPeer> peer;
+  QTemporaryDir secondStartHome;
 };
 
 TEST_F(UrlCommandsShellTest, ALoginLinkAsksFirstThenLogsATabInAndOpensTheRoomOnceSynchronisationBringsIt) {
@@ -529,42 +582,18 @@ TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingWhenItsTimeIsUpSays
 // A second start of the client with a link hands it to the first instance and exits 0; the first
 // acts on it like any other link (it asks first). This test stands in as the first instance.
 TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits) {
-  QTemporaryDir runtime(QStringLiteral("/tmp/qrt-XXXXXX"));
-  QTemporaryDir home;
-  ASSERT_TRUE(runtime.isValid() && home.isValid());
-  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
-  SingleApplicationInstanceGuard first(SingleApplicationInstanceGuardImpl::applicationIdFor(
-      QStringLiteral("Quelda Client"), QStringLiteral("Quelda"), QString(),
-      SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier()));
-  ASSERT_TRUE(first.isPrimary());
+  FirstInstanceChannel channel;
+  ASSERT_TRUE(channel.isPrimary());
   openMainWindow();
-  QList<QByteArray> received;
-  QObject::connect(&first, &SingleApplicationInstanceGuard::messageFromSecondary, window,
-                   [&](const QByteArray& message) {
-                     received.append(message);
-                     window->urlCommandProcessor()->process(message);
-                   });
+  channel.handTo(window->urlCommandProcessor());
 
-  QProcess second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.insert(QStringLiteral("HOME"), home.path());
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-  second.setProcessEnvironment(environment);
   const QByteArray link = loginLink(QStringLiteral("Office"), -1, {});
-  second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/quelda-client"),
-               {QString::fromUtf8(link)});
-  ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30'000));
-  qputenv("XDG_RUNTIME_DIR", oldRuntime);
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
-  ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
-  EXPECT_EQ(received.last(), link);
+  std::unique_ptr<QProcess> second = startSecondStart(link);
+  ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }, 30'000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() == 2; }));
+  EXPECT_EQ(channel.received().last(), link);
   QMessageBox* question = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
   EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: Office")));
