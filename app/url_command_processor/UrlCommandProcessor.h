@@ -1,12 +1,17 @@
 #pragma once
 // Turns a link of the client's scheme into a command and starts the one-shot executor that acts
 // on it. Links that log a profile in or start a self-registration are confirmed by the user first
-// (a link can come from any web page); bringing the window to the front needs no confirmation.
+// (a link can come from any web page), one at a time; bringing the window to the front needs no
+// confirmation. A burst of links is read a few in a turn, so that the window answers meanwhile.
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
 class AppContext;
+namespace url_command_processor_impl {
+class UrlCommandInbox;
+class UrlCommandQuestionQueue;
+}
 
 class UrlCommandProcessor : public QObject {
   Q_OBJECT
@@ -18,10 +23,13 @@ class UrlCommandProcessor : public QObject {
   AppContext* appContext() const { return m_appContext; }
 
  public slots:
-  // The command's bytes as UTF-8, read tolerantly as a URL.
+  // The command's bytes as UTF-8, read tolerantly as a URL: at once, or on a later turn when many
+  // came in this one.
   void process(const QByteArray& command);
   void processUrl(const QUrl& url);
 
  private:
   AppContext* m_appContext;
+  url_command_processor_impl::UrlCommandQuestionQueue* m_questions;
+  url_command_processor_impl::UrlCommandInbox* m_inbox;
 };

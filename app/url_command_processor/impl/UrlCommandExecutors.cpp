@@ -470,18 +470,17 @@ SelfRegistrationUrlCommandExecutor::SelfRegistrationUrlCommandExecutor(AppContex
                                                                        const SelfRegistrationUrlCommand& command)
     : m_appContext(appContext), m_command(command) {}
 
-void SelfRegistrationUrlCommandExecutor::execute() {
+QMessageBox* SelfRegistrationUrlCommandExecutor::execute() {
   if (const QString refusal = refusalTextFor(m_command.userLoginSettings(), m_command.profileName());
       !refusal.isNull()) {
-    UrlCommandConfirmation::tell(m_appContext, refusal);
     deleteLater();
-    return;
+    return UrlCommandConfirmation::tell(m_appContext, refusal);
   }
-  UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::selfRegistrationText(m_command), this,
-                              [this](bool isConfirmed) {
-                                if (isConfirmed) executeConfirmed();
-                                deleteLater();
-                              });
+  return UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::selfRegistrationText(m_command), this,
+                                     [this](bool isConfirmed) {
+                                       if (isConfirmed) executeConfirmed();
+                                       deleteLater();
+                                     });
 }
 
 void SelfRegistrationUrlCommandExecutor::executeConfirmed() {
@@ -515,19 +514,18 @@ LoginUrlCommandExecutor::LoginUrlCommandExecutor(AppContext* appContext, const L
   });
 }
 
-void LoginUrlCommandExecutor::execute() {
-  if (m_state != State::Idle || m_isAsking) return;
+QMessageBox* LoginUrlCommandExecutor::execute() {
+  if (m_state != State::Idle || m_isAsking) return nullptr;
   if (const QString refusal = refusalTextFor(m_command.userLoginSettings(), m_command.profileName());
       !refusal.isNull()) {
-    finishWithMessage(refusal);
-    return;
+    return finishWithMessage(refusal);
   }
   m_isAsking = true;
-  UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::loginText(m_command), this,
-                              [this](bool isConfirmed) {
-                                m_isAsking = false;
-                                setState(isConfirmed ? State::ActivatingProfile : State::Finished);
-                              });
+  return UrlCommandConfirmation::ask(m_appContext, UrlCommandConfirmation::loginText(m_command), this,
+                                     [this](bool isConfirmed) {
+                                       m_isAsking = false;
+                                       setState(isConfirmed ? State::ActivatingProfile : State::Finished);
+                                     });
 }
 
 void LoginUrlCommandExecutor::setState(State state) {
@@ -567,9 +565,10 @@ void LoginUrlCommandExecutor::setState(State state) {
   }
 }
 
-void LoginUrlCommandExecutor::finishWithMessage(const QString& text) {
-  UrlCommandConfirmation::tell(m_appContext, text);
+QMessageBox* LoginUrlCommandExecutor::finishWithMessage(const QString& text) {
+  QMessageBox* box = UrlCommandConfirmation::tell(m_appContext, text);
   setState(State::Finished);
+  return box;
 }
 
 void LoginUrlCommandExecutor::onMainWidgetCreated(ViewContext* viewContext) {

@@ -54,7 +54,8 @@ class SelfRegistrationUrlCommandExecutor : public QObject {
 
  public:
   SelfRegistrationUrlCommandExecutor(AppContext* appContext, const SelfRegistrationUrlCommand& command);
-  void execute();
+  // The box it opens: the question, or why the link is not used. The next link asks once it is gone.
+  QMessageBox* execute();
 
  private:
   void executeConfirmed();
@@ -70,7 +71,8 @@ class LoginUrlCommandExecutor : public QObject {
   enum class State { Idle = 0, ActivatingProfile = 1, WaitingForMainWidget = 2, WaitingForRoom = 3, Finished = 4 };
 
   LoginUrlCommandExecutor(AppContext* appContext, const LoginUrlCommand& command);
-  void execute();
+  // As the self-registration's; null when called again.
+  QMessageBox* execute();
   State state() const { return m_state; }
 
  private slots:
@@ -80,7 +82,7 @@ class LoginUrlCommandExecutor : public QObject {
  private:
   void setState(State state);
   void handleOpenRoomId();
-  void finishWithMessage(const QString& text);
+  QMessageBox* finishWithMessage(const QString& text);
 
   AppContext* m_appContext;
   LoginUrlCommand m_command;

@@ -1,10 +1,16 @@
 #include "app/url_command_processor/UrlCommandProcessor.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QUrlQuery>
 
 #include "app/url_command_processor/impl/UrlCommandExecutors.h"
+#include "app/url_command_processor/impl/UrlCommandInbox.h"
+#include "app/url_command_processor/impl/UrlCommandQuestionQueue.h"
 #include "view_util/AppContext.h"
+
+using url_command_processor_impl::UrlCommandInbox;
+using url_command_processor_impl::UrlCommandQuestionQueue;
 
 namespace {
 
@@ -18,27 +24,67 @@ QUrl withoutPasswords(const QUrl& url) {
   return cleaned;
 }
 
+// The links of a burst are logged a line each: the start of each is enough to tell them apart.
+QString loggedLink(const QUrl& url) {
+  constexpr qsizetype kLoggedLength = 256;
+  const QString link = withoutPasswords(url).toString();
+  return link.size() <= kLoggedLength ? link : link.left(kLoggedLength) + QChar(0x2026);
+}
+
+// Links are the same when they carry the same command, however their query was written; a digest,
+// so that a waiting link of any length costs little to keep and to compare.
+QByteArray identityOf(const UrlCommand& command) {
+  return QCryptographicHash::hash(command.toUrlQuery().query(QUrl::FullyEncoded).toUtf8(),
+                                  QCryptographicHash::Sha256);
+}
+
+void askInTurn(UrlCommandQuestionQueue* questions, const UrlCommand& command, const QUrl& url,
+               UrlCommandQuestionQueue::Start start) {
+  switch (questions->add(identityOf(command), std::move(start))) {
+    case UrlCommandQuestionQueue::Admission::Taken:
+      return;
+    case UrlCommandQuestionQueue::Admission::DroppedAsTheSame:
+      qWarning().noquote().nospace() << "Link dropped, the same link is already waiting or being asked: "
+                                     << loggedLink(url);
+      return;
+    case UrlCommandQuestionQueue::Admission::RefusedAsTooMany:
+      qWarning().noquote().nospace() << "Link refused, " << UrlCommandQuestionQueue::kMaxWaitingLinks
+                                     << " links are already waiting to be asked: " << loggedLink(url);
+      return;
+  }
+}
+
 }  // namespace
 
-UrlCommandProcessor::UrlCommandProcessor(AppContext* appContext) : QObject(appContext), m_appContext(appContext) {}
+UrlCommandProcessor::UrlCommandProcessor(AppContext* appContext)
+    : QObject(appContext),
+      m_appContext(appContext),
+      m_questions(new UrlCommandQuestionQueue(this)),
+      m_inbox(new UrlCommandInbox(
+          [this](const QByteArray& command) { processUrl(QUrl(QString::fromUtf8(command), QUrl::TolerantMode)); },
+          this)) {}
 
-void UrlCommandProcessor::process(const QByteArray& command) {
-  processUrl(QUrl(QString::fromUtf8(command), QUrl::TolerantMode));
-}
+void UrlCommandProcessor::process(const QByteArray& command) { m_inbox->add(command); }
 
 void UrlCommandProcessor::processUrl(const QUrl& url) {
   using namespace url_command_processor_impl;
   const QSharedPointer<UrlCommand> command = UrlCommand::fromUrlQuery(QUrlQuery(url));
   if (command.isNull()) return;
+  AppContext* appContext = m_appContext;
   switch (command->type().value()) {
     case UrlCommandType::SelfRegistration:
-      (new SelfRegistrationUrlCommandExecutor(m_appContext, *command.staticCast<SelfRegistrationUrlCommand>()))->execute();
+      askInTurn(m_questions, *command, url,
+                [appContext, selfRegistration = *command.staticCast<SelfRegistrationUrlCommand>()] {
+                  return (new SelfRegistrationUrlCommandExecutor(appContext, selfRegistration))->execute();
+                });
       return;
     case UrlCommandType::Login:
-      (new LoginUrlCommandExecutor(m_appContext, *command.staticCast<LoginUrlCommand>()))->execute();
+      askInTurn(m_questions, *command, url, [appContext, login = *command.staticCast<LoginUrlCommand>()] {
+        return (new LoginUrlCommandExecutor(appContext, login))->execute();
+      });
       return;
     case UrlCommandType::Activate:
-      (new ActivateUrlCommandExecutor(m_appContext, *command.staticCast<ActivateUrlCommand>()))->execute();
+      (new ActivateUrlCommandExecutor(appContext, *command.staticCast<ActivateUrlCommand>()))->execute();
       return;
     default:
       qWarning().noquote() << "Unknown command: " << withoutPasswords(url).toString();

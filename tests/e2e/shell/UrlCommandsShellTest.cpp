@@ -2,10 +2,12 @@
 // asks first, naming everything it will write, and only "Yes" sets up, logs in and opens the room;
 // "Cancel" leaves every setting as it was.
 #include <QFileOpenEvent>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QMessageBox>
 
+#include "LongestTurn.h"
 #include "ShellTestSupport.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "app/url_command_processor/UrlCommandUtils.h"
@@ -29,6 +31,7 @@
 #include "network/NetworkState.h"
 #include "network/ServerCertificatePinStore.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/support/LogCapture.h"
 #include "url_commands/UrlCommand.h"
 #include "view_util/AppContext.h"
 #include "view_util/NetworkProxyConfig.h"
@@ -61,6 +64,61 @@ void closeLinkMessage() {
   if (QMessageBox* box = linkMessage()) box->button(QMessageBox::Ok)->click();
   nextTurns();
 }
+
+// Every box a link has open on the screen: its question, or why it was not used.
+QList<QMessageBox*> linkBoxes() {
+  QList<QMessageBox*> boxes;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    const QString name = widget->objectName();
+    if ((name == QLatin1String("UrlCommandConfirmation") || name == QLatin1String("UrlCommandMessage")) &&
+        widget->isVisible())
+      boxes.append(qobject_cast<QMessageBox*>(widget));
+  }
+  return boxes;
+}
+
+// Answers a link's box as a user who wants none of it: "Cancel", or "OK" to a message.
+void dismiss(QMessageBox* box) {
+  QAbstractButton* button = box->button(QMessageBox::Ok);
+  if (!button) button = buttonOf(box, TrCommon::cancel());
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The first instance's end of the channel through which second starts hand their links over, as
+// the client's application object wires it: the guard under the client's own id, in a runtime
+// folder of the test's own, its messages passed to the window's processor.
+class FirstInstanceChannel {
+ public:
+  FirstInstanceChannel() : m_oldRuntime(qgetenv("XDG_RUNTIME_DIR")) {
+    if (!m_runtime.isValid() ||
+        !QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+      return;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
+    m_guard = std::make_unique<SingleApplicationInstanceGuard>(SingleApplicationInstanceGuardImpl::applicationIdFor(
+        QStringLiteral("Quelda Client"), QStringLiteral("Quelda"), QString(),
+        SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier()));
+  }
+  ~FirstInstanceChannel() { qputenv("XDG_RUNTIME_DIR", m_oldRuntime); }
+
+  bool isPrimary() const { return m_guard && m_guard->isPrimary(); }
+
+  void handTo(UrlCommandProcessor* processor) {
+    QObject::connect(m_guard.get(), &SingleApplicationInstanceGuard::messageFromSecondary, processor,
+                     [this, processor](const QByteArray& message) {
+                       m_received.append(message);
+                       processor->process(message);
+                     });
+  }
+  const QList<QByteArray>& received() const { return m_received; }
+
+ private:
+  // Short, so that the server's path stays within the limit of a local socket's address.
+  QTemporaryDir m_runtime{QStringLiteral("/tmp/qrt-XXXXXX")};
+  QByteArray m_oldRuntime;
+  std::unique_ptr<SingleApplicationInstanceGuard> m_guard;
+  QList<QByteArray> m_received;
+};
 
 QMessageBox* certificateQuestion() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -104,6 +162,22 @@ class UrlCommandsShellTest : public ShellFixture {
     return SelfRegistrationUrlCommand(peerLogin(user), ProxySettings(), profileName).toUrl(false).toEncoded();
   }
 
+  // A second start of the real client with the link, in a home of its own; it finds the first
+  // instance through the runtime folder of the channel made before it.
+  std::unique_ptr<QProcess> startSecondStart(const QByteArray& link) {
+    auto second = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), secondStartHome.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), secondStartHome.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), secondStartHome.path() + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), secondStartHome.path() + QStringLiteral("/cache"));
+    second->setProcessEnvironment(environment);
+    second->start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/quelda-client"),
+                  {QString::fromUtf8(link)});
+    return second;
+  }
+
   UserLoginSettings peerLogin(const QString& user) const {
     return UserLoginSettings(peer->serverAddress().host(), peer->serverAddress().port(), user, kAlicePassword);
   }
@@ -129,6 +203,7 @@ class UrlCommandsShellTest : public ShellFixture {
   }
 
   std::unique_ptr<ProtocolPeer> peer;
+  QTemporaryDir secondStartHome;
 };
 
 TEST_F(UrlCommandsShellTest, ALoginLinkAsksFirstThenLogsATabInAndOpensTheRoomOnceSynchronisationBringsIt) {
@@ -529,48 +604,216 @@ TEST_F(UrlCommandsShellTest, ALinkWhoseRoomOrProfileIsMissingWhenItsTimeIsUpSays
 // A second start of the client with a link hands it to the first instance and exits 0; the first
 // acts on it like any other link (it asks first). This test stands in as the first instance.
 TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits) {
-  QTemporaryDir runtime(QStringLiteral("/tmp/qrt-XXXXXX"));
-  QTemporaryDir home;
-  ASSERT_TRUE(runtime.isValid() && home.isValid());
-  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR");
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-  using single_instance_app_guard_impl::SingleApplicationInstanceGuardImpl;
-  SingleApplicationInstanceGuard first(SingleApplicationInstanceGuardImpl::applicationIdFor(
-      QStringLiteral("Quelda Client"), QStringLiteral("Quelda"), QString(),
-      SingleApplicationInstanceGuardImpl::uniqueSystemUserIdentifier()));
-  ASSERT_TRUE(first.isPrimary());
+  FirstInstanceChannel channel;
+  ASSERT_TRUE(channel.isPrimary());
   openMainWindow();
-  QList<QByteArray> received;
-  QObject::connect(&first, &SingleApplicationInstanceGuard::messageFromSecondary, window,
-                   [&](const QByteArray& message) {
-                     received.append(message);
-                     window->urlCommandProcessor()->process(message);
-                   });
+  channel.handTo(window->urlCommandProcessor());
 
-  QProcess second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.insert(QStringLiteral("HOME"), home.path());
-  environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
-  environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/data"));
-  environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/cache"));
-  second.setProcessEnvironment(environment);
   const QByteArray link = loginLink(QStringLiteral("Office"), -1, {});
-  second.start(QCoreApplication::applicationDirPath() + QStringLiteral("/../../app/quelda-client"),
-               {QString::fromUtf8(link)});
-  ASSERT_TRUE(waitUntil([&] { return second.state() == QProcess::NotRunning; }, 30'000));
-  qputenv("XDG_RUNTIME_DIR", oldRuntime);
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
-  ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
-  EXPECT_EQ(received.last(), link);
+  std::unique_ptr<QProcess> second = startSecondStart(link);
+  ASSERT_TRUE(waitUntil([&] { return second->state() == QProcess::NotRunning; }, 30'000));
+  EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second->exitCode(), 0);
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() == 2; }));
+  EXPECT_EQ(channel.received().last(), link);
   QMessageBox* question = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
   EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: Office")));
   QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
   nextTurns();
   EXPECT_EQ(config->findProfile(QStringLiteral("Office")), nullptr);
+}
+
+// A burst of links from outside (a web page, a thousand second starts) leaves one box on the
+// screen and a window that answers: the same link again is dropped, past the few that wait the
+// rest is refused, both logged; each answer brings the next link's box, in order, a turn later.
+TEST_F(UrlCommandsShellTest, AThousandLinksAtOnceLeaveOneBoxDropTheSameLinkRefuseTheExcessAndAskInTurn) {
+  // The links that may wait behind the one asked; those read in a turn, and that may wait to be.
+  constexpr int kWaiting = 16;
+  constexpr int kReadInATurn = 32;
+  constexpr int kUnread = 1024;
+  // A turn of the burst may take this many times one link's turn: a link that opens no box costs
+  // a small part of one that does, and only a few links are read in a turn.
+  constexpr qint64 kAllowedTimes = 10;
+  openMainWindow();
+  nextTurns();
+  const QString overlongUser = QString(UserNameInputValidator().maxLength() + 1, QLatin1Char('u'));
+  // Link i, and the words by which its box is told from the others.
+  const auto distinct = [&](int i) -> std::pair<QByteArray, QString> {
+    const QString name = QStringLiteral("P%1").arg(i);
+    switch (i % 3) {
+      case 0: return {loginLink(name, -1, {}), QStringLiteral("Profile: ") + name + QLatin1Char('\n')};
+      case 1: return {selfRegistrationLink(name), QStringLiteral("Profile: ") + name + QLatin1Char('\n')};
+      default: return {loginLink(name, -1, {}, overlongUser + name), QStringLiteral("its user name is longer")};
+    }
+  };
+  const auto same = [&](int) { return distinct(0); };
+  // A proxy's values may be of any length.
+  const auto long10k = [&](int i) -> std::pair<QByteArray, QString> {
+    const QString name = QStringLiteral("L%1").arg(i);
+    const ProxySettings proxy(QString(10'000, QLatin1Char('x')), 3128, QString(), QString());
+    return {LoginUrlCommand(peerLogin(QStringLiteral("alice")), proxy, name, -1, {}).toUrl(false).toEncoded(),
+            QStringLiteral("Profile: ") + name + QLatin1Char('\n')};
+  };
+  struct Case {
+    const char* name;
+    int burst;
+    std::function<std::pair<QByteArray, QString>(int)> link;
+    int shown;
+    int dropped;
+    int refused;
+    // Refused before they were read: counted in a line of the turn, which does not show them.
+    int refusedUnread;
+  };
+  const QList<Case> cases = {
+      {"the same login link", 1000, same, 1, 999, 0, 0},
+      {"distinct links, one in three refused in words", 1000, distinct, 1 + kWaiting, 0, 1000 - 1 - kWaiting, 0},
+      {"distinct links of 10 KB", 100, long10k, 1 + kWaiting, 0, 100 - 1 - kWaiting, 0},
+      // The activation among those that wait to be read.
+      {"the same link past what waits to be read", 5000, same, 1, kReadInATurn - 1 + kUnread - 1, 0,
+       5000 + 1 - kReadInATurn - kUnread},
+  };
+
+  // One link, the ordinary case, once the first boxes of the run have been made.
+  for (int run = 0; run < 2; ++run) {
+    window->urlCommandProcessor()->process(loginLink(QStringLiteral("Warm"), -1, {}));
+    ASSERT_NE(linkQuestion(), nullptr);
+    dismiss(linkQuestion());
+    nextTurns();
+  }
+  LongestTurn oneLink;
+  oneLink.step([&] { window->urlCommandProcessor()->process(loginLink(QStringLiteral("One"), -1, {})); });
+  ASSERT_TRUE(oneLink.turnUntil([] { return linkQuestion() != nullptr; }));
+  dismiss(linkQuestion());
+  ASSERT_TRUE(oneLink.turnUntil([] { return linkBoxes().isEmpty(); }));
+  nextTurns();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    QList<QByteArray> links;
+    for (int i = 0; i < c.burst; ++i) links.append(c.link(i).first);
+    // A link that needs no question is done in its turn, in the middle of the burst as ever.
+    links.insert(100, ActivateUrlCommand().toUrl(false).toEncoded());
+    LongestTurn burst;
+    burst.step([&] {
+      for (const QByteArray& link : links) window->urlCommandProcessor()->process(link);
+    });
+    int mostBoxes = 0;
+    const auto countBoxes = [&] { mostBoxes = std::max(mostBoxes, int(linkBoxes().size())); };
+    // Every link read, before the user has read the first question.
+    const auto linesOfLinksNotAsked = [&] {
+      return log.messages(QtWarningMsg).filter(QRegularExpression(QStringLiteral("^Links? (dropped|refused)"))).size();
+    };
+    EXPECT_TRUE(burst.turnUntil([&] {
+      countBoxes();
+      return linesOfLinksNotAsked() >= c.dropped + c.refused + (c.refusedUnread > 0 ? 1 : 0);
+    }, 5'000));
+
+    // Answered one by one; then no box comes within a moment.
+    const auto aBoxIsShown = [&] {
+      countBoxes();
+      return !linkBoxes().isEmpty();
+    };
+    for (int shown = 0; shown < c.shown; ++shown) {
+      ASSERT_TRUE(burst.turnUntil(aBoxIsShown)) << shown;
+      QMessageBox* box = linkBoxes().first();
+      EXPECT_TRUE(box->text().contains(c.link(shown).second)) << shown << ": " << box->text().left(200).toStdString();
+      dismiss(box);
+      EXPECT_TRUE(linkBoxes().isEmpty()) << "the next link asks on a later turn, not inside the answer";
+    }
+    EXPECT_FALSE(burst.turnUntil(aBoxIsShown, 300)) << "no box beyond those that waited";
+    EXPECT_EQ(mostBoxes, 1) << "one link's box on the screen at a time";
+    EXPECT_LE(burst.longestMicros(), kAllowedTimes * oneLink.longestMicros())
+        << burst.longestMicros() << " against " << oneLink.longestMicros()
+        << ": the longest turn in µs, against ten times one link's";
+    const QStringList lines = log.messages(QtWarningMsg);
+    EXPECT_EQ(lines.filter(QStringLiteral("Link dropped, the same link is already waiting or being asked: "
+                                          "quelda://command?action=")).size(),
+              c.dropped);
+    EXPECT_EQ(lines.filter(QStringLiteral("Link refused, 16 links are already waiting to be asked: "
+                                          "quelda://command?action=")).size(),
+              c.refused);
+    const QStringList refusedUnread = lines.filter(QStringLiteral("Links refused, "));
+    if (c.refusedUnread > 0) {
+      const QString line = QStringLiteral("Links refused, 1024 links are already waiting to be read: %1");
+      EXPECT_EQ(refusedUnread, QStringList{line.arg(c.refusedUnread)});
+    } else {
+      EXPECT_TRUE(refusedUnread.isEmpty());
+    }
+    EXPECT_FALSE(log.contains(kAlicePassword)) << "no password is logged";
+    EXPECT_TRUE(config->profiles().isEmpty()) << "nothing was said yes to";
+  }
+
+  // The activation behind a burst brings the window to the front once the links before it are read
+  // (a question brings it too: this link is being asked already).
+  window->urlCommandProcessor()->process(same(0).first);
+  ASSERT_NE(linkQuestion(), nullptr);
+  window->showMinimized();
+  nextTurns();
+  ASSERT_TRUE(window->isMinimized());
+  LogCapture log;
+  for (int i = 0; i < 1000; ++i) window->urlCommandProcessor()->process(same(0).first);
+  window->urlCommandProcessor()->process(ActivateUrlCommand().toUrl(false).toEncoded());
+  ASSERT_TRUE(waitUntil([&] { return !window->isMinimized(); }));
+  EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Link dropped")).size(), 1000);
+  dismiss(linkQuestion());
+  nextTurns();
+}
+
+// Second starts of the client hand their links over and end at once, whatever the first instance
+// does with them: the one question on the screen waits for its answer meanwhile, the same link
+// from the others is dropped, and answering it brings the other link's question.
+TEST_F(UrlCommandsShellTest, SecondStartsHandTheirLinksOverAndEndWhileTheOneQuestionWaitsForItsAnswer) {
+  FirstInstanceChannel channel;
+  ASSERT_TRUE(channel.isPrimary());
+  openMainWindow();
+  channel.handTo(window->urlCommandProcessor());
+  LogCapture log;
+
+  const QByteArray login = loginLink(QStringLiteral("Office"), -1, {});
+  const QByteArray selfRegistration = selfRegistrationLink(QStringLiteral("Signup"));
+  std::vector<std::unique_ptr<QProcess>> seconds;
+  for (const QByteArray& link : {login, login, login, selfRegistration}) seconds.push_back(startSecondStart(link));
+  int mostBoxes = 0;
+  const auto countBoxes = [&] { mostBoxes = std::max(mostBoxes, int(linkBoxes().size())); };
+  ASSERT_TRUE(waitUntil([&] {
+    countBoxes();
+    return std::all_of(seconds.begin(), seconds.end(),
+                       [](const auto& second) { return second->state() == QProcess::NotRunning; });
+  }, 30'000));
+  for (const auto& second : seconds) {
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0) << second->readAllStandardError().toStdString();
+  }
+  // Each hands over the activation and its link.
+  ASSERT_TRUE(waitUntil([&] {
+    countBoxes();
+    return channel.received().size() == 8;
+  }));
+  nextTurns();
+  EXPECT_EQ(channel.received().count(login), 3);
+  ASSERT_NE(linkQuestion(), nullptr) << "nobody has answered yet";
+  EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Link dropped")).size(), 2);
+
+  // The login link's question and the self-registration link's, in the order they arrived.
+  QStringList asked;
+  QMessageBox* question = nullptr;
+  const auto aQuestionIsShown = [&] {
+    countBoxes();
+    return (question = linkQuestion()) != nullptr;
+  };
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(waitUntil(aQuestionIsShown)) << i;
+    asked.append(question->text());
+    QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+    EXPECT_EQ(linkQuestion(), nullptr);
+  }
+  EXPECT_FALSE(waitUntil(aQuestionIsShown, 300));
+  EXPECT_EQ(mostBoxes, 1);
+  EXPECT_EQ(asked.filter(QStringLiteral("log a profile in")).size(), 1);
+  EXPECT_EQ(asked.filter(QStringLiteral("register a new account")).size(), 1);
+  EXPECT_TRUE(config->profiles().isEmpty());
 }
 
 }  // namespace url_commands_shell_test
