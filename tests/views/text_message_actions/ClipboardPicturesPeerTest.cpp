@@ -78,7 +78,8 @@ class ClipboardPicturesPeerTest : public ActionsPeerFixture {
     ActionsPeerFixture::SetUp();
     // The author of the message.
     loginAs(QStringLiteral("bob"));
-    m_action = TextMessageActions::createImpl(headMessage, stack->viewContext, &owner)->attachFilesFromClipboardAction();
+    TextMessageActions* actions = TextMessageActions::createImpl(headMessage, stack->viewContext, &owner);
+    m_action = actions->attachFilesFromClipboardAction();
     nextTurns();
   }
 
@@ -178,7 +179,8 @@ TEST_F(ClipboardPicturesPeerTest, APictureThatCannotBeAttachedIsToldInWords) {
     QMimeData* data;
     QString words;
   } cases[] = {
-      {"a PNG of 16000 × 16000 pixels", new OtherProgramsMimeData("image/png", hostile_pictures::pngClaiming({16000, 16000})),
+      {"a PNG of 16000 × 16000 pixels",
+       new OtherProgramsMimeData("image/png", hostile_pictures::pngClaiming({16000, 16000})),
        tooLarge.arg(16000).arg(16000)},
       {"an SVG of 1,000 huge circles",
        new OtherProgramsMimeData("image/svg+xml", hostile_pictures::svgOfHugeCircles(1000, 1e5)), unreadable},
