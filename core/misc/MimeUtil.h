@@ -1,8 +1,11 @@
 #pragma once
 // Questions about drag-and-drop and clipboard data.
+#include <QByteArray>
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class QMimeData;
 
@@ -22,4 +25,20 @@ class MimeUtil {
   static QList<QFileInfo> listFilesRecursively(const QFileInfo& info, qint64 maxCount);
   // An image, an image format, or a first URL naming an image file.
   static bool containsImage(const QMimeData* data);
+
+  // A picture as another program offers it: the bytes it came in, never decoded here (Qt's own
+  // image data of them guesses the format from the content and decodes at any size), for
+  // SafePicture to read like any picture from outside.
+  struct OfferedPicture {
+    QByteArray bytes;
+    // The format's name as image readers call it ("svg" for "image/svg+xml"): a hint for content
+    // that no decoder recognises by itself.
+    QByteArray formatHint;
+  };
+  // The picture format (a MIME type) whose bytes the data offers: "image/png" first, then the
+  // first other "image/" format in the order offered; empty when it offers none, as an image that
+  // this program put there itself offers none.
+  static QString offeredPictureFormat(const QMimeData* data);
+  // The bytes of that format; none when no picture format is offered.
+  static std::optional<OfferedPicture> offeredPicture(const QMimeData* data);
 };

@@ -95,3 +95,22 @@ bool MimeUtil::containsImage(const QMimeData* data) {
   }
   return formatFound || urlNamesImage;
 }
+
+QString MimeUtil::offeredPictureFormat(const QMimeData* data) {
+  if (!data) return QString();
+  static const QString png = QStringLiteral("image/png");
+  const QStringList formats = data->formats();
+  if (formats.contains(png)) return png;
+  for (const QString& format : formats) {
+    if (format.startsWith(QLatin1String("image/"))) return format;
+  }
+  return QString();
+}
+
+std::optional<MimeUtil::OfferedPicture> MimeUtil::offeredPicture(const QMimeData* data) {
+  const QString format = offeredPictureFormat(data);
+  if (format.isEmpty()) return std::nullopt;
+  // "image/svg+xml" names the format "svg".
+  const QByteArray formatHint = format.section(QLatin1Char('/'), 1).section(QLatin1Char('+'), 0, 0).toLatin1();
+  return OfferedPicture{data->data(format), formatHint};
+}

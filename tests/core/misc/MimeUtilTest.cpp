@@ -103,6 +103,34 @@ TEST_F(MimeUtilTest, Images) {
   EXPECT_EQ(MimeUtil::acceptableFormats(), (QStringList{"png", "jpeg", "jpg", "bmp"}));
 }
 
+// Another program's picture is taken as the bytes of one of its formats, PNG first; an image
+// that this program put there itself offers none.
+TEST_F(MimeUtilTest, OfferedPictures) {
+  const struct {
+    const char* name;
+    QList<QPair<QString, QByteArray>> formats;
+    QString format;
+    QByteArray hint;
+  } cases[] = {
+      {"PNG after JPEG", {{"image/jpeg", "j"}, {"text/html", "<img>"}, {"image/png", "p"}}, "image/png", "png"},
+      {"an SVG", {{"text/plain", "t"}, {"image/svg+xml", "<svg/>"}}, "image/svg+xml", "svg"},
+      {"a picture format without bytes", {{"image/bmp", ""}}, "image/bmp", "bmp"},
+      // As this program's own image is offered.
+      {"no picture format", {{"text/plain", "photo.png"}, {"application/x-qt-image", "x"}}, "", ""},
+  };
+  for (const auto& c : cases) {
+    QMimeData data;
+    for (const auto& [format, bytes] : c.formats) data.setData(format, bytes);
+    EXPECT_EQ(MimeUtil::offeredPictureFormat(&data), c.format) << c.name;
+    const auto offered = MimeUtil::offeredPicture(&data);
+    ASSERT_EQ(offered.has_value(), !c.format.isEmpty()) << c.name;
+    if (!offered) continue;
+    EXPECT_EQ(offered->bytes, data.data(c.format)) << c.name;
+    EXPECT_EQ(offered->formatHint, c.hint) << c.name;
+  }
+  EXPECT_FALSE(MimeUtil::offeredPicture(nullptr));
+}
+
 TEST(OsUtilTest, ProcessesByShortName) {
   QFile comm("/proc/self/comm");
   ASSERT_TRUE(comm.open(QIODevice::ReadOnly));

@@ -211,7 +211,8 @@ TEST_F(AttachActionsPeerTest, ThePreviewSendsAnImageATextAndAFileByteForByte) {
   ASSERT_EQ(openPreviews().size(), 1);
   AttachmentsPreviewWidget* preview = openPreviews().first();
   EXPECT_EQ(preview->windowTitle(), QStringLiteral("Files to attach"));
-  ASSERT_EQ(preview->listWidget()->tiles().size(), 1);
+  // The image is written aside.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->listWidget()->tiles().size() == 1; }, 20'000));
 
   // A second clipboard attach only brings the open preview forward; its source is dropped.
   const QByteArray fileContent("quarterly figures", 17);
@@ -298,7 +299,7 @@ TEST_F(AttachActionsPeerTest, ASnipLandsOnTheSameMessageThroughThePreview) {
   QTest::mouseRelease(overlay, Qt::LeftButton, {}, QPoint(50, 40));
   ASSERT_TRUE(QTest::qWaitFor([] { return !openPreviews().isEmpty(); }, 5000));
   AttachmentsPreviewWidget* preview = openPreviews().first();
-  ASSERT_EQ(preview->listWidget()->tiles().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->listWidget()->tiles().size() == 1; }, 20'000));
   const QByteArray png = fileBytes(preview->listWidget()->attachmentFiles().first());
   EXPECT_FALSE(QImage::fromData(png).isNull());
   preview->sendButton()->click();

@@ -1,6 +1,7 @@
 // The user profile dialog against the protocol peer over real TLS: the profile action's text and
 // visibility, editing and saving the whole property set, the unsaved-changes box, the read-only
-// view of others' profiles, and a new picture dropped on the picture control.
+// view of others' profiles, and a new picture dropped on the picture control, from a file or as
+// another program offers it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -18,6 +19,9 @@
 #include "engine/UserEngine.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetUserProfileFieldsRequest.h"
+#include "support/HostilePictures.h"
+#include "support/LocalFileTrap.h"
+#include "support/OtherProgramsMimeData.h"
 #include "support/Screenshot.h"
 #include "tests/views/user_actions/UserActionsTestSupport.h"
 #include "views/user_actions/UserActions.h"
@@ -212,6 +216,38 @@ TEST_F(ProfileDialogPeerTest, ADroppedPngOpensTheEditorAndATextFileIsRefused) {
   nextTurns();
   EXPECT_TRUE(drop.isAccepted());
   EXPECT_EQ(findAllOf<UserPictureEditor>(stack->mainWindow()).size(), 1);
+}
+
+// A picture that another program drops is read through SafePicture, as a dropped file is: an SVG
+// opens the editor without any of the local files it names being opened; one too large, or no
+// picture that can be read (an SVG bomb), is ignored as an unreadable file is.
+TEST_F(ProfileDialogPeerTest, APictureAnotherProgramDropsIsReadThroughSafePicture) {
+  stack = loggedInStack(peer.get(), QStringLiteral("bob"));
+  QPointer<UserProfileDialog> dialog = openProfile(kBobId);
+  ASSERT_TRUE(dialog);
+  QWidget* control = dialog->pictureControl();
+  // Whether the drop was taken; the drag always is.
+  const auto drop = [&](const QString& format, const QByteArray& bytes) {
+    test_support::OtherProgramsMimeData data(format, bytes);
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(control, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    dropped.setAccepted(false);
+    QCoreApplication::sendEvent(control, &dropped);
+    nextTurns();
+    return dropped.isAccepted();
+  };
+  EXPECT_FALSE(drop(QStringLiteral("image/png"), hostile_pictures::pngClaiming({16000, 16000})));
+  EXPECT_FALSE(drop(QStringLiteral("image/svg+xml"), hostile_pictures::svgOfHugeCircles(1000, 1e5)));
+  EXPECT_TRUE(findAllOf<UserPictureEditor>(stack->mainWindow()).isEmpty());
+
+  LocalFileTrap trap;
+  ASSERT_TRUE(trap.isValid());
+  EXPECT_TRUE(drop(QStringLiteral("image/svg+xml"), trap.svg()));
+  EXPECT_EQ(findAllOf<UserPictureEditor>(stack->mainWindow()).size(), 1);
+  EXPECT_EQ(trap.check(), QStringList());
 }
 
 }  // namespace profile_dialog_test

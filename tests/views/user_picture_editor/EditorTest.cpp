@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -12,6 +14,8 @@
 #include <QTest>
 
 #include "EditorTestSupport.h"
+#include "HostilePictures.h"
+#include "OtherProgramsMimeData.h"
 #include "QtPrinters.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
@@ -349,6 +353,66 @@ TEST_F(PictureEditorTest, PasteKeyTakesAClipboardImageAndCopyAndCutCopy) {
   QTest::keySequence(m_editor.get(), QKeySequence::Cut);
   EXPECT_EQ(QApplication::clipboard()->image(), model()->pictureModel()->editedPicture());
   EXPECT_EQ(model()->adjustmentsModel()->brightness(), 40);
+}
+
+// A picture that another program offers, pasted or dropped, is checked as a file is: one too large
+// or that cannot be read (an SVG bomb among them) keeps the current picture and says why in the
+// banner, in a file's words; an ordinary one is taken.
+TEST_F(PictureEditorTest, PicturesOtherProgramsOfferAreCheckedAsFilesArePastedOrDropped) {
+  showAt(QSize(1100, 640));
+  const QImage before = model()->pictureModel()->picture();
+  const struct {
+    const char* name;
+    QString format;
+    QByteArray bytes;
+    QString error;
+  } cases[] = {
+      {"a PNG of 16000 × 16000 pixels", QStringLiteral("image/png"), hostile_pictures::pngClaiming({16000, 16000}),
+       Texts::pictureTooLarge()},
+      {"an SVG of 1,000 huge circles", QStringLiteral("image/svg+xml"), hostile_pictures::svgOfHugeCircles(1000, 1e5),
+       Texts::notAnImage()},
+  };
+  const struct {
+    const char* name;
+    std::function<void(QMimeData*)> bring;
+  } ways[] = {
+      {"pasted",
+       [&](QMimeData* data) {
+         QApplication::clipboard()->setMimeData(data);
+         QTest::keySequence(m_editor.get(), QKeySequence::Paste);
+       }},
+      {"dropped",
+       [&](QMimeData* data) {
+         const std::unique_ptr<QMimeData> owned(data);
+         const QPoint centre = pictureView()->rect().center();
+         QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+         enter.setAccepted(false);
+         QApplication::sendEvent(pictureView(), &enter);
+         EXPECT_TRUE(enter.isAccepted()) << "the drag is taken";
+         QDropEvent drop(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(pictureView(), &drop);
+       }},
+  };
+  for (const auto& way : ways) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ": " + c.name);
+      central()->errorBanner()->setText(QString());
+      way.bring(new test_support::OtherProgramsMimeData(c.format, c.bytes));
+      EXPECT_TRUE(central()->errorBanner()->isVisible());
+      EXPECT_TRUE(central()->errorBanner()->label()->text().contains(c.error));
+      EXPECT_EQ(model()->pictureModel()->picture(), before);
+    }
+    const QImage offered = user_picture_editor_test::makeTestPicture(QSize(300, 300));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    offered.save(&buffer, "PNG");
+    way.bring(new test_support::OtherProgramsMimeData(QStringLiteral("image/png"), png));
+    EXPECT_FALSE(central()->errorBanner()->isVisible()) << way.name;
+    EXPECT_EQ(model()->pictureModel()->picture().convertToFormat(offered.format()), offered) << way.name;
+    model()->pictureModel()->setPicture(before);
+  }
+  QApplication::clipboard()->clear();
 }
 
 TEST_F(PictureEditorTest, WithoutAPictureEverythingButOpenIsDisabled) {

@@ -9,6 +9,7 @@
 
 #include "EditorTestSupport.h"
 #include "LocalFileTrap.h"
+#include "OtherProgramsMimeData.h"
 #include "QtPrinters.h"
 #include "views/user_picture_editor/impl/OutsidePicture.h"
 #include "views/user_picture_editor/impl/Texts.h"
@@ -124,8 +125,8 @@ TEST(PictureEditorOutsidePictureTest, GoodFilesAndMimeDataAreTaken) {
   EXPECT_TRUE(none.image.isNull());
 }
 
-// A picture the user picks or drops may be an SVG someone sent: it is taken without the files it
-// names.
+// A picture the user picks, drops or pastes may be an SVG someone sent: it is taken without the
+// files it names, also when another program offers its text.
 TEST(PictureEditorOutsidePictureTest, AnSvgNamingLocalFilesIsTakenWithoutOpeningThem) {
   LocalFileTrap trap;
   ASSERT_TRUE(trap.isValid());
@@ -133,8 +134,10 @@ TEST(PictureEditorOutsidePictureTest, AnSvgNamingLocalFilesIsTakenWithoutOpening
   const QString svg = writeFile(dir, QStringLiteral("drawing.svg"), trap.svg());
   QMimeData dropped;
   dropped.setUrls({QUrl::fromLocalFile(writeFile(dir, QStringLiteral("photo.png"), trap.svgz()))});
+  const test_support::OtherProgramsMimeData offered(QStringLiteral("image/svg+xml"), trap.svg());
   for (const auto& picture : {user_picture_editor_impl::OutsidePicture::fromFile(svg),
-                              user_picture_editor_impl::OutsidePicture::fromMimeData(&dropped)}) {
+                              user_picture_editor_impl::OutsidePicture::fromMimeData(&dropped),
+                              user_picture_editor_impl::OutsidePicture::fromMimeData(&offered)}) {
     EXPECT_TRUE(picture.isAccepted()) << picture.error.toStdString();
     ASSERT_EQ(picture.image.size(), QSize(40, 40));
     EXPECT_EQ(picture.image.pixelColor(20, 20), QColor(Qt::red));

@@ -12,7 +12,9 @@
 #include "view_util/AttachmentPreviewWidget.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
+#include "views/file_viewer/FileViewer.h"
 #include "views/text_message_actions/impl/Msg.h"
+#include "widgets/error_banner/ErrorBanner.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -22,6 +24,8 @@ void AttachmentsPreviewWidget::popup(const TextMessageActionContext& context, co
   auto* preview = new AttachmentsPreviewWidget(context, nullptr);
   if (const QImage* image = source.image()) {
     preview->addImage(*image);
+  } else if (const MimeUtil::OfferedPicture* picture = source.offeredPicture()) {
+    preview->addOfferedPicture(*picture);
   } else if (const QString* text = source.text()) {
     preview->addText(*text);
   } else if (const QList<QString>* paths = source.paths()) {
@@ -42,6 +46,7 @@ AttachmentsPreviewWidget::AttachmentsPreviewWidget(const TextMessageActionContex
     : QWidget(parent),
       m_context(context),
       m_listWidget(new AttachmentPreviewListWidget(context.viewContext(), this)),
+      m_pictureProblemBanner(new ErrorBanner(this)),
       m_sendButton(new MButton(Msg::send(), this)),
       m_cancelButton(new MButton(TrCommon::cancel(), this)) {
   m_listWidget->viewport()->setBackgroundRole(QPalette::Window);
@@ -49,6 +54,8 @@ AttachmentsPreviewWidget::AttachmentsPreviewWidget(const TextMessageActionContex
   setWindowTitle(Msg::filesToAttach());
 
   connect(m_listWidget, &AttachmentPreviewListWidget::changed, this, [this] { onChanged(); });
+  connect(m_listWidget, &AttachmentPreviewListWidget::pictureRefused, this,
+          &AttachmentsPreviewWidget::showPictureProblem);
   connect(m_sendButton, &QAbstractButton::clicked, this, [this] { onSendButtonClicked(); });
   connect(m_cancelButton, &QAbstractButton::clicked, this, &QWidget::close);
 
@@ -57,6 +64,7 @@ AttachmentsPreviewWidget::AttachmentsPreviewWidget(const TextMessageActionContex
   layout->setContentsMargins(dpiInfo.dipToLogicalMargins(8));
   layout->setSpacing(dpiInfo.dipToLogicalY(8));
   layout->addWidget(m_listWidget, 1);
+  layout->addWidget(m_pictureProblemBanner);
   auto* buttons = new QHBoxLayout();
   buttons->addWidget(m_sendButton);
   buttons->addWidget(m_cancelButton);
@@ -71,8 +79,13 @@ AttachmentsPreviewWidget::~AttachmentsPreviewWidget() {
   }
 }
 
+// Pictures are written aside; the window answers meanwhile.
 void AttachmentsPreviewWidget::addImage(const QImage& image) {
-  if (!image.isNull()) m_listWidget->addImageAttachment(image);
+  if (!image.isNull()) m_listWidget->addPastedImage(image);
+}
+
+void AttachmentsPreviewWidget::addOfferedPicture(const MimeUtil::OfferedPicture& picture) {
+  m_listWidget->addPastedPicture(picture.bytes, picture.formatHint);
 }
 
 void AttachmentsPreviewWidget::addText(const QString& text) {
@@ -89,7 +102,13 @@ void AttachmentsPreviewWidget::addFiles(const QList<QString>& paths) {
 
 QSize AttachmentsPreviewWidget::minimumSizeHint() const { return DpiInfo(this).dipToLogicalSize(64, 24); }
 
+// In the words an attached picture's file gets when it cannot be shown.
+void AttachmentsPreviewWidget::showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize) {
+  m_pictureProblemBanner->setText(FileViewer::pictureProblemText(problem, declaredSize));
+}
+
 void AttachmentsPreviewWidget::onChanged() {
+  m_pictureProblemBanner->setText(QString());
   if (m_listWidget->isEmpty()) {
     deleteLater();
   } else if (parentWidget()) {

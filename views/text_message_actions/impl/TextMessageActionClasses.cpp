@@ -251,7 +251,7 @@ void AttachFilesFromClipboardAction::refresh() {
     setVisible(false);
   };
   if (!data) return offerNothing();
-  if (data->hasImage()) {
+  if (data->hasImage() || !MimeUtil::offeredPictureFormat(data).isEmpty()) {
     setSvgIcon(Resources::global());
     setText(Msg::attachImageFromClipboard());
   } else if (data->hasUrls()) {
@@ -272,7 +272,12 @@ void AttachFilesFromClipboardAction::refresh() {
 void AttachFilesFromClipboardAction::onTriggered() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
   if (!data) return;
-  if (data->hasImage()) {
+  // Another program's picture goes to the window as its bytes, to be read through SafePicture aside:
+  // Qt's own image data of it would be decoded here, with the format guessed from the content, and
+  // dropped without a word when it is too large. An image this program put there is taken as it is.
+  if (const auto offered = MimeUtil::offeredPicture(data)) {
+    AttachmentsPreviewWidget::popup(m_context, AttachmentSource(*offered));
+  } else if (data->hasImage()) {
     const QImage image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull()) {
       qCritical().noquote() << "Failed to load image from clipboard.";

@@ -312,14 +312,20 @@ void UserPictureControlWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void UserPictureControlWidget::dragEnterEvent(QDragEnterEvent* event) {
-  if (MimeUtil::containsImage(event->mimeData()) && isPermissonGranted()) event->acceptProposedAction();
+  const QMimeData* data = event->mimeData();
+  const bool offersPicture = MimeUtil::containsImage(data) || !MimeUtil::offeredPictureFormat(data).isEmpty();
+  if (offersPicture && isPermissonGranted()) event->acceptProposedAction();
 }
 
 void UserPictureControlWidget::dropEvent(QDropEvent* event) {
   if (!isPermissonGranted()) return;
   const QMimeData* data = event->mimeData();
   QImage image;
-  if (data->hasImage()) {
+  // Another program's picture is read as a dropped file is, through SafePicture: Qt's own image
+  // data of it would be decoded with the format guessed from the content, an SVG by Qt's reader.
+  if (const auto offered = MimeUtil::offeredPicture(data)) {
+    image = SafePicture::fromData(offered->bytes, offered->formatHint).read();
+  } else if (data->hasImage()) {
     image = qvariant_cast<QImage>(data->imageData());
   } else if (data->hasUrls() && !data->urls().isEmpty()) {
     image = SafePicture::fromFile(data->urls().first().toLocalFile()).read();

@@ -6,6 +6,9 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include <functional>
+
+#include "core/misc/MimeUtil.h"
 #include "core/safe_picture/SafePicture.h"
 #include "views/user_picture_editor/impl/Texts.h"
 
@@ -19,26 +22,26 @@ bool isTooLarge(const QSize& size) {
   return size.width() > OutsidePicture::MaxSide || size.height() > OutsidePicture::MaxSide;
 }
 
+constexpr qint64 JpegTailSize = 4096;
+
 // A JPEG stream ends with its end-of-image marker; the decoder fills a cut-off picture with grey
 // and reports success, so the end is checked here (only padding may follow the marker).
-bool isJpegComplete(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const qint64 tailSize = qMin<qint64>(file.size(), 4096);
-  file.seek(file.size() - tailSize);
-  QByteArray tail = file.read(tailSize);
+bool isJpegComplete(QByteArray tail) {
   while (!tail.isEmpty() && (tail.back() == '\0' || tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' '))
     tail.chop(1);
   return tail.endsWith(QByteArray("\xff\xd9", 2));
 }
 
-}  // namespace
+QByteArray tailOfFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+  const qint64 tailSize = qMin<qint64>(file.size(), JpegTailSize);
+  file.seek(file.size() - tailSize);
+  return file.read(tailSize);
+}
 
-OutsidePicture OutsidePicture::fromFile(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.isFile() || !info.isReadable()) return refused(Texts::notAnImage());
-  if (info.size() > MaxFileSize) return refused(Texts::fileTooLarge());
-  const SafePicture picture = SafePicture::fromFile(path);
+// The checks after SafePicture's: the size the picture declares, and that a JPEG is whole.
+OutsidePicture readChecked(const SafePicture& picture, const std::function<QByteArray()>& tail) {
   if (picture.isNull()) return refused(Texts::notAnImage());
   QImageReader reader;
   picture.setUpReader(&reader);
@@ -48,14 +51,31 @@ OutsidePicture OutsidePicture::fromFile(const QString& path) {
   if (!declared.isValid()) return refused(Texts::notAnImage());
   if (isTooLarge(declared)) return refused(Texts::pictureTooLarge());
   const QByteArray format = reader.format();
-  if ((format == "jpeg" || format == "jpg") && !isJpegComplete(path)) return refused(Texts::fileIncomplete());
+  if ((format == "jpeg" || format == "jpg") && !isJpegComplete(tail())) return refused(Texts::fileIncomplete());
   const QImage image = reader.read();
   if (image.isNull()) return refused(Texts::notAnImage());
   return OutsidePicture{image, QString()};
 }
 
+}  // namespace
+
+OutsidePicture OutsidePicture::fromFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || !info.isReadable()) return refused(Texts::notAnImage());
+  if (info.size() > MaxFileSize) return refused(Texts::fileTooLarge());
+  return readChecked(SafePicture::fromFile(path), [&path] { return tailOfFile(path); });
+}
+
+OutsidePicture OutsidePicture::fromData(const QByteArray& bytes, const QByteArray& formatHint) {
+  if (bytes.size() > MaxFileSize) return refused(Texts::fileTooLarge());
+  return readChecked(SafePicture::fromData(bytes, formatHint), [&bytes] { return bytes.right(JpegTailSize); });
+}
+
 OutsidePicture OutsidePicture::fromMimeData(const QMimeData* data) {
   if (data == nullptr) return OutsidePicture{};
+  // Another program's picture is read as a file is: Qt's own image data of it would be decoded
+  // with the format guessed from the content, at any size.
+  if (const auto offered = MimeUtil::offeredPicture(data)) return fromData(offered->bytes, offered->formatHint);
   if (data->hasImage()) {
     const QImage image = qvariant_cast<QImage>(data->imageData());
     if (image.isNull()) return refused(Texts::notAnImage());
@@ -68,6 +88,10 @@ OutsidePicture OutsidePicture::fromMimeData(const QMimeData* data) {
     return fromFile(url.toLocalFile());
   }
   return OutsidePicture{};
+}
+
+bool OutsidePicture::isOffered(const QMimeData* data) {
+  return MimeUtil::containsImage(data) || !MimeUtil::offeredPictureFormat(data).isEmpty();
 }
 
 }  // namespace user_picture_editor_impl

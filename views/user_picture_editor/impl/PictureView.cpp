@@ -14,7 +14,6 @@
 #include <cmath>
 
 #include "core/internationalization/TrCommon.h"
-#include "core/misc/MimeUtil.h"
 #include "look/DpiInfo.h"
 #include "look/Glyphs.h"
 #include "views/user_picture_editor/impl/OutsidePicture.h"
@@ -205,7 +204,7 @@ void PictureView::copyImageToClipBoard() {
 
 void PictureView::pasteImageFromClipBoard() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-  if (data && MimeUtil::containsImage(data)) loadPictureFromMimeData(m_model, data);
+  if (OutsidePicture::isOffered(data)) loadPictureFromMimeData(m_model, data);
 }
 
 void PictureView::contextMenuEvent(QContextMenuEvent* event) {
@@ -219,7 +218,7 @@ void PictureView::showContextMenu() {
   connect(copy, &QAction::triggered, this, &PictureView::copyImageToClipBoard);
   menu->addAction(copy);
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-  if (data && MimeUtil::containsImage(data)) {
+  if (OutsidePicture::isOffered(data)) {
     auto* paste = new MAction(Glyphs::paste(), TrCommon::paste(), menu);
     connect(paste, &QAction::triggered, this, &PictureView::pasteImageFromClipBoard);
     menu->addAction(paste);
@@ -228,7 +227,7 @@ void PictureView::showContextMenu() {
 }
 
 void PictureView::dragEnterEvent(QDragEnterEvent* event) {
-  if (MimeUtil::containsImage(event->mimeData())) event->acceptProposedAction();
+  if (OutsidePicture::isOffered(event->mimeData())) event->acceptProposedAction();
 }
 
 void PictureView::dropEvent(QDropEvent* event) {

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-#include "core/misc/MimeUtil.h"
 #include "look/DpiInfo.h"
 #include "views/user_picture_editor/UserPictureEditorNeeds.h"
 #include "views/user_picture_editor/impl/CentralWidget.h"
+#include "views/user_picture_editor/impl/OutsidePicture.h"
 #include "views/user_picture_editor/impl/PictureView.h"
 #include "views/user_picture_editor/impl/Texts.h"
 #include "views/user_picture_editor/impl/model/Model.h"
@@ -52,7 +52,7 @@ void UserPictureEditorImpl::onUserPictureUpdated() { m_model->pictureModel()->se
 void UserPictureEditorImpl::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Paste)) {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (data && MimeUtil::containsImage(data)) PictureView::loadPictureFromMimeData(m_model, data);
+    if (OutsidePicture::isOffered(data)) PictureView::loadPictureFromMimeData(m_model, data);
   } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
     QGuiApplication::clipboard()->setImage(m_model->pictureModel()->editedPicture(), QClipboard::Clipboard);
   }

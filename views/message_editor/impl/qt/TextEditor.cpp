@@ -39,18 +39,6 @@ namespace text_message_editor_gui_impl {
 
 namespace {
 
-// The picture format whose bytes the data offers ("image/png" first, then as offered); empty
-// when it offers none, as an image that this program put there itself offers none.
-QString offeredPictureFormat(const QMimeData* data) {
-  static const QString png = QStringLiteral("image/png");
-  const QStringList formats = data->formats();
-  if (formats.contains(png)) return png;
-  for (const QString& format : formats) {
-    if (format.startsWith(QLatin1String("image/"))) return format;
-  }
-  return QString();
-}
-
 constexpr int kTypingStateTimeoutMs = 1000;
 
 int textEditorMarginHeight(const QTextDocument* document) {
@@ -422,7 +410,7 @@ void TextEditor::inputMethodEvent(QInputMethodEvent* event) {
 bool TextEditor::canInsertFromMimeData(const QMimeData* source) const {
   if (MimeUtil::containsLocalFiles(source)) return m_config->isSendFilesAllowed();
   if (QTextEdit::canInsertFromMimeData(source)) return true;
-  if (source->hasImage() || !offeredPictureFormat(source).isEmpty()) return m_config->isSendFilesAllowed();
+  if (source->hasImage() || !MimeUtil::offeredPictureFormat(source).isEmpty()) return m_config->isSendFilesAllowed();
   return false;
 }
 
@@ -443,10 +431,8 @@ void TextEditor::insertFromMimeData(const QMimeData* source) {
   // Another program's picture is left to SafePicture, aside: Qt's own image data of it would be
   // decoded here, with the format guessed from the content, and dropped without a word when it is
   // too large. An image that this program put there itself is taken as it is.
-  if (const QString format = offeredPictureFormat(source); !format.isEmpty()) {
-    // "image/svg+xml" names the format "svg".
-    const QByteArray formatName = format.section(QLatin1Char('/'), 1).section(QLatin1Char('+'), 0, 0).toLatin1();
-    emit sendPicture(source->data(format), formatName);
+  if (const auto offered = MimeUtil::offeredPicture(source)) {
+    emit sendPicture(offered->bytes, offered->formatHint);
   } else if (source->hasImage()) {
     emit sendImage(qvariant_cast<QImage>(source->imageData()));
   }
