@@ -17,6 +17,7 @@
 #include "model/DownloadedFile.h"
 #include "model_types/Attachment.h"
 #include "FileContents.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -31,27 +32,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(bytes);
 }
-
-// While it lives, no file of this process may grow beyond the given size: writes past it fail as
-// they fail on a disk that is full, the first one cut short and the next one with an error.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limit = m_previous;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
-  }
-
- private:
-  rlimit m_previous{};
-  void (*m_previousHandler)(int) = nullptr;
-};
 
 }  // namespace
 
@@ -253,7 +233,7 @@ TEST_F(DownloadedFileTest, EveryFailureKeepsWhyItHappened) {
   {
     DownloadedFile file(attachmentOf(80, content), target("limited.pdf"), allowed(), nullptr);
     {
-      FileSizeLimit full(64 * 1024);
+      test_support::FileSizeLimit full(64 * 1024);
       EXPECT_FALSE(file.append(0, content));
     }
     EXPECT_EQ(file.failure().kind(), DownloadFailure::CannotWrite);

@@ -31,6 +31,7 @@
 #include "storage/UserSessionSnapshotDao.h"
 #include "storage/UserToRoomRelationDao.h"
 #include "support/LogCapture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -61,26 +62,6 @@ QMap<QString, QByteArray> folderDigest(const QString& folder) {
   }
   return digests;
 }
-
-// While it lives, no file of this process may grow beyond the given size: a disk that is full.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limit = m_previous;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
-  }
-
- private:
-  rlimit m_previous{};
-  void (*m_previousHandler)(int) = nullptr;
-};
 
 using StorageImplTest = DatabaseStorageFixture;
 
@@ -261,7 +242,7 @@ TEST_F(StorageImplTest, ADiskThatFillsMidBatchLeavesTheCommittedBatchesAndOtherP
   std::optional<DataLayerException> fromWrite;
   {
     const qint64 largest = std::max(QFileInfo(m_path).size(), QFileInfo(m_path + "-wal").size());
-    FileSizeLimit diskFull(rlim_t(largest + 64 * 1024));
+    test_support::FileSizeLimit diskFull(rlim_t(largest + 64 * 1024));
     // Batch B: 4 MB of pictures, more than the page cache holds, so SQLite writes before COMMIT.
     try {
       for (qint64 id = 101; id <= 400; ++id) {
@@ -304,7 +285,7 @@ TEST_F(StorageImplTest, ADiskThatIsFullAtCommitLeavesTheBatchOutAndReportsIt) {
   storage()->setDataLayerExceptionHandler([&fromCommit](const DataLayerException& e) { fromCommit = e; });
   {
     const qint64 largest = std::max(QFileInfo(m_path).size(), QFileInfo(m_path + "-wal").size());
-    FileSizeLimit diskFull(rlim_t(largest + 4 * 1024));
+    test_support::FileSizeLimit diskFull(rlim_t(largest + 4 * 1024));
     // Small enough to stay in the page cache until COMMIT.
     for (qint64 id = 2; id <= 40; ++id)
       storage()->userDao()->insertOrReplaceUser(makeUser(id, QString("user-with-a-long-name-%1").arg(id)));

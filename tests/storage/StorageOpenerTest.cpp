@@ -22,6 +22,7 @@
 #include "storage/UserDao.h"
 #include "storage/impl/DamagedDatabaseFiles.h"
 #include "support/DatabaseDamage.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -29,26 +30,6 @@ using storage_impl::DamagedDatabaseFiles;
 
 constexpr qint64 kRoomId = 10;
 constexpr int kMessages = 300;
-
-// While it lives, no file of this process may grow beyond the given size: a disk that is full.
-class FileGrowthLimit {
- public:
-  explicit FileGrowthLimit(rlim_t bytes) {
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limit = m_previous;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileGrowthLimit() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
-  }
-
- private:
-  rlimit m_previous{};
-  void (*m_previousHandler)(int) = nullptr;
-};
 
 QByteArray bytesOf(const QString& path) {
   QFile file(path);
@@ -265,7 +246,7 @@ TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {
   ASSERT_TRUE(database_damage::overwriteHeader(m_path));
   {
     // Room for nothing more than the empty file SQLite makes first.
-    FileGrowthLimit limit(0);
+    test_support::FileSizeLimit limit(0);
     ASSERT_NE(open(), nullptr);
   }
   EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::InMemory);
@@ -282,7 +263,7 @@ TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {
 TEST_F(StorageOpenerTest, AFileThatFailsForAnotherReasonIsLeftWhereItIs) {
   const QByteArray sound = bytesOf(m_path);
   {
-    FileGrowthLimit limit(0);
+    test_support::FileSizeLimit limit(0);
     ASSERT_NE(open(), nullptr);
   }
   EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::InMemory) << m_opening.problem.toStdString();
