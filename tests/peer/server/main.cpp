@@ -50,7 +50,13 @@ int main(int argc, char** argv) {
       QStringLiteral("folder"));
   const QCommandLineOption quietOption(QStringLiteral("quiet"),
                                        QStringLiteral("Do not log every message received and sent."));
-  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, quietOption});
+  const QCommandLineOption reactionsOption(
+      QStringLiteral("reactions-of-many-users"),
+      QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
+                     "its own."),
+      QStringLiteral("count"));
+  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption,
+                     quietOption, reactionsOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -83,6 +89,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   peer_demo::addDemoCompany(peer, password);
+  const int reactionCount = parser.value(reactionsOption).toInt();
+  const qint64 reactedMessageId = reactionCount > 0 ? peer_demo::addReactionsOfManyUsers(peer, reactionCount) : -1;
 
   if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
     out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
@@ -102,5 +110,7 @@ int main(int argc, char** argv) {
     out << "Their password for this run: " << password << Qt::endl;
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
+  if (reactedMessageId >= 0)
+    out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions" << Qt::endl;
   return app.exec();
 }
