@@ -1,6 +1,6 @@
 #pragma once
-// Reactions in bulk, as thousands of users give them to one message: one reaction of each user,
-// each with an emoji of its own.
+// Reactions in bulk, as thousands of users give them to one message: groups of many distinct
+// emoji, of a given number of users each.
 #include <QStringList>
 #include <QtGlobal>
 
@@ -19,9 +19,7 @@ QStringList distinctReactionTexts(int count);
 // first time on.
 TextMessageUserReactions reactionGroups(const QStringList& texts, const std::function<int(qsizetype)>& reactionsAt,
                                         qint64 firstUserId, qint64 firstTimeUtcMillis);
-inline TextMessageUserReactions reactionGroups(const QStringList& texts, int reactionsPerText, qint64 firstUserId,
-                                               qint64 firstTimeUtcMillis) {
-  return reactionGroups(texts, [=](qsizetype) { return reactionsPerText; }, firstUserId, firstTimeUtcMillis);
-}
+TextMessageUserReactions reactionGroups(const QStringList& texts, int reactionsPerText, qint64 firstUserId,
+                                        qint64 firstTimeUtcMillis);
 
 }  // namespace peer_reactions

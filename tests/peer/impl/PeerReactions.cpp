@@ -47,4 +47,9 @@ TextMessageUserReactions reactionGroups(const QStringList& texts, const std::fun
   return TextMessageUserReactions::fromByteArray(args.data());
 }
 
+TextMessageUserReactions reactionGroups(const QStringList& texts, int reactionsPerText, qint64 firstUserId,
+                                        qint64 firstTimeUtcMillis) {
+  return reactionGroups(texts, [=](qsizetype) { return reactionsPerText; }, firstUserId, firstTimeUtcMillis);
+}
+
 }  // namespace peer_reactions
