@@ -21,7 +21,7 @@ class TextMessageUserReactionList {
   TextMessageUserReactionList() = default;
   // Drops null reactions and sorts the rest by time; the order of reactions of the same time is
   // not defined. A second reaction of the same user is kept.
-  explicit TextMessageUserReactionList(const QList<TextMessageUserReaction>& reactions);
+  explicit TextMessageUserReactionList(QList<TextMessageUserReaction> reactions);
 
   // The shared empty group that look-ups return when they find none.
   static const TextMessageUserReactionList& emptyList();

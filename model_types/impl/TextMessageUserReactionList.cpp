@@ -5,13 +5,12 @@
 
 #include <algorithm>
 
-TextMessageUserReactionList::TextMessageUserReactionList(const QList<TextMessageUserReaction>& reactions) {
-  m_reactions.reserve(reactions.size());
-  for (const TextMessageUserReaction& reaction : reactions) {
-    if (!reaction.isNull())
-      m_reactions.append(reaction);
-  }
-  std::sort(m_reactions.begin(), m_reactions.end(), ReactionOrderComparator());
+TextMessageUserReactionList::TextMessageUserReactionList(QList<TextMessageUserReaction> reactions)
+    : m_reactions(std::move(reactions)) {
+  m_reactions.removeIf([](const TextMessageUserReaction& reaction) { return reaction.isNull(); });
+  // Stored groups come in order: a message read with thousands of them sorts none.
+  if (!std::is_sorted(m_reactions.cbegin(), m_reactions.cend(), ReactionOrderComparator()))
+    std::sort(m_reactions.begin(), m_reactions.end(), ReactionOrderComparator());
 }
 
 const TextMessageUserReactionList& TextMessageUserReactionList::emptyList() {

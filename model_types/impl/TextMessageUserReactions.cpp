@@ -119,6 +119,9 @@ TextMessageUserReactions TextMessageUserReactions::fromByteArray(const QByteArra
     return result;
   ArgReader reader(bytes);
   const int groupCount = reader.nextInt32();
+  // A group takes two elements of five bytes at least, so a count the bytes cannot hold reserves
+  // no more than they can.
+  result.m_reactionGroups.reserve(std::clamp(qsizetype(groupCount), qsizetype(0), bytes.size() / 10));
   for (int i = 0; i < groupCount && !reader.hasError(); ++i) {
     const QString text = reader.nextString();
     const int reactionCount = reader.nextInt32();
@@ -130,11 +133,11 @@ TextMessageUserReactions TextMessageUserReactions::fromByteArray(const QByteArra
       const qint64 time = reader.nextInt64();
       if (reader.hasError())
         break;
-      reactions.append(TextMessageUserReaction(text, userId, time));
+      reactions.emplaceBack(text, userId, time);
     }
     if (reader.hasError())
       break;
-    result.m_reactionGroups.append(TextMessageUserReactionList(reactions));
+    result.m_reactionGroups.emplaceBack(std::move(reactions));
   }
   if (reader.hasError()) {
     qCritical().noquote() << reader.errorText();

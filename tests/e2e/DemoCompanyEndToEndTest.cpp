@@ -2,8 +2,14 @@
 // users' messages unread and none of their own, as if they had written them in the client.
 #include <gtest/gtest.h>
 
+#include <QSet>
+
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/TextMessageUserReactions.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "tests/controller/ControllerFixture.h"
 #include "tests/peer/PeerDemo.h"
@@ -59,6 +65,32 @@ TEST_F(DemoCompanyEndToEndTest, ADemoUserStartsWithNoUnreadMessagesOfTheirOwn) {
     EXPECT_EQ(unread.unreadTextMessageIdsByRoomId(kGeneralRoomId).size(), row.generalUnread);
     EXPECT_EQ(unread.unreadTextMessageIdsByRoomId(kDevelopmentRoomId).size(), row.developmentUnread);
   }
+}
+
+// What quelda_peer_server --reactions-of-many-users gives to try the client with: the last message
+// of General reaches alice with a reaction of each of that many users, each of its own emoji.
+TEST_F(DemoCompanyEndToEndTest, TheMessageOfManyReactionsReachesAClientWithAllOfThem) {
+  constexpr int kCount = 20'000;
+  const qint64 reactedId = addReactionsOfManyUsers(*peer, kCount);
+  EXPECT_EQ(reactedId, peer->store().textMessagesOfRoom(kGeneralRoomId).last().textMessageId());
+  TestClient client(peer->serverAddress(), QStringLiteral("alice"), kDemoPassword);
+  client.createController();
+  ASSERT_TRUE(client.loginAndSync());
+  const TextMessageUserReactions reactions = client.model->engine()->textMessageEngine()
+                                                 ->findTextMessageByTextMessageId(reactedId)
+                                                 .properties()
+                                                 .textMessageUserReactions();
+  ASSERT_EQ(reactions.reactionGroupCount(), kCount);
+  QSet<QString> emoji;
+  QSet<qint64> users;
+  for (const TextMessageUserReactionList& group : reactions.reactionGroups()) {
+    ASSERT_EQ(group.reactionCount(), 1);
+    emoji.insert(group.reactionAt(0).emoticonUnicodeText());
+    users.insert(group.reactionAt(0).userId());
+  }
+  EXPECT_EQ(emoji.size(), kCount);
+  EXPECT_EQ(users.size(), kCount);
+  EXPECT_EQ(reactions.emoticonUnicodeTextOfGroupAt(0), QStringLiteral("😀"));
 }
 
 }  // namespace

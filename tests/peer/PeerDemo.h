@@ -20,5 +20,8 @@ inline constexpr int kDevelopmentMessages = 5;
 
 QStringList userNames();
 void addDemoCompany(ProtocolPeer& peer, const QString& password);
+// Gives the last message of General that many reactions, each of another user (none of them an
+// account) with an emoji of its own; answers the message's id.
+qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count);
 
 }  // namespace peer_demo

@@ -1,5 +1,9 @@
 #include "tests/peer/PeerDemo.h"
 
+#include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/TextMessageUserReactions.h"
+#include "tests/peer/PeerReactions.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace peer_demo {
@@ -13,6 +17,8 @@ struct DemoUser {
 
 constexpr DemoUser kDemoUsers[] = {{"alice", kAliceId}, {"bob", kBobId}, {"carol", kCarolId}};
 constexpr qint64 kMinute = 60'000;
+// The users of the many reactions.
+constexpr qint64 kFirstReactingUserId = 100'000;
 
 }  // namespace
 
@@ -35,6 +41,18 @@ void addDemoCompany(ProtocolPeer& peer, const QString& password) {
                                QStringLiteral("Hello from alice, message"));
   peer.store().addTextMessages(kDevelopmentRoomId, kBobId, kDevelopmentMessages, now - kDevelopmentMessages * kMinute,
                                kMinute, QStringLiteral("Build note"));
+}
+
+qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count) {
+  const TextMessage last = peer.store().textMessagesOfRoom(kGeneralRoomId).last();
+  TextMessageProperties properties = last.properties();
+  properties.setTextMessageUserReactions(peer_reactions::reactionGroups(
+      peer_reactions::distinctReactionTexts(count), 1, kFirstReactingUserId, last.createdUtcMillis()));
+  peer.store().putTextMessage(TextMessage(last.textMessageId(), last.userId(), last.roomId(),
+                                          last.parentTextMessageId(), last.textMessageType(), last.textMarkupType(),
+                                          last.text(), properties, last.createdUtcMillis(),
+                                          last.lastModifiedUtcMillis()));
+  return last.textMessageId();
 }
 
 }  // namespace peer_demo

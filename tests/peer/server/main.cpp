@@ -80,8 +80,13 @@ int main(int argc, char** argv) {
       QStringLiteral("commands"),
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
                      "messages in General), \"file <MiB>\" (bob posts a file of that size there)."));
+  const QCommandLineOption reactionsOption(
+      QStringLiteral("reactions-of-many-users"),
+      QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
+                     "its own."),
+      QStringLiteral("count"));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption,
-                     quietOption, commandsOption});
+                     quietOption, commandsOption, reactionsOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -114,6 +119,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   peer_demo::addDemoCompany(peer, password);
+  const int reactionCount = parser.value(reactionsOption).toInt();
+  const qint64 reactedMessageId = reactionCount > 0 ? peer_demo::addReactionsOfManyUsers(peer, reactionCount) : -1;
 
   if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
     out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
@@ -133,6 +140,8 @@ int main(int argc, char** argv) {
     out << "Their password for this run: " << password << Qt::endl;
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
+  if (reactedMessageId >= 0)
+    out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions" << Qt::endl;
   QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
   commands.setEnabled(parser.isSet(commandsOption));
   QTextStream in(stdin);

@@ -22,6 +22,7 @@
 #include "model_types/AttachmentProperties.h"
 #include "model_types/Room.h"
 #include "model_types/RoomProperties.h"
+#include "core/serialization/ArgList.h"
 #include "model_types/TextMessageUserReactions.h"
 #include "network/Network.h"
 #include "protocol/NetworkMessageType.h"
@@ -33,6 +34,7 @@
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/ViewContext.h"
 #include "views/emoticons/Emoticon.h"
+#include "views/emoticons/EmoticonList.h"
 #include "views/message_kit/ExternalLinkOpener.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/AttachmentsWidget.h"
@@ -40,6 +42,7 @@
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/QuoteAndDiscussionLink.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
+#include "views/text_message_widget/impl/MoreReactions.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/UrlClickHandler.h"
@@ -55,6 +58,7 @@ using text_message_widget_impl::AttachmentsWidget;
 using text_message_widget_impl::ClickableTextMessageQuoteWidget;
 using text_message_widget_impl::EmoticonLayoutItem;
 using text_message_widget_impl::OpenDiscussionWidget;
+using text_message_widget_impl::MoreReactionsListWidget;
 using text_message_widget_impl::ReactionDetailsWidget;
 using text_message_widget_impl::ReactionsWidget;
 using text_message_widget_impl::ReactionWidget;
@@ -511,6 +515,172 @@ TEST_F(MessagePartsPeerTest, RefreshReusesPillsByEmoticonAndHidesUnknownOnes) {
   bar.layout()->setGeometry(QRect(0, 0, 500, 200));
   EXPECT_EQ(bar.reactionWidgets().at(1)->geometry().left() - bar.reactionWidgets().at(0)->geometry().right() - 1,
             DpiInfo(&bar).dipToLogicalX(5));
+}
+
+// Groups of distinct emoticons the set draws, the first of each count given, users from 1000 on.
+TextMessageUserReactions reactionsOfCounts(const QList<int>& counts, const QStringList& extraTexts = {}) {
+  QStringList texts;
+  for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsAll()) {
+    if (texts.size() < counts.size() && !texts.contains(emoticon->unicodeText())) texts.append(emoticon->unicodeText());
+  }
+  ArgList args;
+  args.appendInt32(int(counts.size() + extraTexts.size()));
+  qint64 user = 1000;
+  const auto appendGroup = [&](const QString& text, int count) {
+    args.appendString(text);
+    args.appendInt32(count);
+    for (int i = 0; i < count; ++i, ++user) {
+      args.appendInt64(user);
+      args.appendInt64(user);
+    }
+  };
+  for (qsizetype i = 0; i < counts.size(); ++i) appendGroup(texts.at(i), counts.at(i));
+  for (const QString& text : extraTexts) appendGroup(text, 1);
+  return TextMessageUserReactions::fromByteArray(args.data());
+}
+
+QStringList shownTexts(const ReactionsWidget& bar) {
+  QStringList texts;
+  for (ReactionWidget* pill : bar.reactionWidgets()) {
+    if (!pill->isHidden()) texts.append(pill->emoticonUnicodeText());
+  }
+  return texts;
+}
+
+TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountingTheOthersTheSetDraws) {
+  seed(7320, kBob, localMorning(0), QStringLiteral("Many"));
+  startAndLogin();
+  openPane();
+  constexpr int kBound = ReactionsWidget::MaxShownReactions;
+  const QList<int> ones(kBound + 5, 1);
+  QList<int> lastChosenMost = ones;
+  lastChosenMost.last() = 3;
+  struct Case {
+    const char* name;
+    TextMessageUserReactions reactions;
+    int others;  // on the chip; 0: none
+    int hidden;  // pills of emoticons the set lacks
+    int firstShownGroup;
+  };
+  const QList<Case> cases{
+      {"as many as the bound", reactionsOfCounts(QList<int>(kBound, 1)), 0, 0, 0},
+      {"one more", reactionsOfCounts(QList<int>(kBound + 1, 1)), 1, 0, 0},
+      {"and three the set lacks", reactionsOfCounts(QList<int>(kBound + 1, 1), {"x1", "x2", "x3"}), 1, 3, 0},
+      {"the most chosen stored last", reactionsOfCounts(lastChosenMost), 5, 0, kBound + 4},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ReactionsWidget bar(messageWidget(7320)->needs(), nullptr);
+    bar.refresh(testCase.reactions);
+    const QStringList shown = shownTexts(bar);
+    ASSERT_EQ(shown.size(), std::min<qint64>(kBound, testCase.reactions.reactionGroupCount() - testCase.hidden));
+    EXPECT_EQ(bar.reactionWidgets().size(), shown.size() + testCase.hidden);
+    EXPECT_EQ(shown.first(), testCase.reactions.emoticonUnicodeTextOfGroupAt(testCase.firstShownGroup));
+    if (testCase.others == 0) {
+      EXPECT_EQ(bar.moreReactionsWidget(), nullptr);
+      continue;
+    }
+    ASSERT_NE(bar.moreReactionsWidget(), nullptr);
+    EXPECT_EQ(bar.moreReactionsWidget()->text(), QStringLiteral("+%1").arg(testCase.others));
+    EXPECT_EQ(bar.layout()->itemAt(bar.layout()->count() - 1)->widget(), bar.moreReactionsWidget());
+  }
+
+  // A change keeps the pills it shows, and the layout up to the first place that differs.
+  ReactionsWidget bar(messageWidget(7320)->needs(), nullptr);
+  bar.refresh(reactionsOfCounts(ones));
+  const QList<ReactionWidget*> before = bar.reactionWidgets();
+  QList<int> thirdChosenMore = ones;
+  thirdChosenMore[2] = 2;
+  bar.refresh(reactionsOfCounts(thirdChosenMore));
+  ASSERT_EQ(bar.reactionWidgets().size(), kBound);
+  for (int i = 0; i < kBound; ++i) {
+    EXPECT_EQ(bar.reactionWidgets().at(i), before.at(i == 0 ? 2 : i < 3 ? i - 1 : i)) << i;
+    EXPECT_EQ(bar.layout()->itemAt(i)->widget(), bar.reactionWidgets().at(i)) << i;
+  }
+  EXPECT_EQ(bar.reactionWidgets().at(0)->reactionsCount(), 2);
+  const auto layoutItems = [&] {
+    QList<QLayoutItem*> items;
+    for (int i = 0; i < bar.layout()->count(); ++i) items.append(bar.layout()->itemAt(i));
+    return items;
+  };
+  const QList<QLayoutItem*> items = layoutItems();
+  bar.refresh(reactionsOfCounts(thirdChosenMore));
+  EXPECT_EQ(layoutItems(), items) << "the same order leaves the layout alone";
+  // One of the others chosen twice comes second: the first place stays, the last pill goes.
+  QList<int> lastChosenTwice = thirdChosenMore;
+  lastChosenTwice.last() = 2;
+  QPointer<ReactionWidget> dropped = before.at(kBound - 1);
+  bar.refresh(reactionsOfCounts(lastChosenTwice));
+  EXPECT_EQ(bar.layout()->itemAt(0), items.at(0));
+  EXPECT_NE(bar.layout()->itemAt(1), items.at(1));
+  EXPECT_EQ(bar.reactionWidgets().at(1)->emoticonUnicodeText(),
+            reactionsOfCounts(lastChosenTwice).emoticonUnicodeTextOfGroupAt(kBound + 4));
+  EXPECT_TRUE(dropped.isNull());
+  EXPECT_EQ(bar.moreReactionsWidget()->text(), QStringLiteral("+5"));
+
+  // Down to the bound, the chip of the others hides.
+  bar.refresh(reactionsOfCounts(QList<int>(kBound, 1)));
+  ASSERT_NE(bar.moreReactionsWidget(), nullptr);
+  EXPECT_TRUE(bar.moreReactionsWidget()->isHidden());
+  EXPECT_EQ(bar.reactionWidgets().size(), kBound);
+}
+
+TEST_F(MessagePartsPeerTest, TheListOfTheOtherReactionsFollowsTheMessageAndClosesWithItsBarOrWhenNoneAreLeft) {
+  QList<std::pair<qint64, QString>> reactions;
+  QStringList texts;
+  for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsAll()) {
+    if (texts.size() < ReactionsWidget::MaxShownReactions + 3 && !texts.contains(emoticon->unicodeText()))
+      texts.append(emoticon->unicodeText());
+  }
+  for (qsizetype i = 0; i < texts.size(); ++i) reactions.append({2000 + i, texts.at(i)});
+  seedWithReactions(7340, reactions, localMorning(0));
+  startAndLogin();
+  openPane();
+  auto* bar = qobject_cast<ReactionsWidget*>(bubble(7340)->reactions());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->moreReactionsWidget(), nullptr);
+  EXPECT_EQ(bar->moreReactionsWidget()->text(), QStringLiteral("+3"));
+  QTest::mouseClick(bar->moreReactionsWidget(), Qt::LeftButton, {}, bar->moreReactionsWidget()->rect().center());
+  view_util_test::nextTurns();
+  MoreReactionsListWidget* list = bar->moreReactionsList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->reactionWidgets().size(), 3);
+  // A click there sends alice's reaction, as a pill of the bar does.
+  ReactionWidget* last = list->reactionWidgets().last();
+  const QString lastText = last->emoticonUnicodeText();
+  QTest::mouseClick(last, Qt::LeftButton, {}, last->rect().center());
+  ASSERT_TRUE(waitFor([&] {
+    return peer->store().textMessage(7340).properties().textMessageUserReactions().reactionBy(kAlice)
+               .emoticonUnicodeText() == lastText;
+  }));
+  // With two it moves into the bar, and one of the bar's moves into the list.
+  ASSERT_TRUE(waitFor([&] { return shownTexts(*bar).first() == lastText; }));
+  EXPECT_TRUE(bar->reactionWidgets().first()->isMyReactionSet());
+  ASSERT_EQ(bar->moreReactionsList(), list);
+  EXPECT_EQ(list->reactionWidgets().size(), 3);
+  for (ReactionWidget* pill : list->reactionWidgets()) EXPECT_NE(pill->emoticonUnicodeText(), lastText);
+
+  // None left over: the list closes; opened again, it closes with its bar.
+  TextMessage message = stack->engine()->textMessageEngine()->findTextMessageByTextMessageId(7340);
+  for (qint64 user = 2000; user < 2003; ++user)
+    message.mutableProperties().mutableTextMessageUserReactions().removeUserReaction(user);
+  stack->engine()->textMessageEngine()->updateTextMessage(message);
+  view_util_test::nextTurns();
+  EXPECT_EQ(bar->moreReactionsList(), nullptr);
+  EXPECT_TRUE(liveWidgetsOf<MoreReactionsListWidget>().isEmpty());
+  message.mutableProperties().mutableTextMessageUserReactions().toggleUserReaction(2100, QStringLiteral("🔥"));
+  message.mutableProperties().mutableTextMessageUserReactions().toggleUserReaction(2101, QStringLiteral("🎉"));
+  stack->engine()->textMessageEngine()->updateTextMessage(message);
+  view_util_test::nextTurns();
+  ASSERT_TRUE(bar->moreReactionsWidget()->isVisible());
+  QTest::mouseClick(bar->moreReactionsWidget(), Qt::LeftButton, {}, bar->moreReactionsWidget()->rect().center());
+  view_util_test::nextTurns();
+  ASSERT_EQ(liveWidgetsOf<MoreReactionsListWidget>().size(), 1);
+  message.mutableProperties().mutableTextMessageUserReactions().clearReactions();
+  stack->engine()->textMessageEngine()->updateTextMessage(message);
+  view_util_test::nextTurns();
+  EXPECT_EQ(bubble(7340)->reactions(), nullptr);
+  EXPECT_TRUE(liveWidgetsOf<MoreReactionsListWidget>().isEmpty());
 }
 
 TEST_F(MessagePartsPeerTest, TheMessageMenuOffersWhatFitsTheSpotAndSendsAChosenReaction) {

@@ -126,6 +126,9 @@ EmoticonListImpl::EmoticonListImpl() : m_legacyNameInTag(QStringLiteral("smile\\
   for (int i = 0; i < kEmoticonDraftsCount; ++i) {
     const Emoticon* emoticon = kEmoticonDrafts[i].createEmoticon();
     m_emoticonsAll.append(emoticon);
+    // The first in table order answers for its text.
+    if (!m_emoticonsByUnicodeText.contains(emoticon->unicodeText()))
+      m_emoticonsByUnicodeText.insert(emoticon->unicodeText(), emoticon);
     // The table keeps each category in one run, so only the previous row's category can match.
     if (!category || category->name() != emoticon->category()) {
       category = new EmoticonCategoryImpl(emoticon->category(), displayNames.value(emoticon->category()));
@@ -152,10 +155,7 @@ const QString& EmoticonListImpl::htmlTagPattern() const {
 }
 
 const Emoticon* EmoticonListImpl::emoticonByUnicodeCharacter(const QString& text) const {
-  for (const Emoticon* emoticon : m_emoticonsAll) {
-    if (emoticon->unicodeText() == text) return emoticon;
-  }
-  return nullptr;
+  return m_emoticonsByUnicodeText.value(text, nullptr);
 }
 
 const Emoticon* EmoticonListImpl::emoticonBySign(const QString& sign) const {

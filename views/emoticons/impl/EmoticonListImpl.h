@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QRegularExpression>
 
 #include "views/emoticons/EmoticonList.h"
@@ -28,6 +29,8 @@ class EmoticonListImpl : public EmoticonList {
 
  private:
   QList<const Emoticon*> m_emoticonsAll;
+  // Asked for every reaction of a message on each change of them, of which there may be thousands.
+  QHash<QString, const Emoticon*> m_emoticonsByUnicodeText;
   QList<const Emoticon*> m_emoticonsWithSigns;
   QList<const EmoticonCategory*> m_categories;
   QRegularExpression m_legacyNameInTag;

@@ -24,7 +24,9 @@
 #include "views/emoticons/EmoticonRenderer.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
+#include "views/text_message_widget/impl/MoreReactions.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
+#include "views/text_message_widget/impl/ShownReactions.h"
 #include "widgets/horizontal_flow_layout/HorizontalFlowLayout.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -32,6 +34,14 @@
 #include "widgets/widget_util/WidgetUtil.h"
 
 namespace text_message_widget_impl {
+
+namespace {
+
+bool isDrawn(const QString& emoticonUnicodeText) {
+  return EmoticonList::instance()->emoticonByUnicodeCharacter(emoticonUnicodeText) != nullptr;
+}
+
+}  // namespace
 
 // --- Pill ---
 
@@ -63,7 +73,7 @@ void ReactionWidget::setMyReactionSet(bool set) {
   update();
 }
 
-QMargins ReactionWidget::paddings() const { return DpiInfo(this).dipToLogical(QMargins(6, 2, 6, 2)); }
+QMargins ReactionWidget::paddingsOf(const QWidget* chip) { return DpiInfo(chip).dipToLogical(QMargins(6, 2, 6, 2)); }
 
 QSize ReactionWidget::sizeHint() const {
   const QFontMetrics metrics(font());
@@ -74,27 +84,27 @@ QSize ReactionWidget::sizeHint() const {
   return QSize(width, metrics.height() + pad.top() + pad.bottom());
 }
 
-QColor ReactionWidget::backgroundColor() const {
-  const MPalette* palette = MPalette::instance(this);
+QColor ReactionWidget::backgroundColorOf(const ClickableWidgetBase* chip, bool isMyReaction) {
+  const MPalette* palette = MPalette::instance(chip);
   const bool dark = palette->isDark();
   QColor background = palette->accent();
   background.setAlpha(76);
   background = HslFilter(0, 20, 30).apply(background);
-  if (m_isMyReactionSet) {
+  if (isMyReaction) {
     background.setAlpha(180);
     background = HslFilter(0, 50, dark ? 0 : -30).apply(background);
   }
   QColor overlay = dark ? QColor(Qt::white) : QColor(Qt::black);
   overlay.setAlpha(16);
-  if (isUnderMouse()) background = ColorUtil::combineColors(background, overlay);
-  if (isPressed()) background = ColorUtil::combineColors(background, overlay);
+  if (chip->isUnderMouse()) background = ColorUtil::combineColors(background, overlay);
+  if (chip->isPressed()) background = ColorUtil::combineColors(background, overlay);
   return background;
 }
 
-QColor ReactionWidget::textColor() const {
-  const MPalette* palette = MPalette::instance(this);
+QColor ReactionWidget::textColorOf(const QWidget* chip, bool isMyReaction) {
+  const MPalette* palette = MPalette::instance(chip);
   const QColor text = palette->text(1);
-  return m_isMyReactionSet && !palette->isDark() ? ColorUtil::inverted(text) : text;
+  return isMyReaction && !palette->isDark() ? ColorUtil::inverted(text) : text;
 }
 
 void ReactionWidget::paintEvent(QPaintEvent*) {
@@ -150,37 +160,73 @@ void ReactionWidget::showReactedUsers() {
 
 // --- Bar ---
 
-ReactionsWidget::ReactionsWidget(TextMessageWidgetNeeds* needs, QWidget* parent) : QWidget(parent), m_needs(needs) {
+ReactionsWidget::ReactionsWidget(TextMessageWidgetNeeds* needs, QWidget* parent)
+    : QWidget(parent), m_needs(needs), m_pills(needs, this) {
   setObjectName(StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO)));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
 }
 
-void ReactionsWidget::refresh(const TextMessageUserReactions& reactions) {
-  delete layout();
+ReactionsWidget::~ReactionsWidget() { delete m_moreListArea.data(); }
+
+MoreReactionsListWidget* ReactionsWidget::moreReactionsList() const {
+  return m_moreListArea ? static_cast<MoreReactionsListWidget*>(m_moreListArea->widget()) : nullptr;
+}
+
+HorizontalFlowLayout* ReactionsWidget::flowLayout() {
+  if (auto* flow = static_cast<HorizontalFlowLayout*>(layout())) return flow;
   auto* flow = new HorizontalFlowLayout(this);
   flow->setContentsMargins(0, 0, 0, 0);
   flow->setHorizontalSpacingInDip(5);
   flow->setVerticalSpacingInDip(3);
-  QList<ReactionWidget*> old = std::move(m_reactionWidgets);
-  m_reactionWidgets.clear();
+  return flow;
+}
+
+void ReactionsWidget::refresh(const TextMessageUserReactions& reactions) {
+  HorizontalFlowLayout* flow = flowLayout();
   const qint64 myUserId = Util::model(m_needs)->myUserId();
-  for (qint64 i = 0; i < reactions.reactionGroupCount(); ++i) {
-    const QString text = reactions.emoticonUnicodeTextOfGroupAt(i);
-    const TextMessageUserReactionList& group = reactions.reactionGroupAt(i);
-    ReactionWidget* pill = nullptr;
-    for (qsizetype j = 0; j < old.size(); ++j) {
-      if (old.at(j)->emoticonUnicodeText() == text) {
-        pill = old.takeAt(j);
-        break;
-      }
+  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &isDrawn);
+  m_pills.show(reactions, shown.inBar, myUserId);
+  showMoreCount(shown.rest.size());
+  QList<QWidget*> order(m_pills.pills().cbegin(), m_pills.pills().cend());
+  if (m_more) order.append(m_more);
+  ReactionPills::placeInOrder(flow, order);
+  if (MoreReactionsListWidget* list = moreReactionsList()) {
+    if (shown.rest.isEmpty()) {
+      m_moreListArea->deleteLater();
+      m_moreListArea.clear();
+    } else {
+      list->refresh(reactions, shown.rest, myUserId);
     }
-    if (!pill) pill = new ReactionWidget(m_needs, text, this);
-    pill->setReactionsCount(group.reactionCount());
-    pill->setMyReactionSet(group.containsUserReaction(myUserId));
-    m_reactionWidgets.append(pill);
-    flow->addWidget(pill, Qt::AlignVCenter);
   }
-  qDeleteAll(old);
+}
+
+void ReactionsWidget::showMoreCount(qsizetype count) {
+  if (!m_more && count == 0) return;
+  if (!m_more) {
+    m_more = new MoreReactionsWidget(this);
+    connect(m_more, &ClickableWidgetBase::clicked, this, &ReactionsWidget::showMoreReactions);
+  }
+  m_more->setMoreCount(count);
+  m_more->setVisible(count > 0);
+}
+
+void ReactionsWidget::showMoreReactions() {
+  if (moreReactionsList()) return;
+  const TextMessage message = Util::textMessage(m_needs);
+  const TextMessageUserReactions& reactions = message.properties().textMessageUserReactions();
+  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &isDrawn);
+  if (shown.rest.isEmpty()) return;
+  auto* list = new MoreReactionsListWidget(m_needs, nullptr);
+  list->refresh(reactions, shown.rest, Util::model(m_needs)->myUserId());
+  m_moreListArea = new MScrollArea(list);
+  ToolWidgetPopup(m_needs->viewContext(), QStringLiteral("MoreReactions"))
+      .withSubKey(m_needs->textMessageId())
+      .over(WidgetUtil::findWindow(this))
+      .inToolWindow(false)
+      .popUp(m_moreListArea, [](ToolWidget* tool) {
+        tool->setKeepWindowPosIfOnDesktop(false);
+        tool->setUndockableIfOnDesktop(false);
+      });
 }
 
 }  // namespace text_message_widget_impl

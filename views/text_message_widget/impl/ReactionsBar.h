@@ -1,13 +1,18 @@
 #pragma once
 // The reactions under a message's text: one pill per emoticon with the number of users who chose
 // it, marked when the user's own reaction is that emoticon. A click sets or removes the user's
-// reaction on the server; the context-menu gesture shows who reacted.
+// reaction on the server; the context-menu gesture shows who reacted. The bar shows the most
+// chosen ones up to a bound and a chip that counts the others and lists them on a click.
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include "view_util/ClickableWidgetBase.h"
+#include "views/text_message_widget/impl/ReactionPills.h"
 
 class Emoticon;
+class HorizontalFlowLayout;
+class MScrollArea;
 class TextMessageUserReactions;
 class TextMessageWidgetNeeds;
 
@@ -25,11 +30,15 @@ class ReactionWidget : public ClickableWidgetBase {
   void setReactionsCount(qint64 count);
   bool isMyReactionSet() const { return m_isMyReactionSet; }
   void setMyReactionSet(bool set);
-  QMargins paddings() const;
+  QMargins paddings() const { return paddingsOf(this); }
+  // Those of any chip of the bar.
+  static QMargins paddingsOf(const QWidget* chip);
   QSize sizeHint() const override;
   // The pill's fill and text colours as painted now.
-  QColor backgroundColor() const;
-  QColor textColor() const;
+  QColor backgroundColor() const { return backgroundColorOf(this, m_isMyReactionSet); }
+  QColor textColor() const { return textColorOf(this, m_isMyReactionSet); }
+  static QColor backgroundColorOf(const ClickableWidgetBase* chip, bool isMyReaction);
+  static QColor textColorOf(const QWidget* chip, bool isMyReaction);
 
  public slots:
   void toggleUserReaction();
@@ -48,18 +57,39 @@ class ReactionWidget : public ClickableWidgetBase {
   bool m_isMyReactionSet = false;
 };
 
+class MoreReactionsWidget;
+class MoreReactionsListWidget;
+
 class ReactionsWidget : public QWidget {
   Q_OBJECT
 
  public:
+  // Pills in the bar at most; a message may carry thousands of reactions, one emoji each.
+  static constexpr int MaxShownReactions = 20;
+
   ReactionsWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
+  // Closes the list of the others with the bar: its pills act for this message.
+  ~ReactionsWidget() override;
 
   void refresh(const TextMessageUserReactions& reactions);
-  const QList<ReactionWidget*>& reactionWidgets() const { return m_reactionWidgets; }
+  // The pills of the bar in display order (those of emoticons the set lacks are hidden).
+  const QList<ReactionWidget*>& reactionWidgets() const { return m_pills.pills(); }
+  // The chip of the others; null until a refresh had more than the bar shows, hidden while none.
+  MoreReactionsWidget* moreReactionsWidget() const { return m_more; }
+  // The list of the others while it is open; null otherwise.
+  MoreReactionsListWidget* moreReactionsList() const;
+
+ public slots:
+  void showMoreReactions();
 
  private:
+  HorizontalFlowLayout* flowLayout();
+  void showMoreCount(qsizetype count);
+
   TextMessageWidgetNeeds* m_needs;
-  QList<ReactionWidget*> m_reactionWidgets;
+  ReactionPills m_pills;
+  MoreReactionsWidget* m_more = nullptr;
+  QPointer<MScrollArea> m_moreListArea;
 };
 
 }  // namespace text_message_widget_impl

@@ -60,6 +60,20 @@ const QString& reactingUsers() {
   return tr.text();
 }
 
+const QString& moreReactions() {
+  static const Tr tr({.de = "Weitere Reaktionen",
+                      .en = "More reactions",
+                      .es = "Más reacciones",
+                      .fr = "Autres réactions",
+                      .hu = "További reakciók",
+                      .ro = "Mai multe reacții",
+                      .ru = "Другие реакции",
+                      .tr = "Diğer tepkiler",
+                      .uk = "Інші реакції",
+                      .zh = "更多回应"});
+  return tr.text();
+}
+
 const QString& userNotFound() {
   static const Tr tr({.de = "Benutzer nicht gefunden",
                       .en = "User not found",

@@ -8,6 +8,7 @@ const QString& commentSingular();
 const QString& commentsPlural();
 const QString& commentsFew();
 const QString& reactingUsers();
+const QString& moreReactions();
 const QString& userNotFound();
 const QString& roomNotFound();
 const QString& messageNotFound();

@@ -1,0 +1,351 @@
+// The real main window logged in to the protocol peer, the server on a thread of its own, while
+// 20,000 users react to one of bob's messages, each with an emoji of their own. Neither their
+// arrival nor a change of one reaction (alice's click on a chip, bob's change through the server)
+// makes a turn of the window's thread much longer than the same among as many reactions of five
+// emoji; the bar shows the most chosen of them and a chip that lists the others, whose chips
+// toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has.
+#include <QSet>
+
+#include <algorithm>
+#include <functional>
+
+#include "LongestTurn.h"
+#include "PeerThreadShellFixture.h"
+#include "RoomViewSupport.h"
+#include "controller/Controller.h"
+#include "controller/SyncProgressInfo.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model/Model.h"
+#include "model_types/TextMessage.h"
+#include "model_types/TextMessageProperties.h"
+#include "model_types/TextMessageUserReactions.h"
+#include "network/Network.h"
+#include "tests/peer/PeerReactions.h"
+#include "view_util/ViewContext.h"
+#include "views/emoticons/Emoticon.h"
+#include "views/emoticons/EmoticonList.h"
+#include "views/text_message_widget/impl/MoreReactions.h"
+#include "views/text_message_widget/impl/ReactionsBar.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
+#include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+
+namespace shell_test {
+namespace reactions_flood {
+
+using text_message_widget_impl::MoreReactionsListWidget;
+using text_message_widget_impl::MoreReactionsWidget;
+using text_message_widget_impl::ReactionsWidget;
+using text_message_widget_impl::ReactionWidget;
+
+// A turn of the window's thread may take this many times the longest turn that the same step took
+// on a message of as many reactions of five emoji: each change brings the message with all its
+// reactions, which the storage reads and writes in proportion to their number, a few times longer
+// for twenty thousand emoji than for five; a bar that walked its chips for each took three hundred
+// times as long, and one that looked up each emoji in the whole emoticon set on arrival ten times.
+constexpr qint64 kAllowedTimes = 10;
+constexpr qint64 kAllowedTimesOnArrival = 5;
+constexpr int kFloodReactions = 20'000;
+// The users of the flood, one reaction each.
+constexpr qint64 kFirstFloodUserId = 100'000;
+
+const QString kThumbs = QStringLiteral("👍");
+const QString kHeart = QStringLiteral("❤");
+const QString kLaugh = QStringLiteral("😆");
+const QString kFire = QStringLiteral("🔥");
+
+// The few reactions of every day: two thumbs, a heart, a laugh and bob's fire.
+TextMessageUserReactions everydayReactions(qint64 bobId, qint64 now) {
+  TextMessageUserReactions reactions;
+  reactions.toggleUserReaction(901, kThumbs, now);
+  reactions.toggleUserReaction(902, kThumbs, now + 1);
+  reactions.toggleUserReaction(903, kHeart, now + 2);
+  reactions.toggleUserReaction(904, kLaugh, now + 3);
+  reactions.toggleUserReaction(bobId, kFire, now + 4);
+  return reactions;
+}
+
+// Twenty thousand users of five emoji, a message everybody saw.
+TextMessageUserReactions popularReactions(qint64 now) {
+  return peer_reactions::reactionGroups({kThumbs, kHeart, kLaugh, kFire, QStringLiteral("🎉")}, kFloodReactions / 5,
+                                        kFirstFloodUserId, now);
+}
+
+// Every emoji the emoticon set draws, then texts it has none for, to the flood's count.
+QStringList floodTexts() {
+  QStringList texts;
+  QSet<QString> taken;
+  const auto take = [&](const QString& text) {
+    if (texts.size() < kFloodReactions && !taken.contains(text)) {
+      texts.append(text);
+      taken.insert(text);
+    }
+  };
+  for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsAll()) take(emoticon->unicodeText());
+  for (const QString& text : peer_reactions::distinctReactionTexts(kFloodReactions)) take(text);
+  return texts;
+}
+
+qsizetype drawnCount(const QStringList& texts) {
+  return std::count_if(texts.cbegin(), texts.cend(), [](const QString& text) {
+    return EmoticonList::instance()->emoticonByUnicodeCharacter(text) != nullptr;
+  });
+}
+
+QList<ReactionWidget*> visibleChips(const QList<ReactionWidget*>& chips) {
+  QList<ReactionWidget*> visible;
+  for (ReactionWidget* chip : chips) {
+    if (!chip->isHidden()) visible.append(chip);
+  }
+  return visible;
+}
+
+class ReactionsFloodShellTest : public PeerThreadShellFixture {
+ protected:
+  void SetUp() override {
+    PeerThreadShellFixture::SetUp();
+    startServer([this](ProtocolPeer& peer) {
+      for (int i = 0; i < 3; ++i)
+        peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier message %1").arg(i));
+      m_everydayId = peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Lunch at noon?")).textMessageId();
+      m_popularId = peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("All hands at ten")).textMessageId();
+      m_floodId = peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("React to this")).textMessageId();
+    });
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
+  }
+
+  ViewContext* context() const { return mainWidget->viewContext(); }
+
+  // Logged in through the form the saved login fills, the room chosen in the navigation pane and
+  // shown at its bottom.
+  bool logInAndOpenTheRoom() {
+    openMainWindow();
+    window->resize(900, 1000);
+    UserLoginForm* form = findInApp<UserLoginForm>();
+    if (!form) return false;
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    if (!waitUntil(
+            [&] {
+              mainWidget = qobject_cast<MainWidget*>(tab(0));
+              return mainWidget && context()->network()->isLoggedIn() &&
+                     !context()->controller()->syncProgressInfo().isInProgress();
+            },
+            20'000))
+      return false;
+    room_widget_impl::RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
+    if (!room) return false;
+    history = historyOf(room);
+    return waitUntil([&] { return showsAtTheBottom(history, m_floodId); }, 20'000);
+  }
+
+  ReactionsWidget* barOf(qint64 textMessageId) const {
+    text_message_widget_impl::TextMessageWidgetImpl* widget = messageWidgetOf(history, textMessageId);
+    return widget ? qobject_cast<ReactionsWidget*>(widget->bubble()->reactions()) : nullptr;
+  }
+
+  // The chip of that emoji in the message's bar; null when the bar shows none.
+  ReactionWidget* chipOf(qint64 textMessageId, const QString& text) const {
+    ReactionsWidget* bar = barOf(textMessageId);
+    if (!bar) return nullptr;
+    for (ReactionWidget* chip : bar->reactionWidgets()) {
+      if (chip->emoticonUnicodeText() == text && !chip->isHidden()) return chip;
+    }
+    return nullptr;
+  }
+
+  QString myReactionAtTheServer() {
+    QString text;
+    server.run([&] {
+      const TextMessage stored = server.peer().store().textMessage(m_floodId);
+      text = stored.properties().textMessageUserReactions().reactionBy(kAliceId).emoticonUnicodeText();
+    });
+    return text;
+  }
+
+  // What the server does with another user's request to set a reaction, and announces.
+  void setReactionThroughTheServer(qint64 textMessageId, qint64 userId, const QString& text) {
+    server.run([&] {
+      server.peer().changeTextMessageProperties(textMessageId, [&](TextMessageProperties* properties) {
+        TextMessageUserReactions& reactions = properties->mutableTextMessageUserReactions();
+        reactions.removeUserReaction(userId);
+        if (!text.isEmpty()) reactions.toggleUserReaction(userId, text);
+      });
+    });
+  }
+
+  void setReactionsThroughTheServer(qint64 textMessageId, const TextMessageUserReactions& reactions) {
+    server.run([&] {
+      server.peer().changeTextMessageProperties(textMessageId, [&](TextMessageProperties* properties) {
+        properties->setTextMessageUserReactions(reactions);
+      });
+    });
+  }
+
+  // The longest turn from the step until the condition holds, and a few turns more for what
+  // follows it (the layout and paint of the history).
+  qint64 longestTurnOf(const std::function<void()>& step, const std::function<bool()>& shown, const char* what) {
+    LongestTurn turns;
+    turns.step(step);
+    EXPECT_TRUE(turns.turnUntil(shown, 60'000)) << what;
+    int passes = 0;
+    turns.turnUntil([&] { return ++passes > 10; });
+    return turns.longestMicros();
+  }
+
+  // One change of each kind on the message: alice's click on a chip, bob's change through the
+  // server, alice's click that takes hers back. The longest turn of each, in that order.
+  QList<qint64> changeReactions(qint64 textMessageId, const QString& chipText) {
+    QList<qint64> longest;
+    ReactionWidget* chip = chipOf(textMessageId, chipText);
+    EXPECT_NE(chip, nullptr);
+    if (!chip) return longest;
+    const qint64 before = chip->reactionsCount();
+    longest << longestTurnOf([&] { QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center()); },
+                             [&] {
+                               ReactionWidget* now = chipOf(textMessageId, chipText);
+                               return now && now->isMyReactionSet() && now->reactionsCount() == before + 1;
+                             },
+                             "alice's reaction");
+    longest << longestTurnOf([&] { setReactionThroughTheServer(textMessageId, kBobId, chipText); },
+                             [&] {
+                               ReactionWidget* now = chipOf(textMessageId, chipText);
+                               return now && now->reactionsCount() == before + 2;
+                             },
+                             "bob's reaction");
+    chip = chipOf(textMessageId, chipText);
+    EXPECT_NE(chip, nullptr);
+    if (!chip) return longest;
+    longest << longestTurnOf([&] { QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center()); },
+                             [&] {
+                               ReactionWidget* now = chipOf(textMessageId, chipText);
+                               return now && !now->isMyReactionSet() && now->reactionsCount() == before + 1;
+                             },
+                             "alice's reaction taken back");
+    return longest;
+  }
+
+  MainWidget* mainWidget = nullptr;
+  text_message_pane_impl::TextMessageStackView* history = nullptr;
+  qint64 m_everydayId = -1;
+  qint64 m_popularId = -1;
+  qint64 m_floodId = -1;
+};
+
+TEST_F(ReactionsFloodShellTest, TwentyThousandEmojiCostTheirArrivalAndEachChangeNoMoreThanAsManyReactionsOfFive) {
+  ASSERT_TRUE(logInAndOpenTheRoom());
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+
+  const qint64 everydayArrival =
+      longestTurnOf([&] { setReactionsThroughTheServer(m_everydayId, everydayReactions(kBobId, now)); },
+                    [&] { return chipOf(m_everydayId, kFire) != nullptr; }, "the everyday reactions");
+  // The everyday bar as it has always been drawn: the same chips in the same order, their counts,
+  // bob's fire.
+  ReactionsWidget* everydayBar = barOf(m_everydayId);
+  ASSERT_NE(everydayBar, nullptr);
+  EXPECT_EQ(everydayBar->moreReactionsWidget(), nullptr);
+  expectLooksLike(everydayBar->grab().toImage(), QStringLiteral("reactions-bar-everyday"));
+  const QList<qint64> everydayChanges = changeReactions(m_everydayId, kThumbs);
+  ASSERT_EQ(everydayChanges.size(), 3);
+
+  const qint64 popularArrival =
+      longestTurnOf([&] { setReactionsThroughTheServer(m_popularId, popularReactions(now)); },
+                    [&] { return chipOf(m_popularId, kThumbs) != nullptr; }, "twenty thousand reactions of five emoji");
+  const QList<qint64> popularChanges = changeReactions(m_popularId, kThumbs);
+  ASSERT_EQ(popularChanges.size(), 3);
+
+  const QStringList texts = floodTexts();
+  const qint64 floodArrival = longestTurnOf(
+      [&] {
+        setReactionsThroughTheServer(m_floodId, peer_reactions::reactionGroups(texts, 1, kFirstFloodUserId, now));
+      },
+      [&] { return chipOf(m_floodId, texts.first()) != nullptr; }, "twenty thousand emoji");
+  EXPECT_LE(floodArrival, kAllowedTimesOnArrival * popularArrival)
+      << "the arrival's longest turn in µs, against five times that of as many reactions of five emoji";
+  const QList<qint64> floodChanges = changeReactions(m_floodId, texts.first());
+  ASSERT_EQ(floodChanges.size(), 3);
+  const char* changes[] = {"alice's click", "bob's change through the server", "alice's click taking hers back"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_LE(floodChanges.at(i), kAllowedTimes * popularChanges.at(i))
+        << changes[i] << ": the longest turn in µs, against ten times that among as many reactions of five emoji";
+  }
+  std::printf(
+      "Longest turns in µs (five reactions / 20,000 of five emoji / 20,000 emoji): arrival %lld / %lld / "
+      "%lld; alice's click %lld / %lld / %lld; bob's change %lld / %lld / %lld; alice's click back %lld / "
+      "%lld / %lld\n",
+      everydayArrival, popularArrival, floodArrival, everydayChanges.at(0), popularChanges.at(0), floodChanges.at(0),
+      everydayChanges.at(1), popularChanges.at(1), floodChanges.at(1), everydayChanges.at(2), popularChanges.at(2),
+      floodChanges.at(2));
+  writeScreenshot(window, QStringLiteral("reactions-flood"));
+}
+
+TEST_F(ReactionsFloodShellTest, TheBarShowsTheMostChosenOfTwentyThousandEmojiAndListsTheOthersWhoseChipsToggle) {
+  ASSERT_TRUE(logInAndOpenTheRoom());
+  const QStringList texts = floodTexts();
+  ASSERT_GT(drawnCount(texts), 610);
+  // As stored, not by count: five chosen thrice and ten twice among the others, far down.
+  const auto countAt = [](qsizetype i) { return i >= 500 && i < 505 ? 3 : i >= 600 && i < 610 ? 2 : 1; };
+  setReactionsThroughTheServer(m_floodId, peer_reactions::reactionGroups(texts, countAt, kFirstFloodUserId,
+                                                                         QDateTime::currentMSecsSinceEpoch()));
+  ASSERT_TRUE(waitUntil([&] {
+    ReactionsWidget* bar = barOf(m_floodId);
+    return bar && bar->moreReactionsWidget() && bar->moreReactionsWidget()->isVisible();
+  }));
+  ReactionsWidget* bar = barOf(m_floodId);
+
+  // The most chosen first, those of a count in the stored order; then the chip of the others.
+  const QList<ReactionWidget*> shown = visibleChips(bar->reactionWidgets());
+  ASSERT_EQ(shown.size(), ReactionsWidget::MaxShownReactions);
+  for (int i = 0; i < 15; ++i) {
+    EXPECT_EQ(shown.at(i)->emoticonUnicodeText(), texts.at(i < 5 ? 500 + i : 595 + i)) << i;
+    EXPECT_EQ(shown.at(i)->reactionsCount(), i < 5 ? 3 : 2) << i;
+  }
+  for (int i = 15; i < shown.size(); ++i) EXPECT_EQ(shown.at(i)->emoticonUnicodeText(), texts.at(i - 15)) << i;
+  MoreReactionsWidget* more = bar->moreReactionsWidget();
+  const qsizetype others = drawnCount(texts) - ReactionsWidget::MaxShownReactions;
+  EXPECT_EQ(more->text(), QStringLiteral("+%1").arg(others));
+  EXPECT_EQ(more->toolTip(), QStringLiteral("More reactions"));
+  EXPECT_EQ(bar->layout()->itemAt(bar->layout()->count() - 1)->widget(), more) << "the chip of the others comes last";
+
+  // A click lists the others, the most chosen first, every one drawn.
+  QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return bar->moreReactionsList() && bar->moreReactionsList()->isVisible(); }));
+  MoreReactionsListWidget* list = bar->moreReactionsList();
+  EXPECT_EQ(list->windowTitle(), QStringLiteral("More reactions"));
+  ASSERT_EQ(list->reactionWidgets().size(), others);
+  for (ReactionWidget* chip : list->reactionWidgets()) {
+    EXPECT_NE(chip->emoticon(), nullptr);
+    EXPECT_EQ(chip->reactionsCount(), 1);
+  }
+  writeScreenshot(window, QStringLiteral("reactions-flood-others"));
+
+  // One of them chosen there becomes alice's reaction, and with two it joins the bar.
+  ReactionWidget* chosen = list->reactionWidgets().last();
+  const QString text = chosen->emoticonUnicodeText();
+  QTest::mouseClick(chosen, Qt::LeftButton, {}, chosen->rect().center());
+  ASSERT_TRUE(waitUntil([&] {
+    ReactionWidget* chip = chipOf(m_floodId, text);
+    return chip && chip->isMyReactionSet() && chip->reactionsCount() == 2;
+  }));
+  EXPECT_EQ(myReactionAtTheServer(), text);
+  ASSERT_EQ(bar->moreReactionsList(), list);
+  EXPECT_EQ(list->reactionWidgets().size(), others);
+  EXPECT_EQ(more->text(), QStringLiteral("+%1").arg(others));
+
+  // Taken back in the bar, it is one among the others again, in the bar or in the list (the server
+  // keeps no order among equals).
+  ReactionWidget* inBar = chipOf(m_floodId, text);
+  QTest::mouseClick(inBar, Qt::LeftButton, {}, inBar->rect().center());
+  const auto anywhere = [&]() -> ReactionWidget* {
+    for (ReactionWidget* chip : list->reactionWidgets() + bar->reactionWidgets()) {
+      if (chip->emoticonUnicodeText() == text) return chip;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(waitUntil([&] { return anywhere() && !anywhere()->isMyReactionSet(); }));
+  EXPECT_EQ(anywhere()->reactionsCount(), 1);
+  EXPECT_EQ(myReactionAtTheServer(), QString());
+  EXPECT_EQ(list->reactionWidgets().size(), others);
+}
+
+}  // namespace reactions_flood
+}  // namespace shell_test
