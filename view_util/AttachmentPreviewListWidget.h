@@ -5,6 +5,7 @@
 // controller, which uploads them as attachments of the new message.
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -47,7 +48,11 @@ class AttachmentPreviewListWidget : public MScrollArea {
   // from an image this program made. One that cannot be read is told by pictureRefused.
   void addPastedPicture(const QByteArray& bytes, const QByteArray& formatHint);
   void addPastedImage(const QImage& image);
-  bool isPreparingPictures() const { return m_preparing != nullptr; }
+  bool isPreparingPictures() const { return m_preparing || !m_waitingPictures.isEmpty(); }
+  // Calls back once every picture pasted until now is ready or refused, with the files of those
+  // that became tiles and are still listed, in list order; at once when none is being prepared.
+  // Pictures pasted later are not waited for. Nothing is called once the receiver is gone.
+  void whenPicturesPrepared(QObject* receiver, const std::function<void(const QList<QString>& files)>& callback);
   void addTextAttachment(const QString& text);
   // Leaves the files on disk: an upload that has just started still reads them.
   void clear();
@@ -81,7 +86,9 @@ class AttachmentPreviewListWidget : public MScrollArea {
   bool addPreviewWidget(const QString& filePath, const QImage& image);
   void preparePicture(const std::function<view_util_impl::PreparedPicture()>& preparation);
   void prepareNextPicture();
-  void onPicturePrepared(const view_util_impl::PreparedPicture& prepared);
+  // The file of the tile made, empty when none was.
+  QString onPicturePrepared(const view_util_impl::PreparedPicture& prepared);
+  void callWaitersUpTo(qint64 picture);
   void removePreviewWidget(AttachmentPreviewWidget* tile);
   Qt::Alignment tileAlignment() const;
 
@@ -92,4 +99,14 @@ class AttachmentPreviewListWidget : public MScrollArea {
   // Pasted pictures waiting to be prepared, and the one being prepared.
   QList<std::function<view_util_impl::PreparedPicture()>> m_waitingPictures;
   QFutureWatcher<view_util_impl::PreparedPicture>* m_preparing = nullptr;
+  // Pasted pictures are counted: the last one pasted, and the last one ready or refused.
+  qint64 m_lastPastedPicture = 0;
+  qint64 m_lastPreparedPicture = 0;
+  struct PicturesWaiter {
+    qint64 untilPicture;
+    QPointer<QObject> receiver;
+    std::function<void(const QList<QString>&)> callback;
+    QList<QString> files;
+  };
+  QList<PicturesWaiter> m_picturesWaiters;
 };

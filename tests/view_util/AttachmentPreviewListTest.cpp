@@ -20,6 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+#include <optional>
+
 #include "look/DpiInfo.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
@@ -291,6 +294,37 @@ TEST_F(AttachmentPreviewListTest, PreviewsShowThePictureStretchedToARoundedSquar
   EXPECT_NE(edge, QColor(Qt::red)) << "a framed picture has a line along its edge";
   EXPECT_NE(edge, QColor(Qt::blue));
   writeScreenshot(list, QStringLiteral("attachment_strip"));
+}
+
+// A send waits for the pictures pasted before it, and only those: the files of their tiles, in
+// order, without one the user took away meanwhile; at once when none is on its way; never for a
+// receiver that is gone.
+TEST_F(AttachmentPreviewListTest, AWaitForPicturesTakesThosePastedBeforeItThatAreStillListed) {
+  bool calledAtOnce = false;
+  list->whenPicturesPrepared(&window, [&](const QList<QString>& files) { calledAtOnce = files.isEmpty(); });
+  EXPECT_TRUE(calledAtOnce);
+
+  list->addPastedImage(twoColourImage(40, 40));
+  // Long enough to prepare that the first tile can be taken away while it is on its way.
+  list->addPastedImage(twoColourImage(4000, 4000));
+  std::optional<QList<QString>> waited;
+  list->whenPicturesPrepared(&window, [&](const QList<QString>& files) { waited = files; });
+  auto gone = std::make_unique<QObject>();
+  bool calledForGone = false;
+  list->whenPicturesPrepared(gone.get(), [&](const QList<QString>&) { calledForGone = true; });
+  gone.reset();
+  list->addPastedImage(twoColourImage(40, 40));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->tiles().size() == 1; }, 60'000));
+  ASSERT_FALSE(waited);
+  removeTile(0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return waited.has_value(); }, 60'000));
+  ASSERT_EQ(list->tiles().size(), 1) << "the picture pasted after the wait is not waited for";
+  EXPECT_EQ(*waited, list->attachmentFiles());
+  EXPECT_TRUE(list->isPreparingPictures());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !list->isPreparingPictures(); }, 60'000));
+  EXPECT_EQ(list->tiles().size(), 2);
+  EXPECT_FALSE(calledForGone);
 }
 
 }  // namespace attachment_preview_list_test

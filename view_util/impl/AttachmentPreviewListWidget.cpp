@@ -165,7 +165,35 @@ void AttachmentPreviewListWidget::addPastedImage(const QImage& image) {
 
 void AttachmentPreviewListWidget::preparePicture(const std::function<view_util_impl::PreparedPicture()>& preparation) {
   m_waitingPictures.append(preparation);
+  ++m_lastPastedPicture;
   if (!m_preparing) prepareNextPicture();
+}
+
+void AttachmentPreviewListWidget::whenPicturesPrepared(
+    QObject* receiver, const std::function<void(const QList<QString>& files)>& callback) {
+  if (!isPreparingPictures()) {
+    callback({});
+    return;
+  }
+  m_picturesWaiters.append({m_lastPastedPicture, receiver, callback, {}});
+}
+
+void AttachmentPreviewListWidget::callWaitersUpTo(qint64 picture) {
+  QList<PicturesWaiter> done;
+  for (auto waiter = m_picturesWaiters.begin(); waiter != m_picturesWaiters.end();) {
+    if (waiter->untilPicture > picture) {
+      ++waiter;
+      continue;
+    }
+    done.append(*waiter);
+    waiter = m_picturesWaiters.erase(waiter);
+  }
+  const QList<QString> listed = attachmentFiles();
+  for (PicturesWaiter& waiter : done) {
+    // A tile the user took away meanwhile goes nowhere: its file is gone.
+    waiter.files.removeIf([&listed](const QString& file) { return !listed.contains(file); });
+    if (waiter.receiver) waiter.callback(waiter.files);
+  }
 }
 
 void AttachmentPreviewListWidget::prepareNextPicture() {
@@ -176,18 +204,26 @@ void AttachmentPreviewListWidget::prepareNextPicture() {
     const QFuture<view_util_impl::PreparedPicture> future = m_preparing->future();
     m_preparing->deleteLater();
     m_preparing = nullptr;
-    onPicturePrepared(future.resultCount() > 0 ? future.result() : view_util_impl::PreparedPicture());
+    const QString file =
+        onPicturePrepared(future.resultCount() > 0 ? future.result() : view_util_impl::PreparedPicture());
+    const qint64 picture = ++m_lastPreparedPicture;
+    if (!file.isEmpty()) {
+      for (PicturesWaiter& waiter : m_picturesWaiters) waiter.files.append(file);
+    }
     prepareNextPicture();
+    callWaitersUpTo(picture);
   });
   m_preparing->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), m_waitingPictures.takeFirst()));
 }
 
-void AttachmentPreviewListWidget::onPicturePrepared(const view_util_impl::PreparedPicture& prepared) {
+QString AttachmentPreviewListWidget::onPicturePrepared(const view_util_impl::PreparedPicture& prepared) {
   if (prepared.problem != ImageUtil::PictureProblem::None) {
     emit pictureRefused(prepared.problem, prepared.declaredSize);
-    return;
+    return QString();
   }
-  if (!prepared.path.isEmpty() && addPreviewWidget(prepared.path, prepared.preview)) emit changed();
+  if (prepared.path.isEmpty() || !addPreviewWidget(prepared.path, prepared.preview)) return QString();
+  emit changed();
+  return prepared.path;
 }
 
 void AttachmentPreviewListWidget::addTextAttachment(const QString& text) {

@@ -1,7 +1,8 @@
 // Pictures pasted into the message editor view of a logged-in profile: as the bytes another
 // program offers on the clipboard, or as an image this program copied. A large one is read, scaled
 // and written aside while the editor answers; one too large, or no picture that can be read (an
-// SVG bomb among them), is told in words; an SVG is attached as its picture.
+// SVG bomb among them), is told in words; an SVG is attached as its picture. A message sent while
+// a picture is still being prepared waits for it and goes with it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,6 +17,11 @@
 
 #include <iostream>
 
+#include "model_types/Attachment.h"
+#include "model_types/TextMessage.h"
+#include "protocol/CreateAttachmentRequest.h"
+#include "protocol/CreateTextMessageRequest.h"
+#include "protocol/NetworkMessageType.h"
 #include "support/HostilePictures.h"
 #include "support/LongestTurn.h"
 #include "support/PlainPictures.h"
@@ -26,6 +32,7 @@
 #include "view_util/AttachmentPreviewWidget.h"
 #include "views/message_editor/TextMessageEditor.h"
 #include "views/message_editor_view/TextMessageEditorView.h"
+#include "views/message_editor_view/impl/EditorControls.h"
 #include "views/message_editor_view/impl/TextMessageEditorState.h"
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 #include "widgets/error_banner/ErrorBanner.h"
@@ -105,6 +112,25 @@ class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
   QString shownProblem() const {
     ErrorBanner* banner = m_view->pictureProblemBanner();
     return banner->isVisible() ? shownText(banner->label()->text(), banner->label()->textFormat()) : QString();
+  }
+  // The messages alice has sent, as the peer took them.
+  QList<TextMessage> sentMessages() const {
+    QList<TextMessage> mine;
+    for (const TextMessage& message : peer->store().textMessagesOfRoom(kTeamRoom)) {
+      if (message.userId() == kAlice) mine.append(message);
+    }
+    return mine;
+  }
+  // The whole files the peer keeps for the message.
+  QList<QByteArray> landedFiles(qint64 textMessageId) const {
+    QList<QByteArray> files;
+    for (const Attachment& attachment : peer->store().attachmentsOfTextMessages({textMessageId})) {
+      if (attachment.fileSize() == 0) return {};
+      const QByteArray content = peer->attachmentContent(attachment.attachmentId());
+      if (content.size() != attachment.fileSize()) return {};
+      files.append(content);
+    }
+    return files;
   }
 
   QPointer<TextMessageEditorViewImpl> m_view;
@@ -202,6 +228,95 @@ TEST_F(EditorPastedPicturesPeerTest, AnOrdinarySvgIsAttachedAsItsPicture) {
   EXPECT_EQ(file.size(), QSize(120, 90));
   EXPECT_EQ(file.pixelColor(60, 45), kPictureColour);
   EXPECT_TRUE(shownProblem().isEmpty());
+}
+
+// A picture of 5790 × 5790 pixels pasted, and the message sent at once, while the picture is still
+// being prepared (a second, where it once froze the window): by the Enter key with a text, and by
+// the send button with the picture alone. The send waits for the tile, and the message that
+// reaches the server carries the text and the whole picture, as if the user had waited.
+TEST_F(EditorPastedPicturesPeerTest, AMessageSentWhileItsPictureIsPreparedGoesWithThePicture) {
+  const QSize large(5790, 5790);
+  const QByteArray largePng = plain_pictures::pngOf(large, kPictureColour);
+  const struct {
+    const char* name;
+    QString text;
+    bool bySendButton;
+  } cases[] = {
+      {"a text, sent by Enter", QStringLiteral("the screenshot"), false},
+      {"the picture alone, sent by the send button", QString(), true},
+  };
+  int sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    paste(offered("image/png", largePng));
+    QTest::keyClicks(textField(), c.text);
+    ASSERT_TRUE(previews()->isPreparingPictures());
+    ASSERT_TRUE(m_view->sendButton()->isEnabled()) << "a picture on its way is something to send";
+    if (c.bySendButton)
+      m_view->sendButton()->click();
+    else
+      QTest::keyClick(textField(), Qt::Key_Return);
+    EXPECT_FALSE(m_view->sendButton()->isEnabled()) << "the send waits for its picture";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentMessages().size() == sent + 1; }, kWaitMillis));
+    ++sent;
+    const TextMessage message = sentMessages().last();
+    EXPECT_EQ(message.text(), c.text);
+    EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateTextMessageRequest), sent) << "one message for both";
+    QList<QByteArray> files;
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !(files = landedFiles(message.textMessageId())).isEmpty(); }, kWaitMillis));
+    ASSERT_EQ(files.size(), 1);
+    QBuffer buffer(&files.first());
+    QImageReader picture(&buffer, "png");
+    EXPECT_EQ(picture.size(), large);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return previews()->isEmpty() && m_view->editor()->text().isEmpty(); }, kWaitMillis));
+  }
+}
+
+// A picture refused while the message waits for it keeps nothing back: the text goes at once with
+// what was ready, and the words about the refused picture stay after the answer has emptied the
+// editor.
+TEST_F(EditorPastedPicturesPeerTest, APictureRefusedWhileTheMessageWaitsLetsTheRestGoAndIsToldInWords) {
+  const QString tooLarge = QStringLiteral("This picture cannot be shown: it is too large (16000 × 16000 pixels).");
+  const QByteArray largePng = plain_pictures::pngOf({5790, 5790}, kPictureColour);
+  const struct {
+    const char* name;
+    bool withLargePictureFirst;
+    QString text;
+  } cases[] = {
+      {"a refused picture alone", false, QStringLiteral("see below")},
+      {"a large picture, then a refused one", true, QStringLiteral("see the pictures")},
+  };
+  int sent = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.withLargePictureFirst) paste(offered("image/png", largePng));
+    paste(offered("image/png", hostile_pictures::pngClaiming({16000, 16000})));
+    QTest::keyClicks(textField(), c.text);
+    ASSERT_TRUE(previews()->isPreparingPictures());
+    QTest::keyClick(textField(), Qt::Key_Return);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sentMessages().size() == sent + 1; }, kWaitMillis));
+    ++sent;
+    const TextMessage message = sentMessages().last();
+    EXPECT_EQ(message.text(), c.text);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_view->editor()->text().isEmpty(); }, kWaitMillis));
+    if (c.withLargePictureFirst) {
+      ASSERT_TRUE(QTest::qWaitFor([&] { return landedFiles(message.textMessageId()).size() == 1; }, kWaitMillis));
+    } else {
+      EXPECT_TRUE(peer->store().attachmentsOfTextMessages({message.textMessageId()}).isEmpty());
+    }
+    view_util_test::nextTurns();
+    EXPECT_EQ(shownProblem(), tooLarge);
+    EXPECT_TRUE(previews()->isEmpty());
+    EXPECT_FALSE(previews()->isPreparingPictures());
+    writeScreenshot(m_view, QStringLiteral("editor-after-sending-with-a-refused-picture"));
+    QTest::keyClick(textField(), Qt::Key_A);
+    EXPECT_TRUE(shownProblem().isEmpty());
+    m_view->editor()->clear();
+  }
 }
 
 }  // namespace editor_pasted_pictures_test

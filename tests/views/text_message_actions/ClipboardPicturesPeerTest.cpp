@@ -3,7 +3,9 @@
 // itself), or as an image this program copied. The "Files to attach" window answers while a large
 // one is read, scaled and written; one too large, or no picture that can be read (an SVG bomb
 // among them), is told in words; an SVG is attached as its picture, without the files it names.
+// Send pressed while the picture is still being prepared waits for it.
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QImageReader>
@@ -16,6 +18,7 @@
 #include <iostream>
 
 #include "ActionsTestSupport.h"
+#include "model_types/Attachment.h"
 #include "support/HostilePictures.h"
 #include "support/LocalFileTrap.h"
 #include "support/LongestTurn.h"
@@ -209,6 +212,46 @@ TEST_F(ClipboardPicturesPeerTest, AnSvgIsAttachedAsItsPictureWithoutTheFilesItNa
   EXPECT_EQ(file.pixelColor(20, 20), QColor(Qt::red));
   EXPECT_TRUE(shownProblem().isEmpty());
   EXPECT_EQ(trap.check(), QStringList());
+}
+
+// Send pressed at once, while the picture is still being prepared: the window waits for the tile
+// and then attaches the whole picture to the message, as if the user had waited; a picture refused
+// meanwhile attaches nothing, and the window stays to say why.
+TEST_F(ClipboardPicturesPeerTest, SendPressedWhileThePictureIsPreparedWaitsForIt) {
+  using namespace clipboard_pictures_test;
+  const QSize large(5790, 5790);
+  attach(new OtherProgramsMimeData("image/png", plain_pictures::pngOf(large, kPictureColour)));
+  ASSERT_NE(openPreview(), nullptr);
+  ASSERT_TRUE(openPreview()->listWidget()->isPreparingPictures());
+  openPreview()->sendButton()->click();
+  nextTurns();
+  ASSERT_NE(openPreview(), nullptr) << "the window waits for its picture";
+  EXPECT_FALSE(openPreview()->sendButton()->isEnabled());
+
+  QByteArray landed;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QList<Attachment> attachments = peer->store().attachmentsOfTextMessages({headMessage});
+        if (attachments.size() != 1) return false;
+        landed = peer->attachmentContent(attachments.first().attachmentId());
+        return attachments.first().fileSize() > 0 && landed.size() == attachments.first().fileSize();
+      },
+      kWaitMillis));
+  QBuffer buffer(&landed);
+  EXPECT_EQ(QImageReader(&buffer, "png").size(), large);
+  nextTurns();
+  EXPECT_EQ(openPreview(), nullptr);
+
+  attach(new OtherProgramsMimeData("image/png", hostile_pictures::pngClaiming({16000, 16000})));
+  ASSERT_TRUE(openPreview()->listWidget()->isPreparingPictures());
+  openPreview()->sendButton()->click();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !shownProblem().isEmpty(); }, kWaitMillis));
+  nextTurns();
+  ASSERT_NE(openPreview(), nullptr);
+  EXPECT_EQ(shownProblem(), QStringLiteral("This picture cannot be shown: it is too large (16000 × 16000 pixels)."));
+  EXPECT_TRUE(openPreview()->sendButton()->isEnabled());
+  EXPECT_EQ(peer->store().attachmentsOfTextMessages({headMessage}).size(), 1);
+  cancel();
 }
 
 }  // namespace message_actions_test

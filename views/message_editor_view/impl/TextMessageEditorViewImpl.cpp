@@ -164,15 +164,31 @@ AttachmentPreviewListWidget* TextMessageEditorViewImpl::attachmentPreviews() {
   QWidget::setTabOrder(m_quoteWidget->previousInFocusChain(), m_attachmentPreviews);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
           &TextMessageEditorViewImpl::adjustSendButtonAvailability);
-  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, m_pictureProblemBanner,
-          [this] { m_pictureProblemBanner->setText(QString()); });
+  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
+          &TextMessageEditorViewImpl::clearPictureProblem);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::pictureRefused, this,
           &TextMessageEditorViewImpl::showPictureProblem);
+  // A refused picture may have been all there was to send.
+  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::pictureRefused, this,
+          &TextMessageEditorViewImpl::adjustSendButtonAvailability);
   return m_attachmentPreviews;
 }
 
 bool TextMessageEditorViewImpl::hasAttachmentFiles() const {
   return m_attachmentPreviews && !m_attachmentPreviews->isEmpty();
+}
+
+bool TextMessageEditorViewImpl::isPreparingPictures() const {
+  return m_attachmentPreviews && m_attachmentPreviews->isPreparingPictures();
+}
+
+// An edit that empties the text of a message with files still goes: the files keep it.
+bool TextMessageEditorViewImpl::editKeepsFiles(qint64 editingTextMessageId) const {
+  return editingTextMessageId != -1 && !m_viewContext->model()
+                                            ->engine()
+                                            ->attachmentEngine()
+                                            ->attachmentsByTextMessageId(editingTextMessageId)
+                                            .isEmpty();
 }
 
 QList<QString> TextMessageEditorViewImpl::attachmentFiles() const {
@@ -188,11 +204,13 @@ void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathN
 void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) {
   m_pictureProblemBanner->setText(QString());
   attachmentPreviews()->addPastedImage(image);
+  adjustSendButtonAvailability();
 }
 
 void TextMessageEditorViewImpl::addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint) {
   m_pictureProblemBanner->setText(QString());
   attachmentPreviews()->addPastedPicture(bytes, formatHint);
+  adjustSendButtonAvailability();
 }
 
 // In the words an attached picture's file gets when it cannot be shown.
@@ -210,11 +228,11 @@ void TextMessageEditorViewImpl::sendCurrentTextMessageToServer() {
 }
 
 void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
-  Engine* engine = m_viewContext->model()->engine();
-  // An edit that empties the text of a message with files still goes: the files keep it.
-  const bool editKeepsFiles = m_editingTextMessageId != -1 &&
-                              !engine->attachmentEngine()->attachmentsByTextMessageId(m_editingTextMessageId).isEmpty();
-  if (text.trimmed().isEmpty() && !hasAttachmentFiles() && !editKeepsFiles) return;
+  // The send that waits carries what the editor held when it was made.
+  if (m_isSendWaitingForPictures) return;
+  if (text.trimmed().isEmpty() && !hasAttachmentFiles() && !isPreparingPictures() &&
+      !editKeepsFiles(m_editingTextMessageId))
+    return;
   reportTypingState(false);
 
   const TextMessage message = makeTextMessageFromCurrentEditorData();
@@ -224,10 +242,30 @@ void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
   sent.text = m_editor->text();
   sent.attachmentFiles = attachmentFiles();
   sent.choices = m_toolBar->choices();
+  if (!isPreparingPictures()) {
+    sendMessage(message, sent);
+    return;
+  }
+  // A picture pasted just before is a part of this message: it goes as if the user had waited for
+  // its tile. One refused meanwhile is told in words, and the rest goes without it.
+  m_isSendWaitingForPictures = true;
+  adjustSendButtonAvailability();
+  m_attachmentPreviews->whenPicturesPrepared(this, [this, message, sent](const QList<QString>& prepared) mutable {
+    m_isSendWaitingForPictures = false;
+    const QList<QString> listed = attachmentFiles();
+    sent.attachmentFiles.removeIf([&listed](const QString& file) { return !listed.contains(file); });
+    sent.attachmentFiles.append(prepared);
+    adjustSendButtonAvailability();
+    if (sent.text.trimmed().isEmpty() && sent.attachmentFiles.isEmpty() && !editKeepsFiles(sent.editingTextMessageId))
+      return;
+    sendMessage(message, sent);
+  });
+}
 
+void TextMessageEditorViewImpl::sendMessage(const TextMessage& message, const SentEditorContent& sent) {
   Network* network = m_viewContext->network();
   RequestWatcher* watcher = nullptr;
-  if (m_editingTextMessageId == -1) {
+  if (sent.editingTextMessageId == -1) {
     watcher = network->sendUserTriggeredRequest(
         CreateTextMessageRequest(Request::nextRequestId(), m_roomId, message.parentTextMessageId(),
                                  message.textMessageType(), message.textMarkupType(), message.text(),
@@ -235,7 +273,7 @@ void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
         this);
   } else {
     watcher = network->sendUserTriggeredRequest(
-        UpdateTextMessageRequest(Request::nextRequestId(), m_editingTextMessageId, message.textMessageType(),
+        UpdateTextMessageRequest(Request::nextRequestId(), sent.editingTextMessageId, message.textMessageType(),
                                  message.textMarkupType(), message.text(), message.properties().toByteArray()),
         this);
   }
@@ -255,7 +293,12 @@ void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 text
   // A refused message stays in the editor with its quote, choices and files; the network layer
   // shows the error.
   if (response.error().hasError() || textMessageId <= 0) return;
+  m_isResettingAfterAnswer = true;
+  resetAfterAnswer(textMessageId, sent);
+  m_isResettingAfterAnswer = false;
+}
 
+void TextMessageEditorViewImpl::resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent) {
   // The files that went with the message go up; files added since stay listed.
   QList<QString> remainingFiles = attachmentFiles();
   if (!sent.attachmentFiles.isEmpty()) {
@@ -417,8 +460,13 @@ void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
 void TextMessageEditorViewImpl::onTypingStatusChanged(bool isTypingActive) { reportTypingState(isTypingActive); }
 
 void TextMessageEditorViewImpl::onEditorTextChanged() {
-  m_pictureProblemBanner->setText(QString());
+  clearPictureProblem();
   adjustSendButtonAvailability();
+}
+
+// The words go once the user moves on; the answer to a send is not that.
+void TextMessageEditorViewImpl::clearPictureProblem() {
+  if (!m_isResettingAfterAnswer) m_pictureProblemBanner->setText(QString());
 }
 
 void TextMessageEditorViewImpl::adjustControls() {
@@ -438,10 +486,10 @@ void TextMessageEditorViewImpl::adjustControls() {
 }
 
 void TextMessageEditorViewImpl::adjustSendButtonAvailability() {
-  bool enabled = !m_editor->text().trimmed().isEmpty() || hasAttachmentFiles();
-  if (!enabled && m_editingTextMessageId != -1) {
-    enabled = !m_viewContext->model()->engine()->attachmentEngine()->attachmentsByTextMessageId(m_editingTextMessageId).isEmpty();
-  }
+  // Held while a send waits for its pictures: the press was taken.
+  const bool enabled = !m_isSendWaitingForPictures &&
+                       (!m_editor->text().trimmed().isEmpty() || hasAttachmentFiles() || isPreparingPictures() ||
+                        editKeepsFiles(m_editingTextMessageId));
   m_sendButton->setEnabled(enabled);
 }
 

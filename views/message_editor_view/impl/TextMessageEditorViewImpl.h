@@ -84,13 +84,18 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   void layoutControls();
   void saveState();
   void loadState();
+  void sendMessage(const TextMessage& message, const SentEditorContent& sent);
   void onResponse(const Response& response, qint64 textMessageId, const SentEditorContent& sent);
+  void resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent);
   void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
   void submitAttachmentsWhenKnown(qint64 textMessageId, const QList<QString>& files);
   void showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize);
   void reportTypingState(bool isTyping);
   bool hasAttachmentFiles() const;
+  bool isPreparingPictures() const;
+  bool editKeepsFiles(qint64 editingTextMessageId) const;
   QList<QString> attachmentFiles() const;
+  void clearPictureProblem();
 
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
@@ -105,6 +110,10 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   MButton* m_cancelEditingButton;
   TextCompleterImpl* m_completer = nullptr;
   qint64 m_editingTextMessageId = -1;
+  // A send made while pictures were being prepared waits for them; one at a time.
+  bool m_isSendWaitingForPictures = false;
+  // While an answer resets the view: words about a picture refused while its send waited stay.
+  bool m_isResettingAfterAnswer = false;
 };
 
 }  // namespace text_message_editor_view_impl

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "config/Profile.h"
@@ -105,6 +106,7 @@ QSize AttachmentsPreviewWidget::minimumSizeHint() const { return DpiInfo(this).d
 // In the words an attached picture's file gets when it cannot be shown.
 void AttachmentsPreviewWidget::showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize) {
   m_pictureProblemBanner->setText(FileViewer::pictureProblemText(problem, declaredSize));
+  if (m_isSendWaitingForPictures) m_isPictureRefusedWhileSendWaited = true;
 }
 
 void AttachmentsPreviewWidget::onChanged() {
@@ -118,10 +120,31 @@ void AttachmentsPreviewWidget::onChanged() {
 }
 
 void AttachmentsPreviewWidget::onSendButtonClicked() {
-  // The upload reads the files after this window is gone.
-  m_isSent = !m_listWidget->isEmpty();
-  m_listWidget->submitAttachments(m_context.textMessageId());
-  deleteLater();
+  if (!m_listWidget->isPreparingPictures()) return send();
+  // The picture is a part of what the user sends: it goes as if the user had waited for its tile.
+  m_isSendWaitingForPictures = true;
+  m_sendButton->setEnabled(false);
+  m_listWidget->whenPicturesPrepared(this, [this](const QList<QString>&) {
+    m_isSendWaitingForPictures = false;
+    m_sendButton->setEnabled(true);
+    send();
+  });
+}
+
+void AttachmentsPreviewWidget::send() {
+  if (!m_listWidget->isEmpty()) {
+    // The upload reads the files after this window is gone.
+    m_isSent = true;
+    m_listWidget->submitAttachments(m_context.textMessageId());
+  }
+  if (!m_isPictureRefusedWhileSendWaited) {
+    deleteLater();
+    return;
+  }
+  // What was ready went; the words about the refused picture stay until the user closes the window.
+  m_isPictureRefusedWhileSendWaited = false;
+  const QSignalBlocker keepsTheWindow(m_listWidget);
+  m_listWidget->clear();
 }
 
 }  // namespace text_message_actions_impl

@@ -3,7 +3,8 @@
 // files or a snip to an existing message: the user removes entries or drops more files, then sends
 // or cancels. One per profile; images and texts become files of their own in the temporary
 // attachments folder, which go again unless the user sends them. A picture is read and written
-// aside, its tile coming when that is done; one that cannot be attached is told in words.
+// aside, its tile coming when that is done; one that cannot be attached is told in words. A send
+// made meanwhile waits for the tiles.
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -65,6 +66,7 @@ class AttachmentsPreviewWidget : public QWidget {
  private:
   void onChanged();
   void onSendButtonClicked();
+  void send();
   void showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize);
 
   TextMessageActionContext m_context;
@@ -73,6 +75,9 @@ class AttachmentsPreviewWidget : public QWidget {
   MButton* m_sendButton;
   MButton* m_cancelButton;
   bool m_isSent = false;
+  bool m_isSendWaitingForPictures = false;
+  // Told while the send waited: the window stays to say it.
+  bool m_isPictureRefusedWhileSendWaited = false;
 };
 
 }  // namespace text_message_actions_impl
