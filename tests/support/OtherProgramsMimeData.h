@@ -33,4 +33,11 @@ class OtherProgramsMimeData : public QMimeData {
   QByteArray m_bytes;
 };
 
+// What this program itself puts on the clipboard when it copies an image: Qt's image alone.
+inline QMimeData* imageCopiedHere(const QImage& image) {
+  auto* data = new QMimeData;
+  data->setImageData(image);
+  return data;
+}
+
 }  // namespace test_support

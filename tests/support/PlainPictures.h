@@ -8,6 +8,13 @@
 
 namespace plain_pictures {
 
+// An image of the size in one colour, opaque.
+inline QImage imageOf(const QSize& size, const QColor& color) {
+  QImage picture(size, QImage::Format_RGB32);
+  picture.fill(color);
+  return picture;
+}
+
 // A PNG of the size in one colour, made in the format: by default opaque, saved without an alpha
 // channel.
 inline QByteArray pngOf(const QSize& size, const QColor& color, QImage::Format format = QImage::Format_RGB32) {

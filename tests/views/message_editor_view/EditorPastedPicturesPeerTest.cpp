@@ -24,6 +24,7 @@
 #include "protocol/NetworkMessageType.h"
 #include "support/HostilePictures.h"
 #include "support/LongestTurn.h"
+#include "support/OtherProgramsMimeData.h"
 #include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
@@ -56,19 +57,6 @@ QMimeData* offered(const QString& format, const QByteArray& bytes) {
   auto* data = new QMimeData;
   data->setData(format, bytes);
   return data;
-}
-
-// As this program copies an image.
-QMimeData* copiedImage(const QImage& image) {
-  auto* data = new QMimeData;
-  data->setImageData(image);
-  return data;
-}
-
-QImage plainImage(const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kPictureColour);
-  return image;
 }
 
 class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
@@ -155,7 +143,7 @@ TEST_F(EditorPastedPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheEditorA
       {"an ordinary PNG offered", [] { return offered("image/png", plain_pictures::pngOf({64, 64}, kPictureColour)); },
        QSize(64, 64)},
       {"a large PNG offered", [&] { return offered("image/png", largePng); }, large},
-      {"a large image copied here", [&] { return copiedImage(plainImage(large)); }, large},
+      {"a large image copied here", [&] { return test_support::imageCopiedHere(plain_pictures::imageOf(large, kPictureColour)); }, large},
   };
   qint64 ordinaryLongest = 0;
   int tiles = 0;

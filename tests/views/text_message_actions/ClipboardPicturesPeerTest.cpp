@@ -56,18 +56,6 @@ AttachmentsPreviewWidget* openPreview() {
   return nullptr;
 }
 
-QMimeData* copiedImage(const QImage& image) {
-  auto* data = new QMimeData;
-  data->setImageData(image);
-  return data;
-}
-
-QImage plainImage(const QSize& size) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(kPictureColour);
-  return image;
-}
-
 }  // namespace clipboard_pictures_test
 
 using clipboard_pictures_test::openPreview;
@@ -141,7 +129,7 @@ TEST_F(ClipboardPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheWindowAnsw
        [] { return new OtherProgramsMimeData("image/png", plain_pictures::pngOf({64, 64}, kPictureColour)); },
        QSize(64, 64)},
       {"a large PNG offered", [&] { return new OtherProgramsMimeData("image/png", largePng); }, large},
-      {"a large image copied here", [&] { return copiedImage(plainImage(large)); }, large},
+      {"a large image copied here", [&] { return test_support::imageCopiedHere(plain_pictures::imageOf(large, kPictureColour)); }, large},
   };
   qint64 ordinaryLongest = 0;
   for (const auto& c : cases) {
