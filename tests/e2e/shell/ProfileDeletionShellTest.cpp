@@ -1,10 +1,13 @@
 // Deleting a profile whose tab holds a main widget while the client runs, as the profiles window
 // does: whatever was built for the profile (the view context, the network and its host, its login
-// dialog hosted in another window) is gone before the profile object is, whatever turns of the
-// event loop and settings changes come between, and the other profile's tab goes on working.
+// dialog hosted in another window, an automatic login waiting for the keyring) is gone before the
+// profile object is, whatever turns of the event loop and settings changes come between, and the
+// other profile's tab goes on working.
 #include <QTimer>
 
 #include "PeerThreadShellFixture.h"
+#include "app/main_widget/NetworkFactory.h"
+#include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "engine/Engine.h"
@@ -12,11 +15,14 @@
 #include "model/Model.h"
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
+#include "network/NetworkState.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/ViewContext.h"
 
 namespace shell_test {
 namespace {
+
+using main_widget_impl::AutoLoginer;
 
 class ProfileDeletionShellTest : public PeerThreadShellFixture {
  protected:
@@ -176,6 +182,39 @@ TEST_F(ProfileDeletionShellTest, WhatWasBuiltForADeletedProfileGoesBeforeItAndTh
     EXPECT_TRUE(home->viewContext()->network()->isLoggedIn());
     EXPECT_TRUE(receivesWhatBobPosts(home, QStringLiteral("After %1 went").arg(c.profileName)));
   }
+}
+
+// The keyring has not answered yet when the profile is deleted: the automatic login that waits
+// for the passwords is gone before the profile, and the answer that comes afterwards reads nothing
+// of it.
+TEST_F(ProfileDeletionShellTest, AnAutomaticLoginWaitingForTheKeyringGoesBeforeItsDeletedProfile) {
+  startServer();
+  keyring->holdReads();
+  config.reset();
+  nextTurns();
+  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  for (Profile* existing : config->profiles()) config->deleteProfile(existing->profileName());
+  nextTurns();
+  saveLogin(QStringLiteral("Work"), QStringLiteral("bob"), QString());
+  Profile* profile = config->findProfile(QStringLiteral("Work"));
+  // The network of a main widget stays, as it does for a turn when its main widget goes.
+  const std::unique_ptr<Network> network(NetworkFactory::createNetwork(profile, nullptr));
+  const QPointer<AutoLoginer> loginer = AutoLoginer::loginLater(profile, network.get());
+  nextTurns();
+  ASSERT_FALSE(config->arePasswordsLoaded());
+  ASSERT_TRUE(loginer && loginer->isWaitingForPasswords());
+
+  bool wasLoginerAliveWhenTheProfileWent = true;
+  QObject::connect(profile, &QObject::destroyed, [&] { wasLoginerAliveWhenTheProfileWent = !loginer.isNull(); });
+  config->deleteProfile(QStringLiteral("Work"));
+  nextTurns();
+  EXPECT_FALSE(wasLoginerAliveWhenTheProfileWent);
+  EXPECT_EQ(loginer, nullptr);
+
+  keyring->releaseReads();
+  EXPECT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
+  nextTurns();
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
 }
 
 }  // namespace
