@@ -11,7 +11,11 @@
 
 namespace main_widget_impl {
 
-AutoLoginer::AutoLoginer(Profile* profile, Network* network) : m_profile(profile), m_network(network) {}
+AutoLoginer::AutoLoginer(Profile* profile, Network* network) : m_profile(profile), m_network(network) {
+  // A deleted profile is deleted on the next deferred deletion, the network only with its view
+  // context: a login still waiting for the passwords goes before the profile it would read.
+  connect(profile, &Profile::profileDeleted, this, &QObject::deleteLater);
+}
 
 AutoLoginer* AutoLoginer::loginLater(Profile* profile, Network* network) {
   auto* loginer = new AutoLoginer(profile, network);

@@ -123,6 +123,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
 
   connect(profile, &Profile::profileUpdated, this, &MainWidgetImpl::onProfileUpdated);
   connect(profile, &Profile::activeChanged, this, &MainWidgetImpl::onProfileActiveChanged);
+  connect(profile, &Profile::profileDeleted, this, &MainWidgetImpl::onProfileDeleted);
   if (ApplicationConfig* config = ApplicationConfig::global())
     connect(config, &ApplicationConfig::configUpdated, this, &MainWidgetImpl::onConfigUpdated);
 
@@ -289,6 +290,16 @@ void MainWidgetImpl::onProfileActiveChanged() {
   } else {
     m_viewContext->network()->logout();
   }
+}
+
+// The profile object is deleted on the next deferred deletion, and the view context, with the network
+// and its host, the model and the per-profile services that read the profile's settings, would go
+// only a turn after this widget. Both are scheduled here, before the profile and in this order (the
+// widget's teardown hands the storage to the view context), so that nothing built for the profile
+// outlives it.
+void MainWidgetImpl::onProfileDeleted() {
+  deleteLater();
+  m_viewContext->deleteLater();
 }
 
 void MainWidgetImpl::onApplicationStateChanged(Qt::ApplicationState state) {

@@ -49,6 +49,7 @@ class MainWidgetImpl : public MainWidget {
   void onShowLoginDialogRequested();
   void onApplicationStateChanged(Qt::ApplicationState state);
   void setBannerWidget(QWidget* bannerWidget);
+  void onProfileDeleted();
 
  private:
   Engine* createEngine(Profile* profile, qint64 myUserId);

@@ -26,6 +26,9 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
   m_network->logout();
   showFormPage();
   connect(m_network, &Network::networkStateChanged, this, &UserLoginDialogImpl::onNetworkStateChanged);
+  // Hosted in another window (the one active when it was asked for), the dialog outlives the
+  // profile's tab: it goes before a deleted profile, whose settings its pages read.
+  connect(m_profile, &Profile::profileDeleted, this, &QObject::deleteLater);
 }
 
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,

@@ -1,0 +1,221 @@
+// Deleting a profile whose tab holds a main widget while the client runs, as the profiles window
+// does: whatever was built for the profile (the view context, the network and its host, its login
+// dialog hosted in another window, an automatic login waiting for the keyring) is gone before the
+// profile object is, whatever turns of the event loop and settings changes come between, and the
+// other profile's tab goes on working.
+#include <QTimer>
+
+#include "PeerThreadShellFixture.h"
+#include "app/main_widget/NetworkFactory.h"
+#include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/DatabaseFileLocker.h"
+#include "app/main_widget/impl/DatabaseKey.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model/Model.h"
+#include "model_types/TextMessage.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
+#include "view_util/GeneralConfig.h"
+#include "view_util/ViewContext.h"
+
+namespace shell_test {
+namespace {
+
+using main_widget_impl::AutoLoginer;
+
+class ProfileDeletionShellTest : public PeerThreadShellFixture {
+ protected:
+  static UserLoginForm* formOf(const QString& profileName) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      auto* form = qobject_cast<UserLoginForm*>(widget);
+      if (form && form->windowTitle().startsWith(profileName + QStringLiteral(" - "))) return form;
+    }
+    return nullptr;
+  }
+
+  MainWidget* mainWidgetOf(const QString& profileName) const {
+    return qobject_cast<MainWidget*>(
+        window->centralTabWidget()->findWidgetByProfile(config->findProfile(profileName)));
+  }
+
+  // Logs the profile in through its welcome tab's form, which the saved login fills; its tab then
+  // holds a main widget on the logged-in network.
+  MainWidget* logInThroughTheWelcomeTab(const QString& profileName) {
+    UserLoginForm* form = formOf(profileName);
+    if (!form) return nullptr;
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    MainWidget* mainWidget = nullptr;
+    waitUntil([&] {
+      mainWidget = mainWidgetOf(profileName);
+      return mainWidget && mainWidget->viewContext()->network()->isLoggedIn();
+    }, 20'000);
+    return mainWidget;
+  }
+
+  // A main widget made from the folder an earlier run left, offline: no password is saved, so the
+  // automatic login asks for it in its dialog, over the window active at that moment.
+  MainWidget* openFromAnEarlierRunsFolder(const QString& profileName, QWidget* activeWindow) {
+    saveLogin(profileName, QStringLiteral("bob"), QString());
+    Profile* profile = config->findProfile(profileName);
+    profile->setActive(false);
+    nextTurns();
+    main_widget_impl::DatabaseFileLocker(main_widget_impl::DatabaseKey::fromProfile(profile), nullptr)
+        .obtainDataBaseFilePathName();
+    QApplication::setActiveWindow(activeWindow);
+    profile->setActive(true);
+    nextTurns();
+    QApplication::setActiveWindow(window);
+    return mainWidgetOf(profileName);
+  }
+
+  // Stores a change of an application-wide section, which is announced on a later turn to every
+  // listener of the configuration, the network hosts among them.
+  void changeACommonSection() {
+    GeneralConfig general = GeneralConfig::getFrom(config.get());
+    general.setStatusBarVisible(!general.isStatusBarVisible());
+    general.saveTo(config.get());
+  }
+
+  // What bob posts in General reaches the profile's local data.
+  bool receivesWhatBobPosts(MainWidget* mainWidget, const QString& text) {
+    qint64 postedId = 0;
+    server.run([&] { postedId = server.peer().postTextMessage(kBobId, kGeneralRoomId, text).textMessageId(); });
+    if (postedId <= 0) return false;
+    TextMessageEngine* messages = mainWidget->viewContext()->model()->engine()->textMessageEngine();
+    return waitUntil([&] { return messages->findTextMessageByTextMessageId(postedId).text() == text; });
+  }
+};
+
+TEST_F(ProfileDeletionShellTest, WhatWasBuiltForADeletedProfileGoesBeforeItAndTheOtherTabGoesOn) {
+  startServer();
+  saveLogin(QStringLiteral("Home"), QStringLiteral("alice"), kAlicePassword);
+  openMainWindow();
+  MainWidget* home = logInThroughTheWelcomeTab(QStringLiteral("Home"));
+  ASSERT_NE(home, nullptr);
+
+  // A window of the application's own, such as the profiles window popped out of the main window.
+  QWidget otherWindow;
+  otherWindow.resize(400, 300);
+  otherWindow.show();
+
+  enum class Tab { LoggedIn, Offline, AtItsLoginForm };
+  struct Case {
+    QString profileName;
+    Tab tab;
+    // Deleted while the event loop runs, as from the profiles window's menu, or from the test's
+    // own code with the posted events and deferred deletions turned by hand afterwards.
+    bool isDeletedInsideTheEventLoop;
+    // Offline, the automatic login asks for the missing password over this window.
+    bool asksInTheOtherWindow = false;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("Work"), Tab::LoggedIn, true},
+      {QStringLiteral("Spare"), Tab::LoggedIn, false},
+      {QStringLiteral("Offline"), Tab::Offline, true, true},
+      {QStringLiteral("Away"), Tab::Offline, false, true},
+      {QStringLiteral("Idle"), Tab::Offline, true, false},
+      {QStringLiteral("Fresh"), Tab::AtItsLoginForm, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profileName.toStdString());
+    QWidget* tabWidget = nullptr;
+    if (c.tab == Tab::LoggedIn) {
+      saveLogin(c.profileName, QStringLiteral("bob"), kBobPassword);
+      nextTurns();
+      tabWidget = logInThroughTheWelcomeTab(c.profileName);
+    } else if (c.tab == Tab::Offline) {
+      tabWidget = openFromAnEarlierRunsFolder(c.profileName, c.asksInTheOtherWindow ? &otherWindow : window.data());
+    } else {
+      saveLogin(c.profileName, QStringLiteral("bob"), QString());
+      nextTurns();
+      tabWidget = window->centralTabWidget()->findWidgetByProfile(config->findProfile(c.profileName));
+    }
+    ASSERT_NE(tabWidget, nullptr);
+    ASSERT_EQ(window->centralTabWidget()->count(), 2);
+    auto* mainWidget = qobject_cast<MainWidget*>(tabWidget);
+    auto* welcomeWidget = qobject_cast<WelcomeWidget*>(tabWidget);
+    ASSERT_EQ(welcomeWidget != nullptr, c.tab == Tab::AtItsLoginForm);
+    const QPointer<ViewContext> viewContext = mainWidget ? mainWidget->viewContext() : nullptr;
+    const QPointer<Network> network = mainWidget ? viewContext->network() : welcomeWidget->network();
+    EXPECT_EQ(network->isLoggedIn(), c.tab == Tab::LoggedIn);
+    const QPointer<QWidget> loginDialog = formOf(c.profileName) ? formOf(c.profileName)->parentWidget() : nullptr;
+    if (c.tab != Tab::LoggedIn) {
+      ASSERT_NE(loginDialog, nullptr) << "the profile asks for the missing password";
+      EXPECT_EQ(loginDialog->window() == &otherWindow, c.asksInTheOtherWindow);
+    }
+
+    Profile* profile = config->findProfile(c.profileName);
+    bool isProfileDestroyed = false;
+    bool wasGraphAliveWhenTheProfileWent = false;
+    bool wasDialogAliveWhenTheProfileWent = false;
+    QObject::connect(profile, &QObject::destroyed, [&] {
+      isProfileDestroyed = true;
+      wasGraphAliveWhenTheProfileWent = viewContext || network;
+      wasDialogAliveWhenTheProfileWent = !loginDialog.isNull();
+    });
+    window->centralTabWidget()->setCurrentWidget(tabWidget);
+    nextTurns();
+
+    if (c.isDeletedInsideTheEventLoop) {
+      QTimer::singleShot(0, config.get(), [&] {
+        config->deleteProfile(c.profileName);
+        changeACommonSection();
+      });
+      EXPECT_TRUE(waitUntil([&] { return isProfileDestroyed && !viewContext && !network; }));
+    } else {
+      config->deleteProfile(c.profileName);
+      changeACommonSection();
+      nextTurns();
+      changeACommonSection();
+      nextTurns();
+      EXPECT_TRUE(isProfileDestroyed && !viewContext && !network);
+    }
+    EXPECT_FALSE(wasGraphAliveWhenTheProfileWent) << "the view context and the network go before the profile";
+    EXPECT_FALSE(wasDialogAliveWhenTheProfileWent) << "so does the profile's login dialog";
+    changeACommonSection();
+    nextTurns();
+
+    EXPECT_EQ(config->findProfile(c.profileName), nullptr);
+    EXPECT_EQ(tabTexts(), (QStringList{"Home"}));
+    EXPECT_EQ(tab(0), home);
+    EXPECT_TRUE(home->viewContext()->network()->isLoggedIn());
+    EXPECT_TRUE(receivesWhatBobPosts(home, QStringLiteral("After %1 went").arg(c.profileName)));
+  }
+}
+
+// The keyring has not answered yet when the profile is deleted: the automatic login that waits
+// for the passwords is gone before the profile, and the answer that comes afterwards reads nothing
+// of it.
+TEST_F(ProfileDeletionShellTest, AnAutomaticLoginWaitingForTheKeyringGoesBeforeItsDeletedProfile) {
+  startServer();
+  keyring->holdReads();
+  config.reset();
+  nextTurns();
+  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+  for (Profile* existing : config->profiles()) config->deleteProfile(existing->profileName());
+  nextTurns();
+  saveLogin(QStringLiteral("Work"), QStringLiteral("bob"), QString());
+  Profile* profile = config->findProfile(QStringLiteral("Work"));
+  // The network of a main widget stays, as it does for a turn when its main widget goes.
+  const std::unique_ptr<Network> network(NetworkFactory::createNetwork(profile, nullptr));
+  const QPointer<AutoLoginer> loginer = AutoLoginer::loginLater(profile, network.get());
+  nextTurns();
+  ASSERT_FALSE(config->arePasswordsLoaded());
+  ASSERT_TRUE(loginer && loginer->isWaitingForPasswords());
+
+  bool wasLoginerAliveWhenTheProfileWent = true;
+  QObject::connect(profile, &QObject::destroyed, [&] { wasLoginerAliveWhenTheProfileWent = !loginer.isNull(); });
+  config->deleteProfile(QStringLiteral("Work"));
+  nextTurns();
+  EXPECT_FALSE(wasLoginerAliveWhenTheProfileWent);
+  EXPECT_EQ(loginer, nullptr);
+
+  keyring->releaseReads();
+  EXPECT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
+  nextTurns();
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+}
+
+}  // namespace
+}  // namespace shell_test
