@@ -93,4 +93,25 @@ TEST_F(DemoCompanyEndToEndTest, TheMessageOfManyReactionsReachesAClientWithAllOf
   EXPECT_EQ(reactions.emoticonUnicodeTextOfGroupAt(0), QStringLiteral("😀"));
 }
 
+// With --one-emoji all of them choose the thumb: one group of that many users, oldest first.
+TEST_F(DemoCompanyEndToEndTest, TheMessageOfOneEmojiOfManyUsersReachesAClientWithAllOfThem) {
+  constexpr int kCount = 20'000;
+  const qint64 reactedId = addReactionsOfManyUsers(*peer, kCount, ManyUsersChoose::OneEmoji);
+  TestClient client(peer->serverAddress(), QStringLiteral("alice"), kDemoPassword);
+  client.createController();
+  ASSERT_TRUE(client.loginAndSync());
+  const TextMessageUserReactions reactions = client.model->engine()->textMessageEngine()
+                                                 ->findTextMessageByTextMessageId(reactedId)
+                                                 .properties()
+                                                 .textMessageUserReactions();
+  ASSERT_EQ(reactions.reactionGroupCount(), 1);
+  EXPECT_EQ(reactions.emoticonUnicodeTextOfGroupAt(0), QStringLiteral("👍"));
+  const TextMessageUserReactionList& group = reactions.reactionGroupAt(0);
+  ASSERT_EQ(group.reactionCount(), kCount);
+  QSet<qint64> users;
+  for (const TextMessageUserReaction& reaction : group.reactions()) users.insert(reaction.userId());
+  EXPECT_EQ(users.size(), kCount);
+  EXPECT_LT(group.reactionAt(0).reactionTimestampUtc(), group.reactionAt(kCount - 1).reactionTimestampUtc());
+}
+
 }  // namespace

@@ -20,8 +20,12 @@ inline constexpr int kDevelopmentMessages = 5;
 
 QStringList userNames();
 void addDemoCompany(ProtocolPeer& peer, const QString& password);
+// Whether the many users of addReactionsOfManyUsers each choose an emoji of their own, or all the
+// same one (👍, one reaction chosen by all of them).
+enum class ManyUsersChoose { EachTheirOwnEmoji, OneEmoji };
 // Gives the last message of General that many reactions, each of another user (none of them an
-// account) with an emoji of its own; answers the message's id.
-qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count);
+// account); answers the message's id.
+qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count,
+                               ManyUsersChoose choice = ManyUsersChoose::EachTheirOwnEmoji);
 
 }  // namespace peer_demo

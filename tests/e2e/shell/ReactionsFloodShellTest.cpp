@@ -3,7 +3,10 @@
 // arrival nor a change of one reaction (alice's click on a chip, bob's change through the server)
 // makes a turn of the window's thread much longer than the same among as many reactions of five
 // emoji; the bar shows the most chosen of them and a chip that lists the others, whose chips
-// toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has.
+// toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has. Who
+// chose an emoji of twenty thousand users shows as quickly as who chose one of five.
+#include <QContextMenuEvent>
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -26,17 +29,22 @@
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
 #include "views/text_message_widget/impl/MoreReactions.h"
+#include "views/text_message_widget/impl/ReactionPicker.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+#include "widgets/mlabel/MLabel.h"
+#include "widgets/tool_widget/ToolWidget.h"
 
 namespace shell_test {
 namespace reactions_flood {
 
 using text_message_widget_impl::MoreReactionsListWidget;
 using text_message_widget_impl::MoreReactionsWidget;
+using text_message_widget_impl::ReactionDetailsWidget;
 using text_message_widget_impl::ReactionsWidget;
 using text_message_widget_impl::ReactionWidget;
+using text_message_widget_impl::UserReactionDetailsWidget;
 
 // A turn of the window's thread may take this many times the longest turn that the same step took
 // on a message of as many reactions of five emoji: each change brings the message with all its
@@ -45,6 +53,10 @@ using text_message_widget_impl::ReactionWidget;
 // times as long, and one that looked up each emoji in the whole emoticon set on arrival ten times.
 constexpr qint64 kAllowedTimes = 10;
 constexpr qint64 kAllowedTimesOnArrival = 5;
+// Who chose an emoji of twenty thousand users may take this many times as long as who chose one of
+// five: the message is read with all its reactions and ten times the rows are made, which takes
+// about twice as long; a row for each of the users took three thousand times as long.
+constexpr qint64 kAllowedTimesOfWhoChose = 10;
 constexpr int kFloodReactions = 20'000;
 // The users of the flood, one reaction each.
 constexpr qint64 kFirstFloodUserId = 100'000;
@@ -224,6 +236,40 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
     return longest;
   }
 
+  // The open list of who chose a reaction; null while none is open.
+  static ReactionDetailsWidget* openDetails() {
+    auto* details = findInApp<ReactionDetailsWidget>();
+    return details && details->isVisible() ? details : nullptr;
+  }
+
+  // The longest turn from the context-menu gesture on the chip until the list of who chose it shows.
+  qint64 longestTurnOfShowingWhoChose(ReactionWidget* chip, const char* what) {
+    return longestTurnOf(
+        [&] {
+          QContextMenuEvent gesture(QContextMenuEvent::Mouse, chip->rect().center(),
+                                    chip->mapToGlobal(chip->rect().center()));
+          QApplication::sendEvent(chip, &gesture);
+        },
+        [&] { return openDetails() != nullptr; }, what);
+  }
+
+  // Closed as the user closes it, and gone.
+  bool closeDetails() {
+    QPointer<ReactionDetailsWidget> details(openDetails());
+    QWidget* tool = details;
+    while (tool && !qobject_cast<ToolWidget*>(tool)) tool = tool->parentWidget();
+    if (!tool) return false;
+    tool->close();
+    return waitUntil([&] { return details.isNull(); });
+  }
+
+  static QList<qint64> rowUserIds(const ReactionDetailsWidget* details) {
+    QList<qint64> ids;
+    for (const UserReactionDetailsWidget* row : details->findChildren<UserReactionDetailsWidget*>())
+      ids << row->userId();
+    return ids;
+  }
+
   MainWidget* mainWidget = nullptr;
   text_message_pane_impl::TextMessageStackView* history = nullptr;
   qint64 m_everydayId = -1;
@@ -345,6 +391,43 @@ TEST_F(ReactionsFloodShellTest, TheBarShowsTheMostChosenOfTwentyThousandEmojiAnd
   EXPECT_EQ(anywhere()->reactionsCount(), 1);
   EXPECT_EQ(myReactionAtTheServer(), QString());
   EXPECT_EQ(list->reactionWidgets().size(), others);
+}
+
+TEST_F(ReactionsFloodShellTest, WhoChoseAnEmojiOfTwentyThousandUsersShowsTheFirstOfThemAsQuicklyAsWhoChoseOneOfFive) {
+  ASSERT_TRUE(logInAndOpenTheRoom());
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  constexpr qint64 kFewUsers = 5;
+  setReactionsThroughTheServer(m_everydayId, peer_reactions::reactionGroups({kThumbs}, kFewUsers, 900, now));
+  setReactionsThroughTheServer(m_floodId,
+                               peer_reactions::reactionGroups({kThumbs}, kFloodReactions, kFirstFloodUserId, now));
+  ASSERT_TRUE(waitUntil([&] {
+    ReactionWidget* few = chipOf(m_everydayId, kThumbs);
+    ReactionWidget* many = chipOf(m_floodId, kThumbs);
+    return few && few->reactionsCount() == kFewUsers && many && many->reactionsCount() == kFloodReactions;
+  }));
+
+  // Five users: each of them, oldest first, and no more.
+  const qint64 few = longestTurnOfShowingWhoChose(chipOf(m_everydayId, kThumbs), "who chose one of five");
+  ASSERT_NE(openDetails(), nullptr);
+  EXPECT_EQ(rowUserIds(openDetails()), QList<qint64>({900, 901, 902, 903, 904}));
+  EXPECT_EQ(openDetails()->moreUsersLabel(), nullptr);
+  ASSERT_TRUE(closeDetails());
+
+  // Twenty thousand: the first of them in the group's order and a line that counts the others.
+  const qint64 many = longestTurnOfShowingWhoChose(chipOf(m_floodId, kThumbs), "who chose one of twenty thousand");
+  EXPECT_LE(many, kAllowedTimesOfWhoChose * few)
+      << "the longest turn in µs, against ten times that of who chose an emoji of five users";
+  std::printf("Longest turns of who chose an emoji in µs (five users / 20,000 users): %lld / %lld\n", few, many);
+  ASSERT_NE(openDetails(), nullptr);
+  QList<qint64> firstUsers;
+  for (int i = 0; i < ReactionDetailsWidget::MaxShownUsers; ++i) firstUsers << kFirstFloodUserId + i;
+  EXPECT_EQ(rowUserIds(openDetails()), firstUsers);
+  ASSERT_NE(openDetails()->moreUsersLabel(), nullptr);
+  EXPECT_EQ(openDetails()->moreUsersLabel()->text(),
+            QStringLiteral("and %1 more").arg(kFloodReactions - ReactionDetailsWidget::MaxShownUsers));
+  EXPECT_TRUE(openDetails()->moreUsersLabel()->isVisible());
+  writeScreenshot(window, QStringLiteral("who-chose-of-twenty-thousand"));
+  ASSERT_TRUE(closeDetails());
 }
 
 }  // namespace reactions_flood

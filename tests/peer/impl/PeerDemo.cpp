@@ -43,11 +43,13 @@ void addDemoCompany(ProtocolPeer& peer, const QString& password) {
                                kMinute, QStringLiteral("Build note"));
 }
 
-qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count) {
+qint64 addReactionsOfManyUsers(ProtocolPeer& peer, int count, ManyUsersChoose choice) {
   const TextMessage last = peer.store().textMessagesOfRoom(kGeneralRoomId).last();
   TextMessageProperties properties = last.properties();
-  properties.setTextMessageUserReactions(peer_reactions::reactionGroups(
-      peer_reactions::distinctReactionTexts(count), 1, kFirstReactingUserId, last.createdUtcMillis()));
+  const bool oneEmoji = choice == ManyUsersChoose::OneEmoji;
+  const QStringList texts = oneEmoji ? QStringList{QStringLiteral("👍")} : peer_reactions::distinctReactionTexts(count);
+  properties.setTextMessageUserReactions(
+      peer_reactions::reactionGroups(texts, oneEmoji ? count : 1, kFirstReactingUserId, last.createdUtcMillis()));
   peer.store().putTextMessage(TextMessage(last.textMessageId(), last.userId(), last.roomId(),
                                           last.parentTextMessageId(), last.textMessageType(), last.textMarkupType(),
                                           last.text(), properties, last.createdUtcMillis(),

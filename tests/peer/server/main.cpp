@@ -85,8 +85,11 @@ int main(int argc, char** argv) {
       QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
                      "its own."),
       QStringLiteral("count"));
+  const QCommandLineOption oneEmojiOption(
+      QStringLiteral("one-emoji"),
+      QStringLiteral("With --reactions-of-many-users, all of those users react with the same emoji (👍)."));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption,
-                     quietOption, commandsOption, reactionsOption});
+                     quietOption, commandsOption, reactionsOption, oneEmojiOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -120,7 +123,11 @@ int main(int argc, char** argv) {
   }
   peer_demo::addDemoCompany(peer, password);
   const int reactionCount = parser.value(reactionsOption).toInt();
-  const qint64 reactedMessageId = reactionCount > 0 ? peer_demo::addReactionsOfManyUsers(peer, reactionCount) : -1;
+  using peer_demo::ManyUsersChoose;
+  const ManyUsersChoose choice =
+      parser.isSet(oneEmojiOption) ? ManyUsersChoose::OneEmoji : ManyUsersChoose::EachTheirOwnEmoji;
+  const qint64 reactedMessageId =
+      reactionCount > 0 ? peer_demo::addReactionsOfManyUsers(peer, reactionCount, choice) : -1;
 
   if (parser.isSet(caFileOption) && !writeFile(parser.value(caFileOption), certificates.authorityCertificate().toPem())) {
     out << "Cannot write " << parser.value(caFileOption) << Qt::endl;
@@ -141,7 +148,8 @@ int main(int argc, char** argv) {
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
   if (reactedMessageId >= 0)
-    out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions" << Qt::endl;
+    out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions"
+        << (choice == ManyUsersChoose::OneEmoji ? QStringLiteral(", all 👍") : QString()) << Qt::endl;
   QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
   commands.setEnabled(parser.isSet(commandsOption));
   QTextStream in(stdin);

@@ -22,6 +22,7 @@
 #include "model_types/AttachmentProperties.h"
 #include "model_types/Room.h"
 #include "model_types/RoomProperties.h"
+#include "core/internationalization/Tr.h"
 #include "core/serialization/ArgList.h"
 #include "model_types/TextMessageUserReactions.h"
 #include "network/Network.h"
@@ -31,6 +32,7 @@
 #include "view_util/EntityAccents.h"
 #include "widgets/mbutton/MButton.h"
 #include "support/Screenshot.h"
+#include "tests/peer/PeerReactions.h"
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/ViewContext.h"
 #include "views/emoticons/Emoticon.h"
@@ -429,6 +431,82 @@ TEST_F(MessagePartsPeerTest, PillsToggleTheUsersReactionAtThePeerAndShowWhoReact
   QTest::mouseClick(thumbs, Qt::LeftButton, {}, thumbs->rect().center());
   ASSERT_TRUE(waitFor([&] { return thumbs->reactionsCount() == 1; }));
   EXPECT_FALSE(thumbs->isMyReactionSet());
+}
+
+// Who reacted with one emoji: every user of a few, as always; of many, the first in the group's
+// order up to the bound and a line that counts the others, in the display language.
+TEST_F(MessagePartsPeerTest, WhoReactedListsTheFirstUsersInTheGroupsOrderAndCountsTheOthers) {
+  constexpr qint64 kCarol = 503;
+  constexpr qint64 kDave = 504;
+  constexpr qint64 kErin = 505;
+  for (const auto& [user, name] : {std::pair(kCarol, "carol"), std::pair(kDave, "dave"), std::pair(kErin, "erin")}) {
+    peer->store().addUser(user, QString::fromLatin1(name));
+    peer->addRoomMember(kTeamRoom, user);
+  }
+  seed(7210, kBob, localMorning(0), QStringLiteral("Lunch at noon?"));
+  startAndLogin();
+  const QString thumbs = QStringLiteral("👍");
+  const auto rowUserIds = [](const ReactionDetailsWidget& details) {
+    QList<qint64> ids;
+    for (const auto* row : details.findChildren<UserReactionDetailsWidget*>()) ids << row->userId();
+    return ids;
+  };
+
+  // Five users: each of them, oldest first, and nothing else, looking as it always has.
+  TextMessageUserReactions few;
+  const QList<qint64> fewUsers{kErin, kBob, kCarol, kAlice, kDave};
+  for (qsizetype i = 0; i < fewUsers.size(); ++i)
+    few.toggleUserReaction(fewUsers.at(i), thumbs, localMorning(0, 5 + int(i)));
+  ReactionDetailsWidget fewDetails(stack->viewContext, 7210, few.reactionGroupAt(0), nullptr);
+  EXPECT_EQ(rowUserIds(fewDetails), fewUsers);
+  EXPECT_EQ(fewDetails.moreUsersLabel(), nullptr);
+  EXPECT_EQ(fewDetails.windowTitle(), QStringLiteral("Reacting users"));
+  fewDetails.resize(fewDetails.sizeHint());
+  fewDetails.show();
+  view_util_test::nextTurns();
+  expectLooksLike(fewDetails.grab().toImage(), QStringLiteral("reacting-users-few"));
+
+  struct Case {
+    const char* name;
+    int users;
+    Tr::LanguageId language;
+    QString more;  // null: no line
+  };
+  const int bound = ReactionDetailsWidget::MaxShownUsers;
+  const Case cases[] = {
+      {"as many as the bound", bound, Tr::English, QString()},
+      {"one more", bound + 1, Tr::English, QStringLiteral("and 1 more")},
+      {"twenty thousand", 20'000, Tr::English, QStringLiteral("and %1 more").arg(20'000 - bound)},
+      {"twenty thousand in German", 20'000, Tr::German, QStringLiteral("und %1 weitere").arg(20'000 - bound)},
+  };
+  const Tr::LanguageId language = Tr::displayLanguage();
+  const std::shared_ptr<void> languageBack(nullptr, [&](void*) { Tr::setDisplayLanguage(language); });
+  constexpr qint64 kFirstUser = 100'000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tr::setDisplayLanguage(c.language);
+    const TextMessageUserReactions many =
+        peer_reactions::reactionGroups({thumbs}, c.users, kFirstUser, localMorning(0, 10));
+    ReactionDetailsWidget details(stack->viewContext, 7210, many.reactionGroupAt(0), nullptr);
+    QList<qint64> firstUsers;
+    for (qint64 i = 0; i < bound; ++i) firstUsers << kFirstUser + i;
+    EXPECT_EQ(rowUserIds(details), firstUsers);
+    if (c.more.isNull()) {
+      EXPECT_EQ(details.moreUsersLabel(), nullptr);
+      continue;
+    }
+    ASSERT_NE(details.moreUsersLabel(), nullptr);
+    EXPECT_EQ(details.moreUsersLabel()->text(), c.more);
+    // The line follows the rows.
+    EXPECT_EQ(details.layout()->itemAt(details.layout()->count() - 1)->widget(), details.moreUsersLabel());
+    details.resize(details.sizeHint());
+    details.show();
+    view_util_test::nextTurns();
+    const QRect line = details.moreUsersLabel()->geometry();
+    for (const auto* row : details.findChildren<UserReactionDetailsWidget*>())
+      EXPECT_GT(line.top(), row->geometry().bottom());
+    writeScreenshot(&details, QStringLiteral("reacting-users-%1").arg(QString::fromLatin1(c.name).replace(u' ', u'-')));
+  }
 }
 
 TEST_F(MessagePartsPeerTest, AThumbChosenInThePickerShowsInBothClientsAndAClickOnThePillRemovesIt) {

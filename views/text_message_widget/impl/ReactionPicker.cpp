@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -369,20 +370,43 @@ ReactionDetailsWidget::ReactionDetailsWidget(ViewContext* viewContext, qint64 te
                                              const TextMessageUserReactionList& reactions, QWidget* parent)
     : QWidget(parent), m_viewContext(viewContext), m_textMessageId(textMessageId) {
   setWindowTitle(texts::reactingUsers());
-  auto* layout = new ColumnFlowLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
-  layout->setHorizontalSpacingInDip(4);
-  layout->setVerticalSpacingInDip(4);
-  for (const TextMessageUserReaction& reaction : reactions.reactions()) {
-    auto* row = new UserReactionDetailsWidget(viewContext, reaction, this);
-    layout->addWidget(row);
-    const qint64 userId = reaction.userId();
-    connect(row, &ClickableWidgetBase::clicked, this, [this, userId] {
-      if (const auto& open = TextMessageWidgetSlots::instance().openUserProfile) open(userId, m_viewContext);
-      deleteLater();
-    });
+  auto* rows = new ColumnFlowLayout();
+  rows->setHorizontalSpacingInDip(4);
+  rows->setVerticalSpacingInDip(4);
+  const QList<TextMessageUserReaction>& all = reactions.reactions();
+  const qsizetype shown = std::min<qsizetype>(all.size(), MaxShownUsers);
+  for (qsizetype i = 0; i < shown; ++i) addUserRow(rows, all.at(i));
+  if (all.size() > shown) {
+    placeWithMoreUsersLabel(rows, all.size() - shown);
+  } else {
+    rows->setContentsMargins(6, 6, 6, 6);
+    setLayout(rows);
   }
   EntityAccents::instance(viewContext)->registerEntityAccenter(EntityType::TextMessage, textMessageId, this);
+}
+
+void ReactionDetailsWidget::addUserRow(ColumnFlowLayout* rows, const TextMessageUserReaction& reaction) {
+  auto* row = new UserReactionDetailsWidget(m_viewContext, reaction, this);
+  rows->addWidget(row);
+  const qint64 userId = reaction.userId();
+  connect(row, &ClickableWidgetBase::clicked, this, [this, userId] {
+    if (const auto& open = TextMessageWidgetSlots::instance().openUserProfile) open(userId, m_viewContext);
+    deleteLater();
+  });
+}
+
+// Under all the columns, where the rows begin, in the colour of their times.
+void ReactionDetailsWidget::placeWithMoreUsersLabel(ColumnFlowLayout* rows, qint64 count) {
+  const DpiInfo dpi(this);
+  m_moreUsersLabel = new MLabel(texts::moreReactingUsers().arg(count), this);
+  m_moreUsersLabel->setTextContrastLevel(2);
+  m_moreUsersLabel->setContentsMargins(dpi.dipToLogical(QMargins(10, 5, 10, 5)));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(6, 6, 6, 6);
+  column->setSpacing(dpi.dipToLogicalY(4));
+  rows->setContentsMargins(0, 0, 0, 0);
+  column->addLayout(rows);
+  column->addWidget(m_moreUsersLabel);
 }
 
 UserReactionDetailsWidget::UserReactionDetailsWidget(ViewContext* viewContext, const TextMessageUserReaction& reaction,

@@ -1,7 +1,8 @@
 #pragma once
 // The reactions row of a message's menu: the five most recently used reaction emoticons and a
 // button that expands the row into the whole emoticon set by category. Also the list of the users
-// who reacted with one emoticon, and the small widget that draws one emoticon.
+// who reacted with one emoticon (the first of them when they are many, and how many more there
+// are), and the small widget that draws one emoticon.
 #include <QLayoutItem>
 #include <QList>
 #include <QPoint>
@@ -10,8 +11,10 @@
 
 #include "view_util/ClickableWidgetBase.h"
 
+class ColumnFlowLayout;
 class Emoticon;
 class MButton;
+class MLabel;
 class QLayout;
 class TextMessageUserReaction;
 class TextMessageUserReactionList;
@@ -127,12 +130,22 @@ class EmoticonDisplayWidget : public QWidget {
 
 class ReactionDetailsWidget : public QWidget {
  public:
+  // Rows at most: one emoticon may be chosen by every member of a company's largest room.
+  static constexpr int MaxShownUsers = 50;
+
   ReactionDetailsWidget(ViewContext* viewContext, qint64 textMessageId, const TextMessageUserReactionList& reactions,
                         QWidget* parent);
 
+  // The line after the rows that counts the users without one; null when every user has a row.
+  MLabel* moreUsersLabel() const { return m_moreUsersLabel; }
+
  private:
+  void addUserRow(ColumnFlowLayout* rows, const TextMessageUserReaction& reaction);
+  void placeWithMoreUsersLabel(ColumnFlowLayout* rows, qint64 count);
+
   ViewContext* m_viewContext;
   qint64 m_textMessageId;
+  MLabel* m_moreUsersLabel = nullptr;
 };
 
 class UserReactionDetailsWidget : public ClickableWidgetBase {
