@@ -33,6 +33,7 @@
 #include "views/text_message_widget/impl/ReactionsBar.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/TextMessageWidgetImpl.h"
+#include "widgets/mbutton/MButton.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
