@@ -72,7 +72,9 @@ bool isLoggedIn(MainWidget* mainWidget) {
 int bobsMessagesHeld(MainWidget* mainWidget) {
   TextMessageEngine* engine = mainWidget->viewContext()->model()->engine()->textMessageEngine();
   int count = 0;
-  for (qint64 id : engine->discussionChartByRoomId(kGeneralRoomId).topLevelTextMessageIds()) {
+  // The chart is kept: a range over what a temporary holds would end with the temporary.
+  const auto chart = engine->discussionChartByRoomId(kGeneralRoomId);
+  for (qint64 id : chart.topLevelTextMessageIds()) {
     if (engine->findTextMessageByTextMessageId(id).userId() == kBobId) ++count;
   }
   return count;

@@ -52,8 +52,10 @@ using text_message_widget_impl::UserReactionDetailsWidget;
 // reactions, which the storage reads and writes in proportion to their number, a few times longer
 // for twenty thousand emoji than for five; a bar that walked its chips for each took three hundred
 // times as long, and one that looked up each emoji in the whole emoticon set on arrival ten times.
+// The sanitizer build makes the many small allocations of twenty thousand reactions dearer than
+// the few of five emoji, and so stretches the arrival's ratio too.
 constexpr qint64 kAllowedTimes = 10;
-constexpr qint64 kAllowedTimesOnArrival = 5;
+constexpr qint64 kAllowedTimesOnArrival = 5 * kSlowBuildFactor;
 // Who chose an emoji of twenty thousand users may take this many times as long as who chose one of
 // five: the message is read with all its reactions and ten times the rows are made, which takes
 // about twice as long; a row for each of the users took three thousand times as long.
