@@ -29,6 +29,9 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
   // Hosted in another window (the one active when it was asked for), the dialog outlives the
   // profile's tab: it goes before a deleted profile, whose settings its pages read.
   connect(m_profile, &Profile::profileDeleted, this, &QObject::deleteLater);
+  // A closed tab takes its network with it, which the pages log in and out on: the dialog goes at
+  // once, so that no click and no queued request reaches a page left without its network.
+  connect(m_network, &QObject::destroyed, this, [this] { delete this; });
 }
 
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,

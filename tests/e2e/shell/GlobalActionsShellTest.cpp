@@ -3,12 +3,16 @@
 #include <QActionGroup>
 #include <QLabel>
 
+#include <optional>
+
 #include "ShellTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "app/GlobalActionsImpl.h"
 #include "app/impl/ShellActions.h"
 #include "core/internationalization/Tr.h"
+#include "profile_manager/impl/ProfileListWidget.h"
 #include "view_util/AppContext.h"
+#include "view_util/GlobalActions.h"
 #include "widgets/action_widget/ActionWidget.h"
 #include "widgets/mconfirmation_box/MConfirmationBox.h"
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
@@ -144,6 +148,61 @@ TEST_F(GlobalActionsShellTest, TheProfileManagerOpensOnceAndClosesWhenAProfileIs
   config->getOrCreateProfile(QStringLiteral("Home"));
   nextTurns();
   EXPECT_EQ(openToolWidgets(QStringLiteral("ProfileManagerWidget")), 0) << "shown over the main window: closed";
+}
+
+// The line under a profile's name in the profiles window tells only what the profile knows of its
+// login: nothing for one just made, the server's host alone before a user name is given.
+TEST_F(GlobalActionsShellTest, TheProfilesWindowShowsOnlyWhatIsKnownOfAProfilesLogin) {
+  struct Case {
+    const char* profileName;
+    const char* userName;
+    const char* host;
+    quint16 port;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Fresh", "", "", 0, ""},
+      {"HostOnly", "", "chat.example", 0, "chat.example"},
+      {"HostAndPort", "", "chat.example", 443, "chat.example:443"},
+      {"UserOnly", "alice", "", 0, "alice"},
+      {"UserAndPort", "alice", "", 443, "alice"},
+      {"UserAndHost", "alice", "chat.example", 0, "alice@chat.example"},
+      {"Complete", "alice", "chat.example", 443, "alice@chat.example:443"},
+  };
+  for (const Case& c : cases) {
+    Profile* profile = config->getOrCreateProfile(QString::fromLatin1(c.profileName));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setUserName(QString::fromLatin1(c.userName));
+    login.setQueldaServerHost(QString::fromLatin1(c.host));
+    login.setQueldaServerPort(c.port);
+    login.saveTo(profile);
+  }
+  nextTurns();
+  openMainWindow();
+  auto* show = dynamic_cast<app_impl::ShowApplicationProfilesAction*>(
+      window->appContext()->globalActions()->showApplicationProfilesAction());
+  ASSERT_NE(show, nullptr);
+  QWidget* manager = show->onTriggered();
+  nextTurns();
+
+  const auto lineOf = [manager](const QString& profileName) -> std::optional<QString> {
+    for (auto* row : manager->findChildren<profile_manager_impl::ProfileItemWidget*>()) {
+      if (!row->isHidden() && row->profileName() == profileName) return row->loginInfoLabel()->text();
+    }
+    return std::nullopt;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profileName);
+    EXPECT_EQ(lineOf(QString::fromLatin1(c.profileName)), QString::fromLatin1(c.line));
+  }
+
+  // The line follows the login as the user fills it in.
+  Profile* fresh = config->findProfile(QStringLiteral("Fresh"));
+  LoginConfig login = LoginConfig::getFrom(fresh);
+  login.setQueldaServerHost(QStringLiteral("chat.example"));
+  login.saveTo(fresh);
+  nextTurns();
+  EXPECT_EQ(lineOf(QStringLiteral("Fresh")), QStringLiteral("chat.example"));
 }
 
 TEST_F(GlobalActionsShellTest, ClearingTheLocalStorageAsksFirstAndCancellingChangesNothing) {

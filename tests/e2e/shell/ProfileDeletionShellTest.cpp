@@ -2,10 +2,13 @@
 // does: whatever was built for the profile (the view context, the network and its host, its login
 // dialog hosted in another window, an automatic login waiting for the keyring) is gone before the
 // profile object is, whatever turns of the event loop and settings changes come between, and the
-// other profile's tab goes on working.
+// other profile's tab goes on working. Closing such a profile's tab takes its login dialog in
+// another window with it too.
 #include <QTimer>
 
 #include "PeerThreadShellFixture.h"
+#include "app/impl/CentralTabWidgetParts.h"
+#include "app/impl/ShellActions.h"
 #include "app/main_widget/NetworkFactory.h"
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
@@ -16,13 +19,22 @@
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "profile_manager/impl/ProfileListWidget.h"
+#include "view_util/AppContext.h"
+#include "view_util/CoreActions.h"
 #include "view_util/GeneralConfig.h"
+#include "view_util/GlobalActions.h"
 #include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/tool_widget/ToolWidget.h"
+#include "widgets/tool_widget/ToolWidgetTitleBar.h"
 
 namespace shell_test {
 namespace {
 
 using main_widget_impl::AutoLoginer;
+using profile_manager_impl::ProfileItemWidget;
 
 class ProfileDeletionShellTest : public PeerThreadShellFixture {
  protected:
@@ -84,6 +96,30 @@ class ProfileDeletionShellTest : public PeerThreadShellFixture {
     if (postedId <= 0) return false;
     TextMessageEngine* messages = mainWidget->viewContext()->model()->engine()->textMessageEngine();
     return waitUntil([&] { return messages->findTextMessageByTextMessageId(postedId).text() == text; });
+  }
+
+  // The profiles window, put by its title bar's undock button into a window of its own, and active.
+  QWidget* openTheProfilesWindowInAWindowOfItsOwn() {
+    auto* show = dynamic_cast<app_impl::ShowApplicationProfilesAction*>(
+        window->appContext()->globalActions()->showApplicationProfilesAction());
+    if (!show) return nullptr;
+    QWidget* manager = show->onTriggered();
+    nextTurns();
+    auto* toolWidget = qobject_cast<ToolWidget*>(manager->parentWidget());
+    QWidget* frame = toolWidget ? toolWidget->parentWidget() : nullptr;
+    ToolWidgetTitleBar* titleBar = frame ? frame->findChild<ToolWidgetTitleBar*>() : nullptr;
+    if (!titleBar) return nullptr;
+    QTest::mouseClick(titleBar->undockButton(), Qt::LeftButton);
+    nextTurns();
+    QApplication::setActiveWindow(manager->window());
+    return manager;
+  }
+
+  static ProfileItemWidget* rowOf(QWidget* profilesWindow, const QString& profileName) {
+    for (ProfileItemWidget* row : profilesWindow->findChildren<ProfileItemWidget*>()) {
+      if (row->profileName() == profileName && !row->isHidden()) return row;
+    }
+    return nullptr;
   }
 };
 
@@ -215,6 +251,97 @@ TEST_F(ProfileDeletionShellTest, AnAutomaticLoginWaitingForTheKeyringGoesBeforeI
   EXPECT_TRUE(waitUntil([&] { return config->arePasswordsLoaded(); }));
   nextTurns();
   EXPECT_EQ(network->networkState(), NetworkState::Offline);
+}
+
+// The profiles window stands in a window of its own, and the login dialog of a profile's main widget
+// was asked for while it was the active one, so the dialog sits over it. Closing the profile there
+// (its row's switch, or its tab's "Close") removes its tab: the dialog, whose pages hold the tab's
+// network, goes with it, and the other tab goes on.
+TEST_F(ProfileDeletionShellTest, ALoginDialogInAnotherWindowGoesWithItsClosedProfilesTab) {
+  startServer();
+  saveLogin(QStringLiteral("Home"), QStringLiteral("alice"), kAlicePassword);
+  openMainWindow();
+  MainWidget* home = logInThroughTheWelcomeTab(QStringLiteral("Home"));
+  ASSERT_NE(home, nullptr);
+  QWidget* profilesWindow = openTheProfilesWindowInAWindowOfItsOwn();
+  ASSERT_NE(profilesWindow, nullptr);
+  ASSERT_NE(profilesWindow->window(), window.data());
+
+  enum class Tab {
+    // Logged out with its tab's log-out action, then its log-in action asks for the dialog.
+    LoggedOutByTheUser,
+    // Offline from an earlier run's folder: the automatic login asks for the missing password.
+    Offline,
+  };
+  enum class Closing { ByItsRowsSwitch, ByItsTabsMenu };
+  struct Case {
+    QString profileName;
+    Tab tab;
+    Closing closing;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("Work"), Tab::LoggedOutByTheUser, Closing::ByItsRowsSwitch},
+      {QStringLiteral("Spare"), Tab::LoggedOutByTheUser, Closing::ByItsTabsMenu},
+      {QStringLiteral("Away"), Tab::Offline, Closing::ByItsRowsSwitch},
+      {QStringLiteral("Idle"), Tab::Offline, Closing::ByItsTabsMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profileName.toStdString());
+    MainWidget* mainWidget = nullptr;
+    if (c.tab == Tab::LoggedOutByTheUser) {
+      saveLogin(c.profileName, QStringLiteral("bob"), kBobPassword);
+      nextTurns();
+      mainWidget = logInThroughTheWelcomeTab(c.profileName);
+      ASSERT_NE(mainWidget, nullptr);
+      // The automatic login's look at the handed-over network, before the user logs out.
+      nextTurns();
+      QAction* loginLogout = mainWidget->viewContext()->coreActions()->userLoginLogoutAction();
+      loginLogout->trigger();
+      Network* network = mainWidget->viewContext()->network();
+      ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::Offline; }));
+      QApplication::setActiveWindow(profilesWindow->window());
+      loginLogout->trigger();
+      nextTurns();
+    } else {
+      mainWidget = openFromAnEarlierRunsFolder(c.profileName, profilesWindow->window());
+      ASSERT_NE(mainWidget, nullptr);
+    }
+    QApplication::setActiveWindow(window);
+    ASSERT_EQ(window->centralTabWidget()->count(), 2);
+    const QPointer<Network> network = mainWidget->viewContext()->network();
+    ASSERT_NE(formOf(c.profileName), nullptr);
+    const QPointer<QWidget> loginDialog = formOf(c.profileName)->parentWidget();
+    ASSERT_EQ(loginDialog->window(), profilesWindow->window());
+
+    if (c.closing == Closing::ByItsRowsSwitch) {
+      ProfileItemWidget* row = rowOf(profilesWindow, c.profileName);
+      ASSERT_NE(row, nullptr);
+      ASSERT_TRUE(row->activeSwitch()->isEnabled());
+      QTest::mouseClick(row->activeSwitch(), Qt::LeftButton, {}, row->activeSwitch()->rect().center());
+    } else {
+      auto* menu = new app_impl::CentralTabWidgetContextMenu(mainWidget);
+      QAction* close = nullptr;
+      for (QAction* action : menu->actions()) {
+        if (action->text() == QStringLiteral("Close")) close = action;
+      }
+      ASSERT_NE(close, nullptr);
+      QTimer::singleShot(0, close, &QAction::trigger);
+    }
+    EXPECT_TRUE(waitUntil([&] { return !network; })) << "the tab goes, with its network";
+    nextTurns();
+    EXPECT_EQ(loginDialog, nullptr) << "the dialog goes with the tab";
+    // Left behind, the dialog would log in on the network that went with the tab.
+    if (UserLoginForm* staleForm = formOf(c.profileName)) {
+      QTest::mouseClick(staleForm->loginButton(), Qt::LeftButton);
+      nextTurns();
+    }
+
+    EXPECT_FALSE(config->findProfile(c.profileName)->isActive());
+    EXPECT_EQ(tabTexts(), (QStringList{"Home"}));
+    EXPECT_EQ(tab(0), home);
+    EXPECT_TRUE(home->viewContext()->network()->isLoggedIn());
+    EXPECT_TRUE(receivesWhatBobPosts(home, QStringLiteral("After %1 closed").arg(c.profileName)));
+  }
 }
 
 }  // namespace
