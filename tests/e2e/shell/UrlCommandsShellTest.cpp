@@ -633,8 +633,9 @@ TEST_F(UrlCommandsShellTest, AThousandLinksAtOnceLeaveOneBoxDropTheSameLinkRefus
   constexpr int kReadInATurn = 32;
   constexpr int kUnread = 1024;
   // A turn of the burst may take this many times one link's turn: a link that opens no box costs
-  // a small part of one that does, and only a few links are read in a turn.
-  constexpr qint64 kAllowedTimes = 10;
+  // a small part of one that does, and only a few links are read in a turn. The sanitizer build
+  // makes reading long links dearer than opening a box.
+  constexpr qint64 kAllowedTimes = 10 * kSlowBuildFactor;
   openMainWindow();
   nextTurns();
   const QString overlongUser = QString(UserNameInputValidator().maxLength() + 1, QLatin1Char('u'));
