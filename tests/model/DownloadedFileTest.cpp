@@ -8,10 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "core/misc/CryptUtil.h"
 #include "model/DownloadPathGuard.h"
 #include "model/DownloadedFile.h"

@@ -6,9 +6,6 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -114,36 +111,26 @@ TEST_F(StorageOpenerTest, ASoundFileOpensWithItsRowsAndAMissingOneIsMade) {
 }
 
 TEST_F(StorageOpenerTest, AFileThatCannotBeOpenedSetUpOrReadIsSetAsideAndANewOneMade) {
-  const struct {
+  struct Case {
     const char* label;
     std::function<bool(const QString&)> damage;
     // A sound file of other tables takes what the set-up wrote into it before it failed.
     bool isKeptByteForByte = true;
-  } cases[] = {
-      {"cut to half", &database_damage::cutToHalf},
-      {"noise over the pages after the first", &database_damage::overwritePagesAfterTheFirst},
-      {"noise over the header", &database_damage::overwriteHeader},
-      {"empty", &database_damage::empty},
-      {"a folder in its place", &database_damage::putFolderInPlace},
-      // Nothing of it is read in opening: the check before the window finds it.
-      {"noise over the users' table",
-       [](const QString& path) {
-         const QList<qint64> pages = database_damage::pagesOf(path, "USER");
-         if (pages.isEmpty()) return false;
-         for (qint64 page : pages) database_damage::overwritePage(path, page);
-         return true;
-       }},
-      {"tables of another schema",
-       [](const QString& path) {
-         if (!QFile::remove(path)) return false;
-         SQLiteDatabase foreign(path);
-         foreign.exec(QStringLiteral("CREATE TABLE USER (X INTEGER)"));
-         return true;
-       },
-       false},
-      {"marked damaged by an earlier run",
-       [](const QString& path) { return DamagedDatabaseFiles::writeMark(path, QStringLiteral("a test")); }},
   };
+  std::vector<Case> cases;
+  for (const database_damage::Damage& damage : database_damage::damagesOfTheDisk())
+    cases.push_back({damage.label, damage.apply});
+  cases.push_back({"tables of another schema",
+                   [](const QString& path) {
+                     if (!QFile::remove(path)) return false;
+                     SQLiteDatabase foreign(path);
+                     foreign.exec(QStringLiteral("CREATE TABLE USER (X INTEGER)"));
+                     return true;
+                   },
+                   false});
+  cases.push_back({"marked damaged by an earlier run", [](const QString& path) {
+                     return DamagedDatabaseFiles::writeMark(path, QStringLiteral("a test"));
+                   }});
   const QByteArray sound = bytesOf(m_path);
   const QRegularExpression setAsideName(QRegularExpression::anchoredPattern(
       QRegularExpression::escape(m_path) + QStringLiteral("\\.damaged-\\d{8}-\\d{6}")));

@@ -13,7 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace database_damage {
 
@@ -80,6 +82,33 @@ inline QList<qint64> pagesOf(const QString& path, const QString& name, const cha
 // Noise over one page, counted from 1 as SQLite counts them.
 inline bool overwritePage(const QString& path, qint64 page) {
   return overwrite(path, (page - 1) * kPageSize, noise(kPageSize, unsigned(page)));
+}
+
+// Noise over every page of a table (its root and what hangs on it): nothing of it is read in
+// opening, only when the table is.
+inline bool overwriteTable(const QString& path, const QString& table) {
+  const QList<qint64> pages = pagesOf(path, table);
+  for (qint64 page : pages)
+    overwritePage(path, page);
+  return !pages.isEmpty();
+}
+
+struct Damage {
+  const char* label;
+  std::function<bool(const QString&)> apply;
+};
+
+// The damages that the opening of a profile's database must survive, each done to a sound file.
+inline std::vector<Damage> damagesOfTheDisk() {
+  return {
+      {"cut to half", &cutToHalf},
+      {"noise over the pages after the first", &overwritePagesAfterTheFirst},
+      {"noise over the header", &overwriteHeader},
+      {"empty", &empty},
+      {"a folder in its place", &putFolderInPlace},
+      // Found only by the check before the window: the window reads the table as it is built.
+      {"noise over the users' table", [](const QString& path) { return overwriteTable(path, "USER"); }},
+  };
 }
 
 // What "PRAGMA integrity_check" says of the file: "ok" for a sound one.

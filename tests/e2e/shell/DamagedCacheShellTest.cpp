@@ -10,9 +10,6 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include "ShellTestSupport.h"
@@ -27,6 +24,7 @@
 #include "network/NetworkState.h"
 #include "network/ServerCertificatePinStore.h"
 #include "platform/secret_store/SecretStore.h"
+#include "support/FileSizeLimit.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
 #include "view_util/PasswordField.h"
@@ -70,27 +68,6 @@ QByteArray bytesOf(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// While it lives, no file of this process may grow beyond a kilobyte: a disk with room for the
-// lock file of the database folder but none for a database.
-class FullDisk {
- public:
-  FullDisk() {
-    m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &m_previous);
-    rlimit limit = m_previous;
-    limit.rlim_cur = 1024;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &m_previous);
-    std::signal(SIGXFSZ, m_previousHandler);
-  }
-
- private:
-  rlimit m_previous{};
-  void (*m_previousHandler)(int) = nullptr;
-};
 
 class DamagedCacheShellTest : public ShellFixture {
  protected:
@@ -234,25 +211,8 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
   logInOnceThroughTheDialog();
   const QByteArray sound = bytesOf(databasePath);
   ASSERT_FALSE(sound.isEmpty());
-  const struct {
-    const char* label;
-    std::function<bool(const QString&)> damage;
-  } cases[] = {
-      {"cut to half", &database_damage::cutToHalf},
-      {"noise over the pages after the first", &database_damage::overwritePagesAfterTheFirst},
-      {"noise over the header", &database_damage::overwriteHeader},
-      {"empty", &database_damage::empty},
-      {"a folder in its place", &database_damage::putFolderInPlace},
-      // Read while the window is being built, and found only by the check before it.
-      {"noise over the users' table",
-       [](const QString& path) {
-         const QList<qint64> pages = database_damage::pagesOf(path, "USER");
-         for (qint64 page : pages) database_damage::overwritePage(path, page);
-         return !pages.isEmpty();
-       }},
-  };
   bool isPictureTaken = false;
-  for (const auto& c : cases) {
+  for (const database_damage::Damage& c : database_damage::damagesOfTheDisk()) {
     // The sound file back in place, with nothing beside it.
     for (const QString& entry : setAsideEntries()) {
       const QString path = QFileInfo(databasePath).dir().filePath(entry);
@@ -264,7 +224,7 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
       ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.label;
       file.write(sound);
     }
-    ASSERT_TRUE(c.damage(databasePath)) << c.label;
+    ASSERT_TRUE(c.apply(databasePath)) << c.label;
     noticesSeen.clear();
 
     openMainWindow();
@@ -295,7 +255,8 @@ TEST_F(DamagedCacheShellTest, WithoutRoomForANewFileTheProfileRunsInMemoryAndSay
   logInOnceThroughTheDialog();
   ASSERT_TRUE(database_damage::overwriteHeader(databasePath));
   {
-    FullDisk fullDisk;
+    // Room for the lock file of the database folder but none for a database.
+    test_support::FileSizeLimit fullDisk(1024);
     openMainWindow();
   }
   MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
