@@ -15,6 +15,7 @@
 #include "ShellTestSupport.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/ui_scheme_widget/UiSchemeWidget.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
@@ -32,6 +33,8 @@
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
 #include "view_util/login_fields/QueldaUserNameField.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "widgets/mtext_field/MTextField.h"
 
 namespace shell_test {
@@ -73,6 +76,8 @@ class DamagedCacheShellTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
+    // The rooms in the window's picture.
+    navigation_pane::registerNavigationPane();
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
     peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
@@ -92,6 +97,7 @@ class DamagedCacheShellTest : public ShellFixture {
   void TearDown() override {
     delete noticeWatcher;
     ShellFixture::TearDown();
+    ShellPlugins::instance().navigationPane = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
   }
@@ -235,12 +241,17 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
     ASSERT_NE(notice, nullptr) << c.label;
     if (!isPictureTaken) {
       nextTurns();
-      writeScreenshot(window, QStringLiteral("damaged-cache-window"));
       writeScreenshot(notice, QStringLiteral("damaged-cache-notice"));
-      isPictureTaken = true;
     }
     EXPECT_EQ(setAsideFiles().size(), 1) << c.label;
     expectTheServersHistoryBack(mainWidget, c.label);
+    if (!isPictureTaken) {
+      // The window once the server's history is back and its rooms are laid out.
+      EXPECT_TRUE(waitUntil([&] { return mainWidget->uiSchemeWidget() != nullptr; })) << c.label;
+      nextTurns();
+      writeScreenshot(window, QStringLiteral("damaged-cache-window"));
+      isPictureTaken = true;
+    }
     closeWindow();
 
     EXPECT_EQ(database_damage::integrityCheck(databasePath), "ok") << c.label;
