@@ -21,7 +21,7 @@ namespace {
 using storage_impl::DamagedDatabaseFiles;
 
 bool isLockedByAnother(const DataLayerException& exception) {
-  const int primaryCode = exception.resultCode() & 0xff;
+  const int primaryCode = exception.primaryResultCode();
   return primaryCode == SQLITE_BUSY || primaryCode == SQLITE_LOCKED;
 }
 
@@ -31,7 +31,7 @@ bool isLockedByAnother(const DataLayerException& exception) {
 bool isFaultOfTheFile(const DataLayerException& exception) {
   if (exception.isDatabaseDamaged())
     return true;
-  const int primaryCode = exception.resultCode() & 0xff;
+  const int primaryCode = exception.primaryResultCode();
   return primaryCode == SQLITE_ERROR || primaryCode == SQLITE_SCHEMA || primaryCode == SQLITE_MISMATCH ||
          primaryCode == SQLITE_CONSTRAINT;
 }
