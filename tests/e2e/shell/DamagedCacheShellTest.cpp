@@ -16,7 +16,6 @@
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
-#include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
@@ -28,14 +27,9 @@
 #include "support/FileSizeLimit.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
-#include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
-#include "view_util/login_fields/QueldaServerHostField.h"
-#include "view_util/login_fields/QueldaServerPortField.h"
-#include "view_util/login_fields/QueldaUserNameField.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
-#include "widgets/mtext_field/MTextField.h"
 
 namespace shell_test {
 namespace damaged_cache {
@@ -112,25 +106,12 @@ class DamagedCacheShellTest : public ShellFixture {
     }
   }
 
-  static void typeInto(MTextField* field, const QString& text) {
-    field->setText(QString());
-    QTest::keyClicks(field->editor(), text);
-  }
-
   // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's
   // messages; the window is gone afterwards, and with it the open database.
   void logInOnceThroughTheDialog() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    ASSERT_NE(form, nullptr);
-    typeInto(form->hostField(), peer->serverAddress().host());
-    typeInto(form->portField(), QString::number(peer->serverAddress().port()));
-    typeInto(form->userNameField(), QStringLiteral("alice"));
-    typeInto(form->passwordField(), kAlicePassword);
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    QMessageBox* question = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) != nullptr; }));
-    QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+    logInThroughTheForm(findInApp<UserLoginForm>(), peer->serverAddress(), QStringLiteral("alice"), kAlicePassword);
+    if (HasFatalFailure()) return;
     MainWidgetImpl* mainWidget = waitForMainWidget();
     ASSERT_NE(mainWidget, nullptr);
     databasePath = mainWidget->databaseFilePathName();
