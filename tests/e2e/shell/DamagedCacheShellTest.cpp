@@ -3,8 +3,6 @@
 // words what happened, the damaged file lies beside its place, and the first synchronisation
 // fills a sound new file with what the server holds. (Damage that only a running profile meets is
 // told through the client's own application object: e2e_damaged_cache_tests.)
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -45,25 +43,6 @@ constexpr int kBobsMessages = 100;
 
 QString bobsText(int i) {
   return QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green again. ").repeated(20);
-}
-
-// One number from the closed file, through a read-only connection of the test's own.
-qint64 queryNumber(const QString& path, const char* sql) {
-  sqlite3* db = nullptr;
-  qint64 value = -1;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-      value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class DamagedCacheShellTest : public ShellFixture {
@@ -145,7 +124,7 @@ class DamagedCacheShellTest : public ShellFixture {
   }
 
   qint64 storedMessagesOfBob() const {
-    return queryNumber(databasePath, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = 502");
+    return database_damage::queryNumber(databasePath, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = 502");
   }
 
   // The set-aside files and their companions.
@@ -196,7 +175,7 @@ class DamagedCacheShellTest : public ShellFixture {
 
 TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFileThatTheServerFills) {
   logInOnceThroughTheDialog();
-  const QByteArray sound = bytesOf(databasePath);
+  const QByteArray sound = database_damage::bytesOf(databasePath);
   ASSERT_FALSE(sound.isEmpty());
   bool isPictureTaken = false;
   for (const database_damage::Damage& c : database_damage::damagesOfTheDisk()) {
