@@ -15,10 +15,14 @@ class DataLayerException : public std::runtime_error {
   QString toString() const;
 
   int resultCode() const { return m_resultCode; }
+  // The primary code that an extended one keeps in its low byte (SQLITE_FULL for any full disk).
+  int primaryResultCode() const { return m_resultCode & 0xff; }
   // The disk (or the database's own page limit) has no room left for what was written.
   bool isDiskFull() const;
   // The file is not a database, or its pages contradict each other: only a new file helps.
   bool isDatabaseDamaged() const;
+  // A foreign key, a unique column or another constraint refused the row.
+  bool isConstraintFailure() const;
 
  private:
   QString m_place;

@@ -11,13 +11,6 @@ namespace storage_impl {
 
 namespace {
 
-// The files SQLite keeps beside a database: left beside a new file, a write-ahead log or a hot
-// journal of the old one would be played into it.
-const QStringList& companionSuffixes() {
-  static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
-  return suffixes;
-}
-
 bool existsAt(const QString& path) {
   const QFileInfo info(path);
   return info.exists() || info.isSymLink();
@@ -26,7 +19,7 @@ bool existsAt(const QString& path) {
 bool isNameFree(const QString& path) {
   if (existsAt(path))
     return false;
-  for (const QString& suffix : companionSuffixes()) {
+  for (const QString& suffix : DamagedDatabaseFiles::companionSuffixes()) {
     if (existsAt(path + suffix))
       return false;
   }
@@ -43,6 +36,11 @@ bool moveAside(const QString& from, const QString& to) {
 }
 
 }  // namespace
+
+const QStringList& DamagedDatabaseFiles::companionSuffixes() {
+  static const QStringList suffixes{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+  return suffixes;
+}
 
 QString DamagedDatabaseFiles::markFilePath(const QString& databaseFilePathName) {
   return databaseFilePathName + QLatin1String("-damaged");

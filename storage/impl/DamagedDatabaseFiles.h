@@ -5,12 +5,17 @@
 // is still there for whoever wants to look at it.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace storage_impl {
 
 class DamagedDatabaseFiles {
  public:
   DamagedDatabaseFiles() = delete;
+
+  // The files SQLite keeps beside a database: left beside a new file, a write-ahead log or a hot
+  // journal of the old one would be played into it.
+  static const QStringList& companionSuffixes();
 
   // "<database file>-damaged", beside SQLite's own "-wal" and "-shm".
   static QString markFilePath(const QString& databaseFilePathName);

@@ -21,7 +21,7 @@ namespace {
 using storage_impl::DamagedDatabaseFiles;
 
 bool isLockedByAnother(const DataLayerException& exception) {
-  const int primaryCode = exception.resultCode() & 0xff;
+  const int primaryCode = exception.primaryResultCode();
   return primaryCode == SQLITE_BUSY || primaryCode == SQLITE_LOCKED;
 }
 
@@ -31,7 +31,7 @@ bool isLockedByAnother(const DataLayerException& exception) {
 bool isFaultOfTheFile(const DataLayerException& exception) {
   if (exception.isDatabaseDamaged())
     return true;
-  const int primaryCode = exception.resultCode() & 0xff;
+  const int primaryCode = exception.primaryResultCode();
   return primaryCode == SQLITE_ERROR || primaryCode == SQLITE_SCHEMA || primaryCode == SQLITE_MISMATCH ||
          primaryCode == SQLITE_CONSTRAINT;
 }
@@ -62,8 +62,7 @@ StorageImpl* openChecked(const QString& databaseFilePathName, QObject* parent) {
 // The files a new database that could not be set up left at its place (the place was free just
 // before): left there, they would pass for a damaged file at the next start.
 void removeWhatAFailedStartLeft(const QString& databaseFilePathName) {
-  const QStringList suffixes{QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
-  for (const QString& suffix : suffixes) {
+  for (const QString& suffix : QStringList{QString()} + DamagedDatabaseFiles::companionSuffixes()) {
     const QFileInfo file(databaseFilePathName + suffix);
     if (file.isFile() && !QFile::remove(file.filePath()))
       qCritical() << "Cannot remove what a new database file left:" << file.filePath();

@@ -23,15 +23,11 @@
 
 namespace {
 
+using database_damage::bytesOf;
 using storage_impl::DamagedDatabaseFiles;
 
 constexpr qint64 kRoomId = 10;
 constexpr int kMessages = 300;
-
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class StorageOpenerTest : public DatabaseStorageFixture {
  protected:

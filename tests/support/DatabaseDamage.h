@@ -1,8 +1,8 @@
 #pragma once
 // Ways a database file is found damaged on a real disk, done to a closed file: cut short, pages
 // overwritten with noise, the header overwritten, emptied, a folder in its place; and the checks a
-// test makes of a file through a read-only connection of its own. The noise is the same in every
-// run.
+// test makes of a file through a read-only connection of its own, or of its bytes. The noise is the
+// same in every run.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -109,6 +109,26 @@ inline std::vector<Damage> damagesOfTheDisk() {
       // Found only by the check before the window: the window reads the table as it is built.
       {"noise over the users' table", [](const QString& path) { return overwriteTable(path, "USER"); }},
   };
+}
+
+// One number the query gives of the closed file; -1 when it gives none.
+inline qint64 queryNumber(const QString& path, const char* sql) {
+  sqlite3* db = nullptr;
+  qint64 value = -1;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+      value = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+// The file's bytes, to compare what was damaged with what was set aside; empty when it cannot be read.
+inline QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What "PRAGMA integrity_check" says of the file: "ok" for a sound one.

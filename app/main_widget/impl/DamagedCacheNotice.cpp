@@ -1,6 +1,7 @@
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -125,49 +126,38 @@ QString DamagedCacheNotice::damageFoundText(const QString& profileName) { return
 
 QString DamagedCacheNotice::inMemoryText(const QString& profileName) { return inMemory().arg(profileName); }
 
-QMessageBox* DamagedCacheNotice::openingBox() const { return m_openingBox; }
-
-QMessageBox* DamagedCacheNotice::damageFoundBox() const { return m_damageFoundBox; }
-
 void DamagedCacheNotice::tellOfOpening(const StorageOpener::Opening& opening) {
-  if (m_isOpeningTold) return;
   switch (opening.outcome) {
     case StorageOpener::Outcome::Opened:
       return;
     case StorageOpener::Outcome::StartedAfresh:
-      m_isOpeningTold = true;
-      showLater(startedAfreshText(m_profileName), &m_openingBox);
+      showLater(startedAfreshText(m_profileName));
       return;
     case StorageOpener::Outcome::InMemory:
-      m_isOpeningTold = true;
       // The reason in SQLite's words, for whoever is asked to help.
-      showLater(inMemoryText(m_profileName) + QLatin1String("\n\n") + opening.problem, &m_openingBox);
+      showLater(inMemoryText(m_profileName) + QLatin1String("\n\n") + opening.problem);
       return;
   }
 }
 
-void DamagedCacheNotice::tellOfDamageFound() {
-  if (m_isDamageFoundTold) return;
-  m_isDamageFoundTold = true;
-  showLater(damageFoundText(m_profileName), &m_damageFoundBox);
-}
+void DamagedCacheNotice::tellOfDamageFound() { showLater(damageFoundText(m_profileName)); }
 
-void DamagedCacheNotice::showLater(const QString& text, QPointer<QMessageBox>* box) {
+void DamagedCacheNotice::showLater(const QString& text) {
   // By the next turn the main widget sits in its tab of the main window. A window not yet on the
   // screen (the start, or a start into the tray) is waited for: the box is to stay over it.
-  QTimer::singleShot(0, this, [this, text, box] {
+  QTimer::singleShot(0, this, [this, text] {
     QWidget* window = m_mainWidget->window();
     if (window->isVisible())
-      show(text, box);
+      show(text);
     else
-      FirstPaintWatcher::runAfterFirstPaint(window, [notice = QPointer<DamagedCacheNotice>(this), text, box] {
+      FirstPaintWatcher::runAfterFirstPaint(window, [notice = QPointer<DamagedCacheNotice>(this), text] {
         if (notice)
-          notice->show(text, box);
+          notice->show(text);
       });
   });
 }
 
-void DamagedCacheNotice::show(const QString& text, QPointer<QMessageBox>* box) {
+void DamagedCacheNotice::show(const QString& text) {
   auto* shown = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quelda"), text, QMessageBox::Ok,
                                 m_mainWidget->window());
   shown->setObjectName(QStringLiteral("DamagedCacheNotice"));
@@ -176,7 +166,6 @@ void DamagedCacheNotice::show(const QString& text, QPointer<QMessageBox>* box) {
   shown->button(QMessageBox::Ok)->setText(TrCommon::ok());
   shown->setWindowModality(Qt::NonModal);
   shown->show();
-  *box = shown;
 }
 
 }  // namespace main_widget_impl

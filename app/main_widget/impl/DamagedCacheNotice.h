@@ -5,12 +5,10 @@
 // window, on a turn of the event loop of its own: the storage is opened while the main widget is
 // built, and damage is found inside whatever event read the file.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include "storage/StorageOpener.h"
 
-class QMessageBox;
 class QWidget;
 class Storage;
 
@@ -20,36 +18,27 @@ class DamagedCacheNotice : public QObject {
   Q_OBJECT
 
  public:
-  DamagedCacheNotice(const QString& profileName, QWidget* mainWidget);
-
   // The notice of a main widget: told what the opening did, and listening to the storage for
-  // damage found later.
+  // damage found later, which the storage tells once.
   static DamagedCacheNotice* attach(const QString& profileName, const StorageOpener::Opening& opening,
                                     Storage* storage, QWidget* mainWidget);
-
-  // What the opening of the profile's storage did: nothing to tell when the file simply opened.
-  void tellOfOpening(const StorageOpener::Opening& opening);
-  // The file proved damaged while in use; the next start of the profile starts over.
-  void tellOfDamageFound();
-
-  // The box of each kind once it is shown, for tests.
-  QMessageBox* openingBox() const;
-  QMessageBox* damageFoundBox() const;
 
   static QString startedAfreshText(const QString& profileName);
   static QString damageFoundText(const QString& profileName);
   static QString inMemoryText(const QString& profileName);
 
  private:
-  void showLater(const QString& text, QPointer<QMessageBox>* box);
-  void show(const QString& text, QPointer<QMessageBox>* box);
+  DamagedCacheNotice(const QString& profileName, QWidget* mainWidget);
+
+  // What the opening of the profile's storage did: nothing to tell when the file simply opened.
+  void tellOfOpening(const StorageOpener::Opening& opening);
+  // The file proved damaged while in use; the next start of the profile starts over.
+  void tellOfDamageFound();
+  void showLater(const QString& text);
+  void show(const QString& text);
 
   QString m_profileName;
   QWidget* m_mainWidget;
-  bool m_isOpeningTold = false;
-  bool m_isDamageFoundTold = false;
-  QPointer<QMessageBox> m_openingBox;
-  QPointer<QMessageBox> m_damageFoundBox;
 };
 
 }  // namespace main_widget_impl

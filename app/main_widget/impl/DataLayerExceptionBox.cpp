@@ -11,10 +11,6 @@
 
 namespace {
 
-// SQLite's primary code of every failed constraint (a foreign key, a unique column), extended codes
-// keep it in their low byte.
-constexpr int kSqliteConstraint = 19;
-
 const QString& diskFullText() {
   static const Tr tr({.de = "Die Festplatte ist voll. Jetzt eingehende Nachrichten werden erst dann auf diesem "
                             "Computer gespeichert, wenn auf der Festplatte wieder Platz ist; dann werden sie erneut "
@@ -91,8 +87,7 @@ void DataLayerExceptionBox::report(const DataLayerException& exception) {
   // The rows that a full disk did not keep make later writes that refer to them fail their
   // constraints: while the full disk is told, they are part of it.
   const Notice& diskFull = notice(Kind::DiskFull);
-  if (kind == Kind::Failure && (exception.resultCode() & 0xff) == kSqliteConstraint &&
-      (diskFull.box || diskFull.isOpening))
+  if (kind == Kind::Failure && exception.isConstraintFailure() && (diskFull.box || diskFull.isOpening))
     kind = Kind::DiskFull;
   Notice& shown = notice(kind);
   ++shown.count;

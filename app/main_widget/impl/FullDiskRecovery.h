@@ -21,8 +21,6 @@ class FullDiskRecovery : public QObject {
 
   FullDiskRecovery(Storage* storage, Controller* controller, Network* network, QObject* parent);
 
-  // Between a full disk and the room found again.
-  bool isWaitingForRoom() const { return m_isWaitingForRoom; }
   // Before the storage writes its snapshot.
   void forgetWhatTheDatabaseMayLack();
 
@@ -34,6 +32,7 @@ class FullDiskRecovery : public QObject {
   Controller* m_controller;
   Network* m_network;
   GreenTimer* m_probeTimer;
+  // Between a full disk and the room found again.
   bool m_isWaitingForRoom = false;
 };
 

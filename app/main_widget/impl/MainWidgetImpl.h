@@ -34,7 +34,6 @@ class MainWidgetImpl : public MainWidget {
   QWidget* bannerWidget() const { return m_bannerWidget; }
   GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
   UiSchemeWidget* uiSchemeWidget() const { return m_uiSchemeWidget; }
-  FullDiskRecovery* fullDiskRecovery() const { return m_fullDiskRecovery; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,15 +1,12 @@
 #include "core/prime/DataLayerException.h"
 
 namespace {
-// SQLite's primary result codes that tell what happened to the file; spelled here so that the core
-// does not depend on SQLite's header.
+// SQLite's primary result codes that tell what happened to the file or the row; spelled here so
+// that the core does not depend on SQLite's header.
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteFull = 13;
+constexpr int kSqliteConstraint = 19;
 constexpr int kSqliteNotADatabase = 26;
-
-int primaryCode(int code) {
-  return code & 0xff;
-}
 }  // namespace
 
 DataLayerException::DataLayerException(const QString& place, const QString& message, int resultCode)
@@ -25,10 +22,14 @@ QString DataLayerException::toString() const {
 }
 
 bool DataLayerException::isDiskFull() const {
-  return primaryCode(m_resultCode) == kSqliteFull;
+  return primaryResultCode() == kSqliteFull;
 }
 
 bool DataLayerException::isDatabaseDamaged() const {
-  const int primary = primaryCode(m_resultCode);
+  const int primary = primaryResultCode();
   return primary == kSqliteCorrupt || primary == kSqliteNotADatabase;
+}
+
+bool DataLayerException::isConstraintFailure() const {
+  return primaryResultCode() == kSqliteConstraint;
 }

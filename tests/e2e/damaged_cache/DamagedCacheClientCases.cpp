@@ -14,7 +14,6 @@
 #include "app/MainWindow.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
-#include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/ApplicationConfig.h"
 #include "engine/Engine.h"
@@ -29,13 +28,7 @@
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "view_util/Config.h"
-#include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
-#include "view_util/login_fields/QueldaServerHostField.h"
-#include "view_util/login_fields/QueldaServerPortField.h"
-#include "view_util/login_fields/QueldaUserNameField.h"
-#include "widgets/mbutton/MButton.h"
-#include "widgets/mtext_field/MTextField.h"
 
 namespace damaged_cache_client {
 namespace {
@@ -43,7 +36,6 @@ namespace {
 using namespace damaged_cache_world;
 using main_widget_impl::DamagedCacheNotice;
 using main_widget_impl::MainWidgetImpl;
-using shell_test::buttonOf;
 using shell_test::findInApp;
 using user_login_dialog_impl::UserLoginForm;
 
@@ -117,24 +109,14 @@ class Boxes {
   QList<QPointer<QMessageBox>> m_notices;
 };
 
-void typeInto(MTextField* field, const QString& text) {
-  field->setText(QString());
-  QTest::keyClicks(field->editor(), text);
-}
-
 TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
   MainWindow* window = waitForMainWindow();
   ASSERT_NE(window, nullptr);
   UserLoginForm* form = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
-  typeInto(form->hostField(), QStringLiteral("127.0.0.1"));
-  typeInto(form->portField(), qEnvironmentVariable(kPeerPortVariable));
-  typeInto(form->userNameField(), QStringLiteral("alice"));
-  typeInto(form->passwordField(), kAlicePassword);
-  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-  QMessageBox* question = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) && question->isVisible(); }, kLoginMillis));
-  QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+  const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
+  shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
+  if (HasFatalFailure()) return;
   MainWidgetImpl* mainWidget = waitForMainWidget(window);
   ASSERT_NE(mainWidget, nullptr);
   ASSERT_TRUE(holdsBobsMessages(mainWidget));

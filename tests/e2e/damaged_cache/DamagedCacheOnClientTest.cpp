@@ -3,7 +3,6 @@
 // test damaged the file's history, which the running profile meets and tells once; and the next
 // start, which sets the file aside and fills a sound new one from the server.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,20 +25,6 @@ QString findDatabaseFile() {
   QDirIterator it(qEnvironmentVariable("XDG_DATA_HOME"), {QStringLiteral("database_v9.db")}, QDir::Files,
                   QDirIterator::Subdirectories);
   return it.hasNext() ? it.next() : QString();
-}
-
-qint64 queryNumber(const QString& path, const QByteArray& sql) {
-  sqlite3* db = nullptr;
-  qint64 value = -1;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW)
-      value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
 }
 
 QByteArray bobsMessagesQuery() {
@@ -84,7 +69,7 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStart
   start("LogsInAsAliceAndHoldsBobsMessages");
   const QString path = findDatabaseFile();
   ASSERT_FALSE(path.isEmpty());
-  ASSERT_EQ(queryNumber(path, bobsMessagesQuery()), kBobsMessages);
+  ASSERT_EQ(database_damage::queryNumber(path, bobsMessagesQuery().constData()), kBobsMessages);
   const QList<qint64> leaves = database_damage::pagesOf(path, "TEXT_MESSAGE", "leaf");
   ASSERT_GT(leaves.size(), 8);
   // The history after its first pages, which the opening reads.
@@ -99,7 +84,7 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStart
   EXPECT_EQ(setAsideFiles(path).size(), 1);
   EXPECT_FALSE(QFileInfo::exists(path + "-damaged"));
   EXPECT_EQ(database_damage::integrityCheck(path), "ok");
-  EXPECT_EQ(queryNumber(path, bobsMessagesQuery()), kBobsMessages);
+  EXPECT_EQ(database_damage::queryNumber(path, bobsMessagesQuery().constData()), kBobsMessages);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // words what happened, the damaged file lies beside its place, and the first synchronisation
 // fills a sound new file with what the server holds. (Damage that only a running profile meets is
 // told through the client's own application object: e2e_damaged_cache_tests.)
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -16,7 +14,6 @@
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
-#include "app/user_login_dialog/impl/Msg.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
@@ -28,14 +25,9 @@
 #include "support/FileSizeLimit.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
-#include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
-#include "view_util/login_fields/QueldaServerHostField.h"
-#include "view_util/login_fields/QueldaServerPortField.h"
-#include "view_util/login_fields/QueldaUserNameField.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
-#include "widgets/mtext_field/MTextField.h"
 
 namespace shell_test {
 namespace damaged_cache {
@@ -51,25 +43,6 @@ constexpr int kBobsMessages = 100;
 
 QString bobsText(int i) {
   return QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green again. ").repeated(20);
-}
-
-// One number from the closed file, through a read-only connection of the test's own.
-qint64 queryNumber(const QString& path, const char* sql) {
-  sqlite3* db = nullptr;
-  qint64 value = -1;
-  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-      value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
-QByteArray bytesOf(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class DamagedCacheShellTest : public ShellFixture {
@@ -112,25 +85,12 @@ class DamagedCacheShellTest : public ShellFixture {
     }
   }
 
-  static void typeInto(MTextField* field, const QString& text) {
-    field->setText(QString());
-    QTest::keyClicks(field->editor(), text);
-  }
-
   // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's
   // messages; the window is gone afterwards, and with it the open database.
   void logInOnceThroughTheDialog() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    ASSERT_NE(form, nullptr);
-    typeInto(form->hostField(), peer->serverAddress().host());
-    typeInto(form->portField(), QString::number(peer->serverAddress().port()));
-    typeInto(form->userNameField(), QStringLiteral("alice"));
-    typeInto(form->passwordField(), kAlicePassword);
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    QMessageBox* question = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) != nullptr; }));
-    QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
+    logInThroughTheForm(findInApp<UserLoginForm>(), peer->serverAddress(), QStringLiteral("alice"), kAlicePassword);
+    if (HasFatalFailure()) return;
     MainWidgetImpl* mainWidget = waitForMainWidget();
     ASSERT_NE(mainWidget, nullptr);
     databasePath = mainWidget->databaseFilePathName();
@@ -164,7 +124,7 @@ class DamagedCacheShellTest : public ShellFixture {
   }
 
   qint64 storedMessagesOfBob() const {
-    return queryNumber(databasePath, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = 502");
+    return database_damage::queryNumber(databasePath, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE USER_ID = 502");
   }
 
   // The set-aside files and their companions.
@@ -215,7 +175,7 @@ class DamagedCacheShellTest : public ShellFixture {
 
 TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFileThatTheServerFills) {
   logInOnceThroughTheDialog();
-  const QByteArray sound = bytesOf(databasePath);
+  const QByteArray sound = database_damage::bytesOf(databasePath);
   ASSERT_FALSE(sound.isEmpty());
   bool isPictureTaken = false;
   for (const database_damage::Damage& c : database_damage::damagesOfTheDisk()) {

@@ -1,10 +1,12 @@
 #pragma once
 // The real main window over a fresh settings store, an in-memory keyring and an empty cache root,
-// with helpers to find the login dialog's pages and the certificate question it leads to.
+// with helpers to find the login dialog's pages and the certificate question it leads to, and to log
+// in through them as a user does.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
@@ -17,13 +19,21 @@
 #include "app/MainWindow.h"
 #include "app/main_widget/MainWidget.h"
 #include "app/main_widget/WelcomeWidget.h"
+#include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/Profile.h"
+#include "core/misc/HostPort.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/PasswordField.h"
+#include "view_util/login_fields/QueldaServerHostField.h"
+#include "view_util/login_fields/QueldaServerPortField.h"
+#include "view_util/login_fields/QueldaUserNameField.h"
 #include "tests/support/Screenshot.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mtext_field/MTextField.h"
 
 namespace shell_test {
 
@@ -54,6 +64,27 @@ inline QPushButton* buttonOf(QWidget* box, const QString& text) {
     if (button->text() == text) return button;
   }
   return nullptr;
+}
+
+// Over whatever the field held, key by key.
+inline void typeInto(MTextField* field, const QString& text) {
+  field->setText(QString());
+  QTest::keyClicks(field->editor(), text);
+}
+
+// Types the server's address and the account into the form, clicks its login button and trusts the
+// server's self-signed certificate, which a first login asks about.
+inline void logInThroughTheForm(UserLoginForm* form, const HostPort& server, const QString& userName,
+                                const QString& password, int timeoutMillis = kBaseWaitMillis) {
+  ASSERT_NE(form, nullptr);
+  typeInto(form->hostField(), server.host());
+  typeInto(form->portField(), QString::number(server.port()));
+  typeInto(form->userNameField(), userName);
+  typeInto(form->passwordField(), password);
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  QMessageBox* question = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) && question->isVisible(); }, timeoutMillis));
+  QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
 }
 
 class ShellFixture : public ::testing::Test {

@@ -4,13 +4,10 @@
 // the saved password, over the intact database, over a new one in place of a deleted file, and
 // over a new one in place of a damaged file that was set aside. Over a new database my user's id
 // is unknown until the login tells it, and the buttons' permissions must learn it then.
-#include <QMessageBox>
-
 #include <functional>
 
 #include "ShellTestSupport.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
-#include "app/user_login_dialog/impl/Msg.h"
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "engine/Engine.h"
@@ -22,18 +19,13 @@
 #include "platform/secret_store/SecretStore.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
-#include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
-#include "view_util/login_fields/QueldaServerHostField.h"
-#include "view_util/login_fields/QueldaServerPortField.h"
-#include "view_util/login_fields/QueldaUserNameField.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/meetings_view/MeetingsView.h"
 #include "views/navigation_pane/NavigationPaneRegistration.h"
 #include "views/navigation_pane/impl/NavigationPaneToolBar.h"
 #include "views/task_board_view/TaskBoardView.h"
 #include "widgets/mbutton/MButton.h"
-#include "widgets/mtext_field/MTextField.h"
 
 namespace shell_test {
 namespace tool_row_board_buttons {
@@ -75,24 +67,6 @@ class ToolRowBoardButtonsShellTest : public ShellFixture {
     ShellPlugins::instance().taskBoardView = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
-  }
-
-  static void typeInto(MTextField* field, const QString& text) {
-    field->setText(QString());
-    QTest::keyClicks(field->editor(), text);
-  }
-
-  void logInThroughTheDialog() {
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    ASSERT_NE(form, nullptr);
-    typeInto(form->hostField(), peer->serverAddress().host());
-    typeInto(form->portField(), QString::number(peer->serverAddress().port()));
-    typeInto(form->userNameField(), QStringLiteral("alice"));
-    typeInto(form->passwordField(), kAlicePassword);
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    QMessageBox* question = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (question = findInApp<QMessageBox>()) != nullptr; }));
-    QTest::mouseClick(buttonOf(question, user_login_dialog_impl::Msg::trustCertificate()), Qt::LeftButton);
   }
 
   MainWidgetImpl* waitForMainWidget() {
@@ -157,7 +131,10 @@ TEST_F(ToolRowBoardButtonsShellTest, EveryStartShowsTheBoardButtonsOnceSynchroni
       ASSERT_TRUE(start.beforeTheStart(databasePath));
     }
     openMainWindow();
-    if (!start.beforeTheStart) logInThroughTheDialog();
+    if (!start.beforeTheStart) {
+      logInThroughTheForm(findInApp<UserLoginForm>(), peer->serverAddress(), QStringLiteral("alice"), kAlicePassword);
+      ASSERT_FALSE(HasFatalFailure());
+    }
     MainWidgetImpl* mainWidget = waitForMainWidget();
     ASSERT_NE(mainWidget, nullptr);
     databasePath = mainWidget->databaseFilePathName();
