@@ -40,8 +40,9 @@ class QtAudioOutput : public AudioOutput {
   qsizetype bytesFree() const override { return m_sink->bytesFree(); }
   void setVolume(qreal volume) override { m_sink->setVolume(volume); }
   qreal volume() const override { return m_sink->volume(); }
-  void callAfter(int msecs, QObject* receiver, const char* slot) override {
-    QTimer::singleShot(msecs, receiver, slot);
+  void callAfterHeldSound(qint64 extraBytes, QObject* receiver, const char* slot) override {
+    const qint64 held = m_sink->bufferSize() - m_sink->bytesFree() + extraBytes;
+    QTimer::singleShot(int(m_sink->format().durationForBytes(qint32(held)) / 1000), receiver, slot);
   }
 
  private:
@@ -72,9 +73,9 @@ class HeldSoundOutput : public AudioOutput {
     QMutexLocker locker(&m_mutex);
     return m_volume;
   }
-  void callAfter(int msecs, QObject* receiver, const char* slot) override {
+  void callAfterHeldSound(qint64 extraBytes, QObject* receiver, const char* slot) override {
     QMutexLocker locker(&m_mutex);
-    m_calls.append({m_played + m_format.bytesForDuration(qint64(msecs) * 1000), receiver, slot});
+    m_calls.append({m_played + m_held.size() + extraBytes, receiver, slot});
   }
 
  protected:
@@ -459,7 +460,7 @@ qint64 AudioBuffer::readData(char* data, qint64 maxSize) {
   // The end is reported once: the sink keeps pulling from an ended stream.
   if (AudioOutput* output = m_handler->output(); output && !m_endScheduled) {
     m_endScheduled = true;
-    output->callAfter(int(bufferedMsecs(copied)), this, SLOT(finalizePts()));
+    output->callAfterHeldSound(copied, this, SLOT(finalizePts()));
   }
   return copied;
 }

@@ -50,8 +50,10 @@ class AudioOutput : public QObject {
   virtual qsizetype bytesFree() const = 0;
   virtual void setVolume(qreal volume) = 0;
   virtual qreal volume() const = 0;
-  // Calls the receiver's slot once the sound handed over so far, plus msecs, has played.
-  virtual void callAfter(int msecs, QObject* receiver, const char* slot) = 0;
+  // Calls the receiver's slot once the sound the output holds now, and extraBytes more about to be
+  // handed over, has played. One reading of what is held: sound played meanwhile on the device's
+  // thread would otherwise be counted twice, and the call would wait for sound that never comes.
+  virtual void callAfterHeldSound(qint64 extraBytes, QObject* receiver, const char* slot) = 0;
 
  protected:
   explicit AudioOutput(QObject* parent) : QObject(parent) {}
