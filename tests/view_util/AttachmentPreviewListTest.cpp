@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "look/DpiInfo.h"
+#include "support/OwnTemporaryFolder.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
 #include "view_util/AttachmentPreviewListWidget.h"
@@ -47,8 +48,6 @@ class AttachmentPreviewListTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(tmp.isValid());
     ASSERT_TRUE(files.isValid());
-    m_savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.path().toLocal8Bit());
     window.resize(600, 300);
     list = new AttachmentPreviewListWidget(nullptr, &window);
     list->setGeometry(0, 0, 600, 140);
@@ -56,7 +55,6 @@ class AttachmentPreviewListTest : public ::testing::Test {
   }
   void TearDown() override {
     delete list;
-    qputenv("TMPDIR", m_savedTmpDir);
   }
 
   QString attachmentsFolder() const { return tmp.path() + QStringLiteral("/Quelda/Attachments"); }
@@ -73,13 +71,10 @@ class AttachmentPreviewListTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  QTemporaryDir tmp;
   QTemporaryDir files;
+  test_support::OwnTemporaryFolder tmp;
   QWidget window;
   AttachmentPreviewListWidget* list = nullptr;
-
- private:
-  QByteArray m_savedTmpDir;
 };
 
 TEST_F(AttachmentPreviewListTest, TheSamePathTwiceGivesOneTileAndOneChange) {

@@ -15,6 +15,7 @@
 #include "model_types/AttachmentState.h"
 #include "protocol/CreateAttachmentRequest.h"
 #include "protocol/NetworkMessageType.h"
+#include "support/OwnTemporaryFolder.h"
 #include "view_util/AttachmentPreviewListWidget.h"
 
 namespace attachment_submit_peer_test {
@@ -26,8 +27,6 @@ class AttachmentSubmitPeerTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(files.isValid());
     ASSERT_TRUE(tmp.isValid());
-    m_savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.path().toLocal8Bit());
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kPassword, kAlice);
     peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
@@ -44,7 +43,6 @@ class AttachmentSubmitPeerTest : public ::testing::Test {
   void TearDown() override {
     stack.reset();
     peer.reset();
-    qputenv("TMPDIR", m_savedTmpDir);
   }
 
   QString makeFile(const QString& name, const QByteArray& content) {
@@ -62,14 +60,11 @@ class AttachmentSubmitPeerTest : public ::testing::Test {
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   QTemporaryDir files;
-  QTemporaryDir tmp;
+  test_support::OwnTemporaryFolder tmp;
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<ViewContextStack> stack;
   AttachmentPreviewListWidget* list = nullptr;
   qint64 textMessageId = 0;
-
- private:
-  QByteArray m_savedTmpDir;
 };
 
 TEST_F(AttachmentSubmitPeerTest, TheFilesGoUpInTileOrderWithTheMessageAndTheTilesStay) {

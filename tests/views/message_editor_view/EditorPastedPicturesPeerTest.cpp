@@ -25,9 +25,11 @@
 #include "support/HostilePictures.h"
 #include "support/LongestTurn.h"
 #include "support/OtherProgramsMimeData.h"
+#include "support/OwnTemporaryFolder.h"
 #include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
+#include "tests/view_util/PastedPictureTile.h"
 #include "tests/views/message_kit/MessageKitPeerFixture.h"
 #include "view_util/AttachmentPreviewListWidget.h"
 #include "view_util/AttachmentPreviewWidget.h"
@@ -63,8 +65,6 @@ class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_tmp.isValid());
-    m_savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
     TextMessageEditorStateStorage::globalInstance()->clear();
     MessageKitPeerFixture::SetUp();
     m_view = static_cast<TextMessageEditorViewImpl*>(
@@ -79,7 +79,6 @@ class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
     QApplication::clipboard()->clear();
     TextMessageEditorStateStorage::globalInstance()->clear();
     MessageKitPeerFixture::TearDown();
-    qputenv("TMPDIR", m_savedTmpDir);
   }
 
   // The editor's text field, where keys go.
@@ -124,8 +123,7 @@ class EditorPastedPicturesPeerTest : public MessageKitPeerFixture {
   QPointer<TextMessageEditorViewImpl> m_view;
 
  private:
-  QTemporaryDir m_tmp;
-  QByteArray m_savedTmpDir;
+  test_support::OwnTemporaryFolder m_tmp;
 };
 
 // A picture of 5790 × 5790 pixels (108 KB as a PNG, 128 MiB decoded: just within what a decoder
@@ -162,14 +160,7 @@ TEST_F(EditorPastedPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheEditorA
     EXPECT_LE(turns.longestMicros(), kAllowedTimes * ordinaryLongest)
         << "the longest turn in µs, against ten times an ordinary paste's";
 
-    AttachmentPreviewWidget* tile = previews()->tiles().last();
-    EXPECT_TRUE(tile->isTemporaryFile());
-    EXPECT_FALSE(tile->isPlaceholderShown());
-    const QImage preview = tile->previewImage();
-    EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), kPictureColour);
-    QImageReader file(tile->attachmentFileName());
-    EXPECT_EQ(file.format(), "png");
-    EXPECT_EQ(file.size(), c.size);
+    view_util_test::expectTileOfWholePicture(previews()->tiles().last(), kPictureColour, c.size);
   }
   EXPECT_TRUE(shownProblem().isEmpty());
   writeScreenshot(m_view, QStringLiteral("editor-with-pasted-pictures"));

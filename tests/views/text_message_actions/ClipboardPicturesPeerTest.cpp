@@ -23,9 +23,11 @@
 #include "support/LocalFileTrap.h"
 #include "support/LongestTurn.h"
 #include "support/OtherProgramsMimeData.h"
+#include "support/OwnTemporaryFolder.h"
 #include "support/PlainPictures.h"
 #include "support/Screenshot.h"
 #include "support/ShownText.h"
+#include "tests/view_util/PastedPictureTile.h"
 #include "view_util/AttachmentPreviewListWidget.h"
 #include "view_util/AttachmentPreviewWidget.h"
 #include "views/text_message_actions/TextMessageActions.h"
@@ -64,8 +66,6 @@ class ClipboardPicturesPeerTest : public ActionsPeerFixture {
  protected:
   void SetUp() override {
     ASSERT_TRUE(m_tmp.isValid());
-    m_savedTmpDir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", m_tmp.path().toLocal8Bit());
     ActionsPeerFixture::SetUp();
     // The author of the message.
     loginAs(QStringLiteral("bob"));
@@ -78,7 +78,6 @@ class ClipboardPicturesPeerTest : public ActionsPeerFixture {
     delete openPreview();
     QApplication::clipboard()->clear();
     ActionsPeerFixture::TearDown();
-    qputenv("TMPDIR", m_savedTmpDir);
   }
 
   // Puts the data on the clipboard and attaches it; the action then offers the picture.
@@ -108,8 +107,7 @@ class ClipboardPicturesPeerTest : public ActionsPeerFixture {
   QAction* m_action = nullptr;
 
  private:
-  QTemporaryDir m_tmp;
-  QByteArray m_savedTmpDir;
+  test_support::OwnTemporaryFolder m_tmp;
 };
 
 // A picture of 5790 × 5790 pixels (108 KB as a PNG, 128 MiB decoded: just within what a decoder
@@ -144,13 +142,7 @@ TEST_F(ClipboardPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheWindowAnsw
         << "the longest turn in µs, against ten times an ordinary picture's";
 
     AttachmentPreviewWidget* tile = openPreview()->listWidget()->tiles().first();
-    EXPECT_TRUE(tile->isTemporaryFile());
-    EXPECT_FALSE(tile->isPlaceholderShown());
-    const QImage preview = tile->previewImage();
-    EXPECT_EQ(preview.pixelColor(preview.width() / 2, preview.height() / 2), kPictureColour);
-    QImageReader file(tile->attachmentFileName());
-    EXPECT_EQ(file.format(), "png");
-    EXPECT_EQ(file.size(), c.size);
+    view_util_test::expectTileOfWholePicture(tile, kPictureColour, c.size);
     EXPECT_TRUE(shownProblem().isEmpty());
     nextTurns();
     if (c.size == large) writeScreenshot(stack->mainWindow(), QStringLiteral("files-to-attach-a-large-picture"));
