@@ -29,6 +29,17 @@ class DemoCompanyEndToEndTest : public ::testing::Test {
     ASSERT_TRUE(peer->start());
   }
 
+  // The reactions on the message as alice's client holds them after her first synchronisation.
+  TextMessageUserReactions reactionsAliceReceives(qint64 textMessageId) {
+    TestClient client(peer->serverAddress(), QStringLiteral("alice"), kDemoPassword);
+    client.createController();
+    EXPECT_TRUE(client.loginAndSync());
+    return client.model->engine()->textMessageEngine()
+        ->findTextMessageByTextMessageId(textMessageId)
+        .properties()
+        .textMessageUserReactions();
+  }
+
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::unique_ptr<ProtocolPeer> peer;
 };
@@ -73,13 +84,7 @@ TEST_F(DemoCompanyEndToEndTest, TheMessageOfManyReactionsReachesAClientWithAllOf
   constexpr int kCount = 20'000;
   const qint64 reactedId = addReactionsOfManyUsers(*peer, kCount);
   EXPECT_EQ(reactedId, peer->store().textMessagesOfRoom(kGeneralRoomId).last().textMessageId());
-  TestClient client(peer->serverAddress(), QStringLiteral("alice"), kDemoPassword);
-  client.createController();
-  ASSERT_TRUE(client.loginAndSync());
-  const TextMessageUserReactions reactions = client.model->engine()->textMessageEngine()
-                                                 ->findTextMessageByTextMessageId(reactedId)
-                                                 .properties()
-                                                 .textMessageUserReactions();
+  const TextMessageUserReactions reactions = reactionsAliceReceives(reactedId);
   ASSERT_EQ(reactions.reactionGroupCount(), kCount);
   QSet<QString> emoji;
   QSet<qint64> users;
@@ -97,13 +102,7 @@ TEST_F(DemoCompanyEndToEndTest, TheMessageOfManyReactionsReachesAClientWithAllOf
 TEST_F(DemoCompanyEndToEndTest, TheMessageOfOneEmojiOfManyUsersReachesAClientWithAllOfThem) {
   constexpr int kCount = 20'000;
   const qint64 reactedId = addReactionsOfManyUsers(*peer, kCount, ManyUsersChoose::OneEmoji);
-  TestClient client(peer->serverAddress(), QStringLiteral("alice"), kDemoPassword);
-  client.createController();
-  ASSERT_TRUE(client.loginAndSync());
-  const TextMessageUserReactions reactions = client.model->engine()->textMessageEngine()
-                                                 ->findTextMessageByTextMessageId(reactedId)
-                                                 .properties()
-                                                 .textMessageUserReactions();
+  const TextMessageUserReactions reactions = reactionsAliceReceives(reactedId);
   ASSERT_EQ(reactions.reactionGroupCount(), 1);
   EXPECT_EQ(reactions.emoticonUnicodeTextOfGroupAt(0), QStringLiteral("👍"));
   const TextMessageUserReactionList& group = reactions.reactionGroupAt(0);

@@ -236,6 +236,22 @@ class RoomEndToEndTest : public ShellFixture {
     }, 20'000);
   }
 
+  // The program quits and starts again over the same home and keyring: alice's tab logs in by
+  // itself and her room opens from the navigation pane.
+  bool startAgainAndOpenAlicesRoom() {
+    if (!config->secretStore()->waitForPendingChanges()) return false;
+    delete window.data();
+    nextTurns();
+    config.reset();
+    nextTurns();
+    config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
+    openMainWindow();
+    alice = qobject_cast<MainWidget*>(tab(0));
+    if (!alice) return false;
+    aliceRoom = openRoomFromNavigationPane(0);
+    return aliceRoom != nullptr;
+  }
+
   // Clicks a chooser of the tool bar like the user and picks the entry with that text from the menu
   // it opens; false when no menu opened or it has no such entry enabled.
   template <typename Menu>
@@ -659,17 +675,7 @@ TEST_F(RoomEndToEndTest, SvgsNamingLocalFilesOpenNothingWhenTheyComeNorAtTheNext
             AttachmentDownloadTaskState::Completed);
 
   // The next start of the program.
-  ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
-  delete window.data();
-  nextTurns();
-  config.reset();
-  nextTurns();
-  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
-  openMainWindow();
-  alice = qobject_cast<MainWidget*>(tab(0));
-  ASSERT_NE(alice, nullptr);
-  aliceRoom = openRoomFromNavigationPane(0);
-  ASSERT_NE(aliceRoom, nullptr);
+  ASSERT_TRUE(startAgainAndOpenAlicesRoom());
   showsTheMessageAndItsThumbnail("room-svgs-naming-local-files-next-start");
 }
 
@@ -727,17 +733,7 @@ TEST_F(RoomEndToEndTest, ASmallPictureKeepsOneSizeFromTheServersThumbnailFromIts
   EXPECT_EQ(bubble->size(), expected);
 
   // The next start of the program shows it from the file at once.
-  ASSERT_TRUE(config->secretStore()->waitForPendingChanges());
-  delete window.data();
-  nextTurns();
-  config.reset();
-  nextTurns();
-  config = std::make_unique<Config>(nullptr, std::make_unique<VirtualSecretStoreBackend>(keyring));
-  openMainWindow();
-  alice = qobject_cast<MainWidget*>(tab(0));
-  ASSERT_NE(alice, nullptr);
-  aliceRoom = openRoomFromNavigationPane(0);
-  ASSERT_NE(aliceRoom, nullptr);
+  ASSERT_TRUE(startAgainAndOpenAlicesRoom());
   ASSERT_TRUE(waitUntil([&] { return (bubble = pictureBubble()) != nullptr; }, 20'000));
   EXPECT_EQ(bubble->sizeHint(), expected) << "at the next start";
   EXPECT_EQ(bubble->size(), expected);
