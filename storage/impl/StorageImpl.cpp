@@ -17,6 +17,7 @@
 #include "storage/impl/DaoImplNeeds.h"
 #include "storage/impl/EntityIdCounterDaoImpl.h"
 #include "storage/impl/LocalDataItemDaoImpl.h"
+#include "storage/impl/OpeningCheck.h"
 #include "storage/impl/PreparedStatementPool.h"
 #include "storage/impl/RoomDaoImpl.h"
 #include "storage/impl/ServerPropertyDaoImpl.h"
@@ -98,8 +99,7 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, K
     m_serverPropertyDao = new storage_impl::ServerPropertyDaoImpl(m_daoImplNeeds);
     m_userSessionSnapshotDao = new storage_impl::UserSessionSnapshotDaoImpl(m_daoImplNeeds);
     // Damage found while building reaches the builder as the exception itself.
-    if (!isInMemory())
-      m_database->setDamageListener([this](const DataLayerException& exception) { onDatabaseDamaged(exception); });
+    listenForDamage();
   } catch (const DataLayerException&) {
     // The destructor does not run for a half-built object: close what is open, so the file is
     // not held and nothing leaks.
@@ -110,6 +110,18 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, K
 
 StorageImpl::~StorageImpl() {
   tearDown();
+}
+
+void StorageImpl::listenForDamage() {
+  if (!isInMemory())
+    m_database->setDamageListener([this](const DataLayerException& exception) { onDatabaseDamaged(exception); });
+}
+
+void StorageImpl::runOpeningCheck() {
+  m_database->setDamageListener({});
+  // Thrown on, the storage is given up, so listening again matters only when the check passes.
+  storage_impl::OpeningCheck::run(m_database);
+  listenForDamage();
 }
 
 void StorageImpl::onDatabaseDamaged(const DataLayerException& exception) {

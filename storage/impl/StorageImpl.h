@@ -64,8 +64,12 @@ class StorageImpl : public Storage {
   // The connection, for tests and tools that look at the database itself.
   SQLiteDatabase* database() const { return m_database; }
   bool isInMemory() const { return m_keeping == Keeping::InMemory; }
+  // The opening check reads the file while damage is still the opener's to handle, at once (it sets
+  // the file aside): the mark for the next opening is only written for damage found after it.
+  void runOpeningCheck();
 
  private:
+  void listenForDamage();
   void onDatabaseDamaged(const DataLayerException& exception);
   void tearDown();
   long long pragmaValue(const QString& pragma) const;

@@ -13,7 +13,6 @@
 #include "core/prime/DataLayerException.h"
 #include "core/time/UtcClock.h"
 #include "storage/impl/DamagedDatabaseFiles.h"
-#include "storage/impl/OpeningCheck.h"
 #include "storage/impl/StorageImpl.h"
 
 namespace {
@@ -55,7 +54,7 @@ QString reasonToStartAfresh(const QString& databaseFilePathName) {
 
 StorageImpl* openChecked(const QString& databaseFilePathName, QObject* parent) {
   auto storage = std::make_unique<StorageImpl>(databaseFilePathName, parent);
-  storage_impl::OpeningCheck::run(storage->database());
+  storage->runOpeningCheck();
   return storage.release();
 }
 

@@ -20,6 +20,7 @@
 #include "storage/impl/DamagedDatabaseFiles.h"
 #include "support/DatabaseDamage.h"
 #include "support/FileSizeLimit.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -140,8 +141,10 @@ TEST_F(StorageOpenerTest, AFileThatCannotBeOpenedSetUpOrReadIsSetAsideAndANewOne
     const bool isFolder = QFileInfo(m_path).isDir();
     const QByteArray damaged = isFolder ? QByteArray() : bytesOf(m_path);
 
+    LogCapture log;
     ASSERT_NE(open(), nullptr) << c.label;
     EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh) << c.label;
+    EXPECT_FALSE(log.contains(QStringLiteral("the next opening starts over"))) << c.label << ": it started over now";
     EXPECT_FALSE(m_opening.problem.isEmpty()) << c.label;
     EXPECT_TRUE(setAsideName.match(m_opening.setAsidePath).hasMatch())
         << c.label << ": " << m_opening.setAsidePath.toStdString();
