@@ -177,7 +177,9 @@ TextMessage PeerInteractions::newTextMessage(qint64 authorUserId, qint64 roomId,
   const qint64 time = m_store->now();
   // The server records the author as a reader when it makes the message: a client sends no read
   // mark of its own, and without one the author's own message or comment would count as unread.
-  TextMessageProperties ownProperties = TextMessageProperties::fromByteArray(properties);
+  // The peer's own messages come with no properties at all, which read as a missing priority.
+  TextMessageProperties ownProperties =
+      properties.isEmpty() ? TextMessageProperties() : TextMessageProperties::fromByteArray(properties);
   ownProperties.mutableTextMessageReadTimestamps().insert(authorUserId, time);
   return TextMessage(m_store->nextId(), authorUserId, roomId, qMax<qint64>(0, parentTextMessageId), textMessageType,
                      textMarkupType, text, ownProperties, time, time);
