@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "LongestTurn.h"
 #include "PeerThreadShellFixture.h"
@@ -50,17 +51,21 @@ using text_message_widget_impl::UserReactionDetailsWidget;
 // A turn of the window's thread may take this many times the longest turn that the same step took
 // on a message of as many reactions of five emoji: each change brings the message with all its
 // reactions, which the storage reads and writes in proportion to their number, a few times longer
-// for twenty thousand emoji than for five; a bar that walked its chips for each took three hundred
-// times as long, and one that looked up each emoji in the whole emoticon set on arrival ten times.
-// The sanitizer build makes the many small allocations of twenty thousand reactions dearer than
-// the few of five emoji, and so stretches the arrival's ratio too.
-constexpr qint64 kAllowedTimes = 10;
-constexpr qint64 kAllowedTimesOnArrival = 5 * kSlowBuildFactor;
+// for twenty thousand emoji than for five (up to eight times on two cores shared with other tests:
+// the many small records of twenty thousand emoji lose more to the caches other programs share);
+// a bar that walked its chips for each took three hundred times as long, and one that looked up
+// each emoji in the whole emoticon set on arrival ten to sixteen times. The sanitizer build makes
+// the many small allocations of twenty thousand reactions dearer than the few of five emoji, and
+// so stretches the arrival's ratio too.
+constexpr qint64 kAllowedTimes = 20;
+constexpr qint64 kAllowedTimesOnArrival = 6 * kSlowBuildFactor;
 // Who chose an emoji of twenty thousand users may take this many times as long as who chose one of
 // five: the message is read with all its reactions and ten times the rows are made, which takes
 // about twice as long; a row for each of the users took three thousand times as long.
 constexpr qint64 kAllowedTimesOfWhoChose = 10;
 constexpr int kFloodReactions = 20'000;
+// How many times each arrival is measured.
+constexpr int kArrivals = 3;
 // The users of the flood, one reaction each.
 constexpr qint64 kFirstFloodUserId = 100'000;
 
@@ -207,6 +212,18 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
     return turns.longestMicros();
   }
 
+  // The longest turn of the arrival of the reactions on a message that has none, whose bar then
+  // shows the chip of that emoji.
+  qint64 arrivalOf(qint64 textMessageId, const TextMessageUserReactions& reactions, const QString& shownText,
+                   const char* what) {
+    if (chipOf(textMessageId, shownText)) {
+      setReactionsThroughTheServer(textMessageId, TextMessageUserReactions());
+      EXPECT_TRUE(waitUntil([&] { return chipOf(textMessageId, shownText) == nullptr; }, 60'000)) << what;
+    }
+    return longestTurnOf([&] { setReactionsThroughTheServer(textMessageId, reactions); },
+                         [&] { return chipOf(textMessageId, shownText) != nullptr; }, what);
+  }
+
   // One change of each kind on the message: alice's click on a chip, bob's change through the
   // server, alice's click that takes hers back. The longest turn of each, in that order.
   QList<qint64> changeReactions(qint64 textMessageId, const QString& chipText) {
@@ -296,26 +313,28 @@ TEST_F(ReactionsFloodShellTest, TwentyThousandEmojiCostTheirArrivalAndEachChange
   const QList<qint64> everydayChanges = changeReactions(m_everydayId, kThumbs);
   ASSERT_EQ(everydayChanges.size(), 3);
 
-  const qint64 popularArrival =
-      longestTurnOf([&] { setReactionsThroughTheServer(m_popularId, popularReactions(now)); },
-                    [&] { return chipOf(m_popularId, kThumbs) != nullptr; }, "twenty thousand reactions of five emoji");
+  // Each arrival is measured a few times, the two kinds in turn, and the least of each counts: on a
+  // machine that other programs keep busy, a turn that shares the processor's caches with them
+  // costs more processor time now and then.
+  const QStringList texts = floodTexts();
+  const TextMessageUserReactions flood = peer_reactions::reactionGroups(texts, 1, kFirstFloodUserId, now);
+  qint64 popularArrival = std::numeric_limits<qint64>::max();
+  qint64 floodArrival = std::numeric_limits<qint64>::max();
+  for (int i = 0; i < kArrivals; ++i) {
+    popularArrival = std::min(popularArrival, arrivalOf(m_popularId, popularReactions(now), kThumbs,
+                                                        "twenty thousand reactions of five emoji"));
+    floodArrival = std::min(floodArrival, arrivalOf(m_floodId, flood, texts.first(), "twenty thousand emoji"));
+  }
+  EXPECT_LE(floodArrival, kAllowedTimesOnArrival * popularArrival)
+      << "the arrival's longest turn in µs, against six times that of as many reactions of five emoji";
   const QList<qint64> popularChanges = changeReactions(m_popularId, kThumbs);
   ASSERT_EQ(popularChanges.size(), 3);
-
-  const QStringList texts = floodTexts();
-  const qint64 floodArrival = longestTurnOf(
-      [&] {
-        setReactionsThroughTheServer(m_floodId, peer_reactions::reactionGroups(texts, 1, kFirstFloodUserId, now));
-      },
-      [&] { return chipOf(m_floodId, texts.first()) != nullptr; }, "twenty thousand emoji");
-  EXPECT_LE(floodArrival, kAllowedTimesOnArrival * popularArrival)
-      << "the arrival's longest turn in µs, against five times that of as many reactions of five emoji";
   const QList<qint64> floodChanges = changeReactions(m_floodId, texts.first());
   ASSERT_EQ(floodChanges.size(), 3);
   const char* changes[] = {"alice's click", "bob's change through the server", "alice's click taking hers back"};
   for (int i = 0; i < 3; ++i) {
     EXPECT_LE(floodChanges.at(i), kAllowedTimes * popularChanges.at(i))
-        << changes[i] << ": the longest turn in µs, against ten times that among as many reactions of five emoji";
+        << changes[i] << ": the longest turn in µs, against twenty times that among as many reactions of five emoji";
   }
   std::printf(
       "Longest turns in µs (five reactions / 20,000 of five emoji / 20,000 emoji): arrival %lld / %lld / "
