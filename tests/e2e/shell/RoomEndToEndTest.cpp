@@ -416,6 +416,9 @@ TEST_F(RoomEndToEndTest, AReactionChosenInTheMessageMenuShowsInBothTabsAndItsPil
     }
     return nullptr;
   };
+  // Bob's pill is looked for while his tab is not shown, and a history that does not show makes no
+  // message widgets: his is made while his tab still shows.
+  ASSERT_TRUE(waitUntil([&] { return bubbleIn(bobRoom) != nullptr; }));
 
   window->centralTabWidget()->setCurrentIndex(0);
   nextTurns();
