@@ -55,7 +55,8 @@ TEST_F(UserChanelsTest, ChanelsAreCappedPerUserAndInTotal) {
   }
   EXPECT_EQ(chanels.chanelsCount(), UserChanels::kMaxChanelsPerUser);
 
-  for (int user = 100; user < 100 + UserChanels::kMaxChanelsCount + 10; ++user) {
+  // With the first user's channels, ten more users than there is room for.
+  for (int user = 100; user < 100 + UserChanels::kMaxChanelsCount - UserChanels::kMaxChanelsPerUser + 10; ++user) {
     send(talker, user, 1, 1);
   }
   EXPECT_EQ(chanels.chanelsCount(), UserChanels::kMaxChanelsCount);
