@@ -140,5 +140,17 @@ TEST_F(CameraShotsShellTest, SwitchingShotsOffLetsTheCameraGoAndTellsThePeerTher
   EXPECT_TRUE(waitUntil([&] { return !camera->isCapturing(kCameraId); }));
 }
 
+// A machine without a camera: the shots are on, the listener waits for a camera, and nothing is
+// sent, nor does anything break.
+TEST_F(CameraShotsShellTest, WithoutACameraTheShotsSendNothingAndBreakNothing) {
+  camera->unplug(kCameraId);
+  setShots(true, 5, 32);
+  MainWidget* mainWidget = logIn();
+  ASSERT_NE(mainWidget, nullptr);
+  EXPECT_NE(mainWidget->findChild<CameraSnapshotMaker*>()->cameraListener(), nullptr);
+  nextTurns();
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CameraSnapshotBroadcast), 0);
+}
+
 }  // namespace
 }  // namespace shell_test
