@@ -81,19 +81,16 @@ void CaptureProcessingAndEncoding(benchmark::State& state) {
 // in order by its jitter buffer, decoded, and the eight are mixed into the stereo frame played.
 void DecodingAndMixingForEightTalkers(benchmark::State& state) {
   std::vector<std::vector<AudioFrame>> packets(kTalkers);
-  QSet<qint64> members;
   for (int talker = 0; talker < kTalkers; ++talker) {
     avp_audio_coding::AudioEncoder encoder;
     encoder.initialize(AudioEncoderConfig());
     for (int i = 0; i < kDistinctFrames; ++i) {
       packets[talker].push_back(encoder.encode(speechFrame(i + talker * 11, 110 + 15 * talker, 5000, 1)));
     }
-    members.insert(talker + 1);
   }
   int offset = 0;
   avp_audio::UserChanels chanels(offset);
   chanels.initialize(VoipConfig());
-  chanels.setCallMembers(members);
   qint64 seqNumber = 0;
   const auto deliverOnePacketEach = [&] {
     ++seqNumber;

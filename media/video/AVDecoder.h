@@ -2,6 +2,7 @@
 // Decoding of the best stream of one media type in a file, and audio resampling: what the media
 // player reads audio and video files with. FFmpeg's types stay forward-declared; media types and
 // sample formats are FFmpeg's enumeration numbers.
+#include <QByteArray>
 #include <QtGlobal>
 
 #include "media/video/FfmpegToolkit.h"
@@ -65,22 +66,32 @@ class AVResampler {
   static AVResampler* createFromParameters(int inChannels, int inSampleRate, int inFormat, int outChannels,
                                            int outSampleRate, int outFormat);
 
-  int outputChannelCount() const { return m_outChannels; }
-  int outputSampleRate() const { return m_outSampleRate; }
-  // -1 when not initialised.
-  int outputSampleFormat() const { return m_outFormat; }
+  // A context exists and is initialised.
+  bool isOpen() const;
+  // Read from the context's options; channel counts and rates are 0 and formats -1 when not open.
+  int inputChannelCount() const;
+  int inputSampleRate() const;
+  int inputSampleFormat() const;
+  int outputChannelCount() const;
+  int outputSampleRate() const;
+  int outputSampleFormat() const;
 
   // A new frame in the output format with the input's properties (the caller owns it); null on
   // failure.
   AVFrame* resample(const AVFrame* frame);
+  // Interleaved samples in, interleaved samples out; empty on failure. What the output's room per
+  // channel cannot take (more output channels than input ones) stays in the resampler for the next
+  // call.
+  QByteArray resample(const QByteArray& input);
 
  private:
   AVResampler() = default;
 
+  int channelCountOption(const char* name) const;
+  int intOption(const char* name) const;
+  int sampleFormatOption(const char* name) const;
+
   SwrContext* m_context = nullptr;
-  int m_outChannels = 0;
-  int m_outSampleRate = 0;
-  int m_outFormat = -1;
 };
 
 }  // namespace ffmpeg_toolkit

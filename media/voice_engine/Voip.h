@@ -4,7 +4,6 @@
 // conversation and, every 100 ms, fresh statistics come out; the speakers pull one mixed 10 ms
 // frame at a time.
 #include <QObject>
-#include <QSet>
 
 class AudioFrame;
 class DecodedAudioFrame;
@@ -31,9 +30,6 @@ class Voip : public QObject {
   // One 10 ms, 48000 Hz stereo frame for the speakers.
   virtual DecodedAudioFrame nextFrameForRendering() = 0;
   virtual bool hasFrameForRendering() = 0;
-  // The users whose frames are heard; frames from anybody else are dropped. Nobody is heard
-  // until the first call.
-  virtual void setCallMembers(const QSet<qint64>& userIds) = 0;
 
  signals:
   void voipStatsChanged();

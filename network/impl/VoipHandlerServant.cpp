@@ -64,7 +64,6 @@ void VoipHandlerServant::recreateVoipAndAudioSet(const VoipConfig& voipConfig, c
   connect(m_voip, &Voip::nextAudioFrameAvailable, this, &VoipHandlerServant::onNextAudioFrameReceived);
   connect(m_voip, &Voip::nearEndProcessedAudioFrameAvailable, this, &VoipHandlerServant::sendAudioFrame);
   connect(m_voip, &Voip::voipStatsChanged, this, &VoipHandlerServant::onVoipStatsChanged);
-  m_voip->setCallMembers(m_callMembers);
   m_audioSet = new AudioSet(audioSetConfig, m_summary, m_voip, this);
   m_voip->start(voipConfig);
 }
@@ -152,10 +151,6 @@ void VoipHandlerServant::onIncomingDatagram(const QNetworkDatagram& datagram) {
 void VoipHandlerServant::handle(const AudioFrameEvent& event) {
   const AudioFrame frame = AudioFrameSerializer::fromByteArray(event.serializedAudioFrame());
   if (frame.isNull() || !m_voip) return;
-  if (!m_callMembers.contains(event.senderUserId())) {
-    m_callMembers.insert(event.senderUserId());
-    m_voip->setCallMembers(m_callMembers);
-  }
   m_voip->processFarEndAudioFrame(event.senderUserId(), event.audioChannelId(), frame);
   emit farEndAudioFrameAccepted(event.senderUserId(), event.audioChannelId());
 }

@@ -3,7 +3,6 @@
 #include <QHostAddress>
 #include <QNetworkDatagram>
 #include <QObject>
-#include <QSet>
 
 #include <memory>
 
@@ -87,7 +86,6 @@ class VoipHandlerServant : public QObject {
   AudioSet* m_audioSet = nullptr;
   QByteArray m_recordingBuffer;
   // Whom the engine lets through: the senders the server relays to us.
-  QSet<qint64> m_callMembers;
 };
 
 }  // namespace network_impl

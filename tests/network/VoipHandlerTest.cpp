@@ -48,7 +48,7 @@ QByteArray audioFrameEventEnvelope(qint64 senderUserId) {
 class VoipHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto backend = std::make_shared<VirtualAudioBackend>();
+    backend = std::make_shared<VirtualAudioBackend>();
     backend->addDevice(PlatformAudioDirection::Input, "mic", "Microphone");
     backend->addDevice(PlatformAudioDirection::Output, "spk", "Speakers");
     PlatformAudio::setBackend(backend);
@@ -112,6 +112,7 @@ class VoipHandlerTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  std::shared_ptr<VirtualAudioBackend> backend;
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<TestNetworkNeeds> needs;
@@ -209,18 +210,28 @@ TEST_F(VoipHandlerTest, TheLinkLivesWhileListeningOrTalkingAndEndsWithTheConnect
   EXPECT_GE(statsChanged.size(), 1);
 }
 
+// The speakers pull the engine's mix 10 ms at a time; the recording stream of those frames leaves
+// the link in whole 100 ms chunks, the rest waiting for the next frames.
 TEST_F(VoipHandlerTest, RecordedAudioIsHandedOnInWholeHundredMillisecondChunks) {
   startVoiceLink();
   QSignalSpy recorded(network.get(), &Network::nextAudioFrameIsReadyToBeRecorded);
-  VoipHandlerServant* servant = network->voipHandler()->servant();
-  for (int size : {18'000, 22'000, 1'000}) {
-    QMetaObject::invokeMethod(servant, [servant, size] { servant->onNextAudioFrameReceived(QByteArray(size, 'r')); });
+  ASSERT_TRUE(backend->waitUntil(
+      [&] { return backend->runningStreamCount(PlatformAudioDirection::Output, QStringLiteral("spk")) == 1; },
+      kBaseWaitMillis));
+  const auto recordedBytes = [&] {
+    qsizetype bytes = 0;
+    for (const QList<QVariant>& emission : recorded) bytes += emission.first().toByteArray().size();
+    return bytes;
+  };
+  ASSERT_TRUE(waitUntil([&] {
+    backend->advance(50);
+    return recordedBytes() >= 2 * VoipHandlerServant::RecordingChunkBytes;
+  }));
+  for (const QList<QVariant>& emission : recorded) {
+    const qsizetype size = emission.first().toByteArray().size();
+    EXPECT_GT(size, 0);
+    EXPECT_EQ(size % VoipHandlerServant::RecordingChunkBytes, 0) << size;
   }
-  ASSERT_TRUE(waitUntil([&] { return recorded.size() == 1; }));
-  EXPECT_EQ(recorded.first().first().toByteArray().size(), 2 * VoipHandlerServant::RecordingChunkBytes);
-  // The remaining 2,600 bytes make no whole chunk: nothing more is handed on.
-  settleServant();
-  EXPECT_EQ(recorded.size(), 1);
 }
 
 class VoipHandlerLateKeyTest : public VoipHandlerTest {

@@ -645,6 +645,21 @@ AVRational av_mul_q(AVRational b, AVRational c) {
   return real(b, c);
 }
 
+int av_opt_get_chlayout(void* obj, const char* name, int search_flags, AVChannelLayout* layout) {
+  QUELDA_FROM(utilities, av_opt_get_chlayout);
+  return real(obj, name, search_flags, layout);
+}
+
+int av_opt_get_int(void* obj, const char* name, int search_flags, int64_t* out_val) {
+  QUELDA_FROM(utilities, av_opt_get_int);
+  return real(obj, name, search_flags, out_val);
+}
+
+int av_opt_get_sample_fmt(void* obj, const char* name, int search_flags, enum AVSampleFormat* out_fmt) {
+  QUELDA_FROM(utilities, av_opt_get_sample_fmt);
+  return real(obj, name, search_flags, out_fmt);
+}
+
 int av_opt_set(void* obj, const char* name, const char* val, int search_flags) {
   QUELDA_FROM(utilities, av_opt_set);
   return real(obj, name, val, search_flags);

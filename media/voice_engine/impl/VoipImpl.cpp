@@ -77,10 +77,6 @@ bool VoipImpl::hasFrameForRendering() {
   return m_audio.hasFrameForRendering();
 }
 
-void VoipImpl::setCallMembers(const QSet<qint64>& userIds) {
-  m_audio.setCallMembers(userIds);
-}
-
 }  // namespace avp_voip_impl
 
 #include "media/voice_engine/impl/moc_VoipImpl.cpp"

@@ -26,7 +26,6 @@ class VoipImpl : public Voip {
   const VoipStats& voipStats() override;
   DecodedAudioFrame nextFrameForRendering() override;
   bool hasFrameForRendering() override;
-  void setCallMembers(const QSet<qint64>& userIds) override;
 
   const VoipConfig& config() const { return m_config; }
   VoipStatistician* statistician() const { return m_statistician; }

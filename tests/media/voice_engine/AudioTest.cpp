@@ -214,16 +214,3 @@ TEST(AudioTest, StartFailsWhenTheEncoderCannotBeSetUp) {
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Can't initialize audio coding module."));
   EXPECT_FALSE(audio.hasFrameForRendering());
 }
-
-TEST(AudioTest, FarEndFramesOfStrangersAreNotPlayed) {
-  Audio audio;
-  ASSERT_TRUE(audio.start(VoipConfig()));
-  Audio sender;
-  ASSERT_TRUE(sender.start(VoipConfig()));
-  const QList<AudioFrame> frames = encodedFrames(sender, 20);
-  ASSERT_EQ(frames.size(), 20);
-  for (const AudioFrame& frame : frames) {
-    audio.processFarEndFrame(5, 1, frame);
-  }
-  EXPECT_EQ(audio.nextFrameForRendering().dataAsByteArray(), QByteArray(1920, '\0'));
-}

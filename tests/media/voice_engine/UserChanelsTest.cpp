@@ -22,7 +22,6 @@ class UserChanelsTest : public ::testing::Test {
  protected:
   UserChanelsTest() : chanels(offset) {
     chanels.initialize(VoipConfig());
-    chanels.setCallMembers({1, 2, 3, 42, 43});
   }
 
   void send(TestTalker& talker, long long userId, int channelId, int count) {
@@ -49,26 +48,6 @@ TEST_F(UserChanelsTest, ChanelsAreKeyedByUserAndChanel) {
   EXPECT_EQ(chanels.chanelsCount(), 3);
 }
 
-TEST_F(UserChanelsTest, OnlyCallMembersAreHeard) {
-  int localOffset = 0;
-  UserChanels fresh(localOffset);
-  fresh.initialize(VoipConfig());
-  TestTalker talker;
-  LogCapture log;
-  fresh.addFrame(42, 1, talker.nextFrame());
-  EXPECT_EQ(fresh.chanelsCount(), 0);
-  fresh.setCallMembers({42});
-  fresh.addFrame(42, 1, talker.nextFrame());
-  fresh.addFrame(99, 1, talker.nextFrame());
-  fresh.addFrame(99, 1, talker.nextFrame());
-  EXPECT_EQ(fresh.chanelsCount(), 1);
-  EXPECT_EQ(fresh.refusedFramesCount(), 3);
-  // One warning per stranger, not one per frame.
-  EXPECT_EQ(log.messages(QtWarningMsg).filter("not in the call").size(), 2);
-  fresh.setCallMembers({7});
-  EXPECT_EQ(fresh.chanelsCount(), 0);
-}
-
 TEST_F(UserChanelsTest, ChanelsAreCappedPerUserAndInTotal) {
   TestTalker talker;
   for (int channel = 0; channel < UserChanels::kMaxChanelsPerUser + 3; ++channel) {
@@ -76,12 +55,8 @@ TEST_F(UserChanelsTest, ChanelsAreCappedPerUserAndInTotal) {
   }
   EXPECT_EQ(chanels.chanelsCount(), UserChanels::kMaxChanelsPerUser);
 
-  QSet<qint64> crowd;
-  for (int user = 100; user < 100 + UserChanels::kMaxChanelsCount + 10; ++user) {
-    crowd.insert(user);
-  }
-  chanels.setCallMembers(crowd);
-  for (qint64 user : crowd) {
+  // With the first user's channels, ten more users than there is room for.
+  for (int user = 100; user < 100 + UserChanels::kMaxChanelsCount - UserChanels::kMaxChanelsPerUser + 10; ++user) {
     send(talker, user, 1, 1);
   }
   EXPECT_EQ(chanels.chanelsCount(), UserChanels::kMaxChanelsCount);
@@ -127,7 +102,6 @@ TEST_F(UserChanelsTest, TwoReadyChanelsAreSummedIntoStereo) {
   UserChanels aloneB(aloneOffset);
   for (UserChanels* set : {&aloneA, &aloneB}) {
     set->initialize(VoipConfig());
-    set->setCallMembers({1, 2});
   }
   for (int i = 0; i < kFramesToBeReady; ++i) {
     const AudioFrame frameA = a.nextFrame();

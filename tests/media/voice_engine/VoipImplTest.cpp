@@ -158,7 +158,6 @@ TEST(VoipImplTest, EndToEndToneKeepsFrequencyAndLevel) {
   VoipImpl receiver;
   ASSERT_TRUE(sender.start(senderConfig()));
   ASSERT_TRUE(receiver.start(VoipConfig()));
-  receiver.setCallMembers({1});
   ToneMicrophone microphone(1000, 8000);
   QSignalSpy levels(&receiver, &Voip::voipStatsChanged);
 
@@ -205,7 +204,6 @@ TEST(VoipImplTest, EndToEndTwoTalkersAreMixedAndOneLeavingDoesNotStallTheOther) 
   ASSERT_TRUE(first.start(senderConfig()));
   ASSERT_TRUE(second.start(senderConfig()));
   ASSERT_TRUE(receiver.start(VoipConfig()));
-  receiver.setCallMembers({1, 2});
   ToneMicrophone low(600, 6000);
   ToneMicrophone high(1500, 6000);
 
@@ -259,7 +257,6 @@ TEST(VoipImplTest, BadFarEndFramesNeverBreakRendering) {
   VoipImpl receiver;
   ASSERT_TRUE(sender.start(senderConfig()));
   ASSERT_TRUE(receiver.start(VoipConfig()));
-  receiver.setCallMembers({1});
   ToneMicrophone microphone(700, 8000);
   const QList<AudioFrame> good = talk(sender, microphone, 40);
   ASSERT_EQ(good.size(), 40);

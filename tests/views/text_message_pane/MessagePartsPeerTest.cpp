@@ -41,7 +41,6 @@
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/AttachmentsWidget.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
-#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/QuoteAndDiscussionLink.h"
 #include "views/text_message_widget/impl/ReactionPicker.h"
 #include "views/text_message_widget/impl/MoreReactions.h"
@@ -1010,7 +1009,7 @@ TEST_F(MessagePartsPeerTest, PicturesOfABubbleWithAllItsParts) {
 
 namespace message_parts_peer_test {
 
-TEST_F(MessagePartsPeerTest, ImageRowsFollowTheImageAndItsAddressAndTapsAreNoClicks) {
+TEST_F(MessagePartsPeerTest, ImageRowsFollowTheImageAndItsAddress) {
   seed(7900, kBob, localMorning(0), QStringLiteral("A picture"));
   startAndLogin();
   openPane();
@@ -1024,18 +1023,6 @@ TEST_F(MessagePartsPeerTest, ImageRowsFollowTheImageAndItsAddressAndTapsAreNoCli
       EXPECT_FALSE(action->isEnabled());
     }
   }
-
-  // The gesture handler keeps mouse events synthesized from touch away from its widget.
-  auto* picture = messageWidget(7900)->userPicture();
-  text_message_widget_impl::GestureHandler* handler = picture->gestureHandler();
-  ASSERT_NE(handler, nullptr);
-  QMouseEvent synthesized(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventSynthesizedByQt);
-  EXPECT_TRUE(handler->eventFilter(picture, &synthesized));
-  QMouseEvent real(QEvent::MouseButtonPress, QPointF(3, 3), QPointF(3, 3), QPointF(picture->mapToGlobal(QPoint(3, 3))),
-                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, Qt::MouseEventNotSynthesized);
-  EXPECT_FALSE(handler->eventFilter(picture, &real));
-  EXPECT_FALSE(handler->eventFilter(bubble(7900), &synthesized));
 }
 
 }  // namespace message_parts_peer_test

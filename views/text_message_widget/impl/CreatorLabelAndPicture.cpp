@@ -22,27 +22,37 @@ TextMessageUserPictureWidget::TextMessageUserPictureWidget(TextMessageWidgetNeed
   clickWatcher->setAnimationEnabled(true);
   const TextMessage message = Util::textMessage(needs);
   ViewContext* viewContext = needs->viewContext();
-  connect(clickWatcher, &MouseClickWatcher::leftButtonClicked, this, [viewContext, message] {
+  const auto openMenuPane = [viewContext, message] {
     if (MenuMaker* menuMaker = viewContext->menuMaker())
       menuMaker->popupUserInRoomMenuPane(message.userId(), message.roomId());
-  });
-  connect(clickWatcher, &MouseClickWatcher::rightButtonClicked, this, [viewContext, message] {
+  };
+  const auto openContextMenu = [viewContext, message] {
     if (MenuMaker* menuMaker = viewContext->menuMaker())
       menuMaker->popupUserInRoomContextMenu(message.userId(), message.roomId());
-  });
+  };
+  connect(clickWatcher, &MouseClickWatcher::leftButtonClicked, this, openMenuPane);
+  connect(clickWatcher, &MouseClickWatcher::rightButtonClicked, this, openContextMenu);
+  // After the click watcher, so that the handler takes the touch before it: the watcher would
+  // otherwise count a tap twice, as a gesture and as the mouse click Qt makes of it.
+  m_gestureHandler = installGestureHandler(this);
+  // The picture has no context menu of its own: a tap-and-hold opens the author's, as a right click.
+  m_gestureHandler->setSendContextMenuEventOnTapAndHold(false);
+  connect(m_gestureHandler, &GestureHandler::tap, this, openMenuPane);
+  connect(m_gestureHandler, &GestureHandler::tapAndHold, this, openContextMenu);
   setCursor(Qt::PointingHandCursor);
-}
-
-GestureHandler* TextMessageUserPictureWidget::gestureHandler() const {
-  // Each message of a history has a picture, which is seldom touched: its handler is made when
-  // first asked for.
-  if (!m_gestureHandler) m_gestureHandler = new GestureHandler(const_cast<TextMessageUserPictureWidget*>(this));
-  return m_gestureHandler;
 }
 
 // --- Gestures ---
 
 GestureHandler::GestureHandler(QWidget* widget) : QObject(widget), m_widget(widget) {}
+
+GestureHandler* installGestureHandler(QWidget* widget) {
+  auto* handler = new GestureHandler(widget);
+  widget->installEventFilter(handler);
+  widget->grabGesture(Qt::TapGesture);
+  widget->grabGesture(Qt::TapAndHoldGesture);
+  return handler;
+}
 
 bool GestureHandler::eventFilter(QObject* watched, QEvent* event) {
   if (watched != m_widget) return false;

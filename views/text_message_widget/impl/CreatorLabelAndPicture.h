@@ -10,7 +10,7 @@ class TextMessageWidgetNeeds;
 namespace text_message_widget_impl {
 
 // Turns the touch gestures of a widget into signals. It acts only while installed as its widget's
-// event filter on a widget that grabbed the tap and tap-and-hold gestures.
+// event filter on a widget that grabbed the tap and tap-and-hold gestures: see installGestureHandler.
 class GestureHandler : public QObject {
   Q_OBJECT
 
@@ -34,19 +34,24 @@ class GestureHandler : public QObject {
   bool m_sendContextMenuEvent = true;
 };
 
-// A left click opens the author's menu pane in the message's room, a right click the author's
-// context menu there.
+// A handler for the widget that sees the widget's events before the filters installed earlier (so
+// that the mouse events Qt makes of a touch reach none of them), with the widget grabbing the tap
+// and tap-and-hold gestures.
+GestureHandler* installGestureHandler(QWidget* widget);
+
+// A left click or a tap opens the author's menu pane in the message's room, a right click or a
+// tap-and-hold the author's context menu there.
 class TextMessageUserPictureWidget : public StaticUserPictureWidget {
   Q_OBJECT
 
  public:
   TextMessageUserPictureWidget(TextMessageWidgetNeeds* needs, qint64 userId, QWidget* parent);
 
-  GestureHandler* gestureHandler() const;
+  GestureHandler* gestureHandler() const { return m_gestureHandler; }
 
  private:
   TextMessageWidgetNeeds* m_needs;
-  mutable GestureHandler* m_gestureHandler = nullptr;
+  GestureHandler* m_gestureHandler = nullptr;
 };
 
 }  // namespace text_message_widget_impl

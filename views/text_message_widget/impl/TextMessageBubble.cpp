@@ -27,6 +27,7 @@
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubbleDrawer.h"
 #include "views/text_message_widget/impl/TextMessageBubbleLayout.h"
@@ -71,6 +72,8 @@ TextMessageBubble::TextMessageBubble(TextMessageWidgetNeeds* needs, QWidget* par
   const TextMessage message = Util::textMessage(needs);
   if (message.isNull())
     qCritical().noquote() << EngineError::msgTextMessageNotFoundByTextMessageId(needs->textMessageId());
+  // The bubble's tap arrives in its own coordinates, as the message widget hands it clicks.
+  connect(installGestureHandler(this), &GestureHandler::tap, this, [this](const QPoint& pos) { onSingleClick(pos); });
   updateContent(message);
   adjustChildrenFonts();
   layoutWidgets();

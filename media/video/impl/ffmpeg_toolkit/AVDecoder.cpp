@@ -2,11 +2,16 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/hwcontext.h>
+#include <libavutil/mem.h>
+#include <libavutil/opt.h>
+#include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 }
 
@@ -214,22 +219,49 @@ AVResampler* AVResampler::createFromParameters(int inChannels, int inSampleRate,
   }
   auto* resampler = new AVResampler;
   resampler->m_context = context;
-  resampler->m_outChannels = outChannels;
-  resampler->m_outSampleRate = outSampleRate;
-  resampler->m_outFormat = outFormat;
   return resampler;
 }
 
 AVResampler::~AVResampler() { swr_free(&m_context); }
 
+bool AVResampler::isOpen() const { return m_context && swr_is_initialized(m_context) > 0; }
+
+int AVResampler::channelCountOption(const char* name) const {
+  if (!isOpen()) return 0;
+  AVChannelLayout layout;
+  if (av_opt_get_chlayout(m_context, name, 0, &layout) < 0) return 0;
+  const int count = layout.nb_channels;
+  av_channel_layout_uninit(&layout);
+  return count;
+}
+
+int AVResampler::intOption(const char* name) const {
+  int64_t value = 0;
+  if (!isOpen() || av_opt_get_int(m_context, name, 0, &value) < 0) return 0;
+  return int(value);
+}
+
+int AVResampler::sampleFormatOption(const char* name) const {
+  AVSampleFormat format = AV_SAMPLE_FMT_NONE;
+  if (!isOpen() || av_opt_get_sample_fmt(m_context, name, 0, &format) < 0) return AV_SAMPLE_FMT_NONE;
+  return format;
+}
+
+int AVResampler::inputChannelCount() const { return channelCountOption("ichl"); }
+int AVResampler::inputSampleRate() const { return intOption("isr"); }
+int AVResampler::inputSampleFormat() const { return sampleFormatOption("isf"); }
+int AVResampler::outputChannelCount() const { return channelCountOption("ochl"); }
+int AVResampler::outputSampleRate() const { return intOption("osr"); }
+int AVResampler::outputSampleFormat() const { return sampleFormatOption("osf"); }
+
 AVFrame* AVResampler::resample(const AVFrame* frame) {
-  if (!m_context || !frame) return nullptr;
+  if (!isOpen() || !frame) return nullptr;
   AVFrame* output = av_frame_alloc();
   if (!output) return nullptr;
   av_frame_copy_props(output, frame);
-  output->sample_rate = m_outSampleRate;
-  output->format = m_outFormat;
-  av_channel_layout_default(&output->ch_layout, m_outChannels);
+  output->sample_rate = outputSampleRate();
+  output->format = outputSampleFormat();
+  av_channel_layout_default(&output->ch_layout, outputChannelCount());
   // The input's layout may be unset (a raw stream); the resampler was made for the counts.
   AVFrame* input = av_frame_clone(frame);
   if (input && input->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
@@ -240,6 +272,28 @@ AVFrame* AVResampler::resample(const AVFrame* frame) {
     av_frame_free(&output);
     return nullptr;
   }
+  return output;
+}
+
+QByteArray AVResampler::resample(const QByteArray& input) {
+  if (!isOpen()) return QByteArray();
+  const int inBytes = av_get_bytes_per_sample(AVSampleFormat(inputSampleFormat()));
+  const int outBytes = av_get_bytes_per_sample(AVSampleFormat(outputSampleFormat()));
+  const int inChannels = inputChannelCount();
+  const int outChannels = outputChannelCount();
+  if (inBytes <= 0 || outBytes <= 0 || inChannels <= 0 || outChannels <= 0) return QByteArray();
+  const int samples = int(input.size() / inBytes);
+  const int frames = samples / inChannels;
+  const int capacity = swr_get_out_samples(m_context, samples);
+  if (capacity < 0) return QByteArray();
+  auto* buffer = static_cast<uint8_t*>(av_malloc(size_t(std::max(capacity, 1)) * size_t(outBytes)));
+  if (!buffer) return QByteArray();
+  const auto* in = reinterpret_cast<const uint8_t*>(input.constData());
+  const int converted = swr_convert(m_context, &buffer, capacity / outChannels, &in, frames);
+  QByteArray output;
+  if (converted >= 0)
+    output = QByteArray(reinterpret_cast<const char*>(buffer), qsizetype(converted) * outChannels * outBytes);
+  av_free(buffer);
   return output;
 }
 

@@ -16,10 +16,9 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include <libyuv.h>
-
 #include "core/serialization/ArgList.h"
 #include "media/video/impl/VideoHardware.h"
+#include "media/video/impl/ffmpeg_toolkit/LibyuvConversions.h"
 
 namespace ffmpeg_toolkit {
 
@@ -39,106 +38,6 @@ AVPixelFormat swscaleFormatOf(int format) {
       return AV_PIX_FMT_ABGR;
     default:
       return AVPixelFormat(format);
-  }
-}
-
-constexpr int formatPair(int from, int to) { return (from << 16) | to; }
-
-// One libyuv routine per listed pair; -1 for a pair that is not listed.
-int convertWithLibyuv(const AVFrame* s, AVFrame* d) {
-  const int w = s->width;
-  const int h = s->height;
-  uint8_t* const* sd = s->data;
-  const int* ss = s->linesize;
-  uint8_t* const* dd = d->data;
-  const int* ds = d->linesize;
-  switch (formatPair(s->format, d->format)) {
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_ARGB):
-      return libyuv::I420ToARGB(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_ABGR):
-      return libyuv::I420ToABGR(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_BGRA):
-      return libyuv::I420ToBGRA(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_RGBA):
-      return libyuv::I420ToRGBA(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_RGB24):
-      return libyuv::I420ToRAW(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_BGR24):
-      return libyuv::I420ToRGB24(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV12):
-      return libyuv::I420ToNV12(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], dd[1], ds[1], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_NV21):
-      return libyuv::I420ToNV21(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], dd[1], ds[1], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_YUYV422):
-      return libyuv::I420ToYUY2(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV420P, AV_PIX_FMT_UYVY422):
-      return libyuv::I420ToUYVY(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV422P, AV_PIX_FMT_YUV420P):
-      return libyuv::I422ToI420(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_YUV422P, AV_PIX_FMT_ARGB):
-      return libyuv::I422ToARGB(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUV444P, AV_PIX_FMT_YUV420P):
-      return libyuv::I444ToI420(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_YUV444P, AV_PIX_FMT_ARGB):
-      return libyuv::I444ToARGB(sd[0], ss[0], sd[1], ss[1], sd[2], ss[2], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_NV12, AV_PIX_FMT_YUV420P):
-      return libyuv::NV12ToI420(sd[0], ss[0], sd[1], ss[1], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_NV12, AV_PIX_FMT_ARGB):
-      return libyuv::NV12ToARGB(sd[0], ss[0], sd[1], ss[1], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_NV21, AV_PIX_FMT_YUV420P):
-      return libyuv::NV21ToI420(sd[0], ss[0], sd[1], ss[1], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_NV21, AV_PIX_FMT_ARGB):
-      return libyuv::NV21ToARGB(sd[0], ss[0], sd[1], ss[1], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_YUYV422, AV_PIX_FMT_YUV420P):
-      return libyuv::YUY2ToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_YUYV422, AV_PIX_FMT_ARGB):
-      return libyuv::YUY2ToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_UYVY422, AV_PIX_FMT_YUV420P):
-      return libyuv::UYVYToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_UYVY422, AV_PIX_FMT_ARGB):
-      return libyuv::UYVYToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_YUV420P):
-      return libyuv::ARGBToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_NV12):
-      return libyuv::ARGBToNV12(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_NV21):
-      return libyuv::ARGBToNV21(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_ABGR):
-      return libyuv::ARGBToABGR(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_BGRA):
-      return libyuv::ARGBToBGRA(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_RGBA):
-      return libyuv::ARGBToRGBA(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_RGB24):
-      return libyuv::ARGBToRAW(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ARGB, AV_PIX_FMT_BGR24):
-      return libyuv::ARGBToRGB24(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_ABGR, AV_PIX_FMT_YUV420P):
-      return libyuv::ABGRToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_ABGR, AV_PIX_FMT_ARGB):
-      return libyuv::ABGRToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_BGRA, AV_PIX_FMT_YUV420P):
-      return libyuv::BGRAToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_BGRA, AV_PIX_FMT_ARGB):
-      return libyuv::BGRAToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_RGBA, AV_PIX_FMT_YUV420P):
-      return libyuv::RGBAToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_RGBA, AV_PIX_FMT_ARGB):
-      return libyuv::RGBAToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_RGB24, AV_PIX_FMT_YUV420P):
-      return libyuv::RAWToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_RGB24, AV_PIX_FMT_ARGB):
-      return libyuv::RAWToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_RGB24, AV_PIX_FMT_BGR24):
-      return libyuv::RAWToRGB24(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_BGR24, AV_PIX_FMT_YUV420P):
-      return libyuv::RGB24ToI420(sd[0], ss[0], dd[0], ds[0], dd[1], ds[1], dd[2], ds[2], w, h);
-    case formatPair(AV_PIX_FMT_BGR24, AV_PIX_FMT_ARGB):
-      return libyuv::RGB24ToARGB(sd[0], ss[0], dd[0], ds[0], w, h);
-    case formatPair(AV_PIX_FMT_BGR24, AV_PIX_FMT_RGB24):
-      return libyuv::RAWToRGB24(sd[0], ss[0], dd[0], ds[0], w, h);
-    default:
-      return -1;
   }
 }
 
@@ -351,7 +250,7 @@ AVFramePtr AVFramePtr::toFormat(int format) const {
     if (av_frame_copy(result.get(), m_frame) < 0) return AVFramePtr();
     return result;
   }
-  if (convertWithLibyuv(m_frame, result.get()) == 0) return result;
+  if (ffmpeg_toolkit_impl::convertWithLibyuv(m_frame, result.get()) == 0) return result;
   const AVPixelFormat from = swscaleFormatOf(m_frame->format);
   const AVPixelFormat to = swscaleFormatOf(format);
   if (!sws_isSupportedInput(from) || !sws_isSupportedOutput(to)) return AVFramePtr();

@@ -85,11 +85,6 @@ void Audio::stop() {
   m_recordingQueue.clear();
 }
 
-void Audio::setCallMembers(const QSet<qint64>& userIds) {
-  QMutexLocker locker(&m_lock);
-  m_userChanels.setCallMembers(userIds);
-}
-
 void Audio::processNearEndFrame(const QByteArray& pcm) {
   QMutexLocker locker(&m_lock);
   DecodedAudioFrame frame(pcm, kSamplingRate48000, kMono, kSampleSizeInt16, kFrameLength10ms);

@@ -11,7 +11,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QQueue>
-#include <QSet>
 
 #include "media/voice_engine/impl/avp_audio/AudioProcessor.h"
 #include "media/voice_engine/impl/avp_audio/UserChanels.h"
@@ -40,7 +39,6 @@ class Audio : public QObject {
 
   void setSystemTimeOffset(int millis) { m_systemTimeOffset = millis; }
   int systemTimeOffset() const { return m_systemTimeOffset; }
-  void setCallMembers(const QSet<qint64>& userIds);
 
   void processNearEndFrame(const QByteArray& pcm);
   void processFarEndFrame(qint64 userId, int channelId, const AudioFrame& frame);

@@ -32,27 +32,11 @@ void UserChanels::clear() {
   }
   qDeleteAll(m_chanels);
   m_chanels.clear();
-}
-
-void UserChanels::setCallMembers(const QSet<qint64>& userIds) {
-  QMutexLocker locker(&m_lock);
-  m_callMembers = userIds;
   m_reportedRefusals.clear();
-  for (auto it = m_chanels.begin(); it != m_chanels.end();) {
-    if (m_callMembers.contains(it.key().first)) {
-      ++it;
-    } else {
-      it = removeChanel(it);
-    }
-  }
 }
 
 void UserChanels::addFrame(long long userId, int channelId, const AudioFrame& frame) {
   QMutexLocker locker(&m_lock);
-  if (!m_callMembers.contains(userId)) {
-    refuse("Audio frame from a user who is not in the call was dropped.", userId, channelId);
-    return;
-  }
   const qint64 now = UtcClock::nowMillis();
   if (now - m_lastSweepTime >= kSweepIntervalMillis || now < m_lastSweepTime) {
     m_lastSweepTime = now;

@@ -2,10 +2,10 @@
 // The receive side of the voice engine: one channel per remote user and audio channel, each with
 // its jitter buffer, and the mixer that sums their frames into what the speakers play.
 //
-// Frames come from the network, so the set defends itself: a frame is taken only from a member of
-// the call, a channel belongs to the (user, channel) pair that sent it (nobody can feed another
-// user's channel), the number of channels is capped per user and in total, and channels that fell
-// silent are removed as new frames arrive as well as when the mix runs.
+// Frames come from the network, so the set defends itself: a channel belongs to the (user, channel)
+// pair that sent it (nobody can feed another user's channel), the number of channels is capped per
+// user and in total, and channels that fell silent are removed as new frames arrive as well as
+// when the mix runs.
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -40,10 +40,6 @@ class UserChanels : public QObject {
   // Deletes every channel and the mixer's sources.
   void clear();
 
-  // The users whose frames are taken; channels of users no longer listed are removed. Until the
-  // first call nobody's frames are taken.
-  void setCallMembers(const QSet<qint64>& userIds);
-
   void addFrame(long long userId, int channelId, const AudioFrame& frame);
   // Some active channel has a frame ready.
   bool framesAvailable() const;
@@ -51,7 +47,7 @@ class UserChanels : public QObject {
   DecodedAudioFrame getFrame();
 
   int chanelsCount() const;
-  // Frames refused because of their sender or the caps, since construction.
+  // Frames refused because of the caps, since construction.
   qint64 refusedFramesCount() const;
 
  signals:
@@ -72,10 +68,9 @@ class UserChanels : public QObject {
   avp_audio_mixer::AudioMixer m_mixer;
   const int& m_systemTimeOffset;
   QHash<Key, UserChanel*> m_chanels;
-  QSet<qint64> m_callMembers;
   qint64 m_lastSweepTime = 0;
   qint64 m_refusedFramesCount = 0;
-  // One warning per kind of refusal until the next change of the call, not one per frame.
+  // One warning per kind of refusal and user until the engine stops, not one per frame.
   QSet<QByteArray> m_reportedRefusals;
   mutable QMutex m_lock;
 };

@@ -13,6 +13,7 @@
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "app/main_widget/impl/IdleManager.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "media/video/AvVideoFrame.h"
 #include "protocol/CameraSnapshotBroadcast.h"
 #include "protocol/LoginResponse.h"
 #include "protocol/LoginResponseStatus.h"
@@ -31,6 +32,7 @@
 #include "protocol/RemoteControlEnabledEvent.h"
 #include "protocol/ResponseError.h"
 #include "protocol/ScreenSharingFinishedEvent.h"
+#include "support/LogCapture.h"
 #include "tests/view_util/ViewContextFixture.h"
 #include "view_util/LoginConfig.h"
 
@@ -177,14 +179,17 @@ TEST_F(MainWidgetWatchersTest, LosingThePermissionBlanksOtherUsersDetailsAndRega
 
 namespace main_widget_watchers_test {
 
-// The idle state goes to the server as a watched request; with periodic camera shots off (there
-// is no camera layer yet) every change of the profile tells the server there is no shot.
+// The idle state goes to the server as a watched request; with periodic camera shots off every
+// change of the profile tells the server there is no shot, and a picture that makes no JPEG is
+// logged and sends nothing. (The shots themselves, from the main widget's own maker and a camera,
+// are in the shell's tests.)
 TEST_F(MainWidgetWatchersTest, IdleStateAndTheEmptyCameraSnapshotReachTheServer) {
   auto* config = qApp->findChild<ApplicationConfig*>(QString(), Qt::FindDirectChildrenOnly);
   config->registerProfileConfigSection(MyPresenceStatusConfig());
   ASSERT_TRUE(stack->loginAndSync());
   auto* idleManager = new main_widget_impl::IdleManager(stack->viewContext, stack->mainWidget());
-  new main_widget_impl::CameraSnapshotMaker(stack->viewContext, stack->mainWidget());
+  auto* snapshotMaker = new main_widget_impl::CameraSnapshotMaker(stack->viewContext, stack->mainWidget());
+  EXPECT_EQ(snapshotMaker->cameraListener(), nullptr) << "no camera is opened while the shots are off";
 
   idleManager->onIdleStateChanged(true);
   ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetIdleStateRequest) == 1; }));
@@ -201,6 +206,16 @@ TEST_F(MainWidgetWatchersTest, IdleStateAndTheEmptyCameraSnapshotReachTheServer)
   const auto snapshot =
       peer->lastReceivedAs<CameraSnapshotBroadcast>(NetworkMessageType::CameraSnapshotBroadcast);
   EXPECT_TRUE(snapshot->cameraSnapshotImageData().isEmpty());
+
+  {
+    LogCapture log;
+    snapshotMaker->onVideoFrameReady(av_media_kit::VideoFrame());
+    EXPECT_TRUE(log.contains(QtCriticalMsg, QStringLiteral("Cannot convert image to JPEG format")));
+  }
+  // What is sent after it arrives after it: a snapshot would be there once the idle state is.
+  idleManager->onIdleStateChanged(false);
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetIdleStateRequest) == 2; }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CameraSnapshotBroadcast), snapshotsBefore + 1);
 }
 
 }  // namespace main_widget_watchers_test
