@@ -1,6 +1,6 @@
 #pragma once
 // The directory server (LDAP) that authenticates users and from which their profiles are
-// synchronised. The service account's password is a secret: the debug text shows its length only.
+// synchronised. The service account's password is a secret: the debug text leaves it out.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>

@@ -1,6 +1,6 @@
 #pragma once
 // The self-signed certificate and its private key that the server made for its TLS listener. The
-// key is a secret: the debug text shows byte counts only.
+// key is a secret: the debug text shows the certificate's byte count and nothing of the key.
 #include <QByteArray>
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The certificate of the server's TLS listener: a trusted CA certificate with its private key, or
 // (when not used) the server's self-signed one. The private key and its password are secrets: the
-// debug text shows their lengths only.
+// debug text leaves them out, their lengths too.
 #include <QByteArray>
 #include <QString>
 

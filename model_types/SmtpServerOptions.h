@@ -1,6 +1,6 @@
 #pragma once
 // The server for the server's outgoing mail (e-mail verification and the like). The password is a
-// secret: the debug text shows its length only.
+// secret: the debug text leaves it out.
 #include <QByteArray>
 #include <QString>
 

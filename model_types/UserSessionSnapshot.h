@@ -1,6 +1,6 @@
 #pragma once
 // The stored form of a session: its id, its user, its device data and its last access. The
-// session id is a secret: the debug text shows its length only.
+// session id is a secret: the debug text leaves it out, its length too.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>

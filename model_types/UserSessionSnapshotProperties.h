@@ -1,6 +1,6 @@
 #pragma once
 // What is needed to reach a session's device by push notification. The tokens and the key are
-// secrets of the device: the debug text shows their lengths only.
+// secrets of the device: the debug text leaves them out, their lengths too.
 #include <QByteArray>
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // One user's entry for the web API: the hash of the token that a program presents with every
-// HTTP request on that user's behalf. Like every token secret, the hash prints as its length only.
+// HTTP request on that user's behalf. Like every token secret, the hash is left out of the debug text.
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>

@@ -16,7 +16,7 @@ class InitConnectionRequest : public Request {
 
   ArgList toArgs() const override;
   static InitConnectionRequest fromArgs(const ArgList& args);
-  // Shows the session id as its length only.
+  // Leaves the session id out.
   QString toString() const override;
 
  private:

@@ -24,7 +24,7 @@ class LoginResponse : public Response {
   ArgList toArgs() const override;
   // The user id is -1 and cloud mode off when the list ends after the session id.
   static LoginResponse fromArgs(const ArgList& args);
-  // Shows the session id as its length only.
+  // Leaves the session id out.
   QString toString() const override;
 
  private:

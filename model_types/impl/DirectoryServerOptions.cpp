@@ -92,7 +92,6 @@ QString DirectoryServerOptions::toString() const {
   helper.append(QStringLiteral("m_hostPort.toString()"), m_hostPort.toString());
   helper.append(QStringLiteral("m_isSslEnabled"), m_isSslEnabled);
   helper.append(QStringLiteral("m_adminDn"), m_adminDn);
-  helper.append(QStringLiteral("m_adminPassword.length()"), m_adminPassword.length());
   helper.append(QStringLiteral("m_baseDnForUserAuth"), m_baseDnForUserAuth);
   helper.append(QStringLiteral("m_attrNameForUserAuth"), m_attrNameForUserAuth);
   helper.append(QStringLiteral("m_isUserSyncEnabled"), m_isUserSyncEnabled);

@@ -47,8 +47,6 @@ QString ServerSslOptions::toString() const {
   helper.append(QStringLiteral("m_isNull"), m_isNull);
   helper.append(QStringLiteral("m_isUseCaCertificateForSsl"), m_isUseCaCertificateForSsl);
   helper.append(QStringLiteral("m_caCertificateInPem"), m_caCertificateInPem);
-  helper.append(QStringLiteral("m_caCertificatePrivateKey.length()"), m_caCertificatePrivateKey.length());
-  helper.append(QStringLiteral("m_privateKeyPassword.length()"), m_privateKeyPassword.length());
   return helper.toString();
 }
 

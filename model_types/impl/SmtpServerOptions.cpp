@@ -68,7 +68,6 @@ QString SmtpServerOptions::toString() const {
   helper.append(QStringLiteral("m_smtpServerHost"), m_smtpServerHost);
   helper.append(QStringLiteral("m_smtpServerPort"), m_smtpServerPort);
   helper.append(QStringLiteral("m_userName"), m_userName);
-  helper.append(QStringLiteral("m_password.length()"), m_password.length());
   helper.append(QStringLiteral("m_senderEmail"), m_senderEmail);
   helper.append(QStringLiteral("m_senderDisplayName"), m_senderDisplayName);
   helper.append(QStringLiteral("m_useSmtpsProtocol"), m_useSmtpsProtocol);

@@ -15,7 +15,6 @@ UserSessionSnapshot::UserSessionSnapshot(const QByteArray& userSessionId, qint64
 QString UserSessionSnapshot::toString() const {
   ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
   helper.append("m_isNull", m_isNull);
-  helper.append("m_userSessionId.length()", m_userSessionId.length());
   helper.append("m_userId", m_userId);
   helper.append("m_properties.toString()", m_properties.toString());
   helper.append("m_lastAccessedByClientUtcMillis", m_lastAccessedByClientUtcMillis);

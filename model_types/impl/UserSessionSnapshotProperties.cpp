@@ -50,9 +50,6 @@ UserSessionSnapshotProperties UserSessionSnapshotProperties::fromByteArray(const
 QString UserSessionSnapshotProperties::toString() const {
   ToStringHelper helper(RecordText::label(Q_FUNC_INFO));
   helper.append("m_clientType", int(m_clientType.value()));
-  helper.append("m_clientDeviceToken.length()", m_clientDeviceToken.length());
-  helper.append("m_voIpDeviceToken.length()", m_voIpDeviceToken.length());
-  helper.append("m_pushNotificationEncryptionKey.length()", m_pushNotificationEncryptionKey.length());
   helper.append("m_isUseProductionAPNs", m_isUseProductionAPNs);
   return helper.toString();
 }

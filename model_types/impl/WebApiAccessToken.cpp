@@ -40,7 +40,6 @@ QString WebApiAccessToken::toString() const {
   helper.append(QStringLiteral("m_isNull"), m_isNull);
   helper.append(QStringLiteral("m_userId"), m_userId);
   helper.append(QStringLiteral("m_expiryUtcMillis"), m_expiryUtcMillis);
-  helper.append(QStringLiteral("m_tokenDataHash.length()"), m_tokenDataHash.length());
   return helper.toString();
 }
 

@@ -31,6 +31,5 @@ QString InitConnectionRequest::toString() const {
   ToStringHelper helper(QStringLiteral("InitConnectionRequest"));
   helper.append(QStringLiteral("m_isNull"), isNull());
   helper.append(QStringLiteral("requestId()"), requestId());
-  helper.append(QStringLiteral("m_userSessionId.size()"), m_userSessionId.size());
   return helper.toString();
 }

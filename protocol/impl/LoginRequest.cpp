@@ -62,7 +62,6 @@ QString LoginRequest::toString() const {
   helper.append(QStringLiteral("requestId()"), requestId());
   helper.append(QStringLiteral("m_userName"), m_userName);
   helper.append(QStringLiteral("m_clientType.name()"), m_clientType.name());
-  helper.append(QStringLiteral("m_clientDeviceToken.size()"), m_clientDeviceToken.size());
   helper.append(QStringLiteral("m_isClientSignedByProductionCertificate"), m_isClientSignedByProductionCertificate);
   return helper.toString();
 }

@@ -57,7 +57,6 @@ LoginResponse LoginResponse::fromArgs(const ArgList& args) {
 QString LoginResponse::toString() const {
   ToStringHelper helper(QStringLiteral("LoginResponse"), Response::toString());
   helper.append(QStringLiteral("m_status.name()"), m_status.name());
-  helper.append(QStringLiteral("m_userSessionId.size()"), m_userSessionId.size());
   helper.append(QStringLiteral("m_userId"), m_userId);
   helper.append(QStringLiteral("m_isCloudModeEnabled"), m_isCloudModeEnabled);
   return helper.toString();

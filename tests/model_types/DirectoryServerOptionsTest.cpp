@@ -216,12 +216,12 @@ TEST(DirectoryServerOptionsTest, DefaultValueAndRoundTrips) {
   EXPECT_EQ(log.count(), 0);
 }
 
-TEST(DirectoryServerOptionsTest, TextShowsThePasswordsLengthOnly) {
+TEST(DirectoryServerOptionsTest, TextLeavesThePasswordOut) {
   const QString text = sample("s3cr3t!").toString();
   EXPECT_EQ(text,
             "QString DirectoryServerOptions[m_isDirectoryServerEnabled=true, "
             "m_hostPort=QString HostPort[m_host=ldap, m_port=389], m_isSslEnabled=false, m_adminDn=cn=a, "
-            "m_adminPassword.length()=7, m_baseDnForUserAuth=dc=x, m_attrNameForUserAuth=uid, "
+            "m_baseDnForUserAuth=dc=x, m_attrNameForUserAuth=uid, "
             "m_isUserSyncEnabled=true, m_userSyncIntervalInMillis=60000, m_fieldMapping=" +
                 kEmptyMappingText + "]");
   EXPECT_FALSE(text.contains("s3cr3t!"));

@@ -141,16 +141,15 @@ TEST(ServerOptionsTest, DefaultValues) {
   EXPECT_FALSE(UserSelfRegistrationOptions::defaultValue().isNull());
 }
 
-TEST(ServerOptionsTest, TextsShowSecretsAsLengthsOnly) {
+TEST(ServerOptionsTest, TextsLeaveTheSecretsOut) {
   const std::pair<QString, QString> cases[] = {
       {ServerSslOptions(true, "C", "PRIVATEKEY", "pw").toString(),
-       "QString ServerSslOptions[m_isUseCaCertificateForSsl=true, m_caCertificateInPem=C, "
-       "m_caCertificatePrivateKey.length()=10, m_privateKeyPassword.length()=2]"},
+       "QString ServerSslOptions[m_isUseCaCertificateForSsl=true, m_caCertificateInPem=C]"},
       {SelfSignedSslCertificateOptions("ab", "PRIVATEKEY").toString(),
-       "QString SelfSignedSslCertificateOptions[m_caCertificateInPem.size()=2, m_privateKeyInPem.size()=10]"},
+       "QString SelfSignedSslCertificateOptions[m_caCertificateInPem.size()=2]"},
       {kPush.toString(), "QString PushNotificationOptions[m_isPushNotificationsEnabled=true]"},
       {smtpWithPassword("PASSWORD").toString(),
-       "QString SmtpServerOptions[m_smtpServerHost=mx, m_smtpServerPort=465, m_userName=u, m_password.length()=8, "
+       "QString SmtpServerOptions[m_smtpServerHost=mx, m_smtpServerPort=465, m_userName=u, "
        "m_senderEmail=a@b, m_senderDisplayName=Me, m_useSmtpsProtocol=true, "
        "m_isUnencryptedSmtpConnectionAllowed=false]"},
       {kSelfRegistration.toString(),

@@ -251,7 +251,7 @@ TEST(UserSessionSnapshotPropertiesTest, EqualityComparesEveryField) {
   EXPECT_EQ(UserSessionSnapshotProperties().clientType(), ClientType(ClientType::Unknown));
 }
 
-TEST(UserSessionSnapshotTest, TextShowsSecretsAsTheirLengthOnly) {
+TEST(UserSessionSnapshotTest, TextLeavesTheSecretsOut) {
   const QByteArray sessionId("SECRETSESSIONID");
   const UserSessionSnapshot snapshot(sessionId, 8, kProperties, 1700000000000);
   EXPECT_FALSE(snapshot.isNull());
@@ -262,10 +262,8 @@ TEST(UserSessionSnapshotTest, TextShowsSecretsAsTheirLengthOnly) {
 
   const QString text = snapshot.toString();
   EXPECT_EQ(text,
-            "QString UserSessionSnapshot[m_userSessionId.length()=15, m_userId=8, "
-            "m_properties=QString UserSessionSnapshotProperties[m_clientType=5, "
-            "m_clientDeviceToken.length()=16, m_voIpDeviceToken.length()=14, "
-            "m_pushNotificationEncryptionKey.length()=8, m_isUseProductionAPNs=true], "
+            "QString UserSessionSnapshot[m_userId=8, "
+            "m_properties=QString UserSessionSnapshotProperties[m_clientType=5, m_isUseProductionAPNs=true], "
             "m_lastAccessedByClientUtcMillis=1700000000000]");
   const QByteArray key = kProperties.pushNotificationEncryptionKey();
   for (const QString& secret :

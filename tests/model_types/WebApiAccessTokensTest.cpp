@@ -58,7 +58,7 @@ TEST(WebApiAccessTokenTest, UnreadableBytesGiveTheNullTokenWithWrongArgs) {
 
 TEST(WebApiAccessTokenTest, TextAndEquality) {
   const WebApiAccessToken a = token(7, "abcdef", 99);
-  EXPECT_EQ(a.toString(), "QString WebApiAccessToken[m_userId=7, m_expiryUtcMillis=99, m_tokenDataHash.length()=3]");
+  EXPECT_EQ(a.toString(), "QString WebApiAccessToken[m_userId=7, m_expiryUtcMillis=99]");
   EXPECT_EQ(WebApiAccessToken().toString(), "QString WebApiAccessToken[Null]");
 
   EXPECT_EQ(a, token(7, "abcdef", 99));

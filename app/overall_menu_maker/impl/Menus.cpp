@@ -46,13 +46,13 @@ void addAdministrationSeparator(QMenu* menu) { menu->addSeparator(); }
 // The kit's menu draws no separators.
 void addAdministrationSeparator(MMenu*) {}
 
-// The server's crash reports and health, then the server's options, each group after a separator.
+// The server's health and crash reports, then the server's options, each group after a separator.
 template <typename Menu>
 void addServerAdministrationActions(Menu* menu, ViewContext* viewContext) {
   AdminActions* admin = AdminActions::instance(viewContext);
   addAdministrationSeparator(menu);
   for (QAction* action :
-       {admin->showServerCrashReportsAction(), admin->simulateServerCrashAction(), admin->showServerHealthAction()}) {
+       {admin->showServerHealthAction(), admin->showServerCrashReportsAction(), admin->simulateServerCrashAction()}) {
     menu->addAction(action);
   }
   addAdministrationSeparator(menu);
@@ -67,27 +67,38 @@ GlobalActions* globalActionsOf(const ViewContext* viewContext) {
   return viewContext->appContext() ? viewContext->appContext()->globalActions() : nullptr;
 }
 
+UserActions* ownUserActions(ViewContext* viewContext) {
+  return UserActions::instance(viewContext->model()->myUserId(), viewContext);
+}
+
+// Known once the own user's record is stored: the bar is built again then.
+QAction* ownUserProfileActionIfKnown(ViewContext* viewContext) {
+  return viewContext->model()->myUser().isNull() ? nullptr : ownUserActions(viewContext)->openUserProfileAction();
+}
+
 }  // namespace
 
 MainWidgetMenuBar::MainWidgetMenuBar(ViewContext* viewContext, QWidget* parent) : QMenuBar(parent) {
   GlobalActions* global = globalActionsOf(viewContext);
   CoreActions* core = viewContext->coreActions();
   QAction* const separator = nullptr;
-  // The room, user account and administration actions of later components join these lists.
-  addMenuOf(this, Msg::file(), parent,
-            {PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
-             RoomActions::createPublicRoomAction(viewContext), separator, global->showApplicationProfilesAction(),
-             separator, core->showMyUserSessionsAction(), separator,
-             core->userLoginLogoutAction(), global->quitAction()});
+  QList<QAction*> fileEntries{PrivateChatActions::instance(viewContext)->createPrivateRoomAction(),
+                              RoomActions::createPublicRoomAction(viewContext), separator};
+  if (QAction* ownProfile = ownUserProfileActionIfKnown(viewContext)) fileEntries.append(ownProfile);
+  fileEntries.append({global->showApplicationProfilesAction(), separator, core->showMyUserSessionsAction(), separator,
+                      core->userLoginLogoutAction(), global->quitAction()});
+  addMenuOf(this, Msg::file(), parent, fileEntries);
   QList<QAction*> viewEntries{core->toggleDarkModeAction(), separator, global->toggleStatusBarVisibilityAction(),
                               separator};
   viewEntries.append(global->switchViewModeActionGroup()->actions());
   viewEntries.append({separator, global->setDisplayLanguageAction()});
   addMenuOf(this, Msg::view(), parent, viewEntries);
-  addMenuOf(this, Msg::tools(), parent,
-            {core->showMeetingsAction(), core->showTaskBoardAction(), separator, core->synchronizeAction(),
-             global->clearLocalStorageAction(), global->clearCacheInRamAction(), separator,
-             core->optionsAction()});
+  QList<QAction*> toolsEntries{core->showMeetingsAction(), core->showTaskBoardAction(), separator,
+                               core->synchronizeAction(), global->clearLocalStorageAction(),
+                               global->clearCacheInRamAction(), separator};
+  toolsEntries.append(ownUserActions(viewContext)->userAccountSettingsActions());
+  toolsEntries.append({separator, core->optionsAction()});
+  addMenuOf(this, Msg::tools(), parent, toolsEntries);
   auto* administration = new AdministrationMenu(viewContext, parent);
   if (!administration->actions().isEmpty()) {
     addMenu(administration);
@@ -140,17 +151,13 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   CoreActions* core = viewContext->coreActions();
   addAction(PrivateChatActions::instance(viewContext)->createPrivateRoomAction());
   addAction(RoomActions::createPublicRoomAction(viewContext));
+  addAction(ownUserActions(viewContext)->openUserProfileAction());
   addAction(global->showApplicationProfilesAction());
   addAction(core->showMyUserSessionsAction());
   addAction(core->optionsAction());
-  auto* administration = new MMenu(Msg::administration(), this);
-  new AdministrationMenuActionHandler(viewContext, administration->menuAction());
-  administration->menuAction()->setSvgIcon(Glyphs::admin());
-  administration->addTitle(Msg::administration());
-  administration->addAction(UserActions::manageUsersAction(viewContext));
-  administration->addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, administration));
-  addServerAdministrationActions(administration, viewContext);
-  addMenu(administration);
+  // Decided once, as the menu opens: a user who becomes an administrator meanwhile finds the
+  // submenu in the next one.
+  if (viewContext->model()->myUser().isAdmin()) addAdministrationSubMenu(viewContext);
 
   auto* help = new MMenu(Msg::help(), this);
   help->menuAction()->setSvgIcon(Glyphs::questionCircle());
@@ -161,6 +168,17 @@ MainContextMenu::MainContextMenu(ViewContext* viewContext, QWidget* parent) : MM
   help->addAction(core->showAboutDialogAction());
   addMenu(help);
   addAction(global->setDisplayLanguageAction());
+}
+
+void MainContextMenu::addAdministrationSubMenu(ViewContext* viewContext) {
+  auto* administration = new MMenu(Msg::administration(), this);
+  new AdministrationMenuActionHandler(viewContext, administration->menuAction());
+  administration->menuAction()->setSvgIcon(Glyphs::admin());
+  administration->addTitle(Msg::administration());
+  administration->addAction(UserActions::manageUsersAction(viewContext));
+  administration->addAction(ShowPermissionsAction::createForCommonToAllInGlobalScope(viewContext, administration));
+  addServerAdministrationActions(administration, viewContext);
+  addMenu(administration);
 }
 
 MainContextMenu* MainContextMenu::popup(ViewContext* viewContext) {

@@ -58,6 +58,9 @@ class MainContextMenu : public MMenu {
 
   // Built now and popped up at the cursor in ViewContext::hostWidgetForPopupIn().
   static MainContextMenu* popup(ViewContext* viewContext);
+
+ private:
+  void addAdministrationSubMenu(ViewContext* viewContext);
 };
 
 }  // namespace overall_menu_maker_impl

@@ -1,7 +1,6 @@
 // The menus of a profile logged in to the protocol peer: which actions each menu bar and the main
-// context menu hold and in what order (the actions of components not yet in the build are left
-// out, and so are the separators they would need), and the Administration entry that follows the
-// own user's administrator rights while it exists.
+// context menu hold and in what order, the own user's profile and account settings among them, and
+// the Administration entry that follows the own user's administrator rights while it exists.
 #include <gtest/gtest.h>
 
 #include <QActionGroup>
@@ -203,17 +202,25 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
   for (QAction* action : administration->actions().mid(3)) {
     server.append(action->isSeparator() ? QStringLiteral("-") : action->text());
   }
-  EXPECT_EQ(server, (QStringList{"-", "Server Crash Reports", "Simulate Server Crash", "Server Health", "-", "Directory Server", "Server-side SSL Options",
-                                 "Push Notifications", "SMTP server options", "User Self-Registration"}));
+  EXPECT_EQ(server, (QStringList{"-", "Server Health", "Server Crash Reports", "Simulate Server Crash", "-",
+                                 "Directory Server", "Server-side SSL Options", "Push Notifications",
+                                 "SMTP server options", "User Self-Registration"}));
   EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
+  // The own user's profile and every one of the own user's account settings, in their order.
+  UserActions* own = UserActions::instance(kAlice, stack->viewContext);
+  QStringList accountSettings;
+  for (QAction* action : own->userAccountSettingsActions()) accountSettings.append(action->text());
+  ASSERT_EQ(accountSettings.size(), 11);
   const struct {
     const char* title;
     QStringList entries;
   } menus[] = {
       {"File",
-       {"Create Private Chat", "CreatePublicRoomAction", "-", "profiles", "-", "sessions", "-", "login", "quit"}},
+       {"Create Private Chat", "CreatePublicRoomAction", "-", "My User Profile", "profiles", "-", "sessions", "-",
+        "login", "quit"}},
       {"View", {"darkMode", "-", "statusBar", "-", "single", "split", "mobile", "-", "language"}},
-      {"Tools", {"meetings", "taskBoard", "-", "sync", "clearDisk", "clearRam", "-", "options"}},
+      {"Tools", QStringList{"meetings", "taskBoard", "-", "sync", "clearDisk", "clearRam", "-"} + accountSettings +
+                    QStringList{"-", "options"}},
       {"Help", {"manual", "-", "log", "crash", "testSuite", "-", "updates", "feedback", "about"}},
   };
   for (const auto& expected : menus) {
@@ -224,6 +231,29 @@ TEST_F(OverallMenuMakerTest, TheMainWidgetBarHoldsItsMenusInOrder) {
     EXPECT_EQ(entriesOf(menu), expected.entries);
     EXPECT_TRUE(menu->separatorsCollapsible()) << "separators of left-out entries do not show";
   }
+  EXPECT_EQ(menuOf(bar.get(), "File")->actions().at(3), own->openUserProfileAction());
+  EXPECT_EQ(menuOf(bar.get(), "Tools")->actions().mid(7, accountSettings.size()), own->userAccountSettingsActions());
+}
+
+TEST_F(OverallMenuMakerTest, TheOwnProfileJoinsTheFileMenuOfTheBarBuiltOnceTheOwnUserIsKnown) {
+  ViewContextStack bobs(peer->serverAddress(), QStringLiteral("bob"), nullptr, appContext);
+  bobs.viewContext->init(new NamedCoreActions(bobs.viewContext), new OverallMenuMaker(bobs.viewContext, bobs.viewContext));
+  peer->addAccount(QStringLiteral("bob"), kPassword, kBob);
+  QWidget parent;
+  ASSERT_TRUE(bobs.viewContext->model()->myUser().isNull());
+  std::unique_ptr<QMenuBar> before(OverallMenuMaker::createMainWidgetMenuBar(bobs.viewContext, &parent));
+  EXPECT_EQ(entriesOf(menuOf(before.get(), "File")),
+            (QStringList{"Create Private Chat", "CreatePublicRoomAction", "-", "profiles", "-", "sessions", "-", "login",
+                         "quit"}));
+
+  ASSERT_TRUE(bobs.loginAndSync());
+  ASSERT_FALSE(bobs.viewContext->model()->myUser().isNull());
+  std::unique_ptr<QMenuBar> after(OverallMenuMaker::createMainWidgetMenuBar(bobs.viewContext, &parent));
+  const QList<QAction*> file = menuOf(after.get(), "File")->actions();
+  ASSERT_GT(file.size(), 3);
+  EXPECT_EQ(file.at(3), UserActions::instance(kBob, bobs.viewContext)->openUserProfileAction());
+  EXPECT_EQ(file.at(3)->text(), QStringLiteral("My User Profile"));
+  nextTurns();
 }
 
 TEST_F(OverallMenuMakerTest, TheWelcomeBarHoldsOnlyApplicationWideActions) {
@@ -244,16 +274,16 @@ TEST_F(OverallMenuMakerTest, TheMainContextMenuPopsUpWithItsEntriesAndHelp) {
   ASSERT_EQ(menus.size(), 1);
   MainContextMenu* menu = menus.first();
   EXPECT_TRUE(menu->isVisible());
-  EXPECT_EQ(rowsOf(menu), (QStringList{"Create Private Chat", "CreatePublicRoomAction", "profiles", "sessions",
-                                       "options", "Administration", "Help", "language"}));
+  EXPECT_EQ(rowsOf(menu), (QStringList{"Create Private Chat", "CreatePublicRoomAction", "My User Profile", "profiles",
+                                       "sessions", "options", "Help", "language"}));
+  EXPECT_TRUE(menu->actions().contains(UserActions::instance(kAlice, stack->viewContext)->openUserProfileAction()));
+  // Not an administrator as it opened: no administration submenu, whatever happens while it is open.
   QList<MMenu*> subMenus = menu->findChildren<MMenu*>(Qt::FindDirectChildrenOnly);
-  ASSERT_EQ(subMenus.size(), 2);
-  MMenu* administration = subMenus.first();
-  EXPECT_FALSE(administration->menuAction()->isVisible()) << "not an administrator";
-  EXPECT_EQ(rowsOf(administration),
-            (QStringList{UserActions::manageUsersAction(stack->viewContext)->objectName(), "Permissions",
-                         "Server Crash Reports", "Simulate Server Crash", "Server Health", "Directory Server", "Server-side SSL Options", "Push Notifications",
-                         "SMTP server options", "User Self-Registration"}));
+  ASSERT_EQ(subMenus.size(), 1);
+  setMyAdminRights(true, UserStatus::Active);
+  nextTurns();
+  EXPECT_EQ(menu->findChildren<MMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
+  EXPECT_FALSE(rowsOf(menu).contains(QStringLiteral("Administration")));
   MMenu* help = subMenus.last();
   EXPECT_EQ(help->menuAction()->text(), QStringLiteral("Help"));
   EXPECT_EQ(MAction::svgIcon(help->menuAction()), Glyphs::questionCircle());
@@ -277,8 +307,9 @@ TEST_F(OverallMenuMakerTest, AnAdministratorsMainContextMenuHasTheAdministration
   EXPECT_EQ(rows.first(), UserActions::manageUsersAction(stack->viewContext)->objectName());
   EXPECT_EQ(rows.at(1), QStringLiteral("Permissions"));
   // The server's health and options follow, from the profile's administrator action set.
-  EXPECT_EQ(rows.mid(2), (QStringList{"Server Crash Reports", "Simulate Server Crash", "Server Health", "Directory Server", "Server-side SSL Options",
-                                      "Push Notifications", "SMTP server options", "User Self-Registration"}));
+  EXPECT_EQ(rows.mid(2), (QStringList{"Server Health", "Server Crash Reports", "Simulate Server Crash",
+                                      "Directory Server", "Server-side SSL Options", "Push Notifications",
+                                      "SMTP server options", "User Self-Registration"}));
   delete menus.first();
 }
 

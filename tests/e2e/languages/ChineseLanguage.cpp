@@ -33,7 +33,8 @@ const PictureLanguage& pictureLanguage() {
           {301, kReleasesRoomId, kCarolId, 3 * 24 * 60, "4.1.2 版已发布。"},
       },
       {// User names, the product's name, keys and technical terms, as Chinese texts write them.
-       "alice", "bob", "carol", "Quelda", "Messenger", "Ctrl", "Shift", "Enter", "SOCKS", "VoIP", "KB", "MB",
+       "alice", "bob", "carol", "Quelda", "Messenger", "Ctrl", "Shift", "Enter", "SOCKS", "VoIP", "KB", "MB", "Web",
+       "API",
        // The spelling options' examples are English words on purpose, and fonts keep their names.
        "ASAP", "Win", "PrintScreen", "Ameli", "DejaVu", "Sans", "Mono",
        // The language menu names itself in English too, for whoever chose a language by mistake.

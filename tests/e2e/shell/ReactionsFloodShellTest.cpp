@@ -4,9 +4,11 @@
 // makes a turn of the window's thread much longer than the same among as many reactions of five
 // emoji; the bar shows the most chosen of them and a chip that lists the others, whose chips
 // toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has. Who
-// chose an emoji of twenty thousand users shows as quickly as who chose one of five.
+// chose an emoji of twenty thousand users makes the widgets of only the rows that show, and the last
+// of them is reached by scrolling.
 #include <QContextMenuEvent>
 #include <QPointer>
+#include <QScrollArea>
 #include <QSet>
 
 #include <algorithm>
@@ -59,10 +61,6 @@ using text_message_widget_impl::UserReactionDetailsWidget;
 // so stretches the arrival's ratio too.
 constexpr qint64 kAllowedTimes = 20;
 constexpr qint64 kAllowedTimesOnArrival = 6 * kSlowBuildFactor;
-// Who chose an emoji of twenty thousand users may take this many times as long as who chose one of
-// five: the message is read with all its reactions and ten times the rows are made, which takes
-// about twice as long; a row for each of the users took three thousand times as long.
-constexpr qint64 kAllowedTimesOfWhoChose = 10;
 constexpr int kFloodReactions = 20'000;
 // How many times each arrival is measured.
 constexpr int kArrivals = 3;
@@ -262,15 +260,19 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
     return details && details->isVisible() ? details : nullptr;
   }
 
-  // The longest turn from the context-menu gesture on the chip until the list of who chose it shows.
-  qint64 longestTurnOfShowingWhoChose(ReactionWidget* chip, const char* what) {
-    return longestTurnOf(
-        [&] {
-          QContextMenuEvent gesture(QContextMenuEvent::Mouse, chip->rect().center(),
-                                    chip->mapToGlobal(chip->rect().center()));
-          QApplication::sendEvent(chip, &gesture);
-        },
-        [&] { return openDetails() != nullptr; }, what);
+  // The context-menu gesture on the chip, and the list of who chose it once it shows.
+  static ReactionDetailsWidget* showWhoChose(ReactionWidget* chip) {
+    QContextMenuEvent gesture(QContextMenuEvent::Mouse, chip->rect().center(), chip->mapToGlobal(chip->rect().center()));
+    QApplication::sendEvent(chip, &gesture);
+    EXPECT_TRUE(waitUntil([] { return openDetails() != nullptr; }));
+    return openDetails();
+  }
+
+  // The scroll area the list shows in.
+  static QScrollArea* areaOf(const ReactionDetailsWidget* details) {
+    QWidget* widget = details->parentWidget();
+    while (widget && !qobject_cast<QScrollArea*>(widget)) widget = widget->parentWidget();
+    return qobject_cast<QScrollArea*>(widget);
   }
 
   // Closed as the user closes it, and gone.
@@ -283,11 +285,21 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
     return waitUntil([&] { return details.isNull(); });
   }
 
-  static QList<qint64> rowUserIds(const ReactionDetailsWidget* details) {
+  // The users whose rows show in the list's viewport, in the list's order.
+  static QList<qint64> shownUserIds(const ReactionDetailsWidget* details) {
+    const QWidget* viewport = areaOf(details)->viewport();
     QList<qint64> ids;
-    for (const UserReactionDetailsWidget* row : details->findChildren<UserReactionDetailsWidget*>())
-      ids << row->userId();
+    for (int i = 0; i < details->rowCount(); ++i) {
+      const UserReactionDetailsWidget* row = details->rowWidget(i);
+      if (row && row->isVisible() && viewport->rect().intersects(QRect(row->mapTo(viewport, QPoint(0, 0)), row->size())))
+        ids << row->userId();
+    }
     return ids;
+  }
+
+  static qsizetype rowsMade(const ReactionDetailsWidget* details) {
+    nextTurns();
+    return details->findChildren<UserReactionDetailsWidget*>().size();
   }
 
   MainWidget* mainWidget = nullptr;
@@ -415,7 +427,7 @@ TEST_F(ReactionsFloodShellTest, TheBarShowsTheMostChosenOfTwentyThousandEmojiAnd
   EXPECT_EQ(list->reactionWidgets().size(), others);
 }
 
-TEST_F(ReactionsFloodShellTest, WhoChoseAnEmojiOfTwentyThousandUsersShowsTheFirstOfThemAsQuicklyAsWhoChoseOneOfFive) {
+TEST_F(ReactionsFloodShellTest, WhoChoseAnEmojiOfTwentyThousandUsersMakesOnlyTheRowsThatShowAndReachesTheLast) {
   ASSERT_TRUE(logInAndOpenTheRoom());
   const qint64 now = QDateTime::currentMSecsSinceEpoch();
   constexpr qint64 kFewUsers = 5;
@@ -429,26 +441,32 @@ TEST_F(ReactionsFloodShellTest, WhoChoseAnEmojiOfTwentyThousandUsersShowsTheFirs
   }));
 
   // Five users: each of them, oldest first, and no more.
-  const qint64 few = longestTurnOfShowingWhoChose(chipOf(m_everydayId, kThumbs), "who chose one of five");
-  ASSERT_NE(openDetails(), nullptr);
-  EXPECT_EQ(rowUserIds(openDetails()), QList<qint64>({900, 901, 902, 903, 904}));
-  EXPECT_EQ(openDetails()->moreUsersLabel(), nullptr);
+  ReactionDetailsWidget* details = showWhoChose(chipOf(m_everydayId, kThumbs));
+  ASSERT_NE(details, nullptr);
+  ASSERT_NE(areaOf(details), nullptr);
+  EXPECT_EQ(shownUserIds(details), QList<qint64>({900, 901, 902, 903, 904}));
+  EXPECT_EQ(rowsMade(details), kFewUsers);
   ASSERT_TRUE(closeDetails());
 
-  // Twenty thousand: the first of them in the group's order and a line that counts the others.
-  const qint64 many = longestTurnOfShowingWhoChose(chipOf(m_floodId, kThumbs), "who chose one of twenty thousand");
-  EXPECT_LE(many, kAllowedTimesOfWhoChose * few)
-      << "the longest turn in µs, against ten times that of who chose an emoji of five users";
-  std::printf("Longest turns of who chose an emoji in µs (five users / 20,000 users): %lld / %lld\n", few, many);
-  ASSERT_NE(openDetails(), nullptr);
-  QList<qint64> firstUsers;
-  for (int i = 0; i < ReactionDetailsWidget::MaxShownUsers; ++i) firstUsers << kFirstFloodUserId + i;
-  EXPECT_EQ(rowUserIds(openDetails()), firstUsers);
-  ASSERT_NE(openDetails()->moreUsersLabel(), nullptr);
-  EXPECT_EQ(openDetails()->moreUsersLabel()->text(),
-            QStringLiteral("and %1 more").arg(kFloodReactions - ReactionDetailsWidget::MaxShownUsers));
-  EXPECT_TRUE(openDetails()->moreUsersLabel()->isVisible());
-  writeScreenshot(window, QStringLiteral("who-chose-of-twenty-thousand"));
+  // Twenty thousand: the first of them in the group's order, widgets for only the rows that show,
+  // and the last one reached by scrolling.
+  details = showWhoChose(chipOf(m_floodId, kThumbs));
+  ASSERT_NE(details, nullptr);
+  QScrollArea* area = areaOf(details);
+  ASSERT_NE(area, nullptr);
+  ASSERT_EQ(details->rowCount(), kFloodReactions);
+  ASSERT_GT(details->rowSize().height(), 0);
+  // At most four columns of the rows that fit the viewport's height, and one cut at each end.
+  const qsizetype bound = 4 * (area->viewport()->height() / details->rowSize().height() + 2);
+  EXPECT_LE(rowsMade(details), bound);
+  ASSERT_FALSE(shownUserIds(details).isEmpty());
+  EXPECT_EQ(shownUserIds(details).first(), kFirstFloodUserId);
+  const QRect last = details->rowGeometry(kFloodReactions - 1);
+  area->ensureVisible(last.center().x(), last.center().y(), 0, last.height());
+  nextTurns();
+  EXPECT_TRUE(shownUserIds(details).contains(kFirstFloodUserId + kFloodReactions - 1));
+  EXPECT_LE(rowsMade(details), bound);
+  writeScreenshot(window, QStringLiteral("who-chose-of-twenty-thousand-at-the-last"));
   ASSERT_TRUE(closeDetails());
 }
 

@@ -195,10 +195,12 @@ TEST_F(AdminOptionsPeerTest, ShowsTheDefaultsThenTheServersRecord) {
   EXPECT_EQ(page()->portField()->text(), QStringLiteral("389"));
   // Intervals beyond 99 minutes show as they are.
   EXPECT_EQ(page()->intervalSpinBox()->value(), 150);
-  // A stored password checks the box and fills the masked field.
-  EXPECT_TRUE(page()->changePasswordCheckBox()->isChecked());
+  // The server's stored password stays out of the form: the box unticked, the masked field empty.
+  ASSERT_EQ(peer->directoryServerOptions().adminPassword(), kStoredPassword);
+  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_FALSE(page()->passwordField()->isEnabled());
   EXPECT_EQ(page()->passwordField()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(page()->passwordField()->text(), kStoredPassword);
+  EXPECT_EQ(page()->passwordField()->text(), QString());
   EXPECT_EQ(window->form()->mappingPage()->fields().first()->text(), QStringLiteral("givenName"));
   EXPECT_FALSE(barEnabled());
 
@@ -256,6 +258,31 @@ TEST_F(AdminOptionsPeerTest, ApplyStoresWhatTheFormHoldsAndTheAnnouncementReload
   }
 }
 
+// The form shows no stored password, so an Apply of another field cannot send it back as a new one.
+TEST_F(AdminOptionsPeerTest, AnApplyOfOnlyThePortAsksForNoPasswordChange) {
+  openAndLoad();
+  const DirectoryServerOptions loaded = window->currentOptions();
+  ASSERT_EQ(loaded.adminPassword(), kStoredPassword);
+  page()->portField()->setText(QStringLiteral("10636"));
+  ASSERT_TRUE(barEnabled());
+  apply();
+  ASSERT_TRUE(waitUntil([&] { return peer->directoryServerOptions().hostPort().port() == 10636; }));
+  const auto sent =
+      peer->lastReceivedAs<SetDirectoryServerOptionsRequest>(NetworkMessageType::SetDirectoryServerOptionsRequest);
+  ASSERT_TRUE(sent);
+  EXPECT_FALSE(sent->changeAdminPassword());
+  EXPECT_EQ(sent->directoryServerOptions(),
+            DirectoryServerOptions(loaded.isDirectoryServerEnabled(), HostPort(loaded.hostPort().host(), 10636),
+                                   loaded.isSslEnabled(), loaded.adminDn(), QString(), loaded.baseDnForUserAuth(),
+                                   loaded.attrNameForUserAuth(), loaded.isUserSyncEnabled(),
+                                   loaded.userSyncIntervalInMillis(), loaded.fieldMapping()));
+  EXPECT_EQ(peer->directoryServerOptions().adminPassword(), kStoredPassword);
+  // The announcement of the change, which carries the stored password, leaves the form without it.
+  ASSERT_TRUE(waitUntil([&] { return window->currentOptions().hostPort().port() == 10636 && !barEnabled(); }));
+  EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(page()->passwordField()->text(), QString());
+}
+
 TEST_F(AdminOptionsPeerTest, UncheckingTheDirectoryKeepsAndSendsTheTabs) {
   openAndLoad();
   window->form()->enabledCheckBox()->setChecked(false);
@@ -276,11 +303,13 @@ TEST_F(AdminOptionsPeerTest, AnotherAdministratorsChangeReplacesUnsavedEdits) {
   openAndLoad();
   page()->adminDnField()->setText(QStringLiteral("cn=mine"));
   ASSERT_TRUE(barEnabled());
-  peer->setDirectoryServerOptions(serverRecord(QStringLiteral("other.corp"), 30 * kMinute, QString()));
+  peer->setDirectoryServerOptions(serverRecord(QStringLiteral("other.corp"), 30 * kMinute, kTypedPassword));
   ASSERT_TRUE(waitUntil([&] { return page()->hostField()->text() == QStringLiteral("other.corp"); }));
   EXPECT_EQ(page()->adminDnField()->text(), QStringLiteral("cn=svc,dc=corp"));
   EXPECT_EQ(page()->intervalSpinBox()->value(), 30);
+  // The other administrator's new password is not shown either.
   EXPECT_FALSE(page()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(page()->passwordField()->text(), QString());
   EXPECT_FALSE(barEnabled());
 }
 
@@ -376,9 +405,11 @@ TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
   EXPECT_FALSE(sslPage()->privateKeyEditor()->toPlainText().contains(QStringLiteral("StoredKeyMaterial42")));
   EXPECT_FALSE(sslPage()->privateKeyEditor()->placeholderText().contains(QStringLiteral("StoredKeyMaterial42")));
   EXPECT_TRUE(sslPage()->showPrivateKeyButton()->isVisible());
-  EXPECT_TRUE(sslPage()->changePasswordCheckBox()->isChecked());
+  // The stored key password stays out of the form: the box unticked, the masked field empty.
+  EXPECT_FALSE(sslPage()->changePasswordCheckBox()->isChecked());
+  EXPECT_FALSE(sslPage()->passwordField()->isEnabled());
   EXPECT_EQ(sslPage()->passwordField()->echoMode(), QLineEdit::Password);
-  EXPECT_EQ(sslPage()->passwordField()->text(), kKeyPassword);
+  EXPECT_EQ(sslPage()->passwordField()->text(), QString());
   EXPECT_FALSE(sslBarEnabled());
   nextTurns();
   writeScreenshot(sslWindow.data(), QStringLiteral("admin_ssl_options"));
@@ -391,10 +422,14 @@ TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
   const auto sent =
       peer->lastReceivedAs<SetServerSslOptionsRequest>(NetworkMessageType::SetServerSslOptionsRequest);
   ASSERT_TRUE(sent);
-  EXPECT_TRUE(sent->changePrivateKeyPassword());
-  EXPECT_EQ(sent->serverSslOptions(), ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
-  // The announcement reloads the form: the key masked again.
-  EXPECT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden() && sslPage()->changePasswordCheckBox()->isChecked(); }));
+  // The key password is not asked to change and goes out empty; the server keeps its own.
+  EXPECT_FALSE(sent->changePrivateKeyPassword());
+  EXPECT_EQ(sent->serverSslOptions(), ServerSslOptions(true, kCertificate, kPrivateKey, QString()));
+  EXPECT_EQ(peer->serverSslOptions().privateKeyPassword(), kKeyPassword);
+  // The announcement reloads the form: the key masked again, the password box unticked.
+  EXPECT_TRUE(waitUntil([&] { return sslPage()->isPrivateKeyHidden() && !sslBarEnabled(); }));
+  EXPECT_FALSE(sslPage()->changePasswordCheckBox()->isChecked());
+  EXPECT_EQ(sslPage()->passwordField()->text(), QString());
 
   // Show puts the key into the editor; a key pasted over it replaces it.
   sslPage()->showPrivateKeyButton()->click();
@@ -406,7 +441,6 @@ TEST_F(AdminOptionsPeerTest, SslWindowMasksTheServersKeyAndSendsItBack) {
   sslPage()->privateKeyEditor()->setPlainText(pasted);
   EXPECT_FALSE(sslPage()->isPrivateKeyHidden());
   // Without the check box, the stored key password stays on the server.
-  sslPage()->changePasswordCheckBox()->setChecked(false);
   EXPECT_FALSE(sslPage()->passwordField()->isEnabled());
   sslWindow->buttonBar()->applyButton()->click();
   ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().caCertificatePrivateKey() == pasted; }));
@@ -829,10 +863,12 @@ TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {
   LogCapture log;
   peer->setServerSslOptions(ServerSslOptions(true, kCertificate, kPrivateKey, kKeyPassword));
   openAndLoad();
+  page()->changePasswordCheckBox()->setChecked(true);
   page()->passwordField()->setText(kTypedPassword);
   apply();
   ASSERT_TRUE(waitUntil([&] { return peer->directoryServerOptions().adminPassword() == kTypedPassword; }));
   openSslAndLoad();
+  sslPage()->changePasswordCheckBox()->setChecked(true);
   sslPage()->passwordField()->setText(kTypedPassword + QStringLiteral("-key"));
   sslWindow->buttonBar()->applyButton()->click();
   ASSERT_TRUE(waitUntil([&] { return peer->serverSslOptions().privateKeyPassword() == kTypedPassword + "-key"; }));

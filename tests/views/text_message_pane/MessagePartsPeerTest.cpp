@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSet>
 #include <QThreadPool>
 
 #include <functional>
@@ -22,7 +24,6 @@
 #include "model_types/AttachmentProperties.h"
 #include "model_types/Room.h"
 #include "model_types/RoomProperties.h"
-#include "core/internationalization/Tr.h"
 #include "core/serialization/ArgList.h"
 #include "model_types/TextMessageUserReactions.h"
 #include "network/Network.h"
@@ -48,6 +49,7 @@
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "views/text_message_widget/impl/UrlClickHandler.h"
 #include "widgets/mlabel/MLabel.h"
+#include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
 namespace message_parts_peer_test {
@@ -432,9 +434,9 @@ TEST_F(MessagePartsPeerTest, PillsToggleTheUsersReactionAtThePeerAndShowWhoReact
   EXPECT_FALSE(thumbs->isMyReactionSet());
 }
 
-// Who reacted with one emoji: every user of a few, as always; of many, the first in the group's
-// order up to the bound and a line that counts the others, in the display language.
-TEST_F(MessagePartsPeerTest, WhoReactedListsTheFirstUsersInTheGroupsOrderAndCountsTheOthers) {
+// Who reacted with one emoji: every user in the group's order, each of them reached by scrolling
+// the list as the reactions bar shows it, and a widget only for the rows that show.
+TEST_F(MessagePartsPeerTest, WhoReactedListsEveryUserInTheGroupsOrderAndMakesOnlyTheRowsThatShow) {
   constexpr qint64 kCarol = 503;
   constexpr qint64 kDave = 504;
   constexpr qint64 kErin = 505;
@@ -445,10 +447,9 @@ TEST_F(MessagePartsPeerTest, WhoReactedListsTheFirstUsersInTheGroupsOrderAndCoun
   seed(7210, kBob, localMorning(0), QStringLiteral("Lunch at noon?"));
   startAndLogin();
   const QString thumbs = QStringLiteral("👍");
-  const auto rowUserIds = [](const ReactionDetailsWidget& details) {
-    QList<qint64> ids;
-    for (const auto* row : details.findChildren<UserReactionDetailsWidget*>()) ids << row->userId();
-    return ids;
+  const auto rowsMade = [](const ReactionDetailsWidget& details) {
+    view_util_test::nextTurns();
+    return details.findChildren<UserReactionDetailsWidget*>().size();
   };
 
   // Five users: each of them, oldest first, and nothing else, looking as it always has.
@@ -457,54 +458,82 @@ TEST_F(MessagePartsPeerTest, WhoReactedListsTheFirstUsersInTheGroupsOrderAndCoun
   for (qsizetype i = 0; i < fewUsers.size(); ++i)
     few.toggleUserReaction(fewUsers.at(i), thumbs, localMorning(0, 5 + int(i)));
   ReactionDetailsWidget fewDetails(stack->viewContext, 7210, few.reactionGroupAt(0), nullptr);
-  EXPECT_EQ(rowUserIds(fewDetails), fewUsers);
-  EXPECT_EQ(fewDetails.moreUsersLabel(), nullptr);
   EXPECT_EQ(fewDetails.windowTitle(), QStringLiteral("Reacting users"));
   fewDetails.resize(fewDetails.sizeHint());
   fewDetails.show();
   view_util_test::nextTurns();
+  QList<qint64> shownFew;
+  for (int i = 0; i < fewDetails.rowCount(); ++i) {
+    UserReactionDetailsWidget* row = fewDetails.rowWidget(i);
+    ASSERT_NE(row, nullptr) << i;
+    EXPECT_TRUE(row->isVisible());
+    shownFew << row->userId();
+  }
+  EXPECT_EQ(shownFew, fewUsers);
+  EXPECT_EQ(rowsMade(fewDetails), fewUsers.size());
   expectLooksLike(fewDetails.grab().toImage(), QStringLiteral("reacting-users-few"));
 
   struct Case {
     const char* name;
     int users;
-    Tr::LanguageId language;
-    QString more;  // null: no line
+    // Every page from the top to the bottom, or only the last user.
+    bool scrollsThroughAll;
   };
-  const int bound = ReactionDetailsWidget::MaxShownUsers;
   const Case cases[] = {
-      {"as many as the bound", bound, Tr::English, QString()},
-      {"one more", bound + 1, Tr::English, QStringLiteral("and 1 more")},
-      {"twenty thousand", 20'000, Tr::English, QStringLiteral("and %1 more").arg(20'000 - bound)},
-      {"twenty thousand in German", 20'000, Tr::German, QStringLiteral("und %1 weitere").arg(20'000 - bound)},
+      {"five hundred, page by page", 500, true},
+      {"twenty thousand, to the last", 20'000, false},
   };
-  const Tr::LanguageId language = Tr::displayLanguage();
-  const std::shared_ptr<void> languageBack(nullptr, [&](void*) { Tr::setDisplayLanguage(language); });
   constexpr qint64 kFirstUser = 100'000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Tr::setDisplayLanguage(c.language);
     const TextMessageUserReactions many =
         peer_reactions::reactionGroups({thumbs}, c.users, kFirstUser, localMorning(0, 10));
-    ReactionDetailsWidget details(stack->viewContext, 7210, many.reactionGroupAt(0), nullptr);
-    QList<qint64> firstUsers;
-    for (qint64 i = 0; i < bound; ++i) firstUsers << kFirstUser + i;
-    EXPECT_EQ(rowUserIds(details), firstUsers);
-    if (c.more.isNull()) {
-      EXPECT_EQ(details.moreUsersLabel(), nullptr);
-      continue;
-    }
-    ASSERT_NE(details.moreUsersLabel(), nullptr);
-    EXPECT_EQ(details.moreUsersLabel()->text(), c.more);
-    // The line follows the rows.
-    EXPECT_EQ(details.layout()->itemAt(details.layout()->count() - 1)->widget(), details.moreUsersLabel());
-    details.resize(details.sizeHint());
-    details.show();
+    MScrollArea area(new ReactionDetailsWidget(stack->viewContext, 7210, many.reactionGroupAt(0), nullptr));
+    auto* details = static_cast<ReactionDetailsWidget*>(area.widget());
+    area.resize(900, 360);
+    area.show();
     view_util_test::nextTurns();
-    const QRect line = details.moreUsersLabel()->geometry();
-    for (const auto* row : details.findChildren<UserReactionDetailsWidget*>())
-      EXPECT_GT(line.top(), row->geometry().bottom());
-    writeScreenshot(&details, QStringLiteral("reacting-users-%1").arg(QString::fromLatin1(c.name).replace(u' ', u'-')));
+    ASSERT_EQ(details->rowCount(), c.users);
+    ASSERT_GT(details->rowSize().height(), 0);
+    // At most four columns of the rows that fit the viewport's height, and one cut at each end.
+    const qsizetype bound = 4 * (area.viewport()->height() / details->rowSize().height() + 2);
+    const auto shownUsers = [&] {
+      QList<qint64> users;
+      for (int i = 0; i < details->rowCount(); ++i) {
+        const UserReactionDetailsWidget* row = details->rowWidget(i);
+        const QRect inViewport(row ? row->mapTo(area.viewport(), QPoint(0, 0)) : QPoint(), row ? row->size() : QSize());
+        if (row && row->isVisible() && area.viewport()->rect().intersects(inViewport)) users << row->userId();
+      }
+      return users;
+    };
+    EXPECT_LE(rowsMade(*details), bound);
+    ASSERT_FALSE(shownUsers().isEmpty());
+    EXPECT_EQ(shownUsers().first(), kFirstUser);
+    QSet<int> columns;
+    for (int i = 0; i < details->rowCount(); ++i) columns.insert(details->rowGeometry(i).left());
+    EXPECT_GE(columns.size(), 2) << "the rows run in columns";
+
+    if (c.scrollsThroughAll) {
+      QScrollBar* bar = area.verticalScrollBar();
+      QSet<qint64> seen;
+      for (int value = 0;; value += area.viewport()->height()) {
+        bar->setValue(value);
+        EXPECT_LE(rowsMade(*details), bound) << value;
+        for (qint64 user : shownUsers()) seen.insert(user);
+        if (value >= bar->maximum()) break;
+      }
+      EXPECT_EQ(seen.size(), c.users) << "every user shows once scrolled to";
+    }
+
+    // The last of them: scrolled to, shown, and still only a screenful of rows.
+    const QRect last = details->rowGeometry(c.users - 1);
+    area.ensureVisible(last.center().x(), last.center().y(), 0, last.height());
+    view_util_test::nextTurns();
+    EXPECT_TRUE(shownUsers().contains(kFirstUser + c.users - 1));
+    ASSERT_NE(details->rowWidget(c.users - 1), nullptr);
+    EXPECT_EQ(details->rowWidget(c.users - 1)->geometry(), last);
+    EXPECT_LE(rowsMade(*details), bound);
+    writeScreenshot(&area, QStringLiteral("reacting-users-%1").arg(c.users));
   }
 }
 

@@ -16,6 +16,7 @@
 #include <QUrlQuery>
 
 #include "config/Profile.h"
+#include "core/internationalization/Tr.h"
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
 #include "protocol/ForceUserToChangeItsPasswordResponse.h"
@@ -462,6 +463,33 @@ TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNo
   nextTurns();
   ASSERT_NE(ginas, nullptr);
   EXPECT_FALSE(ginas->isVisible());
+}
+
+// The explanation is a text of the display language like the title and the button around it.
+TEST_F(AccountDialogsPeerTest, TheRenewalFormExplainsInTheDisplayLanguage) {
+  const Tr::LanguageId language = Tr::displayLanguage();
+  const std::shared_ptr<void> languageBack(nullptr, [language](void*) { Tr::setDisplayLanguage(language); });
+  Tr::setDisplayLanguage(Tr::German);
+  logInWithStoredSettings(QStringLiteral("alice"));
+  QAction* action = actionWithText(stack.get(), kBobId, QStringLiteral("Web-API-Zugriffstoken"));
+  nextTurns();
+  ASSERT_NE(action, nullptr);
+  ASSERT_TRUE(action->isVisible());
+  action->trigger();
+  nextTurns();
+  auto* form = lastDialogIn<RenewWebApiAccessTokenForm>(stack.get());
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Bob <b>Bold</b> (bob) - Web-API-Zugriffstoken erneuern"));
+  EXPECT_EQ(form->renewButton()->text(), QStringLiteral("Web-API-Zugriffstoken erneuern"));
+  const QList<QLabel*> labels = form->findChildren<QLabel*>();
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(shownAutoText(labels.first()->text()),
+            QStringLiteral("Sie sind dabei, das Web-API-Zugriffstoken für den Benutzer Bob <b>Bold</b> (bob) zu "
+                           "erneuern\nUm über die Web-API mit dem Quelda-Server zu kommunizieren, müssen Sie dieses "
+                           "Token mit jeder HTTP-Anfrage senden.\nHinweis: Das alte Web-API-Zugriffstoken (falls "
+                           "vorhanden) wird ungültig."));
+  EXPECT_EQ(labels.first()->text(), RenewWebApiAccessTokenForm::explanationText(peer->store().user(kBobId)));
+  writeScreenshot(form->window(), QStringLiteral("user_actions_renew_web_api_token_german"));
 }
 
 }  // namespace account_dialogs_test

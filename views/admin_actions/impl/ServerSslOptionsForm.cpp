@@ -124,8 +124,8 @@ void ServerSslOptionsPage::loadFrom(const ServerSslOptions& options) {
   } else {
     hidePrivateKey(options.caCertificatePrivateKey());
   }
-  m_changePasswordCheckBox->setChecked(!options.privateKeyPassword().isEmpty());
-  m_passwordField->setText(options.privateKeyPassword());
+  // The stored key password is never put back into the form: an Apply would send it as a new one.
+  clearPasswords();
 }
 
 void ServerSslOptionsPage::saveTo(ServerSslOptions* options, bool* changePrivateKeyPassword) {

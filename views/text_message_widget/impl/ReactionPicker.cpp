@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/UserEngine.h"
 #include "engine/permission_watchers/Permission.h"
 #include "engine/permission_watchers/SetTextMessageUserReactionPermissionWatcher.h"
 #include "look/ColorUtil.h"
@@ -21,6 +22,7 @@
 #include "model/Model.h"
 #include "model_types/EntityType.h"
 #include "model_types/TextMessageUserReactionList.h"
+#include "model_types/User.h"
 #include "view_util/ColumnFlowLayout.h"
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
@@ -368,45 +370,147 @@ void EmoticonDisplayWidget::paintEvent(QPaintEvent*) {
 
 ReactionDetailsWidget::ReactionDetailsWidget(ViewContext* viewContext, qint64 textMessageId,
                                              const TextMessageUserReactionList& reactions, QWidget* parent)
-    : QWidget(parent), m_viewContext(viewContext), m_textMessageId(textMessageId) {
+    : QWidget(parent),
+      m_viewContext(viewContext),
+      m_textMessageId(textMessageId),
+      m_reactions(reactions.reactions()),
+      m_rowHost(new QWidget(this)) {
   setWindowTitle(texts::reactingUsers());
+  measureRowSize();
+  // Filled before it is set, so that its thousands of rows make no layout request each.
   auto* rows = new ColumnFlowLayout();
+  rows->setContentsMargins(6, 6, 6, 6);
   rows->setHorizontalSpacingInDip(4);
   rows->setVerticalSpacingInDip(4);
-  const QList<TextMessageUserReaction>& all = reactions.reactions();
-  const qsizetype shown = std::min<qsizetype>(all.size(), MaxShownUsers);
-  for (qsizetype i = 0; i < shown; ++i) addUserRow(rows, all.at(i));
-  if (all.size() > shown) {
-    placeWithMoreUsersLabel(rows, all.size() - shown);
-  } else {
-    rows->setContentsMargins(6, 6, 6, 6);
-    setLayout(rows);
+  m_rowItems.reserve(m_reactions.size());
+  for (qsizetype i = 0; i < m_reactions.size(); ++i) {
+    m_rowItems.append(new UserReactionRowItem(this));
+    rows->addItem(m_rowItems.last());
   }
+  setLayout(rows);
+  followParent();
   EntityAccents::instance(viewContext)->registerEntityAccenter(EntityType::TextMessage, textMessageId, this);
 }
 
-void ReactionDetailsWidget::addUserRow(ColumnFlowLayout* rows, const TextMessageUserReaction& reaction) {
-  auto* row = new UserReactionDetailsWidget(m_viewContext, reaction, this);
-  rows->addWidget(row);
-  const qint64 userId = reaction.userId();
+QRect ReactionDetailsWidget::rowGeometry(int index) const {
+  return index >= 0 && index < m_rowItems.size() ? m_rowItems.at(index)->geometry() : QRect();
+}
+
+// Every row takes the size of the row of the widest name: a column is as wide as its widest row
+// and all rows are alike in height.
+void ReactionDetailsWidget::measureRowSize() {
+  const int widest = indexOfWidestName();
+  if (widest < 0) {
+    m_rowSize = QSize(0, 0);
+    return;
+  }
+  UserReactionDetailsWidget measured(m_viewContext, m_reactions.at(widest), m_rowHost);
+  m_rowSize = measured.sizeHint().expandedTo(measured.minimumSizeHint());
+}
+
+int ReactionDetailsWidget::indexOfWidestName() const {
+  UserEngine* users = m_viewContext->model()->engine()->userEngine();
+  const QFontMetricsF metrics(font());
+  int widest = -1;
+  qreal widestAdvance = -1;
+  for (qsizetype i = 0; i < m_reactions.size(); ++i) {
+    const qreal advance = metrics.horizontalAdvance(users->findUserByUserId(m_reactions.at(i).userId()).displayName());
+    if (advance > widestAdvance) {
+      widest = int(i);
+      widestAdvance = advance;
+    }
+  }
+  return widest;
+}
+
+// What shows of the list changes as it moves in the scroll area around it and as that area's
+// viewport, its parent, changes size.
+void ReactionDetailsWidget::followParent() {
+  if (m_followedParent == parentWidget()) return;
+  if (m_followedParent) m_followedParent->removeEventFilter(this);
+  m_followedParent = parentWidget();
+  if (m_followedParent) m_followedParent->installEventFilter(this);
+}
+
+bool ReactionDetailsWidget::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  switch (event->type()) {
+    case QEvent::ParentChange:
+      followParent();
+      break;
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+      measureRowSize();
+      if (layout()) layout()->invalidate();
+      break;
+    case QEvent::Resize:
+      m_rowHost->setGeometry(rect());
+      makeShownRows();
+      break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::LayoutRequest:
+      makeShownRows();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+bool ReactionDetailsWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_followedParent && event->type() == QEvent::Resize) makeShownRows();
+  return QWidget::eventFilter(watched, event);
+}
+
+// The part of the list inside every parent up to its window, in the list's coordinates.
+QRect ReactionDetailsWidget::shownArea() const {
+  if (!isVisible()) return QRect();
+  QRect area = rect();
+  for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
+    const QWidget* parent = widget->parentWidget();
+    area &= QRect(mapFrom(parent, QPoint(0, 0)), parent->size());
+  }
+  return area;
+}
+
+// Rows that left the shown part go, rows that came into it are made. Hidden at once and deleted
+// later, a row that goes may still be handling the event that scrolled it away.
+void ReactionDetailsWidget::makeShownRows() {
+  const QRect area = shownArea();
+  for (auto it = m_rowWidgets.begin(); it != m_rowWidgets.end();) {
+    UserReactionRowItem* item = m_rowItems.at(it.key());
+    if (item->geometry().intersects(area)) {
+      ++it;
+      continue;
+    }
+    item->setRowWidget(nullptr);
+    it.value()->hide();
+    it.value()->deleteLater();
+    it = m_rowWidgets.erase(it);
+  }
+  if (area.isEmpty()) return;
+  for (qsizetype i = 0; i < m_rowItems.size(); ++i) {
+    if (!m_rowWidgets.contains(int(i)) && m_rowItems.at(i)->geometry().intersects(area)) makeRowWidget(int(i));
+  }
+}
+
+void ReactionDetailsWidget::makeRowWidget(int index) {
+  auto* row = new UserReactionDetailsWidget(m_viewContext, m_reactions.at(index), m_rowHost);
+  const qint64 userId = m_reactions.at(index).userId();
   connect(row, &ClickableWidgetBase::clicked, this, [this, userId] {
     if (const auto& open = TextMessageWidgetSlots::instance().openUserProfile) open(userId, m_viewContext);
     deleteLater();
   });
+  m_rowWidgets.insert(index, row);
+  m_rowItems.at(index)->setRowWidget(row);
+  row->setGeometry(m_rowItems.at(index)->geometry());
+  row->show();
 }
 
-// Under all the columns, where the rows begin, in the colour of their times.
-void ReactionDetailsWidget::placeWithMoreUsersLabel(ColumnFlowLayout* rows, qint64 count) {
-  const DpiInfo dpi(this);
-  m_moreUsersLabel = new MLabel(texts::moreReactingUsers().arg(count), this);
-  m_moreUsersLabel->setTextContrastLevel(2);
-  m_moreUsersLabel->setContentsMargins(dpi.dipToLogical(QMargins(10, 5, 10, 5)));
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(6, 6, 6, 6);
-  column->setSpacing(dpi.dipToLogicalY(4));
-  rows->setContentsMargins(0, 0, 0, 0);
-  column->addLayout(rows);
-  column->addWidget(m_moreUsersLabel);
+void UserReactionRowItem::setGeometry(const QRect& rect) {
+  m_geometry = rect;
+  if (m_rowWidget) m_rowWidget->setGeometry(rect);
 }
 
 UserReactionDetailsWidget::UserReactionDetailsWidget(ViewContext* viewContext, const TextMessageUserReaction& reaction,

@@ -1,22 +1,22 @@
 #pragma once
 // The reactions row of a message's menu: the five most recently used reaction emoticons and a
 // button that expands the row into the whole emoticon set by category. Also the list of the users
-// who reacted with one emoticon (the first of them when they are many, and how many more there
-// are), and the small widget that draws one emoticon.
+// who reacted with one emoticon, which makes the widgets of only the rows that show, and the small
+// widget that draws one emoticon.
+#include <QHash>
 #include <QLayoutItem>
 #include <QList>
 #include <QPoint>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "model_types/TextMessageUserReaction.h"
+
 #include "view_util/ClickableWidgetBase.h"
 
-class ColumnFlowLayout;
 class Emoticon;
 class MButton;
-class MLabel;
 class QLayout;
-class TextMessageUserReaction;
 class TextMessageUserReactionList;
 class TextMessageWidgetNeeds;
 class ViewContext;
@@ -128,24 +128,67 @@ class EmoticonDisplayWidget : public QWidget {
   Qt::Alignment m_alignment = Qt::AlignCenter;
 };
 
+class UserReactionDetailsWidget;
+class UserReactionRowItem;
+
+// Every user of the list has a row in the column layout, and every row has the size of the widest
+// one; a row's widget exists only while its place lies in the part of the list that shows (inside
+// the scroll area around it), so that thousands of users cost a screenful of widgets and each of
+// them is reached by scrolling.
 class ReactionDetailsWidget : public QWidget {
  public:
-  // Rows at most: one emoticon may be chosen by every member of a company's largest room.
-  static constexpr int MaxShownUsers = 50;
-
   ReactionDetailsWidget(ViewContext* viewContext, qint64 textMessageId, const TextMessageUserReactionList& reactions,
                         QWidget* parent);
 
-  // The line after the rows that counts the users without one; null when every user has a row.
-  MLabel* moreUsersLabel() const { return m_moreUsersLabel; }
+  int rowCount() const { return int(m_reactions.size()); }
+  // The place of the row of the list's user at that index, whether its widget exists or not.
+  QRect rowGeometry(int index) const;
+  // Null while the row does not show.
+  UserReactionDetailsWidget* rowWidget(int index) const { return m_rowWidgets.value(index); }
+  QSize rowSize() const { return m_rowSize; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void addUserRow(ColumnFlowLayout* rows, const TextMessageUserReaction& reaction);
-  void placeWithMoreUsersLabel(ColumnFlowLayout* rows, qint64 count);
+  void measureRowSize();
+  int indexOfWidestName() const;
+  void followParent();
+  QRect shownArea() const;
+  void makeShownRows();
+  void makeRowWidget(int index);
 
   ViewContext* m_viewContext;
   qint64 m_textMessageId;
-  MLabel* m_moreUsersLabel = nullptr;
+  QList<TextMessageUserReaction> m_reactions;
+  QList<UserReactionRowItem*> m_rowItems;
+  // The parent of the row widgets, over the whole list and without a layout: a row made or changed
+  // asks nothing of the list's layout of thousands of places.
+  QWidget* m_rowHost;
+  QHash<int, UserReactionDetailsWidget*> m_rowWidgets;
+  QSize m_rowSize;
+  QWidget* m_followedParent = nullptr;
+};
+
+// The place of one row in the list's layout, and of its widget while that exists.
+class UserReactionRowItem : public QLayoutItem {
+ public:
+  explicit UserReactionRowItem(const ReactionDetailsWidget* list) : m_list(list) {}
+
+  QSize sizeHint() const override { return m_list->rowSize(); }
+  QSize minimumSize() const override { return m_list->rowSize(); }
+  QSize maximumSize() const override { return m_list->rowSize(); }
+  Qt::Orientations expandingDirections() const override { return {}; }
+  void setGeometry(const QRect& rect) override;
+  QRect geometry() const override { return m_geometry; }
+  bool isEmpty() const override { return false; }
+  void setRowWidget(QWidget* widget) { m_rowWidget = widget; }
+
+ private:
+  const ReactionDetailsWidget* m_list;
+  QRect m_geometry;
+  QWidget* m_rowWidget = nullptr;
 };
 
 class UserReactionDetailsWidget : public ClickableWidgetBase {

@@ -60,20 +60,6 @@ const QString& reactingUsers() {
   return tr.text();
 }
 
-const QString& moreReactingUsers() {
-  static const Tr tr({.de = "und %1 weitere",
-                      .en = "and %1 more",
-                      .es = "y %1 más",
-                      .fr = "et %1 de plus",
-                      .hu = "és még %1 felhasználó",
-                      .ro = "și încă %1",
-                      .ru = "и ещё %1",
-                      .tr = "ve %1 kullanıcı daha",
-                      .uk = "і ще %1",
-                      .zh = "还有 %1 位用户"});
-  return tr.text();
-}
-
 const QString& moreReactions() {
   static const Tr tr({.de = "Weitere Reaktionen",
                       .en = "More reactions",

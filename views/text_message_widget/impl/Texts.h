@@ -8,8 +8,6 @@ const QString& commentSingular();
 const QString& commentsPlural();
 const QString& commentsFew();
 const QString& reactingUsers();
-// %1: how many reacting users the list has no row for.
-const QString& moreReactingUsers();
 const QString& moreReactions();
 const QString& userNotFound();
 const QString& roomNotFound();

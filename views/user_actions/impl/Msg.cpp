@@ -788,6 +788,40 @@ const QString& Msg::usersReadyToImport() {
   return tr.text();
 }
 
+const QString& Msg::renewWebApiTokenExplanation() {
+  static const Tr tr(
+      {.de = "<p>Sie sind dabei, das Web-API-Zugriffstoken für den Benutzer <b>%1</b> zu erneuern</p><p>Um über die "
+             "Web-API mit dem Quelda-Server zu kommunizieren, müssen Sie dieses Token mit jeder HTTP-Anfrage "
+             "senden.</p><p>Hinweis: Das alte Web-API-Zugriffstoken (falls vorhanden) wird ungültig.</p>",
+       .en = "<p>You are about to renew Web API Access Token for user <b>%1</b></p><p>In order to communicate with the "
+             "quelda server through its Web API, you need to send this token with every HTTP-request.</p><p>Note: The "
+             "old web API Access Token (if any) will be invalidated.</p>",
+       .es = "<p>Está a punto de renovar el token de acceso a la API web del usuario <b>%1</b></p><p>Para comunicarse "
+             "con el servidor de Quelda a través de su API web, debe enviar este token con cada solicitud "
+             "HTTP.</p><p>Nota: el token de acceso a la API web anterior (si lo hay) dejará de ser válido.</p>",
+       .fr = "<p>Vous êtes sur le point de renouveler le jeton d'accès à l'API Web de l'utilisateur <b>%1</b></p><p>Pour "
+             "communiquer avec le serveur Quelda via son API Web, vous devez envoyer ce jeton avec chaque requête "
+             "HTTP.</p><p>Remarque : l'ancien jeton d'accès à l'API Web (s'il existe) sera invalidé.</p>",
+       .hu = "<p>Éppen megújítja <b>%1</b> felhasználó Web API hozzáférési tokenjét</p><p>Ahhoz, hogy a Web API-n "
+             "keresztül kommunikáljon a Quelda szerverrel, ezt a tokent minden HTTP-kéréssel el kell küldenie.</p><p>"
+             "Megjegyzés: a régi Web API hozzáférési token (ha van) érvényét veszti.</p>",
+       .ro = "<p>Sunteți pe cale să reînnoiți tokenul de acces la API-ul web pentru utilizatorul <b>%1</b></p><p>Pentru "
+             "a comunica cu serverul Quelda prin API-ul său web, trebuie să trimiteți acest token cu fiecare cerere "
+             "HTTP.</p><p>Notă: vechiul token de acces la API-ul web (dacă există) va fi invalidat.</p>",
+       .ru = "<p>Вы собираетесь обновить токен доступа к веб-API пользователя <b>%1</b></p><p>Чтобы обращаться к "
+             "серверу Quelda через его веб-API, этот токен нужно отправлять с каждым HTTP-запросом.</p><p>Примечание: "
+             "старый токен доступа к веб-API (если он есть) станет недействительным.</p>",
+       .tr = "<p><b>%1</b> kullanıcısının Web API erişim belirtecini yenilemek üzeresiniz</p><p>Quelda sunucusuyla Web "
+             "API'si üzerinden iletişim kurmak için bu belirteci her HTTP isteğiyle göndermeniz gerekir.</p><p>Not: "
+             "Eski Web API erişim belirteci (varsa) geçersiz olacaktır.</p>",
+       .uk = "<p>Ви збираєтеся оновити токен доступу до веб-API користувача <b>%1</b></p><p>Щоб звертатися до сервера "
+             "Quelda через його веб-API, цей токен потрібно надсилати з кожним HTTP-запитом.</p><p>Примітка: старий "
+             "токен доступу до веб-API (якщо він є) стане недійсним.</p>",
+       .zh = "<p>您即将为用户 <b>%1</b> 更新 Web API 访问令牌</p><p>要通过 Web API 与 Quelda 服务器通信，每个 HTTP "
+             "请求都需要附带此令牌。</p><p>注意：旧的 Web API 访问令牌（如有）将失效。</p>"});
+  return tr.text();
+}
+
 const QString& Msg::webApiTokenShownBelow() {
   static const Tr tr({.de = "Das Web-API-Zugriffstoken von %1 steht unten:",
                       .en = "Web API Access Token for user %1 is shown below:",

@@ -66,6 +66,8 @@ class Msg {
   static const QString& jsonReadErrorTitle();
   static const QString& jsonReadErrorText();
   static const QString& usersReadyToImport();
+  // Rich text; %1: the user, already escaped.
+  static const QString& renewWebApiTokenExplanation();
   static const QString& webApiTokenShownBelow();
   static const QString& webApiTokenNote();
   static const QString& resetPasswordConfirmationTitle();

@@ -118,11 +118,7 @@ RenewWebApiAccessTokenForm::RenewWebApiAccessTokenForm(qint64 userId, ViewContex
 }
 
 QString RenewWebApiAccessTokenForm::explanationText(const User& user) {
-  return QStringLiteral(
-             "<p>You are about to renew Web API Access Token for user <b>%1</b></p><p>In order to communicate with "
-             "the quelda server through its Web API, you need to send this token with every HTTP-request.</p><p>Note: "
-             "The old web API Access Token (if any) will be invalidated.</p>")
-      .arg(escapedNameWithUserName(user));
+  return Msg::renewWebApiTokenExplanation().arg(escapedNameWithUserName(user));
 }
 
 // Each renewal invalidates the token before it: while one is pending, a second click would only

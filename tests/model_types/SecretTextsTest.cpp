@@ -1,0 +1,96 @@
+// The debug text of a record that holds a secret (a password, a private key, a session id, a device
+// token, a push key, a token's hash) tells nothing of it: records that differ only in that secret
+// print the same text, whether the secrets are of the same length or not, and no text holds one.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+#include "model_types/ClientType.h"
+#include "model_types/DirectoryFieldMapping.h"
+#include "model_types/DirectoryServerOptions.h"
+#include "model_types/SelfSignedSslCertificateOptions.h"
+#include "model_types/ServerSslOptions.h"
+#include "model_types/SmtpServerOptions.h"
+#include "model_types/UserSessionSnapshot.h"
+#include "model_types/UserSessionSnapshotProperties.h"
+#include "model_types/WebApiAccessToken.h"
+
+namespace {
+
+// Two of equal length, a shorter and a longer one, and none.
+const QString kSecrets[] = {QStringLiteral("Secret-Alpha-1"), QStringLiteral("Secret-Omega-2"), QStringLiteral("S3"),
+                            QStringLiteral("A-much-longer-secret-of-forty-characters"), QString()};
+
+struct Case {
+  const char* record;
+  std::function<QString(const QString& secret)> textWith;
+};
+
+QByteArray bytes(const QString& secret) { return secret.toUtf8(); }
+
+UserSessionSnapshotProperties properties(const QString& deviceToken, const QString& voIpToken, const QByteArray& key) {
+  return UserSessionSnapshotProperties(ClientType::iOS, deviceToken, voIpToken, key, true);
+}
+
+const Case kCases[] = {
+    {"directory server password",
+     [](const QString& secret) {
+       return DirectoryServerOptions(true, HostPort(QStringLiteral("ldap"), 389), true, QStringLiteral("cn=svc"), secret,
+                                     QStringLiteral("dc=x"), QStringLiteral("uid"), true, 60000,
+                                     DirectoryFieldMapping::defaultValue())
+           .toString();
+     }},
+    {"ssl private key",
+     [](const QString& secret) {
+       return ServerSslOptions(true, QStringLiteral("CERT"), secret, QStringLiteral("pw")).toString();
+     }},
+    {"ssl private key password",
+     [](const QString& secret) {
+       return ServerSslOptions(true, QStringLiteral("CERT"), QStringLiteral("KEY"), secret).toString();
+     }},
+    {"self-signed private key",
+     [](const QString& secret) { return SelfSignedSslCertificateOptions("CERT", bytes(secret)).toString(); }},
+    {"smtp password",
+     [](const QString& secret) {
+       return SmtpServerOptions(QStringLiteral("mx"), 465, QStringLiteral("u"), secret, QStringLiteral("a@b"),
+                                QStringLiteral("Me"), true, false)
+           .toString();
+     }},
+    {"session id",
+     [](const QString& secret) {
+       return UserSessionSnapshot(bytes(secret), 8, properties(QStringLiteral("d"), QStringLiteral("v"), "k"), 5)
+           .toString();
+     }},
+    {"device token",
+     [](const QString& secret) { return properties(secret, QStringLiteral("v"), "k").toString(); }},
+    {"VoIP device token",
+     [](const QString& secret) { return properties(QStringLiteral("d"), secret, "k").toString(); }},
+    {"push encryption key",
+     [](const QString& secret) { return properties(QStringLiteral("d"), QStringLiteral("v"), bytes(secret)).toString(); }},
+    {"device secrets inside a session",
+     [](const QString& secret) {
+       return UserSessionSnapshot("id", 8, properties(secret, secret, bytes(secret)), 5).toString();
+     }},
+    {"web API token hash",
+     [](const QString& secret) { return WebApiAccessToken(7, 99, bytes(secret)).toString(); }},
+};
+
+TEST(SecretTextsTest, ARecordsTextIsTheSameWhateverItsSecret) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.record);
+    const QString first = c.textWith(kSecrets[0]);
+    for (const QString& secret : kSecrets) {
+      const QString text = c.textWith(secret);
+      EXPECT_EQ(text, first) << "secret of length " << secret.length();
+      if (!secret.isEmpty()) {
+        EXPECT_FALSE(text.contains(secret)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(bytes(secret).toHex()))) << text.toStdString();
+      }
+    }
+  }
+}
+
+}  // namespace
