@@ -36,6 +36,12 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
 
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,
                                   bool isInWelcomeWidget, const QString& notice) {
+  // A dialog of the same key is open already (a welcome tab's, say): another one would only be
+  // discarded for it, with the notice.
+  if (UserLoginDialogImpl* open = findOpen(network); open && !notice.isEmpty()) {
+    open->showFormPageWithNotice(notice);
+    return;
+  }
   auto* dialog = new UserLoginDialogImpl(profile, network, appContext);
   if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(notice);
   auto* scrollArea = new MScrollArea(dialog);
@@ -46,6 +52,19 @@ void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext
   ToolWidgetPopup(host, key).popUp(scrollArea, [isInWelcomeWidget](ToolWidget* toolWidget) {
     if (isInWelcomeWidget) toolWidget->setTitleBarVisible(false);
   });
+}
+
+UserLoginDialogImpl* UserLoginDialogImpl::findOpen(const Network* network) {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* dialog = qobject_cast<UserLoginDialogImpl*>(widget);
+    if (dialog && dialog->m_network == network) return dialog;
+  }
+  return nullptr;
+}
+
+void UserLoginDialogImpl::showFormPageWithNotice(const QString& notice) {
+  showFormPage();
+  if (auto* form = qobject_cast<UserLoginForm*>(m_currentPage.data())) form->setNotice(notice);
 }
 
 void UserLoginDialogImpl::setCentralWidget(QWidget* widget) {
@@ -145,6 +164,12 @@ void ServerCertificateQuestion::askToTrust(const ServerCertificateRefusal& refus
 
 void UserLoginDialog::popup(Profile* profile, Network* network, AppContext* appContext, QWidget* host) {
   user_login_dialog_impl::UserLoginDialogImpl::popupIn(profile, network, appContext, host, true);
+}
+
+void UserLoginDialog::popupForMissingPassword(Profile* profile, Network* network, AppContext* appContext,
+                                              QWidget* host) {
+  user_login_dialog_impl::UserLoginDialogImpl::popupIn(profile, network, appContext, host, true,
+                                                       user_login_dialog_impl::Msg::savedPasswordMissing());
 }
 
 void UserLoginDialog::popup(ViewContext* viewContext) {
