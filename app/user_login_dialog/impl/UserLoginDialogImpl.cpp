@@ -13,6 +13,7 @@
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "network/ServerCertificateRefusal.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mscroll_area/MScrollArea.h"
@@ -34,6 +35,18 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
   connect(m_network, &QObject::destroyed, this, [this] { delete this; });
 }
 
+namespace {
+
+// The notice asked for; without one, on a profile offline over a refused certificate, why, before
+// another try.
+QString formNotice(const Network* network, const QString& notice) {
+  const ServerCertificateRefusal& refusal = network->lastServerCertificateRefusal();
+  if (!notice.isEmpty() || refusal.isNull() || network->networkState() != NetworkState::Offline) return notice;
+  return refusal.displayText();
+}
+
+}  // namespace
+
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,
                                   bool isInWelcomeWidget, const QString& notice) {
   // A dialog of the same key is open already (a welcome tab's, say): another one would only be
@@ -42,8 +55,9 @@ void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext
     open->showFormPageWithNotice(notice);
     return;
   }
+  const QString shownNotice = formNotice(network, notice);
   auto* dialog = new UserLoginDialogImpl(profile, network, appContext);
-  if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(notice);
+  if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(shownNotice);
   auto* scrollArea = new MScrollArea(dialog);
   // The dialog ends itself once logged in; the area and the tool widget go with it.
   connect(dialog, &QObject::destroyed, scrollArea, &QObject::deleteLater);
