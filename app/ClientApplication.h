@@ -14,6 +14,10 @@
 
 class ClientPalette;
 
+namespace app_impl {
+class SettingsNotice;
+}
+
 class ClientApplication : public QApplication {
  public:
   ClientApplication(int& argc, char** argv);
@@ -40,6 +44,8 @@ class ClientApplication : public QApplication {
   CommandLineArgs m_args;
   QPointer<MainWindow> m_mainWindow;
   ClientPalette* m_clientPalette = nullptr;
+  // Tells once a run that the settings were set aside or cannot be written.
+  app_impl::SettingsNotice* m_settingsNotice = nullptr;
   // Between a change of the display language and the deletion of the window it rebuilds.
   bool m_isRecreatingMainWindow = false;
 };

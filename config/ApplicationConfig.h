@@ -49,6 +49,15 @@ class ApplicationConfig : public QObject {
   // for another process that reads it: changes are otherwise written in the background.
   static void writeSettingsToDisk();
 
+  static QString settingsFilePath();
+  // Where what stood at the settings file's place was set aside at the start, since it could not
+  // be read as settings (bytes of no settings file, a folder): the settings started from their
+  // defaults. Empty when the file was read, or there was none.
+  static QString setAsideSettingsFilePath();
+  // True once writing the settings file has failed in this run: what changed since is kept in
+  // memory only, until the process ends.
+  static bool hasSettingsWriteFailed();
+
  signals:
   void profileCreated(Profile* profile);
   void profileDeleted(Profile* profile);
@@ -57,6 +66,8 @@ class ApplicationConfig : public QObject {
   void profileUpdated(const ProfileUpdatedEvent& event);
   void configUpdated(const ConfigUpdatedEvent& event);
   void showOptionsWidgetRequested(Profile* profile, const QString& pageName);
+  // Once, on the first failed write of the settings file.
+  void settingsWriteFailed();
 
  private slots:
   void onProfileActiveChanged();

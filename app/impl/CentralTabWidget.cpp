@@ -99,7 +99,10 @@ void CentralTabWidget::updateFromConfig() {
     if (MainWidget::isDatabaseDirExistsAndUnlocked(profile)) {
       createMainWidget(profile, NetworkFactory::createNetwork(profile, nullptr));
     } else {
-      createWelcomeWidget(profile);
+      // A profile that logs in by itself does so without a local database too: a user who removed
+      // the cache folder to free space keeps the settings. Not after a main widget that could not
+      // be built, which would be built again on the login.
+      createWelcomeWidget(profile)->logInByItselfLater();
     }
   }
 

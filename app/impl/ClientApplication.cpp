@@ -11,6 +11,7 @@
 #include "app/ClientPalette.h"
 #include "app/DiagnosticsConfigurator.h"
 #include "app/MainWindow.h"
+#include "app/impl/SettingsNotice.h"
 #include "app/impl/SharedOpenGlContext.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
@@ -67,6 +68,7 @@ ClientApplication::ClientApplication(int& argc, char** argv) : QApplication(argc
   m_clientPalette = new ClientPalette(this);
   Tr::setDisplayLanguage(GeneralConfig::getFrom(Config::global()).languageCode());
   QtTexts::follow(Tr::displayLanguage());
+  m_settingsNotice = new app_impl::SettingsNotice(this);
   QTimer::singleShot(0, this, [this] { QTimer::singleShot(0, this, [this] { ensureMainWindow(); }); });
 }
 
@@ -133,7 +135,8 @@ void ClientApplication::ensureMainWindow() {
   // What the first window does not need is made once it is on the screen. A connection made
   // before that still loads the authorities first.
   MainWindow* window = m_mainWindow;
-  FirstPaintWatcher::runAfterFirstPaint(window, [window] {
+  FirstPaintWatcher::runAfterFirstPaint(window, [window, notice = m_settingsNotice] {
+    notice->tellOver(window);
     window->updateAutomaticStartup();
     CaCertificateLoader::startLoadingExtraCaCertificatesInBackground();
     app_impl::shareOpenGlContextsFromNowOn();

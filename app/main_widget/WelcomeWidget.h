@@ -21,6 +21,10 @@ class WelcomeWidget : public QWidget {
   // Owned by this widget until a main widget's view context adopts it.
   Network* network() const { return m_network; }
 
+  // As a main widget does, when the profile wants it and its login settings are complete: the
+  // dialog shows the progress, or its form says why the login could not start.
+  void logInByItselfLater();
+
   // The welcome tab's menu bar; null while the client has no menus.
   QWidget* createMenuBar(QWidget* parent);
 

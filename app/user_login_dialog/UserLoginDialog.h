@@ -16,6 +16,9 @@ class UserLoginDialog : public QWidget {
  public:
   // Over a welcome widget (the profile has no main widget yet).
   static void popup(Profile* profile, Network* network, AppContext* appContext, QWidget* host);
+  // Over a welcome widget, its form saying that the automatic login could not start because no
+  // saved password was found.
+  static void popupForMissingPassword(Profile* profile, Network* network, AppContext* appContext, QWidget* host);
   // Over the profile's main widget.
   static void popup(ViewContext* viewContext);
   // Over the profile's main widget, its form saying that the automatic login could not start

@@ -30,12 +30,14 @@ ApplicationConfig::ApplicationConfig(QObject* parent) : QObject(parent) {
     qFatal("QCoreApplication::applicationName() is required.");
   }
   s_globalInstance = this;
+  SettingsStore::global().setWriteFailureHandler([this] { emit settingsWriteFailed(); });
 }
 
 ApplicationConfig::~ApplicationConfig() {
   const QList<Profile*> profiles = m_profiles;
   m_profiles.clear();
   qDeleteAll(profiles);
+  SettingsStore::global().setWriteFailureHandler(nullptr);
   s_globalInstance = nullptr;
   writeSettingsToDisk();
 }
@@ -200,6 +202,12 @@ void ApplicationConfig::onProfileActiveChanged() {
 }
 
 void ApplicationConfig::writeSettingsToDisk() { SettingsStore::global().flush(); }
+
+QString ApplicationConfig::settingsFilePath() { return SettingsStore::global().fileName(); }
+
+QString ApplicationConfig::setAsideSettingsFilePath() { return SettingsStore::global().setAsideFilePath(); }
+
+bool ApplicationConfig::hasSettingsWriteFailed() { return SettingsStore::global().hasWriteFailed(); }
 
 QString ApplicationConfig::toXml() const {
   XmlContent content;

@@ -1,9 +1,12 @@
 #include "config/impl/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QEvent>
 #include <QObject>
+
+#include "config/impl/DamagedSettingsFile.h"
 
 namespace application_config_core_impl {
 
@@ -24,14 +27,27 @@ class SettingsWrittenByTheWriter final : public QSettings {
 
 }  // namespace
 
-SettingsStore::SettingsStore() : SettingsStore(std::make_unique<SettingsWrittenByTheWriter>()) {}
+SettingsStore::SettingsStore()
+    : SettingsStore(open([] { return std::make_unique<SettingsWrittenByTheWriter>(); })) {}
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : SettingsStore(std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat)) {}
+    : SettingsStore(
+          open([&iniFilePath] { return std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat); })) {}
 
-SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings)
-    : m_settings(std::move(settings)),
+SettingsStore::Opened SettingsStore::open(const std::function<std::unique_ptr<QSettings>()>& make) {
+  std::unique_ptr<QSettings> settings = make();
+  const QString path = settings->fileName();
+  if (!DamagedSettingsFile::isUnreadableAsSettings(*settings)) return {std::move(settings), QString()};
+  // The object goes before the file: it would write what it read into the new one.
+  settings.reset();
+  const QString setAside = DamagedSettingsFile::setAside(path, QDateTime::currentDateTime());
+  return {make(), setAside};
+}
+
+SettingsStore::SettingsStore(Opened opened)
+    : m_settings(std::move(opened.settings)),
       m_fileName(m_settings->fileName()),
+      m_setAsideFilePath(opened.setAsideFilePath),
       m_format(m_settings->format()),
       m_receiver(std::make_unique<QObject>()) {
   m_writer = std::thread([this] { runWriter(); });
@@ -63,6 +79,13 @@ SettingsStore& SettingsStore::global() {
   }();
   return *store;
 }
+
+bool SettingsStore::hasWriteFailed() const {
+  const std::lock_guard lock(m_mutex);
+  return m_hasWriteFailed;
+}
+
+void SettingsStore::setWriteFailureHandler(std::function<void()> handler) { m_writeFailureHandler = std::move(handler); }
 
 void SettingsStore::scheduleWrite() {
   {
@@ -120,23 +143,40 @@ void SettingsStore::runWriter() {
     // those counted after the request.
     const std::uint64_t writing = m_changes;
     lock.unlock();
-    writeToDisk();
+    const bool isWritten = writeToDisk();
     lock.lock();
     // A failed write is logged and not repeated until something changes: the values stay in the
-    // shared state, and the next write takes them along.
+    // shared state, and the next write takes them along. The first one is told, before a flush
+    // that waits for it returns.
+    if (!isWritten && !m_hasWriteFailed) {
+      m_hasWriteFailed = true;
+      tellOfFirstFailedWrite();
+    }
     m_changesWritten = writing;
     m_written.notify_all();
   }
 }
 
-void SettingsStore::writeToDisk() const {
+bool SettingsStore::writeToDisk() const {
   // A fresh object for each write: an object keeps the first error it met for good. Making it
   // already writes what the file's shared state holds; sync() writes what changed meanwhile.
   QSettings settings(m_fileName, m_format);
   settings.sync();
-  if (settings.status() != QSettings::NoError) {
-    qCritical() << "The settings could not be written to" << m_fileName << "status" << settings.status();
-  }
+  if (settings.status() == QSettings::NoError) return true;
+  qCritical() << "The settings could not be written to" << m_fileName << "status" << settings.status();
+  // A file that another process made unreadable meanwhile is still written over: only a refused
+  // write leaves the changes in memory alone.
+  return settings.status() != QSettings::AccessError;
+}
+
+void SettingsStore::tellOfFirstFailedWrite() {
+  // From the writer to the store's thread; a store that goes first takes the call with it.
+  QMetaObject::invokeMethod(
+      m_receiver.get(),
+      [this] {
+        if (m_writeFailureHandler) m_writeFailureHandler();
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace application_config_core_impl

@@ -22,6 +22,9 @@ enum class PeerCertificateKind {
   Expired,
   // Signed by the test authority for "other.invalid" only: a host-name mismatch at 127.0.0.1.
   OtherHost,
+  // Signed by the test authority, but valid only from tomorrow on: a client whose clock is far
+  // behind the server's.
+  NotYetValid,
 };
 
 // A certificate with its private key and the chain the server sends (the certificate alone).

@@ -7,8 +7,9 @@ class Profile;
 
 namespace main_widget_impl {
 
-// Logs a freshly built main widget in on the next turn of the event loop, when the profile wants
-// it and its login settings are complete; gone afterwards either way. While the configuration
+// Logs the network of a freshly built main widget or welcome widget in on the next turn of the
+// event loop, when the profile wants it and its login settings are complete; gone afterwards either
+// way. While the configuration
 // still waits for the saved passwords from the secret store (a locked keyring whose unlock prompt
 // nobody has answered yet), the login waits for them; a wait longer than kWaitNoticeMs is
 // announced, so that the user can be told. A profile that wants it and names its server and user

@@ -25,6 +25,7 @@
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "app/main_widget/impl/IdleManager.h"
 #include "app/main_widget/impl/MainWidgetNetworkMessageHandler.h"
+#include "app/main_widget/impl/OfflineReasonBanner.h"
 #include "views/notification_player/NotificationPlayer.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
@@ -129,6 +130,7 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
 
   NotificationPlayer::instance(m_viewContext);
   new MainWidgetNetworkMessageHandler(m_viewContext, this);
+  OfflineReasonBanner::showOnRefusals(m_viewContext, this);
   new IdleManager(m_viewContext, this);
   new CameraSnapshotMaker(m_viewContext, this);
   new VideoStreamer(m_viewContext, this);

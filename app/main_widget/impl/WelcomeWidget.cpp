@@ -1,6 +1,7 @@
 #include "app/main_widget/WelcomeWidget.h"
 
 #include "app/main_widget/NetworkFactory.h"
+#include "app/main_widget/impl/AutoLoginer.h"
 #include "app/overall_menu_maker/OverallMenuMaker.h"
 #include <QMenuBar>
 #include "app/user_login_dialog/UserLoginDialog.h"
@@ -16,6 +17,12 @@ WelcomeWidget::WelcomeWidget(Profile* profile, AppContext* appContext, QWidget* 
       m_network(NetworkFactory::createNetwork(profile, this)) {
   UserLoginDialog::popup(profile, m_network, appContext, this);
   connect(m_network, &Network::networkStateChanged, this, &WelcomeWidget::onNetworkStateChanged);
+}
+
+void WelcomeWidget::logInByItselfLater() {
+  auto* autoLoginer = main_widget_impl::AutoLoginer::loginLater(m_profile, m_network);
+  connect(autoLoginer, &main_widget_impl::AutoLoginer::passwordMissing, this,
+          [this] { UserLoginDialog::popupForMissingPassword(m_profile, m_network, m_appContext, this); });
 }
 
 bool WelcomeWidget::isWelcomeWidget(QWidget* widget) { return qobject_cast<WelcomeWidget*>(widget) != nullptr; }

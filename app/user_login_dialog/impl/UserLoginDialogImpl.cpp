@@ -13,6 +13,7 @@
 #include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
+#include "network/ServerCertificateRefusal.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
 #include "widgets/mscroll_area/MScrollArea.h"
@@ -34,10 +35,29 @@ UserLoginDialogImpl::UserLoginDialogImpl(Profile* profile, Network* network, App
   connect(m_network, &QObject::destroyed, this, [this] { delete this; });
 }
 
+namespace {
+
+// The notice asked for; without one, on a profile offline over a refused certificate, why, before
+// another try.
+QString formNotice(const Network* network, const QString& notice) {
+  const ServerCertificateRefusal& refusal = network->lastServerCertificateRefusal();
+  if (!notice.isEmpty() || refusal.isNull() || network->networkState() != NetworkState::Offline) return notice;
+  return refusal.displayText();
+}
+
+}  // namespace
+
 void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext* appContext, QWidget* host,
                                   bool isInWelcomeWidget, const QString& notice) {
+  // A dialog of the same key is open already (a welcome tab's, say): another one would only be
+  // discarded for it, with the notice.
+  if (UserLoginDialogImpl* open = findOpen(network); open && !notice.isEmpty()) {
+    open->showFormPageWithNotice(notice);
+    return;
+  }
+  const QString shownNotice = formNotice(network, notice);
   auto* dialog = new UserLoginDialogImpl(profile, network, appContext);
-  if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(notice);
+  if (auto* form = qobject_cast<UserLoginForm*>(dialog->currentPage())) form->setNotice(shownNotice);
   auto* scrollArea = new MScrollArea(dialog);
   // The dialog ends itself once logged in; the area and the tool widget go with it.
   connect(dialog, &QObject::destroyed, scrollArea, &QObject::deleteLater);
@@ -46,6 +66,19 @@ void UserLoginDialogImpl::popupIn(Profile* profile, Network* network, AppContext
   ToolWidgetPopup(host, key).popUp(scrollArea, [isInWelcomeWidget](ToolWidget* toolWidget) {
     if (isInWelcomeWidget) toolWidget->setTitleBarVisible(false);
   });
+}
+
+UserLoginDialogImpl* UserLoginDialogImpl::findOpen(const Network* network) {
+  for (QWidget* widget : QApplication::allWidgets()) {
+    auto* dialog = qobject_cast<UserLoginDialogImpl*>(widget);
+    if (dialog && dialog->m_network == network) return dialog;
+  }
+  return nullptr;
+}
+
+void UserLoginDialogImpl::showFormPageWithNotice(const QString& notice) {
+  showFormPage();
+  if (auto* form = qobject_cast<UserLoginForm*>(m_currentPage.data())) form->setNotice(notice);
 }
 
 void UserLoginDialogImpl::setCentralWidget(QWidget* widget) {
@@ -145,6 +178,12 @@ void ServerCertificateQuestion::askToTrust(const ServerCertificateRefusal& refus
 
 void UserLoginDialog::popup(Profile* profile, Network* network, AppContext* appContext, QWidget* host) {
   user_login_dialog_impl::UserLoginDialogImpl::popupIn(profile, network, appContext, host, true);
+}
+
+void UserLoginDialog::popupForMissingPassword(Profile* profile, Network* network, AppContext* appContext,
+                                              QWidget* host) {
+  user_login_dialog_impl::UserLoginDialogImpl::popupIn(profile, network, appContext, host, true,
+                                                       user_login_dialog_impl::Msg::savedPasswordMissing());
 }
 
 void UserLoginDialog::popup(ViewContext* viewContext) {

@@ -21,6 +21,11 @@ class UserLoginDialogImpl : public UserLoginDialog {
                       const QString& notice = QString());
 
   QWidget* currentPage() const { return m_currentPage; }
+  // The dialog open over the network's profile, if any.
+  static UserLoginDialogImpl* findOpen(const Network* network);
+
+  // The form, saying why it is shown.
+  void showFormPageWithNotice(const QString& notice);
 
   void showFormPage();
   void showProgressPage();

@@ -57,6 +57,8 @@ class ForcedPasswordChangeShellTest : public ShellFixture {
     login.setQueldaServerPort(peer->serverAddress().port());
     login.setUserName(QStringLiteral("alice"));
     login.setPassword(kAlicePassword);
+    // Logged in through the form's click: a profile that logs in by itself would not wait for it.
+    login.setAutoLoginEnabled(false);
     login.saveTo(work);
   }
 

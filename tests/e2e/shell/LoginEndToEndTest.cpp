@@ -302,6 +302,9 @@ TEST_F(LoginEndToEndTest, TheLoginFormTakesTheSavedPasswordThatComesLate) {
   login.setQueldaServerHost(peer->serverAddress().host());
   login.setQueldaServerPort(peer->serverAddress().port());
   login.setUserName(QStringLiteral("alice"));
+  // A profile that logs in by itself would leave the form for the login's progress as soon as the
+  // password came.
+  login.setAutoLoginEnabled(false);
   login.saveTo(work);
   nextTurns();
   // The profile's creation asked the secret store to remove what an earlier profile of the name
@@ -414,6 +417,53 @@ TEST_F(LoginEndToEndTest, AProfileWithoutASavedPasswordOpensItsLoginFormAtOnceAn
   typeInto(form->passwordField(), kAlicePassword);
   QTest::mouseClick(form->loginButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return network->networkState() == NetworkState::LoggedIn; }, 20'000));
+}
+
+// A user who freed space by removing the cache folder keeps the settings: the profile starts on its
+// welcome tab, since it has no local database, and logs in by itself all the same, with the saved
+// password and the pinned certificate; its main widget then fetches the data again.
+TEST_F(LoginEndToEndTest, AProfileWhoseCacheFolderWasRemovedLogsInByItselfFromItsWelcomeTab) {
+  logInOnceThroughTheDialog();
+  const int loginsBefore = peer->receivedCount(NetworkMessageType::LoginRequest);
+  ASSERT_TRUE(QDir(MainWidget::cacheFolderPath()).removeRecursively());
+  restartConfiguration();
+  openMainWindow();
+  ASSERT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  MainWidget* mainWidget = waitForMainWidgetInFirstTab();
+  ASSERT_NE(mainWidget, nullptr) << "logged in without a click";
+  EXPECT_EQ(mainWidget->viewContext()->network()->networkState(), NetworkState::LoggedIn);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), loginsBefore + 1);
+  EXPECT_EQ(findInApp<QMessageBox>(), nullptr) << "the pinned certificate is not asked about again";
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+  EXPECT_TRUE(holdsPeersRooms(mainWidget));
+}
+
+// Without its cache folder and without a saved password the welcome tab's form says why the
+// profile did not log in by itself, and tries nothing.
+TEST_F(LoginEndToEndTest, AProfileWithoutItsCacheFolderAndASavedPasswordSaysWhyOnItsWelcomeTab) {
+  logInOnceThroughTheDialog();
+  const int loginsBefore = peer->receivedCount(NetworkMessageType::LoginRequest);
+  ASSERT_TRUE(QDir(MainWidget::cacheFolderPath()).removeRecursively());
+  keyring = std::make_shared<VirtualKeyring>();
+  QSettings().remove(QStringLiteral("profile/Work/login/m_password"));
+  restartConfiguration();
+  openMainWindow();
+  ASSERT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    form = formOf(QStringLiteral("Work"));
+    return form && form->noticeLabel()->text() == user_login_dialog_impl::Msg::savedPasswordMissing();
+  }));
+  nextTurns();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(form->noticeLabel()->isVisible());
+  EXPECT_EQ(form->userNameField()->text(), QStringLiteral("alice"));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), loginsBefore) << "no login is tried";
+  writeScreenshot(window, QStringLiteral("welcome-saved-password-missing"));
+
+  typeInto(form->passwordField(), kAlicePassword);
+  QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+  EXPECT_NE(waitForMainWidgetInFirstTab(), nullptr);
 }
 
 // "Do Not Trust" leaves the certificate unpinned and the profile offline on its welcome tab, with

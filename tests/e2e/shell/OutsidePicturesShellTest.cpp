@@ -96,7 +96,7 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
             peer.postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Earlier message %1").arg(i)).textMessageId();
       }
     });
-    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, LogsInByItself::Yes);
   }
 
   void TearDown() override {
@@ -116,11 +116,9 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
       // Tall enough to show every message sent in the test at once.
       window->resize(900, 3000);
     });
-    if (!qobject_cast<MainWidget*>(tab(0))) {
-      UserLoginForm* form = findInApp<UserLoginForm>();
-      if (!form) return false;
+    // The welcome tab's form, when the profile has not begun to log in by itself already.
+    if (UserLoginForm* form = qobject_cast<MainWidget*>(tab(0)) ? nullptr : findInApp<UserLoginForm>())
       turns.step([&] { QTest::mouseClick(form->loginButton(), Qt::LeftButton); });
-    }
     if (!turns.turnUntil([&] {
           mainWidget = qobject_cast<MainWidget*>(tab(0));
           return mainWidget && context()->network()->isLoggedIn() &&

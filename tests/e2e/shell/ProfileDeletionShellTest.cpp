@@ -68,7 +68,7 @@ class ProfileDeletionShellTest : public PeerThreadShellFixture {
   // A main widget made from the folder an earlier run left, offline: no password is saved, so the
   // automatic login asks for it in its dialog, over the window active at that moment.
   MainWidget* openFromAnEarlierRunsFolder(const QString& profileName, QWidget* activeWindow) {
-    saveLogin(profileName, QStringLiteral("bob"), QString());
+    saveLogin(profileName, QStringLiteral("bob"), QString(), LogsInByItself::Yes);
     Profile* profile = config->findProfile(profileName);
     profile->setActive(false);
     nextTurns();

@@ -39,6 +39,31 @@ CertificateRequest serverRequest(const QString& commonName, const QStringList& n
   return request;
 }
 
+constexpr int kServerCount = int(PeerCertificateKind::NotYetValid) + 1;
+
+PemCredential makeServer(PeerCertificateKind kind, const PemCredential& authority) {
+  CertificateRequest loopback = serverRequest(QStringLiteral("127.0.0.1"), kLoopbackNames);
+  switch (kind) {
+    case PeerCertificateKind::AuthoritySigned:
+      return CertificateMaker::makeSigned(loopback, authority);
+    case PeerCertificateKind::SelfSigned:
+    case PeerCertificateKind::ChangedSelfSigned:
+      return CertificateMaker::makeSelfSigned(loopback);
+    case PeerCertificateKind::Expired:
+      loopback.notBeforeOffsetSeconds = -30 * kDaySeconds;
+      loopback.notAfterOffsetSeconds = -kDaySeconds;
+      return CertificateMaker::makeSigned(loopback, authority);
+    case PeerCertificateKind::OtherHost:
+      return CertificateMaker::makeSigned(
+          serverRequest(QStringLiteral("other.invalid"), {QStringLiteral("DNS:other.invalid")}), authority);
+    case PeerCertificateKind::NotYetValid:
+      loopback.notBeforeOffsetSeconds = kDaySeconds;
+      loopback.notAfterOffsetSeconds = 30 * kDaySeconds;
+      return CertificateMaker::makeSigned(loopback, authority);
+  }
+  return PemCredential();
+}
+
 }  // namespace
 
 const PeerCertificates& PeerCertificates::forTestRun() {
@@ -58,19 +83,8 @@ std::unique_ptr<PeerCertificates> PeerCertificates::create() {
     return set;
   }
 
-  CertificateRequest expired = serverRequest(QStringLiteral("127.0.0.1"), kLoopbackNames);
-  expired.notBeforeOffsetSeconds = -30 * kDaySeconds;
-  expired.notAfterOffsetSeconds = -kDaySeconds;
-
   // In the order of PeerCertificateKind.
-  set->m_servers = {
-      toCredential(CertificateMaker::makeSigned(serverRequest(QStringLiteral("127.0.0.1"), kLoopbackNames), authority)),
-      toCredential(CertificateMaker::makeSelfSigned(serverRequest(QStringLiteral("127.0.0.1"), kLoopbackNames))),
-      toCredential(CertificateMaker::makeSelfSigned(serverRequest(QStringLiteral("127.0.0.1"), kLoopbackNames))),
-      toCredential(CertificateMaker::makeSigned(expired, authority)),
-      toCredential(CertificateMaker::makeSigned(
-          serverRequest(QStringLiteral("other.invalid"), {QStringLiteral("DNS:other.invalid")}), authority)),
-  };
+  for (int i = 0; i < kServerCount; ++i) set->m_servers.append(toCredential(makeServer(PeerCertificateKind(i), authority)));
   return set;
 }
 
@@ -110,11 +124,19 @@ bool writeCredential(const QString& folderPath, int index, const PeerCredential&
 }  // namespace
 
 std::unique_ptr<PeerCertificates> PeerCertificates::loadOrCreateIn(const QString& folderPath) {
-  constexpr int serverCount = int(PeerCertificateKind::OtherHost) + 1;
   if (QFile::exists(credentialFilePath(folderPath, -1, ".pem"))) {
     std::unique_ptr<PeerCertificates> set(new PeerCertificates());
     set->m_authority = readCredential(folderPath, -1);
-    for (int i = 0; i < serverCount; ++i) set->m_servers.append(readCredential(folderPath, i));
+    const PemCredential authority{readAll(credentialFilePath(folderPath, -1, ".pem")),
+                                  readAll(credentialFilePath(folderPath, -1, ".key"))};
+    for (int i = 0; i < kServerCount; ++i) {
+      // A set kept by an earlier peer lacks the kinds added since: they are made beside it, by its
+      // authority, so that the certificates a client pinned stay.
+      if (!QFile::exists(credentialFilePath(folderPath, i, ".pem")) &&
+          !writeCredential(folderPath, i, toCredential(makeServer(PeerCertificateKind(i), authority))))
+        return nullptr;
+      set->m_servers.append(readCredential(folderPath, i));
+    }
     if (!set->isValid()) return nullptr;
     return set;
   }
@@ -122,7 +144,7 @@ std::unique_ptr<PeerCertificates> PeerCertificates::loadOrCreateIn(const QString
   if (!set->isValid() || !QDir().mkpath(folderPath)) return nullptr;
   QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (!writeCredential(folderPath, -1, set->m_authority)) return nullptr;
-  for (int i = 0; i < serverCount; ++i) {
+  for (int i = 0; i < kServerCount; ++i) {
     if (!writeCredential(folderPath, i, set->m_servers.at(i))) return nullptr;
   }
   return set;
@@ -131,7 +153,7 @@ std::unique_ptr<PeerCertificates> PeerCertificates::loadOrCreateIn(const QString
 PeerCertificates::~PeerCertificates() = default;
 
 bool PeerCertificates::isValid() const {
-  if (m_authority.isNull() || m_servers.size() != int(PeerCertificateKind::OtherHost) + 1) {
+  if (m_authority.isNull() || m_servers.size() != kServerCount) {
     return false;
   }
   for (const PeerCredential& credential : m_servers) {

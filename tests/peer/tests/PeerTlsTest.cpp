@@ -1,8 +1,11 @@
 // The certificates of the test run as a TLS client meets them at the peer: the authority-signed one
 // verifies, every other kind fails with its own error, and a pin accepts exactly one certificate.
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTemporaryDir>
 
 #include "PeerTestFixture.h"
 #include "tests/peer/PeerCertificates.h"
@@ -30,7 +33,7 @@ TEST_F(PeerTlsTest, TheCertificatesOfTheRunAreP256WithSha256AndDistinct) {
   QSet<QByteArray> fingerprints;
   const QList<PeerCertificateKind> kinds = {PeerCertificateKind::AuthoritySigned, PeerCertificateKind::SelfSigned,
                                             PeerCertificateKind::ChangedSelfSigned, PeerCertificateKind::Expired,
-                                            PeerCertificateKind::OtherHost};
+                                            PeerCertificateKind::OtherHost, PeerCertificateKind::NotYetValid};
   for (const PeerCertificateKind kind : kinds) {
     const PeerCredential& credential = certificates.credential(kind);
     ASSERT_FALSE(credential.isNull());
@@ -65,6 +68,7 @@ TEST_F(PeerTlsTest, EachKindMeetsTheVerificationItWasMadeFor) {
       {"changed self-signed", PeerCertificateKind::ChangedSelfSigned, false, true, {QSslError::SelfSignedCertificate}},
       {"expired", PeerCertificateKind::Expired, false, true, {QSslError::CertificateExpired}},
       {"other host", PeerCertificateKind::OtherHost, false, true, {QSslError::HostNameMismatch}},
+      {"not yet valid", PeerCertificateKind::NotYetValid, false, true, {QSslError::CertificateNotYetValid}},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -128,4 +132,26 @@ TEST_F(PeerTlsTest, ACertificateChangeTakesEffectForNewConnectionsOnly) {
   after.connectToPeer(peer->serverAddress());
   EXPECT_FALSE(after.waitForEncrypted());
   EXPECT_TRUE(before->isEncrypted());
+}
+
+// A set that an earlier peer kept in its folder lacks the kinds added since: they are made by its
+// own authority beside it, and the certificates a client may have pinned stay as they were.
+TEST_F(PeerTlsTest, AKeptSetGetsTheKindsAddedSinceAndKeepsItsCertificates) {
+  QTemporaryDir dir;
+  const std::unique_ptr<PeerCertificates> made = PeerCertificates::loadOrCreateIn(dir.path());
+  ASSERT_NE(made, nullptr);
+  const int added = int(PeerCertificateKind::NotYetValid);
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("server-%1.pem").arg(added))));
+  ASSERT_TRUE(QFile::remove(dir.filePath(QStringLiteral("server-%1.key").arg(added))));
+
+  const std::unique_ptr<PeerCertificates> kept = PeerCertificates::loadOrCreateIn(dir.path());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->authorityCertificate(), made->authorityCertificate());
+  for (int kind = 0; kind < added; ++kind)
+    EXPECT_EQ(kept->credential(PeerCertificateKind(kind)).certificate,
+              made->credential(PeerCertificateKind(kind)).certificate);
+  const QSslCertificate notYetValid = kept->credential(PeerCertificateKind::NotYetValid).certificate;
+  EXPECT_EQ(notYetValid.issuerDisplayName(), kept->authorityCertificate().subjectDisplayName());
+  EXPECT_GT(notYetValid.effectiveDate(), QDateTime::currentDateTimeUtc());
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("server-%1.pem").arg(added))));
 }

@@ -1,0 +1,58 @@
+#include "config/impl/DamagedSettingsFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace application_config_core_impl {
+
+namespace {
+
+bool existsAt(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+// The settings' own writer escapes them; garbage whose every line happens to hold a "=" does not.
+bool holdsControlCharacters(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.readAll();
+  return std::any_of(bytes.cbegin(), bytes.cend(), [](char byte) {
+    const auto code = static_cast<unsigned char>(byte);
+    return code < 0x20 && code != '\t' && code != '\n' && code != '\r';
+  });
+}
+
+}  // namespace
+
+bool DamagedSettingsFile::isUnreadableAsSettings(QSettings& settings) {
+  const QString path = settings.fileName();
+  if (QFileInfo(path).isDir()) return true;
+  // The format reads the lines of a group only when a key is first asked for: its faults show then.
+  settings.allKeys();
+  return settings.status() == QSettings::FormatError || holdsControlCharacters(path);
+}
+
+QString DamagedSettingsFile::setAsideFilePath(const QString& path, const QDateTime& when) {
+  const QString base =
+      path + QLatin1String(".damaged-") + when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString candidate = base;
+  for (int number = 2; existsAt(candidate); ++number) candidate = base + QLatin1Char('-') + QString::number(number);
+  return candidate;
+}
+
+QString DamagedSettingsFile::setAside(const QString& path, const QDateTime& when) {
+  const QString target = setAsideFilePath(path, when);
+  if (QDir().rename(path, target)) {
+    qWarning() << "The settings file could not be read as settings and is set aside:" << path << "->" << target;
+    return target;
+  }
+  qCritical() << "Cannot set the settings file aside that could not be read as settings:" << path << "->" << target;
+  return QString();
+}
+
+}  // namespace application_config_core_impl

@@ -1,0 +1,31 @@
+#pragma once
+// What stands at the settings file's place when it cannot be read as settings: bytes that are no
+// settings file, or a folder. Left in place, the settings would start from nothing and the next
+// write would put new settings over it, with the bytes read as keys; set aside beside its place
+// under a name that says that it is damaged and since when, a new file takes the place and the old
+// one is still there for whoever wants to look at it.
+#include <QDateTime>
+#include <QSettings>
+#include <QString>
+
+namespace application_config_core_impl {
+
+class DamagedSettingsFile {
+ public:
+  DamagedSettingsFile() = delete;
+
+  // Over a settings object that has only just read its file: bytes that its format refuses or that
+  // no settings file holds (control characters), or a folder. A file that cannot be opened for its
+  // modes is none: it is no damage, and nothing is written over it either.
+  static bool isUnreadableAsSettings(QSettings& settings);
+
+  // "<file>.damaged-yyyyMMdd-HHmmss" in local time, with a number after it when that name is
+  // taken.
+  static QString setAsideFilePath(const QString& path, const QDateTime& when);
+
+  // Moves what stands at the path to the set-aside name; the new path, or empty (logged) when it
+  // could not be moved.
+  static QString setAside(const QString& path, const QDateTime& when);
+};
+
+}  // namespace application_config_core_impl

@@ -1,0 +1,118 @@
+// The starts of the client that e2e_damaged_cache_tests makes over a home whose settings file could
+// not be read, or whose settings cannot be written, one case a start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/CentralTabWidget.h"
+#include "app/ClientApplication.h"
+#include "app/MainWindow.h"
+#include "app/impl/SettingsNotice.h"
+#include "app/main_widget/WelcomeWidget.h"
+#include "app/user_login_dialog/impl/UserLoginPages.h"
+#include "config/ApplicationConfig.h"
+#include "config/Profile.h"
+#include "tests/e2e/shell/ShellTestSupport.h"
+#include "tests/network/NetworkTestSupport.h"
+#include "view_util/LoginConfig.h"
+
+namespace damaged_settings_client {
+namespace {
+
+using app_impl::SettingsNotice;
+using shell_test::findInApp;
+using user_login_dialog_impl::UserLoginForm;
+
+MainWindow* waitForMainWindow() {
+  MainWindow* window = nullptr;
+  EXPECT_TRUE(waitUntil([&] { return (window = ClientApplication::global()->mainWindow()) && window->isVisible(); }));
+  return window;
+}
+
+// Every notice about the settings shown, however soon it is closed.
+class Notices {
+ public:
+  Notices() {
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+    m_timer.start(10);
+  }
+
+  QMessageBox* find(const QString& text) const {
+    for (const QPointer<QMessageBox>& seen : m_notices) {
+      if (seen && seen->text() == text) return seen;
+    }
+    return nullptr;
+  }
+  qsizetype count() const { return m_notices.size(); }
+
+ private:
+  void look() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box && box->isVisible() && box->objectName() == QStringLiteral("SettingsNotice") && !m_notices.contains(box))
+        m_notices.append(box);
+    }
+  }
+
+  QTimer m_timer;
+  QList<QPointer<QMessageBox>> m_notices;
+};
+
+// What a user changes in the login form of the first profile, stored as the form stores it.
+void changeTheServerOfTheFirstProfile(const QString& host) {
+  Profile* profile = ApplicationConfig::global()->profiles().value(0);
+  ASSERT_NE(profile, nullptr);
+  LoginConfig login = LoginConfig::getFrom(profile);
+  login.setQueldaServerHost(host);
+  login.saveTo(profile);
+  shell_test::nextTurns();
+  ApplicationConfig::writeSettingsToDisk();
+}
+
+TEST(DamagedSettingsClient, WhatCouldNotBeReadIsSetAsideAndToldOnce) {
+  Notices notices;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  const QString setAside = ApplicationConfig::setAsideSettingsFilePath();
+  ASSERT_FALSE(setAside.isEmpty());
+  QMessageBox* notice = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (notice = notices.find(SettingsNotice::setAsideText(ApplicationConfig::settingsFilePath(), setAside))); }));
+  EXPECT_EQ(notice->parentWidget(), window);
+  EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+  EXPECT_EQ(notice->textFormat(), Qt::PlainText);
+  // The settings start from their defaults: the first start's profile and its login form.
+  EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(window->centralTabWidget()->widget(0)));
+  UserLoginForm* form = nullptr;
+  EXPECT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
+  changeTheServerOfTheFirstProfile(QStringLiteral("chat.example.com"));
+  shell_test::nextTurns();
+  EXPECT_EQ(notices.count(), 1) << "told once";
+  EXPECT_FALSE(ApplicationConfig::hasSettingsWriteFailed()) << "the new file takes the place";
+}
+
+TEST(DamagedSettingsClient, WhatCannotBeWrittenIsToldOnce) {
+  Notices notices;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ApplicationConfig::setAsideSettingsFilePath(), QString()) << "a place that refuses writes is no damage";
+  changeTheServerOfTheFirstProfile(QStringLiteral("first.example.com"));
+  QMessageBox* notice = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] { return (notice = notices.find(SettingsNotice::notWrittenText(ApplicationConfig::settingsFilePath()))); }));
+  EXPECT_EQ(notice->parentWidget(), window);
+  EXPECT_EQ(notice->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(ApplicationConfig::hasSettingsWriteFailed());
+  changeTheServerOfTheFirstProfile(QStringLiteral("second.example.com"));
+  shell_test::nextTurns();
+  EXPECT_EQ(notices.count(), 1) << "told once";
+  EXPECT_EQ(LoginConfig::getFrom(ApplicationConfig::global()->profiles().value(0)).queldaServerHost(),
+            QStringLiteral("second.example.com"))
+      << "kept in memory for the run";
+}
+
+}  // namespace
+}  // namespace damaged_settings_client

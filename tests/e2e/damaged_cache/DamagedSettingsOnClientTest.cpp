@@ -1,0 +1,148 @@
+// The client started as a user starts it (e2e_damaged_cache_client) over a home of its own whose
+// settings file a disk damaged, which the start sets aside for new settings and tells once, or
+// whose settings cannot be written, which the first change tells once.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "tests/support/DesktopRun.h"
+#include "tests/support/ImmutableFlag.h"
+
+namespace damaged_settings_on_client {
+namespace {
+
+constexpr int kChildMillis = 120'000;
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A disk's garbage, the same on every run.
+QByteArray randomBytes() {
+  QRandomGenerator generator(47143);
+  QByteArray bytes(8192, Qt::Uninitialized);
+  for (char& byte : bytes) byte = char(generator.bounded(256));
+  return bytes;
+}
+
+// A sound settings file with a profile of its own.
+const QByteArray kSoundSettings = "[profile]\nWork\\isActive=true\nWork\\login\\m_userName=alice\n";
+
+// The client's folders, where the client finds its settings file, its cache and its logs.
+class Home {
+ public:
+  QString settingsFolder() const { return m_dir.path() + "/config/Quelda"; }
+  QString settingsFile() const { return settingsFolder() + "/Quelda Client.conf"; }
+  QStringList setAside() const {
+    return QDir(settingsFolder()).entryList({"Quelda Client.conf.damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
+  }
+
+  void start(const char* caseName) const {
+    QProcessEnvironment environment = desktop_test::desktopEnvironment();
+    for (const char* folder : {"CONFIG", "DATA", "CACHE", "STATE"}) {
+      environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder),
+                         m_dir.path() + QLatin1Char('/') + QString::fromLatin1(folder).toLower());
+    }
+    const desktop_test::ChildRun run = desktop_test::runChild(
+        QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT),
+        {QStringLiteral("--gtest_filter=DamagedSettingsClient.") + QLatin1String(caseName)}, environment, kChildMillis);
+    EXPECT_TRUE(run.finished) << caseName;
+    EXPECT_EQ(run.exitCode, 0) << caseName;
+    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+  }
+
+ private:
+  QTemporaryDir m_dir;
+};
+
+TEST(DamagedSettingsOnClient, ASettingsFileThatCannotBeReadIsSetAsideToldOnceAndNewSettingsTakeItsPlace) {
+  struct Damage {
+    const char* name;
+    std::function<bool(const QString& path)> make;
+    std::function<bool(const QString& setAside)> isKept;
+  };
+  const QByteArray garbage = randomBytes();
+  const std::vector<Damage> damages = {
+      {"random bytes", [&](const QString& path) { return writeFile(path, garbage); },
+       [&](const QString& setAside) { return readFile(setAside) == garbage; }},
+      {"a folder in its place", [](const QString& path) { return QDir().mkpath(path + "/profile"); },
+       [](const QString& setAside) { return QFileInfo(setAside + "/profile").isDir(); }},
+  };
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    Home home;
+    ASSERT_TRUE(QDir().mkpath(home.settingsFolder()));
+    ASSERT_TRUE(damage.make(home.settingsFile()));
+    home.start("WhatCouldNotBeReadIsSetAsideAndToldOnce");
+    ASSERT_EQ(home.setAside().size(), 1);
+    EXPECT_TRUE(damage.isKept(home.settingsFolder() + '/' + home.setAside().constFirst()));
+    QSettings written(home.settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(written.value("profile/default/login/m_chatServerHost").toString(), "chat.example.com");
+  }
+}
+
+// Root ignores file modes: the places are a regular file where the settings folder goes, and, where
+// the file system lets this process set it, the immutable flag on the file or on its folder.
+TEST(DamagedSettingsOnClient, SettingsThatCannotBeWrittenAreToldOnceAndTheFileStaysAsItWas) {
+  struct Place {
+    const char* name;
+    std::function<bool(const Home& home, std::unique_ptr<test_support::ImmutableFlag>& flag)> make;
+  };
+  const auto soundFile = [](const Home& home) {
+    return QDir().mkpath(home.settingsFolder()) && writeFile(home.settingsFile(), kSoundSettings);
+  };
+  const std::vector<Place> places = {
+      {"a file where the settings folder goes",
+       [](const Home& home, auto&) {
+         return QDir().mkpath(QFileInfo(home.settingsFolder()).absolutePath()) &&
+                writeFile(home.settingsFolder(), "not a folder");
+       }},
+      {"an immutable settings file",
+       [&](const Home& home, auto& flag) {
+         if (!soundFile(home)) return false;
+         flag = std::make_unique<test_support::ImmutableFlag>(home.settingsFile());
+         return flag->isSet();
+       }},
+      {"an immutable settings folder",
+       [&](const Home& home, auto& flag) {
+         if (!soundFile(home)) return false;
+         flag = std::make_unique<test_support::ImmutableFlag>(home.settingsFolder());
+         return flag->isSet();
+       }},
+  };
+  int placesTried = 0;
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    Home home;
+    std::unique_ptr<test_support::ImmutableFlag> flag;
+    if (!place.make(home, flag)) {
+      std::printf("Not tried here, the file system refuses the immutable flag: %s\n", place.name);
+      continue;
+    }
+    ++placesTried;
+    const QByteArray before = readFile(home.settingsFile());
+    home.start("WhatCannotBeWrittenIsToldOnce");
+    EXPECT_EQ(readFile(home.settingsFile()), before);
+    EXPECT_EQ(home.setAside(), QStringList());
+  }
+  EXPECT_GE(placesTried, 1);
+}
+
+}  // namespace
+}  // namespace damaged_settings_on_client
