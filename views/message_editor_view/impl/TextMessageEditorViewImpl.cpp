@@ -228,8 +228,9 @@ void TextMessageEditorViewImpl::sendCurrentTextMessageToServer() {
 }
 
 void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
-  // The send that waits carries what the editor held when it was made.
-  if (m_isSendWaitingForPictures) return;
+  // The send that waits carries what the editor held when it was made; the files of a send not yet
+  // answered are still listed, and a second send would take them again.
+  if (m_isSendWaitingForPictures || m_isSendWithFilesWaitingForAnswer) return;
   if (text.trimmed().isEmpty() && !hasAttachmentFiles() && !isPreparingPictures() &&
       !editKeepsFiles(m_editingTextMessageId))
     return;
@@ -278,6 +279,7 @@ void TextMessageEditorViewImpl::sendMessage(const TextMessage& message, const Se
         this);
   }
   if (!watcher) return;
+  if (!sent.attachmentFiles.isEmpty() && !watcher->isRequestCanceledDueToDuplication()) holdSendUntilAnswered(watcher);
   connect(watcher, &RequestWatcher::response, this, [this, sent](const Response& response) {
     qint64 textMessageId = -1;
     if (response.type() == NetworkMessageType::CreateTextMessageResponse)
@@ -286,6 +288,18 @@ void TextMessageEditorViewImpl::sendMessage(const TextMessage& message, const Se
       textMessageId = static_cast<const UpdateTextMessageResponse&>(response).updatedTextMessageId();
     onResponse(response, textMessageId, sent);
   });
+}
+
+// Until the answer, or until the watcher goes without one.
+void TextMessageEditorViewImpl::holdSendUntilAnswered(RequestWatcher* watcher) {
+  m_isSendWithFilesWaitingForAnswer = true;
+  adjustSendButtonAvailability();
+  const auto release = [this] {
+    m_isSendWithFilesWaitingForAnswer = false;
+    adjustSendButtonAvailability();
+  };
+  connect(watcher, &RequestWatcher::response, this, release);
+  connect(watcher, &QObject::destroyed, this, release);
 }
 
 void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 textMessageId,
@@ -341,10 +355,13 @@ void TextMessageEditorViewImpl::submitAttachmentsWhenKnown(qint64 textMessageId,
     return;
   }
   auto* waiter = new QObject(controller);
-  connect(engine, &Engine::engineEvent, waiter, [waiter, controller, textMessageId, files, isKnown] {
+  connect(engine, &Engine::engineEvent, waiter, [engine, waiter, controller, textMessageId, files, isKnown] {
     if (!isKnown()) return;
-    controller->startAttachFilesWorkflow(textMessageId, files);
+    // Events handled before the deletion (another user's messages, one event each) would start the
+    // same upload again: the waiter stops listening first.
+    QObject::disconnect(engine, nullptr, waiter, nullptr);
     waiter->deleteLater();
+    controller->startAttachFilesWorkflow(textMessageId, files);
   });
   // A message that never comes (deleted at once) leaves nothing waiting for long.
   QTimer::singleShot(30000, waiter, &QObject::deleteLater);
@@ -486,8 +503,8 @@ void TextMessageEditorViewImpl::adjustControls() {
 }
 
 void TextMessageEditorViewImpl::adjustSendButtonAvailability() {
-  // Held while a send waits for its pictures: the press was taken.
-  const bool enabled = !m_isSendWaitingForPictures &&
+  // Held while a send waits for its pictures or, with files, for its answer: the press was taken.
+  const bool enabled = !m_isSendWaitingForPictures && !m_isSendWithFilesWaitingForAnswer &&
                        (!m_editor->text().trimmed().isEmpty() || hasAttachmentFiles() || isPreparingPictures() ||
                         editKeepsFiles(m_editingTextMessageId));
   m_sendButton->setEnabled(enabled);

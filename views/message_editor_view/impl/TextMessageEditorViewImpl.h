@@ -10,6 +10,7 @@
 class AttachmentPreviewListWidget;
 class ErrorBanner;
 class MButton;
+class RequestWatcher;
 class Response;
 class TextMessage;
 class TextMessageEditor;
@@ -85,6 +86,7 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   void saveState();
   void loadState();
   void sendMessage(const TextMessage& message, const SentEditorContent& sent);
+  void holdSendUntilAnswered(RequestWatcher* watcher);
   void onResponse(const Response& response, qint64 textMessageId, const SentEditorContent& sent);
   void resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent);
   void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
@@ -112,6 +114,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   qint64 m_editingTextMessageId = -1;
   // A send made while pictures were being prepared waits for them; one at a time.
   bool m_isSendWaitingForPictures = false;
+  // A send with files until its answer: one at a time, so that no files go twice.
+  bool m_isSendWithFilesWaitingForAnswer = false;
   // While an answer resets the view: words about a picture refused while its send waited stay.
   bool m_isResettingAfterAnswer = false;
 };
