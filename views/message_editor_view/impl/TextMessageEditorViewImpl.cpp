@@ -1,5 +1,6 @@
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QTimer>
@@ -83,16 +84,17 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
   m_cancelEditingButton->setToolTip(cancelEditingToolTipText());
 
   setFocusProxy(m_editor);
+  m_pictureProblemBanner->installEventFilter(this);
 
   connect(m_toolBar, &ToolBar::contentTypeChanged, this, &TextMessageEditorViewImpl::onContentTypeChanged);
   connect(m_editor, &TextMessageEditor::sendOrUpdateMessage, this, &TextMessageEditorViewImpl::sendTextMessageToServer);
-  connect(m_editor, &TextMessageEditor::sendFiles, this, &TextMessageEditorViewImpl::addFilesToAttach);
+  connect(m_editor, &TextMessageEditor::sendFiles, this, &TextMessageEditorViewImpl::addPastedFilesToAttach);
   connect(m_editor, &TextMessageEditor::sendImage, this, &TextMessageEditorViewImpl::addImageToAttach);
   connect(m_editor, &TextMessageEditor::sendPicture, this, &TextMessageEditorViewImpl::addPictureToAttach);
   connect(m_editor, &TextMessageEditor::editLastTextMessageRequested, this,
           &TextMessageEditorViewImpl::onEditLastTextMessageRequested);
   connect(m_editor, &TextMessageEditor::cancelTextMessageEditingRequested, this,
-          &TextMessageEditorViewImpl::cancelEditingWithConfirmation);
+          &TextMessageEditorViewImpl::onEscapeInEditor);
   connect(m_editor, &TextMessageEditor::typingStatusChanged, this, &TextMessageEditorViewImpl::onTypingStatusChanged);
   connect(m_editor, &TextMessageEditor::textChanged, this, &TextMessageEditorViewImpl::onEditorTextChanged);
   connect(m_sendButton, &QPushButton::clicked, this, &TextMessageEditorViewImpl::sendCurrentTextMessageToServer);
@@ -164,8 +166,6 @@ AttachmentPreviewListWidget* TextMessageEditorViewImpl::attachmentPreviews() {
   QWidget::setTabOrder(m_quoteWidget->previousInFocusChain(), m_attachmentPreviews);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
           &TextMessageEditorViewImpl::adjustSendButtonAvailability);
-  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
-          &TextMessageEditorViewImpl::clearPictureProblem);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::pictureRefused, this,
           &TextMessageEditorViewImpl::showPictureProblem);
   // A refused picture may have been all there was to send.
@@ -200,15 +200,21 @@ void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathN
   attachmentPreviews()->addFilesToAttach(filePathNames);
 }
 
+// Files pasted or dropped into the editor: a paste, after which words about an earlier one go.
+void TextMessageEditorViewImpl::addPastedFilesToAttach(const QList<QString>& filePathNames) {
+  clearPictureProblem();
+  addFilesToAttach(filePathNames);
+}
+
 // Pictures are read and written aside; the editor answers meanwhile.
 void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) {
-  m_pictureProblemBanner->setText(QString());
+  clearPictureProblem();
   attachmentPreviews()->addPastedImage(image);
   adjustSendButtonAvailability();
 }
 
 void TextMessageEditorViewImpl::addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint) {
-  m_pictureProblemBanner->setText(QString());
+  clearPictureProblem();
   attachmentPreviews()->addPastedPicture(bytes, formatHint);
   adjustSendButtonAvailability();
 }
@@ -235,6 +241,9 @@ void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
       !editKeepsFiles(m_editingTextMessageId))
     return;
   reportTypingState(false);
+  // Words about a picture refused before the send have been read; one refused while the send
+  // waits for its pictures is told after it.
+  clearPictureProblem();
 
   const TextMessage message = makeTextMessageFromCurrentEditorData();
   SentEditorContent sent;
@@ -307,9 +316,7 @@ void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 text
   // A refused message stays in the editor with its quote, choices and files; the network layer
   // shows the error.
   if (response.error().hasError() || textMessageId <= 0) return;
-  m_isResettingAfterAnswer = true;
   resetAfterAnswer(textMessageId, sent);
-  m_isResettingAfterAnswer = false;
 }
 
 void TextMessageEditorViewImpl::resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent) {
@@ -476,14 +483,27 @@ void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
 
 void TextMessageEditorViewImpl::onTypingStatusChanged(bool isTypingActive) { reportTypingState(isTypingActive); }
 
-void TextMessageEditorViewImpl::onEditorTextChanged() {
-  clearPictureProblem();
-  adjustSendButtonAvailability();
+void TextMessageEditorViewImpl::onEditorTextChanged() { adjustSendButtonAvailability(); }
+
+// The words about a refused picture stay while the user types on, who would otherwise never read
+// why the picture is not there: they go with the next paste, the next send, or when dismissed.
+void TextMessageEditorViewImpl::clearPictureProblem() { m_pictureProblemBanner->setText(QString()); }
+
+bool TextMessageEditorViewImpl::isPictureProblemShown() const { return !m_pictureProblemBanner->isHidden(); }
+
+// Escape dismisses the words first, and only then does what it does otherwise.
+void TextMessageEditorViewImpl::onEscapeInEditor() {
+  if (isPictureProblemShown()) {
+    clearPictureProblem();
+    return;
+  }
+  cancelEditingWithConfirmation();
 }
 
-// The words go once the user moves on; the answer to a send is not that.
-void TextMessageEditorViewImpl::clearPictureProblem() {
-  if (!m_isResettingAfterAnswer) m_pictureProblemBanner->setText(QString());
+// A click on the words dismisses them.
+bool TextMessageEditorViewImpl::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_pictureProblemBanner && event->type() == QEvent::MouseButtonRelease) clearPictureProblem();
+  return TextMessageEditorView::eventFilter(watched, event);
 }
 
 void TextMessageEditorViewImpl::adjustControls() {

@@ -49,7 +49,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   // Made on first use: most editors never get a file.
   AttachmentPreviewListWidget* attachmentPreviews();
   CancelableQuoteWidget* quoteWidget() const { return m_quoteWidget; }
-  // Says why a pasted picture is not attached; hidden until one is refused.
+  // Says why a pasted picture is not attached; hidden until one is refused, shown until the next
+  // paste, the next send, Escape in the editor or a click on it.
   ErrorBanner* pictureProblemBanner() const { return m_pictureProblemBanner; }
   TextMessageEditor* editor() const { return m_editor; }
   SendTextMessageButton* sendButton() const { return m_sendButton; }
@@ -58,6 +59,7 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   TextCompleterImpl* completer() const { return m_completer; }
 
   void addFilesToAttach(const QList<QString>& filePathNames);
+  void addPastedFilesToAttach(const QList<QString>& filePathNames);
   void addImageToAttach(const QImage& image);
   // A picture that another program offered, as the bytes it came in.
   void addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint);
@@ -80,6 +82,7 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layoutControls();
@@ -98,6 +101,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   bool editKeepsFiles(qint64 editingTextMessageId) const;
   QList<QString> attachmentFiles() const;
   void clearPictureProblem();
+  bool isPictureProblemShown() const;
+  void onEscapeInEditor();
 
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
@@ -116,8 +121,6 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   bool m_isSendWaitingForPictures = false;
   // A send with files until its answer: one at a time, so that no files go twice.
   bool m_isSendWithFilesWaitingForAnswer = false;
-  // While an answer resets the view: words about a picture refused while its send waited stay.
-  bool m_isResettingAfterAnswer = false;
 };
 
 }  // namespace text_message_editor_view_impl
