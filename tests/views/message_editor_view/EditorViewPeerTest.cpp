@@ -4,12 +4,15 @@
 // and pictures of its three modes.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
 #include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
@@ -299,6 +302,61 @@ TEST_F(EditorViewPeerTest, ASecondSendWhileFilesAwaitTheirAnswerIsRefused) {
   ASSERT_TRUE(waitUntil([&] { return view->editor()->text().isEmpty(); }));
   ASSERT_TRUE(waitForEarlierAnswers());
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateAttachmentRequest), 2);
+}
+
+// The keyboard comes back to the composer after the file dialog, whether it was there before the
+// paper clip was clicked or elsewhere in the window, and whether files were chosen or not: a
+// caption typed right after lands in the composer. The dialog is a real modal one that takes the
+// keyboard while it is open, as the system's does.
+TEST_F(EditorViewPeerTest, TheKeyboardComesBackToTheComposerAfterTheFileDialog) {
+  const QString path = makeFile(QStringLiteral("caption.txt"), QByteArray(30, 'c'));
+  QList<QString> chosen;
+  FileChooser::setChooser([&](QWidget* parent, const QString&) {
+    QDialog dialog(parent);
+    auto* name = new QLineEdit(&dialog);
+    QTimer::singleShot(0, &dialog, [&] {
+      name->setFocus();
+      QTest::keyClicks(name, QStringLiteral("caption.txt"));
+      dialog.accept();
+    });
+    dialog.exec();
+    return chosen;
+  });
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QLineEdit elsewhere(stack->mainWidget());
+  elsewhere.setGeometry(0, 0, 200, 30);
+  elsewhere.show();
+  QApplication::setActiveWindow(stack->mainWindow());
+  ASSERT_TRUE(waitUntil([&] { return view->toolBar()->attachButton()->isVisible(); }));
+  const struct {
+    const char* name;
+    QWidget* focusBefore;
+    QList<QString> chosen;
+  } cases[] = {
+      {"from the composer, files chosen", textField(view), {path}},
+      {"from elsewhere in the window, files chosen", &elsewhere, {path}},
+      {"from elsewhere in the window, the dialog cancelled", &elsewhere, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->editor()->clear();
+    view->attachmentPreviews()->clear();
+    c.focusBefore->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.focusBefore);
+    chosen = c.chosen;
+    QWidget* clip = view->toolBar()->attachButton();
+    QTest::mouseClick(clip, Qt::LeftButton, {}, clip->rect().center());
+    // What the window system says meanwhile (which window is active) included.
+    QCoreApplication::processEvents();
+    nextTurns();
+    EXPECT_EQ(view->attachmentPreviews()->attachmentFiles(), c.chosen);
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    QTest::keyClicks(keyboard, QStringLiteral("the caption"));
+    EXPECT_EQ(view->editor()->text(), QStringLiteral("the caption"));
+    EXPECT_TRUE(elsewhere.text().isEmpty());
+    elsewhere.clear();
+  }
 }
 
 // Files attached show their list between the tool bar and the quote, on screen and in the tab

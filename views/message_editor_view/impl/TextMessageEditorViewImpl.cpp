@@ -224,6 +224,12 @@ void TextMessageEditorViewImpl::showPictureProblem(ImageUtil::PictureProblem pro
   m_pictureProblemBanner->setText(FileViewer::pictureProblemText(problem, declaredSize));
 }
 
+// A caption typed right after choosing files belongs in the composer.
+void TextMessageEditorViewImpl::takeKeyboardBack() {
+  window()->activateWindow();
+  m_editor->setFocus(Qt::OtherFocusReason);
+}
+
 void TextMessageEditorViewImpl::onContentTypeChanged() {
   m_editor->setMonospacedFontEnabled(m_toolBar->textMarkupType() != TextMarkupType::TextPlain);
 }

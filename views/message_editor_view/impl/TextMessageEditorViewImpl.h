@@ -64,6 +64,9 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   // A picture that another program offered, as the bytes it came in.
   void addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint);
   TextMessage makeTextMessageFromCurrentEditorData() const;
+  // After a dialog that had the keyboard (the file dialog): the window and the composer take it,
+  // wherever it was before and wherever the window manager would leave it.
+  void takeKeyboardBack();
 
  public slots:
   void setEditingTextMessageId(qint64 editingTextMessageId) override;
