@@ -24,8 +24,10 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// One line typed at the console: bob floods General ("flood <count>") or posts a file there of
-// that many mebibytes ("file <MiB>"), which the members learn of from a synchronisation.
+// One line typed at the console: bob floods General ("flood <count>"), chats there as his client
+// does ("chat <count>": typing on, the message, typing off, so that each message comes on its own),
+// or posts a file there of that many mebibytes ("file <MiB>"), which the members learn of from a
+// synchronisation.
 void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
   const QStringList words = line.simplified().split(QLatin1Char(' '));
   bool ok = false;
@@ -34,6 +36,13 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     for (int i = 0; i < number; ++i)
       peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, QStringLiteral("Flood message %1").arg(i));
     out << "bob posted " << number << " messages in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("chat") && ok && number > 0) {
+    for (int i = 0; i < number; ++i) {
+      peer.sendTypingState(peer_demo::kBobId, peer_demo::kGeneralRoomId, true);
+      peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, QStringLiteral("Chat message %1").arg(i));
+      peer.sendTypingState(peer_demo::kBobId, peer_demo::kGeneralRoomId, false);
+    }
+    out << "bob chatted " << number << " messages in General" << Qt::endl;
   } else if (words.value(0) == QLatin1String("file") && ok && number > 0) {
     const QString text = QStringLiteral("A file of %1 MiB").arg(number);
     const TextMessage message = peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, text);
@@ -42,7 +51,7 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
     out << "bob posted a file of " << number << " MiB in General" << Qt::endl;
   } else {
-    out << "Commands: flood <count>, file <MiB>" << Qt::endl;
+    out << "Commands: flood <count>, chat <count>, file <MiB>" << Qt::endl;
   }
 }
 
@@ -79,7 +88,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption commandsOption(
       QStringLiteral("commands"),
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
-                     "messages in General), \"file <MiB>\" (bob posts a file of that size there)."));
+                     "messages in General), \"chat <count>\" (bob chats that many there as his client does: "
+                     "typing on, the message, typing off), \"file <MiB>\" (bob posts a file of that size there)."));
   const QCommandLineOption reactionsOption(
       QStringLiteral("reactions-of-many-users"),
       QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
