@@ -176,8 +176,8 @@ TEST_F(EditorPastedPicturesPeerTest, APictureThatCannotBeAttachedIsToldInWordsUn
   const std::function<void()> send = [&] { QTest::keyClick(textField(), Qt::Key_Return); };
   const std::function<void()> escape = [&] { QTest::keyClick(textField(), Qt::Key_Escape); };
   const std::function<void()> clickOnTheWords = [&] {
-    ErrorBanner* banner = m_view->pictureProblemBanner();
-    QTest::mouseClick(banner, Qt::LeftButton, {}, banner->rect().center());
+    QLabel* words = m_view->pictureProblemBanner()->label();
+    QTest::mouseClick(words, Qt::LeftButton, {}, words->rect().center());
   };
   const struct {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -85,6 +86,7 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
 
   setFocusProxy(m_editor);
   m_pictureProblemBanner->installEventFilter(this);
+  m_pictureProblemBanner->label()->installEventFilter(this);
 
   connect(m_toolBar, &ToolBar::contentTypeChanged, this, &TextMessageEditorViewImpl::onContentTypeChanged);
   connect(m_editor, &TextMessageEditor::sendOrUpdateMessage, this, &TextMessageEditorViewImpl::sendTextMessageToServer);
@@ -506,9 +508,10 @@ void TextMessageEditorViewImpl::onEscapeInEditor() {
   cancelEditingWithConfirmation();
 }
 
-// A click on the words dismisses them.
+// A click on the words, or beside them on the banner, dismisses them.
 bool TextMessageEditorViewImpl::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_pictureProblemBanner && event->type() == QEvent::MouseButtonRelease) clearPictureProblem();
+  const bool onBanner = watched == m_pictureProblemBanner || watched == m_pictureProblemBanner->label();
+  if (onBanner && event->type() == QEvent::MouseButtonRelease) clearPictureProblem();
   return TextMessageEditorView::eventFilter(watched, event);
 }
 
