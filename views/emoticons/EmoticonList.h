@@ -15,7 +15,9 @@ class EmoticonList {
   // Matches a legacy HTML picture tag; capture 1 runs from the start of the source up to the
   // tag's closing angle bracket.
   virtual const QString& htmlTagPattern() const = 0;
-  // The first emoticon in table order whose unicode text is the whole of `text`.
+  // The first emoticon in table order whose unicode text is the whole of `text`, variation
+  // selectors (U+FE0E, U+FE0F) left aside: other clients send many emoji with them, ❤️ as U+2764
+  // U+FE0F, and the table holds each emoji as its one code point.
   virtual const Emoticon* emoticonByUnicodeCharacter(const QString& text) const = 0;
   // Case-sensitive: ":d" and ":D" are two signs.
   virtual const Emoticon* emoticonBySign(const QString& sign) const = 0;

@@ -22,6 +22,9 @@ class TextMessagePane : public QWidget {
                                      QWidget* parent);
 
   virtual void setTextMessageViewStyle(const TextMessagePaneStyle& style) = 0;
+  // The bottom of the pane, in logical pixels, that a widget laid over it covers: the history
+  // leaves that much room below its newest message, which is never under that widget. 0 at first.
+  virtual void setCoveredBottomHeight(int height) = 0;
 
  public slots:
   // With the default margin, and highlighted.

@@ -13,6 +13,7 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
+#include "tests/peer/PeerStore.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
@@ -24,8 +25,19 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// One line typed at the console: bob floods General ("flood <count>") or posts a file there of
-// that many mebibytes ("file <MiB>"), which the members learn of from a synchronisation.
+void chatAsBob(ProtocolPeer& peer, int count) {
+  for (int i = 0; i < count; ++i) {
+    peer.sendTypingState(peer_demo::kBobId, peer_demo::kGeneralRoomId, true);
+    peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, QStringLiteral("Chat message %1").arg(i));
+    peer.sendTypingState(peer_demo::kBobId, peer_demo::kGeneralRoomId, false);
+  }
+}
+
+// One line typed at the console: bob floods General ("flood <count>"), chats there as his client
+// does ("chat <count>": typing on, the message, typing off, so that each message comes on its own),
+// or posts a file there of that many mebibytes ("file <MiB>"), which the members learn of from a
+// synchronisation; "typing on" and "typing off" start and end bob's typing there; "count" tells
+// how many messages and attachments General holds.
 void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
   const QStringList words = line.simplified().split(QLatin1Char(' '));
   bool ok = false;
@@ -34,6 +46,9 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     for (int i = 0; i < number; ++i)
       peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, QStringLiteral("Flood message %1").arg(i));
     out << "bob posted " << number << " messages in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("chat") && ok && number > 0) {
+    chatAsBob(peer, number);
+    out << "bob chatted " << number << " messages in General" << Qt::endl;
   } else if (words.value(0) == QLatin1String("file") && ok && number > 0) {
     const QString text = QStringLiteral("A file of %1 MiB").arg(number);
     const TextMessage message = peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, text);
@@ -41,8 +56,17 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
                         QByteArray(number * 1024 * 1024, 'f'), QByteArray(), peer_demo::kBobId);
     peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
     out << "bob posted a file of " << number << " MiB in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("typing") &&
+             (words.value(1) == QLatin1String("on") || words.value(1) == QLatin1String("off"))) {
+    const bool isTyping = words.value(1) == QLatin1String("on");
+    peer.sendTypingState(peer_demo::kBobId, peer_demo::kGeneralRoomId, isTyping);
+    out << "bob " << (isTyping ? "types" : "stopped typing") << " in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("count")) {
+    const PeerStore& store = peer.store();
+    out << "General holds " << store.textMessagesOfRoom(peer_demo::kGeneralRoomId).size() << " messages and "
+        << store.attachmentsOfRoom(peer_demo::kGeneralRoomId).size() << " attachments" << Qt::endl;
   } else {
-    out << "Commands: flood <count>, file <MiB>" << Qt::endl;
+    out << "Commands: flood <count>, chat <count>, file <MiB>, typing on|off, count" << Qt::endl;
   }
 }
 
@@ -79,7 +103,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption commandsOption(
       QStringLiteral("commands"),
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
-                     "messages in General), \"file <MiB>\" (bob posts a file of that size there)."));
+                     "messages in General), \"chat <count>\" (bob chats that many there as his client does: "
+                     "typing on, the message, typing off), \"file <MiB>\" (bob posts a file of that size there), "
+                     "\"typing on\" and \"typing off\" (bob's typing there), \"count\" (how many messages and attachments "
+                     "General holds)."));
   const QCommandLineOption reactionsOption(
       QStringLiteral("reactions-of-many-users"),
       QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "

@@ -122,6 +122,20 @@ TEST(EmoticonListTest, LooksUpByUnicodeText) {
       {fromCodePoint(0x1F600).left(1), "<null>"},
       {"", "<null>"},
       {":-)", "<null>"},
+      // As other clients send them: with the selector of the emoji form, or of the text form.
+      {QStringLiteral("\u2764\uFE0F"), "red-heart"},
+      {QStringLiteral("\u2764\uFE0E"), "red-heart"},
+      {QStringLiteral("\u263A\uFE0F"), "smiling-face"},
+      {QStringLiteral("\u270C\uFE0F"), "v-hand"},
+      {QStringLiteral("\u2600\uFE0F"), "sun"},
+      {fromCodePoint(0x1F44D) + QChar(0xFE0F), "thumbs-up"},
+      {fromCodePoint(0x1F3AF) + QChar(0xFE0F), "direct-hit"},
+      // Selectors leave no other emoji, nor a second one, nor a sequence the set lacks.
+      {QStringLiteral("\uFE0F"), "<null>"},
+      {QStringLiteral("\u2764\uFE0F\u2764\uFE0F"), "<null>"},
+      {QStringLiteral("1\uFE0F\u20E3"), "<null>"},
+      {QStringLiteral("\u261D\uFE0F"), "<null>"},
+      {QStringLiteral("\u2764\uFE0F\u200D") + fromCodePoint(0x1F525), "<null>"},
   };
   for (const auto& c : cases) EXPECT_EQ(emoticonListTestName(list->emoticonByUnicodeCharacter(c.text)), c.expected);
 }

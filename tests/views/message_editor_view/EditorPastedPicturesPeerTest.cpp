@@ -167,34 +167,54 @@ TEST_F(EditorPastedPicturesPeerTest, ALargePictureIsPreparedAsideWhileTheEditorA
 }
 
 // A picture that cannot be attached is told in the words an attached file's picture gets, and no
-// tile is made; typing takes the words away.
-TEST_F(EditorPastedPicturesPeerTest, APictureThatCannotBeAttachedIsToldInWords) {
+// tile is made. The words stay while the user types on, and go with the next paste, the next send,
+// Escape, or a click on them (each refusal below ends in one of these ways).
+TEST_F(EditorPastedPicturesPeerTest, APictureThatCannotBeAttachedIsToldInWordsUntilTheUserMovesOn) {
   const QString tooLarge = QStringLiteral("This picture cannot be shown: it is too large (%1 × %2 pixels).");
   const QString unreadable = QStringLiteral("This picture cannot be shown: the file is damaged or not a picture.");
+  const std::function<void()> nextPaste = [&] { paste(offered("image/png", plain_pictures::pngOf({8, 8}, kPictureColour))); };
+  const std::function<void()> send = [&] { QTest::keyClick(textField(), Qt::Key_Return); };
+  const std::function<void()> escape = [&] { QTest::keyClick(textField(), Qt::Key_Escape); };
+  const std::function<void()> clickOnTheWords = [&] {
+    QLabel* words = m_view->pictureProblemBanner()->label();
+    QTest::mouseClick(words, Qt::LeftButton, {}, words->rect().center());
+  };
   const struct {
     const char* name;
     QMimeData* data;
     QString words;
+    std::function<void()> moveOn;
   } cases[] = {
-      {"a PNG of 16000 × 16000 pixels", offered("image/png", hostile_pictures::pngClaiming({16000, 16000})),
-       tooLarge.arg(16000).arg(16000)},
-      {"an SVG of 1,000 huge circles", offered("image/svg+xml", hostile_pictures::svgOfHugeCircles(1000, 1e5)),
-       unreadable},
-      {"an SVG of two million empty groups", offered("image/svg+xml", hostile_pictures::svgOfEmptyGroups(8 << 20)),
-       unreadable},
-      {"bytes that are no picture", offered("image/jpeg", QByteArray(4000, 'x')), unreadable},
+      {"a PNG of 16000 × 16000 pixels, then the next paste",
+       offered("image/png", hostile_pictures::pngClaiming({16000, 16000})), tooLarge.arg(16000).arg(16000), nextPaste},
+      {"an SVG of 1,000 huge circles, then Escape", offered("image/svg+xml", hostile_pictures::svgOfHugeCircles(1000, 1e5)),
+       unreadable, escape},
+      {"an SVG of two million empty groups, then a click on the words",
+       offered("image/svg+xml", hostile_pictures::svgOfEmptyGroups(8 << 20)), unreadable, clickOnTheWords},
+      {"bytes that are no picture, then a send", offered("image/jpeg", QByteArray(4000, 'x')), unreadable, send},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    m_view->editor()->clear();
+    const int tiles = int(previews()->tiles().size());
     test_support::LongestTurn turns;
     turns.step([&] { paste(c.data); });
     ASSERT_TRUE(turns.turnUntil([&] { return !shownProblem().isEmpty(); }, kWaitMillis));
     EXPECT_EQ(shownProblem(), c.words);
-    EXPECT_TRUE(previews()->isEmpty());
+    EXPECT_EQ(previews()->tiles().size(), tiles);
     writeScreenshot(m_view, QStringLiteral("editor-refusing-a-pasted-picture"));
-    QTest::keyClick(textField(), Qt::Key_A);
+    QTest::keyClicks(textField(), QStringLiteral("why"));
+    QTest::keyClick(textField(), Qt::Key_Backspace);
+    EXPECT_EQ(shownProblem(), c.words) << "typing on leaves the words";
+    c.moveOn();
     EXPECT_TRUE(shownProblem().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !previews()->isPreparingPictures(); }, kWaitMillis));
   }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sentMessages().size() == 1; }, kWaitMillis));
+  EXPECT_EQ(sentMessages().first().text(), QStringLiteral("wh"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return landedFiles(sentMessages().first().textMessageId()).size() == 1; },
+                              kWaitMillis))
+      << "with the picture pasted after the first refusal";
 }
 
 // An SVG offered on the clipboard goes through SafePicture, as any picture from outside, and is
@@ -293,6 +313,8 @@ TEST_F(EditorPastedPicturesPeerTest, APictureRefusedWhileTheMessageWaitsLetsTheR
     EXPECT_FALSE(previews()->isPreparingPictures());
     writeScreenshot(m_view, QStringLiteral("editor-after-sending-with-a-refused-picture"));
     QTest::keyClick(textField(), Qt::Key_A);
+    EXPECT_EQ(shownProblem(), tooLarge);
+    QTest::keyClick(textField(), Qt::Key_Escape);
     EXPECT_TRUE(shownProblem().isEmpty());
     m_view->editor()->clear();
   }

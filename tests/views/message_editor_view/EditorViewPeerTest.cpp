@@ -4,14 +4,21 @@
 // and pictures of its three modes.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QMap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
+#include "engine/AttachmentEngine.h"
+#include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model_types/Attachment.h"
+#include "model_types/AttachmentSet.h"
 #include "protocol/CreateAttachmentRequest.h"
 #include "protocol/CreateTextMessageRequest.h"
 #include "protocol/NetworkMessageType.h"
@@ -207,6 +214,149 @@ TEST_F(EditorViewPeerTest, AMessageWithOneFileIsCreatedAndTheFileUploaded) {
   const Attachment stored = peer->store().attachmentsOfRoom(kTeamRoom).first();
   EXPECT_EQ(stored.textMessageId(), attachment->textMessageId());
   EXPECT_TRUE(view->attachmentPreviews()->isEmpty());
+}
+
+// Four files and a caption sent while bob chats into the room as his client does (typing on, the
+// message, typing off, so that each message reaches the engine as an event of its own): the
+// answer comes before the new message, and bob's chat follows it in the same arrival. The files go
+// up once, whatever arrives until the message is known and after.
+TEST_F(EditorViewPeerTest, FilesGoUpOnceWhileAnotherUserChatsIntoTheRoom) {
+  constexpr int kFiles = 4;
+  constexpr int kBobsMessages = 60;
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QList<QString> paths;
+  for (int i = 0; i < kFiles; ++i)
+    paths << makeFile(QStringLiteral("picture-%1.png").arg(i), QByteArray(300 + i, char('a' + i)));
+  view->addFilesToAttach(paths);
+  view->editor()->setText(QStringLiteral("the four pictures"));
+  peer->setFault(PeerFault::SlowAnswers, NetworkMessageType::CreateTextMessageRequest);
+  QTest::keyClick(textField(view), Qt::Key_Return);
+  ASSERT_TRUE(waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1));
+  for (int i = 0; i < kBobsMessages; ++i) {
+    peer->sendTypingState(kBob, kTeamRoom, true);
+    peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("chat %1").arg(i));
+    peer->sendTypingState(kBob, kTeamRoom, false);
+  }
+  peer->clearFault();
+
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  ASSERT_TRUE(waitUntil([&] {
+    return messages->lastTextMessageInMainThreadByUserIdAndRoomId(kBob, kTeamRoom).text() ==
+           QStringLiteral("chat %1").arg(kBobsMessages - 1);
+  }));
+  const TextMessage mine = messages->lastTextMessageInMainThreadByUserIdAndRoomId(kAlice, kTeamRoom);
+  ASSERT_EQ(mine.text(), QStringLiteral("the four pictures"));
+  ASSERT_TRUE(waitUntil([&] {
+    return peer->store().attachmentsOfTextMessages({mine.textMessageId()}).size() >= kFiles;
+  }));
+  // Later arrivals start nothing more.
+  for (int i = 0; i < 5; ++i) peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("after %1").arg(i));
+  ASSERT_TRUE(waitForEarlierAnswers());
+  nextTurns();
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateAttachmentRequest), kFiles);
+  QMap<QString, int> copies;
+  for (const Attachment& attachment : peer->store().attachmentsOfTextMessages({mine.textMessageId()}))
+    ++copies[attachment.fileName()];
+  EXPECT_EQ(copies, (QMap<QString, int>{{QStringLiteral("picture-0.png"), 1},
+                                        {QStringLiteral("picture-1.png"), 1},
+                                        {QStringLiteral("picture-2.png"), 1},
+                                        {QStringLiteral("picture-3.png"), 1}}));
+  EXPECT_EQ(stack->engine()->attachmentEngine()->attachmentsByTextMessageId(mine.textMessageId()).size(), kFiles);
+  EXPECT_TRUE(view->attachmentPreviews()->isEmpty());
+}
+
+// A send with files that waits for its answer still lists them: a second send, by Enter or by the
+// button, with the caption changed meanwhile, is refused instead of sending the files again with
+// a second message. Once answered, what was typed since goes on its own.
+TEST_F(EditorViewPeerTest, ASecondSendWhileFilesAwaitTheirAnswerIsRefused) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  const QList<QString> paths{makeFile(QStringLiteral("a.txt"), QByteArray(40, 'a')),
+                             makeFile(QStringLiteral("b.txt"), QByteArray(50, 'b'))};
+  view->addFilesToAttach(paths);
+  view->editor()->setText(QStringLiteral("two files"));
+  peer->setFault(PeerFault::SlowAnswers, NetworkMessageType::CreateTextMessageRequest);
+  QTest::keyClick(textField(view), Qt::Key_Return);
+  ASSERT_TRUE(waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1));
+  EXPECT_FALSE(view->sendButton()->isEnabled()) << "the press was taken";
+  view->editor()->setText(QStringLiteral("two files, see"));
+  QTest::keyClick(textField(view), Qt::Key_Return);
+  view->sendCurrentTextMessageToServer();
+  peer->clearFault();
+
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  ASSERT_TRUE(waitUntil([&] {
+    return messages->lastTextMessageInMainThreadByUserIdAndRoomId(kAlice, kTeamRoom).text() == QStringLiteral("two files");
+  }));
+  const qint64 sentId = messages->lastTextMessageInMainThreadByUserIdAndRoomId(kAlice, kTeamRoom).textMessageId();
+  ASSERT_TRUE(waitUntil([&] { return peer->store().attachmentsOfTextMessages({sentId}).size() == 2; }));
+  ASSERT_TRUE(waitForEarlierAnswers());
+  nextTurns();
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateTextMessageRequest), 1);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateAttachmentRequest), 2);
+  EXPECT_TRUE(view->attachmentPreviews()->isEmpty());
+  EXPECT_EQ(view->editor()->text(), QStringLiteral("two files, see"));
+  ASSERT_TRUE(view->sendButton()->isEnabled());
+
+  view->sendButton()->click();
+  ASSERT_TRUE(waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 2));
+  ASSERT_TRUE(waitUntil([&] { return view->editor()->text().isEmpty(); }));
+  ASSERT_TRUE(waitForEarlierAnswers());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::CreateAttachmentRequest), 2);
+}
+
+// The keyboard comes back to the composer after the file dialog, whether it was there before the
+// paper clip was clicked or elsewhere in the window, and whether files were chosen or not: a
+// caption typed right after lands in the composer. The dialog is a real modal one that takes the
+// keyboard while it is open, as the system's does.
+TEST_F(EditorViewPeerTest, TheKeyboardComesBackToTheComposerAfterTheFileDialog) {
+  const QString path = makeFile(QStringLiteral("caption.txt"), QByteArray(30, 'c'));
+  QList<QString> chosen;
+  FileChooser::setChooser([&](QWidget* parent, const QString&) {
+    QDialog dialog(parent);
+    auto* name = new QLineEdit(&dialog);
+    QTimer::singleShot(0, &dialog, [&] {
+      name->setFocus();
+      QTest::keyClicks(name, QStringLiteral("caption.txt"));
+      dialog.accept();
+    });
+    dialog.exec();
+    return chosen;
+  });
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QLineEdit elsewhere(stack->mainWidget());
+  elsewhere.setGeometry(0, 0, 200, 30);
+  elsewhere.show();
+  QApplication::setActiveWindow(stack->mainWindow());
+  ASSERT_TRUE(waitUntil([&] { return view->toolBar()->attachButton()->isVisible(); }));
+  const struct {
+    const char* name;
+    QWidget* focusBefore;
+    QList<QString> chosen;
+  } cases[] = {
+      {"from the composer, files chosen", textField(view), {path}},
+      {"from elsewhere in the window, files chosen", &elsewhere, {path}},
+      {"from elsewhere in the window, the dialog cancelled", &elsewhere, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->editor()->clear();
+    view->attachmentPreviews()->clear();
+    c.focusBefore->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), c.focusBefore);
+    chosen = c.chosen;
+    QWidget* clip = view->toolBar()->attachButton();
+    QTest::mouseClick(clip, Qt::LeftButton, {}, clip->rect().center());
+    // What the window system says meanwhile (which window is active) included.
+    QCoreApplication::processEvents();
+    nextTurns();
+    EXPECT_EQ(view->attachmentPreviews()->attachmentFiles(), c.chosen);
+    QWidget* keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    QTest::keyClicks(keyboard, QStringLiteral("the caption"));
+    EXPECT_EQ(view->editor()->text(), QStringLiteral("the caption"));
+    EXPECT_TRUE(elsewhere.text().isEmpty());
+    elsewhere.clear();
+  }
 }
 
 // Files attached show their list between the tool bar and the quote, on screen and in the tab

@@ -29,6 +29,7 @@
 #include "protocol/ScreenVideoFrameEvent.h"
 #include "tests/support/Screenshot.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
+#include "views/text_message_widget/impl/TextMessageBubble.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/TypingStatusPane.h"
@@ -296,21 +297,53 @@ TEST_F(RoomWidgetPeerTest, WithoutTheRightToWriteTheEditorLeavesAndTheHistoryFil
   EXPECT_TRUE(editor->isVisible());
 }
 
-TEST_F(RoomWidgetPeerTest, ThePlateOverTheHistoryCornerShowsWhileSomeoneTypes) {
+// The plate over the history's corner shows while someone types and never covers the newest
+// message: the history leaves room for it below, so that the newest bubble neither lies under it
+// nor moves when it comes and goes, also as messages arrive while the plate shows.
+TEST_F(RoomWidgetPeerTest, ThePlateOverTheHistoryCornerShowsWhileSomeoneTypesAndCoversNoMessage) {
   seedThreads();
   startAndLogin();
   openRoom();
   TextMessenger* messenger = carousel()->roomMessenger();
   QWidget* plate = messenger->typingStatusCornerWidget();
+  auto* history = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(messenger->textMessagePane());
+  // The newest bubble in the messenger's coordinates; empty while its widget is not made.
+  const auto newestBubble = [&](qint64 id) {
+    for (QWidget* child : history->stackView()->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      auto* widget = dynamic_cast<text_message_widget_impl::TextMessageWidgetImpl*>(child);
+      if (widget && widget->textMessageId() == id && widget->isVisible())
+        return QRect(widget->bubble()->mapTo(messenger, QPoint(0, 0)), widget->bubble()->size());
+    }
+    return QRect();
+  };
+  ASSERT_TRUE(waitFor([&] { return !newestBubble(kLatest).isEmpty(); }));
+  const QRect before = newestBubble(kLatest);
   EXPECT_FALSE(plate->isVisible());
+
   ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, true));
   ASSERT_TRUE(waitFor([&] { return plate->isVisible(); }));
-  const QRect history = messenger->textMessagePane()->geometry();
-  EXPECT_GT(plate->x(), history.left());
-  EXPECT_LT(plate->geometry().bottom(), history.bottom());
-  EXPECT_GT(plate->geometry().bottom(), history.bottom() - plate->height() - 10);
+  nextTurns();
+  const QRect historyRect = messenger->textMessagePane()->geometry();
+  EXPECT_GT(plate->x(), historyRect.left());
+  EXPECT_LT(plate->geometry().bottom(), historyRect.bottom());
+  EXPECT_GT(plate->geometry().bottom(), historyRect.bottom() - plate->height() - 10);
   EXPECT_TRUE(messenger->typingStatusPane()->text().contains(QStringLiteral("bob")))
       << messenger->typingStatusPane()->text().toStdString();
+  EXPECT_EQ(newestBubble(kLatest), before) << "the newest message stays where it was";
+  EXPECT_LT(before.bottom(), plate->geometry().top());
+
+  // bob's messages arrive while the line shows: each newest one ends above it.
+  for (int i = 0; i < 3; ++i) {
+    const TextMessage posted =
+        peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("typed while typing %1, with some more words").arg(i));
+    ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, true));
+    ASSERT_TRUE(waitFor([&] { return !newestBubble(posted.textMessageId()).isEmpty(); }));
+    nextTurns();
+    ASSERT_TRUE(plate->isVisible());
+    const QRect newest = newestBubble(posted.textMessageId());
+    EXPECT_FALSE(newest.intersects(plate->geometry())) << i;
+    EXPECT_LT(newest.bottom(), plate->geometry().top()) << i;
+  }
   writeScreenshot(room.data(), QStringLiteral("room_typing_plate"));
   ASSERT_TRUE(peer->sendTypingState(kBob, kTeamRoom, false));
   EXPECT_TRUE(waitFor([&] { return !plate->isVisible(); }));

@@ -434,6 +434,93 @@ TEST_F(MessagePartsPeerTest, PillsToggleTheUsersReactionAtThePeerAndShowWhoReact
   EXPECT_FALSE(thumbs->isMyReactionSet());
 }
 
+// A reaction in any form another client sends, with or without a variation selector, gets the
+// pill of the emoticon it is; one the set has no picture for stays hidden.
+TEST_F(MessagePartsPeerTest, AReactionIsShownInEachFormOtherClientsSendIt) {
+  seed(7250, kBob, localMorning(0), QStringLiteral("Forms"));
+  startAndLogin();
+  openPane();
+  const auto emoji = [](char32_t codePoint) { return QString::fromUcs4(&codePoint, 1); };
+  const QChar emojiForm(0xFE0F);
+  const QChar textForm(0xFE0E);
+  const struct {
+    QString text;
+    QString drawnAs;  // empty: hidden
+  } cases[] = {
+      {emoji(0x2764), QStringLiteral("red-heart")},
+      {emoji(0x2764) + emojiForm, QStringLiteral("red-heart")},
+      {emoji(0x2764) + textForm, QStringLiteral("red-heart")},
+      {emoji(0x263A) + emojiForm, QStringLiteral("smiling-face")},
+      {emoji(0x270C) + emojiForm, QStringLiteral("v-hand")},
+      {emoji(0x2600) + emojiForm, QStringLiteral("sun")},
+      {emoji(0x1F44D) + emojiForm, QStringLiteral("thumbs-up")},
+      {emoji(0x261D) + emojiForm, QString()},
+      {QStringLiteral("1") + emojiForm + QChar(0x20E3), QString()},
+      {emoji(0x2764) + emojiForm + QChar(0x200D) + emoji(0x1F525), QString()},
+  };
+  for (const auto& c : cases) {
+    QStringList codePoints;
+    for (const char32_t codePoint : c.text.toUcs4()) codePoints << QString::number(codePoint, 16);
+    SCOPED_TRACE(codePoints.join(QLatin1Char(' ')).toStdString());
+    TextMessageUserReactions reactions;
+    reactions.toggleUserReaction(kBob, c.text, localMorning(0));
+    ReactionsWidget bar(messageWidget(7250)->needs(), nullptr);
+    bar.refresh(reactions);
+    ASSERT_EQ(bar.reactionWidgets().size(), 1);
+    const ReactionWidget* pill = bar.reactionWidgets().first();
+    EXPECT_EQ(pill->emoticonUnicodeText(), c.text);
+    EXPECT_EQ(pill->isHidden(), c.drawnAs.isEmpty());
+    EXPECT_EQ(pill->emoticon() ? pill->emoticon()->name() : QString(), c.drawnAs);
+    EXPECT_EQ(pill->reactionsCount(), 1);
+  }
+}
+
+// A colleague's ❤️ (U+2764 U+FE0F): its pill and the message menu's ❤ both act on that reaction, in
+// the form it came in, so that the user joins it and leaves it instead of starting a second one.
+TEST_F(MessagePartsPeerTest, TheUsersReactionJoinsAColleaguesInTheFormItCameIn) {
+  const QString heart = QStringLiteral("\u2764\uFE0F");
+  seedWithReactions(7260, {{kBob, heart}}, localMorning(0));
+  startAndLogin();
+  openPane();
+  const auto storedReactions = [&] { return peer->store().textMessage(7260).properties().textMessageUserReactions(); };
+  const auto sentReactions = [&] { return peer->receivedCount(NetworkMessageType::SetTextMessageUserReactionRequest); };
+  auto* bar = qobject_cast<ReactionsWidget*>(bubble(7260)->reactions());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->reactionWidgets().size(), 1);
+  ReactionWidget* pill = bar->reactionWidgets().first();
+  ASSERT_TRUE(pill->isVisible());
+
+  QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
+  ASSERT_TRUE(waitFor([&] { return pill->reactionsCount() == 2; }));
+  EXPECT_TRUE(pill->isMyReactionSet());
+  EXPECT_EQ(storedReactions().reactionGroupCount(), 1);
+  EXPECT_EQ(storedReactions().reactionBy(kAlice).emoticonUnicodeText(), heart);
+
+  // The menu's ❤ is the reaction already set: nothing is sent.
+  const Emoticon* redHeart = EmoticonList::instance()->emoticonByUnicodeCharacter(QStringLiteral("\u2764"));
+  ASSERT_NE(redHeart, nullptr);
+  const auto openMenu = [&] {
+    return TextMessageContextMenu::popup(messageWidget(7260)->needs(), bubble(7260), QString(), QUrl(), QImage());
+  };
+  TextMessageContextMenu* menu = openMenu();
+  EXPECT_TRUE(menu->isReactionAlreadySet(redHeart));
+  menu->onReactionSelected(redHeart);
+  view_util_test::nextTurns();
+  EXPECT_EQ(sentReactions(), 1);
+
+  // The pill again takes it away; the menu's ❤ then joins bob's again.
+  QTest::mouseClick(pill, Qt::LeftButton, {}, pill->rect().center());
+  ASSERT_TRUE(waitFor([&] { return pill->reactionsCount() == 1; }));
+  EXPECT_FALSE(pill->isMyReactionSet());
+  menu = openMenu();
+  EXPECT_FALSE(menu->isReactionAlreadySet(redHeart));
+  menu->onReactionSelected(redHeart);
+  ASSERT_TRUE(waitFor([&] { return pill->reactionsCount() == 2; }));
+  EXPECT_EQ(storedReactions().reactionGroupCount(), 1);
+  EXPECT_EQ(storedReactions().reactionBy(kAlice).emoticonUnicodeText(), heart);
+  EXPECT_EQ(bar->reactionWidgets().size(), 1);
+}
+
 // Who reacted with one emoji: every user in the group's order, each of them reached by scrolling
 // the list as the reactions bar shows it, and a widget only for the rows that show.
 TEST_F(MessagePartsPeerTest, WhoReactedListsEveryUserInTheGroupsOrderAndMakesOnlyTheRowsThatShow) {
@@ -672,6 +759,8 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
       {"as many as the bound", reactionsOfCounts(QList<int>(kBound, 1)), 0, 0, 0},
       {"one more", reactionsOfCounts(QList<int>(kBound + 1, 1)), 1, 0, 0},
       {"and three the set lacks", reactionsOfCounts(QList<int>(kBound + 1, 1), {"x1", "x2", "x3"}), 1, 3, 0},
+      {"and three as other clients send them",
+       reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2600\uFE0F", "\u270C\uFE0E"}), 3, 0, 0},
       {"the most chosen stored last", reactionsOfCounts(lastChosenMost), 5, 0, kBound + 4},
   };
   for (const Case& testCase : cases) {

@@ -5,12 +5,17 @@
 #include <algorithm>
 
 #include "core/internationalization/Tr.h"
+#include "look/EmojiPresentation.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/impl/EmoticonCategoryImpl.h"
 #include "views/emoticons/impl/EmoticonDraft.h"
 #include "views/emoticons/impl/EmoticonPictures.h"
 
 namespace {
+
+bool isVariationSelector(QChar character) {
+  return character == QChar(EmojiPresentation::TextSelector) || character == QChar(EmojiPresentation::EmojiSelector);
+}
 
 QHash<QString, QString> emoticonCategoryDisplayNames() {
   struct Row {
@@ -155,7 +160,22 @@ const QString& EmoticonListImpl::htmlTagPattern() const {
 }
 
 const Emoticon* EmoticonListImpl::emoticonByUnicodeCharacter(const QString& text) const {
-  return m_emoticonsByUnicodeText.value(text, nullptr);
+  if (const Emoticon* emoticon = m_emoticonsByUnicodeText.value(text, nullptr)) return emoticon;
+  if (!hasVariationSelector(text)) return nullptr;
+  return m_emoticonsByUnicodeText.value(withoutVariationSelectors(text), nullptr);
+}
+
+bool EmoticonListImpl::hasVariationSelector(QStringView text) {
+  return std::any_of(text.cbegin(), text.cend(), isVariationSelector);
+}
+
+QString EmoticonListImpl::withoutVariationSelectors(QStringView text) {
+  QString bare;
+  bare.reserve(text.size());
+  for (const QChar character : text) {
+    if (!isVariationSelector(character)) bare.append(character);
+  }
+  return bare;
 }
 
 const Emoticon* EmoticonListImpl::emoticonBySign(const QString& sign) const {

@@ -26,6 +26,9 @@ class EmoticonListImpl : public EmoticonList {
   const QList<const Emoticon*>& emoticonsAll() const override { return m_emoticonsAll; }
 
   static bool emoticonWithSignLessThan(const Emoticon* first, const Emoticon* second);
+  // U+FE0E and U+FE0F, which ask for the text or the emoji form of the character before them.
+  static bool hasVariationSelector(QStringView text);
+  static QString withoutVariationSelectors(QStringView text);
 
  private:
   QList<const Emoticon*> m_emoticonsAll;

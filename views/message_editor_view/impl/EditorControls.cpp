@@ -89,6 +89,7 @@ AttachFilesAction::AttachFilesAction(TextMessageEditorViewImpl* view, QObject* p
 
 void AttachFilesAction::onTriggered() {
   const QList<QString> files = SelectFileDialog::getFileNames(m_view);
+  m_view->takeKeyboardBack();
   if (!files.isEmpty()) m_view->addFilesToAttach(files);
 }
 

@@ -1,6 +1,8 @@
 #include "views/message_editor_view/impl/TextMessageEditorViewImpl.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -83,16 +85,18 @@ TextMessageEditorViewImpl::TextMessageEditorViewImpl(qint64 roomId, qint64 paren
   m_cancelEditingButton->setToolTip(cancelEditingToolTipText());
 
   setFocusProxy(m_editor);
+  m_pictureProblemBanner->installEventFilter(this);
+  m_pictureProblemBanner->label()->installEventFilter(this);
 
   connect(m_toolBar, &ToolBar::contentTypeChanged, this, &TextMessageEditorViewImpl::onContentTypeChanged);
   connect(m_editor, &TextMessageEditor::sendOrUpdateMessage, this, &TextMessageEditorViewImpl::sendTextMessageToServer);
-  connect(m_editor, &TextMessageEditor::sendFiles, this, &TextMessageEditorViewImpl::addFilesToAttach);
+  connect(m_editor, &TextMessageEditor::sendFiles, this, &TextMessageEditorViewImpl::addPastedFilesToAttach);
   connect(m_editor, &TextMessageEditor::sendImage, this, &TextMessageEditorViewImpl::addImageToAttach);
   connect(m_editor, &TextMessageEditor::sendPicture, this, &TextMessageEditorViewImpl::addPictureToAttach);
   connect(m_editor, &TextMessageEditor::editLastTextMessageRequested, this,
           &TextMessageEditorViewImpl::onEditLastTextMessageRequested);
   connect(m_editor, &TextMessageEditor::cancelTextMessageEditingRequested, this,
-          &TextMessageEditorViewImpl::cancelEditingWithConfirmation);
+          &TextMessageEditorViewImpl::onEscapeInEditor);
   connect(m_editor, &TextMessageEditor::typingStatusChanged, this, &TextMessageEditorViewImpl::onTypingStatusChanged);
   connect(m_editor, &TextMessageEditor::textChanged, this, &TextMessageEditorViewImpl::onEditorTextChanged);
   connect(m_sendButton, &QPushButton::clicked, this, &TextMessageEditorViewImpl::sendCurrentTextMessageToServer);
@@ -164,8 +168,6 @@ AttachmentPreviewListWidget* TextMessageEditorViewImpl::attachmentPreviews() {
   QWidget::setTabOrder(m_quoteWidget->previousInFocusChain(), m_attachmentPreviews);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
           &TextMessageEditorViewImpl::adjustSendButtonAvailability);
-  connect(m_attachmentPreviews, &AttachmentPreviewListWidget::changed, this,
-          &TextMessageEditorViewImpl::clearPictureProblem);
   connect(m_attachmentPreviews, &AttachmentPreviewListWidget::pictureRefused, this,
           &TextMessageEditorViewImpl::showPictureProblem);
   // A refused picture may have been all there was to send.
@@ -200,15 +202,21 @@ void TextMessageEditorViewImpl::addFilesToAttach(const QList<QString>& filePathN
   attachmentPreviews()->addFilesToAttach(filePathNames);
 }
 
+// Files pasted or dropped into the editor: a paste, after which words about an earlier one go.
+void TextMessageEditorViewImpl::addPastedFilesToAttach(const QList<QString>& filePathNames) {
+  clearPictureProblem();
+  addFilesToAttach(filePathNames);
+}
+
 // Pictures are read and written aside; the editor answers meanwhile.
 void TextMessageEditorViewImpl::addImageToAttach(const QImage& image) {
-  m_pictureProblemBanner->setText(QString());
+  clearPictureProblem();
   attachmentPreviews()->addPastedImage(image);
   adjustSendButtonAvailability();
 }
 
 void TextMessageEditorViewImpl::addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint) {
-  m_pictureProblemBanner->setText(QString());
+  clearPictureProblem();
   attachmentPreviews()->addPastedPicture(bytes, formatHint);
   adjustSendButtonAvailability();
 }
@@ -216,6 +224,12 @@ void TextMessageEditorViewImpl::addPictureToAttach(const QByteArray& bytes, cons
 // In the words an attached picture's file gets when it cannot be shown.
 void TextMessageEditorViewImpl::showPictureProblem(ImageUtil::PictureProblem problem, const QSize& declaredSize) {
   m_pictureProblemBanner->setText(FileViewer::pictureProblemText(problem, declaredSize));
+}
+
+// A caption typed right after choosing files belongs in the composer.
+void TextMessageEditorViewImpl::takeKeyboardBack() {
+  window()->activateWindow();
+  m_editor->setFocus(Qt::OtherFocusReason);
 }
 
 void TextMessageEditorViewImpl::onContentTypeChanged() {
@@ -228,12 +242,16 @@ void TextMessageEditorViewImpl::sendCurrentTextMessageToServer() {
 }
 
 void TextMessageEditorViewImpl::sendTextMessageToServer(const QString& text) {
-  // The send that waits carries what the editor held when it was made.
-  if (m_isSendWaitingForPictures) return;
+  // The send that waits carries what the editor held when it was made; the files of a send not yet
+  // answered are still listed, and a second send would take them again.
+  if (m_isSendWaitingForPictures || m_isSendWithFilesWaitingForAnswer) return;
   if (text.trimmed().isEmpty() && !hasAttachmentFiles() && !isPreparingPictures() &&
       !editKeepsFiles(m_editingTextMessageId))
     return;
   reportTypingState(false);
+  // Words about a picture refused before the send have been read; one refused while the send
+  // waits for its pictures is told after it.
+  clearPictureProblem();
 
   const TextMessage message = makeTextMessageFromCurrentEditorData();
   SentEditorContent sent;
@@ -278,6 +296,7 @@ void TextMessageEditorViewImpl::sendMessage(const TextMessage& message, const Se
         this);
   }
   if (!watcher) return;
+  if (!sent.attachmentFiles.isEmpty() && !watcher->isRequestCanceledDueToDuplication()) holdSendUntilAnswered(watcher);
   connect(watcher, &RequestWatcher::response, this, [this, sent](const Response& response) {
     qint64 textMessageId = -1;
     if (response.type() == NetworkMessageType::CreateTextMessageResponse)
@@ -288,14 +307,24 @@ void TextMessageEditorViewImpl::sendMessage(const TextMessage& message, const Se
   });
 }
 
+// Until the answer, or until the watcher goes without one.
+void TextMessageEditorViewImpl::holdSendUntilAnswered(RequestWatcher* watcher) {
+  m_isSendWithFilesWaitingForAnswer = true;
+  adjustSendButtonAvailability();
+  const auto release = [this] {
+    m_isSendWithFilesWaitingForAnswer = false;
+    adjustSendButtonAvailability();
+  };
+  connect(watcher, &RequestWatcher::response, this, release);
+  connect(watcher, &QObject::destroyed, this, release);
+}
+
 void TextMessageEditorViewImpl::onResponse(const Response& response, qint64 textMessageId,
                                            const SentEditorContent& sent) {
   // A refused message stays in the editor with its quote, choices and files; the network layer
   // shows the error.
   if (response.error().hasError() || textMessageId <= 0) return;
-  m_isResettingAfterAnswer = true;
   resetAfterAnswer(textMessageId, sent);
-  m_isResettingAfterAnswer = false;
 }
 
 void TextMessageEditorViewImpl::resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent) {
@@ -341,10 +370,13 @@ void TextMessageEditorViewImpl::submitAttachmentsWhenKnown(qint64 textMessageId,
     return;
   }
   auto* waiter = new QObject(controller);
-  connect(engine, &Engine::engineEvent, waiter, [waiter, controller, textMessageId, files, isKnown] {
+  connect(engine, &Engine::engineEvent, waiter, [engine, waiter, controller, textMessageId, files, isKnown] {
     if (!isKnown()) return;
-    controller->startAttachFilesWorkflow(textMessageId, files);
+    // Events handled before the deletion (another user's messages, one event each) would start the
+    // same upload again: the waiter stops listening first.
+    QObject::disconnect(engine, nullptr, waiter, nullptr);
     waiter->deleteLater();
+    controller->startAttachFilesWorkflow(textMessageId, files);
   });
   // A message that never comes (deleted at once) leaves nothing waiting for long.
   QTimer::singleShot(30000, waiter, &QObject::deleteLater);
@@ -459,14 +491,28 @@ void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
 
 void TextMessageEditorViewImpl::onTypingStatusChanged(bool isTypingActive) { reportTypingState(isTypingActive); }
 
-void TextMessageEditorViewImpl::onEditorTextChanged() {
-  clearPictureProblem();
-  adjustSendButtonAvailability();
+void TextMessageEditorViewImpl::onEditorTextChanged() { adjustSendButtonAvailability(); }
+
+// The words about a refused picture stay while the user types on, who would otherwise never read
+// why the picture is not there: they go with the next paste, the next send, or when dismissed.
+void TextMessageEditorViewImpl::clearPictureProblem() { m_pictureProblemBanner->setText(QString()); }
+
+bool TextMessageEditorViewImpl::isPictureProblemShown() const { return !m_pictureProblemBanner->isHidden(); }
+
+// Escape dismisses the words first, and only then does what it does otherwise.
+void TextMessageEditorViewImpl::onEscapeInEditor() {
+  if (isPictureProblemShown()) {
+    clearPictureProblem();
+    return;
+  }
+  cancelEditingWithConfirmation();
 }
 
-// The words go once the user moves on; the answer to a send is not that.
-void TextMessageEditorViewImpl::clearPictureProblem() {
-  if (!m_isResettingAfterAnswer) m_pictureProblemBanner->setText(QString());
+// A click on the words, or beside them on the banner, dismisses them.
+bool TextMessageEditorViewImpl::eventFilter(QObject* watched, QEvent* event) {
+  const bool onBanner = watched == m_pictureProblemBanner || watched == m_pictureProblemBanner->label();
+  if (onBanner && event->type() == QEvent::MouseButtonRelease) clearPictureProblem();
+  return TextMessageEditorView::eventFilter(watched, event);
 }
 
 void TextMessageEditorViewImpl::adjustControls() {
@@ -486,8 +532,8 @@ void TextMessageEditorViewImpl::adjustControls() {
 }
 
 void TextMessageEditorViewImpl::adjustSendButtonAvailability() {
-  // Held while a send waits for its pictures: the press was taken.
-  const bool enabled = !m_isSendWaitingForPictures &&
+  // Held while a send waits for its pictures or, with files, for its answer: the press was taken.
+  const bool enabled = !m_isSendWaitingForPictures && !m_isSendWithFilesWaitingForAnswer &&
                        (!m_editor->text().trimmed().isEmpty() || hasAttachmentFiles() || isPreparingPictures() ||
                         editKeepsFiles(m_editingTextMessageId));
   m_sendButton->setEnabled(enabled);

@@ -10,6 +10,7 @@
 class AttachmentPreviewListWidget;
 class ErrorBanner;
 class MButton;
+class RequestWatcher;
 class Response;
 class TextMessage;
 class TextMessageEditor;
@@ -48,7 +49,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   // Made on first use: most editors never get a file.
   AttachmentPreviewListWidget* attachmentPreviews();
   CancelableQuoteWidget* quoteWidget() const { return m_quoteWidget; }
-  // Says why a pasted picture is not attached; hidden until one is refused.
+  // Says why a pasted picture is not attached; hidden until one is refused, shown until the next
+  // paste, the next send, Escape in the editor or a click on it.
   ErrorBanner* pictureProblemBanner() const { return m_pictureProblemBanner; }
   TextMessageEditor* editor() const { return m_editor; }
   SendTextMessageButton* sendButton() const { return m_sendButton; }
@@ -57,10 +59,14 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   TextCompleterImpl* completer() const { return m_completer; }
 
   void addFilesToAttach(const QList<QString>& filePathNames);
+  void addPastedFilesToAttach(const QList<QString>& filePathNames);
   void addImageToAttach(const QImage& image);
   // A picture that another program offered, as the bytes it came in.
   void addPictureToAttach(const QByteArray& bytes, const QByteArray& formatHint);
   TextMessage makeTextMessageFromCurrentEditorData() const;
+  // After a dialog that had the keyboard (the file dialog): the window and the composer take it,
+  // wherever it was before and wherever the window manager would leave it.
+  void takeKeyboardBack();
 
  public slots:
   void setEditingTextMessageId(qint64 editingTextMessageId) override;
@@ -79,12 +85,14 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void layoutControls();
   void saveState();
   void loadState();
   void sendMessage(const TextMessage& message, const SentEditorContent& sent);
+  void holdSendUntilAnswered(RequestWatcher* watcher);
   void onResponse(const Response& response, qint64 textMessageId, const SentEditorContent& sent);
   void resetAfterAnswer(qint64 textMessageId, const SentEditorContent& sent);
   void setTextMessageEditingAccent(qint64 oldEditingId, qint64 newEditingId);
@@ -96,6 +104,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   bool editKeepsFiles(qint64 editingTextMessageId) const;
   QList<QString> attachmentFiles() const;
   void clearPictureProblem();
+  bool isPictureProblemShown() const;
+  void onEscapeInEditor();
 
   qint64 m_roomId;
   qint64 m_parentTextMessageId;
@@ -112,8 +122,8 @@ class TextMessageEditorViewImpl : public TextMessageEditorView {
   qint64 m_editingTextMessageId = -1;
   // A send made while pictures were being prepared waits for them; one at a time.
   bool m_isSendWaitingForPictures = false;
-  // While an answer resets the view: words about a picture refused while its send waited stay.
-  bool m_isResettingAfterAnswer = false;
+  // A send with files until its answer: one at a time, so that no files go twice.
+  bool m_isSendWithFilesWaitingForAnswer = false;
 };
 
 }  // namespace text_message_editor_view_impl

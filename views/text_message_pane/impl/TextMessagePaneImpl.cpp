@@ -148,6 +148,8 @@ void TextMessagePaneImpl::scrollToAttachment(qint64 textMessageId, qint64 attach
   m_stackView->showAttachment(textMessageId, attachmentId);
 }
 
+void TextMessagePaneImpl::setCoveredBottomHeight(int height) { m_stackView->setCoveredBottomHeight(height); }
+
 void TextMessagePaneImpl::scrollUp() { m_stackView->scrollUp(); }
 
 void TextMessagePaneImpl::scrollDown() { m_stackView->scrollDown(); }

@@ -37,6 +37,7 @@ class TextMessagePaneImpl : public text_message_pane::TextMessagePane {
   const std::optional<text_message_pane::TextMessagePaneStyle>& style() const { return m_style; }
 
   void setTextMessageViewStyle(const text_message_pane::TextMessagePaneStyle& style) override;
+  void setCoveredBottomHeight(int height) override;
   void scrollToTextMessage(qint64 textMessageId) override;
   void scrollToTextMessage(qint64 textMessageId, int textPosition, int verticalMargin,
                            bool isVerticalMarginFixed) override;

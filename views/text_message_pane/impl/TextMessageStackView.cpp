@@ -369,6 +369,16 @@ void TextMessageStackView::handle(const TextMessagesCreatedEngineEvent& event) {
   keepBottomAfterLayout(wasAtBottom);
 }
 
+void TextMessageStackView::setCoveredBottomHeight(int height) {
+  QMargins padding = viewport()->contentsMargins();
+  const int bottom = std::max(0, height - viewportMargins().bottom());
+  if (padding.bottom() == bottom) return;
+  const bool wasAtBottom = m_bottomAfterLayout || isAtBottom();
+  padding.setBottom(bottom);
+  viewport()->setContentsMargins(padding);
+  keepBottomAfterLayout(wasAtBottom);
+}
+
 void TextMessageStackView::keepBottomAfterLayout(bool wasAtBottom) {
   // The insertions and removals have asked for one layout, which Qt merges with every other one
   // asked for until it comes: a burst of messages lays out once, at the bottom, instead of once

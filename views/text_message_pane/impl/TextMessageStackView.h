@@ -131,6 +131,8 @@ class TextMessageStackView : public PileWidget {
   qint64 roomId() const;
   TextMessage textMessage(qint64 textMessageId) const;
   bool isAtBottom() const { return verticalOffset() == maxVerticalOffset(); }
+  // Of the view, from its bottom edge: the rows end above it (the viewport's margin counts).
+  void setCoveredBottomHeight(int height);
 
  public slots:
   void jumpToDate(const QDate& date);

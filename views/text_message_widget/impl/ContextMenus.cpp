@@ -13,6 +13,7 @@
 #include "view_util/EntityAccents.h"
 #include "view_util/ViewContext.h"
 #include "views/emoticons/Emoticon.h"
+#include "views/emoticons/EmoticonList.h"
 #include "views/text_message_widget/TextMessageWidgetNeeds.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/TextMessageWidgetUtil.h"
@@ -89,17 +90,38 @@ void TextMessageContextMenu::init() {
   add(actions.deleteTextMessage);
 }
 
+namespace {
+
+bool isDrawnAs(const QString& emoticonUnicodeText, const Emoticon* emoticon) {
+  return EmoticonList::instance()->emoticonByUnicodeCharacter(emoticonUnicodeText) == emoticon;
+}
+
+}  // namespace
+
+// Other clients send many emoji with a variation selector (❤️ as U+2764 U+FE0F): the user's reaction
+// is the chosen emoticon in whichever form it came.
 bool TextMessageContextMenu::isReactionAlreadySet(const Emoticon* emoticon) const {
   const TextMessage message = Util::textMessage(m_needs);
   const TextMessageUserReaction& mine =
       message.properties().textMessageUserReactions().reactionBy(Util::model(m_needs)->myUserId());
-  return !mine.isNull() && emoticon && mine.emoticonUnicodeText() == emoticon->unicodeText();
+  return !mine.isNull() && emoticon && isDrawnAs(mine.emoticonUnicodeText(), emoticon);
+}
+
+// The form a colleague's reaction of that emoticon came in, so that the user joins its pill
+// instead of starting a second one that looks the same.
+QString TextMessageContextMenu::reactionTextFor(const Emoticon* emoticon) const {
+  const TextMessageUserReactions& reactions = Util::textMessage(m_needs).properties().textMessageUserReactions();
+  for (qint64 i = 0; i < reactions.reactionGroupCount(); ++i) {
+    const QString text = reactions.emoticonUnicodeTextOfGroupAt(i);
+    if (isDrawnAs(text, emoticon)) return text;
+  }
+  return emoticon->unicodeText();
 }
 
 void TextMessageContextMenu::onReactionSelected(const Emoticon* emoticon) {
   if (!isReactionAlreadySet(emoticon) && emoticon) {
     m_viewContext->network()->sendUserTriggeredRequest(
-        SetTextMessageUserReactionRequest(Request::nextRequestId(), m_textMessageId, emoticon->unicodeText()), this);
+        SetTextMessageUserReactionRequest(Request::nextRequestId(), m_textMessageId, reactionTextFor(emoticon)), this);
   }
   deleteLater();
 }

@@ -27,6 +27,8 @@ class TextMessageContextMenu : public MMenu {
   void setImageUrl(const QUrl& imageUrl) { m_imageUrl = imageUrl; }
   void init();
   bool isReactionAlreadySet(const Emoticon* emoticon) const;
+  // What choosing the emoticon sends: the text of a reaction group it draws, else its own text.
+  QString reactionTextFor(const Emoticon* emoticon) const;
   ReactToTextMessageActionWidget* reactionsRow() const { return m_reactToTextMessageActionWidget; }
 
   // Builds, fills and pops up the menu in the view context's pop-up host.

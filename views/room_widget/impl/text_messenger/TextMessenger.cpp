@@ -218,6 +218,10 @@ void TypingStatusCornerWidget::updatePlateGeometry() {
   const QRect history = m_historyPane->geometry();
   setGeometry(QRect(QPoint(history.left() + gap, history.bottom() - gap - paneSize.height()),
                     QPoint(history.left() + paneSize.width() + 2 * gap - 1, history.bottom() - gap - 1)));
+  // Whether or not someone types: the newest message would otherwise move each time the line
+  // comes and goes, or lie under it.
+  if (auto* pane = qobject_cast<text_message_pane::TextMessagePane*>(m_historyPane))
+    pane->setCoveredBottomHeight(paneSize.height() + 2 * gap);
   setVisible(m_typingStatusPane->isActive());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The column of one conversation (a room's main thread or one discussion): the message history on
 // top, the message editor below, split by a boundary whose position the profile keeps. The editor
-// leaves while the user may not write here; a plate over the history's corner tells who types.
+// leaves while the user may not write here; a plate over the history's corner tells who types,
+// and the history leaves room for it below its newest message.
 #include <QWidget>
 
 #include "widgets/splitter_widget/SplitterWidget.h"
