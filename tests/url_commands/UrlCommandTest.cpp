@@ -83,6 +83,13 @@ TEST(UrlCommandTest, QueriesReadIntoCommands) {
       {"action=login&host=h&port=&un=a&pw=b", "none"},
       {"action=login&host=h&port=http&un=a&pw=b", "none"},
       {"action=login&host=h&port=+80&un=a&pw=b", "none"},
+      // A number is read to the value's very end: a line feed after it is no number.
+      {"action=login&host=h&port=80%0A&un=a&pw=b", "none"},
+      {"action=login&host=h&port=80%0D%0A&un=a&pw=b", "none"},
+      {"action=login&host=h&port=1&un=a&pw=b&xhost=x&xport=1080%0A",
+       "login; login 'h':1 'a'/'b'; no proxy; profile <null>; room -1; icom ----"},
+      {"action=login&host=h&port=1&un=a&pw=b&room=42%0A",
+       "login; login 'h':1 'a'/'b'; no proxy; profile <null>; room -1; icom ----"},
       {"action=login&port=1&un=a&pw=b", "none"},
       {"action=login&host=h&port=1&un=a&pw=",
        "login; login 'h':1 'a'/''; no proxy; profile <null>; room -1; icom ----"},
