@@ -622,6 +622,23 @@ TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits)
   QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
   nextTurns();
   EXPECT_EQ(config->findProfile(QStringLiteral("Office")), nullptr);
+
+  // A link with a line feed after it is no link of the client's: the second start hands over only
+  // its activation, not the link cut by a character and an empty message after it.
+  std::unique_ptr<QProcess> broken = startSecondStart(link + '\n');
+  ASSERT_TRUE(waitUntil([&] { return broken->state() == QProcess::NotRunning; }, 30'000));
+  EXPECT_EQ(broken->exitCode(), 0);
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() >= 3; }));
+  nextTurns();
+  // A third start's link, after all that the second handed over.
+  std::unique_ptr<QProcess> third = startSecondStart(link);
+  ASSERT_TRUE(waitUntil([&] { return third->state() == QProcess::NotRunning; }, 30'000));
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() >= 5; }));
+  const QByteArray activation = ActivateUrlCommand().toUrl(false).toString().toUtf8();
+  EXPECT_EQ(channel.received(), (QList<QByteArray>{activation, link, activation, activation, link}));
+  ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
+  QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+  nextTurns();
 }
 
 // A burst of links from outside (a web page, a thousand second starts) leaves one box on the
