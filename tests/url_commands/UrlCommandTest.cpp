@@ -144,6 +144,33 @@ TEST(UrlCommandTest, ReadingLogsNoValueButAnUnknownActionsNameAndActsOnNothing) 
   EXPECT_FALSE(log.messages().at(0).contains("secret"));
 }
 
+TEST(UrlCommandTest, AnActionThatNamesNoCommandIsToldAsWrittenWithoutALogLine) {
+  const struct {
+    const char* query;
+    QString unknown;
+  } cases[] = {
+      {"action=Login&host=h&port=1&un=a&pw=b", "Login"},
+      {"action=no-such-action", "no-such-action"},
+      {"action=undefined", "undefined"},
+      {"action=", ""},
+      {"action", ""},
+      {"action=%E2%9D%A4%20x", QString::fromUtf8("❤ x")},
+      {"action=login&host=h&port=1&un=a&pw=b", QString()},
+      {"action=activate", QString()},
+      {"action=self-registration", QString()},
+      {"host=h&port=1", QString()},
+      {"", QString()},
+  };
+  LogCapture log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QString unknown = UrlCommand::unknownActionOf(QUrlQuery(QString::fromLatin1(c.query)));
+    EXPECT_EQ(unknown, c.unknown);
+    EXPECT_EQ(unknown.isNull(), c.unknown.isNull());
+  }
+  EXPECT_EQ(log.count(), 0) << log.messages().join("\n").toStdString();
+}
+
 TEST(UrlCommandTest, TypeNamesAndUnknownValues) {
   const QStringList names = {"undefined", "activate", "login", "self-registration"};
   ASSERT_EQ(UrlCommandType::all().size(), 4);

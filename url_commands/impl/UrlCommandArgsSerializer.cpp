@@ -203,6 +203,12 @@ void UrlCommandArgsSerializer::maskPasswords(QUrlQuery* query, const QString& ma
   if (masked) query->setQueryItems(items);
 }
 
+QString UrlCommandArgsSerializer::actionName(const QUrlQuery& query) {
+  if (!query.hasQueryItem(kActionKey)) return QString();
+  const QString name = itemValue(query, kActionKey);
+  return name.isNull() ? QString(QLatin1String("")) : name;
+}
+
 UrlCommandArgs UrlCommandArgsSerializer::fromUrlQuery(const QUrlQuery& query) {
   UrlCommandArgs args;
   if (query.hasQueryItem(kActionKey)) {

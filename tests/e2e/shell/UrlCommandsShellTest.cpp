@@ -409,6 +409,64 @@ TEST_F(UrlCommandsShellTest, ALinkThatWouldMakeAProfileOfARefusedNameSaysSoAndCh
   closeLinkMessage();
 }
 
+// A link whose action is none of the client's (one written in another case, one of a later
+// client) asks nothing and changes nothing, but is not dropped without a word: it is logged, its
+// password left out, and the box says which action was not known, cut as other values are. The
+// same link again while its box is open is dropped as the same link is.
+TEST_F(UrlCommandsShellTest, ALinkOfAnActionTheClientDoesNotKnowIsLoggedAndRefusedInWords) {
+  openMainWindow();
+  nextTurns();
+  const QMap<QString, QVariant> before = allSettings();
+  const QStringList tabsBefore = tabTexts();
+  const QString login = QStringLiteral("&host=%1&port=%2&un=alice&pw=%3")
+                            .arg(peer->serverAddress().host())
+                            .arg(peer->serverAddress().port())
+                            .arg(kAlicePassword);
+  const QString overlong(300, QLatin1Char('a'));
+  const struct {
+    QString link;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("quelda://command?action=Login") + login, QStringLiteral("Login")},
+      {QStringLiteral("quelda://command?action=open-room&room=2001"), QStringLiteral("open-room")},
+      {QStringLiteral("quelda://command?action=undefined"), QStringLiteral("undefined")},
+      {QStringLiteral("quelda://command?action=") + overlong, QString(64, QLatin1Char('a')) + QChar(0x2026)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link.left(60).toStdString());
+    LogCapture log;
+    window->urlCommandProcessor()->process(c.link.toUtf8());
+    window->urlCommandProcessor()->process(c.link.toUtf8());
+    nextTurns();
+    EXPECT_EQ(linkQuestion(), nullptr);
+    ASSERT_EQ(linkBoxes().size(), 1);
+    QMessageBox* message = linkMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_EQ(message->text(),
+              QStringLiteral("The link was not used: its action “%1” is not one this client knows. Nothing was changed.")
+                  .arg(c.shown));
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Unknown command: quelda://command?action=")).size(), 1);
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Link dropped, the same link")).size(), 1);
+    EXPECT_FALSE(log.contains(kAlicePassword)) << "no password is logged";
+    closeLinkMessage();
+    EXPECT_TRUE(linkBoxes().isEmpty());
+    EXPECT_EQ(allSettings(), before);
+    EXPECT_EQ(tabTexts(), tabsBefore);
+  }
+  // A link that names no action at all, and one of a known action that lacks what it needs, stay
+  // as silent as before.
+  for (const QString& link : {QStringLiteral("quelda://command?room=2001"),
+                              QStringLiteral("quelda://command?action=login&host=h&port=1&un=alice")}) {
+    window->urlCommandProcessor()->process(link.toUtf8());
+    nextTurns();
+    EXPECT_TRUE(linkBoxes().isEmpty()) << link.toStdString();
+  }
+  window->urlCommandProcessor()->process(QByteArrayLiteral("quelda://command?action=Login"));
+  writeScreenshot(linkMessage(), QStringLiteral("url-command-unknown-action"));
+  closeLinkMessage();
+}
+
 // A link's server host, user name or password longer than the login form accepts would stay in
 // the settings, and the first two would name the profile in every key of it: such a link asks
 // nothing, says which value in words, and writes nothing, for a login as for a self-registration.
