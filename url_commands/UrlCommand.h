@@ -32,6 +32,10 @@ class UrlCommand {
 
   // The command the query holds, or null.
   static QSharedPointer<UrlCommand> fromUrlQuery(const QUrlQuery& query);
+  // The "action" of a query that names none of the three commands ("undefined" and a name in
+  // another case included), as written; null when the query has no action or names a command.
+  // Logs nothing.
+  static QString unknownActionOf(const QUrlQuery& query);
 
   // The link as it may be shown to the user: every non-empty value of the password keys (the
   // login's and the proxy's) replaced by a mask of fixed length, whatever the link's scheme.

@@ -48,7 +48,9 @@ CommandLineArgs::CommandLineArgs(const QStringList& arguments) {
   m_isAutostart = parser.isSet(autostart);
   m_isSelfRestart = parser.isSet(selfRestart);
   m_isClearCache = parser.isSet(clearCache);
-  static const QRegularExpression urlCommand(QStringLiteral("^quelda:.*$"), QRegularExpression::CaseInsensitiveOption);
+  // To the argument's very end: "$" would also take a link followed by a line feed.
+  static const QRegularExpression urlCommand(QRegularExpression::anchoredPattern(QStringLiteral("quelda:.*")),
+                                             QRegularExpression::CaseInsensitiveOption);
   for (const QString& argument : parser.positionalArguments()) {
     if (urlCommand.match(argument).hasMatch()) m_urlCommands.append(argument);
   }

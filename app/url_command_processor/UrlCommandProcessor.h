@@ -2,12 +2,14 @@
 // Turns a link of the client's scheme into a command and starts the one-shot executor that acts
 // on it. Links that log a profile in or start a self-registration are confirmed by the user first
 // (a link can come from any web page), one at a time; bringing the window to the front needs no
-// confirmation. A burst of links is read a few in a turn, so that the window answers meanwhile.
+// confirmation. A link of an action the client does not know is refused in words. A burst of links
+// is read a few in a turn, so that the window answers meanwhile.
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
 
 class AppContext;
+class QUrlQuery;
 namespace url_command_processor_impl {
 class UrlCommandInbox;
 class UrlCommandQuestionQueue;
@@ -29,6 +31,8 @@ class UrlCommandProcessor : public QObject {
   void processUrl(const QUrl& url);
 
  private:
+  void refuseUnknownAction(const QUrlQuery& query, const QUrl& url);
+
   AppContext* m_appContext;
   url_command_processor_impl::UrlCommandQuestionQueue* m_questions;
   url_command_processor_impl::UrlCommandInbox* m_inbox;

@@ -24,7 +24,7 @@ class SingleApplicationInstanceGuard : public QObject {
   bool isPrimary() const;
   bool isSecondary() const { return !isPrimary(); }
 
-  // Only in a connected secondary; the message must not contain a line feed.
+  // Only in a connected secondary; a message that contains a line feed is logged and not sent.
   void sendMessage(const QByteArray& message);
 
   // The id of this application for the current user (application and organisation names, user id).

@@ -11,7 +11,9 @@ QString ThumbnailPictureSize::toText(const QSize& pictureSize) {
 }
 
 QSize ThumbnailPictureSize::fromText(const QString& text) {
-  static const QRegularExpression form(QStringLiteral("^([1-9][0-9]{0,6})x([1-9][0-9]{0,6})$"));
+  // Anchored at the text's very end, which "$" is not: it also takes a line feed after the height.
+  static const QRegularExpression form(
+      QRegularExpression::anchoredPattern(QStringLiteral("([1-9][0-9]{0,6})x([1-9][0-9]{0,6})")));
   const QRegularExpressionMatch match = form.match(text);
   if (!match.hasMatch()) return QSize();
   const int width = match.captured(1).toInt();

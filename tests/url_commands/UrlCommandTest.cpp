@@ -83,6 +83,13 @@ TEST(UrlCommandTest, QueriesReadIntoCommands) {
       {"action=login&host=h&port=&un=a&pw=b", "none"},
       {"action=login&host=h&port=http&un=a&pw=b", "none"},
       {"action=login&host=h&port=+80&un=a&pw=b", "none"},
+      // A number is read to the value's very end: a line feed after it is no number.
+      {"action=login&host=h&port=80%0A&un=a&pw=b", "none"},
+      {"action=login&host=h&port=80%0D%0A&un=a&pw=b", "none"},
+      {"action=login&host=h&port=1&un=a&pw=b&xhost=x&xport=1080%0A",
+       "login; login 'h':1 'a'/'b'; no proxy; profile <null>; room -1; icom ----"},
+      {"action=login&host=h&port=1&un=a&pw=b&room=42%0A",
+       "login; login 'h':1 'a'/'b'; no proxy; profile <null>; room -1; icom ----"},
       {"action=login&port=1&un=a&pw=b", "none"},
       {"action=login&host=h&port=1&un=a&pw=",
        "login; login 'h':1 'a'/''; no proxy; profile <null>; room -1; icom ----"},
@@ -135,6 +142,33 @@ TEST(UrlCommandTest, ReadingLogsNoValueButAnUnknownActionsNameAndActsOnNothing) 
   EXPECT_TRUE(log.messages().at(0).contains("Unexpected name:"));
   EXPECT_TRUE(log.messages().at(0).contains("no-such-action"));
   EXPECT_FALSE(log.messages().at(0).contains("secret"));
+}
+
+TEST(UrlCommandTest, AnActionThatNamesNoCommandIsToldAsWrittenWithoutALogLine) {
+  const struct {
+    const char* query;
+    QString unknown;
+  } cases[] = {
+      {"action=Login&host=h&port=1&un=a&pw=b", "Login"},
+      {"action=no-such-action", "no-such-action"},
+      {"action=undefined", "undefined"},
+      {"action=", ""},
+      {"action", ""},
+      {"action=%E2%9D%A4%20x", QString::fromUtf8("❤ x")},
+      {"action=login&host=h&port=1&un=a&pw=b", QString()},
+      {"action=activate", QString()},
+      {"action=self-registration", QString()},
+      {"host=h&port=1", QString()},
+      {"", QString()},
+  };
+  LogCapture log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const QString unknown = UrlCommand::unknownActionOf(QUrlQuery(QString::fromLatin1(c.query)));
+    EXPECT_EQ(unknown, c.unknown);
+    EXPECT_EQ(unknown.isNull(), c.unknown.isNull());
+  }
+  EXPECT_EQ(log.count(), 0) << log.messages().join("\n").toStdString();
 }
 
 TEST(UrlCommandTest, TypeNamesAndUnknownValues) {

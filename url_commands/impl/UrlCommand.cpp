@@ -52,6 +52,15 @@ QSharedPointer<UrlCommand> UrlCommand::fromUrlQuery(const QUrlQuery& query) {
   return {};
 }
 
+QString UrlCommand::unknownActionOf(const QUrlQuery& query) {
+  const QString action = url_commands_impl::UrlCommandArgsSerializer::actionName(query);
+  if (action.isNull()) return action;
+  for (const UrlCommandType& type : UrlCommandType::all()) {
+    if (type != UrlCommandType::Undefined && type.name() == action) return QString();
+  }
+  return action;
+}
+
 QUrlQuery ActivateUrlCommand::toUrlQuery() const {
   UrlCommandArgs args;
   args.m_type = type();

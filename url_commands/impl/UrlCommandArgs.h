@@ -30,6 +30,9 @@ class UrlCommandArgsSerializer {
 
   static QUrlQuery toUrlQuery(const UrlCommandArgs& args);
   static UrlCommandArgs fromUrlQuery(const QUrlQuery& query);
+  // The value of "action" as written, decoded; null when the query has no "action" key and empty
+  // for a bare one.
+  static QString actionName(const QUrlQuery& query);
   // Replaces every non-empty value of the password keys by the mask; the other items stay as written.
   static void maskPasswords(QUrlQuery* query, const QString& mask);
 };

@@ -89,9 +89,10 @@ QString itemValue(const QUrlQuery& query, const QString& key) {
   return value.isEmpty() ? value : decodedValue(value);
 }
 
-// Digits only: no sign, blank or base prefix.
+// Digits only: no sign, blank or base prefix, and nothing after them, not even a line feed (which
+// "$" lets through and the conversion skips).
 bool readPort(const QString& text, quint16* port) {
-  static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+  static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,5}")));
   if (!digits.match(text).hasMatch()) {
     return false;
   }
@@ -104,7 +105,7 @@ bool readPort(const QString& text, quint16* port) {
 }
 
 bool readRoomId(const QString& text, qint64* roomId) {
-  static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,19}$"));
+  static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,19}")));
   if (!number.match(text).hasMatch()) {
     return false;
   }
@@ -200,6 +201,12 @@ void UrlCommandArgsSerializer::maskPasswords(QUrlQuery* query, const QString& ma
     }
   }
   if (masked) query->setQueryItems(items);
+}
+
+QString UrlCommandArgsSerializer::actionName(const QUrlQuery& query) {
+  if (!query.hasQueryItem(kActionKey)) return QString();
+  const QString name = itemValue(query, kActionKey);
+  return name.isNull() ? QString(QLatin1String("")) : name;
 }
 
 UrlCommandArgs UrlCommandArgsSerializer::fromUrlQuery(const QUrlQuery& query) {

@@ -325,6 +325,20 @@ const QString& roomNotFound() {
   return tr.text();
 }
 
+const QString& unknownAction() {
+  static const Tr tr({.de = "Der Link wurde nicht verwendet: Seine Aktion „%1“ kennt dieser Client nicht. Es wurde nichts geändert.",
+                      .en = "The link was not used: its action “%1” is not one this client knows. Nothing was changed.",
+                      .es = "El enlace no se ha usado: este cliente no conoce su acción «%1». No se ha cambiado nada.",
+                      .fr = "Le lien n'a pas été utilisé : ce client ne connaît pas son action « %1 ». Rien n'a été modifié.",
+                      .hu = "A hivatkozás nem lett felhasználva: a benne megadott „%1” műveletet ez a kliens nem ismeri. Semmi sem változott.",
+                      .ro = "Linkul nu a fost folosit: acest client nu cunoaște acțiunea „%1” din link. Nu s-a schimbat nimic.",
+                      .ru = "Ссылка не использована: этот клиент не знает указанного в ней действия «%1». Ничего не изменено.",
+                      .tr = "Bağlantı kullanılmadı: içindeki “%1” eylemini bu istemci tanımıyor. Hiçbir şey değiştirilmedi.",
+                      .uk = "Посилання не використано: цей клієнт не знає вказаної в ньому дії «%1». Нічого не змінено.",
+                      .zh = "未使用该链接：此客户端不认识其中的操作“%1”。未做任何更改。"});
+  return tr.text();
+}
+
 // A value from a link can be as long as the link: the boxes show its start.
 QString shownName(const QString& name) {
   constexpr qsizetype kShownLength = 64;
@@ -452,6 +466,10 @@ QString UrlCommandConfirmation::profileGoneText(const QString& profileName) {
 
 QString UrlCommandConfirmation::roomNotFoundText(qint64 roomId, const QString& profileName) {
   return roomNotFound().arg(QString::number(roomId), shownName(profileName));
+}
+
+QString UrlCommandConfirmation::unknownActionText(const QString& action) {
+  return unknownAction().arg(shownName(action));
 }
 
 ActivateUrlCommandExecutor::ActivateUrlCommandExecutor(AppContext* appContext, const ActivateUrlCommand& command)

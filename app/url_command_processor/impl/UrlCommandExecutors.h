@@ -35,6 +35,8 @@ class UrlCommandConfirmation {
   static QString overlongLoginValueText(const UserLoginSettings& login);
   static QString profileGoneText(const QString& profileName);
   static QString roomNotFoundText(qint64 roomId, const QString& profileName);
+  // Why a link is not used whose action is none of the client's (the action is shown cut).
+  static QString unknownActionText(const QString& action);
 };
 
 class ActivateUrlCommandExecutor : public QObject {

@@ -33,25 +33,28 @@ QString loggedLink(const QUrl& url) {
 
 // Links are the same when they carry the same command, however their query was written; a digest,
 // so that a waiting link of any length costs little to keep and to compare.
-QByteArray identityOf(const UrlCommand& command) {
-  return QCryptographicHash::hash(command.toUrlQuery().query(QUrl::FullyEncoded).toUtf8(),
-                                  QCryptographicHash::Sha256);
+QByteArray identityOf(const QUrlQuery& query) {
+  return QCryptographicHash::hash(query.query(QUrl::FullyEncoded).toUtf8(), QCryptographicHash::Sha256);
 }
 
-void askInTurn(UrlCommandQuestionQueue* questions, const UrlCommand& command, const QUrl& url,
+QByteArray identityOf(const UrlCommand& command) { return identityOf(command.toUrlQuery()); }
+
+// Whether the link's box is to come; a link dropped or refused is logged.
+bool askInTurn(UrlCommandQuestionQueue* questions, const QByteArray& identity, const QUrl& url,
                UrlCommandQuestionQueue::Start start) {
-  switch (questions->add(identityOf(command), std::move(start))) {
+  switch (questions->add(identity, std::move(start))) {
     case UrlCommandQuestionQueue::Admission::Taken:
-      return;
+      return true;
     case UrlCommandQuestionQueue::Admission::DroppedAsTheSame:
       qWarning().noquote().nospace() << "Link dropped, the same link is already waiting or being asked: "
                                      << loggedLink(url);
-      return;
+      return false;
     case UrlCommandQuestionQueue::Admission::RefusedAsTooMany:
       qWarning().noquote().nospace() << "Link refused, " << UrlCommandQuestionQueue::kMaxWaitingLinks
                                      << " links are already waiting to be asked: " << loggedLink(url);
-      return;
+      return false;
   }
+  return false;
 }
 
 }  // namespace
@@ -68,18 +71,22 @@ void UrlCommandProcessor::process(const QByteArray& command) { m_inbox->add(comm
 
 void UrlCommandProcessor::processUrl(const QUrl& url) {
   using namespace url_command_processor_impl;
-  const QSharedPointer<UrlCommand> command = UrlCommand::fromUrlQuery(QUrlQuery(url));
-  if (command.isNull()) return;
+  const QUrlQuery query(url);
+  const QSharedPointer<UrlCommand> command = UrlCommand::fromUrlQuery(query);
+  if (command.isNull()) {
+    refuseUnknownAction(query, url);
+    return;
+  }
   AppContext* appContext = m_appContext;
   switch (command->type().value()) {
     case UrlCommandType::SelfRegistration:
-      askInTurn(m_questions, *command, url,
+      askInTurn(m_questions, identityOf(*command), url,
                 [appContext, selfRegistration = *command.staticCast<SelfRegistrationUrlCommand>()] {
                   return (new SelfRegistrationUrlCommandExecutor(appContext, selfRegistration))->execute();
                 });
       return;
     case UrlCommandType::Login:
-      askInTurn(m_questions, *command, url, [appContext, login = *command.staticCast<LoginUrlCommand>()] {
+      askInTurn(m_questions, identityOf(*command), url, [appContext, login = *command.staticCast<LoginUrlCommand>()] {
         return (new LoginUrlCommandExecutor(appContext, login))->execute();
       });
       return;
@@ -89,6 +96,21 @@ void UrlCommandProcessor::processUrl(const QUrl& url) {
     default:
       qWarning().noquote() << "Unknown command: " << withoutPasswords(url).toString();
   }
+}
+
+// A link of an action that a later client may know (or one written in the wrong case) is not
+// dropped without a word: whoever opened it learns why nothing happens, in turn with the other
+// links' boxes.
+void UrlCommandProcessor::refuseUnknownAction(const QUrlQuery& query, const QUrl& url) {
+  using url_command_processor_impl::UrlCommandConfirmation;
+  const QString action = UrlCommand::unknownActionOf(query);
+  if (action.isNull()) return;
+  AppContext* appContext = m_appContext;
+  const bool isTaken = askInTurn(m_questions, identityOf(query), url, [appContext, action] {
+    return UrlCommandConfirmation::tell(appContext, UrlCommandConfirmation::unknownActionText(action));
+  });
+  // One line per link told of: the same link again is logged as dropped instead.
+  if (isTaken) qWarning().noquote().nospace() << "Unknown command: " << loggedLink(url);
 }
 
 #include "app/url_command_processor/moc_UrlCommandProcessor.cpp"

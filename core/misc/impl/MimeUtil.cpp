@@ -88,8 +88,10 @@ bool MimeUtil::containsImage(const QMimeData* data) {
   bool urlNamesImage = false;
   const QList<QUrl> urls = data->hasUrls() ? data->urls() : QList<QUrl>();
   if (!urls.isEmpty()) {
+    // The extension to the name's very end: "$" would also take "photo.png" followed by a line feed.
     static const QRegularExpression kImageName(
-        QStringLiteral("^.*\\.(") + acceptableFormats().join(QLatin1Char('|')) + QStringLiteral(")$"),
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.(") + acceptableFormats().join(QLatin1Char('|')) +
+                                            QLatin1Char(')')),
         QRegularExpression::CaseInsensitiveOption);
     urlNamesImage = kImageName.match(urls.first().toLocalFile()).hasMatch();
   }

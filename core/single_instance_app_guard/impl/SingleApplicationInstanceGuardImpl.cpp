@@ -20,6 +20,14 @@ namespace {
 constexpr int kTimeoutMs = 30000;
 const QByteArray kMessageEnd("\r\n");
 
+// A line ends with LF, after the CR that sendMessage writes; a line of another sender may end with
+// LF alone, and loses only that.
+QByteArray messageOfLine(QByteArray line) {
+  if (line.endsWith('\n')) line.chop(1);
+  if (line.endsWith('\r')) line.chop(1);
+  return line;
+}
+
 }  // namespace
 
 SingleApplicationInstanceGuardImpl::SingleApplicationInstanceGuardImpl(QObject* parent)
@@ -97,6 +105,12 @@ void SingleApplicationInstanceGuardImpl::sendMessage(const QByteArray& message) 
   if (!m_socket || m_socket->state() != QLocalSocket::ConnectedState) {
     return;
   }
+  // Each line is one message: a line feed inside would hand the message over as two. The
+  // message itself stays out of the log, since a link may carry a password.
+  if (message.contains('\n')) {
+    qCritical() << "Message not sent to QLocalServer, it holds a line feed";
+    return;
+  }
   m_socket->write(message + kMessageEnd);
   while (m_socket->bytesToWrite() > 0) {
     if (!m_socket->waitForBytesWritten(kTimeoutMs)) {
@@ -129,11 +143,7 @@ void SingleApplicationInstanceGuardImpl::onSocketReadyRead() {
   if (!socket) {
     return;
   }
-  while (socket->canReadLine()) {
-    QByteArray line = socket->readLine();
-    line.chop(kMessageEnd.size());
-    emit messageFromSecondary(line);
-  }
+  while (socket->canReadLine()) emit messageFromSecondary(messageOfLine(socket->readLine()));
 }
 
 QString SingleApplicationInstanceGuardImpl::uniqueApplicationId() {

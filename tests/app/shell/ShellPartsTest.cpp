@@ -104,6 +104,10 @@ TEST(CommandLineArgsTest, SwitchesAndProductUrlsInOrderOtherPositionalArgumentsD
   EXPECT_TRUE(args.m_isAutostart);
   EXPECT_FALSE(args.m_isSelfRestart);
   EXPECT_EQ(args.m_urlCommands, (QStringList{"QUELDA://command?type=1", "quelda:login?p=Work"}));
+  // A link is taken to the argument's very end: with a line break in or after it, it is none.
+  const CommandLineArgs broken(QStringList{"/opt/quelda", "quelda:login?p=Work\n", "quelda:a\nquelda:b",
+                                           "quelda:x\r\n", "quelda:kept"});
+  EXPECT_EQ(broken.m_urlCommands, QStringList{"quelda:kept"});
   const CommandLineArgs none(QStringList{"/opt/quelda"});
   EXPECT_FALSE(none.m_isClearCache || none.m_isAutostart || none.m_isSelfRestart);
   EXPECT_TRUE(none.m_urlCommands.isEmpty());

@@ -82,7 +82,9 @@ TEST_F(MimeUtilTest, Images) {
     bool image;
   };
   const Case cases[] = {{"/a/photo.PNG", true}, {"/a/photo.Jpeg", true}, {"/a/p.bmp", true},
-                        {"/a/anim.gif", false}, {"/a/png", false},       {"/a/x.png.txt", false}};
+                        {"/a/anim.gif", false}, {"/a/png", false},       {"/a/x.png.txt", false},
+                        // The extension to the name's very end.
+                        {"/a/photo.png\n", false}, {"/a/photo.jpg\r\n", false}};
   for (const Case& c : cases) {
     auto data = withUrls({QUrl::fromLocalFile(c.name), QUrl::fromLocalFile("/a/other.png")});
     EXPECT_EQ(MimeUtil::containsImage(data.get()), c.image) << c.name;

@@ -231,7 +231,8 @@ TEST_F(SingleInstanceGuardTest, ConnectionOfAnotherUserIsRefusedBeforeReading) {
   EXPECT_EQ(spy.count(), 0);
 }
 
-TEST_F(SingleInstanceGuardTest, LinesAreSplitAtLineFeedAndLoseTwoBytes) {
+// Each line is one message, whether it ends with CR LF, as the guard writes, or with LF alone.
+TEST_F(SingleInstanceGuardTest, LinesAreSplitAtLineFeedAndLoseTheirEndingWhateverItIs) {
   SingleApplicationInstanceGuard primary(peerApplicationId());
   ASSERT_TRUE(primary.isPrimary());
   QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
@@ -242,10 +243,26 @@ TEST_F(SingleInstanceGuardTest, LinesAreSplitAtLineFeedAndLoseTwoBytes) {
   client.write("abc\r\ndef\r\npar");
   ASSERT_TRUE(client.waitForBytesWritten(kWaitMs));
   EXPECT_EQ(waitForMessages(spy, 2), (QList<QByteArray>{"abc", "def"}));
-  // Only LF at the end: the guard still drops two bytes.
-  client.write("t\r\nxyz\n");
+  client.write("t\r\nxyz\n\r\nlast\r\r\n");
   ASSERT_TRUE(client.waitForBytesWritten(kWaitMs));
-  EXPECT_EQ(waitForMessages(spy, 4), (QList<QByteArray>{"abc", "def", "part", "xy"}));
+  EXPECT_EQ(waitForMessages(spy, 6), (QList<QByteArray>{"abc", "def", "part", "xyz", "", "last\r"}));
+}
+
+// A line feed inside a message would hand it over as two, the first part cut: such a message is
+// refused (logged without its bytes, which may hold a password) and the next one goes whole.
+TEST_F(SingleInstanceGuardTest, AMessageThatHoldsALineFeedIsNotSentAndTheNextGoesWhole) {
+  SingleApplicationInstanceGuard primary(peerApplicationId());
+  ASSERT_TRUE(primary.isPrimary());
+  QSignalSpy spy(&primary, &SingleApplicationInstanceGuard::messageFromSecondary);
+
+  auto peer = startPeer(QStringLiteral("send"), {"quelda:a?pw=secret\n", "quelda:b\nquelda:c", "quelda:d"});
+  waitForExit(peer.get());
+  EXPECT_EQ(peer->exitCode(), 0);
+  EXPECT_EQ(waitForMessages(spy, 1), QList<QByteArray>{"quelda:d"});
+  const QString errors = QString::fromUtf8(peer->readAllStandardError());
+  EXPECT_EQ(errors.count(QStringLiteral("Message not sent to QLocalServer, it holds a line feed")), 2)
+      << errors.toStdString();
+  EXPECT_FALSE(errors.contains(QStringLiteral("secret")));
 }
 
 TEST_F(SingleInstanceGuardTest, SendMessageInThePrimaryDoesNothing) {

@@ -409,6 +409,64 @@ TEST_F(UrlCommandsShellTest, ALinkThatWouldMakeAProfileOfARefusedNameSaysSoAndCh
   closeLinkMessage();
 }
 
+// A link whose action is none of the client's (one written in another case, one of a later
+// client) asks nothing and changes nothing, but is not dropped without a word: it is logged, its
+// password left out, and the box says which action was not known, cut as other values are. The
+// same link again while its box is open is dropped as the same link is.
+TEST_F(UrlCommandsShellTest, ALinkOfAnActionTheClientDoesNotKnowIsLoggedAndRefusedInWords) {
+  openMainWindow();
+  nextTurns();
+  const QMap<QString, QVariant> before = allSettings();
+  const QStringList tabsBefore = tabTexts();
+  const QString login = QStringLiteral("&host=%1&port=%2&un=alice&pw=%3")
+                            .arg(peer->serverAddress().host())
+                            .arg(peer->serverAddress().port())
+                            .arg(kAlicePassword);
+  const QString overlong(300, QLatin1Char('a'));
+  const struct {
+    QString link;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("quelda://command?action=Login") + login, QStringLiteral("Login")},
+      {QStringLiteral("quelda://command?action=open-room&room=2001"), QStringLiteral("open-room")},
+      {QStringLiteral("quelda://command?action=undefined"), QStringLiteral("undefined")},
+      {QStringLiteral("quelda://command?action=") + overlong, QString(64, QLatin1Char('a')) + QChar(0x2026)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.link.left(60).toStdString());
+    LogCapture log;
+    window->urlCommandProcessor()->process(c.link.toUtf8());
+    window->urlCommandProcessor()->process(c.link.toUtf8());
+    nextTurns();
+    EXPECT_EQ(linkQuestion(), nullptr);
+    ASSERT_EQ(linkBoxes().size(), 1);
+    QMessageBox* message = linkMessage();
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->textFormat(), Qt::PlainText);
+    EXPECT_EQ(message->text(),
+              QStringLiteral("The link was not used: its action “%1” is not one this client knows. Nothing was changed.")
+                  .arg(c.shown));
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Unknown command: quelda://command?action=")).size(), 1);
+    EXPECT_EQ(log.messages(QtWarningMsg).filter(QStringLiteral("Link dropped, the same link")).size(), 1);
+    EXPECT_FALSE(log.contains(kAlicePassword)) << "no password is logged";
+    closeLinkMessage();
+    EXPECT_TRUE(linkBoxes().isEmpty());
+    EXPECT_EQ(allSettings(), before);
+    EXPECT_EQ(tabTexts(), tabsBefore);
+  }
+  // A link that names no action at all, and one of a known action that lacks what it needs, stay
+  // as silent as before.
+  for (const QString& link : {QStringLiteral("quelda://command?room=2001"),
+                              QStringLiteral("quelda://command?action=login&host=h&port=1&un=alice")}) {
+    window->urlCommandProcessor()->process(link.toUtf8());
+    nextTurns();
+    EXPECT_TRUE(linkBoxes().isEmpty()) << link.toStdString();
+  }
+  window->urlCommandProcessor()->process(QByteArrayLiteral("quelda://command?action=Login"));
+  writeScreenshot(linkMessage(), QStringLiteral("url-command-unknown-action"));
+  closeLinkMessage();
+}
+
 // A link's server host, user name or password longer than the login form accepts would stay in
 // the settings, and the first two would name the profile in every key of it: such a link asks
 // nothing, says which value in words, and writes nothing, for a login as for a self-registration.
@@ -622,6 +680,23 @@ TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits)
   QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
   nextTurns();
   EXPECT_EQ(config->findProfile(QStringLiteral("Office")), nullptr);
+
+  // A link with a line feed after it is no link of the client's: the second start hands over only
+  // its activation, not the link cut by a character and an empty message after it.
+  std::unique_ptr<QProcess> broken = startSecondStart(link + '\n');
+  ASSERT_TRUE(waitUntil([&] { return broken->state() == QProcess::NotRunning; }, 30'000));
+  EXPECT_EQ(broken->exitCode(), 0);
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() >= 3; }));
+  nextTurns();
+  // A third start's link, after all that the second handed over.
+  std::unique_ptr<QProcess> third = startSecondStart(link);
+  ASSERT_TRUE(waitUntil([&] { return third->state() == QProcess::NotRunning; }, 30'000));
+  ASSERT_TRUE(waitUntil([&] { return channel.received().size() >= 5; }));
+  const QByteArray activation = ActivateUrlCommand().toUrl(false).toString().toUtf8();
+  EXPECT_EQ(channel.received(), (QList<QByteArray>{activation, link, activation, activation, link}));
+  ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
+  QTest::mouseClick(buttonOf(question, TrCommon::cancel()), Qt::LeftButton);
+  nextTurns();
 }
 
 // A burst of links from outside (a web page, a thousand second starts) leaves one box on the

@@ -186,6 +186,21 @@ class TwoClientsAttachmentsPeerTest : public ::testing::Test {
     return ready ? id : 0;
   }
 
+  // Counts the thumbnail requests of Bob's client from now on. Besides the fetches, each client's
+  // controller asks once as an attachment gains its thumbnail, without reading the answer: Alice's
+  // request is not Bob's to count, and his own is let in first (bobsRequestsAreIn), since on a
+  // loaded machine it reaches the server after a fetch has begun.
+  std::shared_ptr<int> countBobsThumbnailRequests(QObject* context) {
+    auto count = std::make_shared<int>(0);
+    QObject::connect(peer.get(), &ProtocolPeer::messageReceived, context, [this, count](quint64 connection, short type) {
+      if (type == NetworkMessageType::AttachmentThumbnailRequest && peer->connectionsOfUser(kBob).contains(connection))
+        ++*count;
+    });
+    return count;
+  }
+  // Whatever Bob's client sent so far has reached the server: it handles his requests in order.
+  bool bobsRequestsAreIn() { return roundTrip(*bob->network()); }
+
   bool bobDownloaded(qint64 id) {
     return waitUntil(
         [&] { return downloadTask(bob.get(), id).state() == AttachmentDownloadTaskState::Completed; }, 20'000);
@@ -300,20 +315,19 @@ TEST_F(TwoClientsAttachmentsPeerTest, ThumbnailsComeFromTheServerThenFromTheDown
   const DpiInfo dpi;
   for (qint64 id : {picture, video}) {
     SCOPED_TRACE(id);
+    ASSERT_TRUE(waitUntil([&] { return attachmentIn(bob.get(), id).properties().hasThumbnail(); }));
+    ASSERT_TRUE(bobsRequestsAreIn());
     QSignalSpy changed(cache, &AttachmentThumbnailCache::changed);
-    int thumbnailRequests = 0;
-    QObject::connect(peer.get(), &ProtocolPeer::messageReceived, &changed, [&](quint64, short type) {
-      if (type == NetworkMessageType::AttachmentThumbnailRequest) ++thumbnailRequests;
-    });
+    const std::shared_ptr<int> thumbnailRequests = countBobsThumbnailRequests(&changed);
     EXPECT_TRUE(cache->attachmentThumbnail(id, dpi).isNull());
     // The server's thumbnail first, while the small media file downloads; then the file's own.
     ASSERT_TRUE(waitUntil([&] { return !cache->attachmentThumbnail(id, dpi).isNull(); }, 10'000));
-    EXPECT_EQ(thumbnailRequests, 1);
+    EXPECT_EQ(*thumbnailRequests, 1);
     ASSERT_TRUE(bobDownloaded(id));
     ASSERT_TRUE(waitUntil([&] { return changed.size() >= 2; }, 10'000));
     const QImage fromFile = cache->attachmentThumbnail(id, dpi);
     ASSERT_FALSE(fromFile.isNull());
-    EXPECT_EQ(thumbnailRequests, 1) << "the file's thumbnail is made at home";
+    EXPECT_EQ(*thumbnailRequests, 1) << "the file's thumbnail is made at home";
     const QImage serverThumbnail = QImage::fromData(peer->attachmentThumbnail(id));
     EXPECT_NEAR(double(fromFile.width()) / fromFile.height(), double(serverThumbnail.width()) / serverThumbnail.height(),
                 0.05);
@@ -352,16 +366,16 @@ TEST_F(TwoClientsAttachmentsPeerTest, APictureHasOneThumbnailSizeFromTheServerAn
       {{1000, 200}, {533, 133}}, {{4000, 4000}, {533, 533}},
   };
   const DpiInfo screens[] = {DpiInfo(96, 96, 1.0), DpiInfo(96, 96, 2.0), DpiInfo()};
-  int thumbnailRequests = 0;
-  QObject::connect(peer.get(), &ProtocolPeer::messageReceived, bob->viewContext, [&](quint64, short type) {
-    if (type == NetworkMessageType::AttachmentThumbnailRequest) ++thumbnailRequests;
-  });
+  const std::shared_ptr<int> counted = countBobsThumbnailRequests(bob->viewContext);
+  const int& thumbnailRequests = *counted;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
     const QString name = QStringLiteral("picture-%1x%2.png").arg(c.picture.width()).arg(c.picture.height());
     const qint64 id = aliceSends(writePicture(name, c.picture.width(), c.picture.height()));
     ASSERT_NE(id, 0);
     ASSERT_TRUE(waitUntil([&] { return attachmentIn(bob.get(), id).properties().hasThumbnail(); }));
+    ASSERT_TRUE(bobsRequestsAreIn());
+    const int requestsOfTheCase = thumbnailRequests;
     // A paused download: the fetcher starts none, and the server's thumbnail is all there is.
     AttachmentDownloadTaskEngine* downloads = bob->engine()->attachmentDownloadTaskEngine();
     const QString path = AttachmentDownloadLocator::availableAttachmentFilePathName(id, bob->viewContext);
@@ -372,7 +386,7 @@ TEST_F(TwoClientsAttachmentsPeerTest, APictureHasOneThumbnailSizeFromTheServerAn
       fromServer.append(fetchedThumbnail(bob->viewContext, id, dpi));
       EXPECT_LE(thumbnailRequests - requestsBefore, 1);
     }
-    EXPECT_GE(thumbnailRequests, 1);
+    EXPECT_GE(thumbnailRequests - requestsOfTheCase, 1);
 
     downloads->updateAttachmentDownloadTask(AttachmentDownloadTask(id, path, AttachmentDownloadTaskState::Active));
     ASSERT_TRUE(bobDownloaded(id));

@@ -30,6 +30,10 @@ TEST(EntityUrlTest, ReadsOnlyExactEntityLinks) {
       {"quelda:///room/12/x", EntityUrl::None, -1},
       {"quelda:///room/-3", EntityUrl::None, -1},
       {"quelda:///group/5", EntityUrl::None, -1},
+      // The path to its very end: an encoded line feed after the id is not the entity's link.
+      {"quelda:///user/42%0A", EntityUrl::None, -1},
+      {"quelda:///user/42/%0A", EntityUrl::None, -1},
+      {"quelda:///user/42%0D%0A", EntityUrl::None, -1},
       {"https:///user/42", EntityUrl::None, -1},
       {"", EntityUrl::None, -1},
   };
@@ -80,6 +84,9 @@ TEST(EntityUrlTest, DetectedLinksLoseTheTextAfterTheId) {
       // Cutting the decoded length off the end would cut inside the query or the escape.
       {HrefToken(HrefToken::TypeUrl, "quelda:///room/12/x?a=b", 3), "quelda:///room/12/"},
       {HrefToken(HrefToken::TypeUrl, "quelda:///room/12%20later", 3), "quelda:///room/12"},
+      // A line feed after the id is text after the id as any other.
+      {HrefToken(HrefToken::TypeUrl, "quelda:///room/12%0A", 3), "quelda:///room/12"},
+      {HrefToken(HrefToken::TypeUrl, "quelda:///room/12/a%0Ab", 3), "quelda:///room/12/"},
       // The scheme in any case, as a URL reads it.
       {HrefToken(HrefToken::TypeUrl, "QUELDA:///room/12x", 3), "QUELDA:///room/12"},
       {HrefToken(HrefToken::TypeUrl, "Quelda:/room/12).", 3), "Quelda:/room/12"},

@@ -801,13 +801,20 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
   const QList<QLayoutItem*> items = layoutItems();
   bar.refresh(reactionsOfCounts(thirdChosenMore));
   EXPECT_EQ(layoutItems(), items) << "the same order leaves the layout alone";
-  // One of the others chosen twice comes second: the first place stays, the last pill goes.
+  // One of the others chosen twice comes second: the first place stays, the pills after it move
+  // one on, the last pill goes. The items from the second place on are made anew, so what is
+  // compared there is the pill each place holds: a freed item's address may be the new one's.
   QList<int> lastChosenTwice = thirdChosenMore;
   lastChosenTwice.last() = 2;
   QPointer<ReactionWidget> dropped = before.at(kBound - 1);
+  const QPointer<QWidget> first = items.at(0)->widget();
+  const QPointer<QWidget> second = items.at(1)->widget();
   bar.refresh(reactionsOfCounts(lastChosenTwice));
-  EXPECT_EQ(bar.layout()->itemAt(0), items.at(0));
-  EXPECT_NE(bar.layout()->itemAt(1), items.at(1));
+  EXPECT_EQ(bar.layout()->itemAt(0), items.at(0)) << "the first place's item stays in the layout";
+  EXPECT_EQ(bar.layout()->itemAt(0)->widget(), first.data());
+  ASSERT_FALSE(second.isNull());
+  EXPECT_NE(bar.layout()->itemAt(1)->widget(), second.data());
+  EXPECT_EQ(bar.layout()->itemAt(2)->widget(), second.data());
   EXPECT_EQ(bar.reactionWidgets().at(1)->emoticonUnicodeText(),
             reactionsOfCounts(lastChosenTwice).emoticonUnicodeTextOfGroupAt(kBound + 4));
   EXPECT_TRUE(dropped.isNull());

@@ -11,19 +11,23 @@ namespace {
 
 const QString QueldaScheme = QStringLiteral("quelda");
 const QString QueldaSchemePrefix = QStringLiteral("quelda:");
-const QString StrongQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?$");
-const QString SoftQueldaUrlPathPattern = QStringLiteral("^/?(user|room|message|attachment)/(\\d+)/?(.*?)$");
+// Both are matched to the path's very end, which "$" is not: it also matches before a last line
+// feed, and "/user/5" followed by an encoded line feed would read as the user's link.
+const QString StrongQueldaUrlPathPattern = QStringLiteral("/?(user|room|message|attachment)/(\\d+)/?");
+const QString SoftQueldaUrlPathPattern = QStringLiteral("/?(user|room|message|attachment)/(\\d+)/?(.*?)");
 // The scheme, the empty authority and the path up to the id and its optional slash, as written.
 const QString RawQueldaLinkHeadPattern = QStringLiteral("^quelda:(?://)?/?(?:user|room|message|attachment)/\\d+/?");
 
 // Compiled once rather than at every link looked at.
 const QRegularExpression& strongPathExpression() {
-  static const QRegularExpression expression(StrongQueldaUrlPathPattern);
+  static const QRegularExpression expression(QRegularExpression::anchoredPattern(StrongQueldaUrlPathPattern));
   return expression;
 }
 
 const QRegularExpression& softPathExpression() {
-  static const QRegularExpression expression(SoftQueldaUrlPathPattern);
+  // Whatever follows the id is cut off, line breaks as any other text.
+  static const QRegularExpression expression(QRegularExpression::anchoredPattern(SoftQueldaUrlPathPattern),
+                                             QRegularExpression::DotMatchesEverythingOption);
   return expression;
 }
 
