@@ -5,6 +5,10 @@
 // - message"), and sent to the console, the current log file and the in-memory tail, then
 // announced with logEvent().
 //
+// It starts with the default configuration (console and file on) until the application applies
+// its stored one with the first setConfig. Lines meant for a file wait until then: a start whose
+// setting writes no file leaves none, and with file output on they open the run's file in order.
+//
 // Crash reports: a critical message in the logging category "crash" (CrashCategoryName) is
 // written to a crash-report file of its own before it is logged, whatever the configuration
 // says. The execution monitor files its crash texts this way:
@@ -33,8 +37,9 @@ class ApplicationLogger : public QObject {
   ~ApplicationLogger() override;
 
   virtual ApplicationLoggerConfig config() const = 0;
-  // Logs the new file output state and folders; a configuration equal to the current one
-  // changes nothing and logs nothing.
+  // Logs the new file output state and folders, on the console too when this configuration is the
+  // one that silences it; a configuration equal to the current one changes nothing and logs
+  // nothing (but the first still ends the wait of the start's lines for a file).
   virtual void setConfig(const ApplicationLoggerConfig& config) = 0;
   virtual QString createCrashReportFileName() = 0;
   virtual void removeAllCrashReportFiles() = 0;

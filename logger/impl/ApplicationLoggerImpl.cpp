@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "logger/impl/CrashReportUtil.h"
 #include "logger/impl/LogEventUtil.h"
@@ -54,7 +55,7 @@ void GlobalMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 ApplicationLoggerImpl::ApplicationLoggerImpl() {
   qRegisterMetaType<LogEvent>("LogEvent");
   // Its messages still go to the handler in place before us: the instance is not complete yet.
-  setConfig(ApplicationLoggerConfig::defaultConfiguration());
+  setConfig(ApplicationLoggerConfig::defaultConfiguration(), false);
   g_previousHandler.store(qInstallMessageHandler(GlobalMessageHandler));
   qAddPostRoutine(restoreDefaultMessageHandler);
 }
@@ -72,16 +73,40 @@ ApplicationLoggerConfig ApplicationLoggerImpl::config() const {
 
 void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config) {
   QMutexLocker lock(&globalMutex());
+  setConfig(config, std::exchange(m_isStart, false));
+}
+
+void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config, bool endsTheStart) {
   if (config == m_config) {
+    if (endsTheStart) writeLinesOfTheStart();
     return;
   }
+  const bool wasOnTheConsole = m_config.writeLogEventsToSystemConsole();
   m_config = config;
   m_filter = LogEventFilter(m_config.logEventFilterConfig());
+  if (endsTheStart) writeLinesOfTheStart();
+  m_isTellingTheConsole = wasOnTheConsole && !m_config.writeLogEventsToSystemConsole();
   qInfo() << "Logs write to a log files are: " << (m_config.writeLogEventsToLogFile() ? "ENABLED" : "DISABLED");
   if (m_config.writeLogEventsToLogFile()) {
     qInfo() << "Current Logs directory: " << LogFileUtil::logsDir(m_config).absolutePath();
   }
   qInfo() << "Current Crash Reports directory: " << CrashReportUtil::crashReportsDir().absolutePath();
+  m_isTellingTheConsole = false;
+}
+
+void ApplicationLoggerImpl::keepForTheFirstFile(const QByteArray& line) {
+  // A start that logs without end before its setting is read keeps what one log file would hold.
+  if (m_bytesOfTheStart + line.size() > m_config.logFileMaximumSizeInBytes()) return;
+  m_linesOfTheStart.append(line);
+  m_bytesOfTheStart += line.size();
+}
+
+void ApplicationLoggerImpl::writeLinesOfTheStart() {
+  if (m_config.writeLogEventsToLogFile()) {
+    for (const QByteArray& line : std::as_const(m_linesOfTheStart)) LogFileUtil::write(m_config, line);
+  }
+  m_linesOfTheStart.clear();
+  m_bytesOfTheStart = 0;
 }
 
 QString ApplicationLoggerImpl::createCrashReportFileName() {
@@ -133,11 +158,15 @@ void ApplicationLoggerImpl::handle(const LogEvent& event) {
     return;
   }
   const QByteArray line = event.toUtf8PlainText() + "\r\n";
-  if (m_config.writeLogEventsToSystemConsole()) {
+  if (m_config.writeLogEventsToSystemConsole() || m_isTellingTheConsole) {
     SystemConsoleUtil::write(event.severity(), line);
   }
   if (m_config.writeLogEventsToLogFile()) {
-    LogFileUtil::write(m_config, line);
+    if (m_isStart) {
+      keepForTheFirstFile(line);
+    } else {
+      LogFileUtil::write(m_config, line);
+    }
   }
   m_tail.append(line);
   emit logEvent(event);

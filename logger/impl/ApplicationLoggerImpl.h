@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QRecursiveMutex>
 
 #include "logger/ApplicationLogger.h"
@@ -41,9 +43,23 @@ class ApplicationLoggerImpl : public ApplicationLogger {
   void handle(const LogEvent& event);
 
  private:
+  // The start configuration's own, or the application's (which ends the start). Of the same name,
+  // so that its lines name the function they always named.
+  void setConfig(const ApplicationLoggerConfig& config, bool endsTheStart);
+  void keepForTheFirstFile(const QByteArray& line);
+  void writeLinesOfTheStart();
+
   ApplicationLoggerConfig m_config;
   LogEventFilter m_filter;
   LogTail m_tail;
+  // Until the application applies its stored configuration, lines for a file wait here: that
+  // setting decides whether a start writes a log file at all, and with it on nothing is lost.
+  bool m_isStart = true;
+  QList<QByteArray> m_linesOfTheStart;
+  qint64 m_bytesOfTheStart = 0;
+  // While a configuration that silences the console says what the files now get: the console
+  // that was told of the files hears the change too.
+  bool m_isTellingTheConsole = false;
 };
 
 }  // namespace application_logger_impl

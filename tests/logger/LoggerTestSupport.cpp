@@ -68,9 +68,10 @@ void LoggerTest::SetUp() {
 }
 
 void LoggerTest::TearDown() {
+  // The streams of a test are closed by now, and silencing the console tells it of the files.
+  SystemConsoleUtil::setStreams(nullptr, nullptr);
   ApplicationLogger::global()->setConfig(quietConfig());
   LogFileUtil::closeCurrentLogFile();
-  SystemConsoleUtil::setStreams(nullptr, nullptr);
   LoggerClock::useSystemTime();
   LoggerFolders::setDataFolder(static_cast<const LoggerEnvironment*>(g_environment)->m_dir.path());
 }
