@@ -64,7 +64,8 @@ TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
     EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/logs")).toStdString());
   for (const QString& folder : crashReports)
     EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/crash_reports")).toStdString());
-  EXPECT_FALSE(QDir(application + QStringLiteral("/logs")).entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
+  // A newcomer's stored setting writes no log file, and the start keeps to it.
+  EXPECT_TRUE(QDir(application + QStringLiteral("/logs")).entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
   EXPECT_TRUE(QDir(application + QStringLiteral("/crash_reports")).exists());
   EXPECT_FALSE(QDir(data + QStringLiteral("/logs")).exists());
   EXPECT_FALSE(QDir(data + QStringLiteral("/crash_reports")).exists());
