@@ -161,6 +161,40 @@ TEST_F(CameraKitTest, UnpluggingMidStreamEndsCleanlyAndTheNextCameraGetsTheNextT
   listener.reset();
 }
 
+TEST_F(CameraKitTest, AnUnpluggedCameraIsTriedAgainUntilItIsBackAndItsListenerGetsFramesAgain) {
+  const NativeCameraFormat format{NativePixelFormat::YUYV, QSize(640, 480), 30, 30};
+  backend->plug(QStringLiteral("cam-r"), QStringLiteral("Virtual R"), {format});
+  auto listener = std::unique_ptr<CameraListener>(CameraListener::createFrom(
+      CameraListenerConfig(CameraInfo::DefaultCameraInfo, QSize(640, 480), FrameRate::createFrom(30.0), false),
+      nullptr));
+  Received received(listener.get());
+  CameraPool::addCameraListener(listener.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend->isCapturing(QStringLiteral("cam-r")); }, kWaitMillis));
+  ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-r"), 1));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.frames.size() == 1; }, kWaitMillis));
+  const QString thread = servantThreadNames().value(0);
+
+  // Gone while capturing: the servant keeps trying, and nothing is opened while it is away.
+  backend->unplug(QStringLiteral("cam-r"));
+  EXPECT_FALSE(backend->isCapturing(QStringLiteral("cam-r")));
+  EXPECT_EQ(backend->startCount(QStringLiteral("cam-r")), 1);
+
+  // Back: the same camera entry, servant and listener capture again in the last format.
+  backend->plug(QStringLiteral("cam-r"), QStringLiteral("Virtual R"), {format});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend->isCapturing(QStringLiteral("cam-r")); }, kWaitMillis));
+  EXPECT_EQ(backend->startCount(QStringLiteral("cam-r")), 2);
+  EXPECT_EQ(backend->runningFormat(QStringLiteral("cam-r")).size, QSize(640, 480));
+  EXPECT_EQ(backend->runningFormat(QStringLiteral("cam-r")).pixelFormat, NativePixelFormat::YUYV);
+  EXPECT_EQ(servantThreadNames(), QStringList{thread});
+  EXPECT_EQ(CameraPoolImpl::instance()->cameraCount(), 1);
+  // The virtual camera's clock starts again with each capture: the new capture's first picture
+  // bears the time of the first capture's first one, for which the listener is not due; the next is.
+  ASSERT_TRUE(backend->deliverFrames(QStringLiteral("cam-r"), 2));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return received.frames.size() == 2; }, kWaitMillis));
+  EXPECT_EQ(received.frames.last().videoFrameFormat().pixelFormat(), VideoFrameFormat::YUYV);
+  listener.reset();
+}
+
 TEST_F(CameraKitTest, ReplacingTheOnlyListenerInOneTurnKeepsTheCaptureAndImagesArePreparedOnce) {
   backend->plug(QStringLiteral("cam-c"), QStringLiteral("Virtual C"),
                 {NativeCameraFormat{NativePixelFormat::NV12, QSize(640, 480), 30, 30}});

@@ -77,8 +77,8 @@ TEST_F(IntercomTest, ActionSetIsOnePerRoomAndViewContext) {
   EXPECT_EQ(IntercomActions::instance(kRoom, alice->viewContext), actions);
   EXPECT_NE(IntercomActions::instance(kOtherRoom, alice->viewContext), actions);
   EXPECT_EQ(actions->parent(), alice->viewContext.data());
-  // The class name as the compiler's signature text gives it, then the room id.
-  EXPECT_TRUE(actions->objectName().endsWith(QStringLiteral("intercom_view_kit_impl::IntercomActions7")));
+  // The class's full name, then the room id.
+  EXPECT_EQ(actions->objectName(), QStringLiteral("intercom_view_kit_impl::IntercomActions7"));
   EXPECT_NE(IntercomActions::instance(kRoom + 70, alice->viewContext), actions);
   startBob();
   EXPECT_NE(IntercomActions::instance(kRoom, bob->viewContext), actions);

@@ -12,6 +12,8 @@
 #include "views/video_streamer/impl/VideoStreamerImplOld.h"
 #include "model_types/UserIntercomSummary.h"
 #include "protocol/NetworkMessageType.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
 #include "protocol/TransmitSvcVideoFrameRequest.h"
 #include "protocol/TransmitSvcVideoFrameResponse.h"
 #include "view_util/LocalCameraVideoFrameHolder.h"
@@ -24,7 +26,6 @@ class VideoStreamerImplOldProbe {
   explicit VideoStreamerImplOldProbe(VideoStreamerImplOld* streamer) : m_streamer(streamer) {}
   void frameEncoded(const EncodedVideoFrame& frame) { m_streamer->onFrameEncoded(frame); }
   void networkMessage(const NetworkMessage& message) { m_streamer->onNetworkMessage(message); }
-  void networkStateChanged() { m_streamer->onNetworkStateChanged(); }
   void decrease() { m_streamer->tryDecreaseQuality(); }
   void increase() { m_streamer->tryIncreaseQuality(); }
   void resetStats() { m_streamer->resetStats(); }
@@ -157,8 +158,14 @@ TEST_F(LayeredStreamerTest, KeepsToThirtyFramesInFlightUntilTheConnectionChanges
   EXPECT_EQ(streamer->framesInFlightCount(), 30);
   EXPECT_EQ(streamer->statsWindowSize(), 1);
 
-  probe.networkStateChanged();
+  // The server drops the connection: the answers to those requests never come, and the streamer
+  // forgets them as the connection's state changes.
+  for (const quint64 connectionId : peer->connectionsOfUser(kAlice)) peer->dropConnection(connectionId);
+  ASSERT_TRUE(waitUntil([&] { return stack->network()->networkState().isOfflineOrServerUnreachable(); }));
   EXPECT_EQ(streamer->framesInFlightCount(), 0);
+  stack->network()->logout();
+  stack->network()->login();
+  ASSERT_TRUE(waitUntil([&] { return stack->network()->isLoggedIn(); }));
   probe.frameEncoded(framesOfLayers(1));
   EXPECT_TRUE(waitUntil([&] { return peer->receivedCount(kSvcRequest) == 2; }));
 }

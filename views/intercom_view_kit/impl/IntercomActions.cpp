@@ -54,6 +54,13 @@ const IntercomSwitchTraits& intercomSwitchTraits(IntercomSwitchAction::Kind kind
   return table[kind];
 }
 
+// The qualified class name of a function's signature text, without the return type that the
+// compiler writes before it.
+QString classNameOf(const char* functionSignature) {
+  const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(functionSignature));
+  return name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
 SvgIcon intercomSvgIcon(const char* body) {
   return SvgIcon::fromData(QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\" "
                             "viewBox=\"0 0 16 16\">") +
@@ -230,8 +237,8 @@ void RecordMeetingAction::onTriggered() {
 // --- IntercomActions ---
 
 IntercomActions* IntercomActions::instance(qint64 roomId, ViewContext* context) {
-  const QString name =
-      StringUtil::fullClassNameFromFullMethodName(QString::fromUtf8(Q_FUNC_INFO)) + QString::number(roomId);
+  static const QString className = classNameOf(Q_FUNC_INFO);
+  const QString name = className + QString::number(roomId);
   for (QObject* child : context->children()) {
     auto* actions = qobject_cast<IntercomActions*>(child);
     if (actions && actions->objectName() == name) return actions;
