@@ -26,7 +26,7 @@ class ConfigSection {
   // Called only with a section of the same class; compares the settings, not the sub key.
   virtual bool onSubclassEquals(const ConfigSection& other) const = 0;
   // Keys of the option tree (paths such as "m_password" or "proxy/m_password") whose values are
-  // secrets: dumps show only their length.
+  // secrets: dumps leave them out.
   virtual QStringList secretKeys() const;
 
   // The section's name inside its settings group.

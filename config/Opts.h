@@ -35,7 +35,7 @@ class OptsChildren {
   OrderedMapEntry<QString, Opts*> entryAt(int index) const { return m_children.entryAt(index); }
 
   QString toString() const;
-  // secretKeys: value paths below this map whose values are written as their length only.
+  // secretKeys: value paths below this map that are left out of the dump.
   void generateXml(XmlContent* xml, const QStringList& secretKeys = QStringList()) const;
 
   bool operator==(const OptsChildren& other) const;
@@ -109,7 +109,7 @@ class Opts {
 
   QString toString() const;
   QString toXmlString() const;
-  // secretKeys: value paths ("m_password", "child/m_token") written as their length only.
+  // secretKeys: value paths ("m_password", "child/m_token") that are left out of the dump.
   void generateXml(XmlContent* xml, const QStringList& secretKeys = QStringList()) const;
 
   bool operator==(const Opts& other) const;

@@ -411,9 +411,8 @@ QString Opts::toString() const {
 
 void Opts::generateXml(XmlContent* xml, const QStringList& secretKeys) const {
   for (const auto& entry : m_values.entries()) {
-    if (secretKeys.contains(entry.m_key)) {
-      xml->addTextElement(entry.m_key + QStringLiteral(".length()"), QString::number(entry.m_value.length()));
-    } else {
+    // A secret gets no entry at all: even its length would tell a reader of the dump too much.
+    if (!secretKeys.contains(entry.m_key)) {
       xml->addTextElement(entry.m_key, entry.m_value);
     }
   }

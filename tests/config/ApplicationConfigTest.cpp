@@ -363,7 +363,7 @@ TEST_F(ApplicationConfigTest, XmlDumpHoldsEveryProfileWithoutSecrets) {
   const QString dump = config().toXml();
   EXPECT_TRUE(dump.startsWith("<application-config>\r\n\t<profile>\r\n\t\t<config-sections>\r\n")) << dump.toStdString();
   EXPECT_EQ(dump.count("<profile>"), 2);
-  EXPECT_TRUE(dump.contains("<m_password.length()>8</m_password.length()>")) << dump.toStdString();
+  EXPECT_FALSE(dump.contains("m_password")) << dump.toStdString();
   EXPECT_FALSE(dump.contains("hunter22"));
   EXPECT_FALSE(dump.contains("work"));      // names are not part of the dump
   EXPECT_FALSE(dump.contains("general"));   // nor are the common sections

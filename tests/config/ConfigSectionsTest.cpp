@@ -78,24 +78,31 @@ TEST(ConfigSections, MissingSectionsAreLoggedAndDefaulted) {
   EXPECT_EQ(&LoginTestConfig::getFrom(static_cast<const ApplicationConfig*>(nullptr)), &defaults);
 }
 
-TEST(ConfigSections, XmlDumpShowsSecretsAsLengthOnly) {
-  LoginTestConfig login;
-  login.m_password = "hunter22";
-  ProxyTestConfig proxy;
-  proxy.m_user = "bob";
-  proxy.m_password = "s3cret";
-  const ConfigSections sections({login.clone(), proxy.clone()});
-  XmlContent xml;
-  sections.toXml(&xml);
-  const QString dump = xml.toXmlString();
+TEST(ConfigSections, XmlDumpLeavesSecretsOut) {
+  // Two passwords of unequal length and two of equal length: the dump must be the same for all,
+  // so that it tells neither a password nor how long it is.
+  const auto dumpWith = [](const QString& loginPassword, const QString& proxyPassword) {
+    LoginTestConfig login;
+    login.m_password = loginPassword;
+    ProxyTestConfig proxy;
+    proxy.m_user = "bob";
+    proxy.m_password = proxyPassword;
+    const ConfigSections sections({login.clone(), proxy.clone()});
+    XmlContent xml;
+    sections.toXml(&xml);
+    return xml.toXmlString();
+  };
+  const QString dump = dumpWith("hunter22", "s3cret");
   EXPECT_FALSE(dump.contains("hunter22")) << dump.toStdString();
   EXPECT_FALSE(dump.contains("s3cret")) << dump.toStdString();
+  EXPECT_FALSE(dump.contains("m_password")) << dump.toStdString();
+  EXPECT_FALSE(dump.contains(">8<")) << dump.toStdString();
+  EXPECT_FALSE(dump.contains(">6<")) << dump.toStdString();
   EXPECT_TRUE(dump.startsWith("<config-sections>\r\n\t<subsystem-config>\r\n\t\t<m_host>localhost</m_host>\r\n"))
       << dump.toStdString();
-  EXPECT_TRUE(dump.contains("\t\t<m_password.length()>8</m_password.length()>\r\n")) << dump.toStdString();
-  EXPECT_TRUE(dump.contains("\t\t<server>\r\n\t\t\t<m_user>bob</m_user>\r\n"
-                            "\t\t\t<m_password.length()>6</m_password.length()>\r\n\t\t</server>\r\n"))
-      << dump.toStdString();
+  EXPECT_TRUE(dump.contains("\t\t<server>\r\n\t\t\t<m_user>bob</m_user>\r\n\t\t</server>\r\n")) << dump.toStdString();
+  EXPECT_EQ(dumpWith("a", "a much longer proxy password"), dump);
+  EXPECT_EQ(dumpWith("12345678", "abcdef"), dump);
   EXPECT_FALSE(dump.contains("LoginTestConfig"));
   EXPECT_FALSE(dump.contains(">login<"));
 }

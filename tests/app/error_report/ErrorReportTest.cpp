@@ -158,6 +158,9 @@ TEST(CrashReportChildProcessTest, AWorkerThreadCrashLeavesAFullReportWithoutPass
   EXPECT_TRUE(report.contains(QStringLiteral("The crash child is ready")));  // the log tail
   EXPECT_FALSE(report.contains(loginPassword));
   EXPECT_FALSE(report.contains(proxyPassword));
+  // Not even the passwords' lengths: the dumps give the password keys no entry.
+  EXPECT_FALSE(report.contains(QStringLiteral("m_password"))) << report.toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral("m_proxyUserPassword"))) << report.toStdString();
   EXPECT_FALSE(output.contains(loginPassword));
 }
 
