@@ -84,6 +84,8 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
     login.setQueldaServerPort(peer->serverAddress().port());
     login.setUserName(QStringLiteral("alice"));
     login.setPassword(kAlicePassword);
+    // The test logs in through the form itself, so the welcome tab must not do it first.
+    login.setAutoLoginEnabled(false);
     login.saveTo(profile);
     AudioDevicesConfig devices = AudioDevicesConfig::getFrom(profile);
     devices.setRingingDeviceName(kRingerName);
