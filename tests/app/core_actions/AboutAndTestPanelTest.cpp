@@ -14,7 +14,10 @@
 #include "app/test_launchpad/TestSuitePanel.h"
 #include "app/test_launchpad/impl/TestSuitePanelImpl.h"
 #include "engine/Engine.h"
+#include "engine/RandomGapTextMessageDeleter.h"
+#include "engine/TextMessageEngine.h"
 #include "engine/UserEngine.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/UserSet.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -108,6 +111,37 @@ TEST_F(AboutAndTestPanelTest, TestPanelOpensOncePerProfileAndDeletesUsersLocally
   for (const qint64 userId : left) EXPECT_TRUE(synced.contains(userId)) << userId;
   // Locally only: the server still has all three.
   EXPECT_EQ(peer->store().users().size(), 3);
+  stack->network()->logout();
+  nextTurns();
+}
+
+
+// The panel's button starts a deleter whose own timer walks the history: nothing here steps it.
+TEST_F(AboutAndTestPanelTest, RandomTextMessagesAreDeletedLocallyInGapsByTheButton) {
+  // More messages than one kept run can hold, so that a deleted run follows the first kept one.
+  constexpr int kMessageCount = 400;
+  const QList<qint64> ids = peer->store().addTextMessages(kTeamRoom, kBob, kMessageCount, 1'700'000'000'000);
+  ASSERT_TRUE(stack->loginAndSync());
+  TextMessageEngine* messages = stack->engine()->textMessageEngine();
+  ASSERT_EQ(messages->textMessageIdToLastModifiedMap(kTeamRoom).size(), kMessageCount);
+
+  test_launchpad_impl::TestSuitePanelImpl panel(stack->viewContext, nullptr);
+  MButton* deleteButton = nullptr;
+  for (MButton* button : panel.findChildren<MButton*>())
+    if (button->text() == QStringLiteral("Locally Delete Random Text Messages")) deleteButton = button;
+  ASSERT_NE(deleteButton, nullptr);
+  deleteButton->click();
+  RandomGapTextMessageDeleter* deleter = panel.findChild<RandomGapTextMessageDeleter*>();
+  ASSERT_NE(deleter, nullptr);
+  QSignalSpy finished(deleter, &QObject::destroyed);
+  ASSERT_TRUE(finished.wait(10'000));
+
+  const EntityIdToLastModifiedMap left = messages->textMessageIdToLastModifiedMap(kTeamRoom);
+  EXPECT_GT(left.size(), 0);
+  EXPECT_LT(left.size(), kMessageCount);
+  // The walk starts with a kept run; only this profile's copy lost messages.
+  EXPECT_TRUE(left.contains(ids.first()));
+  EXPECT_EQ(peer->store().textMessagesOfRoom(kTeamRoom).size(), kMessageCount);
   stack->network()->logout();
   nextTurns();
 }
