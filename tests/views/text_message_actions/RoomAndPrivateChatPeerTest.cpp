@@ -212,6 +212,8 @@ TEST_F(RoomAndPrivateChatPeerTest, AnExistingPrivateChatIsShownAtOnceWithoutAReq
 TEST_F(RoomAndPrivateChatPeerTest, AMissingPrivateChatIsCreatedAndShownWhenItArrives) {
   PrivateChatActions* actions = PrivateChatActions::instance(stack->viewContext);
   EXPECT_EQ(actions, PrivateChatActions::instance(stack->viewContext));
+  EXPECT_TRUE(actions->objectName().endsWith(QStringLiteral("private_chat_actions_impl::PrivateChatActionsImpl")))
+      << actions->objectName().toStdString();
   QAction* goTo = actions->createGoToPrivateChatAction(kCarol, &owner);
   nextTurns();
   EXPECT_EQ(goTo->text(), QStringLiteral("Start new private chat"));
