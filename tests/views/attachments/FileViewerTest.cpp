@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -436,6 +438,45 @@ TEST_F(FileViewerTest, TheWheelWithControlZoomsAndWithoutScrolls) {
       EXPECT_NE(area->verticalScrollBar()->value(), scrolled);
     }
   }
+}
+
+// Two fingers on the viewport moving apart or together, as a touch screen reports them; Qt's own
+// gesture recogniser turns them into the pinch the area grabbed.
+void pinch(QWidget* viewport, QPointingDevice* touchScreen, double fromDistance, double toDistance) {
+  const QPoint centre = viewport->rect().center();
+  const auto at = [&](double distance, int side) { return centre + QPoint(int(side * distance / 2), 0); };
+  QTest::touchEvent(viewport, touchScreen).press(0, at(fromDistance, -1), viewport).press(1, at(fromDistance, 1), viewport);
+  // The recogniser starts at the first move and takes no step above twice or below a tenth of the
+  // one before, as fingers never jump.
+  QTest::touchEvent(viewport, touchScreen).move(0, at(fromDistance, -1), viewport).move(1, at(fromDistance, 1), viewport);
+  const int steps = int(std::ceil(std::abs(std::log(toDistance / fromDistance)) / std::log(1.4)));
+  for (int step = 1; step <= steps; ++step) {
+    const double distance = fromDistance * std::pow(toDistance / fromDistance, double(step) / steps);
+    QTest::touchEvent(viewport, touchScreen).move(0, at(distance, -1), viewport).move(1, at(distance, 1), viewport);
+  }
+  QTest::touchEvent(viewport, touchScreen).release(0, at(toDistance, -1), viewport).release(1, at(toDistance, 1), viewport);
+  QCoreApplication::processEvents();
+}
+
+TEST_F(FileViewerTest, APinchZoomsWithinTheLimitsCountedFromTheZoomAtItsStart) {
+  std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen)};
+  auto owned = shown(FileViewer::createInstance(quadrantImage(2000, 2000), "Big", nullptr));
+  auto* viewer = static_cast<ImageViewer*>(owned.get());
+  ImageTransformProperties* properties = viewer->properties();
+  QWidget* viewport = viewer->displayArea()->viewport();
+  properties->resetZoom();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(properties->isAutoScalingEnabled());
+
+  // Fingers twice as far apart: twice the zoom, a manual one.
+  pinch(viewport, touchScreen.get(), 60, 120);
+  EXPECT_NEAR(properties->zoomScale(), 2.0, 0.02);
+  EXPECT_FALSE(properties->isAutoScalingEnabled());
+  // Far beyond the limits either way: the zoom stops at them.
+  pinch(viewport, touchScreen.get(), 10, 200);
+  EXPECT_DOUBLE_EQ(properties->zoomScale(), ImageTransformProperties::maxZoomScale());
+  pinch(viewport, touchScreen.get(), 200, 2);
+  EXPECT_DOUBLE_EQ(properties->zoomScale(), ImageTransformProperties::minZoomScale());
 }
 
 TEST_F(FileViewerTest, SaveAsWritesTheImageAndNeverDestroysTheSource) {

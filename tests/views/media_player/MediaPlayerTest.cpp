@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QHoverEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProcess>
@@ -596,22 +600,41 @@ TEST(MediaPlayerControlsTest, ButtonSliderAndVolumeFollowAndDriveThePlayer) {
   player.setState(MediaPlayer::Paused);
   EXPECT_FALSE(controls.toggleButton()->isChecked());
 
-  // Seeking while playing pauses during the drag and plays 100 ms after the release.
+  // Seeking while playing pauses during the drag and plays 100 ms after the release: the handle
+  // pressed, dragged and let go with the mouse.
+  controls.resize(640, controls.sizeHint().height());
+  controls.show();
   player.setState(MediaPlayer::Playing);
   MediaPlayerPlayProgressSlider* slider = controls.progressSlider();
-  slider->onPressed();
+  const auto handleCentre = [slider] {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
+  };
+  const QPoint grabbed = handleCentre();
+  QTest::mousePress(slider, Qt::LeftButton, {}, grabbed);
   EXPECT_EQ(player.state(), MediaPlayer::Paused);
-  slider->setValue(30000);
-  slider->onReleased();
-  EXPECT_EQ(player.seeks, QList<int>{30000});
+  QMouseEvent drag(QEvent::MouseMove, QPointF(slider->width() / 2, grabbed.y()), slider->mapToGlobal(QPointF(slider->width() / 2, grabbed.y())),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(slider, &drag);
+  const int dragged = slider->value();
+  EXPECT_GT(dragged, 0);
+  QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(slider->width() / 2, grabbed.y()));
+  EXPECT_EQ(player.seeks, QList<int>{dragged});
   EXPECT_TRUE(slider->resumeTimer()->isActive());
   EXPECT_EQ(slider->resumeTimer()->interval(), 100);
   QMetaObject::invokeMethod(slider->resumeTimer(), "timeout", Qt::DirectConnection);
   EXPECT_EQ(player.state(), MediaPlayer::Playing);
   // ... and while paused it stays paused.
   player.setState(MediaPlayer::Paused);
-  slider->onPressed();
-  slider->onReleased();
+  QTest::mousePress(slider, Qt::LeftButton, {}, handleCentre());
+  QTest::mouseRelease(slider, Qt::LeftButton, {}, handleCentre());
+  EXPECT_EQ(player.seeks.size(), 2);
   EXPECT_FALSE(slider->resumeTimer()->isActive());
 
   // Mute remembers the volume; a second click brings it back.
@@ -624,7 +647,8 @@ TEST(MediaPlayerControlsTest, ButtonSliderAndVolumeFollowAndDriveThePlayer) {
   EXPECT_EQ(player.volumes, (QList<int>{50, 0, 50}));
 
   // Hovering opens the volume slider to 70 dip; leaving closes it.
-  volume->onUnderMouseChanged(true);
+  QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(volume->mapToGlobal(QPointF(2, 2))), QPointF(-1, -1));
+  QApplication::sendEvent(volume, &enter);
   auto* opening = volume->findChild<QPropertyAnimation*>();
   ASSERT_NE(opening, nullptr);
   opening->setCurrentTime(300);

@@ -218,22 +218,20 @@ TEST_F(MembershipActionsPeerTest, ParticipantsWindowOffersAddToStrangersAndRemov
   nextTurns();
   EXPECT_EQ(openWidgets<AddRemovePublicRoomUsersWidget>().size(), 2);
 
-  const auto rowActions = [&](qint64 userId) {
-    QList<QAction*> actions;
-    window->onCreateUserActionsRequested(userId, &actions);
-    for (QAction* action : actions) action->setParent(&owner);
-    nextTurns();
-    return actions;
-  };
-  const QList<QAction*> frank = rowActions(kFrank);
+  // The rows as the window's search lists them; each search rebuilds the rows and their actions.
+  const QList<QAction*> erin = message_actions_test::foundUserRowActions(window, QStringLiteral("erin"), kErin);
+  ASSERT_EQ(erin.size(), 3);
+  nextTurns();
+  EXPECT_FALSE(isOffered(erin.at(0)));
+  EXPECT_TRUE(isOffered(erin.at(1)));
+  const QList<QAction*> frank = message_actions_test::foundUserRowActions(window, QStringLiteral("frank"), kFrank);
   ASSERT_EQ(frank.size(), 3);
+  nextTurns();
   EXPECT_EQ(frank.at(0)->text(), QStringLiteral("Add"));
   EXPECT_EQ(frank.at(1)->text(), QStringLiteral("Remove"));
   EXPECT_TRUE(isOffered(frank.at(0)));
   EXPECT_FALSE(isOffered(frank.at(1)));
-  const QList<QAction*> erin = rowActions(kErin);
-  EXPECT_FALSE(isOffered(erin.at(0)));
-  EXPECT_TRUE(isOffered(erin.at(1)));
+  EXPECT_TRUE(isOffered(frank.at(2)));  // the profile
 
   frank.at(0)->trigger();
   nextTurns();

@@ -114,6 +114,9 @@ TEST_F(RoomActionsPeerTest, OneObjectPerRoomAndProfileFoundAmongDirectChildrenOn
   loginAs(QStringLiteral("carol"));
   RoomActions* team = RoomActions::instance(kTeamRoom, context());
   EXPECT_EQ(RoomActions::instance(kTeamRoom, context()), team);
+  // Named by the signature of the implementation's instance(), then the room id.
+  EXPECT_TRUE(team->objectName().endsWith(QStringLiteral("room_actions_impl::RoomActionsImpl%1").arg(kTeamRoom)))
+      << team->objectName().toStdString();
   EXPECT_NE(RoomActions::instance(kDesignReview, context()), team);
   EXPECT_EQ(team->renamePublicRoomAction(), RoomActions::instance(kTeamRoom, context())->renamePublicRoomAction());
   EXPECT_EQ(team->renamePublicRoomAction()->text(), QStringLiteral("Rename this Group Chat"));

@@ -98,7 +98,15 @@ class ActionsPeerFixture : public ::testing::Test {
 #include <QLabel>
 #include <QPointer>
 
+#include <QTest>
+
 #include "view_util/InteractiveConfirmationBox.h"
+#include "views/find_user_widget/impl/ActionBar.h"
+#include "views/find_user_widget/impl/FindUserWidgetImpl.h"
+#include "views/find_user_widget/impl/UserListItemWidget.h"
+#include "views/find_user_widget/impl/UserListWidget.h"
+#include "widgets/mbutton/MButton.h"
+#include "widgets/mtext_field/MLineEdit.h"
 #include "widgets/mconfirmation_box/MConfirmationBoxBodyWidget.h"
 #include "widgets/mlabel/MLabel.h"
 
@@ -125,5 +133,29 @@ inline bool showsText(const QWidget* widget, const QString& text) {
 }
 
 inline QString questionOf(const InteractiveConfirmationBox* box) { return box->body()->label()->text(); }
+
+// The actions of one user's row in a window that holds a user search, as a user meets them: the
+// phrase typed into the search field, the server's answer listed, the row's buttons holding the
+// actions the window gave the search for that user. The actions go when the list is rebuilt.
+inline QList<QAction*> foundUserRowActions(QWidget* window, const QString& phrase, qint64 userId) {
+  auto* search = window->findChild<find_user_widget_impl::FindUserWidgetImpl*>();
+  if (!search) return {};
+  search->searchField()->clear();
+  QTest::keyClicks(search->searchField(), phrase);
+  find_user_widget_impl::UserListItemWidget* found = nullptr;
+  const bool listed = waitUntil([&] {
+    found = nullptr;
+    for (find_user_widget_impl::UserListItemWidget* row : search->userListWidget()->rows()) {
+      if (row->userId() == userId) found = row;
+    }
+    return found != nullptr;
+  });
+  if (!listed) return {};
+  QList<QAction*> actions;
+  for (const MButton* button : found->actionBar()->findChildren<MButton*>()) {
+    actions.append(button->findChildren<QAction*>(Qt::FindDirectChildrenOnly));
+  }
+  return actions;
+}
 
 }  // namespace message_actions_test

@@ -212,6 +212,8 @@ TEST_F(RoomAndPrivateChatPeerTest, AnExistingPrivateChatIsShownAtOnceWithoutAReq
 TEST_F(RoomAndPrivateChatPeerTest, AMissingPrivateChatIsCreatedAndShownWhenItArrives) {
   PrivateChatActions* actions = PrivateChatActions::instance(stack->viewContext);
   EXPECT_EQ(actions, PrivateChatActions::instance(stack->viewContext));
+  EXPECT_TRUE(actions->objectName().endsWith(QStringLiteral("private_chat_actions_impl::PrivateChatActionsImpl")))
+      << actions->objectName().toStdString();
   QAction* goTo = actions->createGoToPrivateChatAction(kCarol, &owner);
   nextTurns();
   EXPECT_EQ(goTo->text(), QStringLiteral("Start new private chat"));
@@ -268,15 +270,38 @@ TEST_F(RoomAndPrivateChatPeerTest, CreatePrivateChatOpensOneFindPeopleWindowPerP
   create->trigger();
   create->trigger();
   nextTurns();
-  int windows = 0;
+  QList<ToolWidget*> windows;
   for (QWidget* widget : QApplication::allWidgets()) {
     if (auto* tool = qobject_cast<ToolWidget*>(widget);
         tool && tool->toolWidgetKey() == ToolWidgetKey(QStringLiteral("FindPeopleWidget"), QStringLiteral("alice"))) {
-      ++windows;
+      windows.append(tool);
       EXPECT_TRUE(tool->windowTitle().startsWith(QStringLiteral("Find People")));
     }
   }
-  EXPECT_EQ(windows, 1);
+  ASSERT_EQ(windows.size(), 1);
+
+  // A found user's row offers the private chat and the profile; bob's chat exists, carol's not.
+  QPointer<ToolWidget> window = windows.first();
+  const QList<QAction*> bob = foundUserRowActions(window, QStringLiteral("bob"), kBob);
+  ASSERT_EQ(bob.size(), 2);
+  nextTurns();
+  EXPECT_EQ(bob.at(0)->text(), QStringLiteral("Open existing chat"));
+  EXPECT_TRUE(isOffered(bob.at(0)));
+  EXPECT_TRUE(isOffered(bob.at(1)));  // the profile
+  const QList<QAction*> carol = foundUserRowActions(window, QStringLiteral("carol"), kCarol);
+  ASSERT_EQ(carol.size(), 2);
+  nextTurns();
+  EXPECT_EQ(carol.at(0)->text(), QStringLiteral("Start new private chat"));
+
+  // Its button, clicked, asks for the chat and closes the window.
+  auto* chatButton = qobject_cast<MButton*>(carol.at(0)->parent());
+  ASSERT_NE(chatButton, nullptr);
+  QTest::mouseClick(chatButton, Qt::LeftButton, {}, chatButton->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::CreatePrivateRoomRequest) == 1; }));
+  ASSERT_TRUE(waitUntil([&] { return !shown.isEmpty(); }));
+  EXPECT_EQ(shown.first(), engine()->roomEngine()->findPrivateRoomByUserIds(kAlice, kCarol).roomId());
+  nextTurns();
+  EXPECT_TRUE(window.isNull() || !window->isVisible());
 }
 
 }  // namespace message_actions_test

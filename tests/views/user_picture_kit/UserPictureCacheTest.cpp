@@ -3,6 +3,8 @@
 // unread pictures expire, with time moved on a manual clock.
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <QSignalSpy>
 #include <QThreadPool>
 
@@ -238,20 +240,27 @@ TEST_F(UserPictureCacheTest, APictureUnreadForFiveMinutesGoesAtTheNextService) {
   built(kPictured, QSize(20, 20), 0, 1);
   built(kPlain, QSize(20, 20), 0, 1);
   QSignalSpy changed(cache, &UserPictureCache::userPictureChanged);
+  // The cache's own repeating timer of a minute, its minute passed.
+  auto* service = cache->findChild<QTimer*>();
+  ASSERT_NE(service, nullptr);
+  EXPECT_TRUE(service->isActive());
+  EXPECT_EQ(service->interval(), 60000);
+  EXPECT_FALSE(service->isSingleShot());
+  const auto serviceTick = [service] { QMetaObject::invokeMethod(service, "timeout", Qt::DirectConnection); };
   // Read every five minutes: kept.
   for (int i = 0; i < 3; ++i) {
     clock.advance(UserPictureCacheImpl::kMaxUnusedMillis);
     cache->userPicture(kPictured, QSize(20, 20), 0, 1, QColor());
-    cache->onService();
+    serviceTick();
   }
   EXPECT_TRUE(cache->contains(UserPictureCacheKey(kPictured, QSize(20, 20), 0, 1, QColor())));
   EXPECT_FALSE(cache->contains(UserPictureCacheKey(kPlain, QSize(20, 20), 0, 1, QColor())));
   // 300000 ms after the last read it stays; 300001 ms after, the service removes it, silently.
   clock.advance(UserPictureCacheImpl::kMaxUnusedMillis);
-  cache->onService();
+  serviceTick();
   EXPECT_EQ(cache->itemCount(), 1);
   clock.advance(1);
-  cache->onService();
+  serviceTick();
   EXPECT_EQ(cache->itemCount(), 0);
   EXPECT_EQ(changed.count(), 0);
 }

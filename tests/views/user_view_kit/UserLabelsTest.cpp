@@ -122,16 +122,25 @@ TEST_F(UserLabelsTest, AMissingUserIsLoggedAndKeepsTheText) {
 
 TEST_F(UserLabelsTest, ClicksOpenMailAndTheFirstNumber) {
   UrlRecorder recorder;
-  UserEmailAddressLabel email(kBob, stack->viewContext, stack->mainWidget());
-  UserPhoneNumberLabel phone(kBob, stack->viewContext, stack->mainWidget());
-  email.onClicked();
-  phone.onClicked();
+  QWidget* host = stack->mainWidget();
+  UserEmailAddressLabel email(kBob, stack->viewContext, host);
+  UserPhoneNumberLabel phone(kBob, stack->viewContext, host);
+  UserEmailAddressLabel none(kCarol, stack->viewContext, host);
+  UserJobTitleLabel jobTitle(kBob, stack->viewContext, host);
+  // Clicked as a user clicks them: a press and a release of the left button on the shown label.
+  const auto click = [](MLabel* label, int y) {
+    label->setGeometry(10, y, 200, 20);
+    label->show();
+    QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(5, 10));
+  };
+  click(&email, 10);
+  click(&phone, 40);
   ASSERT_EQ(recorder.urls.size(), 2);
   EXPECT_EQ(recorder.urls.at(0), QUrl(QStringLiteral("mailto:bob@example.org")));
   EXPECT_EQ(recorder.urls.at(1).toString(), QStringLiteral("tel:+123"));
-  // Empty texts open nothing.
-  UserEmailAddressLabel none(kCarol, stack->viewContext, stack->mainWidget());
-  none.onClicked();
+  // Empty texts open nothing, and a label that is not clickable opens nothing either.
+  click(&none, 70);
+  click(&jobTitle, 100);
   EXPECT_EQ(recorder.urls.size(), 2);
 }
 

@@ -24,12 +24,16 @@
 QUELDA_RESOURCES(private_chat_actions);
 
 PrivateChatActions* PrivateChatActions::instance(ViewContext* viewContext) {
-  static const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  return viewContext->perContextInstance<PrivateChatActions>(
-      name, [](ViewContext* context) { return new private_chat_actions_impl::PrivateChatActionsImpl(context); });
+  return private_chat_actions_impl::PrivateChatActionsImpl::instance(viewContext);
 }
 
 namespace private_chat_actions_impl {
+
+PrivateChatActions* PrivateChatActionsImpl::instance(ViewContext* viewContext) {
+  static const QString name = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  return viewContext->perContextInstance<PrivateChatActions>(
+      name, [](ViewContext* context) { return new PrivateChatActionsImpl(context); });
+}
 
 namespace {
 

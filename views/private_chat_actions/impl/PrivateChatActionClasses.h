@@ -12,6 +12,9 @@ class CreatePrivateRoomAction;
 
 class PrivateChatActionsImpl : public PrivateChatActions {
  public:
+  // The context's one object among its direct children, named after this class.
+  static PrivateChatActions* instance(ViewContext* viewContext);
+
   explicit PrivateChatActionsImpl(ViewContext* viewContext);
 
   QAction* createPrivateRoomAction() const override;

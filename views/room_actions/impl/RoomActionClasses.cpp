@@ -25,15 +25,7 @@
 #include "views/room_actions/impl/RoomOptionsDialog.h"
 
 RoomActions* RoomActions::instance(qint64 roomId, ViewContext* viewContext) {
-  static const QString className = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
-  const QString name = className + QString::number(roomId);
-  // Direct children only: an object further down belongs to someone else.
-  for (QObject* child : viewContext->children()) {
-    if (auto* found = qobject_cast<RoomActions*>(child); found && child->objectName() == name) return found;
-  }
-  auto* created = new room_actions_impl::RoomActionsImpl(roomId, viewContext);
-  created->setObjectName(name);
-  return created;
+  return room_actions_impl::RoomActionsImpl::instance(roomId, viewContext);
 }
 
 ShowRoomOptionsDialogAction* ShowRoomOptionsDialogAction::create(qint64 roomId, ViewContext* viewContext,
@@ -141,6 +133,18 @@ QString CopyRoomLinkAction::roomLink(qint64 roomId) {
 
 void CopyRoomLinkAction::onTriggered() {
   QGuiApplication::clipboard()->setText(roomLink(m_roomId), QClipboard::Clipboard);
+}
+
+RoomActions* RoomActionsImpl::instance(qint64 roomId, ViewContext* viewContext) {
+  static const QString className = StringUtil::fullClassNameFromFullMethodName(QString::fromLatin1(Q_FUNC_INFO));
+  const QString name = className + QString::number(roomId);
+  // Direct children only: an object further down belongs to someone else.
+  for (QObject* child : viewContext->children()) {
+    if (auto* found = qobject_cast<RoomActions*>(child); found && child->objectName() == name) return found;
+  }
+  auto* created = new RoomActionsImpl(roomId, viewContext);
+  created->setObjectName(name);
+  return created;
 }
 
 RoomActionsImpl::RoomActionsImpl(qint64 roomId, ViewContext* viewContext)

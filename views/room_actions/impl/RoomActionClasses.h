@@ -88,6 +88,10 @@ class CopyRoomLinkAction : public InteractiveAction {
 
 class RoomActionsImpl : public RoomActions {
  public:
+  // The room's object among the direct children of the view context, made there on first use and
+  // named after this class and the room id.
+  static RoomActions* instance(qint64 roomId, ViewContext* viewContext);
+
   RoomActionsImpl(qint64 roomId, ViewContext* viewContext);
 
   qint64 roomId() const { return m_roomId; }
