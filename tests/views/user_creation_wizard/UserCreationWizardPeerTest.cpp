@@ -392,6 +392,26 @@ TEST_F(UserCreationWizardPeerTest, TheLastStepAddsTheUserToChosenGroupChatsThatE
   EXPECT_TRUE(wizard.isNull());
 }
 
+// A user name may hold a "%": it names the user as typed, and the chats come only where they belong.
+TEST_F(UserCreationWizardPeerTest, TheLastSuccessNamesTheUserAsTyped) {
+  fillAndCreate(QStringLiteral("Dev%2Ops"), kNewPassword);
+  auto* created = waitForPage<CreateUserSuccessPage>();
+  ASSERT_TRUE(created);
+  created->createChatsButton()->click();
+  auto* chats = waitForPage<CreateChatsWithUserFormPage>();
+  ASSERT_TRUE(chats);
+  chats->skipButton()->click();
+  auto* page = waitForPage<AddUserToExistingChatsFormPage>();
+  ASSERT_TRUE(page);
+  page->selectRoomsWidget()->setRoomSelected(kTeamRoom, true);
+  page->addButton()->click();
+  auto* success = waitForPage<AddUserToExistingChatsSuccessPage>();
+  ASSERT_TRUE(success);
+  QLabel* label = success->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), QStringLiteral("User \"dev%2ops\" successfully added to the following existing Chats: Team"));
+}
+
 TEST_F(UserCreationWizardPeerTest, SkippingTheLastStepSendsNothingAndARefusalShowsTheServersText) {
   CreateChatsWithUserFormPage* chats = createUserAndOpenChatsStep();
   ASSERT_TRUE(chats);
