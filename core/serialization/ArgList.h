@@ -99,8 +99,9 @@ class ArgList {
   bool operator==(const ArgList& other) const { return m_data == other.m_data; }
   bool operator!=(const ArgList& other) const { return !(*this == other); }
 
-  // One line for diagnostics. Texts and byte arrays show only their type and length, since the
-  // lists that end up in "Wrong args:" log lines may carry passwords, keys and tokens.
+  // One line for diagnostics. Texts and byte arrays show only their type, neither content nor
+  // length, since the lists that end up in "Wrong args:" log lines may carry passwords, keys and
+  // tokens, or records that hold them.
   QString toString() const;
 
   // Parses serialised bytes; on failure returns false and leaves *out as it was. The bytes are

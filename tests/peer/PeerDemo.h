@@ -19,6 +19,8 @@ inline constexpr int kGeneralMessages = 12;
 inline constexpr int kDevelopmentMessages = 5;
 
 QStringList userNames();
+// The id of the demo user of that name; -1 when there is none.
+qint64 userIdOf(const QString& userName);
 void addDemoCompany(ProtocolPeer& peer, const QString& password);
 // Whether the many users of addReactionsOfManyUsers each choose an emoji of their own, or all the
 // same one (👍, one reaction chosen by all of them).

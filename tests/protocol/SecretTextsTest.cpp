@@ -1,13 +1,14 @@
 // The debug text of a message that carries a secret (a password, a session id, a device token, a
 // key, a verification code, a web API token, or a record holding one) tells nothing of it: messages
 // that differ only in that secret print the same text, whether the secrets are of the same length
-// or not, and no text holds one.
+// or not, and no text holds one. So do the log lines of such a message that its reader rejects.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "model_types/ClientType.h"
 #include "model_types/DirectoryFieldMapping.h"
@@ -33,6 +34,8 @@
 #include "protocol/UdpCryptKeyChangedEvent.h"
 #include "protocol/UserSelfRegistrationRequest.h"
 #include "protocol/UserToImport.h"
+#include "support/LogCapture.h"
+#include "tests/protocol/ArgListBuilder.h"
 
 namespace {
 
@@ -130,6 +133,69 @@ TEST(SecretTextsTest, AMessagesTextIsTheSameWhateverItsSecret) {
       if (!secret.isEmpty()) {
         EXPECT_FALSE(text.contains(secret)) << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromLatin1(bytes(secret).toHex()))) << text.toStdString();
+      }
+    }
+  }
+}
+
+// Messages whose arguments carry the secret as a text, as a byte array, or inside a record.
+struct SentCase {
+  const char* message;
+  std::function<std::unique_ptr<NetworkMessage>(const QString& secret)> messageWith;
+};
+
+template <typename Message, typename... Fields>
+std::unique_ptr<NetworkMessage> made(Fields&&... fields) {
+  return std::make_unique<Message>(std::forward<Fields>(fields)...);
+}
+
+const SentCase kSentCases[] = {
+    {"login password",
+     [](const QString& secret) {
+       return made<LoginRequest>(9, kName, secret, ClientType(ClientType::LinuxDesktop), QStringLiteral("t"), true);
+     }},
+    {"new user's password",
+     [](const QString& secret) { return made<CreateUserRequest>(5, kName, secret, UserProperties()); }},
+    {"new password",
+     [](const QString& secret) { return made<SetUserPasswordRequest>(3, 7, QStringLiteral("old"), secret); }},
+    {"self-registration password",
+     [](const QString& secret) {
+       return made<UserSelfRegistrationRequest>(2, kName, secret, kMail, QStringLiteral("123456"));
+     }},
+    {"resumed session id", [](const QString& secret) { return made<InitConnectionRequest>(3, bytes(secret)); }},
+    {"voice key", [](const QString& secret) { return made<UdpCryptKeyChangedEvent>(bytes(secret)); }},
+    {"directory service account password in its record",
+     [](const QString& secret) { return made<SetDirectoryServerOptionsRequest>(8, directoryOptions(secret), true); }},
+    {"smtp password in its record",
+     [](const QString& secret) {
+       return made<SetSmtpServerOptionsRequest>(
+           8, SmtpServerOptions(QStringLiteral("mx"), 465, QStringLiteral("u"), secret, kMail, QStringLiteral("Me"),
+                                true, false));
+     }},
+};
+
+// What the client logs when the message arrives with its first element of a type that its reader
+// does not take: the readers log the whole list after "Wrong args:".
+QStringList logOfRejected(const NetworkMessage& message) {
+  const ArgList sent = message.toArgs();
+  const ArgList damaged = message.isRequest() || message.isResponse()
+                              ? withElementReplaced(sent, 0, Args().text(QStringLiteral("not an id")))
+                              : Args().i32(1).all(sent).list();
+  LogCapture log;
+  EXPECT_EQ(readThroughFactory(message.type(), damaged), nullptr);
+  return log.messages();
+}
+
+TEST(SecretTextsTest, ARejectedMessageIsLoggedTheSameWhateverItsSecret) {
+  for (const SentCase& c : kSentCases) {
+    SCOPED_TRACE(c.message);
+    const QStringList first = logOfRejected(*c.messageWith(kSecrets[0]));
+    ASSERT_FALSE(first.isEmpty());
+    for (const QString& secret : kSecrets) {
+      const QStringList log = logOfRejected(*c.messageWith(secret));
+      EXPECT_EQ(log, first) << "secret of length " << secret.length() << ": " << log.join('\n').toStdString();
+      if (!secret.isEmpty()) {
+        EXPECT_FALSE(log.join('\n').contains(secret));
       }
     }
   }

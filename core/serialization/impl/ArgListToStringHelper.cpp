@@ -139,7 +139,7 @@ QString ArgListToStringHelper::elementText(const ArgList& list, long long index)
     }
     case ArgType::ByteArray:
     case ArgType::String:
-      return lengthOnlyText(list, index);
+      return contentFreeText(type);
     case ArgType::StringList: {
       QList<QString> texts;
       if (!list.getStringList(index, &texts)) {
@@ -175,13 +175,9 @@ QString ArgListToStringHelper::elementText(const ArgList& list, long long index)
   }
 }
 
-// Texts and byte arrays show their byte length from the element's length field, so that the
-// content is never copied into a text that may reach a log.
-QString ArgListToStringHelper::lengthOnlyText(const ArgList& list, long long index) {
-  const ArgType type = list.argTypeAt(index);
-  const qint32 length = loadLittleEndian<qint32>(list.m_data.constData() + list.m_startPositions.at(index) + 1);
-  return type.name() + QLatin1Char('(') + QString::number(length) + QLatin1Char(')');
-}
+// Texts and byte arrays show their type alone: neither their content nor their length reaches a
+// text that may be logged, since a password's length, or that of a record holding one, tells of it.
+QString ArgListToStringHelper::contentFreeText(ArgType type) { return type.name(); }
 
 QString ArgListToStringHelper::toStringInt8List(const QList<signed char>& values) {
   return numericListText(QLatin1String("Int8"), values);

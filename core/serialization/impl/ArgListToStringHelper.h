@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/serialization/ArgType.h"
+
 class ArgList;
 
 namespace serialization_impl {
@@ -23,12 +25,12 @@ class ArgListToStringHelper {
   // Count and items, like an Int8List; for bytes known to hold nothing secret.
   static QString toStringByteArray(const QByteArray& bytes);
 
-  // The text of a whole list, where texts and byte arrays show only their type and length.
+  // The text of a whole list, where texts and byte arrays show only their type.
   static QString toStringArgList(const ArgList& list);
 
  private:
   static QString elementText(const ArgList& list, long long index);
-  static QString lengthOnlyText(const ArgList& list, long long index);
+  static QString contentFreeText(ArgType type);
 };
 
 }  // namespace serialization_impl

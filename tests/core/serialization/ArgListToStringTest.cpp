@@ -39,20 +39,24 @@ TEST(ArgListToString, ShowsEveryElementByItsType) {
 }
 
 // Lists that a reader rejects are logged after "Wrong args:"; they may carry passwords, keys and
-// tokens, so texts and byte arrays never show their content.
-TEST(ArgListToString, TextsAndByteArraysShowOnlyTheirLength) {
-  ArgList nested;
-  nested.appendString("s3cret-password");
-  ArgList list;
-  list.appendString("hello");
-  list.appendByteArray(QByteArray::fromHex("01FF00"));
-  list.appendString(QString::fromUtf8("\xC3\xA9"));
-  list.appendArgList(nested);
-  list.appendByteArray(QByteArray());
-  const QString text = list.toString();
-  EXPECT_EQ(text, "ArgList[String(5), ByteArray(3), String(2), ArgList[String(15)], ByteArray(0)]");
-  EXPECT_FALSE(text.contains("hello"));
-  EXPECT_FALSE(text.contains("s3cret"));
+// tokens, or records that hold them, so texts and byte arrays show neither content nor length.
+TEST(ArgListToString, TextsAndByteArraysShowOnlyTheirType) {
+  const auto listWith = [](const QString& secret) {
+    ArgList nested;
+    nested.appendString(secret);
+    ArgList list;
+    list.appendString(secret);
+    list.appendByteArray(secret.toUtf8());
+    list.appendArgList(nested);
+    list.appendInt32(7);
+    return list.toString();
+  };
+  const QString text = listWith(QStringLiteral("s3cret-password"));
+  EXPECT_EQ(text, "ArgList[String, ByteArray, ArgList[String], Int32:7]");
+  for (const QString& other : {QStringLiteral("s3cret-passworx"), QStringLiteral("pw"), QString(),
+                               QString::fromUtf8("\xC3\xA9t\xC3\xA9-plus-long-que-les-autres")}) {
+    EXPECT_EQ(listWith(other), text) << other.toStdString();
+  }
 }
 
 TEST(ArgListToString, EmptyLists) {

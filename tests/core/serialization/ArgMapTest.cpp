@@ -251,7 +251,7 @@ TEST(ArgMap, NestedListValue) {
   ArgList out;
   ASSERT_TRUE(parsed.getArgList(9, &out));
   EXPECT_EQ(out, nested);
-  EXPECT_EQ(parsed.toString(), "ArgMap[9=ArgList[ArgList[Int32:1, String(1)]]]");
+  EXPECT_EQ(parsed.toString(), "ArgMap[9=ArgList[ArgList[Int32:1, String]]]");
 }
 
 }  // namespace

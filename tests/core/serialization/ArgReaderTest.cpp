@@ -175,10 +175,10 @@ TEST(ArgReader, DebugTextHidesTexts) {
   args.appendString("password");
   ArgReader reader(args);
   reader.nextInt32();
-  EXPECT_EQ(reader.toString(), "ArgReader[m_args=ArgList[Int32:5, String(8)], m_nextIndex=1, m_errorText=]");
+  EXPECT_EQ(reader.toString(), "ArgReader[m_args=ArgList[Int32:5, String], m_nextIndex=1, m_errorText=]");
   reader.nextInt32();
   EXPECT_EQ(reader.toString(),
-            "ArgReader[m_args=ArgList[Int32:5, String(8)], m_nextIndex=1, m_errorText=Cannot read qint32 by index 1]");
+            "ArgReader[m_args=ArgList[Int32:5, String], m_nextIndex=1, m_errorText=Cannot read qint32 by index 1]");
 }
 
 }  // namespace

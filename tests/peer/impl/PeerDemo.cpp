@@ -28,6 +28,13 @@ QStringList userNames() {
   return names;
 }
 
+qint64 userIdOf(const QString& userName) {
+  for (const DemoUser& user : kDemoUsers) {
+    if (userName == QLatin1String(user.userName)) return user.userId;
+  }
+  return -1;
+}
+
 void addDemoCompany(ProtocolPeer& peer, const QString& password) {
   QList<qint64> userIds;
   for (const DemoUser& user : kDemoUsers) {

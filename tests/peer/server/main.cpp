@@ -112,10 +112,14 @@ int main(int argc, char** argv) {
       QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
                      "its own."),
       QStringLiteral("count"));
+  const QCommandLineOption adminOption(
+      QStringLiteral("admin"),
+      QStringLiteral("Make this demo user an administrator, who sees the Administration menu (may be repeated)."),
+      QStringLiteral("user"));
   const QCommandLineOption oneEmojiOption(
       QStringLiteral("one-emoji"),
       QStringLiteral("With --reactions-of-many-users, all of those users react with the same emoji (👍)."));
-  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption,
+  parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, adminOption,
                      quietOption, commandsOption, reactionsOption, oneEmojiOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
@@ -149,6 +153,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   peer_demo::addDemoCompany(peer, password);
+  for (const QString& admin : parser.values(adminOption)) {
+    if (peer_demo::userIdOf(admin) < 0 || !peer.setUserAdmin(peer_demo::userIdOf(admin), true)) {
+      out << "Not a demo user: " << admin << Qt::endl;
+      return 2;
+    }
+  }
   const int reactionCount = parser.value(reactionsOption).toInt();
   using peer_demo::ManyUsersChoose;
   const ManyUsersChoose choice =

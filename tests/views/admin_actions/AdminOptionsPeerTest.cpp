@@ -66,6 +66,8 @@
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
+#include "widgets/mmenu/MMenu.h"
+#include "view_util/InteractiveAction.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/mspin_box/MSpinBox.h"
 #include "widgets/mtext_field/MTextField.h"
@@ -816,11 +818,55 @@ TEST_F(AdminOptionsPeerTest, EachViewContextHasOneActionSetThatFollowsTheRights)
   EXPECT_TRUE(gone.isNull());
 }
 
+// The one window of its kind that the action opened, in its tool widget; null when there is none.
+template <typename Window>
+Window* openedWindow() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QList<Window*> open;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* window = dynamic_cast<Window*>(widget)) open.append(window);
+  }
+  EXPECT_LE(open.size(), 1);
+  return open.isEmpty() ? nullptr : open.first();
+}
+
+ToolWidget* toolWidgetOf(QWidget* window) {
+  for (QWidget* parent = window ? window->parentWidget() : nullptr; parent; parent = parent->parentWidget()) {
+    if (auto* tool = qobject_cast<ToolWidget*>(parent)) return tool;
+  }
+  return nullptr;
+}
+
+template <typename Box>
+Box* openBox() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* box = dynamic_cast<Box*>(widget); box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+QAction* actionWithText(const QWidget* box, const QString& text) {
+  for (QAction* action : box->actions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
 TEST_F(AdminOptionsPeerTest, CrashReportsShowAsSentAndClearAsksFirst) {
   QStringList reports{QStringLiteral("SIGSEGV in std::vector<int>::at & co\n  frame #1")};
   for (int i = 2; i <= 12; ++i) reports.append(QStringLiteral("report %1").arg(i));
   peer->setServerCrashReports(reports);
-  QPointer<ServerCrashReportsWidget> window = new ServerCrashReportsWidget(adminStack->viewContext, nullptr);
+  // The administration menu's action opens the window in a tool widget; a second one raises it.
+  InteractiveAction* show = AdminActions::instance(adminStack->viewContext)->showServerCrashReportsAction();
+  nextTurns();
+  ASSERT_TRUE(show->isVisible() && show->isEnabled());
+  show->trigger();
+  show->trigger();
+  nextTurns();
+  QPointer<ServerCrashReportsWidget> window = openedWindow<ServerCrashReportsWidget>();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(toolWidgetOf(window));
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Server Crash Reports - ") + QCoreApplication::applicationName());
   ASSERT_TRUE(waitUntil([&] { return !window->browser()->toPlainText().isEmpty(); }));
   const QString shown = window->browser()->toPlainText();
@@ -832,31 +878,79 @@ TEST_F(AdminOptionsPeerTest, CrashReportsShowAsSentAndClearAsksFirst) {
   window->copyButton()->click();
   EXPECT_EQ(QApplication::clipboard()->text(), shown);
 
-  // Clear asks first; confirming deletes on the server and the window asks again.
+  // Clear asks first; Yes deletes on the server and the window asks again.
   const int deletes = peer->receivedCount(NetworkMessageType::DeleteServerCrashReportsRequest);
-  window->clearButton()->click();
+  QTest::mouseClick(window->clearButton(), Qt::LeftButton);
   nextTurns();
-  InteractiveConfirmationBox* box = nullptr;
-  for (QWidget* widget : QApplication::allWidgets()) {
-    if (auto* found = dynamic_cast<InteractiveConfirmationBox*>(widget)) box = found;
-  }
+  auto* box = openBox<InteractiveConfirmationBox>();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::DeleteServerCrashReportsRequest), deletes);
-  box->onConfirmed();
+  view_util_test::clickCell(view_util_test::cellOf(box, box->yesAction()));
   ASSERT_TRUE(waitUntil([&] {
     return window->browser()->toPlainText().startsWith(QStringLiteral("There are no failures on the server"));
   }));
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::DeleteServerCrashReportsRequest), deletes + 1);
   EXPECT_TRUE(peer->serverCrashReports().isEmpty());
-  delete box;
-  delete window.data();
 
-  // The simulation menu sends the chosen thread.
-  SimulateServerCrashAction simulate(adminStack->viewContext, nullptr);
-  simulate.sendServerCrashRequestInWorkerThread();
-  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SimulateServerCrashRequest) == 1; }));
-  EXPECT_EQ(peer->lastReceivedAs<SimulateServerCrashRequest>(NetworkMessageType::SimulateServerCrashRequest)
-                ->crashThreadType(),
-            SimulateServerCrashRequest::WorkerThread);
+  // Every login of the profile brings the reports again, a reconnection included.
+  peer->setServerCrashReports({QStringLiteral("after the reconnection")});
+  // Another user request in between, so the refresh is not taken for a repeat of the last one.
+  adminStack->network()->sendUserTriggeredRequest(UserSelfRegistrationOptionsRequest(Request::nextRequestId()),
+                                                  window.data());
+  adminStack->network()->logout();
+  ASSERT_TRUE(waitUntil([&] { return !adminStack->network()->isLoggedIn(); }));
+  ASSERT_TRUE(adminStack->loginAndSync());
+  EXPECT_TRUE(waitUntil([&] { return window->browser()->toPlainText().contains(QStringLiteral("after the reconnection")); }));
+  delete toolWidgetOf(window);
+}
+
+// The simulation menu is its own confirmation: each of its two rows sends the crash of its thread.
+TEST_F(AdminOptionsPeerTest, TheSimulationMenuSendsTheChosenThread) {
+  InteractiveAction* simulate = AdminActions::instance(adminStack->viewContext)->simulateServerCrashAction();
+  nextTurns();
+  ASSERT_TRUE(simulate->isVisible() && simulate->isEnabled());
+  const auto sentThreads = [&] {
+    return peer->receivedCount(NetworkMessageType::SimulateServerCrashRequest);
+  };
+  const struct {
+    const char* row;
+    SimulateServerCrashRequest::CrashThreadType thread;
+  } rows[] = {{"Simulate Crash in Worker Thread", SimulateServerCrashRequest::WorkerThread},
+              {"Simulate Crash in Main Thread", SimulateServerCrashRequest::MainThread}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.row);
+    const int before = sentThreads();
+    simulate->trigger();
+    nextTurns();
+    auto* menu = openBox<MMenu>();
+    ASSERT_NE(menu, nullptr);
+    QAction* choice = actionWithText(menu, QString::fromUtf8(row.row));
+    ASSERT_NE(choice, nullptr);
+    // Nothing goes out before a row is chosen.
+    EXPECT_EQ(sentThreads(), before);
+    view_util_test::clickCell(view_util_test::cellOf(menu, choice));
+    ASSERT_TRUE(waitUntil([&] { return sentThreads() == before + 1; }));
+    EXPECT_EQ(peer->lastReceivedAs<SimulateServerCrashRequest>(NetworkMessageType::SimulateServerCrashRequest)
+                  ->crashThreadType(),
+              row.thread);
+    nextTurns();
+    EXPECT_EQ(openBox<MMenu>(), nullptr);
+  }
+}
+
+TEST_F(AdminOptionsPeerTest, TheHealthActionOpensOneWindowPerProfile) {
+  peer->setServerHealth(healthFigures(QStringLiteral("4.3"), 0, 4096, 1024));
+  InteractiveAction* show = AdminActions::instance(adminStack->viewContext)->showServerHealthAction();
+  nextTurns();
+  ASSERT_TRUE(show->isVisible() && show->isEnabled());
+  show->trigger();
+  show->trigger();
+  nextTurns();
+  ServerHealthWidget* window = openedWindow<ServerHealthWidget>();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(toolWidgetOf(window));
+  EXPECT_TRUE(waitUntil([&] { return window->label()->text().contains(QStringLiteral("Chat Server Version: 4.3")); }));
+  delete toolWidgetOf(window);
 }
 
 TEST_F(AdminOptionsPeerTest, NoSecretReachesTheLog) {

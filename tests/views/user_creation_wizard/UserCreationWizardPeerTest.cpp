@@ -11,7 +11,9 @@
 
 #include <memory>
 
+#include "core/internationalization/Tr.h"
 #include "protocol/NetworkMessageType.h"
+#include "view_util/LoginConfig.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
@@ -146,6 +148,29 @@ TEST_F(UserCreationWizardPeerTest, TheAdministratorCreatesAUserAndGetsItsLoginLi
   EXPECT_FALSE(tweaker->afterLoginWidget()->isVisible());
   writeScreenshot(wizard, QStringLiteral("success-page"));
   for (const QString& message : log.messages()) EXPECT_FALSE(message.contains(kNewPassword)) << message.toStdString();
+}
+
+// The criteria are texts of the display language; what the administrator typed goes in as typed.
+TEST_F(UserCreationWizardPeerTest, TheLoginCriteriaAreInTheDisplayLanguage) {
+  const Tr::LanguageId language = Tr::displayLanguage();
+  const std::shared_ptr<void> languageBack(nullptr, [language](void*) { Tr::setDisplayLanguage(language); });
+  Tr::setDisplayLanguage(Tr::German);
+  const QString password = QStringLiteral("Ab1%4&x%1yz");
+  fillAndCreate(QStringLiteral("NewUser"), password);
+  auto* page = waitForPage<CreateUserSuccessPage>();
+  ASSERT_TRUE(page);
+  LoginInfoViewer* criteria = page->findChildren<LoginInfoViewer*>().value(0);
+  ASSERT_TRUE(criteria);
+  const LoginConfig& login = LoginConfig::getFrom(stack->viewContext->profile());
+  EXPECT_EQ(criteria->loginInfoText(), QStringLiteral("Server-Host: %1\r\nServer-Port: %2\r\nBenutzername: newuser\r\n"
+                                                      "Passwort: ")
+                                               .arg(login.queldaServerHost())
+                                               .arg(login.queldaServerPort()) +
+                                           password);
+  // On screen the password is masked; the browser keeps the lines as paragraphs.
+  EXPECT_EQ(criteria->textBrowser()->toPlainText(),
+            QString(criteria->loginInfoText().chopped(password.size()) + QString(password.size(), QChar(0x2022)))
+                .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 TEST_F(UserCreationWizardPeerTest, ARefusalEndsOnTheErrorPageWithTheServersText) {
@@ -365,6 +390,26 @@ TEST_F(UserCreationWizardPeerTest, TheLastStepAddsTheUserToChosenGroupChatsThatE
   success->findChild<MButton*>()->click();
   nextTurns();
   EXPECT_TRUE(wizard.isNull());
+}
+
+// A user name may hold a "%": it names the user as typed, and the chats come only where they belong.
+TEST_F(UserCreationWizardPeerTest, TheLastSuccessNamesTheUserAsTyped) {
+  fillAndCreate(QStringLiteral("Dev%2Ops"), kNewPassword);
+  auto* created = waitForPage<CreateUserSuccessPage>();
+  ASSERT_TRUE(created);
+  created->createChatsButton()->click();
+  auto* chats = waitForPage<CreateChatsWithUserFormPage>();
+  ASSERT_TRUE(chats);
+  chats->skipButton()->click();
+  auto* page = waitForPage<AddUserToExistingChatsFormPage>();
+  ASSERT_TRUE(page);
+  page->selectRoomsWidget()->setRoomSelected(kTeamRoom, true);
+  page->addButton()->click();
+  auto* success = waitForPage<AddUserToExistingChatsSuccessPage>();
+  ASSERT_TRUE(success);
+  QLabel* label = success->findChild<QLabel*>();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), QStringLiteral("User \"dev%2ops\" successfully added to the following existing Chats: Team"));
 }
 
 TEST_F(UserCreationWizardPeerTest, SkippingTheLastStepSendsNothingAndARefusalShowsTheServersText) {

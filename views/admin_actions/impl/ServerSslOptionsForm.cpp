@@ -150,7 +150,6 @@ ServerSslOptionsForm::ServerSslOptionsForm(QWidget* parent) : QWidget(parent) {
 }
 
 void ServerSslOptionsForm::createControls() {
-  // The names of the two kinds of certificate are not translated.
   m_selfSignedOption = new MCheckBox(MCheckBox::RadioButton, Msg::useSelfSignedCertificate(), this);
   m_trustedCaOption = new MCheckBox(MCheckBox::RadioButton, Msg::useTrustedCaCertificate(), this);
   m_group = new MCheckBoxesGroup({m_selfSignedOption, m_trustedCaOption}, this);

@@ -416,8 +416,8 @@ AddUserToExistingChatsSuccessPage::AddUserToExistingChatsSuccessPage(const QList
                       .zh = "已将用户“%1”添加到以下现有聊天：%2"});
   QStringList names;
   for (const long long roomId : roomIds) names.append(wizard->viewContext()->model()->roomDisplayName(roomId));
-  // The user name goes in first, so a "%2" in it stays as typed.
-  const QString text = tr.text().arg(wizard->userName()).replace(QStringLiteral("%2"), names.join(QStringLiteral(", ")));
+  // Both in one pass: a "%2" in the user name, or a "%1" in a room's name, stays as typed.
+  const QString text = tr.text().arg(wizard->userName(), names.join(QStringLiteral(", ")));
   layOutClosingPage(this, text);
 }
 

@@ -232,6 +232,58 @@ QString CreateUserErrorPage::title() const {
 
 // --- Success ---
 
+namespace {
+
+// One line each, filled one by one, so that a "%" in the name or the password stays as typed.
+QString loginCriteriaText(const QString& host, quint16 port, const QString& userName, const QString& password) {
+  static const Tr hostLine({.de = "Server-Host: %1",
+                            .en = "Server Host: %1",
+                            .es = "Host del servidor: %1",
+                            .fr = "Hôte du serveur : %1",
+                            .hu = "Kiszolgáló gazdagépe: %1",
+                            .ro = "Gazda serverului: %1",
+                            .ru = "Хост сервера: %1",
+                            .tr = "Sunucu ana bilgisayarı: %1",
+                            .uk = "Хост сервера: %1",
+                            .zh = "服务器主机：%1"});
+  static const Tr portLine({.de = "Server-Port: %2",
+                            .en = "Server Port: %2",
+                            .es = "Puerto del servidor: %2",
+                            .fr = "Port du serveur : %2",
+                            .hu = "Kiszolgáló portja: %2",
+                            .ro = "Portul serverului: %2",
+                            .ru = "Порт сервера: %2",
+                            .tr = "Sunucu bağlantı noktası: %2",
+                            .uk = "Порт сервера: %2",
+                            .zh = "服务器端口：%2"});
+  static const Tr userNameLine({.de = "Benutzername: %3",
+                                .en = "Username: %3",
+                                .es = "Nombre de usuario: %3",
+                                .fr = "Nom d'utilisateur : %3",
+                                .hu = "Felhasználónév: %3",
+                                .ro = "Nume utilizator: %3",
+                                .ru = "Имя пользователя: %3",
+                                .tr = "Kullanıcı adı: %3",
+                                .uk = "Ім'я користувача: %3",
+                                .zh = "用户名：%3"});
+  static const Tr passwordLine({.de = "Passwort: %4",
+                                .en = "Password: %4",
+                                .es = "Contraseña: %4",
+                                .fr = "Mot de passe : %4",
+                                .hu = "Jelszó: %4",
+                                .ro = "Parolă: %4",
+                                .ru = "Пароль: %4",
+                                .tr = "Parola: %4",
+                                .uk = "Пароль: %4",
+                                .zh = "密码：%4"});
+  return QStringList{hostLine.text().arg(host), portLine.text().arg(port), userNameLine.text().arg(userName),
+                     passwordLine.text().arg(password)}
+      .join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+
 CreateUserSuccessPage::CreateUserSuccessPage(UserCreationWizardImpl* wizard) : WizardPage(wizard) {
   static const Tr created({.de = "Der Benutzer \"%1\" wurde erstellt und kann sich mit folgenden Anmeldedaten bei "
                                  "Quelda anmelden:",
@@ -252,12 +304,11 @@ CreateUserSuccessPage::CreateUserSuccessPage(UserCreationWizardImpl* wizard) : W
   const LoginConfig& login = LoginConfig::getFrom(wizard->viewContext()->profile());
   const QString host = login.queldaServerHost();
   const quint16 port = login.queldaServerPort();
-  const QString criteria = QStringLiteral("Server Host: %1\r\nServer Port: %2\r\nUsername: %3\r\nPassword: %4");
   auto* viewer = new LoginInfoViewer(wizard->viewContext(), this);
   viewer->setLabelText(created.text().arg(wizard->userName()));
-  viewer->setLoginInfoText(criteria.arg(host).arg(port).arg(wizard->userName(), wizard->userPassword()),
-                           criteria.arg(host).arg(port).arg(wizard->userName(),
-                                                            QString(wizard->userPassword().size(), QChar(0x2022))));
+  viewer->setLoginInfoText(
+      loginCriteriaText(host, port, wizard->userName(), wizard->userPassword()),
+      loginCriteriaText(host, port, wizard->userName(), QString(wizard->userPassword().size(), QChar(0x2022))));
   auto* tweaker = new LoginLinkTweaker(wizard->viewContext(), this);
   tweaker->setLoginUrlData(UserLoginSettings(host, port, wizard->userName(), wizard->userPassword()), -1, -1);
   auto* layout = new FormLayout(this);
