@@ -6,6 +6,9 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -226,6 +229,50 @@ TEST_F(StorageOpenerTest, DamageFoundWhileInUseIsToldOnceAndTheNextOpeningStarts
   EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
   EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path));
   expectWorkingFreshStorage("after the mark");
+}
+
+// While it lives, the process can open no further file: as on a disk that takes no new file.
+class NoFurtherFile {
+ public:
+  NoFurtherFile() {
+    getrlimit(RLIMIT_NOFILE, &m_previous);
+    rlimit limit = m_previous;
+    // A new file would take the lowest free descriptor, which the limit then excludes.
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    limit.rlim_cur = rlim_t(lowestFree);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  }
+  ~NoFurtherFile() { setrlimit(RLIMIT_NOFILE, &m_previous); }
+
+ private:
+  rlimit m_previous{};
+};
+
+// A disk that takes no mark must not let the next opening of this run use the damaged file again:
+// the window built again after damage met while it was built would meet it once more.
+TEST_F(StorageOpenerTest, DamageFoundWhereNoMarkCanBeWrittenStillStartsOverAtTheNextOpeningOfTheRun) {
+  const QList<qint64> leaves = database_damage::pagesOf(m_path, "TEXT_MESSAGE", "leaf");
+  ASSERT_GT(leaves.size(), 8);
+  ASSERT_TRUE(database_damage::overwritePage(m_path, leaves.at(leaves.size() / 2)));
+  ASSERT_NE(open(), nullptr);
+  ASSERT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
+  {
+    LogCapture log;
+    {
+      NoFurtherFile noFile;
+      EXPECT_THROW(m_opening.storage->textMessageDao()->selectAllTextMessageIds(), DataLayerException);
+    }
+    EXPECT_FALSE(log.messages().filter(QStringLiteral("Cannot mark the database file as damaged")).isEmpty());
+  }
+  ASSERT_FALSE(QFileInfo::exists(DamagedDatabaseFiles::markFilePath(m_path))) << "the disk took no mark";
+  close();
+
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh) << m_opening.problem.toStdString();
+  EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
+  EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path));
+  expectWorkingFreshStorage("after the mark of the run");
 }
 
 TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {
