@@ -107,3 +107,8 @@ StorageOpener::Opening StorageOpener::open(const QString& databaseFilePathName, 
     return inMemory(databaseFilePathName, parent, exception.toString(), setAsidePath);
   }
 }
+
+StorageOpener::Opening StorageOpener::openInMemory(const QString& databaseFilePathName, QObject* parent,
+                                                   const QString& problem) {
+  return inMemory(databaseFilePathName, parent, problem, QString());
+}

@@ -24,6 +24,7 @@
 #include "support/DatabaseDamage.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyDatabaseOpen.h"
 
 namespace {
 
@@ -273,6 +274,27 @@ TEST_F(StorageOpenerTest, DamageFoundWhereNoMarkCanBeWrittenStillStartsOverAtThe
   EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
   EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path));
   expectWorkingFreshStorage("after the mark of the run");
+}
+
+// SQLite opens a file that cannot be written (its rights, an immutable file, a read-only disk)
+// for reading without a word, and every write would then fail on its own, none kept: the file
+// stays as it is, and the run goes on in memory, which the opening tells once.
+TEST_F(StorageOpenerTest, AFileSQLiteCanOnlyReadIsLeftAsItIsAndTheRunGoesOnInMemory) {
+  const QByteArray sound = bytesOf(m_path);
+  {
+    test_support::ReadOnlyDatabaseOpen readOnly(m_path);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::InMemory);
+    EXPECT_TRUE(m_opening.problem.contains(QStringLiteral("readonly"))) << m_opening.problem.toStdString();
+    EXPECT_TRUE(m_opening.setAsidePath.isEmpty());
+    expectWorkingFreshStorage("in memory");
+    close();
+  }
+  EXPECT_EQ(bytesOf(m_path), sound);
+  EXPECT_EQ(folderEntries().filter(".damaged-"), QStringList());
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
+  EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(2), makeUser(2, "bob"));
 }
 
 TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {

@@ -13,6 +13,7 @@
 #include "app/overall_menu_maker/OverallMenuMaker.h"
 #include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/CacheFolder.h"
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "views/video_streamer/VideoStreamer.h"
@@ -105,11 +106,19 @@ void MainWidgetImpl::build(Profile* profile, Network* network, AppContext* appCo
   connect(network, &Network::requestWatcherCreated, this, &MainWidgetImpl::onRequestWatcherCreated);
   connect(network, &Network::showLoginDialogRequested, this, &MainWidgetImpl::onShowLoginDialogRequested);
 
-  m_databaseFileLocker = new DatabaseFileLocker(DatabaseKey::fromProfile(profile), this);
+  const DatabaseKey key = DatabaseKey::fromProfile(profile);
+  m_databaseFileLocker = new DatabaseFileLocker(key, this);
   m_databaseFilePathName = m_databaseFileLocker->obtainDataBaseFilePathName();
+  // Without a folder of its own (a full or read-only disk) the profile works in memory for the run.
+  m_hasDatabaseFolder = !m_databaseFilePathName.isEmpty();
+  if (!m_hasDatabaseFolder)
+    m_databaseFilePathName =
+        CacheFolder::composeDatabaseDirPath(key, 1) + QLatin1Char('/') + CacheFolder::databaseFileName();
 
   // A damaged file is set aside for a new one here, so that the window always comes.
-  const StorageOpener::Opening opening = StorageOpener::open(m_databaseFilePathName, this);
+  const StorageOpener::Opening opening =
+      m_hasDatabaseFolder ? StorageOpener::open(m_databaseFilePathName, this)
+                          : StorageOpener::openInMemory(m_databaseFilePathName, this, m_databaseFileLocker->problem());
   m_storage = StorageCache::createImpl(opening.storage, this);
   // A database failure inside a slot must not unwind through the event loop: the user is told.
   m_storage->setDataLayerExceptionHandler(&DataLayerExceptionBox::show);
@@ -216,7 +225,8 @@ MainWidgetImpl::~MainWidgetImpl() {
   m_storage->setParent(m_viewContext);
   m_databaseFileLocker->setParent(m_viewContext);
   m_viewContext->deleteLater();
-  if (m_isDeleteDataBaseDirOnDestroy) {
+  // A folder this widget does not hold may be another client's.
+  if (m_isDeleteDataBaseDirOnDestroy && m_hasDatabaseFolder) {
     auto* deleter = new DataBaseDirDeleter(QFileInfo(m_databaseFilePathName).absolutePath());
     deleter->start();
   }

@@ -76,6 +76,9 @@ class MainWidgetImpl : public MainWidget {
   QPointer<UiSchemeWidget> m_uiSchemeWidget;
   GreenTimer* m_uiSchemeTimer = nullptr;
   bool m_isDeleteDataBaseDirOnDestroy = false;
+  // False when no folder could be locked: the storage is in memory, and the path only names where
+  // the file would lie.
+  bool m_hasDatabaseFolder = false;
   // From the start of the building until the first picture of the rooms' layout is on the screen.
   bool m_isBeingBuilt = true;
   bool m_isOnTheFileUsedBefore = false;
