@@ -233,7 +233,9 @@ TEST_F(DatabaseFolderTest, ADiskThatTakesNoFolderOrLockFileGivesNoFolderAndLeave
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    if (c.isFolderThere) ASSERT_TRUE(QDir().mkpath(folder(1)));
+    if (c.isFolderThere) {
+      ASSERT_TRUE(QDir().mkpath(folder(1)));
+    }
     if (c.isFileInPlaceOfTheRoot) {
       ASSERT_TRUE(QDir().mkpath(QFileInfo(root).path()));
       QFile file(root);
