@@ -121,6 +121,11 @@ StorageImpl::~StorageImpl() {
   tearDown();
 }
 
+void StorageImpl::setBatchOutcomeListener(const BatchOutcomeListener& listener) {
+  if (m_preparedStatementPool != nullptr)
+    m_preparedStatementPool->transactionAutomator()->setBatchOutcomeListener(listener);
+}
+
 void StorageImpl::listenForDamage() {
   if (!isInMemory())
     m_database->setDamageListener([this](const DataLayerException& exception) { onDatabaseDamaged(exception); });
