@@ -302,11 +302,18 @@ void MainWidgetImpl::ensureSuitableUiSchemeWidget() {
 }
 
 // The first picture of the rooms' layout reads the rooms, the room shown and its history; what the
-// events queued until then read belongs to the building too.
+// events queued until then read belongs to the building too. A tab not shown (another profile's is
+// current) paints nothing until it is: its building ends with the events queued now, so that its
+// notice does not wait for the user to open it.
 void MainWidgetImpl::endBuildingAfterTheFirstPicture() {
-  FirstPaintWatcher::runAfterFirstPaint(m_uiSchemeWidget, [widget = QPointer<MainWidgetImpl>(this)] {
+  const QPointer<MainWidgetImpl> widget = this;
+  const auto endOnANextTurn = [widget] {
     if (widget) QTimer::singleShot(0, widget, [widget] { widget->endBuilding(); });
-  });
+  };
+  if (m_uiSchemeWidget->isVisible())
+    FirstPaintWatcher::runAfterFirstPaint(m_uiSchemeWidget, endOnANextTurn);
+  else
+    endOnANextTurn();
 }
 
 void MainWidgetImpl::endBuilding() {
