@@ -29,15 +29,18 @@ class CentralTabWidget : public QTabWidget {
   // The stored order first, then the profiles the order does not name.
   QList<Profile*> profiles() const;
 
-  // Takes the network over. When the profile's main widget cannot be built because of its local
-  // data, the profile gets a welcome tab instead, the user is told why, and the result is null.
+  // Takes the network over. Damage of the profile's local database met while the tab is built
+  // makes a second build on a new network, whose opening sets the file aside. When the main widget
+  // cannot be built otherwise because of its local data, the profile gets a welcome tab instead,
+  // the user is told why, and the result is null.
   MainWidget* createMainWidget(Profile* profile, Network* network);
   WelcomeWidget* createWelcomeWidget(Profile* profile);
   void removeWidget(QWidget* widget);
 
  signals:
   void mainWidgetCreated(MainWidget* mainWidget);
-  // The widget has left the tabs and is deleted on a later turn of the event loop.
+  // The widget has left the tabs and is deleted on a later turn of the event loop (at once when
+  // its database proved damaged while it was built).
   void mainWidgetDeleted(MainWidget* mainWidget);
 
  public slots:
@@ -49,12 +52,21 @@ class CentralTabWidget : public QTabWidget {
   void onProfileNameChanged(const ProfileNameChangedEvent& event);
   void onWelcomeWidgetDone();
   void onMainWidgetRecreateRequested(MainWidget* mainWidget);
+  // The main widget met damage of its database while its window was built: it goes, and the tab is
+  // built again in its place.
+  void onMainWidgetDamagedWhileBuilding(MainWidget* mainWidget);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  enum class BuildAttempt { First, AfterDamage };
+
   AppContext* appContext() const;
+  MainWidget* createMainWidget(Profile* profile, Network* network, BuildAttempt attempt);
+  // Deletes a main widget and what it built at once, its tab first; mainWidgetDeleted is emitted
+  // when mainWidgetCreated was.
+  void discardNow(MainWidget* mainWidget, bool wasAnnounced);
 
   MainWindow* m_mainWindow;
 };

@@ -41,6 +41,10 @@ class SQLiteDatabase {
   // on would be lost without an error. A database in memory has no file to lose.
   void ensureFileIsInPlace() const;
 
+  // Whether SQLite opened the file for reading only: it does so without an error when the file
+  // cannot be opened for writing (its rights, an immutable file, a read-only disk).
+  bool isReadOnly() const;
+
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
   long long changes() const;
 

@@ -50,6 +50,10 @@ class Storage : public QObject {
   virtual void clearCache();
   // Writes the in-memory snapshot to the database; nothing here.
   virtual void saveCache();
+  // Writes to the database what memory kept of the writes the database could not take (a full
+  // disk), once it has room again: memory shows them, and the database then holds them too.
+  // Nothing here.
+  virtual void writeWhatMemoryKept();
   // Whether the database has room to grow now, both on its disk and within its own limit of pages:
   // how the end of a full disk is noticed. True where the storage cannot tell.
   virtual bool hasRoomToGrow() const;
@@ -62,6 +66,12 @@ class Storage : public QObject {
   // For slots: hands the exception to the handler by a queued call, so the handler runs on a turn
   // of the event loop of its own, after the slot has returned.
   void reportDataLayerException(const DataLayerException& exception);
+
+  // Who hears how each batch of writes ended, on the thread that wrote it: true when the database
+  // kept it, false when it was lost with every write in it (its commit failed, or SQLite rolled
+  // it back on its own after a full disk or an I/O error). Nothing here.
+  using BatchOutcomeListener = std::function<void(bool isKept)>;
+  virtual void setBatchOutcomeListener(const BatchOutcomeListener& listener);
 
   // Who hears, once, that the database file proved damaged while it was in use (a statement failed
   // with SQLITE_CORRUPT or SQLITE_NOTADB): the next opening already starts over on a new file, and

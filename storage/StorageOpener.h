@@ -35,4 +35,7 @@ class StorageOpener {
   // DataLayerException only when the file is locked by another connection (SQLITE_BUSY,
   // SQLITE_LOCKED), which is no fault of the file.
   static Opening open(const QString& databaseFilePathName, QObject* parent);
+  // The storage in memory from the start, for a profile that cannot have its file at all (no
+  // folder, no lock): databaseFilePathName still names where the file would lie.
+  static Opening openInMemory(const QString& databaseFilePathName, QObject* parent, const QString& problem);
 };

@@ -126,24 +126,48 @@ void CentralTabWidget::saveToConfig() {
 }
 
 MainWidget* CentralTabWidget::createMainWidget(Profile* profile, Network* network) {
+  return createMainWidget(profile, network, BuildAttempt::First);
+}
+
+MainWidget* CentralTabWidget::createMainWidget(Profile* profile, Network* network, BuildAttempt attempt) {
   const QPointer<Network> givenNetwork = network;
   MainWidget* mainWidget = nullptr;
   try {
     mainWidget = MainWidget::createImpl(profile, network, appContext(), this);
+    // The tab's indicators read the profile's unread messages.
+    addTab(mainWidget, profile->profileName());
   } catch (const DataLayerException& exception) {
+    if (mainWidget) discardNow(mainWidget, false);
+    if (givenNetwork && !givenNetwork->parent()) givenNetwork->deleteLater();
+    // Damage met while building: the mark it left makes the opening of the next build set the file
+    // aside, as a start does.
+    if (exception.isDatabaseDamaged() && attempt == BuildAttempt::First)
+      return createMainWidget(profile, NetworkFactory::createNetwork(profile, nullptr), BuildAttempt::AfterDamage);
     // A profile whose local data cannot be set up keeps a tab all the same, with the login form to
     // try again from, and the user is told why: the window must not be lost with it.
     DataLayerExceptionBox::show(exception);
-    if (givenNetwork && !givenNetwork->parent()) givenNetwork->deleteLater();
     createWelcomeWidget(profile);
     return nullptr;
   }
-  addTab(mainWidget, profile->profileName());
   connect(mainWidget, &MainWidget::recreateRequested, this, &CentralTabWidget::onMainWidgetRecreateRequested);
   connect(mainWidget, &MainWidget::setAsCurrentWidgetInCentralTabWidgetRequested, this,
           [this](MainWidget* widget) { setCurrentWidget(widget); });
+  // Met inside an event of the widget (a paint, a layout): the widget goes once that event is over.
+  connect(mainWidget, &MainWidget::damagedWhileBuilding, this, &CentralTabWidget::onMainWidgetDamagedWhileBuilding,
+          Qt::QueuedConnection);
   emit mainWidgetCreated(mainWidget);
   return mainWidget;
+}
+
+void CentralTabWidget::discardNow(MainWidget* mainWidget, bool wasAnnounced) {
+  ViewContext* viewContext = mainWidget->viewContext();
+  const int index = indexOf(mainWidget);
+  if (index >= 0) removeTab(index);
+  if (wasAnnounced) emit mainWidgetDeleted(mainWidget);
+  delete mainWidget;
+  // Its storage and lock went over to the view context: the file is closed and the folder free for
+  // the next build at once, not a turn later.
+  delete viewContext;
 }
 
 WelcomeWidget* CentralTabWidget::createWelcomeWidget(Profile* profile) {
@@ -182,6 +206,20 @@ void CentralTabWidget::onWelcomeWidgetDone() {
   QWidget* profileWidget = findWidgetByProfile(profile);
   tabBar()->moveTab(indexOf(profileWidget), index);
   if (wasCurrent) setCurrentWidget(profileWidget);
+}
+
+void CentralTabWidget::onMainWidgetDamagedWhileBuilding(MainWidget* mainWidget) {
+  // Queued: the widget may have gone meanwhile.
+  if (!mainWidgets().contains(mainWidget)) return;
+  Profile* profile = findProfileByWidget(mainWidget);
+  const int index = indexOf(mainWidget);
+  const bool wasCurrent = currentWidget() == mainWidget;
+  discardNow(mainWidget, true);
+  createMainWidget(profile, NetworkFactory::createNetwork(profile, nullptr), BuildAttempt::AfterDamage);
+  QWidget* rebuilt = findWidgetByProfile(profile);
+  if (!rebuilt) return;
+  tabBar()->moveTab(indexOf(rebuilt), index);
+  if (wasCurrent) setCurrentWidget(rebuilt);
 }
 
 void CentralTabWidget::onMainWidgetRecreateRequested(MainWidget* mainWidget) {

@@ -14,6 +14,7 @@
 #include "app/impl/SettingsNotice.h"
 #include "app/impl/SharedOpenGlContext.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
+#include "app/main_widget/MainWidget.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
 #include "config/ApplicationConfig.h"
 #include "core/ffmpeg_on_demand/FfmpegOnDemand.h"
@@ -168,7 +169,7 @@ bool ClientApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const DataLayerException& exception) {
-    DataLayerExceptionBox::show(exception);
+    if (!MainWidget::takeDamageWhileBuilding(receiver, exception)) DataLayerExceptionBox::show(exception);
     return false;
   }
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class AppContext;
+class DataLayerException;
 class Network;
 class Profile;
 class ViewContext;
@@ -25,6 +26,13 @@ class MainWidget : public QWidget {
   // lock: the profile can get its main widget without logging in first.
   static bool isDatabaseDirExistsAndUnlocked(Profile* profile);
 
+  // Damage of the local database met by an event of a main widget or of one of its parts while its
+  // window is still being built (its rooms' layout, the first picture of it, the history a room
+  // shows first): the widget stops telling of it and asks its owner to build the profile's tab
+  // again, whose opening sets the file aside as a start does. True when the failure was taken so;
+  // the caller reports every other one.
+  static bool takeDamageWhileBuilding(QObject* receiver, const DataLayerException& exception);
+
   virtual ViewContext* viewContext() const = 0;
   // The menu bar of this profile's tab; null while the client has no menus.
   virtual QWidget* createMenuBar(QWidget* parent) = 0;
@@ -37,6 +45,9 @@ class MainWidget : public QWidget {
   // The owner deletes this widget and builds the profile's tab again.
   void recreateRequested(MainWidget* mainWidget);
   void setAsCurrentWidgetInCentralTabWidgetRequested(MainWidget* mainWidget);
+  // The building met damage of the local database: the owner deletes this widget on a later turn
+  // and builds the profile's tab again over a new file.
+  void damagedWhileBuilding(MainWidget* mainWidget);
 
  protected:
   using QWidget::QWidget;

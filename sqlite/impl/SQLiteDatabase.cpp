@@ -88,6 +88,10 @@ void SQLiteDatabase::ensureFileIsInPlace() const {
   }
 }
 
+bool SQLiteDatabase::isReadOnly() const {
+  return sqlite3_db_readonly(m_sqliteConnection, "main") == 1;
+}
+
 long long SQLiteDatabase::changes() const {
   return sqlite3_changes64(m_sqliteConnection);
 }

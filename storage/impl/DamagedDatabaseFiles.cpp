@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
 namespace storage_impl {
@@ -35,6 +36,13 @@ bool moveAside(const QString& from, const QString& to) {
   return false;
 }
 
+// A disk that cannot take the mark file (full, read-only) must not keep this run from starting
+// over when the profile's storage is opened again. Only the GUI thread opens storages.
+QSet<QString>& marksOfThisRun() {
+  static QSet<QString> marks;
+  return marks;
+}
+
 }  // namespace
 
 const QStringList& DamagedDatabaseFiles::companionSuffixes() {
@@ -47,10 +55,11 @@ QString DamagedDatabaseFiles::markFilePath(const QString& databaseFilePathName) 
 }
 
 bool DamagedDatabaseFiles::hasMark(const QString& databaseFilePathName) {
-  return existsAt(markFilePath(databaseFilePathName));
+  return existsAt(markFilePath(databaseFilePathName)) || marksOfThisRun().contains(databaseFilePathName);
 }
 
 bool DamagedDatabaseFiles::writeMark(const QString& databaseFilePathName, const QString& reason) {
+  marksOfThisRun().insert(databaseFilePathName);
   QSaveFile mark(markFilePath(databaseFilePathName));
   if (mark.open(QIODevice::WriteOnly)) {
     const QString text = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') + reason +
@@ -79,7 +88,9 @@ QString DamagedDatabaseFiles::setAside(const QString& databaseFilePathName, cons
   for (const QString& suffix : companionSuffixes())
     done = moveAside(databaseFilePathName + suffix, target + suffix) && done;
   // A mark that stays would only set the next new file aside too.
-  if (done && hasMark(databaseFilePathName) && !QFile::remove(markFilePath(databaseFilePathName))) {
+  if (done)
+    marksOfThisRun().remove(databaseFilePathName);
+  if (done && existsAt(markFilePath(databaseFilePathName)) && !QFile::remove(markFilePath(databaseFilePathName))) {
     qCritical() << "Cannot remove the mark of the damaged database file:" << markFilePath(databaseFilePathName);
     done = false;
   }

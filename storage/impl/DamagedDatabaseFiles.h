@@ -19,9 +19,10 @@ class DamagedDatabaseFiles {
 
   // "<database file>-damaged", beside SQLite's own "-wal" and "-shm".
   static QString markFilePath(const QString& databaseFilePathName);
+  // The mark file, or a mark written in this run whose file the disk did not take.
   static bool hasMark(const QString& databaseFilePathName);
   // Writes the mark with the reason and the time, for a person who looks into the folder; false
-  // (logged) when it cannot be written.
+  // (logged) when it cannot be written, the mark then holding for this run only.
   static bool writeMark(const QString& databaseFilePathName, const QString& reason);
 
   // "<database file>.damaged-yyyyMMdd-HHmmss" in local time, with a number after it when that

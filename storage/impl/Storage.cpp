@@ -13,7 +13,11 @@ void Storage::clearCache() {}
 
 void Storage::saveCache() {}
 
+void Storage::writeWhatMemoryKept() {}
+
 bool Storage::hasRoomToGrow() const { return true; }
+
+void Storage::setBatchOutcomeListener(const BatchOutcomeListener&) {}
 
 void Storage::setDataLayerExceptionHandler(const DataLayerExceptionHandler& handler) {
   m_dataLayerExceptionHandler = handler;

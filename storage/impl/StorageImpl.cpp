@@ -7,6 +7,8 @@
 #include <QStorageInfo>
 #include <QStringList>
 
+#include <sqlite3.h>
+
 #include "core/prime/DataLayerException.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatementWrapper.h"
@@ -79,6 +81,13 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, K
 
   try {
     m_database = new SQLiteDatabase(isInMemory() ? QStringLiteral(":memory:") : m_databaseFilePathName);
+    // Every write would fail, each told on its own, and nothing that arrives would be kept.
+    if (m_database->isReadOnly()) {
+      throw DataLayerException(place(__LINE__),
+                               QLatin1String("attempt to write a readonly database (the file can only be read); ") +
+                                   m_databaseFilePathName,
+                               SQLITE_READONLY);
+    }
     m_database->exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     if (m_isWidgetApplication)
       m_database->exec(QStringLiteral("PRAGMA journal_mode = WAL"));
@@ -110,6 +119,11 @@ StorageImpl::StorageImpl(const QString& databaseFilePathName, QObject* parent, K
 
 StorageImpl::~StorageImpl() {
   tearDown();
+}
+
+void StorageImpl::setBatchOutcomeListener(const BatchOutcomeListener& listener) {
+  if (m_preparedStatementPool != nullptr)
+    m_preparedStatementPool->transactionAutomator()->setBatchOutcomeListener(listener);
 }
 
 void StorageImpl::listenForDamage() {

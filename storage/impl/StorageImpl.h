@@ -57,6 +57,7 @@ class StorageImpl : public Storage {
   // Room for about kSparePagesToGrow more pages within the connection's page limit, and
   // kSpareBytesToGrow free on the disk of the database's folder.
   bool hasRoomToGrow() const override;
+  void setBatchOutcomeListener(const BatchOutcomeListener& listener) override;
 
   static constexpr long long kSparePagesToGrow = 256;
   static constexpr long long kSpareBytesToGrow = 8 * 1024 * 1024;

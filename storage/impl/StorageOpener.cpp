@@ -38,7 +38,7 @@ bool isFaultOfTheFile(const DataLayerException& exception) {
 // Why whatever stands at the path cannot be the database, before SQLite is asked; null when it may.
 QString reasonToStartAfresh(const QString& databaseFilePathName) {
   if (DamagedDatabaseFiles::hasMark(databaseFilePathName)) {
-    return QLatin1String("An earlier run found the file damaged: ") +
+    return QLatin1String("The file was found damaged while in use: ") +
            DamagedDatabaseFiles::markFilePath(databaseFilePathName);
   }
   const QFileInfo file(databaseFilePathName);
@@ -106,4 +106,9 @@ StorageOpener::Opening StorageOpener::open(const QString& databaseFilePathName, 
     removeWhatAFailedStartLeft(databaseFilePathName);
     return inMemory(databaseFilePathName, parent, exception.toString(), setAsidePath);
   }
+}
+
+StorageOpener::Opening StorageOpener::openInMemory(const QString& databaseFilePathName, QObject* parent,
+                                                   const QString& problem) {
+  return inMemory(databaseFilePathName, parent, problem, QString());
 }

@@ -29,15 +29,22 @@ void TransactionAutomator::ensureTransaction() {
     m_commitTimer->start();
   if (m_database->isInTransaction())
     return;
+  // SQLite ended the batch begun before without a commit: its writes are gone.
+  if (m_isBatchOpen)
+    endBatch(false);
   m_database->ensureFileIsInPlace();
   m_database->exec(QStringLiteral("BEGIN TRANSACTION"));
+  m_isBatchOpen = true;
 }
 
 void TransactionAutomator::commitTransaction() {
   // SQLite may have rolled the batch back itself (a full disk, an I/O error); the writes after
   // that began a new batch, or there is nothing left to commit.
-  if (!m_database->isInTransaction())
+  if (!m_database->isInTransaction()) {
+    if (m_isBatchOpen)
+      endBatch(false);
     return;
+  }
   try {
     m_database->ensureFileIsInPlace();
     m_database->exec(QStringLiteral("COMMIT"));
@@ -49,8 +56,20 @@ void TransactionAutomator::commitTransaction() {
         qCritical() << "Rollback after a failed commit failed:" << rollbackException.toString();
       }
     }
+    endBatch(false);
     throw;
   }
+  endBatch(true);
+}
+
+void TransactionAutomator::setBatchOutcomeListener(const BatchOutcomeListener& listener) {
+  m_batchOutcomeListener = listener;
+}
+
+void TransactionAutomator::endBatch(bool isKept) {
+  m_isBatchOpen = false;
+  if (m_batchOutcomeListener)
+    m_batchOutcomeListener(isKept);
 }
 
 void TransactionAutomator::setErrorHandler(const ErrorHandler& errorHandler) {

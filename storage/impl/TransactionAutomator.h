@@ -29,13 +29,21 @@ class TransactionAutomator : public QObject {
 
   // Receives a failure of the commit that the timer runs: it cannot leave the timer's slot.
   void setErrorHandler(const ErrorHandler& errorHandler);
+  // Hears how each batch ended: kept by its commit, or lost (a failed commit, or rolled back by
+  // SQLite on its own, which the next write or commit finds).
+  using BatchOutcomeListener = std::function<void(bool isKept)>;
+  void setBatchOutcomeListener(const BatchOutcomeListener& listener);
 
  private:
   void onCommitTimerTimeout();
+  void endBatch(bool isKept);
 
   SQLiteDatabase* m_database;
   QTimer* m_commitTimer;
   ErrorHandler m_errorHandler;
+  BatchOutcomeListener m_batchOutcomeListener;
+  // Between this automator's BEGIN and the end of that batch.
+  bool m_isBatchOpen = false;
 };
 
 }  // namespace storage_impl

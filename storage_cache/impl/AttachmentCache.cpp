@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/prime/DataLayerException.h"
 #include "core/prime/StringUtil.h"
 #include "core/prime/ToStringHelper.h"
 #include "model_types/Attachment.h"
@@ -12,11 +13,13 @@
 
 namespace storage_cache_impl {
 
-AttachmentCache::AttachmentCache(AttachmentDao* attachmentDao)
+AttachmentCache::AttachmentCache(AttachmentDao* attachmentDao, UnkeptWrites* unkeptWrites)
     : m_attachmentDao(attachmentDao),
       m_attachmentHash(attachmentDao),
       m_attachmentIdToLastModifiedCache(attachmentDao),
-      m_attachmentSummaryChecksumCache(this) {}
+      m_attachmentSummaryChecksumCache(this),
+      m_unkeptWrites(unkeptWrites),
+      m_unkept(unkeptWrites) {}
 
 AttachmentCache::~AttachmentCache() = default;
 
@@ -25,23 +28,76 @@ qint64 AttachmentCache::nextAttachmentId() {
 }
 
 void AttachmentCache::insertAttachment(const Attachment& attachment) {
-  m_attachmentDao->insertAttachment(attachment);
-  m_attachmentHash.onAttachmentInserted(attachment);
-  m_attachmentIdToLastModifiedCache.onAttachmentInserted(attachment);
-  m_attachmentSummaryChecksumCache.onAttachmentInserted(attachment);
+  try {
+    m_attachmentDao->insertAttachment(attachment);
+  } catch (const DataLayerException& exception) {
+    if (!isUnkept(m_unkeptWrites, exception))
+      throw;
+    keepUnkept(attachment, Attachment(), exception);
+    return;
+  }
+  onWritten(attachment, Attachment());
 }
 
 void AttachmentCache::updateAttachment(const Attachment& attachment) {
   // The stored record, not a cached copy: the notices must undo what the database held.
-  const Attachment previous = m_attachmentDao->findAttachmentByAttachmentId(attachment.attachmentId());
+  Attachment previous = m_attachmentDao->findAttachmentByAttachmentId(attachment.attachmentId());
+  if (previous.isNull() && m_unkept.contains(attachment.attachmentId())) {
+    // The database never had it: memory alone follows the change.
+    previous = m_unkept.value(attachment.attachmentId());
+    m_unkept.keep(attachment.attachmentId(), attachment);
+    onWritten(attachment, previous);
+    return;
+  }
   if (previous.isNull()) {
     qCritical() << "Attachment not found by attachmentId" << attachment.attachmentId();
     return;
   }
-  m_attachmentDao->updateAttachment(attachment);
+  try {
+    m_attachmentDao->updateAttachment(attachment);
+  } catch (const DataLayerException& exception) {
+    if (!isUnkept(m_unkeptWrites, exception))
+      throw;
+    keepUnkept(attachment, previous, exception);
+    return;
+  }
+  onWritten(attachment, previous);
+}
+
+void AttachmentCache::writeUnkept() {
+  const AttachmentSet kept(m_unkept.values());
+  m_unkept.clear();
+  for (const Attachment& attachment : kept.attachments()) {
+    try {
+      if (m_attachmentDao->findAttachmentByAttachmentId(attachment.attachmentId()).isNull())
+        m_attachmentDao->insertAttachment(attachment);
+      else
+        m_attachmentDao->updateAttachment(attachment);
+    } catch (const DataLayerException& exception) {
+      qCritical() << "An attachment kept in memory cannot be written:" << attachment.attachmentId()
+                  << exception.toString();
+    }
+  }
+}
+
+void AttachmentCache::onWritten(const Attachment& attachment, const Attachment& previous) {
+  m_unkept.onWritten(attachment.attachmentId(), attachment);
+  if (previous.isNull()) {
+    m_attachmentHash.onAttachmentInserted(attachment);
+    m_attachmentIdToLastModifiedCache.onAttachmentInserted(attachment);
+    m_attachmentSummaryChecksumCache.onAttachmentInserted(attachment);
+    return;
+  }
   m_attachmentHash.onAttachmentUpdated(attachment, previous);
   m_attachmentIdToLastModifiedCache.onAttachmentUpdated(attachment, previous);
   m_attachmentSummaryChecksumCache.onAttachmentUpdated(attachment, previous);
+}
+
+void AttachmentCache::keepUnkept(const Attachment& attachment, const Attachment& previous,
+                                 const DataLayerException& exception) {
+  onWritten(attachment, previous);
+  m_unkept.keep(attachment.attachmentId(), attachment);
+  m_unkeptWrites->take(exception);
 }
 
 void AttachmentCache::deleteAttachmentByAttachmentId(qint64 attachmentId) {
@@ -49,6 +105,7 @@ void AttachmentCache::deleteAttachmentByAttachmentId(qint64 attachmentId) {
   if (previous.isNull())
     return;
   m_attachmentDao->deleteAttachmentByAttachmentId(attachmentId);
+  m_unkept.remove(attachmentId);
   m_attachmentHash.onAttachmentDeleted(previous);
   m_attachmentIdToLastModifiedCache.onAttachmentDeleted(previous);
   m_attachmentSummaryChecksumCache.onAttachmentDeleted(previous);
@@ -73,19 +130,41 @@ void AttachmentCache::deleteAttachmentsByUserId(qint64 userId) {
 }
 
 Attachment AttachmentCache::findAttachmentByAttachmentId(qint64 attachmentId) {
+  if (m_unkept.contains(attachmentId))
+    return m_unkept.value(attachmentId);
   return m_attachmentHash.findAttachmentByAttachmentId(attachmentId);
 }
 
 AttachmentSet AttachmentCache::selectAttachmentsByTextMessageId(qint64 textMessageId) {
-  return m_attachmentHash.selectAttachmentsByTextMessageId(textMessageId);
+  return withUnkept(m_attachmentHash.selectAttachmentsByTextMessageId(textMessageId),
+                    [textMessageId](const Attachment& kept) { return kept.textMessageId() == textMessageId; });
 }
 
 AttachmentSet AttachmentCache::selectAttachmentsByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
-  return m_attachmentHash.selectAttachmentsByTextMessageIds(textMessageIds);
+  return withUnkept(
+      m_attachmentHash.selectAttachmentsByTextMessageIds(textMessageIds),
+      [&textMessageIds](const Attachment& kept) { return textMessageIds.contains(kept.textMessageId()); });
 }
 
 AttachmentSet AttachmentCache::selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) {
-  return m_attachmentHash.selectAttachmentsByAttachmentIds(attachmentIds);
+  return withUnkept(m_attachmentHash.selectAttachmentsByAttachmentIds(attachmentIds),
+                    [&attachmentIds](const Attachment& kept) { return attachmentIds.contains(kept.attachmentId()); });
+}
+
+AttachmentSet AttachmentCache::withUnkept(const AttachmentSet& found,
+                                          const std::function<bool(const Attachment&)>& isAsked) const {
+  if (m_unkept.isEmpty())
+    return found;
+  QList<Attachment> attachments;
+  for (const Attachment& attachment : found.attachments()) {
+    if (!m_unkept.contains(attachment.attachmentId()))
+      attachments.append(attachment);
+  }
+  for (const Attachment& kept : m_unkept.values()) {
+    if (isAsked(kept))
+      attachments.append(kept);
+  }
+  return AttachmentSet(attachments);
 }
 
 EntityIdToLastModifiedMap AttachmentCache::attachmentIdToLastModifiedMap(qint64 roomId) {
@@ -113,6 +192,7 @@ qint64 AttachmentCache::attachmentCount() {
 }
 
 void AttachmentCache::clear() {
+  m_unkept.clear();
   m_attachmentHash.clear();
   m_attachmentIdToLastModifiedCache.clear();
   m_attachmentSummaryChecksumCache.clear();

@@ -2,19 +2,23 @@
 // The attachment table seen through memory: records and the attachments of each text message from
 // a bounded record cache, the synchronisation maps, pages and checksums from caches of their own, the rest
 // from the database. Every write goes to the database first; memory is then corrected by dropping
-// what the write made stale.
+// what the write made stale. What a full disk keeps out of the database memory keeps and shows.
 #include <QString>
+
+#include <functional>
 
 #include "storage/AttachmentDao.h"
 #include "storage_cache/impl/AttachmentHash.h"
 #include "storage_cache/impl/AttachmentIdToLastModifiedCache.h"
 #include "storage_cache/impl/AttachmentSummaryChecksumCache.h"
+#include "storage_cache/impl/UnkeptWrites.h"
 
 namespace storage_cache_impl {
 
 class AttachmentCache : public AttachmentDao {
  public:
-  explicit AttachmentCache(AttachmentDao* attachmentDao);
+  // Without unkeptWrites every failed write is thrown.
+  explicit AttachmentCache(AttachmentDao* attachmentDao, UnkeptWrites* unkeptWrites = nullptr);
   ~AttachmentCache() override;
   AttachmentCache(const AttachmentCache&) = delete;
   AttachmentCache& operator=(const AttachmentCache&) = delete;
@@ -44,14 +48,27 @@ class AttachmentCache : public AttachmentDao {
     m_attachmentHash.setNeighbourSource(std::move(source));
   }
 
+  // How the batch of the latest writes ended.
+  void onBatchEnded(bool isKept) { m_unkept.onBatchEnded(isKept); }
+  // Writes the attachments memory kept for a full disk; one that fails is logged and left to the
+  // next synchronisation.
+  void writeUnkept();
   void clear();
   QString toString() const;
 
  private:
+  void onWritten(const Attachment& attachment, const Attachment& previous);
+  // The write failed for want of room: memory keeps the attachment.
+  void keepUnkept(const Attachment& attachment, const Attachment& previous, const DataLayerException& exception);
+  // The attachments memory keeps among `found`, in place of what the database gave.
+  AttachmentSet withUnkept(const AttachmentSet& found, const std::function<bool(const Attachment&)>& isAsked) const;
+
   AttachmentDao* m_attachmentDao;
   AttachmentHash m_attachmentHash;
   AttachmentIdToLastModifiedCache m_attachmentIdToLastModifiedCache;
   AttachmentSummaryChecksumCache m_attachmentSummaryChecksumCache;
+  UnkeptWrites* m_unkeptWrites;
+  UnkeptRecords<Attachment> m_unkept;
 };
 
 }  // namespace storage_cache_impl

@@ -1,17 +1,31 @@
 #include "storage_cache/impl/AttachmentDownloadTaskCache.h"
 
+#include <QDebug>
+
+#include "core/prime/DataLayerException.h"
 #include "core/prime/StringUtil.h"
 
 namespace storage_cache_impl {
 
-AttachmentDownloadTaskCache::AttachmentDownloadTaskCache(AttachmentDownloadTaskDao* attachmentDownloadTaskDao)
-    : m_attachmentDownloadTaskDao(attachmentDownloadTaskDao) {}
+AttachmentDownloadTaskCache::AttachmentDownloadTaskCache(AttachmentDownloadTaskDao* attachmentDownloadTaskDao,
+                                                         UnkeptWrites* unkeptWrites)
+    : m_attachmentDownloadTaskDao(attachmentDownloadTaskDao), m_unkeptWrites(unkeptWrites) {}
 
 AttachmentDownloadTaskCache::~AttachmentDownloadTaskCache() = default;
 
 void AttachmentDownloadTaskCache::insertOrReplaceAttachmentDownloadTask(const AttachmentDownloadTask& task) {
-  m_attachmentDownloadTaskDao->insertOrReplaceAttachmentDownloadTask(task);
-  map()->insert(task.attachmentId(), task);
+  // Loaded before the write: a failed write must not find the table unread.
+  QMap<qint64, AttachmentDownloadTask>* tasks = map();
+  try {
+    m_attachmentDownloadTaskDao->insertOrReplaceAttachmentDownloadTask(task);
+  } catch (const DataLayerException& exception) {
+    if (!isUnkept(m_unkeptWrites, exception))
+      throw;
+    tasks->insert(task.attachmentId(), task);
+    m_unkeptWrites->take(exception);
+    return;
+  }
+  tasks->insert(task.attachmentId(), task);
 }
 
 void AttachmentDownloadTaskCache::deleteAttachmentDownloadTaskByAttachmentId(qint64 attachmentId) {
@@ -29,6 +43,18 @@ QList<AttachmentDownloadTask> AttachmentDownloadTaskCache::selectAllAttachmentDo
 
 QMap<qint64, AttachmentDownloadTask>* AttachmentDownloadTaskCache::map() {
   return m_map.map([this] { return m_attachmentDownloadTaskDao->selectAllAttachmentDownloadTasks(); });
+}
+
+void AttachmentDownloadTaskCache::writeAll() {
+  if (!m_map.isLoaded())
+    return;
+  for (const AttachmentDownloadTask& task : map()->values()) {
+    try {
+      m_attachmentDownloadTaskDao->insertOrReplaceAttachmentDownloadTask(task);
+    } catch (const DataLayerException& exception) {
+      qCritical() << "A download kept in memory cannot be written:" << task.attachmentId() << exception.toString();
+    }
+  }
 }
 
 void AttachmentDownloadTaskCache::clear() {

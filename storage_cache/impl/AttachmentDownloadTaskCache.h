@@ -1,6 +1,7 @@
 #pragma once
 // Every download task of the profile in memory in front of its table: loaded whole on first use,
-// then every read is answered from memory and every write goes to the database first.
+// then every read is answered from memory and every write goes to the database first. A write a
+// full disk keeps out of the database memory takes all the same.
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -8,12 +9,15 @@
 #include "model_types/AttachmentDownloadTask.h"
 #include "storage/AttachmentDownloadTaskDao.h"
 #include "storage_cache/impl/TransferTaskMap.h"
+#include "storage_cache/impl/UnkeptWrites.h"
 
 namespace storage_cache_impl {
 
 class AttachmentDownloadTaskCache : public AttachmentDownloadTaskDao {
  public:
-  explicit AttachmentDownloadTaskCache(AttachmentDownloadTaskDao* attachmentDownloadTaskDao);
+  // Without unkeptWrites every failed write is thrown.
+  explicit AttachmentDownloadTaskCache(AttachmentDownloadTaskDao* attachmentDownloadTaskDao,
+                                       UnkeptWrites* unkeptWrites = nullptr);
   ~AttachmentDownloadTaskCache() override;
   AttachmentDownloadTaskCache(const AttachmentDownloadTaskCache&) = delete;
   AttachmentDownloadTaskCache& operator=(const AttachmentDownloadTaskCache&) = delete;
@@ -27,6 +31,9 @@ class AttachmentDownloadTaskCache : public AttachmentDownloadTaskDao {
 
   // The tasks by attachment id, loaded first if needed.
   QMap<qint64, AttachmentDownloadTask>* map();
+  // Writes every task memory holds, some of which a full disk may have kept out of the database;
+  // one that fails is logged.
+  void writeAll();
   void clear();
   // "AttachmentDownloadTaskCache[<count>]", 0 while not loaded.
   QString toString() const;
@@ -34,6 +41,7 @@ class AttachmentDownloadTaskCache : public AttachmentDownloadTaskDao {
  private:
   AttachmentDownloadTaskDao* m_attachmentDownloadTaskDao;
   TransferTaskMap<AttachmentDownloadTask> m_map;
+  UnkeptWrites* m_unkeptWrites;
 };
 
 }  // namespace storage_cache_impl

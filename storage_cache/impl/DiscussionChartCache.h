@@ -28,6 +28,7 @@ class DiscussionChartCache {
   void onTextMessageUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);
   void onTextMessageDeleted(const TextMessage& textMessage);
 
+  bool holds(qint64 roomId) const { return m_roomIdToDiscussionChartMap.contains(roomId); }
   void clear() { m_roomIdToDiscussionChartMap.clear(); }
   // Empty bytes when no chart is held.
   QByteArray toByteArray() const;

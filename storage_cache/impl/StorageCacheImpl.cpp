@@ -39,15 +39,16 @@ const LocalDataItemDataType kSnapshotDataType(LocalDataItemDataType::StorageCach
 StorageCacheImpl::StorageCacheImpl(Storage* storage, QObject* parent)
     : StorageCache(parent), m_storage(storage) {
   m_storage->setParent(this);
+  m_unkeptWrites.setReporter([this](const DataLayerException& exception) { reportDataLayerException(exception); });
   m_userCache = std::make_unique<UserCache>(m_storage->userDao());
   m_userPictureCache = std::make_unique<UserPictureCache>(m_storage->userPictureDao());
   m_roomCache = std::make_unique<RoomCache>(m_storage->roomDao());
   m_userToRoomRelationCache = std::make_unique<UserToRoomRelationCache>(m_storage->userToRoomRelationDao());
-  m_textMessageCache = std::make_unique<TextMessageCache>(m_storage->textMessageDao(), this);
-  m_attachmentCache = std::make_unique<AttachmentCache>(m_storage->attachmentDao());
+  m_textMessageCache = std::make_unique<TextMessageCache>(m_storage->textMessageDao(), this, &m_unkeptWrites);
+  m_attachmentCache = std::make_unique<AttachmentCache>(m_storage->attachmentDao(), &m_unkeptWrites);
   m_attachmentUploadTaskCache = std::make_unique<AttachmentUploadTaskCache>(m_storage->attachmentUploadTaskDao());
   m_attachmentDownloadTaskCache =
-      std::make_unique<AttachmentDownloadTaskCache>(m_storage->attachmentDownloadTaskDao());
+      std::make_unique<AttachmentDownloadTaskCache>(m_storage->attachmentDownloadTaskDao(), &m_unkeptWrites);
   m_localDataItemCache = std::make_unique<LocalDataItemCache>(m_storage->localDataItemDao());
   m_serverPropertyCache = std::make_unique<ServerPropertyCache>(m_storage->serverPropertyDao());
 
@@ -59,12 +60,16 @@ StorageCacheImpl::StorageCacheImpl(Storage* storage, QObject* parent)
   m_attachmentCache->setTextMessageNeighbourSource(
       [textMessageCache](qint64 textMessageId) { return textMessageCache->heldHistoryNeighbours(textMessageId); });
 
+  m_storage->setBatchOutcomeListener([this](bool isKept) { onBatchEnded(isKept); });
+
   loadFromLocalDataItem();
   connectToApplicationEnd();
 }
 
 StorageCacheImpl::~StorageCacheImpl() {
   saveToLocalDataItemLoggingFailure("at teardown");
+  // The storage commits its last batch after the caches are gone.
+  m_storage->setBatchOutcomeListener({});
   m_userCache.reset();
   m_userPictureCache.reset();
   m_roomCache.reset();
@@ -126,7 +131,15 @@ const QString& StorageCacheImpl::databaseFilePathName() const {
   return m_storage->databaseFilePathName();
 }
 
+void StorageCacheImpl::onBatchEnded(bool isKept) {
+  if (!isKept)
+    m_unkeptWrites.onBatchLost();
+  m_textMessageCache->onBatchEnded(isKept);
+  m_attachmentCache->onBatchEnded(isKept);
+}
+
 void StorageCacheImpl::clearCache() {
+  m_unkeptWrites.clear();
   m_userCache->clear();
   m_userPictureCache->clear();
   m_roomCache->clear();
@@ -141,6 +154,15 @@ void StorageCacheImpl::clearCache() {
 
 void StorageCacheImpl::saveCache() {
   saveToLocalDataItem();
+}
+
+// The messages first, then what refers to them.
+void StorageCacheImpl::writeWhatMemoryKept() {
+  if (!m_unkeptWrites.isLasting())
+    return;
+  m_textMessageCache->writeUnkept();
+  m_attachmentCache->writeUnkept();
+  m_attachmentDownloadTaskCache->writeAll();
 }
 
 bool StorageCacheImpl::hasRoomToGrow() const {

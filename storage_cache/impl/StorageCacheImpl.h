@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "storage_cache/StorageCache.h"
+#include "storage_cache/impl/UnkeptWrites.h"
 
 namespace storage_cache_impl {
 
@@ -48,6 +49,7 @@ class StorageCacheImpl : public StorageCache {
 
   void clearCache() override;
   void saveCache() override;
+  void writeWhatMemoryKept() override;
   // The wrapped storage's.
   bool hasRoomToGrow() const override;
   QString toString() const override;
@@ -68,8 +70,11 @@ class StorageCacheImpl : public StorageCache {
   // Saving from a signal or the destructor must not throw: a failure is logged.
   void saveToLocalDataItemLoggingFailure(const char* occasion) noexcept;
   void connectToApplicationEnd();
+  void onBatchEnded(bool isKept);
 
   Storage* m_storage;
+  // Before the caches, which refer to it.
+  UnkeptWrites m_unkeptWrites;
   std::unique_ptr<UserCache> m_userCache;
   std::unique_ptr<UserPictureCache> m_userPictureCache;
   std::unique_ptr<RoomCache> m_roomCache;

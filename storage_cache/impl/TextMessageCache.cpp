@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include "core/prime/DataLayerException.h"
 #include "core/prime/StringUtil.h"
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ArgList.h"
@@ -16,7 +17,8 @@
 
 namespace storage_cache_impl {
 
-TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache)
+TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache,
+                                   UnkeptWrites* unkeptWrites)
     : m_textMessageDao(textMessageDao),
       m_textMessageHash(textMessageDao),
       m_textMessageIdToLastModifiedCache(textMessageDao),
@@ -25,7 +27,9 @@ TextMessageCache::TextMessageCache(TextMessageDao* textMessageDao, StorageCache*
       m_userIdsByRoomIdCache(textMessageDao),
       m_discussionChartCache(textMessageDao),
       m_issueChartCache(textMessageDao, storageCache),
-      m_lastTopLevelTextMessageCache(textMessageDao) {
+      m_lastTopLevelTextMessageCache(textMessageDao),
+      m_unkeptWrites(unkeptWrites),
+      m_unkept(unkeptWrites) {
   m_textMessageHash.setNeighbourSource(
       [this](qint64 textMessageId) { return heldHistoryNeighbours(textMessageId); });
 }
@@ -43,7 +47,14 @@ void TextMessageCache::insertTextMessage(const TextMessage& textMessage) {
     qCritical() << "TextMessage already exists in database.";
     return;
   }
-  m_textMessageDao->insertTextMessage(textMessage);
+  try {
+    m_textMessageDao->insertTextMessage(textMessage);
+  } catch (const DataLayerException& exception) {
+    if (!isUnkept(m_unkeptWrites, exception))
+      throw;
+    keepUnkept({textMessage}, exception);
+    return;
+  }
   const TextMessage stored = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
   if (stored.isNull()) {
     qCritical() << "Could not insert TextMessage into database";
@@ -51,6 +62,7 @@ void TextMessageCache::insertTextMessage(const TextMessage& textMessage) {
   }
   // What the database holds, which is what later database reads answer, even where it differs
   // from the caller's record.
+  m_unkept.onWritten(stored.textMessageId(), stored);
   notifyInserted(stored);
 }
 
@@ -58,9 +70,16 @@ void TextMessageCache::insertTextMessages(const QList<TextMessage>& textMessages
   TextMessageSet stored;
   try {
     stored = m_textMessageDao->insertAbsentTextMessages(textMessages);
-  } catch (...) {
+  } catch (const DataLayerException& exception) {
+    if (isUnkept(m_unkeptWrites, exception)) {
+      keepUnkept(textMessages, exception);
+      return;
+    }
     // Some rows may have gone in before the refused one; empty memory agrees with whatever the
     // database holds.
+    clear();
+    throw;
+  } catch (...) {
     clear();
     throw;
   }
@@ -74,26 +93,75 @@ void TextMessageCache::insertTextMessages(const QList<TextMessage>& textMessages
       continue;
     }
     notified.insert(textMessageId);
+    m_unkept.onWritten(textMessageId, storedTextMessage);
     notifyInserted(storedTextMessage);
   }
 }
 
+// The rows the database took before the refused one, if any, may go with their batch: memory keeps
+// them all, as the caller's records.
+void TextMessageCache::keepUnkept(const QList<TextMessage>& textMessages, const DataLayerException& exception) {
+  FlatSet<qint64> kept;
+  for (const TextMessage& textMessage : textMessages) {
+    const qint64 textMessageId = textMessage.textMessageId();
+    if (kept.contains(textMessageId) || m_unkept.contains(textMessageId))
+      continue;
+    kept.insert(textMessageId);
+    m_unkept.keep(textMessageId, textMessage);
+    notifyInserted(textMessage);
+  }
+  m_unkeptWrites->take(exception);
+}
+
+void TextMessageCache::writeUnkept() {
+  // In the order of their ids, so that a reply follows the message it answers.
+  const TextMessageSet kept(m_unkept.values());
+  m_unkept.clear();
+  for (const TextMessage& textMessage : kept) {
+    try {
+      m_textMessageDao->insertAbsentTextMessages({textMessage});
+    } catch (const DataLayerException& exception) {
+      qCritical() << "A message kept in memory cannot be written:" << textMessage.textMessageId()
+                  << exception.toString();
+    }
+  }
+}
+
 void TextMessageCache::updateTextMessage(const TextMessage& textMessage) {
-  const TextMessage previous = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
+  const qint64 textMessageId = textMessage.textMessageId();
+  const TextMessage previous = m_textMessageDao->findTextMessageByTextMessageId(textMessageId);
+  if (previous.isNull() && m_unkept.contains(textMessageId)) {
+    // The database never had it: memory alone follows the change.
+    const TextMessage kept = m_unkept.value(textMessageId);
+    m_unkept.keep(textMessageId, textMessage);
+    notifyUpdated(textMessage, kept);
+    return;
+  }
   if (previous.isNull()) {
     qCritical() << "TextMessage not found in database.";
     return;
   }
-  m_textMessageDao->updateTextMessage(textMessage);
-  const TextMessage stored = m_textMessageDao->findTextMessageByTextMessageId(textMessage.textMessageId());
+  try {
+    m_textMessageDao->updateTextMessage(textMessage);
+  } catch (const DataLayerException& exception) {
+    if (!isUnkept(m_unkeptWrites, exception))
+      throw;
+    m_unkept.keep(textMessageId, textMessage);
+    notifyUpdated(textMessage, previous);
+    m_unkeptWrites->take(exception);
+    return;
+  }
+  const TextMessage stored = m_textMessageDao->findTextMessageByTextMessageId(textMessageId);
   if (stored != textMessage)
     qCritical() << "Could not update TextMessage in database.";
   // The database has changed either way: memory follows what it holds now, so that it never
   // answers with the record from before the update.
-  if (stored.isNull())
+  if (stored.isNull()) {
     notifyDeleted(previous);
-  else
-    notifyUpdated(stored, previous);
+    return;
+  }
+  m_unkept.onWritten(textMessageId, stored);
+  notifyUpdated(stored, previous);
 }
 
 void TextMessageCache::deleteTextMessageByTextMessageId(qint64 textMessageId) {
@@ -103,6 +171,7 @@ void TextMessageCache::deleteTextMessageByTextMessageId(qint64 textMessageId) {
     return;
   }
   m_textMessageDao->deleteTextMessageByTextMessageId(textMessageId);
+  m_unkept.remove(textMessageId);
   notifyDeleted(previous);
 }
 
@@ -129,6 +198,8 @@ FlatSet<qint64> TextMessageCache::heldHistoryNeighbours(qint64 textMessageId) co
 }
 
 TextMessage TextMessageCache::findTextMessageByTextMessageId(qint64 textMessageId) {
+  if (m_unkept.contains(textMessageId))
+    return m_unkept.value(textMessageId);
   return m_textMessageHash.findTextMessageByTextMessageId(textMessageId);
 }
 
@@ -162,12 +233,31 @@ FlatSet<qint64> TextMessageCache::selectTextMessageIdsByUserIdAndRoomId(qint64 u
 }
 
 TextMessageSet TextMessageCache::selectTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds) {
-  return m_textMessageHash.selectTextMessagesByTextMessageIds(textMessageIds);
+  if (m_unkept.isEmpty())
+    return m_textMessageHash.selectTextMessagesByTextMessageIds(textMessageIds);
+  FlatSet<qint64> stored;
+  QList<TextMessage> kept;
+  for (const qint64 textMessageId : textMessageIds) {
+    if (m_unkept.contains(textMessageId))
+      kept.append(m_unkept.value(textMessageId));
+    else
+      stored.insert(textMessageId);
+  }
+  kept.append(m_textMessageHash.selectTextMessagesByTextMessageIds(stored).list());
+  return TextMessageSet(kept);
 }
 
 FlatSet<qint64> TextMessageCache::selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) {
-  // Memory holds only some of the rows, so only the database can tell which are absent.
-  return m_textMessageDao->selectExistingTextMessageIds(textMessageIds);
+  // Memory holds only some of the rows, so only the database can tell which are absent; those
+  // memory keeps for a full disk exist all the same, shown already.
+  FlatSet<qint64> existing = m_textMessageDao->selectExistingTextMessageIds(textMessageIds);
+  if (m_unkept.isEmpty())
+    return existing;
+  for (const qint64 textMessageId : textMessageIds) {
+    if (m_unkept.contains(textMessageId))
+      existing.insert(textMessageId);
+  }
+  return existing;
 }
 
 EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) {
@@ -230,6 +320,14 @@ FlatSet<qint64> TextMessageCache::selectUserIdsWhoCreatedTextMessagesInRoom(qint
 }
 
 DiscussionChart TextMessageCache::discussionChartByRoomId(qint64 roomId) {
+  if (m_unkept.isEmpty() || m_discussionChartCache.holds(roomId))
+    return m_discussionChartCache.discussionChartByRoomId(roomId);
+  // Read from the database, the chart lacks the messages memory keeps for it.
+  m_discussionChartCache.discussionChartByRoomId(roomId);
+  for (const TextMessage& kept : m_unkept.values()) {
+    if (kept.roomId() == roomId)
+      m_discussionChartCache.onTextMessageInserted(kept);
+  }
   return m_discussionChartCache.discussionChartByRoomId(roomId);
 }
 
@@ -247,6 +345,7 @@ void TextMessageCache::onUserMembershipChanged(qint64 userId) {
 }
 
 void TextMessageCache::clear() {
+  m_unkept.clear();
   m_textMessageHash.clear();
   m_textMessageIdToLastModifiedCache.clear();
   m_unreadTextMessagesSummaryCache.clear();

@@ -14,6 +14,7 @@
 #include "storage_cache/impl/TextMessageHash.h"
 #include "storage_cache/impl/TextMessageIdToLastModifiedCache.h"
 #include "storage_cache/impl/TextMessageSummaryChecksumCache.h"
+#include "storage_cache/impl/UnkeptWrites.h"
 #include "storage_cache/impl/UnreadTextMessagesSummaryCache.h"
 #include "storage_cache/impl/UserIdsByRoomIdCache.h"
 
@@ -24,8 +25,8 @@ namespace storage_cache_impl {
 class TextMessageCache : public TextMessageDao {
  public:
   // The storage cache gives the memberships, rooms and users that the unread summaries and the
-  // issue charts need.
-  TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache);
+  // issue charts need. Without unkeptWrites every failed write is thrown.
+  TextMessageCache(TextMessageDao* textMessageDao, StorageCache* storageCache, UnkeptWrites* unkeptWrites = nullptr);
   ~TextMessageCache() override;
   TextMessageCache(const TextMessageCache&) = delete;
   TextMessageCache& operator=(const TextMessageCache&) = delete;
@@ -84,6 +85,11 @@ class TextMessageCache : public TextMessageDao {
   // itself included; empty when no held chart lists it at the top level. Loads nothing.
   FlatSet<qint64> heldHistoryNeighbours(qint64 textMessageId) const;
 
+  // How the batch of the latest writes ended.
+  void onBatchEnded(bool isKept) { m_unkept.onBatchEnded(isKept); }
+  // Writes the messages memory kept for a full disk that the database lacks; one that fails is
+  // logged and left to the next synchronisation.
+  void writeUnkept();
   void clear();
   // "TextMessageCache[m_textMessageHash.size()=..., ...]": the number held by each member.
   QString toString() const;
@@ -94,6 +100,8 @@ class TextMessageCache : public TextMessageDao {
   bool fromByteArray(const QByteArray& bytes);
 
  private:
+  // The writes failed for want of room: memory keeps the messages and announces them as stored.
+  void keepUnkept(const QList<TextMessage>& textMessages, const DataLayerException& exception);
   void notifyInserted(const TextMessage& textMessage);
   void notifyUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);
   void notifyDeleted(const TextMessage& textMessage);
@@ -107,6 +115,8 @@ class TextMessageCache : public TextMessageDao {
   DiscussionChartCache m_discussionChartCache;
   IssueChartCache m_issueChartCache;
   LastTopLevelTextMessageCache m_lastTopLevelTextMessageCache;
+  UnkeptWrites* m_unkeptWrites;
+  UnkeptRecords<TextMessage> m_unkept;
 };
 
 }  // namespace storage_cache_impl

@@ -6,6 +6,9 @@
 #include <QDirIterator>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 
@@ -21,6 +24,7 @@
 #include "support/DatabaseDamage.h"
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
+#include "support/ReadOnlyDatabaseOpen.h"
 
 namespace {
 
@@ -226,6 +230,71 @@ TEST_F(StorageOpenerTest, DamageFoundWhileInUseIsToldOnceAndTheNextOpeningStarts
   EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
   EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path));
   expectWorkingFreshStorage("after the mark");
+}
+
+// While it lives, the process can open no further file: as on a disk that takes no new file.
+class NoFurtherFile {
+ public:
+  NoFurtherFile() {
+    getrlimit(RLIMIT_NOFILE, &m_previous);
+    rlimit limit = m_previous;
+    // A new file would take the lowest free descriptor, which the limit then excludes.
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    limit.rlim_cur = rlim_t(lowestFree);
+    EXPECT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  }
+  ~NoFurtherFile() { setrlimit(RLIMIT_NOFILE, &m_previous); }
+
+ private:
+  rlimit m_previous{};
+};
+
+// A disk that takes no mark must not let the next opening of this run use the damaged file again:
+// the window built again after damage met while it was built would meet it once more.
+TEST_F(StorageOpenerTest, DamageFoundWhereNoMarkCanBeWrittenStillStartsOverAtTheNextOpeningOfTheRun) {
+  const QList<qint64> leaves = database_damage::pagesOf(m_path, "TEXT_MESSAGE", "leaf");
+  ASSERT_GT(leaves.size(), 8);
+  ASSERT_TRUE(database_damage::overwritePage(m_path, leaves.at(leaves.size() / 2)));
+  ASSERT_NE(open(), nullptr);
+  ASSERT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
+  {
+    LogCapture log;
+    {
+      NoFurtherFile noFile;
+      EXPECT_THROW(m_opening.storage->textMessageDao()->selectAllTextMessageIds(), DataLayerException);
+    }
+    EXPECT_FALSE(log.messages().filter(QStringLiteral("Cannot mark the database file as damaged")).isEmpty());
+  }
+  ASSERT_FALSE(QFileInfo::exists(DamagedDatabaseFiles::markFilePath(m_path))) << "the disk took no mark";
+  close();
+
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh) << m_opening.problem.toStdString();
+  EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
+  EXPECT_FALSE(DamagedDatabaseFiles::hasMark(m_path));
+  expectWorkingFreshStorage("after the mark of the run");
+}
+
+// SQLite opens a file that cannot be written (its rights, an immutable file, a read-only disk)
+// for reading without a word, and every write would then fail on its own, none kept: the file
+// stays as it is, and the run goes on in memory, which the opening tells once.
+TEST_F(StorageOpenerTest, AFileSQLiteCanOnlyReadIsLeftAsItIsAndTheRunGoesOnInMemory) {
+  const QByteArray sound = bytesOf(m_path);
+  {
+    test_support::ReadOnlyDatabaseOpen readOnly(m_path);
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::InMemory);
+    EXPECT_TRUE(m_opening.problem.contains(QStringLiteral("readonly"))) << m_opening.problem.toStdString();
+    EXPECT_TRUE(m_opening.setAsidePath.isEmpty());
+    expectWorkingFreshStorage("in memory");
+    close();
+  }
+  EXPECT_EQ(bytesOf(m_path), sound);
+  EXPECT_EQ(folderEntries().filter(".damaged-"), QStringList());
+  ASSERT_NE(open(), nullptr);
+  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
+  EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(2), makeUser(2, "bob"));
 }
 
 TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {

@@ -125,6 +125,16 @@ inline qint64 queryNumber(const QString& path, const char* sql) {
   return value;
 }
 
+// Runs a statement of the test's own on the closed file; false when it fails.
+inline bool execute(const QString& path, const char* sql) {
+  sqlite3* db = nullptr;
+  bool done = false;
+  if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+    done = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(db);
+  return done;
+}
+
 // The file's bytes, to compare what was damaged with what was set aside; empty when it cannot be read.
 inline QByteArray bytesOf(const QString& path) {
   QFile file(path);

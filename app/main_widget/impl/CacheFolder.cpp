@@ -36,7 +36,7 @@ QString fittedFolderName(const QString& escapedName, const QString& suffix) {
 
 // Missing folders are made readable by the owner alone, as the storage makes its own: they hold
 // the profile's messages.
-bool makeOwnerOnlyDirPath(const QString& folderPath) {
+bool makeOwnerOnlyDirPath(const QString& folderPath, QStringList* madeFolders) {
   QString existing = QDir::cleanPath(folderPath);
   QStringList missing;
   while (!QFileInfo::exists(existing)) {
@@ -48,6 +48,7 @@ bool makeOwnerOnlyDirPath(const QString& folderPath) {
   if (!QFileInfo(existing).isDir()) return false;
   for (const QString& path : missing) {
     if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return false;
+    madeFolders->append(path);
   }
   return true;
 }
@@ -64,13 +65,19 @@ QString CacheFolder::composeDatabaseDirPath(const DatabaseKey& key, int n) {
          fittedFolderName(escapeInvalidCharactersInPath(key.toDatabaseDirName()), suffix);
 }
 
-QString CacheFolder::createDatabaseDir(const DatabaseKey& key, int n) {
+QString CacheFolder::createDatabaseDir(const DatabaseKey& key, int n, QStringList* madeFolders) {
   const QString path = composeDatabaseDirPath(key, n);
-  if (!makeOwnerOnlyDirPath(path)) {
+  if (!makeOwnerOnlyDirPath(path, madeFolders)) {
     qCritical().noquote() << "Cannot create cache directory: " + ('"' + path + '"') + '.';
-    qFatal("Cannot create cache directory.");
+    return QString();
   }
   return path;
+}
+
+void CacheFolder::removeMadeFolders(const QStringList& madeFolders) {
+  for (auto it = madeFolders.crbegin(); it != madeFolders.crend(); ++it) {
+    if (!QDir().rmdir(*it)) return;
+  }
 }
 
 QString CacheFolder::escapeInvalidCharactersInPath(const QString& name) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 #include "core/internationalization/Tr.h"
 #include "core/internationalization/TrCommon.h"
 #include "storage/Storage.h"
@@ -142,7 +144,17 @@ void DamagedCacheNotice::tellOfOpening(const StorageOpener::Opening& opening) {
 
 void DamagedCacheNotice::tellOfDamageFound() { showLater(damageFoundText(m_profileName)); }
 
+void DamagedCacheNotice::release() {
+  m_isHeld = false;
+  for (const QString& text : std::exchange(m_heldTexts, {}))
+    showLater(text);
+}
+
 void DamagedCacheNotice::showLater(const QString& text) {
+  if (m_isHeld) {
+    m_heldTexts.append(text);
+    return;
+  }
   // By the next turn the main widget sits in its tab of the main window. A window not yet on the
   // screen (the start, or a start into the tray) is waited for: the box is to stay over it.
   QTimer::singleShot(0, this, [this, text] {

@@ -8,14 +8,40 @@
 
 namespace main_widget_impl {
 
+namespace {
+
+QString lockErrorText(QLockFile::LockError error) {
+  switch (error) {
+    case QLockFile::PermissionError:
+      return QStringLiteral("no permission, or a read-only disk");
+    case QLockFile::UnknownError:
+      return QStringLiteral("the disk may be full");
+    case QLockFile::NoError:
+    case QLockFile::LockFailedError:
+      break;
+  }
+  return QStringLiteral("error %1").arg(int(error));
+}
+
+}  // namespace
+
 DatabaseFileLocker::DatabaseFileLocker(const DatabaseKey& key, QObject* parent) : QObject(parent), m_key(key) {}
 
 DatabaseFileLocker::~DatabaseFileLocker() = default;
 
 QString DatabaseFileLocker::obtainDataBaseFilePathName() {
   for (int n = 1; n <= CacheFolder::kMaxDatabaseDirCount; ++n) {
-    const QString dirPath = CacheFolder::createDatabaseDir(m_key, n);
-    auto lockFile = std::make_unique<QLockFile>(dirPath + QLatin1Char('/') + CacheFolder::lockFileName());
+    QStringList madeFolders;
+    const QString dirPath = CacheFolder::createDatabaseDir(m_key, n, &madeFolders);
+    if (dirPath.isEmpty()) {
+      CacheFolder::removeMadeFolders(madeFolders);
+      // Logged by the cache folder already.
+      m_problem = QLatin1String("Cannot create cache directory: \"") + CacheFolder::composeDatabaseDirPath(m_key, n) +
+                  QLatin1String("\".");
+      return QString();
+    }
+    const QString lockPath = dirPath + QLatin1Char('/') + CacheFolder::lockFileName();
+    auto lockFile = std::make_unique<QLockFile>(lockPath);
     // A lock left by a process that is gone must not block the folder; a live owner's native
     // lock keeps its file from being removed.
     lockFile->removeStaleLockFile();
@@ -23,8 +49,22 @@ QString DatabaseFileLocker::obtainDataBaseFilePathName() {
       m_lockFile = std::move(lockFile);
       return dirPath + QLatin1Char('/') + CacheFolder::databaseFileName();
     }
+    const QLockFile::LockError error = lockFile->error();
+    lockFile.reset();
+    CacheFolder::removeMadeFolders(madeFolders);
+    // Only another running client makes the next folder worth a try.
+    if (error != QLockFile::LockFailedError)
+      return giveUp(QLatin1String("Cannot obtain database lock: the lock file cannot be written (") +
+                    lockErrorText(error) + QLatin1String("): \"") + lockPath + QLatin1String("\"."));
   }
-  qFatal("Cannot obtain database lock.");
+  return giveUp(QLatin1String("Cannot obtain database lock: other running clients hold all ") +
+                QString::number(CacheFolder::kMaxDatabaseDirCount) + QLatin1String(" folders of \"") +
+                CacheFolder::composeDatabaseDirPath(m_key, 1) + QLatin1String("\"."));
+}
+
+QString DatabaseFileLocker::giveUp(const QString& problem) {
+  qCritical().noquote() << problem;
+  m_problem = problem;
   return QString();
 }
 

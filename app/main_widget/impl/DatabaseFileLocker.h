@@ -20,17 +20,25 @@ class DatabaseFileLocker : public QObject {
   // Releases the lock and removes the lock file.
   ~DatabaseFileLocker() override;
 
-  // Locks the first numbered folder that can be locked (creating it) and returns the path of its
-  // database file. Ends the process when none of them can be locked.
+  // Locks the first numbered folder that no other client holds (creating it) and returns the path
+  // of its database file. Empty when no folder can be had (problem() says why): a folder or a lock
+  // file that cannot be written (a full or read-only disk) ends the search, since the next folders
+  // lie on the same disk, and a try removes the folders it made for nothing.
   QString obtainDataBaseFilePathName();
+  // Why obtainDataBaseFilePathName() found no folder, in the system's terms; empty otherwise.
+  const QString& problem() const { return m_problem; }
 
   // The first numbered folder that exists and whose lock no live owner holds; empty when none.
   // Takes no lock and creates nothing.
   static QString findFirstExistingUnlockedDatabaseDir(const DatabaseKey& key);
 
  private:
+  // Logs and keeps the problem; returns the empty path.
+  QString giveUp(const QString& problem);
+
   DatabaseKey m_key;
   std::unique_ptr<QLockFile> m_lockFile;
+  QString m_problem;
 };
 
 }  // namespace main_widget_impl

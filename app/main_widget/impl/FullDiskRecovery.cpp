@@ -36,6 +36,9 @@ void FullDiskRecovery::lookForRoom() {
   m_probeTimer->stop();
   m_isWaitingForRoom = false;
   qInfo() << "The database has room again: what is missing is fetched again from the server.";
+  // What the window showed from memory goes into the database first: fetched again, it would
+  // come as new to the views that show it already.
+  m_storage->writeWhatMemoryKept();
   m_storage->clearCache();
   // A login to come synchronises anyway.
   if (m_network->isLoggedIn()) m_controller->startSyncCycle();

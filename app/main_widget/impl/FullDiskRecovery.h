@@ -2,8 +2,9 @@
 // What a profile's window showed while the disk was full may be missing from its database, and the
 // storage's memory may hold rows that a failed commit took out of the database again. Once a full
 // disk is told, this looks every ProbeIntervalMillis whether the database has room again; when it
-// has, the memory is dropped, so that it holds only what the database does, and a new
-// synchronisation pass fetches from the server what is missing, without a restart. Until then the
+// has, what memory kept of the messages and their attachments is written to the database and the
+// memory dropped, so that it holds only what the database does, and a new synchronisation pass
+// fetches from the server what is missing, without a restart. Until then the
 // memory is dropped before the storage keeps its snapshot, which must not claim what the database
 // lacks at the next start. GUI thread only.
 #include <QObject>

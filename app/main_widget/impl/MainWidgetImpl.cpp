@@ -13,6 +13,7 @@
 #include "app/overall_menu_maker/OverallMenuMaker.h"
 #include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
+#include "app/main_widget/impl/CacheFolder.h"
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "views/video_streamer/VideoStreamer.h"
@@ -28,6 +29,8 @@
 #include "app/main_widget/impl/OfflineReasonBanner.h"
 #include "views/notification_player/NotificationPlayer.h"
 #include "app/main_widget/impl/WatchedRequestOverlay.h"
+#include "core/prime/DataLayerException.h"
+#include "widgets/event_watchers/FirstPaintWatcher.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "app/main_widget/impl/ControllerNeedsImpl.h"
 #include "views/call_actions/CallService.h"
@@ -92,29 +95,40 @@ QStringList allowedDownloadDirPaths(Profile* profile, const QString& databaseFil
 
 MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* appContext, QWidget* parent)
     : MainWidget(parent) {
+  try {
+    build(profile, network, appContext);
+  } catch (...) {
+    discardHalfBuilt();
+    throw;
+  }
+}
+
+void MainWidgetImpl::build(Profile* profile, Network* network, AppContext* appContext) {
   connect(network, &Network::requestWatcherCreated, this, &MainWidgetImpl::onRequestWatcherCreated);
   connect(network, &Network::showLoginDialogRequested, this, &MainWidgetImpl::onShowLoginDialogRequested);
 
-  m_databaseFileLocker = new DatabaseFileLocker(DatabaseKey::fromProfile(profile), this);
+  const DatabaseKey key = DatabaseKey::fromProfile(profile);
+  m_databaseFileLocker = new DatabaseFileLocker(key, this);
   m_databaseFilePathName = m_databaseFileLocker->obtainDataBaseFilePathName();
+  // Without a folder of its own (a full or read-only disk) the profile works in memory for the run.
+  m_hasDatabaseFolder = !m_databaseFilePathName.isEmpty();
+  if (!m_hasDatabaseFolder)
+    m_databaseFilePathName =
+        CacheFolder::composeDatabaseDirPath(key, 1) + QLatin1Char('/') + CacheFolder::databaseFileName();
 
   // A damaged file is set aside for a new one here, so that the window always comes.
-  const StorageOpener::Opening opening = StorageOpener::open(m_databaseFilePathName, this);
+  const StorageOpener::Opening opening =
+      m_hasDatabaseFolder ? StorageOpener::open(m_databaseFilePathName, this)
+                          : StorageOpener::openInMemory(m_databaseFilePathName, this, m_databaseFileLocker->problem());
   m_storage = StorageCache::createImpl(opening.storage, this);
   // A database failure inside a slot must not unwind through the event loop: the user is told.
   m_storage->setDataLayerExceptionHandler(&DataLayerExceptionBox::show);
-  DamagedCacheNotice::attach(profile->profileName(), opening, m_storage, this);
+  m_damagedCacheNotice = DamagedCacheNotice::attach(profile->profileName(), opening, m_storage, this);
+  // Only the file used before can be the cause of damage met while this widget is built.
+  m_isOnTheFileUsedBefore = opening.outcome == StorageOpener::Outcome::Opened;
 
-  const LoginConfig login = LoginConfig::getFrom(profile);
-  const ModelConfig modelConfig(70000, allowedDownloadDirPaths(profile, m_databaseFilePathName));
-  Engine* engine = createEngine(profile, network->myUserId());
-  auto* model = new Model(login.userName(), modelConfig, engine, network);
-
-  auto* controllerNeeds = new ControllerNeedsImpl(model, network, this);
-  Controller* controller = Controller::createInstance(controllerNeeds);
-  controllerNeeds->setParent(controller);
-
-  m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
+  createViewContext(profile, network, appContext);
+  Controller* controller = m_viewContext->controller();
   m_viewContext->init(new CoreActionsImpl(m_viewContext, this), new OverallMenuMaker(m_viewContext, this));
 
   m_fullDiskRecovery = new FullDiskRecovery(m_storage, controller, network, this);
@@ -156,6 +170,53 @@ MainWidgetImpl::MainWidgetImpl(Profile* profile, Network* network, AppContext* a
   m_uiSchemeTimer->start(500);
 }
 
+void MainWidgetImpl::createViewContext(Profile* profile, Network* network, AppContext* appContext) {
+  const LoginConfig login = LoginConfig::getFrom(profile);
+  const ModelConfig modelConfig(70000, allowedDownloadDirPaths(profile, m_databaseFilePathName));
+  Engine* engine = createEngine(profile, network->myUserId());
+  auto* model = new Model(login.userName(), modelConfig, engine, network);
+  Controller* controller = nullptr;
+  try {
+    auto* controllerNeeds = new ControllerNeedsImpl(model, network, this);
+    controller = Controller::createInstance(controllerNeeds);
+    controllerNeeds->setParent(controller);
+    m_viewContext = new ViewContext(profile, model, controller, network, this, appContext);
+  } catch (...) {
+    // Nobody owns them before the view context does.
+    delete controller;
+    delete model;
+    throw;
+  }
+}
+
+// The destructor does not run for a widget whose building threw. What it built goes now, in the
+// destructor's order (the parts that read the view context, then the view context with the engine,
+// then the storage and its lock), so that the file is closed and the folder free for the next build.
+void MainWidgetImpl::discardHalfBuilt() {
+  if (m_viewContext) {
+    m_storage->setParent(m_viewContext);
+    m_databaseFileLocker->setParent(m_viewContext);
+  }
+  const QList<QPointer<QObject>> parts(children().cbegin(), children().cend());
+  for (const QPointer<QObject>& part : parts) delete part.data();
+  delete m_viewContext;
+  m_viewContext = nullptr;
+}
+
+bool MainWidgetImpl::takeDamage(const DataLayerException& exception) {
+  if (!exception.isDatabaseDamaged() || !m_isBeingBuilt || !m_isOnTheFileUsedBefore) return false;
+  if (!m_isRebuildRequested) {
+    m_isRebuildRequested = true;
+    // The tab built again tells that the file was set aside; what this one holds back would say
+    // that the next start does it.
+    delete m_damagedCacheNotice.data();
+    qCritical() << "The database proved damaged while the window was built; the tab is built again over a new file:"
+                << exception.toString();
+    emit damagedWhileBuilding(this);
+  }
+  return true;
+}
+
 MainWidgetImpl::~MainWidgetImpl() {
   delete m_uiSchemeWidget.data();
   m_fullDiskRecovery->forgetWhatTheDatabaseMayLack();
@@ -166,7 +227,8 @@ MainWidgetImpl::~MainWidgetImpl() {
   m_storage->setParent(m_viewContext);
   m_databaseFileLocker->setParent(m_viewContext);
   m_viewContext->deleteLater();
-  if (m_isDeleteDataBaseDirOnDestroy) {
+  // A folder this widget does not hold may be another client's.
+  if (m_isDeleteDataBaseDirOnDestroy && m_hasDatabaseFolder) {
     auto* deleter = new DataBaseDirDeleter(QFileInfo(m_databaseFilePathName).absolutePath());
     deleter->start();
   }
@@ -208,6 +270,15 @@ UiSchemeType MainWidgetImpl::suitableUiSchemeType() const {
 }
 
 void MainWidgetImpl::ensureUiSchemeWidget() {
+  try {
+    ensureSuitableUiSchemeWidget();
+  } catch (const DataLayerException& exception) {
+    // The timer's event may reach the application object through the timers' own object.
+    if (!takeDamage(exception)) throw;
+  }
+}
+
+void MainWidgetImpl::ensureSuitableUiSchemeWidget() {
   const UiSchemeType type = suitableUiSchemeType();
   if (m_uiSchemeWidget && m_uiSchemeWidget->uiSchemeType() == type) {
     relayout();
@@ -228,7 +299,29 @@ void MainWidgetImpl::ensureUiSchemeWidget() {
       if (AppContext* appContext = viewContext->appContext()) emit appContext->mainWidgetCreated(viewContext);
     });
   }
+  if (m_isBeingBuilt) endBuildingAfterTheFirstPicture();
   relayout();
+}
+
+// The first picture of the rooms' layout reads the rooms, the room shown and its history; what the
+// events queued until then read belongs to the building too. A tab not shown (another profile's is
+// current) paints nothing until it is: its building ends with the events queued now, so that its
+// notice does not wait for the user to open it.
+void MainWidgetImpl::endBuildingAfterTheFirstPicture() {
+  const QPointer<MainWidgetImpl> widget = this;
+  const auto endOnANextTurn = [widget] {
+    if (widget) QTimer::singleShot(0, widget, [widget] { widget->endBuilding(); });
+  };
+  if (m_uiSchemeWidget->isVisible())
+    FirstPaintWatcher::runAfterFirstPaint(m_uiSchemeWidget, endOnANextTurn);
+  else
+    endOnANextTurn();
+}
+
+void MainWidgetImpl::endBuilding() {
+  if (!m_isBeingBuilt) return;
+  m_isBeingBuilt = false;
+  if (m_damagedCacheNotice) m_damagedCacheNotice->release();
 }
 
 void MainWidgetImpl::relayout() {
@@ -325,6 +418,14 @@ MainWidget* MainWidget::createImpl(Profile* profile, Network* network, AppContex
 }
 
 bool MainWidget::isMainWidget(QWidget* widget) { return qobject_cast<MainWidget*>(widget) != nullptr; }
+
+bool MainWidget::takeDamageWhileBuilding(QObject* receiver, const DataLayerException& exception) {
+  for (QObject* object = receiver; object; object = object->parent()) {
+    if (auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(object))
+      return mainWidget->takeDamage(exception);
+  }
+  return false;
+}
 
 #include "app/main_widget/impl/moc_MainWidgetImpl.cpp"
 #include "app/main_widget/moc_MainWidget.cpp"

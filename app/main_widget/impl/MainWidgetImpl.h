@@ -5,6 +5,7 @@
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
 
 class ConfigUpdatedEvent;
+class DataLayerException;
 class Engine;
 class GreenTimer;
 class ProfileUpdatedEvent;
@@ -15,6 +16,7 @@ class UiSchemeWidget;
 
 namespace main_widget_impl {
 
+class DamagedCacheNotice;
 class DatabaseFileLocker;
 class FullDiskRecovery;
 
@@ -34,6 +36,9 @@ class MainWidgetImpl : public MainWidget {
   QWidget* bannerWidget() const { return m_bannerWidget; }
   GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
   UiSchemeWidget* uiSchemeWidget() const { return m_uiSchemeWidget; }
+  // Damage met while this widget is still being built, on the file it opened as it was: asks for
+  // the tab to be built again, once. False for any other failure, which is the caller's to report.
+  bool takeDamage(const DataLayerException& exception);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +56,12 @@ class MainWidgetImpl : public MainWidget {
   void onProfileDeleted();
 
  private:
+  void build(Profile* profile, Network* network, AppContext* appContext);
+  void createViewContext(Profile* profile, Network* network, AppContext* appContext);
+  void discardHalfBuilt();
+  void ensureSuitableUiSchemeWidget();
+  void endBuildingAfterTheFirstPicture();
+  void endBuilding();
   Engine* createEngine(Profile* profile, qint64 myUserId);
   UiSchemeType suitableUiSchemeType() const;
   void relayout();
@@ -60,10 +71,18 @@ class MainWidgetImpl : public MainWidget {
   StorageCache* m_storage = nullptr;
   ViewContext* m_viewContext = nullptr;
   FullDiskRecovery* m_fullDiskRecovery = nullptr;
+  QPointer<DamagedCacheNotice> m_damagedCacheNotice;
   QPointer<QWidget> m_bannerWidget;
   QPointer<UiSchemeWidget> m_uiSchemeWidget;
   GreenTimer* m_uiSchemeTimer = nullptr;
   bool m_isDeleteDataBaseDirOnDestroy = false;
+  // False when no folder could be locked: the storage is in memory, and the path only names where
+  // the file would lie.
+  bool m_hasDatabaseFolder = false;
+  // From the start of the building until the first picture of the rooms' layout is on the screen.
+  bool m_isBeingBuilt = true;
+  bool m_isOnTheFileUsedBefore = false;
+  bool m_isRebuildRequested = false;
 };
 
 }  // namespace main_widget_impl

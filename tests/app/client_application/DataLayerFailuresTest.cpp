@@ -33,9 +33,16 @@
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
 #include "core/internationalization/Tr.h"
+#include "core/misc/DataSizeFormatter.h"
 #include "core/prime/DataLayerException.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/AttachmentEngine.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model/Model.h"
+#include "model_types/Attachment.h"
+#include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network_util/CaCertificateLoader.h"
 #include "protocol/NetworkMessage.h"
@@ -47,11 +54,14 @@
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
+#include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mbutton/MButton.h"
 
 namespace client_application_test {
@@ -339,12 +349,43 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     return shown;
   }
 
+  // The history's messages whose record the profile has, which their widgets show.
+  int messagesWithTheirRecord(const text_message_pane_impl::TextMessageStackView* history) const {
+    TextMessageEngine* engine = mainWidget->viewContext()->model()->engine()->textMessageEngine();
+    int held = 0;
+    for (int i = 0; i < history->itemCount(); ++i) {
+      const auto* item = dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(i));
+      if (item && !engine->findTextMessageByTextMessageId(item->textMessageId()).isNull()) ++held;
+    }
+    return held;
+  }
+
   StorageImpl* databaseStorage() const {
     // The engine holds the storage, below the model of the view context.
     for (QObject* object : mainWidget->viewContext()->findChildren<QObject*>()) {
       if (auto* storage = dynamic_cast<StorageImpl*>(object)) return storage;
     }
     return nullptr;
+  }
+
+  // No page left for the database to grow by, as on a full disk.
+  static void fillTheDatabase(StorageImpl* storage) {
+    SQLiteStatementWrapper pages(QStringLiteral("PRAGMA page_count"), storage->database());
+    ASSERT_TRUE(pages.nextRow());
+    storage->database()->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.nextInt64()));
+  }
+
+  // And no room left inside its pages either, for a write as small as one row.
+  static void fillTheDatabaseToTheBrim(StorageImpl* storage) {
+    storage->database()->exec(QStringLiteral("CREATE TABLE TEST_FILLER (BYTES BLOB)"));
+    fillTheDatabase(storage);
+    for (int size = 4000; size > 0; size /= 2) {
+      try {
+        for (;;) storage->database()->exec(QStringLiteral("INSERT INTO TEST_FILLER VALUES (zeroblob(%1))").arg(size));
+      } catch (const DataLayerException& exception) {
+        ASSERT_TRUE(exception.isDiskFull()) << exception.toString().toStdString();
+      }
+    }
   }
 
   long long storedMessagesOfGeneral() const {
@@ -366,11 +407,7 @@ TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMe
   StorageImpl* storage = databaseStorage();
   ASSERT_NE(storage, nullptr);
   ASSERT_EQ(storedMessagesOfGeneral(), kEarlier);
-  {
-    SQLiteStatementWrapper pages(QStringLiteral("PRAGMA page_count"), storage->database());
-    ASSERT_TRUE(pages.nextRow());
-    storage->database()->exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.nextInt64()));
-  }
+  fillTheDatabase(storage);
 
   NestedLoopWatch loops;
   bool typingSeen = false;
@@ -386,6 +423,9 @@ TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMe
   nextTurns();
 
   ASSERT_LT(storedMessagesOfGeneral(), kEarlier + kBurst) << "the page limit never bit";
+  // Every message that arrived shows, from memory where the database could not keep it.
+  EXPECT_EQ(shownMessages(history), kEarlier + kBurst);
+  EXPECT_EQ(messagesWithTheirRecord(history), kEarlier + kBurst);
   EXPECT_EQ(shownMessageBoxes().size(), 1);
   ASSERT_NE(boxes()->box(Kind::DiskFull), nullptr);
   EXPECT_GE(boxes()->count(Kind::DiskFull), 2);
@@ -417,6 +457,53 @@ TEST_F(FullDiskBurstTest, OneBoxTellsItTheWindowAnswersAndOnceThereIsRoomEveryMe
   EXPECT_TRUE(waitUntil([&] { return shownMessages(history) == kEarlier + kBurst; }))
       << shownMessages(history) << " of " << kEarlier + kBurst << " shown";
   EXPECT_EQ(loops.modalsSeen(), 0);
+}
+
+// The state its widgets show of the attachment, once one shows it.
+attachment_widget_impl::AttachmentStateWatcher* stateWatcherOf(QWidget* window, qint64 attachmentId) {
+  for (auto* watcher : window->findChildren<attachment_widget_impl::AttachmentStateWatcher*>()) {
+    if (watcher->attachmentId() == attachmentId) return watcher;
+  }
+  return nullptr;
+}
+
+// A file that arrives while the database has no room: its attachment shows what it is, from
+// memory, and a download of it onto a disk with no room either says why in the attachment's place.
+TEST_F(FullDiskBurstTest, AnAttachmentArrivingOnAFullDiskShowsWhatItIsAndItsDownloadSaysWhyItFails) {
+  ASSERT_NE(logInAndOpenGeneral(), nullptr);
+  StorageImpl* storage = databaseStorage();
+  ASSERT_NE(storage, nullptr);
+  fillTheDatabaseToTheBrim(storage);
+  const TextMessage message = peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("The minutes"));
+  const QByteArray content(256 * 1024, 'm');
+  // A name long enough that its row needs a page of its own.
+  const QString fileName = QStringLiteral("minutes of the review ").repeated(200) + QStringLiteral(".txt");
+  const Attachment attachment = peer->seedAttachment(message.textMessageId(), fileName, content, QByteArray(), kBobId);
+  peer->announceDataSyncRequired({kAliceId});
+  AttachmentEngine* attachments = mainWidget->viewContext()->model()->engine()->attachmentEngine();
+  ASSERT_TRUE(waitUntil([&] { return !attachments->findAttachmentByAttachmentId(attachment.attachmentId()).isNull(); },
+                        20'000));
+  {
+    SQLiteStatementWrapper stored(QStringLiteral("SELECT COUNT(*) FROM ATTACHMENT"), storage->database());
+    ASSERT_TRUE(stored.nextRow());
+    ASSERT_EQ(stored.nextInt64(), 0) << "the page limit did not bite";
+  }
+  attachment_widget_impl::AttachmentStateWatcher* watcher = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (watcher = stateWatcherOf(window, attachment.attachmentId())) != nullptr; }));
+  EXPECT_TRUE(waitUntil([&] {
+    return watcher->state() == attachment_widget_impl::ReadyForDownloadFromServerToClient;
+  })) << watcher->displayState().toStdString();
+  EXPECT_EQ(watcher->displayState(), DataSizeFormatter::format(content.size()));
+
+  {
+    test_support::FileSizeLimit fullDisk(0);
+    attachment_widget_impl::AttachmentDownloadHelper(attachment.attachmentId(), mainWidget->viewContext()).run();
+    EXPECT_TRUE(waitUntil([&] { return watcher->state() == attachment_widget_impl::DownloadFromServerToClientFailed; },
+                          20'000))
+        << watcher->displayState().toStdString();
+  }
+  EXPECT_FALSE(watcher->downloadFailureText().isEmpty());
+  writeScreenshot(window, QStringLiteral("full-disk-attachment"));
 }
 
 }  // namespace

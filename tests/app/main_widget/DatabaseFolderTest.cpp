@@ -10,12 +10,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <vector>
+
 #include "MainWidgetTestSupport.h"
 #include "app/main_widget/impl/CacheFolder.h"
 #include "app/main_widget/impl/DataBaseDirDeleter.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "storage/impl/StorageImpl.h"
+#include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "tests/network/ManualTime.h"
 
@@ -210,6 +214,67 @@ TEST_F(DatabaseFolderTest, AnAccountTooLongForAFolderNameGetsFoldersOfItsOwnThat
   EXPECT_EQ(firstDatabase, CacheFolder::composeDatabaseDirPath(longKey, 1) + "/database_v9.db");
   EXPECT_TRUE(QFileInfo(QFileInfo(firstDatabase).path()).isDir());
   EXPECT_EQ(second.obtainDataBaseFilePathName(), CacheFolder::composeDatabaseDirPath(longKey, 2) + "/database_v9.db");
+}
+
+// A disk that takes no folder or no lock file (full, read-only) has no folder for the profile:
+// the search ends at the first try, which removes what it made, and the locker says why. The
+// profile then runs in memory.
+TEST_F(DatabaseFolderTest, ADiskThatTakesNoFolderOrLockFileGivesNoFolderAndLeavesNoneItMade) {
+  const QString root = MainWidget::cacheFolderPath();
+  const struct {
+    const char* label;
+    bool isFolderThere;
+    bool isFileInPlaceOfTheRoot;
+    const char* problem;
+  } cases[] = {
+      {"no room for the lock file beside the profile's folder", true, false, "the lock file cannot be written"},
+      {"no room for the lock file of a first folder", false, false, "the lock file cannot be written"},
+      {"a file where the cache folder would be", false, true, "Cannot create cache directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.isFolderThere) {
+      ASSERT_TRUE(QDir().mkpath(folder(1)));
+    }
+    if (c.isFileInPlaceOfTheRoot) {
+      ASSERT_TRUE(QDir().mkpath(QFileInfo(root).path()));
+      QFile file(root);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    DatabaseFileLocker locker(key, nullptr);
+    QString path;
+    {
+      test_support::FileSizeLimit fullDisk(0);
+      path = locker.obtainDataBaseFilePathName();
+    }
+    EXPECT_EQ(path, QString());
+    EXPECT_TRUE(locker.problem().contains(QLatin1String(c.problem))) << locker.problem().toStdString();
+    EXPECT_EQ(QFileInfo(folder(1)).isDir(), c.isFolderThere);
+    for (int n = 2; n <= CacheFolder::kMaxDatabaseDirCount; ++n) EXPECT_FALSE(QFileInfo::exists(folder(n))) << n;
+    if (c.isFileInPlaceOfTheRoot) {
+      EXPECT_TRUE(QFileInfo(root).isFile());
+      ASSERT_TRUE(QFile::remove(root));
+    } else if (!c.isFolderThere) {
+      EXPECT_FALSE(QFileInfo::exists(root)) << "the cache folder this try made goes with it";
+    }
+    QDir(root).removeRecursively();
+  }
+}
+
+// The fifty folders are for other running clients of the identity: with all of them held, there is
+// none for one more, which is told, not the end of the program.
+TEST_F(DatabaseFolderTest, WithAllFiftyFoldersHeldByOtherClientsThereIsNoneForOneMore) {
+  std::vector<std::unique_ptr<DatabaseFileLocker>> others;
+  for (int n = 1; n <= CacheFolder::kMaxDatabaseDirCount; ++n) {
+    others.push_back(std::make_unique<DatabaseFileLocker>(key, nullptr));
+    ASSERT_EQ(others.back()->obtainDataBaseFilePathName(), folder(n) + "/database_v9.db");
+  }
+  DatabaseFileLocker one(key, nullptr);
+  EXPECT_EQ(one.obtainDataBaseFilePathName(), QString());
+  EXPECT_TRUE(one.problem().contains(QLatin1String("other running clients hold all 50 folders")))
+      << one.problem().toStdString();
+  others.front().reset();
+  EXPECT_EQ(DatabaseFileLocker(key, nullptr).obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
 }
 
 class DataBaseDirDeleterTest : public DatabaseFolderTest {

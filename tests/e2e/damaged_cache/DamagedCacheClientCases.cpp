@@ -1,6 +1,6 @@
 // The starts of the client that e2e_damaged_cache_tests makes over one home, one case a start: the
-// first login, a start whose database turns out damaged while the profile runs, and the start
-// after it.
+// first login, a start whose database turns out damaged while the profile runs, the start after
+// it, and a start whose window meets the damage as it is built.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -16,11 +16,15 @@
 #include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/ApplicationConfig.h"
+#include "config/Profile.h"
+#include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
+#include "engine/UserPictureEngine.h"
 #include "model/Model.h"
 #include "model_types/DiscussionChart.h"
 #include "model_types/TextMessage.h"
+#include "model_types/UserPicture.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "platform/secret_store/SecretStore.h"
@@ -28,6 +32,7 @@
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "view_util/Config.h"
+#include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
 
 namespace damaged_cache_client {
@@ -92,6 +97,7 @@ class Boxes {
     return nullptr;
   }
   qsizetype noticeCount() const { return m_notices.size(); }
+  int failureBoxCount() const { return m_failureBoxes; }
 
  private:
   void look() {
@@ -100,13 +106,16 @@ class Boxes {
       if (!box || !box->isVisible()) continue;
       if (box->objectName() == QStringLiteral("DamagedCacheNotice") && !m_notices.contains(box))
         m_notices.append(box);
-      else if (box->windowTitle() == QStringLiteral("DataLayerException"))
+      else if (box->windowTitle() == QStringLiteral("DataLayerException")) {
+        ++m_failureBoxes;
         box->done(QMessageBox::Ok);
+      }
     }
   }
 
   QTimer m_timer;
   QList<QPointer<QMessageBox>> m_notices;
+  int m_failureBoxes = 0;
 };
 
 TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
@@ -125,8 +134,34 @@ TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
   ApplicationConfig::writeSettingsToDisk();
 }
 
-// Started over a file whose history the test damaged: nothing of it is read before the window, so
-// the statements of the running profile meet it.
+// As the first login, with General left open: the next start shows its history as it builds the
+// window.
+TEST(DamagedCacheClient, LogsInAsAliceAndLeavesGeneralOpen) {
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
+  const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
+  shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
+  if (HasFatalFailure()) return;
+  MainWidgetImpl* mainWidget = waitForMainWidget(window);
+  ASSERT_NE(mainWidget, nullptr);
+  ASSERT_TRUE(holdsBobsMessages(mainWidget));
+  Engine* engine = mainWidget->viewContext()->model()->engine();
+  ASSERT_TRUE(waitUntil([&] { return engine->attachmentEngine()->attachmentCount() == kAttachedMessages; },
+                        kLoginMillis));
+  ASSERT_TRUE(waitUntil([&] { return !engine->userPictureEngine()->findUserPictureByUserId(kBobId).isNull(); },
+                        kLoginMillis));
+  Profile* profile = mainWidget->viewContext()->profile();
+  MainWidgetUiConfig layout = MainWidgetUiConfig::getFrom(profile);
+  layout.setCurrentRoomId(kGeneralRoomId);
+  layout.saveTo(profile);
+  ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
+  ApplicationConfig::writeSettingsToDisk();
+}
+
+// Started over a file whose history the test damaged in its middle, which neither the opening nor
+// the building of the window reads: the statements of the running profile meet it.
 TEST(DamagedCacheClient, DamageMetWhileTheProfileRunsIsToldOnce) {
   LogCapture log;
   Boxes boxes;
@@ -140,9 +175,8 @@ TEST(DamagedCacheClient, DamageMetWhileTheProfileRunsIsToldOnce) {
   EXPECT_EQ(notice->parentWidget(), window);
   EXPECT_EQ(notice->windowModality(), Qt::NonModal);
   EXPECT_TRUE(isLoggedIn(mainWidget)) << "the profile goes on";
-  // The first synchronisation reads the whole history, and with it the damaged pages, more than
-  // once.
-  ASSERT_TRUE(waitUntil([&] { return log.messages().filter(QStringLiteral("disk image is malformed")).size() > 3; },
+  // The first synchronisation reads the pages of the messages bob edited, the damaged ones.
+  ASSERT_TRUE(waitUntil([&] { return !log.messages().filter(QStringLiteral("disk image is malformed")).isEmpty(); },
                         kLoginMillis));
   shell_test::nextTurns();
   EXPECT_EQ(boxes.noticeCount(), 1) << "told once";
@@ -161,6 +195,29 @@ TEST(DamagedCacheClient, TheNextStartSetsTheFileAsideAndTheServerFillsANewOne) {
   EXPECT_TRUE(holdsBobsMessages(mainWidget));
   shell_test::nextTurns();
   EXPECT_EQ(boxes.noticeCount(), 1);
+}
+
+// Started over a file damaged where the window reads as it is built (the tab's unread count, the
+// rooms' list, the history of the room left open, the pictures): the profile's tab is built again
+// at once over a new file, which the server fills, and the user is told that once.
+TEST(DamagedCacheClient, DamageMetWhileTheWindowIsBuiltSetsTheFileAsideAtOnce) {
+  Boxes boxes;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return boxes.notice(DamagedCacheNotice::startedAfreshText(kProfileName)) != nullptr; },
+                        kLoginMillis));
+  CentralTabWidget* tabs = window->centralTabWidget();
+  ASSERT_EQ(tabs->count(), 1);
+  auto* mainWidget = qobject_cast<MainWidgetImpl*>(tabs->widget(0));
+  ASSERT_NE(mainWidget, nullptr) << "the profile's tab holds its window, not a login form";
+  EXPECT_TRUE(isLoggedIn(mainWidget)) << "with the saved password and the trusted certificate";
+  EXPECT_EQ(findInApp<UserLoginForm>(), nullptr);
+  EXPECT_TRUE(holdsBobsMessages(mainWidget));
+  EXPECT_TRUE(waitUntil([&] { return mainWidget->uiSchemeWidget() != nullptr; }));
+  shell_test::nextTurns();
+  EXPECT_EQ(boxes.noticeCount(), 1) << "told once";
+  EXPECT_EQ(boxes.failureBoxCount(), 0) << "the damage is told in words only";
+  EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

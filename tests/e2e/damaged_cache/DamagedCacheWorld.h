@@ -14,6 +14,8 @@ inline constexpr qint64 kGeneralRoomId = 2001;
 inline const QString kBobPassword = QStringLiteral("bob-Pa55word-4410");
 // Enough of them, and long enough, for the room's history to take many pages of the file.
 inline constexpr int kBobsMessages = 100;
+// Where the world has them: bob's latest messages with a file each, and bob's picture.
+inline constexpr int kAttachedMessages = kBobsMessages / 2;
 // The profile a first start of the client makes.
 inline const QString kProfileName = QStringLiteral("default");
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ShellTestSupport.h"
+#include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
@@ -23,6 +24,7 @@
 #include "network/ServerCertificatePinStore.h"
 #include "platform/secret_store/SecretStore.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyDatabaseOpen.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/DatabaseDamage.h"
 #include "view_util/ViewContext.h"
@@ -240,6 +242,82 @@ TEST_F(DamagedCacheShellTest, WithoutRoomForANewFileTheProfileRunsInMemoryAndSay
   closeWindow();
   EXPECT_FALSE(QFileInfo::exists(databasePath)) << "nothing was kept";
   EXPECT_EQ(setAsideFiles().size(), 1);
+}
+
+// The folders of the cache root, by name.
+QStringList cacheFolders() {
+  return QDir(MainWidget::cacheFolderPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+}
+
+// A disk with no room even for the lock file of the profile's folder, at the start: the window
+// comes, runs on its memory and says so once in words; no folder is made, and the file stays as
+// it was.
+TEST_F(DamagedCacheShellTest, ADiskThatTakesNoLockFileAtTheStartGivesTheWindowInMemoryAndSaysSo) {
+  logInOnceThroughTheDialog();
+  const QByteArray before = database_damage::bytesOf(databasePath);
+  const QStringList foldersBefore = cacheFolders();
+  {
+    test_support::FileSizeLimit fullDisk(0);
+    openMainWindow();
+  }
+  MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr) << "the profile's window, not the end of the program";
+  QMessageBox* notice = waitForNotice(DamagedCacheNotice::inMemoryText(QStringLiteral("Work")));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("Cannot obtain database lock"))) << notice->text().toStdString();
+  expectTheServersHistoryBack(mainWidget, "in memory");
+  EXPECT_EQ(cacheFolders(), foldersBefore) << "no folder (2) to (50)";
+  closeWindow();
+  EXPECT_EQ(database_damage::bytesOf(databasePath), before);
+  EXPECT_EQ(noticesSeen.size(), 1);
+}
+
+// A cache folder that cannot be made (here a file in its place, as a read-only disk refuses it)
+// when the user logs in: the login gives the window, which runs on its memory and says so.
+TEST_F(DamagedCacheShellTest, ACacheFolderThatCannotBeMadeAtTheLoginGivesTheWindowInMemoryAndSaysSo) {
+  const QString root = MainWidget::cacheFolderPath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(root).path()));
+  {
+    QFile inThePlaceOfTheCache(root);
+    ASSERT_TRUE(inThePlaceOfTheCache.open(QIODevice::WriteOnly));
+  }
+  openMainWindow();
+  logInThroughTheForm(findInApp<UserLoginForm>(), peer->serverAddress(), QStringLiteral("alice"), kAlicePassword);
+  if (HasFatalFailure()) return;
+  MainWidgetImpl* mainWidget = waitForMainWidget();
+  ASSERT_NE(mainWidget, nullptr);
+  QMessageBox* notice = waitForNotice(DamagedCacheNotice::inMemoryText(QStringLiteral("Work")));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("Cannot create cache directory"))) << notice->text().toStdString();
+  EXPECT_TRUE(holdsBobsMessages(mainWidget));
+  closeWindow();
+  EXPECT_TRUE(QFileInfo(root).isFile()) << "nothing was made in its place";
+  EXPECT_EQ(noticesSeen.size(), 1);
+  QFile::remove(root);
+}
+
+// A database that SQLite can open for reading only (an immutable file, a read-only disk): the
+// window runs on its memory, says so once, and shows what arrives, where every write to the file
+// would have failed on its own.
+TEST_F(DamagedCacheShellTest, ADatabaseSQLiteCanOnlyReadGivesTheWindowInMemoryToldOnce) {
+  logInOnceThroughTheDialog();
+  const QByteArray before = database_damage::bytesOf(databasePath);
+  test_support::ReadOnlyDatabaseOpen readOnly(databasePath);
+  openMainWindow();
+  MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
+  ASSERT_NE(mainWidget, nullptr);
+  QMessageBox* notice = waitForNotice(DamagedCacheNotice::inMemoryText(QStringLiteral("Work")));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->text().contains(QStringLiteral("readonly"))) << notice->text().toStdString();
+  expectTheServersHistoryBack(mainWidget, "read-only file");
+  const qint64 arrived = peer->postTextMessage(kBobId, kGeneralRoomId, bobsText(kBobsMessages + 1)).textMessageId();
+  TextMessageEngine* engine = mainWidget->viewContext()->model()->engine()->textMessageEngine();
+  EXPECT_TRUE(waitUntil([&] { return !engine->findTextMessageByTextMessageId(arrived).isNull(); }, 20'000));
+  nextTurns();
+  EXPECT_EQ(DataLayerExceptionBox::instance()->box(DataLayerExceptionBox::Kind::Failure), nullptr);
+  EXPECT_EQ(noticesSeen.size(), 1);
+  closeWindow();
+  EXPECT_EQ(database_damage::bytesOf(databasePath), before);
 }
 
 }  // namespace damaged_cache
