@@ -52,8 +52,14 @@ class ProfileListTest : public ProfileManagerTestBase {
     return names;
   }
 
+  // A right click on the row's name, delivered through the window as the platform does (the
+  // press, then the context menu request the window makes of it).
   ProfileItemContextMenu* openMenu(const QString& name) {
-    row(name)->showContextMenu();
+    ProfileItemWidget* item = row(name);
+    QWindow* window = host->windowHandle();
+    if (!item || !window) return nullptr;
+    const QPoint point = item->mapTo(host.get(), QPoint(6, item->height() / 3));
+    QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(host->mapToGlobal(point)));
     flush();
     const auto menus = shown<ProfileItemContextMenu>();
     return menus.size() == 1 ? menus.first() : nullptr;

@@ -38,17 +38,39 @@ class MTextFieldTest : public ::testing::Test {
     m_host = makeHost(m_palette.get(), QSize(400, 300));
   }
 
-  // The menu the field pops up, with its actions by text; closed and deleted by the caller's
-  // closeMenu().
+  // The menu the field pops up for a right click on its editor, as the window delivers the click
+  // (the press, then the context menu request the window makes of it), with its actions by text;
+  // closed and deleted by the caller's closeMenu(). The menu opens where the click was.
   QMenu* openMenu(MTextField* field) {
-    field->createContextMenu(field->mapToGlobal(QPoint(5, 5)));
-    return field->findChild<QMenu*>();
+    m_host->show();
+    // A field made after the host was shown stays hidden until it is shown itself.
+    field->show();
+    field->raise();
+    auto* textEdit = qobject_cast<QTextEdit*>(field->editor());
+    QWidget* clicked = textEdit ? textEdit->viewport() : field->editor();
+    const QPoint point(5, 5);
+    QWindow* window = m_host->windowHandle();
+    if (!window) return nullptr;
+    QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(clicked->mapToGlobal(point)));
+    auto* menu = field->findChild<QMenu*>();
+    if (!menu) {
+      ADD_FAILURE() << "a right click on the editor opened no menu";
+      // An empty menu in its place, so that the caller's checks fail instead of crashing.
+      menu = new QMenu(field);
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      return menu;
+    }
+    // The request carries the point where the click was (in the multi-line editor's viewport).
+    EXPECT_EQ(menu->pos(), field->editor()->mapToGlobal(point));
+    return menu;
   }
   static QAction* actionNamed(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {
       if (action->text() == text) return action;
     }
-    return nullptr;
+    ADD_FAILURE() << "no action " << text.toStdString();
+    static QAction missing;
+    return &missing;
   }
   static QStringList actionTexts(QMenu* menu) {
     QStringList texts;
