@@ -309,6 +309,8 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     login.setQueldaServerHost(peer->serverAddress().host());
     login.setQueldaServerPort(peer->serverAddress().port());
     login.setUserName(QStringLiteral("alice"));
+    // Logged in through the form below: the welcome tab must not try it first.
+    login.setAutoLoginEnabled(false);
     login.saveTo(profile);
     profile->setActive(true);
     for (Profile* other : config->profiles()) {
