@@ -8,6 +8,7 @@
 #include "app/url_command_processor/impl/UrlCommandInbox.h"
 #include "app/url_command_processor/impl/UrlCommandQuestionQueue.h"
 #include "view_util/AppContext.h"
+#include "widgets/mac_dock_panel/MacDockPanel.h"
 
 using url_command_processor_impl::UrlCommandInbox;
 using url_command_processor_impl::UrlCommandQuestionQueue;
@@ -92,6 +93,9 @@ void UrlCommandProcessor::processUrl(const QUrl& url) {
       return;
     case UrlCommandType::Activate:
       (new ActivateUrlCommandExecutor(appContext, *command.staticCast<ActivateUrlCommand>()))->execute();
+      // A Linux launcher or dock starts the client again instead of telling the running one, and
+      // that start hands its activation over here: to the running client it is the dock's click.
+      MacDockPanel::global()->handleReopen();
       return;
     default:
       qWarning().noquote() << "Unknown command: " << withoutPasswords(url).toString();

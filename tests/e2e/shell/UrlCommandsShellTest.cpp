@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QMessageBox>
 
+#include "widgets/mac_dock_panel/MacDockPanel.h"
 #include "LongestTurn.h"
 #include "ShellTestSupport.h"
 #include "app/url_command_processor/UrlCommandProcessor.h"
@@ -666,6 +667,7 @@ TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits)
   ASSERT_TRUE(channel.isPrimary());
   openMainWindow();
   channel.handTo(window->urlCommandProcessor());
+  QSignalSpy dockClicks(MacDockPanel::global(), &MacDockPanel::dockIconClicked);
 
   const QByteArray link = loginLink(QStringLiteral("Office"), -1, {});
   std::unique_ptr<QProcess> second = startSecondStart(link);
@@ -674,6 +676,8 @@ TEST_F(UrlCommandsShellTest, ASecondStartHandsItsLinkToTheFirstInstanceAndExits)
   EXPECT_EQ(second->exitCode(), 0);
   ASSERT_TRUE(waitUntil([&] { return channel.received().size() == 2; }));
   EXPECT_EQ(channel.received().last(), link);
+  // Its activation is the launcher's click on the running client, as a dock's is.
+  EXPECT_EQ(dockClicks.size(), 1);
   QMessageBox* question = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (question = linkQuestion()) != nullptr; }));
   EXPECT_TRUE(question->text().contains(QStringLiteral("Profile: Office")));
@@ -845,6 +849,7 @@ TEST_F(UrlCommandsShellTest, SecondStartsHandTheirLinksOverAndEndWhileTheOneQues
   ASSERT_TRUE(channel.isPrimary());
   openMainWindow();
   channel.handTo(window->urlCommandProcessor());
+  QSignalSpy dockClicks(MacDockPanel::global(), &MacDockPanel::dockIconClicked);
   LogCapture log;
 
   const QByteArray login = loginLink(QStringLiteral("Office"), -1, {});
