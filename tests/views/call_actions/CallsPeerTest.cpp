@@ -106,16 +106,33 @@ TEST(CallObjectsTest, StatesMoveOnlyForwardAndAnEndedCallFreesTheService) {
   EXPECT_EQ(service->currentCall()->localUser().userId(), 1);
 }
 
-// The call's duration is read from the shared clock, so that it shows time moved by hand.
+// The call's duration is read from the shared clock and shown by its own second timer, so that
+// it shows time moved by hand; the day has no field of its own.
 TEST(CallDurationOverlayTest, CountsOnTheSharedClock) {
   ManualUtcClock clock;
   QWidget window;
   auto* overlay = new call_actions_impl::CallDurationOverlay(&window);
-  EXPECT_EQ(overlay->startMillis(), clock.now());
+  const qint64 start = clock.now();
+  // Moves the clock to the given time since the start in master ticks of 50 ms.
+  const auto runUntil = [&](qint64 elapsedMillis) {
+    while (clock.now() - start < elapsedMillis) {
+      clock.advance(std::min<qint64>(50, elapsedMillis - (clock.now() - start)));
+      GreenTimerContext::instanceForCurrentThread()->onService();
+    }
+  };
+  EXPECT_EQ(overlay->startMillis(), start);
   EXPECT_EQ(overlay->label()->text(), "00:00:00");
-  clock.advance(3'723'000);
-  overlay->onTimer();
+  runUntil(950);
+  EXPECT_EQ(overlay->label()->text(), "00:00:00");
+  runUntil(1'050);
+  EXPECT_EQ(overlay->label()->text(), "00:00:01");
+  // A long call, its last second half over: the tick shows what the clock says.
+  clock.advance(3'723'500 - 1'050 - 50);
+  runUntil(3'723'500);
   EXPECT_EQ(overlay->label()->text(), "01:02:03");
+  clock.advance((24 * 3600 + 5 * 60 + 3) * 1000 + 500 - 3'723'500 - 50);
+  runUntil((24 * 3600 + 5 * 60 + 3) * 1000 + 500);
+  EXPECT_EQ(overlay->label()->text(), "00:05:03");
 }
 
 // --- Two profiles against the peer ---
@@ -611,7 +628,7 @@ TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
   EXPECT_TRUE(side.isEnabled());
   EXPECT_TRUE(side.isVisible());
 
-  side.onTriggered();
+  side.trigger();
   ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
   EXPECT_EQ(side.text(), "End call");
   EXPECT_TRUE(side.isEnabled());
@@ -619,7 +636,7 @@ TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
   EXPECT_FALSE(team.isEnabled());
 
   // "End call" ends the call and starts no other.
-  side.onTriggered();
+  side.trigger();
   ASSERT_TRUE(waitForNoCalls());
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::StartCallRequest), 1);
   EXPECT_EQ(side.text(), "Call");
