@@ -34,6 +34,8 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ViewContext.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/SendNudgeAction.h"
@@ -191,6 +193,15 @@ class CallsPeerTest : public ::testing::Test {
     return nullptr;
   }
 
+  // Clicks the named button of the stack's call window of that class, once the window is open.
+  template <typename Window>
+  static void clickButtonOf(ViewContextStack* stack, const char* buttonName) {
+    ASSERT_TRUE(waitUntil([&] { return windowIn<Window>(stack) != nullptr; }));
+    auto* button = windowIn<Window>(stack)->template findChild<MButton*>(buttonName);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
   bool waitForState(CallService* service, Call::State state) {
     return waitUntil([&] { return service->currentCall() && service->currentCall()->state() == state; });
   }
@@ -271,6 +282,17 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
   EXPECT_FALSE(mute->isShowingMicOn());
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(true);
+
+  // The chat button shows the call's room and closes alice's window; the call goes on.
+  std::vector<qint64> shownRooms;
+  QObject::connect(alice->viewContext, &ViewContext::showRoomWidgetRequested, alice->viewContext,
+                   [&](const ShowRoomWidgetTarget& target) { shownRooms.push_back(target.m_roomId); });
+  QTest::mouseClick(aliceActive->findChild<MButton*>("chatButton"), Qt::LeftButton);
+  nextTurns();
+  EXPECT_EQ(shownRooms, std::vector<qint64>{kSideRoom});
+  EXPECT_EQ(windowIn<call_actions_impl::ActiveCallDialog>(alice.get()), nullptr);
+  EXPECT_EQ(aliceCalls->currentCall()->state(), Call::Active);
+  EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
 
   Call* aliceCall = aliceCalls->currentCall();
   QSignalSpy aliceState(aliceCall, &Call::stateChanged);
@@ -482,8 +504,10 @@ TEST_F(CallsPeerTest, EveryWayOfEndingACallHasItsReasonAndEndRequests) {
     int endRequests;
   };
   const QList<Row> rows{
-      {"declined", [&] { bobCalls->currentCall()->endCall(Call::Declined); }, Call::Declined, Call::Declined, 2},
-      {"cancelled", [&] { aliceCalls->endCurrentCall(); }, Call::LocalEnded, Call::Canceled, 1},
+      {"declined", [&] { clickButtonOf<call_actions_impl::RingingDialog>(bob.get(), "rejectButton"); },
+       Call::Declined, Call::Declined, 2},
+      {"cancelled", [&] { clickButtonOf<call_actions_impl::DialingDialog>(alice.get(), "cancelButton"); },
+       Call::LocalEnded, Call::Canceled, 1},
       {"unanswered", [&] { peer->endCallUnanswered(aliceCalls->currentCall()->callId().toRfc4122()); },
        Call::Unanswered, Call::Unanswered, 0},
   };
