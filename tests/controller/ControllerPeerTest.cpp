@@ -14,7 +14,9 @@
 #include "engine/UserPictureEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model/CRoom.h"
+#include "model/CUser.h"
 #include "model/RoomPool.h"
+#include "model/UserPool.h"
 #include "model/TypingStates.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentProperties.h"
@@ -31,6 +33,8 @@
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/UserPictureSyncRoutine.h"
 #include "model_types/LocalDataItemDataType.h"
+#include "model_types/PresenceStatus.h"
+#include "model_types/UserSessionInfoList.h"
 #include "engine/EngineEvents.h"
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
@@ -379,4 +383,38 @@ TEST_F(ControllerPeerTest, ThePictureRoutineEndsWithTheConnectionAndIsNeverKeptT
   EXPECT_TRUE(asking.last().isNull());
   EXPECT_TRUE(waitUntil([&] { return client->engine()->userPictureEngine()->userPictureLastModifiedUtcMillisByUserId(kBob) != -1; }));
   EXPECT_LE(client->controller->findChildren<controller_impl::UserPictureSyncRoutine*>().size(), 1);
+}
+
+// The routines keep presence and my sessions as the server reports them, and a lost connection
+// leaves them to nobody: my runtime user goes offline, everybody else to unknown, the session
+// list empties, and the next login brings both back.
+TEST_F(ControllerPeerTest, PresenceAndSessionsFollowTheServerAndALostConnectionResetsThem) {
+  auto bob = makeClient(QStringLiteral("bob"));
+  ASSERT_TRUE(bob->loginAndSync());
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  UserPool* users = client->model->userPool();
+  CUser* me = users->getOrCreateCUser(kAlice);
+  CUser* bobUser = users->getOrCreateCUser(kBob);
+  ASSERT_TRUE(me && bobUser);
+  // A runtime user made after the login asks the server for its status.
+  ASSERT_TRUE(waitUntil([&] { return bobUser->presenceStatus() == PresenceStatus::Available; }));
+  ASSERT_TRUE(waitUntil([&] { return me->presenceStatus() == PresenceStatus::Available; }));
+  ASSERT_TRUE(waitUntil([&] { return client->model->userSessionInfoList().userSessionInfos().size() == 1; }));
+
+  // A change the server announces reaches the runtime user.
+  peer->setPresenceStatus(kBob, PresenceStatus::Away);
+  ASSERT_TRUE(waitUntil([&] { return bobUser->presenceStatus() == PresenceStatus::Away; }));
+
+  for (const quint64 connection : peer->connectionsOfUser(kAlice)) peer->dropConnection(connection);
+  ASSERT_TRUE(waitUntil([&] { return client->network->networkState().isOfflineOrServerUnreachable(); }));
+  EXPECT_EQ(me->presenceStatus(), PresenceStatus::Offline);
+  EXPECT_EQ(bobUser->presenceStatus(), PresenceStatus::Undefined);
+  EXPECT_TRUE(client->model->userSessionInfoList().userSessionInfos().isEmpty());
+
+  client->network->logout();
+  ASSERT_TRUE(client->loginAndSync());
+  ASSERT_TRUE(waitUntil([&] { return bobUser->presenceStatus() == PresenceStatus::Away; }));
+  // The server may still list the session of the lost connection beside the new one.
+  ASSERT_TRUE(waitUntil([&] { return !client->model->userSessionInfoList().userSessionInfos().isEmpty(); }));
 }

@@ -34,6 +34,8 @@
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
+#include "view_util/ShowRoomWidgetTarget.h"
+#include "view_util/ViewContext.h"
 #include "views/call_actions/CallAction.h"
 #include "views/call_actions/CallService.h"
 #include "views/call_actions/SendNudgeAction.h"
@@ -106,16 +108,33 @@ TEST(CallObjectsTest, StatesMoveOnlyForwardAndAnEndedCallFreesTheService) {
   EXPECT_EQ(service->currentCall()->localUser().userId(), 1);
 }
 
-// The call's duration is read from the shared clock, so that it shows time moved by hand.
+// The call's duration is read from the shared clock and shown by its own second timer, so that
+// it shows time moved by hand; the day has no field of its own.
 TEST(CallDurationOverlayTest, CountsOnTheSharedClock) {
   ManualUtcClock clock;
   QWidget window;
   auto* overlay = new call_actions_impl::CallDurationOverlay(&window);
-  EXPECT_EQ(overlay->startMillis(), clock.now());
+  const qint64 start = clock.now();
+  // Moves the clock to the given time since the start in master ticks of 50 ms.
+  const auto runUntil = [&](qint64 elapsedMillis) {
+    while (clock.now() - start < elapsedMillis) {
+      clock.advance(std::min<qint64>(50, elapsedMillis - (clock.now() - start)));
+      GreenTimerContext::instanceForCurrentThread()->onService();
+    }
+  };
+  EXPECT_EQ(overlay->startMillis(), start);
   EXPECT_EQ(overlay->label()->text(), "00:00:00");
-  clock.advance(3'723'000);
-  overlay->onTimer();
+  runUntil(950);
+  EXPECT_EQ(overlay->label()->text(), "00:00:00");
+  runUntil(1'050);
+  EXPECT_EQ(overlay->label()->text(), "00:00:01");
+  // A long call, its last second half over: the tick shows what the clock says.
+  clock.advance(3'723'500 - 1'050 - 50);
+  runUntil(3'723'500);
   EXPECT_EQ(overlay->label()->text(), "01:02:03");
+  clock.advance((24 * 3600 + 5 * 60 + 3) * 1000 + 500 - 3'723'500 - 50);
+  runUntil((24 * 3600 + 5 * 60 + 3) * 1000 + 500);
+  EXPECT_EQ(overlay->label()->text(), "00:05:03");
 }
 
 // --- Two profiles against the peer ---
@@ -172,6 +191,15 @@ class CallsPeerTest : public ::testing::Test {
       if (window && call && window->call() == call) return window;
     }
     return nullptr;
+  }
+
+  // Clicks the named button of the stack's call window of that class, once the window is open.
+  template <typename Window>
+  static void clickButtonOf(ViewContextStack* stack, const char* buttonName) {
+    ASSERT_TRUE(waitUntil([&] { return windowIn<Window>(stack) != nullptr; }));
+    auto* button = windowIn<Window>(stack)->template findChild<MButton*>(buttonName);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
   }
 
   bool waitForState(CallService* service, Call::State state) {
@@ -254,6 +282,17 @@ TEST_F(CallsPeerTest, BobAcceptsAliceCallBothTalkInTheRoomAndBobHangsUp) {
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(false);
   EXPECT_FALSE(mute->isShowingMicOn());
   intercomOf(alice.get(), kSideRoom)->setTalkEnabled(true);
+
+  // The chat button shows the call's room and closes alice's window; the call goes on.
+  std::vector<qint64> shownRooms;
+  QObject::connect(alice->viewContext, &ViewContext::showRoomWidgetRequested, alice->viewContext,
+                   [&](const ShowRoomWidgetTarget& target) { shownRooms.push_back(target.m_roomId); });
+  QTest::mouseClick(aliceActive->findChild<MButton*>("chatButton"), Qt::LeftButton);
+  nextTurns();
+  EXPECT_EQ(shownRooms, std::vector<qint64>{kSideRoom});
+  EXPECT_EQ(windowIn<call_actions_impl::ActiveCallDialog>(alice.get()), nullptr);
+  EXPECT_EQ(aliceCalls->currentCall()->state(), Call::Active);
+  EXPECT_TRUE(intercomOf(alice.get(), kSideRoom)->isTalkEnabled());
 
   Call* aliceCall = aliceCalls->currentCall();
   QSignalSpy aliceState(aliceCall, &Call::stateChanged);
@@ -465,8 +504,10 @@ TEST_F(CallsPeerTest, EveryWayOfEndingACallHasItsReasonAndEndRequests) {
     int endRequests;
   };
   const QList<Row> rows{
-      {"declined", [&] { bobCalls->currentCall()->endCall(Call::Declined); }, Call::Declined, Call::Declined, 2},
-      {"cancelled", [&] { aliceCalls->endCurrentCall(); }, Call::LocalEnded, Call::Canceled, 1},
+      {"declined", [&] { clickButtonOf<call_actions_impl::RingingDialog>(bob.get(), "rejectButton"); },
+       Call::Declined, Call::Declined, 2},
+      {"cancelled", [&] { clickButtonOf<call_actions_impl::DialingDialog>(alice.get(), "cancelButton"); },
+       Call::LocalEnded, Call::Canceled, 1},
       {"unanswered", [&] { peer->endCallUnanswered(aliceCalls->currentCall()->callId().toRfc4122()); },
        Call::Unanswered, Call::Unanswered, 0},
   };
@@ -611,7 +652,7 @@ TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
   EXPECT_TRUE(side.isEnabled());
   EXPECT_TRUE(side.isVisible());
 
-  side.onTriggered();
+  side.trigger();
   ASSERT_TRUE(waitForState(bobCalls, Call::Ringing));
   EXPECT_EQ(side.text(), "End call");
   EXPECT_TRUE(side.isEnabled());
@@ -619,7 +660,7 @@ TEST_F(CallsPeerTest, CallActionFollowsTheRunningCallAndEndsIt) {
   EXPECT_FALSE(team.isEnabled());
 
   // "End call" ends the call and starts no other.
-  side.onTriggered();
+  side.trigger();
   ASSERT_TRUE(waitForNoCalls());
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::StartCallRequest), 1);
   EXPECT_EQ(side.text(), "Call");

@@ -30,6 +30,7 @@
 #include "views/media_device_view_kit/impl/PickerControls.h"
 #include "views/media_device_view_kit/impl/SelectWidgetsImpl.h"
 #include "views/media_device_view_kit/impl/SelectedMediaDeviceBar.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
 #include "widgets/mlabel/MLabel.h"
@@ -50,6 +51,17 @@ using media_device_view_kit_impl::VolumeSlider;
 
 constexpr auto kIn = PlatformAudioDirection::Input;
 constexpr auto kOut = PlatformAudioDirection::Output;
+
+// Every descendant of the class: the bar and the menu have no meta-object of their own, so
+// findChildren() would take any widget for them.
+template <typename T>
+QList<T*> findAllOf(const QObject* root) {
+  QList<T*> found;
+  for (QObject* child : root->findChildren<QObject*>()) {
+    if (auto* typed = dynamic_cast<T*>(child)) found.append(typed);
+  }
+  return found;
+}
 
 // A watcher whose device layer is a list the test sets.
 class ScriptedWatcher : public AbstractMediaDevicesWatcher {
@@ -254,18 +266,32 @@ TEST_F(DevicePickersTest, MicrophonePickerTestsTheChosenMicrophoneWhileVisible) 
   EXPECT_EQ(picker->title()->text(), "Microphone - 150%");
   EXPECT_EQ(picker->tester(), tester);
 
-  // Another microphone from the menu: the tester goes at once, a new one comes 500 ms later.
+  // Another microphone from the menu that a click on the bar opens: the tester goes at once, a new
+  // one comes 500 ms later.
   QSignalSpy microphoneChanged(picker, &SelectMicrophoneWidget::currentMicrophoneChanged);
-  SelectMediaDeviceMenu menu(picker->watcher(), nullptr);
+  QApplication::setActiveWindow(picker);
+  const QList<SelectedMediaDeviceBar*> bars = findAllOf<SelectedMediaDeviceBar>(picker);
+  ASSERT_EQ(bars.size(), 1);
+  SelectedMediaDeviceBar* bar = bars.first();
+  QTest::mouseClick(bar->nameLabel(), Qt::LeftButton, {}, bar->nameLabel()->rect().center());
+  QApplication::processEvents();
+  const QList<SelectMediaDeviceMenu*> menus = findAllOf<SelectMediaDeviceMenu>(picker);
+  ASSERT_EQ(menus.size(), 1);
   QList<QAction*> entries;
-  for (QAction* action : menu.findChildren<QAction*>()) {
+  for (QAction* action : menus.first()->findChildren<QAction*>()) {
     if (action->isCheckable() && action->property("deviceId").toString().startsWith("mic-")) entries.append(action);
   }
   ASSERT_EQ(entries.size(), 2);
   EXPECT_TRUE(entries.at(0)->isChecked());
   EXPECT_FALSE(entries.at(1)->isChecked());
-  entries.at(1)->trigger();
+  ActionWidget* row = nullptr;
+  for (ActionWidget* candidate : menus.first()->findChildren<ActionWidget*>()) {
+    if (candidate->action() == entries.at(1)) row = candidate;
+  }
+  ASSERT_NE(row, nullptr);
+  QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
   EXPECT_EQ(picker->currentMicrophone(), MediaDeviceIdentity("mic-b", "Mic B"));
+  EXPECT_EQ(bar->nameLabel()->text(), "Mic B");
   EXPECT_EQ(microphoneChanged.count(), 1);
   EXPECT_EQ(picker->tester(), nullptr);
   EXPECT_GT(picker->levelMeter()->level(), 0.0);
@@ -330,8 +356,9 @@ TEST_F(DevicePickersTest, NotificationPickerListsDefaultFirstAndPlaysOnTheChosen
   EXPECT_EQ(picker->watcher()->availableDevices().first().deviceId(), "Default");
   EXPECT_TRUE(picker->currentNotificationSpeaker().isNull());
   showPicker(picker);
-  auto* bar = picker->findChild<SelectedMediaDeviceBar*>();
-  ASSERT_NE(bar, nullptr);
+  const QList<SelectedMediaDeviceBar*> bars = findAllOf<SelectedMediaDeviceBar>(picker);
+  ASSERT_EQ(bars.size(), 1);
+  SelectedMediaDeviceBar* bar = bars.first();
   EXPECT_EQ(bar->nameLabel()->text(), "Default");
   writeScreenshot(picker, "device_pickers_notification_speaker");
 
@@ -370,8 +397,9 @@ TEST_F(DevicePickersTest, CameraPickerNamesTheDefaultCameraInTheDisplayLanguage)
     auto* picker = new SelectCameraWidgetImpl(nullptr);
     picker->setCurrentCamera(MediaDeviceIdentity("DefaultCameraDevice", "Default"));
     showPicker(picker);
-    auto* bar = picker->findChild<SelectedMediaDeviceBar*>();
-    ASSERT_NE(bar, nullptr);
+    const QList<SelectedMediaDeviceBar*> bars = findAllOf<SelectedMediaDeviceBar>(picker);
+    ASSERT_EQ(bars.size(), 1);
+    SelectedMediaDeviceBar* bar = bars.first();
     EXPECT_EQ(bar->nameLabel()->text(), QString::fromUtf8(expected.name));
     auto* menu = new SelectMediaDeviceMenu(picker->watcher(), picker);
     QStringList entries;

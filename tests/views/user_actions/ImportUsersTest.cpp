@@ -14,6 +14,8 @@
 #include "engine/Engine.h"
 #include "engine/UserEngine.h"
 #include "model_types/UserSet.h"
+#include "network/Network.h"
+#include "network/NetworkState.h"
 #include "protocol/ImportUsersRequest.h"
 #include "protocol/NetworkMessageType.h"
 #include "support/LogCapture.h"
@@ -287,6 +289,29 @@ TEST_F(ImportUsersWizardPeerTest, FiveHundredUsersGoOutAsOneRequestAndArrive) {
   QTest::mouseClick(pageOf<ImportUsersDonePage>(wizard)->okButton(), Qt::LeftButton);
   nextTurns();
   EXPECT_TRUE(closing.isNull());
+}
+
+// Offline the Import button stays: the request waits in the network layer, which logs in for it,
+// and the wizard ends as it does online.
+TEST_F(ImportUsersWizardPeerTest, AnImportPressedOfflineGoesOutAfterTheLoginItStarts) {
+  const QString path = writeFile(dir, QStringLiteral("one.json"), "[{\"user_name\": \"later\"}]");
+  ImportUsersWizard* wizard = openWizard();
+  ASSERT_NE(wizard, nullptr);
+  choose(wizard, path);
+  auto* sending = pageOf<ImportUsersSendingPage>(wizard);
+  ASSERT_NE(sending, nullptr);
+  stack->network()->logout();
+  ASSERT_TRUE(waitUntil([&] { return stack->network()->networkState() == NetworkState::Offline; }));
+
+  QTest::mouseClick(sending->importButton(), Qt::LeftButton);
+  EXPECT_TRUE(sending->importButton()->isEnabled());
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::ImportUsersRequest), 0);
+  ASSERT_TRUE(waitUntil([&] { return pageOf<ImportUsersDonePage>(wizard) != nullptr; }));
+  EXPECT_TRUE(stack->network()->isLoggedIn());
+  ASSERT_EQ(peer->receivedCount(NetworkMessageType::ImportUsersRequest), 1);
+  const auto request = peer->lastReceivedAs<ImportUsersRequest>(NetworkMessageType::ImportUsersRequest);
+  ASSERT_EQ(request->usersToImport().size(), 1);
+  EXPECT_EQ(request->usersToImport().first().userName(), QStringLiteral("later"));
 }
 
 TEST_F(ImportUsersWizardPeerTest, AFileThatCannotBeReadShowsTheErrorPageAndSendsNothing) {

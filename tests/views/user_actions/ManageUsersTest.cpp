@@ -1,7 +1,8 @@
 // The manage-users window over a profile stack logged in to the protocol peer: the column count
 // follows the width, 23 users fill five columns row by row with a short last row packed left, a
-// search narrows the grid to highlighted matches and clearing it restores the full order, and the
-// window opens once per profile, for active administrators only.
+// search narrows the grid to highlighted matches and clearing it restores the full order, a click
+// on a card opens that user's menus, and the window opens once per profile, for active
+// administrators only.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 #include "look/DpiInfo.h"
 #include "support/Screenshot.h"
 #include "tests/views/user_actions/UserActionsTestSupport.h"
+#include "view_util/MenuMaker.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_actions/impl/AsyncUserSorter.h"
 #include "views/user_actions/impl/ManageUsers.h"
@@ -27,6 +29,24 @@ using user_actions_impl::UserTableItemWidget;
 using user_actions_impl::UserTableRowItem;
 using user_actions_impl::UserTableWidget;
 using view_util_test::nextTurns;
+
+// What the shell's menus were asked to show, in order.
+class RecordingMenuMaker : public MenuMaker {
+ public:
+  using MenuMaker::MenuMaker;
+  void popupMainContextMenu() override { calls << QStringLiteral("main"); }
+  void popupUserContextMenu(qint64 userId) override { calls << QStringLiteral("userContext %1").arg(userId); }
+  void popupUserMenuPane(qint64 userId) override { calls << QStringLiteral("userPane %1").arg(userId); }
+  void popupRoomContextMenu(qint64 roomId) override { calls << QStringLiteral("roomContext %1").arg(roomId); }
+  void popupRoomMenuPane(qint64 roomId) override { calls << QStringLiteral("roomPane %1").arg(roomId); }
+  void popupUserInRoomContextMenu(qint64 userId, qint64 roomId) override {
+    calls << QStringLiteral("userInRoomContext %1 %2").arg(userId).arg(roomId);
+  }
+  void popupUserInRoomMenuPane(qint64 userId, qint64 roomId) override {
+    calls << QStringLiteral("userInRoomPane %1 %2").arg(userId).arg(roomId);
+  }
+  QStringList calls;
+};
 
 class ManageUsersPeerTest : public ::testing::Test {
  protected:
@@ -139,6 +159,29 @@ TEST_F(ManageUsersPeerTest, ASearchShowsAtMostTenHighlightedMatchesAndClearingRe
   nextTurns();
   EXPECT_EQ(shown->table()->rowsOfUserIds().first().first(), kAdminAlice);
   EXPECT_EQ(shown->table()->pile()->verticalOffset(), 0);
+}
+
+TEST_F(ManageUsersPeerTest, AClickOnACardOpensThatUsersMenuPaneAndARightClickItsContextMenu) {
+  auto* menus = new RecordingMenuMaker(stack->viewContext);
+  stack->viewContext->init(nullptr, menus);
+  shownWindow(1010, 720);
+  const QList<UserTableItemWidget*> cards = shownCards();
+  ASSERT_FALSE(cards.isEmpty());
+  UserTableItemWidget* bob = nullptr;
+  UserTableItemWidget* gina = nullptr;
+  for (UserTableItemWidget* card : cards) {
+    if (card->userId() == kBobId) bob = card;
+    if (card->userId() == kGinaId) gina = card;
+  }
+  ASSERT_NE(bob, nullptr);
+  ASSERT_NE(gina, nullptr);
+  // On the labels, as a user clicks a name, and beside them on the card.
+  QTest::mouseClick(bob->displayNameLabel(), Qt::LeftButton, {}, bob->displayNameLabel()->rect().center());
+  QTest::mouseClick(gina, Qt::RightButton, {}, QPoint(gina->width() - 3, gina->height() / 2));
+  QTest::mouseClick(gina, Qt::LeftButton, {}, QPoint(gina->width() - 3, gina->height() / 2));
+  EXPECT_EQ(menus->calls, (QStringList{QStringLiteral("userPane %1").arg(kBobId),
+                                       QStringLiteral("userContext %1").arg(kGinaId),
+                                       QStringLiteral("userPane %1").arg(kGinaId)}));
 }
 
 TEST_F(ManageUsersPeerTest, OneWindowPerProfileForActiveAdministratorsOnly) {

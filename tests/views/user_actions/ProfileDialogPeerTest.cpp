@@ -1,7 +1,7 @@
 // The user profile dialog against the protocol peer over real TLS: the profile action's text and
 // visibility, editing and saving the whole property set, the unsaved-changes box, the read-only
-// view of others' profiles, and a new picture dropped on the picture control, from a file or as
-// another program offers it.
+// view of others' profiles, the picture control's edit overlay under the mouse, and a new picture
+// dropped on the picture control, from a file or as another program offers it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -28,9 +28,11 @@
 #include "views/user_actions/impl/UserProfileDialog.h"
 #include "views/user_picture_editor/UserPictureEditor.h"
 #include "views/user_view_kit/UserProfileFieldsForm.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mtext_field/MTextField.h"
+#include "widgets/overlay_widget/OverlayWidget.h"
 #include "widgets/tool_widget/ToolWidget.h"
 #include "widgets/tool_widget/ToolWidgetKey.h"
 
@@ -54,6 +56,19 @@ QAction* actionNamed(const QWidget* box, const QString& text) {
     if (action->text() == text) return action;
   }
   return nullptr;
+}
+
+// Clicks the box's row of the action named so, as the user does.
+void clickActionNamed(const QWidget* box, const QString& text) {
+  QAction* action = actionNamed(box, text);
+  ASSERT_NE(action, nullptr);
+  for (ActionWidget* row : findAllOf<ActionWidget>(box)) {
+    if (row->action() == action) {
+      QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+      return;
+    }
+  }
+  FAIL() << "no row for " << text.toStdString();
 }
 
 class ProfileDialogPeerTest : public ::testing::Test {
@@ -125,13 +140,22 @@ TEST_F(ProfileDialogPeerTest, EditingSavesTheWholePropertySetAndUnsavedEditsAreA
   writeScreenshot(stack->mainWindow(), QStringLiteral("user_actions_profile_unsaved_changes"));
   ASSERT_NE(actionNamed(box, QStringLiteral("Save")), nullptr);
   ASSERT_NE(actionNamed(box, QStringLiteral("Don't Save")), nullptr);
-  delete box;
+  OverlayWidget* overlay = nullptr;
+  for (QObject* object = box->parent(); object && !overlay; object = object->parent())
+    overlay = qobject_cast<OverlayWidget*>(object);
+  ASSERT_NE(overlay, nullptr);
+  const QRect boxArea(box->mapTo(overlay, QPoint(0, 0)), box->size());
+  QPoint outside(2, 2);
+  ASSERT_FALSE(boxArea.contains(outside));
+  QPointer<UnsavedChangesBox> dismissed = box;
+  QTest::mouseClick(overlay, Qt::LeftButton, {}, outside);
   nextTurns();
+  EXPECT_TRUE(dismissed.isNull());
   ASSERT_TRUE(dialog);
   EXPECT_EQ(nicknameField(dialog)->text(), QStringLiteral("Robert"));
   dialog->close();
   nextTurns();
-  actionNamed(unsavedChangesBox(), QStringLiteral("Don't Save"))->trigger();
+  clickActionNamed(unsavedChangesBox(), QStringLiteral("Don't Save"));
   nextTurns();
   EXPECT_TRUE(dialog.isNull());
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::SetUserProfileFieldsRequest), 0);
@@ -142,7 +166,7 @@ TEST_F(ProfileDialogPeerTest, EditingSavesTheWholePropertySetAndUnsavedEditsAreA
   nicknameField(dialog)->setText(QStringLiteral("Robert"));
   dialog->close();
   nextTurns();
-  actionNamed(unsavedChangesBox(), QStringLiteral("Save"))->trigger();
+  clickActionNamed(unsavedChangesBox(), QStringLiteral("Save"));
   nextTurns();
   EXPECT_TRUE(dialog.isNull());
   ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetUserProfileFieldsRequest) == 1; }));
@@ -178,6 +202,49 @@ TEST_F(ProfileDialogPeerTest, OthersSeeTheFieldsReadOnlyWithoutButtons) {
   dialog->close();
   nextTurns();
   EXPECT_TRUE(closing.isNull());
+}
+
+// The edit overlay is a centred square of the control's shorter side, shown while the mouse is over
+// the picture of a user whose picture the viewer may change; a click on it opens the editor.
+TEST_F(ProfileDialogPeerTest, TheEditOverlayFollowsTheMouseOverAPictureTheViewerMayChange) {
+  stack = loggedInStack(peer.get(), QStringLiteral("bob"));
+  QPointer<UserProfileDialog> dialog = openProfile(kBobId);
+  ASSERT_TRUE(dialog);
+  user_actions_impl::UserPictureControlWidget* control = dialog->pictureControl();
+  control->setMinimumSize(0, 0);
+  control->setFixedSize(200, 96);
+  nextTurns();
+  QWidget* away = dialog->fieldsWidget();
+  QTest::mouseMove(away, away->rect().center());
+  nextTurns();
+  MButton* edit = control->editButton();
+  EXPECT_FALSE(edit->isVisible());
+  EXPECT_EQ(edit->geometry(), QRect(52, 0, 96, 96));
+  QTest::mouseMove(control, QPoint(100, 48));
+  nextTurns();
+  ASSERT_TRUE(edit->isVisible());
+  QTest::mouseMove(away, away->rect().center());
+  nextTurns();
+  EXPECT_FALSE(edit->isVisible());
+
+  QTest::mouseMove(control, QPoint(100, 48));
+  nextTurns();
+  ASSERT_TRUE(edit->isVisible());
+  EXPECT_TRUE(findAllOf<UserPictureEditor>(stack->mainWindow()).isEmpty());
+  QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+  nextTurns();
+  EXPECT_EQ(findAllOf<UserPictureEditor>(stack->mainWindow()).size(), 1);
+
+  // Another user's picture, which bob may not change: no overlay under the mouse.
+  auto* other = new UserProfileDialog(kAdminAlice, stack->viewContext);
+  auto* toolWidget = new ToolWidget(new user_actions_impl::UserProfileWidgetScrollArea(other), stack->mainWidget(),
+                                    ToolWidgetKey());
+  toolWidget->popup();
+  nextTurns();
+  QTest::mouseMove(other->pictureControl(), other->pictureControl()->rect().center());
+  nextTurns();
+  EXPECT_TRUE(other->pictureControl()->underMouse());
+  EXPECT_FALSE(other->pictureControl()->editButton()->isVisible());
 }
 
 TEST_F(ProfileDialogPeerTest, ADroppedPngOpensTheEditorAndATextFileIsRefused) {

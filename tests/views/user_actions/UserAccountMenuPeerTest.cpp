@@ -131,9 +131,12 @@ TEST_F(UserAccountMenuPeerTest, EachViewerFindsTheAccountActionsHisRightsAllowFo
     nextTurns();
     EXPECT_EQ(visibleTexts(actions->userAccountSettingsActions()), c.rows);
 
-    // The menu shows exactly those rows under the user's display name.
-    QPointer<UserAccountSettingsContextMenu> menu = UserAccountSettingsContextMenu::popup(c.target, stack->viewContext);
+    // The menu the action opens shows exactly those rows under the user's display name.
+    settings.trigger();
     nextTurns();
+    const QList<UserAccountSettingsContextMenu*> menus = findAllOf<UserAccountSettingsContextMenu>(stack->mainWindow());
+    ASSERT_EQ(menus.size(), 1);
+    QPointer<UserAccountSettingsContextMenu> menu = menus.first();
     QStringList shown;
     for (QAction* action : actions->userAccountSettingsActions()) {
       ActionWidget* cell = cellOf(menu, action);

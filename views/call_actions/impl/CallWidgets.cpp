@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/prime/Resources.h"
+#include "core/time/GreenTimer.h"
 #include "core/time/TimeUtil.h"
 #include "core/time/UtcClock.h"
 #include "look/DpiInfo.h"
@@ -62,9 +62,11 @@ CallDurationOverlay::CallDurationOverlay(QWidget* parent)
   layout->setContentsMargins(dpi.dipToLogicalX(2), 0, dpi.dipToLogicalX(2), 0);
   layout->addWidget(m_label);
   parent->installEventFilter(this);
-  auto* timer = new QTimer(this);
+  // On the coalesced timers: the label follows the shared clock, and a second's label needs no
+  // precise timer.
+  auto* timer = new GreenTimer(this);
   timer->setInterval(1000);
-  connect(timer, &QTimer::timeout, this, &CallDurationOverlay::onTimer);
+  connect(timer, &GreenTimer::timeout, this, &CallDurationOverlay::onTimer);
   timer->start();
 }
 

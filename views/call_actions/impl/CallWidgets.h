@@ -59,8 +59,6 @@ class CallDurationOverlay : public QWidget {
 
   MLabel* label() const { return m_label; }
   qint64 startMillis() const { return m_startMillis; }
-  // One tick of the repeating second timer.
-  void onTimer();
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -68,6 +66,9 @@ class CallDurationOverlay : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // One tick of the repeating second timer.
+  void onTimer();
+
   MLabel* m_label;
   qint64 m_startMillis;
 };
