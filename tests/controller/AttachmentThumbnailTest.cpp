@@ -10,6 +10,7 @@
 #include "controller/impl/AttachmentUploader.h"
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
+#include "support/HeapUsage.h"
 
 using namespace controller_impl;
 
@@ -49,6 +50,21 @@ TEST(ThumbnailMakerTest, FitsWithin400CoversAtLeast100AndCutsAroundTheCentre) {
     EXPECT_EQ(thumbnail.devicePixelRatio(), 1.0);
   }
   EXPECT_TRUE(ThumbnailMaker::fromImage(QImage(), DpiInfo()).isNull());
+}
+
+// One pixel by a thousand, expanded to cover 100 units at ratio 3 and cut to 400: only the middle
+// that is kept is scaled, not the line of 300 by 300,000 pixels it would first have become.
+TEST(ThumbnailMakerTest, AThinPictureCostsNoMoreThanItsThumbnail) {
+  // Red across the middle, white elsewhere.
+  QImage thin = picture(1, 1000);
+  for (int y = 480; y < 520; ++y) thin.setPixelColor(0, y, Qt::red);
+  resetPeakResident();
+  const qint64 peakBefore = peakResidentBytes();
+  const QImage thumbnail = ThumbnailMaker::fromImage(thin, DpiInfo(72, 72, 3.0));
+  EXPECT_LT(peakResidentBytes() - peakBefore, 64 * 1024 * 1024);
+  EXPECT_EQ(thumbnail.size(), QSize(300, 1200));
+  EXPECT_EQ(thumbnail.pixelColor(150, 600), QColor(Qt::red));
+  EXPECT_EQ(thumbnail.devicePixelRatio(), 3.0);
 }
 
 TEST(ThumbnailMakerTest, PixelRatiosOfPictureAndScreenAreHonoured) {
