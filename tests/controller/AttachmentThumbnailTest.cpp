@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "controller/impl/AttachmentUploader.h"
 #include "controller/MediaFileMetadataParser.h"
@@ -114,6 +115,31 @@ TEST(MediaFileMetadataParserTest, AnImageFileGivesItsPictureAndOtherFilesNone) {
     }
     EXPECT_EQ(finished.size(), 1);
   }
+}
+
+// The caller's shaper runs on the worker as soon as the picture is read: the record brings only
+// what it made, with the size of the picture as read, so no whole decode waits in the queue of the
+// parser's thread nor stays with a caller.
+TEST(MediaFileMetadataParserTest, AShapedPictureIsAllThatLeavesTheWorker) {
+  QTemporaryDir dir;
+  const QString imagePath = dir.filePath(QStringLiteral("photo.png"));
+  ASSERT_TRUE(picture(3000, 2000).save(imagePath, "PNG"));
+  Qt::HANDLE shapedOn = nullptr;
+  MediaFileMetadataParser parser(
+      imagePath,
+      [&shapedOn](const QImage& whole) {
+        shapedOn = QThread::currentThreadId();
+        return ThumbnailMaker::fromImage(whole, DpiInfo());
+      },
+      nullptr);
+  QSignalSpy finished(&parser, &MediaFileMetadataParser::finished);
+  parser.start();
+  ASSERT_TRUE(finished.wait(10'000));
+  const auto metadata = finished.first().first().value<MediaFileMetadata>();
+  EXPECT_EQ(metadata.m_image.size(), QSize(400, 267));
+  EXPECT_EQ(metadata.m_pictureSize, QSize(3000, 2000));
+  EXPECT_EQ(metadata.m_size, QSize(3000, 2000));
+  EXPECT_NE(shapedOn, QThread::currentThreadId());
 }
 
 TEST(MediaFileMetadataParserTest, AParserDeletedWhileReadingReportsNothing) {
