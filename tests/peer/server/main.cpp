@@ -13,6 +13,7 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
+#include "tests/peer/PeerManyFiles.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
@@ -24,8 +25,9 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// One line typed at the console: bob floods General ("flood <count>") or posts a file there of
-// that many mebibytes ("file <MiB>"), which the members learn of from a synchronisation.
+// One line typed at the console: bob floods General ("flood <count>"), posts a file there of that
+// many mebibytes ("file <MiB>"), which the members learn of from a synchronisation, or posts a
+// message of that many small files ("files <count>"), each announced to the members as it comes.
 void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
   const QStringList words = line.simplified().split(QLatin1Char(' '));
   bool ok = false;
@@ -41,8 +43,12 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
                         QByteArray(number * 1024 * 1024, 'f'), QByteArray(), peer_demo::kBobId);
     peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
     out << "bob posted a file of " << number << " MiB in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("files") && ok && number > 0) {
+    peer_many_files::postMessageWithFiles(peer, peer_demo::kBobId, peer_demo::kGeneralRoomId,
+                                          QStringLiteral("%1 files").arg(number), number);
+    out << "bob posted a message of " << number << " files in General" << Qt::endl;
   } else {
-    out << "Commands: flood <count>, file <MiB>" << Qt::endl;
+    out << "Commands: flood <count>, file <MiB>, files <count>" << Qt::endl;
   }
 }
 
@@ -79,7 +85,8 @@ int main(int argc, char** argv) {
   const QCommandLineOption commandsOption(
       QStringLiteral("commands"),
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
-                     "messages in General), \"file <MiB>\" (bob posts a file of that size there)."));
+                     "messages in General), \"file <MiB>\" (bob posts a file of that size there), "
+                     "\"files <count>\" (bob posts a message of that many small files there)."));
   const QCommandLineOption reactionsOption(
       QStringLiteral("reactions-of-many-users"),
       QStringLiteral("Give the last message in General this many reactions, each of another user with an emoji of "
