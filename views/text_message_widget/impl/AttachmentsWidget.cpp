@@ -295,16 +295,16 @@ void AttachmentsWidget::fitWidgetsToShownPart() {
   if (shown.isEmpty()) return;
   m_fitting = true;
   const auto done = qScopeGuard([this] { m_fitting = false; });
-  // Rows half the part's height above and below are made, those six times as far are dropped, so
-  // that a scroll back and forth over a row does not make its widget again and again.
-  const int reach = std::max(shown.height() / 2, 1);
+  // The rows shown and a few around them are made; those three times the part's height away are
+  // dropped, so that a scroll back and forth over a row does not make its widget again and again.
+  const int reach = std::max(shown.height() / 8, 1);
   const int makeFrom = rowIndexAt(shown.top() - reach);
   const int makeTo = rowIndexAt(shown.bottom() + reach);
   for (int i = makeFrom; i <= makeTo && i < int(m_rows.size()); ++i) {
     if (!m_rows[size_t(i)].item) makeWidget(i);
   }
-  const int keepFrom = rowIndexAt(shown.top() - 6 * reach);
-  const int keepTo = rowIndexAt(shown.bottom() + 6 * reach);
+  const int keepFrom = rowIndexAt(shown.top() - 3 * shown.height());
+  const int keepTo = rowIndexAt(shown.bottom() + 3 * shown.height());
   for (int i = 0; i < int(m_rows.size()); ++i) {
     if ((i < keepFrom || i > keepTo) && m_rows[size_t(i)].item) dropWidget(m_rows[size_t(i)]);
   }
@@ -318,6 +318,11 @@ QWidget* AttachmentsWidget::makeWidget(int index) {
   QWidget* widget = create(attachmentId, m_needs->viewContext(), this);
   if (!widget) return nullptr;
   widget->setProperty(attachments_widget::kAttachmentIdProperty, attachmentId);
+  // Showing it lays the rows out, which would drop a widget made far from the part shown (asked
+  // for by id) before it is handed out.
+  const bool wasFitting = m_fitting;
+  m_fitting = true;
+  const auto fittingAgain = qScopeGuard([this, wasFitting] { m_fitting = wasFitting; });
   Row& row = m_rows[size_t(m_rowIndexById.value(attachmentId))];
   row.item = m_layout->addRowWidget(widget);
   m_widgetsById.insert(attachmentId, widget);
@@ -334,7 +339,8 @@ QWidget* AttachmentsWidget::makeWidget(int index) {
     updateGeometry();
     placeWidgets();
   } else {
-    widget->setGeometry(rowRect(m_rowIndexById.value(attachmentId)));
+    row.placedAt = rowRect(m_rowIndexById.value(attachmentId));
+    row.item->setGeometry(row.placedAt);
   }
   return widget;
 }
@@ -342,6 +348,7 @@ QWidget* AttachmentsWidget::makeWidget(int index) {
 void AttachmentsWidget::dropWidget(Row& row) {
   QLayoutItem* item = row.item;
   row.item = nullptr;
+  row.placedAt = QRect();
   QWidget* widget = item->widget();
   m_widgetsById.remove(row.attachmentId);
   m_layout->removeRowItem(item);
@@ -415,7 +422,13 @@ void AttachmentsWidget::placeWidgets() {
   if (m_rows.empty()) return;
   computeTops(width());
   for (size_t i = 0; i < m_rows.size(); ++i) {
-    if (m_rows[i].item) m_rows[i].item->setGeometry(rowRect(int(i)));
+    Row& row = m_rows[i];
+    if (!row.item) continue;
+    const QRect rect = rowRect(int(i));
+    // Every widget shown or hidden lays the rows out again, where most of them already are.
+    if (row.placedAt == rect) continue;
+    row.item->setGeometry(rect);
+    row.placedAt = rect;
   }
 }
 

@@ -57,6 +57,8 @@ class AttachmentsWidget : public QWidget {
     QLayoutItem* item = nullptr;
     // Last measured; -1 until the row has had a widget.
     int height = -1;
+    // Where its widget was placed last.
+    QRect placedAt;
   };
 
   bool concernsThisMessage(const EngineEvent& event) const;
