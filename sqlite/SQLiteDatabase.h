@@ -11,8 +11,15 @@ struct sqlite3_stmt;
 
 class SQLiteDatabase {
  public:
-  // Opens or creates the file; throws DataLayerException.
-  explicit SQLiteDatabase(const QString& databaseFilePathName);
+  enum class Access {
+    // Opens or creates the file.
+    ReadWrite,
+    // Opens a file that exists, for reading alone: a second connection to a database in use.
+    ReadOnly,
+  };
+
+  // Throws DataLayerException.
+  explicit SQLiteDatabase(const QString& databaseFilePathName, Access access = Access::ReadWrite);
   ~SQLiteDatabase();
 
   SQLiteDatabase(const SQLiteDatabase&) = delete;
@@ -40,6 +47,10 @@ class SQLiteDatabase {
   // SQLite would go on writing into a file nobody can open again, and everything written from then
   // on would be lost without an error. A database in memory has no file to lose.
   void ensureFileIsInPlace() const;
+
+  // Whether the database keeps a write-ahead log: then a connection of another thread reads what
+  // is committed while this one writes.
+  bool isInWalMode();
 
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
   long long changes() const;
