@@ -6,7 +6,7 @@
 //   stored, as the server announces the files of a colleague's upload. Done when the engine holds
 //   every file and the history shows the message at the bottom. Reported: the longest time the GUI
 //   thread did not come back to its event loop (a zero-timer heartbeat measures the gaps between
-//   its turns) and the wall time.
+//   its turns) and the wall time, each the least of three arrivals.
 // - Opening: the profile's database holds a room whose last message has the files, and a room of
 //   as many messages each with one file; from the request to show the room until its history is
 //   laid out and painted at the bottom.
@@ -491,10 +491,25 @@ Figures runChild(int fileCount) {
 
 std::map<int, Figures> g_arrivals;
 
+// The least of kArrivals arrivals of each kind: other work on the machine lengthens single turns.
+constexpr int kArrivals = 3;
+
 void ArrivalInOpenRoom(benchmark::State& state) {
   const int fileCount = int(state.range(0));
   Figures figures;
-  for (auto _ : state) figures = runChild(fileCount);
+  for (auto _ : state) {
+    for (int i = 0; i < kArrivals; ++i) {
+      const Figures arrival = runChild(fileCount);
+      if (arrival.empty()) {
+        figures.clear();
+        break;
+      }
+      for (const auto& [key, value] : arrival) {
+        const auto kept = figures.find(key);
+        if (kept == figures.end() || value < kept->second) figures[key] = value;
+      }
+    }
+  }
   if (figures.empty()) {
     state.SkipWithError("the child failed");
     return;
