@@ -2,6 +2,9 @@
 // - the time from making the main window until it is shown, with one profile whose local
 //   database exists (so its tab is a main widget at once), as a ratio to a bare QMainWindow shown
 //   the same way in the same run;
+// - the same time with a company's cache: 5,000 users, the profile's user a member of every room,
+//   and 100,000 messages, as a ratio to the same cache of 1,000 messages. The cache holds no saved
+//   snapshot of the storage cache, as after a start that did not end in order.
 // - the resident memory of a process that started the main window and laid out the profile's
 //   rooms, with 10,000 and 100,000 messages in the profile's database, as a ratio to an empty
 //   profile. Each size runs in a child process of its own (this program with --rss-child N), so
@@ -29,11 +32,15 @@
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
 #include "config/Profile.h"
+#include "model_types/LocalDataItemDataType.h"
 #include "model_types/TextMessage.h"
+#include "model_types/UserToRoomRelation.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatementWrapper.h"
+#include "storage/LocalDataItemDao.h"
 #include "storage/TextMessageDao.h"
+#include "storage/UserToRoomRelationDao.h"
 #include "storage/impl/StorageImpl.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
@@ -42,6 +49,9 @@ namespace {
 
 constexpr int kRoomCount = 20;
 constexpr int kUserCount = 10;
+constexpr int kCompanyUserCount = 5000;
+// The last messages of each room of a company's cache that the profile's user has not read.
+constexpr int kUnreadPerRoom = 5;
 
 std::unique_ptr<Config> g_config;
 
@@ -58,8 +68,10 @@ void waitUntilShown(QWidget* window) {
 
 // One profile that can work: its login settings and its database folder with the given number of
 // messages, as an earlier run would leave them. It has no password and does not log in by itself:
-// a profile that would finds no password and opens its login form over the window.
-void prepareProfile(int messageCount) {
+// a profile that would finds no password and opens its login form over the window. A company's
+// cache has kCompanyUserCount users, each a member of one room and the profile's user (user1) of
+// all; user1 has read all but the last kUnreadPerRoom messages of each room.
+QString prepareProfile(int messageCount, bool company = false) {
   for (Profile* existing : g_config->profiles()) g_config->deleteProfile(existing->profileName());
   settle();
   Profile* profile = g_config->getOrCreateProfile(QStringLiteral("Bench"));
@@ -75,9 +87,12 @@ void prepareProfile(int messageCount) {
     main_widget_impl::DatabaseFileLocker locker(main_widget_impl::DatabaseKey::fromProfile(profile), nullptr);
     path = locker.obtainDataBaseFilePathName();
   }
+  // A deleted profile's database stays where a new one of the same name finds it.
+  for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
   StorageImpl storage(path, nullptr);
   storage.database()->exec(QStringLiteral("BEGIN"));
-  for (qint64 userId = 1; userId <= kUserCount; ++userId) {
+  const int userCount = company ? kCompanyUserCount : kUserCount;
+  for (qint64 userId = 1; userId <= userCount; ++userId) {
     SQLiteStatementWrapper insert(QStringLiteral("INSERT INTO USER (USER_ID, USER_NAME, PASSWORD_HASH, ACCOUNT_STATUS, "
                                                  "IS_ADMIN, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) "
                                                  "VALUES (?, ?, '', 1, 0, 0, 0)"),
@@ -93,6 +108,15 @@ void prepareProfile(int messageCount) {
     insert.bind(static_cast<long long>(roomId));
     insert.exec();
   }
+  if (company) {
+    for (qint64 userId = 1; userId <= userCount; ++userId) {
+      for (qint64 roomId = 1; roomId <= kRoomCount; ++roomId) {
+        if (userId != 1 && roomId != 1 + userId % kRoomCount) continue;
+        storage.userToRoomRelationDao()->insertOrReplaceUserToRoomRelation(
+            UserToRoomRelation(userId, roomId, UserToRoomRelationProperties()));
+      }
+    }
+  }
   storage.database()->exec(QStringLiteral("COMMIT"));
   TextMessageDao* dao = storage.textMessageDao();
   for (qint64 id = 1; id <= messageCount; ++id) {
@@ -100,6 +124,8 @@ void prepareProfile(int messageCount) {
     const qint64 created = 1760000000000 + id * 1000;
     TextMessageProperties properties;
     properties.mutableTextMessageReadTimestamps().insert(userId, created);
+    if (company && id <= messageCount - kUnreadPerRoom * kRoomCount)
+      properties.mutableTextMessageReadTimestamps().insert(1, created);
     dao->insertTextMessage(TextMessage(id, userId, 1 + id % kRoomCount, 0, TextMessageType::Regular,
                                        TextMarkupType::TextPlain,
                                        QStringLiteral("Message %1: the build of the release branch is green again; "
@@ -108,6 +134,33 @@ void prepareProfile(int messageCount) {
                                        properties, created, created));
   }
   while (storage.database()->isInTransaction()) QCoreApplication::processEvents();
+  return path;
+}
+
+// What the storage cache saved when the last window went: a start after one that did not end in
+// order finds none.
+void dropStorageCacheSnapshot(const QString& databasePath) {
+  StorageImpl storage(databasePath, nullptr);
+  storage.localDataItemDao()->deleteLocalDataItemsByDataType(LocalDataItemDataType::StorageCache);
+  while (storage.database()->isInTransaction()) QCoreApplication::processEvents();
+}
+
+// The first window of a company's cache of range(0) messages.
+void FirstWindowWithCachedMessages(benchmark::State& state) {
+  const QString path = prepareProfile(int(state.range(0)), true);
+  for (auto _ : state) {
+    state.PauseTiming();
+    dropStorageCacheSnapshot(path);
+    settle();
+    state.ResumeTiming();
+    auto* window = new MainWindow;
+    waitUntilShown(window);
+    state.PauseTiming();
+    delete window;
+    settle();
+    state.ResumeTiming();
+  }
+  prepareProfile(0);
 }
 
 void MainWindowFirstShown(benchmark::State& state) {
@@ -176,6 +229,7 @@ long childRss(int messageCount) {
 
 BENCHMARK(MainWindowFirstShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BareMainWindowFirstShown)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(FirstWindowWithCachedMessages)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
   QTemporaryDir home;
@@ -191,11 +245,17 @@ int main(int argc, char** argv) {
   struct Collector : benchmark::ConsoleReporter {
     double window = 0;
     double bare = 0;
+    double smallCache = 0;
+    double largeCache = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
       ConsoleReporter::ReportRuns(runs);
       for (const Run& run : runs) {
         if (run.benchmark_name() == "MainWindowFirstShown/iterations:10") window = run.GetAdjustedRealTime();
         if (run.benchmark_name() == "BareMainWindowFirstShown/iterations:10") bare = run.GetAdjustedRealTime();
+        if (run.benchmark_name() == "FirstWindowWithCachedMessages/1000/iterations:5")
+          smallCache = run.GetAdjustedRealTime();
+        if (run.benchmark_name() == "FirstWindowWithCachedMessages/100000/iterations:5")
+          largeCache = run.GetAdjustedRealTime();
       }
     }
   } reporter;
@@ -203,6 +263,10 @@ int main(int argc, char** argv) {
   if (reporter.bare > 0)
     std::printf("First shown main window: %.1f x a bare QMainWindow (%.1f ms vs %.2f ms)\n",
                 reporter.window / reporter.bare, reporter.window, reporter.bare);
+  if (reporter.smallCache > 0)
+    std::printf("First shown main window of %d users and 100,000 messages cached: %.2f x 1,000 messages (%.1f ms vs "
+                "%.1f ms)\n",
+                kCompanyUserCount, reporter.largeCache / reporter.smallCache, reporter.largeCache, reporter.smallCache);
 
   const long empty = childRss(0);
   for (int count : {10000, 100000}) {

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class MediaFileMetadata {
  public:
   QString m_title;
@@ -19,10 +21,13 @@ class MediaFileMetadata {
   QString m_comments;  // audio only
   QString m_albumName;
   QString m_artist;
-  // A raster image at full size, an SVG rendering or the artwork of an audio or video file.
+  // A raster image at full size, an SVG rendering or the artwork of an audio or video file; what
+  // the parser's picture shaper made of it when it has one.
   QImage m_image;
   // The image's size, or the frame size of the first video stream.
   QSize m_size{0, 0};
+  // The size of that picture as it was read, also when m_image holds what was made of it.
+  QSize m_pictureSize{0, 0};
   qint64 m_durationMillis = 0;
   qint32 m_trackNumber = 0;  // audio only
   qint32 m_year = 0;         // audio only
@@ -35,7 +40,13 @@ class MediaFileMetadataParser : public QObject {
   Q_OBJECT
 
  public:
+  // What a caller makes of the file's picture (a thumbnail, a preview), run on the worker thread as
+  // soon as the picture is read, so that the whole decoded picture goes no further than that
+  // thread: a photo of a camera takes a hundred megabytes and more. It must be safe to run there.
+  using PictureShaper = std::function<QImage(const QImage& picture)>;
+
   MediaFileMetadataParser(const QString& filePathName, QObject* parent);
+  MediaFileMetadataParser(const QString& filePathName, PictureShaper pictureShaper, QObject* parent);
 
   const QString& filePathName() const { return m_filePathName; }
   // One parse on the worker thread; finished follows once, also when nothing could be read. The
@@ -47,6 +58,7 @@ class MediaFileMetadataParser : public QObject {
 
  private:
   QString m_filePathName;
+  PictureShaper m_pictureShaper;
 };
 
 // The one thread all parses run on, in the order they were started; it lives until the

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 #include "core/prime/FlatSet.h"
 
 class DiscussionChart;
@@ -71,6 +73,9 @@ class TextMessageEngine : public QObject {
   virtual void setTextMessageReadTimestamps(qint64 readerUserId,
                                             const QMap<qint64, qint64>& readTimestampByTextMessageId) = 0;
   virtual UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) const = 0;
+  // Whether unreadTextMessagesSummaryByUserId answers without reading the user's messages here;
+  // when not, they are read on a worker thread and whenReady follows on this thread.
+  virtual bool prepareUnreadTextMessagesSummaryByUserId(qint64 userId, const std::function<void()>& whenReady) = 0;
   virtual void markAsReadTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId) = 0;
   virtual void markAsReadAllUnreadTextMessagesInRoom(qint64 roomId, qint64 userId) = 0;
   virtual FlatSet<qint64> userIdsWhoCreatedTextMessagesInRoom(qint64 roomId) const = 0;

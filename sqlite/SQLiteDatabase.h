@@ -11,8 +11,15 @@ struct sqlite3_stmt;
 
 class SQLiteDatabase {
  public:
-  // Opens or creates the file; throws DataLayerException.
-  explicit SQLiteDatabase(const QString& databaseFilePathName);
+  enum class Access {
+    // Opens or creates the file.
+    ReadWrite,
+    // Opens a file that exists, for reading alone: a second connection to a database in use.
+    ReadOnly,
+  };
+
+  // Throws DataLayerException.
+  explicit SQLiteDatabase(const QString& databaseFilePathName, Access access = Access::ReadWrite);
   ~SQLiteDatabase();
 
   SQLiteDatabase(const SQLiteDatabase&) = delete;
@@ -44,6 +51,9 @@ class SQLiteDatabase {
   // Whether SQLite opened the file for reading only: it does so without an error when the file
   // cannot be opened for writing (its rights, an immutable file, a read-only disk).
   bool isReadOnly() const;
+  // Whether the database keeps a write-ahead log: then a connection of another thread reads what
+  // is committed while this one writes.
+  bool isInWalMode();
 
   // Rows changed by the last INSERT, UPDATE or DELETE of this connection.
   long long changes() const;

@@ -1,7 +1,10 @@
 #pragma once
 #include <QByteArray>
+#include <QFuture>
 #include <QList>
 #include <QtGlobal>
+
+#include <functional>
 
 #include "core/prime/FlatSet.h"
 
@@ -62,6 +65,15 @@ class TextMessageDao {
   virtual TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,
                                                       qint64 afterTextMessageId, int limit) = 0;
   virtual UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) = 0;
+  // The same summary, read from the database by a connection of its own on a worker thread: the
+  // writes made so far are committed first, the changes made after this call are not in it. The
+  // null summary when the read failed. A store that cannot read aside (a database in memory, or
+  // one without a write-ahead log, whose readers would hold up its writer) reads it here, now.
+  virtual QFuture<UnreadTextMessagesSummary> readUnreadTextMessagesSummaryAside(qint64 userId);
+  // Whether unreadTextMessagesSummaryByUserId answers without reading the user's messages on the
+  // calling thread. When not, a store that keeps summaries starts reading it aside and calls
+  // whenReady on the calling thread once it has it. A plain store reads when asked: true.
+  virtual bool prepareUnreadTextMessagesSummaryByUserId(qint64 userId, const std::function<void()>& whenReady);
   virtual void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
                                                             qint64 readUtcMillis) = 0;
   // Returns the ids of the messages it marked.

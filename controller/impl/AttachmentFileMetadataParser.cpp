@@ -17,7 +17,8 @@ AttachmentFileMetadataParser::AttachmentFileMetadataParser(const QString& filePa
       m_filePath(filePath),
       m_attachmentId(attachmentId),
       m_network(network),
-      m_mediaFileMetadataParser(new MediaFileMetadataParser(filePath, this)) {
+      m_mediaFileMetadataParser(new MediaFileMetadataParser(
+          filePath, [](const QImage& picture) { return ThumbnailMaker::fromImage(picture, DpiInfo()); }, this)) {
   connect(m_mediaFileMetadataParser, &MediaFileMetadataParser::finished, this,
           &AttachmentFileMetadataParser::onMetadataReady);
   connect(m_mediaFileMetadataParser, &MediaFileMetadataParser::finished, this, &QObject::deleteLater);
@@ -29,9 +30,10 @@ void AttachmentFileMetadataParser::start() { m_mediaFileMetadataParser->start();
 void AttachmentFileMetadataParser::onMetadataReady(const MediaFileMetadata& metadata) {
   if (m_attachmentId == -1 || metadata.m_image.isNull())
     return;
-  QImage thumbnail = ThumbnailMaker::fromImage(metadata.m_image, DpiInfo());
+  // The parser made the thumbnail on its thread.
+  QImage thumbnail = metadata.m_image;
   // A receiver sizes the thumbnail as it sizes this picture, whatever its own screen.
-  thumbnail.setText(ThumbnailPictureSize::textKey(), ThumbnailPictureSize::toText(metadata.m_image.size()));
+  thumbnail.setText(ThumbnailPictureSize::textKey(), ThumbnailPictureSize::toText(metadata.m_pictureSize));
   const QByteArray pngData = ImageUtil::toPngData(thumbnail);
   if (pngData.isEmpty())
     return;

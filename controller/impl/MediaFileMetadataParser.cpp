@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <utility>
 
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "core/execution_monitor/ExecutionMonitor.h"
@@ -23,13 +24,18 @@ const int kMediaFileMetadataMetaTypeId = [] {
 }  // namespace
 
 MediaFileMetadataParser::MediaFileMetadataParser(const QString& filePathName, QObject* parent)
-    : QObject(parent), m_filePathName(filePathName) {
+    : MediaFileMetadataParser(filePathName, PictureShaper(), parent) {}
+
+MediaFileMetadataParser::MediaFileMetadataParser(const QString& filePathName, PictureShaper pictureShaper,
+                                                 QObject* parent)
+    : QObject(parent), m_filePathName(filePathName), m_pictureShaper(std::move(pictureShaper)) {
   Q_UNUSED(kMediaFileMetadataMetaTypeId);
 }
 
 void MediaFileMetadataParser::start() {
   using media_file_metadata_parser_impl::MediaFileMetadataParserImpl;
-  auto* worker = new media_file_metadata_parser_impl::MediaFileMetadataParserImplFfmpeg(m_filePathName);
+  auto* worker =
+      new media_file_metadata_parser_impl::MediaFileMetadataParserImplFfmpeg(m_filePathName, m_pictureShaper);
   worker->moveToThread(MediaFileMetadataParserWorkerThread::instance());
   connect(worker, &MediaFileMetadataParserImpl::finished, this, &MediaFileMetadataParser::finished);
   connect(worker, &MediaFileMetadataParserImpl::finished, worker, &QObject::deleteLater, Qt::QueuedConnection);
@@ -63,17 +69,24 @@ void MediaFileMetadataParserWorkerThread::run() {
 
 namespace media_file_metadata_parser_impl {
 
+void MediaFileMetadataParserImpl::finish(MediaFileMetadata metadata) {
+  metadata.m_pictureSize = metadata.m_image.size();
+  // The decoded picture goes with this record only as what the shaper made of it.
+  if (m_pictureShaper && !metadata.m_image.isNull()) metadata.m_image = m_pictureShaper(metadata.m_image);
+  emit finished(metadata);
+}
+
 void MediaFileMetadataParserImpl::start() {
   if (!QFileInfo(m_filePathName).isFile()) {
     qCritical() << "Is not a file:" << m_filePathName;
-    emit finished(MediaFileMetadata());
+    finish(MediaFileMetadata());
     return;
   }
   QMimeDatabase mimeDatabase;
   const QMimeType mimeType = mimeDatabase.mimeTypeForFile(m_filePathName, QMimeDatabase::MatchContent);
   const QString name = mimeType.name();
   if (mimeType.isDefault())
-    emit finished(MediaFileMetadata());
+    finish(MediaFileMetadata());
   else if (name == QLatin1String("image/svg+xml") || name == QLatin1String("application/xml"))
     parseMetadataFromSvg();
   else if (name.startsWith(QLatin1String("image")))
@@ -84,7 +97,7 @@ void MediaFileMetadataParserImpl::start() {
            name == QLatin1String("application/vnd.ms-asf"))
     parseMetadataFromVideo();
   else
-    emit finished(MediaFileMetadata());
+    finish(MediaFileMetadata());
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
@@ -99,12 +112,12 @@ void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
     }
   }
   if (svg.isEmpty()) {
-    emit finished(MediaFileMetadata());
+    finish(MediaFileMetadata());
     return;
   }
   QSvgRenderer renderer(svg);
   if (!renderer.isValid()) {
-    emit finished(MediaFileMetadata());
+    finish(MediaFileMetadata());
     return;
   }
   // A small drawing is drawn larger, but only as much larger as it may cost.
@@ -123,7 +136,7 @@ void MediaFileMetadataParserImpl::parseMetadataFromSvg() {
     metadata.m_image = image;
     metadata.m_size = size;
   }
-  emit finished(metadata);
+  finish(metadata);
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromImage() {
@@ -134,15 +147,15 @@ void MediaFileMetadataParserImpl::parseMetadataFromImage() {
     metadata.m_image = image;
     metadata.m_size = image.size();
   }
-  emit finished(metadata);
+  finish(metadata);
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromAudio() {
-  emit finished(MediaFileMetadata());
+  finish(MediaFileMetadata());
 }
 
 void MediaFileMetadataParserImpl::parseMetadataFromVideo() {
-  emit finished(MediaFileMetadata());
+  finish(MediaFileMetadata());
 }
 
 bool leadingNumberOfTag(const QString& text, qint32* number) {

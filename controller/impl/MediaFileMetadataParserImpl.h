@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 #include "controller/MediaFileMetadataParser.h"
 
 namespace media_file_metadata_parser_impl {
@@ -12,7 +14,8 @@ class MediaFileMetadataParserImpl : public QObject {
   Q_OBJECT
 
  public:
-  explicit MediaFileMetadataParserImpl(const QString& filePathName) : m_filePathName(filePathName) {}
+  MediaFileMetadataParserImpl(const QString& filePathName, MediaFileMetadataParser::PictureShaper pictureShaper)
+      : m_filePathName(filePathName), m_pictureShaper(std::move(pictureShaper)) {}
 
   const QString& filePathName() const { return m_filePathName; }
 
@@ -23,6 +26,8 @@ class MediaFileMetadataParserImpl : public QObject {
   void finished(const MediaFileMetadata& metadata);
 
  protected:
+  // Emits the record once, its picture shaped first when there is a shaper.
+  void finish(MediaFileMetadata metadata);
   virtual void parseMetadataFromImage();
   // A default record here; the FFmpeg worker reads the streams.
   virtual void parseMetadataFromAudio();
@@ -32,6 +37,7 @@ class MediaFileMetadataParserImpl : public QObject {
   void parseMetadataFromSvg();
 
   QString m_filePathName;
+  MediaFileMetadataParser::PictureShaper m_pictureShaper;
 };
 
 // Audio and video through FFmpeg. Received files are opened with the "file" protocol only and

@@ -153,7 +153,7 @@ void MediaFileMetadataParserImplFfmpeg::parseMetadataFromAudio() {
     readCommonMetadata(context.get(), &metadata);
     readAudioTags(context.get(), &metadata);
   }
-  emit finished(metadata);
+  finish(metadata);
 }
 
 void MediaFileMetadataParserImplFfmpeg::parseMetadataFromVideo() {
@@ -165,7 +165,7 @@ void MediaFileMetadataParserImplFfmpeg::parseMetadataFromVideo() {
     readFirstVideoStream(firstStreamOf(context.get(), AVMEDIA_TYPE_VIDEO), &metadata);
     readCommonMetadata(context.get(), &metadata);
   }
-  emit finished(metadata);
+  finish(metadata);
 }
 
 }  // namespace media_file_metadata_parser_impl

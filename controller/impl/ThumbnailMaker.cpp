@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "core/safe_picture/PictureCut.h"
+
 namespace controller_impl {
 
 QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
@@ -20,11 +22,9 @@ QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
     size = size.scaled(MinSideUnits, MinSideUnits, Qt::KeepAspectRatioByExpanding);
   const QSize scaledPixels(qMax(1, int(std::lround(size.width() * ratio))),
                            qMax(1, int(std::lround(size.height() * ratio))));
-  const QImage scaled = image.scaled(scaledPixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   const int maxSidePixels = int(std::lround(MaxSideUnits * ratio));
-  const int width = qMin(scaled.width(), maxSidePixels);
-  const int height = qMin(scaled.height(), maxSidePixels);
-  QImage thumbnail = scaled.copy((scaled.width() - width) / 2, (scaled.height() - height) / 2, width, height);
+  // Cut before it is scaled: a thin picture expanded to cover the smallest size would be very long.
+  QImage thumbnail = PictureCut::scaledMiddle(image, scaledPixels, QSize(maxSidePixels, maxSidePixels));
   thumbnail.setDevicePixelRatio(ratio);
   return thumbnail;
 }

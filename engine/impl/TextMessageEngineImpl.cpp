@@ -524,6 +524,11 @@ UnreadTextMessagesSummary TextMessageEngineImpl::unreadTextMessagesSummaryByUser
   return m_storage->textMessageDao()->unreadTextMessagesSummaryByUserId(userId);
 }
 
+bool TextMessageEngineImpl::prepareUnreadTextMessagesSummaryByUserId(qint64 userId,
+                                                                      const std::function<void()>& whenReady) {
+  return m_storage->textMessageDao()->prepareUnreadTextMessagesSummaryByUserId(userId, whenReady);
+}
+
 void TextMessageEngineImpl::markAsReadTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds,
                                                                    qint64 userId) {
   const qint64 now = UtcClock::nowMillis();

@@ -58,6 +58,7 @@ class TextMessageEngineImpl : public TextMessageEngine {
   void setTextMessageReadTimestamps(qint64 readerUserId,
                                     const QMap<qint64, qint64>& readTimestampByTextMessageId) override;
   UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) const override;
+  bool prepareUnreadTextMessagesSummaryByUserId(qint64 userId, const std::function<void()>& whenReady) override;
   void markAsReadTextMessagesByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId) override;
   void markAsReadAllUnreadTextMessagesInRoom(qint64 roomId, qint64 userId) override;
   FlatSet<qint64> userIdsWhoCreatedTextMessagesInRoom(qint64 roomId) const override;

@@ -43,12 +43,17 @@ class PermissionWatcher : public QObject {
 
   // The rule; every concrete class has its own.
   virtual Permission determinePermission() const;
+  // Whether the rule reads attachments: only such a rule can answer otherwise after an event that
+  // changes nothing but attachments and their transfers, which come by the thousand with a
+  // message of many files.
+  virtual bool readsAttachments() const { return false; }
 
  signals:
   void changed();
 
  protected:
-  // Every event may change an answer, so the base looks again on each one.
+  // Every event may change an answer, so the base looks again on each one, but for those about
+  // attachments alone when the rule reads none.
   virtual void onEngineEvent(const EngineEvent& engineEvent);
 
  private:

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFile>
 
+#include "core/safe_picture/PictureCut.h"
 #include "look/DpiInfo.h"
 #include "look/ImageUtil.h"
 
@@ -83,15 +84,10 @@ QImage ThumbnailMaker::fromImage(const QImage& image, const DpiInfo& dpiInfo) {
 QImage ThumbnailMaker::scaledAndCroppedToFit(const QImage& image, const QSize& minSize, const QSize& maxSize) {
   const double r = image.devicePixelRatio();
   const QSize size = fittedSize(QSize(qRound(image.width() / r), qRound(image.height() / r)), minSize, maxSize);
-  QImage scaled = image.scaled(timesRatio(size, r), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  scaled.setDevicePixelRatio(r);
-  const QSize limit = timesRatio(maxSize, r);
-  if (scaled.width() <= limit.width() && scaled.height() <= limit.height()) return scaled;
-  const int cutWidth = std::min(scaled.width(), limit.width());
-  const int cutHeight = std::min(scaled.height(), limit.height());
-  QImage cut = scaled.copy((scaled.width() - cutWidth) / 2, (scaled.height() - cutHeight) / 2, cutWidth, cutHeight);
-  cut.setDevicePixelRatio(r);
-  return cut;
+  // A thin picture expanded to cover the smallest size would be very long before its cut.
+  QImage thumbnail = PictureCut::scaledMiddle(image, timesRatio(size, r), timesRatio(maxSize, r));
+  thumbnail.setDevicePixelRatio(r);
+  return thumbnail;
 }
 
 QSize ThumbnailMaker::thumbnailSize(const QSize& pictureSize, const DpiInfo& dpiInfo) {

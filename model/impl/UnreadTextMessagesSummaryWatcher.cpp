@@ -1,5 +1,7 @@
 #include "model/UnreadTextMessagesSummaryWatcher.h"
 
+#include <QPointer>
+
 #include "core/time/RefreshTimer.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvent.h"
@@ -28,10 +30,19 @@ bool UnreadTextMessagesSummaryWatcher::isRefreshPending() const {
 }
 
 void UnreadTextMessagesSummaryWatcher::refresh() {
-  const TextMessageEngine* textMessageEngine = m_model->engine()->textMessageEngine();
+  TextMessageEngine* textMessageEngine = m_model->engine()->textMessageEngine();
   if (!textMessageEngine)
     return;
-  const UnreadTextMessagesSummary summary = textMessageEngine->unreadTextMessagesSummaryByUserId(m_model->myUserId());
+  const qint64 myUserId = m_model->myUserId();
+  // The first count of a profile reads all its messages: on a worker thread, while the window
+  // shows and works with the summary held until then; it is counted here once that is done.
+  const QPointer<UnreadTextMessagesSummaryWatcher> self(this);
+  if (!textMessageEngine->prepareUnreadTextMessagesSummaryByUserId(myUserId, [self] {
+        if (self)
+          self->refresh();
+      }))
+    return;
+  const UnreadTextMessagesSummary summary = textMessageEngine->unreadTextMessagesSummaryByUserId(myUserId);
   if (summary == m_summary)
     return;
   m_summary = summary;

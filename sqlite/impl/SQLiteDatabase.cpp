@@ -10,10 +10,12 @@
 #include "sqlite/SQLiteResultCode.h"
 #include "sqlite/impl/SQLitePlace.h"
 
-SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName) : m_databaseFilePathName(databaseFilePathName) {
+SQLiteDatabase::SQLiteDatabase(const QString& databaseFilePathName, Access access)
+    : m_databaseFilePathName(databaseFilePathName) {
   static const char* const kPlace = "SQLiteDatabase::SQLiteDatabase(const QString &)";
-  const int openFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX |
-                        SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_EXRESCODE;
+  const int accessFlags =
+      access == Access::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int openFlags = accessFlags | SQLITE_OPEN_FULLMUTEX | SQLITE_OPEN_PRIVATECACHE | SQLITE_OPEN_EXRESCODE;
   sqlite3* connection = nullptr;
   const SQLiteResultCode openResult(
       sqlite3_open_v2(m_databaseFilePathName.toUtf8().constData(), &connection, openFlags, nullptr));
@@ -63,6 +65,14 @@ void SQLiteDatabase::exec(const QString& sql) {
     raise(DataLayerException(SQLITE_PLACE("void SQLiteDatabase::exec(const QString &)"),
                              result.errorString() + QLatin1String("; ") + sql, result.code()));
   }
+}
+
+bool SQLiteDatabase::isInWalMode() {
+  sqlite3_stmt* statement = prepareStmt(QStringLiteral("PRAGMA journal_mode"));
+  const bool wal = sqlite3_step(statement) == SQLITE_ROW &&
+                   qstricmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal") == 0;
+  sqlite3_finalize(statement);
+  return wal;
 }
 
 bool SQLiteDatabase::isInTransaction() const {

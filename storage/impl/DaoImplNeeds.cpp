@@ -2,6 +2,7 @@
 
 #include "sqlite/SQLiteDatabase.h"
 #include "storage/impl/PreparedStatementPool.h"
+#include "storage/impl/TransactionAutomator.h"
 
 namespace storage_impl {
 
@@ -14,6 +15,10 @@ SQLiteDatabase* DaoImplNeeds::database() const {
 
 SQLiteStatement* DaoImplNeeds::preparedStatement(const char* sql) {
   return m_pool->preparedStatement(sql);
+}
+
+void DaoImplNeeds::commitPendingWrites() {
+  m_pool->transactionAutomator()->commitTransaction();
 }
 
 void DaoImplNeeds::execSqlQuery(const QByteArray& sql) {

@@ -20,6 +20,8 @@ class DaoImplNeeds {
   SQLiteDatabase* database() const;
   // sql must be a string literal; see PreparedStatementPool.
   SQLiteStatement* preparedStatement(const char* sql);
+  // Commits the open batch of writes now, so that another connection reads them; throws.
+  void commitPendingWrites();
   EntityIdCounterDaoImpl* entityIdCounter() const { return m_entityIdCounter; }
 
   // Table, index and trigger statements, run at once outside the pool.

@@ -2,6 +2,7 @@
 
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageSet.h"
+#include "model_types/UnreadTextMessagesSummary.h"
 
 void TextMessageDao::insertTextMessages(const QList<TextMessage>& textMessages) {
   for (const TextMessage& textMessage : textMessages)
@@ -23,4 +24,14 @@ TextMessageSet TextMessageDao::insertAbsentTextMessages(const QList<TextMessage>
 
 FlatSet<qint64> TextMessageDao::selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) {
   return selectTextMessagesByTextMessageIds(textMessageIds).textMessageIds();
+}
+
+QFuture<UnreadTextMessagesSummary> TextMessageDao::readUnreadTextMessagesSummaryAside(qint64 userId) {
+  return QtFuture::makeReadyFuture(unreadTextMessagesSummaryByUserId(userId));
+}
+
+bool TextMessageDao::prepareUnreadTextMessagesSummaryByUserId(qint64 userId, const std::function<void()>& whenReady) {
+  Q_UNUSED(userId);
+  Q_UNUSED(whenReady);
+  return true;
 }

@@ -1,10 +1,14 @@
 #include "storage/impl/TextMessageDaoImpl.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPromise>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/prime/DataLayerException.h"
 #include "core/time/TimeRange.h"
@@ -18,6 +22,7 @@
 #include "model_types/TextMessage.h"
 #include "model_types/TextMessageSet.h"
 #include "model_types/UnreadTextMessagesSummary.h"
+#include "sqlite/SQLiteDatabase.h"
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/DaoImplNeeds.h"
 #include "storage/impl/EntityIdCounterDaoImpl.h"
@@ -482,19 +487,69 @@ EntityPageList TextMessageDaoImpl::paginateTextMessagesByRoomId(qint64 roomId, i
 
 // Read marks
 
-UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(qint64 userId) {
-  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
-      "SELECT TEXT_MESSAGE_ID, ROOM_ID, PROPERTIES FROM TEXT_MESSAGE WHERE ROOM_ID IN "
-      "(SELECT ROOM_ID FROM USER_TO_ROOM_RELATION WHERE USER_ID = ?) ORDER BY TEXT_MESSAGE_ID ASC"));
+namespace {
+
+qint64 g_smallDatabaseBytes = TextMessageDaoImpl::DefaultSmallDatabaseBytes;
+
+const char kUnreadTextMessagesSql[] =
+    "SELECT TEXT_MESSAGE_ID, ROOM_ID, PROPERTIES FROM TEXT_MESSAGE WHERE ROOM_ID IN "
+    "(SELECT ROOM_ID FROM USER_TO_ROOM_RELATION WHERE USER_ID = ?) ORDER BY TEXT_MESSAGE_ID ASC";
+
+// Every message of the user's rooms is read: the read marks are inside the properties. False when
+// asked to stop on the way.
+bool readUnreadTextMessageIds(SQLiteStatementWrapper& statement, qint64 userId,
+                              QMap<qint64, FlatSet<qint64>>* unreadIdsByRoomId,
+                              const std::function<bool()>& isCanceled = {}) {
   statement.bind(userId);
-  QMap<qint64, FlatSet<qint64>> unreadIdsByRoomId;
+  qint64 rows = 0;
   while (statement.nextRow()) {
+    if (isCanceled && ++rows % 4096 == 0 && isCanceled())
+      return false;
     const qint64 textMessageId = statement.nextInt64();
     const qint64 roomId = statement.nextInt64();
     if (!TextMessageProperties::extractTextMessageReadTimestamps(statement.nextByteArrayView()).contains(userId))
-      unreadIdsByRoomId[roomId].insert(textMessageId);
+      (*unreadIdsByRoomId)[roomId].insert(textMessageId);
   }
+  return true;
+}
+
+}  // namespace
+
+UnreadTextMessagesSummary TextMessageDaoImpl::unreadTextMessagesSummaryByUserId(qint64 userId) {
+  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(kUnreadTextMessagesSql));
+  QMap<qint64, FlatSet<qint64>> unreadIdsByRoomId;
+  readUnreadTextMessageIds(statement, userId, &unreadIdsByRoomId);
   return UnreadTextMessagesSummary(userId, unreadIdsByRoomId);
+}
+
+void TextMessageDaoImpl::setSmallDatabaseBytes(qint64 bytes) { g_smallDatabaseBytes = bytes; }
+
+qint64 TextMessageDaoImpl::databaseBytes() {
+  SQLiteStatementWrapper statement(
+      m_daoImplNeeds->preparedStatement("SELECT page_count * page_size FROM pragma_page_count, pragma_page_size"));
+  return statement.nextRow() ? statement.nextInt64() : 0;
+}
+
+QFuture<UnreadTextMessagesSummary> TextMessageDaoImpl::readUnreadTextMessagesSummaryAside(qint64 userId) {
+  SQLiteDatabase* database = m_daoImplNeeds->database();
+  if (database->databaseFilePathName() == QLatin1String(":memory:") || !database->isInWalMode() ||
+      databaseBytes() < g_smallDatabaseBytes)
+    return TextMessageDao::readUnreadTextMessagesSummaryAside(userId);
+  m_daoImplNeeds->commitPendingWrites();
+  return QtConcurrent::run([path = database->databaseFilePathName(), userId](
+                               QPromise<UnreadTextMessagesSummary>& promise) {
+    try {
+      SQLiteDatabase reader(path, SQLiteDatabase::Access::ReadOnly);
+      SQLiteStatementWrapper statement(QString::fromLatin1(kUnreadTextMessagesSql), &reader);
+      QMap<qint64, FlatSet<qint64>> unreadIdsByRoomId;
+      if (readUnreadTextMessageIds(statement, userId, &unreadIdsByRoomId, [&promise] { return promise.isCanceled(); }))
+        promise.addResult(UnreadTextMessagesSummary(userId, unreadIdsByRoomId));
+    } catch (const DataLayerException& exception) {
+      // The window's own connection reads again and meets the failure where it is handled.
+      qWarning().noquote() << "Cannot read the unread messages aside:" << exception.toString();
+      promise.addResult(UnreadTextMessagesSummary());
+    }
+  });
 }
 
 void TextMessageDaoImpl::setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds,

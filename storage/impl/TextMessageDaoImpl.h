@@ -48,6 +48,12 @@ class TextMessageDaoImpl : public TextMessageDao {
   TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 afterTextMessageId,
                                               int limit) override;
   UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) override;
+  QFuture<UnreadTextMessagesSummary> readUnreadTextMessagesSummaryAside(qint64 userId) override;
+  // A database file smaller than this is read here even when asked to read aside: it takes a few
+  // milliseconds, less than a worker thread and its connection would.
+  static constexpr qint64 DefaultSmallDatabaseBytes = 4 * 1024 * 1024;
+  // For tests, which read aside in databases of a few rows.
+  static void setSmallDatabaseBytes(qint64 bytes);
   void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
                                                     qint64 readUtcMillis) override;
   FlatSet<qint64> setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,
@@ -58,6 +64,7 @@ class TextMessageDaoImpl : public TextMessageDao {
   EntityIdRange topLevelTextMessageIdRangeByRoomIdAndCreatedTimeRange(qint64 roomId, const TimeRange& range) override;
 
  private:
+  qint64 databaseBytes();
   // The ten columns of "SELECT *" in table order.
   static TextMessage fromRow(SQLiteStatementWrapper* statement);
   // The first row as a message, or the null message.

@@ -294,6 +294,11 @@ UnreadTextMessagesSummary TextMessageCache::unreadTextMessagesSummaryByUserId(qi
   return m_unreadTextMessagesSummaryCache.unreadTextMessagesSummaryByUserId(userId);
 }
 
+bool TextMessageCache::prepareUnreadTextMessagesSummaryByUserId(qint64 userId,
+                                                                 const std::function<void()>& whenReady) {
+  return m_unreadTextMessagesSummaryCache.prepare(userId, whenReady);
+}
+
 // Read marks change only the read time stamps inside the properties, not the last-modified times:
 // the synchronisation caches, the authors and the charts stay valid.
 

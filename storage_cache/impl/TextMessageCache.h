@@ -65,6 +65,7 @@ class TextMessageCache : public TextMessageDao {
   TextMessageSet selectNextTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 afterTextMessageId,
                                               int limit) override;
   UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) override;
+  bool prepareUnreadTextMessagesSummaryByUserId(qint64 userId, const std::function<void()>& whenReady) override;
   void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& textMessageIds, qint64 userId,
                                                     qint64 readUtcMillis) override;
   FlatSet<qint64> setReadTimestampsForUnreadTextMessagesInRoom(qint64 roomId, qint64 userId,

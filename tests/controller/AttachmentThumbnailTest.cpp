@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "controller/impl/AttachmentUploader.h"
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/ThumbnailMaker.h"
+#include "support/HeapUsage.h"
 
 using namespace controller_impl;
 
@@ -49,6 +51,21 @@ TEST(ThumbnailMakerTest, FitsWithin400CoversAtLeast100AndCutsAroundTheCentre) {
     EXPECT_EQ(thumbnail.devicePixelRatio(), 1.0);
   }
   EXPECT_TRUE(ThumbnailMaker::fromImage(QImage(), DpiInfo()).isNull());
+}
+
+// One pixel by a thousand, expanded to cover 100 units at ratio 3 and cut to 400: only the middle
+// that is kept is scaled, not the line of 300 by 300,000 pixels it would first have become.
+TEST(ThumbnailMakerTest, AThinPictureCostsNoMoreThanItsThumbnail) {
+  // Red across the middle, white elsewhere.
+  QImage thin = picture(1, 1000);
+  for (int y = 480; y < 520; ++y) thin.setPixelColor(0, y, Qt::red);
+  resetPeakResident();
+  const qint64 peakBefore = peakResidentBytes();
+  const QImage thumbnail = ThumbnailMaker::fromImage(thin, DpiInfo(72, 72, 3.0));
+  EXPECT_LT(peakResidentBytes() - peakBefore, 64 * 1024 * 1024);
+  EXPECT_EQ(thumbnail.size(), QSize(300, 1200));
+  EXPECT_EQ(thumbnail.pixelColor(150, 600), QColor(Qt::red));
+  EXPECT_EQ(thumbnail.devicePixelRatio(), 3.0);
 }
 
 TEST(ThumbnailMakerTest, PixelRatiosOfPictureAndScreenAreHonoured) {
@@ -98,6 +115,31 @@ TEST(MediaFileMetadataParserTest, AnImageFileGivesItsPictureAndOtherFilesNone) {
     }
     EXPECT_EQ(finished.size(), 1);
   }
+}
+
+// The caller's shaper runs on the worker as soon as the picture is read: the record brings only
+// what it made, with the size of the picture as read, so no whole decode waits in the queue of the
+// parser's thread nor stays with a caller.
+TEST(MediaFileMetadataParserTest, AShapedPictureIsAllThatLeavesTheWorker) {
+  QTemporaryDir dir;
+  const QString imagePath = dir.filePath(QStringLiteral("photo.png"));
+  ASSERT_TRUE(picture(3000, 2000).save(imagePath, "PNG"));
+  Qt::HANDLE shapedOn = nullptr;
+  MediaFileMetadataParser parser(
+      imagePath,
+      [&shapedOn](const QImage& whole) {
+        shapedOn = QThread::currentThreadId();
+        return ThumbnailMaker::fromImage(whole, DpiInfo());
+      },
+      nullptr);
+  QSignalSpy finished(&parser, &MediaFileMetadataParser::finished);
+  parser.start();
+  ASSERT_TRUE(finished.wait(10'000));
+  const auto metadata = finished.first().first().value<MediaFileMetadata>();
+  EXPECT_EQ(metadata.m_image.size(), QSize(400, 267));
+  EXPECT_EQ(metadata.m_pictureSize, QSize(3000, 2000));
+  EXPECT_EQ(metadata.m_size, QSize(3000, 2000));
+  EXPECT_NE(shapedOn, QThread::currentThreadId());
 }
 
 TEST(MediaFileMetadataParserTest, AParserDeletedWhileReadingReportsNothing) {

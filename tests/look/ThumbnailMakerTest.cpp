@@ -10,6 +10,7 @@
 
 #include "look/DpiInfo.h"
 #include "look/ThumbnailMaker.h"
+#include "support/HeapUsage.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -61,6 +62,36 @@ TEST(ThumbnailMakerTest, LongPicturesKeepTheirMiddle) {
   EXPECT_EQ(thumbnail.pixel(55, 50), QColor(Qt::darkGreen).rgb());
   EXPECT_EQ(thumbnail.pixel(200, 50), QColor(Qt::darkGreen).rgb());
   EXPECT_EQ(thumbnail.pixel(355, 50), QColor(Qt::blue).rgb());
+}
+
+// A picture of one pixel by a thousand is expanded to cover the smallest thumbnail and its middle
+// kept: only that middle is ever scaled, so it costs what its thumbnail costs (the whole scaled
+// line took 300 MB and more).
+TEST(ThumbnailMakerTest, AThinPictureCostsNoMoreThanItsThumbnail) {
+  struct Case {
+    QSize source;
+    DpiInfo dpi;
+    QSize pixels;
+  };
+  const Case cases[] = {
+      {{1, 1065}, DpiInfo(96, 96, 2.0), {266, 1066}},
+      {{1199, 1}, DpiInfo(96, 96, 3.0), {1599, 399}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.source.width() << "x" << c.source.height());
+    // A green band across the middle, red elsewhere.
+    QImage thin = picture(c.source.width(), c.source.height());
+    thin.fill(Qt::red);
+    const bool tall = c.source.height() > c.source.width();
+    const int length = tall ? c.source.height() : c.source.width();
+    for (int i = length / 2 - 20; i < length / 2 + 20; ++i) thin.setPixelColor(tall ? 0 : i, tall ? i : 0, Qt::green);
+    resetPeakResident();
+    const qint64 peakBefore = peakResidentBytes();
+    const QImage thumbnail = ThumbnailMaker::fromImage(thin, c.dpi);
+    EXPECT_LT(peakResidentBytes() - peakBefore, 64 * 1024 * 1024);
+    EXPECT_EQ(thumbnail.size(), c.pixels);
+    EXPECT_EQ(thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), QColor(Qt::green));
+  }
 }
 
 TEST(ThumbnailMakerTest, ScalingRuleKeepsTheImageRatio) {

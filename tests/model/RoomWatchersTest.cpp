@@ -11,6 +11,7 @@
 #include "model/UserPool.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UnreadTextMessagesSummary.h"
+#include "storage/impl/TextMessageDaoImpl.h"
 
 class RoomWatchersTest : public ModelFixture {
  protected:
@@ -122,4 +123,39 @@ TEST_F(UnreadSummaryTest, AReaderRightAfterMarkingAsReadGetsTheNewSummaryAndNoRe
   EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
   advance(2000);
   EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 1);
+}
+
+// The first count of a profile reads every message of its rooms: a large profile's is read on a
+// worker thread. Asked at once, as the window's badge asks while the window is made, the summary
+// is not there yet; it is announced once it is, and counts as the database does.
+class UnreadSummaryReadAsideTest : public ModelFixture {
+ protected:
+  void SetUp() override {
+    ModelFixture::SetUp();
+    storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(0);
+    createMeAndRoom();
+    for (qint64 id = 1000; id < 1003; ++id) {
+      m_engine->textMessageEngine()->createTextMessage(TextMessage(id, 2, 10, 0, TextMessageType::Regular,
+                                                                   TextMarkupType::TextPlain, QStringLiteral("hi"),
+                                                                   TextMessageProperties(), 100 + id, 100 + id));
+    }
+    createModel();
+  }
+  void TearDown() override {
+    storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(
+        storage_impl::TextMessageDaoImpl::DefaultSmallDatabaseBytes);
+    ModelFixture::TearDown();
+  }
+};
+
+TEST_F(UnreadSummaryReadAsideTest, TheFirstCountIsAnnouncedOnceItIsReadAside) {
+  EXPECT_EQ(model()->unreadTextMessagesSummary().unreadTextMessagesTotalCount(), 0);
+  EXPECT_EQ(countOf(ModelEventType::UnreadTextMessagesSummaryChanged), 0);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return countOf(ModelEventType::UnreadTextMessagesSummaryChanged) == 1; }, 10'000));
+  EXPECT_EQ(model()->unreadTextMessagesSummary().unreadTextMessageIdsByRoomId(10),
+            (FlatSet<qint64>{1000, 1001, 1002}));
+  // From then on the count follows each change at once.
+  m_engine->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(10, 1);
+  EXPECT_EQ(model()->unreadTextMessagesSummary().unreadTextMessagesTotalCount(), 0);
 }

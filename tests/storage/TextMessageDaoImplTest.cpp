@@ -1,6 +1,10 @@
 // The table TEXT_MESSAGE: rows and records, writes, lookups, id sets, message sets and pages.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFuture>
+#include <QScopeGuard>
+
 #include <functional>
 #include <limits>
 
@@ -11,6 +15,7 @@
 #include "model_types/IssueChart.h"
 #include "model_types/IssueFilter.h"
 #include "model_types/TextMessageSet.h"
+#include "model_types/UnreadTextMessagesSummary.h"
 #include "support/LogCapture.h"
 
 namespace message_tables_test {
@@ -189,6 +194,47 @@ TEST_F(TextMessageDaoImplTest, PropertiesReadWhereSQLiteHoldsThemAreThoseOfACopy
   }
   EXPECT_EQ(m_textMessageDao->unreadTextMessagesSummaryByUserId(2).roomIdToUnreadTextMessageIdsMap(), unread);
   EXPECT_EQ(m_textMessageDao->lastTopLevelTextMessageInRoom(10), expected.constLast());
+}
+
+// The first count of a profile's unread messages is read by a connection of its own on a worker
+// thread: from the database as it is once the writes so far are committed, the same summary that
+// is read here. A small database is read here at once.
+TEST_F(TextMessageDaoImplTest, TheUnreadSummaryIsReadAsideFromWhatIsWrittenSoFar) {
+  addMembership(2, 10);
+  addMembership(2, 20);
+  TextMessage read = message(3, 1, 10);
+  read.mutableProperties().mutableTextMessageReadTimestamps().insert(2, 1700000000000);
+  insertAll({message(1, 1, 10), message(2, 1, 20), read});
+  // Written in the open batch, which the worker's connection could not see.
+  insertAll({message(4, 1, 20)});
+  ASSERT_TRUE(m_database->isInTransaction());
+  const UnreadTextMessagesSummary expected(2, {{10, {1}}, {20, {2, 4}}});
+
+  QFuture<UnreadTextMessagesSummary> here = m_textMessageDao->readUnreadTextMessagesSummaryAside(2);
+  EXPECT_TRUE(here.isFinished());
+  EXPECT_EQ(here.result(), expected);
+
+  using storage_impl::TextMessageDaoImpl;
+  TextMessageDaoImpl::setSmallDatabaseBytes(0);
+  const auto restore =
+      qScopeGuard([] { TextMessageDaoImpl::setSmallDatabaseBytes(TextMessageDaoImpl::DefaultSmallDatabaseBytes); });
+  insertAll({message(5, 1, 10)});
+  QFuture<UnreadTextMessagesSummary> aside = m_textMessageDao->readUnreadTextMessagesSummaryAside(2);
+  EXPECT_FALSE(m_database->isInTransaction());
+  aside.waitForFinished();
+  ASSERT_EQ(aside.resultCount(), 1);
+  EXPECT_EQ(aside.result(), UnreadTextMessagesSummary(2, {{10, {1, 5}}, {20, {2, 4}}}));
+  EXPECT_EQ(aside.result(), m_textMessageDao->unreadTextMessagesSummaryByUserId(2));
+
+  // A read aside that cannot open its file answers the null summary.
+  LogCapture log;
+  QFile::rename(m_path, m_path + QStringLiteral(".gone"));
+  QFuture<UnreadTextMessagesSummary> failed = m_textMessageDao->readUnreadTextMessagesSummaryAside(2);
+  failed.waitForFinished();
+  QFile::rename(m_path + QStringLiteral(".gone"), m_path);
+  ASSERT_EQ(failed.resultCount(), 1);
+  EXPECT_TRUE(failed.result().isNull());
+  EXPECT_TRUE(log.contains(QtWarningMsg, "Cannot read the unread messages aside:"));
 }
 
 TEST_F(TextMessageDaoImplTest, UpdateRewritesEveryColumnButTheIdAndIgnoresUnknownIds) {

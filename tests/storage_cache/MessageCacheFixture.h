@@ -124,6 +124,9 @@ class CountingTextMessageDao : public TextMessageDao, public CallCounter {
   UnreadTextMessagesSummary unreadTextMessagesSummaryByUserId(qint64 userId) override {
     return count(__func__), m_dao->unreadTextMessagesSummaryByUserId(userId);
   }
+  QFuture<UnreadTextMessagesSummary> readUnreadTextMessagesSummaryAside(qint64 userId) override {
+    return count(__func__), m_dao->readUnreadTextMessagesSummaryAside(userId);
+  }
   void setTextMessageReadTimestampsByTextMessageIds(const FlatSet<qint64>& ids, qint64 userId,
                                                     qint64 readUtcMillis) override {
     count(__func__), m_dao->setTextMessageReadTimestampsByTextMessageIds(ids, userId, readUtcMillis);

@@ -4,6 +4,7 @@
 
 #include "core/prime/DataLayerException.h"
 #include "core/serialization/ArgList.h"
+#include "storage/impl/TextMessageDaoImpl.h"
 #include "storage_cache/impl/TextMessageCache.h"
 #include "support/LogCapture.h"
 #include "MessageCacheFixture.h"
@@ -215,6 +216,82 @@ TEST_F(UnreadTextMessagesSummaryCacheTest, AMembershipChangeDropsOnlyThatUser) {
   EXPECT_EQ(summaryReads(), 0);
   unread(kBob);
   EXPECT_EQ(summaryReads(), 1);
+}
+
+// A user's first map is read by a worker thread; what is written meanwhile is kept and applied to
+// what the read brings, so that the map is the database's count without the messages ever being
+// read on the thread that asks.
+class UnreadSummaryReadAsideTest : public UnreadTextMessagesSummaryCacheTest {
+ protected:
+  void SetUp() override {
+    UnreadTextMessagesSummaryCacheTest::SetUp();
+    storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(0);
+  }
+  void TearDown() override {
+    storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(
+        storage_impl::TextMessageDaoImpl::DefaultSmallDatabaseBytes);
+    UnreadTextMessagesSummaryCacheTest::TearDown();
+  }
+  // Starts the read; the flag is set when it is done.
+  void prepare(qint64 userId, bool* ready) {
+    EXPECT_FALSE(m_cache->prepareUnreadTextMessagesSummaryByUserId(userId, [ready] { *ready = true; }));
+  }
+  void waitFor(const bool& ready) { ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }, 10'000)); }
+};
+
+TEST_F(UnreadSummaryReadAsideTest, TheChangesMadeWhileItIsReadAreKept) {
+  bool ready = false;
+  prepare(kAlice, &ready);
+  m_cache->insertTextMessage(makeTextMessage(7, kCarol, 10));
+  m_cache->insertTextMessage(makeTextMessage(8, kCarol, 10, 0, {kAlice}));
+  m_cache->deleteTextMessageByTextMessageId(5);
+  m_cache->setTextMessageReadTimestampsByTextMessageIds({1}, kAlice, 5000);
+  m_cache->setReadTimestampsForUnreadTextMessagesInRoom(11, kAlice, 5000);
+  // A second asker waits for the same read.
+  bool alsoReady = false;
+  prepare(kAlice, &alsoReady);
+  waitFor(ready);
+  EXPECT_TRUE(alsoReady);
+  EXPECT_TRUE(m_cache->prepareUnreadTextMessagesSummaryByUserId(kAlice, {}));
+  EXPECT_EQ(unread(kAlice), RoomMap({{10, {3, 4, 7}}}));
+  EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+  EXPECT_EQ(summaryReads(), 0);
+  EXPECT_EQ(m_counting->calls("readUnreadTextMessagesSummaryAside"), 1);
+}
+
+TEST_F(UnreadSummaryReadAsideTest, AMembershipChangeOrAClearWhileItIsReadReadsAgain) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "clear" : "membership");
+    m_cache->clear();
+    m_counting->resetCalls();
+    bool ready = false;
+    prepare(kAlice, &ready);
+    m_storageCache->userToRoomRelationDao()->deleteUserToRoomRelationByUserIdAndRoomId(kAlice, clear ? 10 : 11);
+    if (clear)
+      m_cache->clear();
+    else
+      m_cache->onUserMembershipChanged(kAlice);
+    waitFor(ready);
+    EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+    EXPECT_EQ(unread(kAlice), clear ? RoomMap() : RoomMap({{10, {1, 3, 4}}}));
+    EXPECT_EQ(summaryReads(), 0);
+    EXPECT_EQ(m_counting->calls("readUnreadTextMessagesSummaryAside"), 2);
+  }
+}
+
+TEST_F(UnreadSummaryReadAsideTest, AskingWithoutWaitingReadsHereAndACacheGoneWhileReadingCallsNobody) {
+  bool ready = false;
+  prepare(kAlice, &ready);
+  EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+  EXPECT_EQ(summaryReads(), 1);
+  waitFor(ready);
+  EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
+
+  bool never = false;
+  prepare(kBob, &never);
+  m_cache.reset();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(never);
 }
 
 // A failed read must not register the user with an empty map: the views would show no unread

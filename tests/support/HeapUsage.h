@@ -20,6 +20,10 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 inline qint64 heapBytesInUse() {
 #if defined(QUELDA_HEAP_USAGE_FROM_ASAN)
   return qint64(__sanitizer_get_current_allocated_bytes());
@@ -27,4 +31,28 @@ inline qint64 heapBytesInUse() {
   const struct mallinfo2 info = ::mallinfo2();
   return qint64(info.uordblks + info.hblkhd);
 #endif
+}
+
+// The most memory the process has held resident since the last resetPeakResident() (or since it
+// began): a step between the two that raises it by much took, and touched, that much at some
+// moment, however briefly. -1 when the system does not tell.
+inline qint64 peakResidentBytes() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  char line[256];
+  qint64 kilobytes = -1;
+  while (std::fgets(line, sizeof line, status)) {
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kilobytes = std::strtoll(line + 6, nullptr, 10);
+  }
+  std::fclose(status);
+  return kilobytes < 0 ? -1 : kilobytes * 1024;
+}
+
+// Brings the peak down to what is resident now, so that what an earlier test held does not hide
+// what the next step takes.
+inline void resetPeakResident() {
+  if (std::FILE* clear = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", clear);
+    std::fclose(clear);
+  }
 }

@@ -106,7 +106,13 @@ void AttachmentPreviewWidget::loadPreviewImage() {
   // The glyph is drawn in a palette colour and follows the palette until the picture arrives.
   connect(MPalette::instance(this), &MPalette::changed, this, &AttachmentPreviewWidget::preparePreviewImage,
           Qt::UniqueConnection);
-  auto* parser = new MediaFileMetadataParser(m_filePath, this);
+  // Scaled on the parser's thread, as preparePreviewImage() would scale it here.
+  auto* parser = new MediaFileMetadataParser(
+      m_filePath,
+      [target = targetPixelSize()](const QImage& picture) {
+        return picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      },
+      this);
   connect(parser, &MediaFileMetadataParser::finished, this, &AttachmentPreviewWidget::onMetadataParsed);
   connect(parser, &MediaFileMetadataParser::finished, parser, &QObject::deleteLater);
   parser->start();

@@ -53,8 +53,30 @@ Permission PermissionWatcher::determinePermission() const {
   return Permission::denied();
 }
 
+namespace {
+
+bool isAboutAttachmentsAlone(const EngineEvent& engineEvent) {
+  switch (engineEvent.type().value()) {
+    case EngineEventType::AttachmentCreated:
+    case EngineEventType::AttachmentUpdated:
+    case EngineEventType::AttachmentDeleted:
+    case EngineEventType::AttachmentUploadTaskCreated:
+    case EngineEventType::AttachmentUploadTaskUpdated:
+    case EngineEventType::AttachmentUploadTaskDeleted:
+    case EngineEventType::AttachmentDownloadTaskCreated:
+    case EngineEventType::AttachmentDownloadTaskUpdated:
+    case EngineEventType::AttachmentDownloadTaskDeleted:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 void PermissionWatcher::onEngineEvent(const EngineEvent& engineEvent) {
-  Q_UNUSED(engineEvent);
+  if (isAboutAttachmentsAlone(engineEvent) && !readsAttachments())
+    return;
   refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "PermissionFixture.h"
 #include "engine/EngineError.h"
+#include "engine/permission_watchers/RenameOrDeleteAttachmentPermissionWatcher.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -56,6 +57,27 @@ class AdminWatcher : public PermissionWatcher {
 };
 
 using PermissionWatcherTest = PermissionFixture;
+
+// A message of many files brings an event for each file and each of its transfers: only the rules
+// that read attachments look again on those, and every rule on any other event.
+TEST_F(PermissionWatcherTest, EventsAboutAttachmentsAloneAreLookedAtByTheRulesThatReadAttachments) {
+  addUser(1);
+  addRoom(10);
+  addMember(1, 10);
+  const qint64 message = addTextMessage(1, 10);
+  const qint64 first = addAttachment(message);
+  ScriptedWatcher general(1, engine(), nullptr);
+  RenameOrDeleteAttachmentPermissionWatcher ofTheFile(first, 1, engine(), nullptr);
+  ASSERT_TRUE(ofTheFile.permission().isGranted());
+
+  for (int i = 0; i < 20; ++i) addAttachment(message);
+  engine()->attachmentEngine()->deleteAttachmentByAttachmentId(first);
+  EXPECT_EQ(general.evaluations, 1);
+  EXPECT_EQ(ofTheFile.permission(), Permission::denied(EngineError::msgAttachmentNotFoundByAttachmentId(first)));
+
+  updateUser(1, true, UserStatus::Active);
+  EXPECT_EQ(general.evaluations, 2);
+}
 
 TEST_F(PermissionWatcherTest, StartsAsADenialWithoutReasonAndAnnouncesOnlyRealChanges) {
   ScriptedWatcher watcher(1, engine(), nullptr);

@@ -14,6 +14,7 @@
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/PeerStore.h"
+#include "tests/peer/PeerManyFiles.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace {
@@ -35,8 +36,9 @@ void chatAsBob(ProtocolPeer& peer, int count) {
 
 // One line typed at the console: bob floods General ("flood <count>"), chats there as his client
 // does ("chat <count>": typing on, the message, typing off, so that each message comes on its own),
-// or posts a file there of that many mebibytes ("file <MiB>"), which the members learn of from a
-// synchronisation; "typing on" and "typing off" start and end bob's typing there; "count" tells
+// posts a file there of that many mebibytes ("file <MiB>"), which the members learn of from a
+// synchronisation, or a message of that many small files ("files <count>"), each announced to the
+// members as it comes; "typing on" and "typing off" start and end bob's typing there; "count" tells
 // how many messages and attachments General holds.
 void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
   const QStringList words = line.simplified().split(QLatin1Char(' '));
@@ -56,6 +58,10 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
                         QByteArray(number * 1024 * 1024, 'f'), QByteArray(), peer_demo::kBobId);
     peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
     out << "bob posted a file of " << number << " MiB in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("files") && ok && number > 0) {
+    peer_many_files::postMessageWithFiles(peer, peer_demo::kBobId, peer_demo::kGeneralRoomId,
+                                          QStringLiteral("%1 files").arg(number), number);
+    out << "bob posted a message of " << number << " files in General" << Qt::endl;
   } else if (words.value(0) == QLatin1String("typing") &&
              (words.value(1) == QLatin1String("on") || words.value(1) == QLatin1String("off"))) {
     const bool isTyping = words.value(1) == QLatin1String("on");
@@ -66,7 +72,7 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     out << "General holds " << store.textMessagesOfRoom(peer_demo::kGeneralRoomId).size() << " messages and "
         << store.attachmentsOfRoom(peer_demo::kGeneralRoomId).size() << " attachments" << Qt::endl;
   } else {
-    out << "Commands: flood <count>, chat <count>, file <MiB>, typing on|off, count" << Qt::endl;
+    out << "Commands: flood <count>, chat <count>, file <MiB>, files <count>, typing on|off, count" << Qt::endl;
   }
 }
 
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
                      "messages in General), \"chat <count>\" (bob chats that many there as his client does: "
                      "typing on, the message, typing off), \"file <MiB>\" (bob posts a file of that size there), "
+                     "\"files <count>\" (bob posts a message of that many small files there), "
                      "\"typing on\" and \"typing off\" (bob's typing there), \"count\" (how many messages and attachments "
                      "General holds)."));
   const QCommandLineOption reactionsOption(

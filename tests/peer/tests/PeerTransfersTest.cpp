@@ -13,6 +13,7 @@
 #include "protocol/AttachmentChunkRequest.h"
 #include "protocol/AttachmentChunkResponse.h"
 #include "protocol/AttachmentCreatedEvent.h"
+#include "protocol/TextMessageCreatedEvent.h"
 #include "protocol/AttachmentDeletedEvent.h"
 #include "protocol/AttachmentFileInfoRequest.h"
 #include "protocol/AttachmentFileInfoResponse.h"
@@ -31,6 +32,7 @@
 #include "protocol/SetAttachmentThumbnailResponse.h"
 #include "protocol/UpdateAttachmentStateRequest.h"
 #include "protocol/UpdateAttachmentStateResponse.h"
+#include "tests/peer/PeerManyFiles.h"
 
 namespace {
 
@@ -145,6 +147,30 @@ class PeerTransfersTest : public PeerTestFixture {
   PeerProbeClient* bobProbe = nullptr;
   PeerProbeClient* carolProbe = nullptr;
 };
+
+// The demo's message of many files: the message, then each file ready for download, every one
+// announced to each member as it is stored, named so that the names sort as they were made.
+TEST_F(PeerTransfersTest, AMessageOfManyFilesIsAnnouncedFileByFileToTheMembers) {
+  const TextMessage message =
+      peer_many_files::postMessageWithFiles(*peer, kBobId, kTeamRoomId, QStringLiteral("Three files"), 3);
+  ASSERT_FALSE(message.isNull());
+  for (PeerProbeClient* member : {aliceProbe, bobProbe}) {
+    ASSERT_TRUE(member->take<TextMessageCreatedEvent>(NetworkMessageType::TextMessageCreatedEvent));
+    for (int i = 0; i < 3; ++i) {
+      const auto event = member->take<AttachmentCreatedEvent>(NetworkMessageType::AttachmentCreatedEvent);
+      ASSERT_TRUE(event) << i;
+      EXPECT_EQ(event->attachment().textMessageId(), message.textMessageId());
+      EXPECT_EQ(event->attachment().fileName(), peer_many_files::fileName(i));
+      EXPECT_EQ(event->attachment().attachmentState(), AttachmentState::ReadyForDownloadFromServerToClient);
+      EXPECT_EQ(event->attachment(), peer->store().attachment(event->attachment().attachmentId()));
+    }
+  }
+  EXPECT_TRUE(carolProbe->takeEnvelope(NetworkMessageType::AttachmentCreatedEvent, kNothingMillis).isEmpty());
+  EXPECT_EQ(peer_many_files::fileName(1999), QStringLiteral("file-2000.txt"));
+  // Who may not post there posts nothing.
+  EXPECT_TRUE(peer_many_files::postMessageWithFiles(*peer, kCarolId, kTeamRoomId, QString(), 3).isNull());
+  EXPECT_EQ(peer->store().attachmentsOfRoom(kTeamRoomId).size(), 3);
+}
 
 TEST_F(PeerTransfersTest, AChunkedUploadIsVerifiedStoredAsSentAndAnnouncedToEveryMember) {
   const QByteArray content = RandomUtil::randomByteArray(3 * 1024 * 1024 + 517);

@@ -22,6 +22,7 @@
 #include "look/MPalette.h"
 #include "model/Model.h"
 #include "model_types/AttachmentProperties.h"
+#include "model_types/AttachmentSet.h"
 #include "model_types/Room.h"
 #include "model_types/RoomProperties.h"
 #include "core/serialization/ArgList.h"
@@ -255,6 +256,72 @@ TEST_F(MessagePartsPeerTest, TheAttachmentsListFollowsTheEngineInFileNameOrder) 
   EXPECT_FALSE(doomed.isNull());
   view_util_test::nextTurns();
   EXPECT_TRUE(doomed.isNull());
+}
+
+// A message of many files: the files announced in one turn are read into the list once, and only
+// the rows in and near the part shown get a widget, each in its place in file name order, as the
+// history scrolls over them.
+TEST_F(MessagePartsPeerTest, AMessageOfManyFilesIsReadOncePerTurnAndMakesWidgetsForTheRowsShown) {
+  constexpr int kFiles = 300;
+  seed(7100, kBob, localMorning(0), QStringLiteral("Many files"));
+  startAndLogin();
+  openPane();
+  const auto fileName = [](int i) { return QStringLiteral("file-%1.txt").arg(i, 4, 10, QLatin1Char('0')); };
+  // Created in the reverse of their order, as the arrival's order is not the list's.
+  for (int i = kFiles - 1; i >= 0; --i) attach(7100, fileName(i));
+  view_util_test::nextTurns();
+  AttachmentsWidget* list = attachmentsOf(7100);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->rowCount(), kFiles);
+  // The first file made the list, which read the others once.
+  EXPECT_EQ(list->updateCount(), 2);
+
+  // The rows under the history's viewport, top to bottom, by what they show.
+  QWidget* viewport = stackView()->viewport();
+  const auto shownRows = [&] {
+    QList<int> rows;
+    const int x = list->mapTo(viewport, QPoint(list->width() / 2, 0)).x();
+    for (int y = 0; y < viewport->height(); y += 6) {
+      auto* row = qobject_cast<QLabel*>(viewport->childAt(x, y));
+      if (!row || !row->text().startsWith(QStringLiteral("📎 "))) continue;
+      const int index = row->text().mid(3 + 5, 4).toInt();
+      if (rows.isEmpty() || rows.last() != index) rows << index;
+    }
+    return rows;
+  };
+  const auto consecutive = [](const QList<int>& rows) {
+    for (qsizetype i = 1; i < rows.size(); ++i) {
+      if (rows[i] != rows[i - 1] + 1) return false;
+    }
+    return !rows.isEmpty();
+  };
+  const int madeAtTheEnd = attachmentWidgetsMade;
+  EXPECT_LT(madeAtTheEnd, kFiles / 4);
+  QList<int> rows = shownRows();
+  EXPECT_TRUE(consecutive(rows)) << rows.size();
+  EXPECT_EQ(rows.value(rows.size() - 1), kFiles - 1);
+
+  // Up to the top of the message, a part of a page at a time: the rows that come into view have
+  // their widgets, far fewer widgets live than rows, and each row's widget is made only once
+  // while the history goes one way.
+  int steps = 0;
+  while (!rows.contains(0) && steps < 200) {
+    stackView()->scrollContentsBy(-viewport->height() / 3);
+    view_util_test::nextTurns();
+    rows = shownRows();
+    ASSERT_TRUE(consecutive(rows)) << "step " << steps;
+    EXPECT_LT(list->attachmentWidgets().size(), kFiles / 4) << "step " << steps;
+    ++steps;
+  }
+  EXPECT_TRUE(rows.contains(0));
+  EXPECT_LE(attachmentWidgetsMade, kFiles + kFiles / 4);
+  EXPECT_EQ(list->updateCount(), 2);
+
+  // A file far from the part shown gets its widget when it is asked for.
+  QWidget* last = list->findAttachmentWidgetByAttachmentId(
+      stack->engine()->attachmentEngine()->attachmentsByTextMessageId(7100).attachments().first().attachmentId());
+  ASSERT_NE(qobject_cast<QLabel*>(last), nullptr);
+  EXPECT_EQ(static_cast<QLabel*>(last)->text().mid(3), fileName(kFiles - 1));
 }
 
 TEST_F(MessagePartsPeerTest, APartArrivingForAMessageInViewLooksAsInAWidgetMadeWithIt) {

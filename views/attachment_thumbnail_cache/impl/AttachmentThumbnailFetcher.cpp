@@ -99,7 +99,9 @@ void AttachmentThumbnailFetcher::fetchFromDownloadedAttachmentFile() {
     requestStateTransition(CreatingAttachmentDownloadTask);
     return;
   }
-  auto* parser = new MediaFileMetadataParser(task.filePathName(), this);
+  auto* parser = new MediaFileMetadataParser(
+      task.filePathName(),
+      [dpiInfo = m_key.dpiInfo()](const QImage& picture) { return ThumbnailMaker::fromImage(picture, dpiInfo); }, this);
   connect(parser, &MediaFileMetadataParser::finished, this, &AttachmentThumbnailFetcher::onMetadataParsed);
   parser->start();
 }
@@ -159,7 +161,8 @@ void AttachmentThumbnailFetcher::onMetadataParsed(const MediaFileMetadata& metad
     requestStateTransition(CreatingAttachmentDownloadTask);
     return;
   }
-  m_resultImage = ThumbnailMaker::fromImage(metadata.m_image, m_key.dpiInfo());
+  // The parser made the thumbnail on its thread.
+  m_resultImage = metadata.m_image;
   requestStateTransition(Succeeded);
 }
 

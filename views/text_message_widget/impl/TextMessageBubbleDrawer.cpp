@@ -19,6 +19,8 @@
 #include "engine/EngineEvents.h"
 #include "look/DpiInfo.h"
 #include "look/MPalette.h"
+#include "model/Model.h"
+#include "model/ModelEvent.h"
 #include "model_types/EntityType.h"
 #include "model_types/TextMessage.h"
 #include "view_util/EntityAccents.h"
@@ -419,13 +421,17 @@ void TextMessageBubbleDrawer::start() {
         static_cast<text_message_view_kit::GenericTextDocumentWidget*>(bubble->body())}) {
     if (document) document->setLinksColor(document->palette().color(QPalette::Link));
   }
-  if (Util::isUnread(bubble->needs())) makeUnreadAnimation();
+  m_shownUnread = Util::isUnread(bubble->needs());
+  if (m_shownUnread) makeUnreadAnimation();
   updateUnreadAnimationState();
   if (m_animation) connectUnreadAnimation();
   m_started = true;
   connect(MPalette::instance(bubble), &MPalette::changed, this, &TextMessageBubbleDrawer::onPaletteChanged);
   TextMessageWidgetNeeds* needs = bubble->needs();
   connect(Util::engine(needs), &Engine::engineEvent, this, &TextMessageBubbleDrawer::onEngineEvent);
+  connect(Util::model(needs), &Model::modelEvent, this, [this](const ModelEvent& event) {
+    if (event.type() == ModelEventType::UnreadTextMessagesSummaryChanged) onUnreadSummaryChanged();
+  });
   connect(m_accents, &EntityAccents::entityAccentChanged, this,
           [this](const EntityType& type, long long id) { onEntityAccentChanged(type, id); });
   connect(m_accents, &EntityAccents::textMessageEditingChanged, this,
@@ -565,6 +571,17 @@ void TextMessageBubbleDrawer::onEngineEvent(const EngineEvent& event) {
   if (event.type() != EngineEventType::TextMessagesUpdated) return;
   const auto& updated = static_cast<const TextMessagesUpdatedEngineEvent&>(event);
   if (!updated.textMessages().containsByTextMessageId(m_bubble->needs()->textMessageId())) return;
+  resetPainterCache();
+  if (m_animation) m_animation->stop();
+  updateBubbleColors();
+  updateUnreadAnimationState();
+  m_shownUnread = Util::isUnread(m_bubble->needs());
+}
+
+void TextMessageBubbleDrawer::onUnreadSummaryChanged() {
+  // A message read meanwhile finishes its fading as it did; one found unread only now begins it.
+  if (m_shownUnread || !Util::isUnread(m_bubble->needs())) return;
+  m_shownUnread = true;
   resetPainterCache();
   if (m_animation) m_animation->stop();
   updateBubbleColors();

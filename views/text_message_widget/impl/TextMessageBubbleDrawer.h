@@ -137,6 +137,9 @@ class TextMessageBubbleDrawer : public QObject {
   void onUnreadBubbleColorAnimationValueChanged(const QVariant& value);
   void onPaletteChanged();
   void onEngineEvent(const EngineEvent& event);
+  // The summary a bubble was made under may come later (a profile's first count is read aside):
+  // a bubble whose message turns out unread shows it.
+  void onUnreadSummaryChanged();
   void onEntityAccentChanged(const EntityType& type, qint64 id);
   void onAccentOrEditChanged(qint64 id);
 
@@ -167,6 +170,8 @@ class TextMessageBubbleDrawer : public QObject {
   mutable QVariantAnimation* m_animation = nullptr;
   BubbleDrawData* m_drawData;
   bool m_started = false;
+  // As last shown.
+  bool m_shownUnread = false;
 };
 
 }  // namespace text_message_widget_impl
