@@ -29,6 +29,7 @@
 #include "model_types/TextMessage.h"
 #include "model_types/UserPicture.h"
 #include "network/Network.h"
+#include "platform/secret_store/SecretStore.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HostilePictures.h"
