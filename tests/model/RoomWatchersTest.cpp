@@ -50,6 +50,39 @@ TEST_F(RoomWatchersTest, OnlineMembersAreThoseWithAnOnlineRuntimeUser) {
   EXPECT_EQ(watcher->getOnlineUserIds(), FlatSet<qint64>{3});
 }
 
+TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUsers) {
+  for (qint64 userId : {1, 2, 3, 4}) user(userId);
+  InRoomOnlineUsersWatcher* room10 = InRoomOnlineUsersWatcher::instance(10, model());
+  InRoomOnlineUsersWatcher* room11 = InRoomOnlineUsersWatcher::instance(11, model());
+  QSignalSpy changed10(room10, &InRoomOnlineUsersWatcher::changed);
+  QSignalSpy changed11(room11, &InRoomOnlineUsersWatcher::changed);
+  clearEvents();
+
+  // The server's answer after a reconnect: every listed user's change is still announced.
+  model()->userPool()->setPresenceStatuses(
+      {{1, PresenceStatus::Available}, {2, PresenceStatus::Available}, {3, PresenceStatus::Away}});
+  EXPECT_EQ(countOf(ModelEventType::PresenceStatusChanged), 3);
+  ASSERT_EQ(changed10.count(), 1);
+  EXPECT_EQ(changed10.at(0).at(0).value<FlatSet<qint64>>(), (FlatSet<qint64>{1, 2, 3}));
+  EXPECT_EQ(changed10.at(0).at(1).value<FlatSet<qint64>>(), FlatSet<qint64>{});
+  ASSERT_EQ(changed11.count(), 1);
+  EXPECT_EQ(room11->onlineUserIds(), FlatSet<qint64>{1});
+
+  // A batch that changes nothing a room counts announces nothing there.
+  model()->userPool()->setPresenceStatuses({{2, PresenceStatus::Away}, {4, PresenceStatus::Offline}});
+  EXPECT_EQ(changed10.count(), 1);
+  EXPECT_EQ(changed11.count(), 1);
+
+  // The connection drops: every runtime user at once, again one change per room.
+  model()->userPool()->onNetworkStateChangedToNotOnline();
+  ASSERT_EQ(changed10.count(), 2);
+  EXPECT_EQ(changed10.at(1).at(0).value<FlatSet<qint64>>(), FlatSet<qint64>{});
+  EXPECT_EQ(changed10.at(1).at(1).value<FlatSet<qint64>>(), (FlatSet<qint64>{1, 2, 3}));
+  EXPECT_EQ(changed11.count(), 2);
+  // A watcher made after the batch starts from the same set.
+  EXPECT_TRUE(InRoomOnlineUsersWatcher::instance(10, model())->getOnlineUserIds().isEmpty());
+}
+
 TEST_F(RoomWatchersTest, TheDisplayNameWatcherHearsOnlyItsRoomAsMyUserSeesIt) {
   RoomDisplayNameWatcher* watcher = RoomDisplayNameWatcher::instance(10, model());
   EXPECT_EQ(RoomDisplayNameWatcher::instance(10, model()), watcher);
