@@ -1,13 +1,15 @@
 #pragma once
 // The online-users watchers of one model by room, and the presence changes of the runtime users
 // routed to the watchers of the user's rooms alone. A batch of statuses (the server's answer after
-// a reconnect, the reset when the connection drops) is applied as one change per watcher.
+// a reconnect, the reset when the connection drops) is applied as one change per watcher. The sets
+// follow the members who changed, unless the room's members changed since they were computed.
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
+#include <QList>
 
 #include "model/InRoomOnlineUsersWatcher.h"
+class EngineEvent;
 class Model;
 class ModelEvent;
 
@@ -21,7 +23,7 @@ class OnlineUsersWatcherIndex : public QObject {
   void add(InRoomOnlineUsersWatcher* watcher);
 
   // While one is alive, watchers touched by a presence change wait for its end, then each
-  // computes its set once.
+  // follows its members who changed at once.
   class Batch {
    public:
     explicit Batch(OnlineUsersWatcherIndex* index);
@@ -35,12 +37,15 @@ class OnlineUsersWatcherIndex : public QObject {
 
  private:
   void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+  void markMembersChanged(qint64 roomId);
   void finishBatch();
 
   Model* m_model;
   QHash<qint64, QPointer<InRoomOnlineUsersWatcher>> m_watchers;
   int m_batchDepth = 0;
-  QSet<qint64> m_touchedRoomIds;
+  // The users whose presence changed in the batch, by watched room they are members of.
+  QHash<qint64, QList<qint64>> m_touchedUserIdsByRoomId;
 };
 
 }  // namespace model_impl

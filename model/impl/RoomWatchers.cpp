@@ -45,6 +45,7 @@ InRoomOnlineUsersWatcher::InRoomOnlineUsersWatcher(qint64 roomId, Model* model)
 }
 
 FlatSet<qint64> InRoomOnlineUsersWatcher::getOnlineUserIds() const {
+  ++m_memberReadCount;
   const FlatSet<qint64> memberIds = m_model->engine()->userToRoomRelationEngine()->userIdsByRoomId(m_roomId);
   const UserPool* pool = m_model->userPool();
   FlatSet<qint64> online;
@@ -58,10 +59,34 @@ FlatSet<qint64> InRoomOnlineUsersWatcher::getOnlineUserIds() const {
 }
 
 void InRoomOnlineUsersWatcher::refresh() {
+  m_areMembersChanged = false;
   const FlatSet<qint64> old = m_onlineUserIds;
   const FlatSet<qint64> online = getOnlineUserIds();
   if (online == old)
     return;
+  m_onlineUserIds = online;
+  emit changed(online, old);
+}
+
+// A room of thousands has as many presence changes: each costs the members who changed, while
+// the members are the ones the set was computed from.
+void InRoomOnlineUsersWatcher::followPresenceOf(const QList<qint64>& userIds) {
+  if (m_areMembersChanged) {
+    refresh();
+    return;
+  }
+  const UserPool* pool = m_model->userPool();
+  FlatSet<qint64> online = m_onlineUserIds;
+  for (const qint64 userId : userIds) {
+    const CUser* user = pool->findCUser(userId);
+    if (user && user->presenceStatus().isOnline())
+      online.insert(userId);
+    else
+      online.remove(userId);
+  }
+  if (online == m_onlineUserIds)
+    return;
+  const FlatSet<qint64> old = m_onlineUserIds;
   m_onlineUserIds = online;
   emit changed(online, old);
 }

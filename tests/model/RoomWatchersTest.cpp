@@ -1,6 +1,8 @@
 // The unread summary of my user and the per-room watchers of online members and display names.
 #include <QSignalSpy>
 
+#include <functional>
+
 #include "ModelFixture.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
@@ -81,6 +83,50 @@ TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUse
   EXPECT_EQ(changed11.count(), 2);
   // A watcher made after the batch starts from the same set.
   EXPECT_TRUE(InRoomOnlineUsersWatcher::instance(10, model())->getOnlineUserIds().isEmpty());
+}
+
+// A room of a company has thousands of members and as many presence changes: each moves the one
+// member in the set, and the members are read again only once they changed.
+TEST_F(RoomWatchersTest, APresenceChangeMovesItsMemberAloneUntilTheMembersChange) {
+  for (qint64 userId : {1, 2, 3, 4}) user(userId);
+  InRoomOnlineUsersWatcher* watcher = InRoomOnlineUsersWatcher::instance(10, model());
+  QSignalSpy changed(watcher, &InRoomOnlineUsersWatcher::changed);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    FlatSet<qint64> online;
+    int changes;
+    int memberReads;
+  } steps[] = {
+      {"a member comes online", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2}, 1, 0},
+      {"another one", [&] { user(3)->setPresenceStatus(PresenceStatus::Away); }, {2, 3}, 1, 0},
+      {"online to online", [&] { user(3)->setPresenceStatus(PresenceStatus::BusyMeeting); }, {2, 3}, 0, 0},
+      {"a member goes offline", [&] { user(2)->setPresenceStatus(PresenceStatus::Offline); }, {3}, 1, 0},
+      {"the server's answer",
+       [&] {
+         model()->userPool()->setPresenceStatuses(
+             {{1, PresenceStatus::Available}, {2, PresenceStatus::Away}, {3, PresenceStatus::Offline}});
+       },
+       {1, 2}, 1, 0},
+      {"the connection drops", [&] { model()->userPool()->onNetworkStateChangedToNotOnline(); }, {}, 1, 0},
+      {"back online", [&] { model()->userPool()->setPresenceStatuses({{3, PresenceStatus::Available}}); }, {3}, 1, 0},
+      {"no member of the room", [&] { user(4)->setPresenceStatus(PresenceStatus::Available); }, {3}, 0, 0},
+      // Joining is no presence change: the set waits for the next one, which reads the members.
+      {"an online user joins", [&] { addMember(4, 10); }, {3}, 0, 0},
+      {"the next change", [&] { user(3)->setPresenceStatus(PresenceStatus::Offline); }, {4}, 1, 1},
+      {"and the one after", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2, 4}, 1, 0},
+  };
+  for (const auto& step : steps) {
+    const qint64 readsBefore = watcher->memberReadCount();
+    const qsizetype changesBefore = changed.count();
+    step.act();
+    EXPECT_EQ(watcher->onlineUserIds(), step.online) << step.step;
+    EXPECT_EQ(changed.count() - changesBefore, step.changes) << step.step;
+    EXPECT_EQ(watcher->memberReadCount() - readsBefore, step.memberReads) << step.step;
+    if (changed.count() > changesBefore)
+      EXPECT_EQ(changed.last().at(0).value<FlatSet<qint64>>(), step.online) << step.step;
+  }
+  EXPECT_EQ(watcher->getOnlineUserIds(), watcher->onlineUserIds()) << "the set followed equals the set computed";
 }
 
 TEST_F(RoomWatchersTest, TheDisplayNameWatcherHearsOnlyItsRoomAsMyUserSeesIt) {
