@@ -10,7 +10,7 @@
 // - Members: a room's members arriving one by one, also against storing them alone (the floor);
 // - Presence: a thousand presence changes of a room's members, one answer of the server each;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
-//   in the profile's cache and a widget of every user listening.
+//   in the profile's cache and a widget of every user listening, also against storing them alone.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
 // turn is a tick's work and no case waits for time to pass. Each case's time is the processor
 // time of the window's thread; its counter is the longest turn of that thread. Printed at the end:
@@ -329,20 +329,23 @@ QByteArray pictureBytes() {
 }
 
 // Every user's picture arriving, one announcement each, while the cache holds a picture of every
-// user and a widget of every user listens (as the rows of a long list of colleagues do).
-void Pictures(benchmark::State& state) {
+// user and a widget of every user listens (as the rows of a long list of colleagues do); as a
+// floor, the same pictures stored with no model or view listening.
+void picturesArrive(benchmark::State& state, const char* what, bool withViews) {
   const int users = int(state.range(0));
   for (auto _ : state) {
-    Company company(users, true);
-    UserPictureCache* cache = UserPictureCache::instance(company.viewContext());
+    Company company(users, withViews);
     QList<StaticUserPictureWidget*> widgets;
-    for (int i = 0; i < users; ++i) {
-      widgets.append(new StaticUserPictureWidget(kFirstColleagueId + i, company.viewContext(), company.host()));
-      cache->userPicture(kFirstColleagueId + i, QSize(32, 32), 16, 1.0, QColor());
+    if (withViews) {
+      UserPictureCache* cache = UserPictureCache::instance(company.viewContext());
+      for (int i = 0; i < users; ++i) {
+        widgets.append(new StaticUserPictureWidget(kFirstColleagueId + i, company.viewContext(), company.host()));
+        cache->userPicture(kFirstColleagueId + i, QSize(32, 32), 16, 1.0, QColor());
+      }
+      QThreadPool::globalInstance()->waitForDone();
+      Turns setup;
+      setup.tickUntil([] { return false; }, 3);
     }
-    QThreadPool::globalInstance()->waitForDone();
-    Turns setup;
-    setup.tickUntil([] { return false; }, 3);
     const QByteArray bytes = pictureBytes();
     Turns arrival;
     arrival.step([&] {
@@ -351,10 +354,12 @@ void Pictures(benchmark::State& state) {
                                                                          UserPictureProperties());
     });
     company.turnUntilIdle(arrival);
-    report(state, "Pictures", arrival);
+    report(state, what, arrival);
     qDeleteAll(widgets);
   }
 }
+void StorePictures(benchmark::State& state) { picturesArrive(state, "StorePictures", false); }
+void Pictures(benchmark::State& state) { picturesArrive(state, "Pictures", true); }
 
 BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -363,6 +368,7 @@ BENCHMARK(Reconnect)->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseM
 BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 double longestMillis(const std::string& name) {
@@ -421,5 +427,10 @@ int main(int argc, char** argv) {
   if (storeMembers > 0 && members > 0)
     std::printf("  5,000 members arriving with the room list against storing them alone: %.2f x\n",
                 members / storeMembers);
+  const double storePictures = timeOf(reporter, "StorePictures/5000");
+  const double pictures = timeOf(reporter, "Pictures/5000");
+  if (storePictures > 0 && pictures > 0)
+    std::printf("  5,000 pictures arriving with a widget of each user against storing them alone: %.2f x\n",
+                pictures / storePictures);
   return 0;
 }
