@@ -13,7 +13,7 @@ namespace peer_company {
 
 namespace {
 
-constexpr int kColleaguesPerRoom = 3;
+constexpr int kColleaguesPerRoom = 2;
 constexpr qint64 kMinute = 60'000;
 
 int g_users = 0;
@@ -46,15 +46,22 @@ void addCompany(ProtocolPeer& peer, int rooms, int users) {
     store.setPresenceStatus(kFirstColleagueId + i, i % 3 == 0 ? PresenceStatus::Available : PresenceStatus::Offline);
   }
   const qint64 now = store.now();
-  // Enough colleagues per room that each of them is in one.
+  // Enough colleagues per room that each of them writes in one, and so is known to alice. Alice's
+  // chart of users and rooms travels in one frame of at most 8 MiB, and a membership takes about
+  // 320 bytes of it: only every other room has a colleague as a member besides alice, which
+  // leaves room for thousands more members of General.
   const int perRoom = rooms > 0 ? qMax(kColleaguesPerRoom, (users + rooms - 1) / rooms) : 0;
   for (int r = 0; r < rooms; ++r) {
+    QList<qint64> colleagues;
+    for (int k = 0; k < perRoom; ++k) colleagues.append(colleagueId(r * perRoom + k));
     QList<qint64> members{peer_demo::kAliceId};
-    for (int k = 0; k < perRoom; ++k) members.append(colleagueId(r * perRoom + k));
+    if (r % 2 == 0) members.append(colleagues.first());
     const qint64 roomId = kFirstRoomId + r;
     peer.addRoom(PeerRoom{roomId, QStringLiteral("Team %1").arg(r + 1), true, members});
-    store.addTextMessages(roomId, members.at(1), 1, now - (r % 1440) * kMinute, kMinute,
-                          QStringLiteral("Hello team %1").arg(r + 1));
+    const qint64 created = now - (r % 1440) * kMinute;
+    for (int k = 0; k < perRoom; ++k)
+      store.addTextMessages(roomId, colleagues.at(k), 1, created + k * 1000, 1000,
+                            QStringLiteral("Hello team %1").arg(r + 1));
   }
 }
 
