@@ -9,6 +9,7 @@
 //   presence of every known user, with an online counter watched for every room;
 // - Members: a room's members arriving one by one, also against storing them alone (the floor);
 // - Presence: a thousand presence changes of a room's members, one answer of the server each;
+// - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
 //   in the profile's cache and a widget of every user listening, also against storing them alone.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
@@ -42,6 +43,7 @@
 #include "engine/UserEngine.h"
 #include "engine/UserPictureEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
+#include "engine/UsersToRoomsChartBuilder.h"
 #include "engine/impl/EngineImpl.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
@@ -53,6 +55,7 @@
 #include "model_types/User.h"
 #include "model_types/UserPicture.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "model_types/UsersToRoomsChart.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "storage/impl/StorageImpl.h"
 #include "storage_cache/StorageCache.h"
@@ -315,6 +318,21 @@ void Presence(benchmark::State& state) {
   }
 }
 
+// What every synchronisation cycle starts with, after each login and each announcement of the
+// server: my chart of users, rooms and memberships, built from the local data, and its checksum.
+void SyncStart(benchmark::State& state) {
+  const int rooms = int(state.range(0));
+  Company company(2 * rooms, false);
+  for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+  for (auto _ : state) {
+    Turns start;
+    start.step([&] {
+      benchmark::DoNotOptimize(UsersToRoomsChartBuilder(kMyUserId, company.engine()).buildSlaveChart().checksum());
+    });
+    report(state, "SyncStart", start);
+  }
+}
+
 QByteArray pictureBytes() {
   static const QByteArray bytes = [] {
     QImage image(64, 64, QImage::Format_RGB32);
@@ -368,6 +386,7 @@ BENCHMARK(Reconnect)->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseM
 BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -417,6 +436,7 @@ int main(int argc, char** argv) {
   printCase(reporter, "Reconnect", "Reconnect/200", "Reconnect/20000");
   printCase(reporter, "Members", "Members/50", "Members/5000");
   printCase(reporter, "Presence", "Presence/50", "Presence/5000");
+  printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
   printCase(reporter, "Pictures", "Pictures/50", "Pictures/5000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");
