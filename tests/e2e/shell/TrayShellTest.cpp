@@ -30,7 +30,7 @@ QMenu* openTrayMenu() {
   return nullptr;
 }
 
-QStringList rowsOf(const QMenu* menu) {
+QStringList trayMenuRows(const QMenu* menu) {
   QStringList rows;
   for (QAction* action : menu->actions()) rows.append(action->isSeparator() ? QStringLiteral("—") : action->text());
   return rows;
@@ -55,7 +55,7 @@ class EventCounter : public QObject {
   int m_count = 0;
 };
 
-void clickRow(QMenu* menu, const QString& text) {
+void clickTrayMenuRow(QMenu* menu, const QString& text) {
   for (QAction* action : menu->actions()) {
     if (action->text() == text) {
       QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -132,15 +132,15 @@ TEST_F(TrayShellTest, TheIconsMenuShowsAndHidesTheWindowAndQuits) {
   QMenu* menu = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (menu = openTrayMenu()) != nullptr; }));
   EXPECT_TRUE(window->isVisible()) << "the context click toggles nothing";
-  EXPECT_EQ(rowsOf(menu), (QStringList{"Show / Hide", "—", "Quit the application"}));
+  EXPECT_EQ(trayMenuRows(menu), (QStringList{"Show / Hide", "—", "Quit the application"}));
   const QPointer<QMenu> firstMenu = menu;
-  clickRow(menu, QStringLiteral("Show / Hide"));
+  clickTrayMenuRow(menu, QStringLiteral("Show / Hide"));
   ASSERT_TRUE(waitUntil([this] { return !window->isVisible(); }));
   ASSERT_TRUE(waitUntil([&] { return firstMenu.isNull(); })) << "the menu goes when it closes";
 
   clickIcon(3);
   ASSERT_TRUE(waitUntil([&] { return (menu = openTrayMenu()) != nullptr; }));
-  clickRow(menu, QStringLiteral("Quit the application"));
+  clickTrayMenuRow(menu, QStringLiteral("Quit the application"));
   EXPECT_TRUE(waitUntil([this] { return window.isNull(); })) << "quitting deletes the main window";
 }
 
