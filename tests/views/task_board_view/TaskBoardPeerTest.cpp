@@ -52,6 +52,7 @@
 #include "views/select_rooms_widget/SelectRoomsDialog.h"
 #include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
@@ -106,6 +107,38 @@ FilterWidget* openFilterWidget() {
     if (auto* filterWidget = dynamic_cast<FilterWidget*>(widget)) found = filterWidget;
   }
   return found;
+}
+
+// A right click on the note, as the mouse gives it; the note's menu once it is shown.
+StickyNoteContextMenu* rightClickNote(StickyNoteWidget* note) {
+  QTest::mouseClick(note, Qt::RightButton, {}, note->textRect().center());
+  StickyNoteContextMenu* found = nullptr;
+  waitUntil([&] {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* menu = dynamic_cast<StickyNoteContextMenu*>(widget); menu && menu->isVisible()) found = menu;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+// The texts of the menu's visible rows, in order.
+QStringList noteMenuRows(const QWidget* menu) {
+  QStringList rows;
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+    if (cell->isVisibleTo(menu)) rows.append(cell->action()->text());
+  }
+  return rows;
+}
+
+void clickNoteMenuRow(QWidget* menu, const QString& text) {
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+    if (cell->action()->text() == text && cell->isVisibleTo(menu)) {
+      QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no row " << text.toStdString();
 }
 
 constexpr qint64 kTeamRoom = 8101;
@@ -667,21 +700,27 @@ TEST_F(TaskBoardPeerTest, NoDragWithoutTheRightAndARefusedChangeLeavesTheBoards)
   EXPECT_EQ(peer->store().textMessage(7062).properties().issueStatus(), IssueStatus::Backlog);
 }
 
-TEST_F(TaskBoardPeerTest, ContextMenuAccentsTheNoteAndCopiesTheStoredText) {
+TEST_F(TaskBoardPeerTest, ARightClickOpensTheNotesMenuWhichAccentsTheNoteAndCopiesTheStoredText) {
   seedIssue(7071, kAlice, IssueStatus::ToDo, QStringLiteral("**Bold** for @user#502"));
   startAndLogin();
   TaskBoardView* board = openBoard(stack.get());
   StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
   StickyNoteWidget* note = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7071)) && note->isInitialized(); }));
-  auto* menu = new StickyNoteContextMenu(7071, stack->viewContext, note);
+  StickyNoteContextMenu* menu = rightClickNote(note);
+  ASSERT_NE(menu, nullptr);
+  const QStringList rows = noteMenuRows(menu);
+  ASSERT_GE(rows.size(), 3);
+  EXPECT_EQ(rows.mid(0, 2), (QStringList{"Show in Room", "Copy issue text"}));
+  EXPECT_TRUE(rows.contains(QStringLiteral("Edit Text Message"))) << rows.join(QStringLiteral(", ")).toStdString();
   EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
   QApplication::processEvents();
   writeScreenshot(note, QStringLiteral("task_board_note_accented"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
-  menu->onCopyIssueMessageTextActionTriggered();
+  const QPointer<StickyNoteContextMenu> shown = menu;
+  clickNoteMenuRow(menu, QStringLiteral("Copy issue text"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("**Bold** for @user#502"));
-  delete menu;
+  ASSERT_TRUE(waitUntil([&] { return shown.isNull(); })) << "the menu goes after its row";
   EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
 
   // Once the message is gone the clipboard keeps what the user had there.
@@ -871,29 +910,36 @@ TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {
   }
 }
 
-TEST_F(TaskBoardPeerTest, ShowInRoomClosesABoardShownOverTheMainWindowOnly) {
+// "Show in Room" and the edit row of the note's menu, chosen with the mouse, close a board shown
+// over the main window and leave one in its own window open.
+TEST_F(TaskBoardPeerTest, ShowInRoomAndEditingCloseABoardShownOverTheMainWindowOnly) {
   seedIssue(7101, kAlice, IssueStatus::ToDo);
   startAndLogin();
-  for (bool inOwnWindow : {false, true}) {
-    SCOPED_TRACE(inOwnWindow ? "own window" : "overlay");
-    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
-    QPointer<ToolWidget> toolWidget =
-        new ToolWidget(board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
-    toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
-    toolWidget->popup();
-    ASSERT_TRUE(settle(board));
-    StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
-    StickyNoteWidget* note = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
-    QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
-    auto* menu = new StickyNoteContextMenu(7101, stack->viewContext, note);
-    menu->onShowInRoomActionTriggered();
-    delete menu;
-    EXPECT_EQ(shown.size(), 1);
-    view_util_test::nextTurns();
-    EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
-    delete toolWidget.data();
-    view_util_test::nextTurns();
+  for (const QString& row : {QStringLiteral("Show in Room"), QStringLiteral("Edit Text Message")}) {
+    for (bool inOwnWindow : {false, true}) {
+      SCOPED_TRACE((row + (inOwnWindow ? QStringLiteral(", own window") : QStringLiteral(", overlay"))).toStdString());
+      TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
+      QPointer<ToolWidget> toolWidget = new ToolWidget(
+          board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
+      toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
+      toolWidget->popup();
+      ASSERT_TRUE(settle(board));
+      StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+      StickyNoteWidget* note = nullptr;
+      ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
+      QApplication::setActiveWindow(note->window());
+      QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
+      StickyNoteContextMenu* menu = rightClickNote(note);
+      ASSERT_NE(menu, nullptr);
+      clickNoteMenuRow(menu, row);
+      if (row == QStringLiteral("Show in Room")) {
+        EXPECT_EQ(shown.size(), 1);
+      }
+      view_util_test::nextTurns();
+      EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
+      delete toolWidget.data();
+      view_util_test::nextTurns();
+    }
   }
 }
 
