@@ -67,6 +67,9 @@
 #include "model_types/RoomPermissions.h"
 #include "config/ConfigSections.h"
 #include "config/Profile.h"
+#include "support/ChildOnlyCases.h"
+#include "support/SealedEnvironment.h"
+#include "support/XvfbServer.h"
 
 namespace task_board_peer_test {
 
@@ -1188,6 +1191,138 @@ TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyTh
   }
   delete openDialog.data();
   view_util_test::nextTurns();
+}
+
+// Dragging notes with the mouse as a user does, on the xcb platform inside an X server of the
+// test's own: the platform's drag runs its own event loop and finds the column under the pointer,
+// which the offscreen platform, whose drags end at once, cannot do.
+const char* const kDragChild = "QUELDA_TASK_BOARD_DRAG_CHILD";
+// Run by TaskBoardDragOnX11 below, in a child inside the X server.
+const ChildOnlyCases kDragCases("TaskBoardDragTest.*", kDragChild);
+
+// Calls back when an object gets a child.
+class EventWhenChildAdded : public QObject {
+ public:
+  EventWhenChildAdded(QObject* parent, std::function<void()> onChildAdded)
+      : m_parent(parent), m_onChildAdded(std::move(onChildAdded)) {
+    parent->installEventFilter(this);
+  }
+  ~EventWhenChildAdded() override {
+    if (m_parent) m_parent->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) m_onChildAdded();
+    return false;
+  }
+
+ private:
+  QPointer<QObject> m_parent;
+  std::function<void()> m_onChildAdded;
+};
+
+class TaskBoardDragTest : public TaskBoardPeerTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "runs inside TaskBoardDragOnX11";
+    TaskBoardPeerTest::SetUp();
+  }
+
+  // The board of alice's stack, on the screen.
+  TaskBoardView* openBoardOnScreen() {
+    TaskBoardView* board = openBoard(stack.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(stack->mainWindow()));
+    return board;
+  }
+
+  StickyNoteWidget* noteOf(TaskBoardView* board, IssueStatus status, qint64 id) {
+    StickyNotePile* pile = rackOf(board)->findColumnWidget(status)->pile();
+    StickyNoteWidget* note = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(id)) && note->isInitialized(); }));
+    return note;
+  }
+
+  // Presses the left button on the note and moves it far enough to start a drag; once the drag
+  // has begun, inside its own event loop, moves the pointer over the widget and releases the button
+  // at the point there. Every event goes to the window, as the platform delivers the mouse. False
+  // when no drag began.
+  static bool dragNote(StickyNoteWidget* note, QWidget* over, QPoint dropAt) {
+    QWidget* window = note->window();
+    QWindow* handle = window->windowHandle();
+    const QPoint start = note->mapTo(window, note->textRect().center());
+    const QPoint drop = over->mapTo(window, dropAt);
+    bool isDropped = false;
+    const auto dropThere = [&] {
+      QTest::mouseMove(handle, drop - QPoint(6, 6));
+      QTest::mouseMove(handle, drop);
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, drop);
+      isDropped = true;
+    };
+    // The pile's drag routine makes each drag its child when the drag begins.
+    StickyNotePile* pile = nullptr;
+    for (QWidget* ancestor = note->parentWidget(); ancestor && !pile; ancestor = ancestor->parentWidget())
+      pile = dynamic_cast<StickyNotePile*>(ancestor);
+    EventWhenChildAdded whenDragBegins(pile->dragAndDropRoutine(), [&] { QTimer::singleShot(0, over, dropThere); });
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    // Returns once the drag is over.
+    QTest::mouseMove(handle, start + QPoint(40, 30));
+    if (!isDropped) QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(40, 30));
+    return isDropped;
+  }
+
+  QList<const SetIssueStatusRequest*> statusRequests() const {
+    QList<const SetIssueStatusRequest*> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest))
+      requests.append(static_cast<const SetIssueStatusRequest*>(message.data()));
+    return requests;
+  }
+};
+
+TEST_F(TaskBoardDragTest, ANoteDroppedOnAnotherColumnAsksTheServerOnceAndMovesWithTheUpdate) {
+  seedIssue(7201, kAlice, IssueStatus::Backlog, QStringLiteral("Drag me"));
+  seedIssue(7202, kAlice, IssueStatus::Done);
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7201);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* inProgress = rackOf(board)->findColumnWidget(IssueStatus::InProgress)->pile();
+  ASSERT_TRUE(dragNote(note, inProgress, inProgress->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->textMessageId(), 7201);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::InProgress);
+  const QStringList after = {"Backlog - 0: ", "To Do - 0: ", "In Progress - 1: 7201", "To Verify - 0: ",
+                             "Done - 1: 7202", "Declined - 0: "};
+  EXPECT_TRUE(waitForBoard(board, after)) << boardText(board).join(" | ").toStdString();
+}
+
+TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
+  seedIssue(7211, kAlice, IssueStatus::Backlog, QStringLiteral("Stay"));
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7211);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* backlog = rackOf(board)->findColumnWidget(IssueStatus::Backlog)->pile();
+  ASSERT_TRUE(dragNote(note, backlog, QPoint(backlog->width() / 2, backlog->height() - 10)));
+  // A drop on another column afterwards: the only request the server gets is that one.
+  note = noteOf(board, IssueStatus::Backlog, 7211);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* done = rackOf(board)->findColumnWidget(IssueStatus::Done)->pile();
+  ASSERT_TRUE(dragNote(note, done, done->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  view_util_test::nextTurns();
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::Done);
+}
+
+TEST(TaskBoardDragOnX11, CasesPassInsideXvfb) {
+  XvfbServer server;
+  START_XVFB_OR_SKIP(server, "1600x1000x24", 0);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DISPLAY"), server.display());
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(sealed_environment::kNoSessionBus));
+  expectChildCasesPass(kDragChild, QStringLiteral("TaskBoardDragTest.*"), environment);
 }
 
 }  // namespace task_board_peer_test
