@@ -1,0 +1,103 @@
+// The real main widget tells the server when its user goes away and comes back: its own idle
+// manager sets the idle detector up from the profile's presence settings, follows their changes,
+// and sends each change of the idle state. The session's input comes from a virtual source; each
+// check of the detector is run by hand, as its one-second timer runs it.
+#include "ShellTestSupport.h"
+#include "app/main_widget/impl/IdleManager.h"
+#include "core/misc/IdleDetector.h"
+#include "core/misc/ScreenSaverObserver.h"
+#include "model/Model.h"
+#include "model_types/User.h"
+#include "network/Network.h"
+#include "platform/idle/IdleSource.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/SetIdleStateRequest.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "view_util/MyPresenceStatusConfig.h"
+#include "view_util/ViewContext.h"
+
+namespace shell_test {
+namespace {
+
+class IdleStateShellTest : public ShellFixture {
+ protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    PlatformIdle::setSource(&idleSource);
+    ScreenSaverObserver::instance()->checkScreenSaverRunning();
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+    profile = config->getOrCreateProfile(QStringLiteral("Work"));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(peer->serverAddress().host());
+    login.setQueldaServerPort(peer->serverAddress().port());
+    login.setUserName(QStringLiteral("alice"));
+    login.setPassword(kAlicePassword);
+    login.saveTo(profile);
+    nextTurns();
+  }
+
+  void TearDown() override {
+    ShellFixture::TearDown();
+    peer.reset();
+    PlatformIdle::setSource(nullptr);
+  }
+
+  // The profile logs in by itself; the main widget once it is logged in with its own user known.
+  MainWidget* loggedInMainWidget() {
+    openMainWindow();
+    MainWidget* mainWidget = nullptr;
+    const bool ready = waitUntil(
+        [&] {
+          mainWidget = qobject_cast<MainWidget*>(tab(0));
+          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() &&
+                 !mainWidget->viewContext()->model()->myUser().isNull();
+        },
+        20'000);
+    return ready ? mainWidget : nullptr;
+  }
+
+  // The idle states the server was told, in order, once there are `count` of them.
+  QList<bool> toldIdleStates(int count) {
+    if (!waitUntil([&] { return peer->receivedCount(NetworkMessageType::SetIdleStateRequest) >= count; })) return {};
+    QList<bool> states;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::SetIdleStateRequest))
+      states.append(static_cast<const SetIdleStateRequest&>(*message).isIdleState());
+    return states;
+  }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  VirtualIdleSource idleSource;
+  std::unique_ptr<ProtocolPeer> peer;
+  Profile* profile = nullptr;
+};
+
+TEST_F(IdleStateShellTest, TheServerHearsTheUserGoAwayAfterTheStoredTimeAndComeBackWhenItIsLonger) {
+  MyPresenceStatusConfig presence = MyPresenceStatusConfig::getFrom(profile);
+  presence.setUserIdleDetectorTimeoutInMinutes(20);
+  presence.saveTo(profile);
+  nextTurns();
+  MainWidget* mainWidget = loggedInMainWidget();
+  ASSERT_NE(mainWidget, nullptr);
+  auto* manager = mainWidget->findChild<main_widget_impl::IdleManager*>();
+  ASSERT_NE(manager, nullptr) << "the main widget's own idle manager";
+  const auto check = [manager] { ASSERT_TRUE(QMetaObject::invokeMethod(manager->idleDetector(), "service")); };
+
+  // Twenty minutes and a second without input: away after the stored twenty minutes.
+  idleSource.setMillisSinceLastInput(20 * 60 * 1000 + 1000);
+  check();
+  EXPECT_EQ(toldIdleStates(1), QList<bool>{true});
+
+  // The user lets it be half an hour: the same quiet time is no longer away.
+  presence.setUserIdleDetectorTimeoutInMinutes(30);
+  presence.saveTo(profile);
+  nextTurns();
+  check();
+  EXPECT_EQ(toldIdleStates(2), (QList<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace shell_test
