@@ -1,8 +1,17 @@
-// The real main widget tells the server when its user goes away and comes back: its own idle
-// manager sets the idle detector up from the profile's presence settings, follows their changes,
-// and sends each change of the idle state. The session's input comes from a virtual source; each
-// check of the detector is run by hand, as its one-second timer runs it.
+// The real main widget's own watchers against the peer. Its idle manager sets the idle detector up
+// from the profile's presence settings, follows their changes, and tells the server each change of
+// the idle state (the session's input comes from a virtual source; each check of the detector is
+// run by hand, as its one-second timer runs it). Its watcher of the right to see other users'
+// personal details blanks them in the local data when the server takes the right away and fetches
+// them again when it gives it back.
 #include "ShellTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/UserEngine.h"
+#include "model_types/GlobalPermissionKey.h"
+#include "model_types/GlobalPermissions.h"
+#include "model_types/PermissionState.h"
+#include "model_types/UserProperties.h"
+#include "model_types/UserSet.h"
 #include "app/main_widget/impl/IdleManager.h"
 #include "core/misc/IdleDetector.h"
 #include "core/misc/ScreenSaverObserver.h"
@@ -20,7 +29,10 @@
 namespace shell_test {
 namespace {
 
-class IdleStateShellTest : public ShellFixture {
+constexpr qint64 kColleagueId = 502;
+const QString kColleaguePassword = QStringLiteral("bob-Pa55word-4417");
+
+class MainWidgetWatchersShellTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
@@ -28,6 +40,15 @@ class IdleStateShellTest : public ShellFixture {
     ScreenSaverObserver::instance()->checkScreenSaverRunning();
     peer = std::make_unique<ProtocolPeer>();
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), kColleaguePassword, kColleagueId);
+    peer->store().addRoom(kRoomId, QStringLiteral("Team"), true, {kAliceId, kColleagueId});
+    for (const qint64 userId : {kAliceId, kColleagueId}) {
+      User user = peer->store().user(userId);
+      UserProperties properties = user.properties();
+      properties.setFirstName(userId == kAliceId ? QStringLiteral("Alice") : QStringLiteral("Bob"));
+      peer->store().putUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
+                                 properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
+    }
     answerPingTimesRequests(*peer);
     ASSERT_TRUE(peer->start());
     profile = config->getOrCreateProfile(QStringLiteral("Work"));
@@ -69,13 +90,15 @@ class IdleStateShellTest : public ShellFixture {
     return states;
   }
 
+  static constexpr qint64 kRoomId = 8301;
+
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   VirtualIdleSource idleSource;
   std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 
-TEST_F(IdleStateShellTest, TheServerHearsTheUserGoAwayAfterTheStoredTimeAndComeBackWhenItIsLonger) {
+TEST_F(MainWidgetWatchersShellTest, TheServerHearsTheUserGoAwayAfterTheStoredTimeAndComeBackWhenItIsLonger) {
   MyPresenceStatusConfig presence = MyPresenceStatusConfig::getFrom(profile);
   presence.setUserIdleDetectorTimeoutInMinutes(20);
   presence.saveTo(profile);
@@ -97,6 +120,24 @@ TEST_F(IdleStateShellTest, TheServerHearsTheUserGoAwayAfterTheStoredTimeAndComeB
   nextTurns();
   check();
   EXPECT_EQ(toldIdleStates(2), (QList<bool>{true, false}));
+}
+
+TEST_F(MainWidgetWatchersShellTest, OtherUsersDetailsGoWithTheRightToSeeThemAndComeBackWithIt) {
+  MainWidget* mainWidget = loggedInMainWidget();
+  ASSERT_NE(mainWidget, nullptr);
+  UserEngine* users = mainWidget->viewContext()->model()->engine()->userEngine();
+  const auto firstName = [users](qint64 userId) { return users->findUserByUserId(userId).properties().firstName(); };
+  ASSERT_TRUE(waitUntil([&] { return firstName(kColleagueId) == QStringLiteral("Bob"); }));
+
+  GlobalPermissions denied = GlobalPermissions::allGranted();
+  denied.setState(GlobalPermissionKey::CanSeeOtherUsersPropertiesPersonalDetails, PermissionState::Denied);
+  peer->setBasicGlobalPermissions(denied);
+  ASSERT_TRUE(waitUntil([&] { return firstName(kColleagueId).isEmpty(); }));
+  EXPECT_EQ(firstName(kAliceId), QStringLiteral("Alice")) << "the own user keeps its details";
+
+  peer->setBasicGlobalPermissions(GlobalPermissions::allGranted());
+  EXPECT_TRUE(waitUntil([&] { return firstName(kColleagueId) == QStringLiteral("Bob"); }))
+      << "fetched again from the server";
 }
 
 }  // namespace
