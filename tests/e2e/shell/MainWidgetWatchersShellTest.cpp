@@ -1,11 +1,23 @@
-// The real main widget's own watchers against the peer. Its idle manager sets the idle detector up
+// The real main widget's own watchers against the peer. Its handler of the server's messages tells
+// a refused handshake in a box and keeps who controls whose shared screen. Its idle manager sets the idle detector up
 // from the profile's presence settings, follows their changes, and tells the server each change of
 // the idle state (the session's input comes from a virtual source; each check of the detector is
 // run by hand, as its one-second timer runs it). Its watcher of the right to see other users'
 // personal details blanks them in the local data when the server takes the right away and fetches
 // them again when it gives it back.
+#include <QMessageBox>
+#include <QTimer>
+
 #include "ShellTestSupport.h"
+#include "app/main_widget/impl/DatabaseFileLocker.h"
+#include "app/main_widget/impl/DatabaseKey.h"
 #include "engine/Engine.h"
+#include "model/CRoom.h"
+#include "model/RoomPool.h"
+#include "model/RoomRemoteControlSummary.h"
+#include "protocol/RemoteControlEnabledEvent.h"
+#include "protocol/ResponseError.h"
+#include "protocol/ScreenSharingFinishedEvent.h"
 #include "engine/UserEngine.h"
 #include "model_types/GlobalPermissionKey.h"
 #include "model_types/GlobalPermissions.h"
@@ -138,6 +150,44 @@ TEST_F(MainWidgetWatchersShellTest, OtherUsersDetailsGoWithTheRightToSeeThemAndC
   peer->setBasicGlobalPermissions(GlobalPermissions::allGranted());
   EXPECT_TRUE(waitUntil([&] { return firstName(kColleagueId) == QStringLiteral("Bob"); }))
       << "fetched again from the server";
+}
+
+TEST_F(MainWidgetWatchersShellTest, WhoControlsWhoseScreenIsKeptInTheRoomsSummary) {
+  MainWidget* mainWidget = loggedInMainWidget();
+  ASSERT_NE(mainWidget, nullptr);
+  Model* model = mainWidget->viewContext()->model();
+  ASSERT_TRUE(waitUntil([&] { return model->roomPool()->getOrCreateCRoom(kRoomId) != nullptr; }));
+  RoomRemoteControlSummary* summary = model->roomPool()->getOrCreateCRoom(kRoomId)->roomRemoteControlSummary();
+  peer->broadcast(RemoteControlEnabledEvent(kColleagueId, kRoomId, FlatSet<long long>{kAliceId}));
+  ASSERT_TRUE(waitUntil([&] { return summary->isRemoteControlEnabled(kColleagueId, kAliceId); }));
+  peer->broadcast(ScreenSharingFinishedEvent(kRoomId, kColleagueId));
+  EXPECT_TRUE(waitUntil([&] { return summary->usersInControl(kColleagueId).isEmpty(); }));
+}
+
+TEST_F(MainWidgetWatchersShellTest, ARefusedHandshakeIsToldInABoxWithTheProfilesServer) {
+  // A folder of an earlier run: the profile gets its main widget, which logs in by itself.
+  main_widget_impl::DatabaseFileLocker(main_widget_impl::DatabaseKey::fromProfile(profile), nullptr)
+      .obtainDataBaseFilePathName();
+  peer->setHandshakeError(ResponseError(QStringLiteral("Not today")));
+  QString title;
+  QString text;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  closer.start(10);
+  openMainWindow();
+  ASSERT_NE(qobject_cast<MainWidget*>(tab(0)), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return !text.isEmpty(); }, 20'000));
+  closer.stop();
+  EXPECT_EQ(title, QStringLiteral("Client-Server Handshake Failed"));
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Not today\r\n\r\nProfile: Work\r\nUsername: alice\r\n")))
+      << text.toStdString();
+  EXPECT_TRUE(text.endsWith(QStringLiteral("Chat Server Port: ") + QString::number(peer->serverAddress().port())));
 }
 
 }  // namespace
