@@ -56,6 +56,7 @@
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mmenu/MMenu.h"
 #include "widgets/mmessage_box/MMessageBox.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
@@ -553,15 +554,24 @@ TEST_F(TaskBoardPeerTest, SortControlsStoreOnlyRealChanges) {
   auto* orderButton = findOfType<ToggleSortOrderButton>(board);
   ASSERT_TRUE(criterionButton && orderButton);
   EXPECT_EQ(criterionButton->text(), QStringLiteral("by creator"));
+  // The button's menu, as a click opens it, and the row chosen in it with the mouse.
+  const auto choose = [&](const QString& row) {
+    QTest::mouseClick(criterionButton, Qt::LeftButton, {}, criterionButton->rect().center());
+    view_util_test::nextTurns();
+    MMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* shown = qobject_cast<MMenu*>(widget); shown && shown->isVisible()) menu = shown;
+    }
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(noteMenuRows(menu), (QStringList{"By creation time", "By creator", "By assignee", "By priority",
+                                               "By issue type"}));
+    clickNoteMenuRow(menu, row);
+    view_util_test::nextTurns();
+  };
   QSignalSpy updates(profile(), &Profile::profileUpdated);
-  QAction same;
-  same.setData(1);
-  criterionButton->onActionTriggered(&same);
-  view_util_test::nextTurns();
+  choose(QStringLiteral("By creator"));
   EXPECT_EQ(updates.size(), 0);
-  QAction other;
-  other.setData(3);
-  criterionButton->onActionTriggered(&other);
+  choose(QStringLiteral("By priority"));
   EXPECT_EQ(criterionButton->text(), QStringLiteral("by priority"));
   EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortCriterion, 3);
   orderButton->click();
