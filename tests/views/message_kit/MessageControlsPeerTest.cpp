@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThreadPool>
 
 #include "MessageKitPeerFixture.h"
@@ -328,10 +329,13 @@ TEST_F(MessageControlsPeerTest, MeetingLabelShowsTheTimeFollowsTheMessageAndOpen
   mine.show();
   bobs.show();
 
-  bobs.onClicked();
+  // Clicked with the mouse on the shown time: only the meeting the user may change opens the dialog,
+  // and a second click raises the first dialog.
+  const auto click = [](QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); };
+  click(&bobs);
   EXPECT_TRUE(shown<MeetingDateTimeDurationDialog>().isEmpty());
-  mine.onClicked();
-  mine.onClicked();
+  click(&mine);
+  click(&mine);
   EXPECT_EQ(shown<MeetingDateTimeDurationDialog>().size(), 1);
 
   const DateTimeDuration later(1'700'000'900'000LL, 1'800'000);
@@ -415,7 +419,8 @@ TEST_F(MessageControlsPeerTest, NumberLabelHighlightsANumberHitAndOffersTheMessa
   ASSERT_TRUE(waitUntil([&] { return !search->searchResultsByTextMessageId(kMyIssue).isEmpty(); }));
   EXPECT_TRUE(label.textHighlights().isEmpty());
 
-  label.onClicked();
+  label.show();
+  QTest::mouseClick(&label, Qt::LeftButton, {}, label.rect().center());
   MMenu* menu = lastShown<MMenu>();
   ASSERT_TRUE(menu);
   const QList<QAction*> actions = menu->findChildren<QAction*>();
