@@ -215,6 +215,17 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
     return false;
   }
 
+  // Picks the emoticon in the menu's reactions row with the mouse. False when the row does not
+  // show it.
+  static bool clickReaction(ReactToTextMessageActionWidget* row, const Emoticon* emoticon) {
+    for (const EmoticonLayoutItem* item : row->emoticonItems()) {
+      if (item->emoticon() != emoticon) continue;
+      QTest::mouseClick(row, Qt::LeftButton, {}, item->geometry().center());
+      return true;
+    }
+    return false;
+  }
+
   int attachmentWidgetsMade = 0;
   QList<qint64> openedProfiles;
   QList<QUrl> openedUrls;
@@ -947,14 +958,20 @@ TEST_F(MessagePartsPeerTest, TheMessageMenuOffersWhatFitsTheSpotAndSendsAChosenR
   ASSERT_NE(other, nullptr);
   EXPECT_TRUE(onLink->isReactionAlreadySet(thumbs));
   QPointer<TextMessageContextMenu> guard(onLink);
-  onLink->onReactionSelected(thumbs);
+  ASSERT_TRUE(clickReaction(row, thumbs));
   view_util_test::nextTurns();
   EXPECT_TRUE(guard.isNull());
   EXPECT_EQ(sentReactions(), 0);
 
-  TextMessageContextMenu* again = openMenu(QString());
+  // The menu a right click on the bubble opens, and another emoticon chosen in it.
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, bubble(7400)->body()->geometry().center(),
+                               bubble(7400)->mapToGlobal(bubble(7400)->body()->geometry().center()));
+  QApplication::sendEvent(bubble(7400), &rightClick);
+  const QList<TextMessageContextMenu*> menus = liveWidgetsOf<TextMessageContextMenu>();
+  ASSERT_EQ(menus.size(), 1);
+  TextMessageContextMenu* again = menus.first();
   guard = again;
-  again->onReactionSelected(other);
+  ASSERT_TRUE(clickReaction(again->reactionsRow(), other));
   view_util_test::nextTurns();
   EXPECT_TRUE(guard.isNull());
   ASSERT_TRUE(waitFor([&] {
@@ -985,7 +1002,7 @@ TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAl
   EXPECT_EQ(chosen.count(), 0);
   const Emoticon* picked = third->emoticon();
   const qsizetype sizeBefore = recent.size();
-  row->onClickOrTap(centre);
+  QTest::mouseClick(row, Qt::LeftButton, {}, centre);
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(recent.first(), picked);
   EXPECT_EQ(recent.count(picked), 1);
