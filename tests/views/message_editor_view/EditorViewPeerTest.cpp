@@ -187,7 +187,7 @@ TEST_F(EditorViewPeerTest, UpInAnEmptyEditorEditsMyLastMessageAndTheUpdateGoesOu
 
   // In a discussion, Up edits my comment there.
   TextMessageEditorViewImpl* discussion = makeView(kTeamRoom, kBobsMessage);
-  discussion->onEditLastTextMessageRequested();
+  QTest::keyClick(textField(discussion), Qt::Key_Up);
   EXPECT_EQ(discussion->editingTextMessageId(), kMyComment);
 }
 

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGestureEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTapAndHoldGesture>
 #include <QTapGesture>
@@ -182,10 +183,26 @@ void UnreadTextMessagesCountButton::onClicked() {
 }
 
 bool UnreadTextMessagesCountButton::event(QEvent* event) {
-  if (event->type() != QEvent::Gesture) return QPushButton::event(event);
-  handleGestureEvent(static_cast<QGestureEvent*>(event));
-  event->accept();
-  return true;
+  switch (event->type()) {
+    case QEvent::Gesture:
+      handleGestureEvent(static_cast<QGestureEvent*>(event));
+      event->accept();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      // A touch comes as gestures, which a tap answers; the mouse events Qt makes of the same touch
+      // would click the button a second time.
+      if (static_cast<QMouseEvent*>(event)->source() == Qt::MouseEventSynthesizedByQt) {
+        event->accept();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QPushButton::event(event);
 }
 
 void UnreadTextMessagesCountButton::handleGestureEvent(QGestureEvent* event) {
