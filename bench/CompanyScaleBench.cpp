@@ -53,18 +53,17 @@
 #include "engine/UsersToRoomsChartBuilder.h"
 #include "engine/impl/EngineImpl.h"
 #include "engine/permission_watchers/AdminActionPermissionWatcher.h"
-#include "engine/permission_watchers/CanCallPermissionWatcher.h"
 #include "engine/permission_watchers/CanRenewWebApiAccessTokenPermissionWatcher.h"
-#include "engine/permission_watchers/CanSendNudgePermissionWatcher.h"
-#include "engine/permission_watchers/ClonePublicRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher.h"
+#include "engine/permission_watchers/CanUseIntercomPermissionWatcher.h"
 #include "engine/permission_watchers/CreateAttachmentWithNewTextMessagePermissionWatcher.h"
 #include "engine/permission_watchers/CreatePrivateRoomPermissionWatcher.h"
 #include "engine/permission_watchers/CreatePublicRoomPermissionWatcher.h"
 #include "engine/permission_watchers/CreateTextMessagePermissionWatcher.h"
-#include "engine/permission_watchers/DeleteRoomPermissionWatcher.h"
-#include "engine/permission_watchers/ModeratePublicRoomPermissionWatcher.h"
-#include "engine/permission_watchers/SetRoomPinnedOrArchivedOrMutedPermissionWatcher.h"
+#include "engine/permission_watchers/ForceUserToChangeItsPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserAdminRolePermissionWatcher.h"
 #include "engine/permission_watchers/SetUserPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserStatusPermissionWatcher.h"
 #include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
 #include "engine/permission_watchers/UiCanSeeMeetingBoardPermissionWatcher.h"
 #include "engine/permission_watchers/UiCanSeeRoomSidebarPermissionWatcher.h"
@@ -80,6 +79,7 @@
 #include "model_types/UserSessionSettings.h"
 #include "model_types/Room.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageType.h"
 #include "model_types/User.h"
 #include "model_types/UserPicture.h"
 #include "model_types/UserToRoomRelationSet.h"
@@ -293,30 +293,38 @@ void Reconnect(benchmark::State& state) {
   }
 }
 
-// The watchers of a window that shows a room: the global actions' (the administration menu's
-// fourteen among them) and the room's own.
+// The watchers of a window that shows a room, as the client's main window makes them once it has
+// opened one: the global actions' and the administration menu's, then the room's own (its sidebar,
+// screen sharing, intercom, the editor's attachments, and sending by type of message).
 void watchAsTheWindowDoes(Engine* engine, qint64 roomId, QObject* parent) {
-  for (int i = 0; i < 14; ++i) new AdminActionPermissionWatcher(kMyUserId, engine, parent);
-  new CreatePublicRoomPermissionWatcher(kMyUserId, engine, parent);
-  new CreatePrivateRoomPermissionWatcher(-1, kMyUserId, engine, parent);
-  new UiCanSeeTaskBoardPermissionWatcher(kMyUserId, engine, parent);
-  new UiCanSeeMeetingBoardPermissionWatcher(kMyUserId, engine, parent);
-  new UpdateUserProfilePermissionWatcher(kMyUserId, kMyUserId, engine, parent);
-  new UpdateUserProfilePermissionWatcher(kMyUserId, kMyUserId, engine, parent);
-  new CanRenewWebApiAccessTokenPermissionWatcher(kMyUserId, kMyUserId, engine, parent);
-  new SetUserPasswordPermissionWatcher(kMyUserId, kMyUserId, engine, parent);
-  new CreateTextMessagePermissionWatcher(roomId, false, kMyUserId, engine, parent);
-  new CreateAttachmentWithNewTextMessagePermissionWatcher(roomId, false, kMyUserId, engine, parent);
-  new UiCanSeeRoomSidebarPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new UiCanSeeRoomSidebarPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new ShareScreenPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new CanCallPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new CanSendNudgePermissionWatcher(roomId, kMyUserId, engine, parent);
-  new ModeratePublicRoomPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new ModeratePublicRoomPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new DeleteRoomPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new ClonePublicRoomPermissionWatcher(roomId, kMyUserId, engine, parent);
-  new SetRoomPinnedOrArchivedOrMutedPermissionWatcher(roomId, kMyUserId, engine, parent);
+  const qint64 me = kMyUserId;
+  new UiCanSeeMeetingBoardPermissionWatcher(me, engine, parent);
+  new UiCanSeeTaskBoardPermissionWatcher(me, engine, parent);
+  new CreatePrivateRoomPermissionWatcher(-1, me, engine, parent);
+  new CreatePublicRoomPermissionWatcher(me, engine, parent);
+  new CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher(me, me, engine, parent);
+  new UpdateUserProfilePermissionWatcher(me, me, engine, parent);
+  new SetUserPasswordPermissionWatcher(me, me, engine, parent);
+  new ForceUserToChangeItsPasswordPermissionWatcher(me, me, engine, parent);
+  const QList<UserStatus> active{UserStatus::Active};
+  const QList<UserStatus> suspended{UserStatus::Suspended};
+  new SetUserStatusPermissionWatcher(me, active, UserStatus::Suspended, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, suspended, UserStatus::Active, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, active, UserStatus::DeletionInProgress, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, {UserStatus::DeletionInProgress}, UserStatus::Suspended, me, engine, parent);
+  new SetUserAdminRolePermissionWatcher(me, me, true, engine, parent);
+  new SetUserAdminRolePermissionWatcher(me, me, false, engine, parent);
+  new CanRenewWebApiAccessTokenPermissionWatcher(me, me, engine, parent);
+  for (int i = 0; i < 12; ++i) new AdminActionPermissionWatcher(me, engine, parent);
+  new UiCanSeeRoomSidebarPermissionWatcher(roomId, me, engine, parent);
+  new UiCanSeeRoomSidebarPermissionWatcher(roomId, me, engine, parent);
+  new ShareScreenPermissionWatcher(roomId, me, engine, parent);
+  new CanUseIntercomPermissionWatcher(roomId, me, engine, parent);
+  new CreateAttachmentWithNewTextMessagePermissionWatcher(roomId, false, me, engine, parent);
+  new CreateAttachmentWithNewTextMessagePermissionWatcher(roomId, false, me, engine, parent);
+  for (const TextMessageType& type : TextMessageType::all())
+    new CreateTextMessagePermissionWatcher(roomId, false, type, me, engine, parent);
+  new CreateTextMessagePermissionWatcher(roomId, false, me, engine, parent);
 }
 
 // A room of mine that many colleagues join, one announcement each, with the room's online counter
