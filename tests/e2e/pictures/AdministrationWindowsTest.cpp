@@ -52,14 +52,8 @@ class AdministrationWindowsTest : public shell_test::ShellFixture {
     peer->store().addUser(kAliceId, QStringLiteral("alice"), true);
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
     ASSERT_TRUE(peer->start());
-    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
-    login.setAutoLoginEnabled(true);
-    login.saveTo(profile);
+    saveLogin(peer->serverAddress(), QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword,
+              LogsInByItself::Yes);
   }
 
   void TearDown() override {

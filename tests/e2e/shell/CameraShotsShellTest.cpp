@@ -4,7 +4,7 @@
 // and the peer is told that there is no shot.
 #include <QImage>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "media/web_cam_kit/CameraListener.h"
 #include "model/Model.h"
@@ -26,31 +26,21 @@ using main_widget_impl::CameraSnapshotMaker;
 
 const QString kCameraId = QStringLiteral("cam-virtual");
 
-class CameraShotsShellTest : public ShellFixture {
+class CameraShotsShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     camera = std::make_shared<platform_camera::VirtualCameraBackend>();
     camera->plug(kCameraId, QStringLiteral("Virtual Camera"),
                  {platform_camera::NativeCameraFormat{platform_camera::NativePixelFormat::NV12, QSize(1280, 720), 1, 60}});
     platform_camera::CameraBackend::setBackend(camera);
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     // The test logs in through the form itself, so the welcome tab must not do it first.
-    login.setAutoLoginEnabled(false);
-    login.saveTo(profile);
+    profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
   }
 
   void TearDown() override {
-    ShellFixture::TearDown();
+    PeerShellFixture::TearDown();
     peer.reset();
     platform_camera::CameraBackend::setBackend(nullptr);
   }
@@ -95,7 +85,6 @@ class CameraShotsShellTest : public ShellFixture {
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::shared_ptr<platform_camera::VirtualCameraBackend> camera;
-  std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 

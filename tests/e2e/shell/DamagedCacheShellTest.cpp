@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
@@ -47,19 +47,17 @@ QString bobsText(int i) {
   return QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green again. ").repeated(20);
 }
 
-class DamagedCacheShellTest : public ShellFixture {
+class DamagedCacheShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     // The rooms in the window's picture.
     navigation_pane::registerNavigationPane();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+      peer.setServerCertificate(PeerCertificateKind::SelfSigned);
+    }));
     for (int i = 1; i <= kBobsMessages; ++i)
       bobsMessageIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, bobsText(i)).textMessageId());
     config->getOrCreateProfile(QStringLiteral("Work"));
@@ -71,7 +69,7 @@ class DamagedCacheShellTest : public ShellFixture {
 
   void TearDown() override {
     delete noticeWatcher;
-    ShellFixture::TearDown();
+    PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
@@ -168,7 +166,6 @@ class DamagedCacheShellTest : public ShellFixture {
     EXPECT_TRUE(holdsBobsMessages(mainWidget)) << label;
   }
 
-  std::unique_ptr<ProtocolPeer> peer;
   QList<qint64> bobsMessageIds;
   QString databasePath;
   QTimer* noticeWatcher = nullptr;

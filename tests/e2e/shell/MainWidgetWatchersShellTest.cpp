@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "engine/Engine.h"
@@ -44,37 +44,29 @@ namespace {
 constexpr qint64 kColleagueId = 502;
 const QString kColleaguePassword = QStringLiteral("bob-Pa55word-4417");
 
-class MainWidgetWatchersShellTest : public ShellFixture {
+class MainWidgetWatchersShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     PlatformIdle::setSource(&idleSource);
     ScreenSaverObserver::instance()->checkScreenSaverRunning();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), kColleaguePassword, kColleagueId);
-    peer->store().addRoom(kRoomId, QStringLiteral("Team"), true, {kAliceId, kColleagueId});
-    for (const qint64 userId : {kAliceId, kColleagueId}) {
-      User user = peer->store().user(userId);
-      UserProperties properties = user.properties();
-      properties.setFirstName(userId == kAliceId ? QStringLiteral("Alice") : QStringLiteral("Bob"));
-      peer->store().putUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
-                                 properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
-    }
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
-    login.saveTo(profile);
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.addAccount(QStringLiteral("bob"), kColleaguePassword, kColleagueId);
+      peer.store().addRoom(kRoomId, QStringLiteral("Team"), true, {kAliceId, kColleagueId});
+      for (const qint64 userId : {kAliceId, kColleagueId}) {
+        User user = peer.store().user(userId);
+        UserProperties properties = user.properties();
+        properties.setFirstName(userId == kAliceId ? QStringLiteral("Alice") : QStringLiteral("Bob"));
+        peer.store().putUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
+                                  properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
+      }
+    }));
+    profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, LogsInByItself::Yes);
     nextTurns();
   }
 
   void TearDown() override {
-    ShellFixture::TearDown();
+    PeerShellFixture::TearDown();
     peer.reset();
     PlatformIdle::setSource(nullptr);
   }
@@ -106,7 +98,6 @@ class MainWidgetWatchersShellTest : public ShellFixture {
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   VirtualIdleSource idleSource;
-  std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 

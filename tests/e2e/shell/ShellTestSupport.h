@@ -120,6 +120,22 @@ class ShellFixture : public ::testing::Test {
     return window;
   }
 
+  // A profile whose login form comes filled in for the server. Unless it logs in by itself, it waits
+  // for the click on its welcome tab and at every start.
+  enum class LogsInByItself { No, Yes };
+  Profile* saveLogin(const HostPort& server, const QString& profileName, const QString& userName,
+                     const QString& password, LogsInByItself logsInByItself = LogsInByItself::No) {
+    Profile* profile = config->getOrCreateProfile(profileName);
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(server.host());
+    login.setQueldaServerPort(server.port());
+    login.setUserName(userName);
+    login.setPassword(password);
+    login.setAutoLoginEnabled(logsInByItself == LogsInByItself::Yes);
+    login.saveTo(profile);
+    return profile;
+  }
+
   // Tab i's widget, or null.
   QWidget* tab(int i) const { return window->centralTabWidget()->widget(i); }
   QStringList tabTexts() const {
