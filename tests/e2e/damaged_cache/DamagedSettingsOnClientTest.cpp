@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "tests/support/DesktopRun.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ImmutableFlag.h"
 
 namespace damaged_settings_on_client {
@@ -23,23 +23,10 @@ namespace {
 
 constexpr int kChildMillis = 120'000;
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test_support::readFile;
+using test_support::writeFile;
 
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A disk's garbage, the same on every run.
-QByteArray randomBytes() {
-  QRandomGenerator generator(47143);
-  QByteArray bytes(8192, Qt::Uninitialized);
-  for (char& byte : bytes) byte = char(generator.bounded(256));
-  return bytes;
-}
+QByteArray randomBytes() { return test_support::seededRandomBytes(47143, 8192); }
 
 // A sound settings file with a profile of its own.
 const QByteArray kSoundSettings = "[profile]\nWork\\isActive=true\nWork\\login\\m_userName=alice\n";
