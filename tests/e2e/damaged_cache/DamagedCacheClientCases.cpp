@@ -118,35 +118,38 @@ class Boxes {
   int m_failureBoxes = 0;
 };
 
-TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
+// Through the login form of the window's first start, until bob's messages are held.
+void logInAsAlice(MainWidgetImpl** loggedIn) {
   MainWindow* window = waitForMainWindow();
   ASSERT_NE(window, nullptr);
   UserLoginForm* form = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
   const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
   shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
-  if (HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return;
   MainWidgetImpl* mainWidget = waitForMainWidget(window);
   ASSERT_NE(mainWidget, nullptr);
   ASSERT_TRUE(holdsBobsMessages(mainWidget));
-  // What the next start logs in with, on disk before this process ends.
+  *loggedIn = mainWidget;
+}
+
+// What the next start logs in with, on disk before this process ends.
+void keepForTheNextStart() {
   ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
   ApplicationConfig::writeSettingsToDisk();
+}
+
+TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
+  MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_NO_FATAL_FAILURE(logInAsAlice(&mainWidget));
+  keepForTheNextStart();
 }
 
 // As the first login, with General left open: the next start shows its history as it builds the
 // window.
 TEST(DamagedCacheClient, LogsInAsAliceAndLeavesGeneralOpen) {
-  MainWindow* window = waitForMainWindow();
-  ASSERT_NE(window, nullptr);
-  UserLoginForm* form = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
-  const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
-  shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
-  if (HasFatalFailure()) return;
-  MainWidgetImpl* mainWidget = waitForMainWidget(window);
-  ASSERT_NE(mainWidget, nullptr);
-  ASSERT_TRUE(holdsBobsMessages(mainWidget));
+  MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_NO_FATAL_FAILURE(logInAsAlice(&mainWidget));
   Engine* engine = mainWidget->viewContext()->model()->engine();
   ASSERT_TRUE(waitUntil([&] { return engine->attachmentEngine()->attachmentCount() == kAttachedMessages; },
                         kLoginMillis));
@@ -156,8 +159,7 @@ TEST(DamagedCacheClient, LogsInAsAliceAndLeavesGeneralOpen) {
   MainWidgetUiConfig layout = MainWidgetUiConfig::getFrom(profile);
   layout.setCurrentRoomId(kGeneralRoomId);
   layout.saveTo(profile);
-  ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
-  ApplicationConfig::writeSettingsToDisk();
+  keepForTheNextStart();
 }
 
 // Started over a file whose history the test damaged in its middle, which neither the opening nor
