@@ -57,18 +57,7 @@ class CameraShotsShellTest : public PeerShellFixture {
   // Logged in through the form the saved login fills, with the own user known.
   MainWidget* logIn() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() &&
-                 !mainWidget->viewContext()->model()->myUser().isNull();
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    return clickLoginOnTheForm() ? mainWidgetOnceLoggedIn() : nullptr;
   }
 
   // The picture of the next snapshot the peer receives once the camera hands over a few pictures.

@@ -102,19 +102,11 @@ class MainWidgetNotificationsShellTest : public PeerShellFixture {
   // Logged in through the form the saved login fills, with both rooms known.
   MainWidget* logIn() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          if (!mainWidget || !mainWidget->viewContext()->network()->isLoggedIn()) return false;
-          RoomPool* rooms = mainWidget->viewContext()->model()->roomPool();
-          return rooms->getOrCreateCRoom(kGeneralRoomId) && rooms->getOrCreateCRoom(kSideRoomId);
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    if (!clickLoginOnTheForm()) return nullptr;
+    return mainWidgetOnceLoggedIn([](MainWidget* mainWidget) {
+      RoomPool* rooms = mainWidget->viewContext()->model()->roomPool();
+      return rooms->getOrCreateCRoom(kGeneralRoomId) && rooms->getOrCreateCRoom(kSideRoomId);
+    });
   }
 
   // Bob writes as another client does; the message once alice's engine stored it.

@@ -74,15 +74,7 @@ class MainWidgetWatchersShellTest : public PeerShellFixture {
   // The profile logs in by itself; the main widget once it is logged in with its own user known.
   MainWidget* loggedInMainWidget() {
     openMainWindow();
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() &&
-                 !mainWidget->viewContext()->model()->myUser().isNull();
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    return mainWidgetOnceLoggedIn();
   }
 
   // The idle states the server was told, in order, once there are `count` of them.
