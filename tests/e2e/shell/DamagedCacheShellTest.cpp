@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <functional>
 
 #include "PeerShellFixture.h"
+#include "ShownNotices.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
@@ -61,28 +61,15 @@ class DamagedCacheShellTest : public PeerShellFixture {
     for (int i = 1; i <= kBobsMessages; ++i)
       bobsMessageIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, bobsText(i)).textMessageId());
     config->getOrCreateProfile(QStringLiteral("Work"));
-    noticeWatcher = new QTimer;
-    noticeWatcher->setInterval(10);
-    QObject::connect(noticeWatcher, &QTimer::timeout, [this] { collectNotices(); });
-    noticeWatcher->start();
+    notices = std::make_unique<ShownNotices>(QStringLiteral("DamagedCacheNotice"));
   }
 
   void TearDown() override {
-    delete noticeWatcher;
+    notices.reset();
     PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
     ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
     peer.reset();
-  }
-
-  // Every notice shown, however soon it is closed.
-  void collectNotices() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box && box->isVisible() && box->objectName() == QStringLiteral("DamagedCacheNotice") &&
-          !noticesSeen.contains(box))
-        noticesSeen.append(box);
-    }
   }
 
   // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's
@@ -145,7 +132,7 @@ class DamagedCacheShellTest : public PeerShellFixture {
   QMessageBox* waitForNotice(const QString& text) {
     QMessageBox* notice = nullptr;
     EXPECT_TRUE(waitUntil([&] {
-      for (QMessageBox* seen : noticesSeen) {
+      for (QMessageBox* seen : notices->shown()) {
         if (seen && seen->text().startsWith(text)) notice = seen;
       }
       return notice != nullptr;
@@ -168,8 +155,8 @@ class DamagedCacheShellTest : public PeerShellFixture {
 
   QList<qint64> bobsMessageIds;
   QString databasePath;
-  QTimer* noticeWatcher = nullptr;
-  QList<QPointer<QMessageBox>> noticesSeen;
+  // Every notice shown, however soon it is closed.
+  std::unique_ptr<ShownNotices> notices;
 };
 
 TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFileThatTheServerFills) {
@@ -190,7 +177,7 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
       file.write(sound);
     }
     ASSERT_TRUE(c.apply(databasePath)) << c.label;
-    noticesSeen.clear();
+    notices->clear();
 
     openMainWindow();
     MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
@@ -215,7 +202,7 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
 
     EXPECT_EQ(database_damage::integrityCheck(databasePath), "ok") << c.label;
     EXPECT_EQ(storedMessagesOfBob(), kBobsMessages) << c.label;
-    EXPECT_EQ(noticesSeen.size(), 1) << c.label;
+    EXPECT_EQ(notices->count(), 1) << c.label;
   }
 }
 
@@ -266,7 +253,7 @@ TEST_F(DamagedCacheShellTest, ADiskThatTakesNoLockFileAtTheStartGivesTheWindowIn
   EXPECT_EQ(cacheFolders(), foldersBefore) << "no folder (2) to (50)";
   closeWindow();
   EXPECT_EQ(database_damage::bytesOf(databasePath), before);
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
 }
 
 // A cache folder that cannot be made (here a file in its place, as a read-only disk refuses it)
@@ -289,7 +276,7 @@ TEST_F(DamagedCacheShellTest, ACacheFolderThatCannotBeMadeAtTheLoginGivesTheWind
   EXPECT_TRUE(holdsBobsMessages(mainWidget));
   closeWindow();
   EXPECT_TRUE(QFileInfo(root).isFile()) << "nothing was made in its place";
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
   QFile::remove(root);
 }
 
@@ -312,7 +299,7 @@ TEST_F(DamagedCacheShellTest, ADatabaseSQLiteCanOnlyReadGivesTheWindowInMemoryTo
   EXPECT_TRUE(waitUntil([&] { return !engine->findTextMessageByTextMessageId(arrived).isNull(); }, 20'000));
   nextTurns();
   EXPECT_EQ(DataLayerExceptionBox::instance()->box(DataLayerExceptionBox::Kind::Failure), nullptr);
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
   closeWindow();
   EXPECT_EQ(database_damage::bytesOf(databasePath), before);
 }
