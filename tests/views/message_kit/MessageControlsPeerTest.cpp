@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <functional>
+
 #include "MessageKitPeerFixture.h"
 #include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
@@ -653,6 +655,44 @@ TEST_F(MessageControlsPeerTest, ATapOnTheTagJumpsAndALongTapOffersMarkingAsReadA
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->actions().contains(button.markAsReadAction()));
   EXPECT_EQ(firstUnread.count(), 1) << "a long tap jumps nowhere";
+}
+
+// Where the counter's place cannot grow with the number, its host sets the widest it may be: a tag
+// that would be wider keeps its height and narrows its number; one that fits is drawn as it was.
+TEST_F(MessageControlsPeerTest, AMaximumWidthNarrowsOnlyATagThatWouldBeWider) {
+  stack->engine()->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(kTeamRoom, kAlice);
+  QList<TextMessage> news;
+  for (int i = 0; i < 150; ++i) {
+    const qint64 created = 1'700'000'000'000LL + i;
+    news.append(TextMessage(70'000 + i, kBob, kTeamRoom, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                            QStringLiteral("News %1").arg(i), TextMessageProperties(), created, created));
+  }
+  stack->engine()->textMessageEngine()->createTextMessages(news);
+  UnreadTextMessagesCountButton button(kTeamRoom, stack->viewContext, stack->mainWidget());
+  const auto drawnWithWidth = [&](const std::function<bool(int)>& isWidth) {
+    return waitUntil([&] {
+      QThreadPool::globalInstance()->waitForDone();
+      nextTurns();
+      return button.indicator()->count() == 150 && !button.indicator()->image().isNull() &&
+             isWidth(button.indicator()->image().width()) && button.size() == button.indicator()->image().size();
+    });
+  };
+  ASSERT_TRUE(drawnWithWidth([](int) { return true; }));
+  const QImage full = button.indicator()->image();
+  ASSERT_GT(full.width(), 48);
+
+  button.setIndicatorMaximumWidth(full.width());
+  ASSERT_TRUE(drawnWithWidth([&](int width) { return width == full.width(); }));
+  EXPECT_EQ(button.indicator()->image().convertToFormat(QImage::Format_ARGB32),
+            full.convertToFormat(QImage::Format_ARGB32));
+
+  button.setIndicatorMaximumWidth(48);
+  ASSERT_TRUE(drawnWithWidth([](int width) { return width <= 48; }));
+  EXPECT_EQ(button.size(), QSize(48, 32));
+  expectLooksLike(button.grab().toImage(), QStringLiteral("unread-count-150-at-most-48"));
+
+  button.setIndicatorMaximumWidth(-1);
+  ASSERT_TRUE(drawnWithWidth([&](int width) { return width == full.width(); }));
 }
 
 TEST_F(MessageControlsPeerTest, TheShellsTabIndicatorCountsAllRooms) {

@@ -32,6 +32,7 @@
 #include "look/ColorUtil.h"
 #include "model_types/EntityType.h"
 #include "view_util/EntityAccents.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "support/Screenshot.h"
 #include "tests/peer/PeerReactions.h"
@@ -1124,13 +1125,56 @@ TEST_F(MessagePartsPeerTest, TheAttachmentMenuListsItsActionsAndOpensTheMessageM
   ASSERT_EQ(menus.size(), 1);
   EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::Attachment, file.attachmentId()));
   EXPECT_EQ(visibleActionTexts(menus.first()), QStringList({QStringLiteral("Open"), QStringLiteral("Text Message")}));
-  for (QAction* action : menus.first()->actions()) {
-    if (action->text() == QStringLiteral("Text Message")) action->trigger();
+  // The row is clicked as a user clicks it: the attachment's menu closes, the message's stays.
+  ActionWidget* messageRow = nullptr;
+  for (ActionWidget* rowWidget : menus.first()->findChildren<ActionWidget*>()) {
+    if (rowWidget->action() && rowWidget->action()->text() == QStringLiteral("Text Message")) messageRow = rowWidget;
   }
+  ASSERT_NE(messageRow, nullptr);
+  QTest::mouseClick(messageRow, Qt::LeftButton, {}, messageRow->rect().center());
   auto messageMenus = liveWidgetsOf<TextMessageContextMenu>();
   ASSERT_EQ(messageMenus.size(), 1);
   EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Open Link")));
   EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Copy Image")));
+  const QPointer<TextMessageContextMenu> messageMenu(messageMenus.first());
+  view_util_test::nextTurns();
+  EXPECT_TRUE(liveWidgetsOf<AttachmentContextMenu>().isEmpty());
+  ASSERT_FALSE(messageMenu.isNull());
+  EXPECT_TRUE(messageMenu->isVisible());
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7600));
+}
+
+// The discussion's row only in the room's main history, and marking the comments as read only
+// while one of them is unread.
+TEST_F(MessagePartsPeerTest, TheMessageMenuOffersItsDiscussionInTheMainHistoryAndMarkingWhileACommentIsUnread) {
+  seed(7650, kBob, localMorning(0), QStringLiteral("Unread replies"));
+  seed(7651, kBob, localMorning(0, 1), QStringLiteral("Not read yet"), true, kTeamRoom, 7650);
+  seed(7660, kBob, localMorning(0, 2), QStringLiteral("Read replies"));
+  seed(7661, kBob, localMorning(0, 3), QStringLiteral("Read already"), false, kTeamRoom, 7660);
+  startAndLogin();
+  const auto rowsOf = [this](qint64 id) {
+    TextMessageContextMenu* menu =
+        TextMessageContextMenu::popup(messageWidget(id)->needs(), bubble(id), QString(), QUrl(), QImage());
+    const QStringList rows = visibleActionTexts(menu);
+    delete menu;
+    return rows;
+  };
+  const QString discussion = QStringLiteral("Discussion");
+  const QString markAll = QStringLiteral("Mark All Comments as Read");
+  openPane();
+  ASSERT_NE(messageWidget(7650), nullptr);
+  ASSERT_NE(messageWidget(7660), nullptr);
+  const QStringList withUnread = rowsOf(7650);
+  EXPECT_TRUE(withUnread.contains(discussion)) << withUnread.join(", ").toStdString();
+  EXPECT_TRUE(withUnread.contains(markAll)) << withUnread.join(", ").toStdString();
+  EXPECT_FALSE(rowsOf(7660).contains(markAll));
+
+  delete pane.data();
+  openPane(kTeamRoom, 7650);
+  ASSERT_NE(messageWidget(7651), nullptr);
+  const QStringList inDiscussion = rowsOf(7651);
+  EXPECT_TRUE(inDiscussion.contains(QStringLiteral("Reply"))) << inDiscussion.join(", ").toStdString();
+  EXPECT_FALSE(inDiscussion.contains(discussion)) << inDiscussion.join(", ").toStdString();
 }
 
 // Each link is clicked with the mouse where it shows in its message's bubble in the history: the

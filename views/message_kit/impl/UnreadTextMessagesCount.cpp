@@ -51,6 +51,13 @@ void UnreadTextMessagesCountIndicator::setImageHeight(int imageHeight) {
   redraw();
 }
 
+void UnreadTextMessagesCountIndicator::setMaxImageWidth(int maxImageWidth) {
+  if (maxImageWidth < 0) maxImageWidth = -1;
+  if (maxImageWidth == m_maxImageWidth) return;
+  m_maxImageWidth = maxImageWidth;
+  redraw();
+}
+
 void UnreadTextMessagesCountIndicator::redraw() {
   m_count = -1;
   updateFromModel();
@@ -58,7 +65,8 @@ void UnreadTextMessagesCountIndicator::redraw() {
 
 QByteArray UnreadTextMessagesCountIndicator::toTagInfo() const {
   QByteArray info;
-  for (const qint32 value : {qint32(m_strokeSize), qint32(m_shadowSize), qint32(m_imageHeight), qint32(m_count)})
+  for (const qint32 value : {qint32(m_strokeSize), qint32(m_shadowSize), qint32(m_imageHeight), qint32(m_count),
+                             qint32(m_maxImageWidth)})
     info.append(reinterpret_cast<const char*>(&value), sizeof value);
   return info;
 }
@@ -92,6 +100,7 @@ void UnreadTextMessagesCountIndicator::draw() {
   drawer.setHeight(m_imageHeight);
   drawer.setStrokeSize(m_strokeSize);
   drawer.setShadowSize(m_shadowSize);
+  drawer.setMaxWidth(m_maxImageWidth);
   drawer.bgColor = QColor(0xEB6D00u);
   auto* task = new TagDrawerTask(drawer, QVariant(toTagInfo()));
   connect(task, &TagDrawerTask::done, this, &UnreadTextMessagesCountIndicator::onTagDrawerTaskDone,
@@ -133,6 +142,11 @@ UnreadTextMessagesCountButton::UnreadTextMessagesCountButton(ViewContext* viewCo
 
 void UnreadTextMessagesCountButton::setIndicatorHeight(int logicalHeight) {
   m_indicator->setImageHeight(qRound(logicalHeight * devicePixelRatioF()));
+}
+
+void UnreadTextMessagesCountButton::setIndicatorMaximumWidth(int logicalWidth) {
+  // Rounded down, so that the tag's logical width stays within the limit.
+  m_indicator->setMaxImageWidth(logicalWidth < 0 ? -1 : int(logicalWidth * devicePixelRatioF()));
 }
 
 void UnreadTextMessagesCountButton::setAutoHideOnZeroCount(bool autoHide) {
