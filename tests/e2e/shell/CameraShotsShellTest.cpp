@@ -41,7 +41,6 @@ class CameraShotsShellTest : public PeerShellFixture {
 
   void TearDown() override {
     PeerShellFixture::TearDown();
-    peer.reset();
     platform_camera::CameraBackend::setBackend(nullptr);
   }
 

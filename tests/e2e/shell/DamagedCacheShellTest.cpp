@@ -21,7 +21,6 @@
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
-#include "network/ServerCertificatePinStore.h"
 #include "platform/secret_store/SecretStore.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyDatabaseOpen.h"
@@ -68,8 +67,6 @@ class DamagedCacheShellTest : public PeerShellFixture {
     notices.reset();
     PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
   }
 
   // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's

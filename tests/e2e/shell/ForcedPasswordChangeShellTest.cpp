@@ -11,7 +11,6 @@
 #include "core/internationalization/TrCommon.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
-#include "network/ServerCertificatePinStore.h"
 #include "protocol/NetworkMessageType.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/ChangeUserPasswordForm.h"
@@ -51,12 +50,6 @@ class ForcedPasswordChangeShellTest : public PeerShellFixture {
     }));
     // Logged in through the form's click: a profile that logs in by itself would not wait for it.
     saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
-  }
-
-  void TearDown() override {
-    PeerShellFixture::TearDown();
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
   }
 
   MainWidget* logInThroughTheDialog() {

@@ -21,7 +21,6 @@
 #include "model/RoomPool.h"
 #include "model_types/UserIntercomSummary.h"
 #include "network/Network.h"
-#include "network/ServerCertificatePinStore.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "platform/camera/VirtualCameraBackend.h"
@@ -93,8 +92,6 @@ class MainWidgetNotificationsShellTest : public PeerShellFixture {
     ShellPlugins::instance().roomWidget = nullptr;
     ShellPlugins::instance().inRoomUserWidget = nullptr;
     RoomWidgetSlots::instance() = RoomWidgetSlots();
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
     platform_camera::CameraBackend::setBackend(nullptr);
     PlatformAudio::setBackend(nullptr);
   }

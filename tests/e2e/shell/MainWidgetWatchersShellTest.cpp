@@ -67,7 +67,6 @@ class MainWidgetWatchersShellTest : public PeerShellFixture {
 
   void TearDown() override {
     PeerShellFixture::TearDown();
-    peer.reset();
     PlatformIdle::setSource(nullptr);
   }
 

@@ -39,8 +39,6 @@ class OfflineReasonShellTest : public PeerShellFixture {
   void TearDown() override {
     PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
   }
 
   // A profile that logs in by itself, with a folder an earlier run left: it gets its main widget

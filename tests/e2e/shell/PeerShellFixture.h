@@ -6,12 +6,21 @@
 #include <memory>
 
 #include "ShellTestSupport.h"
+#include "network/ServerCertificatePinStore.h"
 #include "tests/peer/ProtocolPeer.h"
 
 namespace shell_test {
 
 class PeerShellFixture : public ShellFixture {
  protected:
+  // The certificate pin the client may have taken for a self-signed peer goes with the peer.
+  void TearDown() override {
+    ShellFixture::TearDown();
+    if (!peer) return;
+    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
+    peer.reset();
+  }
+
   // Starts the peer with alice, after what `prepare` adds there.
   void startPeer(const std::function<void(ProtocolPeer&)>& prepare = {}) {
     peer = std::make_unique<ProtocolPeer>();
