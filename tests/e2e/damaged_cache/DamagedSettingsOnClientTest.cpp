@@ -14,14 +14,13 @@
 #include <memory>
 #include <vector>
 
+#include "tests/e2e/damaged_cache/ClientCaseRun.h"
 #include "tests/support/DesktopRun.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ImmutableFlag.h"
 
 namespace damaged_settings_on_client {
 namespace {
-
-constexpr int kChildMillis = 120'000;
 
 using test_support::readFile;
 using test_support::writeFile;
@@ -46,12 +45,8 @@ class Home {
       environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder),
                          m_dir.path() + QLatin1Char('/') + QString::fromLatin1(folder).toLower());
     }
-    const desktop_test::ChildRun run = desktop_test::runChild(
-        QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT),
-        {QStringLiteral("--gtest_filter=DamagedSettingsClient.") + QLatin1String(caseName)}, environment, kChildMillis);
-    EXPECT_TRUE(run.finished) << caseName;
-    EXPECT_EQ(run.exitCode, 0) << caseName;
-    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+    damaged_cache_world::expectClientCasePasses(QStringLiteral("DamagedSettingsClient.") + QLatin1String(caseName),
+                                                environment, caseName);
   }
 
  private:
