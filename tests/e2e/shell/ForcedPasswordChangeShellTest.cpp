@@ -54,9 +54,7 @@ class ForcedPasswordChangeShellTest : public PeerShellFixture {
 
   MainWidget* logInThroughTheDialog() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    if (!clickLoginOnTheForm()) return nullptr;
     QMessageBox* trust = nullptr;
     const auto certificateQuestion = [&] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
