@@ -25,6 +25,11 @@ class UnreadTextMessagesSummary;
 class UnreadTextMessagesSummaryWatcher;
 class UserPool;
 
+namespace model_impl {
+class MyRoomsOrder;
+class OnlineUsersWatcherIndex;
+}
+
 class Model : public QObject {
   Q_OBJECT
 
@@ -50,6 +55,9 @@ class Model : public QObject {
     return m_unreadTextMessagesSummaryWatcher;
   }
   NavigationHistory* navigationHistory() const { return m_navigationHistory; }
+  // The model's own plumbing, for its watchers.
+  model_impl::OnlineUsersWatcherIndex* onlineUsersWatcherIndex() const { return m_onlineUsersWatcherIndex; }
+  model_impl::MyRoomsOrder* myRoomsOrder() const { return m_myRoomsOrder; }
 
   // -1 while unknown. Not cached: asks the network and, before login, the engine.
   qint64 myUserId() const;
@@ -98,4 +106,6 @@ class Model : public QObject {
   PingTimes m_pingTimes;
   UserSessionInfoList m_userSessionInfoList;
   NavigationHistory* m_navigationHistory = nullptr;
+  model_impl::OnlineUsersWatcherIndex* m_onlineUsersWatcherIndex = nullptr;
+  model_impl::MyRoomsOrder* m_myRoomsOrder = nullptr;
 };

@@ -2,6 +2,7 @@
 // The runtime rooms of a model in creation order, at most one per room id, and the phrase the
 // room list is filtered by. Only rooms stored locally that my user belongs to get a runtime room,
 // so room ids coming from the server cannot grow the pool without bound.
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -39,5 +40,7 @@ class RoomPool : public QObject {
  private:
   Model* m_model;
   QList<CRoom*> m_rooms;
+  // The same rooms by id: the room list and the search ask for every room of mine in turn.
+  QHash<qint64, CRoom*> m_roomsById;
   QString m_roomsSearchPhrase;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // My rooms sorted by their latest activity, newest first, and grouped by section of the room list
-// or by room type. Reads the model's engine afresh on every call and keeps nothing.
+// or by room type. The order is kept by the model and brought up to date on each call for the rooms
+// that changed since the last.
 #include <QList>
 #include <QMap>
 #include <QtGlobal>

@@ -54,6 +54,8 @@ class TextMessageSearch : public QObject {
   // Clamps without announcing.
   void normalizeCurrentSearchResultIndex();
   bool isSearching() const;
+  // Whether the search hears the engine's events: only while it follows changes.
+  bool isHearingEngine() const { return bool(m_engineConnection); }
 
  signals:
   void modelEvent(const ModelEvent& event);
@@ -73,6 +75,7 @@ class TextMessageSearch : public QObject {
   // Changes of messages are followed while results are held and while a scan runs: a message
   // created or edited during the scan may be one the scan has already passed or never had.
   bool isFollowingChanges() const;
+  void followChangesWhileNeeded();
   void emitChanged(qint64 oldCount);
 
   qint64 m_roomId;
@@ -82,4 +85,5 @@ class TextMessageSearch : public QObject {
   TextMessageSearchEngine* m_engine = nullptr;
   TextMessageSearchResults* m_results = nullptr;
   qint64 m_currentSearchResultIndex = -1;
+  QMetaObject::Connection m_engineConnection;
 };

@@ -64,6 +64,9 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
   m_appContext = new AppContext(this);
   m_globalActions = new GlobalActionsImpl(m_appContext, this, this);
   m_centralTabWidget = new CentralTabWidget(this);
+  const ClientApplication* application = dynamic_cast<ClientApplication*>(QCoreApplication::instance());
+  auto* urlCommandReceiver = new UrlCommandReceiver(application ? application->args().m_urlCommands : QStringList(), this);
+  m_urlCommandProcessor = new UrlCommandProcessor(m_appContext);
   m_appContext->init(m_globalActions);
   setDefaultKineticScrolling();
   setCentralWidget(m_centralTabWidget);
@@ -97,9 +100,6 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
   // Links of the client's scheme: from the platform while running, and from the command line one
   // turn after the window exists. A second start's links come through ClientApplication.
-  const ClientApplication* application = dynamic_cast<ClientApplication*>(QCoreApplication::instance());
-  auto* urlCommandReceiver = new UrlCommandReceiver(application ? application->args().m_urlCommands : QStringList(), this);
-  m_urlCommandProcessor = new UrlCommandProcessor(m_appContext);
   connect(urlCommandReceiver, &UrlCommandReceiver::commandReceived, m_urlCommandProcessor, &UrlCommandProcessor::process);
   QTimer::singleShot(0, m_urlCommandProcessor, [processor = m_urlCommandProcessor, urlCommandReceiver] {
     for (const QByteArray& command : urlCommandReceiver->startupCommands()) processor->process(command);

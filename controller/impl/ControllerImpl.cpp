@@ -66,9 +66,8 @@ ControllerImpl::ControllerImpl(ControllerNeeds* needs)
 ControllerImpl::~ControllerImpl() = default;
 
 void ControllerImpl::startSyncCycle() {
-  // Deleted at once, so that no routine of the old cycle sends anything after the new one began.
-  delete m_synchronizer.data();
-  stopUserPictureSync();
+  m_isSyncCycleDue = false;
+  endSyncCycle();
   m_synchronizer = new Synchronizer(m_needs, this);
   connect(m_synchronizer, &Synchronizer::syncProgressInfoChanged, this, &Controller::syncProgressInfoChanged);
   connect(m_synchronizer, &Synchronizer::userPictureSyncDue, this, &ControllerImpl::startUserPictureSync);
@@ -81,6 +80,21 @@ void ControllerImpl::startForceSyncUsers() {
   for (const User& user : users.users()) {
     userEngine->updateUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
                                 user.properties(), user.createdUtcMillis(), user.lastModifiedUtcMillis() + 1));
+  }
+  startSyncCycle();
+}
+
+void ControllerImpl::endSyncCycle() {
+  // Deleted at once, so that no routine of the old cycle sends anything after the new one began.
+  delete m_synchronizer.data();
+  stopUserPictureSync();
+}
+
+void ControllerImpl::startDueSyncCycle() {
+  // Started meanwhile (a login, the user), or the connection went: nothing is due any more.
+  if (!m_isSyncCycleDue || !m_network->isLoggedIn()) {
+    m_isSyncCycleDue = false;
+    return;
   }
   startSyncCycle();
 }
@@ -154,7 +168,17 @@ void ControllerImpl::onIncomingMessage(const NetworkMessage& message) {
 
 void ControllerImpl::process(const ServerErrorEvent& event) { qCritical() << event.toString(); }
 
-void ControllerImpl::process(const DataSyncRequiredEvent&) { startSyncCycle(); }
+// A server announces each change on its own: thousands of members added at once come as thousands
+// of these in one read. Each ends the cycle in progress, and one new cycle starts once the messages
+// read so far are handled, instead of one per event, each building the whole local chart only to
+// be ended by the next before its answer could come.
+void ControllerImpl::process(const DataSyncRequiredEvent&) {
+  endSyncCycle();
+  if (m_isSyncCycleDue)
+    return;
+  m_isSyncCycleDue = true;
+  QMetaObject::invokeMethod(this, &ControllerImpl::startDueSyncCycle, Qt::QueuedConnection);
+}
 
 }  // namespace controller_impl
 

@@ -39,11 +39,15 @@ class ControllerImpl : public Controller {
   void process(const DataSyncRequiredEvent& event);
   void sendUserSessionSettings();
   void stopUserPictureSync();
+  void endSyncCycle();
+  void startDueSyncCycle();
 
   ControllerNeeds* m_needs;
   Model* m_model;
   Network* m_network;
   QPointer<Synchronizer> m_synchronizer;
+  // A cycle asked for by the server, to start once the messages read with the request are handled.
+  bool m_isSyncCycleDue = false;
   QPointer<UserPictureSyncRoutine> m_userPictureSyncRoutine;
   // The routine of the two file workflows.
   AttachmentUploadInteractionRoutine* m_attachmentUploadInteractionRoutine = nullptr;

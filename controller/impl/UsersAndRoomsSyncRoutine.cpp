@@ -8,6 +8,7 @@
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/UserFetcher.h"
 #include "controller/impl/UsersToRoomsChartDiff.h"
+#include "core/prime/ToStringHelper.h"
 #include "core/time/GreenTimer.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -27,6 +28,35 @@ UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObje
     : AbstractSyncRoutine(needs, parent) {
   setDisplayText(SyncTexts::synchronizingUsersAndRooms());
 }
+
+namespace {
+
+// The first synchronisation of a company differs in every user, room and membership: the whole
+// text would be megabytes, made and written on the window's thread. A larger diff is logged by
+// the size of each part.
+constexpr qsizetype kMaxDiffEntriesLoggedInFull = 100;
+
+QString logText(const UsersToRoomsChartDiff& diff) {
+  const qsizetype entries = diff.usersToCreate().size() + diff.usersToUpdate().size() + diff.usersToDelete().size() +
+                            diff.roomsToCreate().size() + diff.roomsToUpdate().size() + diff.roomsToDelete().size() +
+                            diff.userToRoomRelationsToCreate().size() + diff.userToRoomRelationsToUpdate().size() +
+                            diff.userToRoomRelationsToDelete().size();
+  if (entries <= kMaxDiffEntriesLoggedInFull)
+    return diff.toString();
+  ToStringHelper helper(QStringLiteral("UsersToRoomsChartDiff"));
+  helper.append(QStringLiteral("m_usersToCreate.size()"), diff.usersToCreate().size());
+  helper.append(QStringLiteral("m_usersToUpdate.size()"), diff.usersToUpdate().size());
+  helper.append(QStringLiteral("m_usersToDelete.size()"), diff.usersToDelete().size());
+  helper.append(QStringLiteral("m_roomsToCreate.size()"), diff.roomsToCreate().size());
+  helper.append(QStringLiteral("m_roomsToUpdate.size()"), diff.roomsToUpdate().size());
+  helper.append(QStringLiteral("m_roomsToDelete.size()"), diff.roomsToDelete().size());
+  helper.append(QStringLiteral("m_userToRoomRelationsToCreate.size()"), diff.userToRoomRelationsToCreate().size());
+  helper.append(QStringLiteral("m_userToRoomRelationsToUpdate.size()"), diff.userToRoomRelationsToUpdate().size());
+  helper.append(QStringLiteral("m_userToRoomRelationsToDelete.size()"), diff.userToRoomRelationsToDelete().size());
+  return helper.toString();
+}
+
+}  // namespace
 
 void UsersAndRoomsSyncRoutine::start() {
   QByteArray checksum;
@@ -55,7 +85,7 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
   const UsersToRoomsChartDiff diff(serverChart, localChart);
   // The text lists every user and room of the diff: with debug output off it is not made at all.
   if (QLoggingCategory::defaultCategory()->isDebugEnabled())
-    qDebug() << diff.toString();
+    qDebug() << logText(diff);
 
   if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
     for (qint64 userId : diff.usersToDelete())

@@ -24,6 +24,9 @@ class RoomsDisplayNamesWatcher : public QObject {
   // Leaves every cache alone.
   static QString composeRoomDisplayName(qint64 roomId, qint64 myUserId, Engine* engine);
 
+  // How many cached names were checked against a change since the start, for the tests of its cost.
+  qint64 viewerVisitCount() const { return m_viewerVisitCount; }
+
  signals:
   // The new name is cached already.
   void roomDisplayNameChanged(qint64 roomId, qint64 myUserId);
@@ -36,4 +39,5 @@ class RoomsDisplayNamesWatcher : public QObject {
 
   Engine* m_engine;
   RoomDisplayNameHash m_roomDisplayNameHash;
+  qint64 m_viewerVisitCount = 0;
 };

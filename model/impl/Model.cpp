@@ -19,6 +19,8 @@
 #include "model/RoomRemoteControlSummary.h"
 #include "model/UnreadTextMessagesSummaryWatcher.h"
 #include "model/UserPool.h"
+#include "model/impl/MyRoomsOrder.h"
+#include "model/impl/OnlineUsersWatcherIndex.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 
@@ -48,6 +50,9 @@ Model::Model(const QString& userName, const ModelConfig& config, Engine* engine,
   connect(m_attachmentDownloaderPool, &AttachmentDownloaderPool::modelEvent, this, &Model::onModelEvent,
           Qt::DirectConnection);
   connect(m_navigationHistory, &NavigationHistory::modelEvent, this, &Model::onModelEvent, Qt::DirectConnection);
+  // Last, so that the watchers announce a presence change after the model has passed it on.
+  m_onlineUsersWatcherIndex = new model_impl::OnlineUsersWatcherIndex(this);
+  m_myRoomsOrder = new model_impl::MyRoomsOrder(this);
 }
 
 void Model::allowDownloadDirPath(const QString& dirPath) {

@@ -22,17 +22,12 @@ CRoom* RoomPool::getOrCreateCRoom(qint64 roomId) {
   }
   auto* room = new CRoom(roomId, this);
   m_rooms.append(room);
+  m_roomsById.insert(roomId, room);
   connect(room, &CRoom::modelEvent, this, &RoomPool::modelEvent, Qt::DirectConnection);
   return room;
 }
 
-CRoom* RoomPool::findCRoomByRoomId(qint64 roomId) const {
-  for (CRoom* room : m_rooms) {
-    if (room->roomId() == roomId)
-      return room;
-  }
-  return nullptr;
-}
+CRoom* RoomPool::findCRoomByRoomId(qint64 roomId) const { return m_roomsById.value(roomId); }
 
 bool RoomPool::canBeCRoom(qint64 roomId) const {
   const qint64 myUserId = m_model->myUserId();
@@ -45,6 +40,7 @@ bool RoomPool::canBeCRoom(qint64 roomId) const {
 }
 
 void RoomPool::deleteRoom(qint64 roomId) {
+  m_roomsById.remove(roomId);
   for (qsizetype i = m_rooms.size() - 1; i >= 0; --i) {
     if (m_rooms.at(i)->roomId() == roomId)
       delete m_rooms.takeAt(i);
@@ -54,6 +50,7 @@ void RoomPool::deleteRoom(qint64 roomId) {
 void RoomPool::clear() {
   const QList<CRoom*> rooms = m_rooms;
   m_rooms.clear();
+  m_roomsById.clear();
   qDeleteAll(rooms);
   setRoomsSearchPhrase(QString());
 }

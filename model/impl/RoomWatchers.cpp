@@ -6,6 +6,7 @@
 #include "model/ModelEvents.h"
 #include "model/RoomDisplayNameWatcher.h"
 #include "model/UserPool.h"
+#include "model/impl/OnlineUsersWatcherIndex.h"
 
 #include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
 
@@ -26,37 +27,66 @@ Watcher* findOrMake(Model* model, const QString& name, Make make) {
 
 }  // namespace
 
+// Found by room in the model's index rather than among the model's children, which are one per
+// watched room and more.
 InRoomOnlineUsersWatcher* InRoomOnlineUsersWatcher::instance(qint64 roomId, Model* model) {
-  return findOrMake<InRoomOnlineUsersWatcher>(model, kInRoomOnlineUsersWatcherName + QString::number(roomId),
-                                              [&] { return new InRoomOnlineUsersWatcher(roomId, model); });
+  model_impl::OnlineUsersWatcherIndex* index = model->onlineUsersWatcherIndex();
+  if (InRoomOnlineUsersWatcher* existing = index->find(roomId))
+    return existing;
+  auto* watcher = new InRoomOnlineUsersWatcher(roomId, model);
+  watcher->setObjectName(kInRoomOnlineUsersWatcherName + QString::number(roomId));
+  index->add(watcher);
+  return watcher;
 }
 
 InRoomOnlineUsersWatcher::InRoomOnlineUsersWatcher(qint64 roomId, Model* model)
     : QObject(model), m_roomId(roomId), m_model(model) {
-  connect(m_model, &Model::modelEvent, this, &InRoomOnlineUsersWatcher::onModelEvent, Qt::DirectConnection);
   m_onlineUserIds = getOnlineUserIds();
 }
 
 FlatSet<qint64> InRoomOnlineUsersWatcher::getOnlineUserIds() const {
+  ++m_memberReadCount;
   const FlatSet<qint64> memberIds = m_model->engine()->userToRoomRelationEngine()->userIdsByRoomId(m_roomId);
+  const UserPool* pool = m_model->userPool();
   FlatSet<qint64> online;
-  for (const CUser* user : m_model->userPool()->cUsers()) {
-    if (user->presenceStatus().isOnline() && memberIds.contains(user->userId()))
-      online.insert(user->userId());
+  // Members come in ascending order, so each insertion appends.
+  for (const qint64 userId : memberIds) {
+    const CUser* user = pool->findCUser(userId);
+    if (user && user->presenceStatus().isOnline())
+      online.insert(userId);
   }
   return online;
 }
 
-void InRoomOnlineUsersWatcher::onModelEvent(const ModelEvent& event) {
-  if (event.type() != ModelEventType::PresenceStatusChanged)
-    return;
-  const qint64 userId = static_cast<const PresenceStatusChangedModelEvent&>(event).m_userId;
-  if (!m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId).contains(m_roomId))
-    return;
+void InRoomOnlineUsersWatcher::refresh() {
+  m_areMembersChanged = false;
   const FlatSet<qint64> old = m_onlineUserIds;
   const FlatSet<qint64> online = getOnlineUserIds();
   if (online == old)
     return;
+  m_onlineUserIds = online;
+  emit changed(online, old);
+}
+
+// A room of thousands has as many presence changes: each costs the members who changed, while
+// the members are the ones the set was computed from.
+void InRoomOnlineUsersWatcher::followPresenceOf(const QList<qint64>& userIds) {
+  if (m_areMembersChanged) {
+    refresh();
+    return;
+  }
+  const UserPool* pool = m_model->userPool();
+  FlatSet<qint64> online = m_onlineUserIds;
+  for (const qint64 userId : userIds) {
+    const CUser* user = pool->findCUser(userId);
+    if (user && user->presenceStatus().isOnline())
+      online.insert(userId);
+    else
+      online.remove(userId);
+  }
+  if (online == m_onlineUserIds)
+    return;
+  const FlatSet<qint64> old = m_onlineUserIds;
   m_onlineUserIds = online;
   emit changed(online, old);
 }

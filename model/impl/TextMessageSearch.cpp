@@ -15,7 +15,6 @@ TextMessageSearch::TextMessageSearch(qint64 roomId, Model* model, QObject* paren
     : QObject(parent), m_roomId(roomId), m_model(model) {
   m_engine = new TextMessageSearchEngine(this);
   m_results = new TextMessageSearchResults(this);
-  connect(m_model->engine(), &Engine::engineEvent, this, &TextMessageSearch::onEngineEvent, Qt::DirectConnection);
   connect(m_engine, &TextMessageSearchEngine::searchResultsAvailable, this,
           &TextMessageSearch::onSearchResultsAvailable, Qt::DirectConnection);
 }
@@ -32,6 +31,7 @@ void TextMessageSearch::setSearchOptions(const TextMessageSearchCriteria& criter
   m_entityTypes = entityTypes;
   reset();
   m_engine->search();
+  followChangesWhileNeeded();
 }
 
 void TextMessageSearch::reset() {
@@ -71,7 +71,21 @@ void TextMessageSearch::normalizeCurrentSearchResultIndex() {
 
 bool TextMessageSearch::isSearching() const { return m_engine->isSearching(); }
 
+// A company has thousands of rooms, each with its search, idle nearly always: only a search that
+// holds results or scans hears the engine's events, which an idle one would all ignore.
+void TextMessageSearch::followChangesWhileNeeded() {
+  const bool isNeeded = isFollowingChanges();
+  if (isNeeded == bool(m_engineConnection))
+    return;
+  if (isNeeded)
+    m_engineConnection = connect(m_model->engine(), &Engine::engineEvent, this, &TextMessageSearch::onEngineEvent,
+                                 Qt::DirectConnection);
+  else
+    disconnect(m_engineConnection);
+}
+
 void TextMessageSearch::emitChanged(qint64 oldCount) {
+  followChangesWhileNeeded();
   emit modelEvent(TextMessageSearchChangedModelEvent(m_roomId, m_results->count(), oldCount));
 }
 

@@ -9,6 +9,7 @@
 #include "model/CUser.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
+#include "model/impl/OnlineUsersWatcherIndex.h"
 
 UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
 
@@ -37,6 +38,7 @@ QList<CUser*> UserPool::cUsers() const {
 }
 
 void UserPool::setPresenceStatuses(const QMap<qint64, PresenceStatus>& statuses) {
+  const model_impl::OnlineUsersWatcherIndex::Batch batch(m_model->onlineUsersWatcherIndex());
   for (auto it = statuses.cbegin(); it != statuses.cend(); ++it) {
     if (CUser* cUser = m_cUsers.value(it.key()))
       cUser->setPresenceStatus(it.value());
@@ -47,6 +49,7 @@ void UserPool::onNetworkStateChangedToNotOnline() {
   const qint64 myUserId = m_model->myUserId();
   // A copy: receivers of the events may create runtime users.
   const QList<CUser*> users = m_cUsers.values();
+  const model_impl::OnlineUsersWatcherIndex::Batch batch(m_model->onlineUsersWatcherIndex());
   for (CUser* cUser : users) {
     cUser->setPresenceStatus(cUser->userId() == myUserId ? PresenceStatus::Offline : PresenceStatus::Undefined);
     cUser->setCameraSnapshot(QImage());

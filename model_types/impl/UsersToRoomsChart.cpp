@@ -1,6 +1,9 @@
 #include "model_types/UsersToRoomsChart.h"
 
 #include <QCryptographicHash>
+#include <QList>
+
+#include <utility>
 
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ByteArrayWriter.h"
@@ -14,6 +17,26 @@ void writePairs(ByteArrayWriter* bytes, const EntityIdToLastModifiedMap& pairs) 
     bytes->writeInt64(it.value());
   }
 }
+
+// The bytes of memberships' settings, made once for each distinct value: a company's thousands of
+// memberships carry a handful of values, and making the bytes of one costs more than hashing them.
+class PropertiesBytes {
+ public:
+  const QByteArray& of(const UserToRoomRelationProperties& properties) {
+    for (const auto& [known, bytes] : m_known) {
+      if (known == properties)
+        return bytes;
+    }
+    if (m_known.size() == kKept)
+      m_known.removeFirst();
+    m_known.append({properties, properties.toByteArray()});
+    return m_known.constLast().second;
+  }
+
+ private:
+  static constexpr qsizetype kKept = 8;
+  QList<std::pair<UserToRoomRelationProperties, QByteArray>> m_known;
+};
 
 }  // namespace
 
@@ -33,11 +56,12 @@ QByteArray UsersToRoomsChart::checksum() const {
   bytes.writeInt64(m_targetUserId);
   writePairs(&bytes, m_userIdToLastModifiedPairs);
   writePairs(&bytes, m_roomIdToLastModifiedPairs);
+  PropertiesBytes propertiesBytes;
   for (const UserToRoomRelation& relation : m_userToRoomRelations) {
     // The membership's own null flag is not part of the hashed bytes.
     bytes.writeInt64(relation.userId());
     bytes.writeInt64(relation.roomId());
-    bytes.writeByteArray(relation.properties().toByteArray());
+    bytes.writeByteArray(propertiesBytes.of(relation.properties()));
   }
   return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }

@@ -25,6 +25,7 @@
 #include "model_types/TextMessage.h"
 #include "model_types/UserSet.h"
 #include "model_types/UserToRoomRelationSet.h"
+#include "protocol/DataSyncRequiredEvent.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/SetTextMessagesReadTimestampsRequest.h"
 #include "protocol/TextMessageSummaryChecksumsRequest.h"
@@ -351,6 +352,43 @@ TEST_F(ControllerPeerTest, ADataSyncRequiredEventRestartsTheCycleFromTheBeginnin
   peer->announceDataSyncRequired({kAlice});
   ASSERT_TRUE(client->waitForCycleEnd(before));
   EXPECT_EQ(client->progress.at(before), SyncProgressInfo(true, 0.01, QStringLiteral("Synchronizing Users and Rooms")));
+  expectSameAsPeer(*client, kAlice);
+}
+
+// A company's first synchronisation differs in every user, room and membership: the debug log
+// tells the difference by the size of its parts instead of listing each of them.
+TEST_F(ControllerPeerTest, TheDebugLogOfALargeDifferenceGivesItsSizes) {
+  PeerStore& store = peer->store();
+  for (int i = 0; i < 120; ++i) {
+    const qint64 colleague = store.addUser(5000 + i, QStringLiteral("colleague%1").arg(i)).userId();
+    store.addRoom(6000 + i, QStringLiteral("Room %1").arg(i), true, {kAlice, colleague});
+  }
+  auto client = makeClient(QStringLiteral("alice"));
+  LogCapture log;
+  ASSERT_TRUE(client->loginAndSync());
+  QStringList diffs;
+  for (const QString& message : log.messages(QtDebugMsg)) {
+    if (message.contains(QStringLiteral("UsersToRoomsChartDiff["))) diffs.append(message);
+  }
+  ASSERT_FALSE(diffs.isEmpty());
+  for (const QString& diff : diffs) EXPECT_LT(diff.size(), 2'000) << diff.left(200).toStdString();
+  EXPECT_TRUE(log.contains(QtDebugMsg, QStringLiteral("m_usersToCreate.size()=")));
+  expectSameAsPeer(*client, kAlice);
+}
+
+// A server that adds thousands of members announces each: the announcements read at once start
+// one cycle, which asks for the chart once, rather than one cycle each, every one of them ended by
+// the next.
+TEST_F(ControllerPeerTest, AnnouncementsReadAtOnceStartOneCycle) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  peer->store().addRoom(700, QStringLiteral("Late"), true, {kAlice, kBob});
+  const int chartsBefore = peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest);
+  const qsizetype before = client->progress.size();
+  for (int i = 0; i < 20; ++i) emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  // Asked once for the cycle and once more after the room it brought.
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest) - chartsBefore, 2);
   expectSameAsPeer(*client, kAlice);
 }
 

@@ -1,5 +1,8 @@
 // The sections of the room list, my rooms sorted by their latest activity and grouped by section
 // and by room type, the other user of a private room and whether I talk into any room.
+#include <algorithm>
+#include <functional>
+
 #include "ModelFixture.h"
 #include "core/internationalization/Tr.h"
 #include "engine/TextMessageEngine.h"
@@ -9,6 +12,10 @@
 #include "model/RoomPool.h"
 #include "model/RoomSelector.h"
 #include "model/RoomsSection.h"
+#include "model/impl/MyRoomsOrder.h"
+#include "engine/RoomEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model_types/RoomSet.h"
 #include "model_types/TextMessage.h"
 #include "support/LogCapture.h"
 
@@ -136,6 +143,71 @@ TEST_F(RoomSectionsTest, MyRoomsSortNewestFirstAndFallIntoTheirSections) {
   EXPECT_EQ(sortedRoomIds(), (QList<qint64>{21, 20, 24, 22, 25, 23, 26, 27}));
   post(103, 22, m_now + 2000);
   EXPECT_EQ(sortedRoomIds(), (QList<qint64>{22, 21, 20, 24, 25, 23, 26, 27}));
+}
+
+// The order as it would be worked out from nothing, read straight from the engine.
+QList<qint64> orderReadAfresh(Engine* engine, qint64 myUserId) {
+  QList<std::pair<qint64, qint64>> timesAndIds;
+  for (const Room& room : engine->roomEngine()->roomsByUserId(myUserId)) {
+    const TextMessage last = engine->textMessageEngine()->lastTopLevelTextMessageInRoom(room.roomId());
+    timesAndIds.append({-qMax(room.createdUtcMillis(), last.isNull() ? 0 : last.createdUtcMillis()), room.roomId()});
+  }
+  std::sort(timesAndIds.begin(), timesAndIds.end());
+  QList<qint64> roomIds;
+  for (const auto& [time, roomId] : timesAndIds) roomIds.append(roomId);
+  return roomIds;
+}
+
+TEST_F(RoomSectionsTest, AChangeIsReadForTheRoomsItNamesAloneAndTheOrderStaysThatOfAFreshRead) {
+  constexpr int kRooms = 40;
+  for (int i = 0; i < kRooms; ++i) createMyRoom(100 + i, RoomType::Public, 1 + (i * 7) % 13);
+  for (int i = 0; i < kRooms; i += 3) post(1000 + i, 100 + i, m_now - ((i * 5) % 11) * kDay / 2);
+  createMyRoom(999, RoomType::Public, 1, 0, {2});
+  m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(1, 999);  // bob's alone
+  createModel();
+  const model_impl::MyRoomsOrder* order = model()->myRoomsOrder();
+  EXPECT_EQ(sortedRoomIds(), orderReadAfresh(m_engine, 1));
+  EXPECT_EQ(order->roomReadCount(), kRooms);  // each room and its last message once
+
+  UserToRoomRelationProperties pinned;
+  pinned.setPinned(true);
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    qint64 roomsRead;
+  };
+  const QList<Change> changes = {
+      {"nothing", [] {}, 0},
+      {"a new message of mine tops its room", [&] { post(2000, 120, m_now + 1000); }, 0},
+      {"a reply moves nothing", [&] { post(2001, 121, m_now + 2000, 1021); }, 0},
+      {"a message of a lower id than the last is not the last", [&] { post(1002, 103, m_now + 3000); }, 0},
+      {"a message in a room not mine", [&] { post(2002, 999, m_now); }, 0},
+      {"the last message edited", [&] {
+         m_engine->textMessageEngine()->updateTextMessage(TextMessage(2000, 2, 120, 0, TextMessageType::Regular,
+             TextMarkupType::TextPlain, QStringLiteral("edited"), TextMessageProperties(), m_now + 1000, m_now + 4000));
+       }, 1},
+      {"the last message deleted", [&] { m_engine->textMessageEngine()->deleteTextMessageByTextMessageId(2000); }, 1},
+      {"my membership pinned", [&] {
+         m_engine->userToRoomRelationEngine()->updateUserToRoomRelation(UserToRoomRelation(1, 105, pinned));
+       }, 1},
+      {"another member's membership changed", [&] {
+         m_engine->userToRoomRelationEngine()->updateUserToRoomRelation(UserToRoomRelation(2, 106, pinned));
+       }, 0},
+      {"a new room of mine", [&] { createMyRoom(200, RoomType::Private, 0.5); }, 1},
+      // A room that is no longer mine goes without its messages being read.
+      {"I leave a room", [&] { m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(1, 110); }, 0},
+      {"a room deleted", [&] { m_engine->roomEngine()->deleteRoomByRoomId(111); }, 0},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    const qint64 before = order->roomReadCount();
+    change.make();
+    EXPECT_EQ(sortedRoomIds(), orderReadAfresh(m_engine, 1));
+    EXPECT_EQ(order->roomReadCount() - before, change.roomsRead);
+  }
+  const SortedRoomsBySection bySection = RoomSelector(model()).mySortedByLastTextMessageCreationTimeRoomsByRoomsSection();
+  EXPECT_EQ(bySection.m_roomIdsBySection.value(RoomsSection::Pinned), QList<qint64>{105});
+  EXPECT_EQ(bySection.m_roomIdsBySection.value(RoomsSection::Private), QList<qint64>{200});
 }
 
 TEST_F(RoomSectionsTest, WithoutMyUserOrRoomsEverySectionIsPresentAndEmpty) {

@@ -1,6 +1,8 @@
 // The unread summary of my user and the per-room watchers of online members and display names.
 #include <QSignalSpy>
 
+#include <functional>
+
 #include "ModelFixture.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
@@ -49,6 +51,83 @@ TEST_F(RoomWatchersTest, OnlineMembersAreThoseWithAnOnlineRuntimeUser) {
   // A member without a runtime user never counts, whatever the server says of it.
   model()->userPool()->setPresenceStatuses({{1, PresenceStatus::Available}});
   EXPECT_EQ(watcher->getOnlineUserIds(), FlatSet<qint64>{3});
+}
+
+TEST_F(RoomWatchersTest, ABatchOfStatusesIsOneChangePerWatcherOfTheRoomsOfItsUsers) {
+  for (qint64 userId : {1, 2, 3, 4}) user(userId);
+  InRoomOnlineUsersWatcher* room10 = InRoomOnlineUsersWatcher::instance(10, model());
+  InRoomOnlineUsersWatcher* room11 = InRoomOnlineUsersWatcher::instance(11, model());
+  QSignalSpy changed10(room10, &InRoomOnlineUsersWatcher::changed);
+  QSignalSpy changed11(room11, &InRoomOnlineUsersWatcher::changed);
+  clearEvents();
+
+  // The server's answer after a reconnect: every listed user's change is still announced.
+  model()->userPool()->setPresenceStatuses(
+      {{1, PresenceStatus::Available}, {2, PresenceStatus::Available}, {3, PresenceStatus::Away}});
+  EXPECT_EQ(countOf(ModelEventType::PresenceStatusChanged), 3);
+  ASSERT_EQ(changed10.count(), 1);
+  EXPECT_EQ(changed10.at(0).at(0).value<FlatSet<qint64>>(), (FlatSet<qint64>{1, 2, 3}));
+  EXPECT_EQ(changed10.at(0).at(1).value<FlatSet<qint64>>(), FlatSet<qint64>{});
+  ASSERT_EQ(changed11.count(), 1);
+  EXPECT_EQ(room11->onlineUserIds(), FlatSet<qint64>{1});
+
+  // A batch that changes nothing a room counts announces nothing there.
+  model()->userPool()->setPresenceStatuses({{2, PresenceStatus::Away}, {4, PresenceStatus::Offline}});
+  EXPECT_EQ(changed10.count(), 1);
+  EXPECT_EQ(changed11.count(), 1);
+
+  // The connection drops: every runtime user at once, again one change per room.
+  model()->userPool()->onNetworkStateChangedToNotOnline();
+  ASSERT_EQ(changed10.count(), 2);
+  EXPECT_EQ(changed10.at(1).at(0).value<FlatSet<qint64>>(), FlatSet<qint64>{});
+  EXPECT_EQ(changed10.at(1).at(1).value<FlatSet<qint64>>(), (FlatSet<qint64>{1, 2, 3}));
+  EXPECT_EQ(changed11.count(), 2);
+  // A watcher made after the batch starts from the same set.
+  EXPECT_TRUE(InRoomOnlineUsersWatcher::instance(10, model())->getOnlineUserIds().isEmpty());
+}
+
+// A room of a company has thousands of members and as many presence changes: each moves the one
+// member in the set, and the members are read again only once they changed.
+TEST_F(RoomWatchersTest, APresenceChangeMovesItsMemberAloneUntilTheMembersChange) {
+  for (qint64 userId : {1, 2, 3, 4}) user(userId);
+  InRoomOnlineUsersWatcher* watcher = InRoomOnlineUsersWatcher::instance(10, model());
+  QSignalSpy changed(watcher, &InRoomOnlineUsersWatcher::changed);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    FlatSet<qint64> online;
+    int changes;
+    int memberReads;
+  } steps[] = {
+      {"a member comes online", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2}, 1, 0},
+      {"another one", [&] { user(3)->setPresenceStatus(PresenceStatus::Away); }, {2, 3}, 1, 0},
+      {"online to online", [&] { user(3)->setPresenceStatus(PresenceStatus::BusyMeeting); }, {2, 3}, 0, 0},
+      {"a member goes offline", [&] { user(2)->setPresenceStatus(PresenceStatus::Offline); }, {3}, 1, 0},
+      {"the server's answer",
+       [&] {
+         model()->userPool()->setPresenceStatuses(
+             {{1, PresenceStatus::Available}, {2, PresenceStatus::Away}, {3, PresenceStatus::Offline}});
+       },
+       {1, 2}, 1, 0},
+      {"the connection drops", [&] { model()->userPool()->onNetworkStateChangedToNotOnline(); }, {}, 1, 0},
+      {"back online", [&] { model()->userPool()->setPresenceStatuses({{3, PresenceStatus::Available}}); }, {3}, 1, 0},
+      {"no member of the room", [&] { user(4)->setPresenceStatus(PresenceStatus::Available); }, {3}, 0, 0},
+      // Joining is no presence change: the set waits for the next one, which reads the members.
+      {"an online user joins", [&] { addMember(4, 10); }, {3}, 0, 0},
+      {"the next change", [&] { user(3)->setPresenceStatus(PresenceStatus::Offline); }, {4}, 1, 1},
+      {"and the one after", [&] { user(2)->setPresenceStatus(PresenceStatus::Available); }, {2, 4}, 1, 0},
+  };
+  for (const auto& step : steps) {
+    const qint64 readsBefore = watcher->memberReadCount();
+    const qsizetype changesBefore = changed.count();
+    step.act();
+    EXPECT_EQ(watcher->onlineUserIds(), step.online) << step.step;
+    EXPECT_EQ(changed.count() - changesBefore, step.changes) << step.step;
+    EXPECT_EQ(watcher->memberReadCount() - readsBefore, step.memberReads) << step.step;
+    if (changed.count() > changesBefore)
+      EXPECT_EQ(changed.last().at(0).value<FlatSet<qint64>>(), step.online) << step.step;
+  }
+  EXPECT_EQ(watcher->getOnlineUserIds(), watcher->onlineUserIds()) << "the set followed equals the set computed";
 }
 
 TEST_F(RoomWatchersTest, TheDisplayNameWatcherHearsOnlyItsRoomAsMyUserSeesIt) {

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 
+#include <functional>
 #include <memory>
 
 #include "ModelFixture.h"
@@ -418,6 +419,34 @@ TEST_F(TextMessageSearchTest, ChangesAreSearchedAgainOnlyWhileResultsAreHeld) {
   EXPECT_FALSE(m_search->isSearching());
   EXPECT_EQ(all(), (QStringList{QStringLiteral("file 21@3 7-12"), QStringLiteral("text 3 0-5"),
                                 QStringLiteral("file 20@1 0-5")}));
+}
+
+// Every runtime room has a search, and a company has thousands of rooms: a search hears the
+// engine's events only while it follows changes, so that each event does not reach every room.
+TEST_F(TextMessageSearchTest, ASearchHearsTheEngineOnlyWhileItHoldsResultsOrScans) {
+  post(1, QStringLiteral("nothing"));
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool isHearing;
+  } steps[] = {
+      {"made", [] {}, false},
+      {"a scan starts", [&] { search(QStringLiteral("needle")); }, true},
+      {"it ends empty", [&] { finish(); }, false},
+      {"a match is posted meanwhile", [&] { post(2, QStringLiteral("a needle")); }, false},
+      {"a scan finds it", [&] { searchToEnd(QStringLiteral("needle")); }, true},
+      {"its message goes", [&] { m_engine->textMessageEngine()->deleteTextMessageByTextMessageId(2); }, false},
+      {"another scan finds a file", [&] {
+         attach(20, 1, QStringLiteral("needle.txt"));
+         searchToEnd(QStringLiteral("needle"));
+       }, true},
+      {"the search is cleared", [&] { search(QString()); }, false},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    EXPECT_EQ(m_search->isHearingEngine(), step.isHearing) << step.step;
+  }
+  EXPECT_EQ(m_search->searchResultsCount(), 0);
 }
 
 TEST_F(TextMessageSearchTest, AMessageGoneBeforeItsTurnYieldsAnEmptyListThatDropsItsResults) {

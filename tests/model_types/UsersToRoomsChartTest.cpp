@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
+#include "core/serialization/ByteArrayWriter.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "support/HexBytes.h"
 
@@ -78,4 +81,29 @@ TEST(UsersToRoomsChartTest, DebugTexts) {
             "m_userIdToLastModifiedPairs=EntityIdToLastModifiedMap[7:2000, 42:1000], "
             "m_roomIdToLastModifiedPairs=EntityIdToLastModifiedMap[100:3000], "
             "m_userToRoomRelations=" + c.userToRoomRelations().toString() + "]");
+}
+
+// A company's memberships mostly share their settings, and the settings' bytes are reused for
+// equal ones: memberships of more distinct settings than are kept at once still hash as laid out.
+TEST(UsersToRoomsChartTest, ManyMembershipsOfManyDistinctSettingsHashAsLaidOut) {
+  QList<UserToRoomRelation> relations;
+  for (int i = 0; i < 200; ++i) {
+    const int flags = (i * 7) % 16;
+    relations.append(UserToRoomRelation(
+        1000 + i, 100 + i % 3,
+        UserToRoomRelationProperties(flags & 1, flags & 2, flags & 4, flags & 8, RoomPermissions())));
+  }
+  const UserToRoomRelationSet memberships(relations);
+  const UsersToRoomsChart chart(42, EntityIdToLastModifiedMap({{42, 1000}}), EntityIdToLastModifiedMap({{100, 3000}}),
+                                memberships);
+  ByteArrayWriter bytes;
+  bytes.writeInt8(0);
+  bytes.writeInt64(42);
+  for (const qint64 value : {42, 1000, 100, 3000}) bytes.writeInt64(value);
+  for (const UserToRoomRelation& relation : memberships) {
+    bytes.writeInt64(relation.userId());
+    bytes.writeInt64(relation.roomId());
+    bytes.writeByteArray(relation.properties().toByteArray());
+  }
+  EXPECT_EQ(chart.checksum(), QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
 }

@@ -170,6 +170,8 @@ class PeerStore {
   QMap<qint64, Room> m_rooms;
   // Keyed by (user id, room id), the order memberships travel in.
   QMap<std::pair<qint64, qint64>, UserToRoomRelation> m_memberships;
+  // The same memberships' user ids by room.
+  QHash<qint64, FlatSet<qint64>> m_memberIdsByRoom;
   QHash<qint64, QMap<qint64, TextMessage>> m_messagesByRoom;
   QHash<qint64, qint64> m_roomOfMessage;
   // How many messages of each room each user wrote.

@@ -34,11 +34,15 @@ class UnreadTextMessagesCountIndicator : public QObject {
   // In device pixels.
   int imageHeight() const { return m_imageHeight; }
   void setImageHeight(int imageHeight);
+  // In device pixels; -1 (the default): the tag grows with its number. A tag that would be wider
+  // narrows its number to fit.
+  int maxImageWidth() const { return m_maxImageWidth; }
+  void setMaxImageWidth(int maxImageWidth);
   // The count the current (or coming) image is for; -1 before the first update.
   int count() const { return m_count; }
   // Null while the count is 0 and until the first tag is drawn.
   const QImage& image() const { return m_image; }
-  // The state a drawn tag must match to be kept: stroke, shadow, height and count.
+  // The state a drawn tag must match to be kept: stroke, shadow, height, count and maximum width.
   QByteArray toTagInfo() const;
 
  signals:
@@ -60,6 +64,7 @@ class UnreadTextMessagesCountIndicator : public QObject {
   int m_strokeSize = 2;
   int m_shadowSize = 2;
   int m_imageHeight = 32;
+  int m_maxImageWidth = -1;
   int m_count = -1;
   QImage m_image;
   bool m_isDrawing = false;
@@ -73,6 +78,8 @@ class UnreadTextMessagesCountButton : public QPushButton {
   UnreadTextMessagesCountIndicator* indicator() const { return m_indicator; }
   MarkTextMessagesAsReadAction* markAsReadAction() const { return m_markAsReadAction; }
   void setIndicatorHeight(int logicalHeight);
+  // For a place that cannot grow with the number; -1 lifts the limit.
+  void setIndicatorMaximumWidth(int logicalWidth);
   bool isAutoHideOnZeroCount() const { return m_autoHideOnZeroCount; }
   void setAutoHideOnZeroCount(bool autoHide);
 

@@ -24,6 +24,9 @@ struct NavigationPanePlugins {
       unreadCounter;
   // Whether the counter hides itself while its count is zero.
   std::function<void(QWidget* unreadCounter, bool autoHide)> setUnreadCounterAutoHideOnZeroCount;
+  // The widest the counter may grow, in logical pixels, where its place cannot grow with it; -1
+  // lifts the limit.
+  std::function<void(QWidget* unreadCounter, int maximumWidth)> setUnreadCounterMaximumWidth;
   // A room's intercom activity mark; a size of 0 keeps the mark's own size.
   std::function<QWidget*(qint64 roomId, Model* model, int indicatorSizeInDip, bool isVerticallyCentred,
                          QWidget* parent)>

@@ -21,8 +21,6 @@ class StaticUserPictureWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void onUserPictureChanged(qint64 userId);
-
   qint64 m_userId;
   ViewContext* m_viewContext;
   QMargins m_imageMargins;

@@ -79,6 +79,10 @@ void wireViews() {
     if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
       button->setAutoHideOnZeroCount(autoHide);
   };
+  NavigationPanePlugins::instance().setUnreadCounterMaximumWidth = [](QWidget* counter, int maximumWidth) {
+    if (auto* button = dynamic_cast<text_message_view_kit::UnreadTextMessagesCountButton*>(counter))
+      button->setIndicatorMaximumWidth(maximumWidth);
+  };
   MessageWidgetParts::registerInTextMessageWidget();
   TextMessageWidgetSlots::instance().createAttachmentWidget = &AttachmentWidget::createImpl;
   TextMessageWidgetSlots::instance().openUserProfile = [](qint64 userId, ViewContext* viewContext) {

@@ -1,6 +1,7 @@
 #include "app/ui_scheme_widget/impl/SingleUiSchemeWidget.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QTimer>
 
@@ -103,6 +104,24 @@ SingleUiSchemeSplitter::SingleUiSchemeSplitter(ViewContext* viewContext, QWidget
   setSecondWidget(m_stackedWidget);
   setFocusProxy(m_stackedWidget);
   connect(this, &SplitterWidget::boundaryDraggingFinished, this, &SingleUiSchemeSplitter::storeNavigationPaneWidth);
+  followNavigationPaneMinimumWidth();
+}
+
+bool SingleUiSchemeSplitter::event(QEvent* event) {
+  const bool handled = SplitterWidget::event(event);
+  // A pane whose contents change their minimum (the unread counter's tag growing with its
+  // number) asks its parent to lay it out again.
+  if (event->type() == QEvent::LayoutRequest) followNavigationPaneMinimumWidth();
+  return handled;
+}
+
+void SingleUiSchemeSplitter::followNavigationPaneMinimumWidth() {
+  // Narrower than its contents need, the pane's rows would lay their widgets over each other:
+  // the unread counter of thousands over the buttons beside it. The width the user chose stays
+  // stored and comes back once the contents fit in it again.
+  QWidget* pane = firstWidget();
+  const int minimumWidth = pane ? pane->minimumSizeHint().expandedTo(pane->minimumSize()).width() : 0;
+  if (minimumWidth != minFirstWidgetExtent()) setMinFirstWidgetExtent(minimumWidth);
 }
 
 void SingleUiSchemeSplitter::storeNavigationPaneWidth() {

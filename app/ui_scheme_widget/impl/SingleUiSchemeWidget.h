@@ -45,8 +45,12 @@ class SingleUiSchemeSplitter : public SplitterWidget {
 
   SingleUiSchemeStackedWidget* stackedWidget() const { return m_stackedWidget; }
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void storeNavigationPaneWidth();
+  void followNavigationPaneMinimumWidth();
 
   ViewContext* m_viewContext;
   SingleUiSchemeStackedWidget* m_stackedWidget;

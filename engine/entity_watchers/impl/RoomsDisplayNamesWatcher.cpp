@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "core/prime/FlatSet.h"
 #include "core/prime/StringUtil.h"
 #include "engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "engine/UserEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model_types/Room.h"
+#include "model_types/UserToRoomRelation.h"
 #include "model_types/UserSet.h"
 
 RoomsDisplayNamesWatcher* RoomsDisplayNamesWatcher::instance(Engine* engine) {
@@ -90,20 +93,28 @@ void RoomsDisplayNamesWatcher::onEngineEvent(const EngineEvent& engineEvent) {
 }
 
 void RoomsDisplayNamesWatcher::checkRoomDisplayNameChanged(qint64 roomId) {
-  QList<qint64> changedViewerIds;
-  // The members first, then cached viewers who are no members (yet, or any more).
+  // Only a cached name can change. Its viewers are few (the profile's own user, mostly), while a
+  // room may have thousands of members, each arriving with an event of its own: the viewers are
+  // visited, not the members.
+  const QList<qint64> cachedViewerIds = m_roomDisplayNameHash.userIdsByRoomId(roomId);
+  if (cachedViewerIds.isEmpty())
+    return;
+  // The members first in ascending order, then the viewers who are no members (yet, or any more).
   QList<qint64> viewerIds;
-  const FlatSet<qint64> memberIds = m_engine->userToRoomRelationEngine()->userIdsByRoomId(roomId);
-  for (const qint64 memberId : memberIds)
-    viewerIds.append(memberId);
-  for (const qint64 cachedViewerId : m_roomDisplayNameHash.userIdsByRoomId(roomId)) {
-    if (!memberIds.contains(cachedViewerId))
-      viewerIds.append(cachedViewerId);
+  QList<qint64> otherViewerIds;
+  UserToRoomRelationEngine* relations = m_engine->userToRoomRelationEngine();
+  for (const qint64 viewerId : cachedViewerIds) {
+    if (relations->findUserToRoomRelationByUserIdAndRoomId(viewerId, roomId).isNull())
+      otherViewerIds.append(viewerId);
+    else
+      viewerIds.append(viewerId);
   }
+  std::sort(viewerIds.begin(), viewerIds.end());
+  viewerIds.append(otherViewerIds);
+  QList<qint64> changedViewerIds;
   for (const qint64 viewerId : viewerIds) {
+    ++m_viewerVisitCount;
     const QString cached = m_roomDisplayNameHash.value(roomId, viewerId);
-    if (cached.isNull())
-      continue;
     const QString composed = composeRoomDisplayName(roomId, viewerId, m_engine);
     if (composed != cached) {
       m_roomDisplayNameHash.insert(roomId, viewerId, composed);

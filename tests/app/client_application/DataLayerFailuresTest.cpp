@@ -3,7 +3,8 @@
 // none starts an event loop inside the failed event; a profile whose local data cannot be set up
 // still leaves a window; and a profile's window against the protocol peer, while its database has
 // no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
-// and once there is room again fetches what it could not keep, without a restart.
+// and once there is room again fetches what it could not keep, without a restart. Beside them, the
+// application object's own change of the display language, which rebuilds the main window.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
 
@@ -56,7 +58,10 @@
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/Screenshot.h"
+#include "view_util/AppContext.h"
 #include "view_util/Config.h"
+#include "view_util/GeneralConfig.h"
+#include "view_util/GlobalActions.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
@@ -506,6 +511,35 @@ TEST_F(FullDiskBurstTest, AnAttachmentArrivingOnAFullDiskShowsWhatItIsAndItsDown
   }
   EXPECT_FALSE(watcher->downloadFailureText().isEmpty());
   writeScreenshot(window, QStringLiteral("full-disk-attachment"));
+}
+
+// The display language chosen in the language menu: the application object stores it and puts a
+// new main window in the place of the old one, whose every text is built in that language, and
+// the process goes on.
+TEST_F(DataLayerFailuresTest, AnotherDisplayLanguageReplacesTheMainWindowAndTheClientGoesOn) {
+  ASSERT_NE(rebuiltMainWindow(), nullptr);
+  QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+  const auto switchTo = [](Tr::LanguageId language) -> MainWindow* {
+    const QPointer<MainWindow> before = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->setDisplayLanguage(language);
+    MainWindow* window = nullptr;
+    waitUntil(
+        [&] {
+          window = ClientApplication::global()->mainWindow();
+          return before.isNull() && window && window->isVisible();
+        },
+        20'000);
+    return before.isNull() ? window : nullptr;
+  };
+  const auto restore = qScopeGuard([&] { switchTo(Tr::English); });
+
+  MainWindow* german = switchTo(Tr::German);
+  ASSERT_NE(german, nullptr) << "the old window goes and a new one comes";
+  EXPECT_EQ(Tr::displayLanguage(), Tr::German);
+  EXPECT_EQ(GeneralConfig::getFrom(Config::global()).languageCode(), Tr::German);
+  EXPECT_EQ(german->appContext()->globalActions()->quitAction()->text(), QStringLiteral("Anwendung beenden"));
+  nextTurns();
+  EXPECT_EQ(quitting.count(), 0) << "the client keeps running";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSysInfo>
+#include <QTest>
 
 #include <memory>
 
@@ -15,9 +16,11 @@
 #include "app/test_launchpad/impl/TestSuitePanelImpl.h"
 #include "engine/Engine.h"
 #include "engine/RandomGapTextMessageDeleter.h"
+#include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/UserEngine.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/RoomSet.h"
 #include "model_types/UserSet.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/tool_widget/ToolWidget.h"
@@ -96,21 +99,34 @@ TEST_F(AboutAndTestPanelTest, TestPanelOpensOncePerProfileAndDeletesUsersLocally
   EXPECT_EQ(texts, (QStringList{QStringLiteral("Start Synchronization"), QStringLiteral("Locally Delete a Random User"),
                                 QStringLiteral("Locally Delete a Random Room"),
                                 QStringLiteral("Locally Delete Random Text Messages")}));
+  const auto click = [&panel](const QString& text) {
+    for (MButton* button : panel.findChildren<MButton*>()) {
+      if (button->text() == text) QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
+  };
   UserEngine* users = stack->engine()->userEngine();
   // Before the first synchronisation the profile knows nobody: there is nobody to delete.
   ASSERT_TRUE(users->allUsers().userIds().isEmpty());
-  panel.locallyDeleteRandomUser();
+  click(QStringLiteral("Locally Delete a Random User"));
   EXPECT_TRUE(users->allUsers().userIds().isEmpty());
 
   ASSERT_TRUE(stack->loginAndSync());
   const FlatSet<qint64> synced = users->allUsers().userIds();
   ASSERT_EQ(synced.size(), 3);
-  panel.locallyDeleteRandomUser();
+  click(QStringLiteral("Locally Delete a Random User"));
   const FlatSet<qint64> left = users->allUsers().userIds();
   EXPECT_EQ(left.size(), synced.size() - 1);
   for (const qint64 userId : left) EXPECT_TRUE(synced.contains(userId)) << userId;
   // Locally only: the server still has all three.
   EXPECT_EQ(peer->store().users().size(), 3);
+
+  RoomEngine* rooms = stack->engine()->roomEngine();
+  ASSERT_EQ(rooms->allRooms().roomIds(), FlatSet<qint64>{kTeamRoom});
+  click(QStringLiteral("Locally Delete a Random Room"));
+  EXPECT_TRUE(rooms->allRooms().roomIds().isEmpty());
+  // A synchronisation started from the panel brings the room back from the server.
+  click(QStringLiteral("Start Synchronization"));
+  EXPECT_TRUE(waitUntil([&] { return rooms->allRooms().roomIds() == FlatSet<qint64>{kTeamRoom}; }));
   stack->network()->logout();
   nextTurns();
 }

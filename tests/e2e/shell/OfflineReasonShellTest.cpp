@@ -154,6 +154,10 @@ TEST_F(OfflineReasonShellTest, APasswordTheServerRefusesIsSaidInTheWindow) {
   saveProfileWithItsDatabase(QStringLiteral("not-alice-Pa55word-1"));
   MainWidget* mainWidget = openOnMainWidget();
   ASSERT_NE(mainWidget, nullptr);
+  // The refusal itself brings the login dialog over the profile's window, before any click.
+  UserLoginForm* form = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }, 20'000));
+  EXPECT_EQ(form->window(), window.data());
   expectTheWindowSaysWhy(mainWidget, LoginResponseStatus(LoginResponseStatus::InvalidPasswordError).explanationText(),
                          QStringLiteral("offline-password-refused"));
 }

@@ -23,12 +23,14 @@
 #include "engine/Engine.h"
 #include "engine/UserPictureEngine.h"
 #include "model/Model.h"
+#include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentDownloadTask.h"
 #include "model_types/TextMarkupType.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UserPicture.h"
 #include "network/Network.h"
+#include "platform/secret_store/SecretStore.h"
 #include "tests/peer/PeerStore.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/HostilePictures.h"
@@ -141,13 +143,16 @@ class OutsidePicturesShellTest : public PeerThreadShellFixture {
     return history->isAtBottom();
   }
 
-  // Until the message shows at the bottom, what else it waits for is there, and no picture is
-  // being decoded any more; then a few turns more for what the decoded pictures bring.
+  // Until the message shows at the bottom, what else it waits for is there, no picture is being
+  // decoded any more and the room's messages have been read (their fade ends a second and a half
+  // after they show, and marking them read is work of its own that would otherwise fall into the
+  // next message's measure); then a few turns more for what the decoded pictures bring.
   bool settle(LongestTurn& turns, qint64 textMessageId, const std::function<bool()>& arrived) {
     if (!turns.turnUntil([&] {
           return showsAtTheBottom(history, textMessageId) && arrived() &&
                  QThreadPool::globalInstance()->activeThreadCount() == 0 &&
-                 DecodedPictures::pool()->activeThreadCount() == 0;
+                 DecodedPictures::pool()->activeThreadCount() == 0 &&
+                 context()->model()->unreadTextMessagesSummary().unreadTextMessagesByRoomCount(kGeneralRoomId) == 0;
         }))
       return false;
     int passes = 0;

@@ -4,6 +4,7 @@
 // profile object is, whatever turns of the event loop and settings changes come between, and the
 // other profile's tab goes on working. Closing such a profile's tab takes its login dialog in
 // another window with it too.
+#include <QScopeGuard>
 #include <QTimer>
 
 #include "PeerThreadShellFixture.h"
@@ -266,6 +267,10 @@ TEST_F(ProfileDeletionShellTest, ALoginDialogInAnotherWindowGoesWithItsClosedPro
   QWidget* profilesWindow = openTheProfilesWindowInAWindowOfItsOwn();
   ASSERT_NE(profilesWindow, nullptr);
   ASSERT_NE(profilesWindow->window(), window.data());
+  // A tool window of its own stays until it is closed, past the main window and the settings it
+  // shows: left open, it would stand in for the profiles window of the tests that come after.
+  const QPointer<QWidget> profilesToolWindow = profilesWindow->window();
+  const auto closeProfilesWindow = qScopeGuard([&] { delete profilesToolWindow.data(); });
 
   enum class Tab {
     // Logged out with its tab's log-out action, then its log-in action asks for the dialog.

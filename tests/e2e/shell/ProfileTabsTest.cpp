@@ -1,11 +1,40 @@
-// The profile tabs against real settings: stored order, the current tab, a locked database folder.
+// The profile tabs against real settings: stored order, the current tab, a locked database folder,
+// the tab's menu and the "+" button's menu as the mouse opens them.
 #include "ShellTestSupport.h"
+#include "app/impl/CentralTabWidgetParts.h"
+#include "widgets/action_widget/ActionWidget.h"
+#include "widgets/mmenu/MMenu.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "view_util/MainWindowUiConfig.h"
 
 namespace shell_test {
 namespace {
+
+// The newest menu shown anywhere in the application.
+MMenu* newestShownMenu() {
+  MMenu* found = nullptr;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    if (auto* menu = qobject_cast<MMenu*>(widget); menu && menu->isVisible()) found = menu;
+  }
+  return found;
+}
+
+QStringList menuRowTexts(const QWidget* menu) {
+  QStringList rows;
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) rows.append(cell->action()->text());
+  return rows;
+}
+
+void clickMenuRow(QWidget* menu, const QString& text) {
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+    if (cell->action()->text() == text) {
+      QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no row " << text.toStdString();
+}
 
 class ProfileTabsTest : public ShellFixture {
  protected:
@@ -60,6 +89,44 @@ TEST_F(ProfileTabsTest, AProfileWhoseDatabaseFolderAnotherClientHoldsGetsAWelcom
   ASSERT_EQ(window->centralTabWidget()->count(), 1);
   EXPECT_TRUE(WelcomeWidget::isWelcomeWidget(tab(0)));
   EXPECT_NE(findInApp<UserLoginForm>(), nullptr) << "the welcome tab carries the login form";
+}
+
+// What a user does with the mouse: a right click on a tab opens the tab's menu, whose "Close"
+// closes that profile; the "+" button at the end of the tabs lists it again, and choosing it there
+// brings its tab back as the current one.
+TEST_F(ProfileTabsTest, ATabsMenuClosesItsProfileAndThePlusButtonOpensItAgain) {
+  for (const char* name : {"A", "B", "C", "D"}) config->getOrCreateProfile(QString::fromLatin1(name));
+  config->findProfile(QStringLiteral("D"))->setActive(false);
+  nextTurns();
+  openMainWindow();
+  ASSERT_EQ(tabTexts(), (QStringList{"A", "B", "C"}));
+  QTabBar* tabBar = window->centralTabWidget()->tabBar();
+  ASSERT_TRUE(tabBar->isVisible());
+
+  // The right button goes through the window, as the platform delivers it.
+  const QPoint onTabB = tabBar->mapTo(window.data(), tabBar->tabRect(1).center());
+  QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, onTabB);
+  nextTurns();
+  MMenu* menu = newestShownMenu();
+  ASSERT_NE(menu, nullptr) << "the tab's menu";
+  EXPECT_EQ(menuRowTexts(menu), (QStringList{"Close", "Application Profiles"}));
+  clickMenuRow(menu, QStringLiteral("Close"));
+  nextTurns();
+  EXPECT_FALSE(config->findProfile(QStringLiteral("B"))->isActive());
+  EXPECT_EQ(tabTexts(), (QStringList{"A", "C"}));
+
+  auto* plus = static_cast<app_impl::MainWindowTabBar*>(tabBar)->newTabButton();
+  ASSERT_TRUE(plus->isVisible());
+  QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+  nextTurns();
+  menu = newestShownMenu();
+  ASSERT_NE(menu, nullptr) << "the \"+\" button's menu";
+  EXPECT_EQ(menuRowTexts(menu), (QStringList{"B", "D", "Application Profiles"}));
+  clickMenuRow(menu, QStringLiteral("B"));
+  nextTurns();
+  EXPECT_TRUE(config->findProfile(QStringLiteral("B"))->isActive());
+  ASSERT_EQ(tabTexts().size(), 3);
+  EXPECT_EQ(window->centralTabWidget()->tabText(window->centralTabWidget()->currentIndex()), QStringLiteral("B"));
 }
 
 }  // namespace

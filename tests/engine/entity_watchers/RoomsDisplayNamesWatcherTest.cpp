@@ -198,3 +198,30 @@ TEST_F(RoomsDisplayNamesWatcherTest, APrivateRoomStoredBeforeItsMembershipsTakes
   EXPECT_EQ(m_watcher->roomDisplayName(30, 1), "30");
   EXPECT_EQ(pairs(spy), (QList<NamePair>{{30, 1}}));
 }
+
+// A room of a company gets its members one announcement each: each costs the names cached for the
+// room (here the one viewer who asked), not a visit of every member so far.
+TEST_F(RoomsDisplayNamesWatcherTest, MembersArrivingOneByOneCheckTheCachedNamesAlone) {
+  constexpr int kArrivals = 300;
+  for (int i = 0; i < kArrivals; ++i)
+    addUser(100 + i, QStringLiteral("Member %1").arg(i));
+  const struct {
+    qint64 roomId;
+    bool isRenamedByEachArrival;
+  } cases[] = {{20, false}, {21, true}};
+  for (const auto& c : cases) {
+    m_watcher->roomDisplayName(c.roomId, 1);
+    QSignalSpy spy(m_watcher, &RoomsDisplayNamesWatcher::roomDisplayNameChanged);
+    const qint64 visitsBefore = m_watcher->viewerVisitCount();
+
+    for (int i = 0; i < kArrivals; ++i)
+      m_engine->userToRoomRelationEngine()->createUserToRoomRelation(
+          UserToRoomRelation(100 + i, c.roomId, UserToRoomRelationProperties()));
+
+    EXPECT_EQ(m_watcher->viewerVisitCount() - visitsBefore, kArrivals) << c.roomId;
+    EXPECT_EQ(spy.size(), c.isRenamedByEachArrival ? kArrivals : 0) << c.roomId;
+    EXPECT_EQ(m_watcher->roomDisplayName(c.roomId, 1),
+              RoomsDisplayNamesWatcher::composeRoomDisplayName(c.roomId, 1, m_engine.get()))
+        << c.roomId;
+  }
+}

@@ -44,7 +44,7 @@ bool PeerStore::removeUser(qint64 userId) {
   }
   m_pictures.remove(userId);
   for (const qint64 roomId : roomIdsOfUser(userId)) {
-    m_memberships.remove({userId, roomId});
+    removeMembership(userId, roomId);
   }
   return true;
 }
@@ -111,6 +111,7 @@ bool PeerStore::removeRoom(qint64 roomId) {
   for (const qint64 userId : memberIds(roomId)) {
     m_memberships.remove({userId, roomId});
   }
+  m_memberIdsByRoom.remove(roomId);
   for (const TextMessage& message : textMessagesOfRoom(roomId)) {
     m_roomOfMessage.remove(message.textMessageId());
   }
@@ -126,9 +127,19 @@ bool PeerStore::removeRoom(qint64 roomId) {
 
 void PeerStore::putMembership(const UserToRoomRelation& relation) {
   m_memberships.insert(relation.userIdAndRoomId(), relation);
+  m_memberIdsByRoom[relation.roomId()].insert(relation.userId());
 }
 
-bool PeerStore::removeMembership(qint64 userId, qint64 roomId) { return m_memberships.remove({userId, roomId}) > 0; }
+bool PeerStore::removeMembership(qint64 userId, qint64 roomId) {
+  const auto members = m_memberIdsByRoom.find(roomId);
+  if (members != m_memberIdsByRoom.end()) {
+    members->remove(userId);
+    if (members->isEmpty()) {
+      m_memberIdsByRoom.erase(members);
+    }
+  }
+  return m_memberships.remove({userId, roomId}) > 0;
+}
 
 bool PeerStore::isMember(qint64 userId, qint64 roomId) const { return m_memberships.contains({userId, roomId}); }
 
@@ -137,13 +148,8 @@ UserToRoomRelation PeerStore::membership(qint64 userId, qint64 roomId) const {
 }
 
 FlatSet<qint64> PeerStore::memberIds(qint64 roomId) const {
-  FlatSet<qint64> ids;
-  for (const UserToRoomRelation& relation : m_memberships) {
-    if (relation.roomId() == roomId) {
-      ids.insert(relation.userId());
-    }
-  }
-  return ids;
+  // From the index by room: members of a company's room join one at a time, and each join asks.
+  return m_memberIdsByRoom.value(roomId);
 }
 
 FlatSet<qint64> PeerStore::roomIdsOfUser(qint64 userId) const {
@@ -340,10 +346,20 @@ FlatSet<qint64> PeerStore::visibleUserIds(qint64 userId) const {
   if (!target.isNull() && target.isAdmin()) {
     ids = FlatSet<qint64>(m_users.keys());
   } else {
-    for (const qint64 roomId : roomIdsOfUser(userId)) {
-      ids.unite(memberIds(roomId));
-      ids.unite(authorIdsInRoom(roomId));
+    // Collected first and sorted once: a user of a company has thousands of rooms.
+    const FlatSet<qint64> roomIds = roomIdsOfUser(userId);
+    QList<qint64> collected;
+    const UserToRoomRelationSet memberships = membershipsOfRooms(roomIds);
+    for (const UserToRoomRelation& relation : memberships.list()) {
+      collected.append(relation.userId());
     }
+    for (const qint64 roomId : roomIds) {
+      const auto counts = m_authorMessageCountsByRoom.constFind(roomId);
+      if (counts != m_authorMessageCountsByRoom.cend()) {
+        collected.append(counts->keys());
+      }
+    }
+    ids = FlatSet<qint64>(collected);
   }
   if (!target.isNull()) {
     ids.insert(userId);

@@ -12,6 +12,7 @@
 #include "core/misc/RandomUtil.h"
 #include "model_types/TextMessage.h"
 #include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerCompany.h"
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/PeerStore.h"
@@ -85,9 +86,9 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     const PeerStore& store = peer.store();
     out << "General holds " << store.textMessagesOfRoom(peer_demo::kGeneralRoomId).size() << " messages and "
         << store.attachmentsOfRoom(peer_demo::kGeneralRoomId).size() << " attachments" << Qt::endl;
-  } else {
-    out << "Commands: flood <count>, chat <count>, file <MiB>, files <count>, post <path>, typing on|off, count"
-        << Qt::endl;
+  } else if (!peer_company::runCompanyCommand(peer, line, out)) {
+    out << "Commands: flood <count>, chat <count>, file <MiB>, files <count>, post <path>, typing on|off, count, "
+        << peer_company::companyCommandsHelp() << Qt::endl;
   }
 }
 
@@ -142,8 +143,14 @@ int main(int argc, char** argv) {
   const QCommandLineOption oneEmojiOption(
       QStringLiteral("one-emoji"),
       QStringLiteral("With --reactions-of-many-users, all of those users react with the same emoji (👍)."));
+  const QCommandLineOption companyOption(
+      QStringLiteral("company"),
+      QStringLiteral("Add a company of ordinary size: \"<rooms>x<users>\" (for example 10000x20000) rooms of alice's "
+                     "and colleagues, a third of them online. With --commands: \"presence <count>\", \"members "
+                     "<count>\" (they join General) and \"drop\" (every connection dropped)."),
+      QStringLiteral("rooms>x<users"));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, adminOption,
-                     quietOption, commandsOption, reactionsOption, oneEmojiOption});
+                     quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -181,6 +188,17 @@ int main(int argc, char** argv) {
       out << "Not a demo user: " << admin << Qt::endl;
       return 2;
     }
+  }
+  if (parser.isSet(companyOption)) {
+    const QStringList sizes = parser.value(companyOption).split(QLatin1Char('x'));
+    const int rooms = sizes.value(0).toInt();
+    const int users = sizes.value(1).toInt();
+    if (sizes.size() != 2 || rooms <= 0 || users <= 0) {
+      out << "Not a company size (<rooms>x<users>): " << parser.value(companyOption) << Qt::endl;
+      return 2;
+    }
+    peer_company::addCompany(peer, rooms, users);
+    out << "Company: " << rooms << " rooms of alice's and " << users << " colleagues" << Qt::endl;
   }
   const int reactionCount = parser.value(reactionsOption).toInt();
   using peer_demo::ManyUsersChoose;

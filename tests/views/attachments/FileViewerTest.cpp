@@ -2,15 +2,19 @@
 // and saving on real images, and the media viewer around the player.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPaintEngine>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +35,7 @@
 #include "views/file_viewer/impl/ImageDisplay.h"
 #include "views/file_viewer/impl/ImageViewer.h"
 #include "widgets/maction/MAction.h"
+#include "widgets/mbutton/MButton.h"
 
 namespace file_viewer_test {
 
@@ -281,6 +286,84 @@ TEST_F(FileViewerTest, TheViewerIsChosenByWhatTheFileIs) {
   ASSERT_NE(memory, nullptr);
   EXPECT_EQ(memory->windowTitle(), "Picture");
   EXPECT_EQ(memory->mediaType(), FileViewerMediaType(FileViewerMediaType::Image));
+}
+
+// The tool bar button of an action of the viewer; null when the bar has none.
+MButton* toolBarButtonOf(ImageViewer* viewer, QAction* action) {
+  for (MButton* button : viewer->toolBar()->findChildren<MButton*>())
+    if (button->action() == action) return button;
+  return nullptr;
+}
+
+// The save dialog that a click on the viewer's save button opened, or null.
+QFileDialog* saveDialogOpenedBy(ImageViewer* viewer) {
+  MButton* save = toolBarButtonOf(viewer, viewer->actions()->saveAction());
+  if (!save) return nullptr;
+  QTest::mouseClick(save, Qt::LeftButton);
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) return dialog;
+  return nullptr;
+}
+
+// The dialog behind the save button: the name and folder it proposes, that it saves, and that a
+// viewer closed while it is open has nothing saved.
+TEST_F(FileViewerTest, TheSaveButtonProposesANameAndSavesOnlyWhileTheViewerLives) {
+  const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  // Other tests of the program meet a home without a pictures folder: the one made here goes.
+  struct MadeFolder {
+    QString path;
+    ~MadeFolder() {
+      if (!path.isEmpty()) QDir(path).removeRecursively();
+    }
+  } made{QFileInfo::exists(pictures) ? QString() : pictures};
+  ASSERT_TRUE(QDir().mkpath(pictures));
+  auto memory = shown(FileViewer::createInstance(quadrantImage(40, 20), "Picture", nullptr));
+  auto* memoryViewer = static_cast<ImageViewer*>(memory.get());
+  MButton* showInFolder = toolBarButtonOf(memoryViewer, memoryViewer->actions()->showInFolderAction());
+  ASSERT_NE(showInFolder, nullptr);
+  EXPECT_FALSE(showInFolder->isVisible()) << "an image in memory lies in no folder";
+
+  QFileDialog* dialog = saveDialogOpenedBy(memoryViewer);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(pictures).canonicalPath());
+  ASSERT_EQ(dialog->selectedFiles().size(), 1);
+  EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "image.png");
+  const QString asJpeg = m_dir.filePath("chosen.jpg");
+  dialog->selectFile(asJpeg);
+  QPointer<QFileDialog> finished(dialog);
+  static_cast<QDialog*>(dialog)->accept();
+  QFile saved(asJpeg);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().startsWith("\x89PNG"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finished.isNull(); }, 5000)) << "a finished dialog goes";
+
+  const QString jpeg = writeImage("photo.jpg", quadrantImage(64, 64), "JPEG");
+  auto file = shown(FileViewer::createInstance(jpeg, nullptr));
+  auto* fileViewer = static_cast<ImageViewer*>(file.get());
+  EXPECT_TRUE(toolBarButtonOf(fileViewer, fileViewer->actions()->showInFolderAction())->isVisible());
+  dialog = saveDialogOpenedBy(fileViewer);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(m_dir.path()).canonicalPath());
+  ASSERT_EQ(dialog->selectedFiles().size(), 1);
+  EXPECT_EQ(QFileInfo(dialog->selectedFiles().first()).fileName(), "photo.jpg");
+  // The viewer goes while its dialog is open; accepting afterwards writes nothing.
+  const QString late = m_dir.filePath("late.jpg");
+  dialog->selectFile(late);
+  finished = dialog;
+  file.reset();
+  ASSERT_FALSE(finished.isNull()) << "the dialog has no parent and outlives the viewer";
+  static_cast<QDialog*>(dialog)->accept();
+  EXPECT_FALSE(QFile::exists(late));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return finished.isNull(); }, 5000));
+}
+
+// A sound opened in the viewer plays by itself, as a user who opens it expects.
+TEST_F(FileViewerTest, ASoundOpenedInTheViewerPlaysByItself) {
+  auto owned = shown(FileViewer::createInstance(write("tone.wav", fileViewerWavBytes()), nullptr));
+  auto* viewer = dynamic_cast<file_viewer_impl::MediaViewer*>(owned.get());
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return viewer->player()->state() == MediaPlayer::Playing; }, 5000));
 }
 
 // A picture the decoders refuse must not leave an empty black area: the viewer says why.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QPointingDevice>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -241,6 +242,40 @@ TEST_F(EmoticonPickerTest, ChoosingACategoryAndAnEmoticonWithTheMouse) {
   const int cell = DpiInfo(grid).dipToLogicalX(32) + DpiInfo(grid).dipToLogicalX(10);
   const QPoint secondRow(grid->leftOffset() + DpiInfo(grid).dipToLogicalX(10) / 2 + cell / 2, cell + cell / 2);
   QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, secondRow);
+  ASSERT_EQ(chosen.count(), 1);
+  const Emoticon* expected = EmoticonList::instance()->emoticonsByCategory("03-food-and-drink")[grid->cols()];
+  EXPECT_EQ(pickerTestEmoticonOf(chosen.takeFirst()), expected);
+}
+
+// Touch as a touch screen reports it, through Qt's touch events and gesture recognition: a tap on a
+// category icon or on a picture chooses it once, as a click does; the mouse events Qt makes of the
+// same touch choose nothing more.
+TEST_F(EmoticonPickerTest, ATapChoosesACategoryAndAnEmoticonOnce) {
+  std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+  auto* picker = static_cast<EmoticonsWidgetImpl*>(EmoticonsWidget::createInstance(nullptr));
+  std::unique_ptr<EmoticonsWidget> owner(picker);
+  picker->resize(picker->sizeHint());
+  picker->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+  const auto tap = [&](QWidget* widget, const QPoint& point) {
+    QTest::touchEvent(widget, touchScreen.get()).press(0, point, widget);
+    QTest::touchEvent(widget, touchScreen.get()).release(0, point, widget);
+    QApplication::processEvents();
+  };
+  EmoticonCategoriesScrollArea* strip = picker->categoriesArea();
+  QSignalSpy categorySelected(strip, &EmoticonCategoriesScrollArea::categorySelected);
+  QWidget* icon = strip->emoticonsCategoryWidgetAt(3);
+  QSignalSpy iconSelected(icon, SIGNAL(selected(QString)));
+  tap(icon, icon->rect().center());
+  EXPECT_EQ(iconSelected.count(), 1);
+  ASSERT_EQ(categorySelected.count(), 1);
+  EXPECT_EQ(picker->listArea()->currentIndex(), 3);
+
+  EmoticonListWidget* grid = picker->listArea()->widgetAt(3);
+  QSignalSpy chosen(picker, &EmoticonsWidget::emoticonSelected);
+  const int cell = DpiInfo(grid).dipToLogicalX(32) + DpiInfo(grid).dipToLogicalX(10);
+  const QPoint secondRow(grid->leftOffset() + DpiInfo(grid).dipToLogicalX(10) / 2 + cell / 2, cell + cell / 2);
+  tap(grid, secondRow);
   ASSERT_EQ(chosen.count(), 1);
   const Emoticon* expected = EmoticonList::instance()->emoticonsByCategory("03-food-and-drink")[grid->cols()];
   EXPECT_EQ(pickerTestEmoticonOf(chosen.takeFirst()), expected);

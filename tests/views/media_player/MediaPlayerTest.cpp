@@ -530,6 +530,96 @@ TEST_F(MediaPlayerTest, ClicksOnTheVideoToggleAndTheControlsHideAfterFiveSeconds
   QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(media.get(), &move);
   EXPECT_TRUE(controls->isVisible());
+
+  // The cursor resting over the strip: each timeout waits again, and the strip stays.
+  QCursor::setPos(media->mapToGlobal(controls->geometry().center()));
+  for (int i = 0; i < 3; ++i) {
+    watcher->hideTimer()->stop();
+    QMetaObject::invokeMethod(watcher->hideTimer(), "timeout", Qt::DirectConnection);
+    EXPECT_TRUE(controls->isVisible());
+    EXPECT_TRUE(watcher->hideTimer()->isActive());
+  }
+}
+
+// The file viewer's player starts by itself, the attachment's waits for the user: the host's
+// needs decide.
+TEST_F(MediaPlayerTest, AutoplayNeedsStartThePlayerByItselfAndOthersWait) {
+  const QString file = tone("both.wav", 2);
+  auto waiting = player(file, false);
+  auto starting = player(file, true);
+  ASSERT_TRUE(audioReady(waiting.get()));
+  ASSERT_TRUE(audioReady(starting.get()));
+  EXPECT_EQ(starting->state(), MediaPlayer::Paused);
+  QSignalSpy started(starting.get(), &MediaPlayer::stateChanged);
+  ASSERT_TRUE(started.wait(5000));
+  EXPECT_EQ(starting->state(), MediaPlayer::Playing);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(waiting->state(), MediaPlayer::Paused);
+}
+
+// What the context tells of its state: a second start says nothing, a seek during playback pauses
+// and plays again, and a seek while paused shows the picture there without playing.
+TEST_F(MediaPlayerTest, ASecondStartSaysNothingAndSeeksPauseOnlyWhilePlaying) {
+  auto media = player(colourVideo("ten.mp4", "red", "yuv420p", {"-c:v", "mpeg4", "-r", "10"}, "64x48", 1));
+  media->resize(320, 240);
+  media->show();
+  auto* surface = media->findChild<VideoSurface*>();
+  ASSERT_NE(surface, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return surface->videoFrame() != nullptr; }, 5000));
+  EXPECT_EQ(media->context()->audioHandler(), nullptr);
+  std::unique_ptr<ffmpeg_toolkit::AVDecoder> probe(
+      ffmpeg_toolkit::AVDecoder::openFromUrl(path("ten.mp4").toUtf8().constData(), AVMEDIA_TYPE_VIDEO));
+  ASSERT_NE(probe, nullptr);
+  const auto shownMillis = [&] {
+    const AVFrame* frame = surface->videoFrame();
+    return frame ? qint64(double(frame->best_effort_timestamp) * probe->streamTimeBaseInMs()) : -1;
+  };
+  EXPECT_EQ(shownMillis(), 0);
+
+  QSignalSpy states(media.get(), &MediaPlayer::stateChanged);
+  media->setPlaybackPosition(500);
+  EXPECT_EQ(states.count(), 0);
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shownMillis() >= 500; }, 5000)) << shownMillis();
+  EXPECT_LT(shownMillis(), 600);
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
+  EXPECT_EQ(media->playbackPosition(), 0) << "the position follows only what plays";
+
+  media->play();
+  media->play();
+  EXPECT_EQ(states.count(), 1);
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  states.clear();
+  media->setPlaybackPosition(200);
+  EXPECT_EQ(states.count(), 2);
+  EXPECT_EQ(media->state(), MediaPlayer::Playing);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return media->atPlaybackEnd(); }, 5000)) << media->playbackPosition();
+}
+
+// A cover picture in a sound file is no video: no surface and no video thread, and the sound's
+// clock alone moves the position to the end.
+TEST_F(MediaPlayerTest, ASoundFileWithACoverPictureIsPlayedAsSound) {
+  make({"-f", "lavfi", "-i", "color=c=green:size=32x32", "-frames:v", "1", "cover.png"});
+  const QString sound = tone("plain.wav", 2);
+  const QString covered = make({"-i", sound, "-i", path("cover.png"), "-map", "0:a", "-map", "1:v", "-c:a",
+                                "libmp3lame", "-c:v", "png", "-disposition:v:0", "attached_pic", "covered.mp3"});
+  std::unique_ptr<ffmpeg_toolkit::AVDecoder> picture(
+      ffmpeg_toolkit::AVDecoder::openFromUrl(covered.toUtf8().constData(), AVMEDIA_TYPE_VIDEO));
+  ASSERT_NE(picture, nullptr) << "the file has its cover as a video stream";
+
+  const MediaPlayerMediaInfo info = media_player_impl::MediaInfo::mediaInfo(covered);
+  ASSERT_FALSE(info.isNull());
+  EXPECT_TRUE(info.videoFormat().isNull());
+  EXPECT_FALSE(info.audioFormat().isNull());
+  auto media = player(covered);
+  EXPECT_EQ(media->findChild<VideoSurface*>(), nullptr);
+  ASSERT_NE(media->controls(), nullptr);
+  ASSERT_TRUE(audioReady(media.get()));
+  EXPECT_EQ(media->context()->videoHandler(), nullptr);
+  media->play();
+  ASSERT_TRUE(playUntil(media.get(), [&] { return media->atPlaybackEnd(); }, 4000)) << media->playbackPosition();
+  EXPECT_EQ(media->playbackPosition(), 2000);
+  EXPECT_EQ(media->state(), MediaPlayer::Paused);
 }
 
 // A player whose state and position the test sets, for the controls alone.

@@ -18,6 +18,7 @@
 
 #include "EditorTestSupport.h"
 #include "support/DrawnText.h"
+#include "support/LogCapture.h"
 #include "support/Screenshot.h"
 #include "views/emoticons/Emoticon.h"
 #include "views/message_editor/TextCompleter.h"
@@ -255,6 +256,50 @@ TEST_F(EditorCoreTest, TypingAfterUndoDropsTheRedoTailAndStartsANewStep) {
   EXPECT_FALSE(redo.last().at(0).toBool());
   EXPECT_EQ(undoStack()->commands().size(), 1);
   EXPECT_FALSE(m_editor->isRedoAvailable());
+}
+
+// A change the mirror cannot follow stops recording, undo and redo until the text is set anew; a
+// change reaching into the document's final paragraph separator is recorded without it.
+TEST_F(EditorCoreTest, AChangeTheMirrorCannotFollowStopsTheHistoryUntilTheTextIsSetAnew) {
+  const struct {
+    const char* name;
+    int position;
+    int removed;
+    int added;
+    const char* message;  // null: nothing recorded and nothing broken
+  } cases[] = {
+      {"an addition up to the final separator", 3, 0, 1, nullptr},
+      {"a position past the end", 5, 0, 1, "Change position is out of range"},
+      {"an addition past the end", 3, 0, 2, "Logical error while adding text"},
+      {"a removal past the mirror", 2, 3, 0, "Logical error while removing text"},
+      {"a replacement past the mirror", 1, 3, 1, "Logical error while replacing text"},
+  };
+  for (const auto& c : cases) {
+    m_editor->clear();
+    type("abc");
+    ASSERT_EQ(undoStack()->commands().size(), 1) << c.name;
+    LogCapture log;
+    undoStack()->createUndoCommandForContentsChange(c.position, c.removed, c.added);
+    EXPECT_EQ(undoStack()->isBroken(), c.message != nullptr) << c.name;
+    EXPECT_EQ(undoStack()->commands().size(), 1) << c.name;
+    if (!c.message) {
+      expectMirrorEqualsDocument(c.name);
+      continue;
+    }
+    EXPECT_TRUE(log.contains(QtCriticalMsg, QString::fromLatin1(c.message))) << c.name;
+    // Broken, nothing more is recorded or undone, whatever the stack still lists.
+    type("d");
+    EXPECT_EQ(undoStack()->commands().size(), 1) << c.name;
+    EXPECT_TRUE(m_editor->isUndoAvailable()) << c.name;
+    m_editor->undo();
+    EXPECT_EQ(m_editor->text(), QStringLiteral("abcd")) << c.name;
+  }
+  m_editor->clear();
+  EXPECT_FALSE(undoStack()->isBroken());
+  type("ef");
+  expectMirrorEqualsDocument("typed after clearing");
+  m_editor->undo();
+  EXPECT_TRUE(m_editor->isEmpty());
 }
 
 TEST_F(EditorCoreTest, EachEnterKeyBehaviourSendsOrBreaksTheLine) {

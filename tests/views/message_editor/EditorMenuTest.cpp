@@ -22,9 +22,10 @@ class ListSpellChecker : public TextMessageEditorSpellChecker {
   ListSpellChecker() : TextMessageEditorSpellChecker(nullptr) {}
   bool isEnabled() const override { return m_enabled; }
   bool isWordCorrect(const QString& word) const override { return !m_wrong.contains(word); }
-  QList<QString> suggestionList(const QString&) const override { return {"fix"}; }
+  QList<QString> suggestionList(const QString&) const override { return m_suggestions; }
   void addWordToUserDictionary(const QString& word) override { m_wrong.remove(word); }
   QList<TextToken> splitTextIntoTokens(const QString& text) const override {
+    ++m_splits;
     QList<TextToken> tokens;
     int start = 0;
     for (int i = 0; i <= text.size(); ++i) {
@@ -40,7 +41,10 @@ class ListSpellChecker : public TextMessageEditorSpellChecker {
   bool isSeparator(unsigned short c) const override { return QChar(c).isSpace(); }
 
   QSet<QString> m_wrong{"bad"};
+  QList<QString> m_suggestions{"fix"};
   bool m_enabled = true;
+  // How often a paragraph was split: once per paragraph highlighted.
+  mutable int m_splits = 0;
 };
 
 class EditorMenuTest : public EditorFixture {
@@ -161,6 +165,42 @@ TEST_F(EditorMenuTest, MarksFollowTheCheckerAndTheMenuOffersItsHelp) {
   EXPECT_EQ(mmenus.first()->sections().size(), 3);
   EXPECT_EQ(mmenus.first()->actions().size(), 6);
   delete mmenus.first();
+}
+
+// The checker attached again is not asked again; a misspelt word without suggestions offers only
+// adding and ignoring it; a suggestion chosen leaves the caret behind it.
+TEST_F(EditorMenuTest, TheSameCheckerTwiceChecksNothingAgainAndASuggestionLeavesTheCaretBehindIt) {
+  ListSpellChecker checker;
+  m_editor->setText("a bad word");
+  m_editor->setSpellChecker(&checker);
+  ASSERT_TRUE(isUnderlined(2, 3));
+  const int splits = checker.m_splits;
+  ASSERT_GT(splits, 0);
+  m_editor->setSpellChecker(&checker);
+  EXPECT_EQ(checker.m_splits, splits);
+
+  const auto menuTexts = [this] {
+    QStringList texts;
+    const QList<ContextMenuBase*> menus = textEdit()->findChildren<ContextMenuBase*>();
+    if (menus.size() != 1) return texts;
+    for (const QAction* action : menus.first()->actions()) texts << (action->isSeparator() ? "-" : action->text());
+    return texts;
+  };
+  checker.m_suggestions.clear();
+  rightClickAt(3);
+  EXPECT_EQ(menuTexts(), QStringList({"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Select All", "-",
+                                      "Add word to user dictionary", "Ignore All"}));
+  qDeleteAll(textEdit()->findChildren<ContextMenuBase*>());
+
+  checker.m_suggestions = {"good"};
+  rightClickAt(3);
+  const QList<ContextMenuBase*> menus = textEdit()->findChildren<ContextMenuBase*>();
+  ASSERT_EQ(menus.size(), 1);
+  menus.first()->actions().last()->trigger();
+  EXPECT_EQ(m_editor->text(), "a good word");
+  EXPECT_EQ(textEdit()->textCursor().position(), 6);
+  EXPECT_FALSE(textEdit()->textCursor().hasSelection());
+  delete menus.first();
 }
 
 TEST_F(EditorMenuTest, WordBeingTypedIsLeftUnmarkedUntilTheUserMovesOn) {

@@ -16,10 +16,12 @@
 #include "tests/views/spell_checker/SpellCheckerTestSupport.h"
 #include "views/message_editor_view/impl/TextMessageEditorSpellCheckerImpl.h"
 #include "views/spell_checker/SpellChecker.h"
+#include "views/spell_checker/impl/SpellCheckerConfig.h"
 #include "widgets/context_menu_base/ContextMenuBase.h"
 
 namespace message_editor_view_test {
 
+using spell_checker_impl::SpellCheckerConfig;
 using text_message_editor_view_impl::TextMessageEditorSpellCheckerImpl;
 
 class EditorSpellingTest : public message_editor_test::EditorFixture {
@@ -237,10 +239,15 @@ TEST_F(EditorSpellingTest, EditorsOfOneProfileShareItsSpellChecker) {
   EXPECT_EQ(second->spellChecker(), m_checker->spellChecker());
   EXPECT_EQ(m_profile->findChildren<SpellChecker*>().size(), 1);
   QSignalSpy configured(m_checker, &TextMessageEditorSpellChecker::configured);
+  QSignalSpy secondConfigured(second, &TextMessageEditorSpellChecker::configured);
   EXPECT_FALSE(second->isWordCorrect("Quelda"));
   m_checker->addWordToUserDictionary("Quelda");
   EXPECT_EQ(configured.count(), 1);
   EXPECT_TRUE(second->isWordCorrect("Quelda"));
+  // Both pass on what the shared checker announces, upon which each editor checks its text again.
+  emit m_checker->spellChecker()->configured();
+  EXPECT_EQ(configured.count(), 2);
+  EXPECT_EQ(secondConfigured.count(), 1);
   const QList<TextToken> tokens = second->splitTextIntoTokens("https://example.org");
   ASSERT_EQ(tokens.size(), 1);
   EXPECT_EQ(tokens.first().type, TextToken::Url);
@@ -248,6 +255,22 @@ TEST_F(EditorSpellingTest, EditorsOfOneProfileShareItsSpellChecker) {
   ASSERT_EQ(words.size(), 4);
   EXPECT_EQ(words[1].type, TextToken::Separator);
   EXPECT_EQ(words[3].pos, 4);
+}
+
+// Switched off in the profile's settings, the checker counts every word as right, and the editor's
+// marks go at once.
+TEST_F(EditorSpellingTest, SwitchedOffEveryWordIsRightAndTheMarksGo) {
+  m_editor->setText("Helo there");
+  ASSERT_TRUE(isUnderlined(0, 4));
+  ASSERT_TRUE(m_checker->isEnabled());
+  QSignalSpy configured(m_checker, &TextMessageEditorSpellChecker::configured);
+  SpellCheckerConfig config = SpellCheckerConfig::getFrom(m_profile);
+  config.m_bDisableSpellChecker = true;
+  config.saveTo(m_profile);
+  ASSERT_TRUE(configured.wait(5000));
+  EXPECT_FALSE(m_checker->isEnabled());
+  EXPECT_TRUE(m_checker->isWordCorrect("Helo"));
+  EXPECT_FALSE(isUnderlined(0, 4));
 }
 
 }  // namespace message_editor_view_test

@@ -17,6 +17,10 @@
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
+#include "engine/permission_watchers/UpdateTextMessagePermissionWatcher.h"
+#include "model_types/PermissionState.h"
+#include "model_types/RoomPermissions.h"
+#include "view_util/FontsAndUiScaleConfig.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentSet.h"
 #include "protocol/CreateAttachmentRequest.h"
@@ -187,8 +191,70 @@ TEST_F(EditorViewPeerTest, UpInAnEmptyEditorEditsMyLastMessageAndTheUpdateGoesOu
 
   // In a discussion, Up edits my comment there.
   TextMessageEditorViewImpl* discussion = makeView(kTeamRoom, kBobsMessage);
-  discussion->onEditLastTextMessageRequested();
+  QTest::keyClick(textField(discussion), Qt::Key_Up);
   EXPECT_EQ(discussion->editingTextMessageId(), kMyComment);
+}
+
+// What is sent is the editor's whole text, blanks around it included; trimming only tells whether
+// there is anything to send. A discussion's message goes under the discussion's top message.
+TEST_F(EditorViewPeerTest, ADiscussionsMessageKeepsItsBlanksAndGoesUnderItsTopMessage) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom, kBobsMessage);
+  view->editor()->setText(QStringLiteral("  agreed  "));
+  view->sendButton()->click();
+  auto created = waitForRequest<CreateTextMessageRequest>(NetworkMessageType::CreateTextMessageRequest, 1);
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->text(), QStringLiteral("  agreed  "));
+  EXPECT_EQ(created->roomId(), kTeamRoom);
+  EXPECT_EQ(created->parentTextMessageId(), kBobsMessage);
+}
+
+// Escape in the editor leaves an unchanged edit at once. Up in an empty editor starts no edit while
+// one is under way, nor when the user may no longer change the message.
+TEST_F(EditorViewPeerTest, EscapeLeavesAnUnchangedEditAndUpEditsOnlyWhenItMay) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QWidget* field = textField(view);
+  view->setEditingTextMessageId(kMyFirstMessage);
+  ASSERT_EQ(view->editingTextMessageId(), kMyFirstMessage);
+  QTest::keyClick(field, Qt::Key_Escape);
+  EXPECT_EQ(view->editingTextMessageId(), -1);
+  EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isTextMessageEditing(kMyFirstMessage));
+
+  view->setEditingTextMessageId(kMyFirstMessage);
+  view->editor()->clear();
+  QTest::keyClick(field, Qt::Key_Up);
+  EXPECT_EQ(view->editingTextMessageId(), kMyFirstMessage);
+  view->cancelEditing();
+  ASSERT_EQ(view->editingTextMessageId(), -1);
+
+  RoomPermissions denied = RoomPermissions::allGranted();
+  denied.setState(RoomPermissionKey::CanEditOrDeleteOwnTextMessagesInMainThread, PermissionState::Denied);
+  peer->setBasicPublicRoomPermissions(denied);
+  ASSERT_TRUE(waitUntil([&] {
+    return UpdateTextMessagePermissionWatcher(kMyLastMessage, kAlice, stack->engine(), nullptr).permission().isDenied();
+  }));
+  QTest::keyClick(field, Qt::Key_Up);
+  EXPECT_EQ(view->editingTextMessageId(), -1);
+  EXPECT_TRUE(view->editor()->text().isEmpty());
+}
+
+// Every markup but plain text is written in the monospaced font.
+TEST_F(EditorViewPeerTest, TheMarkupChosenDecidesWhetherTheEditorWritesMonospaced) {
+  TextMessageEditorViewImpl* view = makeView(kTeamRoom);
+  QWidget* field = textField(view);
+  const QString monospaced = FontsAndUiScaleConfig().monospacedFontFamily();
+  const QString normal = field->font().family();
+  ASSERT_NE(normal, monospaced);
+  struct Case {
+    TextMarkupType markup;
+    bool isMonospaced;
+  };
+  const Case cases[] = {{TextMarkupType::TextCode, true},     {TextMarkupType::TextPlain, false},
+                        {TextMarkupType::TextMarkdown, true}, {TextMarkupType::TextHtml, true},
+                        {TextMarkupType::TextLatex, true},    {TextMarkupType::TextPlain, false}};
+  for (const Case& c : cases) {
+    view->toolBar()->markupChooser()->setTextMarkupType(c.markup);
+    EXPECT_EQ(field->font().family(), c.isMonospaced ? monospaced : normal) << c.markup.name().toStdString();
+  }
 }
 
 TEST_F(EditorViewPeerTest, AMessageWithOneFileIsCreatedAndTheFileUploaded) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -75,12 +76,27 @@ TEST_F(MentionCompletionPeerTest, AnAtOffersTheRoomsUsersAndChoosingCompletesThe
   EXPECT_EQ(completions->first().at(1).toString(), QStringLiteral("bob"));
   EXPECT_FALSE(completer->isActive());
 
+  // A click on an entry with the mouse chooses it.
+  typeText(QStringLiteral("hi @"));
+  ASSERT_TRUE(completer->isActive());
+  QWidget* carolsEntry = nullptr;
+  for (auto* entry : list->entries()) {
+    if (entry->userId() == kCarol) carolsEntry = entry;
+  }
+  ASSERT_NE(carolsEntry, nullptr);
+  ASSERT_TRUE(carolsEntry->isVisible());
+  QTest::mouseClick(carolsEntry, Qt::LeftButton, {}, carolsEntry->rect().center());
+  ASSERT_EQ(completions->count(), 2);
+  EXPECT_EQ(completions->last().at(0).toInt(), 4);
+  EXPECT_EQ(completions->last().at(1).toString(), QStringLiteral("carol"));
+  EXPECT_FALSE(completer->isActive());
+
   // "@@al": the mention's "@" is the second one.
   typeText(QStringLiteral("@@al"));
   ASSERT_TRUE(completer->isActive());
   EXPECT_EQ(completer->completionStart(), 2);
   completer->completeCurrent();
-  ASSERT_EQ(completions->count(), 2);
+  ASSERT_EQ(completions->count(), 3);
   EXPECT_EQ(completions->last().at(0).toInt(), 2);
   EXPECT_EQ(completions->last().at(1).toString(), QStringLiteral("alice"));
 }

@@ -7,9 +7,15 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointingDevice>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTapAndHoldGesture>
+#include <QTest>
 #include <QThreadPool>
+
+#include <functional>
 
 #include "MessageKitPeerFixture.h"
 #include "engine/TextMessageEngine.h"
@@ -328,10 +334,13 @@ TEST_F(MessageControlsPeerTest, MeetingLabelShowsTheTimeFollowsTheMessageAndOpen
   mine.show();
   bobs.show();
 
-  bobs.onClicked();
+  // Clicked with the mouse on the shown time: only the meeting the user may change opens the dialog,
+  // and a second click raises the first dialog.
+  const auto click = [](QWidget* label) { QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center()); };
+  click(&bobs);
   EXPECT_TRUE(shown<MeetingDateTimeDurationDialog>().isEmpty());
-  mine.onClicked();
-  mine.onClicked();
+  click(&mine);
+  click(&mine);
   EXPECT_EQ(shown<MeetingDateTimeDurationDialog>().size(), 1);
 
   const DateTimeDuration later(1'700'000'900'000LL, 1'800'000);
@@ -415,7 +424,8 @@ TEST_F(MessageControlsPeerTest, NumberLabelHighlightsANumberHitAndOffersTheMessa
   ASSERT_TRUE(waitUntil([&] { return !search->searchResultsByTextMessageId(kMyIssue).isEmpty(); }));
   EXPECT_TRUE(label.textHighlights().isEmpty());
 
-  label.onClicked();
+  label.show();
+  QTest::mouseClick(&label, Qt::LeftButton, {}, label.rect().center());
   MMenu* menu = lastShown<MMenu>();
   ASSERT_TRUE(menu);
   const QList<QAction*> actions = menu->findChildren<QAction*>();
@@ -609,6 +619,80 @@ TEST_F(MessageControlsPeerTest, ContextMenuOffersMarkingAsReadOnlyWhileThereIsAT
   ASSERT_TRUE(menu);
   EXPECT_TRUE(menu->findChildren<QAction*>().contains(button.markAsReadAction()) ||
               menu->actions().contains(button.markAsReadAction()));
+}
+
+// Touch on the tag as a touch screen reports it, through Qt's touch events and gesture recognition:
+// a tap jumps to the first unread message as a click does, a long tap offers marking as read and
+// jumps nowhere.
+TEST_F(MessageControlsPeerTest, ATapOnTheTagJumpsAndALongTapOffersMarkingAsReadAlone) {
+  std::unique_ptr<QPointingDevice> touchScreen(QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen));
+  const int holdTimeoutBefore = QTapAndHoldGesture::timeout();
+  const auto restore = qScopeGuard([&] { QTapAndHoldGesture::setTimeout(holdTimeoutBefore); });
+  // A tap lifts the finger at once, and no machine is that slow.
+  QTapAndHoldGesture::setTimeout(60'000);
+  UnreadTextMessagesCountButton button(kTeamRoom, stack->viewContext, stack->mainWidget());
+  button.setAutoHideOnZeroCount(false);
+  button.show();
+  peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("ping"));
+  ASSERT_TRUE(waitUntil([&] { return !button.indicator()->image().isNull(); }));
+  nextTurns();
+  QSignalSpy firstUnread(stack->viewContext.data(), &ViewContext::showFirstUnreadTextMessageInRoomRequested);
+  const QPoint centre = button.rect().center();
+
+  QTest::touchEvent(&button, touchScreen.get()).press(0, centre, &button);
+  QTest::touchEvent(&button, touchScreen.get()).release(0, centre, &button);
+  nextTurns();
+  EXPECT_EQ(firstUnread.count(), 1) << "a tap is a click";
+  EXPECT_TRUE(shown<MMenu>().isEmpty());
+
+  QTapAndHoldGesture::setTimeout(1);
+  QTest::touchEvent(&button, touchScreen.get()).press(0, centre, &button);
+  const bool offered = waitUntil([&] { return !shown<MMenu>().isEmpty(); });
+  QTest::touchEvent(&button, touchScreen.get()).release(0, centre, &button);
+  nextTurns();
+  ASSERT_TRUE(offered);
+  MMenu* menu = lastShown<MMenu>();
+  ASSERT_TRUE(menu);
+  EXPECT_TRUE(menu->actions().contains(button.markAsReadAction()));
+  EXPECT_EQ(firstUnread.count(), 1) << "a long tap jumps nowhere";
+}
+
+// Where the counter's place cannot grow with the number, its host sets the widest it may be: a tag
+// that would be wider keeps its height and narrows its number; one that fits is drawn as it was.
+TEST_F(MessageControlsPeerTest, AMaximumWidthNarrowsOnlyATagThatWouldBeWider) {
+  stack->engine()->textMessageEngine()->markAsReadAllUnreadTextMessagesInRoom(kTeamRoom, kAlice);
+  QList<TextMessage> news;
+  for (int i = 0; i < 150; ++i) {
+    const qint64 created = 1'700'000'000'000LL + i;
+    news.append(TextMessage(70'000 + i, kBob, kTeamRoom, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                            QStringLiteral("News %1").arg(i), TextMessageProperties(), created, created));
+  }
+  stack->engine()->textMessageEngine()->createTextMessages(news);
+  UnreadTextMessagesCountButton button(kTeamRoom, stack->viewContext, stack->mainWidget());
+  const auto drawnWithWidth = [&](const std::function<bool(int)>& isWidth) {
+    return waitUntil([&] {
+      QThreadPool::globalInstance()->waitForDone();
+      nextTurns();
+      return button.indicator()->count() == 150 && !button.indicator()->image().isNull() &&
+             isWidth(button.indicator()->image().width()) && button.size() == button.indicator()->image().size();
+    });
+  };
+  ASSERT_TRUE(drawnWithWidth([](int) { return true; }));
+  const QImage full = button.indicator()->image();
+  ASSERT_GT(full.width(), 48);
+
+  button.setIndicatorMaximumWidth(full.width());
+  ASSERT_TRUE(drawnWithWidth([&](int width) { return width == full.width(); }));
+  EXPECT_EQ(button.indicator()->image().convertToFormat(QImage::Format_ARGB32),
+            full.convertToFormat(QImage::Format_ARGB32));
+
+  button.setIndicatorMaximumWidth(48);
+  ASSERT_TRUE(drawnWithWidth([](int width) { return width <= 48; }));
+  EXPECT_EQ(button.size(), QSize(48, 32));
+  expectLooksLike(button.grab().toImage(), QStringLiteral("unread-count-150-at-most-48"));
+
+  button.setIndicatorMaximumWidth(-1);
+  ASSERT_TRUE(drawnWithWidth([&](int width) { return width == full.width(); }));
 }
 
 TEST_F(MessageControlsPeerTest, TheShellsTabIndicatorCountsAllRooms) {

@@ -564,6 +564,90 @@ TEST_F(BodyContentPeerTest, ABodyKeepsItsUnwrappedLayoutOnlyWhereALayoutAtItsWid
   }
 }
 
+// A body's line spacing stays within 100 to 250 per cent, a tab at least one space wide.
+TEST_F(BodyContentPeerTest, LineSpacingAndTabWidthStayWithinTheirBounds) {
+  const qint64 id = seed(QStringLiteral("Spaced\tout"), TextMarkupType::TextPlain);
+  startAndLogin();
+  auto* body = new text_message_widget_impl::TextMessageContentBodyWidget(
+      text_message_widget_impl::TextDocumentWidgetType::General, needsFor(id), host());
+  EXPECT_EQ(body->lineSpacingPercent(), 110);
+  EXPECT_EQ(body->spacesCountInTab(), 4);
+  const struct {
+    int asked;
+    int kept;
+  } spacings[] = {{300, 250}, {50, 100}, {180, 180}, {250, 250}, {99, 100}, {100, 100}};
+  for (const auto& spacing : spacings) {
+    body->setLineSpacingPercent(spacing.asked);
+    EXPECT_EQ(body->lineSpacingPercent(), spacing.kept) << spacing.asked;
+  }
+  const struct {
+    int asked;
+    int kept;
+  } tabs[] = {{0, 1}, {-3, 1}, {1, 1}, {2, 2}, {8, 8}};
+  for (const auto& tab : tabs) {
+    body->setSpacesCountInTab(tab.asked);
+    EXPECT_EQ(body->spacesCountInTab(), tab.kept) << tab.asked;
+    const QFontMetrics metrics(body->document()->defaultFont());
+    EXPECT_EQ(body->document()->defaultTextOption().tabStopDistance(),
+              metrics.horizontalAdvance(QLatin1Char(' ')) * tab.kept)
+        << tab.asked;
+  }
+}
+
+// The column of line numbers holds one digit's place for every decimal place of the line count.
+TEST_F(BodyContentPeerTest, CodeReservesADigitForEachPlaceOfItsLineCount) {
+  const struct {
+    int lines;
+    int digits;
+  } cases[] = {{1, 1}, {9, 1}, {10, 2}, {99, 2}, {100, 3}};
+  QList<qint64> ids;
+  for (const auto& c : cases) {
+    QStringList lines;
+    for (int i = 1; i <= c.lines; ++i) lines << QStringLiteral("x = %1;").arg(i);
+    ids << seed(lines.join(QLatin1Char('\n')), TextMarkupType::TextCode);
+  }
+  startAndLogin();
+  for (qsizetype i = 0; i < ids.size(); ++i) {
+    auto* code = new text_message_widget_impl::TextMessageContentBodyCodeFormatWidget(needsFor(ids.at(i)), host());
+    code->updateText();
+    ASSERT_EQ(code->document()->blockCount(), cases[i].lines);
+    const QFontMetricsF metrics(code->font());
+    int digitWidth = 0;
+    for (char digit = '0'; digit <= '9'; ++digit)
+      digitWidth = std::max(digitWidth, int(std::ceil(metrics.horizontalAdvance(QLatin1Char(digit)))));
+    ASSERT_GE(digitWidth, 1);
+    EXPECT_EQ(code->lineNumberWidth(), cases[i].digits * digitWidth + DpiInfo(code).dipToLogicalX(15))
+        << cases[i].lines << " lines";
+  }
+}
+
+// Every inline image of one address is found, past the images of other addresses between them.
+TEST_F(BodyContentPeerTest, EveryPlaceOfAnImageIsFoundPastOtherObjects) {
+  web_resources_test::LocalHttpServer server;
+  server.answer("/one.png", web_resources_test::LocalHttpServer::ok(plain_pictures::pngOf(QSize(8, 8), Qt::red)));
+  server.answer("/two.png", web_resources_test::LocalHttpServer::ok(plain_pictures::pngOf(QSize(8, 8), Qt::blue)));
+  const QUrl one = server.url(QStringLiteral("/one.png"));
+  const QUrl two = server.url(QStringLiteral("/two.png"));
+  const qint64 id = seed(QStringLiteral("![a](%1) and ![b](%2) and ![c](%1)").arg(one.toString(), two.toString()),
+                         TextMarkupType::TextMarkdown);
+  startAndLogin();
+  auto* body = new text_message_widget_impl::TextMessageContentBodyWidget(
+      text_message_widget_impl::TextDocumentWidgetType::General, needsFor(id), host());
+  body->updateText();
+  const QString text = body->document()->toPlainText();
+  QList<int> objects;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text.at(i) == QChar::ObjectReplacementCharacter) objects << i;
+  }
+  ASSERT_EQ(objects.size(), 3) << text.toStdString();
+  EXPECT_EQ(body->findImagePosition(one, 0), objects.at(0));
+  EXPECT_EQ(body->findImagePosition(one, objects.at(0) + 1), objects.at(2));
+  EXPECT_EQ(body->findImagePosition(one, objects.at(2) + 1), -1);
+  EXPECT_EQ(body->findImagePosition(two, 0), objects.at(1));
+  EXPECT_EQ(body->findImagePosition(two, objects.at(1) + 1), -1);
+  EXPECT_EQ(body->findImagePosition(QUrl(QStringLiteral("http://example.org/none.png")), 0), -1);
+}
+
 TEST_F(BodyContentPeerTest, AWebImageIsFetchedOnceThroughTheSharedCacheAndShown) {
   web_resources_test::LocalHttpServer server;
   const QByteArray png = plain_pictures::pngOf(QSize(40, 30), Qt::darkGreen);

@@ -5,6 +5,7 @@
 #include <QHoverEvent>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -186,13 +187,16 @@ TEST_F(ReadStatePeerTest, ClickingOpensOneReadersListPerMessageWhileThePermissio
   TextMessageReadIndicator* indicator = makeIndicator(needsFor(his), host());
   indicator->show();
 
+  // A click is the mouse's, on the mark; a point outside the mark (which no click of the mark
+  // reports) opens nothing.
+  const auto clickTheMark = [indicator] { QTest::mouseClick(indicator, Qt::LeftButton, {}, QPoint(1, 1)); };
   indicator->click(QPoint(-5, -5));
   EXPECT_TRUE(readersPopups().isEmpty());
-  indicator->click(QPoint(1, 1));
+  clickTheMark();
   view_util_test::nextTurns();
   ASSERT_EQ(readersPopups().size(), 1);
   EXPECT_EQ(readersPopups().first()->windowTitle(), QStringLiteral("Message was read by 1 user"));
-  indicator->click(QPoint(1, 1));
+  clickTheMark();
   view_util_test::nextTurns();
   EXPECT_EQ(readersPopups().size(), 1);
   qDeleteAll(readersPopups());
@@ -202,7 +206,7 @@ TEST_F(ReadStatePeerTest, ClickingOpensOneReadersListPerMessageWhileThePermissio
   denied.setState(RoomPermissionKey::UiCanSeeWhoReadTextMessageInMainThread, PermissionState::Denied);
   peer->setBasicPublicRoomPermissions(denied);
   ASSERT_TRUE(waitUntil([&] {
-    indicator->click(QPoint(1, 1));
+    clickTheMark();
     view_util_test::nextTurns();
     const bool none = readersPopups().isEmpty();
     qDeleteAll(readersPopups());

@@ -1,11 +1,13 @@
 // The my-user pane and the synchronisation progress over a profile stack against the protocol
-// peer: the presence button before and after login, the presence menu sending a status, the
-// spinner following the controller's progress, and the one progress dialog of a profile.
+// peer: the presence button before and after login, the presence menu sending a status, the own
+// picture's menus, the spinner following the controller's progress, and the one progress dialog of
+// a profile, opened by a click on the spinner. Clicks are the mouse's, on the widgets shown.
 #include <gtest/gtest.h>
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "controller/Controller.h"
 #include "controller/SyncProgressInfo.h"
@@ -20,6 +22,8 @@
 #include "network/NetworkState.h"
 #include "support/Screenshot.h"
 #include "tests/view_util/ViewContextFixture.h"
+#include "view_util/MenuMaker.h"
+#include "view_util/ViewContext.h"
 #include "views/navigation_pane/impl/MyUserPane.h"
 #include "views/navigation_pane/impl/SyncProgress.h"
 #include "views/user_picture_kit/UserPictureWidget.h"
@@ -35,6 +39,23 @@ using navigation_pane_impl::SyncProgressDialog;
 using navigation_pane_impl::SyncProgressSpinner;
 using view_util_test::nextTurns;
 using view_util_test::ViewContextStack;
+
+class RecordingMenuMaker : public MenuMaker {
+ public:
+  using MenuMaker::MenuMaker;
+  void popupMainContextMenu() override {}
+  void popupUserContextMenu(qint64 userId) override { calls << QStringLiteral("user context %1").arg(userId); }
+  void popupUserMenuPane(qint64 userId) override { calls << QStringLiteral("user pane %1").arg(userId); }
+  void popupRoomContextMenu(qint64) override {}
+  void popupRoomMenuPane(qint64) override {}
+  void popupUserInRoomContextMenu(qint64, qint64) override {}
+  void popupUserInRoomMenuPane(qint64, qint64) override {}
+  QStringList calls;
+};
+
+void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+  QTest::mouseClick(widget, button, {}, widget->rect().center());
+}
 
 class MyUserPanePeerTest : public ::testing::Test {
  protected:
@@ -78,17 +99,19 @@ TEST_F(MyUserPanePeerTest, PresenceButtonShowsTheConnectionThenThePresenceAndThe
   EXPECT_EQ(label->text(), NetworkState(NetworkState::Offline).displayName());
   EXPECT_EQ(pane.pictureWidget()->width(), pane.height());
 
-  // Offline, a click asks for the login dialog instead of a menu.
+  // Offline, a click of either button asks for the login dialog instead of a menu.
   QSignalSpy loginDialog(stack->viewContext.data(), &ViewContext::showLoginDialogRequested);
-  pane.presenceStatusButton()->onClicked();
+  click(pane.presenceStatusButton());
   EXPECT_EQ(loginDialog.count(), 1);
+  click(pane.presenceStatusButton(), Qt::RightButton);
+  EXPECT_EQ(loginDialog.count(), 2);
   EXPECT_TRUE(shown<MyPresenceStatusContextMenu>().isEmpty());
 
   ASSERT_TRUE(stack->loginAndSync());
   const QString available = PresenceStatus(PresenceStatus::Available).displayName();
   ASSERT_TRUE(waitUntil([&] { return label->text() == available; })) << label->text().toStdString();
 
-  pane.presenceStatusButton()->onClicked();
+  click(pane.presenceStatusButton());
   const QList<MyPresenceStatusContextMenu*> menus = shown<MyPresenceStatusContextMenu>();
   ASSERT_EQ(menus.size(), 1);
   QList<int> statuses;
@@ -119,6 +142,22 @@ TEST_F(MyUserPanePeerTest, PresenceButtonShowsTheConnectionThenThePresenceAndThe
   ASSERT_TRUE(waitUntil([&] { return label->text() == QStringLiteral("Initializing…"); })) << label->text().toStdString();
 }
 
+TEST_F(MyUserPanePeerTest, TheOwnPictureOpensTheOwnUsersPaneOnALeftClickAndTheContextMenuOnARightClick) {
+  auto* menuMaker = new RecordingMenuMaker(stack->viewContext);
+  stack->viewContext->init(nullptr, menuMaker);
+  MyUserPane pane(stack->viewContext, stack->mainWidget());
+  pane.setGeometry(0, 0, 260, pane.height());
+  pane.show();
+  ASSERT_TRUE(stack->loginAndSync());
+  // The own id is the one of the click's time: the pane was made before the login told it.
+  const qint64 me = stack->model()->myUserId();
+  ASSERT_EQ(me, kAlice);
+  click(pane.pictureWidget());
+  click(pane.pictureWidget(), Qt::RightButton);
+  EXPECT_EQ(menuMaker->calls,
+            (QStringList{QStringLiteral("user pane %1").arg(me), QStringLiteral("user context %1").arg(me)}));
+}
+
 TEST_F(MyUserPanePeerTest, PaneTurnsReddishWhileTalkingIntoAnyRoom) {
   ASSERT_TRUE(stack->loginAndSync());
   MyUserPane pane(stack->viewContext, stack->mainWidget());
@@ -142,37 +181,57 @@ TEST_F(MyUserPanePeerTest, PaneTurnsReddishWhileTalkingIntoAnyRoom) {
 }
 
 TEST_F(MyUserPanePeerTest, SpinnerFollowsTheSynchronisationAndTheDialogCountsTheLocalData) {
-  SyncProgressSpinner spinner(stack->viewContext, stack->mainWidget());
+  // The pane's own spinner, in its buttons bar.
+  MyUserPane pane(stack->viewContext, stack->mainWidget());
+  pane.setGeometry(0, 0, 260, pane.height());
+  pane.show();
+  const QList<SyncProgressSpinner*> spinners = shown<SyncProgressSpinner>();
+  ASSERT_EQ(spinners.size(), 1);
+  SyncProgressSpinner& spinner = *spinners.first();
   EXPECT_TRUE(spinner.isHidden());
   Controller* controller = stack->viewContext->controller();
   // Connected after the spinner: every check sees the spinner's own refresh first.
   int checks = 0;
   int shownWhileRunning = 0;
+  int clicks = 0;
+  QList<QString> htmlAtClicks;
   QObject::connect(controller, &Controller::syncProgressInfoChanged, &spinner, [&] {
     const SyncProgressInfo& info = controller->syncProgressInfo();
     EXPECT_EQ(!spinner.isHidden(), info.isInProgress());
     EXPECT_DOUBLE_EQ(spinner.spinner()->progressPercentage(), info.progress() * 100);
     ++checks;
     shownWhileRunning += info.isInProgress() ? 1 : 0;
+    // The user clicks the spinner while it turns, twice.
+    if (info.isInProgress() && spinner.isVisible() && clicks < 2) {
+      click(&spinner);
+      ++clicks;
+      const QList<SyncProgressDialog*> open = shown<SyncProgressDialog>();
+      EXPECT_EQ(open.size(), 1) << "a second click raises the first dialog";
+      if (!open.isEmpty()) htmlAtClicks << open.first()->createHtml();
+    }
   });
   EXPECT_EQ(spinner.spinner()->progressBarStyle(), ProgressSpinner::RingProgressBar);
-
-  // Before the first synchronisation the local data is empty.
-  SyncProgressDialog::popup(stack->viewContext);
-  QList<SyncProgressDialog*> dialogs = shown<SyncProgressDialog>();
-  ASSERT_EQ(dialogs.size(), 1);
-  SyncProgressDialog* dialog = dialogs.first();
-  EXPECT_EQ(dialog->createHtml(),
-            QStringLiteral("<table cellpadding=\"4\"><tr><td>Users:</td><td>0</td></tr><tr><td>User Pictures:</td>"
-                           "<td>0</td></tr><tr><td>Rooms:</td><td>0</td></tr><tr><td>Text Messages:</td><td>0</td>"
-                           "</tr><tr><td>Attachments:</td><td>0</td></tr></table>"));
-  EXPECT_TRUE(dialog->progressBar()->isHidden());
-  EXPECT_GE(dialog->sizeHint().width(), DpiInfo(dialog).dipToLogicalX(190));
+  {
+    // Before the first synchronisation the local data is empty.
+    SyncProgressDialog empty(stack->viewContext);
+    EXPECT_EQ(empty.createHtml(),
+              QStringLiteral("<table cellpadding=\"4\"><tr><td>Users:</td><td>0</td></tr><tr><td>User Pictures:</td>"
+                             "<td>0</td></tr><tr><td>Rooms:</td><td>0</td></tr><tr><td>Text Messages:</td><td>0</td>"
+                             "</tr><tr><td>Attachments:</td><td>0</td></tr></table>"));
+    EXPECT_TRUE(empty.progressBar()->isHidden());
+  }
 
   ASSERT_TRUE(stack->loginAndSync());
   EXPECT_GT(checks, 0);
   EXPECT_GT(shownWhileRunning, 0);
+  EXPECT_EQ(clicks, 2);
   EXPECT_TRUE(spinner.isHidden());
+  QList<SyncProgressDialog*> dialogs = shown<SyncProgressDialog>();
+  ASSERT_EQ(dialogs.size(), 1);
+  SyncProgressDialog* dialog = dialogs.first();
+  ASSERT_EQ(htmlAtClicks.size(), 2);
+  EXPECT_TRUE(htmlAtClicks.first().startsWith(QStringLiteral("<table cellpadding=\"4\"><tr><td>Users:</td><td>")));
+  EXPECT_GE(dialog->sizeHint().width(), DpiInfo(dialog).dipToLogicalX(190));
 
   // The dialog stays and catches up within its refresh timer.
   ASSERT_TRUE(waitUntil([&] { return dialog->statisticsLabel()->text().contains(QStringLiteral("Text Messages:</td><td>3<")); }));
@@ -180,9 +239,8 @@ TEST_F(MyUserPanePeerTest, SpinnerFollowsTheSynchronisationAndTheDialogCountsThe
   EXPECT_TRUE(dialog->statisticsLabel()->text().contains(QStringLiteral("Rooms:</td><td>1<")));
   writeScreenshot(dialog, QStringLiteral("sync-progress-dialog"));
 
-  // A second popup for the same profile raises the first.
-  SyncProgressDialog::popup(stack->viewContext);
-  EXPECT_EQ(shown<SyncProgressDialog>().size(), 1);
+  // Once done, the progress text and bar are hidden.
+  EXPECT_TRUE(dialog->progressBar()->isHidden());
 }
 
 }  // namespace my_user_pane_peer_test

@@ -249,7 +249,7 @@ TEST_F(NavigationHistoryPeerTest, TheMenuListsTheRecentRoomsAndPickingOneMakesIt
   writeScreenshot(list, QStringLiteral("recent_rooms_menu"));
 
   // The single view follows the stored current room by itself: nothing is asked of the context.
-  list->onRoomHistoryWidgetClicked(list->rows().at(1));
+  QTest::mouseClick(list->rows().at(1), Qt::LeftButton, {}, list->rows().at(1)->rect().center());
   nextTurns();
   EXPECT_EQ(MainWidgetUiConfig::getFrom(profile()).currentRoomId(), kTeamRoom);
   EXPECT_TRUE(shown.isEmpty());

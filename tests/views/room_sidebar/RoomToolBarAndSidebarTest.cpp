@@ -255,21 +255,24 @@ TEST_F(RoomToolBarAndSidebarTest, TheCardsTileIsASquareOfTheWidthWithinLimits) {
   EXPECT_EQ(menuMaker, nullptr);  // no menu maker: the click does nothing, and nothing crashes
 }
 
-TEST_F(RoomToolBarAndSidebarTest, TheToggleActionFlipsTheStoredFlagOfItsRoomOnly) {
+TEST_F(RoomToolBarAndSidebarTest, TheSidebarButtonFlipsTheStoredFlagOfItsRoomOnly) {
   startAndLogin();
   openRoom(kTeamRoom);
   QAction* action = toggleAction();
   EXPECT_EQ(action->text(), QStringLiteral("Hide Room Sidebar"));
   ASSERT_NE(sidebar(), nullptr);
 
-  action->trigger();
+  // The tool bar's button, clicked with the mouse.
+  QWidget* button = toolBar()->sidebarButton();
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
   nextTurns();
   EXPECT_FALSE(prefsOf(kTeamRoom).isRoomSidebarVisible());
   EXPECT_TRUE(prefsOf(kSideRoom).isRoomSidebarVisible()) << "per room";
   EXPECT_EQ(sidebar(), nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("Show Room Sidebar"));
 
-  action->trigger();
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
   nextTurns();
   EXPECT_NE(sidebar(), nullptr);
   EXPECT_EQ(action->text(), QStringLiteral("Hide Room Sidebar"));

@@ -372,7 +372,7 @@ TEST_F(MeetingRecordingPeerTest, TheDialogSendsPlaysShowsAndDeletesTheRecording)
     EXPECT_EQ(offered, QList<qint64>({kTeamRoom, kSideRoom}));
     if (!isConfirmed) writeScreenshot(stack->mainWindow(), QStringLiteral("room_widget_recorded_meeting_room_selector"));
     ASSERT_NE(sideItem, nullptr);
-    emit sideItem->clicked(QPoint(2, 2));
+    QTest::mouseClick(sideItem, Qt::LeftButton, {}, QPoint(2, 2));
     nextTurns();
     EXPECT_TRUE(selector.isNull());
     EXPECT_TRUE(dialog->isEnabled());

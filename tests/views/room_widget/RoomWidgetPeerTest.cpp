@@ -3,6 +3,8 @@
 // messenger and one discussion, the room widget's requests and its places for the side bar and the
 // screens that members share.
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +173,22 @@ class RoomWidgetPeerTest : public history_pane_test::HistoryPaneFixture {
     return editor ? editor->quoteWidget()->quoteMessageId() : -2;
   }
 
+  // Drags a splitter's seam by the offset with the mouse; the seam reads the cursor, as the
+  // platform moves it.
+  static void dragBoundary(SplitterWidget* splitter, const QPoint& offset) {
+    QWidget* seam = reinterpret_cast<QWidget*>(splitter->boundaryWidget());
+    ASSERT_NE(seam, nullptr);
+    const QPoint grip = seam->rect().center();
+    const QPoint dropped = grip + offset;
+    QCursor::setPos(seam->mapToGlobal(grip));
+    QTest::mousePress(seam, Qt::LeftButton, {}, grip);
+    QCursor::setPos(seam->mapToGlobal(dropped));
+    QMouseEvent move(QEvent::MouseMove, QPointF(dropped), seam->mapToGlobal(QPointF(dropped)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(seam, &move);
+    QTest::mouseRelease(seam, Qt::LeftButton, {}, dropped);
+  }
+
   QPointer<RoomWidgetImpl> room;
 };
 
@@ -192,10 +210,9 @@ TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheD
   EXPECT_GT(messenger->textMessageEditorView()->y(), messenger->textMessagePane()->y());
 
   // The user drags the boundary up: the height is kept for every messenger of the profile.
-  emit messenger->boundaryDraggingStarted();
-  messenger->setPreferredMainWidgetExtent(hintHeight + 90);
-  emit messenger->boundaryDraggingFinished();
+  dragBoundary(messenger, QPoint(0, -90));
   nextTurns();
+  EXPECT_EQ(messenger->preferredMainWidgetExtent(), hintHeight + 90);
   EXPECT_EQ(storedBoundary(), hintHeight + 90);
   EXPECT_TRUE(messenger->isBoundaryPlacedByUser());
   {
@@ -204,11 +221,9 @@ TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheD
     EXPECT_EQ(other.preferredMainWidgetExtent(), hintHeight + 90);
   }
 
-  // Dragged down to its minimum, the editor follows its content again, and so do later rooms.
-  emit messenger->boundaryDraggingStarted();
-  messenger->setPreferredMainWidgetExtent(0);
-  nextTurns();
-  emit messenger->boundaryDraggingFinished();
+  // Dragged down to its minimum (and beyond), the editor follows its content again, and so do
+  // later rooms.
+  dragBoundary(messenger, QPoint(0, hintHeight + 200));
   nextTurns();
   EXPECT_FALSE(messenger->isBoundaryPlacedByUser());
   EXPECT_LE(storedBoundary(), messenger->minSecondWidgetExtent());
@@ -685,9 +700,9 @@ TEST_F(RoomWidgetPeerTest, TheSideBarSlotIsFilledWhileWantedAndAllowedAndKeepsIt
   EXPECT_EQ(room->roomSidebar()->width(), DpiInfo(room).dipToLogicalX(180)) << "the main pane takes the change";
 
   // The user drags the seam: the new width is the room's own.
-  room->splitter()->setPreferredMainWidgetExtent(room->width() - 250);
-  emit room->splitter()->boundaryDraggingFinished();
+  dragBoundary(room->splitter(), QPoint(room->roomSidebar()->width() - 250, 0));
   nextTurns();
+  ASSERT_EQ(room->roomSidebar()->width(), 250);
   EXPECT_EQ(MainWidgetUiConfig::getFrom(view_util_test::testProfile()).roomWidgetPrefs(kTeamRoom).roomSidebarWidthInDip(),
             DpiInfo(room).logicalToDipX(250));
   EXPECT_EQ(MainWidgetUiConfig::getFrom(view_util_test::testProfile()).roomWidgetPrefs(kSideRoom).roomSidebarWidthInDip(), 180);

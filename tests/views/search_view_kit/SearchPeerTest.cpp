@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/time/GreenTimer.h"
@@ -15,6 +16,8 @@
 #include "core/time/UtcClock.h"
 #include "look/MPalette.h"
 #include "model/CRoom.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
 #include "model/RoomPool.h"
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
@@ -187,6 +190,36 @@ TEST_F(SearchPeerTest, HitsAreWalkedNewestToOldestAcrossRoomsWithWrapAround) {
     const qint64 otherRoom = step.currentRoom == kFirstRoom ? kThirdRoom : kFirstRoom;
     EXPECT_EQ(searchOf(otherRoom)->currentSearchResultIndex(), -1) << step.info;
   }
+}
+
+TEST_F(SearchPeerTest, EndingASearchIsOneChangeOfTheBarAndAnnouncesOnlyTheRoomsThatHadHits) {
+  openBar();
+  searchFor(QStringLiteral("needle"));
+  ASSERT_EQ(matchInfo(), QStringLiteral("1/5"));
+  const int roomsSearched = int(stack->model()->roomPool()->rooms().size());
+  ASSERT_GE(roomsSearched, 4);
+  QSignalSpy barChanges(bar->searchHelper(), &SearchHelper::searchResultsChanged);
+  QList<qint64> announcedRooms;
+  const QObject listener;
+  QObject::connect(stack->model(), &Model::modelEvent, &listener, [&](const ModelEvent& event) {
+    if (event.type() == ModelEventType::TextMessageSearchChanged)
+      announcedRooms.append(static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId);
+  });
+
+  bar->lineEdit()->clear();
+  tick();
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  EXPECT_EQ(barChanges.count(), 1);
+  std::sort(announcedRooms.begin(), announcedRooms.end());
+  EXPECT_EQ(announcedRooms, (QList<qint64>{kFirstRoom, kThirdRoom}));
+  for (CRoom* room : stack->model()->roomPool()->rooms()) {
+    EXPECT_EQ(room->textMessageSearch()->searchResultsCount(), 0) << room->roomId();
+    EXPECT_EQ(room->textMessageSearch()->currentSearchResultIndex(), -1) << room->roomId();
+  }
+
+  // The rooms left as they were are searched again like the others.
+  searchFor(QStringLiteral("needle"));
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/5"));
 }
 
 TEST_F(SearchPeerTest, TypingWaitsForThreeCharactersAndAPauseAndThePhraseIsStored) {

@@ -52,9 +52,11 @@
 #include "views/select_rooms_widget/SelectRoomsDialog.h"
 #include "views/select_rooms_widget/SelectRoomsWidget.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/maction/MAction.h"
 #include "widgets/mbutton/MButton.h"
 #include "widgets/mcheck_box/MCheckBox.h"
+#include "widgets/mmenu/MMenu.h"
 #include "widgets/mmessage_box/MMessageBox.h"
 #include "widgets/mlabel/MLabel.h"
 #include "widgets/mtext_field/MLineEdit.h"
@@ -66,6 +68,9 @@
 #include "model_types/RoomPermissions.h"
 #include "config/ConfigSections.h"
 #include "config/Profile.h"
+#include "support/ChildOnlyCases.h"
+#include "support/SealedEnvironment.h"
+#include "support/XvfbServer.h"
 
 namespace task_board_peer_test {
 
@@ -106,6 +111,38 @@ FilterWidget* openFilterWidget() {
     if (auto* filterWidget = dynamic_cast<FilterWidget*>(widget)) found = filterWidget;
   }
   return found;
+}
+
+// A right click on the note, as the mouse gives it; the note's menu once it is shown.
+StickyNoteContextMenu* rightClickNote(StickyNoteWidget* note) {
+  QTest::mouseClick(note, Qt::RightButton, {}, note->textRect().center());
+  StickyNoteContextMenu* found = nullptr;
+  waitUntil([&] {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* menu = dynamic_cast<StickyNoteContextMenu*>(widget); menu && menu->isVisible()) found = menu;
+    }
+    return found != nullptr;
+  });
+  return found;
+}
+
+// The texts of the menu's visible rows, in order.
+QStringList noteMenuRows(const QWidget* menu) {
+  QStringList rows;
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+    if (cell->isVisibleTo(menu)) rows.append(cell->action()->text());
+  }
+  return rows;
+}
+
+void clickNoteMenuRow(QWidget* menu, const QString& text) {
+  for (ActionWidget* cell : menu->findChildren<ActionWidget*>()) {
+    if (cell->action()->text() == text && cell->isVisibleTo(menu)) {
+      QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+      return;
+    }
+  }
+  ADD_FAILURE() << "no row " << text.toStdString();
 }
 
 constexpr qint64 kTeamRoom = 8101;
@@ -517,15 +554,24 @@ TEST_F(TaskBoardPeerTest, SortControlsStoreOnlyRealChanges) {
   auto* orderButton = findOfType<ToggleSortOrderButton>(board);
   ASSERT_TRUE(criterionButton && orderButton);
   EXPECT_EQ(criterionButton->text(), QStringLiteral("by creator"));
+  // The button's menu, as a click opens it, and the row chosen in it with the mouse.
+  const auto choose = [&](const QString& row) {
+    QTest::mouseClick(criterionButton, Qt::LeftButton, {}, criterionButton->rect().center());
+    view_util_test::nextTurns();
+    MMenu* menu = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+      if (auto* shown = qobject_cast<MMenu*>(widget); shown && shown->isVisible()) menu = shown;
+    }
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(noteMenuRows(menu), (QStringList{"By creation time", "By creator", "By assignee", "By priority",
+                                               "By issue type"}));
+    clickNoteMenuRow(menu, row);
+    view_util_test::nextTurns();
+  };
   QSignalSpy updates(profile(), &Profile::profileUpdated);
-  QAction same;
-  same.setData(1);
-  criterionButton->onActionTriggered(&same);
-  view_util_test::nextTurns();
+  choose(QStringLiteral("By creator"));
   EXPECT_EQ(updates.size(), 0);
-  QAction other;
-  other.setData(3);
-  criterionButton->onActionTriggered(&other);
+  choose(QStringLiteral("By priority"));
   EXPECT_EQ(criterionButton->text(), QStringLiteral("by priority"));
   EXPECT_EQ(TaskBoardConfig::getFrom(profile()).m_sortCriterion, 3);
   orderButton->click();
@@ -667,21 +713,27 @@ TEST_F(TaskBoardPeerTest, NoDragWithoutTheRightAndARefusedChangeLeavesTheBoards)
   EXPECT_EQ(peer->store().textMessage(7062).properties().issueStatus(), IssueStatus::Backlog);
 }
 
-TEST_F(TaskBoardPeerTest, ContextMenuAccentsTheNoteAndCopiesTheStoredText) {
+TEST_F(TaskBoardPeerTest, ARightClickOpensTheNotesMenuWhichAccentsTheNoteAndCopiesTheStoredText) {
   seedIssue(7071, kAlice, IssueStatus::ToDo, QStringLiteral("**Bold** for @user#502"));
   startAndLogin();
   TaskBoardView* board = openBoard(stack.get());
   StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
   StickyNoteWidget* note = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7071)) && note->isInitialized(); }));
-  auto* menu = new StickyNoteContextMenu(7071, stack->viewContext, note);
+  StickyNoteContextMenu* menu = rightClickNote(note);
+  ASSERT_NE(menu, nullptr);
+  const QStringList rows = noteMenuRows(menu);
+  ASSERT_GE(rows.size(), 3);
+  EXPECT_EQ(rows.mid(0, 2), (QStringList{"Show in Room", "Copy issue text"}));
+  EXPECT_TRUE(rows.contains(QStringLiteral("Edit Text Message"))) << rows.join(QStringLiteral(", ")).toStdString();
   EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
   QApplication::processEvents();
   writeScreenshot(note, QStringLiteral("task_board_note_accented"));
   QApplication::clipboard()->setText(QStringLiteral("before"));
-  menu->onCopyIssueMessageTextActionTriggered();
+  const QPointer<StickyNoteContextMenu> shown = menu;
+  clickNoteMenuRow(menu, QStringLiteral("Copy issue text"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("**Bold** for @user#502"));
-  delete menu;
+  ASSERT_TRUE(waitUntil([&] { return shown.isNull(); })) << "the menu goes after its row";
   EXPECT_FALSE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7071));
 
   // Once the message is gone the clipboard keeps what the user had there.
@@ -871,29 +923,36 @@ TEST_F(TaskBoardPeerTest, OnlyChangesThatMoveAnIssueRefreshTheBoard) {
   }
 }
 
-TEST_F(TaskBoardPeerTest, ShowInRoomClosesABoardShownOverTheMainWindowOnly) {
+// "Show in Room" and the edit row of the note's menu, chosen with the mouse, close a board shown
+// over the main window and leave one in its own window open.
+TEST_F(TaskBoardPeerTest, ShowInRoomAndEditingCloseABoardShownOverTheMainWindowOnly) {
   seedIssue(7101, kAlice, IssueStatus::ToDo);
   startAndLogin();
-  for (bool inOwnWindow : {false, true}) {
-    SCOPED_TRACE(inOwnWindow ? "own window" : "overlay");
-    TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
-    QPointer<ToolWidget> toolWidget =
-        new ToolWidget(board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
-    toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
-    toolWidget->popup();
-    ASSERT_TRUE(settle(board));
-    StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
-    StickyNoteWidget* note = nullptr;
-    ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
-    QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
-    auto* menu = new StickyNoteContextMenu(7101, stack->viewContext, note);
-    menu->onShowInRoomActionTriggered();
-    delete menu;
-    EXPECT_EQ(shown.size(), 1);
-    view_util_test::nextTurns();
-    EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
-    delete toolWidget.data();
-    view_util_test::nextTurns();
+  for (const QString& row : {QStringLiteral("Show in Room"), QStringLiteral("Edit Text Message")}) {
+    for (bool inOwnWindow : {false, true}) {
+      SCOPED_TRACE((row + (inOwnWindow ? QStringLiteral(", own window") : QStringLiteral(", overlay"))).toStdString());
+      TaskBoardView* board = TaskBoardView::createImpl(stack->viewContext, stack->mainWidget());
+      QPointer<ToolWidget> toolWidget = new ToolWidget(
+          board, stack->mainWidget(), ToolWidgetKey(QStringLiteral("TaskBoardView"), QStringLiteral("alice")));
+      toolWidget->setInToolWindowIfOnDesktop(inOwnWindow);
+      toolWidget->popup();
+      ASSERT_TRUE(settle(board));
+      StickyNotePile* pile = rackOf(board)->findColumnWidget(IssueStatus::ToDo)->pile();
+      StickyNoteWidget* note = nullptr;
+      ASSERT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(7101)) != nullptr; }));
+      QApplication::setActiveWindow(note->window());
+      QSignalSpy shown(stack->viewContext.data(), &ViewContext::showRoomWidgetRequested);
+      StickyNoteContextMenu* menu = rightClickNote(note);
+      ASSERT_NE(menu, nullptr);
+      clickNoteMenuRow(menu, row);
+      if (row == QStringLiteral("Show in Room")) {
+        EXPECT_EQ(shown.size(), 1);
+      }
+      view_util_test::nextTurns();
+      EXPECT_EQ(toolWidget.isNull(), !inOwnWindow);
+      delete toolWidget.data();
+      view_util_test::nextTurns();
+    }
   }
 }
 
@@ -1142,6 +1201,138 @@ TEST_F(TaskBoardPeerTest, TheRoomFilterStoresEachChangeOfTheDialogAndKeepsOnlyTh
   }
   delete openDialog.data();
   view_util_test::nextTurns();
+}
+
+// Dragging notes with the mouse as a user does, on the xcb platform inside an X server of the
+// test's own: the platform's drag runs its own event loop and finds the column under the pointer,
+// which the offscreen platform, whose drags end at once, cannot do.
+const char* const kDragChild = "QUELDA_TASK_BOARD_DRAG_CHILD";
+// Run by TaskBoardDragOnX11 below, in a child inside the X server.
+const ChildOnlyCases kDragCases("TaskBoardDragTest.*", kDragChild);
+
+// Calls back when an object gets a child.
+class EventWhenChildAdded : public QObject {
+ public:
+  EventWhenChildAdded(QObject* parent, std::function<void()> onChildAdded)
+      : m_parent(parent), m_onChildAdded(std::move(onChildAdded)) {
+    parent->installEventFilter(this);
+  }
+  ~EventWhenChildAdded() override {
+    if (m_parent) m_parent->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded) m_onChildAdded();
+    return false;
+  }
+
+ private:
+  QPointer<QObject> m_parent;
+  std::function<void()> m_onChildAdded;
+};
+
+class TaskBoardDragTest : public TaskBoardPeerTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "runs inside TaskBoardDragOnX11";
+    TaskBoardPeerTest::SetUp();
+  }
+
+  // The board of alice's stack, on the screen.
+  TaskBoardView* openBoardOnScreen() {
+    TaskBoardView* board = openBoard(stack.get());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(stack->mainWindow()));
+    return board;
+  }
+
+  StickyNoteWidget* noteOf(TaskBoardView* board, IssueStatus status, qint64 id) {
+    StickyNotePile* pile = rackOf(board)->findColumnWidget(status)->pile();
+    StickyNoteWidget* note = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (note = pile->findStickyNoteWidgetByTextMessageId(id)) && note->isInitialized(); }));
+    return note;
+  }
+
+  // Presses the left button on the note and moves it far enough to start a drag; once the drag
+  // has begun, inside its own event loop, moves the pointer over the widget and releases the button
+  // at the point there. Every event goes to the window, as the platform delivers the mouse. False
+  // when no drag began.
+  static bool dragNote(StickyNoteWidget* note, QWidget* over, QPoint dropAt) {
+    QWidget* window = note->window();
+    QWindow* handle = window->windowHandle();
+    const QPoint start = note->mapTo(window, note->textRect().center());
+    const QPoint drop = over->mapTo(window, dropAt);
+    bool isDropped = false;
+    const auto dropThere = [&] {
+      QTest::mouseMove(handle, drop - QPoint(6, 6));
+      QTest::mouseMove(handle, drop);
+      QTest::mouseRelease(handle, Qt::LeftButton, {}, drop);
+      isDropped = true;
+    };
+    // The pile's drag routine makes each drag its child when the drag begins.
+    StickyNotePile* pile = nullptr;
+    for (QWidget* ancestor = note->parentWidget(); ancestor && !pile; ancestor = ancestor->parentWidget())
+      pile = dynamic_cast<StickyNotePile*>(ancestor);
+    EventWhenChildAdded whenDragBegins(pile->dragAndDropRoutine(), [&] { QTimer::singleShot(0, over, dropThere); });
+    QTest::mousePress(handle, Qt::LeftButton, {}, start);
+    // Returns once the drag is over.
+    QTest::mouseMove(handle, start + QPoint(40, 30));
+    if (!isDropped) QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(40, 30));
+    return isDropped;
+  }
+
+  QList<const SetIssueStatusRequest*> statusRequests() const {
+    QList<const SetIssueStatusRequest*> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::SetIssueStatusRequest))
+      requests.append(static_cast<const SetIssueStatusRequest*>(message.data()));
+    return requests;
+  }
+};
+
+TEST_F(TaskBoardDragTest, ANoteDroppedOnAnotherColumnAsksTheServerOnceAndMovesWithTheUpdate) {
+  seedIssue(7201, kAlice, IssueStatus::Backlog, QStringLiteral("Drag me"));
+  seedIssue(7202, kAlice, IssueStatus::Done);
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7201);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* inProgress = rackOf(board)->findColumnWidget(IssueStatus::InProgress)->pile();
+  ASSERT_TRUE(dragNote(note, inProgress, inProgress->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->textMessageId(), 7201);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::InProgress);
+  const QStringList after = {"Backlog - 0: ", "To Do - 0: ", "In Progress - 1: 7201", "To Verify - 0: ",
+                             "Done - 1: 7202", "Declined - 0: "};
+  EXPECT_TRUE(waitForBoard(board, after)) << boardText(board).join(" | ").toStdString();
+}
+
+TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
+  seedIssue(7211, kAlice, IssueStatus::Backlog, QStringLiteral("Stay"));
+  startAndLogin();
+  TaskBoardView* board = openBoardOnScreen();
+  StickyNoteWidget* note = noteOf(board, IssueStatus::Backlog, 7211);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* backlog = rackOf(board)->findColumnWidget(IssueStatus::Backlog)->pile();
+  ASSERT_TRUE(dragNote(note, backlog, QPoint(backlog->width() / 2, backlog->height() - 10)));
+  // A drop on another column afterwards: the only request the server gets is that one.
+  note = noteOf(board, IssueStatus::Backlog, 7211);
+  ASSERT_NE(note, nullptr);
+  StickyNotePile* done = rackOf(board)->findColumnWidget(IssueStatus::Done)->pile();
+  ASSERT_TRUE(dragNote(note, done, done->rect().center()));
+  ASSERT_TRUE(waitUntil([&] { return !statusRequests().isEmpty(); }));
+  view_util_test::nextTurns();
+  ASSERT_EQ(statusRequests().size(), 1);
+  EXPECT_EQ(statusRequests().first()->issueStatus(), IssueStatus::Done);
+}
+
+TEST(TaskBoardDragOnX11, CasesPassInsideXvfb) {
+  XvfbServer server;
+  START_XVFB_OR_SKIP(server, "1600x1000x24", 0);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DISPLAY"), server.display());
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(sealed_environment::kNoSessionBus));
+  expectChildCasesPass(kDragChild, QStringLiteral("TaskBoardDragTest.*"), environment);
 }
 
 }  // namespace task_board_peer_test

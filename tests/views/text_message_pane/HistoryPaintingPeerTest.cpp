@@ -16,6 +16,7 @@
 #include "HistoryPaneTestSupport.h"
 #include "look/MPalette.h"
 #include "view_util/EntityAccents.h"
+#include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
 
 namespace history_painting_peer_test {

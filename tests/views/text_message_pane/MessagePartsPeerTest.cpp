@@ -1,7 +1,7 @@
 // The parts of a message bubble over a profile logged in to the protocol peer: the attachments
 // list, the quote, the discussion link, the reactions bar with its pills and the users who
-// reacted, the reaction picker and the message and attachment menus, link clicks and joining a
-// public room from a link. Parts other components build come from recording stand-ins.
+// reacted, the reaction picker and the message and attachment menus, links clicked in a bubble and
+// joining a public room from a link. Parts other components build come from recording stand-ins.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -32,6 +32,7 @@
 #include "look/ColorUtil.h"
 #include "model_types/EntityType.h"
 #include "view_util/EntityAccents.h"
+#include "widgets/action_widget/ActionWidget.h"
 #include "widgets/mbutton/MButton.h"
 #include "support/Screenshot.h"
 #include "tests/peer/PeerReactions.h"
@@ -70,7 +71,6 @@ using text_message_widget_impl::ReactToTextMessageActionWidget;
 using text_message_widget_impl::SelfAddToRoomTask;
 using text_message_widget_impl::TextMessageBubble;
 using text_message_widget_impl::TextMessageContextMenu;
-using text_message_widget_impl::UrlClickHandler;
 using text_message_widget_impl::UserReactionDetailsWidget;
 
 template <typename T>
@@ -193,9 +193,45 @@ class MessagePartsPeerTest : public HistoryPaneFixture {
                                              created, created));
   }
 
+  // Clicks the link with the mouse where it shows in the message's bubble, as a user does: the
+  // click goes through the history's own mouse handling to the bubble and its link handler.
+  // False when the message shows no such link.
+  bool clickLink(qint64 textMessageId, const QString& href) {
+    pane->scrollToTextMessage(textMessageId);
+    view_util_test::nextTurns();
+    TextMessageBubble* shown = bubble(textMessageId);
+    if (!shown || !shown->body()) return false;
+    auto* body = shown->body();
+    for (int y = 0; y < body->height(); ++y) {
+      for (int x = 0; x < body->width(); ++x) {
+        const QPoint onLink(x + 1, y + 1);
+        if (body->anchorAtCoord(QPoint(x, y)) != href || body->anchorAtCoord(onLink) != href) continue;
+        // A second apart, so that no click counts as the second of a double click.
+        m_clickTime += 1000;
+        QTest::mousePress(body, Qt::LeftButton, {}, onLink, int(m_clickTime));
+        QTest::mouseRelease(body, Qt::LeftButton, {}, onLink, int(m_clickTime) + 10);
+        view_util_test::nextTurns();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // Picks the emoticon in the menu's reactions row with the mouse. False when the row does not
+  // show it.
+  static bool clickReaction(ReactToTextMessageActionWidget* row, const Emoticon* emoticon) {
+    for (const EmoticonLayoutItem* item : row->emoticonItems()) {
+      if (item->emoticon() != emoticon) continue;
+      QTest::mouseClick(row, Qt::LeftButton, {}, item->geometry().center());
+      return true;
+    }
+    return false;
+  }
+
   int attachmentWidgetsMade = 0;
   QList<qint64> openedProfiles;
   QList<QUrl> openedUrls;
+  qint64 m_clickTime = 0;
 };
 
 TEST_F(MessagePartsPeerTest, TheAttachmentsListFollowsTheEngineInFileNameOrder) {
@@ -990,14 +1026,20 @@ TEST_F(MessagePartsPeerTest, TheMessageMenuOffersWhatFitsTheSpotAndSendsAChosenR
   ASSERT_NE(other, nullptr);
   EXPECT_TRUE(onLink->isReactionAlreadySet(thumbs));
   QPointer<TextMessageContextMenu> guard(onLink);
-  onLink->onReactionSelected(thumbs);
+  ASSERT_TRUE(clickReaction(row, thumbs));
   view_util_test::nextTurns();
   EXPECT_TRUE(guard.isNull());
   EXPECT_EQ(sentReactions(), 0);
 
-  TextMessageContextMenu* again = openMenu(QString());
+  // The menu a right click on the bubble opens, and another emoticon chosen in it.
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, bubble(7400)->body()->geometry().center(),
+                               bubble(7400)->mapToGlobal(bubble(7400)->body()->geometry().center()));
+  QApplication::sendEvent(bubble(7400), &rightClick);
+  const QList<TextMessageContextMenu*> menus = liveWidgetsOf<TextMessageContextMenu>();
+  ASSERT_EQ(menus.size(), 1);
+  TextMessageContextMenu* again = menus.first();
   guard = again;
-  again->onReactionSelected(other);
+  ASSERT_TRUE(clickReaction(again->reactionsRow(), other));
   view_util_test::nextTurns();
   EXPECT_TRUE(guard.isNull());
   ASSERT_TRUE(waitFor([&] {
@@ -1028,7 +1070,7 @@ TEST_F(MessagePartsPeerTest, ThePickerKeepsRecentEmoticonsAndExpandingLeavesItAl
   EXPECT_EQ(chosen.count(), 0);
   const Emoticon* picked = third->emoticon();
   const qsizetype sizeBefore = recent.size();
-  row->onClickOrTap(centre);
+  QTest::mouseClick(row, Qt::LeftButton, {}, centre);
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_EQ(recent.first(), picked);
   EXPECT_EQ(recent.count(picked), 1);
@@ -1083,52 +1125,116 @@ TEST_F(MessagePartsPeerTest, TheAttachmentMenuListsItsActionsAndOpensTheMessageM
   ASSERT_EQ(menus.size(), 1);
   EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::Attachment, file.attachmentId()));
   EXPECT_EQ(visibleActionTexts(menus.first()), QStringList({QStringLiteral("Open"), QStringLiteral("Text Message")}));
-  for (QAction* action : menus.first()->actions()) {
-    if (action->text() == QStringLiteral("Text Message")) action->trigger();
+  // The row is clicked as a user clicks it: the attachment's menu closes, the message's stays.
+  ActionWidget* messageRow = nullptr;
+  for (ActionWidget* rowWidget : menus.first()->findChildren<ActionWidget*>()) {
+    if (rowWidget->action() && rowWidget->action()->text() == QStringLiteral("Text Message")) messageRow = rowWidget;
   }
+  ASSERT_NE(messageRow, nullptr);
+  QTest::mouseClick(messageRow, Qt::LeftButton, {}, messageRow->rect().center());
   auto messageMenus = liveWidgetsOf<TextMessageContextMenu>();
   ASSERT_EQ(messageMenus.size(), 1);
   EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Open Link")));
   EXPECT_FALSE(visibleActionTexts(messageMenus.first()).contains(QStringLiteral("Copy Image")));
+  const QPointer<TextMessageContextMenu> messageMenu(messageMenus.first());
+  view_util_test::nextTurns();
+  EXPECT_TRUE(liveWidgetsOf<AttachmentContextMenu>().isEmpty());
+  ASSERT_FALSE(messageMenu.isNull());
+  EXPECT_TRUE(messageMenu->isVisible());
+  EXPECT_TRUE(EntityAccents::instance(stack->viewContext)->isEntityAccented(EntityType::TextMessage, 7600));
 }
 
-TEST_F(MessagePartsPeerTest, LinksOpenTheirEntitiesAndOutsideLinksGoThroughTheCheck) {
+// The discussion's row only in the room's main history, and marking the comments as read only
+// while one of them is unread.
+TEST_F(MessagePartsPeerTest, TheMessageMenuOffersItsDiscussionInTheMainHistoryAndMarkingWhileACommentIsUnread) {
+  seed(7650, kBob, localMorning(0), QStringLiteral("Unread replies"));
+  seed(7651, kBob, localMorning(0, 1), QStringLiteral("Not read yet"), true, kTeamRoom, 7650);
+  seed(7660, kBob, localMorning(0, 2), QStringLiteral("Read replies"));
+  seed(7661, kBob, localMorning(0, 3), QStringLiteral("Read already"), false, kTeamRoom, 7660);
+  startAndLogin();
+  const auto rowsOf = [this](qint64 id) {
+    TextMessageContextMenu* menu =
+        TextMessageContextMenu::popup(messageWidget(id)->needs(), bubble(id), QString(), QUrl(), QImage());
+    const QStringList rows = visibleActionTexts(menu);
+    delete menu;
+    return rows;
+  };
+  const QString discussion = QStringLiteral("Discussion");
+  const QString markAll = QStringLiteral("Mark All Comments as Read");
+  openPane();
+  ASSERT_NE(messageWidget(7650), nullptr);
+  ASSERT_NE(messageWidget(7660), nullptr);
+  const QStringList withUnread = rowsOf(7650);
+  EXPECT_TRUE(withUnread.contains(discussion)) << withUnread.join(", ").toStdString();
+  EXPECT_TRUE(withUnread.contains(markAll)) << withUnread.join(", ").toStdString();
+  EXPECT_FALSE(rowsOf(7660).contains(markAll));
+
+  delete pane.data();
+  openPane(kTeamRoom, 7650);
+  ASSERT_NE(messageWidget(7651), nullptr);
+  const QStringList inDiscussion = rowsOf(7651);
+  EXPECT_TRUE(inDiscussion.contains(QStringLiteral("Reply"))) << inDiscussion.join(", ").toStdString();
+  EXPECT_FALSE(inDiscussion.contains(discussion)) << inDiscussion.join(", ").toStdString();
+}
+
+// Each link is clicked with the mouse where it shows in its message's bubble in the history: the
+// click goes through the history's own mouse handling to the bubble and its link handler.
+TEST_F(MessagePartsPeerTest, LinksClickedInABubbleOpenTheirEntitiesAndOutsideLinksGoThroughTheCheck) {
   seed(7700, kBob, localMorning(0), QStringLiteral("Has replies"));
   seed(7701, kBob, localMorning(0, 1), QStringLiteral("A comment"), false, kTeamRoom, 7700);
   seed(7702, kBob, localMorning(0, 2), QStringLiteral("No replies"));
+  seed(7703, kBob, localMorning(0, 3),
+       QStringLiteral("Outside: https://example.org/page\nThread quelda:///message/7700\nMessage quelda:///message/7702"
+                      "\nRoom quelda:///room/%1\nUser quelda:///user/%2\nGone quelda:///message/999999\n"
+                      "Private quelda:///room/%3")
+           .arg(kTeamRoom)
+           .arg(kBob)
+           .arg(kSideRoom));
+  seed(7704, kBob, localMorning(0, 4), QStringLiteral("<p>Local <a href=\"file:///etc/passwd\">passwords</a></p>"), false,
+       kTeamRoom, 0, TextMessageType::Regular, TextMarkupType::TextHtml);
   startAndLogin();
+  openPane(kTeamRoom, -1, QSize(640, 720));
   recordRequests();
-  const UrlClickHandler handler(stack->viewContext);
 
-  handler.handle(QUrl(QStringLiteral("https://example.org/page")));
-  handler.handle(QUrl(QStringLiteral("file:///etc/passwd")));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("https://example.org/page")));
+  ASSERT_TRUE(clickLink(7704, QStringLiteral("file:///etc/passwd")));
   EXPECT_EQ(openedUrls, QList<QUrl>({QUrl(QStringLiteral("https://example.org/page"))}));
   EXPECT_TRUE(requests.isEmpty());
 
-  handler.handle(QUrl(QStringLiteral("quelda:///message/7700")));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///message/7700")));
   ASSERT_EQ(requests.size(), 1);
   EXPECT_TRUE(requests.last().m_isOpenDiscussionIfPossibleRequired);
   EXPECT_EQ(requests.last().m_positionToOpenDiscussionAt, OpenDiscussionPosition::Top);
-  handler.handle(QUrl(QStringLiteral("quelda:///message/7702")));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///message/7702")));
   ASSERT_EQ(requests.size(), 2);
   EXPECT_EQ(requests.last().m_textMessageIdToScrollTo, 7702);
   EXPECT_FALSE(requests.last().m_isOpenDiscussionIfPossibleRequired);
-  handler.handle(QUrl(QStringLiteral("quelda:///room/%1").arg(kTeamRoom)));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///room/%1").arg(kTeamRoom)));
   ASSERT_EQ(requests.size(), 3);
   EXPECT_EQ(requests.last().m_roomId, kTeamRoom);
-  handler.handle(QUrl(QStringLiteral("quelda:///user/%1").arg(kBob)));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///user/%1").arg(kBob)));
   EXPECT_EQ(openedProfiles, QList<qint64>({kBob}));
 
   const Attachment file = attach(7702, QStringLiteral("plan.txt"));
-  handler.handle(QUrl(QStringLiteral("quelda:///attachment/%1").arg(file.attachmentId())));
+  const qint64 withAttachmentLink =
+      peer->postTextMessage(kBob, kTeamRoom, QStringLiteral("File quelda:///attachment/%1").arg(file.attachmentId()))
+          .textMessageId();
+  ASSERT_TRUE(waitFor([&] { return pane->stackView()->indexOfTextMessageItem(withAttachmentLink) >= 0; }));
+  ASSERT_TRUE(clickLink(withAttachmentLink, QStringLiteral("quelda:///attachment/%1").arg(file.attachmentId())));
   ASSERT_EQ(requests.size(), 4);
   EXPECT_EQ(requests.last().m_attachmentIdToScrollTo, file.attachmentId());
 
   // Unknown targets and the private room answer with a box of one "Ok".
   const int boxesBefore = int(liveWidgetsOf<MMenu>().size());
-  handler.handle(QUrl(QStringLiteral("quelda:///message/999999")));
-  handler.handle(QUrl(QStringLiteral("quelda:///room/%1").arg(kSideRoom)));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///message/999999")));
+  ASSERT_TRUE(clickLink(7703, QStringLiteral("quelda:///room/%1").arg(kSideRoom)));
   EXPECT_EQ(int(liveWidgetsOf<MMenu>().size()), boxesBefore + 2);
+  EXPECT_EQ(requests.size(), 4);
+  // A click on the text beside a link opens nothing.
+  ASSERT_TRUE(bubble(7703));
+  QTest::mouseClick(bubble(7703)->body(), Qt::LeftButton, {}, QPoint(2, 2), 0);
+  view_util_test::nextTurns();
+  EXPECT_EQ(openedUrls.size(), 1);
   EXPECT_EQ(requests.size(), 4);
 }
 
@@ -1138,10 +1244,12 @@ TEST_F(MessagePartsPeerTest, ALinkToAnOpenPublicRoomJoinsItAndShowsItWhenItArriv
   properties.setCanUserSelfAddToThisRoom(true);
   peer->store().putRoom(Room(open.roomId(), open.roomType(), open.roomName(), properties, open.createdUtcMillis(),
                              open.lastModifiedUtcMillis()));
+  seed(7750, kBob, localMorning(0), QStringLiteral("Come to quelda:///room/9300 at noon"));
   startAndLogin();
+  openPane();
   recordRequests();
   ASSERT_TRUE(stack->engine()->roomEngine()->findRoomByRoomId(9300).isNull());
-  UrlClickHandler(stack->viewContext).handle(QUrl(QStringLiteral("quelda:///room/9300")));
+  ASSERT_TRUE(clickLink(7750, QStringLiteral("quelda:///room/9300")));
   ASSERT_TRUE(waitFor([&] { return !requests.isEmpty(); }));
   EXPECT_EQ(requests.last().m_roomId, 9300);
   EXPECT_TRUE(peer->store().isMember(kAlice, 9300));

@@ -10,6 +10,8 @@
 
 #include "HistoryPaneTestSupport.h"
 #include "core/time/GreenTimer.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "look/DpiInfo.h"
@@ -244,6 +246,17 @@ TEST_F(SelectionPeerTest, TouchSynthesizedMouseEventsPassToTheViewport) {
   }
   EXPECT_TRUE(selection()->isMessageHasSelection(5300));
   EXPECT_FALSE(mouse()->pressPosition().isValid());
+
+  // Sent to the viewport as a touch screen's are, they clear nothing and start no drag.
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(point), QPointF(point), QPointF(viewport()->mapToGlobal(point)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier,
+                      Qt::MouseEventSynthesizedByQt);
+    QApplication::sendEvent(viewport(), &event);
+  }
+  EXPECT_TRUE(selection()->isMessageHasSelection(5300));
+  EXPECT_FALSE(mouse()->pressPosition().isValid());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
 }
 
 TEST_F(SelectionPeerTest, HoldingTheMouseBelowTheViewScrollsByItsDistancePerTick) {
@@ -270,6 +283,24 @@ TEST_F(SelectionPeerTest, HoldingTheMouseBelowTheViewScrollsByItsDistancePerTick
   EXPECT_FALSE(selection()->selections().at(bottom.itemIndex + 1 < stackView()->itemCount() ? bottom.itemIndex + 1
                                                                                           : bottom.itemIndex)
                    .allSelected);
+
+  // The timer's ticks scroll on by themselves: 50 ms later the view has moved 30 pixels more, and
+  // the selection has followed.
+  {
+    ManualUtcClock clock(UtcClock::nowMillis());
+    clock.advance(50);
+    GreenTimerContext::instanceForCurrentThread()->onService();
+    EXPECT_EQ(stackView()->verticalOffset(), before + 60);
+    MappedPosition moved;
+    ASSERT_TRUE(mouse()->mapMousePosition(QPoint(start.x(), height - 1), &moved));
+    const QList<ItemSelection>& entries = selection()->selections();
+    const int pressed = mouse()->pressPosition().itemIndex;
+    ASSERT_LT(pressed, moved.itemIndex);
+    EXPECT_EQ(entries.at(moved.itemIndex).start, 0);
+    EXPECT_EQ(entries.at(moved.itemIndex).length, moved.textPosition);
+    for (int i = pressed + 1; i < moved.itemIndex; ++i) EXPECT_TRUE(entries.at(i).allSelected) << i;
+    for (int i = moved.itemIndex + 1; i < entries.size(); ++i) EXPECT_FALSE(entries.at(i).hasSelection()) << i;
+  }
 
   moveHeld(QPoint(start.x(), height + 5000));
   EXPECT_EQ(mouse()->autoScrollDy(), 1000);

@@ -8,10 +8,16 @@
 #include <memory>
 
 #include "HistoryPaneTestSupport.h"
+#include "engine/Engine.h"
+#include "engine/TextMessageEngine.h"
+#include "model_types/TextMessageUserReactions.h"
+#include "protocol/NetworkMessageType.h"
 #include "view_util/MenuMaker.h"
 #include "view_util/ViewContext.h"
 #include "views/message_kit/ExternalLinkOpener.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
+#include "views/text_message_widget/impl/ReactionPicker.h"
+#include "views/text_message_widget/impl/ReactionsBar.h"
 #include "views/text_message_widget/impl/CreatorLabelAndPicture.h"
 #include "views/text_message_widget/impl/TextDocumentWidgets.h"
 #include "views/text_message_widget/impl/TextMessageBubble.h"
@@ -137,6 +143,35 @@ TEST_F(TouchGesturesPeerTest, TheAuthorsPictureOpensTheAuthorsPaneOnATapAndTheCo
   ASSERT_TRUE(tapAndHold(picture(), picture()->rect().center(), [&] { return menuMaker->calls.size() == 2; }));
   EXPECT_EQ(menuMaker->calls, (QStringList{QStringLiteral("pane %1 %2").arg(kBob).arg(room),
                                            QStringLiteral("context %1 %2").arg(kBob).arg(room)}));
+}
+
+TEST_F(TouchGesturesPeerTest, ATapOnAReactionTogglesItOnceAndATapAndHoldShowsWhoReacted) {
+  using text_message_widget_impl::ReactionDetailsWidget;
+  using text_message_widget_impl::ReactionsWidget;
+  using text_message_widget_impl::ReactionWidget;
+  // Bob's reaction, in the local data alone: alice's own reaction comes back from the server.
+  TextMessageEngine* engine = stack->engine()->textMessageEngine();
+  TextMessage message = engine->findTextMessageByTextMessageId(kLinkMessage);
+  message.mutableProperties().mutableTextMessageUserReactions().toggleUserReaction(kBob, QStringLiteral("👍"),
+                                                                                    localMorning(0, 5));
+  engine->updateTextMessage(message);
+  ASSERT_TRUE(waitUntil([&] { return bubble()->reactions() != nullptr; }));
+  auto* bar = qobject_cast<ReactionsWidget*>(bubble()->reactions());
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar->reactionWidgets().size(), 1);
+  ReactionWidget* thumbs = bar->reactionWidgets().first();
+  const auto requests = [&] { return peer->receivedCount(NetworkMessageType::SetTextMessageUserReactionRequest); };
+
+  pane->scrollDown();
+  ASSERT_TRUE(waitUntil([&] { return thumbs->isVisible(); }));
+  tap(thumbs, thumbs->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return requests() > 0 && thumbs->isMyReactionSet(); }));
+  view_util_test::nextTurns();
+  EXPECT_EQ(requests(), 1) << "one request for one tap";
+
+  ASSERT_TRUE(tapAndHold(thumbs, thumbs->rect().center(), [] { return someWidgetIs<ReactionDetailsWidget>(); }));
+  EXPECT_EQ(requests(), 1) << "a tap-and-hold toggles nothing";
+  EXPECT_TRUE(thumbs->isMyReactionSet());
 }
 
 }  // namespace touch_gestures_peer_test

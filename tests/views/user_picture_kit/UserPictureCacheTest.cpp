@@ -208,6 +208,42 @@ TEST_F(UserPictureCacheTest, APictureEventDropsAllPicturesOfThatUserOnly) {
   EXPECT_EQ(changed.at(0).at(0).toLongLong(), kWide);
 }
 
+// A company's users get their pictures one announcement each: each costs the items of its user
+// and the calls registered for that user, not a look at every item and every view.
+TEST_F(UserPictureCacheTest, APictureEventCostsThatUsersItemsAndCallsAlone) {
+  built(kPictured, QSize(20, 20), 0, 1);
+  built(kPictured, QSize(30, 30), 4, 2);
+  built(kPlain, QSize(20, 20), 0, 1);
+  built(kTwin, QSize(20, 20), 0, 1);
+  built(kWide, QSize(20, 20), 0, 1);
+  QObject picturedView, otherPicturedView, plainView;
+  int picturedCalls = 0;
+  int plainCalls = 0;
+  cache->callOnUserPictureChanged(kPictured, &picturedView, [&] { ++picturedCalls; });
+  cache->callOnUserPictureChanged(kPictured, &otherPicturedView, [&] { ++picturedCalls; });
+  cache->callOnUserPictureChanged(kPlain, &plainView, [&] { ++plainCalls; });
+  const qint64 visitsBefore = cache->droppingVisitCount();
+  const qint64 callsBefore = cache->userCallCount();
+
+  stack->engine()->userPictureEngine()->createOrUpdateUserPicture(kPictured, pngPicture(QSize(64, 64), Qt::green),
+                                                                  UserPictureProperties());
+
+  EXPECT_EQ(cache->droppingVisitCount() - visitsBefore, 2);
+  EXPECT_EQ(cache->itemCount(), 3);
+  EXPECT_EQ(cache->userCallCount() - callsBefore, 2);
+  EXPECT_EQ(picturedCalls, 2);
+  EXPECT_EQ(plainCalls, 0);
+
+  // A view that goes is called no more.
+  {
+    QObject gone;
+    cache->callOnUserPictureChanged(kPlain, &gone, [&] { ++plainCalls; });
+  }
+  stack->engine()->userPictureEngine()->deleteUserPictureByUserId(kPlain);
+  EXPECT_EQ(plainCalls, 1);
+  EXPECT_EQ(cache->itemCount(), 2);
+}
+
 TEST_F(UserPictureCacheTest, APictureBuiltFromTheOldPictureIsNeverKept) {
   const UserPictureCacheKey key(kPictured, QSize(20, 20), 0, 1, QColor());
   {

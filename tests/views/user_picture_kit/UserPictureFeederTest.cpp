@@ -232,6 +232,18 @@ TEST_F(UserPictureFeederTest, RedrawsOnTheEventsOfItsUserInItsRoom) {
               ASSERT_TRUE(waitUntil([&] { return drawn->count() > 0; }));
             }),
             1);
+  // A feeder of my own user redraws with each frame of the local camera, and while I stream my
+  // camera to its room that frame is the picture.
+  auto* mine = new UserPictureFeederImpl(kAlice, kTeamRoom, stack->viewContext, widget, widget);
+  QSignalSpy mineDrawn(mine, &UserPictureFeeder::userPictureChanged);
+  stack->model()->userPool()->getOrCreateCUser(kAlice)->setUserIntercomSummary(
+      UserIntercomSummary(kAlice, {}, {}, {}, {kTeamRoom}));
+  settle();
+  mineDrawn.clear();
+  LocalCameraVideoFrameHolder::instance(stack->viewContext)->setVideoFrame(solid(Qt::cyan));
+  settle();
+  EXPECT_GE(mineDrawn.count(), 1);
+  EXPECT_TRUE(isNearColor(pixelAt(mine->userPicture(), 2, 2), Qt::cyan));
 }
 
 TEST_F(UserPictureFeederTest, ShowsTheCameraSnapshotAndTheStreamedFrames) {

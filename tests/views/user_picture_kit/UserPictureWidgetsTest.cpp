@@ -43,6 +43,19 @@ QColor middleOf(QWidget* widget) {
   return pixelAt(image, image.width() / 2, image.height() / 4);
 }
 
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QMap<QWidget*, int>* paints) : m_paints(paints) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++(*m_paints)[static_cast<QWidget*>(watched)];
+    return false;
+  }
+
+ private:
+  QMap<QWidget*, int>* m_paints;
+};
+
 class UserPictureWidgetsTest : public PeerPictureTest {
  protected:
   bool eventually(QWidget* widget, const std::function<bool(const QColor&)>& accept) {
@@ -142,6 +155,43 @@ TEST_F(UserPictureWidgetsTest, TheStaticPictureFollowsPictureAndDeletion) {
   peer->setUserPicture(kCarol, QByteArray());
   peer->announceDataSyncRequired({kAlice});
   ASSERT_TRUE(eventually(widget, [&](const QColor& c) { return c == PlaceholderDrawer::tagBgColor(carolName); }));
+}
+
+// One row per colleague in a long list: a colleague's new picture repaints that colleague's
+// pictures, and the others hear nothing of it.
+TEST_F(UserPictureWidgetsTest, StaticPicturesHearOfTheirOwnUserAlone) {
+  UserPictureCache* cache = UserPictureCache::instance(stack->viewContext);
+  QMap<QWidget*, int> paints;
+  QList<QWidget*> carols;
+  QList<QWidget*> others;
+  const QList<qint64> userIds{kCarol, kBob, kCarol, kAlice};
+  for (qsizetype i = 0; i < userIds.size(); ++i) {
+    auto* widget = new StaticUserPictureWidget(userIds.at(i), stack->viewContext, stack->mainWidget());
+    widget->setGeometry(int(10 + 60 * i), 20, 48, 48);
+    widget->show();
+    (userIds.at(i) == kCarol ? carols : others).append(widget);
+  }
+  ASSERT_TRUE(waitUntil([&] {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return isNearColor(middleOf(carols.first()), PlaceholderDrawer::tagBgColor(
+                                                     stack->engine()->userEngine()->findUserByUserId(kCarol).displayName()));
+  }));
+  view_util_test::nextTurns();
+  PaintCounter counter(&paints);
+  for (QWidget* widget : carols + others) widget->installEventFilter(&counter);
+  const qint64 callsBefore = cache->userCallCount();
+
+  stack->engine()->userPictureEngine()->createOrUpdateUserPicture(kCarol, pngPicture(QSize(80, 80), Qt::blue, Qt::blue),
+                                                                  UserPictureProperties());
+
+  EXPECT_EQ(cache->userCallCount() - callsBefore, 2) << "the dropped pictures, told to carol's two";
+  ASSERT_TRUE(waitUntil([&] {
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return paints.value(carols.at(0)) > 0 && paints.value(carols.at(1)) > 0;
+  }));
+  for (QWidget* widget : others) EXPECT_EQ(paints.value(widget), 0);
 }
 
 TEST_F(UserPictureWidgetsTest, AMissingUserOrRoomIsLoggedAndNeverRefreshed) {

@@ -61,6 +61,22 @@ TEST(DragGestureWatcherTest, StartsOncePerPressAfterFarEnough) {
   EXPECT_EQ(started.at(1).at(0).toPoint(), QPoint(10, 10));
 }
 
+// A drag ends where it is dropped: the release goes to the widget the drag dropped on, or nowhere
+// when it is cancelled, and the widget that started it never sees it. Its next press is a new
+// gesture all the same.
+TEST(DragGestureWatcherTest, ANewPressStartsAgainAfterADragWhoseReleaseWentElsewhere) {
+  QWidget widget;
+  widget.resize(200, 200);
+  auto* watcher = new DragGestureWatcher(&widget);
+  QSignalSpy started(watcher, &DragGestureWatcher::dragStarted);
+  const int far = int(std::ceil(std::sqrt(double(DpiInfo(&widget).dipToLogicalX(100)))));
+  for (int gesture = 1; gesture <= 2; ++gesture) {
+    sendMouse(&widget, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, QPoint(20, 20));
+    sendMouse(&widget, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, QPoint(20 + far, 20));
+    EXPECT_EQ(started.count(), gesture);
+  }
+}
+
 TEST(WidgetVisibilityWatcherTest, ReportsShowAndHide) {
   QWidget widget;
   QObject owner;

@@ -168,7 +168,11 @@ void EmoticonListWidget::mouseMoveEvent(QMouseEvent* event) {
   emit emoticonUnderMouse(emoticonAt(index));
 }
 
-void EmoticonListWidget::mouseReleaseEvent(QMouseEvent* event) { selectAt(event->position().toPoint()); }
+void EmoticonListWidget::mouseReleaseEvent(QMouseEvent* event) {
+  // A touch chooses through its tap; the release Qt makes of the same touch would choose again.
+  if (event->source() == Qt::MouseEventSynthesizedByQt) return;
+  selectAt(event->position().toPoint());
+}
 
 void EmoticonListWidget::selectAt(const QPoint& point) {
   const int index = indexAtCoord(point);

@@ -72,6 +72,8 @@ void EmoticonsCategoryWidget::paintEvent(QPaintEvent*) {
 }
 
 void EmoticonsCategoryWidget::mousePressEvent(QMouseEvent* event) {
+  // A touch selects through its tap; the press Qt makes of the same touch would select again.
+  if (event->source() == Qt::MouseEventSynthesizedByQt) return;
   if (rect().contains(event->position().toPoint())) emit selected(m_name);
 }
 

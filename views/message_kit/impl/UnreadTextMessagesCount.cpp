@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QGestureEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTapAndHoldGesture>
 #include <QTapGesture>
@@ -50,6 +51,13 @@ void UnreadTextMessagesCountIndicator::setImageHeight(int imageHeight) {
   redraw();
 }
 
+void UnreadTextMessagesCountIndicator::setMaxImageWidth(int maxImageWidth) {
+  if (maxImageWidth < 0) maxImageWidth = -1;
+  if (maxImageWidth == m_maxImageWidth) return;
+  m_maxImageWidth = maxImageWidth;
+  redraw();
+}
+
 void UnreadTextMessagesCountIndicator::redraw() {
   m_count = -1;
   updateFromModel();
@@ -57,7 +65,8 @@ void UnreadTextMessagesCountIndicator::redraw() {
 
 QByteArray UnreadTextMessagesCountIndicator::toTagInfo() const {
   QByteArray info;
-  for (const qint32 value : {qint32(m_strokeSize), qint32(m_shadowSize), qint32(m_imageHeight), qint32(m_count)})
+  for (const qint32 value : {qint32(m_strokeSize), qint32(m_shadowSize), qint32(m_imageHeight), qint32(m_count),
+                             qint32(m_maxImageWidth)})
     info.append(reinterpret_cast<const char*>(&value), sizeof value);
   return info;
 }
@@ -91,6 +100,7 @@ void UnreadTextMessagesCountIndicator::draw() {
   drawer.setHeight(m_imageHeight);
   drawer.setStrokeSize(m_strokeSize);
   drawer.setShadowSize(m_shadowSize);
+  drawer.setMaxWidth(m_maxImageWidth);
   drawer.bgColor = QColor(0xEB6D00u);
   auto* task = new TagDrawerTask(drawer, QVariant(toTagInfo()));
   connect(task, &TagDrawerTask::done, this, &UnreadTextMessagesCountIndicator::onTagDrawerTaskDone,
@@ -132,6 +142,11 @@ UnreadTextMessagesCountButton::UnreadTextMessagesCountButton(ViewContext* viewCo
 
 void UnreadTextMessagesCountButton::setIndicatorHeight(int logicalHeight) {
   m_indicator->setImageHeight(qRound(logicalHeight * devicePixelRatioF()));
+}
+
+void UnreadTextMessagesCountButton::setIndicatorMaximumWidth(int logicalWidth) {
+  // Rounded down, so that the tag's logical width stays within the limit.
+  m_indicator->setMaxImageWidth(logicalWidth < 0 ? -1 : int(logicalWidth * devicePixelRatioF()));
 }
 
 void UnreadTextMessagesCountButton::setAutoHideOnZeroCount(bool autoHide) {
@@ -182,10 +197,26 @@ void UnreadTextMessagesCountButton::onClicked() {
 }
 
 bool UnreadTextMessagesCountButton::event(QEvent* event) {
-  if (event->type() != QEvent::Gesture) return QPushButton::event(event);
-  handleGestureEvent(static_cast<QGestureEvent*>(event));
-  event->accept();
-  return true;
+  switch (event->type()) {
+    case QEvent::Gesture:
+      handleGestureEvent(static_cast<QGestureEvent*>(event));
+      event->accept();
+      return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      // A touch comes as gestures, which a tap answers; the mouse events Qt makes of the same touch
+      // would click the button a second time.
+      if (static_cast<QMouseEvent*>(event)->source() == Qt::MouseEventSynthesizedByQt) {
+        event->accept();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QPushButton::event(event);
 }
 
 void UnreadTextMessagesCountButton::handleGestureEvent(QGestureEvent* event) {

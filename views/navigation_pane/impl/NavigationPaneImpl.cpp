@@ -69,12 +69,12 @@ NavigationPanePlugins& NavigationPanePlugins::instance() {
 
 #include "views/navigation_pane/impl/moc_NavigationPaneImpl.cpp"
 
-static_assert(EmptySlots::holdsOnlyFactories<NavigationPanePlugins>(4), "emptySlots() names every entry");
+static_assert(EmptySlots::holdsOnlyFactories<NavigationPanePlugins>(5), "emptySlots() names every entry");
 
 QStringList NavigationPanePlugins::emptySlots() const {
   return EmptySlots(QStringLiteral("NavigationPanePlugins"))("unreadCounter", unreadCounter)(
-             "setUnreadCounterAutoHideOnZeroCount", setUnreadCounterAutoHideOnZeroCount)("intercomSummary",
-                                                                                         intercomSummary)(
+             "setUnreadCounterAutoHideOnZeroCount", setUnreadCounterAutoHideOnZeroCount)(
+             "setUnreadCounterMaximumWidth", setUnreadCounterMaximumWidth)("intercomSummary", intercomSummary)(
              "createRoomActions", createRoomActions)
       .names();
 }

@@ -1,5 +1,7 @@
 #include "views/search_view_kit/impl/SearchHelper.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 #include "model/CRoom.h"
@@ -32,6 +34,8 @@ SearchHelper::~SearchHelper() {
   if (!m_viewContext || !m_viewContext->model()) return;
   QObject::disconnect(m_viewContext, nullptr, this, nullptr);
   QObject::disconnect(m_viewContext->model(), nullptr, this, nullptr);
+  // The bar that listens is going too.
+  blockSignals(true);
   reset();
 }
 
@@ -48,7 +52,21 @@ void SearchHelper::reset() {
   m_currentRoomId = -1;
   RoomPool* pool = m_viewContext->model()->roomPool();
   pool->setRoomsSearchPhrase(QString());
-  for (CRoom* room : pool->rooms()) room->textMessageSearch()->reset();
+  if (resetRoomSearches()) emit searchResultsChanged();
+}
+
+bool SearchHelper::resetRoomSearches() {
+  const QScopedValueRollback<bool> resetting(m_isResetting, true);
+  bool didReset = false;
+  for (CRoom* room : m_viewContext->model()->roomPool()->rooms()) {
+    TextMessageSearch* search = room->textMessageSearch();
+    // A search with no hit, no current hit and no scan has nothing to clear nor to announce.
+    if (search->searchResultsCount() == 0 && search->currentSearchResultIndex() == -1 && !search->isSearching())
+      continue;
+    search->reset();
+    didReset = true;
+  }
+  return didReset;
 }
 
 void SearchHelper::requestSearch(const QString& searchPhrase, bool isSearchSpecifiedRooms,
@@ -76,7 +94,7 @@ void SearchHelper::searchNextRoom() {
 }
 
 void SearchHelper::onModelEvent(const ModelEvent& event) {
-  if (event.type() != ModelEventType::TextMessageSearchChanged) return;
+  if (event.type() != ModelEventType::TextMessageSearchChanged || m_isResetting) return;
   const qint64 roomId = static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId;
   TextMessageSearch* search = searchOf(roomId);
   if (!search) return;

@@ -46,7 +46,10 @@ class SearchHelper : public QObject {
   void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
 
  private:
+  // Ends the search; the bar hears of it once, whatever the number of rooms.
   void reset();
+  // The rooms whose search holds or seeks anything; true when there was one.
+  bool resetRoomSearches();
   void searchNextRoom();
   TextMessageSearch* findFirstNotEmpty(const QList<qint64>& roomIds) const;
   void requestCurrentSearchResultShow() const;
@@ -62,6 +65,7 @@ class SearchHelper : public QObject {
   bool m_isProcessing = false;
   qint64 m_currentRoomId = -1;
   bool m_isHandlingEvent = false;
+  bool m_isResetting = false;
 };
 
 }  // namespace search_view_kit_impl

@@ -110,7 +110,9 @@ bool TextMessageContextMenu::isReactionAlreadySet(const Emoticon* emoticon) cons
 // The form a colleague's reaction of that emoticon came in, so that the user joins its pill
 // instead of starting a second one that looks the same.
 QString TextMessageContextMenu::reactionTextFor(const Emoticon* emoticon) const {
-  const TextMessageUserReactions& reactions = Util::textMessage(m_needs).properties().textMessageUserReactions();
+  // The reactions belong to the message, which must outlive the loop over them.
+  const TextMessage message = Util::textMessage(m_needs);
+  const TextMessageUserReactions& reactions = message.properties().textMessageUserReactions();
   for (qint64 i = 0; i < reactions.reactionGroupCount(); ++i) {
     const QString text = reactions.emoticonUnicodeTextOfGroupAt(i);
     if (isDrawnAs(text, emoticon)) return text;

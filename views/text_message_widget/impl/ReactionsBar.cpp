@@ -56,6 +56,10 @@ ReactionWidget::ReactionWidget(TextMessageWidgetNeeds* needs, const QString& emo
   if (!m_emoticon) setVisible(false);
   setTapAndHoldGestureEnabled(true);
   setSendContextMenuEventOnTapAndHoldGestureEnabled(true);
+  // The base takes the mouse only, and the gestures the widget grabs: a tap toggles as a click
+  // does, a long touch shows who reacted as a right click does.
+  grabGesture(Qt::TapGesture);
+  grabGesture(Qt::TapAndHoldGesture);
   connect(this, &ClickableWidgetBase::clicked, this, &ReactionWidget::toggleUserReaction);
 }
 

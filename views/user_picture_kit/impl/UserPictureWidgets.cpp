@@ -25,18 +25,14 @@
 StaticUserPictureWidget::StaticUserPictureWidget(qint64 userId, ViewContext* viewContext, QWidget* parent)
     : QWidget(parent), m_userId(userId), m_viewContext(viewContext) {
   setMinimumSize(16, 16);
-  connect(UserPictureCache::instance(viewContext), &UserPictureCache::userPictureChanged, this,
-          &StaticUserPictureWidget::onUserPictureChanged);
+  // A list of colleagues holds one of these per row: each hears of its own user alone.
+  UserPictureCache::instance(viewContext)->callOnUserPictureChanged(userId, this, [this] { update(); });
 }
 
 void StaticUserPictureWidget::setImageMargins(const QMargins& margins) {
   if (margins == m_imageMargins) return;
   m_imageMargins = margins;
   update();
-}
-
-void StaticUserPictureWidget::onUserPictureChanged(qint64 userId) {
-  if (userId == m_userId) update();
 }
 
 void StaticUserPictureWidget::paintEvent(QPaintEvent*) {

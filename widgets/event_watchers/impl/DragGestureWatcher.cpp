@@ -14,7 +14,12 @@ bool DragGestureWatcher::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton) m_mousePressPos = mouse->position().toPoint();
+      if (mouse->button() == Qt::LeftButton) {
+        m_mousePressPos = mouse->position().toPoint();
+        // A new gesture: the release of a drag's gesture goes wherever the drag dropped it, so the
+        // widget that started the drag may never see it.
+        m_isDragStarted = false;
+      }
       break;
     }
     case QEvent::MouseButtonRelease:

@@ -139,7 +139,9 @@ bool RoomsPileWidget::isRoomHasSearchResults(qint64 roomId) const {
   Model* model = m_viewContext->model();
   const QString& phrase = model->roomPool()->roomsSearchPhrase();
   if (!phrase.isEmpty() && model->roomDisplayName(roomId).contains(phrase, Qt::CaseInsensitive)) return true;
-  return model->roomPool()->getOrCreateCRoom(roomId)->textMessageSearch()->searchResultsCount() > 0;
+  // A room the search has not reached yet has no runtime room and no hits; asking makes none.
+  const CRoom* room = model->roomPool()->findCRoomByRoomId(roomId);
+  return room && room->textMessageSearch()->searchResultsCount() > 0;
 }
 
 int RoomsPileWidget::roomItemIndexInsideSection(qint64 roomId, int fromIndex) const {
@@ -173,7 +175,9 @@ void RoomsPileWidget::onEngineEvent(const EngineEvent& event) {
 void RoomsPileWidget::onModelEvent(const ModelEvent& event) {
   if (event.type() == ModelEventType::TextMessageSearchChanged) {
     const auto& changed = static_cast<const TextMessageSearchChangedModelEvent&>(event);
-    if ((changed.m_searchResultsCount > 0) != (changed.m_oldSearchResultsCount > 0)) updateItemsVisibility();
+    // Without a phrase the hits show nowhere: the searches cleared as a search ends change nothing.
+    if ((changed.m_searchResultsCount > 0) != (changed.m_oldSearchResultsCount > 0) && isRoomsSearchActive())
+      updateItemsVisibility();
   } else if (event.type() == ModelEventType::RoomsSearchCriteriaChanged) {
     const auto& changed = static_cast<const RoomsSearchCriteriaChangedModelEvent&>(event);
     const bool begins = changed.m_oldRoomsSearchPhrase.isEmpty() && !changed.m_roomsSearchPhrase.isEmpty();

@@ -3,6 +3,8 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
@@ -17,6 +19,29 @@
 
 UserPictureCache* UserPictureCache::instance(ViewContext* viewContext) {
   return user_picture_cache_impl::UserPictureCacheImpl::instance(viewContext);
+}
+
+void UserPictureCache::callOnUserPictureChanged(qint64 userId, QObject* receiver, const std::function<void()>& call) {
+  m_userCallsByUserId[userId].append(UserCall{receiver, call});
+  // Only the address is used: the receiver is half destroyed by then.
+  connect(receiver, &QObject::destroyed, this, [this, userId, receiver] { forgetUserCalls(userId, receiver); });
+}
+
+void UserPictureCache::forgetUserCalls(qint64 userId, QObject* receiver) {
+  const auto it = m_userCallsByUserId.find(userId);
+  if (it == m_userCallsByUserId.end()) return;
+  it->removeIf([receiver](const UserCall& userCall) { return userCall.receiver == receiver; });
+  if (it->isEmpty()) m_userCallsByUserId.erase(it);
+}
+
+void UserPictureCache::announceUserPictureChanged(qint64 userId) {
+  emit userPictureChanged(userId);
+  // A copy: a call may register or drop a receiver of the same user.
+  const QList<UserCall> calls = m_userCallsByUserId.value(userId);
+  for (const UserCall& userCall : calls) {
+    ++m_userCallCount;
+    userCall.call();
+  }
 }
 
 namespace user_picture_cache_impl {
@@ -36,12 +61,20 @@ UserPictureCacheImpl::UserPictureCacheImpl(ViewContext* viewContext)
   m_serviceTimer->start();
 }
 
-UserPictureCacheImpl::~UserPictureCacheImpl() { qDeleteAll(m_items); }
+UserPictureCacheImpl::~UserPictureCacheImpl() {
+  for (const auto& items : std::as_const(m_itemsByUserId)) qDeleteAll(items);
+}
+
+bool UserPictureCacheImpl::contains(const UserPictureCacheKey& key) const {
+  const auto items = m_itemsByUserId.constFind(key.userId());
+  return items != m_itemsByUserId.cend() && items->contains(key);
+}
 
 QImage UserPictureCacheImpl::userPicture(qint64 userId, const QSize& size, double cornerRadius,
                                          double devicePixelRatio, const QColor& outlineColor) {
   const UserPictureCacheKey key(userId, size, cornerRadius, devicePixelRatio, outlineColor);
-  if (UserPictureCacheItem* item = m_items.value(key)) {
+  const auto items = m_itemsByUserId.constFind(userId);
+  if (UserPictureCacheItem* item = items == m_itemsByUserId.cend() ? nullptr : items->value(key)) {
     item->lastUsed = UtcClock::nowMillis();
     return item->picture;
   }
@@ -93,22 +126,23 @@ void UserPictureCacheImpl::onCreateUserPictureTaskDone(const UserPictureCacheKey
   // Built from a picture that has changed since; the change already told the views to ask again.
   if (generation != m_pictureGenerations.value(key.userId())) return;
   auto* item = new UserPictureCacheItem{key.userId(), picture, UtcClock::nowMillis()};
-  delete m_items.value(key);
-  m_items.insert(key, item);
-  emit userPictureChanged(key.userId());
+  QHash<UserPictureCacheKey, UserPictureCacheItem*>& items = m_itemsByUserId[key.userId()];
+  if (UserPictureCacheItem* old = items.take(key)) {
+    delete old;
+    --m_itemCount;
+  }
+  items.insert(key, item);
+  ++m_itemCount;
+  announceUserPictureChanged(key.userId());
 }
 
 void UserPictureCacheImpl::deleteAllItemsByUserId(qint64 userId) {
   ++m_pictureGenerations[userId];
-  for (auto it = m_items.begin(); it != m_items.end();) {
-    if (it.value()->userId == userId) {
-      delete it.value();
-      it = m_items.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  emit userPictureChanged(userId);
+  const QHash<UserPictureCacheKey, UserPictureCacheItem*> items = m_itemsByUserId.take(userId);
+  m_droppingVisitCount += items.size();
+  m_itemCount -= int(items.size());
+  qDeleteAll(items);
+  announceUserPictureChanged(userId);
 }
 
 void UserPictureCacheImpl::onEngineEvent(const EngineEvent& event) {
@@ -127,13 +161,17 @@ void UserPictureCacheImpl::onEngineEvent(const EngineEvent& event) {
 
 void UserPictureCacheImpl::onService() {
   const qint64 now = UtcClock::nowMillis();
-  for (auto it = m_items.begin(); it != m_items.end();) {
-    if (it.value()->lastUsed + kMaxUnusedMillis < now) {
-      delete it.value();
-      it = m_items.erase(it);
-    } else {
-      ++it;
+  for (auto user = m_itemsByUserId.begin(); user != m_itemsByUserId.end();) {
+    for (auto it = user->begin(); it != user->end();) {
+      if (it.value()->lastUsed + kMaxUnusedMillis < now) {
+        delete it.value();
+        it = user->erase(it);
+        --m_itemCount;
+      } else {
+        ++it;
+      }
     }
+    user = user->isEmpty() ? m_itemsByUserId.erase(user) : std::next(user);
   }
 }
 

@@ -37,8 +37,10 @@ class UserPictureCacheImpl : public UserPictureCache {
                                    quint64 generation);
   void deleteAllItemsByUserId(qint64 userId);
 
-  int itemCount() const { return int(m_items.size()); }
-  bool contains(const UserPictureCacheKey& key) const { return m_items.contains(key); }
+  int itemCount() const { return m_itemCount; }
+  bool contains(const UserPictureCacheKey& key) const;
+  // How many items were looked at to drop a user's pictures since the start, for the tests of its cost.
+  qint64 droppingVisitCount() const { return m_droppingVisitCount; }
   const QTimer* serviceTimer() const { return m_serviceTimer; }
 
  private:
@@ -46,7 +48,10 @@ class UserPictureCacheImpl : public UserPictureCache {
                                   quint64 generation);
 
   ViewContext* m_viewContext;
-  QHash<UserPictureCacheKey, UserPictureCacheItem*> m_items;
+  // By user first: a change of one user's picture drops that user's items alone, among thousands.
+  QHash<qint64, QHash<UserPictureCacheKey, UserPictureCacheItem*>> m_itemsByUserId;
+  int m_itemCount = 0;
+  qint64 m_droppingVisitCount = 0;
   // Grows with each change of a user's stored picture: a task started before the change built
   // from the old picture, and its result is dropped.
   QHash<qint64, quint64> m_pictureGenerations;

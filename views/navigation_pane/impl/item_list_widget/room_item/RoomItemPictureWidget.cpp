@@ -1,6 +1,7 @@
 #include "views/navigation_pane/impl/item_list_widget/room_item/RoomItemPictureWidget.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -78,7 +79,8 @@ void RoomItemPictureWidget::createUserPictureWidget(qint64 userId) {
   topRow->setSpacing(dpiInfo.dipToLogicalX(2));
   if (QWidget* counter = createUnreadTextMessagesCountButton(picture)) topRow->addWidget(counter);
   topRow->addStretch();
-  topRow->addWidget(new AdminRoleIndicatorWidget(userId, m_viewContext, picture));
+  m_adminRoleIndicator = new AdminRoleIndicatorWidget(userId, m_viewContext, picture);
+  topRow->addWidget(m_adminRoleIndicator);
   auto* bottomRow = new QHBoxLayout();
   bottomRow->setContentsMargins(0, 0, 0, 0);
   bottomRow->setSpacing(dpiInfo.dipToLogicalX(2));
@@ -89,6 +91,8 @@ void RoomItemPictureWidget::createUserPictureWidget(qint64 userId) {
   layout->addLayout(topRow);
   layout->addStretch(0);
   layout->addLayout(bottomRow);
+  if (m_unreadCounter) m_unreadCounter->installEventFilter(this);
+  updateAdminRoleIndicatorVisibility();
 }
 
 void RoomItemPictureWidget::createPublicRoomPictureWidget() {
@@ -115,9 +119,35 @@ void RoomItemPictureWidget::createPublicRoomPictureWidget() {
 }
 
 QWidget* RoomItemPictureWidget::createUnreadTextMessagesCountButton(QWidget* parent) {
-  const auto& create = NavigationPanePlugins::instance().unreadCounter;
-  if (!create) return nullptr;
-  return create(m_roomId, m_viewContext, DpiInfo(parent).dipToLogicalY(24), parent);
+  const NavigationPanePlugins& plugins = NavigationPanePlugins::instance();
+  if (!plugins.unreadCounter) return nullptr;
+  m_unreadCounter = plugins.unreadCounter(m_roomId, m_viewContext, DpiInfo(parent).dipToLogicalY(24), parent);
+  // The picture keeps its size whatever the number: a tag of tens of thousands narrows its
+  // digits rather than run past the picture's edge, which would cut them off.
+  if (plugins.setUnreadCounterMaximumWidth) plugins.setUnreadCounterMaximumWidth(m_unreadCounter, overlayRowWidth());
+  return m_unreadCounter;
+}
+
+int RoomItemPictureWidget::overlayRowWidth() const { return width() - 2 * DpiInfo(this).dipToLogicalX(2); }
+
+bool RoomItemPictureWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_unreadCounter.data()) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::ShowToParent || type == QEvent::HideToParent)
+      updateAdminRoleIndicatorVisibility();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void RoomItemPictureWidget::updateAdminRoleIndicatorVisibility() {
+  if (!m_adminRoleIndicator || !m_unreadCounter || hasSearchHits()) return;
+  // The count is what the user acts on: while its tag needs the administrator mark's place in
+  // the top row, the mark steps aside instead of lying over the number, and comes back once the
+  // number is read.
+  const int spacing = DpiInfo(m_pictureWidget).dipToLogicalX(2);
+  const bool fits = m_unreadCounter->isHidden() ||
+                    m_unreadCounter->width() + spacing + m_adminRoleIndicator->width() <= overlayRowWidth();
+  m_adminRoleIndicator->setVisible(fits);
 }
 
 void RoomItemPictureWidget::onModelEvent(const ModelEvent& event) {
@@ -126,12 +156,16 @@ void RoomItemPictureWidget::onModelEvent(const ModelEvent& event) {
     updateFromSearchEngine();
 }
 
+bool RoomItemPictureWidget::hasSearchHits() const {
+  return m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId)->textMessageSearch()->searchResultsCount() > 0;
+}
+
 void RoomItemPictureWidget::updateFromSearchEngine() {
   if (!m_pictureWidget) return;
-  const bool hasHits =
-      m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId)->textMessageSearch()->searchResultsCount() > 0;
+  const bool hasHits = hasSearchHits();
   for (QWidget* overlay : m_pictureWidget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     overlay->setVisible(!hasHits);
+  updateAdminRoleIndicatorVisibility();
 }
 
 }  // namespace navigation_pane_impl

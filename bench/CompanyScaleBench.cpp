@@ -1,0 +1,456 @@
+// A company's ordinary size against a small one, over a real engine, model and room list (the
+// navigation pane's pile and the search bar of the rooms) on a database file of their own:
+// - FirstSync: my rooms arriving in batches of 100 (each with two colleagues and a message), every
+//   batch followed by the turns of the event loop that refresh the list, as a ratio to storing the
+//   same rooms with no model or view listening (the floor);
+// - Filter: typing a phrase into the rooms' search, the search going through up to 100 rooms, and
+//   clearing it, until the search is idle;
+// - Reconnect: the connection dropping (every runtime user reset) and the server's answer of the
+//   presence of every known user, with an online counter watched for every room;
+// - Members: a room's members arriving one by one, also against storing them alone (the floor);
+// - Presence: a thousand presence changes of a room's members, one answer of the server each;
+// - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
+// - Pictures: every user's picture arriving, one announcement each, with a picture of every user
+//   in the profile's cache and a widget of every user listening, also against storing them alone.
+// The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
+// turn is a tick's work and no case waits for time to pass. Each case's time is the processor
+// time of the window's thread; its counter is the longest turn of that thread. Printed at the end:
+// the ratios of the large case to the small one and of the first synchronisation to the floor.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QThreadPool>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "RatioReporter.h"
+#include "config/ApplicationConfig.h"
+#include "view_util/Config.h"
+#include "config/Profile.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "engine/RoomEngine.h"
+#include "engine/TextMessageEngine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserPictureEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/UsersToRoomsChartBuilder.h"
+#include "engine/impl/EngineImpl.h"
+#include "model/CUser.h"
+#include "model/InRoomOnlineUsersWatcher.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model/UserPool.h"
+#include "model_types/Room.h"
+#include "model_types/TextMessage.h"
+#include "model_types/User.h"
+#include "model_types/UserPicture.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "model_types/UsersToRoomsChart.h"
+#include "platform/secret_store/VirtualSecretStoreBackend.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "support/LongestTurn.h"
+#include "view_util/MainWidgetUiConfig.h"
+#include "view_util/ViewContext.h"
+#include "views/navigation_pane/impl/NavigationPaneConfig.h"
+#include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
+#include "views/search_view_kit/SearchWidget.h"
+#include "views/search_view_kit/impl/SearchConfig.h"
+#include "views/search_view_kit/impl/SearchHelper.h"
+#include "views/search_view_kit/impl/SearchWidgetImpl.h"
+#include "views/user_picture_kit/StaticUserPictureWidget.h"
+#include "views/user_picture_kit/UserPictureCache.h"
+
+namespace {
+
+constexpr qint64 kMyUserId = 1;
+constexpr qint64 kFirstColleagueId = 100;
+constexpr qint64 kFirstRoomId = 1'000'000;
+constexpr int kBatch = 100;
+
+std::map<std::string, qint64> g_longestMicros;
+Config* g_config = nullptr;
+ManualUtcClock* g_clock = nullptr;
+
+// One pass of the window's event loop with the clock a master tick on: the coalesced timers due
+// by then fire, then whatever they and the rest posted.
+void tick() {
+  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The thread's processor time of the steps taken, as the benchmark's time of one iteration.
+class Turns {
+ public:
+  void step(const std::function<void()>& work) {
+    const qint64 start = test_support::threadMicros();
+    work();
+    const qint64 spent = test_support::threadMicros() - start;
+    m_totalMicros += spent;
+    m_longestMicros = std::max(m_longestMicros, spent);
+  }
+  // Ticks until the condition holds, at most the bound.
+  void tickUntil(const std::function<bool()>& condition, int maxTicks = 1'000'000) {
+    for (int i = 0; i < maxTicks && !condition(); ++i) step(tick);
+  }
+  qint64 totalMicros() const { return m_totalMicros; }
+  qint64 longestMicros() const { return m_longestMicros; }
+
+ private:
+  qint64 m_totalMicros = 0;
+  qint64 m_longestMicros = 0;
+};
+
+User makeUser(qint64 userId) {
+  return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::Active, false, UserProperties(),
+              1000, 1000);
+}
+
+// One profile: the engine on its own database file; the model, the room list and the rooms'
+// search bar only when asked for.
+class Company {
+ public:
+  Company(int users, bool withViews) {
+    auto* database = new StorageImpl(m_dir.filePath(QStringLiteral("p/") + StorageImpl::databaseFileName()), nullptr);
+    m_engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    m_engine->userEngine()->createUser(makeUser(kMyUserId));
+    for (int i = 0; i < users; ++i) m_engine->userEngine()->createUser(makeUser(kFirstColleagueId + i));
+    m_users = users;
+    if (!withViews) return;
+    m_engineIsOurs = false;
+    m_model = new Model(QStringLiteral("user1"), ModelConfig(70000), m_engine, nullptr);
+    Profile* profile = g_config->getOrCreateProfile(QStringLiteral("bench"));
+    m_viewContext = new ViewContext(profile, m_model, nullptr, nullptr, &m_host, nullptr);
+    m_host.resize(320, 800);
+    m_pile = new navigation_pane_impl::RoomsPileWidget(m_viewContext, &m_host);
+    m_pile->setGeometry(0, 60, 320, 740);
+    m_bar = static_cast<search_view_kit_impl::SearchWidgetImpl*>(SearchWidget::createImpl(m_viewContext, &m_host));
+    m_bar->setGeometry(0, 0, 320, 60);
+    m_host.show();
+    settle();
+  }
+  ~Company() {
+    delete m_bar.data();
+    delete m_pile.data();
+    settle();
+    // The view context deletes the model, and the model its engine; without views the engine is ours.
+    delete m_viewContext.data();
+    settle();
+    if (m_engineIsOurs) delete m_engine;
+    settle();
+  }
+
+  // Rooms [first, first + count), each with me, two colleagues and one message.
+  void addRooms(int first, int count) {
+    QList<TextMessage> messages;
+    for (int i = first; i < first + count; ++i) {
+      const qint64 roomId = kFirstRoomId + i;
+      QList<UserToRoomRelation> members{UserToRoomRelation(kMyUserId, roomId, UserToRoomRelationProperties())};
+      for (int k = 0; k < 2; ++k)
+        members.append(UserToRoomRelation(colleague(i * 2 + k), roomId, UserToRoomRelationProperties()));
+      m_engine->roomEngine()->createRoom(
+          Room(roomId, RoomType::Public, QStringLiteral("Room %1").arg(i), RoomProperties(), 1000 + i, 1000 + i),
+          UserToRoomRelationSet(members));
+      messages.append(TextMessage(roomId * 10, colleague(i * 2), roomId, 0, TextMessageType::Regular,
+                                  TextMarkupType::TextPlain, QStringLiteral("Hello %1").arg(i), TextMessageProperties(),
+                                  5000 + (i * 7919) % 100'000, 5000));
+    }
+    m_engine->textMessageEngine()->createTextMessages(messages);
+  }
+  qint64 colleague(int index) const { return kFirstColleagueId + index % m_users; }
+
+  bool isIdle() const { return !m_pile || (!m_pile->isRefreshPending() && !m_bar->searchHelper()->isProcessing()); }
+  void turnUntilIdle(Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
+  static void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  Engine* engine() const { return m_engine; }
+  Model* model() const { return m_model; }
+  search_view_kit_impl::SearchWidgetImpl* bar() const { return m_bar; }
+  ViewContext* viewContext() const { return m_viewContext; }
+  QWidget* host() { return &m_host; }
+  int users() const { return m_users; }
+
+ private:
+  QTemporaryDir m_dir;
+  QWidget m_host;
+  engine_impl::EngineImpl* m_engine = nullptr;
+  QPointer<Model> m_model;
+  QPointer<ViewContext> m_viewContext;
+  QPointer<navigation_pane_impl::RoomsPileWidget> m_pile;
+  QPointer<search_view_kit_impl::SearchWidgetImpl> m_bar;
+  int m_users = 0;
+  bool m_engineIsOurs = true;
+};
+
+void report(benchmark::State& state, const char* what, const Turns& turns) {
+  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
+  longest = std::max(longest, turns.longestMicros());
+  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
+  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
+}
+
+void syncRooms(benchmark::State& state, const char* what, bool withViews) {
+  const int rooms = int(state.range(0));
+  for (auto _ : state) {
+    auto company = std::make_unique<Company>(2 * rooms, withViews);
+    Turns turns;
+    for (int first = 0; first < rooms; first += kBatch) {
+      turns.step([&] { company->addRooms(first, kBatch); });
+      company->turnUntilIdle(turns);
+    }
+    report(state, what, turns);
+    company.reset();
+  }
+}
+void StoreRooms(benchmark::State& state) { syncRooms(state, "StoreRooms", false); }
+void FirstSync(benchmark::State& state) { syncRooms(state, "FirstSync", true); }
+
+// The search takes a room per tick: the small case's whole search, the first hundred rooms of the
+// large one, before the phrase is cleared.
+constexpr int kSearchTicks = 100;
+
+void Filter(benchmark::State& state) {
+  const int rooms = int(state.range(0));
+  Company company(2 * rooms, true);
+  for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+  Turns setup;
+  company.turnUntilIdle(setup);
+  for (auto _ : state) {
+    Turns filter;
+    // Matches about one room in ten by name and none by message.
+    filter.step([&] { company.bar()->searchHelper()->requestSearch(QStringLiteral("Room 12"), false, {}); });
+    filter.tickUntil([&] { return company.isIdle(); }, kSearchTicks);
+    filter.step([&] { company.bar()->searchHelper()->requestSearch(QString(), false, {}); });
+    company.turnUntilIdle(filter);
+    report(state, "Filter", filter);
+  }
+}
+
+// Every user in a few rooms of mine, each room's online counter watched, every user a runtime user.
+void Reconnect(benchmark::State& state) {
+  const int users = int(state.range(0));
+  const int rooms = users / 2;
+  Company company(users, true);
+  for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+  Turns setup;
+  company.turnUntilIdle(setup);
+  UserPool* pool = company.model()->userPool();
+  QMap<qint64, PresenceStatus> statuses;
+  for (int i = 0; i < users; ++i) {
+    pool->getOrCreateCUser(kFirstColleagueId + i);
+    statuses.insert(kFirstColleagueId + i, i % 3 == 0 ? PresenceStatus::Available : PresenceStatus::Offline);
+  }
+  for (int i = 0; i < rooms; ++i) InRoomOnlineUsersWatcher::instance(kFirstRoomId + i, company.model());
+  for (auto _ : state) {
+    Turns reconnect;
+    reconnect.step([&] { pool->onNetworkStateChangedToNotOnline(); });
+    reconnect.step([&] { pool->setPresenceStatuses(statuses); });
+    company.turnUntilIdle(reconnect);
+    report(state, "Reconnect", reconnect);
+  }
+}
+
+// A room of mine that many colleagues join, one announcement each, with the room's online counter
+// watched; as a floor, the same memberships stored with no model or view listening.
+void joinRoom(benchmark::State& state, const char* what, bool withViews) {
+  const int members = int(state.range(0));
+  for (auto _ : state) {
+    Company company(members, withViews);
+    company.addRooms(0, 1);
+    Turns setup;
+    company.turnUntilIdle(setup);
+    if (withViews)
+      InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+    Turns arrival;
+    arrival.step([&] {
+      for (int i = 2; i < members; ++i)
+        company.engine()->userToRoomRelationEngine()->createUserToRoomRelation(
+            UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    });
+    company.turnUntilIdle(arrival);
+    report(state, what, arrival);
+  }
+}
+void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", false); }
+void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
+
+// A thousand presence changes of the members of a room of that many, each the server's answer of
+// its own, with the room's counter watched.
+void Presence(benchmark::State& state) {
+  const int members = int(state.range(0));
+  Company company(members, true);
+  company.addRooms(0, 1);
+  for (int i = 2; i < members; ++i)
+    company.engine()->userToRoomRelationEngine()->createUserToRoomRelation(
+        UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+  Turns setup;
+  company.turnUntilIdle(setup);
+  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  UserPool* pool = company.model()->userPool();
+  for (int i = 0; i < members; ++i) pool->getOrCreateCUser(kFirstColleagueId + i);
+  for (auto _ : state) {
+    Turns changes;
+    changes.step([&] {
+      // Each one a change: the member's status turns over.
+      for (int i = 0; i < 1000; ++i) {
+        const CUser* user = pool->findCUser(kFirstColleagueId + (i * 7) % members);
+        pool->setPresenceStatuses(
+            {{user->userId(), user->presenceStatus().isOnline() ? PresenceStatus::Offline : PresenceStatus::Available}});
+      }
+    });
+    company.turnUntilIdle(changes);
+    report(state, "Presence", changes);
+  }
+}
+
+// What every synchronisation cycle starts with, after each login and each announcement of the
+// server: my chart of users, rooms and memberships, built from the local data, and its checksum.
+void SyncStart(benchmark::State& state) {
+  const int rooms = int(state.range(0));
+  Company company(2 * rooms, false);
+  for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+  for (auto _ : state) {
+    Turns start;
+    start.step([&] {
+      benchmark::DoNotOptimize(UsersToRoomsChartBuilder(kMyUserId, company.engine()).buildSlaveChart().checksum());
+    });
+    report(state, "SyncStart", start);
+  }
+}
+
+QByteArray pictureBytes() {
+  static const QByteArray bytes = [] {
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(QColor(80, 120, 200));
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return encoded;
+  }();
+  return bytes;
+}
+
+// Every user's picture arriving, one announcement each, while the cache holds a picture of every
+// user and a widget of every user listens (as the rows of a long list of colleagues do); as a
+// floor, the same pictures stored with no model or view listening.
+void picturesArrive(benchmark::State& state, const char* what, bool withViews) {
+  const int users = int(state.range(0));
+  for (auto _ : state) {
+    Company company(users, withViews);
+    QList<StaticUserPictureWidget*> widgets;
+    if (withViews) {
+      UserPictureCache* cache = UserPictureCache::instance(company.viewContext());
+      for (int i = 0; i < users; ++i) {
+        widgets.append(new StaticUserPictureWidget(kFirstColleagueId + i, company.viewContext(), company.host()));
+        cache->userPicture(kFirstColleagueId + i, QSize(32, 32), 16, 1.0, QColor());
+      }
+      QThreadPool::globalInstance()->waitForDone();
+      Turns setup;
+      setup.tickUntil([] { return false; }, 3);
+    }
+    const QByteArray bytes = pictureBytes();
+    Turns arrival;
+    arrival.step([&] {
+      for (int i = 0; i < users; ++i)
+        company.engine()->userPictureEngine()->createOrUpdateUserPicture(kFirstColleagueId + i, bytes,
+                                                                         UserPictureProperties());
+    });
+    company.turnUntilIdle(arrival);
+    report(state, what, arrival);
+    qDeleteAll(widgets);
+  }
+}
+void StorePictures(benchmark::State& state) { picturesArrive(state, "StorePictures", false); }
+void Pictures(benchmark::State& state) { picturesArrive(state, "Pictures", true); }
+
+BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(Reconnect)->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+double longestMillis(const std::string& name) {
+  const auto it = g_longestMicros.find(name);
+  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
+}
+
+double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
+  return reporter.time(name + "/iterations:1/manual_time") + reporter.time(name + "/iterations:3/manual_time");
+}
+
+void printCase(const bench_support::RatioReporter& reporter, const char* what, const std::string& small,
+               const std::string& large) {
+  const double smallTime = timeOf(reporter, small);
+  const double largeTime = timeOf(reporter, large);
+  if (smallTime <= 0 || largeTime <= 0) return;
+  std::printf("  %-10s %10.1f ms against %8.1f ms (%7.1f x); longest turn %8.1f ms against %6.1f ms (%5.1f x)\n",
+              what, largeTime, smallTime, largeTime / smallTime, longestMillis(large), longestMillis(small),
+              longestMillis(small) > 0 ? longestMillis(large) / longestMillis(small) : 0.0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  QApplication application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Quelda Bench"));
+  QCoreApplication::setApplicationName(QStringLiteral("company_scale_bench"));
+  Config appConfig(nullptr, std::make_unique<VirtualSecretStoreBackend>(std::make_shared<VirtualKeyring>()));
+  g_config = &appConfig;
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
+  ApplicationConfig* config = ApplicationConfig::global();
+  config->registerProfileConfigSection(MainWidgetUiConfig());
+  config->registerProfileConfigSection(navigation_pane_impl::NavigationPaneConfig());
+  config->registerProfileConfigSection(search_view_kit_impl::SearchConfig());
+  ManualUtcClock clock(UtcClock::nowMillis());
+  g_clock = &clock;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench_support::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nThe company's size against the small case of the same run:\n");
+  printCase(reporter, "FirstSync", "FirstSync/100", "FirstSync/10000");
+  printCase(reporter, "Filter", "Filter/100", "Filter/10000");
+  printCase(reporter, "Reconnect", "Reconnect/200", "Reconnect/20000");
+  printCase(reporter, "Members", "Members/50", "Members/5000");
+  printCase(reporter, "Presence", "Presence/50", "Presence/5000");
+  printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
+  printCase(reporter, "Pictures", "Pictures/50", "Pictures/5000");
+  const double store = timeOf(reporter, "StoreRooms/10000");
+  const double sync = timeOf(reporter, "FirstSync/10000");
+  if (store > 0 && sync > 0)
+    std::printf("  10,000 rooms with the room list against storing them alone: %.2f x\n", sync / store);
+  const double storeMembers = timeOf(reporter, "StoreMembers/5000");
+  const double members = timeOf(reporter, "Members/5000");
+  if (storeMembers > 0 && members > 0)
+    std::printf("  5,000 members arriving with the room list against storing them alone: %.2f x\n",
+                members / storeMembers);
+  const double storePictures = timeOf(reporter, "StorePictures/5000");
+  const double pictures = timeOf(reporter, "Pictures/5000");
+  if (storePictures > 0 && pictures > 0)
+    std::printf("  5,000 pictures arriving with a widget of each user against storing them alone: %.2f x\n",
+                pictures / storePictures);
+  return 0;
+}

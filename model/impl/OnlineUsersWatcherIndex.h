@@ -1,0 +1,51 @@
+#pragma once
+// The online-users watchers of one model by room, and the presence changes of the runtime users
+// routed to the watchers of the user's rooms alone. A batch of statuses (the server's answer after
+// a reconnect, the reset when the connection drops) is applied as one change per watcher. The sets
+// follow the members who changed, unless the room's members changed since they were computed.
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QList>
+
+#include "model/InRoomOnlineUsersWatcher.h"
+class EngineEvent;
+class Model;
+class ModelEvent;
+
+namespace model_impl {
+
+class OnlineUsersWatcherIndex : public QObject {
+ public:
+  explicit OnlineUsersWatcherIndex(Model* model);
+
+  InRoomOnlineUsersWatcher* find(qint64 roomId) const { return m_watchers.value(roomId).data(); }
+  void add(InRoomOnlineUsersWatcher* watcher);
+
+  // While one is alive, watchers touched by a presence change wait for its end, then each
+  // follows its members who changed at once.
+  class Batch {
+   public:
+    explicit Batch(OnlineUsersWatcherIndex* index);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    OnlineUsersWatcherIndex* m_index;
+  };
+
+ private:
+  void onModelEvent(const ModelEvent& event);
+  void onEngineEvent(const EngineEvent& event);
+  void markMembersChanged(qint64 roomId);
+  void finishBatch();
+
+  Model* m_model;
+  QHash<qint64, QPointer<InRoomOnlineUsersWatcher>> m_watchers;
+  int m_batchDepth = 0;
+  // The users whose presence changed in the batch, by watched room they are members of.
+  QHash<qint64, QList<qint64>> m_touchedUserIdsByRoomId;
+};
+
+}  // namespace model_impl

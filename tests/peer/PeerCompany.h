@@ -1,0 +1,27 @@
+#pragma once
+// A company of ordinary size for the demo server, to try the client at scale by hand: many
+// colleagues (a third of them online) and many rooms of alice's, each with messages of a few of
+// them, and the changes such a company makes at once, typed at the server's console.
+#include <QString>
+
+class ProtocolPeer;
+class QTextStream;
+
+namespace peer_company {
+
+// The colleagues are "user<id>" from this id on, without accounts.
+inline constexpr qint64 kFirstColleagueId = 20'000;
+inline constexpr qint64 kFirstRoomId = 200'000;
+
+// Adds the colleagues and alice's rooms beside the demo company; every colleague writes in at
+// least one room, so that the client knows each of them, and every other room has one of them as
+// a member besides alice.
+void addCompany(ProtocolPeer& peer, int rooms, int users);
+// One console command of the company: "presence <count>" (that many colleagues change their
+// presence), "members <count>" (that many colleagues join General), "drop" (the server drops
+// every connection and listens again, as after a restart). False for a line that is none of these.
+bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out);
+// The commands' help text.
+QString companyCommandsHelp();
+
+}  // namespace peer_company

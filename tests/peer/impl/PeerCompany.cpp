@@ -1,0 +1,86 @@
+#include "tests/peer/PeerCompany.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include "model_types/PresenceStatus.h"
+#include "tests/peer/PeerAccount.h"
+#include "tests/peer/PeerDemo.h"
+#include "tests/peer/PeerStore.h"
+#include "tests/peer/ProtocolPeer.h"
+
+namespace peer_company {
+
+namespace {
+
+constexpr int kColleaguesPerRoom = 2;
+constexpr qint64 kMinute = 60'000;
+
+int g_users = 0;
+int g_presenceRound = 0;
+int g_joined = 0;
+
+qint64 colleagueId(int index) { return kFirstColleagueId + index % qMax(1, g_users); }
+
+void changePresence(ProtocolPeer& peer, int count, QTextStream& out) {
+  ++g_presenceRound;
+  for (int i = 0; i < count; ++i) {
+    const bool online = (i + g_presenceRound) % 2 == 0;
+    peer.setPresenceStatus(colleagueId(i), online ? PresenceStatus::Available : PresenceStatus::Away);
+  }
+  out << count << " colleagues changed their presence" << Qt::endl;
+}
+
+void joinGeneral(ProtocolPeer& peer, int count, QTextStream& out) {
+  for (int i = 0; i < count; ++i) peer.addRoomMember(peer_demo::kGeneralRoomId, colleagueId(g_joined++));
+  out << count << " colleagues joined General" << Qt::endl;
+}
+
+}  // namespace
+
+void addCompany(ProtocolPeer& peer, int rooms, int users) {
+  g_users = users;
+  PeerStore& store = peer.store();
+  for (int i = 0; i < users; ++i) {
+    store.addUser(kFirstColleagueId + i, QStringLiteral("user%1").arg(kFirstColleagueId + i));
+    store.setPresenceStatus(kFirstColleagueId + i, i % 3 == 0 ? PresenceStatus::Available : PresenceStatus::Offline);
+  }
+  const qint64 now = store.now();
+  // Enough colleagues per room that each of them writes in one, and so is known to alice. Alice's
+  // chart of users and rooms travels in one frame of at most 8 MiB, and a membership takes about
+  // 320 bytes of it: only every other room has a colleague as a member besides alice, which
+  // leaves room for thousands more members of General.
+  const int perRoom = rooms > 0 ? qMax(kColleaguesPerRoom, (users + rooms - 1) / rooms) : 0;
+  for (int r = 0; r < rooms; ++r) {
+    QList<qint64> colleagues;
+    for (int k = 0; k < perRoom; ++k) colleagues.append(colleagueId(r * perRoom + k));
+    QList<qint64> members{peer_demo::kAliceId};
+    if (r % 2 == 0) members.append(colleagues.first());
+    const qint64 roomId = kFirstRoomId + r;
+    peer.addRoom(PeerRoom{roomId, QStringLiteral("Team %1").arg(r + 1), true, members});
+    const qint64 created = now - (r % 1440) * kMinute;
+    for (int k = 0; k < perRoom; ++k)
+      store.addTextMessages(roomId, colleagues.at(k), 1, created + k * 1000, 1000,
+                            QStringLiteral("Hello team %1").arg(r + 1));
+  }
+}
+
+bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
+  const QStringList words = line.simplified().split(QLatin1Char(' '));
+  bool ok = false;
+  const int count = words.value(1).toInt(&ok);
+  if (words.value(0) == QLatin1String("presence") && ok && count > 0) {
+    changePresence(peer, count, out);
+  } else if (words.value(0) == QLatin1String("members") && ok && count > 0) {
+    joinGeneral(peer, count, out);
+  } else if (words.value(0) == QLatin1String("drop") && words.size() == 1) {
+    out << (peer.restart() ? "dropped every connection and listening again" : "could not listen again") << Qt::endl;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+QString companyCommandsHelp() { return QStringLiteral("presence <count>, members <count>, drop"); }
+
+}  // namespace peer_company
