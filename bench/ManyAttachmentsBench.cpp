@@ -19,21 +19,21 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "ChildFigures.h"
+#include "EventLoopTurns.h"
+#include "RoomHistoryAtBottom.h"
 #include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
@@ -73,14 +73,19 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
-#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
-#include "views/room_widget/impl/text_messenger/TextMessenger.h"
-#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
-#include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 
 namespace {
+
+using bench_support::childFailed;
+using bench_support::childFigures;
+using bench_support::Figures;
+using bench_support::Heartbeat;
+using bench_support::historyOf;
+using bench_support::runUntil;
+using bench_support::settle;
+using bench_support::shownAtBottom;
 
 constexpr int kManyFiles = 2000;
 constexpr qint64 kAlice = 501;
@@ -97,56 +102,6 @@ constexpr int kScrollSteps = 150;
 constexpr int kTimeoutMillis = 20 * 60 * 1000;
 const QString kAlicePasswordText = QStringLiteral("Bench-Pa55word-3107");
 const QString kBobPasswordText = QStringLiteral("Bench-Pa55word-3108");
-
-void settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
-
-bool runUntil(const std::function<bool()>& condition, int timeoutMillis = kTimeoutMillis) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMillis) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
-
-// The gaps between the GUI thread's turns of its event loop: a zero timer fires once per turn.
-class Heartbeat : public QObject {
- public:
-  Heartbeat() {
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] { beat(); });
-  }
-  void start() {
-    m_clock.start();
-    m_last = 0;
-    m_timer.start();
-  }
-  // The time since the last turn counts as a gap too: the work may end before the loop turns.
-  void stop() {
-    m_timer.stop();
-    beat();
-  }
-  double longestMillis() const { return double(m_longest) / 1e6; }
-
- private:
-  void beat() {
-    const qint64 now = m_clock.nsecsElapsed();
-    m_longest = std::max(m_longest, now - m_last);
-    m_last = now;
-  }
-
-  QTimer m_timer;
-  QElapsedTimer m_clock;
-  qint64 m_last = 0;
-  qint64 m_longest = 0;
-};
 
 QString earlierText(int i) {
   return QStringLiteral("Earlier message %1: the build of the release branch is green again.").arg(i);
@@ -198,24 +153,6 @@ room_widget_impl::RoomWidgetImpl* roomWidget(ViewContext* context, qint64 roomId
   return context ? dynamic_cast<room_widget_impl::RoomWidgetImpl*>(context->findRoomWidget(roomId)) : nullptr;
 }
 
-text_message_pane_impl::TextMessageStackView* historyOf(room_widget_impl::RoomWidgetImpl* room) {
-  auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-      room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
-  return pane->stackView();
-}
-
-// The room's history shows the message as its last row, at the bottom, with its widget.
-bool shownAtBottom(ViewContext* context, qint64 roomId, qint64 textMessageId) {
-  room_widget_impl::RoomWidgetImpl* room = roomWidget(context, roomId);
-  if (!room || !room->isVisible()) return false;
-  text_message_pane_impl::TextMessageStackView* history = historyOf(room);
-  if (history->itemCount() == 0) return false;
-  auto* last =
-      dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(history->itemAt(history->itemCount() - 1));
-  return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible() &&
-         history->isAtBottom();
-}
-
 // The attachment widgets that exist in the history's message widgets.
 int attachmentWidgetsIn(room_widget_impl::RoomWidgetImpl* room) {
   int count = 0;
@@ -239,9 +176,9 @@ class ArrivalChild {
     m_window = new MainWindow;
     m_window->resize(1000, 700);
     m_window->show();
-    if (!runUntil([&] { return loggedInAndSynchronised(); }, 120'000)) return fail("no login");
+    if (!runUntil([&] { return loggedInAndSynchronised(); }, 120'000)) return childFailed("no login");
     if (!runUntil([&] { return shownAtBottom(viewContext(), kFilesRoom, lastEarlierId()); }, 60'000))
-      return fail("the room did not open");
+      return childFailed("the room did not open");
     settle();
 
     Heartbeat heartbeat;
@@ -253,14 +190,17 @@ class ArrivalChild {
                                             m_fileCount);
     });
     qint64 messageId = -1;
-    const bool done = runUntil([&] {
-      messageId = filesMessageId();
-      return messageId > 0 && storedFiles(messageId) == m_fileCount && shownAtBottom(viewContext(), kFilesRoom, messageId);
-    });
+    const bool done = runUntil(
+        [&] {
+          messageId = filesMessageId();
+          return messageId > 0 && storedFiles(messageId) == m_fileCount &&
+                 shownAtBottom(viewContext(), kFilesRoom, messageId);
+        },
+        kTimeoutMillis);
     settle();
     const double wallMillis = double(wall.nsecsElapsed()) / 1e6;
     heartbeat.stop();
-    if (!done || !shownAtBottom(viewContext(), kFilesRoom, messageId)) return fail("the files did not show");
+    if (!done || !shownAtBottom(viewContext(), kFilesRoom, messageId)) return childFailed("the files did not show");
     std::printf("WALL_MS %.1f\nLONGEST_BLOCK_MS %.1f\nTILES %d\n", wallMillis, heartbeat.longestMillis(),
                 attachmentWidgetsIn(roomWidget(viewContext(), kFilesRoom)));
     std::fflush(stdout);
@@ -285,12 +225,6 @@ class ArrivalChild {
       peer.start();
       m_address = peer.serverAddress();
     });
-  }
-
-  int fail(const char* what) {
-    std::printf("FAILED %s\n", what);
-    std::fflush(stdout);
-    return 1;
   }
 
   ViewContext* viewContext() const {
@@ -395,7 +329,7 @@ void prepareProfile() {
 
 room_widget_impl::RoomWidgetImpl* openRoom(qint64 roomId) {
   viewContext()->showRoom(roomId);
-  runUntil([&] { return shownAtBottom(viewContext(), roomId, g_filesMessageIds[roomId]); });
+  runUntil([&] { return shownAtBottom(viewContext(), roomId, g_filesMessageIds[roomId]); }, kTimeoutMillis);
   settle();
   room_widget_impl::RoomWidgetImpl* room = roomWidget(viewContext(), roomId);
   historyOf(room)->viewport()->repaint();
@@ -469,24 +403,9 @@ void ScrollPastFiles(benchmark::State& state) {
 
 // --- Arrivals reported from their children ---
 
-using Figures = std::map<std::string, double>;
-
 Figures runChild(int fileCount) {
-  QProcess child;
-  // The client logs every message it receives; the console is not what is measured.
-  child.setStandardErrorFile(QProcess::nullDevice());
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--child"), QStringLiteral("arrive"), QString::number(fileCount)});
-  Figures figures;
-  if (!child.waitForFinished(kTimeoutMillis) || child.exitCode() != 0) {
-    std::printf("arrival of %d files: %s\n", fileCount, child.readAllStandardOutput().constData());
-    return figures;
-  }
-  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-    const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() == 2) figures[parts.at(0).toStdString()] = parts.at(1).toDouble();
-  }
-  return figures;
+  return childFigures({QStringLiteral("--child"), QStringLiteral("arrive"), QString::number(fileCount)},
+                      "arrival of " + std::to_string(fileCount) + " files", kTimeoutMillis);
 }
 
 std::map<int, Figures> g_arrivals;
@@ -549,7 +468,7 @@ int main(int argc, char** argv) {
   g_window = new MainWindow;
   g_window->resize(1000, 700);
   g_window->show();
-  runUntil([] { return viewContext() && roomWidget(viewContext(), kStartRoom); });
+  runUntil([] { return viewContext() && roomWidget(viewContext(), kStartRoom); }, kTimeoutMillis);
   settle();
 
   benchmark::Initialize(&argc, argv);

@@ -16,22 +16,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <ctime>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "ChildFigures.h"
+#include "EventLoopTurns.h"
+#include "RoomHistoryAtBottom.h"
 #include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
@@ -64,14 +62,16 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
-#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
-#include "views/room_widget/impl/text_messenger/TextMessenger.h"
-#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
-#include "views/text_message_pane/impl/TextMessagePaneImpl.h"
-#include "views/text_message_pane/impl/TextMessageStackView.h"
 
 namespace {
+
+using bench_support::childFailed;
+using bench_support::childFigures;
+using bench_support::Figures;
+using bench_support::Heartbeat;
+using bench_support::runUntil;
+using bench_support::settle;
 
 constexpr qint64 kAlice = 501;
 constexpr qint64 kBob = 502;
@@ -97,67 +97,6 @@ long statusKilobytes(const char* field) {
   return -1;
 }
 
-// The gaps between the GUI thread's turns of its event loop: a zero timer fires once per turn.
-// Each gap is measured on the wall clock and in the thread's own processor time, which leaves out
-// the time the thread waited for a processor on a busy machine.
-class Heartbeat : public QObject {
- public:
-  Heartbeat() {
-    m_timer.setInterval(0);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-      beat();
-      ++m_turns;
-    });
-  }
-  void start() {
-    m_clock.start();
-    m_last = 0;
-    m_lastCpu = threadCpuNanoseconds();
-    m_timer.start();
-  }
-  // The time since the last turn counts as a gap too: the work may end before the loop turns.
-  void stop() {
-    m_timer.stop();
-    beat();
-  }
-  double longestMillis() const { return double(m_longest) / 1e6; }
-  double longestCpuMillis() const { return double(m_longestCpu) / 1e6; }
-  qint64 turns() const { return m_turns; }
-
- private:
-  static qint64 threadCpuNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-  }
-  void beat() {
-    const qint64 now = m_clock.nsecsElapsed();
-    const qint64 cpu = threadCpuNanoseconds();
-    m_longest = std::max(m_longest, now - m_last);
-    m_longestCpu = std::max(m_longestCpu, cpu - m_lastCpu);
-    m_last = now;
-    m_lastCpu = cpu;
-  }
-
-  QTimer m_timer;
-  QElapsedTimer m_clock;
-  qint64 m_last = 0;
-  qint64 m_lastCpu = 0;
-  qint64 m_longest = 0;
-  qint64 m_longestCpu = 0;
-  qint64 m_turns = 0;
-};
-
-bool runUntil(const std::function<bool()>& condition, int timeoutMillis = kTimeoutMillis) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMillis) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  }
-  return true;
-}
-
 TextMessage storedMessage(qint64 id, qint64 author, const QString& text, qint64 created) {
   TextMessageProperties properties;
   // Read by its author, as the server records it; bob's lines are unread by alice.
@@ -181,12 +120,6 @@ QList<TextMessage> storedMessages(bool withFlood) {
   return messages;
 }
 
-text_message_pane_impl::TextMessageStackView* historyOf(room_widget_impl::RoomWidgetImpl* room) {
-  auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-      room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
-  return pane->stackView();
-}
-
 // One side of the comparison, in a process of its own.
 class FloodChild {
  public:
@@ -199,9 +132,9 @@ class FloodChild {
     m_window = new MainWindow;
     m_window->resize(1000, 700);
     m_window->show();
-    if (!runUntil([&] { return loggedInAndSynchronised(); }, 120'000)) return fail("no login");
+    if (!runUntil([&] { return loggedInAndSynchronised(); }, 120'000)) return childFailed("no login");
     if (!m_stored && !runUntil([&] { return shownAtBottom(kFirstStoredId + kEarlierCount - 1); }, 60'000))
-      return fail("the room did not open");
+      return childFailed("the room did not open");
     settle();
 
     const long rssBefore = statusKilobytes("VmRSS:");
@@ -217,13 +150,15 @@ class FloodChild {
       });
     }
     const qint64 storedLastId = kFirstStoredId + kEarlierCount + g_floodCount - 1;
-    const bool done = runUntil([&] {
-      const qint64 wanted = m_stored ? storedLastId : lastFloodId();
-      return wanted > 0 && shownAtBottom(wanted);
-    });
+    const bool done = runUntil(
+        [&] {
+          const qint64 wanted = m_stored ? storedLastId : lastFloodId();
+          return wanted > 0 && shownAtBottom(wanted);
+        },
+        kTimeoutMillis);
     const double wallMillis = double(wall.nsecsElapsed()) / 1e6;
     heartbeat.stop();
-    if (!done) return fail("the last message did not show");
+    if (!done) return childFailed("the last message did not show");
     std::printf("WALL_MS %.1f\nLONGEST_BLOCK_MS %.1f\nLONGEST_BLOCK_CPU_MS %.1f\nTURNS %lld\n", wallMillis,
                 heartbeat.longestMillis(), heartbeat.longestCpuMillis(), static_cast<long long>(heartbeat.turns()));
     std::printf("RSS_BEFORE_KB %ld\nRSS_END_KB %ld\nPEAK_RSS_KB %ld\n", rssBefore, statusKilobytes("VmRSS:"),
@@ -235,14 +170,6 @@ class FloodChild {
   }
 
  private:
-  static void settle() {
-    for (int i = 0; i < 3; ++i) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QCoreApplication::processEvents();
-    }
-  }
-
   // Alice and bob share the flooded room and a side room; the peer holds what the profile holds.
   void startPeer(const QList<TextMessage>& messages) {
     m_peer.run([&] {
@@ -256,12 +183,6 @@ class FloodChild {
       peer.start();
       m_address = peer.serverAddress();
     });
-  }
-
-  int fail(const char* what) {
-    std::printf("FAILED %s\n", what);
-    std::fflush(stdout);
-    return 1;
   }
 
   // Logs in automatically as alice; the baseline's database already holds every message, the
@@ -328,16 +249,8 @@ class FloodChild {
     return !last.isNull() && last.text() == floodText(g_floodCount - 1) ? last.textMessageId() : -1;
   }
 
-  // The room's history shows the message as its last row, at the bottom, with its widget.
   bool shownAtBottom(qint64 textMessageId) const {
-    auto* room = dynamic_cast<room_widget_impl::RoomWidgetImpl*>(viewContext()->findRoomWidget(kFloodedRoom));
-    if (!room || !room->isVisible()) return false;
-    text_message_pane_impl::TextMessageStackView* history = historyOf(room);
-    if (history->itemCount() == 0) return false;
-    auto* last = dynamic_cast<text_message_pane_impl::TextMessageWidgetStackViewItem*>(
-        history->itemAt(history->itemCount() - 1));
-    return last && last->textMessageId() == textMessageId && last->widget() && last->widget()->isVisible() &&
-           history->isAtBottom();
+    return bench_support::shownAtBottom(viewContext(), kFloodedRoom, textMessageId);
   }
 
   Config* const m_config;
@@ -348,23 +261,8 @@ class FloodChild {
   MainWindow* m_window = nullptr;
 };
 
-using Figures = std::map<std::string, double>;
-
 Figures runChild(const char* side) {
-  QProcess child;
-  // The client logs every message it receives; the console is not what is measured.
-  child.setStandardErrorFile(QProcess::nullDevice());
-  child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QString::fromLatin1(side)});
-  Figures figures;
-  if (!child.waitForFinished(kTimeoutMillis) || child.exitCode() != 0) {
-    std::printf("%s: %s\n", side, child.readAllStandardOutput().constData());
-    return figures;
-  }
-  for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-    const QList<QByteArray> parts = line.split(' ');
-    if (parts.size() == 2) figures[parts.at(0).toStdString()] = parts.at(1).toDouble();
-  }
-  return figures;
+  return childFigures({QStringLiteral("--child"), QString::fromLatin1(side)}, side, kTimeoutMillis);
 }
 
 std::map<std::string, Figures> g_results;

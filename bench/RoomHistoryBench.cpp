@@ -33,6 +33,8 @@
 #include <string>
 #include <utility>
 
+#include "EventLoopTurns.h"
+#include "RoomHistoryAtBottom.h"
 #include "ThrowAwayHome.h"
 #include "app/CentralTabWidget.h"
 #include "app/MainWindow.h"
@@ -53,16 +55,15 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
-#include "views/room_widget/impl/MainTabWidget.h"
 #include "views/room_widget/impl/RoomWidgetImpl.h"
-#include "views/room_widget/impl/text_messenger/TextMessenger.h"
-#include "views/room_widget/impl/text_messenger/TextMessengerCarousel.h"
-#include "views/text_message_pane/impl/TextMessagePaneImpl.h"
 #include "views/text_message_pane/impl/TextMessageStackView.h"
 #include "widgets/common/MScrollBar.h"
 #include "HostileMessages.h"
 
 namespace {
+
+using bench_support::historyOf;
+using bench_support::settle;
 
 constexpr int kUserCount = 10;
 constexpr qint64 kLargeRoom = 1;
@@ -83,14 +84,6 @@ const std::vector<bench_support::HostileMessage>& hostileMessages() {
 
 std::unique_ptr<Config> g_config;
 MainWindow* g_window = nullptr;
-
-void settle() {
-  for (int i = 0; i < 3; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
-}
 
 QString messageText(qint64 id) {
   return QStringLiteral("Message %1: the build of the release branch is green again; the notes are in the wiki.")
@@ -212,12 +205,6 @@ ViewContext* viewContext() {
 
 room_widget_impl::RoomWidgetImpl* roomWidget(qint64 roomId) {
   return dynamic_cast<room_widget_impl::RoomWidgetImpl*>(viewContext()->findRoomWidget(roomId));
-}
-
-text_message_pane_impl::TextMessageStackView* historyOf(room_widget_impl::RoomWidgetImpl* room) {
-  auto* pane = static_cast<text_message_pane_impl::TextMessagePaneImpl*>(
-      room->mainTabWidget()->textMessengerCarousel()->roomMessenger()->textMessagePane());
-  return pane->stackView();
 }
 
 // Shows the room through the view context, as a click in the navigation pane does, and waits

@@ -145,6 +145,16 @@ void dropStorageCacheSnapshot(const QString& databasePath) {
   while (storage.database()->isInTransaction()) QCoreApplication::processEvents();
 }
 
+// Timed until the main window is first shown; its deletion is not.
+void showMainWindowOnce(benchmark::State& state) {
+  auto* window = new MainWindow;
+  waitUntilShown(window);
+  state.PauseTiming();
+  delete window;
+  settle();
+  state.ResumeTiming();
+}
+
 // The first window of a company's cache of range(0) messages.
 void FirstWindowWithCachedMessages(benchmark::State& state) {
   const QString path = prepareProfile(int(state.range(0)), true);
@@ -153,25 +163,13 @@ void FirstWindowWithCachedMessages(benchmark::State& state) {
     dropStorageCacheSnapshot(path);
     settle();
     state.ResumeTiming();
-    auto* window = new MainWindow;
-    waitUntilShown(window);
-    state.PauseTiming();
-    delete window;
-    settle();
-    state.ResumeTiming();
+    showMainWindowOnce(state);
   }
   prepareProfile(0);
 }
 
 void MainWindowFirstShown(benchmark::State& state) {
-  for (auto _ : state) {
-    auto* window = new MainWindow;
-    waitUntilShown(window);
-    state.PauseTiming();
-    delete window;
-    settle();
-    state.ResumeTiming();
-  }
+  for (auto _ : state) showMainWindowOnce(state);
 }
 
 void BareMainWindowFirstShown(benchmark::State& state) {

@@ -1,14 +1,12 @@
 #include "app/impl/SettingsNotice.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 #include <QWidget>
 
 #include <utility>
 
 #include "config/ApplicationConfig.h"
 #include "core/internationalization/Tr.h"
-#include "core/internationalization/TrCommon.h"
+#include "widgets/mmessage_box/NoticeBox.h"
 
 namespace app_impl {
 
@@ -109,14 +107,7 @@ void SettingsNotice::show(Kind kind) {
   const QString text = kind == Kind::SetAside ? setAsideText(ApplicationConfig::settingsFilePath(),
                                                              ApplicationConfig::setAsideSettingsFilePath())
                                               : notWrittenText(ApplicationConfig::settingsFilePath());
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quelda"), text, QMessageBox::Ok, m_window);
-  box->setObjectName(QStringLiteral("SettingsNotice"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  // A path may hold anything a file name may.
-  box->setTextFormat(Qt::PlainText);
-  box->button(QMessageBox::Ok)->setText(TrCommon::ok());
-  box->setWindowModality(Qt::NonModal);
-  box->show();
+  notice_box::showNotice(QStringLiteral("SettingsNotice"), text, m_window);
 }
 
 }  // namespace app_impl

@@ -1,5 +1,7 @@
 #include "config/impl/DamagedSettingsFile.h"
 
+#include "core/misc/FileUtil.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -10,11 +12,6 @@
 namespace application_config_core_impl {
 
 namespace {
-
-bool existsAt(const QString& path) {
-  const QFileInfo info(path);
-  return info.exists() || info.isSymLink();
-}
 
 // The settings' own writer escapes them; garbage whose every line happens to hold a "=" does not.
 bool holdsControlCharacters(const QString& path) {
@@ -38,11 +35,7 @@ bool DamagedSettingsFile::isUnreadableAsSettings(QSettings& settings) {
 }
 
 QString DamagedSettingsFile::setAsideFilePath(const QString& path, const QDateTime& when) {
-  const QString base =
-      path + QLatin1String(".damaged-") + when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString candidate = base;
-  for (int number = 2; existsAt(candidate); ++number) candidate = base + QLatin1Char('-') + QString::number(number);
-  return candidate;
+  return FileUtil::damagedSetAsidePath(path, when);
 }
 
 QString DamagedSettingsFile::setAside(const QString& path, const QDateTime& when) {

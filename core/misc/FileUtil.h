@@ -1,9 +1,11 @@
 #pragma once
-// Whole-file reads and writes, and the 64-bit hash code of a file or a byte range of it.
-// Failures are logged and reported by a false result.
+// Whole-file reads and writes, the 64-bit hash code of a file or a byte range of it, and the name
+// a damaged file is set aside under. Failures are logged and reported by a false result.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
+class QDateTime;
 class QResource;
 
 class FileUtil {
@@ -24,4 +26,10 @@ class FileUtil {
   static bool int64HashCode(const QString& path, qint64* out);
   // The bytes from startIndex up to, not including, endIndex.
   static bool int64HashCode(const QString& path, qint64 startIndex, qint64 endIndex, qint64* out);
+
+  // "<path>.damaged-yyyyMMdd-HHmmss" in local time, with "-2", "-3", ... after it while that name
+  // is taken: by anything standing there (a dangling link too), or by anything at the name with
+  // one of the companion suffixes, so that a file set aside with its companions overwrites none.
+  static QString damagedSetAsidePath(const QString& path, const QDateTime& when,
+                                     const QStringList& companionSuffixes = {});
 };

@@ -1,5 +1,7 @@
 #include "storage/impl/DamagedDatabaseFiles.h"
 
+#include "core/misc/FileUtil.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -15,16 +17,6 @@ namespace {
 bool existsAt(const QString& path) {
   const QFileInfo info(path);
   return info.exists() || info.isSymLink();
-}
-
-bool isNameFree(const QString& path) {
-  if (existsAt(path))
-    return false;
-  for (const QString& suffix : DamagedDatabaseFiles::companionSuffixes()) {
-    if (existsAt(path + suffix))
-      return false;
-  }
-  return true;
 }
 
 bool moveAside(const QString& from, const QString& to) {
@@ -73,12 +65,7 @@ bool DamagedDatabaseFiles::writeMark(const QString& databaseFilePathName, const 
 }
 
 QString DamagedDatabaseFiles::setAsideFilePath(const QString& databaseFilePathName, const QDateTime& when) {
-  const QString stamp = when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  const QString base = databaseFilePathName + QLatin1String(".damaged-") + stamp;
-  QString path = base;
-  for (int number = 2; !isNameFree(path); ++number)
-    path = base + QLatin1Char('-') + QString::number(number);
-  return path;
+  return FileUtil::damagedSetAsidePath(databaseFilePathName, when, companionSuffixes());
 }
 
 QString DamagedDatabaseFiles::setAside(const QString& databaseFilePathName, const QDateTime& when, bool* isDone) {

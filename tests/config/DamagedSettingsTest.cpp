@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 
 #include "config/impl/DamagedSettingsFile.h"
 #include "config/impl/SettingsStore.h"
+#include "support/FileBytes.h"
 #include "support/ImmutableFlag.h"
 #include "support/LogCapture.h"
 
@@ -28,23 +28,10 @@ using application_config_core_impl::SettingsStore;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test_support::readFile;
+using test_support::writeFile;
 
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The same bytes on every run: a disk's garbage, line breaks and all.
-QByteArray randomBytes() {
-  QRandomGenerator generator(20260101);
-  QByteArray bytes(4096, Qt::Uninitialized);
-  for (char& byte : bytes) byte = char(generator.bounded(256));
-  return bytes;
-}
+QByteArray randomBytes() { return test_support::seededRandomBytes(20260101, 4096); }
 
 QStringList keysOf(QSettings& settings) { return settings.allKeys(); }
 

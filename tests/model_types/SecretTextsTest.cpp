@@ -6,8 +6,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 #include "model_types/ClientType.h"
 #include "model_types/DirectoryFieldMapping.h"
 #include "model_types/DirectoryServerOptions.h"
@@ -17,25 +15,17 @@
 #include "model_types/UserSessionSnapshot.h"
 #include "model_types/UserSessionSnapshotProperties.h"
 #include "model_types/WebApiAccessToken.h"
+#include "support/SecretTexts.h"
 
 namespace {
 
-// Two of equal length, a shorter and a longer one, and none.
-const QString kSecrets[] = {QStringLiteral("Secret-Alpha-1"), QStringLiteral("Secret-Omega-2"), QStringLiteral("S3"),
-                            QStringLiteral("A-much-longer-secret-of-forty-characters"), QString()};
-
-struct Case {
-  const char* record;
-  std::function<QString(const QString& secret)> textWith;
-};
-
-QByteArray bytes(const QString& secret) { return secret.toUtf8(); }
+using test_support::secretBytes;
 
 UserSessionSnapshotProperties properties(const QString& deviceToken, const QString& voIpToken, const QByteArray& key) {
   return UserSessionSnapshotProperties(ClientType::iOS, deviceToken, voIpToken, key, true);
 }
 
-const Case kCases[] = {
+const test_support::SecretTextCase kCases[] = {
     {"directory server password",
      [](const QString& secret) {
        return DirectoryServerOptions(true, HostPort(QStringLiteral("ldap"), 389), true, QStringLiteral("cn=svc"), secret,
@@ -52,7 +42,7 @@ const Case kCases[] = {
        return ServerSslOptions(true, QStringLiteral("CERT"), QStringLiteral("KEY"), secret).toString();
      }},
     {"self-signed private key",
-     [](const QString& secret) { return SelfSignedSslCertificateOptions("CERT", bytes(secret)).toString(); }},
+     [](const QString& secret) { return SelfSignedSslCertificateOptions("CERT", secretBytes(secret)).toString(); }},
     {"smtp password",
      [](const QString& secret) {
        return SmtpServerOptions(QStringLiteral("mx"), 465, QStringLiteral("u"), secret, QStringLiteral("a@b"),
@@ -61,7 +51,7 @@ const Case kCases[] = {
      }},
     {"session id",
      [](const QString& secret) {
-       return UserSessionSnapshot(bytes(secret), 8, properties(QStringLiteral("d"), QStringLiteral("v"), "k"), 5)
+       return UserSessionSnapshot(secretBytes(secret), 8, properties(QStringLiteral("d"), QStringLiteral("v"), "k"), 5)
            .toString();
      }},
     {"device token",
@@ -69,28 +59,19 @@ const Case kCases[] = {
     {"VoIP device token",
      [](const QString& secret) { return properties(QStringLiteral("d"), secret, "k").toString(); }},
     {"push encryption key",
-     [](const QString& secret) { return properties(QStringLiteral("d"), QStringLiteral("v"), bytes(secret)).toString(); }},
+     [](const QString& secret) {
+       return properties(QStringLiteral("d"), QStringLiteral("v"), secretBytes(secret)).toString();
+     }},
     {"device secrets inside a session",
      [](const QString& secret) {
-       return UserSessionSnapshot("id", 8, properties(secret, secret, bytes(secret)), 5).toString();
+       return UserSessionSnapshot("id", 8, properties(secret, secret, secretBytes(secret)), 5).toString();
      }},
     {"web API token hash",
-     [](const QString& secret) { return WebApiAccessToken(7, 99, bytes(secret)).toString(); }},
+     [](const QString& secret) { return WebApiAccessToken(7, 99, secretBytes(secret)).toString(); }},
 };
 
 TEST(SecretTextsTest, ARecordsTextIsTheSameWhateverItsSecret) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.record);
-    const QString first = c.textWith(kSecrets[0]);
-    for (const QString& secret : kSecrets) {
-      const QString text = c.textWith(secret);
-      EXPECT_EQ(text, first) << "secret of length " << secret.length();
-      if (!secret.isEmpty()) {
-        EXPECT_FALSE(text.contains(secret)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QString::fromLatin1(bytes(secret).toHex()))) << text.toStdString();
-      }
-    }
-  }
+  test_support::expectTheSameTextWhateverTheSecret(kCases);
 }
 
 }  // namespace

@@ -35,20 +35,13 @@
 #include "protocol/UserSelfRegistrationRequest.h"
 #include "protocol/UserToImport.h"
 #include "support/LogCapture.h"
+#include "support/SecretTexts.h"
 #include "tests/protocol/ArgListBuilder.h"
 
 namespace {
 
-// Two of equal length, a shorter and a longer one, and none.
-const QString kSecrets[] = {QStringLiteral("Secret-Alpha-1"), QStringLiteral("Secret-Omega-2"), QStringLiteral("S3"),
-                            QStringLiteral("A-much-longer-secret-of-forty-characters"), QString()};
-
-struct Case {
-  const char* message;
-  std::function<QString(const QString& secret)> textWith;
-};
-
-QByteArray bytes(const QString& secret) { return secret.toUtf8(); }
+using test_support::kSecrets;
+using test_support::secretBytes;
 
 DirectoryServerOptions directoryOptions(const QString& password) {
   return DirectoryServerOptions(true, HostPort(QStringLiteral("ldap"), 389), true, QStringLiteral("cn=svc"), password,
@@ -59,7 +52,7 @@ DirectoryServerOptions directoryOptions(const QString& password) {
 const QString kName = QStringLiteral("carol");
 const QString kMail = QStringLiteral("c@x.org");
 
-const Case kCases[] = {
+const test_support::SecretTextCase kCases[] = {
     {"current password",
      [](const QString& secret) { return SetUserPasswordRequest(3, 7, secret, QStringLiteral("new")).toString(); }},
     {"new password",
@@ -92,15 +85,16 @@ const Case kCases[] = {
      }},
     {"new session id",
      [](const QString& secret) {
-       return LoginResponse(4, LoginResponseStatus::Success, bytes(secret), 77, false).toString();
+       return LoginResponse(4, LoginResponseStatus::Success, secretBytes(secret), 77, false).toString();
      }},
-    {"resumed session id", [](const QString& secret) { return InitConnectionRequest(3, bytes(secret)).toString(); }},
+    {"resumed session id",
+     [](const QString& secret) { return InitConnectionRequest(3, secretBytes(secret)).toString(); }},
     {"VoIP device token", [](const QString& secret) { return SetVoIPDeviceTokenRequest(13, secret).toString(); }},
     {"push encryption key",
-     [](const QString& secret) { return SetPushNotificationEncryptionKeyRequest(5, bytes(secret)).toString(); }},
-    {"voice key", [](const QString& secret) { return UdpCryptKeyChangedEvent(bytes(secret)).toString(); }},
+     [](const QString& secret) { return SetPushNotificationEncryptionKeyRequest(5, secretBytes(secret)).toString(); }},
+    {"voice key", [](const QString& secret) { return UdpCryptKeyChangedEvent(secretBytes(secret)).toString(); }},
     {"web API token",
-     [](const QString& secret) { return RenewWebApiAccessTokenResponse(6, bytes(secret)).toString(); }},
+     [](const QString& secret) { return RenewWebApiAccessTokenResponse(6, secretBytes(secret)).toString(); }},
     {"directory service account password",
      [](const QString& secret) { return SetDirectoryServerOptionsRequest(8, directoryOptions(secret), true).toString(); }},
     {"ssl private key",
@@ -124,18 +118,7 @@ const Case kCases[] = {
 };
 
 TEST(SecretTextsTest, AMessagesTextIsTheSameWhateverItsSecret) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE(c.message);
-    const QString first = c.textWith(kSecrets[0]);
-    for (const QString& secret : kSecrets) {
-      const QString text = c.textWith(secret);
-      EXPECT_EQ(text, first) << "secret of length " << secret.length();
-      if (!secret.isEmpty()) {
-        EXPECT_FALSE(text.contains(secret)) << text.toStdString();
-        EXPECT_FALSE(text.contains(QString::fromLatin1(bytes(secret).toHex()))) << text.toStdString();
-      }
-    }
-  }
+  test_support::expectTheSameTextWhateverTheSecret(kCases);
 }
 
 // Messages whose arguments carry the secret as a text, as a byte array, or inside a record.
@@ -162,8 +145,8 @@ const SentCase kSentCases[] = {
      [](const QString& secret) {
        return made<UserSelfRegistrationRequest>(2, kName, secret, kMail, QStringLiteral("123456"));
      }},
-    {"resumed session id", [](const QString& secret) { return made<InitConnectionRequest>(3, bytes(secret)); }},
-    {"voice key", [](const QString& secret) { return made<UdpCryptKeyChangedEvent>(bytes(secret)); }},
+    {"resumed session id", [](const QString& secret) { return made<InitConnectionRequest>(3, secretBytes(secret)); }},
+    {"voice key", [](const QString& secret) { return made<UdpCryptKeyChangedEvent>(secretBytes(secret)); }},
     {"directory service account password in its record",
      [](const QString& secret) { return made<SetDirectoryServerOptionsRequest>(8, directoryOptions(secret), true); }},
     {"smtp password in its record",

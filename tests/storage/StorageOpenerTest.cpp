@@ -92,6 +92,16 @@ class StorageOpenerTest : public DatabaseStorageFixture {
     EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(7), makeUser(7, "carol")) << label;
   }
 
+  // After a run that went on in memory: the file holds the bytes it held before, nothing is set
+  // aside, and the next opening reads it with its rows.
+  void expectTheFileLeftAsItWas(const QByteArray& sound) {
+    EXPECT_EQ(bytesOf(m_path), sound);
+    EXPECT_EQ(folderEntries().filter(".damaged-"), QStringList());
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
+    EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(2), makeUser(2, "bob"));
+  }
+
   StorageOpener::Opening m_opening;
   std::unique_ptr<Storage> m_opened;
 };
@@ -290,11 +300,7 @@ TEST_F(StorageOpenerTest, AFileSQLiteCanOnlyReadIsLeftAsItIsAndTheRunGoesOnInMem
     expectWorkingFreshStorage("in memory");
     close();
   }
-  EXPECT_EQ(bytesOf(m_path), sound);
-  EXPECT_EQ(folderEntries().filter(".damaged-"), QStringList());
-  ASSERT_NE(open(), nullptr);
-  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
-  EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(2), makeUser(2, "bob"));
+  expectTheFileLeftAsItWas(sound);
 }
 
 TEST_F(StorageOpenerTest, WhenNoNewFileCanBeMadeTheDataLivesInMemoryForTheRun) {
@@ -325,11 +331,7 @@ TEST_F(StorageOpenerTest, AFileThatFailsForAnotherReasonIsLeftWhereItIs) {
   EXPECT_TRUE(m_opening.setAsidePath.isEmpty());
   expectWorkingFreshStorage("in memory");
   close();
-  EXPECT_EQ(bytesOf(m_path), sound);
-  EXPECT_EQ(folderEntries().filter(".damaged-"), QStringList());
-  ASSERT_NE(open(), nullptr);
-  EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::Opened);
-  EXPECT_EQ(m_opening.storage->userDao()->findUserByUserId(2), makeUser(2, "bob"));
+  expectTheFileLeftAsItWas(sound);
 }
 
 }  // namespace

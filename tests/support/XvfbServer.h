@@ -11,6 +11,7 @@
 // so that without Xvfb it fails under CI and is skipped, with the reason, elsewhere.
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,15 @@ class XvfbServer {
   bool isRunning() const { return !m_display.isEmpty(); }
   // ":70", the DISPLAY of its clients.
   const QString& display() const { return m_display; }
+  // This process's environment for a client of the server: the xcb platform on its display, and no
+  // Wayland display that would be tried before it.
+  QProcessEnvironment clientEnvironment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+  }
   // After stop(), all that the server wrote to its error output (its audit trail, say).
   QString errorOutput() { return QString::fromLocal8Bit(m_server.readAllStandardError()); }
 

@@ -1,17 +1,15 @@
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 
-#include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include <utility>
 
 #include "core/internationalization/Tr.h"
-#include "core/internationalization/TrCommon.h"
 #include "storage/Storage.h"
 #include "widgets/event_watchers/FirstPaintWatcher.h"
+#include "widgets/mmessage_box/NoticeBox.h"
 
 namespace main_widget_impl {
 
@@ -170,14 +168,7 @@ void DamagedCacheNotice::showLater(const QString& text) {
 }
 
 void DamagedCacheNotice::show(const QString& text) {
-  auto* shown = new QMessageBox(QMessageBox::Warning, QStringLiteral("Quelda"), text, QMessageBox::Ok,
-                                m_mainWidget->window());
-  shown->setObjectName(QStringLiteral("DamagedCacheNotice"));
-  shown->setAttribute(Qt::WA_DeleteOnClose);
-  shown->setTextFormat(Qt::PlainText);
-  shown->button(QMessageBox::Ok)->setText(TrCommon::ok());
-  shown->setWindowModality(Qt::NonModal);
-  shown->show();
+  notice_box::showNotice(QStringLiteral("DamagedCacheNotice"), text, m_mainWidget->window());
 }
 
 }  // namespace main_widget_impl

@@ -1,15 +1,8 @@
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 
-#include <QHBoxLayout>
-#include <QPainter>
-
 #include "core/internationalization/Tr.h"
-#include "look/DpiInfo.h"
 #include "look/MPalette.h"
 #include "view_util/Config.h"
-#include "view_util/ViewContext.h"
-#include "widgets/mbutton/MButton.h"
-#include "widgets/mlabel/MLabel.h"
 
 namespace main_widget_impl {
 
@@ -61,21 +54,15 @@ const QString& PasswordWaitBanner::logInByHandText() {
 }
 
 PasswordWaitBanner::PasswordWaitBanner(ViewContext* viewContext)
-    : QWidget(nullptr), m_label(new MLabel(waitingText(), this)), m_loginButton(new MButton(logInByHandText(), this)) {
-  m_label->setWordWrapEnabled(true);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(DpiInfo(this).dipToLogicalMargins(8));
-  layout->addWidget(m_label, 1);
-  layout->addWidget(m_loginButton, 0, Qt::AlignVCenter);
-  connect(m_loginButton, &MButton::clicked, viewContext, [viewContext] { viewContext->showLoginDialog(); });
+    : LoginBanner(waitingText(), logInByHandText(), viewContext) {
   if (auto* config = qobject_cast<Config*>(ApplicationConfig::global()))
     connect(config, &Config::passwordsLoaded, this, &QObject::deleteLater);
 }
 
-void PasswordWaitBanner::paintEvent(QPaintEvent*) {
+QColor PasswordWaitBanner::tint() const {
   QColor yellow = MPalette::instance(this)->yellow();
   yellow.setAlpha(32);
-  QPainter(this).fillRect(rect(), yellow);
+  return yellow;
 }
 
 }  // namespace main_widget_impl

@@ -2,30 +2,21 @@
 // Tells the user, above the profile's views, that the automatic login waits for the saved password
 // from the system's keyring (which may wait for the user to unlock it), and offers the login
 // dialog instead. Goes away by itself once the configuration has the passwords.
-#include <QWidget>
+#include "app/main_widget/impl/LoginBanner.h"
 
-class MButton;
-class MLabel;
 class ViewContext;
 
 namespace main_widget_impl {
 
-class PasswordWaitBanner : public QWidget {
+class PasswordWaitBanner : public LoginBanner {
  public:
   explicit PasswordWaitBanner(ViewContext* viewContext);
-
-  MLabel* label() const { return m_label; }
-  MButton* loginButton() const { return m_loginButton; }
 
   static const QString& waitingText();
   static const QString& logInByHandText();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  MLabel* m_label;
-  MButton* m_loginButton;
+  QColor tint() const override;
 };
 
 }  // namespace main_widget_impl

@@ -1,7 +1,9 @@
 #include "core/misc/FileUtil.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QResource>
 #include <QSaveFile>
 
@@ -25,6 +27,19 @@ bool openForReading(const QString& path, QFile* file) {
 bool writeFailed(const QString& path) {
   qCritical() << "Cannot write file:" << path << ".";
   return false;
+}
+
+bool existsAt(const QString& path) {
+  const QFileInfo info(path);
+  return info.exists() || info.isSymLink();
+}
+
+bool isNameFree(const QString& path, const QStringList& companionSuffixes) {
+  if (existsAt(path)) return false;
+  for (const QString& suffix : companionSuffixes) {
+    if (existsAt(path + suffix)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -136,4 +151,14 @@ bool FileUtil::int64HashCode(const QString& path, qint64 startIndex, qint64 endI
   }
   *out = qint64(hash);
   return true;
+}
+
+QString FileUtil::damagedSetAsidePath(const QString& path, const QDateTime& when,
+                                      const QStringList& companionSuffixes) {
+  const QString base =
+      path + QLatin1String(".damaged-") + when.toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString candidate = base;
+  for (int number = 2; !isNameFree(candidate, companionSuffixes); ++number)
+    candidate = base + QLatin1Char('-') + QString::number(number);
+  return candidate;
 }

@@ -41,11 +41,8 @@ TEST(SharedOpenGlContextTest, IsMadeOnceAndSharedByContextsMadeAfterIt) {
 TEST(SharedOpenGlContextOnX11, CasesPassInsideXvfb) {
   XvfbServer server;
   START_XVFB_OR_SKIP(server, "640x480x24", 0);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), server.display());
+  QProcessEnvironment environment = server.clientEnvironment();
   environment.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   expectChildCasesPass(kOpenGlChild, QStringLiteral("SharedOpenGlContextTest.*"), environment);
 }
 

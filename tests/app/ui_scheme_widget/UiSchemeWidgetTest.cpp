@@ -22,6 +22,7 @@
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
 #include "support/Screenshot.h"
+#include "tests/widgets/splitter_widget/SeamDrag.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "widgets/carousel_widget/CarouselWidget.h"
 #include "widgets/ui_prefs/UiPrefs.h"
@@ -273,19 +274,10 @@ TEST_F(UiSchemeWidgetTest, SingleStoresTheDraggedListWidthAndTheNextLayoutStarts
   EXPECT_NEAR(splitter->boundarySecondWidgetOverlap(), dpi.dipToLogicalX(8.0), 1.0);
   EXPECT_EQ(splitter->boundaryFirstWidgetOverlap(), 0);
 
-  // Drag the seam 60 pixels to the right; the seam reads the cursor, as the platform moves it.
-  QWidget* seam = reinterpret_cast<QWidget*>(splitter->boundaryWidget());
-  ASSERT_NE(seam, nullptr);
-  const QPoint grip = seam->rect().center();
-  const QPoint dropped = grip + QPoint(60, 0);
-  QCursor::setPos(seam->mapToGlobal(grip));
-  QTest::mousePress(seam, Qt::LeftButton, {}, grip);
-  QCursor::setPos(seam->mapToGlobal(dropped));
-  QMouseEvent move(QEvent::MouseMove, QPointF(dropped), seam->mapToGlobal(QPointF(dropped)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(seam, &move);
-  EXPECT_EQ(storedUi().navigationPaneWidthInDip(), 220) << "nothing is stored while dragging";
-  QTest::mouseRelease(seam, Qt::LeftButton, {}, dropped);
+  // Drag the seam 60 pixels to the right.
+  ASSERT_NO_FATAL_FAILURE(splitter_test::dragSeam(splitter, QPoint(60, 0), [&] {
+    EXPECT_EQ(storedUi().navigationPaneWidthInDip(), 220) << "nothing is stored while dragging";
+  }));
   const int draggedExtent = splitter->preferredMainWidgetExtent();
   EXPECT_EQ(draggedExtent, dpi.dipToLogicalX(220) + 60);
   EXPECT_EQ(storedUi().navigationPaneWidthInDip(), dpi.logicalToDipX(draggedExtent));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QResource>
@@ -180,6 +181,43 @@ TEST_F(FilesTest, HashCodeFailures) {
   qint64 hash = 77;
   EXPECT_FALSE(FileUtil::int64HashCode(path("missing"), &hash));
   EXPECT_TRUE(log.contains(QtCriticalMsg, "File does not exist:"));
+}
+
+TEST_F(FilesTest, DamagedSetAsidePathCountsPastTakenNames) {
+  const QString stamped = QStringLiteral("db.damaged-20260304-050607");
+  const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+  const QStringList companions{QStringLiteral("-wal"), QStringLiteral("-journal")};
+  struct Case {
+    const char* what;
+    QStringList taken;  // relative names; a trailing "/" makes a folder, a leading "@" a dangling link
+    QStringList suffixes;
+    QString expected;
+  };
+  const Case cases[] = {
+      {"nothing taken", {}, {}, stamped},
+      {"a file at the name", {stamped}, {}, stamped + "-2"},
+      {"a folder at the name", {stamped + "/"}, {}, stamped + "-2"},
+      {"a dangling link at the name", {"@" + stamped}, {}, stamped + "-2"},
+      {"two names taken", {stamped, stamped + "-2/"}, {}, stamped + "-3"},
+      {"a companion without suffixes asked", {stamped + "-wal"}, {}, stamped},
+      {"a companion among the suffixes", {stamped + "-journal"}, companions, stamped + "-2"},
+      {"a companion of the numbered name", {stamped, stamped + "-2-wal"}, companions, stamped + "-3"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    for (QString name : c.taken) {
+      if (name.startsWith('@')) {
+        ASSERT_TRUE(QFile::link(folder.filePath("nowhere"), folder.filePath(name.mid(1)))) << c.what;
+      } else if (name.endsWith('/')) {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(name)) << c.what;
+      } else {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << c.what;
+      }
+    }
+    EXPECT_EQ(FileUtil::damagedSetAsidePath(folder.filePath("db"), when, c.suffixes), folder.filePath(c.expected))
+        << c.what;
+  }
 }
 
 TEST_F(FilesTest, MkpathForms) {

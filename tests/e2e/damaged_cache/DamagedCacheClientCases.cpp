@@ -3,14 +3,10 @@
 // it, and a start whose window meets the damage as it is built.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 #include "DamagedCacheWorld.h"
 #include "app/CentralTabWidget.h"
-#include "app/ClientApplication.h"
 #include "app/MainWindow.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
@@ -28,7 +24,9 @@
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "platform/secret_store/SecretStore.h"
+#include "tests/e2e/damaged_cache/ClientWindow.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
+#include "tests/e2e/shell/ShownNotices.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "view_util/Config.h"
@@ -45,12 +43,6 @@ using shell_test::findInApp;
 using user_login_dialog_impl::UserLoginForm;
 
 constexpr int kLoginMillis = 30'000;
-
-MainWindow* waitForMainWindow() {
-  MainWindow* window = nullptr;
-  EXPECT_TRUE(waitUntil([&] { return (window = ClientApplication::global()->mainWindow()) && window->isVisible(); }));
-  return window;
-}
 
 MainWidgetImpl* waitForMainWidget(MainWindow* window) {
   MainWidgetImpl* mainWidget = nullptr;
@@ -85,68 +77,51 @@ bool holdsBobsMessages(MainWidget* mainWidget) {
 // handled (modal where it is shown at once) as a user who clicks "Ok".
 class Boxes {
  public:
-  Boxes() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
-    m_timer.start(10);
-  }
-
-  QMessageBox* notice(const QString& text) const {
-    for (const QPointer<QMessageBox>& seen : m_notices) {
-      if (seen && seen->text().startsWith(text)) return seen;
-    }
-    return nullptr;
-  }
-  qsizetype noticeCount() const { return m_notices.size(); }
+  QMessageBox* notice(const QString& text) const { return m_notices.startingWith(text); }
+  qsizetype noticeCount() const { return m_notices.count(); }
   int failureBoxCount() const { return m_failureBoxes; }
 
  private:
-  void look() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (!box || !box->isVisible()) continue;
-      if (box->objectName() == QStringLiteral("DamagedCacheNotice") && !m_notices.contains(box))
-        m_notices.append(box);
-      else if (box->windowTitle() == QStringLiteral("DataLayerException")) {
-        ++m_failureBoxes;
-        box->done(QMessageBox::Ok);
-      }
-    }
-  }
-
-  QTimer m_timer;
-  QList<QPointer<QMessageBox>> m_notices;
   int m_failureBoxes = 0;
+  shell_test::ShownNotices m_notices{QStringLiteral("DamagedCacheNotice"), [this](QMessageBox* box) {
+                                       if (box->windowTitle() != QStringLiteral("DataLayerException")) return;
+                                       ++m_failureBoxes;
+                                       box->done(QMessageBox::Ok);
+                                     }};
 };
 
-TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
+// Through the login form of the window's first start, until bob's messages are held.
+void logInAsAlice(MainWidgetImpl** loggedIn) {
   MainWindow* window = waitForMainWindow();
   ASSERT_NE(window, nullptr);
   UserLoginForm* form = nullptr;
   ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
   const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
   shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
-  if (HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return;
   MainWidgetImpl* mainWidget = waitForMainWidget(window);
   ASSERT_NE(mainWidget, nullptr);
   ASSERT_TRUE(holdsBobsMessages(mainWidget));
-  // What the next start logs in with, on disk before this process ends.
+  *loggedIn = mainWidget;
+}
+
+// What the next start logs in with, on disk before this process ends.
+void keepForTheNextStart() {
   ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
   ApplicationConfig::writeSettingsToDisk();
+}
+
+TEST(DamagedCacheClient, LogsInAsAliceAndHoldsBobsMessages) {
+  MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_NO_FATAL_FAILURE(logInAsAlice(&mainWidget));
+  keepForTheNextStart();
 }
 
 // As the first login, with General left open: the next start shows its history as it builds the
 // window.
 TEST(DamagedCacheClient, LogsInAsAliceAndLeavesGeneralOpen) {
-  MainWindow* window = waitForMainWindow();
-  ASSERT_NE(window, nullptr);
-  UserLoginForm* form = nullptr;
-  ASSERT_TRUE(waitUntil([&] { return (form = findInApp<UserLoginForm>()) && form->isVisible(); }));
-  const HostPort peer(QStringLiteral("127.0.0.1"), qEnvironmentVariable(kPeerPortVariable).toUShort());
-  shell_test::logInThroughTheForm(form, peer, QStringLiteral("alice"), kAlicePassword, kLoginMillis);
-  if (HasFatalFailure()) return;
-  MainWidgetImpl* mainWidget = waitForMainWidget(window);
-  ASSERT_NE(mainWidget, nullptr);
-  ASSERT_TRUE(holdsBobsMessages(mainWidget));
+  MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_NO_FATAL_FAILURE(logInAsAlice(&mainWidget));
   Engine* engine = mainWidget->viewContext()->model()->engine();
   ASSERT_TRUE(waitUntil([&] { return engine->attachmentEngine()->attachmentCount() == kAttachedMessages; },
                         kLoginMillis));
@@ -156,8 +131,7 @@ TEST(DamagedCacheClient, LogsInAsAliceAndLeavesGeneralOpen) {
   MainWidgetUiConfig layout = MainWidgetUiConfig::getFrom(profile);
   layout.setCurrentRoomId(kGeneralRoomId);
   layout.saveTo(profile);
-  ASSERT_TRUE(Config::global()->secretStore()->waitForPendingChanges());
-  ApplicationConfig::writeSettingsToDisk();
+  keepForTheNextStart();
 }
 
 // Started over a file whose history the test damaged in its middle, which neither the opening nor

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 
+#include "ClientCaseRun.h"
 #include "DamagedCacheWorld.h"
 #include "model_types/LocalDataItemDataType.h"
 #include "tests/network/NetworkTestSupport.h"
@@ -26,8 +27,6 @@
 namespace {
 
 using namespace damaged_cache_world;
-
-constexpr int kChildMillis = 120'000;
 
 // The one database file the client made below the home's data folder.
 QString findDatabaseFile(const QString& dataHome = qEnvironmentVariable("XDG_DATA_HOME")) {
@@ -76,13 +75,7 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStart
   QProcessEnvironment environment = desktop_test::desktopEnvironment();
   environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
   const auto start = [&](const char* caseName) {
-    const desktop_test::ChildRun run =
-        desktop_test::runChild(QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT),
-                               {QStringLiteral("--gtest_filter=DamagedCacheClient.") + QLatin1String(caseName)},
-                               environment, kChildMillis);
-    EXPECT_TRUE(run.finished) << caseName;
-    EXPECT_EQ(run.exitCode, 0) << caseName;
-    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+    expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, caseName);
   };
 
   start("LogsInAsAliceAndHoldsBobsMessages");
@@ -187,14 +180,7 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheWindowIsBuiltSetsTheFileAsideAtOnceA
   moveHome(&environment, home.path());
   environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
   const auto start = [&](const char* caseName, const char* label) {
-    const desktop_test::ChildRun run =
-        desktop_test::runChild(QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT),
-                               {QStringLiteral("--gtest_filter=DamagedCacheClient.") + QLatin1String(caseName)},
-                               environment, kChildMillis);
-    EXPECT_TRUE(run.finished) << label;
-    EXPECT_EQ(run.exitCode, 0) << label;
-    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << label << "\n"
-                                                                             << run.output.toStdString();
+    expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, label);
   };
 
   start("LogsInAsAliceAndLeavesGeneralOpen", "first login");

@@ -2,20 +2,18 @@
 // not be read, or whose settings cannot be written, one case a start.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTimer>
 
 #include "app/CentralTabWidget.h"
-#include "app/ClientApplication.h"
 #include "app/MainWindow.h"
 #include "app/impl/SettingsNotice.h"
 #include "app/main_widget/WelcomeWidget.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/ApplicationConfig.h"
 #include "config/Profile.h"
+#include "tests/e2e/damaged_cache/ClientWindow.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
+#include "tests/e2e/shell/ShownNotices.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "view_util/LoginConfig.h"
 
@@ -23,43 +21,9 @@ namespace damaged_settings_client {
 namespace {
 
 using app_impl::SettingsNotice;
+using damaged_cache_world::waitForMainWindow;
 using shell_test::findInApp;
 using user_login_dialog_impl::UserLoginForm;
-
-MainWindow* waitForMainWindow() {
-  MainWindow* window = nullptr;
-  EXPECT_TRUE(waitUntil([&] { return (window = ClientApplication::global()->mainWindow()) && window->isVisible(); }));
-  return window;
-}
-
-// Every notice about the settings shown, however soon it is closed.
-class Notices {
- public:
-  Notices() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
-    m_timer.start(10);
-  }
-
-  QMessageBox* find(const QString& text) const {
-    for (const QPointer<QMessageBox>& seen : m_notices) {
-      if (seen && seen->text() == text) return seen;
-    }
-    return nullptr;
-  }
-  qsizetype count() const { return m_notices.size(); }
-
- private:
-  void look() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box && box->isVisible() && box->objectName() == QStringLiteral("SettingsNotice") && !m_notices.contains(box))
-        m_notices.append(box);
-    }
-  }
-
-  QTimer m_timer;
-  QList<QPointer<QMessageBox>> m_notices;
-};
 
 // What a user changes in the login form of the first profile, stored as the form stores it.
 void changeTheServerOfTheFirstProfile(const QString& host) {
@@ -73,14 +37,14 @@ void changeTheServerOfTheFirstProfile(const QString& host) {
 }
 
 TEST(DamagedSettingsClient, WhatCouldNotBeReadIsSetAsideAndToldOnce) {
-  Notices notices;
+  shell_test::ShownNotices notices(QStringLiteral("SettingsNotice"));
   MainWindow* window = waitForMainWindow();
   ASSERT_NE(window, nullptr);
   const QString setAside = ApplicationConfig::setAsideSettingsFilePath();
   ASSERT_FALSE(setAside.isEmpty());
   QMessageBox* notice = nullptr;
   ASSERT_TRUE(waitUntil(
-      [&] { return (notice = notices.find(SettingsNotice::setAsideText(ApplicationConfig::settingsFilePath(), setAside))); }));
+      [&] { return (notice = notices.withText(SettingsNotice::setAsideText(ApplicationConfig::settingsFilePath(), setAside))); }));
   EXPECT_EQ(notice->parentWidget(), window);
   EXPECT_EQ(notice->windowModality(), Qt::NonModal);
   EXPECT_EQ(notice->textFormat(), Qt::PlainText);
@@ -95,14 +59,14 @@ TEST(DamagedSettingsClient, WhatCouldNotBeReadIsSetAsideAndToldOnce) {
 }
 
 TEST(DamagedSettingsClient, WhatCannotBeWrittenIsToldOnce) {
-  Notices notices;
+  shell_test::ShownNotices notices(QStringLiteral("SettingsNotice"));
   MainWindow* window = waitForMainWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ApplicationConfig::setAsideSettingsFilePath(), QString()) << "a place that refuses writes is no damage";
   changeTheServerOfTheFirstProfile(QStringLiteral("first.example.com"));
   QMessageBox* notice = nullptr;
   ASSERT_TRUE(waitUntil(
-      [&] { return (notice = notices.find(SettingsNotice::notWrittenText(ApplicationConfig::settingsFilePath()))); }));
+      [&] { return (notice = notices.withText(SettingsNotice::notWrittenText(ApplicationConfig::settingsFilePath()))); }));
   EXPECT_EQ(notice->parentWidget(), window);
   EXPECT_EQ(notice->windowModality(), Qt::NonModal);
   EXPECT_TRUE(ApplicationConfig::hasSettingsWriteFailed());

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -15,31 +14,18 @@
 #include <memory>
 #include <vector>
 
+#include "tests/e2e/damaged_cache/ClientCaseRun.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ImmutableFlag.h"
 
 namespace damaged_settings_on_client {
 namespace {
 
-constexpr int kChildMillis = 120'000;
+using test_support::readFile;
+using test_support::writeFile;
 
-bool writeFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A disk's garbage, the same on every run.
-QByteArray randomBytes() {
-  QRandomGenerator generator(47143);
-  QByteArray bytes(8192, Qt::Uninitialized);
-  for (char& byte : bytes) byte = char(generator.bounded(256));
-  return bytes;
-}
+QByteArray randomBytes() { return test_support::seededRandomBytes(47143, 8192); }
 
 // A sound settings file with a profile of its own.
 const QByteArray kSoundSettings = "[profile]\nWork\\isActive=true\nWork\\login\\m_userName=alice\n";
@@ -59,12 +45,8 @@ class Home {
       environment.insert(QStringLiteral("XDG_%1_HOME").arg(folder),
                          m_dir.path() + QLatin1Char('/') + QString::fromLatin1(folder).toLower());
     }
-    const desktop_test::ChildRun run = desktop_test::runChild(
-        QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT),
-        {QStringLiteral("--gtest_filter=DamagedSettingsClient.") + QLatin1String(caseName)}, environment, kChildMillis);
-    EXPECT_TRUE(run.finished) << caseName;
-    EXPECT_EQ(run.exitCode, 0) << caseName;
-    EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << run.output.toStdString();
+    damaged_cache_world::expectClientCasePasses(QStringLiteral("DamagedSettingsClient.") + QLatin1String(caseName),
+                                                environment, caseName);
   }
 
  private:

@@ -8,7 +8,6 @@
 #include "model/Model.h"
 #include "model_types/User.h"
 #include "network/Network.h"
-#include "network/NetworkState.h"
 #include "tests/e2e/shell/ShellTestSupport.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/Screenshot.h"
@@ -52,14 +51,8 @@ class AdministrationWindowsTest : public shell_test::ShellFixture {
     peer->store().addUser(kAliceId, QStringLiteral("alice"), true);
     peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
     ASSERT_TRUE(peer->start());
-    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
-    login.setAutoLoginEnabled(true);
-    login.saveTo(profile);
+    saveLogin(peer->serverAddress(), QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword,
+              LogsInByItself::Yes);
   }
 
   void TearDown() override {
@@ -70,15 +63,9 @@ class AdministrationWindowsTest : public shell_test::ShellFixture {
   // The profile logs in by itself with the saved login; then the own user's record is stored.
   bool logIn() {
     openMainWindow();
-    const bool loggedIn = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && mainWidget->viewContext()->network()->networkState() == NetworkState::LoggedIn &&
-                 !mainWidget->viewContext()->model()->myUser().isNull();
-        },
-        20'000);
+    mainWidget = mainWidgetOnceLoggedIn();
     nextTurns();
-    return loggedIn;
+    return mainWidget != nullptr;
   }
 
   // Opens the bar's Administration menu and clicks the entry of the text; false when it is not shown.

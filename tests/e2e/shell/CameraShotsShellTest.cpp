@@ -4,7 +4,7 @@
 // and the peer is told that there is no shot.
 #include <QImage>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "media/web_cam_kit/CameraListener.h"
 #include "model/Model.h"
@@ -26,32 +26,21 @@ using main_widget_impl::CameraSnapshotMaker;
 
 const QString kCameraId = QStringLiteral("cam-virtual");
 
-class CameraShotsShellTest : public ShellFixture {
+class CameraShotsShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     camera = std::make_shared<platform_camera::VirtualCameraBackend>();
     camera->plug(kCameraId, QStringLiteral("Virtual Camera"),
                  {platform_camera::NativeCameraFormat{platform_camera::NativePixelFormat::NV12, QSize(1280, 720), 1, 60}});
     platform_camera::CameraBackend::setBackend(camera);
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
+    ASSERT_NO_FATAL_FAILURE(startPeer());
     // The test logs in through the form itself, so the welcome tab must not do it first.
-    login.setAutoLoginEnabled(false);
-    login.saveTo(profile);
+    profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
   }
 
   void TearDown() override {
-    ShellFixture::TearDown();
-    peer.reset();
+    PeerShellFixture::TearDown();
     platform_camera::CameraBackend::setBackend(nullptr);
   }
 
@@ -67,18 +56,7 @@ class CameraShotsShellTest : public ShellFixture {
   // Logged in through the form the saved login fills, with the own user known.
   MainWidget* logIn() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() &&
-                 !mainWidget->viewContext()->model()->myUser().isNull();
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    return clickLoginOnTheForm() ? mainWidgetOnceLoggedIn() : nullptr;
   }
 
   // The picture of the next snapshot the peer receives once the camera hands over a few pictures.
@@ -95,7 +73,6 @@ class CameraShotsShellTest : public ShellFixture {
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::shared_ptr<platform_camera::VirtualCameraBackend> camera;
-  std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 

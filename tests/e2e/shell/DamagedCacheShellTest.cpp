@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <functional>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
+#include "ShownNotices.h"
 #include "app/main_widget/DataLayerExceptionBox.h"
 #include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/MainWidgetImpl.h"
@@ -21,7 +21,6 @@
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
-#include "network/ServerCertificatePinStore.h"
 #include "platform/secret_store/SecretStore.h"
 #include "support/FileSizeLimit.h"
 #include "support/ReadOnlyDatabaseOpen.h"
@@ -47,44 +46,27 @@ QString bobsText(int i) {
   return QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green again. ").repeated(20);
 }
 
-class DamagedCacheShellTest : public ShellFixture {
+class DamagedCacheShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     // The rooms in the window's picture.
     navigation_pane::registerNavigationPane();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
-    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+      peer.setServerCertificate(PeerCertificateKind::SelfSigned);
+    }));
     for (int i = 1; i <= kBobsMessages; ++i)
       bobsMessageIds.append(peer->postTextMessage(kBobId, kGeneralRoomId, bobsText(i)).textMessageId());
     config->getOrCreateProfile(QStringLiteral("Work"));
-    noticeWatcher = new QTimer;
-    noticeWatcher->setInterval(10);
-    QObject::connect(noticeWatcher, &QTimer::timeout, [this] { collectNotices(); });
-    noticeWatcher->start();
+    notices = std::make_unique<ShownNotices>(QStringLiteral("DamagedCacheNotice"));
   }
 
   void TearDown() override {
-    delete noticeWatcher;
-    ShellFixture::TearDown();
+    notices.reset();
+    PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
-  }
-
-  // Every notice shown, however soon it is closed.
-  void collectNotices() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(widget);
-      if (box && box->isVisible() && box->objectName() == QStringLiteral("DamagedCacheNotice") &&
-          !noticesSeen.contains(box))
-        noticesSeen.append(box);
-    }
   }
 
   // Logs the "Work" profile in as alice through its welcome tab's dialog and waits for bob's
@@ -147,7 +129,7 @@ class DamagedCacheShellTest : public ShellFixture {
   QMessageBox* waitForNotice(const QString& text) {
     QMessageBox* notice = nullptr;
     EXPECT_TRUE(waitUntil([&] {
-      for (QMessageBox* seen : noticesSeen) {
+      for (QMessageBox* seen : notices->shown()) {
         if (seen && seen->text().startsWith(text)) notice = seen;
       }
       return notice != nullptr;
@@ -168,11 +150,10 @@ class DamagedCacheShellTest : public ShellFixture {
     EXPECT_TRUE(holdsBobsMessages(mainWidget)) << label;
   }
 
-  std::unique_ptr<ProtocolPeer> peer;
   QList<qint64> bobsMessageIds;
   QString databasePath;
-  QTimer* noticeWatcher = nullptr;
-  QList<QPointer<QMessageBox>> noticesSeen;
+  // Every notice shown, however soon it is closed.
+  std::unique_ptr<ShownNotices> notices;
 };
 
 TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFileThatTheServerFills) {
@@ -193,7 +174,7 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
       file.write(sound);
     }
     ASSERT_TRUE(c.apply(databasePath)) << c.label;
-    noticesSeen.clear();
+    notices->clear();
 
     openMainWindow();
     MainWidgetImpl* mainWidget = qobject_cast<MainWidgetImpl*>(tab(0));
@@ -218,7 +199,7 @@ TEST_F(DamagedCacheShellTest, ADamagedDatabaseGivesTheWindowANoticeAndASoundFile
 
     EXPECT_EQ(database_damage::integrityCheck(databasePath), "ok") << c.label;
     EXPECT_EQ(storedMessagesOfBob(), kBobsMessages) << c.label;
-    EXPECT_EQ(noticesSeen.size(), 1) << c.label;
+    EXPECT_EQ(notices->count(), 1) << c.label;
   }
 }
 
@@ -269,7 +250,7 @@ TEST_F(DamagedCacheShellTest, ADiskThatTakesNoLockFileAtTheStartGivesTheWindowIn
   EXPECT_EQ(cacheFolders(), foldersBefore) << "no folder (2) to (50)";
   closeWindow();
   EXPECT_EQ(database_damage::bytesOf(databasePath), before);
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
 }
 
 // A cache folder that cannot be made (here a file in its place, as a read-only disk refuses it)
@@ -292,7 +273,7 @@ TEST_F(DamagedCacheShellTest, ACacheFolderThatCannotBeMadeAtTheLoginGivesTheWind
   EXPECT_TRUE(holdsBobsMessages(mainWidget));
   closeWindow();
   EXPECT_TRUE(QFileInfo(root).isFile()) << "nothing was made in its place";
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
   QFile::remove(root);
 }
 
@@ -315,7 +296,7 @@ TEST_F(DamagedCacheShellTest, ADatabaseSQLiteCanOnlyReadGivesTheWindowInMemoryTo
   EXPECT_TRUE(waitUntil([&] { return !engine->findTextMessageByTextMessageId(arrived).isNull(); }, 20'000));
   nextTurns();
   EXPECT_EQ(DataLayerExceptionBox::instance()->box(DataLayerExceptionBox::Kind::Failure), nullptr);
-  EXPECT_EQ(noticesSeen.size(), 1);
+  EXPECT_EQ(notices->count(), 1);
   closeWindow();
   EXPECT_EQ(database_damage::bytesOf(databasePath), before);
 }

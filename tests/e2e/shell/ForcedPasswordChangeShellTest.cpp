@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/ForcedPasswordChange.h"
 #include "app/user_login_dialog/UserLoginDialog.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "core/internationalization/TrCommon.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
-#include "network/ServerCertificatePinStore.h"
 #include "protocol/NetworkMessageType.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "view_util/ChangeUserPasswordForm.h"
@@ -41,38 +40,21 @@ void typeNewPasswordAndSubmit(ChangeUserPasswordForm* form, const QString& passw
   QTest::mouseClick(form->submitButton(), Qt::LeftButton);
 }
 
-class ForcedPasswordChangeShellTest : public ShellFixture {
+class ForcedPasswordChangeShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->setUserForcedToChangePassword(kAliceId, true);
-    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    Profile* work = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(work);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
+    PeerShellFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.setUserForcedToChangePassword(kAliceId, true);
+      peer.setServerCertificate(PeerCertificateKind::SelfSigned);
+    }));
     // Logged in through the form's click: a profile that logs in by itself would not wait for it.
-    login.setAutoLoginEnabled(false);
-    login.saveTo(work);
-  }
-
-  void TearDown() override {
-    ShellFixture::TearDown();
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
   }
 
   MainWidget* logInThroughTheDialog() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    if (!clickLoginOnTheForm()) return nullptr;
     QMessageBox* trust = nullptr;
     const auto certificateQuestion = [&] {
       for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -87,8 +69,6 @@ class ForcedPasswordChangeShellTest : public ShellFixture {
     waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(tab(0))) != nullptr; }, 20'000);
     return mainWidget;
   }
-
-  std::unique_ptr<ProtocolPeer> peer;
 };
 
 TEST_F(ForcedPasswordChangeShellTest, TheFormLiesOverTheMainWidgetARefusalKeepsItAndSuccessLogsInWithTheNewPassword) {

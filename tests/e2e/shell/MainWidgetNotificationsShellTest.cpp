@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "RoomViewSupport.h"
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "core/prime/FlatSet.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
@@ -21,7 +21,6 @@
 #include "model/RoomPool.h"
 #include "model_types/UserIntercomSummary.h"
 #include "network/Network.h"
-#include "network/ServerCertificatePinStore.h"
 #include "platform/audio/PlatformAudio.h"
 #include "platform/audio/VirtualAudioBackend.h"
 #include "platform/camera/VirtualCameraBackend.h"
@@ -57,10 +56,10 @@ const QString kRingerId = QStringLiteral("ringer");
 const QString kRingerName = QStringLiteral("Ringer");
 const QString kCameraId = QStringLiteral("cam-virtual");
 
-class MainWidgetNotificationsShellTest : public ShellFixture {
+class MainWidgetNotificationsShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     navigation_pane::registerNavigationPane();
     room_widget::registerRoomWidget();
     audio = std::make_shared<VirtualAudioBackend>();
@@ -71,22 +70,13 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
     camera->plug(kCameraId, QStringLiteral("Virtual Camera"),
                  {platform_camera::NativeCameraFormat{platform_camera::NativePixelFormat::NV12, QSize(1280, 720), 1, 60}});
     platform_camera::CameraBackend::setBackend(camera);
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
-    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
-    peer->addRoom(PeerRoom{kSideRoomId, QStringLiteral("Side"), true, {kAliceId, kBobId}});
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
+      peer.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+      peer.addRoom(PeerRoom{kSideRoomId, QStringLiteral("Side"), true, {kAliceId, kBobId}});
+    }));
     // The test logs in through the form itself, so the welcome tab must not do it first.
-    login.setAutoLoginEnabled(false);
-    login.saveTo(profile);
+    profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword);
     AudioDevicesConfig devices = AudioDevicesConfig::getFrom(profile);
     devices.setRingingDeviceName(kRingerName);
     devices.saveTo(profile);
@@ -94,7 +84,7 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
 
   void TearDown() override {
     NotificationManager::global()->deleteAllNotifications();
-    ShellFixture::TearDown();
+    PeerShellFixture::TearDown();
     // The sounds still playing end, so that their players are gone before their back end.
     audio->advance(60'000);
     nextTurns();
@@ -102,8 +92,6 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
     ShellPlugins::instance().roomWidget = nullptr;
     ShellPlugins::instance().inRoomUserWidget = nullptr;
     RoomWidgetSlots::instance() = RoomWidgetSlots();
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
     platform_camera::CameraBackend::setBackend(nullptr);
     PlatformAudio::setBackend(nullptr);
   }
@@ -111,19 +99,11 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
   // Logged in through the form the saved login fills, with both rooms known.
   MainWidget* logIn() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return nullptr;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          if (!mainWidget || !mainWidget->viewContext()->network()->isLoggedIn()) return false;
-          RoomPool* rooms = mainWidget->viewContext()->model()->roomPool();
-          return rooms->getOrCreateCRoom(kGeneralRoomId) && rooms->getOrCreateCRoom(kSideRoomId);
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    if (!clickLoginOnTheForm()) return nullptr;
+    return mainWidgetOnceLoggedIn([](MainWidget* mainWidget) {
+      RoomPool* rooms = mainWidget->viewContext()->model()->roomPool();
+      return rooms->getOrCreateCRoom(kGeneralRoomId) && rooms->getOrCreateCRoom(kSideRoomId);
+    });
   }
 
   // Bob writes as another client does; the message once alice's engine stored it.
@@ -158,7 +138,6 @@ class MainWidgetNotificationsShellTest : public ShellFixture {
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   std::shared_ptr<VirtualAudioBackend> audio;
   std::shared_ptr<platform_camera::VirtualCameraBackend> camera;
-  std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 

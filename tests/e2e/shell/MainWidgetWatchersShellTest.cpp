@@ -8,7 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "engine/Engine.h"
@@ -44,53 +44,36 @@ namespace {
 constexpr qint64 kColleagueId = 502;
 const QString kColleaguePassword = QStringLiteral("bob-Pa55word-4417");
 
-class MainWidgetWatchersShellTest : public ShellFixture {
+class MainWidgetWatchersShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     PlatformIdle::setSource(&idleSource);
     ScreenSaverObserver::instance()->checkScreenSaverRunning();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    peer->addAccount(QStringLiteral("bob"), kColleaguePassword, kColleagueId);
-    peer->store().addRoom(kRoomId, QStringLiteral("Team"), true, {kAliceId, kColleagueId});
-    for (const qint64 userId : {kAliceId, kColleagueId}) {
-      User user = peer->store().user(userId);
-      UserProperties properties = user.properties();
-      properties.setFirstName(userId == kAliceId ? QStringLiteral("Alice") : QStringLiteral("Bob"));
-      peer->store().putUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
-                                 properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
-    }
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
-    profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(kAlicePassword);
-    login.saveTo(profile);
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      peer.addAccount(QStringLiteral("bob"), kColleaguePassword, kColleagueId);
+      peer.store().addRoom(kRoomId, QStringLiteral("Team"), true, {kAliceId, kColleagueId});
+      for (const qint64 userId : {kAliceId, kColleagueId}) {
+        User user = peer.store().user(userId);
+        UserProperties properties = user.properties();
+        properties.setFirstName(userId == kAliceId ? QStringLiteral("Alice") : QStringLiteral("Bob"));
+        peer.store().putUser(User(user.userId(), user.userName(), user.passwordHash(), user.status(), user.isAdmin(),
+                                  properties, user.createdUtcMillis(), user.lastModifiedUtcMillis()));
+      }
+    }));
+    profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, LogsInByItself::Yes);
     nextTurns();
   }
 
   void TearDown() override {
-    ShellFixture::TearDown();
-    peer.reset();
+    PeerShellFixture::TearDown();
     PlatformIdle::setSource(nullptr);
   }
 
   // The profile logs in by itself; the main widget once it is logged in with its own user known.
   MainWidget* loggedInMainWidget() {
     openMainWindow();
-    MainWidget* mainWidget = nullptr;
-    const bool ready = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() &&
-                 !mainWidget->viewContext()->model()->myUser().isNull();
-        },
-        20'000);
-    return ready ? mainWidget : nullptr;
+    return mainWidgetOnceLoggedIn();
   }
 
   // The idle states the server was told, in order, once there are `count` of them.
@@ -106,7 +89,6 @@ class MainWidgetWatchersShellTest : public ShellFixture {
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
   VirtualIdleSource idleSource;
-  std::unique_ptr<ProtocolPeer> peer;
   Profile* profile = nullptr;
 };
 

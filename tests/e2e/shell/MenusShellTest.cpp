@@ -66,19 +66,12 @@ class MenusShellTest : public PeerThreadShellFixture {
   // Logged in through the form the saved login fills, the own user's record stored.
   bool logIn() {
     openMainWindow();
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return false;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    const bool loggedIn = waitUntil(
-        [&] {
-          mainWidget = qobject_cast<MainWidget*>(tab(0));
-          return mainWidget && context()->network()->isLoggedIn() &&
-                 !context()->controller()->syncProgressInfo().isInProgress() &&
-                 !context()->model()->myUser().isNull();
-        },
-        20'000);
+    if (!clickLoginOnTheForm()) return false;
+    mainWidget = mainWidgetOnceLoggedIn([](MainWidget* loggedIn) {
+      return !loggedIn->viewContext()->controller()->syncProgressInfo().isInProgress() && knowsItsOwnUser(loggedIn);
+    });
     nextTurns();
-    return loggedIn;
+    return mainWidget != nullptr;
   }
 
   ViewContext* context() const { return mainWidget->viewContext(); }

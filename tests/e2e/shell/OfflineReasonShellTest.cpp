@@ -5,7 +5,7 @@
 // whose form says it too; the next attempt that gets through takes the words away.
 #include <QTimer>
 
-#include "ShellTestSupport.h"
+#include "PeerShellFixture.h"
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "app/main_widget/impl/OfflineReasonBanner.h"
@@ -27,35 +27,24 @@ namespace {
 
 using main_widget_impl::OfflineReasonBanner;
 
-class OfflineReasonShellTest : public ShellFixture {
+class OfflineReasonShellTest : public PeerShellFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PeerShellFixture::SetUp();
     // The "Offline" of the presence button in the picture.
     navigation_pane::registerNavigationPane();
-    peer = std::make_unique<ProtocolPeer>();
-    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
-    answerPingTimesRequests(*peer);
-    ASSERT_TRUE(peer->start());
+    ASSERT_NO_FATAL_FAILURE(startPeer());
   }
 
   void TearDown() override {
-    ShellFixture::TearDown();
+    PeerShellFixture::TearDown();
     ShellPlugins::instance().navigationPane = nullptr;
-    ServerCertificatePinStore::instance()->removePin(peer->serverAddress());
-    peer.reset();
   }
 
   // A profile that logs in by itself, with a folder an earlier run left: it gets its main widget
   // at once and tries the server from there.
   void saveProfileWithItsDatabase(const QString& password) {
-    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    login.setPassword(password);
-    login.saveTo(profile);
+    Profile* profile = saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), password, LogsInByItself::Yes);
     nextTurns();
     main_widget_impl::DatabaseFileLocker(main_widget_impl::DatabaseKey::fromProfile(profile), nullptr)
         .obtainDataBaseFilePathName();
@@ -105,8 +94,6 @@ class OfflineReasonShellTest : public ShellFixture {
     EXPECT_TRUE(form->noticeLabel()->isVisible());
     EXPECT_EQ(form->noticeLabel()->text(), words);
   }
-
-  std::unique_ptr<ProtocolPeer> peer;
 };
 
 TEST_F(OfflineReasonShellTest, ACertificateChangedSinceItWasTrustedIsSaidInTheWindowWithTheWayToTheLoginDialog) {

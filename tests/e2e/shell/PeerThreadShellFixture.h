@@ -49,19 +49,10 @@ class PeerThreadShellFixture : public ShellFixture {
     });
   }
 
-  // A profile whose login form comes filled in for the peer. Unless it logs in by itself, it waits
-  // for the click on its welcome tab and at every start.
-  enum class LogsInByItself { No, Yes };
+  // A profile whose login form comes filled in for the peer.
   void saveLogin(const QString& profileName, const QString& userName, const QString& password,
                  LogsInByItself logsInByItself = LogsInByItself::No) {
-    Profile* profile = config->getOrCreateProfile(profileName);
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(address.host());
-    login.setQueldaServerPort(address.port());
-    login.setUserName(userName);
-    login.setPassword(password);
-    login.setAutoLoginEnabled(logsInByItself == LogsInByItself::Yes);
-    login.saveTo(profile);
+    ShellFixture::saveLogin(address, profileName, userName, password, logsInByItself);
   }
 
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};

@@ -139,17 +139,10 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
   bool logInAndOpenTheRoom() {
     openMainWindow();
     window->resize(900, 1000);
-    UserLoginForm* form = findInApp<UserLoginForm>();
-    if (!form) return false;
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    if (!waitUntil(
-            [&] {
-              mainWidget = qobject_cast<MainWidget*>(tab(0));
-              return mainWidget && context()->network()->isLoggedIn() &&
-                     !context()->controller()->syncProgressInfo().isInProgress();
-            },
-            20'000))
-      return false;
+    if (!clickLoginOnTheForm()) return false;
+    mainWidget = mainWidgetOnceLoggedIn(
+        [](MainWidget* shown) { return !shown->viewContext()->controller()->syncProgressInfo().isInProgress(); });
+    if (!mainWidget) return false;
     room_widget_impl::RoomWidgetImpl* room = openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
     if (!room) return false;
     history = historyOf(room);

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/CentralTabWidget.h"
@@ -23,11 +24,15 @@
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/Profile.h"
 #include "core/misc/HostPort.h"
+#include "model/Model.h"
+#include "model_types/User.h"
+#include "network/Network.h"
 #include "platform/secret_store/VirtualSecretStoreBackend.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "view_util/Config.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
+#include "view_util/ViewContext.h"
 #include "view_util/login_fields/QueldaServerHostField.h"
 #include "view_util/login_fields/QueldaServerPortField.h"
 #include "view_util/login_fields/QueldaUserNameField.h"
@@ -118,6 +123,48 @@ class ShellFixture : public ::testing::Test {
     QApplication::setActiveWindow(window);
     nextTurns();
     return window;
+  }
+
+  // A profile whose login form comes filled in for the server. Unless it logs in by itself, it waits
+  // for the click on its welcome tab and at every start.
+  enum class LogsInByItself { No, Yes };
+  Profile* saveLogin(const HostPort& server, const QString& profileName, const QString& userName,
+                     const QString& password, LogsInByItself logsInByItself = LogsInByItself::No) {
+    Profile* profile = config->getOrCreateProfile(profileName);
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(server.host());
+    login.setQueldaServerPort(server.port());
+    login.setUserName(userName);
+    login.setPassword(password);
+    login.setAutoLoginEnabled(logsInByItself == LogsInByItself::Yes);
+    login.saveTo(profile);
+    return profile;
+  }
+
+  // Clicks the login button of the welcome tab's form, which the saved login fills; false when no
+  // form shows.
+  static bool clickLoginOnTheForm() {
+    UserLoginForm* form = findInApp<UserLoginForm>();
+    if (!form) return false;
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    return true;
+  }
+
+  static bool knowsItsOwnUser(MainWidget* mainWidget) {
+    return !mainWidget->viewContext()->model()->myUser().isNull();
+  }
+
+  // The first tab's main widget once it is logged in and ready as `isReady` says; null when that
+  // takes longer than a login may.
+  MainWidget* mainWidgetOnceLoggedIn(const std::function<bool(MainWidget*)>& isReady = knowsItsOwnUser) const {
+    MainWidget* mainWidget = nullptr;
+    const bool ready = waitUntil(
+        [&] {
+          mainWidget = qobject_cast<MainWidget*>(tab(0));
+          return mainWidget && mainWidget->viewContext()->network()->isLoggedIn() && isReady(mainWidget);
+        },
+        20'000);
+    return ready ? mainWidget : nullptr;
   }
 
   // Tab i's widget, or null.

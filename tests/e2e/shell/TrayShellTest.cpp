@@ -181,10 +181,7 @@ TEST_F(TrayShellTest, ClosingOrMinimisingHidesTheWindowIntoTheTrayOnlyAsTheSetti
 TEST(TrayShellOnX11, CasesPassInsideXvfb) {
   XvfbServer server;
   START_XVFB_OR_SKIP(server, "1600x1000x24", 0);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), server.display());
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  QProcessEnvironment environment = server.clientEnvironment();
   // Without a session bus the tray is the X11 one, never a desktop's notifier service.
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(sealed_environment::kNoSessionBus));
   expectChildCasesPass(kTrayChild, QStringLiteral("TrayShellTest.*"), environment);

@@ -21,6 +21,7 @@ extern "C" {
 #include "media/video/AVDecoder.h"
 #include "media/video/FfmpegToolkit.h"
 #include "media/video/impl/ffmpeg_toolkit/LibyuvConversions.h"
+#include "media/video/impl/ffmpeg_toolkit/SwscaleLayout.h"
 
 namespace ffmpeg_toolkit_test {
 
@@ -90,22 +91,7 @@ TEST(FfmpegToolkitTest, ColoursSurviveLibyuvAndSwscaleConversionsInTheToolkitsBy
 namespace ffmpeg_toolkit_test {
 
 using ffmpeg_toolkit_impl::convertWithLibyuv;
-
-// swscale's name for the memory layout the toolkit gives each 32-bit format.
-AVPixelFormat swscaleLayoutOf(int format) {
-  switch (format) {
-    case AV_PIX_FMT_ARGB:
-      return AV_PIX_FMT_BGRA;
-    case AV_PIX_FMT_ABGR:
-      return AV_PIX_FMT_RGBA;
-    case AV_PIX_FMT_BGRA:
-      return AV_PIX_FMT_ARGB;
-    case AV_PIX_FMT_RGBA:
-      return AV_PIX_FMT_ABGR;
-    default:
-      return AVPixelFormat(format);
-  }
-}
+using ffmpeg_toolkit_impl::swscaleLayoutOf;
 
 AVFramePtr swscaled(const AVFrame* source, int format, int flags = SWS_BILINEAR | SWS_ACCURATE_RND) {
   AVFramePtr result(source->width, source->height, format);

@@ -18,12 +18,9 @@ TEST(XvfbRun, X11CasesPassInsideXvfb) {
   START_XVFB_OR_SKIP(server, "1920x1080x24", 0);
 
   QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "xcb");
-  environment.insert("DISPLAY", server.display());
-  environment.insert(x11_test::kChildVariable, "1");
   // An X session: the idle source would look for a Wayland compositor first.
-  environment.remove("WAYLAND_DISPLAY");
+  QProcessEnvironment environment = server.clientEnvironment();
+  environment.insert(x11_test::kChildVariable, "1");
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=X11*"});

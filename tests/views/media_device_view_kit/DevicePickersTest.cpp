@@ -23,6 +23,7 @@
 #include "platform/camera/VirtualCameraBackend.h"
 #include "platform/permissions/PlatformPermissions.h"
 #include "platform/permissions/VirtualPermissionsBackend.h"
+#include "support/Descendants.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshot.h"
 #include "views/media_device_view_kit/MediaDeviceIdentity.h"
@@ -52,16 +53,9 @@ using media_device_view_kit_impl::VolumeSlider;
 constexpr auto kIn = PlatformAudioDirection::Input;
 constexpr auto kOut = PlatformAudioDirection::Output;
 
-// Every descendant of the class: the bar and the menu have no meta-object of their own, so
-// findChildren() would take any widget for them.
-template <typename T>
-QList<T*> findAllOf(const QObject* root) {
-  QList<T*> found;
-  for (QObject* child : root->findChildren<QObject*>()) {
-    if (auto* typed = dynamic_cast<T*>(child)) found.append(typed);
-  }
-  return found;
-}
+// The bar and the menu have no meta-object of their own, so findChildren() would take any widget
+// for them.
+using test_support::findAllOf;
 
 // A watcher whose device layer is a list the test sets.
 class ScriptedWatcher : public AbstractMediaDevicesWatcher {

@@ -7,8 +7,8 @@
 #include "model/CUser.h"
 #include "model/UserPool.h"
 #include "model_types/UserIntercomSummary.h"
+#include "tests/view_util/RecordingMenuMaker.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
-#include "view_util/MenuMaker.h"
 #include "view_util/shell_plugins/ShellPlugins.h"
 #include "views/room_sidebar/RoomSidebar.h"
 #include "views/room_widget/RoomWidgetRegistration.h"
@@ -20,22 +20,7 @@ constexpr qint64 kCrowdRoom = 610;
 constexpr qint64 kLonelyRoom = 611;
 constexpr qint64 kFirstMember = 700;
 
-class RecordingMenuMaker : public MenuMaker {
- public:
-  using MenuMaker::MenuMaker;
-  void popupMainContextMenu() override { calls << QStringLiteral("main"); }
-  void popupUserContextMenu(qint64 userId) override { calls << QStringLiteral("userContext %1").arg(userId); }
-  void popupUserMenuPane(qint64 userId) override { calls << QStringLiteral("userPane %1").arg(userId); }
-  void popupRoomContextMenu(qint64 roomId) override { calls << QStringLiteral("roomContext %1").arg(roomId); }
-  void popupRoomMenuPane(qint64 roomId) override { calls << QStringLiteral("roomPane %1").arg(roomId); }
-  void popupUserInRoomContextMenu(qint64 userId, qint64 roomId) override {
-    calls << QStringLiteral("userInRoomContext %1 %2").arg(userId).arg(roomId);
-  }
-  void popupUserInRoomMenuPane(qint64 userId, qint64 roomId) override {
-    calls << QStringLiteral("userInRoomPane %1 %2").arg(userId).arg(roomId);
-  }
-  QStringList calls;
-};
+using view_util_test::RecordingMenuMaker;
 
 class SidebarFixture : public history_pane_test::HistoryPaneFixture {
  protected:

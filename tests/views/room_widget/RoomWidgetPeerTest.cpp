@@ -48,6 +48,7 @@
 #include "widgets/carousel_widget/CarouselWidget.h"
 #include "widgets/dock_tab_widget/DockTabBar.h"
 #include "widgets/mbutton/MButton.h"
+#include "tests/widgets/splitter_widget/SeamDrag.h"
 #include "widgets/splitter_widget/SplitterWidget.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/TextMessageEngine.h"
@@ -173,22 +174,6 @@ class RoomWidgetPeerTest : public history_pane_test::HistoryPaneFixture {
     return editor ? editor->quoteWidget()->quoteMessageId() : -2;
   }
 
-  // Drags a splitter's seam by the offset with the mouse; the seam reads the cursor, as the
-  // platform moves it.
-  static void dragBoundary(SplitterWidget* splitter, const QPoint& offset) {
-    QWidget* seam = reinterpret_cast<QWidget*>(splitter->boundaryWidget());
-    ASSERT_NE(seam, nullptr);
-    const QPoint grip = seam->rect().center();
-    const QPoint dropped = grip + offset;
-    QCursor::setPos(seam->mapToGlobal(grip));
-    QTest::mousePress(seam, Qt::LeftButton, {}, grip);
-    QCursor::setPos(seam->mapToGlobal(dropped));
-    QMouseEvent move(QEvent::MouseMove, QPointF(dropped), seam->mapToGlobal(QPointF(dropped)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(seam, &move);
-    QTest::mouseRelease(seam, Qt::LeftButton, {}, dropped);
-  }
-
   QPointer<RoomWidgetImpl> room;
 };
 
@@ -210,7 +195,7 @@ TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheD
   EXPECT_GT(messenger->textMessageEditorView()->y(), messenger->textMessagePane()->y());
 
   // The user drags the boundary up: the height is kept for every messenger of the profile.
-  dragBoundary(messenger, QPoint(0, -90));
+  splitter_test::dragSeam(messenger, QPoint(0, -90));
   nextTurns();
   EXPECT_EQ(messenger->preferredMainWidgetExtent(), hintHeight + 90);
   EXPECT_EQ(storedBoundary(), hintHeight + 90);
@@ -223,7 +208,7 @@ TEST_F(RoomWidgetPeerTest, TheMessengerShowsTheHistoryAboveTheEditorAndKeepsTheD
 
   // Dragged down to its minimum (and beyond), the editor follows its content again, and so do
   // later rooms.
-  dragBoundary(messenger, QPoint(0, hintHeight + 200));
+  splitter_test::dragSeam(messenger, QPoint(0, hintHeight + 200));
   nextTurns();
   EXPECT_FALSE(messenger->isBoundaryPlacedByUser());
   EXPECT_LE(storedBoundary(), messenger->minSecondWidgetExtent());
@@ -700,7 +685,7 @@ TEST_F(RoomWidgetPeerTest, TheSideBarSlotIsFilledWhileWantedAndAllowedAndKeepsIt
   EXPECT_EQ(room->roomSidebar()->width(), DpiInfo(room).dipToLogicalX(180)) << "the main pane takes the change";
 
   // The user drags the seam: the new width is the room's own.
-  dragBoundary(room->splitter(), QPoint(room->roomSidebar()->width() - 250, 0));
+  splitter_test::dragSeam(room->splitter(), QPoint(room->roomSidebar()->width() - 250, 0));
   nextTurns();
   ASSERT_EQ(room->roomSidebar()->width(), 250);
   EXPECT_EQ(MainWidgetUiConfig::getFrom(view_util_test::testProfile()).roomWidgetPrefs(kTeamRoom).roomSidebarWidthInDip(),

@@ -1327,10 +1327,7 @@ TEST_F(TaskBoardDragTest, ANoteDroppedOnItsOwnColumnAsksNothing) {
 TEST(TaskBoardDragOnX11, CasesPassInsideXvfb) {
   XvfbServer server;
   START_XVFB_OR_SKIP(server, "1600x1000x24", 0);
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  environment.insert(QStringLiteral("DISPLAY"), server.display());
-  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  QProcessEnvironment environment = server.clientEnvironment();
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(sealed_environment::kNoSessionBus));
   expectChildCasesPass(kDragChild, QStringLiteral("TaskBoardDragTest.*"), environment);
 }

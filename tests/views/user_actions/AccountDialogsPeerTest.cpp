@@ -61,6 +61,36 @@ using view_util_test::ViewContextStack;
 
 const QString kNewPassword = QStringLiteral("Brand-New-Pa55");
 
+template <typename Dialog>
+Dialog* lastDialogIn(ViewContextStack* stack) {
+  const auto dialogs = findAllOf<Dialog>(stack->mainWindow());
+  return dialogs.isEmpty() ? nullptr : dialogs.last();
+}
+
+QAction* actionWithText(ViewContextStack* stack, qint64 userId, const QString& text) {
+  for (QAction* action : UserActions::instance(userId, stack->viewContext)->userAccountSettingsActions()) {
+    if (action->text() == text) return action;
+  }
+  return nullptr;
+}
+
+// The action as the user's menu has it a turn later, where it is shown; else null, a failure.
+QAction* shownActionWithText(ViewContextStack* stack, qint64 userId, const QString& text) {
+  QAction* action = actionWithText(stack, userId, text);
+  nextTurns();
+  const bool isShown = action && action->isVisible();
+  EXPECT_TRUE(isShown) << text.toStdString() << (action ? " is hidden" : " is missing");
+  return isShown ? action : nullptr;
+}
+
+// Triggered as its menu entry does; the last dialog of the kind a turn later.
+template <typename Dialog>
+Dialog* dialogAfterTriggering(ViewContextStack* stack, QAction* action) {
+  action->trigger();
+  nextTurns();
+  return lastDialogIn<Dialog>(stack);
+}
+
 class AccountDialogsPeerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -103,10 +133,7 @@ class AccountDialogsPeerTest : public ::testing::Test {
     QAction* action = changePasswordAction(userId);
     EXPECT_NE(action, nullptr);
     if (!action) return nullptr;
-    action->trigger();
-    nextTurns();
-    const auto dialogs = findAllOf<ChangeUserPasswordDialog>(stack->mainWindow());
-    return dialogs.isEmpty() ? nullptr : dialogs.last();
+    return dialogAfterTriggering<ChangeUserPasswordDialog>(stack.get(), action);
   }
 
   static ChangeUserPasswordForm* formOf(ChangeUserPasswordDialog* dialog) {
@@ -222,29 +249,12 @@ TEST_F(AccountDialogsPeerTest, AnAdministratorSetsAnotherUsersPasswordWithoutThe
     EXPECT_FALSE(action->isVisible()) << action->text().toStdString();
 }
 
-template <typename Dialog>
-Dialog* lastDialogIn(ViewContextStack* stack) {
-  const auto dialogs = findAllOf<Dialog>(stack->mainWindow());
-  return dialogs.isEmpty() ? nullptr : dialogs.last();
-}
-
-QAction* actionWithText(ViewContextStack* stack, qint64 userId, const QString& text) {
-  for (QAction* action : UserActions::instance(userId, stack->viewContext)->userAccountSettingsActions()) {
-    if (action->text() == text) return action;
-  }
-  return nullptr;
-}
-
 TEST_F(AccountDialogsPeerTest, RenamingMyOwnAccountLogsInAgainUnderTheNewNameASecondLater) {
   logInWithStoredSettings(QStringLiteral("alice"));
   nextTurns();
-  QAction* rename = actionWithText(stack.get(), kAdminAlice, QStringLiteral("Change My Username"));
-  nextTurns();
+  QAction* rename = shownActionWithText(stack.get(), kAdminAlice, QStringLiteral("Change My Username"));
   ASSERT_NE(rename, nullptr);
-  ASSERT_TRUE(rename->isVisible());
-  rename->trigger();
-  nextTurns();
-  auto* form = lastDialogIn<ChangeUserNameForm>(stack.get());
+  auto* form = dialogAfterTriggering<ChangeUserNameForm>(stack.get(), rename);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->currentNameField()->text(), QStringLiteral("alice"));
   EXPECT_EQ(form->newNameField()->text(), QStringLiteral("alice"));
@@ -334,9 +344,7 @@ TEST_F(AccountDialogsPeerTest, TheServersRefusalIsShownAsWrittenAndOpensNothing)
   QAction* rename = actionWithText(stack.get(), kBobId, QStringLiteral("Change Username"));
   nextTurns();
   ASSERT_NE(rename, nullptr);
-  rename->trigger();
-  nextTurns();
-  auto* renameForm = lastDialogIn<ChangeUserNameForm>(stack.get());
+  auto* renameForm = dialogAfterTriggering<ChangeUserNameForm>(stack.get(), rename);
   ASSERT_NE(renameForm, nullptr);
   renameForm->newNameField()->setText(QStringLiteral("robert"));
   peer->refuseNextRequest(NetworkMessageType::SetUserNameRequest, refusal);
@@ -358,9 +366,7 @@ TEST_F(AccountDialogsPeerTest, TheServersRefusalIsShownAsWrittenAndOpensNothing)
   nextTurns();
   ASSERT_NE(reset, nullptr);
   const int boxesBefore = int(findAllOf<RequestResultBox>(stack->mainWindow()).size());
-  reset->trigger();
-  nextTurns();
-  auto* confirmation = lastDialogIn<InteractiveConfirmationBox>(stack.get());
+  auto* confirmation = dialogAfterTriggering<InteractiveConfirmationBox>(stack.get(), reset);
   ASSERT_NE(confirmation, nullptr);
   peer->refuseNextRequest(NetworkMessageType::ForceUserToChangeItsPasswordRequest, refusal);
   clickCell(cellOf(confirmation, confirmation->yesAction()));
@@ -380,13 +386,9 @@ TEST_F(AccountDialogsPeerTest, APasswordResetShowsATemporaryLoginLinkOnceAndLogs
   nextTurns();
   ASSERT_NE(own, nullptr);
   EXPECT_FALSE(own->isVisible()) << "never for my own account";
-  QAction* reset = actionWithText(stack.get(), kBobId, QStringLiteral("Reset User Password"));
-  nextTurns();
+  QAction* reset = shownActionWithText(stack.get(), kBobId, QStringLiteral("Reset User Password"));
   ASSERT_NE(reset, nullptr);
-  ASSERT_TRUE(reset->isVisible());
-  reset->trigger();
-  nextTurns();
-  auto* confirmation = lastDialogIn<InteractiveConfirmationBox>(stack.get());
+  auto* confirmation = dialogAfterTriggering<InteractiveConfirmationBox>(stack.get(), reset);
   ASSERT_NE(confirmation, nullptr);
   EXPECT_EQ(confirmation->body()->label()->text(),
             QStringLiteral("The user password for Bob <b>Bold</b> will be reset.\r\n\r\nAre you sure?"));
@@ -419,13 +421,9 @@ TEST_F(AccountDialogsPeerTest, APasswordResetShowsATemporaryLoginLinkOnceAndLogs
 TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNowhere) {
   LogCapture log;
   logInWithStoredSettings(QStringLiteral("alice"));
-  QAction* action = actionWithText(stack.get(), kBobId, QStringLiteral("Web API Access Token"));
-  nextTurns();
+  QAction* action = shownActionWithText(stack.get(), kBobId, QStringLiteral("Web API Access Token"));
   ASSERT_NE(action, nullptr);
-  ASSERT_TRUE(action->isVisible());
-  action->trigger();
-  nextTurns();
-  auto* form = lastDialogIn<RenewWebApiAccessTokenForm>(stack.get());
+  auto* form = dialogAfterTriggering<RenewWebApiAccessTokenForm>(stack.get(), action);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Bob <b>Bold</b> (bob) - Renew Web-API Access Token"));
   EXPECT_TRUE(RenewWebApiAccessTokenForm::explanationText(peer->store().user(kBobId))
@@ -451,9 +449,7 @@ TEST_F(AccountDialogsPeerTest, ARenewedTokenShowsOnceAsLowerCaseHexAndIsLoggedNo
   while (toolWidget && !qobject_cast<ToolWidget*>(toolWidget)) toolWidget = toolWidget->parentWidget();
   delete toolWidget;
   nextTurns();
-  action->trigger();
-  nextTurns();
-  EXPECT_NE(lastDialogIn<RenewWebApiAccessTokenForm>(stack.get()), nullptr);
+  EXPECT_NE(dialogAfterTriggering<RenewWebApiAccessTokenForm>(stack.get(), action), nullptr);
   EXPECT_EQ(lastDialogIn<RenewWebApiAccessTokenSuccessBox>(stack.get()), nullptr);
 
   // An ordinary user without the permission: no such action for anybody, himself included.
@@ -471,13 +467,9 @@ TEST_F(AccountDialogsPeerTest, TheRenewalFormExplainsInTheDisplayLanguage) {
   const std::shared_ptr<void> languageBack(nullptr, [language](void*) { Tr::setDisplayLanguage(language); });
   Tr::setDisplayLanguage(Tr::German);
   logInWithStoredSettings(QStringLiteral("alice"));
-  QAction* action = actionWithText(stack.get(), kBobId, QStringLiteral("Web-API-Zugriffstoken"));
-  nextTurns();
+  QAction* action = shownActionWithText(stack.get(), kBobId, QStringLiteral("Web-API-Zugriffstoken"));
   ASSERT_NE(action, nullptr);
-  ASSERT_TRUE(action->isVisible());
-  action->trigger();
-  nextTurns();
-  auto* form = lastDialogIn<RenewWebApiAccessTokenForm>(stack.get());
+  auto* form = dialogAfterTriggering<RenewWebApiAccessTokenForm>(stack.get(), action);
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Bob <b>Bold</b> (bob) - Web-API-Zugriffstoken erneuern"));
   EXPECT_EQ(form->renewButton()->text(), QStringLiteral("Web-API-Zugriffstoken erneuern"));

@@ -10,8 +10,8 @@
 
 #include "look/DpiInfo.h"
 #include "support/Screenshot.h"
+#include "tests/view_util/RecordingMenuMaker.h"
 #include "tests/views/user_actions/UserActionsTestSupport.h"
-#include "view_util/MenuMaker.h"
 #include "views/user_actions/UserActions.h"
 #include "views/user_actions/impl/AsyncUserSorter.h"
 #include "views/user_actions/impl/ManageUsers.h"
@@ -29,24 +29,7 @@ using user_actions_impl::UserTableItemWidget;
 using user_actions_impl::UserTableRowItem;
 using user_actions_impl::UserTableWidget;
 using view_util_test::nextTurns;
-
-// What the shell's menus were asked to show, in order.
-class RecordingMenuMaker : public MenuMaker {
- public:
-  using MenuMaker::MenuMaker;
-  void popupMainContextMenu() override { calls << QStringLiteral("main"); }
-  void popupUserContextMenu(qint64 userId) override { calls << QStringLiteral("userContext %1").arg(userId); }
-  void popupUserMenuPane(qint64 userId) override { calls << QStringLiteral("userPane %1").arg(userId); }
-  void popupRoomContextMenu(qint64 roomId) override { calls << QStringLiteral("roomContext %1").arg(roomId); }
-  void popupRoomMenuPane(qint64 roomId) override { calls << QStringLiteral("roomPane %1").arg(roomId); }
-  void popupUserInRoomContextMenu(qint64 userId, qint64 roomId) override {
-    calls << QStringLiteral("userInRoomContext %1 %2").arg(userId).arg(roomId);
-  }
-  void popupUserInRoomMenuPane(qint64 userId, qint64 roomId) override {
-    calls << QStringLiteral("userInRoomPane %1 %2").arg(userId).arg(roomId);
-  }
-  QStringList calls;
-};
+using view_util_test::RecordingMenuMaker;
 
 class ManageUsersPeerTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "model_types/PermissionState.h"
 #include "model_types/User.h"
 #include "model_types/UserProperties.h"
+#include "support/Descendants.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/view_util/ViewContextFixture.h"
 
@@ -65,16 +66,7 @@ inline void seedCompany(ProtocolPeer* peer) {
       GlobalPermissions(S::Granted, S::Granted, S::Denied, S::Granted, S::Granted, S::Granted, S::Denied));
 }
 
-// Every descendant of the class. Unlike findChildren(), right also for classes without a
-// meta-object of their own.
-template <typename T>
-QList<T*> findAllOf(const QObject* root) {
-  QList<T*> found;
-  for (QObject* child : root->findChildren<QObject*>()) {
-    if (auto* typed = dynamic_cast<T*>(child)) found.append(typed);
-  }
-  return found;
-}
+using test_support::findAllOf;
 
 // A profile stack of the user, logged in and synchronised.
 inline std::unique_ptr<view_util_test::ViewContextStack> loggedInStack(ProtocolPeer* peer, const QString& userName,

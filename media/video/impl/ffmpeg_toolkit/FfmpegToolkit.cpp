@@ -19,27 +19,13 @@ extern "C" {
 #include "core/serialization/ArgList.h"
 #include "media/video/impl/VideoHardware.h"
 #include "media/video/impl/ffmpeg_toolkit/LibyuvConversions.h"
+#include "media/video/impl/ffmpeg_toolkit/SwscaleLayout.h"
 
 namespace ffmpeg_toolkit {
 
-namespace {
+using ffmpeg_toolkit_impl::swscaleLayoutOf;
 
-// The toolkit keeps the four 32-bit formats in libyuv's byte order, the reverse of FFmpeg's;
-// swscale reads FFmpeg's order, so it is given the FFmpeg format of the same memory layout.
-AVPixelFormat swscaleFormatOf(int format) {
-  switch (format) {
-    case AV_PIX_FMT_ARGB:
-      return AV_PIX_FMT_BGRA;
-    case AV_PIX_FMT_ABGR:
-      return AV_PIX_FMT_RGBA;
-    case AV_PIX_FMT_BGRA:
-      return AV_PIX_FMT_ARGB;
-    case AV_PIX_FMT_RGBA:
-      return AV_PIX_FMT_ABGR;
-    default:
-      return AVPixelFormat(format);
-  }
-}
+namespace {
 
 AVPixelFormat negotiateFormat(AVCodecContext* context, const AVPixelFormat* formats) {
   const auto* device = static_cast<const AVHWDeviceContextPtr*>(context->opaque);
@@ -221,7 +207,7 @@ AVFramePtr& AVFramePtr::operator=(AVFramePtr&& other) noexcept {
 
 AVFramePtr AVFramePtr::scaled(const QSize& size) const {
   if (!m_frame || !m_frame->data[0]) return AVFramePtr();
-  const AVPixelFormat format = swscaleFormatOf(m_frame->format);
+  const AVPixelFormat format = swscaleLayoutOf(m_frame->format);
   SwsContext* scaler = sws_getContext(m_frame->width, m_frame->height, format, size.width(), size.height(), format,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!scaler) return AVFramePtr();
@@ -251,8 +237,8 @@ AVFramePtr AVFramePtr::toFormat(int format) const {
     return result;
   }
   if (ffmpeg_toolkit_impl::convertWithLibyuv(m_frame, result.get()) == 0) return result;
-  const AVPixelFormat from = swscaleFormatOf(m_frame->format);
-  const AVPixelFormat to = swscaleFormatOf(format);
+  const AVPixelFormat from = swscaleLayoutOf(m_frame->format);
+  const AVPixelFormat to = swscaleLayoutOf(format);
   if (!sws_isSupportedInput(from) || !sws_isSupportedOutput(to)) return AVFramePtr();
   SwsContext* scaler = sws_getContext(m_frame->width, m_frame->height, from, m_frame->width, m_frame->height, to, 0,
                                       nullptr, nullptr, nullptr);
