@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QPromise>
+
+#include <utility>
+#include <vector>
+
 #include "core/prime/DataLayerException.h"
 #include "core/serialization/ArgList.h"
 #include "storage/impl/TextMessageDaoImpl.h"
@@ -218,6 +223,40 @@ TEST_F(UnreadTextMessagesSummaryCacheTest, AMembershipChangeDropsOnlyThatUser) {
   EXPECT_EQ(summaryReads(), 1);
 }
 
+// Holds each read aside until the test lets it go, so that what the test does after asking happens
+// while the read is on its way, however soon the worker is done: a read that ended before the cache
+// looked at it is kept at once, and nobody would wait for it.
+class AsideReadsHeldUntilLetGo : public CountingTextMessageDao {
+ public:
+  using CountingTextMessageDao::CountingTextMessageDao;
+
+  QFuture<UnreadTextMessagesSummary> readUnreadTextMessagesSummaryAside(qint64 userId) override {
+    Held held{CountingTextMessageDao::readUnreadTextMessagesSummaryAside(userId), {}};
+    held.promise.start();
+    QFuture<UnreadTextMessagesSummary> future = held.promise.future();
+    m_held.push_back(std::move(held));
+    return future;
+  }
+
+  // Each held read ends with what the worker brought.
+  void letGo() {
+    std::vector<Held> held = std::exchange(m_held, {});
+    for (Held& read : held) {
+      read.read.waitForFinished();
+      if (read.read.resultCount() > 0)
+        read.promise.addResult(read.read.result());
+      read.promise.finish();
+    }
+  }
+
+ private:
+  struct Held {
+    QFuture<UnreadTextMessagesSummary> read;
+    QPromise<UnreadTextMessagesSummary> promise;
+  };
+  std::vector<Held> m_held;
+};
+
 // A user's first map is read by a worker thread; what is written meanwhile is kept and applied to
 // what the read brings, so that the map is the database's count without the messages ever being
 // read on the thread that asks.
@@ -226,8 +265,15 @@ class UnreadSummaryReadAsideTest : public UnreadTextMessagesSummaryCacheTest {
   void SetUp() override {
     UnreadTextMessagesSummaryCacheTest::SetUp();
     storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(0);
+    m_cache.reset();
+    auto held = std::make_unique<AsideReadsHeldUntilLetGo>(databaseTextMessages());
+    m_held = held.get();
+    m_counting = std::move(held);
+    m_cache = std::make_unique<TextMessageCache>(m_counting.get(), m_storageCache.get());
   }
   void TearDown() override {
+    // A cache going away waits for its reads.
+    m_held->letGo();
     storage_impl::TextMessageDaoImpl::setSmallDatabaseBytes(
         storage_impl::TextMessageDaoImpl::DefaultSmallDatabaseBytes);
     UnreadTextMessagesSummaryCacheTest::TearDown();
@@ -236,7 +282,17 @@ class UnreadSummaryReadAsideTest : public UnreadTextMessagesSummaryCacheTest {
   void prepare(qint64 userId, bool* ready) {
     EXPECT_FALSE(m_cache->prepareUnreadTextMessagesSummaryByUserId(userId, [ready] { *ready = true; }));
   }
-  void waitFor(const bool& ready) { ASSERT_TRUE(QTest::qWaitFor([&] { return ready; }, 10'000)); }
+  // Lets every read go, those started meanwhile too, until the flag is set.
+  void letReadsGoUntil(const bool& ready) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          m_held->letGo();
+          return ready;
+        },
+        10'000));
+  }
+
+  AsideReadsHeldUntilLetGo* m_held = nullptr;
 };
 
 TEST_F(UnreadSummaryReadAsideTest, TheChangesMadeWhileItIsReadAreKept) {
@@ -250,7 +306,7 @@ TEST_F(UnreadSummaryReadAsideTest, TheChangesMadeWhileItIsReadAreKept) {
   // A second asker waits for the same read.
   bool alsoReady = false;
   prepare(kAlice, &alsoReady);
-  waitFor(ready);
+  letReadsGoUntil(ready);
   EXPECT_TRUE(alsoReady);
   EXPECT_TRUE(m_cache->prepareUnreadTextMessagesSummaryByUserId(kAlice, {}));
   EXPECT_EQ(unread(kAlice), RoomMap({{10, {3, 4, 7}}}));
@@ -271,7 +327,7 @@ TEST_F(UnreadSummaryReadAsideTest, AMembershipChangeOrAClearWhileItIsReadReadsAg
       m_cache->clear();
     else
       m_cache->onUserMembershipChanged(kAlice);
-    waitFor(ready);
+    letReadsGoUntil(ready);
     EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
     EXPECT_EQ(unread(kAlice), clear ? RoomMap() : RoomMap({{10, {1, 3, 4}}}));
     EXPECT_EQ(summaryReads(), 0);
@@ -284,11 +340,13 @@ TEST_F(UnreadSummaryReadAsideTest, AskingWithoutWaitingReadsHereAndACacheGoneWhi
   prepare(kAlice, &ready);
   EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
   EXPECT_EQ(summaryReads(), 1);
-  waitFor(ready);
+  letReadsGoUntil(ready);
   EXPECT_EQ(unread(kAlice), databaseUnread(kAlice));
 
+  // Done, but not yet told: the cache goes before the news comes.
   bool never = false;
   prepare(kBob, &never);
+  m_held->letGo();
   m_cache.reset();
   QCoreApplication::processEvents();
   EXPECT_FALSE(never);

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -38,8 +39,9 @@ void chatAsBob(ProtocolPeer& peer, int count) {
 // One line typed at the console: bob floods General ("flood <count>"), chats there as his client
 // does ("chat <count>": typing on, the message, typing off, so that each message comes on its own),
 // posts a file there of that many mebibytes ("file <MiB>"), which the members learn of from a
-// synchronisation, or a message of that many small files ("files <count>"), each announced to the
-// members as it comes; "typing on" and "typing off" start and end bob's typing there; "count" tells
+// synchronisation, a message of that many small files ("files <count>"), each announced to the
+// members as it comes, or a file of this machine under its own name ("post <path>"), as "file" does;
+// "typing on" and "typing off" start and end bob's typing there; "count" tells
 // how many messages and attachments General holds.
 void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
   const QStringList words = line.simplified().split(QLatin1Char(' '));
@@ -63,6 +65,18 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     peer_many_files::postMessageWithFiles(peer, peer_demo::kBobId, peer_demo::kGeneralRoomId,
                                           QStringLiteral("%1 files").arg(number), number);
     out << "bob posted a message of " << number << " files in General" << Qt::endl;
+  } else if (words.value(0) == QLatin1String("post") && words.size() > 1) {
+    const QString path = line.simplified().section(QLatin1Char(' '), 1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      out << "cannot read " << path << Qt::endl;
+      return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const TextMessage message = peer.postTextMessage(peer_demo::kBobId, peer_demo::kGeneralRoomId, name);
+    peer.seedAttachment(message.textMessageId(), name, file.readAll(), QByteArray(), peer_demo::kBobId);
+    peer.announceDataSyncRequired({peer_demo::kAliceId, peer_demo::kBobId, peer_demo::kCarolId});
+    out << "bob posted " << name << " in General" << Qt::endl;
   } else if (words.value(0) == QLatin1String("typing") &&
              (words.value(1) == QLatin1String("on") || words.value(1) == QLatin1String("off"))) {
     const bool isTyping = words.value(1) == QLatin1String("on");
@@ -73,7 +87,7 @@ void runCommand(ProtocolPeer& peer, const QString& line, QTextStream& out) {
     out << "General holds " << store.textMessagesOfRoom(peer_demo::kGeneralRoomId).size() << " messages and "
         << store.attachmentsOfRoom(peer_demo::kGeneralRoomId).size() << " attachments" << Qt::endl;
   } else if (!peer_company::runCompanyCommand(peer, line, out)) {
-    out << "Commands: flood <count>, chat <count>, file <MiB>, files <count>, typing on|off, count, "
+    out << "Commands: flood <count>, chat <count>, file <MiB>, files <count>, post <path>, typing on|off, count, "
         << peer_company::companyCommandsHelp() << Qt::endl;
   }
 }
@@ -113,7 +127,8 @@ int main(int argc, char** argv) {
       QStringLiteral("Read commands from standard input, one a line: \"flood <count>\" (bob posts that many "
                      "messages in General), \"chat <count>\" (bob chats that many there as his client does: "
                      "typing on, the message, typing off), \"file <MiB>\" (bob posts a file of that size there), "
-                     "\"files <count>\" (bob posts a message of that many small files there), "
+                     "\"files <count>\" (bob posts a message of that many small files there), \"post <path>\" (bob posts "
+                     "that file of this machine there), "
                      "\"typing on\" and \"typing off\" (bob's typing there), \"count\" (how many messages and attachments "
                      "General holds)."));
   const QCommandLineOption reactionsOption(

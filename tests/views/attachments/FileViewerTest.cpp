@@ -732,6 +732,42 @@ TEST_F(FileViewerTest, AnSvgShowsWhatTheRendererDrawsAtEachZoomAndPaintingDrawsI
   writeScreenshot(viewer, "image_viewer_svg_turned_and_flipped");
 }
 
+// A resize of the window goes through the drawing aside as a zoom does: fitted, the new zoom is
+// drawn aside while the last drawing stands in, scaled; zoomed by hand, the kept drawing still
+// serves. Either way the window's thread paints images only, never the SVG's shapes.
+TEST_F(FileViewerTest, ResizingTheWindowDrawsTheSvgAsideAsAZoomDoes) {
+  const QString path = write(QStringLiteral("drawing.svg"), ordinarySvg());
+  const struct {
+    const char* name;
+    std::function<void(ImageViewer*)> zoom;
+    int drawingsOfTheResize;
+  } cases[] = {
+      {"fitted", [](ImageViewer*) {}, 1},
+      {"zoomed in by hand", [](ImageViewer* viewer) { viewer->properties()->setZoomScale(2.0); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto owned = shown(FileViewer::createInstance(path, nullptr));
+    auto* viewer = static_cast<ImageViewer*>(owned.get());
+    SvgImageDisplayWidget* display = svgDisplayOf(viewer);
+    c.zoom(viewer);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
+    const int drawings = display->drawing()->drawingCount();
+
+    owned->resize(700, 550);
+    QCoreApplication::sendPostedEvents();
+    PaintedThings painted(display->size());
+    display->render(&painted);
+    EXPECT_EQ(painted.shapes(), 0);
+    EXPECT_GE(painted.images(), 1);
+    EXPECT_EQ(display->drawing()->drawingCount(), drawings + c.drawingsOfTheResize);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return display->isDrawingShown(); }, 10'000));
+    const QImage shownImage = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shownImage, drawnByTheRenderer(path, display));
+  }
+}
+
 // Zoomed in far on a large SVG, only the part around what is shown is kept drawn, and panning away
 // from it draws the part that comes into view.
 TEST_F(FileViewerTest, AtALargeZoomOnlyThePartAroundWhatIsShownIsKept) {

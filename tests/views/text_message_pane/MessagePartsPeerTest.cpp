@@ -5,12 +5,15 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QMap>
 #include <QScrollBar>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <typeinfo>
 
 #include "HistoryPaneTestSupport.h"
@@ -358,6 +361,78 @@ TEST_F(MessagePartsPeerTest, AMessageOfManyFilesIsReadOncePerTurnAndMakesWidgets
       stack->engine()->attachmentEngine()->attachmentsByTextMessageId(7100).attachments().first().attachmentId());
   ASSERT_NE(qobject_cast<QLabel*>(last), nullptr);
   EXPECT_EQ(static_cast<QLabel*>(last)->text().mid(3), fileName(kFiles - 1));
+}
+
+// Rows of many heights in a message of many files: some taller than the usual row, some growing
+// or hiding themselves once made, one hidden from the start. As the history scrolls over them,
+// each made row lies right under the one above it (a row that takes no room leaves no gap), and
+// the rows' tops are counted over from the first row only when the rows come, not at each widget
+// made or changed.
+TEST_F(MessagePartsPeerTest, RowsOfManyHeightsLieEachUnderTheOneAboveWithoutCountingAllRowsAgain) {
+  constexpr int kFiles = 300;
+  const auto fileName = [](int i) { return QStringLiteral("file-%1.txt").arg(i, 4, 10, QLatin1Char('0')); };
+  const auto indexOf = [](const QString& name) { return name.mid(5, 4).toInt(); };
+  TextMessageWidgetSlots::instance().createAttachmentWidget = [&](qint64 attachmentId, ViewContext*,
+                                                                  QWidget* parent) -> QWidget* {
+    const int i = indexOf(stack->engine()->attachmentEngine()->findAttachmentByAttachmentId(attachmentId).fileName());
+    ++attachmentWidgetsMade;
+    auto* row = new QLabel(QString::number(i), parent);
+    row->setFixedHeight(i % 3 == 0 ? 40 : 24);
+    if (i == kFiles - 20) row->hide();
+    if (i % 7 == 0) QTimer::singleShot(0, row, [row] { row->setFixedHeight(52); });
+    if (i % 11 == 0) QTimer::singleShot(0, row, [row] { row->hide(); });
+    return row;
+  };
+  seed(7150, kBob, localMorning(0), QStringLiteral("Many files"));
+  startAndLogin();
+  openPane();
+  for (int i = kFiles - 1; i >= 0; --i) attach(7150, fileName(i));
+  view_util_test::nextTurns();
+  AttachmentsWidget* list = attachmentsOf(7150);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->rowCount(), kFiles);
+  const int countedWhenTheRowsCame = list->topsCountedCount();
+
+  // The made rows by index: each shown row's top is the bottom of the shown row above it and one
+  // gap, the same gap everywhere; a hidden row between them takes no room.
+  const auto checkRows = [&](int step) {
+    QMap<int, QWidget*> made;
+    for (QWidget* widget : list->attachmentWidgets()) made.insert(static_cast<QLabel*>(widget)->text().toInt(), widget);
+    std::optional<int> gap;
+    int checked = 0;
+    const QWidget* above = nullptr;
+    int previous = -2;
+    for (auto it = made.cbegin(); it != made.cend(); ++it) {
+      if (it.key() != previous + 1) above = nullptr;
+      previous = it.key();
+      if (it.value()->isHidden()) continue;
+      if (above) {
+        const int between = it.value()->y() - (above->y() + above->height());
+        if (!gap) gap = between;
+        EXPECT_EQ(between, *gap) << "row " << it.key() << ", step " << step;
+        ++checked;
+      }
+      above = it.value();
+    }
+    EXPECT_GE(gap.value_or(-1), 0) << "step " << step;
+    EXPECT_GT(checked, 0) << "step " << step;
+  };
+  checkRows(-1);
+  QWidget* viewport = stackView()->viewport();
+  int steps = 0;
+  bool atTheTop = false;
+  while (!atTheTop && steps < 300) {
+    stackView()->scrollContentsBy(-viewport->height() / 3);
+    view_util_test::nextTurns();
+    checkRows(steps);
+    // In row order: the first made is the topmost.
+    const QList<QWidget*> made = list->attachmentWidgets();
+    atTheTop = !made.isEmpty() && static_cast<QLabel*>(made.first())->text() == QStringLiteral("0");
+    ++steps;
+  }
+  EXPECT_TRUE(atTheTop);
+  EXPECT_GT(attachmentWidgetsMade, kFiles / 2);
+  EXPECT_LE(list->topsCountedCount() - countedWhenTheRowsCame, 2) << "over " << steps << " steps";
 }
 
 TEST_F(MessagePartsPeerTest, APartArrivingForAMessageInViewLooksAsInAWidgetMadeWithIt) {

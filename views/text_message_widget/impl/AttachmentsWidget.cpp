@@ -75,7 +75,7 @@ class AttachmentRowsLayout : public QLayout {
     return QSize(width, 0);
   }
   void invalidate() override {
-    m_list->m_topsWidth = -1;
+    m_list->m_madeRowsMayHaveChanged = true;
     QLayout::invalidate();
   }
   void setGeometry(const QRect& rect) override {
@@ -330,15 +330,16 @@ QWidget* AttachmentsWidget::makeWidget(int index) {
   // hid itself (its attachment is gone) stays hidden.
   if (!widget->testAttribute(Qt::WA_WState_ExplicitShowHide)) widget->show();
   const int before = row.height >= 0 ? row.height : usualRowHeight();
-  row.height = rowHeight(row);
-  if (m_usualRowHeight < 0 && row.height > 0) m_usualRowHeight = row.height;
-  if (row.height != before) {
-    // The rows below move: placed again at once, before anything paints them where they were.
-    m_topsWidth = -1;
+  const int height = rowHeight(row);
+  if (m_usualRowHeight < 0 && height > 0) m_usualRowHeight = height;
+  if (height != before) {
+    // The rows below move: placed again at once, before anything paints them where they were. The
+    // row keeps the height the tops were counted with until they are.
     m_layout->invalidate();
     updateGeometry();
     placeWidgets();
   } else {
+    row.height = height;
     row.placedAt = rowRect(m_rowIndexById.value(attachmentId));
     row.item->setGeometry(row.placedAt);
   }
@@ -374,36 +375,110 @@ int AttachmentsWidget::usualRowHeight() const {
   return m_usualRowHeight > 0 ? m_usualRowHeight : 3 * fontMetrics().height();
 }
 
-int AttachmentsWidget::rowHeight(const Row& row) const {
+int AttachmentsWidget::rowHeightAt(const Row& row, int width) const {
   if (!row.item) return row.height >= 0 ? row.height : usualRowHeight();
-  const int width = m_topsWidth > 0 ? m_topsWidth : this->width();
   const int height = row.item->hasHeightForWidth() && width > 0 ? row.item->heightForWidth(width)
                                                                  : row.item->sizeHint().height();
   return row.item->isEmpty() ? 0 : height;
 }
 
-void AttachmentsWidget::computeTops(int width) const {
-  if (m_topsWidth == width && m_tops.size() == m_rows.size()) return;
-  m_topsWidth = width;
-  m_tops.resize(m_rows.size());
+int AttachmentsWidget::countRows(int width, std::vector<int>* tops) const {
   const int gap = spacing();
   int y = 0;
   bool anyAbove = false;
   for (size_t i = 0; i < m_rows.size(); ++i) {
     Row& row = const_cast<Row&>(m_rows[i]);
-    const int height = rowHeight(row);
-    if (row.item) row.height = height;
+    const int height = rowHeightAt(row, width);
     if (height > 0 && anyAbove) y += gap;
-    m_tops[i] = y;
+    if (tops) {
+      if (row.item) row.height = height;
+      (*tops)[i] = y;
+    }
     y += height;
     anyAbove = anyAbove || height > 0;
   }
-  m_topsTotal = y;
+  return y;
+}
+
+void AttachmentsWidget::computeTops(int width) const {
+  const bool counted = m_topsWidth == width && m_tops.size() == m_rows.size();
+  if (counted && !m_madeRowsMayHaveChanged) return;
+  m_madeRowsMayHaveChanged = false;
+  // A message of thousands of files has its layout invalidated by every widget made or changed:
+  // only those rows are measured again then.
+  if (counted && m_topsGap == spacing() && m_topsUsualRowHeight == usualRowHeight() && moveRowsBelowRemeasured())
+    return;
+  ++m_topsCountedCount;
+  m_topsWidth = width;
+  m_topsGap = spacing();
+  m_topsUsualRowHeight = usualRowHeight();
+  m_tops.resize(m_rows.size());
+  m_topsTotal = countRows(width, &m_tops);
+}
+
+bool AttachmentsWidget::moveRowsBelowRemeasured() const {
+  // A row remeasured: how far its own top moves (the gap above it comes or goes with its height)
+  // and how far the rows below it move.
+  struct Move {
+    size_t index;
+    int own;
+    int below;
+    bool operator<(const Move& other) const { return index < other.index; }
+  };
+  const auto room = [this](int height) { return height > 0 ? height + m_topsGap : 0; };
+  std::vector<Move> moves;
+  for (auto it = m_widgetsById.cbegin(); it != m_widgetsById.cend(); ++it) {
+    const auto index = m_rowIndexById.constFind(it.key());
+    if (index == m_rowIndexById.cend()) continue;
+    Row& row = const_cast<Row&>(m_rows[size_t(*index)]);
+    if (!row.item) continue;
+    const int was = countedHeight(row);
+    const int height = rowHeightAt(row, m_topsWidth);
+    row.height = height;
+    if (height == was) continue;
+    // With nothing shown above it, the row's gap would pass to the next row that shows.
+    if (m_tops[size_t(*index)] <= 0) return false;
+    const int own = (height > 0) == (was > 0) ? 0 : (height > 0 ? m_topsGap : -m_topsGap);
+    moves.push_back({size_t(*index), own, room(height) - room(was)});
+  }
+  if (moves.empty()) return true;
+  std::sort(moves.begin(), moves.end());
+  int moved = 0;
+  size_t next = 0;
+  for (size_t i = moves.front().index; i < m_tops.size(); ++i) {
+    while (next < moves.size() && moves[next].index < i) moved += moves[next++].below;
+    m_tops[i] += moved + (next < moves.size() && moves[next].index == i ? moves[next].own : 0);
+  }
+  for (const Move& move : moves) m_topsTotal += move.below;
+  return true;
+}
+
+std::optional<int> AttachmentsWidget::madeRowsChangeAt(int width) const {
+  int change = 0;
+  for (auto it = m_widgetsById.cbegin(); it != m_widgetsById.cend(); ++it) {
+    const auto index = m_rowIndexById.constFind(it.key());
+    if (index == m_rowIndexById.cend()) continue;
+    const Row& row = m_rows[size_t(*index)];
+    if (!row.item) continue;
+    const int counted = countedHeight(row);
+    const int there = rowHeightAt(row, width);
+    if (there != counted && (there <= 0 || counted <= 0)) return std::nullopt;
+    change += there - counted;
+  }
+  return change;
 }
 
 int AttachmentsWidget::totalHeight(int width) const {
-  computeTops(width);
-  return m_topsTotal;
+  const int own = this->width();
+  if (own <= 0 || width == own) {
+    computeTops(width);
+    return m_topsTotal;
+  }
+  // Asked while the layout tries widths: the tops stay counted for the widget's own, and only the
+  // rows' widgets depend on the width.
+  computeTops(own);
+  if (const std::optional<int> change = madeRowsChangeAt(width)) return m_topsTotal + *change;
+  return countRows(width, nullptr);
 }
 
 QRect AttachmentsWidget::rowRect(int index) const {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class EngineEvent;
@@ -39,6 +40,8 @@ class AttachmentsWidget : public QWidget {
   int rowCount() const { return int(m_rows.size()); }
   // How often the rows were read from the engine: once for all the attachment events of a turn.
   int updateCount() const { return m_updateCount; }
+  // How many times the rows' tops were counted over from the first row.
+  int topsCountedCount() const { return m_topsCountedCount; }
 
  protected:
   bool event(QEvent* event) override;
@@ -81,9 +84,21 @@ class AttachmentsWidget : public QWidget {
 
   // Row geometry at the given width, computed on demand.
   int spacing() const;
-  int rowHeight(const Row& row) const;
+  int rowHeight(const Row& row) const { return rowHeightAt(row, m_topsWidth > 0 ? m_topsWidth : width()); }
+  int rowHeightAt(const Row& row, int width) const;
   int usualRowHeight() const;
+  // The height a row had when the tops were counted.
+  int countedHeight(const Row& row) const { return row.height >= 0 ? row.height : m_topsUsualRowHeight; }
+  // The rows' total height at the width, and their tops into `tops` (sized) when given.
+  int countRows(int width, std::vector<int>* tops) const;
   void computeTops(int width) const;
+  // Only rows with a widget change their height between two counts: the rows below one move by as
+  // much, and the gap above it with it when it comes to or goes from nothing. False when nothing
+  // shows above such a row, whose gap would pass to the next row that shows.
+  bool moveRowsBelowRemeasured() const;
+  // What the rows' widgets would change at another width than that of the tops; nullopt when a
+  // row's height goes to or from nothing there.
+  std::optional<int> madeRowsChangeAt(int width) const;
   int totalHeight(int width) const;
   QRect rowRect(int row) const;
   // The first row whose rectangle reaches below y.
@@ -105,6 +120,12 @@ class AttachmentsWidget : public QWidget {
   mutable std::vector<int> m_tops;
   mutable int m_topsWidth = -1;
   mutable int m_topsTotal = 0;
+  // What the tops were counted with besides the rows' heights.
+  mutable int m_topsGap = 0;
+  mutable int m_topsUsualRowHeight = 0;
+  // Set when the layout was invalidated: a widget's size hint may have changed.
+  mutable bool m_madeRowsMayHaveChanged = false;
+  mutable int m_topsCountedCount = 0;
 };
 
 }  // namespace text_message_widget_impl
