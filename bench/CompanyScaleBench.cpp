@@ -7,9 +7,13 @@
 //   clearing it, until the search is idle;
 // - Reconnect: the connection dropping (every runtime user reset) and the server's answer of the
 //   presence of every known user, with an online counter watched for every room;
-// - Members: a room's members arriving one by one, also against storing them alone (the floor);
-// - Presence: a thousand presence changes of a room's members, one answer of the server each;
+// - Members: a room's members arriving one by one, with the permission watchers of a window that
+//   shows the room, also against storing them alone (the floor);
+// - Presence: a thousand presence changes of a room's members, one answer of the server each, with
+//   the same watchers;
 // - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
+// - Summaries: the text messages' and then the attachments' comparison of every room's summary
+//   checksum with the server's, all agreeing, as the first synchronisation ends;
 // - Pictures: every user's picture arriving, one announcement each, with a picture of every user
 //   in the profile's cache and a widget of every user listening, also against storing them alone.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
@@ -36,6 +40,9 @@
 #include "config/ApplicationConfig.h"
 #include "view_util/Config.h"
 #include "config/Profile.h"
+#include "controller/ControllerNeeds.h"
+#include "controller/impl/AttachmentSyncRoutine.h"
+#include "controller/impl/TextMessageSyncRoutine.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
@@ -45,13 +52,34 @@
 #include "engine/UserToRoomRelationEngine.h"
 #include "engine/UsersToRoomsChartBuilder.h"
 #include "engine/impl/EngineImpl.h"
+#include "engine/permission_watchers/AdminActionPermissionWatcher.h"
+#include "engine/permission_watchers/CanRenewWebApiAccessTokenPermissionWatcher.h"
+#include "engine/permission_watchers/CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher.h"
+#include "engine/permission_watchers/CanUseIntercomPermissionWatcher.h"
+#include "engine/permission_watchers/CreateAttachmentWithNewTextMessagePermissionWatcher.h"
+#include "engine/permission_watchers/CreatePrivateRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CreatePublicRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CreateTextMessagePermissionWatcher.h"
+#include "engine/permission_watchers/ForceUserToChangeItsPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserAdminRolePermissionWatcher.h"
+#include "engine/permission_watchers/SetUserPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserStatusPermissionWatcher.h"
+#include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeMeetingBoardPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeRoomSidebarPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeTaskBoardPermissionWatcher.h"
+#include "engine/permission_watchers/UpdateUserProfilePermissionWatcher.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
 #include "model/Model.h"
 #include "model/ModelConfig.h"
 #include "model/UserPool.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/EntityPageList.h"
+#include "model_types/UserSessionSettings.h"
 #include "model_types/Room.h"
 #include "model_types/TextMessage.h"
+#include "model_types/TextMessageType.h"
 #include "model_types/User.h"
 #include "model_types/UserPicture.h"
 #include "model_types/UserToRoomRelationSet.h"
@@ -265,8 +293,43 @@ void Reconnect(benchmark::State& state) {
   }
 }
 
+// The watchers of a window that shows a room, as the client's main window makes them once it has
+// opened one: the global actions' and the administration menu's, then the room's own (its sidebar,
+// screen sharing, intercom, the editor's attachments, and sending by type of message).
+void watchAsTheWindowDoes(Engine* engine, qint64 roomId, QObject* parent) {
+  const qint64 me = kMyUserId;
+  new UiCanSeeMeetingBoardPermissionWatcher(me, engine, parent);
+  new UiCanSeeTaskBoardPermissionWatcher(me, engine, parent);
+  new CreatePrivateRoomPermissionWatcher(-1, me, engine, parent);
+  new CreatePublicRoomPermissionWatcher(me, engine, parent);
+  new CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher(me, me, engine, parent);
+  new UpdateUserProfilePermissionWatcher(me, me, engine, parent);
+  new SetUserPasswordPermissionWatcher(me, me, engine, parent);
+  new ForceUserToChangeItsPasswordPermissionWatcher(me, me, engine, parent);
+  const QList<UserStatus> active{UserStatus::Active};
+  const QList<UserStatus> suspended{UserStatus::Suspended};
+  new SetUserStatusPermissionWatcher(me, active, UserStatus::Suspended, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, suspended, UserStatus::Active, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, active, UserStatus::DeletionInProgress, me, engine, parent);
+  new SetUserStatusPermissionWatcher(me, {UserStatus::DeletionInProgress}, UserStatus::Suspended, me, engine, parent);
+  new SetUserAdminRolePermissionWatcher(me, me, true, engine, parent);
+  new SetUserAdminRolePermissionWatcher(me, me, false, engine, parent);
+  new CanRenewWebApiAccessTokenPermissionWatcher(me, me, engine, parent);
+  for (int i = 0; i < 12; ++i) new AdminActionPermissionWatcher(me, engine, parent);
+  new UiCanSeeRoomSidebarPermissionWatcher(roomId, me, engine, parent);
+  new UiCanSeeRoomSidebarPermissionWatcher(roomId, me, engine, parent);
+  new ShareScreenPermissionWatcher(roomId, me, engine, parent);
+  new CanUseIntercomPermissionWatcher(roomId, me, engine, parent);
+  new CreateAttachmentWithNewTextMessagePermissionWatcher(roomId, false, me, engine, parent);
+  new CreateAttachmentWithNewTextMessagePermissionWatcher(roomId, false, me, engine, parent);
+  for (const TextMessageType& type : TextMessageType::all())
+    new CreateTextMessagePermissionWatcher(roomId, false, type, me, engine, parent);
+  new CreateTextMessagePermissionWatcher(roomId, false, me, engine, parent);
+}
+
 // A room of mine that many colleagues join, one announcement each, with the room's online counter
-// watched; as a floor, the same memberships stored with no model or view listening.
+// and the window's permission watchers; as a floor, the same memberships stored with no model,
+// view or watcher listening.
 void joinRoom(benchmark::State& state, const char* what, bool withViews) {
   const int members = int(state.range(0));
   for (auto _ : state) {
@@ -274,8 +337,11 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
     company.addRooms(0, 1);
     Turns setup;
     company.turnUntilIdle(setup);
-    if (withViews)
+    QObject watchers;
+    if (withViews) {
       InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+      watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+    }
     Turns arrival;
     arrival.step([&] {
       for (int i = 2; i < members; ++i)
@@ -290,7 +356,7 @@ void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", fal
 void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
 
 // A thousand presence changes of the members of a room of that many, each the server's answer of
-// its own, with the room's counter watched.
+// its own, with the room's counter and the window's permission watchers.
 void Presence(benchmark::State& state) {
   const int members = int(state.range(0));
   Company company(members, true);
@@ -301,6 +367,8 @@ void Presence(benchmark::State& state) {
   Turns setup;
   company.turnUntilIdle(setup);
   InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  QObject watchers;
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
   UserPool* pool = company.model()->userPool();
   for (int i = 0; i < members; ++i) pool->getOrCreateCUser(kFirstColleagueId + i);
   for (auto _ : state) {
@@ -330,6 +398,69 @@ void SyncStart(benchmark::State& state) {
       benchmark::DoNotOptimize(UsersToRoomsChartBuilder(kMyUserId, company.engine()).buildSlaveChart().checksum());
     });
     report(state, "SyncStart", start);
+  }
+}
+
+// What a routine needs of its host here: the model alone, since every room agrees and nothing is
+// asked of the server.
+class SummaryNeeds : public ControllerNeeds {
+ public:
+  explicit SummaryNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
+  Model* model() const override { return m_model; }
+  Network* network() const override { return nullptr; }
+  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
+
+ private:
+  Model* m_model;
+};
+
+// A routine handed the server's summary as if it had come; a room that differs would ask for its
+// pages, which the bench reports instead of sending.
+template <typename Routine>
+class AgreeingSummary : public Routine {
+ public:
+  using Routine::Routine;
+  using Routine::onSummary;
+  bool done = false;
+  bool differed = false;
+
+ protected:
+  void sendPagesRequest(qint64) override { differed = true; }
+};
+
+template <typename Routine>
+void compareSummary(Company& company, Turns& turns, const QMap<qint64, QByteArray>& server) {
+  SummaryNeeds needs(company.model());
+  AgreeingSummary<Routine> routine(&needs, nullptr);
+  QObject::connect(&routine, &controller_impl::AbstractSyncRoutine::finished, [&] { routine.done = true; });
+  turns.step([&] { routine.onSummary(server); });
+  turns.tickUntil([&] { return routine.done || routine.differed; });
+  if (routine.differed) std::fprintf(stderr, "a room's summary differs: the case compares less than all\n");
+}
+
+// The rooms' messages stored, the comparisons of text messages and then of attachments over every
+// room, each room's local checksum worked out for the first time as after a first synchronisation.
+void Summaries(benchmark::State& state) {
+  const int rooms = int(state.range(0));
+  for (auto _ : state) {
+    Company company(2 * rooms, true);
+    for (int first = 0; first < rooms; first += kBatch) company.addRooms(first, kBatch);
+    Turns setup;
+    company.turnUntilIdle(setup);
+    constexpr int perPage = controller_impl::PagedEntitySyncRoutine::EntitiesPerPage;
+    QMap<qint64, QByteArray> messages;
+    QMap<qint64, QByteArray> attachments;
+    const QByteArray noAttachments = EntityIdToLastModifiedMap().paginate(perPage).calculateChecksum();
+    for (int i = 0; i < rooms; ++i) {
+      const qint64 roomId = kFirstRoomId + i;
+      messages.insert(roomId, company.engine()->textMessageEngine()->textMessageIdToLastModifiedMap(roomId)
+                                  .paginate(perPage).calculateChecksum());
+      attachments.insert(roomId, noAttachments);
+    }
+    Turns turns;
+    compareSummary<controller_impl::TextMessageSyncRoutine>(company, turns, messages);
+    compareSummary<controller_impl::AttachmentSyncRoutine>(company, turns, attachments);
+    report(state, "Summaries", turns);
   }
 }
 
@@ -387,6 +518,7 @@ BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->Use
 BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(Summaries)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
@@ -437,6 +569,7 @@ int main(int argc, char** argv) {
   printCase(reporter, "Members", "Members/50", "Members/5000");
   printCase(reporter, "Presence", "Presence/50", "Presence/5000");
   printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
+  printCase(reporter, "Summaries", "Summaries/100", "Summaries/10000");
   printCase(reporter, "Pictures", "Pictures/50", "Pictures/5000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");

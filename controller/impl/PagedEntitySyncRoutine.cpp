@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <limits>
+
 #include "controller/impl/EntityIdToLastModifiedMapDiff.h"
 #include "controller/impl/EntityPageListDiff.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
@@ -141,26 +143,51 @@ void PagedEntitySyncRoutine::noteWhereThePassWent(qint64 roomId, const EntityPag
 }
 
 void PagedEntitySyncRoutine::onSummary(const QMap<qint64, QByteArray>& serverRoomIdToChecksumMap) {
-  int visited = 0;
-  for (auto it = serverRoomIdToChecksumMap.constBegin(); it != serverRoomIdToChecksumMap.constEnd(); ++it) {
-    ++visited;
+  m_serverSummary = serverRoomIdToChecksumMap;
+  m_summaryRoomsVisited = 0;
+  ++m_summaryCount;
+  compareSummaryFrom(std::numeric_limits<qint64>::min());
+}
+
+void PagedEntitySyncRoutine::compareSummaryFrom(qint64 roomId) {
+  const quint64 pass = m_passCount;
+  const quint64 summary = m_summaryCount;
+  int compared = 0;
+  for (auto it = m_serverSummary.lowerBound(roomId); it != m_serverSummary.constEnd(); ++it) {
+    if (compared == RoomsComparedPerTurn) {
+      const qint64 nextRoomId = it.key();
+      QMetaObject::invokeMethod(
+          this,
+          [this, pass, summary, nextRoomId] {
+            if (pass == m_passCount && summary == m_summaryCount)
+              compareSummaryFrom(nextRoomId);
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    ++compared;
+    ++m_summaryRoomsVisited;
     const QByteArray local = localSummaryChecksum(it.key());
     if (local == it.value())
       continue;
+    const qint64 differingRoomId = it.key();
     // The same room with the same checksums on both sides as at the previous passes: what those
     // passes did changed nothing, and doing it again would not either.
-    QByteArray fingerprint = QByteArray::number(it.key()) + ':' + local + it.value();
+    QByteArray fingerprint = QByteArray::number(differingRoomId) + ':' + local + it.value();
+    const int roomCount = int(m_serverSummary.size());
+    m_serverSummary.clear();
     if (isStuckAfterPass(fingerprint)) {
       finishWithFailure(QStringLiteral("%1 of roomId=%2 still differ from the server's after %3 passes")
                             .arg(entityName())
-                            .arg(it.key())
+                            .arg(differingRoomId)
                             .arg(MaxFruitlessPasses + 1));
       return;
     }
-    updateProgress(visited, int(serverRoomIdToChecksumMap.size()));
-    askForPages(it.key());
+    updateProgress(m_summaryRoomsVisited, roomCount);
+    askForPages(differingRoomId);
     return;
   }
+  m_serverSummary.clear();
   qDebug() << QStringLiteral("%1 synchronized.").arg(entityName());
   m_roomIdOfLastPass = -1;
   m_nextPassAsked = false;

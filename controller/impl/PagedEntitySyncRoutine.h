@@ -26,6 +26,10 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
  public:
   // Page size of every comparison, and the most ids asked for in one request.
   static constexpr int EntitiesPerPage = 100;
+  // The rooms whose summaries are compared in one turn of the event loop: the first comparison
+  // after a company's first synchronisation works out the checksum of each of its thousands of
+  // rooms, and the window must not wait for all of them at once.
+  static constexpr int RoomsComparedPerTurn = 500;
 
   PagedEntitySyncRoutine(ControllerNeeds* needs, QObject* parent);
 
@@ -54,6 +58,9 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   virtual EntityIdToLastModifiedMap serverIdToLastModifiedMap(const Response& response) const = 0;
 
  private:
+  // Compares the summary's rooms from the one with the id given, RoomsComparedPerTurn of them,
+  // and goes on in the next turn, unless another pass has begun or another summary come by then.
+  void compareSummaryFrom(qint64 roomId);
   void askForPages(qint64 roomId);
   void askForIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range);
   void askForEntities(const FlatSet<qint64>& ids);
@@ -76,6 +83,11 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   bool m_nextPassAsked = false;
   // Counts the passes begun, so that a step can tell whether its pass ended within it.
   quint64 m_passCount = 0;
+  // The server's summary being compared, how many of its rooms have been so far, and how many
+  // summaries have come, so that the rest of an older one is not compared beside a newer one.
+  QMap<qint64, QByteArray> m_serverSummary;
+  int m_summaryRoomsVisited = 0;
+  quint64 m_summaryCount = 0;
   qint64 m_roomIdOfLastPass = -1;
   EntityIdRange m_rangeAfterLastPass;
   EntityIdRange m_secondRangeAfterLastPass;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVarLengthArray>
 #include <QtGlobal>
 
 class RoomDisplayNameHash {
@@ -15,5 +16,13 @@ class RoomDisplayNameHash {
   void removeByRoomId(qint64 roomId);
 
  private:
-  QHash<qint64, QHash<qint64, QString>> m_namesByRoomId;
+  struct ViewerName {
+    qint64 userId;
+    QString displayName;
+  };
+  // A room has as many viewers as profiles on this computer that see it, mostly one: their names
+  // are kept in the room's own entry, so that filling the cache for every room of a company (the
+  // rooms' first filter) costs no allocation per room.
+  using ViewerNames = QVarLengthArray<ViewerName, 1>;
+  QHash<qint64, ViewerNames> m_namesByRoomId;
 };

@@ -11,6 +11,8 @@ class CanCallPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // Of the memberships, those of the room: in a public room the requester's alone.
+  bool readsMembership(qint64 userId, qint64 roomId) const override;
 
  private:
   qint64 m_roomId;

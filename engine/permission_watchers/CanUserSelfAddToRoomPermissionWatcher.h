@@ -10,6 +10,10 @@ class CanUserSelfAddToRoomPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // Of the memberships, the requester's of the room alone.
+  bool readsMembership(qint64 userId, qint64 roomId) const override {
+    return userId == requesterUserId() && roomId == m_roomId;
+  }
 
  private:
   qint64 m_roomId;

@@ -11,6 +11,12 @@ class ClonePublicRoomPermissionWatcher : public CreatePublicRoomPermissionWatche
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // The room and the membership too.
+  DataKinds dataRead() const override { return PermissionWatcher::dataRead(); }
+  // Of the memberships, the requester's of the room alone.
+  bool readsMembership(qint64 userId, qint64 roomId) const override {
+    return userId == requesterUserId() && roomId == m_roomId;
+  }
 
  private:
   qint64 m_roomId;

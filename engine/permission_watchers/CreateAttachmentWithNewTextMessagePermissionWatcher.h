@@ -11,6 +11,10 @@ class CreateAttachmentWithNewTextMessagePermissionWatcher : public PermissionWat
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // Of the memberships, the requester's of the room alone.
+  bool readsMembership(qint64 userId, qint64 roomId) const override {
+    return userId == requesterUserId() && roomId == m_roomId;
+  }
 
  private:
   qint64 m_roomId;

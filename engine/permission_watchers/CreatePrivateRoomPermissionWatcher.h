@@ -10,6 +10,8 @@ class CreatePrivateRoomPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // With no particular user, the requester and the server's basic sets alone; else his rooms too.
+  DataKinds dataRead() const override;
 
  private:
   qint64 m_userId;

@@ -11,4 +11,6 @@ class CreatePublicRoomPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // The users it names and the server's basic sets alone.
+  DataKinds dataRead() const override { return UserData | ServerPropertyData; }
 };

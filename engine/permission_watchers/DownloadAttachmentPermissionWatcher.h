@@ -16,7 +16,7 @@ class DownloadAttachmentPermissionWatcher : public PermissionWatcher {
   PermissionWatcher* clone(QObject* parent) const override;
   // The first denial in ascending order of ids, else a grant.
   Permission determinePermission() const override;
-  bool readsAttachments() const override { return true; }
+  DataKinds dataRead() const override { return AllData; }
   Permission determinePermission(qint64 attachmentId) const;
 
  private:

@@ -33,6 +33,8 @@ class PermissionWatcher : public QObject {
   void setRequesterUserId(qint64 requesterUserId);
   // Evaluates the rule; a different answer is kept and announced.
   void refresh();
+  // How often the rule has been evaluated, for the tests and benchmarks of what costs one.
+  int evaluationCount() const { return m_evaluationCount; }
 
   // The requester exists, is an administrator and is active.
   bool isActiveAdmin() const;
@@ -41,25 +43,47 @@ class PermissionWatcher : public QObject {
   // answers false.
   bool isRoomModerator(qint64 roomId) const;
 
+  // What of the local data a rule may read: an event that changes none of it cannot change the
+  // answer, and events come by the thousand (a message of many files, a room that many colleagues
+  // join) while every window holds dozens of watchers.
+  enum DataKind : unsigned {
+    UserData = 1u << 0,
+    ServerPropertyData = 1u << 1,
+    RoomData = 1u << 2,
+    MembershipData = 1u << 3,
+    TextMessageData = 1u << 4,
+    // Attachments and their transfers.
+    AttachmentData = 1u << 5,
+    // Pictures, local data items and anything a later event type brings.
+    OtherData = 1u << 6,
+  };
+  using DataKinds = unsigned;
+  static constexpr DataKinds AllData =
+      UserData | ServerPropertyData | RoomData | MembershipData | TextMessageData | AttachmentData | OtherData;
+  // What the event may have changed; an event of a type not known here may have changed anything.
+  static DataKinds dataChangedBy(const EngineEvent& engineEvent);
+
   // The rule; every concrete class has its own.
   virtual Permission determinePermission() const;
-  // Whether the rule reads attachments: only such a rule can answer otherwise after an event that
-  // changes nothing but attachments and their transfers, which come by the thousand with a
-  // message of many files.
-  virtual bool readsAttachments() const { return false; }
+  // What the rule reads; by default anything but attachments.
+  virtual DataKinds dataRead() const { return AllData & ~AttachmentData; }
+  // Whether the rule reads the membership of the user in the room: a room that many colleagues
+  // join must not cost the watchers of the room shown that many evaluations when they read the
+  // requester's own membership alone.
+  virtual bool readsMembership(qint64 userId, qint64 roomId) const;
 
  signals:
   void changed();
 
  protected:
-  // Every event may change an answer, so the base looks again on each one, but for those about
-  // attachments alone when the rule reads none.
+  // The base looks again on every event that may have changed what the rule reads.
   virtual void onEngineEvent(const EngineEvent& engineEvent);
 
  private:
   qint64 m_requesterUserId;
   Engine* m_engine;  // not owned
   Permission m_permission = Permission::denied();
+  int m_evaluationCount = 0;
 };
 
 // The answer of another watcher class's rule for the same requester and engine: a temporary

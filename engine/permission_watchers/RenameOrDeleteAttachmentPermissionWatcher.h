@@ -12,7 +12,7 @@ class RenameOrDeleteAttachmentPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
-  bool readsAttachments() const override { return true; }
+  DataKinds dataRead() const override { return AllData; }
 
  private:
   qint64 m_attachmentId;

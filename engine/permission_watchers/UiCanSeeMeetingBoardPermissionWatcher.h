@@ -10,4 +10,6 @@ class UiCanSeeMeetingBoardPermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // The users it names and the server's basic sets alone.
+  DataKinds dataRead() const override { return UserData | ServerPropertyData; }
 };

@@ -10,6 +10,8 @@ class UpdateUserProfilePermissionWatcher : public PermissionWatcher {
 
   PermissionWatcher* clone(QObject* parent) const override;
   Permission determinePermission() const override;
+  // The users it names and the server's basic sets alone.
+  DataKinds dataRead() const override { return UserData | ServerPropertyData; }
 
  private:
   qint64 m_targetUserId;

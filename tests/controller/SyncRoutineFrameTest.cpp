@@ -186,6 +186,26 @@ class ScriptedTextMessageRoutine : public TextMessageSyncRoutine {
   QStringList m_answeredQuestions;
 };
 
+// A text message routine handed a summary of its own, whose local checksums are the server's but
+// where a test says otherwise, counting the rooms it compares.
+class CountingSummaryRoutine : public TextMessageSyncRoutine {
+ public:
+  using TextMessageSyncRoutine::TextMessageSyncRoutine;
+  using TextMessageSyncRoutine::onSummary;
+
+  QMap<qint64, QByteArray> server;
+  qint64 differingRoomId = -1;
+  int compared = 0;
+  QList<qint64> pagesAsked;
+
+ protected:
+  QByteArray localSummaryChecksum(qint64 roomId) const override {
+    ++const_cast<CountingSummaryRoutine*>(this)->compared;
+    return roomId == differingRoomId ? QByteArray("other") : server.value(roomId);
+  }
+  void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
+};
+
 class SyncRoutineFrameTest : public ::testing::Test {
  protected:
   // The client's engine with user ann (7) in the public room Team (70).
@@ -508,4 +528,92 @@ TEST_F(SyncRoutineFrameTest, ASummaryThatComesBeforeTheBatchIsComparedOnlyAfterT
                                   "written 100..199", "fetch 300..399", "written 200..299", "fetch 400..449",
                                   "written 300..399", "written 400..449"}));
   EXPECT_EQ(engine->textMessageEngine()->textMessageIdToLastModifiedMap(70), store.textMessageIdToLastModifiedMap(70));
+}
+
+// The first comparison after a company's first synchronisation works out the checksum of every
+// room: a share of the rooms is compared in each turn of the event loop, and the outcome (the
+// first differing room in ascending order with its progress, or the end) is that of one walk.
+TEST_F(SyncRoutineFrameTest, ASummaryOfManyRoomsIsComparedAShareOfRoomsPerTurn) {
+  constexpr int share = TextMessageSyncRoutine::RoomsComparedPerTurn;
+  const struct {
+    const char* label;
+    int rooms;
+    int differingPosition;  // 1-based; 0 for none
+    QList<int> comparedPerTurn;
+  } cases[] = {
+      {"all agree", 2 * share + 50, 0, {share, share, 50}},
+      {"a share exactly", share, 0, {share}},
+      {"one differs in the third share", 3 * share, 2 * share + 7, {share, share, 7}},
+      {"the first differs", 3 * share, 1, {1}},
+      {"few rooms", 10, 4, {4}},
+  };
+  for (const auto& c : cases) {
+    CountingSummaryRoutine routine(client.needs.get(), nullptr);
+    QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
+    QSignalSpy progress(&routine, &AbstractSyncRoutine::progressChanged);
+    for (int i = 0; i < c.rooms; ++i) routine.server.insert(1000 + 3 * i, QByteArray::number(i));
+    if (c.differingPosition > 0) routine.differingRoomId = 1000 + 3 * (c.differingPosition - 1);
+
+    QList<int> comparedPerTurn;
+    routine.onSummary(routine.server);
+    for (int turn = 0; turn < 10 && routine.compared > 0; ++turn) {
+      comparedPerTurn.append(routine.compared);
+      routine.compared = 0;
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(comparedPerTurn, c.comparedPerTurn) << c.label;
+    if (c.differingPosition > 0) {
+      EXPECT_EQ(routine.pagesAsked, QList<qint64>{routine.differingRoomId}) << c.label;
+      EXPECT_DOUBLE_EQ(routine.progress(), double(c.differingPosition) / c.rooms) << c.label;
+      EXPECT_EQ(finished.count(), 0) << c.label;
+    } else {
+      EXPECT_TRUE(routine.pagesAsked.isEmpty()) << c.label;
+      EXPECT_EQ(finished.count(), 1) << c.label;
+      EXPECT_EQ(progress.count(), 0) << c.label;
+    }
+  }
+}
+
+// A pass that begins while the last one's summary is still being compared ends that comparison.
+TEST_F(SyncRoutineFrameTest, ANewPassEndsTheComparisonOfTheLastSummary) {
+  CountingSummaryRoutine routine(client.needs.get(), nullptr);
+  QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
+  for (int i = 0; i < 3 * TextMessageSyncRoutine::RoomsComparedPerTurn; ++i) routine.server.insert(i, "same");
+  routine.onSummary(routine.server);
+  routine.startNextCycle();
+  routine.compared = 0;
+  for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+  EXPECT_EQ(routine.compared, 0);
+  EXPECT_EQ(finished.count(), 0);
+}
+
+// A summary that comes while an older one is still being compared is compared alone, from its
+// first room: the older one's rest, and a room that differs there, are dropped.
+TEST_F(SyncRoutineFrameTest, ANewSummaryDropsTheRestOfTheOneBeingCompared) {
+  constexpr int share = TextMessageSyncRoutine::RoomsComparedPerTurn;
+  CountingSummaryRoutine routine(client.needs.get(), nullptr);
+  QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
+  QMap<qint64, QByteArray> older;
+  for (int i = 0; i < 3 * share; ++i) older.insert(i, "older");
+  routine.server = older;
+  routine.differingRoomId = 2 * share + 1;
+  routine.onSummary(older);
+  ASSERT_EQ(routine.compared, share);
+
+  QMap<qint64, QByteArray> newer;
+  for (int i = 0; i < 2 * share; ++i) newer.insert(i, "newer");
+  routine.server = newer;
+  routine.differingRoomId = share + 9;
+  routine.compared = 0;
+  routine.onSummary(newer);
+  QList<int> comparedPerTurn;
+  for (int turn = 0; turn < 5 && routine.compared > 0; ++turn) {
+    comparedPerTurn.append(routine.compared);
+    routine.compared = 0;
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(comparedPerTurn, (QList<int>{share, 10}));
+  EXPECT_EQ(routine.pagesAsked, QList<qint64>{share + 9});
+  EXPECT_DOUBLE_EQ(routine.progress(), double(share + 10) / (2 * share));
+  EXPECT_EQ(finished.count(), 0);
 }

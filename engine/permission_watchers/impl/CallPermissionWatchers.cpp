@@ -50,6 +50,16 @@ PermissionWatcher* CanCallPermissionWatcher::clone(QObject* parent) const {
   return new CanCallPermissionWatcher(m_roomId, requesterUserId(), engine(), parent);
 }
 
+bool CanCallPermissionWatcher::readsMembership(qint64 userId, qint64 roomId) const {
+  if (roomId != m_roomId)
+    return false;
+  if (userId == requesterUserId())
+    return true;
+  // A change of the room's type comes as an event of the room, which every rule of it hears.
+  const Room room = engine()->roomEngine()->findRoomByRoomId(m_roomId);
+  return room.isNull() || room.roomType() != RoomType::Public;
+}
+
 Permission CanCallPermissionWatcher::determinePermission() const {
   if (!canListenAndTalk(requesterUserId(), m_roomId, engine())) return Permission::denied();
   const Room room = engine()->roomEngine()->findRoomByRoomId(m_roomId);

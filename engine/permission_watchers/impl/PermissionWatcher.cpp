@@ -2,9 +2,13 @@
 
 #include <QDebug>
 
+#include <optional>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvent.h"
+#include "engine/EngineEvents.h"
 #include "engine/UserEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
 #include "model_types/User.h"
@@ -23,6 +27,7 @@ void PermissionWatcher::setRequesterUserId(qint64 requesterUserId) {
 }
 
 void PermissionWatcher::refresh() {
+  ++m_evaluationCount;
   const Permission permission = determinePermission();
   if (permission == m_permission)
     return;
@@ -53,10 +58,31 @@ Permission PermissionWatcher::determinePermission() const {
   return Permission::denied();
 }
 
-namespace {
-
-bool isAboutAttachmentsAlone(const EngineEvent& engineEvent) {
+PermissionWatcher::DataKinds PermissionWatcher::dataChangedBy(const EngineEvent& engineEvent) {
   switch (engineEvent.type().value()) {
+    case EngineEventType::UserCreated:
+    case EngineEventType::UserUpdated:
+      return UserData;
+    case EngineEventType::ServerPropertyChanged:
+      return ServerPropertyData;
+    // A room comes with its members.
+    case EngineEventType::RoomCreated:
+      return RoomData | MembershipData;
+    case EngineEventType::RoomUpdated:
+      return RoomData;
+    case EngineEventType::UserToRoomRelationCreated:
+    case EngineEventType::UserToRoomRelationUpdated:
+    case EngineEventType::UserToRoomRelationDeleted:
+      return MembershipData;
+    case EngineEventType::TextMessagesCreated:
+      return TextMessageData;
+    // An edit or a deletion may take the message's files with it; marking as read also schedules
+    // local data items.
+    case EngineEventType::TextMessagesUpdated:
+    case EngineEventType::TextMessageDeleted:
+      return TextMessageData | AttachmentData;
+    case EngineEventType::TextMessagesMarkedAsRead:
+      return TextMessageData | OtherData;
     case EngineEventType::AttachmentCreated:
     case EngineEventType::AttachmentUpdated:
     case EngineEventType::AttachmentDeleted:
@@ -66,16 +92,56 @@ bool isAboutAttachmentsAlone(const EngineEvent& engineEvent) {
     case EngineEventType::AttachmentDownloadTaskCreated:
     case EngineEventType::AttachmentDownloadTaskUpdated:
     case EngineEventType::AttachmentDownloadTaskDeleted:
-      return true;
+      return AttachmentData;
+    case EngineEventType::UserPictureCreated:
+    case EngineEventType::UserPictureChanged:
+    case EngineEventType::UserPictureDeleted:
+    case EngineEventType::LocalDataItemCreated:
+    case EngineEventType::LocalDataItemUpdated:
+    case EngineEventType::LocalDataItemDeleted:
+      return OtherData;
+    // A room goes with its members, messages and files, a history with its messages and files, a
+    // user with his memberships, messages, files and rooms.
     default:
-      return false;
+      return AllData;
+  }
+}
+
+bool PermissionWatcher::readsMembership(qint64 userId, qint64 roomId) const {
+  Q_UNUSED(userId);
+  Q_UNUSED(roomId);
+  return true;
+}
+
+namespace {
+
+// The user and room of an event about one membership; none for another event.
+std::optional<std::pair<qint64, qint64>> membershipOf(const EngineEvent& engineEvent) {
+  switch (engineEvent.type().value()) {
+    case EngineEventType::UserToRoomRelationCreated: {
+      const auto& event = static_cast<const UserToRoomRelationCreatedEngineEvent&>(engineEvent);
+      return std::pair(event.userId(), event.roomId());
+    }
+    case EngineEventType::UserToRoomRelationUpdated: {
+      const auto& event = static_cast<const UserToRoomRelationUpdatedEngineEvent&>(engineEvent);
+      return std::pair(event.userId(), event.roomId());
+    }
+    case EngineEventType::UserToRoomRelationDeleted: {
+      const auto& event = static_cast<const UserToRoomRelationDeletedEngineEvent&>(engineEvent);
+      return std::pair(event.userId(), event.roomId());
+    }
+    default:
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
 void PermissionWatcher::onEngineEvent(const EngineEvent& engineEvent) {
-  if (isAboutAttachmentsAlone(engineEvent) && !readsAttachments())
+  if ((dataChangedBy(engineEvent) & dataRead()) == 0)
+    return;
+  const auto membership = membershipOf(engineEvent);
+  if (membership && !readsMembership(membership->first, membership->second))
     return;
   refresh();
 }

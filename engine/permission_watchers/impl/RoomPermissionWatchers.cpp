@@ -202,6 +202,10 @@ Permission CreatePrivateRoomPermissionWatcher::determinePermission() const {
   return Permission::denied();
 }
 
+PermissionWatcher::DataKinds CreatePrivateRoomPermissionWatcher::dataRead() const {
+  return m_userId == -1 ? UserData | ServerPropertyData : PermissionWatcher::dataRead();
+}
+
 // --- DeleteRoomPermissionWatcher
 
 DeleteRoomPermissionWatcher::DeleteRoomPermissionWatcher(qint64 roomId, qint64 requesterUserId, Engine* engine,

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QPair>
 #include <QSignalSpy>
 
 #include "WatcherFixture.h"
 #include "engine/UserToRoomRelationEngine.h"
+#include "engine/entity_watchers/RoomDisplayNameHash.h"
 #include "engine/entity_watchers/RoomsDisplayNamesWatcher.h"
 #include "storage/RoomDao.h"
 #include "support/LogCapture.h"
@@ -224,4 +227,32 @@ TEST_F(RoomsDisplayNamesWatcherTest, MembersArrivingOneByOneCheckTheCachedNamesA
               RoomsDisplayNamesWatcher::composeRoomDisplayName(c.roomId, 1, m_engine.get()))
         << c.roomId;
   }
+}
+
+// Most rooms have one viewer, some several: each viewer's name of a room is kept and replaced on
+// its own, a pair never cached reads as null, and dropping a room leaves the others.
+TEST(RoomDisplayNameHashTest, EachViewersNameOfARoomIsKeptReplacedAndDroppedWithItsRoom) {
+  RoomDisplayNameHash hash;
+  hash.insert(10, 1, "Bob");
+  hash.insert(10, 2, "Alice");
+  hash.insert(10, 3, "Alice, Bob");
+  hash.insert(20, 1, "Team");
+  hash.insert(10, 2, "Alicia");
+
+  EXPECT_EQ(hash.value(10, 1), "Bob");
+  EXPECT_EQ(hash.value(10, 2), "Alicia");
+  EXPECT_EQ(hash.value(10, 3), "Alice, Bob");
+  EXPECT_EQ(hash.value(20, 1), "Team");
+  EXPECT_TRUE(hash.value(20, 2).isNull());
+  EXPECT_TRUE(hash.value(30, 1).isNull());
+  QList<qint64> viewers = hash.userIdsByRoomId(10);
+  std::sort(viewers.begin(), viewers.end());
+  EXPECT_EQ(viewers, (QList<qint64>{1, 2, 3}));
+  EXPECT_EQ(hash.userIdsByRoomId(20), QList<qint64>{1});
+  EXPECT_TRUE(hash.userIdsByRoomId(30).isEmpty());
+
+  hash.removeByRoomId(10);
+  EXPECT_TRUE(hash.value(10, 1).isNull());
+  EXPECT_TRUE(hash.userIdsByRoomId(10).isEmpty());
+  EXPECT_EQ(hash.value(20, 1), "Team");
 }

@@ -2,7 +2,38 @@
 
 #include "PermissionFixture.h"
 #include "engine/EngineError.h"
+#include "engine/UserPictureEngine.h"
+#include "engine/permission_watchers/AdminActionPermissionWatcher.h"
+#include "engine/permission_watchers/CanCallPermissionWatcher.h"
+#include "engine/permission_watchers/CanRenewWebApiAccessTokenPermissionWatcher.h"
+#include "engine/permission_watchers/CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher.h"
+#include "engine/permission_watchers/CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher.h"
+#include "engine/permission_watchers/CanSendNudgePermissionWatcher.h"
+#include "engine/permission_watchers/CanUseIntercomPermissionWatcher.h"
+#include "engine/permission_watchers/CanUserSelfRemoveFromRoomPermissionWatcher.h"
+#include "engine/permission_watchers/ClonePublicRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CreateAttachmentWithNewTextMessagePermissionWatcher.h"
+#include "engine/permission_watchers/CreateIssuesPermissionWatcher.h"
+#include "engine/permission_watchers/CreateMeetingsPermissionWatcher.h"
+#include "engine/permission_watchers/CreatePrivateRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CreatePublicRoomPermissionWatcher.h"
+#include "engine/permission_watchers/CreateTextMessagePermissionWatcher.h"
+#include "engine/permission_watchers/DeleteRoomPermissionWatcher.h"
+#include "engine/permission_watchers/ForceUserToChangeItsPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/ModeratePublicRoomPermissionWatcher.h"
 #include "engine/permission_watchers/RenameOrDeleteAttachmentPermissionWatcher.h"
+#include "engine/permission_watchers/SetPublicRoomModeratorPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserAdminRolePermissionWatcher.h"
+#include "engine/permission_watchers/SetUserPasswordPermissionWatcher.h"
+#include "engine/permission_watchers/SetUserStatusPermissionWatcher.h"
+#include "engine/permission_watchers/ShareScreenPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeMeetingBoardPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeRoomSidebarPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeTaskBoardPermissionWatcher.h"
+#include "engine/permission_watchers/UiCanSeeWhoReadTextMessagePermissionWatcher.h"
+#include "engine/permission_watchers/UpdateUserProfilePermissionWatcher.h"
+#include "model_types/UserPictureProperties.h"
+#include "model_types/UserToRoomRelationSet.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -77,6 +108,104 @@ TEST_F(PermissionWatcherTest, EventsAboutAttachmentsAloneAreLookedAtByTheRulesTh
 
   updateUser(1, true, UserStatus::Active);
   EXPECT_EQ(general.evaluations, 2);
+}
+
+// A room that many colleagues join brings an event for each, and so do the rooms, messages and
+// pictures of a synchronisation: a rule looks again only on the events about what it reads (the
+// rules of users and the server's basic sets on none of those, the rules of the requester's own
+// membership of their room not on the others'), and on every change of what it reads.
+TEST_F(PermissionWatcherTest, ARuleLooksAgainOnlyOnTheEventsAboutWhatItReads) {
+  addUser(1);
+  addUser(2);
+  for (int i = 0; i < 50; ++i) addUser(100 + i);
+  addRoom(10);
+  addMember(1, 10);
+  addMember(2, 10);
+  addRoom(12, RoomType::Private);
+  addMember(1, 12);
+  addMember(2, 12);
+  const QList<UserStatus> active{UserStatus::Active};
+  // What of the memberships a rule reads, beside users and basic sets: none, the requester's own
+  // of room 10, every member's of private room 12, any membership.
+  enum Reads { UsersAndSets, OwnMembership, PrivateRoomMembers, AnyMembership };
+  QObject parent;
+  const struct {
+    const char* label;
+    PermissionWatcher* watcher;
+    Reads reads;
+  } rows[] = {
+      {"admin action", new AdminActionPermissionWatcher(1, engine(), &parent), UsersAndSets},
+      {"others' details", new CanSeeOtherUsersPropertiesPersonalDetailsPermissionWatcher(1, engine(), &parent),
+       UsersAndSets},
+      {"other's details", new CanSeeOtherUserPropertiesPersonalDetailsPermissionWatcher(1, 2, engine(), &parent),
+       UsersAndSets},
+      {"token", new CanRenewWebApiAccessTokenPermissionWatcher(1, 1, engine(), &parent), UsersAndSets},
+      {"force password", new ForceUserToChangeItsPasswordPermissionWatcher(2, 1, engine(), &parent), UsersAndSets},
+      {"admin role", new SetUserAdminRolePermissionWatcher(2, 1, true, engine(), &parent), UsersAndSets},
+      {"password", new SetUserPasswordPermissionWatcher(1, 1, engine(), &parent), UsersAndSets},
+      {"status", new SetUserStatusPermissionWatcher(2, active, UserStatus::Suspended, 1, engine(), &parent),
+       UsersAndSets},
+      {"profile", new UpdateUserProfilePermissionWatcher(2, 1, engine(), &parent), UsersAndSets},
+      {"public room", new CreatePublicRoomPermissionWatcher(1, engine(), &parent), UsersAndSets},
+      {"private room", new CreatePrivateRoomPermissionWatcher(-1, 1, engine(), &parent), UsersAndSets},
+      {"meeting board", new UiCanSeeMeetingBoardPermissionWatcher(1, engine(), &parent), UsersAndSets},
+      {"task board", new UiCanSeeTaskBoardPermissionWatcher(1, engine(), &parent), UsersAndSets},
+      {"moderate", new ModeratePublicRoomPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"delete room", new DeleteRoomPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"clone", new ClonePublicRoomPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"self remove", new CanUserSelfRemoveFromRoomPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"send", new CreateTextMessagePermissionWatcher(10, false, 1, engine(), &parent), OwnMembership},
+      {"issues", new CreateIssuesPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"meetings", new CreateMeetingsPermissionWatcher(10, false, 1, engine(), &parent), OwnMembership},
+      {"send files", new CreateAttachmentWithNewTextMessagePermissionWatcher(10, false, 1, engine(), &parent),
+       OwnMembership},
+      {"share screen", new ShareScreenPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"sidebar", new UiCanSeeRoomSidebarPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"intercom", new CanUseIntercomPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"nudge", new CanSendNudgePermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"who read", new UiCanSeeWhoReadTextMessagePermissionWatcher(10, false, 1, engine(), &parent), OwnMembership},
+      {"private room with 2", new CreatePrivateRoomPermissionWatcher(2, 1, engine(), &parent), AnyMembership},
+      {"call", new CanCallPermissionWatcher(10, 1, engine(), &parent), OwnMembership},
+      {"call in private", new CanCallPermissionWatcher(12, 1, engine(), &parent), PrivateRoomMembers},
+      {"moderator of 2", new SetPublicRoomModeratorPermissionWatcher(10, 2, true, 1, engine(), &parent),
+       AnyMembership},
+  };
+  QList<int> before;
+  const auto looksSince = [&](std::size_t row) { return rows[row].watcher->evaluationCount() - before.at(qsizetype(row)); };
+  const auto step = [&](const char* what, const std::function<void()>& change, const std::function<int(Reads)>& looks) {
+    before.clear();
+    for (const auto& row : rows) before.append(row.watcher->evaluationCount());
+    change();
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+      EXPECT_EQ(looksSince(i), looks(rows[i].reads)) << what << ": " << rows[i].label;
+  };
+
+  step("50 colleagues join", [&] { for (int i = 0; i < 50; ++i) addMember(100 + i, 10); },
+       [](Reads reads) { return reads == AnyMembership ? 50 : 0; });
+  step("a colleague becomes a moderator", [&] { updateMember(100, 10, true); },
+       [](Reads reads) { return reads == AnyMembership ? 1 : 0; });
+  step("a colleague leaves", [&] { removeMember(100, 10); },
+       [](Reads reads) { return reads == AnyMembership ? 1 : 0; });
+  step("the other member of the private room loses a right", [&] {
+    updateMember(2, 12, false, roomSet(PermissionState::Denied));
+  }, [](Reads reads) { return reads == AnyMembership || reads == PrivateRoomMembers ? 1 : 0; });
+  step("a room with its members, a changed room, a message and a picture", [&] {
+    engine()->roomEngine()->createRoom(
+        Room(11, RoomType::Public, QStringLiteral("Room 11"), roomProperties(false, true), 1, 1),
+        UserToRoomRelationSet({membership(1, 11), membership(2, 11)}));
+    updateRoom(11, RoomType::Public, roomProperties(true, true));
+    addTextMessage(1, 10);
+    engine()->userPictureEngine()->createOrUpdateUserPicture(2, QByteArray("picture"), UserPictureProperties());
+  }, [](Reads reads) { return reads == UsersAndSets ? 0 : 4; });
+  ASSERT_TRUE(rows[13].watcher->permission().isDenied());
+  step("the requester becomes a moderator", [&] { updateMember(1, 10, true); },
+       [](Reads reads) { return reads == OwnMembership || reads == AnyMembership ? 1 : 0; });
+  EXPECT_TRUE(rows[13].watcher->permission().isGranted());
+  step("the requester becomes an administrator", [&] { updateUser(1, true, UserStatus::Active); },
+       [](Reads) { return 1; });
+  EXPECT_TRUE(rows[0].watcher->permission().isGranted());
+  EXPECT_TRUE(rows[4].watcher->permission().isGranted());
+  step("the basic sets", [&] { setBasicGlobal(globalSet(PermissionState::Granted)); }, [](Reads) { return 1; });
 }
 
 TEST_F(PermissionWatcherTest, StartsAsADenialWithoutReasonAndAnnouncesOnlyRealChanges) {
