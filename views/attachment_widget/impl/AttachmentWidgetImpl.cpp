@@ -86,7 +86,9 @@ void AttachmentWidgetImpl::onAttachmentStateChanged() {
     attachmentWidgetLogMissing(m_attachmentId);
     return;
   }
-  show();
+  // Only a widget that hid itself shows itself again: one being made is shown by its owner, whole,
+  // once its view is in it (shown now, the view would be shown on a later turn and laid out twice).
+  if (isHidden() && testAttribute(Qt::WA_WState_ExplicitShowHide)) show();
   switch (Utils::mediaType(m_attachmentId, m_ctx)) {
     case AttachmentMediaType::Video:
       if (Utils::isUploadedToServer(m_attachmentId, m_ctx) && attachment.properties().hasThumbnail())
