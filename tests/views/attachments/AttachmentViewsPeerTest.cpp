@@ -611,7 +611,8 @@ void advanceClockServingEvents(ManualTime& time, qint64 millis) {
 
 // A list makes a row's widget in a bubble already on screen as the row comes into view, and shows
 // it: the widget shows nothing before, and then comes whole, its view shown with it and as high as
-// it stays over the turns that follow, measured as a layout measures it.
+// it stays over the turns that follow, measured as a layout measures it; hidden again by the list,
+// it stays hidden.
 TEST_F(AttachmentViewsPeerTest, AWidgetMadeInAShownBubbleComesWholeWhenItsOwnerShowsIt) {
   QWidget bubble;
   bubble.resize(440, 300);
@@ -632,6 +633,11 @@ TEST_F(AttachmentViewsPeerTest, AWidgetMadeInAShownBubbleComesWholeWhenItsOwnerS
     EXPECT_GT(height, 0) << file.fileName().toStdString();
     nextTurns();
     EXPECT_EQ(heightAt(widget, 400), height) << file.fileName().toStdString();
+    // The row dropped far from the part shown: what its state does then shows it no more.
+    widget->hide();
+    AttachmentStateWatcher::findInParentChainOrCreate(widget, file.attachmentId(), ctx())
+        ->setState(attachment_widget_impl::DownloadFromServerToClientPaused);
+    EXPECT_TRUE(widget->isHidden()) << file.fileName().toStdString();
   }
 }
 
