@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWidgetItemV2>
 
 #include <cmath>
 
@@ -607,6 +608,38 @@ void advanceClockServingEvents(ManualTime& time, qint64 millis) {
 }
 
 }  // namespace
+
+// A list makes a row's widget in a bubble already on screen as the row comes into view, and shows
+// it: the widget shows nothing before, and then comes whole, its view shown with it and as high as
+// it stays over the turns that follow, measured as a layout measures it; hidden again by the list,
+// it stays hidden.
+TEST_F(AttachmentViewsPeerTest, AWidgetMadeInAShownBubbleComesWholeWhenItsOwnerShowsIt) {
+  QWidget bubble;
+  bubble.resize(440, 300);
+  bubble.show();
+  const auto heightAt = [](QWidget* widget, int width) {
+    QWidgetItemV2 item(widget);
+    if (item.isEmpty()) return 0;
+    return item.hasHeightForWidth() ? item.heightForWidth(width) : item.sizeHint().height();
+  };
+  for (const Attachment& file : {report, evil, secondReport}) {
+    auto* widget = static_cast<attachment_widget_impl::AttachmentWidgetImpl*>(
+        AttachmentWidget::createImpl(file.attachmentId(), ctx(), &bubble));
+    EXPECT_FALSE(widget->isVisible()) << file.fileName().toStdString();
+    widget->show();
+    ASSERT_NE(widget->currentView(), nullptr);
+    EXPECT_TRUE(widget->currentView()->isVisible()) << file.fileName().toStdString();
+    const int height = heightAt(widget, 400);
+    EXPECT_GT(height, 0) << file.fileName().toStdString();
+    nextTurns();
+    EXPECT_EQ(heightAt(widget, 400), height) << file.fileName().toStdString();
+    // The row dropped far from the part shown: what its state does then shows it no more.
+    widget->hide();
+    AttachmentStateWatcher::findInParentChainOrCreate(widget, file.attachmentId(), ctx())
+        ->setState(attachment_widget_impl::DownloadFromServerToClientPaused);
+    EXPECT_TRUE(widget->isHidden()) << file.fileName().toStdString();
+  }
+}
 
 TEST_F(AttachmentViewsPeerTest, AFetcherWithoutAnAnswerGivesUpAfterFifteenSeconds) {
   const Attachment drawing =

@@ -1,7 +1,8 @@
 // The parts of a message bubble over a profile logged in to the protocol peer: the attachments
 // list, the quote, the discussion link, the reactions bar with its pills and the users who
 // reacted, the reaction picker and the message and attachment menus, links clicked in a bubble and
-// joining a public room from a link. Parts other components build come from recording stand-ins.
+// joining a public room from a link. Parts other components build come from recording stand-ins,
+// but for the client's own attachment widgets where how a row of many comes into view is the point.
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -44,6 +45,8 @@
 #include "views/emoticons/Emoticon.h"
 #include "views/emoticons/EmoticonList.h"
 #include "views/message_kit/ExternalLinkOpener.h"
+#include "views/attachment_widget/AttachmentWidget.h"
+#include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
 #include "views/text_message_widget/TextMessageWidgetSlots.h"
 #include "views/text_message_widget/impl/AttachmentsWidget.h"
 #include "views/text_message_widget/impl/ContextMenus.h"
@@ -433,6 +436,55 @@ TEST_F(MessagePartsPeerTest, RowsOfManyHeightsLieEachUnderTheOneAboveWithoutCoun
   EXPECT_TRUE(atTheTop);
   EXPECT_GT(attachmentWidgetsMade, kFiles / 2);
   EXPECT_LE(list->topsCountedCount() - countedWhenTheRowsCame, 2) << "over " << steps << " steps";
+}
+
+// The client's own attachment widgets in a message of many files stored at the server: a row that
+// comes into view as the history scrolls has its widget shown whole within that step, its view in
+// it, and placed as it stays: the turns after the step show, move or resize none of them.
+TEST_F(MessagePartsPeerTest, ARowComingIntoViewHasItsWholeWidgetWithinTheStepThatBringsIt) {
+  constexpr int kFiles = 120;
+  TextMessageWidgetSlots::instance().createAttachmentWidget = [&](qint64 attachmentId, ViewContext* context,
+                                                                  QWidget* parent) -> QWidget* {
+    ++attachmentWidgetsMade;
+    return AttachmentWidget::createImpl(attachmentId, context, parent);
+  };
+  seed(7170, kBob, localMorning(0), QStringLiteral("Many files"));
+  for (int i = 0; i < kFiles; ++i)
+    peer->seedAttachment(7170, QStringLiteral("file-%1.txt").arg(i, 4, 10, QLatin1Char('0')), QByteArray(20, 'f'),
+                         QByteArray(), kBob);
+  startAndLogin();
+  openPane();
+  ASSERT_TRUE(waitUntil([&] { return attachmentsOf(7170) && attachmentsOf(7170)->rowCount() == kFiles; }));
+  view_util_test::nextTurns();
+  AttachmentsWidget* list = attachmentsOf(7170);
+
+  QWidget* viewport = stackView()->viewport();
+  int steps = 0;
+  int madeInSteps = 0;
+  bool atTheTop = false;
+  while (!atTheTop && steps < 100) {
+    const int madeBefore = attachmentWidgetsMade;
+    stackView()->scrollContentsBy(-viewport->height() / 3);
+    madeInSteps += attachmentWidgetsMade - madeBefore;
+    // Before the loop turns: as the step leaves them for the paint that follows it.
+    std::map<qint64, std::pair<QPointer<QWidget>, QRect>> made;
+    for (QWidget* widget : list->attachmentWidgets()) {
+      auto* tile = static_cast<attachment_widget_impl::AttachmentWidgetImpl*>(widget);
+      ASSERT_TRUE(tile->isVisible()) << "step " << steps;
+      ASSERT_NE(tile->currentView(), nullptr);
+      EXPECT_TRUE(tile->currentView()->isVisible()) << "step " << steps;
+      made[tile->attachmentId()] = {tile, tile->geometry()};
+    }
+    view_util_test::nextTurns();
+    for (const auto& [id, before] : made) {
+      if (!before.first || !list->attachmentWidgets().contains(before.first.data())) continue;
+      EXPECT_EQ(before.first->geometry(), before.second) << "file " << id << ", step " << steps;
+    }
+    atTheTop = list->mapTo(viewport, QPoint(0, 0)).y() >= 0;
+    ++steps;
+  }
+  EXPECT_TRUE(atTheTop);
+  EXPECT_GT(madeInSteps, 0);
 }
 
 TEST_F(MessagePartsPeerTest, APartArrivingForAMessageInViewLooksAsInAWidgetMadeWithIt) {

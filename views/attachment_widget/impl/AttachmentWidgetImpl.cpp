@@ -55,8 +55,7 @@ AttachmentWidgetImpl::AttachmentWidgetImpl(qint64 attachmentId, ViewContext* ctx
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   if (attachmentWidgetLookUp(attachmentId, ctx).isNull()) {
-    hide();
-    attachmentWidgetLogMissing(attachmentId);
+    hideForMissing();
     return;
   }
   AttachmentStateWatcher* watcher = AttachmentStateWatcher::findInParentChainOrCreate(this, attachmentId, ctx);
@@ -64,6 +63,12 @@ AttachmentWidgetImpl::AttachmentWidgetImpl(qint64 attachmentId, ViewContext* ctx
           Qt::DirectConnection);
   onAttachmentStateChanged();
   EntityAccents::instance(ctx)->registerAccentedWidget(EntityType(EntityType::Attachment), attachmentId, this);
+}
+
+void AttachmentWidgetImpl::hideForMissing() {
+  m_hiddenForMissing = true;
+  hide();
+  attachmentWidgetLogMissing(m_attachmentId);
 }
 
 template <typename View>
@@ -82,11 +87,16 @@ View* AttachmentWidgetImpl::showView() {
 void AttachmentWidgetImpl::onAttachmentStateChanged() {
   const Attachment attachment = attachmentWidgetLookUp(m_attachmentId, m_ctx);
   if (attachment.isNull()) {
-    hide();
-    attachmentWidgetLogMissing(m_attachmentId);
+    hideForMissing();
     return;
   }
-  show();
+  // Only a widget that hid itself shows itself again: one being made is shown by its owner, whole,
+  // once its view is in it (shown now, the view would be shown on a later turn and laid out twice),
+  // and one its owner hid stays hidden.
+  if (m_hiddenForMissing) {
+    m_hiddenForMissing = false;
+    show();
+  }
   switch (Utils::mediaType(m_attachmentId, m_ctx)) {
     case AttachmentMediaType::Video:
       if (Utils::isUploadedToServer(m_attachmentId, m_ctx) && attachment.properties().hasThumbnail())

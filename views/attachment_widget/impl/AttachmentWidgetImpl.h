@@ -23,12 +23,14 @@ class AttachmentWidgetImpl : public AttachmentWidget {
 
  private:
   void onAttachmentStateChanged();
+  void hideForMissing();
   template <typename View>
   View* showView();
 
   qint64 m_attachmentId;
   ViewContext* m_ctx;
   QWidget* m_currentView = nullptr;
+  bool m_hiddenForMissing = false;
 };
 
 class AttachmentThumbnailWidget : public QWidget {
