@@ -43,8 +43,9 @@ class UserPool : public QObject {
   void modelEvent(const ModelEvent& event);
 
  private:
-  Model* m_model;
+  // Creates the runtime user and puts it in the pool; announces nothing.
   CUser* insertCUser(qint64 userId);
 
+  Model* m_model;
   QHash<qint64, CUser*> m_cUsers;
 };
