@@ -8,7 +8,7 @@
 // - Reconnect: the connection dropping (every runtime user reset) and the server's answer of the
 //   presence of every known user, with an online counter watched for every room;
 // - Members: a room's members arriving one by one, with the permission watchers of a window that
-//   shows the room, also against storing them alone (the floor);
+//   shows the room and the room's member pane shown, also against storing them alone (the floor);
 // - Presence: a thousand presence changes of a room's members, one answer of the server each, with
 //   the same watchers;
 // - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
@@ -90,6 +90,8 @@
 #include "support/LongestTurn.h"
 #include "view_util/MainWidgetUiConfig.h"
 #include "view_util/ViewContext.h"
+#include "views/in_room_user_pane/InRoomUserPane.h"
+#include "views/in_room_user_pane/impl/InRoomUserPaneImpl.h"
 #include "views/navigation_pane/impl/NavigationPaneConfig.h"
 #include "views/navigation_pane/impl/item_list_widget/RoomsPileWidget.h"
 #include "views/search_view_kit/SearchWidget.h"
@@ -105,6 +107,8 @@ constexpr qint64 kMyUserId = 1;
 constexpr qint64 kFirstColleagueId = 100;
 constexpr qint64 kFirstRoomId = 1'000'000;
 constexpr int kBatch = 100;
+// The turns after the last change that a view needs to lay itself out and paint.
+constexpr int kTurnsToPaint = 2;
 
 std::map<std::string, qint64> g_longestMicros;
 Config* g_config = nullptr;
@@ -327,29 +331,50 @@ void watchAsTheWindowDoes(Engine* engine, qint64 roomId, QObject* parent) {
   new CreateTextMessagePermissionWatcher(roomId, false, me, engine, parent);
 }
 
-// A room of mine that many colleagues join, one announcement each, with the room's online counter
-// and the window's permission watchers; as a floor, the same memberships stored with no model,
-// view or watcher listening.
+// The room's member pane beside the room list, shown, as the window shows it with the room open.
+std::unique_ptr<InRoomUserPane> showMemberPane(Company& company, qint64 roomId) {
+  company.host()->resize(640, 800);
+  std::unique_ptr<InRoomUserPane> pane(InRoomUserPane::createImpl(roomId, company.viewContext(), company.host()));
+  pane->setGeometry(320, 0, 320, 800);
+  pane->show();
+  return pane;
+}
+
+int memberCountShown(const InRoomUserPane* pane) {
+  const auto* usersLayout =
+      static_cast<const in_room_user_pane_impl::InRoomUserPaneImpl*>(pane)->scrollArea()->usersWidget()->usersLayout();
+  return usersLayout ? usersLayout->count() : 0;
+}
+
+// A room of mine that many colleagues join, one announcement each, with the room's online counter,
+// the window's permission watchers and the room's member pane, until the pane shows them all; as
+// a floor, the same memberships stored with no model, view or watcher listening.
 void joinRoom(benchmark::State& state, const char* what, bool withViews) {
   const int members = int(state.range(0));
   for (auto _ : state) {
     Company company(members, withViews);
     company.addRooms(0, 1);
-    Turns setup;
-    company.turnUntilIdle(setup);
     QObject watchers;
+    std::unique_ptr<InRoomUserPane> pane;
     if (withViews) {
       InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
       watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+      pane = showMemberPane(company, kFirstRoomId);
     }
+    Turns setup;
+    company.turnUntilIdle(setup);
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
     Turns arrival;
     arrival.step([&] {
       for (int i = 2; i < members; ++i)
         company.engine()->userToRoomRelationEngine()->createUserToRoomRelation(
             UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
     });
-    company.turnUntilIdle(arrival);
+    // Me and every colleague; then the turns that lay out and paint the pane.
+    arrival.tickUntil([&] { return company.isIdle() && (!pane || memberCountShown(pane.get()) == members + 1); });
+    for (int i = 0; i < kTurnsToPaint; ++i) arrival.step(tick);
     report(state, what, arrival);
+    pane.reset();
   }
 }
 void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", false); }

@@ -1,12 +1,13 @@
 # A company's ordinary size (10,000 rooms, 20,000 users, 5,000 members of a room) against a small
 # one over a real engine, model and room list: the rooms' first synchronisation (also against
-# storing them alone), the rooms' filter, a reconnect's presence, members arriving and every
-# user's picture arriving, and the comparison of every room's summaries as a first synchronisation
-# ends.
-if(TARGET views_navigation_pane AND TARGET views_search_view_kit)
+# storing them alone), the rooms' filter, a reconnect's presence, members arriving in the room's
+# member pane and every user's picture arriving, and the comparison of every room's summaries as a
+# first synchronisation ends.
+if(TARGET views_navigation_pane AND TARGET views_search_view_kit AND TARGET views_in_room_user_pane)
   quelda_executable(company_scale_bench
     SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/CompanyScaleBench.cpp
-    DEPS controller views_navigation_pane views_search_view_kit views_user_picture_kit view_util config platform_secret_store model engine storage_cache storage model_types
+    DEPS controller views_navigation_pane views_search_view_kit views_in_room_user_pane views_in_room_user_widget
+         views_user_picture_kit view_util config platform_secret_store model engine storage_cache storage model_types
          Qt6::Widgets benchmark::benchmark)
   target_include_directories(company_scale_bench PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 endif()

@@ -238,9 +238,16 @@ class NavigationHistoryChangedModelEvent : public ModelEvent {
   bool m_isCurrentEntryChanged;
 };
 
+// One runtime user made, or a batch of them made at once (UserPool::createCUsers) and announced
+// together: m_userIds holds every id made, m_userId the lowest of them.
 class CUserCreatedModelEvent : public ModelEvent {
  public:
-  explicit CUserCreatedModelEvent(qint64 userId) : ModelEvent(ModelEventType::CUserCreated), m_userId(userId) {}
+  explicit CUserCreatedModelEvent(qint64 userId)
+      : ModelEvent(ModelEventType::CUserCreated), m_userId(userId), m_userIds{userId} {}
+  // userIds is not empty.
+  explicit CUserCreatedModelEvent(const FlatSet<qint64>& userIds)
+      : ModelEvent(ModelEventType::CUserCreated), m_userId(userIds.first()), m_userIds(userIds) {}
 
   qint64 m_userId;
+  FlatSet<qint64> m_userIds;
 };

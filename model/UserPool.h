@@ -24,6 +24,10 @@ class UserPool : public QObject {
   // Model::modelEvent). Null, with a log line, for an id that cannot be a runtime user
   // (canBeCUser): callers that take ids from the server must check.
   CUser* getOrCreateCUser(qint64 userId);
+  // The runtime users of many ids at once, as a room's members arriving together need them: those
+  // missing are created and announced by one CUserCreatedModelEvent for them all, and the ids that
+  // cannot be a runtime user get one log line with their count.
+  void createCUsers(const QList<qint64>& userIds);
   // Null when the user has no runtime object; creates none.
   CUser* findCUser(qint64 userId) const;
   // In ascending user id order.
@@ -39,6 +43,9 @@ class UserPool : public QObject {
   void modelEvent(const ModelEvent& event);
 
  private:
+  // Creates the runtime user and puts it in the pool; announces nothing.
+  CUser* insertCUser(qint64 userId);
+
   Model* m_model;
   QHash<qint64, CUser*> m_cUsers;
 };

@@ -27,7 +27,8 @@ void PresenceStatusInteractionRoutine::onModelEvent(const ModelEvent& event) {
   if (event.type() != ModelEventType::CUserCreated || !network()->isLoggedIn())
     return;
   const auto& created = static_cast<const CUserCreatedModelEvent&>(event);
-  network()->sendToServer(PresenceStatusesRequest(Request::nextRequestId(), FlatSet<qint64>{created.m_userId}));
+  // A batch of runtime users made at once is asked for in one request.
+  network()->sendToServer(PresenceStatusesRequest(Request::nextRequestId(), created.m_userIds));
 }
 
 void PresenceStatusInteractionRoutine::onNetworkMessage(const NetworkMessage& message) {

@@ -1,6 +1,6 @@
 #pragma once
-// Keeps the presence of the runtime users current: all of them after login, each new one when it
-// appears, and every change the server announces.
+// Keeps the presence of the runtime users current: all of them after login, each new one (or each
+// batch of new ones, in one request) when it appears, and every change the server announces.
 #include "controller/impl/InteractionRoutine.h"
 
 namespace controller_impl {

@@ -20,10 +20,33 @@ CUser* UserPool::getOrCreateCUser(qint64 userId) {
     qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a member of a stored room)";
     return nullptr;
   }
+  CUser* cUser = insertCUser(userId);
+  emit m_model->modelEvent(CUserCreatedModelEvent(userId));
+  return cUser;
+}
+
+void UserPool::createCUsers(const QList<qint64>& userIds) {
+  FlatSet<qint64> created;
+  int refusedCount = 0;
+  for (const qint64 userId : userIds) {
+    if (m_cUsers.contains(userId)) continue;
+    if (!canBeCUser(userId)) {
+      ++refusedCount;
+      continue;
+    }
+    insertCUser(userId);
+    created.insert(userId);
+  }
+  if (refusedCount > 0)
+    qWarning() << "No runtime user for" << refusedCount << "userIds (neither my user nor members of a stored room)";
+  // After every insertion, so that receivers already find each of them.
+  if (!created.isEmpty()) emit m_model->modelEvent(CUserCreatedModelEvent(created));
+}
+
+CUser* UserPool::insertCUser(qint64 userId) {
   auto* cUser = new CUser(userId, this);
   connect(cUser, &CUser::modelEvent, this, &UserPool::modelEvent, Qt::DirectConnection);
   m_cUsers.insert(userId, cUser);
-  emit m_model->modelEvent(CUserCreatedModelEvent(userId));
   return cUser;
 }
 

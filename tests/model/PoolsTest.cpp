@@ -2,6 +2,8 @@
 // their state changes announced through the pools, snapshots and frames dropped on the clock.
 #include <QSignalSpy>
 
+#include <algorithm>
+
 #include "ModelFixture.h"
 #include "model/CRoom.h"
 #include "model/CUser.h"
@@ -84,6 +86,45 @@ TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUser) {
   EXPECT_NE(users()->getOrCreateCUser(3), nullptr);
   m_engine->userEngine()->deleteUserByUserId(2);
   EXPECT_NE(users()->findCUser(2), nullptr);
+}
+
+// Many ids at once, as a room's members arriving together: the new runtime users are announced by
+// one event that carries them all, sent when every one of them is in the pool; a known user is not
+// announced again, and the ids that cannot have a runtime user cost one log line for them all.
+TEST_F(PoolsTest, ManyUsersAreCreatedTogetherAndAnnouncedOnce) {
+  CUser* known = users()->getOrCreateCUser(2);
+  for (const qint64 userId : {5, 6}) {
+    createUser(userId, QStringLiteral("member%1").arg(userId));
+    addMember(userId, 10);
+  }
+  clearEvents();
+  QList<qint64> announced;
+  qint64 firstAnnounced = -1;
+  bool everyOneWasInThePool = false;
+  QObject::connect(model(), &Model::modelEvent, model(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::CUserCreated) return;
+    const auto& created = static_cast<const CUserCreatedModelEvent&>(event);
+    announced = created.m_userIds.list();
+    firstAnnounced = created.m_userId;
+    everyOneWasInThePool = std::all_of(announced.cbegin(), announced.cend(),
+                                       [&](qint64 userId) { return users()->findCUser(userId) != nullptr; });
+  });
+  LogCapture log;
+  users()->createCUsers({6, 2, 4, 3, 99, 5, 6});
+  EXPECT_EQ(countOf(ModelEventType::CUserCreated), 1);
+  EXPECT_EQ(announced, (QList<qint64>{3, 5, 6}));
+  EXPECT_EQ(firstAnnounced, 3);
+  EXPECT_TRUE(everyOneWasInThePool);
+  EXPECT_EQ(users()->findCUser(2), known);
+  EXPECT_EQ(users()->findCUser(4), nullptr);
+  EXPECT_EQ(users()->findCUser(99), nullptr);
+  EXPECT_EQ(log.messages(QtWarningMsg).size(), 1);
+  EXPECT_TRUE(log.contains(QtWarningMsg, "No runtime user for 2 userIds")) << log.messages().join('\n').toStdString();
+
+  clearEvents();
+  users()->createCUsers({2, 3, 5});
+  users()->createCUsers({});
+  EXPECT_EQ(countOf(ModelEventType::CUserCreated), 0) << "nothing new, nothing announced";
 }
 
 TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoom) {

@@ -4,7 +4,18 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/prime/FlatSet.h"
+#include "engine/Engine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "model/Model.h"
+#include "model/ModelEvents.h"
+#include "model_types/User.h"
+#include "model_types/UserToRoomRelation.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/PresenceStatusesRequest.h"
 #include "look/DpiInfo.h"
 #include "tests/support/Screenshot.h"
 #include "tests/views/room_sidebar/RoomSidebarTestSupport.h"
@@ -290,6 +301,65 @@ TEST_F(InRoomUsersTest, FollowsMembersWhoJoinAndLeave) {
     EXPECT_EQ(grid()->indexOfItemByUserId(grid()->itemAtIndex(i)->userId()), i) << "the index follows the list";
   EXPECT_EQ(grid()->takeAt(7), nullptr);
   EXPECT_EQ(grid()->takeAt(-1), nullptr);
+}
+
+// Colleagues joining by the hundred in one turn, as the server's answer of a room's memberships
+// brings them: the pane adds them together at the next turn, their runtime users are announced once
+// and their presence asked for in one request, and the grid is sorted once. A member who joins and
+// leaves in the same turn, and a join announced twice, are taken as they end.
+TEST_F(InRoomUsersTest, MembersJoiningInOneTurnAreAddedAndAskedForTogether) {
+  constexpr qint64 kFirstJoining = 800;
+  constexpr int kJoining = 300;
+  addRoomOf(kCrowdRoom, 2);
+  loginWithMenus();
+  makePane(kCrowdRoom, QSize(300, 300));
+  ASSERT_EQ(grid()->count(), 3);
+  // The requests that ask for any of the joining colleagues.
+  const auto requestsForJoining = [&] {
+    QList<QList<qint64>> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
+      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
+      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstJoining; }))
+        requests << userIds;
+    }
+    return requests;
+  };
+  const int sortsBefore = grid()->sortCount();
+  QList<qint64> announced;
+  int announcements = 0;
+  QObject::connect(stack->model(), &Model::modelEvent, content(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::CUserCreated) return;
+    ++announcements;
+    announced += static_cast<const CUserCreatedModelEvent&>(event).m_userIds.list();
+  });
+
+  Engine* engine = stack->model()->engine();
+  for (qint64 userId = kFirstJoining; userId < kFirstJoining + kJoining; ++userId)
+    engine->userEngine()->createUser(User(userId, QStringLiteral("colleague%1").arg(userId), QString(),
+                                          UserStatus::Active, false, UserProperties(), 1000, 1000));
+  UserToRoomRelationEngine* relations = engine->userToRoomRelationEngine();
+  const auto join = [&](qint64 userId) {
+    relations->createUserToRoomRelation(UserToRoomRelation(userId, kCrowdRoom, UserToRoomRelationProperties()));
+  };
+  QList<qint64> staying;
+  for (qint64 userId = kFirstJoining; userId < kFirstJoining + kJoining; ++userId) {
+    join(userId);
+    if (userId != kFirstJoining + 7) staying << userId;
+  }
+  join(kFirstJoining + 3);
+  relations->deleteUserToRoomRelationByUserIdAndRoomId(kFirstJoining + 7, kCrowdRoom);
+  EXPECT_EQ(grid()->count(), 3) << "added at the next turn";
+
+  ASSERT_TRUE(waitFor([&] { return !requestsForJoining().isEmpty(); }));
+  nextTurns();
+  EXPECT_EQ(grid()->count(), 3 + kJoining - 1);
+  for (const qint64 userId : staying) EXPECT_GE(grid()->indexOfItemByUserId(userId), 0) << userId;
+  EXPECT_LT(grid()->indexOfItemByUserId(kFirstJoining + 7), 0) << "left before it was added";
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(announced, staying);
+  EXPECT_EQ(requestsForJoining(), QList<QList<qint64>>{staying}) << "one request for them all";
+  EXPECT_EQ(grid()->sortCount(), sortsBefore + 1);
+  EXPECT_GT(tileCount(), 0) << "the tiles in view are made";
 }
 
 TEST_F(InRoomUsersTest, TilesExistOnlyWhileInView) {

@@ -136,12 +136,25 @@ void InRoomUsersWidgetLayout::setViewportRect(const QRect& rect) {
 }
 
 void InRoomUsersWidgetLayout::addItem(QLayoutItem* item) {
-  auto* usersItem = static_cast<InRoomUsersWidgetLayoutItem*>(item);
-  m_items.append(usersItem);
-  usersItem->refreshCover();
-  m_indexByUserId.insert(usersItem->userId(), int(m_items.size()) - 1);
+  appendItem(static_cast<InRoomUsersWidgetLayoutItem*>(item));
   m_isSorted = false;
   invalidate();
+}
+
+void InRoomUsersWidgetLayout::addMembers(const QList<qint64>& userIds) {
+  if (userIds.isEmpty()) return;
+  m_viewContext->model()->userPool()->createCUsers(userIds);
+  m_items.reserve(m_items.size() + userIds.size());
+  for (const qint64 userId : userIds)
+    appendItem(new InRoomUsersWidgetLayoutItem(userId, m_roomId, m_viewContext, parentWidget()));
+  m_isSorted = false;
+  invalidate();
+}
+
+void InRoomUsersWidgetLayout::appendItem(InRoomUsersWidgetLayoutItem* item) {
+  m_items.append(item);
+  item->refreshCover();
+  m_indexByUserId.insert(item->userId(), int(m_items.size()) - 1);
 }
 
 QLayoutItem* InRoomUsersWidgetLayout::takeAt(int index) {
@@ -183,6 +196,7 @@ void InRoomUsersWidgetLayout::sortItems() {
   m_indexByUserId.clear();
   for (int i = 0; i < m_items.size(); ++i) m_indexByUserId.insert(m_items.at(i)->userId(), i);
   m_isSorted = true;
+  ++m_sortCount;
 }
 
 PanelGridParams InRoomUsersWidgetLayout::preparePanelGridParams() const {
@@ -340,8 +354,7 @@ void InRoomUsersWidgetNew::init() {
     return;
   }
   m_layout = new InRoomUsersWidgetLayout(m_roomId, m_viewContext, this);
-  for (const qint64 userId : engine->userEngine()->userIdsByRoomId(m_roomId))
-    m_layout->addItem(new InRoomUsersWidgetLayoutItem(userId, m_roomId, m_viewContext, this));
+  m_layout->addMembers(engine->userEngine()->userIdsByRoomId(m_roomId).list());
 }
 
 void InRoomUsersWidgetNew::setViewportRect(const QRect& rect) {
@@ -361,13 +374,22 @@ void InRoomUsersWidgetNew::onEngineEvent(const EngineEvent& event) {
 void InRoomUsersWidgetNew::handle(const UserToRoomRelationCreatedEngineEvent& event) {
   if (event.roomId() != m_roomId) return;
   // A relation that is created again (a repeated event) keeps its one place.
-  if (m_layout->indexOfItemByUserId(event.userId()) >= 0) return;
-  m_layout->addItem(new InRoomUsersWidgetLayoutItem(event.userId(), m_roomId, m_viewContext, this));
+  if (m_layout->indexOfItemByUserId(event.userId()) >= 0 || m_joiningUserIds.contains(event.userId())) return;
+  if (m_joiningUserIds.isEmpty())
+    QMetaObject::invokeMethod(this, &InRoomUsersWidgetNew::addJoiningMembers, Qt::QueuedConnection);
+  m_joiningUserIds.insert(event.userId());
 }
 
 void InRoomUsersWidgetNew::handle(const UserToRoomRelationDeletedEngineEvent& event) {
   if (event.roomId() != m_roomId) return;
+  if (m_joiningUserIds.remove(event.userId())) return;
   delete m_layout->takeAt(m_layout->indexOfItemByUserId(event.userId()));
+}
+
+void InRoomUsersWidgetNew::addJoiningMembers() {
+  const QList<qint64> userIds = m_joiningUserIds.toList();
+  m_joiningUserIds = FlatSet<qint64>();
+  m_layout->addMembers(userIds);
 }
 
 void InRoomUsersWidgetNew::paintEvent(QPaintEvent*) {

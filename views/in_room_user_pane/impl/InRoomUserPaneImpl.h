@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QScrollArea>
 
+#include "core/prime/FlatSet.h"
 #include "views/in_room_user_pane/InRoomUserPane.h"
 #include "views/in_room_user_widget/InRoomUserWidget.h"
 
@@ -108,16 +109,21 @@ class InRoomUsersWidgetLayout : public QLayout {
   PanelGridParams preparePanelGridParams() const;
   int preparedWidth() const { return m_preparedWidth; }
   int preparedHeight() const { return m_preparedHeight; }
+  // How often the items were sorted, each a pass over the whole grid.
+  int sortCount() const { return m_sortCount; }
 
   void setGeometry(const QRect& rect) override;
   void invalidate() override;
   QSize sizeHint() const override;
   void addItem(QLayoutItem* item) override;
+  // Members arriving together: their runtime users made and announced at once, one invalidation.
+  void addMembers(const QList<qint64>& userIds);
   int count() const override { return int(m_items.size()); }
   QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
   QLayoutItem* takeAt(int index) override;
 
  private:
+  void appendItem(InRoomUsersWidgetLayoutItem* item);
   void onModelEvent(const ModelEvent& event);
   void onCoverMayHaveChanged(qint64 userId);
   void sortItems();
@@ -130,6 +136,7 @@ class InRoomUsersWidgetLayout : public QLayout {
   QHash<qint64, int> m_indexByUserId;
   QRect m_viewportRect;
   bool m_isSorted = false;
+  int m_sortCount = 0;
   bool m_isApplying = false;
   int m_preparedWidth = -1;
   int m_preparedHeight = -1;
@@ -156,9 +163,14 @@ class InRoomUsersWidgetNew : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void addJoiningMembers();
+
   qint64 m_roomId;
   ViewContext* m_viewContext;
   InRoomUsersWidgetLayout* m_layout = nullptr;
+  // Members who joined in this turn, added together at the next turn: thousands joining at once
+  // cost one batch of runtime users and one pass of the layout, not one each.
+  FlatSet<qint64> m_joiningUserIds;
 };
 
 class InRoomUsersScrollAreaNew : public QScrollArea {
