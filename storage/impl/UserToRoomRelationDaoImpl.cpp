@@ -14,7 +14,41 @@ namespace storage_impl {
 
 namespace {
 constexpr qsizetype kProgressStepRows = 50000;
+
+// A statement costs more to start and reset than another row costs to bind: a batch goes in this
+// many rows to a statement, its remainder row by row.
+constexpr qsizetype kMembershipRowsPerInsert = 16;
+
+QByteArray membershipInsertSql(qsizetype rows) {
+  QByteArray sql = "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES ";
+  for (qsizetype row = 0; row < rows; ++row)
+    sql += row == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
+  return sql;
 }
+
+// Built once for the life of the process: the statement pool finds statements by address.
+const char* membershipInsertSqlFor(qsizetype rows) {
+  static const QByteArray oneRow = membershipInsertSql(1);
+  static const QByteArray manyRows = membershipInsertSql(kMembershipRowsPerInsert);
+  return rows == 1 ? oneRow.constData() : manyRows.constData();
+}
+
+void bindMembership(SQLiteStatementWrapper* statement, const UserToRoomRelation& relation) {
+  statement->bind(relation.userId());
+  statement->bind(relation.roomId());
+  statement->bind(relation.properties().toByteArray());
+}
+
+// count relations from first on in one statement; of the same pair the later row wins, as it
+// would written one by one.
+void insertMemberships(DaoImplNeeds* daoImplNeeds, const QList<UserToRoomRelation>& relations, qsizetype first,
+                qsizetype count) {
+  SQLiteStatementWrapper statement(daoImplNeeds->preparedStatement(membershipInsertSqlFor(count)));
+  for (qsizetype row = first; row < first + count; ++row)
+    bindMembership(&statement, relations.at(row));
+  statement.exec();
+}
+}  // namespace
 
 UserToRoomRelationDaoImpl::UserToRoomRelationDaoImpl(DaoImplNeeds* daoImplNeeds) : m_daoImplNeeds(daoImplNeeds) {
   m_daoImplNeeds->execSqlQuery(
@@ -27,12 +61,15 @@ UserToRoomRelationDaoImpl::UserToRoomRelationDaoImpl(DaoImplNeeds* daoImplNeeds)
 UserToRoomRelationDaoImpl::~UserToRoomRelationDaoImpl() {}
 
 void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) {
-  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
-      "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES (?, ?, ?)"));
-  statement.bind(relation.userId());
-  statement.bind(relation.roomId());
-  statement.bind(relation.properties().toByteArray());
-  statement.exec();
+  insertMemberships(m_daoImplNeeds, {relation}, 0, 1);
+}
+
+void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  qsizetype first = 0;
+  for (; first + kMembershipRowsPerInsert <= relations.size(); first += kMembershipRowsPerInsert)
+    insertMemberships(m_daoImplNeeds, relations, first, kMembershipRowsPerInsert);
+  for (; first < relations.size(); ++first)
+    insertMemberships(m_daoImplNeeds, relations, first, 1);
 }
 
 void UserToRoomRelationDaoImpl::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {
