@@ -366,9 +366,11 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
     for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
     Turns arrival;
     arrival.step([&] {
+      // As the synchronisation stores the memberships of one chart: together.
+      QList<UserToRoomRelation> joining;
       for (int i = 2; i < members; ++i)
-        company.engine()->userToRoomRelationEngine()->createUserToRoomRelation(
-            UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+        joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
     });
     // Me and every colleague; then the turns that lay out and paint the pane.
     arrival.tickUntil([&] { return company.isIdle() && (!pane || memberCountShown(pane.get()) == members + 1); });

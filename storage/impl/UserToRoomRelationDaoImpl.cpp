@@ -33,19 +33,36 @@ const char* membershipInsertSqlFor(qsizetype rows) {
   return rows == 1 ? oneRow.constData() : manyRows.constData();
 }
 
-void bindMembership(SQLiteStatementWrapper* statement, const UserToRoomRelation& relation) {
-  statement->bind(relation.userId());
-  statement->bind(relation.roomId());
-  statement->bind(relation.properties().toByteArray());
-}
+// The memberships of a batch nearly all have the same properties: their bytes are made once for
+// a run of equal ones rather than once a row.
+class PropertiesEncoder {
+ public:
+  const QByteArray& bytesOf(const UserToRoomRelationProperties& properties) {
+    if (!m_hasLast || !(properties == m_lastProperties)) {
+      m_lastProperties = properties;
+      m_lastBytes = properties.toByteArray();
+      m_hasLast = true;
+    }
+    return m_lastBytes;
+  }
+
+ private:
+  bool m_hasLast = false;
+  UserToRoomRelationProperties m_lastProperties;
+  QByteArray m_lastBytes;
+};
 
 // count relations from first on in one statement; of the same pair the later row wins, as it
 // would written one by one.
 void insertMemberships(DaoImplNeeds* daoImplNeeds, const QList<UserToRoomRelation>& relations, qsizetype first,
-                qsizetype count) {
+                       qsizetype count, PropertiesEncoder* encoder) {
   SQLiteStatementWrapper statement(daoImplNeeds->preparedStatement(membershipInsertSqlFor(count)));
-  for (qsizetype row = first; row < first + count; ++row)
-    bindMembership(&statement, relations.at(row));
+  for (qsizetype row = first; row < first + count; ++row) {
+    const UserToRoomRelation& relation = relations.at(row);
+    statement.bind(relation.userId());
+    statement.bind(relation.roomId());
+    statement.bind(encoder->bytesOf(relation.properties()));
+  }
   statement.exec();
 }
 }  // namespace
@@ -61,15 +78,17 @@ UserToRoomRelationDaoImpl::UserToRoomRelationDaoImpl(DaoImplNeeds* daoImplNeeds)
 UserToRoomRelationDaoImpl::~UserToRoomRelationDaoImpl() {}
 
 void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) {
-  insertMemberships(m_daoImplNeeds, {relation}, 0, 1);
+  PropertiesEncoder encoder;
+  insertMemberships(m_daoImplNeeds, {relation}, 0, 1, &encoder);
 }
 
 void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  PropertiesEncoder encoder;
   qsizetype first = 0;
   for (; first + kMembershipRowsPerInsert <= relations.size(); first += kMembershipRowsPerInsert)
-    insertMemberships(m_daoImplNeeds, relations, first, kMembershipRowsPerInsert);
+    insertMemberships(m_daoImplNeeds, relations, first, kMembershipRowsPerInsert, &encoder);
   for (; first < relations.size(); ++first)
-    insertMemberships(m_daoImplNeeds, relations, first, 1);
+    insertMemberships(m_daoImplNeeds, relations, first, 1, &encoder);
 }
 
 void UserToRoomRelationDaoImpl::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {

@@ -107,8 +107,10 @@ TEST_F(RoomDaoImplTest, StoringAPairAgainKeepsOneRowWithTheLaterProperties) {
 TEST_F(RoomDaoImplTest, ABatchOfMembershipsIsWrittenSixteenRowsAStatementAsIfOneByOne) {
   populate(40, {{1, 10}, {2, 20}});
   QList<UserToRoomRelation> batch;
+  // Runs of equal properties and changes between them inside one statement.
+  const auto isModerator = [](qint64 userId) { return userId % 7 < 3; };
   for (qint64 userId = 40; userId >= 5; --userId)
-    batch << makeMembership(userId, 30);
+    batch << makeMembership(userId, 30, isModerator(userId));
   batch << makeMembership(1, 10, true);   // replaces a stored row
   batch << makeMembership(7, 30, true);   // the later of two in the batch wins
   {
@@ -121,7 +123,11 @@ TEST_F(RoomDaoImplTest, ABatchOfMembershipsIsWrittenSixteenRowsAStatementAsIfOne
   EXPECT_EQ(queryInt64("SELECT COUNT(*) FROM USER_TO_ROOM_RELATION"), 2 + 36);
   EXPECT_TRUE(memberships()->findUserToRoomRelationByUserIdAndRoomId(1, 10).properties().isModerator());
   EXPECT_TRUE(memberships()->findUserToRoomRelationByUserIdAndRoomId(7, 30).properties().isModerator());
-  EXPECT_FALSE(memberships()->findUserToRoomRelationByUserIdAndRoomId(8, 30).properties().isModerator());
+  for (qint64 userId = 8; userId <= 40; ++userId) {
+    EXPECT_EQ(memberships()->findUserToRoomRelationByUserIdAndRoomId(userId, 30).properties().isModerator(),
+              isModerator(userId))
+        << userId;
+  }
   EXPECT_EQ(memberships()->selectUserToRoomRelationsByRoomId(30).size(), 36);
 
   SqlStatementCounter inserts(database(), "INSERT");
