@@ -71,6 +71,7 @@
 #include "engine/permission_watchers/UpdateUserProfilePermissionWatcher.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
+#include "model/RoomIntercomSummaryWatcher.h"
 #include "model/Model.h"
 #include "model/ModelConfig.h"
 #include "model/UserPool.h"
@@ -383,7 +384,8 @@ void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", fal
 void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
 
 // A thousand presence changes of the members of a room of that many, each the server's answer of
-// its own, with the room's counter and the window's permission watchers.
+// its own, with the room's counter, the window's permission watchers and the room list's intercom
+// summary watchers.
 void Presence(benchmark::State& state) {
   const int members = int(state.range(0));
   Company company(members, true);
@@ -396,6 +398,9 @@ void Presence(benchmark::State& state) {
   InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
   QObject watchers;
   watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+  // The intercom summary watchers the room list leaves behind, one per room it ever painted: a
+  // company of that many members has about twice as many rooms.
+  for (int i = 0; i < 2 * members; ++i) RoomIntercomSummaryWatcher::instance(kFirstRoomId + i, company.model());
   UserPool* pool = company.model()->userPool();
   for (int i = 0; i < members; ++i) pool->getOrCreateCUser(kFirstColleagueId + i);
   for (auto _ : state) {
