@@ -71,6 +71,7 @@
 #include "engine/permission_watchers/UpdateUserProfilePermissionWatcher.h"
 #include "model/CUser.h"
 #include "model/InRoomOnlineUsersWatcher.h"
+#include "model/RoomIntercomSummaryWatcher.h"
 #include "model/Model.h"
 #include "model/ModelConfig.h"
 #include "model/UserPool.h"
@@ -366,9 +367,11 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
     for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
     Turns arrival;
     arrival.step([&] {
+      // As the synchronisation stores the memberships of one chart: together.
+      QList<UserToRoomRelation> joining;
       for (int i = 2; i < members; ++i)
-        company.engine()->userToRoomRelationEngine()->createUserToRoomRelation(
-            UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+        joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+      company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
     });
     // Me and every colleague; then the turns that lay out and paint the pane.
     arrival.tickUntil([&] { return company.isIdle() && (!pane || memberCountShown(pane.get()) == members + 1); });
@@ -381,7 +384,8 @@ void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", fal
 void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
 
 // A thousand presence changes of the members of a room of that many, each the server's answer of
-// its own, with the room's counter and the window's permission watchers.
+// its own, with the room's counter, the window's permission watchers and the room list's intercom
+// summary watchers.
 void Presence(benchmark::State& state) {
   const int members = int(state.range(0));
   Company company(members, true);
@@ -394,6 +398,9 @@ void Presence(benchmark::State& state) {
   InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
   QObject watchers;
   watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+  // The intercom summary watchers the room list leaves behind, one per room it ever painted: a
+  // company of that many members has about twice as many rooms.
+  for (int i = 0; i < 2 * members; ++i) RoomIntercomSummaryWatcher::instance(kFirstRoomId + i, company.model());
   UserPool* pool = company.model()->userPool();
   for (int i = 0; i < members; ++i) pool->getOrCreateCUser(kFirstColleagueId + i);
   for (auto _ : state) {

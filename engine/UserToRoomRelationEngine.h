@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QObject>
 #include <QtGlobal>
 
@@ -12,6 +13,9 @@ class UserToRoomRelationEngine : public QObject {
   explicit UserToRoomRelationEngine(QObject* parent) : QObject(parent) {}
 
   virtual void createUserToRoomRelation(const UserToRoomRelation& relation) = 0;
+  // As createUserToRoomRelation of each in turn, the events in the same order, all of them sent
+  // once every membership is stored.
+  virtual void createUserToRoomRelations(const QList<UserToRoomRelation>& relations) = 0;
   virtual void updateUserToRoomRelation(const UserToRoomRelation& relation) = 0;
   virtual void deleteUserToRoomRelationsByUserId(qint64 userId) = 0;
   virtual void deleteUserToRoomRelationsByRoomId(qint64 roomId) = 0;

@@ -28,6 +28,7 @@ class UserPool;
 namespace model_impl {
 class MyRoomsOrder;
 class OnlineUsersWatcherIndex;
+class RoomIntercomSummaryWatcherIndex;
 }
 
 class Model : public QObject {
@@ -58,6 +59,9 @@ class Model : public QObject {
   // The model's own plumbing, for its watchers.
   model_impl::OnlineUsersWatcherIndex* onlineUsersWatcherIndex() const { return m_onlineUsersWatcherIndex; }
   model_impl::MyRoomsOrder* myRoomsOrder() const { return m_myRoomsOrder; }
+  model_impl::RoomIntercomSummaryWatcherIndex* roomIntercomSummaryWatcherIndex() const {
+    return m_roomIntercomSummaryWatcherIndex;
+  }
 
   // -1 while unknown. Not cached: asks the network and, before login, the engine.
   qint64 myUserId() const;
@@ -108,4 +112,5 @@ class Model : public QObject {
   NavigationHistory* m_navigationHistory = nullptr;
   model_impl::OnlineUsersWatcherIndex* m_onlineUsersWatcherIndex = nullptr;
   model_impl::MyRoomsOrder* m_myRoomsOrder = nullptr;
+  model_impl::RoomIntercomSummaryWatcherIndex* m_roomIntercomSummaryWatcherIndex = nullptr;
 };

@@ -1,13 +1,16 @@
 #pragma once
 // The intercom summary of one room for the room views, one watcher per room and model, made on
 // first request and kept until the model goes. Recomputed when a user's intercom summary changes
-// in a way that touches the room.
+// in a way that touches the room: the model's index of these watchers tells it.
 #include <QObject>
 
 #include "model/RoomIntercomSummary.h"
 
 class Model;
-class ModelEvent;
+
+namespace model_impl {
+class RoomIntercomSummaryWatcherIndex;
+}
 
 class RoomIntercomSummaryWatcher : public QObject {
   Q_OBJECT
@@ -22,11 +25,11 @@ class RoomIntercomSummaryWatcher : public QObject {
  signals:
   void changed();
 
- private slots:
-  void onModelEvent(const ModelEvent& event);
-
  private:
+  friend class model_impl::RoomIntercomSummaryWatcherIndex;
+
   RoomIntercomSummaryWatcher(qint64 roomId, Model* model);
+  void onUserIntercomSummaryChanged();
 
   qint64 m_roomId;
   Model* m_model;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 template <typename Entity, typename Key, auto primaryKeyOf>
 class EntitySetAlgorithms {
@@ -55,6 +56,34 @@ class EntitySetAlgorithms {
       list->insert(index, entity);
   }
 
+  // Puts a batch in as sortedInsert would one by one, the later of equal keys winning, with one
+  // pass over the list instead of a move of its tail per entity.
+  static void sortedMerge(QList<Entity>* list, QList<Entity> entities) {
+    std::stable_sort(entities.begin(), entities.end(),
+                     [](const Entity& a, const Entity& b) { return keyOf(a) < keyOf(b); });
+    keepLastOfEqualKeys(&entities);
+    if (entities.isEmpty())
+      return;
+    if (list->isEmpty() || keyOf(list->constLast()) < keyOf(entities.constFirst())) {
+      list->append(entities);
+      return;
+    }
+    QList<Entity> merged;
+    merged.reserve(list->size() + entities.size());
+    auto old = list->cbegin();
+    for (const Entity& entity : std::as_const(entities)) {
+      const Key key = keyOf(entity);
+      for (; old != list->cend() && keyOf(*old) < key; ++old)
+        merged.append(*old);
+      if (old != list->cend() && keyOf(*old) == key)
+        ++old;
+      merged.append(entity);
+    }
+    for (; old != list->cend(); ++old)
+      merged.append(*old);
+    *list = std::move(merged);
+  }
+
   // The entity with the key, or the null entity.
   static Entity findByPrimaryKey(const QList<Entity>& list, const Key& key) {
     const qsizetype index = lowerBound(list, key);
@@ -85,6 +114,19 @@ class EntitySetAlgorithms {
   }
 
  private:
+  // On a list sorted by key, stably: of each run of equal keys only the last stays.
+  static void keepLastOfEqualKeys(QList<Entity>* list) {
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < list->size(); ++i) {
+      if (i + 1 < list->size() && keyOf(list->at(i + 1)) == keyOf(list->at(i)))
+        continue;
+      if (kept != i)
+        (*list)[kept] = list->at(i);
+      ++kept;
+    }
+    list->resize(kept);
+  }
+
   // The first position whose key is not less than the given one.
   static qsizetype lowerBound(const QList<Entity>& list, const Key& key) {
     const auto it = std::lower_bound(list.cbegin(), list.cend(), key,

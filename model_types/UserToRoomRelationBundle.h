@@ -17,6 +17,9 @@ class UserToRoomRelationBundle {
 
   // A membership with the same user and room is replaced in all three places.
   void insert(const UserToRoomRelation& relation);
+  // As insert of each in turn, with one merge into each set touched rather than one insert per
+  // membership: a room that thousands join at once is not moved along once per member.
+  void insertAll(const QList<UserToRoomRelation>& relations);
   // Nothing happens (and no index entry appears) when the membership is not held.
   void removeByUserIdAndRoomId(qint64 userId, qint64 roomId);
   void clear();

@@ -19,6 +19,8 @@ class UserToRoomRelationSet {
 
   // A membership with the same pair is replaced as a whole (null flag and properties included).
   void insert(const UserToRoomRelation& relation);
+  // As insert of each in turn (the later of the same pair wins), merged in one pass.
+  void insertAll(const QList<UserToRoomRelation>& relations);
   void removeByUserIdAndRoomId(qint64 userId, qint64 roomId);
   void removeAllByUserId(qint64 userId);
   void removeAllByRoomId(qint64 roomId);

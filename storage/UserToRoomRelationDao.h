@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QtGlobal>
 
 #include "core/prime/FlatSet.h"
@@ -12,6 +13,8 @@ class UserToRoomRelationDao {
   virtual ~UserToRoomRelationDao() {}
 
   virtual void insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) = 0;
+  // As insertOrReplaceUserToRoomRelation of each in turn; a table writes them fewer statements.
+  virtual void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations);
   virtual void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
   virtual UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) = 0;
   virtual UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) = 0;

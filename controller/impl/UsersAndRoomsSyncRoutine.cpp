@@ -115,8 +115,7 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
   }
 
   UserToRoomRelationEngine* relationEngine = engine()->userToRoomRelationEngine();
-  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToCreate())
-    relationEngine->createUserToRoomRelation(relation);
+  relationEngine->createUserToRoomRelations(diff.userToRoomRelationsToCreate().list());
   for (const UserToRoomRelation& relation : diff.userToRoomRelationsToUpdate())
     relationEngine->updateUserToRoomRelation(relation);
   for (const UserToRoomRelation& relation : diff.userToRoomRelationsToDelete())

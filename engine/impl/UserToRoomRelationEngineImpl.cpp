@@ -1,6 +1,9 @@
 #include "engine/impl/UserToRoomRelationEngineImpl.h"
 
 #include <QDebug>
+#include <QSet>
+
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
@@ -23,6 +26,25 @@ void UserToRoomRelationEngineImpl::createUserToRoomRelation(const UserToRoomRela
   }
   dao->insertOrReplaceUserToRoomRelation(relation);
   emit engineEvent(UserToRoomRelationCreatedEngineEvent(relation.userId(), relation.roomId()));
+}
+
+void UserToRoomRelationEngineImpl::createUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  QList<UserToRoomRelation> absent;
+  absent.reserve(relations.size());
+  QSet<std::pair<qint64, qint64>> pairsInBatch;
+  for (const UserToRoomRelation& relation : relations) {
+    const std::pair<qint64, qint64> pair(relation.userId(), relation.roomId());
+    if (pairsInBatch.contains(pair) || !dao->findUserToRoomRelationByUserIdAndRoomId(pair.first, pair.second).isNull()) {
+      qCritical() << "UserToRoomRelation already exists";
+      continue;
+    }
+    pairsInBatch.insert(pair);
+    absent.append(relation);
+  }
+  dao->insertOrReplaceUserToRoomRelations(absent);
+  for (const UserToRoomRelation& relation : std::as_const(absent))
+    emit engineEvent(UserToRoomRelationCreatedEngineEvent(relation.userId(), relation.roomId()));
 }
 
 void UserToRoomRelationEngineImpl::updateUserToRoomRelation(const UserToRoomRelation& relation) {

@@ -14,6 +14,7 @@ class UserToRoomRelationEngineImpl : public UserToRoomRelationEngine {
   UserToRoomRelationEngineImpl(Storage* storage, Engine* engine);
 
   void createUserToRoomRelation(const UserToRoomRelation& relation) override;
+  void createUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void updateUserToRoomRelation(const UserToRoomRelation& relation) override;
   void deleteUserToRoomRelationsByUserId(qint64 userId) override;
   void deleteUserToRoomRelationsByRoomId(qint64 roomId) override;

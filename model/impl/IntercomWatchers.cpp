@@ -7,6 +7,7 @@
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/RoomIntercomSummaryWatcher.h"
+#include "model/impl/RoomIntercomSummaryWatcherIndex.h"
 #include "model/UserPool.h"
 
 namespace {
@@ -48,18 +49,18 @@ bool RoomIntercomSummary::operator==(const RoomIntercomSummary& other) const {
 }
 
 RoomIntercomSummaryWatcher* RoomIntercomSummaryWatcher::instance(qint64 roomId, Model* model) {
-  const QString name = kRoomIntercomSummaryWatcherName + QString::number(roomId);
-  if (auto* existing = model->findChild<RoomIntercomSummaryWatcher*>(name, Qt::FindDirectChildrenOnly))
+  model_impl::RoomIntercomSummaryWatcherIndex* index = model->roomIntercomSummaryWatcherIndex();
+  if (RoomIntercomSummaryWatcher* existing = index->find(roomId))
     return existing;
   auto* watcher = new RoomIntercomSummaryWatcher(roomId, model);
-  watcher->setObjectName(name);
+  watcher->setObjectName(kRoomIntercomSummaryWatcherName + QString::number(roomId));
+  index->add(watcher);
   return watcher;
 }
 
 RoomIntercomSummaryWatcher::RoomIntercomSummaryWatcher(qint64 roomId, Model* model)
     : QObject(model), m_roomId(roomId), m_model(model) {
   m_roomIntercomSummary = computeRoomIntercomSummary();
-  connect(m_model, &Model::modelEvent, this, &RoomIntercomSummaryWatcher::onModelEvent, Qt::DirectConnection);
 }
 
 RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() const {
@@ -85,11 +86,7 @@ RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() con
   return RoomIntercomSummary(m_roomId, listen, talk, watch, stream);
 }
 
-void RoomIntercomSummaryWatcher::onModelEvent(const ModelEvent& event) {
-  if (event.type() != ModelEventType::UserIntercomSummaryChanged)
-    return;
-  if (!static_cast<const UserIntercomSummaryChangedModelEvent&>(event).m_affectedRoomIds.contains(m_roomId))
-    return;
+void RoomIntercomSummaryWatcher::onUserIntercomSummaryChanged() {
   const RoomIntercomSummary summary = computeRoomIntercomSummary();
   if (summary == m_roomIntercomSummary)
     return;

@@ -19,6 +19,20 @@ void UserToRoomRelationBundle::insert(const UserToRoomRelation& relation) {
   insertInto(&m_roomIdToRelations, relation.roomId(), relation);
 }
 
+void UserToRoomRelationBundle::insertAll(const QList<UserToRoomRelation>& relations) {
+  m_all.insertAll(relations);
+  QHash<qint64, QList<UserToRoomRelation>> byUserId;
+  QHash<qint64, QList<UserToRoomRelation>> byRoomId;
+  for (const UserToRoomRelation& relation : relations) {
+    byUserId[relation.userId()].append(relation);
+    byRoomId[relation.roomId()].append(relation);
+  }
+  for (auto it = byUserId.cbegin(); it != byUserId.cend(); ++it)
+    m_userIdToRelations[it.key()].insertAll(it.value());
+  for (auto it = byRoomId.cbegin(); it != byRoomId.cend(); ++it)
+    m_roomIdToRelations[it.key()].insertAll(it.value());
+}
+
 void UserToRoomRelationBundle::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
   m_all.removeByUserIdAndRoomId(userId, roomId);
   removeFrom(&m_userIdToRelations, userId, userId, roomId);

@@ -22,6 +22,10 @@ void UserToRoomRelationSet::insert(const UserToRoomRelation& relation) {
   UserToRoomRelationSetAlgorithms::sortedInsert(&m_relations, relation);
 }
 
+void UserToRoomRelationSet::insertAll(const QList<UserToRoomRelation>& relations) {
+  UserToRoomRelationSetAlgorithms::sortedMerge(&m_relations, relations);
+}
+
 void UserToRoomRelationSet::removeByUserIdAndRoomId(qint64 userId, qint64 roomId) {
   UserToRoomRelationSetAlgorithms::removeByPrimaryKey(&m_relations, UserToRoomRelationSetKey(userId, roomId));
 }

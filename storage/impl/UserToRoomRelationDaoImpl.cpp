@@ -14,7 +14,58 @@ namespace storage_impl {
 
 namespace {
 constexpr qsizetype kProgressStepRows = 50000;
+
+// A statement costs more to start and reset than another row costs to bind: a batch goes in this
+// many rows to a statement, its remainder row by row.
+constexpr qsizetype kMembershipRowsPerInsert = 16;
+
+QByteArray membershipInsertSql(qsizetype rows) {
+  QByteArray sql = "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES ";
+  for (qsizetype row = 0; row < rows; ++row)
+    sql += row == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
+  return sql;
 }
+
+// Built once for the life of the process: the statement pool finds statements by address.
+const char* membershipInsertSqlFor(qsizetype rows) {
+  static const QByteArray oneRow = membershipInsertSql(1);
+  static const QByteArray manyRows = membershipInsertSql(kMembershipRowsPerInsert);
+  return rows == 1 ? oneRow.constData() : manyRows.constData();
+}
+
+// The memberships of a batch nearly all have the same properties: their bytes are made once for
+// a run of equal ones rather than once a row.
+class PropertiesEncoder {
+ public:
+  const QByteArray& bytesOf(const UserToRoomRelationProperties& properties) {
+    if (!m_hasLast || !(properties == m_lastProperties)) {
+      m_lastProperties = properties;
+      m_lastBytes = properties.toByteArray();
+      m_hasLast = true;
+    }
+    return m_lastBytes;
+  }
+
+ private:
+  bool m_hasLast = false;
+  UserToRoomRelationProperties m_lastProperties;
+  QByteArray m_lastBytes;
+};
+
+// count relations from first on in one statement; of the same pair the later row wins, as it
+// would written one by one.
+void insertMemberships(DaoImplNeeds* daoImplNeeds, const QList<UserToRoomRelation>& relations, qsizetype first,
+                       qsizetype count, PropertiesEncoder* encoder) {
+  SQLiteStatementWrapper statement(daoImplNeeds->preparedStatement(membershipInsertSqlFor(count)));
+  for (qsizetype row = first; row < first + count; ++row) {
+    const UserToRoomRelation& relation = relations.at(row);
+    statement.bind(relation.userId());
+    statement.bind(relation.roomId());
+    statement.bind(encoder->bytesOf(relation.properties()));
+  }
+  statement.exec();
+}
+}  // namespace
 
 UserToRoomRelationDaoImpl::UserToRoomRelationDaoImpl(DaoImplNeeds* daoImplNeeds) : m_daoImplNeeds(daoImplNeeds) {
   m_daoImplNeeds->execSqlQuery(
@@ -27,12 +78,17 @@ UserToRoomRelationDaoImpl::UserToRoomRelationDaoImpl(DaoImplNeeds* daoImplNeeds)
 UserToRoomRelationDaoImpl::~UserToRoomRelationDaoImpl() {}
 
 void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) {
-  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
-      "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES (?, ?, ?)"));
-  statement.bind(relation.userId());
-  statement.bind(relation.roomId());
-  statement.bind(relation.properties().toByteArray());
-  statement.exec();
+  PropertiesEncoder encoder;
+  insertMemberships(m_daoImplNeeds, {relation}, 0, 1, &encoder);
+}
+
+void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  PropertiesEncoder encoder;
+  qsizetype first = 0;
+  for (; first + kMembershipRowsPerInsert <= relations.size(); first += kMembershipRowsPerInsert)
+    insertMemberships(m_daoImplNeeds, relations, first, kMembershipRowsPerInsert, &encoder);
+  for (; first < relations.size(); ++first)
+    insertMemberships(m_daoImplNeeds, relations, first, 1, &encoder);
 }
 
 void UserToRoomRelationDaoImpl::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {

@@ -16,6 +16,7 @@ class UserToRoomRelationDaoImpl : public UserToRoomRelationDao {
   ~UserToRoomRelationDaoImpl() override;
 
   void insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) override;
+  void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) override;

@@ -23,6 +23,24 @@ void UserToRoomRelationCache::insertOrReplaceUserToRoomRelation(const UserToRoom
   afterMembershipChanged(relation.userId());
 }
 
+void UserToRoomRelationCache::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  if (relations.isEmpty())
+    return;
+  try {
+    m_userToRoomRelationDao->insertOrReplaceUserToRoomRelations(relations);
+  } catch (...) {
+    // Some rows may have gone in before the refused one: memory is read again from the table, and
+    // whatever was derived from these users' rooms may be stale.
+    clear();
+    for (const UserToRoomRelation& relation : relations)
+      afterMembershipChanged(relation.userId());
+    throw;
+  }
+  bundle()->insertAll(relations);
+  for (const UserToRoomRelation& relation : relations)
+    afterMembershipChanged(relation.userId());
+}
+
 void UserToRoomRelationCache::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {
   m_userToRoomRelationDao->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
   bundle()->removeByUserIdAndRoomId(userId, roomId);

@@ -28,6 +28,9 @@ class UserToRoomRelationCache : public UserToRoomRelationDao {
   void setMembershipChangedListener(const MembershipChangedListener& listener);
 
   void insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) override;
+  // Tells the listener each user in the batch's order, once the whole batch reached memory; a
+  // refused row leaves memory to be read again and tells them all too, before the throw.
+  void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) override;

@@ -60,7 +60,7 @@ class TestClient {
     networkNeeds = std::make_unique<TestNetworkNeeds>(m_dir.filePath(QStringLiteral("pins.ini")));
     networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, password);
     network.reset(Network::createImpl(networkNeeds.get(), nullptr));
-    auto* database = new StorageImpl(databasePath(), nullptr);
+    database = new StorageImpl(databasePath(), nullptr);
     auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
     QStringList downloadDirPaths;
     if (withDownloadsFolder) {
@@ -112,6 +112,7 @@ class TestClient {
   QString downloads() const { return m_dir.filePath(QStringLiteral("downloads")); }
 
   std::unique_ptr<TestNetworkNeeds> networkNeeds;
+  StorageImpl* database = nullptr;  // owned by the engine
   std::unique_ptr<Network> network;
   std::unique_ptr<Model> model;
   std::unique_ptr<TestControllerNeeds> needs;

@@ -40,6 +40,7 @@
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "support/LogCapture.h"
+#include "support/SqlStatementCounter.h"
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/PeerOnItsOwnThread.h"
 
@@ -389,6 +390,25 @@ TEST_F(ControllerPeerTest, AnnouncementsReadAtOnceStartOneCycle) {
   ASSERT_TRUE(client->waitForCycleEnd(before));
   // Asked once for the cycle and once more after the room it brought.
   EXPECT_EQ(peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest) - chartsBefore, 2);
+  expectSameAsPeer(*client, kAlice);
+}
+
+// Colleagues joining a room together reach the membership table in statements of many rows each.
+TEST_F(ControllerPeerTest, ManyMembershipsOfOneCycleAreStoredManyRowsAStatement) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  PeerStore& store = peer->store();
+  constexpr int kJoining = 200;
+  for (int i = 0; i < kJoining; ++i) {
+    const qint64 colleague = store.addUser(5000 + i, QStringLiteral("colleague%1").arg(i)).userId();
+    store.putMembership(UserToRoomRelation(colleague, kTeamRoom, UserToRoomRelationProperties()));
+  }
+  SqlStatementCounter membershipInserts(client->database->database(), "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION");
+  const qsizetype before = client->progress.size();
+  emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  // 200 rows: twelve statements of sixteen and eight of one, rather than one statement a row.
+  EXPECT_EQ(membershipInserts.count(), 20);
   expectSameAsPeer(*client, kAlice);
 }
 

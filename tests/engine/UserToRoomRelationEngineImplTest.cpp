@@ -102,6 +102,30 @@ TEST_F(UserToRoomRelationEngineImplTest, RefusedChangesLeaveDataAndEventsUntouch
   EXPECT_FALSE(log.contains(QtCriticalMsg, "UserToRoomRelation"));
 }
 
+TEST_F(UserToRoomRelationEngineImplTest, ABatchStoresAsEachInTurnAndAnnouncesInItsOrderOnceAllAreStored) {
+  seedMembership(2, 10);
+  QList<std::pair<qint64, qint64>> created;
+  m_onEvent = [&](const EngineEvent& event) {
+    if (event.type() != EngineEventType::UserToRoomRelationCreated)
+      return;
+    const auto& relationCreated = static_cast<const UserToRoomRelationCreatedEngineEvent&>(event);
+    created.append({relationCreated.userId(), relationCreated.roomId()});
+    m_relationCountsSeen.append(engine()->allUserToRoomRelations().size());
+  };
+  LogCapture log;
+  engine()->createUserToRoomRelations(
+      {relation(3, 10), relation(1, 10), relation(2, 10, true), relation(3, 10, true), relation(4, 10)});
+  // The pair stored before and the batch's second of a pair are refused, as one by one.
+  EXPECT_EQ(log.messages().filter("UserToRoomRelation already exists").size(), 2);
+  EXPECT_EQ(created, (QList<std::pair<qint64, qint64>>{{3, 10}, {1, 10}, {4, 10}}));
+  EXPECT_EQ(m_relationCountsSeen, (QList<qsizetype>{4, 4, 4}));
+  EXPECT_EQ(engine()->allUserToRoomRelations().list(),
+            (QList<UserToRoomRelation>{relation(1, 10), relation(2, 10), relation(3, 10), relation(4, 10)}));
+  m_events.clear();
+  engine()->createUserToRoomRelations({});
+  EXPECT_TRUE(m_events.isEmpty());
+}
+
 TEST_F(UserToRoomRelationEngineImplTest, DeletingARoomsMembershipsAnnouncesEachWithAllFormerMembers) {
   for (qint64 userId : {3, 1, 2})
     seedMembership(userId, 10);

@@ -10,6 +10,7 @@
 #include "model/RoomPool.h"
 #include "model/RoomRemoteControlSummary.h"
 #include "model/UserPool.h"
+#include "support/SignalReceivers.h"
 
 TEST(IntercomStateTest, EachSwitchThatChangesIsAnnouncedOnItsOwn) {
   IntercomState state(42, nullptr);
@@ -104,6 +105,25 @@ TEST_F(IntercomWatchersTest, ARoomSummaryFollowsTheMembersSummariesThatTouchTheR
   user(2)->setUserIntercomSummary(UserIntercomSummary(2, {10}, {}, {}, {10}));
   EXPECT_EQ(changed42.count(), 0);
   EXPECT_EQ(changed.count(), 3);
+}
+
+// The room list makes a watcher for each room it paints and keeps it: every emission of the
+// model's events would walk them all.
+TEST_F(IntercomWatchersTest, RoomSummaryWatchersOfManyRoomsAddNoReceiverOfTheModelsEvents) {
+  const int before = receiverCount(model(), &Model::modelEvent);
+  for (qint64 roomId = 1000; roomId < 1500; ++roomId)
+    RoomIntercomSummaryWatcher::instance(roomId, model());
+  RoomIntercomSummaryWatcher* watcher = RoomIntercomSummaryWatcher::instance(42, model());
+  EXPECT_EQ(receiverCount(model(), &Model::modelEvent), before);
+  EXPECT_EQ(RoomIntercomSummaryWatcher::instance(1200, model())->roomId(), 1200);
+
+  // A change still reaches the watcher of each room it touches, once.
+  QSignalSpy changed42(watcher, &RoomIntercomSummaryWatcher::changed);
+  QSignalSpy changed10(RoomIntercomSummaryWatcher::instance(10, model()), &RoomIntercomSummaryWatcher::changed);
+  user(2)->setUserIntercomSummary(UserIntercomSummary(2, {10, 42}, {}, {}, {}));
+  EXPECT_EQ(changed42.count(), 1);
+  EXPECT_EQ(changed10.count(), 1);
+  EXPECT_EQ(watcher->roomIntercomSummary(), RoomIntercomSummary(42, {2}, {}, {}, {}));
 }
 
 TEST_F(IntercomWatchersTest, TheAudioRouteExistsWhileSomebodyElseListensWhereITalk) {

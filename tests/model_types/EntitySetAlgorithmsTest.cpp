@@ -98,6 +98,80 @@ TEST(EntitySetAlgorithmsTest, SortedInsertPlacesOrOverwrites) {
   }
 }
 
+// Each entity of the batch tagged with its place in it, so that which of equal keys won shows.
+QList<Item> taggedBatch(const QList<qint64>& idList) {
+  QList<Item> result;
+  for (qsizetype i = 0; i < idList.size(); ++i)
+    result.append(Item(idList.at(i), QStringLiteral("batch %1").arg(i)));
+  return result;
+}
+
+TEST(EntitySetAlgorithmsTest, SortedMergeEndsAsSortedInsertsOfEachInTurn) {
+  struct Case {
+    QList<qint64> initial;
+    QList<qint64> batch;
+  };
+  const QList<Case> cases = {
+      {{}, {}},
+      {{1, 3}, {}},
+      {{}, {4, 2, 4}},
+      {{1, 3}, {5, 9, 7}},          // all after the last
+      {{5, 9}, {1, -3}},            // all before the first
+      {{1, 3, 8}, {8, 3, 5, 3}},    // replaces, the later of a key winning
+      {{2, 4, 6, 8}, {9, 7, 5, 3, 1, 0, 4}},
+  };
+  for (const Case& c : cases) {
+    QList<Item> merged = itemsWithIds(c.initial);
+    QList<Item> oneByOne = merged;
+    const QList<Item> batch = taggedBatch(c.batch);
+    Items::sortedMerge(&merged, batch);
+    for (const Item& item : batch)
+      Items::sortedInsert(&oneByOne, item);
+    EXPECT_EQ(merged, oneByOne) << ::testing::PrintToString(ids(batch));
+  }
+}
+
+// An entity that counts how often any entity was copied or moved.
+struct Counted {
+  Counted() = default;
+  explicit Counted(qint64 id) : m_id(id) {}
+  Counted(const Counted& other) : m_id(other.m_id) { ++s_transfers; }
+  Counted(Counted&& other) noexcept : m_id(other.m_id) { ++s_transfers; }
+  Counted& operator=(const Counted& other) {
+    m_id = other.m_id;
+    ++s_transfers;
+    return *this;
+  }
+  Counted& operator=(Counted&& other) noexcept {
+    m_id = other.m_id;
+    ++s_transfers;
+    return *this;
+  }
+  qint64 id() const { return m_id; }
+
+  qint64 m_id = 0;
+  static inline qint64 s_transfers = 0;
+};
+
+TEST(EntitySetAlgorithmsTest, SortedMergeMovesEachEntityAFewTimesNotOncePerInsertBeforeIt) {
+  using CountedItems = EntitySetAlgorithms<Counted, qint64, &Counted::id>;
+  constexpr qint64 kSize = 2000;
+  QList<Counted> list;
+  QList<Counted> batch;
+  for (qint64 i = 0; i < kSize; ++i) {
+    list.append(Counted(2 * i));
+    batch.append(Counted(2 * (kSize - i) - 1));  // descending, each between two held ones
+  }
+  Counted::s_transfers = 0;
+  CountedItems::sortedMerge(&list, batch);
+  ASSERT_EQ(list.size(), 2 * kSize);
+  for (qsizetype i = 0; i < list.size(); ++i)
+    ASSERT_EQ(list.at(i).id(), i);
+  // A sort and a merge: some moves per entity. Inserted one by one, each would move the held ones
+  // after it, about kSize * kSize / 2 moves.
+  EXPECT_LE(Counted::s_transfers, 64 * kSize);
+}
+
 TEST(EntitySetAlgorithmsTest, FindAndRemoveByKey) {
   QList<Item> list = itemsWithIds({2, 4, 6});
   EXPECT_EQ(Items::findByPrimaryKey(list, 4), Item(4, "4"));

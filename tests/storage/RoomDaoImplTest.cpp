@@ -8,6 +8,7 @@
 #include "storage/UserDao.h"
 #include "storage/UserToRoomRelationDao.h"
 #include "support/LogCapture.h"
+#include "support/SqlStatementCounter.h"
 
 namespace {
 
@@ -101,6 +102,37 @@ TEST_F(RoomDaoImplTest, StoringAPairAgainKeepsOneRowWithTheLaterProperties) {
   memberships()->deleteUserToRoomRelationByUserIdAndRoomId(1, 10);  // nothing left: no error
   commit();
   EXPECT_TRUE(memberships()->selectAllUserToRoomRelations().isEmpty());
+}
+
+TEST_F(RoomDaoImplTest, ABatchOfMembershipsIsWrittenSixteenRowsAStatementAsIfOneByOne) {
+  populate(40, {{1, 10}, {2, 20}});
+  QList<UserToRoomRelation> batch;
+  // Runs of equal properties and changes between them inside one statement.
+  const auto isModerator = [](qint64 userId) { return userId % 7 < 3; };
+  for (qint64 userId = 40; userId >= 5; --userId)
+    batch << makeMembership(userId, 30, isModerator(userId));
+  batch << makeMembership(1, 10, true);   // replaces a stored row
+  batch << makeMembership(7, 30, true);   // the later of two in the batch wins
+  {
+    SqlStatementCounter inserts(database(), "INSERT");
+    memberships()->insertOrReplaceUserToRoomRelations(batch);
+    // 38 rows: two statements of sixteen and six of one.
+    EXPECT_EQ(inserts.count(), 8);
+  }
+  commit();
+  EXPECT_EQ(queryInt64("SELECT COUNT(*) FROM USER_TO_ROOM_RELATION"), 2 + 36);
+  EXPECT_TRUE(memberships()->findUserToRoomRelationByUserIdAndRoomId(1, 10).properties().isModerator());
+  EXPECT_TRUE(memberships()->findUserToRoomRelationByUserIdAndRoomId(7, 30).properties().isModerator());
+  for (qint64 userId = 8; userId <= 40; ++userId) {
+    EXPECT_EQ(memberships()->findUserToRoomRelationByUserIdAndRoomId(userId, 30).properties().isModerator(),
+              isModerator(userId))
+        << userId;
+  }
+  EXPECT_EQ(memberships()->selectUserToRoomRelationsByRoomId(30).size(), 36);
+
+  SqlStatementCounter inserts(database(), "INSERT");
+  memberships()->insertOrReplaceUserToRoomRelations({});
+  EXPECT_EQ(inserts.count(), 0);
 }
 
 TEST_F(RoomDaoImplTest, UsersOfMutualRoomsAlwaysIncludeTheUser) {

@@ -84,6 +84,37 @@ TEST_F(UserToRoomRelationCacheTest, AFailedWriteChangesNothingAndTellsNobody) {
   EXPECT_TRUE(m_changedUserIds.isEmpty());
 }
 
+TEST_F(UserToRoomRelationCacheTest, ABatchAnswersAsTheTableAndNamesEachUserInItsOrder) {
+  cache()->userIdsByMutualRooms(5);
+  cache()->insertOrReplaceUserToRoomRelations(
+      {makeMembership(5, 30), makeMembership(1, 10, true), makeMembership(4, 10), makeMembership(5, 10)});
+  EXPECT_EQ(m_changedUserIds, QList<qint64>({5, 1, 4, 5}));
+  EXPECT_EQ(cache()->selectAllUserToRoomRelations(), table()->selectAllUserToRoomRelations());
+  for (qint64 id : {1, 4, 5, 10, 30}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(cache()->selectUserToRoomRelationsByUserId(id), table()->selectUserToRoomRelationsByUserId(id));
+    EXPECT_EQ(cache()->selectUserToRoomRelationsByRoomId(id), table()->selectUserToRoomRelationsByRoomId(id));
+  }
+  EXPECT_TRUE(cache()->findUserToRoomRelationByUserIdAndRoomId(1, 10).properties().isModerator());
+  EXPECT_EQ(cache()->userIdsByMutualRooms(5), FlatSet<qint64>({1, 2, 3, 4, 5}));
+}
+
+TEST_F(UserToRoomRelationCacheTest, ARefusedRowInABatchLeavesMemoryAsTheTableKeptIt) {
+  for (qint64 userId = 6; userId <= 30; ++userId)
+    database()->userDao()->insertOrReplaceUser(makeUser(userId, QStringLiteral("user%1").arg(userId)));
+  cache()->selectAllUserToRoomRelations();
+  QList<UserToRoomRelation> batch;
+  for (qint64 userId = 6; userId <= 30; ++userId)
+    batch << makeMembership(userId, 30);
+  batch << makeMembership(77, 30);  // no such user
+  EXPECT_THROW(cache()->insertOrReplaceUserToRoomRelations(batch), DataLayerException);
+  // The rows before the refused one's statement went in; memory holds what the table holds.
+  EXPECT_GT(table()->selectUserToRoomRelationsByRoomId(30).size(), 0);
+  EXPECT_EQ(cache()->selectAllUserToRoomRelations(), table()->selectAllUserToRoomRelations());
+  EXPECT_EQ(cache()->selectUserToRoomRelationsByRoomId(30), table()->selectUserToRoomRelationsByRoomId(30));
+  EXPECT_EQ(m_changedUserIds.size(), batch.size());
+}
+
 TEST_F(UserToRoomRelationCacheTest, AFailedLoadLeavesTheCacheUnloaded) {
   const QString unloaded = cache()->toString();
   EXPECT_EQ(unloaded, "UserToRoomRelationCache[]");

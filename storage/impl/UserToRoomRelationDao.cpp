@@ -1,0 +1,8 @@
+#include "storage/UserToRoomRelationDao.h"
+
+#include "model_types/UserToRoomRelation.h"
+
+void UserToRoomRelationDao::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  for (const UserToRoomRelation& relation : relations)
+    insertOrReplaceUserToRoomRelation(relation);
+}
