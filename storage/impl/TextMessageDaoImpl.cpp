@@ -26,6 +26,7 @@
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/DaoImplNeeds.h"
 #include "storage/impl/EntityIdCounterDaoImpl.h"
+#include "storage/impl/MultiRowInsert.h"
 #include "storage/impl/SqlIdList.h"
 
 namespace storage_impl {
@@ -113,17 +114,11 @@ TextMessage asReadBack(const EncodedRow& row) {
                      properties, textMessage.createdUtcMillis(), textMessage.lastModifiedUtcMillis());
 }
 
-// A statement costs more to start and reset than another row costs to bind: a batch goes in this
-// many rows to a statement, its remainder row by row.
-constexpr qsizetype kRowsPerInsert = 16;
-
 QByteArray insertRowsSql(qsizetype rows) {
-  QByteArray sql =
+  return multiRowInsertSql(
       "INSERT INTO TEXT_MESSAGE (TEXT_MESSAGE_ID, USER_ID, ROOM_ID, PARENT_TEXT_MESSAGE_ID, TEXT_MESSAGE_TYPE, "
-      "TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES ";
-  for (qsizetype row = 0; row < rows; ++row)
-    sql += row == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-  return sql;
+      "TEXT_MARKUP_TYPE, TEXT_MESSAGE_TEXT, PROPERTIES, CREATED_UTC_MILLIS, LAST_MODIFIED_UTC_MILLIS) VALUES ",
+      10, rows);
 }
 
 // Built once for the life of the process: the statement pool finds statements by address.

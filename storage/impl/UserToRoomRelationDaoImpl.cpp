@@ -8,6 +8,7 @@
 #include "model_types/UserToRoomRelationSet.h"
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/DaoImplNeeds.h"
+#include "storage/impl/MultiRowInsert.h"
 #include "storage/impl/SqlIdList.h"
 
 namespace storage_impl {
@@ -15,21 +16,14 @@ namespace storage_impl {
 namespace {
 constexpr qsizetype kProgressStepRows = 50000;
 
-// A statement costs more to start and reset than another row costs to bind: a batch goes in this
-// many rows to a statement, its remainder row by row.
-constexpr qsizetype kMembershipRowsPerInsert = 16;
-
 QByteArray membershipInsertSql(qsizetype rows) {
-  QByteArray sql = "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES ";
-  for (qsizetype row = 0; row < rows; ++row)
-    sql += row == 0 ? "(?, ?, ?)" : ", (?, ?, ?)";
-  return sql;
+  return multiRowInsertSql("INSERT OR REPLACE INTO USER_TO_ROOM_RELATION (USER_ID, ROOM_ID, PROPERTIES) VALUES ", 3, rows);
 }
 
 // Built once for the life of the process: the statement pool finds statements by address.
 const char* membershipInsertSqlFor(qsizetype rows) {
   static const QByteArray oneRow = membershipInsertSql(1);
-  static const QByteArray manyRows = membershipInsertSql(kMembershipRowsPerInsert);
+  static const QByteArray manyRows = membershipInsertSql(kRowsPerInsert);
   return rows == 1 ? oneRow.constData() : manyRows.constData();
 }
 
@@ -85,8 +79,8 @@ void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelation(const UserToRo
 void UserToRoomRelationDaoImpl::insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
   PropertiesEncoder encoder;
   qsizetype first = 0;
-  for (; first + kMembershipRowsPerInsert <= relations.size(); first += kMembershipRowsPerInsert)
-    insertMemberships(m_daoImplNeeds, relations, first, kMembershipRowsPerInsert, &encoder);
+  for (; first + kRowsPerInsert <= relations.size(); first += kRowsPerInsert)
+    insertMemberships(m_daoImplNeeds, relations, first, kRowsPerInsert, &encoder);
   for (; first < relations.size(); ++first)
     insertMemberships(m_daoImplNeeds, relations, first, 1, &encoder);
 }
