@@ -80,6 +80,7 @@ UnreadTextMessagesSummaryCache::~UnreadTextMessagesSummaryCache() {
     delete read->watcher;
   }
   qDeleteAll(m_asideReads);
+  m_asideReads.clear();
   clear();
 }
 

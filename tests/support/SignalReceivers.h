@@ -5,10 +5,14 @@
 #include <QObject>
 
 namespace signal_receivers_impl {
-// QObject::receivers is protected; this adds nothing to QObject but a way to ask it.
+// QObject::receivers is protected: a pointer to it, taken in a class derived from QObject, may be
+// called on any QObject.
 class Peek : public QObject {
  public:
-  int count(const char* signal) const { return receivers(signal); }
+  static int count(const QObject* sender, const char* signal) {
+    int (QObject::*receiversOf)(const char*) const = &Peek::receivers;
+    return (sender->*receiversOf)(signal);
+  }
 };
 }  // namespace signal_receivers_impl
 
@@ -16,5 +20,5 @@ template <typename Signal>
 int receiverCount(const QObject* sender, Signal signal) {
   // The form SIGNAL() gives: the code of a signal, then its normalised signature.
   const QByteArray signature = QByteArray("2") + QMetaMethod::fromSignal(signal).methodSignature();
-  return static_cast<const signal_receivers_impl::Peek*>(sender)->count(signature.constData());
+  return signal_receivers_impl::Peek::count(sender, signature.constData());
 }
