@@ -408,12 +408,10 @@ void changeMemberships(benchmark::State& state, const char* what, ChartChange ch
     for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
     Turns turns;
     turns.step([&] {
-      for (const UserToRoomRelation& relation : std::as_const(changed)) {
-        if (change == ChartChange::Leaving)
-          relations->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
-        else
-          relations->updateUserToRoomRelation(relation);
-      }
+      if (change == ChartChange::Leaving)
+        relations->deleteUserToRoomRelations(changed);
+      else
+        relations->updateUserToRoomRelations(changed);
     });
     company.turnUntilIdle(turns);
     report(state, what, turns);
