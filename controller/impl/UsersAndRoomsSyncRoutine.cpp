@@ -116,10 +116,8 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
 
   UserToRoomRelationEngine* relationEngine = engine()->userToRoomRelationEngine();
   relationEngine->createUserToRoomRelations(diff.userToRoomRelationsToCreate().list());
-  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToUpdate())
-    relationEngine->updateUserToRoomRelation(relation);
-  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToDelete())
-    relationEngine->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+  relationEngine->updateUserToRoomRelations(diff.userToRoomRelationsToUpdate().list());
+  relationEngine->deleteUserToRoomRelations(diff.userToRoomRelationsToDelete().list());
   emit finished();
 }
 
