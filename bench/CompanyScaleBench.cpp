@@ -9,6 +9,8 @@
 //   presence of every known user, with an online counter watched for every room;
 // - Members: a room's members arriving one by one, with the permission watchers of a window that
 //   shows the room and the room's member pane shown, also against storing them alone (the floor);
+// - Leaving, Settings: a room's members leaving it, or changing their own setting, in one chart of
+//   the server, stored alone;
 // - Presence: a thousand presence changes of a room's members, one answer of the server each, with
 //   the same watchers;
 // - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
@@ -383,6 +385,41 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
 void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", false); }
 void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
 
+// A room of mine with that many members, all but me and the first two colleagues named in one
+// chart of the server as leaving it or as changed in their own setting, stored as the
+// synchronisation stores them, with no model, view or watcher listening.
+enum class ChartChange { Leaving, Settings };
+
+void changeMemberships(benchmark::State& state, const char* what, ChartChange change) {
+  const int members = int(state.range(0));
+  for (auto _ : state) {
+    Company company(members, false);
+    company.addRooms(0, 1);
+    QList<UserToRoomRelation> changed;
+    for (int i = 2; i < members; ++i)
+      changed.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
+    relations->createUserToRoomRelations(changed);
+    UserToRoomRelationProperties muted;
+    muted.setNotificationsMuted(true);
+    for (UserToRoomRelation& relation : changed) relation = UserToRoomRelation(relation.userId(), relation.roomId(), muted);
+    // The members' own transaction committed before the chart comes.
+    Turns setup;
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    Turns turns;
+    turns.step([&] {
+      if (change == ChartChange::Leaving)
+        relations->deleteUserToRoomRelations(changed);
+      else
+        relations->updateUserToRoomRelations(changed);
+    });
+    company.turnUntilIdle(turns);
+    report(state, what, turns);
+  }
+}
+void StoreLeaving(benchmark::State& state) { changeMemberships(state, "StoreLeaving", ChartChange::Leaving); }
+void StoreSettings(benchmark::State& state) { changeMemberships(state, "StoreSettings", ChartChange::Settings); }
+
 // A thousand presence changes of the members of a room of that many, each the server's answer of
 // its own, with the room's counter, the window's permission watchers and the room list's intercom
 // summary watchers.
@@ -548,6 +585,8 @@ BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManu
 BENCHMARK(Reconnect)->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(StoreLeaving)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(StoreSettings)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(Summaries)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -599,6 +638,8 @@ int main(int argc, char** argv) {
   printCase(reporter, "Filter", "Filter/100", "Filter/10000");
   printCase(reporter, "Reconnect", "Reconnect/200", "Reconnect/20000");
   printCase(reporter, "Members", "Members/50", "Members/5000");
+  printCase(reporter, "Leaving", "StoreLeaving/50", "StoreLeaving/5000");
+  printCase(reporter, "Settings", "StoreSettings/50", "StoreSettings/5000");
   printCase(reporter, "Presence", "Presence/50", "Presence/5000");
   printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
   printCase(reporter, "Summaries", "Summaries/100", "Summaries/10000");

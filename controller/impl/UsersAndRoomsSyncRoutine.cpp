@@ -188,11 +188,14 @@ void UsersAndRoomsSyncRoutine::storeMemberships(int pass) {
     relationEngine->createUserToRoomRelations(m_membershipsToCreate.mid(done, count));
     done += count;
   }
-  for (; done < end && done < creates + updates; ++done)
-    relationEngine->updateUserToRoomRelation(m_membershipsToUpdate.at(done - creates));
-  for (; done < end; ++done) {
-    const UserToRoomRelation& membership = m_membershipsToDelete.at(done - creates - updates);
-    relationEngine->deleteUserToRoomRelationByUserIdAndRoomId(membership.userId(), membership.roomId());
+  if (done < end && done < creates + updates) {
+    const qsizetype count = qMin(end, creates + updates) - done;
+    relationEngine->updateUserToRoomRelations(m_membershipsToUpdate.mid(done - creates, count));
+    done += count;
+  }
+  if (done < end) {
+    relationEngine->deleteUserToRoomRelations(m_membershipsToDelete.mid(done - creates - updates, end - done));
+    done = end;
   }
   m_membershipsStored = done;
   if (done < all) {

@@ -505,6 +505,66 @@ TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycl
   expectSameAsPeer(*client, kAlice);
 }
 
+// Colleagues changing their setting in a room, and then leaving it, together: the membership table
+// hears of them in statements of many rows each, and the events come as one by one.
+TEST_F(ControllerPeerTest, ManyMembershipsChangedOrLeftInOneCycleAreStoredManyRowsAStatement) {
+  PeerStore& store = peer->store();
+  constexpr int kColleagues = 200;
+  QList<qint64> colleagues;
+  for (int i = 0; i < kColleagues; ++i) {
+    colleagues << store.addUser(5000 + i, QStringLiteral("colleague%1").arg(i)).userId();
+    // Still in the side room once they leave the team's: still my colleagues, only their
+    // memberships go.
+    store.putMembership(UserToRoomRelation(colleagues.last(), kSideRoom, UserToRoomRelationProperties()));
+    store.putMembership(UserToRoomRelation(colleagues.last(), kTeamRoom, UserToRoomRelationProperties()));
+  }
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  ASSERT_EQ(client->engine()->userToRoomRelationEngine()->userIdsByRoomId(kTeamRoom).size(), kColleagues + 2);
+  QList<std::pair<EngineEventType::Value, qint64>> events;
+  QObject::connect(client->engine(), &Engine::engineEvent, client->engine(), [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::UserToRoomRelationUpdated)
+      events.append({event.type().value(), static_cast<const UserToRoomRelationUpdatedEngineEvent&>(event).userId()});
+    if (event.type() == EngineEventType::UserToRoomRelationDeleted)
+      events.append({event.type().value(), static_cast<const UserToRoomRelationDeletedEngineEvent&>(event).userId()});
+  });
+  const auto expectedEvents = [&](EngineEventType::Value type) {
+    QList<std::pair<EngineEventType::Value, qint64>> expected;
+    for (const qint64 colleague : std::as_const(colleagues)) expected.append({type, colleague});
+    return expected;
+  };
+  // 200 rows: twelve statements of sixteen and eight of one, rather than one statement a row.
+  constexpr int kStatements = 20;
+
+  UserToRoomRelationProperties muted;
+  muted.setNotificationsMuted(true);
+  for (const qint64 colleague : std::as_const(colleagues))
+    store.putMembership(UserToRoomRelation(colleague, kTeamRoom, muted));
+  {
+    SqlStatementCounter inserts(client->database->database(), "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION");
+    const qsizetype before = client->progress.size();
+    emit client->network->networkMessage(DataSyncRequiredEvent(false));
+    ASSERT_TRUE(client->waitForCycleEnd(before));
+    EXPECT_EQ(inserts.count(), kStatements);
+  }
+  EXPECT_EQ(events, expectedEvents(EngineEventType::UserToRoomRelationUpdated));
+  expectSameAsPeer(*client, kAlice);
+
+  events.clear();
+  for (const qint64 colleague : std::as_const(colleagues))
+    ASSERT_TRUE(store.removeMembership(colleague, kTeamRoom));
+  {
+    SqlStatementCounter deletes(client->database->database(), "DELETE FROM USER_TO_ROOM_RELATION");
+    const qsizetype before = client->progress.size();
+    emit client->network->networkMessage(DataSyncRequiredEvent(false));
+    ASSERT_TRUE(client->waitForCycleEnd(before));
+    EXPECT_EQ(deletes.count(), kStatements);
+  }
+  EXPECT_EQ(events, expectedEvents(EngineEventType::UserToRoomRelationDeleted));
+  EXPECT_EQ(client->engine()->userToRoomRelationEngine()->userIdsByRoomId(kTeamRoom), FlatSet<qint64>({kAlice, kBob}));
+  expectSameAsPeer(*client, kAlice);
+}
+
 TEST_F(ControllerPeerTest, ThePictureRoutineEndsWithTheConnectionAndIsNeverKeptTwice) {
   auto client = makeClient(QStringLiteral("alice"));
   // The routine that asks, caught as its question reaches the server: the controller must own it.
