@@ -9,6 +9,8 @@
 //   presence of every known user, with an online counter watched for every room;
 // - Members: a room's members arriving one by one, with the permission watchers of a window that
 //   shows the room and the room's member pane shown, also against storing them alone (the floor);
+// - Leaving, Settings: a room's members leaving it, or changing their own setting, in one chart of
+//   the server, stored alone;
 // - Presence: a thousand presence changes of a room's members, one answer of the server each, with
 //   the same watchers;
 // - SyncStart: my chart of users, rooms and memberships and its checksum, as each cycle starts;
@@ -43,6 +45,7 @@
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
+#include "controller/impl/UsersAndRoomsSyncRoutine.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
@@ -383,6 +386,74 @@ void joinRoom(benchmark::State& state, const char* what, bool withViews) {
 void StoreMembers(benchmark::State& state) { joinRoom(state, "StoreMembers", false); }
 void Members(benchmark::State& state) { joinRoom(state, "Members", true); }
 
+// A room of mine with that many members, shown in its member pane with the room's online counter
+// and the window's permission watchers, all but me and the first two colleagues leaving it as the
+// synchronisation stores them: a share a turn, until the pane shows the three left.
+void Leaving(benchmark::State& state) {
+  const int members = int(state.range(0));
+  for (auto _ : state) {
+    Company company(members, true);
+    company.addRooms(0, 1);
+    QList<UserToRoomRelation> leaving;
+    for (int i = 2; i < members; ++i)
+      leaving.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
+    relations->createUserToRoomRelations(leaving);
+    QObject watchers;
+    InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+    watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+    std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+    Turns setup;
+    setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    Turns turns;
+    constexpr qsizetype kShare = controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn;
+    for (qsizetype done = 0; done < leaving.size(); done += kShare) {
+      turns.step([&] { relations->deleteUserToRoomRelations(leaving.mid(done, kShare)); });
+      turns.step(tick);
+    }
+    turns.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == 3; });
+    for (int i = 0; i < kTurnsToPaint; ++i) turns.step(tick);
+    report(state, "Leaving", turns);
+    pane.reset();
+  }
+}
+
+// A room of mine with that many members, all but me and the first two colleagues named in one
+// chart of the server as leaving it or as changed in their own setting, stored as the
+// synchronisation stores them, with no model, view or watcher listening.
+enum class ChartChange { Leaving, Settings };
+
+void changeMemberships(benchmark::State& state, const char* what, ChartChange change) {
+  const int members = int(state.range(0));
+  for (auto _ : state) {
+    Company company(members, false);
+    company.addRooms(0, 1);
+    QList<UserToRoomRelation> changed;
+    for (int i = 2; i < members; ++i)
+      changed.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+    UserToRoomRelationEngine* relations = company.engine()->userToRoomRelationEngine();
+    relations->createUserToRoomRelations(changed);
+    UserToRoomRelationProperties muted;
+    muted.setNotificationsMuted(true);
+    for (UserToRoomRelation& relation : changed) relation = UserToRoomRelation(relation.userId(), relation.roomId(), muted);
+    // The members' own transaction committed before the chart comes.
+    Turns setup;
+    for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+    Turns turns;
+    turns.step([&] {
+      if (change == ChartChange::Leaving)
+        relations->deleteUserToRoomRelations(changed);
+      else
+        relations->updateUserToRoomRelations(changed);
+    });
+    company.turnUntilIdle(turns);
+    report(state, what, turns);
+  }
+}
+void StoreLeaving(benchmark::State& state) { changeMemberships(state, "StoreLeaving", ChartChange::Leaving); }
+void StoreSettings(benchmark::State& state) { changeMemberships(state, "StoreSettings", ChartChange::Settings); }
+
 // A thousand presence changes of the members of a room of that many, each the server's answer of
 // its own, with the room's counter, the window's permission watchers and the room list's intercom
 // summary watchers.
@@ -548,6 +619,9 @@ BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManu
 BENCHMARK(Reconnect)->Arg(200)->Arg(20'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(StoreMembers)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Members)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(Leaving)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(StoreLeaving)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(StoreSettings)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Presence)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(SyncStart)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(Summaries)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
@@ -599,6 +673,9 @@ int main(int argc, char** argv) {
   printCase(reporter, "Filter", "Filter/100", "Filter/10000");
   printCase(reporter, "Reconnect", "Reconnect/200", "Reconnect/20000");
   printCase(reporter, "Members", "Members/50", "Members/5000");
+  printCase(reporter, "Leaving", "Leaving/50", "Leaving/5000");
+  printCase(reporter, "StoreLeaving", "StoreLeaving/50", "StoreLeaving/5000");
+  printCase(reporter, "Settings", "StoreSettings/50", "StoreSettings/5000");
   printCase(reporter, "Presence", "Presence/50", "Presence/5000");
   printCase(reporter, "SyncStart", "SyncStart/100", "SyncStart/10000");
   printCase(reporter, "Summaries", "Summaries/100", "Summaries/10000");

@@ -4,6 +4,7 @@
 // sessions and the users' ping times), announced as one stream of model events. GUI thread only;
 // every connection is direct, so modelEvent reaches each receiver before the changing call returns.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "model/ModelConfig.h"
@@ -21,6 +22,7 @@ class MyUserWatcher;
 class NavigationHistory;
 class Network;
 class RoomPool;
+class RoomsDisplayNamesWatcher;
 class UnreadTextMessagesSummary;
 class UnreadTextMessagesSummaryWatcher;
 class UserPool;
@@ -113,4 +115,7 @@ class Model : public QObject {
   model_impl::OnlineUsersWatcherIndex* m_onlineUsersWatcherIndex = nullptr;
   model_impl::MyRoomsOrder* m_myRoomsOrder = nullptr;
   model_impl::RoomIntercomSummaryWatcherIndex* m_roomIntercomSummaryWatcherIndex = nullptr;
+  // The engine's, kept once found: a filter over every room asks for every room's name, and
+  // finding the watcher among the engine's children each time cost more than the name.
+  mutable QPointer<RoomsDisplayNamesWatcher> m_roomsDisplayNamesWatcher;
 };

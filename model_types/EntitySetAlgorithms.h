@@ -101,6 +101,29 @@ class EntitySetAlgorithms {
     return true;
   }
 
+  // Takes out every entity whose key is among the given ones, as removeByPrimaryKey would one by
+  // one, with one pass over the list from the first key's place instead of a move of the tail per
+  // key. Keys held nowhere or given twice are no error.
+  static void removeByPrimaryKeys(QList<Entity>* list, QList<Key> keys) {
+    if (keys.isEmpty() || list->isEmpty())
+      return;
+    std::sort(keys.begin(), keys.end());
+    auto key = keys.cbegin();
+    qsizetype kept = lowerBound(*list, *key);
+    for (qsizetype i = kept; i < list->size(); ++i) {
+      const Key entityKey = keyOf(list->at(i));
+      while (key != keys.cend() && *key < entityKey)
+        ++key;
+      if (key != keys.cend() && *key == entityKey)
+        continue;
+      if (kept != i)
+        (*list)[kept] = std::move((*list)[i]);
+      ++kept;
+    }
+    if (kept != list->size())
+      list->resize(kept);
+  }
+
   // The entities of the list, in list order, whose key the given container holds (any container
   // with contains(key): a QList of keys, a FlatSet, ...).
   template <typename Keys>

@@ -22,6 +22,9 @@ class UserToRoomRelationBundle {
   void insertAll(const QList<UserToRoomRelation>& relations);
   // Nothing happens (and no index entry appears) when the membership is not held.
   void removeByUserIdAndRoomId(qint64 userId, qint64 roomId);
+  // As removeByUserIdAndRoomId of each relation's pair in turn, with one pass over each set
+  // touched: a room that thousands leave at once is not moved along once per member.
+  void removeAll(const QList<UserToRoomRelation>& relations);
   void clear();
 
   // The empty set when the user or room has no memberships.
@@ -43,6 +46,7 @@ class UserToRoomRelationBundle {
 
   static void insertInto(Index* index, qint64 key, const UserToRoomRelation& relation);
   static void removeFrom(Index* index, qint64 key, qint64 userId, qint64 roomId);
+  static void removeAllFrom(Index* index, const QHash<qint64, QList<UserToRoomRelation>>& relationsByKey);
 
   UserToRoomRelationSet m_all;
   Index m_userIdToRelations;

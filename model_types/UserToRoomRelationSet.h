@@ -22,6 +22,8 @@ class UserToRoomRelationSet {
   // As insert of each in turn (the later of the same pair wins), merged in one pass.
   void insertAll(const QList<UserToRoomRelation>& relations);
   void removeByUserIdAndRoomId(qint64 userId, qint64 roomId);
+  // As removeByUserIdAndRoomId of each relation's pair in turn, in one pass.
+  void removeAll(const QList<UserToRoomRelation>& relations);
   void removeAllByUserId(qint64 userId);
   void removeAllByRoomId(qint64 roomId);
   // The membership, or the null membership.

@@ -16,6 +16,9 @@ class UserToRoomRelationDao {
   // As insertOrReplaceUserToRoomRelation of each in turn; a table writes them fewer statements.
   virtual void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations);
   virtual void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) = 0;
+  // As deleteUserToRoomRelationByUserIdAndRoomId of each relation's pair in turn (its properties
+  // are not looked at); a table deletes them fewer statements.
+  virtual void deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations);
   virtual UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) = 0;
   virtual UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) = 0;
   virtual UserToRoomRelationSet selectUserToRoomRelationsByRoomIds(const FlatSet<qint64>& roomIds) = 0;

@@ -1,5 +1,6 @@
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QLoggingCategory>
 
@@ -9,6 +10,7 @@
 #include "controller/impl/UserFetcher.h"
 #include "controller/impl/UsersToRoomsChartDiff.h"
 #include "core/prime/ToStringHelper.h"
+#include "core/serialization/ByteArrayWriter.h"
 #include "core/time/GreenTimer.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
@@ -56,9 +58,54 @@ QString logText(const UsersToRoomsChartDiff& diff) {
   return helper.toString();
 }
 
+void writeIds(ByteArrayWriter* bytes, const FlatSet<qint64>& ids, const EntityIdToLastModifiedMap& server,
+              const EntityIdToLastModifiedMap& local) {
+  bytes->writeInt64(ids.size());
+  for (qint64 id : ids) {
+    bytes->writeInt64(id);
+    bytes->writeInt64(server.value(id, -1));
+    bytes->writeInt64(local.value(id, -1));
+  }
+}
+
+void writeMemberships(ByteArrayWriter* bytes, const UserToRoomRelationSet& memberships) {
+  bytes->writeInt64(memberships.size());
+  for (const UserToRoomRelation& membership : memberships) {
+    bytes->writeInt64(membership.userId());
+    bytes->writeInt64(membership.roomId());
+    bytes->writeByteArray(membership.properties().toByteArray());
+  }
+}
+
+// What a pass found: every difference with the state of each side where they differ. It is made
+// from the differences alone: the charts' own checksums would hash the whole company at every pass.
+QByteArray passFingerprint(const UsersToRoomsChartDiff& diff, const UsersToRoomsChart& server,
+                           const UsersToRoomsChart& local) {
+  ByteArrayWriter bytes;
+  const EntityIdToLastModifiedMap& serverUsers = server.userIdToLastModifiedPairs();
+  const EntityIdToLastModifiedMap& localUsers = local.userIdToLastModifiedPairs();
+  writeIds(&bytes, diff.usersToCreate(), serverUsers, localUsers);
+  writeIds(&bytes, diff.usersToUpdate(), serverUsers, localUsers);
+  writeIds(&bytes, diff.usersToDelete(), serverUsers, localUsers);
+  const EntityIdToLastModifiedMap& serverRooms = server.roomIdToLastModifiedPairs();
+  const EntityIdToLastModifiedMap& localRooms = local.roomIdToLastModifiedPairs();
+  writeIds(&bytes, diff.roomsToCreate(), serverRooms, localRooms);
+  writeIds(&bytes, diff.roomsToUpdate(), serverRooms, localRooms);
+  writeIds(&bytes, diff.roomsToDelete(), serverRooms, localRooms);
+  writeMemberships(&bytes, diff.userToRoomRelationsToCreate());
+  writeMemberships(&bytes, diff.userToRoomRelationsToUpdate());
+  writeMemberships(&bytes, diff.userToRoomRelationsToDelete());
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
 }  // namespace
 
 void UsersAndRoomsSyncRoutine::start() {
+  ++m_pass;
+  m_membershipsToCreate.clear();
+  m_membershipsToUpdate.clear();
+  m_membershipsToDelete.clear();
+  m_membershipsStored = 0;
   QByteArray checksum;
   if (!model()->myUser().isNull())
     checksum = UsersToRoomsChartBuilder(model()->myUserId(), engine()).buildSlaveChart().checksum();
@@ -77,21 +124,24 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
     return;
   }
   const UsersToRoomsChart localChart = UsersToRoomsChartBuilder(serverChart.targetUserId(), engine()).buildSlaveChart();
-  if (isStuckAfterPass(serverChart.checksum() + localChart.checksum())) {
+  const UsersToRoomsChartDiff diff(serverChart, localChart);
+  if (isStuckAfterPass(passFingerprint(diff, serverChart, localChart))) {
     finishWithFailure(QStringLiteral("users and rooms of the server's chart for userId=%1 cannot be stored")
                           .arg(serverChart.targetUserId()));
     return;
   }
-  const UsersToRoomsChartDiff diff(serverChart, localChart);
   // The text lists every user and room of the diff: with debug output off it is not made at all.
   if (QLoggingCategory::defaultCategory()->isDebugEnabled())
     qDebug() << logText(diff);
 
   if (!diff.usersToDelete().isEmpty() || !diff.roomsToDelete().isEmpty()) {
-    for (qint64 userId : diff.usersToDelete())
-      engine()->userEngine()->deleteUserByUserId(userId);
-    for (qint64 roomId : diff.roomsToDelete())
-      engine()->roomEngine()->deleteRoomByRoomId(roomId);
+    qsizetype deletions = 0;
+    for (auto it = diff.usersToDelete().begin(); it != diff.usersToDelete().end() && deletions < DeletionsPerPass;
+         ++it, ++deletions)
+      engine()->userEngine()->deleteUserByUserId(*it);
+    for (auto it = diff.roomsToDelete().begin(); it != diff.roomsToDelete().end() && deletions < DeletionsPerPass;
+         ++it, ++deletions)
+      engine()->roomEngine()->deleteRoomByRoomId(*it);
     GreenTimer::singleShot(0, this, &UsersAndRoomsSyncRoutine::start);
     return;
   }
@@ -114,12 +164,47 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
     return;
   }
 
+  m_membershipsToCreate = diff.userToRoomRelationsToCreate().list();
+  m_membershipsToUpdate = diff.userToRoomRelationsToUpdate().list();
+  m_membershipsToDelete = diff.userToRoomRelationsToDelete().list();
+  m_membershipsStored = 0;
+  // Each share is stored on a tick of its own, the first one too: the turn that read the chart and
+  // made the diff has done its share of work.
+  GreenTimer::singleShot(0, this, [this, pass = m_pass] { storeMemberships(pass); });
+}
+
+void UsersAndRoomsSyncRoutine::storeMemberships(int pass) {
+  // A later pass owns what is left, and a routine that has failed stores nothing more.
+  if (pass != m_pass || isFailed())
+    return;
   UserToRoomRelationEngine* relationEngine = engine()->userToRoomRelationEngine();
-  relationEngine->createUserToRoomRelations(diff.userToRoomRelationsToCreate().list());
-  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToUpdate())
-    relationEngine->updateUserToRoomRelation(relation);
-  for (const UserToRoomRelation& relation : diff.userToRoomRelationsToDelete())
-    relationEngine->deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+  const qsizetype creates = m_membershipsToCreate.size();
+  const qsizetype updates = m_membershipsToUpdate.size();
+  const qsizetype all = creates + updates + m_membershipsToDelete.size();
+  const qsizetype end = qMin(all, m_membershipsStored + MembershipsStoredPerTurn);
+  qsizetype done = m_membershipsStored;
+  if (done < creates) {
+    const qsizetype count = qMin(end, creates) - done;
+    relationEngine->createUserToRoomRelations(m_membershipsToCreate.mid(done, count));
+    done += count;
+  }
+  if (done < end && done < creates + updates) {
+    const qsizetype count = qMin(end, creates + updates) - done;
+    relationEngine->updateUserToRoomRelations(m_membershipsToUpdate.mid(done - creates, count));
+    done += count;
+  }
+  if (done < end) {
+    relationEngine->deleteUserToRoomRelations(m_membershipsToDelete.mid(done - creates - updates, end - done));
+    done = end;
+  }
+  m_membershipsStored = done;
+  if (done < all) {
+    GreenTimer::singleShot(0, this, [this, pass] { storeMemberships(pass); });
+    return;
+  }
+  m_membershipsToCreate.clear();
+  m_membershipsToUpdate.clear();
+  m_membershipsToDelete.clear();
   emit finished();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // First stage of a cycle: makes the stored users, rooms and memberships equal to the server's
 // chart for this user, one kind of change per pass, asking again after each pass.
+#include <QList>
+
 #include "controller/impl/AbstractSyncRoutine.h"
+#include "model_types/UserToRoomRelation.h"
 
 class UsersToRoomsChartResponse;
 
@@ -11,6 +14,13 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   Q_OBJECT
 
  public:
+  // A pass that changes thousands of memberships stores them over several turns of the event
+  // loop, this many a turn, so that the window is not held while a company's changes are written.
+  static constexpr qsizetype MembershipsStoredPerTurn = 1000;
+  // Deleting a user or a room deletes what hangs on it as well: a pass deletes this many, and the
+  // next pass, a turn later, finds the rest.
+  static constexpr qsizetype DeletionsPerPass = 500;
+
   UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent);
 
  public slots:
@@ -21,6 +31,15 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
 
  private:
   void handle(const UsersToRoomsChartResponse& response);
+  void storeMemberships(int pass);
+
+  // The memberships the last pass found to store, in the order they are stored, and how many of
+  // them are stored so far; a new pass drops what its predecessor left.
+  QList<UserToRoomRelation> m_membershipsToCreate;
+  QList<UserToRoomRelation> m_membershipsToUpdate;
+  QList<UserToRoomRelation> m_membershipsToDelete;
+  qsizetype m_membershipsStored = 0;
+  int m_pass = 0;
 };
 
 }  // namespace controller_impl

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineError.h"
 #include "engine/EngineEvents.h"
+#include "engine/impl/LeavingMemberships.h"
 #include "model_types/UserToRoomRelation.h"
 #include "model_types/UserToRoomRelationSet.h"
 #include "storage/Storage.h"
@@ -57,6 +58,22 @@ void UserToRoomRelationEngineImpl::updateUserToRoomRelation(const UserToRoomRela
   emit engineEvent(UserToRoomRelationUpdatedEngineEvent(relation.userId(), relation.roomId()));
 }
 
+void UserToRoomRelationEngineImpl::updateUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  QList<UserToRoomRelation> present;
+  present.reserve(relations.size());
+  for (const UserToRoomRelation& relation : relations) {
+    if (dao->findUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId()).isNull()) {
+      qCritical().noquote() << EngineError::msgUserToRoomRelationNotFound(relation.userId(), relation.roomId());
+      continue;
+    }
+    present.append(relation);
+  }
+  dao->insertOrReplaceUserToRoomRelations(present);
+  for (const UserToRoomRelation& relation : std::as_const(present))
+    emit engineEvent(UserToRoomRelationUpdatedEngineEvent(relation.userId(), relation.roomId()));
+}
+
 void UserToRoomRelationEngineImpl::deleteUserToRoomRelationsByUserId(qint64 userId) {
   // Taken once before the first deletion: every event names everyone who shared a room with the
   // user, including the members of rooms whose membership is already gone.
@@ -88,6 +105,33 @@ void UserToRoomRelationEngineImpl::deleteUserToRoomRelationByUserIdAndRoomId(qin
   const FlatSet<qint64> usersToNotify = m_engine->userToRoomRelationEngine()->userIdsByMutualRooms(userId);
   dao->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
   emit engineEvent(UserToRoomRelationDeletedEngineEvent(userId, roomId, usersToNotify));
+}
+
+void UserToRoomRelationEngineImpl::deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  QList<UserToRoomRelation> present;
+  present.reserve(relations.size());
+  QSet<std::pair<qint64, qint64>> pairsInBatch;
+  for (const UserToRoomRelation& relation : relations) {
+    const std::pair<qint64, qint64> pair(relation.userId(), relation.roomId());
+    // The batch's second of a pair finds the first one's deletion done, as one by one.
+    if (pairsInBatch.contains(pair) || dao->findUserToRoomRelationByUserIdAndRoomId(pair.first, pair.second).isNull()) {
+      qCritical().noquote() << EngineError::msgUserToRoomRelationNotFound(pair.first, pair.second);
+      continue;
+    }
+    pairsInBatch.insert(pair);
+    present.append(relation);
+  }
+  if (present.isEmpty())
+    return;
+  LeavingMemberships leaving(dao, present);
+  dao->deleteUserToRoomRelations(present);
+  for (const UserToRoomRelation& relation : std::as_const(present)) {
+    emit engineEvent(UserToRoomRelationDeletedEngineEvent(relation.userId(), relation.roomId(),
+                                                         leaving.usersSharingARoomWith(relation.userId())));
+    // After the event is gone, so that the room's members are not copied for it.
+    leaving.leave(relation.userId(), relation.roomId());
+  }
 }
 
 FlatSet<qint64> UserToRoomRelationEngineImpl::roomIdsByUserId(qint64 userId) const {

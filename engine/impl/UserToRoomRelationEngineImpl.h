@@ -16,9 +16,11 @@ class UserToRoomRelationEngineImpl : public UserToRoomRelationEngine {
   void createUserToRoomRelation(const UserToRoomRelation& relation) override;
   void createUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void updateUserToRoomRelation(const UserToRoomRelation& relation) override;
+  void updateUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void deleteUserToRoomRelationsByUserId(qint64 userId) override;
   void deleteUserToRoomRelationsByRoomId(qint64 roomId) override;
   void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  void deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   FlatSet<qint64> roomIdsByUserId(qint64 userId) const override;
   FlatSet<qint64> userIdsByRoomId(qint64 roomId) const override;
   FlatSet<qint64> userIdsByMutualRooms(qint64 userId) const override;

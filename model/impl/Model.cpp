@@ -79,7 +79,9 @@ User Model::myUser() const {
 }
 
 QString Model::roomDisplayName(qint64 roomId) const {
-  return RoomsDisplayNamesWatcher::instance(m_engine)->roomDisplayName(roomId, myUserId());
+  if (!m_roomsDisplayNamesWatcher)
+    m_roomsDisplayNamesWatcher = RoomsDisplayNamesWatcher::instance(m_engine);
+  return m_roomsDisplayNamesWatcher->roomDisplayName(roomId, myUserId());
 }
 
 bool Model::isMyTextMessage(qint64 textMessageId) const {

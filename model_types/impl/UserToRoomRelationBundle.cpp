@@ -39,6 +39,18 @@ void UserToRoomRelationBundle::removeByUserIdAndRoomId(qint64 userId, qint64 roo
   removeFrom(&m_roomIdToRelations, roomId, userId, roomId);
 }
 
+void UserToRoomRelationBundle::removeAll(const QList<UserToRoomRelation>& relations) {
+  m_all.removeAll(relations);
+  QHash<qint64, QList<UserToRoomRelation>> byUserId;
+  QHash<qint64, QList<UserToRoomRelation>> byRoomId;
+  for (const UserToRoomRelation& relation : relations) {
+    byUserId[relation.userId()].append(relation);
+    byRoomId[relation.roomId()].append(relation);
+  }
+  removeAllFrom(&m_userIdToRelations, byUserId);
+  removeAllFrom(&m_roomIdToRelations, byRoomId);
+}
+
 void UserToRoomRelationBundle::clear() {
   m_all = UserToRoomRelationSet();
   m_userIdToRelations.clear();
@@ -92,4 +104,16 @@ void UserToRoomRelationBundle::removeFrom(Index* index, qint64 key, qint64 userI
   it->removeByUserIdAndRoomId(userId, roomId);
   if (it->isEmpty())
     index->erase(it);  // a key lives only while it has a membership
+}
+
+void UserToRoomRelationBundle::removeAllFrom(Index* index,
+                                             const QHash<qint64, QList<UserToRoomRelation>>& relationsByKey) {
+  for (auto batch = relationsByKey.cbegin(); batch != relationsByKey.cend(); ++batch) {
+    const auto it = index->find(batch.key());
+    if (it == index->end())
+      continue;
+    it->removeAll(batch.value());
+    if (it->isEmpty())
+      index->erase(it);  // a key lives only while it has a membership
+  }
 }

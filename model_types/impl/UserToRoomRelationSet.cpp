@@ -30,6 +30,14 @@ void UserToRoomRelationSet::removeByUserIdAndRoomId(qint64 userId, qint64 roomId
   UserToRoomRelationSetAlgorithms::removeByPrimaryKey(&m_relations, UserToRoomRelationSetKey(userId, roomId));
 }
 
+void UserToRoomRelationSet::removeAll(const QList<UserToRoomRelation>& relations) {
+  QList<UserToRoomRelationSetKey> keys;
+  keys.reserve(relations.size());
+  for (const UserToRoomRelation& relation : relations)
+    keys.append(relation.userIdAndRoomId());
+  UserToRoomRelationSetAlgorithms::removeByPrimaryKeys(&m_relations, keys);
+}
+
 void UserToRoomRelationSet::removeAllByUserId(qint64 userId) {
   m_relations.removeIf([userId](const UserToRoomRelation& r) { return r.userId() == userId; });
 }

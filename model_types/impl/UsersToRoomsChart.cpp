@@ -1,10 +1,10 @@
 #include "model_types/UsersToRoomsChart.h"
 
-#include <QCryptographicHash>
 #include <QList>
 
 #include <utility>
 
+#include "core/misc/CryptUtil.h"
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ByteArrayWriter.h"
 #include "model_types/RecordText.h"
@@ -63,7 +63,7 @@ QByteArray UsersToRoomsChart::checksum() const {
     bytes.writeInt64(relation.roomId());
     bytes.writeByteArray(propertiesBytes.of(relation.properties()));
   }
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+  return CryptUtil::sha1Hash(bytes);
 }
 
 QString UsersToRoomsChart::toString() const {

@@ -6,3 +6,8 @@ void UserToRoomRelationDao::insertOrReplaceUserToRoomRelations(const QList<UserT
   for (const UserToRoomRelation& relation : relations)
     insertOrReplaceUserToRoomRelation(relation);
 }
+
+void UserToRoomRelationDao::deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  for (const UserToRoomRelation& relation : relations)
+    deleteUserToRoomRelationByUserIdAndRoomId(relation.userId(), relation.roomId());
+}

@@ -27,6 +27,27 @@ const char* membershipInsertSqlFor(qsizetype rows) {
   return rows == 1 ? oneRow.constData() : manyRows.constData();
 }
 
+// "(USER_ID = ? AND ROOM_ID = ?) OR ...": SQLite finds each pair by the primary key, where a
+// "(USER_ID, ROOM_ID) IN (VALUES ...)" would walk the whole table.
+QByteArray membershipDeleteSql(qsizetype rows) {
+  QByteArray sql = "DELETE FROM USER_TO_ROOM_RELATION WHERE ";
+  for (qsizetype row = 0; row < rows; ++row)
+    sql += row == 0 ? "(USER_ID = ? AND ROOM_ID = ?)" : " OR (USER_ID = ? AND ROOM_ID = ?)";
+  return sql;
+}
+
+// kRowsPerInsert relations from first on in one statement, built once for the life of the process
+// as the inserts are.
+void deleteMemberships(DaoImplNeeds* daoImplNeeds, const QList<UserToRoomRelation>& relations, qsizetype first) {
+  static const QByteArray sql = membershipDeleteSql(kRowsPerInsert);
+  SQLiteStatementWrapper statement(daoImplNeeds->preparedStatement(sql.constData()));
+  for (qsizetype row = first; row < first + kRowsPerInsert; ++row) {
+    statement.bind(relations.at(row).userId());
+    statement.bind(relations.at(row).roomId());
+  }
+  statement.exec();
+}
+
 // The memberships of a batch nearly all have the same properties: their bytes are made once for
 // a run of equal ones rather than once a row.
 class PropertiesEncoder {
@@ -91,6 +112,14 @@ void UserToRoomRelationDaoImpl::deleteUserToRoomRelationByUserIdAndRoomId(qint64
   statement.bind(userId);
   statement.bind(roomId);
   statement.exec();
+}
+
+void UserToRoomRelationDaoImpl::deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  qsizetype first = 0;
+  for (; first + kRowsPerInsert <= relations.size(); first += kRowsPerInsert)
+    deleteMemberships(m_daoImplNeeds, relations, first);
+  for (; first < relations.size(); ++first)
+    deleteUserToRoomRelationByUserIdAndRoomId(relations.at(first).userId(), relations.at(first).roomId());
 }
 
 UserToRoomRelationSet UserToRoomRelationDaoImpl::selectUserToRoomRelationsByUserId(qint64 userId) {

@@ -18,6 +18,7 @@ class UserToRoomRelationDaoImpl : public UserToRoomRelationDao {
   void insertOrReplaceUserToRoomRelation(const UserToRoomRelation& relation) override;
   void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  void deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomIds(const FlatSet<qint64>& roomIds) override;

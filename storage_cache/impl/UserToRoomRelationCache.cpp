@@ -29,22 +29,30 @@ void UserToRoomRelationCache::insertOrReplaceUserToRoomRelations(const QList<Use
   try {
     m_userToRoomRelationDao->insertOrReplaceUserToRoomRelations(relations);
   } catch (...) {
-    // Some rows may have gone in before the refused one: memory is read again from the table, and
-    // whatever was derived from these users' rooms may be stale.
-    clear();
-    for (const UserToRoomRelation& relation : relations)
-      afterMembershipChanged(relation.userId());
+    forgetAfterRefusedBatch(relations);
     throw;
   }
   bundle()->insertAll(relations);
-  for (const UserToRoomRelation& relation : relations)
-    afterMembershipChanged(relation.userId());
+  afterMembershipsChanged(relations);
 }
 
 void UserToRoomRelationCache::deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) {
   m_userToRoomRelationDao->deleteUserToRoomRelationByUserIdAndRoomId(userId, roomId);
   bundle()->removeByUserIdAndRoomId(userId, roomId);
   afterMembershipChanged(userId);
+}
+
+void UserToRoomRelationCache::deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) {
+  if (relations.isEmpty())
+    return;
+  try {
+    m_userToRoomRelationDao->deleteUserToRoomRelations(relations);
+  } catch (...) {
+    forgetAfterRefusedBatch(relations);
+    throw;
+  }
+  bundle()->removeAll(relations);
+  afterMembershipsChanged(relations);
 }
 
 UserToRoomRelationSet UserToRoomRelationCache::selectUserToRoomRelationsByUserId(qint64 userId) {
@@ -103,6 +111,18 @@ void UserToRoomRelationCache::afterMembershipChanged(qint64 userId) {
   m_userIdToMutualRoomsUserIds.clear();
   if (m_membershipChangedListener)
     m_membershipChangedListener(userId);
+}
+
+void UserToRoomRelationCache::afterMembershipsChanged(const QList<UserToRoomRelation>& relations) {
+  for (const UserToRoomRelation& relation : relations)
+    afterMembershipChanged(relation.userId());
+}
+
+void UserToRoomRelationCache::forgetAfterRefusedBatch(const QList<UserToRoomRelation>& relations) {
+  // Memory is read again from the table, and whatever was derived from these users' rooms may be
+  // stale.
+  clear();
+  afterMembershipsChanged(relations);
 }
 
 }  // namespace storage_cache_impl

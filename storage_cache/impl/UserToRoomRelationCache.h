@@ -32,6 +32,9 @@ class UserToRoomRelationCache : public UserToRoomRelationDao {
   // refused row leaves memory to be read again and tells them all too, before the throw.
   void insertOrReplaceUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   void deleteUserToRoomRelationByUserIdAndRoomId(qint64 userId, qint64 roomId) override;
+  // Tells the listener as the batch of inserts does: each user in the batch's order once the whole
+  // batch left memory, or, after a refused row, once memory is to be read again.
+  void deleteUserToRoomRelations(const QList<UserToRoomRelation>& relations) override;
   UserToRoomRelationSet selectUserToRoomRelationsByUserId(qint64 userId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomId(qint64 roomId) override;
   UserToRoomRelationSet selectUserToRoomRelationsByRoomIds(const FlatSet<qint64>& roomIds) override;
@@ -46,6 +49,9 @@ class UserToRoomRelationCache : public UserToRoomRelationDao {
  private:
   UserToRoomRelationBundle* bundle();
   void afterMembershipChanged(qint64 userId);
+  void afterMembershipsChanged(const QList<UserToRoomRelation>& relations);
+  // A batch the table refused part of: some rows may have been written before the refused one.
+  void forgetAfterRefusedBatch(const QList<UserToRoomRelation>& relations);
 
   UserToRoomRelationDao* m_userToRoomRelationDao;
   std::unique_ptr<UserToRoomRelationBundle> m_bundlePtr;

@@ -3,7 +3,11 @@
 // answers are fetched again, and a server whose checksums never match ends the cycle as failed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <QMap>
 #include <QPointer>
+#include <QTimer>
 
 #include "ControllerFixture.h"
 #include "engine/AttachmentEngine.h"
@@ -33,6 +37,7 @@
 #include "protocol/TypingStateBroadcast.h"
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/UserPictureSyncRoutine.h"
+#include "controller/impl/UsersAndRoomsSyncRoutine.h"
 #include "model_types/LocalDataItemDataType.h"
 #include "model_types/PresenceStatus.h"
 #include "model_types/UserSessionInfoList.h"
@@ -409,6 +414,154 @@ TEST_F(ControllerPeerTest, ManyMembershipsOfOneCycleAreStoredManyRowsAStatement)
   ASSERT_TRUE(client->waitForCycleEnd(before));
   // 200 rows: twelve statements of sixteen and eight of one, rather than one statement a row.
   EXPECT_EQ(membershipInserts.count(), 20);
+  expectSameAsPeer(*client, kAlice);
+}
+
+// Thousands of colleagues joining and leaving are stored over several turns, a share a turn, so
+// that the window is never held for the whole company; a cycle started again meanwhile stores
+// nothing twice, and each ends as the server stands.
+TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycleTakesOverTheRest) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  PeerStore& store = peer->store();
+  constexpr int kJoining = 2500;
+  constexpr qint64 kFirstColleague = 5000;
+  for (int i = 0; i < kJoining; ++i) {
+    const qint64 colleague = store.addUser(kFirstColleague + i, QStringLiteral("colleague%1").arg(i)).userId();
+    store.putMembership(UserToRoomRelation(colleague, kTeamRoom, UserToRoomRelationProperties()));
+    store.putMembership(UserToRoomRelation(colleague, kSideRoom, UserToRoomRelationProperties()));
+  }
+  // A timer due at every pass of the event loop counts its turns; the engine's changes are counted by turn.
+  int turn = 0;
+  QTimer turns;
+  QObject::connect(&turns, &QTimer::timeout, [&] { ++turn; });
+  turns.start(0);
+  QMap<int, int> membershipChangesByTurn;
+  QMap<int, int> userDeletionsByTurn;
+  int membershipsDeleted = 0;
+  int usersDeleted = 0;
+  std::function<void()> onMembershipDeleted = [] {};
+  QObject::connect(client->engine(), &Engine::engineEvent, client->controller.get(), [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::UserToRoomRelationCreated) ++membershipChangesByTurn[turn];
+    if (event.type() == EngineEventType::UserDeleted) {
+      ++usersDeleted;
+      ++userDeletionsByTurn[turn];
+    }
+    // A user's memberships go with the user: only those of a pass over the memberships count here.
+    if (event.type() == EngineEventType::UserToRoomRelationDeleted && userDeletionsByTurn.value(turn) == 0) {
+      ++membershipChangesByTurn[turn];
+      ++membershipsDeleted;
+      onMembershipDeleted();
+    }
+  });
+  const auto expectShares = [&](const QMap<int, int>& byTurn, int share, int total) {
+    int sum = 0;
+    for (auto it = byTurn.cbegin(); it != byTurn.cend(); ++it) {
+      EXPECT_LE(it.value(), share) << "turn " << it.key();
+      sum += it.value();
+    }
+    EXPECT_EQ(sum, total);
+    EXPECT_GE(byTurn.size(), (total + share - 1) / share);
+  };
+  constexpr int kShare = int(controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn);
+  LogCapture log;
+  qsizetype before = client->progress.size();
+  emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  expectShares(membershipChangesByTurn, kShare, 2 * kJoining);
+  expectSameAsPeer(*client, kAlice);
+
+  // Most of them leave the team room; once the first share is gone the server announces a change,
+  // and the new cycle finds the rest still to delete.
+  constexpr int kLeaving = kJoining - 10;
+  for (int i = 0; i < kLeaving; ++i) ASSERT_TRUE(store.removeMembership(kFirstColleague + i, kTeamRoom));
+  membershipChangesByTurn.clear();
+  bool announced = false;
+  onMembershipDeleted = [&] {
+    if (membershipsDeleted != kShare) return;
+    announced = true;
+    QTimer::singleShot(0, client->controller.get(),
+                       [&] { emit client->network->networkMessage(DataSyncRequiredEvent(false)); });
+  };
+  UserToRoomRelationEngine* memberships = client->engine()->userToRoomRelationEngine();
+  emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(waitUntil([&] {
+    return announced && memberships->findUserToRoomRelationByUserIdAndRoomId(kFirstColleague + kLeaving - 1, kTeamRoom).isNull() &&
+           !client->controller->findChild<controller_impl::UsersAndRoomsSyncRoutine*>();
+  }));
+  EXPECT_EQ(membershipsDeleted, kLeaving) << "each membership is deleted once";
+  expectShares(membershipChangesByTurn, kShare, kLeaving);
+  expectSameAsPeer(*client, kAlice);
+
+  // They leave the side room too, and so alice's chart: the users themselves go, a share a pass.
+  for (int i = 0; i < kLeaving; ++i) ASSERT_TRUE(store.removeMembership(kFirstColleague + i, kSideRoom));
+  onMembershipDeleted = [] {};
+  before = client->progress.size();
+  emit client->network->networkMessage(DataSyncRequiredEvent(false));
+  ASSERT_TRUE(client->waitForCycleEnd(before));
+  EXPECT_EQ(usersDeleted, kLeaving);
+  expectShares(userDeletionsByTurn, int(controller_impl::UsersAndRoomsSyncRoutine::DeletionsPerPass), kLeaving);
+  EXPECT_FALSE(log.contains(QtCriticalMsg, QStringLiteral("UserToRoomRelation"))) << log.messages().join('\n').toStdString();
+  expectSameAsPeer(*client, kAlice);
+}
+
+// Colleagues changing their setting in a room, and then leaving it, together: the membership table
+// hears of them in statements of many rows each, and the events come as one by one.
+TEST_F(ControllerPeerTest, ManyMembershipsChangedOrLeftInOneCycleAreStoredManyRowsAStatement) {
+  PeerStore& store = peer->store();
+  constexpr int kColleagues = 200;
+  QList<qint64> colleagues;
+  for (int i = 0; i < kColleagues; ++i) {
+    colleagues << store.addUser(5000 + i, QStringLiteral("colleague%1").arg(i)).userId();
+    // Still in the side room once they leave the team's: still my colleagues, only their
+    // memberships go.
+    store.putMembership(UserToRoomRelation(colleagues.last(), kSideRoom, UserToRoomRelationProperties()));
+    store.putMembership(UserToRoomRelation(colleagues.last(), kTeamRoom, UserToRoomRelationProperties()));
+  }
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  ASSERT_EQ(client->engine()->userToRoomRelationEngine()->userIdsByRoomId(kTeamRoom).size(), kColleagues + 2);
+  QList<std::pair<EngineEventType::Value, qint64>> events;
+  QObject::connect(client->engine(), &Engine::engineEvent, client->engine(), [&](const EngineEvent& event) {
+    if (event.type() == EngineEventType::UserToRoomRelationUpdated)
+      events.append({event.type().value(), static_cast<const UserToRoomRelationUpdatedEngineEvent&>(event).userId()});
+    if (event.type() == EngineEventType::UserToRoomRelationDeleted)
+      events.append({event.type().value(), static_cast<const UserToRoomRelationDeletedEngineEvent&>(event).userId()});
+  });
+  const auto expectedEvents = [&](EngineEventType::Value type) {
+    QList<std::pair<EngineEventType::Value, qint64>> expected;
+    for (const qint64 colleague : std::as_const(colleagues)) expected.append({type, colleague});
+    return expected;
+  };
+  // 200 rows: twelve statements of sixteen and eight of one, rather than one statement a row.
+  constexpr int kStatements = 20;
+
+  UserToRoomRelationProperties muted;
+  muted.setNotificationsMuted(true);
+  for (const qint64 colleague : std::as_const(colleagues))
+    store.putMembership(UserToRoomRelation(colleague, kTeamRoom, muted));
+  {
+    SqlStatementCounter inserts(client->database->database(), "INSERT OR REPLACE INTO USER_TO_ROOM_RELATION");
+    const qsizetype before = client->progress.size();
+    emit client->network->networkMessage(DataSyncRequiredEvent(false));
+    ASSERT_TRUE(client->waitForCycleEnd(before));
+    EXPECT_EQ(inserts.count(), kStatements);
+  }
+  EXPECT_EQ(events, expectedEvents(EngineEventType::UserToRoomRelationUpdated));
+  expectSameAsPeer(*client, kAlice);
+
+  events.clear();
+  for (const qint64 colleague : std::as_const(colleagues))
+    ASSERT_TRUE(store.removeMembership(colleague, kTeamRoom));
+  {
+    SqlStatementCounter deletes(client->database->database(), "DELETE FROM USER_TO_ROOM_RELATION");
+    const qsizetype before = client->progress.size();
+    emit client->network->networkMessage(DataSyncRequiredEvent(false));
+    ASSERT_TRUE(client->waitForCycleEnd(before));
+    EXPECT_EQ(deletes.count(), kStatements);
+  }
+  EXPECT_EQ(events, expectedEvents(EngineEventType::UserToRoomRelationDeleted));
+  EXPECT_EQ(client->engine()->userToRoomRelationEngine()->userIdsByRoomId(kTeamRoom), FlatSet<qint64>({kAlice, kBob}));
   expectSameAsPeer(*client, kAlice);
 }
 

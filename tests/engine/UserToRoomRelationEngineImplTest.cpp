@@ -5,6 +5,7 @@
 #include "engine/UserToRoomRelationEngine.h"
 #include "model_types/UserToRoomRelationSet.h"
 #include "storage/UserDao.h"
+#include "storage/UserToRoomRelationDao.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -123,6 +124,59 @@ TEST_F(UserToRoomRelationEngineImplTest, ABatchStoresAsEachInTurnAndAnnouncesInI
             (QList<UserToRoomRelation>{relation(1, 10), relation(2, 10), relation(3, 10), relation(4, 10)}));
   m_events.clear();
   engine()->createUserToRoomRelations({});
+  EXPECT_TRUE(m_events.isEmpty());
+}
+
+TEST_F(UserToRoomRelationEngineImplTest, BatchesOfUpdatesAndDeletionsAnnounceWhatOneByOneWouldOnceAllAreStored) {
+  // Rooms 10 (users 1 to 4), 11 (users 1 and 5) and 12 (users 2 and 3).
+  for (const auto& [userId, roomId] :
+       QList<std::pair<qint64, qint64>>{{1, 10}, {2, 10}, {3, 10}, {4, 10}, {1, 11}, {5, 11}, {2, 12}, {3, 12}})
+    seedMembership(userId, roomId);
+  UserToRoomRelationDao* dao = m_storage->userToRoomRelationDao();
+  const UserToRoomRelationSet initial = engine()->allUserToRoomRelations();
+  // Not held, the batch's second of a pair, and a pair gone earlier in the batch among them.
+  const QList<UserToRoomRelation> updates{relation(1, 10, true), relation(5, 10, true), relation(2, 12, true),
+                                          relation(1, 10)};
+  const QList<UserToRoomRelation> deletions{relation(1, 10), relation(1, 11), relation(2, 10), relation(3, 12),
+                                            relation(2, 10), relation(4, 11), relation(3, 10)};
+  const auto texts = [this] {
+    QStringList result;
+    for (const RecordedEvent& event : m_events) result << event.text;
+    return result;
+  };
+
+  LogCapture oneByOneLog;
+  for (const UserToRoomRelation& update : updates) engine()->updateUserToRoomRelation(update);
+  for (const UserToRoomRelation& deletion : deletions)
+    engine()->deleteUserToRoomRelationByUserIdAndRoomId(deletion.userId(), deletion.roomId());
+  const QStringList oneByOne = texts();
+  const QStringList oneByOneRefusals = oneByOneLog.messages().filter("not found");
+  const UserToRoomRelationSet oneByOneEnd = engine()->allUserToRoomRelations();
+  EXPECT_EQ(m_relationCountsSeen, (QList<qsizetype>{7, 6, 5, 4, 3}));
+
+  dao->deleteUserToRoomRelations(oneByOneEnd.list());
+  dao->insertOrReplaceUserToRoomRelations(initial.list());
+  ASSERT_EQ(engine()->allUserToRoomRelations(), initial);
+  m_events.clear();
+  m_deletions.clear();
+  m_relationCountsSeen.clear();
+  LogCapture batchLog;
+  engine()->updateUserToRoomRelations(updates);
+  engine()->deleteUserToRoomRelations(deletions);
+  EXPECT_EQ(texts(), oneByOne);
+  EXPECT_EQ(m_deletions, (QList<Deletion>{{1, 10, {1, 2, 3, 4, 5}},
+                                          {1, 11, {1, 5}},
+                                          {2, 10, {2, 3, 4}},
+                                          {3, 12, {2, 3, 4}},
+                                          {3, 10, {3, 4}}}));
+  EXPECT_EQ(m_relationCountsSeen, (QList<qsizetype>{3, 3, 3, 3, 3}));
+  EXPECT_EQ(batchLog.messages().filter("not found"), oneByOneRefusals);
+  EXPECT_EQ(oneByOneRefusals.size(), 3);
+  EXPECT_EQ(engine()->allUserToRoomRelations(), oneByOneEnd);
+
+  m_events.clear();
+  engine()->updateUserToRoomRelations({});
+  engine()->deleteUserToRoomRelations({});
   EXPECT_TRUE(m_events.isEmpty());
 }
 

@@ -186,6 +186,50 @@ TEST(EntitySetAlgorithmsTest, FindAndRemoveByKey) {
   EXPECT_TRUE(Items::findByPrimaryKey(QList<Item>(), 4).m_isNull);
 }
 
+TEST(EntitySetAlgorithmsTest, RemoveByKeysEndsAsRemovalsOfEachInTurn) {
+  struct Case {
+    QList<qint64> initial;
+    QList<qint64> keys;
+  };
+  const QList<Case> cases = {
+      {{}, {}},
+      {{}, {3}},
+      {{1, 3}, {}},
+      {{1, 3, 5}, {5, 1, 3}},             // all
+      {{1, 3, 5}, {0, 2, 4, 6}},          // none held
+      {{2, 4, 6, 8, 10}, {8, 4, 8, 11}},  // some, one twice, one after the last
+      {{2, 4, 6, 8, 10}, {-1, 2, 10}},    // the ends
+  };
+  for (const Case& c : cases) {
+    QList<Item> batch = itemsWithIds(c.initial);
+    QList<Item> oneByOne = batch;
+    Items::removeByPrimaryKeys(&batch, c.keys);
+    for (const qint64 key : c.keys)
+      Items::removeByPrimaryKey(&oneByOne, key);
+    EXPECT_EQ(batch, oneByOne) << ::testing::PrintToString(c.keys);
+  }
+}
+
+TEST(EntitySetAlgorithmsTest, RemoveByKeysMovesEachKeptEntityOnceAtMostNotOncePerRemovalBeforeIt) {
+  using CountedItems = EntitySetAlgorithms<Counted, qint64, &Counted::id>;
+  constexpr qint64 kSize = 2000;
+  QList<Counted> list;
+  QList<qint64> keys;
+  for (qint64 i = 0; i < kSize; ++i) {
+    list.append(Counted(i));
+    if (i % 2 == 0)
+      keys.append(kSize - 2 - i);  // every even one, descending
+  }
+  Counted::s_transfers = 0;
+  CountedItems::removeByPrimaryKeys(&list, keys);
+  ASSERT_EQ(list.size(), kSize / 2);
+  for (qsizetype i = 0; i < list.size(); ++i)
+    ASSERT_EQ(list.at(i).id(), 2 * i + 1);
+  // Each kept one moved once into its place; removed one by one, each removal would move every
+  // entity after it, about kSize * kSize / 4 moves.
+  EXPECT_LE(Counted::s_transfers, kSize / 2);
+}
+
 TEST(EntitySetAlgorithmsTest, EntitiesByKeysAreInSetOrder) {
   const QList<Item> list = itemsWithIds({1, 2, 3, 4});
   EXPECT_EQ(ids(Items::entitiesByPrimaryKeys(list, QList<qint64>({4, 9, 2}))), QList<qint64>({2, 4}));

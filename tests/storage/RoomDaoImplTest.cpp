@@ -135,6 +135,33 @@ TEST_F(RoomDaoImplTest, ABatchOfMembershipsIsWrittenSixteenRowsAStatementAsIfOne
   EXPECT_EQ(inserts.count(), 0);
 }
 
+TEST_F(RoomDaoImplTest, ABatchOfDeletionsIsWrittenSixteenPairsAStatementAsIfOneByOne) {
+  QList<QPair<qint64, qint64>> stored{{1, 10}, {5, 10}, {6, 20}};
+  for (qint64 userId = 5; userId <= 40; ++userId)
+    stored << QPair<qint64, qint64>(userId, 30);
+  populate(40, stored);
+  commit();
+  QList<UserToRoomRelation> batch;
+  for (qint64 userId = 40; userId >= 8; --userId)
+    batch << makeMembership(userId, 30, true);  // properties play no part
+  batch << makeMembership(1, 10);
+  batch << makeMembership(9, 30);   // the batch's second of a pair
+  batch << makeMembership(2, 30);   // never stored
+  batch << makeMembership(99, 99);  // neither user nor room
+  {
+    SqlStatementCounter deletes(database(), "DELETE");
+    memberships()->deleteUserToRoomRelations(batch);
+    // 37 pairs: two statements of sixteen and five of one.
+    EXPECT_EQ(deletes.count(), 7);
+  }
+  commit();
+  EXPECT_EQ(pairsText(memberships()->selectAllUserToRoomRelations()), "5/10 5/30 6/20 6/30 7/30");
+
+  SqlStatementCounter deletes(database(), "DELETE");
+  memberships()->deleteUserToRoomRelations({});
+  EXPECT_EQ(deletes.count(), 0);
+}
+
 TEST_F(RoomDaoImplTest, UsersOfMutualRoomsAlwaysIncludeTheUser) {
   populate(6, {{1, 10}, {2, 10}, {3, 20}, {2, 30}, {4, 30}, {5, 40}});
   const struct {

@@ -115,6 +115,44 @@ TEST_F(UserToRoomRelationCacheTest, ARefusedRowInABatchLeavesMemoryAsTheTableKep
   EXPECT_EQ(m_changedUserIds.size(), batch.size());
 }
 
+TEST_F(UserToRoomRelationCacheTest, ABatchOfDeletionsAnswersAsTheTableAndNamesEachUserInItsOrder) {
+  EXPECT_EQ(cache()->userIdsByMutualRooms(1), FlatSet<qint64>({1, 2, 3}));
+  cache()->deleteUserToRoomRelations(
+      {makeMembership(3, 20), makeMembership(1, 10), makeMembership(5, 10), makeMembership(3, 10), makeMembership(1, 10)});
+  EXPECT_EQ(m_changedUserIds, QList<qint64>({3, 1, 5, 3, 1}));  // a pair not held is still a write
+  EXPECT_EQ(cache()->selectAllUserToRoomRelations(), table()->selectAllUserToRoomRelations());
+  for (qint64 id : {1, 3, 4, 5, 10, 20}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(cache()->selectUserToRoomRelationsByUserId(id), table()->selectUserToRoomRelationsByUserId(id));
+    EXPECT_EQ(cache()->selectUserToRoomRelationsByRoomId(id), table()->selectUserToRoomRelationsByRoomId(id));
+  }
+  EXPECT_EQ(cache()->toString().toStdString(),
+            "UserToRoomRelationCache[m_bundlePtr->toString()=QString UserToRoomRelationBundle[m_all.size()=2]]");
+  EXPECT_EQ(cache()->userIdsByMutualRooms(1), FlatSet<qint64>());
+  EXPECT_EQ(cache()->userIdsByMutualRooms(2), FlatSet<qint64>({2}));
+}
+
+TEST_F(UserToRoomRelationCacheTest, ARefusedRowInABatchOfDeletionsLeavesMemoryAsTheTableKeptIt) {
+  for (qint64 userId = 6; userId <= 30; ++userId) {
+    database()->userDao()->insertOrReplaceUser(makeUser(userId, QStringLiteral("user%1").arg(userId)));
+    table()->insertOrReplaceUserToRoomRelation(makeMembership(userId, 30));
+  }
+  // The table refuses to let user 30 go.
+  execSql(database(),
+          "CREATE TRIGGER KEEP_30 BEFORE DELETE ON USER_TO_ROOM_RELATION WHEN OLD.USER_ID = 30 "
+          "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  cache()->selectAllUserToRoomRelations();
+  QList<UserToRoomRelation> batch;
+  for (qint64 userId = 6; userId <= 30; ++userId)
+    batch << makeMembership(userId, 30);
+  EXPECT_THROW(cache()->deleteUserToRoomRelations(batch), DataLayerException);
+  // The pairs before the refused one's statement went; memory holds what the table holds.
+  EXPECT_LT(table()->selectUserToRoomRelationsByRoomId(30).size(), batch.size());
+  EXPECT_EQ(cache()->selectAllUserToRoomRelations(), table()->selectAllUserToRoomRelations());
+  EXPECT_EQ(cache()->selectUserToRoomRelationsByRoomId(30), table()->selectUserToRoomRelationsByRoomId(30));
+  EXPECT_EQ(m_changedUserIds.size(), batch.size());
+}
+
 TEST_F(UserToRoomRelationCacheTest, AFailedLoadLeavesTheCacheUnloaded) {
   const QString unloaded = cache()->toString();
   EXPECT_EQ(unloaded, "UserToRoomRelationCache[]");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
 
 #include "core/misc/CryptUtil.h"
@@ -140,6 +141,14 @@ TEST(CryptUtilTest, Sha1) {
   EXPECT_EQ(CryptUtil::sha1Hash(1), CryptUtil::sha1Hash(QByteArray::fromHex("0100000000000000")));
   EXPECT_EQ(CryptUtil::sha1Hash(QByteArray("abc")).toHex(), "a9993e364706816aba3e25717850c26c9cd0d89d");
   EXPECT_EQ(CryptUtil::sha1Hash(-1), CryptUtil::sha1Hash(QByteArray(8, char(0xFF))));
+  EXPECT_EQ(CryptUtil::sha1Hash(QByteArray()).toHex(), "da39a3ee5e6b4b0d3255bfef95601890afd80709");
+  // Sizes around the 64-byte block and a chart-sized run give the digest Qt's own hash gives.
+  QByteArray bytes(3 * 1024 * 1024 + 7, Qt::Uninitialized);
+  for (qsizetype i = 0; i < bytes.size(); ++i)
+    bytes[i] = char((i * 131) ^ (i >> 9));
+  for (qsizetype size : {qsizetype(55), qsizetype(56), qsizetype(63), qsizetype(64), qsizetype(65), bytes.size()})
+    EXPECT_EQ(CryptUtil::sha1Hash(bytes.first(size)), QCryptographicHash::hash(bytes.first(size), QCryptographicHash::Sha1))
+        << size;
 }
 
 }  // namespace

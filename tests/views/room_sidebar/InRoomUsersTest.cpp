@@ -362,6 +362,39 @@ TEST_F(InRoomUsersTest, MembersJoiningInOneTurnAreAddedAndAskedForTogether) {
   EXPECT_GT(tileCount(), 0) << "the tiles in view are made";
 }
 
+// Colleagues leaving by the hundred in one turn, as a synchronisation stores a share of them: the
+// pane takes them out together at the next turn, in one pass over the grid rather than one each. A
+// member who leaves and is back in the same turn keeps the place, and the index follows the list.
+TEST_F(InRoomUsersTest, MembersLeavingInOneTurnAreTakenOutTogether) {
+  constexpr int kMembers = 300;
+  addRoomOf(kCrowdRoom, kMembers);
+  loginWithMenus();
+  makePane(kCrowdRoom, QSize(300, 300));
+  ASSERT_EQ(grid()->count(), kMembers + 1);
+  QList<qint64> members;
+  for (int i = 0; i < grid()->count(); ++i) members << grid()->itemAtIndex(i)->userId();
+  members.removeAll(kAlice);
+  ASSERT_EQ(members.size(), kMembers);
+
+  UserToRoomRelationEngine* relations = stack->model()->engine()->userToRoomRelationEngine();
+  QList<qint64> leaving = members.mid(0, 200);
+  QList<UserToRoomRelation> gone;
+  for (const qint64 userId : std::as_const(leaving)) gone << relations->findUserToRoomRelationByUserIdAndRoomId(userId, kCrowdRoom);
+  const qint64 back = leaving.at(50);
+  relations->deleteUserToRoomRelations(gone);
+  relations->createUserToRoomRelation(UserToRoomRelation(back, kCrowdRoom, UserToRoomRelationProperties()));
+  EXPECT_EQ(grid()->count(), kMembers + 1) << "taken out at the next turn";
+
+  nextTurns();
+  EXPECT_EQ(grid()->count(), kMembers + 1 - 199);
+  for (const qint64 userId : std::as_const(leaving))
+    EXPECT_EQ(grid()->indexOfItemByUserId(userId) >= 0, userId == back) << userId;
+  for (int i = 0; i < grid()->count(); ++i)
+    EXPECT_EQ(grid()->indexOfItemByUserId(grid()->itemAtIndex(i)->userId()), i) << "the index follows the list";
+  EXPECT_GT(tileCount(), 0) << "the tiles in view are made";
+  EXPECT_LE(tileCount(), grid()->count());
+}
+
 TEST_F(InRoomUsersTest, TilesExistOnlyWhileInView) {
   addRoomOf(kCrowdRoom, 60);
   loginWithMenus();

@@ -157,6 +157,31 @@ void InRoomUsersWidgetLayout::appendItem(InRoomUsersWidgetLayoutItem* item) {
   m_indexByUserId.insert(item->userId(), int(m_items.size()) - 1);
 }
 
+void InRoomUsersWidgetLayout::removeMembers(const FlatSet<qint64>& userIds) {
+  if (userIds.isEmpty()) return;
+  QList<InRoomUsersWidgetLayoutItem*> kept;
+  QList<QRect> keptGeometries;
+  kept.reserve(m_items.size());
+  keptGeometries.reserve(m_geometries.size());
+  QList<InRoomUsersWidgetLayoutItem*> leaving;
+  for (int i = 0; i < m_items.size(); ++i) {
+    InRoomUsersWidgetLayoutItem* item = m_items.at(i);
+    if (userIds.contains(item->userId())) {
+      leaving.append(item);
+      continue;
+    }
+    kept.append(item);
+    if (i < m_geometries.size()) keptGeometries.append(m_geometries.at(i));
+  }
+  if (leaving.isEmpty()) return;
+  m_items = kept;
+  m_geometries = keptGeometries;
+  m_indexByUserId.clear();
+  for (int i = 0; i < m_items.size(); ++i) m_indexByUserId.insert(m_items.at(i)->userId(), i);
+  qDeleteAll(leaving);
+  invalidate();
+}
+
 QLayoutItem* InRoomUsersWidgetLayout::takeAt(int index) {
   if (index < 0 || index >= m_items.size()) return nullptr;
   InRoomUsersWidgetLayoutItem* item = m_items.takeAt(index);
@@ -373,6 +398,8 @@ void InRoomUsersWidgetNew::onEngineEvent(const EngineEvent& event) {
 
 void InRoomUsersWidgetNew::handle(const UserToRoomRelationCreatedEngineEvent& event) {
   if (event.roomId() != m_roomId) return;
+  // A member who left in this turn and is back keeps the place they had.
+  if (m_leavingUserIds.remove(event.userId())) return;
   // A relation that is created again (a repeated event) keeps its one place.
   if (m_layout->indexOfItemByUserId(event.userId()) >= 0 || m_joiningUserIds.contains(event.userId())) return;
   if (m_joiningUserIds.isEmpty())
@@ -383,7 +410,16 @@ void InRoomUsersWidgetNew::handle(const UserToRoomRelationCreatedEngineEvent& ev
 void InRoomUsersWidgetNew::handle(const UserToRoomRelationDeletedEngineEvent& event) {
   if (event.roomId() != m_roomId) return;
   if (m_joiningUserIds.remove(event.userId())) return;
-  delete m_layout->takeAt(m_layout->indexOfItemByUserId(event.userId()));
+  if (m_layout->indexOfItemByUserId(event.userId()) < 0) return;
+  if (m_leavingUserIds.isEmpty())
+    QMetaObject::invokeMethod(this, &InRoomUsersWidgetNew::removeLeavingMembers, Qt::QueuedConnection);
+  m_leavingUserIds.insert(event.userId());
+}
+
+void InRoomUsersWidgetNew::removeLeavingMembers() {
+  const FlatSet<qint64> userIds = m_leavingUserIds;
+  m_leavingUserIds = FlatSet<qint64>();
+  if (m_layout) m_layout->removeMembers(userIds);
 }
 
 void InRoomUsersWidgetNew::addJoiningMembers() {

@@ -118,6 +118,8 @@ class InRoomUsersWidgetLayout : public QLayout {
   void addItem(QLayoutItem* item) override;
   // Members arriving together: their runtime users made and announced at once, one invalidation.
   void addMembers(const QList<qint64>& userIds);
+  // Members leaving together: their items go in one pass over the grid, not one pass each.
+  void removeMembers(const FlatSet<qint64>& userIds);
   int count() const override { return int(m_items.size()); }
   QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
   QLayoutItem* takeAt(int index) override;
@@ -164,6 +166,7 @@ class InRoomUsersWidgetNew : public QWidget {
 
  private:
   void addJoiningMembers();
+  void removeLeavingMembers();
 
   qint64 m_roomId;
   ViewContext* m_viewContext;
@@ -171,6 +174,8 @@ class InRoomUsersWidgetNew : public QWidget {
   // Members who joined in this turn, added together at the next turn: thousands joining at once
   // cost one batch of runtime users and one pass of the layout, not one each.
   FlatSet<qint64> m_joiningUserIds;
+  // Members who left in this turn, taken out together at the next turn.
+  FlatSet<qint64> m_leavingUserIds;
 };
 
 class InRoomUsersScrollAreaNew : public QScrollArea {
