@@ -62,7 +62,7 @@ class MediaFileMetadataParser : public QObject {
 };
 
 // The one thread all parses run on, in the order they were started; it lives until the
-// application quits, finishing the parse in progress.
+// application quits, finishing the parse in progress and dropping those still waiting.
 class MediaFileMetadataParserWorkerThread : public QThread {
   Q_OBJECT
 
@@ -75,6 +75,9 @@ class MediaFileMetadataParserWorkerThread : public QThread {
 
  private:
   using QThread::QThread;
+
+  // Finishes the parse in progress and drops those still waiting.
+  void stop();
 };
 
 Q_DECLARE_METATYPE(MediaFileMetadata)

@@ -38,7 +38,6 @@ void MediaFileMetadataParser::start() {
       new media_file_metadata_parser_impl::MediaFileMetadataParserImplFfmpeg(m_filePathName, m_pictureShaper);
   worker->moveToThread(MediaFileMetadataParserWorkerThread::instance());
   connect(worker, &MediaFileMetadataParserImpl::finished, this, &MediaFileMetadataParser::finished);
-  connect(worker, &MediaFileMetadataParserImpl::finished, worker, &QObject::deleteLater, Qt::QueuedConnection);
   QMetaObject::invokeMethod(worker, &MediaFileMetadataParserImpl::start);
 }
 
@@ -46,10 +45,11 @@ QThread* MediaFileMetadataParserWorkerThread::instance() {
   static MediaFileMetadataParserWorkerThread* const thread = [] {
     auto* created = new MediaFileMetadataParserWorkerThread(QCoreApplication::instance());
     created->setObjectName(QStringLiteral("MediaFileMetadataParserWorkerThread"));
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created, [created] {
-      created->quit();
-      created->wait();
-    });
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, created,
+                     [created] { created->stop(); });
+    // Also when the application goes without aboutToQuit (tests): still while the application
+    // object exists, which the deletion of the thread as its child comes too late for.
+    qAddPostRoutine([] { static_cast<MediaFileMetadataParserWorkerThread*>(instance())->stop(); });
     created->start();
     return created;
   }();
@@ -57,14 +57,26 @@ QThread* MediaFileMetadataParserWorkerThread::instance() {
 }
 
 MediaFileMetadataParserWorkerThread::~MediaFileMetadataParserWorkerThread() {
-  // Also when the application goes without aboutToQuit (tests): a running thread must not be
-  // destroyed.
+  // A running thread must not be destroyed.
+  stop();
+}
+
+void MediaFileMetadataParserWorkerThread::stop() {
+  // Only while the application object exists does a thread deliver events to its objects: the
+  // deletion of a worker that finished is one of them, and a worker not deleted then never is.
+  requestInterruption();
   quit();
   wait();
 }
 
 void MediaFileMetadataParserWorkerThread::run() {
-  ExecutionMonitor::execute([this] { exec(); });
+  ExecutionMonitor::execute([this] {
+    exec();
+    // What was posted after the loop's last turn still waits: the starts of parses asked for
+    // meanwhile, whose workers nothing would delete once the thread has ended. They are dropped
+    // here, their workers with them.
+    QCoreApplication::sendPostedEvents();
+  });
 }
 
 namespace media_file_metadata_parser_impl {
@@ -74,9 +86,16 @@ void MediaFileMetadataParserImpl::finish(MediaFileMetadata metadata) {
   // The decoded picture goes with this record only as what the shaper made of it.
   if (m_pictureShaper && !metadata.m_image.isNull()) metadata.m_image = m_pictureShaper(metadata.m_image);
   emit finished(metadata);
+  // A deferred delete, which the thread delivers also as it ends; a queued call of deleteLater
+  // would hold a copy of the record, picture and all, for as long as it waits.
+  deleteLater();
 }
 
 void MediaFileMetadataParserImpl::start() {
+  if (QThread::currentThread()->isInterruptionRequested()) {
+    deleteLater();
+    return;
+  }
   if (!QFileInfo(m_filePathName).isFile()) {
     qCritical() << "Is not a file:" << m_filePathName;
     finish(MediaFileMetadata());

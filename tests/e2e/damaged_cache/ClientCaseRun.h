@@ -20,9 +20,12 @@ inline void expectClientCasePasses(const QString& gtestCase, const QProcessEnvir
   const desktop_test::ChildRun run = desktop_test::runChild(
       QStringLiteral(QUELDA_DAMAGED_CACHE_CLIENT), {QStringLiteral("--gtest_filter=") + gtestCase}, environment,
       kClientCaseMillis);
-  EXPECT_TRUE(run.finished) << label;
-  EXPECT_EQ(run.exitCode, 0) << label;
-  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << label << "\n" << run.output.toStdString();
+  // What the client printed goes with any failure: a case that passed in a client that then
+  // failed as it ended (the leak check, say) is told only there.
+  const std::string output = run.output.toStdString();
+  EXPECT_TRUE(run.finished) << label << "\n" << output;
+  EXPECT_EQ(run.exitCode, 0) << label << "\n" << output;
+  EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << label << "\n" << output;
 }
 
 }  // namespace damaged_cache_world

@@ -5,19 +5,24 @@
 
 #include <QCoreApplication>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "controller/MediaFileMetadataParser.h"
 #include "controller/impl/MediaFileMetadataParserImpl.h"
 #include "core/safe_picture/SafePicture.h"
 #include "model_types/Attachment.h"
+#include "support/ChildOnlyCases.h"
 #include "support/FileOpenWatch.h"
 #include "support/LocalFileTrap.h"
 #include "support/LogCapture.h"
@@ -388,6 +393,43 @@ TEST_F(MediaFileMetadataParserTest, ResultsArriveInStartOrder) {
   QSignalSpy last(parsers.back().get(), &MediaFileMetadataParser::finished);
   ASSERT_TRUE(last.wait(10'000));
   EXPECT_EQ(widths, QList<int>({10, 11, 12, 13}));
+}
+
+// The worker thread ends only with the program: each case ending it runs in a child process of its
+// own, whose leak check at its end fails it when a worker or its record stays behind.
+const char* const kWorkerThreadEndChild = "QUELDA_METADATA_PARSER_THREAD_END_CHILD";
+const ChildOnlyCases kWorkerThreadEndCases("MediaFileMetadataParserThreadEndTest.*", kWorkerThreadEndChild);
+
+TEST(MediaFileMetadataParserThreadEnd, CasesPassInAProcessOfTheirOwn) {
+  expectChildCasesPass(kWorkerThreadEndChild, QStringLiteral("MediaFileMetadataParserThreadEndTest.*"));
+}
+
+class MediaFileMetadataParserThreadEndTest : public MediaFileMetadataParserTest {};
+
+// The application ends, without aboutToQuit, while one parse runs and another waits; the parsers
+// stay, the application's children.
+TEST_F(MediaFileMetadataParserThreadEndTest, TheApplicationEndsAsOneParseRunsAndAnotherWaits) {
+  QImage image(400, 400, QImage::Format_ARGB32);
+  image.fill(Qt::darkCyan);
+  ASSERT_TRUE(image.save(path("p.png")));
+  // Held by the shaper too, which outlives this case.
+  const auto shaping = std::make_shared<QSemaphore>();
+  auto* running = new MediaFileMetadataParser(
+      path("p.png"),
+      [shaping](const QImage& picture) {
+        shaping->release();
+        // Until the thread is told to end, at the end of the program, which has left this case by
+        // then; a bound ends a thread that is never told so all the same.
+        const QDeadlineTimer bound(20'000);
+        while (!QThread::currentThread()->isInterruptionRequested() && !bound.hasExpired())
+          QThread::yieldCurrentThread();
+        return picture;
+      },
+      QCoreApplication::instance());
+  auto* waiting = new MediaFileMetadataParser(path("p.png"), QCoreApplication::instance());
+  running->start();
+  ASSERT_TRUE(shaping->tryAcquire(1, 20'000));
+  waiting->start();
 }
 
 }  // namespace attachment_files_test

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 
@@ -98,9 +99,10 @@ void TextMessageWidgetStackViewItem::onViewportEnter() {
   // A history not shown yet measures by the estimates: widgets made at the size a pane has before
   // it is laid out would be measured and laid out again once it shows at its real size.
   if (m_widget || !pileWidget()->isVisible()) return;
-  auto* needs = new TextMessageWidgetNeedsImpl(m_pane, m_textMessageId);
-  TextMessageWidget* widget = TextMessageWidget::createImpl(needs, pileWidget()->viewport());
-  needs->setParent(widget);
+  // Owned here until the widget is made: making it reads the local database, which may throw.
+  auto needs = std::make_unique<TextMessageWidgetNeedsImpl>(m_pane, m_textMessageId);
+  TextMessageWidget* widget = TextMessageWidget::createImpl(needs.get(), pileWidget()->viewport());
+  needs.release()->setParent(widget);
   QSizePolicy policy = widget->sizePolicy();
   policy.setRetainSizeWhenHidden(true);
   widget->setSizePolicy(policy);
