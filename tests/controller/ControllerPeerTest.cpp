@@ -464,10 +464,12 @@ TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycl
     EXPECT_GE(byTurn.size(), (total + share - 1) / share);
   };
   constexpr int kShare = int(controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn);
+  // Thousands of rows written and announced a share a turn: a slow or busy machine takes a while.
+  constexpr int kCycleWaitMillis = 60'000;
   LogCapture log;
   qsizetype before = client->progress.size();
   emit client->network->networkMessage(DataSyncRequiredEvent(false));
-  ASSERT_TRUE(client->waitForCycleEnd(before));
+  ASSERT_TRUE(client->waitForCycleEnd(before, kCycleWaitMillis));
   expectShares(membershipChangesByTurn, kShare, 2 * kJoining);
   expectSameAsPeer(*client, kAlice);
 
@@ -484,11 +486,12 @@ TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycl
                        [&] { emit client->network->networkMessage(DataSyncRequiredEvent(false)); });
   };
   UserToRoomRelationEngine* memberships = client->engine()->userToRoomRelationEngine();
+  before = client->progress.size();
   emit client->network->networkMessage(DataSyncRequiredEvent(false));
-  ASSERT_TRUE(waitUntil([&] {
-    return announced && memberships->findUserToRoomRelationByUserIdAndRoomId(kFirstColleague + kLeaving - 1, kTeamRoom).isNull() &&
-           !client->controller->findChild<controller_impl::UsersAndRoomsSyncRoutine*>();
-  }));
+  // The cycle ended by the announcement never completes: the one it started does.
+  ASSERT_TRUE(client->waitForCycleEnd(before, kCycleWaitMillis));
+  EXPECT_TRUE(announced);
+  EXPECT_TRUE(memberships->findUserToRoomRelationByUserIdAndRoomId(kFirstColleague + kLeaving - 1, kTeamRoom).isNull());
   EXPECT_EQ(membershipsDeleted, kLeaving) << "each membership is deleted once";
   expectShares(membershipChangesByTurn, kShare, kLeaving);
   expectSameAsPeer(*client, kAlice);
@@ -498,7 +501,7 @@ TEST_F(ControllerPeerTest, ThousandsOfMembershipsAreStoredAShareATurnAndANewCycl
   onMembershipDeleted = [] {};
   before = client->progress.size();
   emit client->network->networkMessage(DataSyncRequiredEvent(false));
-  ASSERT_TRUE(client->waitForCycleEnd(before));
+  ASSERT_TRUE(client->waitForCycleEnd(before, kCycleWaitMillis));
   EXPECT_EQ(usersDeleted, kLeaving);
   expectShares(userDeletionsByTurn, int(controller_impl::UsersAndRoomsSyncRoutine::DeletionsPerPass), kLeaving);
   EXPECT_FALSE(log.contains(QtCriticalMsg, QStringLiteral("UserToRoomRelation"))) << log.messages().join('\n').toStdString();
