@@ -1,6 +1,5 @@
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QLoggingCategory>
 
@@ -9,6 +8,7 @@
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/UserFetcher.h"
 #include "controller/impl/UsersToRoomsChartDiff.h"
+#include "core/misc/CryptUtil.h"
 #include "core/prime/ToStringHelper.h"
 #include "core/serialization/ByteArrayWriter.h"
 #include "core/time/GreenTimer.h"
@@ -95,7 +95,7 @@ QByteArray passFingerprint(const UsersToRoomsChartDiff& diff, const UsersToRooms
   writeMemberships(&bytes, diff.userToRoomRelationsToCreate());
   writeMemberships(&bytes, diff.userToRoomRelationsToUpdate());
   writeMemberships(&bytes, diff.userToRoomRelationsToDelete());
-  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+  return CryptUtil::sha1Hash(bytes);
 }
 
 }  // namespace
@@ -167,7 +167,6 @@ void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response)
   m_membershipsToCreate = diff.userToRoomRelationsToCreate().list();
   m_membershipsToUpdate = diff.userToRoomRelationsToUpdate().list();
   m_membershipsToDelete = diff.userToRoomRelationsToDelete().list();
-  m_membershipsStored = 0;
   // Each share is stored on a tick of its own, the first one too: the turn that read the chart and
   // made the diff has done its share of work.
   GreenTimer::singleShot(0, this, [this, pass = m_pass] { storeMemberships(pass); });
