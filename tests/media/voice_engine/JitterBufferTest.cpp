@@ -119,7 +119,10 @@ TEST_F(JitterBufferFixture, ArrivalCases) {
       {"one lost, restored from the next frame", {1, 2, 4 | kFecFlag}, {1, 2, 4}, 4, nullptr},
       {"one lost, concealed", {1, 2, 4}, {1, 2, 4}, 4, nullptr},
       {"three lost, concealed", {1, 5}, {1, 5}, 5, nullptr},
-      {"eight lost, concealment clamped to five", {1, 10}, {1, 10}, 7, nullptr},
+      {"five lost, all concealed", {1, 7}, {1, 7}, 7, nullptr},
+      {"six lost, concealment refused", {1, 8}, {1, 8}, 2, "To mutch frames lost"},
+      {"eight lost, concealment refused", {1, 10}, {1, 10}, 2, "To mutch frames lost"},
+      {"a hundred lost, concealment refused", {1, 102}, {1, 102}, 2, "To mutch frames lost"},
       {"eight lost, restoring covers one", {1, 10 | kFecFlag}, {1, 10}, 3, nullptr},
       {"lost across a drain", {1, kDrain, 3}, {1, 3}, 3, nullptr},
       {"far ahead resynchronises", {1, 1001}, {1, 1001}, 2, "jumped ahead"},
@@ -166,7 +169,8 @@ TEST_F(JitterBufferFixture, ArrivalCases) {
       EXPECT_TRUE(log.contains(c.log)) << log.messages().join("\n").toStdString();
     }
     EXPECT_FALSE(log.contains(QtCriticalMsg, "")) << log.messages().join("\n").toStdString();
-    EXPECT_FALSE(log.contains("Can't applay PLC"));
+    const bool concealmentRefused = c.log != nullptr && QString(c.log).contains("To mutch frames lost");
+    EXPECT_EQ(log.contains("Can't applay PLC"), concealmentRefused);
   }
 }
 

@@ -207,8 +207,7 @@ void JitterBuffer::decodeFrame() {
     const QVector<DecodedAudioFrame> restored =
         m_decoder.hasFrameForwardErrorCorrectionData(&frame)
             ? m_decoder.decodeFec(&frame)
-            : m_decoder.decodePacketLossConcealment(
-                  int(std::min<qint64>(gap, avp_audio_coding::AudioDecoder::kMaxConcealedFramesCount)));
+            : m_decoder.decodePacketLossConcealment(int(gap));
     for (const DecodedAudioFrame& restoredFrame : restored) {
       m_decodedFrames.enqueue(restoredFrame);
     }
