@@ -1,7 +1,8 @@
 #pragma once
 // The runtime rooms of a model in creation order, at most one per room id, and the phrase the
-// room list is filtered by. Only rooms stored locally that my user belongs to get a runtime room,
-// so room ids coming from the server cannot grow the pool without bound.
+// room list is filtered by. Room ids that come from the server get a runtime room only for rooms
+// stored locally that my user belongs to (getOrCreateKnownCRoom), so that they cannot grow the
+// pool without bound.
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -21,10 +22,12 @@ class RoomPool : public QObject {
   const QList<CRoom*>& rooms() const { return m_rooms; }
   const QString& roomsSearchPhrase() const { return m_roomsSearchPhrase; }
 
-  // The room's runtime object, created on first request (no event). Null, with a log line, for a
-  // room that is not stored or that my user is not a member of (canBeCRoom): callers that take
-  // ids from the server must check.
+  // The room's runtime object, created on first request (no event); never null. Views ask for the
+  // rooms they show, also before my user is known.
   CRoom* getOrCreateCRoom(qint64 roomId);
+  // As getOrCreateCRoom for a room id the server named, but null, with a log line, for a room
+  // without a runtime object that is not stored or that my user is not a member of (canBeCRoom).
+  CRoom* getOrCreateKnownCRoom(qint64 roomId);
   // Null when the room has no runtime object; creates none.
   CRoom* findCRoomByRoomId(qint64 roomId) const;
   bool canBeCRoom(qint64 roomId) const;

@@ -1,7 +1,7 @@
 #pragma once
-// The runtime users of a model, at most one per user id, created on first request. Only users
-// the client can know are given one (my user and members of a stored room), so ids coming from
-// the server cannot grow the pool without bound.
+// The runtime users of a model, at most one per user id, created on first request. Ids that come
+// from the server are given one only when the client can know the user (my user and members of a
+// stored room, getOrCreateKnownCUser), so that they cannot grow the pool without bound.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -21,12 +21,14 @@ class UserPool : public QObject {
 
   Model* model() const { return m_model; }
   // The user's runtime object, created on first request (then CUserCreatedModelEvent goes out on
-  // Model::modelEvent). Null, with a log line, for an id that cannot be a runtime user
-  // (canBeCUser): callers that take ids from the server must check.
+  // Model::modelEvent); never null. Views ask for the users they show, also before my user is
+  // known.
   CUser* getOrCreateCUser(qint64 userId);
+  // As getOrCreateCUser for an id the server named, but null, with a log line, when the id cannot
+  // be a runtime user (canBeCUser) and has none yet.
+  CUser* getOrCreateKnownCUser(qint64 userId);
   // The runtime users of many ids at once, as a room's members arriving together need them: those
-  // missing are created and announced by one CUserCreatedModelEvent for them all, and the ids that
-  // cannot be a runtime user get one log line with their count.
+  // missing are created and announced by one CUserCreatedModelEvent for them all.
   void createCUsers(const QList<qint64>& userIds);
   // Null when the user has no runtime object; creates none.
   CUser* findCUser(qint64 userId) const;

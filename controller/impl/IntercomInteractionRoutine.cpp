@@ -111,12 +111,12 @@ void IntercomInteractionRoutine::handle(const UsersToRoomsChartResponse&) {
 
 void IntercomInteractionRoutine::handle(const UserIntercomSummaryUpdatedEvent& event) {
   const UserIntercomSummary& summary = event.userIntercomSummary();
-  if (CUser* user = model()->userPool()->getOrCreateCUser(summary.userId())) user->setUserIntercomSummary(summary);
+  if (CUser* user = model()->userPool()->getOrCreateKnownCUser(summary.userId())) user->setUserIntercomSummary(summary);
 }
 
 void IntercomInteractionRoutine::handle(const UserIntercomSummariesResponse& response) {
   for (const UserIntercomSummary& summary : response.userIntercomSummaries()) {
-    if (CUser* user = model()->userPool()->getOrCreateCUser(summary.userId())) user->setUserIntercomSummary(summary);
+    if (CUser* user = model()->userPool()->getOrCreateKnownCUser(summary.userId())) user->setUserIntercomSummary(summary);
   }
 }
 
@@ -131,7 +131,7 @@ void IntercomInteractionRoutine::handle(const UserIntercomSummaryChangedModelEve
 }
 
 void IntercomInteractionRoutine::handle(const CameraSnapshotBroadcast& broadcast) {
-  CUser* user = model()->userPool()->getOrCreateCUser(broadcast.userId());
+  CUser* user = model()->userPool()->getOrCreateKnownCUser(broadcast.userId());
   QImage image;
   if (!broadcast.cameraSnapshotImageData().isEmpty()) {
     image = SafePicture::fromData(broadcast.cameraSnapshotImageData()).read();
@@ -144,7 +144,7 @@ void IntercomInteractionRoutine::handle(const SvcVideoFrameEvent& event) {
   network()->sendToServer(SvcVideoFrameEventConfirmationCommand(event.svcVideoFrameEventId(), UtcClock::nowMillis()));
   const qint64 senderUserId = event.senderUserId();
   if (senderUserId == model()->myUserId() && !needs()->userSessionSettings().isVideoEchoEnabled()) return;
-  CUser* user = model()->userPool()->getOrCreateCUser(senderUserId);
+  CUser* user = model()->userPool()->getOrCreateKnownCUser(senderUserId);
   const SvcVideoFrame& frame = event.svcVideoFrame();
   if (event.isNull() || frame.isNull()) {
     if (user) user->setVideoFrame(QImage());

@@ -27,7 +27,7 @@ void TypingStateInteractionRoutine::onModelEvent(const ModelEvent& event) {
 void TypingStateInteractionRoutine::handle(const TypingStateBroadcast& broadcast) {
   // The room comes from the network: during the first synchronisation, or for a room this user
   // is not a member of, there is no runtime room to tell.
-  CRoom* room = model()->roomPool()->getOrCreateCRoom(broadcast.roomId());
+  CRoom* room = model()->roomPool()->getOrCreateKnownCRoom(broadcast.roomId());
   if (!room) return;
   room->remoteTypingStates()->onIncomingTypingStateBroadcast(broadcast.userId(), broadcast.isTyping(),
                                                              broadcast.editingTextMessageId());

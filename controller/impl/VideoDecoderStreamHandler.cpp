@@ -52,7 +52,7 @@ void VideoDecoderStreamHandler::deleteIfExpired() {
 }
 
 void VideoDecoderStreamHandler::onVideoFrameDispensed(const QImage& picture) {
-  if (CUser* user = m_model->userPool()->getOrCreateCUser(m_userId)) user->setVideoFrame(picture);
+  if (CUser* user = m_model->userPool()->getOrCreateKnownCUser(m_userId)) user->setVideoFrame(picture);
 }
 
 }  // namespace controller_impl

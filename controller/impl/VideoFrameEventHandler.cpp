@@ -28,7 +28,7 @@ VideoFrameEventHandler::VideoFrameEventHandler(Model* model, qint64 userId, QObj
 
 void VideoFrameEventHandler::handle(const VideoFrameEvent& event) {
   m_expiryTimer->start(ExpiryMillis);
-  CUser* user = m_model->userPool()->getOrCreateCUser(event.senderUserId());
+  CUser* user = m_model->userPool()->getOrCreateKnownCUser(event.senderUserId());
   const QueldaVideoFrame& frame = event.videoFrame();
   // An event without a frame (unreadable or empty frame bytes) ends the picture.
   if (event.isNull() || frame.isNull()) {
@@ -64,7 +64,7 @@ void VideoFrameEventHandler::onVideoFramesDecoded(const std::vector<av_media_kit
 }
 
 void VideoFrameEventHandler::setVideoFrame(const QImage& picture) {
-  if (CUser* user = m_model->userPool()->getOrCreateCUser(m_userId)) user->setVideoFrame(picture);
+  if (CUser* user = m_model->userPool()->getOrCreateKnownCUser(m_userId)) user->setVideoFrame(picture);
 }
 
 }  // namespace controller_impl

@@ -70,7 +70,7 @@ RoomIntercomSummary RoomIntercomSummaryWatcher::computeRoomIntercomSummary() con
   FlatSet<qint64> stream;
   const FlatSet<qint64> memberIds = m_model->engine()->userToRoomRelationEngine()->userIdsByRoomId(m_roomId);
   for (qint64 userId : memberIds) {
-    const CUser* user = m_model->userPool()->getOrCreateCUser(userId);
+    const CUser* user = m_model->userPool()->getOrCreateKnownCUser(userId);
     if (!user)
       continue;
     const UserIntercomSummary& summary = user->userIntercomSummary();

@@ -13,13 +13,19 @@
 
 RoomPool::RoomPool(Model* model) : QObject(model), m_model(model) {}
 
-CRoom* RoomPool::getOrCreateCRoom(qint64 roomId) {
+CRoom* RoomPool::getOrCreateKnownCRoom(qint64 roomId) {
   if (CRoom* existing = findCRoomByRoomId(roomId))
     return existing;
   if (!canBeCRoom(roomId)) {
     qWarning() << "No runtime room for roomId=" << roomId << "(not stored, or my user is not a member)";
     return nullptr;
   }
+  return getOrCreateCRoom(roomId);
+}
+
+CRoom* RoomPool::getOrCreateCRoom(qint64 roomId) {
+  if (CRoom* existing = findCRoomByRoomId(roomId))
+    return existing;
   auto* room = new CRoom(roomId, this);
   m_rooms.append(room);
   m_roomsById.insert(roomId, room);

@@ -16,29 +16,28 @@ UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
 CUser* UserPool::getOrCreateCUser(qint64 userId) {
   if (CUser* existing = m_cUsers.value(userId))
     return existing;
-  if (!canBeCUser(userId)) {
-    qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a member of a stored room)";
-    return nullptr;
-  }
   CUser* cUser = insertCUser(userId);
   emit m_model->modelEvent(CUserCreatedModelEvent(userId));
   return cUser;
 }
 
+CUser* UserPool::getOrCreateKnownCUser(qint64 userId) {
+  if (CUser* existing = m_cUsers.value(userId))
+    return existing;
+  if (!canBeCUser(userId)) {
+    qWarning() << "No runtime user for userId=" << userId << "(neither my user nor a member of a stored room)";
+    return nullptr;
+  }
+  return getOrCreateCUser(userId);
+}
+
 void UserPool::createCUsers(const QList<qint64>& userIds) {
   FlatSet<qint64> created;
-  int refusedCount = 0;
   for (const qint64 userId : userIds) {
     if (m_cUsers.contains(userId)) continue;
-    if (!canBeCUser(userId)) {
-      ++refusedCount;
-      continue;
-    }
     insertCUser(userId);
     created.insert(userId);
   }
-  if (refusedCount > 0)
-    qWarning() << "No runtime user for" << refusedCount << "userIds (neither my user nor members of a stored room)";
   // After every insertion, so that receivers already find each of them.
   if (!created.isEmpty()) emit m_model->modelEvent(CUserCreatedModelEvent(created));
 }

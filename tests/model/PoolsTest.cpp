@@ -62,7 +62,9 @@ TEST_F(PoolsTest, AUserIsCreatedOnceAndAnnouncedOnTheModelAfterItIsInThePool) {
   EXPECT_TRUE(first->pingScores().isEmpty());
 }
 
-TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUser) {
+// Ids the server names get a runtime user only for my user and members of stored rooms; a view asks
+// for the users it shows and always gets one.
+TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUserForAnIdTheServerNamed) {
   const struct {
     qint64 userId;
     bool allowed;
@@ -71,26 +73,32 @@ TEST_F(PoolsTest, OnlyMyUserAndMembersOfStoredRoomsGetARuntimeUser) {
     clearEvents();
     LogCapture log;
     EXPECT_EQ(users()->canBeCUser(c.userId), c.allowed) << c.userId;
-    EXPECT_EQ(users()->getOrCreateCUser(c.userId) != nullptr, c.allowed) << c.userId;
+    EXPECT_EQ(users()->getOrCreateKnownCUser(c.userId) != nullptr, c.allowed) << c.userId;
     EXPECT_EQ(countOf(ModelEventType::CUserCreated), c.allowed ? 1 : 0) << c.userId;
     EXPECT_EQ(log.contains(QtWarningMsg, "No runtime user for userId="), !c.allowed) << c.userId;
   }
   EXPECT_EQ(users()->cUsers().size(), 3);
 
+  clearEvents();
+  CUser* shown = users()->getOrCreateCUser(99);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(countOf(ModelEventType::CUserCreated), 1);
+  EXPECT_EQ(users()->getOrCreateKnownCUser(99), shown) << "a runtime user once made is found";
+
   // The pools follow the stored memberships: joining a room makes a user possible, and a runtime
   // user once made stays when its memberships go.
   addMember(4, 10);
-  EXPECT_NE(users()->getOrCreateCUser(4), nullptr);
+  EXPECT_NE(users()->getOrCreateKnownCUser(4), nullptr);
   m_engine->userToRoomRelationEngine()->deleteUserToRoomRelationByUserIdAndRoomId(3, 10);
   EXPECT_FALSE(users()->canBeCUser(3));
-  EXPECT_NE(users()->getOrCreateCUser(3), nullptr);
+  EXPECT_NE(users()->getOrCreateKnownCUser(3), nullptr);
   m_engine->userEngine()->deleteUserByUserId(2);
   EXPECT_NE(users()->findCUser(2), nullptr);
 }
 
 // Many ids at once, as a room's members arriving together: the new runtime users are announced by
 // one event that carries them all, sent when every one of them is in the pool; a known user is not
-// announced again, and the ids that cannot have a runtime user cost one log line for them all.
+// announced again.
 TEST_F(PoolsTest, ManyUsersAreCreatedTogetherAndAnnouncedOnce) {
   CUser* known = users()->getOrCreateCUser(2);
   for (const qint64 userId : {5, 6}) {
@@ -112,22 +120,19 @@ TEST_F(PoolsTest, ManyUsersAreCreatedTogetherAndAnnouncedOnce) {
   LogCapture log;
   users()->createCUsers({6, 2, 4, 3, 99, 5, 6});
   EXPECT_EQ(countOf(ModelEventType::CUserCreated), 1);
-  EXPECT_EQ(announced, (QList<qint64>{3, 5, 6}));
+  EXPECT_EQ(announced, (QList<qint64>{3, 4, 5, 6, 99}));
   EXPECT_EQ(firstAnnounced, 3);
   EXPECT_TRUE(everyOneWasInThePool);
   EXPECT_EQ(users()->findCUser(2), known);
-  EXPECT_EQ(users()->findCUser(4), nullptr);
-  EXPECT_EQ(users()->findCUser(99), nullptr);
-  EXPECT_EQ(log.messages(QtWarningMsg).size(), 1);
-  EXPECT_TRUE(log.contains(QtWarningMsg, "No runtime user for 2 userIds")) << log.messages().join('\n').toStdString();
+  EXPECT_TRUE(log.messages(QtWarningMsg).isEmpty()) << log.messages().join('\n').toStdString();
 
   clearEvents();
-  users()->createCUsers({2, 3, 5});
+  users()->createCUsers({2, 3, 5, 99});
   users()->createCUsers({});
   EXPECT_EQ(countOf(ModelEventType::CUserCreated), 0) << "nothing new, nothing announced";
 }
 
-TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoom) {
+TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoomForAnIdTheServerNamed) {
   createRoom(20, {2});
   const struct {
     qint64 roomId;
@@ -135,14 +140,18 @@ TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoom) {
   } cases[] = {{10, true}, {20, false}, {99, false}};
   for (const auto& c : cases) {
     LogCapture log;
-    EXPECT_EQ(rooms()->getOrCreateCRoom(c.roomId) != nullptr, c.allowed) << c.roomId;
+    EXPECT_EQ(rooms()->getOrCreateKnownCRoom(c.roomId) != nullptr, c.allowed) << c.roomId;
     EXPECT_EQ(log.contains(QtWarningMsg, "No runtime room for roomId="), !c.allowed) << c.roomId;
   }
   EXPECT_EQ(rooms()->rooms().size(), 1);
   EXPECT_TRUE(m_events.isEmpty());  // a new room is not announced
 
+  CRoom* shown = rooms()->getOrCreateCRoom(99);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(rooms()->getOrCreateKnownCRoom(99), shown) << "a runtime room once made is found";
+
   addMember(1, 20);
-  CRoom* room20 = rooms()->getOrCreateCRoom(20);
+  CRoom* room20 = rooms()->getOrCreateKnownCRoom(20);
   ASSERT_NE(room20, nullptr);
   // A room deleted from the local data keeps its runtime room until the model goes.
   m_engine->roomEngine()->deleteRoomByRoomId(20);
@@ -152,16 +161,19 @@ TEST_F(PoolsTest, OnlyStoredRoomsOfMyUserGetARuntimeRoom) {
 
 using PoolsWithoutMyUserTest = ModelFixture;
 
-TEST_F(PoolsWithoutMyUserTest, BeforeMyUserIsKnownNoRoomCanBeMadeButMembersStillCan) {
+TEST_F(PoolsWithoutMyUserTest, BeforeMyUserIsKnownTheServerNamesNoRoomButViewsStillGetThem) {
   createUser(2, QStringLiteral("bob"));
   createRoom(10, {2});
   createModel(QStringLiteral("me"));
-  EXPECT_EQ(model()->roomPool()->getOrCreateCRoom(10), nullptr);
+  EXPECT_EQ(model()->roomPool()->getOrCreateKnownCRoom(10), nullptr);
   EXPECT_FALSE(model()->userPool()->canBeCUser(-1));
-  EXPECT_NE(model()->userPool()->getOrCreateCUser(2), nullptr);
+  EXPECT_NE(model()->userPool()->getOrCreateKnownCUser(2), nullptr);
+  EXPECT_NE(model()->userPool()->getOrCreateCUser(-1), nullptr) << "my user's pane asks before my user is known";
+  CRoom* shown = model()->roomPool()->getOrCreateCRoom(10);
+  ASSERT_NE(shown, nullptr);
   createUser(1, QStringLiteral("me"));
   addMember(1, 10);
-  EXPECT_NE(model()->roomPool()->getOrCreateCRoom(10), nullptr);
+  EXPECT_EQ(model()->roomPool()->getOrCreateKnownCRoom(10), shown);
 }
 
 TEST_F(PoolsTest, ARoomHasItsPartsMadeOnceAndLookupsDoNotCreate) {

@@ -93,7 +93,7 @@ QString TypingStatusPane::composeWhoIsTypingText() const {
     return QString();
   }
   // The pool gives no runtime room for a room my user is not a member of: nobody types then.
-  CRoom* room = m_model->roomPool()->getOrCreateCRoom(m_roomId);
+  CRoom* room = m_model->roomPool()->getOrCreateKnownCRoom(m_roomId);
   if (!room)
     return QString();
   QStringList names;

@@ -37,7 +37,7 @@ SvgIcon UserPresenceIcon::chooseIcon() const {
   if (user.isNull())
     return resources.presenceStatusIcon(PresenceStatus::Undefined);
   // The pool refuses ids it cannot know; such a user shows as undefined.
-  const CUser* cUser = m_model->userPool()->getOrCreateCUser(targetUserId);
+  const CUser* cUser = m_model->userPool()->getOrCreateKnownCUser(targetUserId);
   if (user.status() != UserStatus::Active)
     return resources.userStatusIcon(user.status());
   return resources.presenceStatusIcon(cUser ? cUser->presenceStatus() : PresenceStatus::Undefined);

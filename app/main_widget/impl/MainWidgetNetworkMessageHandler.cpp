@@ -152,13 +152,13 @@ void MainWidgetNetworkMessageHandler::handle(const HandshakeResponse& response) 
 
 void MainWidgetNetworkMessageHandler::handle(const ScreenSharingFinishedEvent& event) {
   // The room id comes from the network: a room that is not mine has no summary to change.
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(event.roomId());
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(event.roomId());
   if (!room) return;
   room->roomRemoteControlSummary()->setRemoteControlEnabled(event.screenPublisherUserId(), {});
 }
 
 void MainWidgetNetworkMessageHandler::handle(const RemoteControlEnabledEvent& event) {
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(event.roomId());
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(event.roomId());
   if (!room) return;
   room->roomRemoteControlSummary()->setRemoteControlEnabled(event.allowerUserId(), event.enabledUserIds());
 }

@@ -611,7 +611,7 @@ void LoginUrlCommandExecutor::handleOpenRoomId() {
   disconnect(engine, &Engine::engineEvent, this, &LoginUrlCommandExecutor::onEngineEvent);
   m_viewContext->showRoom(roomId);
   // A stored room this user is not a member of has no runtime room, and no intercom to set.
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(roomId);
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(roomId);
   if (!room) {
     setState(State::Finished);
     return;

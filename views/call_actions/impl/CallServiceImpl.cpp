@@ -130,7 +130,7 @@ void CallServiceImpl::setIntercomSwitches(bool enabled) {
   const Call* call = m_nativeCallService->currentCall();
   if (!call) return;
   // A room this client does not hold has no intercom to switch.
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(call->roomId());
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(call->roomId());
   if (!room) return;
   IntercomState* intercom = room->intercomState();
   intercom->setListenEnabled(enabled);

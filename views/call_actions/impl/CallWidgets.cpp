@@ -95,12 +95,12 @@ MuteButton::MuteButton(qint64 roomId, ViewContext* viewContext, QWidget* parent)
 }
 
 bool MuteButton::isTalkEnabled() const {
-  const CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId);
+  const CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
   return room && room->intercomState()->isTalkEnabled();
 }
 
 void MuteButton::onClicked() {
-  if (CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId))
+  if (CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(m_roomId))
     room->intercomState()->setTalkEnabled(!isTalkEnabled());
   refresh();
 }

@@ -97,7 +97,7 @@ const CoverSpan& PanelGridParams::spanOf(InRoomUserWidgetCover cover) const {
 }
 
 bool ItemsSortComparator::isOnline(qint64 userId) const {
-  const CUser* user = m_userPool->getOrCreateCUser(userId);
+  const CUser* user = m_userPool->getOrCreateKnownCUser(userId);
   return user && user->presenceStatus().isOnline();
 }
 

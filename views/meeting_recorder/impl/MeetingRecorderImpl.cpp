@@ -219,7 +219,7 @@ bool MeetingRecorderImpl::setVideoStreamConfig(const VideoStreamConfig& config) 
 void MeetingRecorderImpl::onModelEvent(const ModelEvent& event) {
   if (event.type() != ModelEventType::IntercomStateChanged) return;
   const qint64 roomId = static_cast<const IntercomStateChangedModelEvent&>(event).m_roomId;
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(roomId);
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(roomId);
   if (roomId != -1 && room && !room->intercomState()->isListenEnabled() && roomId == m_recordingRoomId)
     stopRecording();
 }

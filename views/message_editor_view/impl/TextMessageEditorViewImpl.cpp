@@ -484,7 +484,7 @@ void TextMessageEditorViewImpl::onEditLastTextMessageRequested() {
 }
 
 void TextMessageEditorViewImpl::reportTypingState(bool isTyping) {
-  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateCRoom(m_roomId);
+  CRoom* room = m_viewContext->model()->roomPool()->getOrCreateKnownCRoom(m_roomId);
   if (room && room->localTypingStates())
     room->localTypingStates()->onTypingStateChangedInLocalTextMessageEditor(isTyping, m_editingTextMessageId);
 }

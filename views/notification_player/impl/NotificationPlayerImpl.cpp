@@ -167,7 +167,7 @@ bool NotificationPlayerImpl::isNudgeAcceptable(const NudgeEvent& event) const {
 
 PresenceStatus NotificationPlayerImpl::myPresenceStatus() const {
   Model* model = m_viewContext->model();
-  if (CUser* me = model->userPool()->getOrCreateCUser(model->myUserId())) return me->presenceStatus();
+  if (CUser* me = model->userPool()->getOrCreateKnownCUser(model->myUserId())) return me->presenceStatus();
   return PresenceStatus::Undefined;
 }
 

@@ -356,7 +356,7 @@ void AttachmentNameLabel::updateTextSelection() {
   const Attachment attachment = findAttachmentForWidget(m_attachmentId, m_ctx);
   if (attachment.isNull())
     return;
-  CRoom* room = m_ctx->model()->roomPool()->getOrCreateCRoom(attachment.roomId());
+  CRoom* room = m_ctx->model()->roomPool()->getOrCreateKnownCRoom(attachment.roomId());
   TextMessageSearch* search = room ? room->textMessageSearch() : nullptr;
   if (!search)
     return;

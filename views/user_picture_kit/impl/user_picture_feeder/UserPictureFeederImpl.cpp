@@ -125,7 +125,7 @@ void UserPictureFeederImpl::onDrawUserPictureTaskDone(const QImage& image) {
 
 QImage UserPictureFeederImpl::dynamicUserImage() const {
   Model* model = m_viewContext->model();
-  const CUser* user = model->userPool()->getOrCreateCUser(m_userId);
+  const CUser* user = model->userPool()->getOrCreateKnownCUser(m_userId);
   if (!user) return QImage();
   if (user->userIntercomSummary().roomIdsToStreamCameraTo().contains(m_roomId)) {
     if (!user->videoFrame().isNull()) return user->videoFrame();
@@ -153,7 +153,7 @@ void UserPictureFeederImpl::scheduleUserPictureUpdate() {
       qCritical() << "QImage::fromData failed";
     source = decoded.image;
   }
-  const CUser* runtimeUser = model->userPool()->getOrCreateCUser(m_userId);
+  const CUser* runtimeUser = model->userPool()->getOrCreateKnownCUser(m_userId);
   const UserToRoomRelation relation =
       engine->userToRoomRelationEngine()->findUserToRoomRelationByUserIdAndRoomId(m_userId, m_roomId);
   QList<QList<short>> pingTimes;
