@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <numeric>
 
 #include "ControllerFixture.h"
+#include "support/SqlRowCounter.h"
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
@@ -206,25 +208,18 @@ class CountingSummaryRoutine : public TextMessageSyncRoutine {
   void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
 };
 
-// A text message routine over the client's real engine and database that reads a few rows a turn,
-// counting the rows each turn's comparison read and the rooms whose pages it asked for.
-class RowCountingSummaryRoutine : public TextMessageSyncRoutine {
+// A text message routine over the client's real engine and database that may read only a few rows
+// a turn, noting the rooms whose pages it asked for.
+class FewRowsSummaryRoutine : public TextMessageSyncRoutine {
  public:
   using TextMessageSyncRoutine::TextMessageSyncRoutine;
   using TextMessageSyncRoutine::onSummary;
 
   static constexpr int kRowsPerTurn = 10;
-  qint64 rowsThisTurn = 0;
   QList<qint64> pagesAsked;
 
  protected:
   int rowsReadPerTurn() const override { return kRowsPerTurn; }
-  bool prepareLocalSummaryChecksum(qint64 roomId, int maxRows, qint64* rowsRead) const override {
-    const qint64 before = *rowsRead;
-    const bool ready = TextMessageSyncRoutine::prepareLocalSummaryChecksum(roomId, maxRows, rowsRead);
-    const_cast<RowCountingSummaryRoutine*>(this)->rowsThisTurn += *rowsRead - before;
-    return ready;
-  }
   void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
 };
 
@@ -600,7 +595,7 @@ TEST_F(SyncRoutineFrameTest, ASummaryOfManyRoomsIsComparedAShareOfRoomsPerTurn) 
 // the database's rows, a room larger than that over several turns, and the outcome is that of one
 // walk. The rows the database yields are the ones counted.
 TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
-  constexpr int share = RowCountingSummaryRoutine::kRowsPerTurn;
+  constexpr int share = FewRowsSummaryRoutine::kRowsPerTurn;
   const struct {
     const char* label;
     QList<int> roomSizes;
@@ -641,16 +636,19 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
     // As after a start: nothing of the rooms in memory.
     client.storageCache->clearCache();
 
-    RowCountingSummaryRoutine routine(client.needs.get(), nullptr);
+    FewRowsSummaryRoutine routine(client.needs.get(), nullptr);
     QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
-    routine.onSummary(server);
     QList<qint64> rowsPerTurn;
-    for (int turn = 0; turn < 10 && finished.isEmpty() && routine.pagesAsked.isEmpty(); ++turn) {
-      rowsPerTurn.append(routine.rowsThisTurn);
-      routine.rowsThisTurn = 0;
-      QCoreApplication::processEvents();
+    {
+      SqlRowCounter rows(client.database->database());
+      routine.onSummary(server);
+      for (int turn = 0; turn < 10; ++turn) {
+        rowsPerTurn.append(rows.count() - std::accumulate(rowsPerTurn.cbegin(), rowsPerTurn.cend(), qint64(0)));
+        if (!finished.isEmpty() || !routine.pagesAsked.isEmpty())
+          break;
+        QCoreApplication::processEvents();
+      }
     }
-    rowsPerTurn.append(routine.rowsThisTurn);
     EXPECT_EQ(rowsPerTurn, c.rowsPerTurn);
     if (c.differingPosition > 0) {
       EXPECT_EQ(routine.pagesAsked, QList<qint64>{differingRoomId});

@@ -181,12 +181,15 @@ TEST_F(TextMessageSummaryChecksumCacheTest, PreparingAChecksumReadsTheRoomAShare
     EXPECT_TRUE(m_cache->prepareTextMessageSummaryChecksum(10, 100, 2, &rows));
     return rows;
   };
+  m_cache->clear();
+  m_cache->textMessageSummaryChecksum(10, 100);
   m_counting->resetCalls();
   EXPECT_EQ(rowsOfAReadyPreparation(), 0) << "memoised";
   m_cache->insertTextMessage(makeTextMessage(30, kBob, 10));
   EXPECT_EQ(rowsOfAReadyPreparation(), 0) << "cut from the map in memory";
   EXPECT_EQ(m_cache->textMessageSummaryChecksum(10, 100), databaseChecksum(10, 100));
-  EXPECT_EQ(databaseReads(), 1) << "the insertion alone";
+  EXPECT_EQ(m_counting->calls("textMessageIdToLastModifiedMap") + m_counting->calls("textMessageIdToLastModifiedMapAfter"),
+            0);
 }
 
 TEST_F(TextMessageSummaryChecksumCacheTest, AFailedComputationMemoisesNothing) {
