@@ -298,8 +298,8 @@ TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnsw
 }
 
 // A start on a large cache holds none of its rooms' checksums in memory: the cycle that follows
-// compares every room's, and no turn of the window reads more than the comparison's share of
-// rows from the database, however many its rooms hold, while all of them are read.
+// compares every room's, and no turn of the window reads more than the comparison's share of the
+// rooms' maps from the database, however many messages they hold, while all of them are read.
 TEST_F(ControllerPeerTest, ACycleOnALargeCacheReadsItsRoomsAShareOfRowsATurn) {
   auto client = makeClient(QStringLiteral("alice"));
   ASSERT_TRUE(client->loginAndSync());
@@ -317,7 +317,7 @@ TEST_F(ControllerPeerTest, ACycleOnALargeCacheReadsItsRoomsAShareOfRowsATurn) {
   // As after a start whose memo of the last run was not kept.
   client->storageCache->clearCache();
 
-  SqlRowCounter rows(client->database->database());
+  SqlRowCounter rows(client->database->database(), "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE");
   const qsizetype before = client->progress.size();
   client->controller->startSyncCycle();
   qint64 mostRowsInATurn = 0;
@@ -337,9 +337,8 @@ TEST_F(ControllerPeerTest, ACycleOnALargeCacheReadsItsRoomsAShareOfRowsATurn) {
     mostRowsInATurn = std::max(mostRowsInATurn, rows.count() - rowsBefore);
   }
   ASSERT_EQ(client->progress.last().displayText(), QStringLiteral("Synchronization completed successfully"));
-  EXPECT_GE(rows.count(), stored) << "every room was read again";
-  // Besides the comparison's share, a turn reads a few rows of the users, rooms and memberships.
-  EXPECT_LE(mostRowsInATurn, controller_impl::PagedEntitySyncRoutine::RowsReadPerTurn + 100);
+  EXPECT_GE(rows.count(), stored) << "every room's map was read again";
+  EXPECT_LE(mostRowsInATurn, controller_impl::PagedEntitySyncRoutine::RowsReadPerTurn);
   expectSameAsPeer(*client, kAlice);
 }
 

@@ -208,6 +208,9 @@ class CountingSummaryRoutine : public TextMessageSyncRoutine {
   void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
 };
 
+// The statements that read a room's ids and last-modified times, whole, in ranges or in shares.
+const QByteArray kIdToLastModifiedReads = "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE";
+
 // A text message routine over the client's real engine and database that may read only a few rows
 // a turn, noting the rooms whose pages it asked for.
 class FewRowsSummaryRoutine : public TextMessageSyncRoutine {
@@ -593,7 +596,7 @@ TEST_F(SyncRoutineFrameTest, ASummaryOfManyRoomsIsComparedAShareOfRoomsPerTurn) 
 
 // After a start no room's checksum is in memory: each turn's comparison reads at most its share of
 // the database's rows, a room larger than that over several turns, and the outcome is that of one
-// walk. The rows the database yields are the ones counted.
+// walk. The rows the database yields for the rooms' maps are the ones counted.
 TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
   constexpr int share = FewRowsSummaryRoutine::kRowsPerTurn;
   const struct {
@@ -640,7 +643,7 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
     QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
     QList<qint64> rowsPerTurn;
     {
-      SqlRowCounter rows(client.database->database());
+      SqlRowCounter rows(client.database->database(), kIdToLastModifiedReads);
       routine.onSummary(server);
       for (int turn = 0; turn < 10; ++turn) {
         rowsPerTurn.append(rows.count() - std::accumulate(rowsPerTurn.cbegin(), rowsPerTurn.cend(), qint64(0)));
