@@ -63,6 +63,10 @@ class TextMessageEngine : public QObject {
   virtual FlatSet<qint64> discussionTextMessageIdsByTopLevelTextMessageId(qint64 textMessageId) const = 0;
   virtual FlatSet<qint64> discussionUserIdsByTopLevelTextMessageId(qint64 textMessageId) const = 0;
   virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) const = 0;
+  // Whether textMessageSummaryChecksum answers without reading the database; when not, the next
+  // share of what it is computed from is read, at most maxRows rows, and the rows read are added
+  // to *rowsRead.
+  virtual bool prepareTextMessageSummaryChecksum(qint64 roomId, int perPage, int maxRows, qint64* rowsRead) = 0;
   // The room's id-to-last-modified map cut into pages of perPage, as synchronisation compares them.
   virtual EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int perPage) const = 0;
   virtual TextMessageSet latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int count) const = 0;

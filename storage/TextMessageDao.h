@@ -52,7 +52,17 @@ class TextMessageDao {
   virtual FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds);
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) = 0;
   virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) = 0;
+  // The room's ids above afterTextMessageId with their last-modified times, at most limit of them
+  // (all for a negative limit), the lowest first: a large room's map read a share at a time.
+  virtual EntityIdToLastModifiedMap textMessageIdToLastModifiedMapAfter(qint64 roomId, qint64 afterTextMessageId,
+                                                                        int limit) = 0;
   virtual QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) = 0;
+  // Whether textMessageSummaryChecksum answers without reading the database. When not, a store
+  // that keeps the rooms' maps reads the next share of the room's, at most maxRows rows, adds the
+  // rows it read to *rowsRead, and tells whether the map is whole now. A plain store reads when
+  // asked: true.
+  virtual bool prepareTextMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage, int maxRows,
+                                                 qint64* rowsRead);
   // The room's map cut into pages of textMessagesPerPage (EntityIdToLastModifiedMap::paginate).
   virtual EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) = 0;
   // The newest messages of the room (all threads) with an id above afterTextMessageId, at most

@@ -149,20 +149,32 @@ void PagedEntitySyncRoutine::onSummary(const QMap<qint64, QByteArray>& serverRoo
   compareSummaryFrom(std::numeric_limits<qint64>::min());
 }
 
-void PagedEntitySyncRoutine::compareSummaryFrom(qint64 roomId) {
+bool PagedEntitySyncRoutine::prepareLocalSummaryChecksum(qint64, int, qint64*) const { return true; }
+
+void PagedEntitySyncRoutine::compareSummaryInTheNextTurnFrom(qint64 roomId) {
   const quint64 pass = m_passCount;
   const quint64 summary = m_summaryCount;
+  QMetaObject::invokeMethod(
+      this,
+      [this, pass, summary, roomId] {
+        if (pass == m_passCount && summary == m_summaryCount)
+          compareSummaryFrom(roomId);
+      },
+      Qt::QueuedConnection);
+}
+
+void PagedEntitySyncRoutine::compareSummaryFrom(qint64 roomId) {
   int compared = 0;
+  qint64 rowsRead = 0;
+  const int rowsPerTurn = rowsReadPerTurn();
   for (auto it = m_serverSummary.lowerBound(roomId); it != m_serverSummary.constEnd(); ++it) {
-    if (compared == RoomsComparedPerTurn) {
-      const qint64 nextRoomId = it.key();
-      QMetaObject::invokeMethod(
-          this,
-          [this, pass, summary, nextRoomId] {
-            if (pass == m_passCount && summary == m_summaryCount)
-              compareSummaryFrom(nextRoomId);
-          },
-          Qt::QueuedConnection);
+    if (compared == RoomsComparedPerTurn || rowsRead >= rowsPerTurn) {
+      compareSummaryInTheNextTurnFrom(it.key());
+      return;
+    }
+    // A room whose checksum needs more rows than this turn has left is read on in the next.
+    if (!prepareLocalSummaryChecksum(it.key(), int(rowsPerTurn - rowsRead), &rowsRead)) {
+      compareSummaryInTheNextTurnFrom(it.key());
       return;
     }
     ++compared;

@@ -30,6 +30,10 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   // after a company's first synchronisation works out the checksum of each of its thousands of
   // rooms, and the window must not wait for all of them at once.
   static constexpr int RoomsComparedPerTurn = 500;
+  // The rows of the local database that one turn's comparison may read: after a start no room's
+  // checksum is in memory, and a room of thousands of messages costs as many rows as hundreds of
+  // small ones. A room larger than this is read over several turns.
+  static constexpr int RowsReadPerTurn = 5'000;
 
   PagedEntitySyncRoutine(ControllerNeeds* needs, QObject* parent);
 
@@ -50,6 +54,12 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   virtual void sendIdToLastModifiedRequest(qint64 roomId, const EntityIdRange& range) = 0;
   virtual void sendEntitiesRequest(const FlatSet<qint64>& ids) = 0;
   virtual QByteArray localSummaryChecksum(qint64 roomId) const = 0;
+  // Whether localSummaryChecksum() answers without reading the local database; when not, reads a
+  // share of what it needs, at most maxRows rows, and adds the rows read to *rowsRead. The
+  // default reads everything when asked.
+  virtual bool prepareLocalSummaryChecksum(qint64 roomId, int maxRows, qint64* rowsRead) const;
+  // RowsReadPerTurn; smaller in tests, so that a few rooms show how a turn's share is cut.
+  virtual int rowsReadPerTurn() const { return RowsReadPerTurn; }
   virtual EntityPageList localPages(qint64 roomId) const = 0;
   virtual EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const = 0;
   virtual void deleteLocalRange(qint64 roomId, const EntityIdRange& range) = 0;
@@ -58,9 +68,11 @@ class PagedEntitySyncRoutine : public AbstractSyncRoutine {
   virtual EntityIdToLastModifiedMap serverIdToLastModifiedMap(const Response& response) const = 0;
 
  private:
-  // Compares the summary's rooms from the one with the id given, RoomsComparedPerTurn of them,
-  // and goes on in the next turn, unless another pass has begun or another summary come by then.
+  // Compares the summary's rooms from the one with the id given, at most RoomsComparedPerTurn of
+  // them and as many as rowsReadPerTurn() rows of the local database allow, and goes on in the
+  // next turn, unless another pass has begun or another summary come by then.
   void compareSummaryFrom(qint64 roomId);
+  void compareSummaryInTheNextTurnFrom(qint64 roomId);
   void askForPages(qint64 roomId);
   void askForIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range);
   void askForEntities(const FlatSet<qint64>& ids);

@@ -98,6 +98,10 @@ QByteArray TextMessageSyncRoutine::localSummaryChecksum(qint64 roomId) const {
   return engine()->textMessageEngine()->textMessageSummaryChecksum(roomId, EntitiesPerPage);
 }
 
+bool TextMessageSyncRoutine::prepareLocalSummaryChecksum(qint64 roomId, int maxRows, qint64* rowsRead) const {
+  return engine()->textMessageEngine()->prepareTextMessageSummaryChecksum(roomId, EntitiesPerPage, maxRows, rowsRead);
+}
+
 EntityPageList TextMessageSyncRoutine::localPages(qint64 roomId) const {
   return engine()->textMessageEngine()->paginateTextMessagesByRoomId(roomId, EntitiesPerPage);
 }

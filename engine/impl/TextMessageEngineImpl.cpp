@@ -469,6 +469,11 @@ QByteArray TextMessageEngineImpl::textMessageSummaryChecksum(qint64 roomId, int 
   return m_storage->textMessageDao()->textMessageSummaryChecksum(roomId, perPage);
 }
 
+bool TextMessageEngineImpl::prepareTextMessageSummaryChecksum(qint64 roomId, int perPage, int maxRows,
+                                                              qint64* rowsRead) {
+  return m_storage->textMessageDao()->prepareTextMessageSummaryChecksum(roomId, perPage, maxRows, rowsRead);
+}
+
 EntityPageList TextMessageEngineImpl::paginateTextMessagesByRoomId(qint64 roomId, int perPage) const {
   return m_storage->textMessageDao()->paginateTextMessagesByRoomId(roomId, perPage);
 }

@@ -49,6 +49,7 @@ class TextMessageEngineImpl : public TextMessageEngine {
   FlatSet<qint64> discussionTextMessageIdsByTopLevelTextMessageId(qint64 textMessageId) const override;
   FlatSet<qint64> discussionUserIdsByTopLevelTextMessageId(qint64 textMessageId) const override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) const override;
+  bool prepareTextMessageSummaryChecksum(qint64 roomId, int perPage, int maxRows, qint64* rowsRead) override;
   EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int perPage) const override;
   TextMessageSet latestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int count) const override;
   TextMessageSet previousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId, qint64 textMessageId,

@@ -35,3 +35,12 @@ bool TextMessageDao::prepareUnreadTextMessagesSummaryByUserId(qint64 userId, con
   Q_UNUSED(whenReady);
   return true;
 }
+
+bool TextMessageDao::prepareTextMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage, int maxRows,
+                                                       qint64* rowsRead) {
+  Q_UNUSED(roomId);
+  Q_UNUSED(textMessagesPerPage);
+  Q_UNUSED(maxRows);
+  Q_UNUSED(rowsRead);
+  return true;
+}

@@ -471,6 +471,25 @@ EntityIdToLastModifiedMap TextMessageDaoImpl::textMessageIdToLastModifiedMap(qin
   return map;
 }
 
+EntityIdToLastModifiedMap TextMessageDaoImpl::textMessageIdToLastModifiedMapAfter(qint64 roomId,
+                                                                                  qint64 afterTextMessageId,
+                                                                                  int limit) {
+  // The room's index holds the ids beside the room: the share begins where the last one ended,
+  // without walking what came before it.
+  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
+      "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE WHERE ROOM_ID = ? AND TEXT_MESSAGE_ID > ? "
+      "ORDER BY TEXT_MESSAGE_ID ASC LIMIT ?"));
+  statement.bind(roomId);
+  statement.bind(afterTextMessageId);
+  statement.bind(limit);
+  EntityIdToLastModifiedMap map;
+  while (statement.nextRow()) {
+    const qint64 textMessageId = statement.nextInt64();
+    map.insert(map.cend(), textMessageId, statement.nextInt64());
+  }
+  return map;
+}
+
 QByteArray TextMessageDaoImpl::textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) {
   // The server hashes the same pages; both sides must agree byte for byte.
   return paginateTextMessagesByRoomId(roomId, textMessagesPerPage).calculateChecksum();

@@ -40,6 +40,8 @@ class TextMessageDaoImpl : public TextMessageDao {
   FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMapAfter(qint64 roomId, qint64 afterTextMessageId,
+                                                                int limit) override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;
   EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) override;
   TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) override;

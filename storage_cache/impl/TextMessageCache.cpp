@@ -272,6 +272,19 @@ QByteArray TextMessageCache::textMessageSummaryChecksum(qint64 roomId, int textM
   return m_textMessageSummaryChecksumCache.textMessageSummaryChecksum(roomId, static_cast<qint64>(textMessagesPerPage));
 }
 
+EntityIdToLastModifiedMap TextMessageCache::textMessageIdToLastModifiedMapAfter(qint64 roomId,
+                                                                                qint64 afterTextMessageId, int limit) {
+  return m_textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, afterTextMessageId, limit);
+}
+
+bool TextMessageCache::prepareTextMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage, int maxRows,
+                                                         qint64* rowsRead) {
+  // A memoised checksum, or one cut from a map in memory, costs no read of the database.
+  if (m_textMessageSummaryChecksumCache.contains(roomId, static_cast<qint64>(textMessagesPerPage)))
+    return true;
+  return m_textMessageIdToLastModifiedCache.readShareOfTextMessageIdToLastModifiedMap(roomId, maxRows, rowsRead);
+}
+
 EntityPageList TextMessageCache::paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) {
   return m_textMessageIdToLastModifiedCache.textMessagePages(roomId, static_cast<qint64>(textMessagesPerPage));
 }

@@ -57,7 +57,13 @@ class TextMessageCache : public TextMessageDao {
   FlatSet<qint64> selectExistingTextMessageIds(const FlatSet<qint64>& textMessageIds) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override;
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMapAfter(qint64 roomId, qint64 afterTextMessageId,
+                                                                int limit) override;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage) override;
+  // Reads a room's map a share at a time, so that the comparison of a synchronisation's summaries
+  // can bound the rows one turn of the window reads.
+  bool prepareTextMessageSummaryChecksum(qint64 roomId, int textMessagesPerPage, int maxRows,
+                                         qint64* rowsRead) override;
   EntityPageList paginateTextMessagesByRoomId(qint64 roomId, int textMessagesPerPage) override;
   TextMessageSet selectLatestTextMessagesInRoom(qint64 roomId, qint64 afterTextMessageId, int limit) override;
   TextMessageSet selectPreviousTextMessagesInRoom(qint64 roomId, qint64 parentTextMessageId,

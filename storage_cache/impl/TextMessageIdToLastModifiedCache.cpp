@@ -2,6 +2,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <limits>
+
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
 #include "model_types/EntityPageList.h"
@@ -31,9 +34,55 @@ EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::getOrCreateTextMess
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(roomId, nullptr);
   if (map)
     return map;
-  map = new EntityIdToLastModifiedMap(m_textMessageDao->textMessageIdToLastModifiedMap(roomId));
-  m_roomIdToTextMessageIdToLastModifiedMap.insert(roomId, map);
-  return map;
+  const auto part = m_partlyReadMaps.find(roomId);
+  if (part == m_partlyReadMaps.end())
+    return keepWholeMap(roomId, m_textMessageDao->textMessageIdToLastModifiedMap(roomId));
+  const EntityIdToLastModifiedMap rest =
+      m_textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, part->readUpToId, -1);
+  EntityIdToLastModifiedMap whole = std::move(part->map);
+  m_partlyReadMaps.erase(part);
+  for (auto it = rest.cbegin(); it != rest.cend(); ++it)
+    whole.insert(whole.cend(), it.key(), it.value());
+  return keepWholeMap(roomId, std::move(whole));
+}
+
+bool TextMessageIdToLastModifiedCache::readShareOfTextMessageIdToLastModifiedMap(qint64 roomId, int maxRows,
+                                                                                 qint64* rowsRead) {
+  if (m_roomIdToTextMessageIdToLastModifiedMap.contains(roomId))
+    return true;
+  const int limit = std::max(1, maxRows);
+  auto part = m_partlyReadMaps.find(roomId);
+  const qint64 after = part == m_partlyReadMaps.end() ? std::numeric_limits<qint64>::min() : part->readUpToId;
+  // Read before the room is registered, so that a failed read leaves nothing behind.
+  const EntityIdToLastModifiedMap share = m_textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, after, limit);
+  *rowsRead += share.size();
+  if (part == m_partlyReadMaps.end())
+    part = m_partlyReadMaps.insert(roomId, PartlyReadMap{EntityIdToLastModifiedMap(), after});
+  for (auto it = share.cbegin(); it != share.cend(); ++it)
+    part->map.insert(part->map.cend(), it.key(), it.value());
+  if (share.size() == limit) {
+    part->readUpToId = share.lastKey();
+    return false;
+  }
+  EntityIdToLastModifiedMap whole = std::move(part->map);
+  m_partlyReadMaps.erase(part);
+  keepWholeMap(roomId, std::move(whole));
+  return true;
+}
+
+EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::keepWholeMap(qint64 roomId,
+                                                                          EntityIdToLastModifiedMap map) {
+  auto* kept = new EntityIdToLastModifiedMap(std::move(map));
+  m_roomIdToTextMessageIdToLastModifiedMap.insert(roomId, kept);
+  return kept;
+}
+
+EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::partlyReadMapHolding(qint64 roomId,
+                                                                                  qint64 textMessageId) {
+  const auto part = m_partlyReadMaps.find(roomId);
+  if (part == m_partlyReadMaps.end() || textMessageId > part->readUpToId)
+    return nullptr;
+  return &part->map;
 }
 
 EntityPageList TextMessageIdToLastModifiedCache::textMessagePages(qint64 roomId, qint64 textMessagesPerPage) {
@@ -47,8 +96,12 @@ EntityPageList TextMessageIdToLastModifiedCache::textMessagePages(qint64 roomId,
 
 void TextMessageIdToLastModifiedCache::onTextMessageInserted(const TextMessage& textMessage) {
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
-  if (!map)
+  if (!map) {
+    // No page keeper follows a room that is not loaded yet.
+    if (EntityIdToLastModifiedMap* part = partlyReadMapHolding(textMessage.roomId(), textMessage.textMessageId()))
+      part->insert(textMessage.textMessageId(), textMessage.lastModifiedUtcMillis());
     return;
+  }
   const qint64 textMessageId = textMessage.textMessageId();
   const auto stored = map->constFind(textMessageId);
   const bool added = stored == map->cend();
@@ -75,6 +128,10 @@ void TextMessageIdToLastModifiedCache::onTextMessageDeleted(const TextMessage& t
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
   if (map && map->remove(textMessage.textMessageId()) > 0)
     notePageChange(textMessage.roomId(), textMessage.textMessageId(), true);
+  if (!map) {
+    if (EntityIdToLastModifiedMap* part = partlyReadMapHolding(textMessage.roomId(), textMessage.textMessageId()))
+      part->remove(textMessage.textMessageId());
+  }
 }
 
 void TextMessageIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved) {
@@ -105,6 +162,7 @@ void TextMessageIdToLastModifiedCache::assertConsistency() {
 void TextMessageIdToLastModifiedCache::clear() {
   qDeleteAll(m_roomIdToTextMessageIdToLastModifiedMap);
   m_roomIdToTextMessageIdToLastModifiedMap.clear();
+  m_partlyReadMaps.clear();
   m_roomIdToPageSizeToPageListKeeper.clear();
 }
 

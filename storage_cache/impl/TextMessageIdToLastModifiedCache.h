@@ -5,10 +5,11 @@
 // of synchronisation costs what changed since the last, not what the room holds.
 #include <QHash>
 
+#include "model_types/EntityIdToLastModifiedMap.h"
+
 #include "storage_cache/impl/EntityPageListKeeper.h"
 
 class EntityIdRange;
-class EntityIdToLastModifiedMap;
 class EntityPageList;
 class TextMessage;
 class TextMessageDao;
@@ -28,6 +29,11 @@ class TextMessageIdToLastModifiedCache {
   // The room's map, read from the database on first use. A room is registered only once its read
   // succeeded: a failed read must not leave an empty map that tells synchronisation "no messages".
   EntityIdToLastModifiedMap* getOrCreateTextMessageIdToLastModifiedMap(qint64 roomId);
+  // Reads the next share of the room's map from the database, at most maxRows rows (at least
+  // one), unless the map is loaded; true once it is. Adds the rows read to *rowsRead. What a room
+  // read in shares holds so far is kept current by the notices like a loaded map; its rest comes
+  // from the database, which holds the writes. A full read takes up where the shares left off.
+  bool readShareOfTextMessageIdToLastModifiedMap(qint64 roomId, int maxRows, qint64* rowsRead);
   // The room's map cut into pages of textMessagesPerPage, equal to paginating it; only the pages
   // that writes touched since the last read are cut again.
   EntityPageList textMessagePages(qint64 roomId, qint64 textMessagesPerPage);
@@ -48,9 +54,20 @@ class TextMessageIdToLastModifiedCache {
  private:
   // Tells the room's page keepers that the id was added or removed (else its time changed).
   void notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved);
+  // The map of a room read in shares: every id up to readUpToId, as the database holds them now.
+  struct PartlyReadMap {
+    EntityIdToLastModifiedMap map;
+    qint64 readUpToId;
+  };
+  // The part of a room read in shares that holds the id; null when none does.
+  EntityIdToLastModifiedMap* partlyReadMapHolding(qint64 roomId, qint64 textMessageId);
+  // Registers the room's map once the read of its last share succeeded.
+  EntityIdToLastModifiedMap* keepWholeMap(qint64 roomId, EntityIdToLastModifiedMap map);
 
   TextMessageDao* m_textMessageDao;
   QHash<long long, EntityIdToLastModifiedMap*> m_roomIdToTextMessageIdToLastModifiedMap;  // owns the maps
+  // Rooms being read in shares, not yet among the loaded ones.
+  QHash<qint64, PartlyReadMap> m_partlyReadMaps;
   // Per room and page size; only rooms whose map is loaded, since only their writes are followed.
   QHash<qint64, QHash<qint64, EntityPageListKeeper>> m_roomIdToPageSizeToPageListKeeper;
 };

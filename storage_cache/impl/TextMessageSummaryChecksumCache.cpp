@@ -30,6 +30,11 @@ QByteArray TextMessageSummaryChecksumCache::textMessageSummaryChecksum(qint64 ro
   return checksum;
 }
 
+bool TextMessageSummaryChecksumCache::contains(qint64 roomId, qint64 textMessagesPerPage) const {
+  const auto room = m_roomIdToPerPageToChecksumMap.constFind(roomId);
+  return room != m_roomIdToPerPageToChecksumMap.cend() && room->contains(textMessagesPerPage);
+}
+
 void TextMessageSummaryChecksumCache::onTextMessageInserted(const TextMessage& textMessage) {
   m_roomIdToPerPageToChecksumMap.remove(textMessage.roomId());
 }

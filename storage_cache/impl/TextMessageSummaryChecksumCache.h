@@ -18,6 +18,8 @@ class TextMessageSummaryChecksumCache {
   explicit TextMessageSummaryChecksumCache(TextMessageCache* textMessageCache);
 
   QByteArray textMessageSummaryChecksum(qint64 roomId, qint64 textMessagesPerPage);
+  // Whether the room's checksum for the page size is memoised.
+  bool contains(qint64 roomId, qint64 textMessagesPerPage) const;
 
   void onTextMessageInserted(const TextMessage& textMessage);
   void onTextMessageUpdated(const TextMessage& textMessage, const TextMessage& previousTextMessage);

@@ -61,7 +61,8 @@ class TestClient {
     networkNeeds->loginSettings = UserLoginSettings(server.host(), server.port(), userName, password);
     network.reset(Network::createImpl(networkNeeds.get(), nullptr));
     database = new StorageImpl(databasePath(), nullptr);
-    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    storageCache = StorageCache::createImpl(database, nullptr);
+    auto* engine = new engine_impl::EngineImpl(storageCache, nullptr);
     QStringList downloadDirPaths;
     if (withDownloadsFolder) {
       EXPECT_TRUE(QDir().mkpath(downloads()));
@@ -113,6 +114,7 @@ class TestClient {
 
   std::unique_ptr<TestNetworkNeeds> networkNeeds;
   StorageImpl* database = nullptr;  // owned by the engine
+  StorageCache* storageCache = nullptr;  // around the database, owned by the engine
   std::unique_ptr<Network> network;
   std::unique_ptr<Model> model;
   std::unique_ptr<TestControllerNeeds> needs;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QPointer>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "model/RoomPool.h"
 #include "model/UserPool.h"
 #include "model/TypingStates.h"
+#include "model/UnreadTextMessagesSummaryWatcher.h"
 #include "model_types/Attachment.h"
 #include "model_types/AttachmentProperties.h"
 #include "model_types/AttachmentState.h"
@@ -36,6 +38,7 @@
 #include "protocol/TextMessageSummaryChecksumsResponse.h"
 #include "protocol/TypingStateBroadcast.h"
 #include "controller/impl/AbstractSyncRoutine.h"
+#include "controller/impl/PagedEntitySyncRoutine.h"
 #include "controller/impl/UserPictureSyncRoutine.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
 #include "model_types/LocalDataItemDataType.h"
@@ -45,6 +48,7 @@
 #include "network/impl/NetworkImpl.h"
 #include "network/impl/TcpConnectionThread.h"
 #include "support/LogCapture.h"
+#include "support/SqlRowCounter.h"
 #include "support/SqlStatementCounter.h"
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/PeerOnItsOwnThread.h"
@@ -291,6 +295,51 @@ TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnsw
   EXPECT_TRUE(waitUntil([&] {
     return client->engine()->localDataItemEngine()->localDataItemsByDataType(LocalDataItemDataType::TextMessagesReadTimestamps, -1).isEmpty();
   }));
+}
+
+// A start on a large cache holds none of its rooms' checksums in memory: the cycle that follows
+// compares every room's, and no turn of the window reads more than the comparison's share of the
+// rooms' maps from the database, however many messages they hold, while all of them are read.
+TEST_F(ControllerPeerTest, ACycleOnALargeCacheReadsItsRoomsAShareOfRowsATurn) {
+  auto client = makeClient(QStringLiteral("alice"));
+  ASSERT_TRUE(client->loginAndSync());
+  PeerStore& store = peer->store();
+  // The new messages go to both sides alike, so that everything agrees.
+  QList<qint64> added = store.addTextMessages(kTeamRoom, kBob, 5'000, 1'600'100'000'000LL);
+  added += store.addTextMessages(kSideRoom, kCarol, 2'000, 1'600'200'000'000LL);
+  QList<TextMessage> messages;
+  for (const qint64 id : added)
+    messages.append(store.textMessage(id));
+  client->engine()->textMessageEngine()->createTextMessages(messages);
+  UnreadTextMessagesSummaryWatcher* unread = client->model->unreadTextMessagesSummaryWatcher();
+  ASSERT_TRUE(waitUntil([&] { return !unread->isRefreshPending(); }));
+  const qint64 stored = client->engine()->textMessageEngine()->textMessageCount();
+  // As after a start whose memo of the last run was not kept.
+  client->storageCache->clearCache();
+
+  SqlRowCounter rows(client->database->database(), "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE");
+  const qsizetype before = client->progress.size();
+  client->controller->startSyncCycle();
+  qint64 mostRowsInATurn = 0;
+  QTimer wake;
+  wake.start(5);
+  const QDeadlineTimer deadline(20'000);
+  const auto cycleEnded = [&] {
+    for (qsizetype i = before; i < client->progress.size(); ++i) {
+      if (!client->progress.at(i).isInProgress() && client->progress.at(i).progress() == 1.0)
+        return true;
+    }
+    return false;
+  };
+  while (!cycleEnded() && !deadline.hasExpired()) {
+    const qint64 rowsBefore = rows.count();
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    mostRowsInATurn = std::max(mostRowsInATurn, rows.count() - rowsBefore);
+  }
+  ASSERT_EQ(client->progress.last().displayText(), QStringLiteral("Synchronization completed successfully"));
+  EXPECT_GE(rows.count(), stored) << "every room's map was read again";
+  EXPECT_LE(mostRowsInATurn, controller_impl::PagedEntitySyncRoutine::RowsReadPerTurn);
+  expectSameAsPeer(*client, kAlice);
 }
 
 TEST_F(ControllerPeerTest, AnInterruptedSyncEndsAtOnceAndTheNextLoginCompletesIt) {

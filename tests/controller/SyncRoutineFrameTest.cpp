@@ -5,8 +5,10 @@
 #include <QCoreApplication>
 
 #include <functional>
+#include <numeric>
 
 #include "ControllerFixture.h"
+#include "support/SqlRowCounter.h"
 #include "controller/impl/AbstractSyncRoutine.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
@@ -203,6 +205,24 @@ class CountingSummaryRoutine : public TextMessageSyncRoutine {
     ++const_cast<CountingSummaryRoutine*>(this)->compared;
     return roomId == differingRoomId ? QByteArray("other") : server.value(roomId);
   }
+  void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
+};
+
+// The statements that read a room's ids and last-modified times, whole, in ranges or in shares.
+const QByteArray kIdToLastModifiedReads = "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE";
+
+// A text message routine over the client's real engine and database that may read only a few rows
+// a turn, noting the rooms whose pages it asked for.
+class FewRowsSummaryRoutine : public TextMessageSyncRoutine {
+ public:
+  using TextMessageSyncRoutine::TextMessageSyncRoutine;
+  using TextMessageSyncRoutine::onSummary;
+
+  static constexpr int kRowsPerTurn = 10;
+  QList<qint64> pagesAsked;
+
+ protected:
+  int rowsReadPerTurn() const override { return kRowsPerTurn; }
   void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
 };
 
@@ -570,6 +590,76 @@ TEST_F(SyncRoutineFrameTest, ASummaryOfManyRoomsIsComparedAShareOfRoomsPerTurn) 
       EXPECT_TRUE(routine.pagesAsked.isEmpty()) << c.label;
       EXPECT_EQ(finished.count(), 1) << c.label;
       EXPECT_EQ(progress.count(), 0) << c.label;
+    }
+  }
+}
+
+// After a start no room's checksum is in memory: each turn's comparison reads at most its share of
+// the database's rows, a room larger than that over several turns, and the outcome is that of one
+// walk. The rows the database yields for the rooms' maps are the ones counted.
+TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
+  constexpr int share = FewRowsSummaryRoutine::kRowsPerTurn;
+  const struct {
+    const char* label;
+    QList<int> roomSizes;
+    int differingPosition;  // 1-based; 0 for none
+    QList<qint64> rowsPerTurn;
+  } cases[] = {
+      {"small rooms share a turn", {3, 4, 2}, 0, {9}},
+      {"a turn ends once its rows are spent", {5, 5, 5}, 0, {share, 5}},
+      {"a large room is read over turns", {3, 4, 25, 0, 2}, 0, {share, share, share, 4}},
+      {"a room of exactly the rows left", {share}, 0, {share, 0}},
+      {"a room that differs after a large one", {25, 3}, 2, {share, share, 8}},
+  };
+  Engine* engine = engineWithTeamRoom();
+  qint64 nextRoomId = 100;
+  qint64 nextTextMessageId = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    QMap<qint64, QByteArray> server;
+    qint64 differingRoomId = -1;
+    for (int r = 0; r < c.roomSizes.size(); ++r) {
+      const qint64 roomId = nextRoomId++;
+      engine->roomEngine()->createRoom(Room(roomId, RoomType::Public, QStringLiteral("Room"), RoomProperties(), 1, 1),
+                                       UserToRoomRelationSet({UserToRoomRelation(7, roomId, UserToRoomRelationProperties())}));
+      QList<TextMessage> messages;
+      EntityIdToLastModifiedMap map;
+      for (int m = 0; m < c.roomSizes.at(r); ++m) {
+        const qint64 id = nextTextMessageId++;
+        messages.append(TextMessage(id, 7, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
+                                    QStringLiteral("m"), TextMessageProperties(), 1000 + id, 2000 + id));
+        map.insert(id, 2000 + id);
+      }
+      engine->textMessageEngine()->createTextMessages(messages);
+      const bool differs = r + 1 == c.differingPosition;
+      if (differs)
+        differingRoomId = roomId;
+      server.insert(roomId, differs ? QByteArray("other") : map.paginate(100).calculateChecksum());
+    }
+    // As after a start: nothing of the rooms in memory.
+    client.storageCache->clearCache();
+
+    FewRowsSummaryRoutine routine(client.needs.get(), nullptr);
+    QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
+    QList<qint64> rowsPerTurn;
+    {
+      SqlRowCounter rows(client.database->database(), kIdToLastModifiedReads);
+      routine.onSummary(server);
+      for (int turn = 0; turn < 10; ++turn) {
+        rowsPerTurn.append(rows.count() - std::accumulate(rowsPerTurn.cbegin(), rowsPerTurn.cend(), qint64(0)));
+        if (!finished.isEmpty() || !routine.pagesAsked.isEmpty())
+          break;
+        QCoreApplication::processEvents();
+      }
+    }
+    EXPECT_EQ(rowsPerTurn, c.rowsPerTurn);
+    if (c.differingPosition > 0) {
+      EXPECT_EQ(routine.pagesAsked, QList<qint64>{differingRoomId});
+      EXPECT_DOUBLE_EQ(routine.progress(), double(c.differingPosition) / c.roomSizes.size());
+      EXPECT_EQ(finished.count(), 0);
+    } else {
+      EXPECT_TRUE(routine.pagesAsked.isEmpty());
+      EXPECT_EQ(finished.count(), 1);
     }
   }
 }

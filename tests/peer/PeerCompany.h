@@ -15,8 +15,10 @@ inline constexpr qint64 kFirstRoomId = 200'000;
 
 // Adds the colleagues and alice's rooms beside the demo company; every colleague writes in at
 // least one room, so that the client knows each of them, and every other room has one of them as
-// a member besides alice.
-void addCompany(ProtocolPeer& peer, int rooms, int users);
+// a member besides alice. With messagesPerRoom above 0 each room holds that many messages instead,
+// its colleagues writing in turn, a second apart, so that a cache and a first synchronisation of
+// a million messages can be made.
+void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom = 0);
 // One console command of the company: "presence <count>" (that many colleagues change their
 // presence), "members <count>" (that many colleagues join General), "drop" (the server drops
 // every connection and listens again, as after a restart). False for a line that is none of these.

@@ -89,6 +89,16 @@ TEST_F(TextMessageDaoImplSynchronisationTest, IdToLastModifiedMaps) {
       {"a range of another room", m_textMessageDao->textMessageIdToLastModifiedMap(20, EntityIdRange(10, 20)),
        {{12, 12007}}},
       {"an empty room", m_textMessageDao->textMessageIdToLastModifiedMap(30), {}},
+      {"a share from the first id", m_textMessageDao->textMessageIdToLastModifiedMapAfter(10, -1, 2),
+       {{0, 100}, {9, 9007}}},
+      {"a share after an id", m_textMessageDao->textMessageIdToLastModifiedMapAfter(10, 9, 3),
+       {{10, 10007}, {15, 15007}, {20, 20007}}},
+      {"a share after an id between two", m_textMessageDao->textMessageIdToLastModifiedMapAfter(10, 16, 5),
+       {{20, 20007}, {21, 21007}}},
+      {"the rest without a limit", m_textMessageDao->textMessageIdToLastModifiedMapAfter(10, 10, -1),
+       {{15, 15007}, {20, 20007}, {21, 21007}}},
+      {"a share after the last id", m_textMessageDao->textMessageIdToLastModifiedMapAfter(10, 21, 5), {}},
+      {"a share of another room", m_textMessageDao->textMessageIdToLastModifiedMapAfter(20, 0, 5), {{12, 12007}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

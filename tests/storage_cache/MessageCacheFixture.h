@@ -105,6 +105,14 @@ class CountingTextMessageDao : public TextMessageDao, public CallCounter {
   EntityIdToLastModifiedMap textMessageIdToLastModifiedMap(qint64 roomId) override {
     return count(__func__), m_dao->textMessageIdToLastModifiedMap(roomId);
   }
+  // Also counts the rows, as a turn of the window pays for them.
+  EntityIdToLastModifiedMap textMessageIdToLastModifiedMapAfter(qint64 roomId, qint64 afterId, int limit) override {
+    count(__func__);
+    EntityIdToLastModifiedMap share = m_dao->textMessageIdToLastModifiedMapAfter(roomId, afterId, limit);
+    shareRows += share.size();
+    return share;
+  }
+  qint64 shareRows = 0;
   QByteArray textMessageSummaryChecksum(qint64 roomId, int perPage) override {
     return count(__func__), m_dao->textMessageSummaryChecksum(roomId, perPage);
   }

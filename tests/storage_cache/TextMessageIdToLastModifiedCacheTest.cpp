@@ -16,10 +16,7 @@ class TextMessageIdToLastModifiedCacheTest : public MessageCacheFixture {
  protected:
   void SetUp() override {
     MessageCacheFixture::SetUp();
-    for (const TextMessage& textMessage :
-         {makeTextMessage(1, kAlice, 10), makeTextMessage(2, kBob, 10), makeTextMessage(3, kAlice, 10, 1),
-          makeTextMessage(4, kAlice, 10), makeTextMessage(5, kCarol, 11)})
-      databaseTextMessages()->insertTextMessage(textMessage);
+    insertTheFiveMessages();
     m_counting = std::make_unique<CountingTextMessageDao>(databaseTextMessages());
     m_cache = std::make_unique<storage_cache_impl::TextMessageCache>(m_counting.get(), m_storageCache.get());
     m_maps = std::make_unique<TextMessageIdToLastModifiedCache>(m_counting.get());
@@ -29,6 +26,13 @@ class TextMessageIdToLastModifiedCacheTest : public MessageCacheFixture {
     m_maps.reset();
     m_cache.reset();
     MessageCacheFixture::TearDown();
+  }
+
+  void insertTheFiveMessages() {
+    for (const TextMessage& textMessage :
+         {makeTextMessage(1, kAlice, 10), makeTextMessage(2, kBob, 10), makeTextMessage(3, kAlice, 10, 1),
+          makeTextMessage(4, kAlice, 10), makeTextMessage(5, kCarol, 11)})
+      databaseTextMessages()->insertTextMessage(textMessage);
   }
 
   int mapReads() const { return m_counting->calls("textMessageIdToLastModifiedMap"); }
@@ -92,6 +96,67 @@ TEST_F(TextMessageIdToLastModifiedCacheTest, UpdatesMoveTimesAndRoomsAndDeletesR
         << roomId;
   EXPECT_EQ(m_cache->textMessageIdToLastModifiedMap(10).value(2), 9999);
   EXPECT_FALSE(m_cache->textMessageIdToLastModifiedMap(10).contains(4));
+}
+
+// A room read a share at a time holds what the database holds once its last share is in, also
+// after writes between the shares, within and beyond the share read so far, through the text
+// message cache's own notices.
+TEST_F(TextMessageIdToLastModifiedCacheTest, ARoomReadInSharesHoldsWhatTheDatabaseHoldsWhateverIsWrittenBetween) {
+  const auto retimed = [](TextMessage textMessage) {
+    textMessage.setLastModifiedUtcMillis(9000 + textMessage.textMessageId());
+    return textMessage;
+  };
+  // The first share of room 10 holds 1 and 2; 3 and 4 lie beyond it.
+  const struct {
+    const char* label;
+    std::function<void(storage_cache_impl::TextMessageCache*)> write;
+  } cases[] = {
+      {"nothing", [](auto*) {}},
+      {"a new message beyond the share", [](auto* c) { c->insertTextMessage(makeTextMessage(7, kBob, 10)); }},
+      {"a message of the share deleted", [](auto* c) { c->deleteTextMessageByTextMessageId(1); }},
+      {"a message beyond the share deleted", [](auto* c) { c->deleteTextMessageByTextMessageId(3); }},
+      {"a new time in the share", [&](auto* c) { c->updateTextMessage(retimed(makeTextMessage(2, kBob, 10))); }},
+      {"a new time beyond the share", [&](auto* c) { c->updateTextMessage(retimed(makeTextMessage(4, kAlice, 10))); }},
+      {"a message of the share moved out", [](auto* c) { c->updateTextMessage(makeTextMessage(2, kBob, 11)); }},
+      {"a message moved in beyond the share", [](auto* c) { c->updateTextMessage(makeTextMessage(5, kCarol, 10)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    for (const qint64 roomId : {10, 11})
+      databaseTextMessages()->deleteTextMessagesByRoomId(roomId);
+    insertTheFiveMessages();
+    m_cache->clear();
+    qint64 rows = 0;
+    ASSERT_FALSE(m_cache->prepareTextMessageSummaryChecksum(10, 100, 2, &rows));
+    EXPECT_EQ(rows, 2);
+    c.write(m_cache.get());
+    for (int share = 0; share < 5 && !m_cache->prepareTextMessageSummaryChecksum(10, 100, 2, &rows); ++share) {
+    }
+    m_counting->resetCalls();
+    EXPECT_EQ(m_cache->textMessageIdToLastModifiedMap(10), databaseTextMessages()->textMessageIdToLastModifiedMap(10));
+    EXPECT_EQ(m_counting->totalCalls(), 0) << "loaded once its last share was in";
+  }
+}
+
+TEST_F(TextMessageIdToLastModifiedCacheTest, AWholeReadAfterASharePicksUpWhereTheShareEnded) {
+  qint64 rows = 0;
+  ASSERT_FALSE(m_maps->readShareOfTextMessageIdToLastModifiedMap(10, 3, &rows));
+  EXPECT_EQ(m_maps->size(), 0) << "not loaded before its last share";
+  m_counting->shareRows = 0;
+  EXPECT_EQ(m_maps->textMessageIdToLastModifiedMap(10), databaseTextMessages()->textMessageIdToLastModifiedMap(10));
+  EXPECT_EQ(m_counting->shareRows, 1);
+  EXPECT_EQ(mapReads(), 0);
+  rows = 0;
+  EXPECT_TRUE(m_maps->readShareOfTextMessageIdToLastModifiedMap(10, 3, &rows));
+  EXPECT_EQ(rows, 0);
+
+  {
+    TableAway away(m_database, "TEXT_MESSAGE");
+    EXPECT_THROW(m_maps->readShareOfTextMessageIdToLastModifiedMap(11, 3, &rows), DataLayerException);
+  }
+  EXPECT_EQ(m_maps->size(), 1);
+  EXPECT_TRUE(m_maps->readShareOfTextMessageIdToLastModifiedMap(11, 3, &rows));
+  EXPECT_EQ(m_maps->textMessageIdToLastModifiedMap(11).keys(), QList<qint64>({5}));
 }
 
 // A failed read must not leave the room registered with an empty map: synchronisation would take

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "core/prime/DataLayerException.h"
 #include "core/serialization/ArgList.h"
 #include "storage_cache/impl/TextMessageCache.h"
@@ -137,6 +139,57 @@ TEST_F(TextMessageSummaryChecksumCacheTest, MalformedBytesAreRefusedAndTheMemoKe
   }
   EXPECT_TRUE(memo.fromByteArray(QByteArray()));
   EXPECT_EQ(memo.size(), 0);
+}
+
+// Preparing a room's checksum reads its map a share of rows at a time, as the comparison of a
+// synchronisation's summaries asks for it, and what is computed from the shares is the database's
+// checksum byte for byte; a memoised checksum, or a map already in memory, reads nothing.
+TEST_F(TextMessageSummaryChecksumCacheTest, PreparingAChecksumReadsTheRoomAShareOfRowsAtATime) {
+  const struct {
+    const char* label;
+    qint64 roomId;
+    int maxRows;
+    QList<qint64> rowsPerCall;  // the last call finds the checksum ready
+  } cases[] = {
+      {"a room larger than a share", 10, 2, {2, 2, 1}},
+      {"a room of exactly a share", 10, 5, {5, 0}},
+      {"a room within a share", 10, 100, {5}},
+      {"no share below a row", 10, 0, {1, 1, 1, 1, 1, 0}},
+      {"an empty room", 12, 3, {0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    m_cache->clear();
+    m_counting->resetCalls();
+    m_counting->shareRows = 0;
+    QList<qint64> rowsPerCall;
+    for (int call = 0; call < 10; ++call) {
+      qint64 rows = 0;
+      const bool ready = m_cache->prepareTextMessageSummaryChecksum(c.roomId, 100, c.maxRows, &rows);
+      rowsPerCall.append(rows);
+      if (ready)
+        break;
+    }
+    EXPECT_EQ(rowsPerCall, c.rowsPerCall);
+    EXPECT_EQ(m_counting->shareRows, std::accumulate(rowsPerCall.cbegin(), rowsPerCall.cend(), qint64(0)));
+    EXPECT_EQ(m_cache->textMessageSummaryChecksum(c.roomId, 100), databaseChecksum(c.roomId, 100));
+    EXPECT_EQ(m_counting->calls("textMessageIdToLastModifiedMap"), 0) << "no whole read of the room";
+  }
+
+  const auto rowsOfAReadyPreparation = [&] {
+    qint64 rows = 0;
+    EXPECT_TRUE(m_cache->prepareTextMessageSummaryChecksum(10, 100, 2, &rows));
+    return rows;
+  };
+  m_cache->clear();
+  m_cache->textMessageSummaryChecksum(10, 100);
+  m_counting->resetCalls();
+  EXPECT_EQ(rowsOfAReadyPreparation(), 0) << "memoised";
+  m_cache->insertTextMessage(makeTextMessage(30, kBob, 10));
+  EXPECT_EQ(rowsOfAReadyPreparation(), 0) << "cut from the map in memory";
+  EXPECT_EQ(m_cache->textMessageSummaryChecksum(10, 100), databaseChecksum(10, 100));
+  EXPECT_EQ(m_counting->calls("textMessageIdToLastModifiedMap") + m_counting->calls("textMessageIdToLastModifiedMapAfter"),
+            0);
 }
 
 TEST_F(TextMessageSummaryChecksumCacheTest, AFailedComputationMemoisesNothing) {

@@ -38,7 +38,7 @@ void joinGeneral(ProtocolPeer& peer, int count, QTextStream& out) {
 
 }  // namespace
 
-void addCompany(ProtocolPeer& peer, int rooms, int users) {
+void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom) {
   g_users = users;
   PeerStore& store = peer.store();
   for (int i = 0; i < users; ++i) {
@@ -59,9 +59,14 @@ void addCompany(ProtocolPeer& peer, int rooms, int users) {
     const qint64 roomId = kFirstRoomId + r;
     peer.addRoom(PeerRoom{roomId, QStringLiteral("Team %1").arg(r + 1), true, members});
     const qint64 created = now - (r % 1440) * kMinute;
-    for (int k = 0; k < perRoom; ++k)
-      store.addTextMessages(roomId, colleagues.at(k), 1, created + k * 1000, 1000,
-                            QStringLiteral("Hello team %1").arg(r + 1));
+    const QString text = QStringLiteral("Hello team %1").arg(r + 1);
+    if (messagesPerRoom <= 0) {
+      for (int k = 0; k < perRoom; ++k) store.addTextMessages(roomId, colleagues.at(k), 1, created + k * 1000, 1000, text);
+      continue;
+    }
+    const qint64 first = created - qint64(messagesPerRoom) * 1000;
+    for (int k = 0; k < messagesPerRoom; ++k)
+      store.addTextMessages(roomId, colleagues.at(k % perRoom), 1, first + k * 1000LL, 1000, text);
   }
 }
 

@@ -874,6 +874,11 @@ void ProtocolPeer::onSocketDescriptor(qintptr descriptor) {
     delete socket;
     return;
   }
+  // Answers go out as they are written, as a server of requests and answers sends them: with
+  // Nagle's algorithm an answer written while an earlier one is not yet acknowledged waits for the
+  // client's delayed acknowledgement (40 ms on Linux), and a client that asks ahead waits for that
+  // at nearly every answer.
+  socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   const quint64 connectionId = d->nextConnectionId++;
   auto* connection = new PeerConnection(connectionId, socket, &d->settings.fault, this);
   d->connections.insert(connectionId, connection);

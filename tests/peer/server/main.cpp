@@ -149,8 +149,14 @@ int main(int argc, char** argv) {
                      "and colleagues, a third of them online. With --commands: \"presence <count>\", \"members "
                      "<count>\" (they join General) and \"drop\" (every connection dropped)."),
       QStringLiteral("rooms>x<users"));
+  const QCommandLineOption messagesPerRoomOption(
+      QStringLiteral("messages-per-room"),
+      QStringLiteral("With --company, each of the company's rooms holds this many messages, its colleagues writing in "
+                     "turn (for example 2000 in 500 rooms for a million)."),
+      QStringLiteral("count"));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, adminOption,
-                     quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption});
+                     quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption,
+                     messagesPerRoomOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -197,8 +203,21 @@ int main(int argc, char** argv) {
       out << "Not a company size (<rooms>x<users>): " << parser.value(companyOption) << Qt::endl;
       return 2;
     }
-    peer_company::addCompany(peer, rooms, users);
-    out << "Company: " << rooms << " rooms of alice's and " << users << " colleagues" << Qt::endl;
+    bool messagesOk = true;
+    const int messagesPerRoom =
+        parser.isSet(messagesPerRoomOption) ? parser.value(messagesPerRoomOption).toInt(&messagesOk) : 0;
+    if (!messagesOk || messagesPerRoom < 0) {
+      out << "Not a count of messages: " << parser.value(messagesPerRoomOption) << Qt::endl;
+      return 2;
+    }
+    peer_company::addCompany(peer, rooms, users, messagesPerRoom);
+    out << "Company: " << rooms << " rooms of alice's and " << users << " colleagues";
+    if (messagesPerRoom > 0)
+      out << ", " << messagesPerRoom << " messages in each room";
+    out << Qt::endl;
+  } else if (parser.isSet(messagesPerRoomOption)) {
+    out << "--messages-per-room needs --company" << Qt::endl;
+    return 2;
   }
   const int reactionCount = parser.value(reactionsOption).toInt();
   using peer_demo::ManyUsersChoose;

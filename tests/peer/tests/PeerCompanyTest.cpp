@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
+#include "model_types/TextMessage.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "protocol/UsersToRoomsChartResponse.h"
 #include "tests/peer/PeerCompany.h"
@@ -34,6 +35,26 @@ TEST(PeerCompanyTest, AlicesChartOfTheCompanyNamesEveryColleagueAndFitsOneFrameA
   ASSERT_TRUE(peer_company::runCompanyCommand(peer, QStringLiteral("members 5000"), out));
   EXPECT_EQ(peer.store().memberIds(peer_demo::kGeneralRoomId).size(), 5'000 + 3);
   EXPECT_LE(chartEnvelopeSize(peer), ProtocolPeer::MaxFrameDataLength);
+}
+
+// --messages-per-room: every room of the company holds that many messages, written by its
+// colleagues in turn, oldest first, all before the peer's now, so that a million can be served.
+TEST(PeerCompanyTest, EachRoomHoldsTheMessagesAskedForWrittenByItsColleaguesInTurn) {
+  ProtocolPeer peer;
+  peer_demo::addDemoCompany(peer, QStringLiteral("demo-Pa55word-2718"));
+  const qint64 now = peer.store().now();
+  peer_company::addCompany(peer, 4, 12, 250);
+
+  for (qint64 roomId = peer_company::kFirstRoomId; roomId < peer_company::kFirstRoomId + 4; ++roomId) {
+    const QList<TextMessage> messages = peer.store().textMessagesOfRoom(roomId);
+    ASSERT_EQ(messages.size(), 250) << roomId;
+    EXPECT_EQ(peer.store().authorIdsInRoom(roomId).size(), 3) << "each of the room's colleagues writes";
+    for (qsizetype i = 1; i < messages.size(); ++i)
+      EXPECT_LT(messages.at(i - 1).createdUtcMillis(), messages.at(i).createdUtcMillis());
+    EXPECT_LE(messages.constLast().createdUtcMillis(), now);
+  }
+  EXPECT_EQ(peer.store().chartFor(peer_demo::kAliceId).userIdToLastModifiedPairs().size(), 12 + 3)
+      << "every colleague known to alice, and the demo's three";
 }
 
 }  // namespace

@@ -121,6 +121,18 @@ TEST_F(PeerTlsTest, APinAcceptsItsCertificateAndNoChangedOne) {
   EXPECT_EQ(peer->tlsFailureCount(), 1);
 }
 
+// The peer sends each answer as it writes it: with Nagle's algorithm an answer written behind one
+// not yet acknowledged would wait for the client's delayed acknowledgement.
+TEST_F(PeerTlsTest, TheConnectionsOfThePeerSendWithoutDelay) {
+  QSignalSpy peerEncrypted(peer.get(), &ProtocolPeer::connectionEncrypted);
+  connectedProbe();
+  ASSERT_TRUE(peerEncrypted.count() > 0 || peerEncrypted.wait());
+  const QList<QSslSocket*> sockets = peer->findChildren<QSslSocket*>();
+  ASSERT_FALSE(sockets.isEmpty());
+  for (QSslSocket* socket : sockets)
+    EXPECT_EQ(socket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+}
+
 TEST_F(PeerTlsTest, ACertificateChangeTakesEffectForNewConnectionsOnly) {
   PeerProbeClient* before = connectedProbe();
   peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
