@@ -30,6 +30,10 @@ class AttachmentEngine : public QObject {
   virtual AttachmentSet attachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) const = 0;
   virtual EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int perPage) const = 0;
   virtual QByteArray attachmentsSummaryChecksum(qint64 roomId, int perPage) const = 0;
+  // Whether attachmentsSummaryChecksum answers without reading the database; when not, the next
+  // share of what it is computed from is read, at most maxRows rows, and the rows read are added
+  // to *rowsRead.
+  virtual bool prepareAttachmentsSummaryChecksum(qint64 roomId, int perPage, int maxRows, qint64* rowsRead) = 0;
   virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) const = 0;
   virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const = 0;
   virtual qint64 attachmentCount() const = 0;

@@ -27,10 +27,20 @@ class AttachmentDao {
   virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) = 0;
   // Both ends of the range included.
   virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) = 0;
+  // The room's ids above afterAttachmentId with their last-modified times, at most limit of them
+  // (all for a negative limit), the lowest first: a large room's map read a share at a time.
+  virtual EntityIdToLastModifiedMap attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterAttachmentId,
+                                                                       int limit) = 0;
   virtual FlatSet<qint64> attachmentIdsByUserId(qint64 userId) = 0;
   virtual void deleteAttachmentsByTextMessageId(qint64 textMessageId) = 0;
   virtual void deleteAttachmentsByUserId(qint64 userId) = 0;
   virtual QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) = 0;
+  // Whether attachmentSummaryChecksum answers without reading the database. When not, a store
+  // that keeps the rooms' maps reads the next share of the room's, at most maxRows rows, adds the
+  // rows it read to *rowsRead, and tells whether the map is whole now. A plain store reads when
+  // asked: true.
+  virtual bool prepareAttachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage, int maxRows,
+                                                qint64* rowsRead);
   // The room's map cut into pages of attachmentsPerPage (EntityIdToLastModifiedMap::paginate).
   virtual EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) = 0;
   virtual qint64 attachmentCount() = 0;

@@ -83,6 +83,10 @@ QByteArray AttachmentSyncRoutine::localSummaryChecksum(qint64 roomId) const {
   return engine()->attachmentEngine()->attachmentsSummaryChecksum(roomId, EntitiesPerPage);
 }
 
+bool AttachmentSyncRoutine::prepareLocalSummaryChecksum(qint64 roomId, int maxRows, qint64* rowsRead) const {
+  return engine()->attachmentEngine()->prepareAttachmentsSummaryChecksum(roomId, EntitiesPerPage, maxRows, rowsRead);
+}
+
 EntityPageList AttachmentSyncRoutine::localPages(qint64 roomId) const {
   return engine()->attachmentEngine()->paginateAttachmentsByRoomId(roomId, EntitiesPerPage);
 }

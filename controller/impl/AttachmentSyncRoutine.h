@@ -24,6 +24,7 @@ class AttachmentSyncRoutine : public PagedEntitySyncRoutine {
   void sendIdToLastModifiedRequest(qint64 roomId, const EntityIdRange& range) override;
   void sendEntitiesRequest(const FlatSet<qint64>& ids) override;
   QByteArray localSummaryChecksum(qint64 roomId) const override;
+  bool prepareLocalSummaryChecksum(qint64 roomId, int maxRows, qint64* rowsRead) const override;
   EntityPageList localPages(qint64 roomId) const override;
   EntityIdToLastModifiedMap localIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const override;
   void deleteLocalRange(qint64 roomId, const EntityIdRange& range) override;

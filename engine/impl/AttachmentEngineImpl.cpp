@@ -171,6 +171,11 @@ QByteArray AttachmentEngineImpl::attachmentsSummaryChecksum(qint64 roomId, int p
   return m_storage->attachmentDao()->attachmentSummaryChecksum(roomId, perPage);
 }
 
+bool AttachmentEngineImpl::prepareAttachmentsSummaryChecksum(qint64 roomId, int perPage, int maxRows,
+                                                             qint64* rowsRead) {
+  return m_storage->attachmentDao()->prepareAttachmentSummaryChecksum(roomId, perPage, maxRows, rowsRead);
+}
+
 EntityIdToLastModifiedMap AttachmentEngineImpl::attachmentIdToLastModifiedMap(qint64 roomId) const {
   return m_storage->attachmentDao()->attachmentIdToLastModifiedMap(roomId);
 }

@@ -29,6 +29,7 @@ class AttachmentEngineImpl : public AttachmentEngine {
   AttachmentSet attachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) const override;
   EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int perPage) const override;
   QByteArray attachmentsSummaryChecksum(qint64 roomId, int perPage) const override;
+  bool prepareAttachmentsSummaryChecksum(qint64 roomId, int perPage, int maxRows, qint64* rowsRead) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) const override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) const override;
   qint64 attachmentCount() const override;

@@ -162,6 +162,19 @@ EntityIdToLastModifiedMap AttachmentDaoImpl::attachmentIdToLastModifiedMap(qint6
   return idToLastModifiedMap(&statement);
 }
 
+EntityIdToLastModifiedMap AttachmentDaoImpl::attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterAttachmentId,
+                                                                              int limit) {
+  // The room's index holds the ids beside the room: the share begins where the last one ended,
+  // without walking what came before it.
+  SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(
+      "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT WHERE ROOM_ID = ? AND ATTACHMENT_ID > ? "
+      "ORDER BY ATTACHMENT_ID ASC LIMIT ?"));
+  statement.bind(roomId);
+  statement.bind(afterAttachmentId);
+  statement.bind(limit);
+  return idToLastModifiedMap(&statement);
+}
+
 FlatSet<qint64> AttachmentDaoImpl::attachmentIdsByUserId(qint64 userId) {
   // An attachment belongs to the author of its message.
   SQLiteStatementWrapper statement(m_daoImplNeeds->preparedStatement(

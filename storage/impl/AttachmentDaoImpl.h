@@ -29,6 +29,8 @@ class AttachmentDaoImpl : public AttachmentDao {
   AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
+  EntityIdToLastModifiedMap attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterAttachmentId,
+                                                               int limit) override;
   FlatSet<qint64> attachmentIdsByUserId(qint64 userId) override;
   void deleteAttachmentsByTextMessageId(qint64 textMessageId) override;
   void deleteAttachmentsByUserId(qint64 userId) override;

@@ -175,12 +175,25 @@ EntityIdToLastModifiedMap AttachmentCache::attachmentIdToLastModifiedMap(qint64 
   return m_attachmentIdToLastModifiedCache.attachmentIdToLastModifiedMap(roomId, range);
 }
 
+EntityIdToLastModifiedMap AttachmentCache::attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterAttachmentId,
+                                                                            int limit) {
+  return m_attachmentDao->attachmentIdToLastModifiedMapAfter(roomId, afterAttachmentId, limit);
+}
+
 FlatSet<qint64> AttachmentCache::attachmentIdsByUserId(qint64 userId) {
   return m_attachmentDao->attachmentIdsByUserId(userId);
 }
 
 QByteArray AttachmentCache::attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) {
   return m_attachmentSummaryChecksumCache.attachmentSummaryChecksum(roomId, static_cast<qint64>(attachmentsPerPage));
+}
+
+bool AttachmentCache::prepareAttachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage, int maxRows,
+                                                       qint64* rowsRead) {
+  // A memoised checksum, or one cut from a map in memory, costs no read of the database.
+  if (m_attachmentSummaryChecksumCache.contains(roomId, static_cast<qint64>(attachmentsPerPage)))
+    return true;
+  return m_attachmentIdToLastModifiedCache.readShareOfAttachmentIdToLastModifiedMap(roomId, maxRows, rowsRead);
 }
 
 EntityPageList AttachmentCache::paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) {

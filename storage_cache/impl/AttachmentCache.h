@@ -36,10 +36,16 @@ class AttachmentCache : public AttachmentDao {
   AttachmentSet selectAttachmentsByAttachmentIds(const FlatSet<qint64>& attachmentIds) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId) override;
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override;
+  EntityIdToLastModifiedMap attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterAttachmentId,
+                                                               int limit) override;
   FlatSet<qint64> attachmentIdsByUserId(qint64 userId) override;
   void deleteAttachmentsByTextMessageId(qint64 textMessageId) override;
   void deleteAttachmentsByUserId(qint64 userId) override;
   QByteArray attachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage) override;
+  // Reads a room's map a share at a time, so that the comparison of a synchronisation's summaries
+  // can bound the rows one turn of the window reads.
+  bool prepareAttachmentSummaryChecksum(qint64 roomId, int attachmentsPerPage, int maxRows,
+                                        qint64* rowsRead) override;
   EntityPageList paginateAttachmentsByRoomId(qint64 roomId, int attachmentsPerPage) override;
   qint64 attachmentCount() override;
 

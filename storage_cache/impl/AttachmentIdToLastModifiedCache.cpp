@@ -6,10 +6,16 @@
 #include "model_types/EntityPageList.h"
 #include "storage/AttachmentDao.h"
 
+#include <optional>
+#include <utility>
+
 namespace storage_cache_impl {
 
 AttachmentIdToLastModifiedCache::AttachmentIdToLastModifiedCache(AttachmentDao* attachmentDao)
-    : m_attachmentDao(attachmentDao) {}
+    : m_attachmentDao(attachmentDao),
+      m_roomsReadInShares([attachmentDao](qint64 roomId, qint64 afterId, int limit) {
+        return attachmentDao->attachmentIdToLastModifiedMapAfter(roomId, afterId, limit);
+      }) {}
 
 AttachmentIdToLastModifiedCache::~AttachmentIdToLastModifiedCache() {
   clear();
@@ -28,9 +34,27 @@ EntityIdToLastModifiedMap* AttachmentIdToLastModifiedCache::getOrCreateAttachmen
   EntityIdToLastModifiedMap* map = m_roomIdToAttachmentIdToLastModifiedMap.value(roomId, nullptr);
   if (map)
     return map;
-  map = new EntityIdToLastModifiedMap(m_attachmentDao->attachmentIdToLastModifiedMap(roomId));
-  m_roomIdToAttachmentIdToLastModifiedMap.insert(roomId, map);
-  return map;
+  if (std::optional<EntityIdToLastModifiedMap> whole = m_roomsReadInShares.readTheRest(roomId))
+    return keepWholeMap(roomId, std::move(*whole));
+  return keepWholeMap(roomId, m_attachmentDao->attachmentIdToLastModifiedMap(roomId));
+}
+
+bool AttachmentIdToLastModifiedCache::readShareOfAttachmentIdToLastModifiedMap(qint64 roomId, int maxRows,
+                                                                               qint64* rowsRead) {
+  if (m_roomIdToAttachmentIdToLastModifiedMap.contains(roomId))
+    return true;
+  std::optional<EntityIdToLastModifiedMap> whole = m_roomsReadInShares.readNextShare(roomId, maxRows, rowsRead);
+  if (!whole)
+    return false;
+  keepWholeMap(roomId, std::move(*whole));
+  return true;
+}
+
+EntityIdToLastModifiedMap* AttachmentIdToLastModifiedCache::keepWholeMap(qint64 roomId,
+                                                                         EntityIdToLastModifiedMap map) {
+  auto* kept = new EntityIdToLastModifiedMap(std::move(map));
+  m_roomIdToAttachmentIdToLastModifiedMap.insert(roomId, kept);
+  return kept;
 }
 
 EntityPageList AttachmentIdToLastModifiedCache::attachmentPages(qint64 roomId, qint64 attachmentsPerPage) {
@@ -44,8 +68,11 @@ EntityPageList AttachmentIdToLastModifiedCache::attachmentPages(qint64 roomId, q
 
 void AttachmentIdToLastModifiedCache::onAttachmentInserted(const Attachment& attachment) {
   EntityIdToLastModifiedMap* map = m_roomIdToAttachmentIdToLastModifiedMap.value(attachment.roomId(), nullptr);
-  if (!map)
+  if (!map) {
+    // No page keeper follows a room that is not loaded yet.
+    m_roomsReadInShares.onWritten(attachment.roomId(), attachment.attachmentId(), attachment.lastModifiedUtcMillis());
     return;
+  }
   const qint64 attachmentId = attachment.attachmentId();
   const auto stored = map->constFind(attachmentId);
   const bool added = stored == map->cend();
@@ -72,6 +99,8 @@ void AttachmentIdToLastModifiedCache::onAttachmentDeleted(const Attachment& atta
   EntityIdToLastModifiedMap* map = m_roomIdToAttachmentIdToLastModifiedMap.value(attachment.roomId(), nullptr);
   if (map && map->remove(attachment.attachmentId()) > 0)
     notePageChange(attachment.roomId(), attachment.attachmentId(), true);
+  if (!map)
+    m_roomsReadInShares.onDeleted(attachment.roomId(), attachment.attachmentId());
 }
 
 void AttachmentIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 attachmentId, bool addedOrRemoved) {
@@ -89,6 +118,7 @@ void AttachmentIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 attac
 void AttachmentIdToLastModifiedCache::clear() {
   qDeleteAll(m_roomIdToAttachmentIdToLastModifiedMap);
   m_roomIdToAttachmentIdToLastModifiedMap.clear();
+  m_roomsReadInShares.clear();
   m_roomIdToPageSizeToPageListKeeper.clear();
 }
 

@@ -30,6 +30,11 @@ QByteArray AttachmentSummaryChecksumCache::attachmentSummaryChecksum(qint64 room
   return checksum;
 }
 
+bool AttachmentSummaryChecksumCache::contains(qint64 roomId, qint64 perPage) const {
+  const auto room = m_roomIdToPerPageToChecksumMap.constFind(roomId);
+  return room != m_roomIdToPerPageToChecksumMap.cend() && room->contains(perPage);
+}
+
 void AttachmentSummaryChecksumCache::onAttachmentInserted(const Attachment& attachment) {
   m_roomIdToPerPageToChecksumMap.remove(attachment.roomId());
 }

@@ -17,6 +17,8 @@ class AttachmentSummaryChecksumCache {
   explicit AttachmentSummaryChecksumCache(AttachmentCache* attachmentCache);
 
   QByteArray attachmentSummaryChecksum(qint64 roomId, qint64 perPage);
+  // Whether the room's checksum for the page size is memoised.
+  bool contains(qint64 roomId, qint64 perPage) const;
 
   void onAttachmentInserted(const Attachment& attachment);
   void onAttachmentUpdated(const Attachment& attachment, const Attachment& previousAttachment);

@@ -2,8 +2,8 @@
 
 #include <QDebug>
 
-#include <algorithm>
-#include <limits>
+#include <optional>
+#include <utility>
 
 #include "model_types/EntityIdRange.h"
 #include "model_types/EntityIdToLastModifiedMap.h"
@@ -14,7 +14,10 @@
 namespace storage_cache_impl {
 
 TextMessageIdToLastModifiedCache::TextMessageIdToLastModifiedCache(TextMessageDao* textMessageDao)
-    : m_textMessageDao(textMessageDao) {}
+    : m_textMessageDao(textMessageDao),
+      m_roomsReadInShares([textMessageDao](qint64 roomId, qint64 afterId, int limit) {
+        return textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, afterId, limit);
+      }) {}
 
 TextMessageIdToLastModifiedCache::~TextMessageIdToLastModifiedCache() {
   clear();
@@ -34,39 +37,19 @@ EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::getOrCreateTextMess
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(roomId, nullptr);
   if (map)
     return map;
-  const auto part = m_partlyReadMaps.find(roomId);
-  if (part == m_partlyReadMaps.end())
-    return keepWholeMap(roomId, m_textMessageDao->textMessageIdToLastModifiedMap(roomId));
-  const EntityIdToLastModifiedMap rest =
-      m_textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, part->readUpToId, -1);
-  EntityIdToLastModifiedMap whole = std::move(part->map);
-  m_partlyReadMaps.erase(part);
-  for (auto it = rest.cbegin(); it != rest.cend(); ++it)
-    whole.insert(whole.cend(), it.key(), it.value());
-  return keepWholeMap(roomId, std::move(whole));
+  if (std::optional<EntityIdToLastModifiedMap> whole = m_roomsReadInShares.readTheRest(roomId))
+    return keepWholeMap(roomId, std::move(*whole));
+  return keepWholeMap(roomId, m_textMessageDao->textMessageIdToLastModifiedMap(roomId));
 }
 
 bool TextMessageIdToLastModifiedCache::readShareOfTextMessageIdToLastModifiedMap(qint64 roomId, int maxRows,
                                                                                  qint64* rowsRead) {
   if (m_roomIdToTextMessageIdToLastModifiedMap.contains(roomId))
     return true;
-  const int limit = std::max(1, maxRows);
-  auto part = m_partlyReadMaps.find(roomId);
-  const qint64 after = part == m_partlyReadMaps.end() ? std::numeric_limits<qint64>::min() : part->readUpToId;
-  // Read before the room is registered, so that a failed read leaves nothing behind.
-  const EntityIdToLastModifiedMap share = m_textMessageDao->textMessageIdToLastModifiedMapAfter(roomId, after, limit);
-  *rowsRead += share.size();
-  if (part == m_partlyReadMaps.end())
-    part = m_partlyReadMaps.insert(roomId, PartlyReadMap{EntityIdToLastModifiedMap(), after});
-  for (auto it = share.cbegin(); it != share.cend(); ++it)
-    part->map.insert(part->map.cend(), it.key(), it.value());
-  if (share.size() == limit) {
-    part->readUpToId = share.lastKey();
+  std::optional<EntityIdToLastModifiedMap> whole = m_roomsReadInShares.readNextShare(roomId, maxRows, rowsRead);
+  if (!whole)
     return false;
-  }
-  EntityIdToLastModifiedMap whole = std::move(part->map);
-  m_partlyReadMaps.erase(part);
-  keepWholeMap(roomId, std::move(whole));
+  keepWholeMap(roomId, std::move(*whole));
   return true;
 }
 
@@ -75,14 +58,6 @@ EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::keepWholeMap(qint64
   auto* kept = new EntityIdToLastModifiedMap(std::move(map));
   m_roomIdToTextMessageIdToLastModifiedMap.insert(roomId, kept);
   return kept;
-}
-
-EntityIdToLastModifiedMap* TextMessageIdToLastModifiedCache::partlyReadMapHolding(qint64 roomId,
-                                                                                  qint64 textMessageId) {
-  const auto part = m_partlyReadMaps.find(roomId);
-  if (part == m_partlyReadMaps.end() || textMessageId > part->readUpToId)
-    return nullptr;
-  return &part->map;
 }
 
 EntityPageList TextMessageIdToLastModifiedCache::textMessagePages(qint64 roomId, qint64 textMessagesPerPage) {
@@ -98,8 +73,8 @@ void TextMessageIdToLastModifiedCache::onTextMessageInserted(const TextMessage& 
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
   if (!map) {
     // No page keeper follows a room that is not loaded yet.
-    if (EntityIdToLastModifiedMap* part = partlyReadMapHolding(textMessage.roomId(), textMessage.textMessageId()))
-      part->insert(textMessage.textMessageId(), textMessage.lastModifiedUtcMillis());
+    m_roomsReadInShares.onWritten(textMessage.roomId(), textMessage.textMessageId(),
+                                  textMessage.lastModifiedUtcMillis());
     return;
   }
   const qint64 textMessageId = textMessage.textMessageId();
@@ -128,10 +103,8 @@ void TextMessageIdToLastModifiedCache::onTextMessageDeleted(const TextMessage& t
   EntityIdToLastModifiedMap* map = m_roomIdToTextMessageIdToLastModifiedMap.value(textMessage.roomId(), nullptr);
   if (map && map->remove(textMessage.textMessageId()) > 0)
     notePageChange(textMessage.roomId(), textMessage.textMessageId(), true);
-  if (!map) {
-    if (EntityIdToLastModifiedMap* part = partlyReadMapHolding(textMessage.roomId(), textMessage.textMessageId()))
-      part->remove(textMessage.textMessageId());
-  }
+  if (!map)
+    m_roomsReadInShares.onDeleted(textMessage.roomId(), textMessage.textMessageId());
 }
 
 void TextMessageIdToLastModifiedCache::notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved) {
@@ -162,7 +135,7 @@ void TextMessageIdToLastModifiedCache::assertConsistency() {
 void TextMessageIdToLastModifiedCache::clear() {
   qDeleteAll(m_roomIdToTextMessageIdToLastModifiedMap);
   m_roomIdToTextMessageIdToLastModifiedMap.clear();
-  m_partlyReadMaps.clear();
+  m_roomsReadInShares.clear();
   m_roomIdToPageSizeToPageListKeeper.clear();
 }
 

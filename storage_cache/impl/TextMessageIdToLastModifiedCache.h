@@ -8,6 +8,7 @@
 #include "model_types/EntityIdToLastModifiedMap.h"
 
 #include "storage_cache/impl/EntityPageListKeeper.h"
+#include "storage_cache/impl/RoomMapsReadInShares.h"
 
 class EntityIdRange;
 class EntityPageList;
@@ -54,20 +55,13 @@ class TextMessageIdToLastModifiedCache {
  private:
   // Tells the room's page keepers that the id was added or removed (else its time changed).
   void notePageChange(qint64 roomId, qint64 textMessageId, bool addedOrRemoved);
-  // The map of a room read in shares: every id up to readUpToId, as the database holds them now.
-  struct PartlyReadMap {
-    EntityIdToLastModifiedMap map;
-    qint64 readUpToId;
-  };
-  // The part of a room read in shares that holds the id; null when none does.
-  EntityIdToLastModifiedMap* partlyReadMapHolding(qint64 roomId, qint64 textMessageId);
   // Registers the room's map once the read of its last share succeeded.
   EntityIdToLastModifiedMap* keepWholeMap(qint64 roomId, EntityIdToLastModifiedMap map);
 
   TextMessageDao* m_textMessageDao;
   QHash<long long, EntityIdToLastModifiedMap*> m_roomIdToTextMessageIdToLastModifiedMap;  // owns the maps
   // Rooms being read in shares, not yet among the loaded ones.
-  QHash<qint64, PartlyReadMap> m_partlyReadMaps;
+  RoomMapsReadInShares m_roomsReadInShares;
   // Per room and page size; only rooms whose map is loaded, since only their writes are followed.
   QHash<qint64, QHash<qint64, EntityPageListKeeper>> m_roomIdToPageSizeToPageListKeeper;
 };

@@ -25,6 +25,7 @@
 #include "model/TypingStates.h"
 #include "model/UnreadTextMessagesSummaryWatcher.h"
 #include "model_types/Attachment.h"
+#include "model_types/AttachmentSet.h"
 #include "model_types/AttachmentProperties.h"
 #include "model_types/AttachmentState.h"
 #include "model_types/RoomSet.h"
@@ -298,26 +299,39 @@ TEST_F(ControllerPeerTest, ReadMarksGoOutInBatchesOfHundredAndAreDeletedWhenAnsw
 }
 
 // A start on a large cache holds none of its rooms' checksums in memory: the cycle that follows
-// compares every room's, and no turn of the window reads more than the comparison's share of the
-// rooms' maps from the database, however many messages they hold, while all of them are read.
+// compares every room's, of the text messages and of the attachments, and no turn of the window
+// reads more than the comparison's share of the rooms' maps from the database, however many
+// messages and attachments they hold, while all of them are read.
 TEST_F(ControllerPeerTest, ACycleOnALargeCacheReadsItsRoomsAShareOfRowsATurn) {
   auto client = makeClient(QStringLiteral("alice"));
   ASSERT_TRUE(client->loginAndSync());
   PeerStore& store = peer->store();
-  // The new messages go to both sides alike, so that everything agrees.
+  // The new messages and attachments go to both sides alike, so that everything agrees.
   QList<qint64> added = store.addTextMessages(kTeamRoom, kBob, 5'000, 1'600'100'000'000LL);
   added += store.addTextMessages(kSideRoom, kCarol, 2'000, 1'600'200'000'000LL);
   QList<TextMessage> messages;
-  for (const qint64 id : added)
+  QList<Attachment> attachments;
+  for (const qint64 id : added) {
     messages.append(store.textMessage(id));
+    const TextMessage& message = messages.last();
+    const Attachment attachment(store.nextId(), id, message.roomId(), AttachmentState::ReadyForDownloadFromServerToClient,
+                                QStringLiteral("notes.txt"), 10, QByteArray(20, 'n'), AttachmentProperties(),
+                                message.createdUtcMillis(), message.lastModifiedUtcMillis());
+    store.putAttachment(attachment);
+    attachments.append(attachment);
+  }
   client->engine()->textMessageEngine()->createTextMessages(messages);
+  client->engine()->attachmentEngine()->createOrUpdateAttachments(AttachmentSet(attachments));
   UnreadTextMessagesSummaryWatcher* unread = client->model->unreadTextMessagesSummaryWatcher();
   ASSERT_TRUE(waitUntil([&] { return !unread->isRefreshPending(); }));
-  const qint64 stored = client->engine()->textMessageEngine()->textMessageCount();
+  const qint64 stored = client->engine()->textMessageEngine()->textMessageCount() +
+                        client->engine()->attachmentEngine()->attachmentCount();
   // As after a start whose memo of the last run was not kept.
   client->storageCache->clearCache();
 
-  SqlRowCounter rows(client->database->database(), "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE");
+  SqlRowCounter rows(client->database->database(),
+                     QList<QByteArray>{"SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE",
+                                       "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT"});
   const qsizetype before = client->progress.size();
   client->controller->startSyncCycle();
   qint64 mostRowsInATurn = 0;

@@ -210,21 +210,55 @@ class CountingSummaryRoutine : public TextMessageSyncRoutine {
 
 // The statements that read a room's ids and last-modified times, whole, in ranges or in shares.
 const QByteArray kIdToLastModifiedReads = "SELECT TEXT_MESSAGE_ID, LAST_MODIFIED_UTC_MILLIS FROM TEXT_MESSAGE";
+const QByteArray kAttachmentIdToLastModifiedReads = "SELECT ATTACHMENT_ID, LAST_MODIFIED_UTC_MILLIS FROM ATTACHMENT";
 
-// A text message routine over the client's real engine and database that may read only a few rows
-// a turn, noting the rooms whose pages it asked for.
-class FewRowsSummaryRoutine : public TextMessageSyncRoutine {
+constexpr int kFewRowsPerTurn = 10;
+
+// A text message or attachment routine over the client's real engine and database that may read
+// only a few rows a turn, noting the rooms whose pages it asked for.
+template <typename Routine>
+class FewRowsSummaryRoutine : public Routine {
  public:
-  using TextMessageSyncRoutine::TextMessageSyncRoutine;
-  using TextMessageSyncRoutine::onSummary;
+  using Routine::Routine;
+  using Routine::onSummary;
 
-  static constexpr int kRowsPerTurn = 10;
   QList<qint64> pagesAsked;
 
  protected:
-  int rowsReadPerTurn() const override { return kRowsPerTurn; }
+  int rowsReadPerTurn() const override { return kFewRowsPerTurn; }
   void sendPagesRequest(qint64 roomId) override { pagesAsked.append(roomId); }
 };
+
+// How the comparison of a summary went, turn by turn: the rows of the rooms' maps that each turn
+// read, up to the turn where it asked for a room's pages or finished.
+struct SummaryTurns {
+  QList<qint64> rowsPerTurn;
+  QList<qint64> pagesAsked;
+  double progress = 0;
+  int finished = 0;
+};
+
+template <typename Routine>
+SummaryTurns compareTurnByTurn(TestClient& client, const QMap<qint64, QByteArray>& server, const QByteArray& mapReads) {
+  FewRowsSummaryRoutine<Routine> routine(client.needs.get(), nullptr);
+  QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
+  SummaryTurns turns;
+  {
+    SqlRowCounter rows(client.database->database(), mapReads);
+    routine.onSummary(server);
+    for (int turn = 0; turn < 10; ++turn) {
+      turns.rowsPerTurn.append(rows.count() -
+                               std::accumulate(turns.rowsPerTurn.cbegin(), turns.rowsPerTurn.cend(), qint64(0)));
+      if (!finished.isEmpty() || !routine.pagesAsked.isEmpty())
+        break;
+      QCoreApplication::processEvents();
+    }
+  }
+  turns.pagesAsked = routine.pagesAsked;
+  turns.progress = routine.progress();
+  turns.finished = int(finished.count());
+  return turns;
+}
 
 class SyncRoutineFrameTest : public ::testing::Test {
  protected:
@@ -596,9 +630,10 @@ TEST_F(SyncRoutineFrameTest, ASummaryOfManyRoomsIsComparedAShareOfRoomsPerTurn) 
 
 // After a start no room's checksum is in memory: each turn's comparison reads at most its share of
 // the database's rows, a room larger than that over several turns, and the outcome is that of one
-// walk. The rows the database yields for the rooms' maps are the ones counted.
+// walk; so for the text messages and the attachments alike. The rows the database yields for the
+// rooms' maps are the ones counted.
 TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
-  constexpr int share = FewRowsSummaryRoutine::kRowsPerTurn;
+  constexpr int share = kFewRowsPerTurn;
   const struct {
     const char* label;
     QList<int> roomSizes;
@@ -614,52 +649,81 @@ TEST_F(SyncRoutineFrameTest, ASummaryAfterAStartReadsAShareOfRowsPerTurn) {
   Engine* engine = engineWithTeamRoom();
   qint64 nextRoomId = 100;
   qint64 nextTextMessageId = 1;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    QMap<qint64, QByteArray> server;
-    qint64 differingRoomId = -1;
-    for (int r = 0; r < c.roomSizes.size(); ++r) {
-      const qint64 roomId = nextRoomId++;
-      engine->roomEngine()->createRoom(Room(roomId, RoomType::Public, QStringLiteral("Room"), RoomProperties(), 1, 1),
-                                       UserToRoomRelationSet({UserToRoomRelation(7, roomId, UserToRoomRelationProperties())}));
-      QList<TextMessage> messages;
-      EntityIdToLastModifiedMap map;
-      for (int m = 0; m < c.roomSizes.at(r); ++m) {
-        const qint64 id = nextTextMessageId++;
-        messages.append(TextMessage(id, 7, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain,
-                                    QStringLiteral("m"), TextMessageProperties(), 1000 + id, 2000 + id));
-        map.insert(id, 2000 + id);
+  qint64 nextAttachmentId = 1;
+  const auto textMessage = [&](qint64 roomId) {
+    const qint64 id = nextTextMessageId++;
+    return TextMessage(id, 7, roomId, 0, TextMessageType::Regular, TextMarkupType::TextPlain, QStringLiteral("m"),
+                       TextMessageProperties(), 1000 + id, 2000 + id);
+  };
+  // Each fills a new room with that many of its entities and gives the room's map.
+  const struct {
+    const char* entities;
+    std::function<EntityIdToLastModifiedMap(qint64 roomId, int count)> fillRoom;
+    std::function<SummaryTurns(const QMap<qint64, QByteArray>&)> compare;
+  } kinds[] = {
+      {"text messages",
+       [&](qint64 roomId, int count) {
+         QList<TextMessage> messages;
+         EntityIdToLastModifiedMap map;
+         for (int m = 0; m < count; ++m) {
+           messages.append(textMessage(roomId));
+           map.insert(messages.last().textMessageId(), messages.last().lastModifiedUtcMillis());
+         }
+         engine->textMessageEngine()->createTextMessages(messages);
+         return map;
+       },
+       [&](const QMap<qint64, QByteArray>& server) {
+         return compareTurnByTurn<TextMessageSyncRoutine>(client, server, kIdToLastModifiedReads);
+       }},
+      {"attachments",
+       [&](qint64 roomId, int count) {
+         const TextMessage message = textMessage(roomId);
+         engine->textMessageEngine()->createTextMessages({message});
+         QList<Attachment> attachments;
+         EntityIdToLastModifiedMap map;
+         for (int a = 0; a < count; ++a) {
+           const qint64 id = nextAttachmentId++;
+           attachments.append(Attachment(id, message.textMessageId(), roomId,
+                                         AttachmentState::ReadyForDownloadFromServerToClient, QStringLiteral("f"), 1,
+                                         QByteArray(), AttachmentProperties(), 3000 + id, 4000 + id));
+           map.insert(id, 4000 + id);
+         }
+         engine->attachmentEngine()->createOrUpdateAttachments(AttachmentSet(attachments));
+         return map;
+       },
+       [&](const QMap<qint64, QByteArray>& server) {
+         return compareTurnByTurn<AttachmentSyncRoutine>(client, server, kAttachmentIdToLastModifiedReads);
+       }},
+  };
+  for (const auto& kind : kinds) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(kind.entities) + ": " + c.label);
+      QMap<qint64, QByteArray> server;
+      qint64 differingRoomId = -1;
+      for (int r = 0; r < c.roomSizes.size(); ++r) {
+        const qint64 roomId = nextRoomId++;
+        engine->roomEngine()->createRoom(
+            Room(roomId, RoomType::Public, QStringLiteral("Room"), RoomProperties(), 1, 1),
+            UserToRoomRelationSet({UserToRoomRelation(7, roomId, UserToRoomRelationProperties())}));
+        const EntityIdToLastModifiedMap map = kind.fillRoom(roomId, c.roomSizes.at(r));
+        const bool differs = r + 1 == c.differingPosition;
+        if (differs)
+          differingRoomId = roomId;
+        server.insert(roomId, differs ? QByteArray("other") : map.paginate(100).calculateChecksum());
       }
-      engine->textMessageEngine()->createTextMessages(messages);
-      const bool differs = r + 1 == c.differingPosition;
-      if (differs)
-        differingRoomId = roomId;
-      server.insert(roomId, differs ? QByteArray("other") : map.paginate(100).calculateChecksum());
-    }
-    // As after a start: nothing of the rooms in memory.
-    client.storageCache->clearCache();
+      // As after a start: nothing of the rooms in memory.
+      client.storageCache->clearCache();
 
-    FewRowsSummaryRoutine routine(client.needs.get(), nullptr);
-    QSignalSpy finished(&routine, &AbstractSyncRoutine::finished);
-    QList<qint64> rowsPerTurn;
-    {
-      SqlRowCounter rows(client.database->database(), kIdToLastModifiedReads);
-      routine.onSummary(server);
-      for (int turn = 0; turn < 10; ++turn) {
-        rowsPerTurn.append(rows.count() - std::accumulate(rowsPerTurn.cbegin(), rowsPerTurn.cend(), qint64(0)));
-        if (!finished.isEmpty() || !routine.pagesAsked.isEmpty())
-          break;
-        QCoreApplication::processEvents();
+      const SummaryTurns turns = kind.compare(server);
+      EXPECT_EQ(turns.rowsPerTurn, c.rowsPerTurn);
+      if (c.differingPosition > 0) {
+        EXPECT_EQ(turns.pagesAsked, QList<qint64>{differingRoomId});
+        EXPECT_DOUBLE_EQ(turns.progress, double(c.differingPosition) / c.roomSizes.size());
+        EXPECT_EQ(turns.finished, 0);
+      } else {
+        EXPECT_TRUE(turns.pagesAsked.isEmpty());
+        EXPECT_EQ(turns.finished, 1);
       }
-    }
-    EXPECT_EQ(rowsPerTurn, c.rowsPerTurn);
-    if (c.differingPosition > 0) {
-      EXPECT_EQ(routine.pagesAsked, QList<qint64>{differingRoomId});
-      EXPECT_DOUBLE_EQ(routine.progress(), double(c.differingPosition) / c.roomSizes.size());
-      EXPECT_EQ(finished.count(), 0);
-    } else {
-      EXPECT_TRUE(routine.pagesAsked.isEmpty());
-      EXPECT_EQ(finished.count(), 1);
     }
   }
 }

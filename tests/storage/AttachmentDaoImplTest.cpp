@@ -219,6 +219,15 @@ TEST_F(AttachmentDaoImplTest, IdToLastModifiedMaps) {
       {"a range of one id", m_attachmentDao->attachmentIdToLastModifiedMap(20, EntityIdRange(5, 5)), {{5, 10003}}},
       {"the null range", m_attachmentDao->attachmentIdToLastModifiedMap(10, EntityIdRange()), {}},
       {"a room without attachments", m_attachmentDao->attachmentIdToLastModifiedMap(30), {}},
+      {"a share from the first id", m_attachmentDao->attachmentIdToLastModifiedMapAfter(10, -1, 2),
+       {{1, 2003}, {2, 4003}}},
+      {"a share after an id", m_attachmentDao->attachmentIdToLastModifiedMapAfter(10, 1, 1), {{2, 4003}}},
+      {"a share after an id of another room", m_attachmentDao->attachmentIdToLastModifiedMapAfter(20, 2, 5),
+       {{4, 8003}, {5, 10003}}},
+      {"the rest without a limit", m_attachmentDao->attachmentIdToLastModifiedMapAfter(10, 1, -1),
+       {{2, 4003}, {3, 6003}}},
+      {"a share after the last id", m_attachmentDao->attachmentIdToLastModifiedMapAfter(10, 3, 5), {}},
+      {"a share of a room without attachments", m_attachmentDao->attachmentIdToLastModifiedMapAfter(30, -1, 5), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -185,6 +185,14 @@ class CountingAttachmentDao : public AttachmentDao, public CallCounter {
   EntityIdToLastModifiedMap attachmentIdToLastModifiedMap(qint64 roomId, const EntityIdRange& range) override {
     return count(__func__), m_dao->attachmentIdToLastModifiedMap(roomId, range);
   }
+  // Also counts the rows, as a turn of the window pays for them.
+  EntityIdToLastModifiedMap attachmentIdToLastModifiedMapAfter(qint64 roomId, qint64 afterId, int limit) override {
+    count(__func__);
+    EntityIdToLastModifiedMap share = m_dao->attachmentIdToLastModifiedMapAfter(roomId, afterId, limit);
+    shareRows += share.size();
+    return share;
+  }
+  qint64 shareRows = 0;
   FlatSet<qint64> attachmentIdsByUserId(qint64 userId) override {
     return count(__func__), m_dao->attachmentIdsByUserId(userId);
   }

@@ -1,11 +1,12 @@
 #pragma once
 // Counts the rows that the statements of a database connection yield whose SQL begins with a
-// prefix (every statement's for an empty one), while the counter lives: what a read cost, row by
-// row, as a turn of the window pays for it. One counter or statement counter at a time per
-// connection: SQLite keeps one trace callback each.
+// prefix, or with one of several (every statement's for an empty one), while the counter lives:
+// what a read cost, row by row, as a turn of the window pays for it. One counter or statement
+// counter at a time per connection: SQLite keeps one trace callback each.
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "sqlite/SQLiteDatabase.h"
@@ -13,7 +14,8 @@
 class SqlRowCounter {
  public:
   explicit SqlRowCounter(SQLiteDatabase* database, const QByteArray& sqlPrefix = QByteArray())
-      : m_sqlPrefix(sqlPrefix) {
+      : SqlRowCounter(database, QList<QByteArray>{sqlPrefix}) {}
+  SqlRowCounter(SQLiteDatabase* database, const QList<QByteArray>& sqlPrefixes) : m_sqlPrefixes(sqlPrefixes) {
     sqlite3_stmt* probe = database->prepareStmt(QStringLiteral("SELECT 1"));
     m_connection = sqlite3_db_handle(probe);
     sqlite3_finalize(probe);
@@ -28,13 +30,17 @@ class SqlRowCounter {
  private:
   static int onRow(unsigned, void* context, void* statement, void*) {
     auto* self = static_cast<SqlRowCounter*>(context);
-    if (self->m_sqlPrefix.isEmpty() ||
-        QByteArray(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))).startsWith(self->m_sqlPrefix))
-      ++self->m_count;
+    const QByteArray sql(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+    for (const QByteArray& prefix : self->m_sqlPrefixes) {
+      if (sql.startsWith(prefix)) {
+        ++self->m_count;
+        break;
+      }
+    }
     return 0;
   }
 
-  QByteArray m_sqlPrefix;
+  QList<QByteArray> m_sqlPrefixes;
   sqlite3* m_connection = nullptr;
   qint64 m_count = 0;
 };
