@@ -7,11 +7,13 @@
 //   (the floor);
 // - Start: the next start of the client on the cache that the first synchronisation left, without
 //   the memo of its rooms' checksums, synchronising again while everything agrees.
-// The sizes are 500 rooms of 200 and of 2,000 messages (100,000 and a million). Each case's time
-// is its wall time, and its counter the longest turn of the window's thread in processor time
-// (the time a window could not answer, whatever else the machine runs). Printed at the end: the
-// large case against the small one of the same run, and the first synchronisation against the
-// floor.
+// The sizes are 500 rooms of 200 and of 2,000 messages (100,000 and a million).
+// - AttachmentsStart: the same start on a company whose 500 rooms of 20 messages hold 2,000 and
+//   200,000 attachments, whose checksums a start never has in memory.
+// Each case's time is its wall time, and its counter the longest turn of the window's thread in
+// processor time (the time a window could not answer, whatever else the machine runs). Printed at
+// the end: the large cases against the small ones of the same run, and the first synchronisation
+// against the floor.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include "controller/Controller.h"
 #include "controller/ControllerNeeds.h"
 #include "controller/SyncProgressInfo.h"
+#include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
@@ -36,6 +39,9 @@
 #include "engine/impl/EngineImpl.h"
 #include "model/Model.h"
 #include "model/ModelConfig.h"
+#include "model_types/Attachment.h"
+#include "model_types/AttachmentProperties.h"
+#include "model_types/AttachmentState.h"
 #include "model_types/LocalDataItemDataType.h"
 #include "model_types/TextMessageSet.h"
 #include "model_types/UserSessionSettings.h"
@@ -146,6 +152,7 @@ class Client {
     return nullptr;
   }
   qint64 storedMessages() const { return m_model->engine()->textMessageEngine()->textMessageCount(); }
+  qint64 storedAttachments() const { return m_model->engine()->attachmentEngine()->attachmentCount(); }
 
  private:
   std::unique_ptr<TestNetworkNeeds> m_networkNeeds;
@@ -200,27 +207,49 @@ void report(benchmark::State& state, const char* what, const Figures& measured) 
   state.counters["longest_turn_ms"] = measured.longestTurnMillis;
 }
 
+// Each of the company's rooms gets that many attachments, spread over its messages in turn.
+void attachFiles(PeerStore& store, int attachmentsPerRoom) {
+  for (int r = 0; r < kRooms; ++r) {
+    const QList<TextMessage> messages = store.textMessagesOfRoom(peer_company::kFirstRoomId + r);
+    for (int a = 0; a < attachmentsPerRoom && !messages.isEmpty(); ++a) {
+      const TextMessage& message = messages.at(a % messages.size());
+      store.putAttachment(Attachment(store.nextId(), message.textMessageId(), message.roomId(),
+                                     AttachmentState::ReadyForDownloadFromServerToClient,
+                                     QStringLiteral("file %1.txt").arg(a + 1), 1000, QByteArray(20, char(a)),
+                                     AttachmentProperties(), message.createdUtcMillis(),
+                                     message.lastModifiedUtcMillis()));
+    }
+  }
+}
+
+// The demo server's company on a thread of its own; a null address when it did not start.
+HostPort startCompany(PeerOnItsOwnThread& peerThread, int messagesPerRoom, int attachmentsPerRoom = 0) {
+  HostPort server;
+  peerThread.run([&] {
+    peerThread.holder() = std::make_unique<ProtocolPeer>();
+    ProtocolPeer& peer = peerThread.peer();
+    peer_demo::addDemoCompany(peer, kPassword);
+    peer_company::addCompany(peer, kRooms, kColleagues, messagesPerRoom);
+    attachFiles(peer.store(), attachmentsPerRoom);
+    if (peer.start())
+      server = peer.serverAddress();
+  });
+  // The client reads the system's authorities once its window is shown, long before a user has
+  // typed a password; here they would be read on the first connection, inside the timed run.
+  CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+  return server;
+}
+
 // range(0): messages in each of the 500 rooms.
 void FirstSyncAndStart(benchmark::State& state) {
   const int messagesPerRoom = int(state.range(0));
   for (auto _ : state) {
     PeerOnItsOwnThread peerThread;
-    HostPort server;
-    peerThread.run([&] {
-      peerThread.holder() = std::make_unique<ProtocolPeer>();
-      ProtocolPeer& peer = peerThread.peer();
-      peer_demo::addDemoCompany(peer, kPassword);
-      peer_company::addCompany(peer, kRooms, kColleagues, messagesPerRoom);
-      if (peer.start())
-        server = peer.serverAddress();
-    });
+    const HostPort server = startCompany(peerThread, messagesPerRoom);
     if (server.isNull()) {
       state.SkipWithError("the peer did not start");
       return;
     }
-    // The client reads the system's authorities once its window is shown, long before a user has
-    // typed a password; here they would be read on the first connection, inside the timed run.
-    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
     qint64 serverMessages = 0;
     PeerStore store;
     peerThread.run([&] {
@@ -268,6 +297,56 @@ void FirstSyncAndStart(benchmark::State& state) {
 
 BENCHMARK(FirstSyncAndStart)->Arg(200)->Arg(2'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+constexpr int kMessagesPerRoomOfFiles = 20;
+
+// range(0): attachments in each of the 500 rooms of 20 messages. Timed: the start after the first
+// synchronisation, on its cache without the memo of its last run.
+void AttachmentsStart(benchmark::State& state) {
+  const int attachmentsPerRoom = int(state.range(0));
+  for (auto _ : state) {
+    PeerOnItsOwnThread peerThread;
+    const HostPort server = startCompany(peerThread, kMessagesPerRoomOfFiles, attachmentsPerRoom);
+    if (server.isNull()) {
+      state.SkipWithError("the peer did not start");
+      return;
+    }
+    qint64 serverAttachments = 0;
+    peerThread.run([&] {
+      const PeerStore& store = peerThread.peer().store();
+      for (const qint64 roomId : store.roomIdsOfUser(peer_demo::kAliceId))
+        serverAttachments += store.attachmentsOfRoom(roomId).size();
+    });
+    QTemporaryDir folder;
+    Figures firstSync;
+    Figures start;
+    const char* error = nullptr;
+    {
+      Client client(folder.path(), server);
+      error = client.synchronise(&firstSync);
+      if (!error && client.storedAttachments() != serverAttachments)
+        error = "the profile holds another number of attachments";
+    }
+    if (!error) {
+      forgetTheMemoOfTheLastRun(folder.path());
+      Client client(folder.path(), server);
+      error = client.synchronise(&start);
+    }
+    if (error) {
+      state.SkipWithError(error);
+      return;
+    }
+    report(state, "AttachmentsStart", start);
+    state.counters["first_sync_s"] = firstSync.seconds;
+    state.counters["first_sync_longest_turn_ms"] = firstSync.longestTurnMillis;
+    std::printf("  %lld attachments in %d rooms: first synchronisation %.2f s, longest turn %.1f ms; start %.2f s, "
+                "longest turn %.1f ms\n",
+                serverAttachments, kRooms, firstSync.seconds, firstSync.longestTurnMillis, start.seconds,
+                start.longestTurnMillis);
+  }
+}
+
+BENCHMARK(AttachmentsStart)->Arg(4)->Arg(400)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 void printAgainstTheSmallCase() {
   const auto of = [](const char* what, int perRoom) { return figures()[std::string(what) + "/" + std::to_string(perRoom)]; };
   const Figures small = of("FirstSync", 200);
@@ -275,6 +354,15 @@ void printAgainstTheSmallCase() {
   const Figures floor = of("StoringAlone", 2'000);
   const Figures smallStart = of("Start", 200);
   const Figures largeStart = of("Start", 2'000);
+  const Figures fewFilesStart = of("AttachmentsStart", 4);
+  const Figures manyFilesStart = of("AttachmentsStart", 400);
+  if (fewFilesStart.seconds > 0 && manyFilesStart.seconds > 0) {
+    std::printf("\n200,000 attachments against 2,000 in 500 rooms of the same run:\n");
+    std::printf("  start %.2f s against %.2f s (%.2f x); longest turn %.1f ms against %.1f ms (%.2f x)\n",
+                manyFilesStart.seconds, fewFilesStart.seconds, manyFilesStart.seconds / fewFilesStart.seconds,
+                manyFilesStart.longestTurnMillis, fewFilesStart.longestTurnMillis,
+                manyFilesStart.longestTurnMillis / fewFilesStart.longestTurnMillis);
+  }
   if (small.seconds <= 0 || large.seconds <= 0)
     return;
   std::printf("\nA million messages against 100,000 of the same run:\n");
@@ -292,7 +380,8 @@ int main(int argc, char** argv) {
   const int result = bench::runPeerBenchmarks(
       argc, argv, "COMPANY_MESSAGES_BENCH_LOG",
       "A company's history of 500 rooms: its first synchronisation over TLS on loopback against storing the same "
-      "messages alone, and the next start on the cache it left; the window thread's longest turn of each.");
+      "messages alone, and the next start on the cache it left, also with many attachments; the window thread's "
+      "longest turn of each.");
   printAgainstTheSmallCase();
   return result;
 }
