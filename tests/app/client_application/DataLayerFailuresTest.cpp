@@ -4,7 +4,8 @@
 // still leaves a window; and a profile's window against the protocol peer, while its database has
 // no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
 // and once there is room again fetches what it could not keep, without a restart. Beside them, the
-// application object's own change of the display language, which rebuilds the main window.
+// application object's own change of the display language, which rebuilds the main window, and
+// the pictures of a message in the window so rebuilt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -39,11 +40,13 @@
 #include "core/prime/DataLayerException.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
+#include "model_types/AttachmentDownloadTask.h"
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network_util/CaCertificateLoader.h"
@@ -57,6 +60,7 @@
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/PlainPictures.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/AppContext.h"
 #include "view_util/Config.h"
@@ -65,6 +69,7 @@
 #include "view_util/LoginConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mbutton/MButton.h"
@@ -306,8 +311,9 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     DataLayerFailuresTest::TearDown();
   }
 
-  // alice's profile alone, logged in through its form, synchronised, General open at its history.
-  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral() {
+  // alice's profile alone, logged in through its form, synchronised, General open at its history
+  // of that many messages.
+  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral(int messages = kEarlier) {
     Config* config = Config::global();
     Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
     LoginConfig login = LoginConfig::getFrom(profile);
@@ -343,7 +349,7 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     room_widget_impl::RoomWidgetImpl* room = shell_test::openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
     if (!room) return nullptr;
     text_message_pane_impl::TextMessageStackView* history = shell_test::historyOf(room);
-    waitUntil([&] { return shownMessages(history) == kEarlier; }, 20'000);
+    waitUntil([&] { return shownMessages(history) == messages; }, 20'000);
     return history;
   }
 
@@ -540,6 +546,118 @@ TEST_F(DataLayerFailuresTest, AnotherDisplayLanguageReplacesTheMainWindowAndTheC
   EXPECT_EQ(german->appContext()->globalActions()->quitAction()->text(), QStringLiteral("Anwendung beenden"));
   nextTurns();
   EXPECT_EQ(quitting.count(), 0) << "the client keeps running";
+}
+
+// A message of four pictures, each downloaded and shown as its picture, and the display language
+// chosen in the language menu: the window built anew shows each of them as its picture from the
+// start, never as a plain file's panel while the pictures are read again.
+class PicturesAcrossALanguageTest : public FullDiskBurstTest {
+ protected:
+  void SetUp() override {
+    FullDiskBurstTest::SetUp();
+    const TextMessage message = peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Four pictures"));
+    const QList<QColor> colors{Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkCyan};
+    for (int i = 0; i < colors.size(); ++i) {
+      pictures.append(peer->seedAttachment(message.textMessageId(), QStringLiteral("photo-%1.png").arg(i + 1),
+                                           plain_pictures::pngOf(QSize(900, 600), colors.at(i)),
+                                           plain_pictures::pngOf(QSize(120, 80), Qt::yellow), kBobId)
+                          .attachmentId());
+    }
+  }
+
+  // What each picture's widget in the window shows, in order: "picture", "file" (its panel), or
+  // "none" while it has no widget there.
+  QStringList tilesOf(QWidget* shown) const {
+    QStringList tiles;
+    for (qint64 id : pictures) {
+      QString tile = QStringLiteral("none");
+      for (QWidget* child : shown->findChildren<QWidget*>()) {
+        auto* widget = dynamic_cast<attachment_widget_impl::AttachmentWidgetImpl*>(child);
+        auto* view = widget && widget->attachmentId() == id
+                         ? dynamic_cast<attachment_widget_impl::AttachmentStandardViewWidget*>(widget->currentView())
+                         : nullptr;
+        if (view) tile = view->thumbnail()->isVisibleTo(view) ? QStringLiteral("picture") : QStringLiteral("file");
+      }
+      tiles.append(tile);
+    }
+    return tiles;
+  }
+
+  static QStringList allPictures() { return QStringList(4, QStringLiteral("picture")); }
+
+  bool allDownloaded() const {
+    AttachmentDownloadTaskEngine* tasks = mainWidget->viewContext()->model()->engine()->attachmentDownloadTaskEngine();
+    return std::all_of(pictures.begin(), pictures.end(), [tasks](qint64 id) {
+      return tasks->findAttachmentDownloadTaskByAttachmentId(id).state() == AttachmentDownloadTaskState::Completed;
+    });
+  }
+
+  QList<qint64> pictures;
+};
+
+// Every picture attachment's panel that comes into view, wherever it is.
+class PanelShowWatch : public QObject {
+ public:
+  explicit PanelShowWatch(const QList<qint64>& ids) : m_ids(ids) { qApp->installEventFilter(this); }
+  ~PanelShowWatch() override { qApp->removeEventFilter(this); }
+  const QList<qint64>& shown() const { return m_shown; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !dynamic_cast<attachment_widget_impl::AttachmentStandardPanelWidget*>(watched))
+      return false;
+    for (QObject* ancestor = watched->parent(); ancestor; ancestor = ancestor->parent()) {
+      auto* widget = dynamic_cast<attachment_widget_impl::AttachmentWidgetImpl*>(ancestor);
+      if (widget && m_ids.contains(widget->attachmentId())) {
+        m_shown.append(widget->attachmentId());
+        break;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QList<qint64> m_ids;
+  QList<qint64> m_shown;
+};
+
+TEST_F(PicturesAcrossALanguageTest, TheRebuiltWindowShowsEveryPictureAsAPictureAtOnce) {
+  ASSERT_NE(logInAndOpenGeneral(kEarlier + 1), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return allDownloaded() && tilesOf(window) == allPictures(); }, 20'000))
+      << tilesOf(window).join(',').toStdString();
+  const QPointer<MainWindow> before = window;
+  const auto restore = qScopeGuard([&] {
+    const QPointer<MainWindow> german = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->setDisplayLanguage(Tr::English);
+    waitUntil([&] { return german.isNull() && ClientApplication::global()->mainWindow(); }, 20'000);
+  });
+
+  PanelShowWatch panels(pictures);
+  QAction* language = window->appContext()->globalActions()->setDisplayLanguageAction();
+  language->trigger();
+  QAction* german = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (QAction* row : top->findChildren<QAction*>()) {
+      if (top->isVisible() && row->property("LanguageCode").toInt() == int(Tr::German)) german = row;
+    }
+  }
+  ASSERT_NE(german, nullptr) << "the language menu offers German";
+  german->trigger();
+
+  // The new window's profile opens General where it was, from its local data.
+  MainWidget* rebuilt = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        MainWindow* now = ClientApplication::global()->mainWindow();
+        rebuilt = before.isNull() && now ? qobject_cast<MainWidget*>(now->centralTabWidget()->widget(0)) : nullptr;
+        return rebuilt && !tilesOf(rebuilt).contains(QStringLiteral("none"));
+      },
+      20'000))
+      << "the old window gone: " << before.isNull() << ", tiles "
+      << (rebuilt ? tilesOf(rebuilt).join(',').toStdString() : std::string());
+  EXPECT_EQ(Tr::displayLanguage(), Tr::German);
+  EXPECT_EQ(tilesOf(rebuilt).join(',').toStdString(), allPictures().join(',').toStdString());
+  EXPECT_EQ(panels.shown(), QList<qint64>()) << "a picture drawn as a plain file in the new window";
+  writeScreenshot(rebuilt->window(), QStringLiteral("pictures-after-a-language-switch"));
 }
 
 }  // namespace
