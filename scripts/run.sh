@@ -67,13 +67,16 @@ fi
 export QUELDA_DEMO_PASSWORD="$(cat "$DEMO_DIR/password")"
 
 PEER_LOG="$DEMO_DIR/peer.log"
+# Emptied before the server starts, so that the wait below reads this run's lines alone: tee would
+# empty it only once it runs, after the wait may have read the last run's "Listening on".
+: > "$PEER_LOG"
 PEER_COMMAND=("$PEER" --self-signed --listen 127.0.0.1 --port 47000 --key-dir "$DEMO_DIR/certificates"
   --password-from-env QUELDA_DEMO_PASSWORD --quiet ${PEER_OPTIONS[@]+"${PEER_OPTIONS[@]}"})
 if [[ "$COMMANDS" == 1 ]]; then
   # A job in the background reads nothing of the console unless it is handed over; the server's
   # answers come here too.
   exec 3<&0
-  "${PEER_COMMAND[@]}" <&3 > >(tee "$PEER_LOG") 2>&1 &
+  "${PEER_COMMAND[@]}" <&3 > >(tee -a "$PEER_LOG") 2>&1 &
 else
   "${PEER_COMMAND[@]}" > "$PEER_LOG" 2>&1 &
 fi
