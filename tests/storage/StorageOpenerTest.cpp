@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "DatabaseStorageFixture.h"
 #include "core/prime/DataLayerException.h"
@@ -25,6 +26,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/ReadOnlyDatabaseOpen.h"
+#include "support/UnfitFiles.h"
 
 namespace {
 
@@ -205,6 +207,46 @@ TEST_F(StorageOpenerTest, TheCompanionsOfASetAsideFileGoWithIt) {
   expectWorkingFreshStorage("beside the old log");
   close();
   EXPECT_EQ(database_damage::integrityCheck(m_path), "ok");
+}
+
+// SQLite opens the companions of the file with it: a FIFO as the log fails every start with an I/O
+// error, a FIFO as the journal holds the opening up for good, and the log or journal of a damaged
+// file must not be played into a new one. So the file goes aside with them, as if it were damaged.
+TEST_F(StorageOpenerTest, ACompanionThatIsNoRegularFileSetsTheFileAsideWithIt) {
+  const QByteArray sound = bytesOf(m_path);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const test_support::UnfitFile& unfit : test_support::noRegularFiles()) {
+      for (const bool isFileThere : {true, false}) {
+        SCOPED_TRACE(std::string(suffix) + ", " + unfit.label + (isFileThere ? "" : ", without the file"));
+        if (isFileThere) {
+          QFile file(m_path);
+          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+          file.write(sound);
+        }
+        ASSERT_TRUE(unfit.make(m_path + suffix));
+        LogCapture log;
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh) << m_opening.problem.toStdString();
+        EXPECT_TRUE(m_opening.problem.contains(m_path + suffix)) << m_opening.problem.toStdString();
+        const QStringList companions =
+            QDir(QFileInfo(m_path).absolutePath())
+                .entryList({StorageImpl::databaseFileName() + ".damaged-*" + suffix}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(companions.size(), 1);
+        EXPECT_TRUE(unfit.isKept(QFileInfo(m_path).dir().filePath(companions.constFirst())));
+        if (isFileThere)
+          EXPECT_EQ(bytesOf(m_opening.setAsidePath), sound) << "the file goes aside as it was";
+        else
+          EXPECT_TRUE(m_opening.setAsidePath.isEmpty());
+        expectWorkingFreshStorage(suffix);
+        close();
+        EXPECT_EQ(database_damage::integrityCheck(m_path), "ok");
+        removeSetAsideFiles();
+        // The check above leaves a log and its shared memory beside the file.
+        for (const QString& suffix : QStringList{""} + DamagedDatabaseFiles::companionSuffixes())
+          QFile::remove(m_path + suffix);
+      }
+    }
+  }
 }
 
 // Damage deep in the history is not looked for at the opening; the statement that meets it marks
