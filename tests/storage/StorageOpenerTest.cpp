@@ -15,10 +15,12 @@
 
 #include "DatabaseStorageFixture.h"
 #include "core/prime/DataLayerException.h"
+#include "model_types/Attachment.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UserSet.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "storage/StorageOpener.h"
+#include "storage/AttachmentDao.h"
 #include "storage/TextMessageDao.h"
 #include "storage/UserDao.h"
 #include "storage/impl/DamagedDatabaseFiles.h"
@@ -246,6 +248,45 @@ TEST_F(StorageOpenerTest, ACompanionThatIsNoRegularFileSetsTheFileAsideWithIt) {
           QFile::remove(m_path + suffix);
       }
     }
+  }
+}
+
+// Damage deep in an index of the history is looked for at the opening: some are only ever looked
+// up at a few keys (the attachments of the messages shown), and no statement would meet it.
+TEST_F(StorageOpenerTest, DamageDeepInAnIndexOfTheHistoryIsFoundAtTheOpening) {
+  m_storage = std::make_unique<StorageImpl>(m_path, nullptr);
+  // Enough rows for each index of the history to take several pages.
+  for (int i = kMessages + 1; i <= kMessages + 2000; ++i) {
+    storage()->textMessageDao()->insertTextMessage(TextMessage(i, 1 + i % 2, kRoomId, 0, TextMessageType::Regular,
+                                                               TextMarkupType::TextPlain, QStringLiteral("ok"),
+                                                               TextMessageProperties(), i, i));
+    storage()->attachmentDao()->insertAttachment(Attachment(i, i, kRoomId, AttachmentState::Initial,
+                                                            QStringLiteral("a.txt"), 1, QByteArray(),
+                                                            AttachmentProperties(), i, i));
+  }
+  commit();
+  m_storage.reset();
+  const QByteArray sound = bytesOf(m_path);
+  for (const char* index : {"IDX_ATTACHMENT_TEXT_MESSAGE_ID", "IDX_ATTACHMENT_ROOM_ID", "IDX_TEXT_MESSAGE_USER_ID",
+                            "IDX_TEXT_MESSAGE_ROOM_ID"}) {
+    SCOPED_TRACE(index);
+    {
+      QFile file(m_path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(sound), sound.size());
+    }
+    const QList<qint64> leaves = database_damage::pagesOf(m_path, QString::fromLatin1(index), "leaf");
+    ASSERT_GT(leaves.size(), 3);
+    // Neither the first leaf nor the last, which the latest rows take.
+    ASSERT_TRUE(database_damage::overwritePage(m_path, leaves.at(leaves.size() / 2)));
+
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh);
+    EXPECT_TRUE(m_opening.problem.contains(QStringLiteral("malformed"))) << m_opening.problem.toStdString();
+    EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
+    expectWorkingFreshStorage(index);
+    close();
+    removeSetAsideFiles();
   }
 }
 
