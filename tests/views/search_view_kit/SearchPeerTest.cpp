@@ -527,6 +527,24 @@ TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour)
   EXPECT_TRUE(selectionsOf(7402).isEmpty());
 }
 
+// A room that goes while its own search scans it (the user left it, say) does not hold up the rooms
+// after it, nor the end of the search.
+TEST_F(SearchPeerTest, ARoomGoneWhileItsScanRunsLeavesTheSearchToGoOnAndEnd) {
+  openBar();
+  // A share smaller than the oldest room's four messages: its own search scans it, a slice a turn.
+  bar->searchHelper()->setMessagesPerTurn(2);
+  bar->lineEdit()->setText(QStringLiteral("pin"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  for (int round = 0; round < 20 && !searchOf(kPinRoom)->isSearching(); ++round) tick();
+  ASSERT_TRUE(searchOf(kPinRoom)->isSearching());
+  ASSERT_TRUE(bar->searchHelper()->isProcessing());
+
+  stack->model()->roomPool()->deleteRoom(kPinRoom);
+  for (int round = 0; round < 5 && bar->searchHelper()->isProcessing(); ++round) tick();
+  EXPECT_FALSE(bar->searchHelper()->isProcessing());
+  EXPECT_EQ(bar->lineEdit()->processingSpinner(), nullptr);
+}
+
 // A room longer than its history shows, whose only hits lie in its oldest messages: their widgets
 // are made when they are scrolled to, after the search has begun.
 class SearchLongRoomPeerTest : public SearchPeerTest {

@@ -90,6 +90,16 @@ void SearchHelper::requestSearch(const QString& searchPhrase, bool isSearchSpeci
 
 void SearchHelper::searchQueuedRooms() {
   m_nextTurn->stop();
+  if (m_scanningRoomId != -1) {
+    // Asked each turn rather than told: a room that goes while it is scanned (the user left it)
+    // takes its search with it, and the rooms after it must not wait for its end.
+    const CRoom* scanning = m_viewContext->model()->roomPool()->findCRoomByRoomId(m_scanningRoomId);
+    if (scanning && scanning->textMessageSearch()->isSearching()) {
+      m_nextTurn->start();
+      return;
+    }
+    m_scanningRoomId = -1;
+  }
   {
     const QScopedValueRollback<bool> starting(m_isStartingRooms, true);
     qint64 left = m_messagesPerTurn;
@@ -111,18 +121,9 @@ void SearchHelper::searchQueuedRooms() {
       if (search->isSearching()) m_scanningRoomId = roomId;
     }
     m_isProcessing = !m_queue.isEmpty() || m_scanningRoomId != -1;
-    if (!m_queue.isEmpty() && m_scanningRoomId == -1) m_nextTurn->start();
+    if (m_isProcessing) m_nextTurn->start();
   }
   emit searchResultsChanged();
-}
-
-void SearchHelper::onRoomSearchEnded(qint64 roomId) {
-  if (roomId != m_scanningRoomId) return;
-  m_scanningRoomId = -1;
-  if (m_queue.isEmpty())
-    m_isProcessing = false;
-  else
-    m_nextTurn->start();
 }
 
 void SearchHelper::onModelEvent(const ModelEvent& event) {
@@ -136,7 +137,6 @@ void SearchHelper::onModelEvent(const ModelEvent& event) {
     if (m_viewContext->uiSchemeType() == UiSchemeType::Single || m_queue.isEmpty())
       SearchUtils::showCurrentSearchResult(m_viewContext, roomId);
   }
-  if (!search->isSearching()) onRoomSearchEnded(roomId);
   // The rooms searched together are announced together once they are.
   if (!m_isStartingRooms) emit searchResultsChanged();
 }

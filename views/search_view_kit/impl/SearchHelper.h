@@ -63,7 +63,6 @@ class SearchHelper : public QObject {
   // more messages than are left is scanned by its own search, a slice a turn, and the rest follow
   // on the turn after it ends. The bar hears of the rooms searched once.
   void searchQueuedRooms();
-  void onRoomSearchEnded(qint64 roomId);
   TextMessageSearch* findFirstNotEmpty(const QList<qint64>& roomIds) const;
   void requestCurrentSearchResultShow() const;
   TextMessageSearch* searchOf(qint64 roomId) const;
