@@ -3,8 +3,8 @@
 // - FirstSync: my rooms arriving in batches of 100 (each with two colleagues and a message), every
 //   batch followed by the turns of the event loop that refresh the list, as a ratio to storing the
 //   same rooms with no model or view listening (the floor);
-// - Filter: typing a phrase into the rooms' search, the search going through up to 100 rooms, and
-//   clearing it, until the search is idle;
+// - Filter: typing a phrase into the rooms' search, the search going through the rooms for up to
+//   100 ticks, and clearing it, until the search is idle;
 // - Reconnect: the connection dropping (every runtime user reset) and the server's answer of the
 //   presence of every known user, with an online counter watched for every room;
 // - Members: a room's members arriving one by one, with the permission watchers of a window that
@@ -104,134 +104,17 @@
 #include "views/search_view_kit/impl/SearchWidgetImpl.h"
 #include "views/user_picture_kit/StaticUserPictureWidget.h"
 #include "views/user_picture_kit/UserPictureCache.h"
+#include "CompanyProfile.h"
 
 namespace {
 
-constexpr qint64 kMyUserId = 1;
-constexpr qint64 kFirstColleagueId = 100;
-constexpr qint64 kFirstRoomId = 1'000'000;
+using namespace company_bench;
+
 constexpr int kBatch = 100;
 // The turns after the last change that a view needs to lay itself out and paint.
 constexpr int kTurnsToPaint = 2;
 
 std::map<std::string, qint64> g_longestMicros;
-Config* g_config = nullptr;
-ManualUtcClock* g_clock = nullptr;
-
-// One pass of the window's event loop with the clock a master tick on: the coalesced timers due
-// by then fire, then whatever they and the rest posted.
-void tick() {
-  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
-  GreenTimerContext::instanceForCurrentThread()->onService();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// The thread's processor time of the steps taken, as the benchmark's time of one iteration.
-class Turns {
- public:
-  void step(const std::function<void()>& work) {
-    const qint64 start = test_support::threadMicros();
-    work();
-    const qint64 spent = test_support::threadMicros() - start;
-    m_totalMicros += spent;
-    m_longestMicros = std::max(m_longestMicros, spent);
-  }
-  // Ticks until the condition holds, at most the bound.
-  void tickUntil(const std::function<bool()>& condition, int maxTicks = 1'000'000) {
-    for (int i = 0; i < maxTicks && !condition(); ++i) step(tick);
-  }
-  qint64 totalMicros() const { return m_totalMicros; }
-  qint64 longestMicros() const { return m_longestMicros; }
-
- private:
-  qint64 m_totalMicros = 0;
-  qint64 m_longestMicros = 0;
-};
-
-User makeUser(qint64 userId) {
-  return User(userId, QStringLiteral("user%1").arg(userId), QString(), UserStatus::Active, false, UserProperties(),
-              1000, 1000);
-}
-
-// One profile: the engine on its own database file; the model, the room list and the rooms'
-// search bar only when asked for.
-class Company {
- public:
-  Company(int users, bool withViews) {
-    auto* database = new StorageImpl(m_dir.filePath(QStringLiteral("p/") + StorageImpl::databaseFileName()), nullptr);
-    m_engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
-    m_engine->userEngine()->createUser(makeUser(kMyUserId));
-    for (int i = 0; i < users; ++i) m_engine->userEngine()->createUser(makeUser(kFirstColleagueId + i));
-    m_users = users;
-    if (!withViews) return;
-    m_engineIsOurs = false;
-    m_model = new Model(QStringLiteral("user1"), ModelConfig(70000), m_engine, nullptr);
-    Profile* profile = g_config->getOrCreateProfile(QStringLiteral("bench"));
-    m_viewContext = new ViewContext(profile, m_model, nullptr, nullptr, &m_host, nullptr);
-    m_host.resize(320, 800);
-    m_pile = new navigation_pane_impl::RoomsPileWidget(m_viewContext, &m_host);
-    m_pile->setGeometry(0, 60, 320, 740);
-    m_bar = static_cast<search_view_kit_impl::SearchWidgetImpl*>(SearchWidget::createImpl(m_viewContext, &m_host));
-    m_bar->setGeometry(0, 0, 320, 60);
-    m_host.show();
-    settle();
-  }
-  ~Company() {
-    delete m_bar.data();
-    delete m_pile.data();
-    settle();
-    // The view context deletes the model, and the model its engine; without views the engine is ours.
-    delete m_viewContext.data();
-    settle();
-    if (m_engineIsOurs) delete m_engine;
-    settle();
-  }
-
-  // Rooms [first, first + count), each with me, two colleagues and one message.
-  void addRooms(int first, int count) {
-    QList<TextMessage> messages;
-    for (int i = first; i < first + count; ++i) {
-      const qint64 roomId = kFirstRoomId + i;
-      QList<UserToRoomRelation> members{UserToRoomRelation(kMyUserId, roomId, UserToRoomRelationProperties())};
-      for (int k = 0; k < 2; ++k)
-        members.append(UserToRoomRelation(colleague(i * 2 + k), roomId, UserToRoomRelationProperties()));
-      m_engine->roomEngine()->createRoom(
-          Room(roomId, RoomType::Public, QStringLiteral("Room %1").arg(i), RoomProperties(), 1000 + i, 1000 + i),
-          UserToRoomRelationSet(members));
-      messages.append(TextMessage(roomId * 10, colleague(i * 2), roomId, 0, TextMessageType::Regular,
-                                  TextMarkupType::TextPlain, QStringLiteral("Hello %1").arg(i), TextMessageProperties(),
-                                  5000 + (i * 7919) % 100'000, 5000));
-    }
-    m_engine->textMessageEngine()->createTextMessages(messages);
-  }
-  qint64 colleague(int index) const { return kFirstColleagueId + index % m_users; }
-
-  bool isIdle() const { return !m_pile || (!m_pile->isRefreshPending() && !m_bar->searchHelper()->isProcessing()); }
-  void turnUntilIdle(Turns& turns) { turns.tickUntil([&] { return isIdle(); }); }
-  static void settle() {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  }
-
-  Engine* engine() const { return m_engine; }
-  Model* model() const { return m_model; }
-  search_view_kit_impl::SearchWidgetImpl* bar() const { return m_bar; }
-  ViewContext* viewContext() const { return m_viewContext; }
-  QWidget* host() { return &m_host; }
-  int users() const { return m_users; }
-
- private:
-  QTemporaryDir m_dir;
-  QWidget m_host;
-  engine_impl::EngineImpl* m_engine = nullptr;
-  QPointer<Model> m_model;
-  QPointer<ViewContext> m_viewContext;
-  QPointer<navigation_pane_impl::RoomsPileWidget> m_pile;
-  QPointer<search_view_kit_impl::SearchWidgetImpl> m_bar;
-  int m_users = 0;
-  bool m_engineIsOurs = true;
-};
 
 void report(benchmark::State& state, const char* what, const Turns& turns) {
   qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
@@ -256,8 +139,8 @@ void syncRooms(benchmark::State& state, const char* what, bool withViews) {
 void StoreRooms(benchmark::State& state) { syncRooms(state, "StoreRooms", false); }
 void FirstSync(benchmark::State& state) { syncRooms(state, "FirstSync", true); }
 
-// The search takes a room per tick: the small case's whole search, the first hundred rooms of the
-// large one, before the phrase is cleared.
+// The search takes a share of messages per tick, over as many rooms as it fills: both cases' whole
+// search, before the phrase is cleared (SearchScaleBench measures it alone, on the real clock).
 constexpr int kSearchTicks = 100;
 
 void Filter(benchmark::State& state) {

@@ -53,6 +53,12 @@ class Network : public QObject {
   // Why the last connection attempt refused the server's certificate; null when it did not. Kept
   // until the next attempt, so that the user can be shown it.
   virtual const ServerCertificateRefusal& lastServerCertificateRefusal() const = 0;
+  // The user asked to trust the changed certificate of the last refusal: connects again and, when
+  // the server's certificate is refused as changed once more, asks the user about the one it
+  // presents then, with the fingerprint trusted before beside it. Only a "yes" there replaces the
+  // pin; the network then logs in. False, and nothing happens, when the last refusal is not of a
+  // changed certificate or nobody can be asked.
+  virtual bool askToTrustChangedServerCertificate() = 0;
 
  signals:
   // Once per message, in arrival order.

@@ -1,10 +1,12 @@
 #pragma once
 // What the host of a network supplies: each operation returns a fresh value read at the moment of
 // the call. Login settings have no change signal: they are read again at each connection attempt.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 class AudioSetConfig;
+class HostPort;
 class ProxySettings;
 class ServerCertificatePinStore;
 class ServerCertificateTrustAsker;
@@ -31,6 +33,11 @@ class NetworkNeeds : public QObject {
   // Where the certificates the user trusted are pinned; the application's store unless the host
   // keeps its own. Not owned.
   virtual ServerCertificatePinStore* serverCertificatePinStore() const;
+  // The fingerprint of the certificate that the user of this profile trusted for the address (the
+  // first time or in place of a changed one); empty when none is known. The pins are shared by the
+  // whole application, so this only decides how a changed certificate is worded.
+  virtual QByteArray certificateTrustedByThisProfile(const HostPort& hostPort) const;
+  virtual void rememberCertificateTrustedByThisProfile(const HostPort& hostPort, const QByteArray& sha256Fingerprint);
 
  signals:
   void voipConfigChanged();

@@ -29,6 +29,11 @@ class ServerCertificatePinStore : public QObject {
   // Only a certificate refused for want of a pin is pinned, and only while its server still has
   // none: a changed certificate never replaces a pin this way. Returns whether it was pinned.
   bool pinAcceptedCertificate(const ServerCertificateRefusal& acceptedRefusal);
+  // Pins the changed certificate of a refusal in place of the pin it was refused against, after
+  // the user asked to trust it and accepted it with both fingerprints shown. Only while that pin
+  // is still the server's: an answer about a pin that has changed meanwhile replaces nothing.
+  // Returns whether it was pinned.
+  bool replacePinByChangedCertificate(const ServerCertificateRefusal& acceptedRefusal);
   // Forgets the pin of the address, so that its next certificate is asked about again.
   bool removePin(const HostPort& hostPort);
 
@@ -38,6 +43,7 @@ class ServerCertificatePinStore : public QObject {
  private:
   ServerCertificatePinStore(std::unique_ptr<QSettings> settings, QObject* parent);
   static QString keyOf(const HostPort& hostPort);
+  void store(const ServerCertificateRefusal& acceptedRefusal);
 
   std::unique_ptr<QSettings> m_settings;
 };

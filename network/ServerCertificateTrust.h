@@ -1,7 +1,8 @@
 #pragma once
 // Turns the certificate refusals of connections into questions to the user, and the user's "yes"
-// into a pin, after which a new connection attempt to that server succeeds. A changed or invalid
-// certificate is never asked about: it is only reported.
+// into a pin, after which a new connection attempt to that server succeeds. An invalid certificate
+// is never asked about, and a changed one only when the user asks for it: otherwise they are only
+// reported.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -21,6 +22,10 @@ class ServerCertificateTrust : public QObject {
 
   // Returns true when the user is (or is already being) asked about the certificate.
   bool onServerCertificateRefused(const ServerCertificateRefusal& refusal);
+  // The user asked to trust a changed certificate: asks, with the fingerprint trusted before
+  // beside the new one; a "yes" replaces the pin. Returns true when the user is (or is already
+  // being) asked.
+  bool askToTrustInPlaceOfThePin(const ServerCertificateRefusal& refusal);
 
  signals:
   // The user trusted the certificate and it is pinned: connecting again will succeed.
@@ -30,6 +35,7 @@ class ServerCertificateTrust : public QObject {
 
  private:
   void onUserAnswered(const ServerCertificateRefusal& refusal, bool isTrusted);
+  bool ask(const ServerCertificateRefusal& refusal);
 
   ServerCertificatePinStore* m_store;
   ServerCertificateTrustAsker* m_asker;

@@ -12,8 +12,10 @@ class ServerCertificateTrustAsker : public QObject {
  public:
   explicit ServerCertificateTrustAsker(QObject* parent = nullptr) : QObject(parent) {}
 
-  // Asked only about refusals that canBeTrustedByUser(). The answer follows as userAnswered(), on
-  // this object's thread, during the call or later; a question may also stay unanswered.
+  // Asked only about refusals that canBeTrustedByUser(), and about those that
+  // canReplaceThePinOnRequest() when the user asked for it; the question is the refusal's
+  // questionText(). The answer follows as userAnswered(), on this object's thread, during the call
+  // or later; a question may also stay unanswered.
   virtual void askToTrust(const ServerCertificateRefusal& refusal) = 0;
 
  signals:

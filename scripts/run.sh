@@ -2,14 +2,46 @@
 # Installs what is missing, builds everything and starts the client.
 #   bash scripts/run.sh               the client alone
 #   bash scripts/run.sh --demo-peer   the client beside a demo server on 127.0.0.1:47000
+#       --company <rooms>x<users>     right after --demo-peer: the demo server adds a company of
+#                                     that size, with the demo's certificate and password
+#       --messages-per-room <count>   with --company: each of its rooms holds that many messages
+#       --commands                    right after --demo-peer: lines typed here go to the demo server
 # Further arguments go to the client.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 DEMO_PEER=0
+COMMANDS=0
+PEER_OPTIONS=()
 if [[ "${1:-}" == "--demo-peer" ]]; then
   DEMO_PEER=1
   shift
+  while [[ $# -gt 0 ]]; do
+    case "$1" in
+      --company)
+        if [[ $# -lt 2 ]]; then
+          echo "--company needs a size: <rooms>x<users>, for example 10000x20000" >&2
+          exit 2
+        fi
+        PEER_OPTIONS+=(--company "$2")
+        shift 2
+        ;;
+      --messages-per-room)
+        if [[ $# -lt 2 ]]; then
+          echo "--messages-per-room needs a count, for example 2000" >&2
+          exit 2
+        fi
+        PEER_OPTIONS+=(--messages-per-room "$2")
+        shift 2
+        ;;
+      --commands)
+        COMMANDS=1
+        PEER_OPTIONS+=(--commands)
+        shift
+        ;;
+      *) break ;;
+    esac
+  done
 fi
 
 bash "$ROOT/scripts/build.sh"
@@ -35,8 +67,19 @@ fi
 export QUELDA_DEMO_PASSWORD="$(cat "$DEMO_DIR/password")"
 
 PEER_LOG="$DEMO_DIR/peer.log"
-"$PEER" --self-signed --listen 127.0.0.1 --port 47000 --key-dir "$DEMO_DIR/certificates" \
-  --password-from-env QUELDA_DEMO_PASSWORD --quiet > "$PEER_LOG" 2>&1 &
+# Emptied before the server starts, so that the wait below reads this run's lines alone: tee would
+# empty it only once it runs, after the wait may have read the last run's "Listening on".
+: > "$PEER_LOG"
+PEER_COMMAND=("$PEER" --self-signed --listen 127.0.0.1 --port 47000 --key-dir "$DEMO_DIR/certificates"
+  --password-from-env QUELDA_DEMO_PASSWORD --quiet ${PEER_OPTIONS[@]+"${PEER_OPTIONS[@]}"})
+if [[ "$COMMANDS" == 1 ]]; then
+  # A job in the background reads nothing of the console unless it is handed over; the server's
+  # answers come here too.
+  exec 3<&0
+  "${PEER_COMMAND[@]}" <&3 > >(tee -a "$PEER_LOG") 2>&1 &
+else
+  "${PEER_COMMAND[@]}" > "$PEER_LOG" 2>&1 &
+fi
 PEER_PID=$!
 trap 'kill "$PEER_PID" 2>/dev/null || true; wait "$PEER_PID" 2>/dev/null || true' EXIT
 
@@ -62,5 +105,8 @@ echo "Password (all users): $QUELDA_DEMO_PASSWORD"
 FINGERPRINT="$(sed -n 's/^Server certificate SHA-256: //p' "$PEER_LOG" | tr 'a-f' 'A-F')"
 echo "Server certificate SHA-256: $FINGERPRINT"
 echo "The client asks whether to trust this certificate: compare the fingerprint before you click \"Trust\"."
+if [[ "$COMMANDS" == 1 ]]; then
+  echo "Type the demo server's commands here, one a line (an unknown line lists them)."
+fi
 
 "$CLIENT" "$@"

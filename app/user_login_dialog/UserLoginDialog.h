@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AppContext;
+class MButton;
 class Network;
 class Profile;
 class ServerCertificateTrustAsker;
@@ -28,6 +29,10 @@ class UserLoginDialog : public QWidget {
   // The question the user answers about a server certificate that does not verify: a box with
   // the server's address and the certificate's fingerprint over the active window.
   static ServerCertificateTrustAsker* createServerCertificateTrustAsker(Profile* profile, QObject* parent);
+  // The button, wherever a changed server certificate is told of, with which the user asks to trust
+  // the new one: the network connects again and puts this dialog's question about what the server
+  // presents then, both fingerprints shown.
+  static MButton* createTrustChangedCertificateButton(Network* network, QWidget* parent);
 
  protected:
   using QWidget::QWidget;

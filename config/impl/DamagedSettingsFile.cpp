@@ -17,7 +17,8 @@ namespace {
 bool holdsControlCharacters(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.readAll();
+  // Bounded all the same: the file may have grown since its size was asked.
+  const QByteArray bytes = file.read(DamagedSettingsFile::kMaxBytes + 1);
   return std::any_of(bytes.cbegin(), bytes.cend(), [](char byte) {
     const auto code = static_cast<unsigned char>(byte);
     return code < 0x20 && code != '\t' && code != '\n' && code != '\r';
@@ -25,6 +26,8 @@ bool holdsControlCharacters(const QString& path) {
 }
 
 }  // namespace
+
+bool DamagedSettingsFile::isUnfitToOpen(const QString& path) { return FileUtil::isUnfitToOpen(path, kMaxBytes); }
 
 bool DamagedSettingsFile::isUnreadableAsSettings(QSettings& settings) {
   const QString path = settings.fileName();

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "config/impl/DamagedSettingsFile.h"
+#include "core/misc/FileUtil.h"
 
 namespace application_config_core_impl {
 
@@ -28,19 +29,45 @@ class SettingsWrittenByTheWriter final : public QSettings {
 }  // namespace
 
 SettingsStore::SettingsStore()
-    : SettingsStore(open([] { return std::make_unique<SettingsWrittenByTheWriter>(); })) {}
+    : SettingsStore(open(applicationSettingsFilePath(), [] { return std::make_unique<SettingsWrittenByTheWriter>(); })) {}
 
 SettingsStore::SettingsStore(const QString& iniFilePath)
-    : SettingsStore(
-          open([&iniFilePath] { return std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat); })) {}
+    : SettingsStore(open(iniFilePath, [&iniFilePath] {
+        return std::make_unique<SettingsWrittenByTheWriter>(iniFilePath, QSettings::IniFormat);
+      })) {}
 
-SettingsStore::Opened SettingsStore::open(const std::function<std::unique_ptr<QSettings>()>& make) {
+QString SettingsStore::applicationSettingsFilePath() {
+  // Qt tells a file name only of an object that has read its files. One of names that nobody
+  // uses has none to read, and its file name differs from the application's in those names alone.
+  const QString organization = QStringLiteral("Quelda settings path probe");
+  const QString application = QStringLiteral("probe");
+  const QSettings probe(QSettings::defaultFormat(), QSettings::UserScope, organization, application);
+  const QString probePath = probe.fileName();
+  const QString probeNames = organization + QLatin1Char('/') + application;
+  const qsizetype at = probePath.lastIndexOf(probeNames);
+  if (at < 0) return QString();
+  QString names = QCoreApplication::organizationName();
+  if (names.isEmpty()) return QString();
+  if (!QCoreApplication::applicationName().isEmpty()) names += QLatin1Char('/') + QCoreApplication::applicationName();
+  return probePath.left(at) + names + probePath.mid(at + probeNames.size());
+}
+
+SettingsStore::Opened SettingsStore::open(const QString& path, const std::function<std::unique_ptr<QSettings>()>& make) {
+  QString setAside;
+  // Checked before any settings object exists: making one opens and reads the file at once, and
+  // each write takes a QLockFile beside it.
+  if (!path.isEmpty()) {
+    const QDateTime now = QDateTime::currentDateTime();
+    if (DamagedSettingsFile::isUnfitToOpen(path)) setAside = DamagedSettingsFile::setAside(path, now);
+    for (const QString& lockPath : FileUtil::lockFilePlaces(path + QLatin1String(".lock")))
+      FileUtil::setAsideWhatIsUnfitToOpen(lockPath, FileUtil::kMaxLockFileBytes, now);
+  }
   std::unique_ptr<QSettings> settings = make();
-  const QString path = settings->fileName();
-  if (!DamagedSettingsFile::isUnreadableAsSettings(*settings)) return {std::move(settings), QString()};
+  if (!DamagedSettingsFile::isUnreadableAsSettings(*settings)) return {std::move(settings), setAside};
   // The object goes before the file: it would write what it read into the new one.
+  const QString readPath = settings->fileName();
   settings.reset();
-  const QString setAside = DamagedSettingsFile::setAside(path, QDateTime::currentDateTime());
+  setAside = DamagedSettingsFile::setAside(readPath, QDateTime::currentDateTime());
   return {make(), setAside};
 }
 

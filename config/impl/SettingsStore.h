@@ -7,8 +7,9 @@
 // sees a change at once, on the disk or not.
 //
 // What stands at the file's place and cannot be read as settings is set aside before the store
-// reads it (DamagedSettingsFile), and a write that fails is told once, so that the user can be told
-// that the changes last only as long as the process.
+// reads it (DamagedSettingsFile), what cannot even be opened safely (no regular file, or one far
+// too large) before any settings object opens it, and a write that fails is told once, so that the
+// user can be told that the changes last only as long as the process.
 #include <QSettings>
 #include <QString>
 
@@ -39,6 +40,10 @@ class SettingsStore {
   // goes.
   static SettingsStore& global();
 
+  // Where the application's settings file lies (the file of QSettings()), found without reading
+  // it; empty without an organisation name.
+  static QString applicationSettingsFilePath();
+
   // For the thread that made the store only.
   QSettings& settings() { return *m_settings; }
   QString fileName() const { return m_fileName; }
@@ -63,8 +68,9 @@ class SettingsStore {
     std::unique_ptr<QSettings> settings;
     QString setAsideFilePath;
   };
-  // Makes the settings object, and again over an empty place once what stood there was set aside.
-  static Opened open(const std::function<std::unique_ptr<QSettings>()>& make);
+  // Makes the settings object over `path`, and again over an empty place once what stood there was
+  // set aside. What no settings object may open is set aside before the first is made.
+  static Opened open(const QString& path, const std::function<std::unique_ptr<QSettings>()>& make);
 
   explicit SettingsStore(Opened opened);
   // Once there is an application object; a store made before it starts at its first change.

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and writes, the 64-bit hash code of a file or a byte range of it, and the name
-// a damaged file is set aside under. Failures are logged and reported by a false result.
+// a damaged file is set aside under, and what may stand in a file's place before it is opened.
+// Failures are logged and reported by a false result.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -32,4 +33,21 @@ class FileUtil {
   // one of the companion suffixes, so that a file set aside with its companions overwrites none.
   static QString damagedSetAsidePath(const QString& path, const QDateTime& when,
                                      const QStringList& companionSuffixes = {});
+
+  // Whether something stands at the path (a dangling link too) that is not a regular file of at
+  // most maxBytes: a folder, a FIFO, a socket, a device or a link to one, or a file larger than
+  // what belongs there. Opening such a thing can block for good (a FIFO waits for a writer) or
+  // read without end (a device), so it is set aside rather than opened. Asks the file system only.
+  static bool isUnfitToOpen(const QString& path, qint64 maxBytes);
+  // Moves what is unfit to open there to damagedSetAsidePath(path, when); true when nothing unfit
+  // stands there any more, false (logged) when it could not be moved.
+  static bool setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when);
+
+  // A lock file of QLockFile holds a few short lines (the owner's process id, name, host and boot
+  // id), which it reads, and those of the ".rmlock" file it takes while it removes a stale lock,
+  // to learn whether the owner lives. What is unfit to open there at this size is no live
+  // process's lock.
+  static constexpr qint64 kMaxLockFileBytes = 64 * 1024;
+  // The lock file and its ".rmlock".
+  static QStringList lockFilePlaces(const QString& lockPath);
 };

@@ -13,8 +13,8 @@ class UtcClock {
   static void setSource(Source source);
 };
 
-// A clock that stands still until it is told to move; installs itself for its lifetime.
-// Only one may live at a time.
+// A clock that stands still until it is told to move; installs itself for its lifetime, as the
+// wall clock and as the monotonic one (MonotonicClock.h). Only one may live at a time.
 class ManualUtcClock {
  public:
   explicit ManualUtcClock(qint64 startUtcMillis = 1'700'000'000'000LL);
@@ -23,6 +23,10 @@ class ManualUtcClock {
   ManualUtcClock& operator=(const ManualUtcClock&) = delete;
 
   qint64 now() const;
+  // The wall clock set to another time, as a user or a time service does: the monotonic clock
+  // stays where it is.
   void set(qint64 utcMillis);
+  // Time passing: both clocks move on. A negative amount sets the wall clock back alone, since
+  // the monotonic clock never runs backwards.
   void advance(qint64 millis);
 };

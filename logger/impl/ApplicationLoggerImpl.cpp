@@ -54,8 +54,10 @@ void GlobalMessageHandler(QtMsgType type, const QMessageLogContext& context, con
 
 ApplicationLoggerImpl::ApplicationLoggerImpl() {
   qRegisterMetaType<LogEvent>("LogEvent");
-  // Its messages still go to the handler in place before us: the instance is not complete yet.
-  setConfig(ApplicationLoggerConfig::defaultConfiguration(), false);
+  // Applied without a word: the application's stored setting replaces it before long and says what
+  // is in force then. Told here, its lines would reach the terminal through the handler in place
+  // before ours, naming files and folders that setting may well turn off.
+  applyConfig(ApplicationLoggerConfig::defaultConfiguration());
   g_previousHandler.store(qInstallMessageHandler(GlobalMessageHandler));
   qAddPostRoutine(restoreDefaultMessageHandler);
 }
@@ -73,25 +75,22 @@ ApplicationLoggerConfig ApplicationLoggerImpl::config() const {
 
 void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config) {
   QMutexLocker lock(&globalMutex());
-  setConfig(config, std::exchange(m_isStart, false));
-}
-
-void ApplicationLoggerImpl::setConfig(const ApplicationLoggerConfig& config, bool endsTheStart) {
-  if (config == m_config) {
-    if (endsTheStart) writeLinesOfTheStart();
-    return;
-  }
-  const bool wasOnTheConsole = m_config.writeLogEventsToSystemConsole();
-  m_config = config;
-  m_filter = LogEventFilter(m_config.logEventFilterConfig());
+  const bool endsTheStart = std::exchange(m_isStart, false);
+  // The first setting is told even when it equals the start's own, which was not.
+  if (config == m_config && !endsTheStart) return;
+  applyConfig(config);
   if (endsTheStart) writeLinesOfTheStart();
-  m_isTellingTheConsole = wasOnTheConsole && !m_config.writeLogEventsToSystemConsole();
+  // Through the handler under the new configuration: only where it logs.
   qInfo() << "Logs write to a log files are: " << (m_config.writeLogEventsToLogFile() ? "ENABLED" : "DISABLED");
   if (m_config.writeLogEventsToLogFile()) {
     qInfo() << "Current Logs directory: " << LogFileUtil::logsDir(m_config).absolutePath();
   }
   qInfo() << "Current Crash Reports directory: " << CrashReportUtil::crashReportsDir().absolutePath();
-  m_isTellingTheConsole = false;
+}
+
+void ApplicationLoggerImpl::applyConfig(const ApplicationLoggerConfig& config) {
+  m_config = config;
+  m_filter = LogEventFilter(m_config.logEventFilterConfig());
 }
 
 void ApplicationLoggerImpl::keepForTheFirstFile(const QByteArray& line) {
@@ -158,7 +157,7 @@ void ApplicationLoggerImpl::handle(const LogEvent& event) {
     return;
   }
   const QByteArray line = event.toUtf8PlainText() + "\r\n";
-  if (m_config.writeLogEventsToSystemConsole() || m_isTellingTheConsole) {
+  if (m_config.writeLogEventsToSystemConsole()) {
     SystemConsoleUtil::write(event.severity(), line);
   }
   if (m_config.writeLogEventsToLogFile()) {

@@ -43,9 +43,8 @@ class ApplicationLoggerImpl : public ApplicationLogger {
   void handle(const LogEvent& event);
 
  private:
-  // The start configuration's own, or the application's (which ends the start). Of the same name,
-  // so that its lines name the function they always named.
-  void setConfig(const ApplicationLoggerConfig& config, bool endsTheStart);
+  // Takes the configuration over without telling.
+  void applyConfig(const ApplicationLoggerConfig& config);
   void keepForTheFirstFile(const QByteArray& line);
   void writeLinesOfTheStart();
 
@@ -57,9 +56,6 @@ class ApplicationLoggerImpl : public ApplicationLogger {
   bool m_isStart = true;
   QList<QByteArray> m_linesOfTheStart;
   qint64 m_bytesOfTheStart = 0;
-  // While a configuration that silences the console says what the files now get: the console
-  // that was told of the files hears the change too.
-  bool m_isTellingTheConsole = false;
 };
 
 }  // namespace application_logger_impl

@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <utility>
+
 #include "core/prime/ApnsEnvironment.h"
 #include "core/time/UtcClock.h"
 #include "media/voice_engine/VoipConfig.h"
@@ -184,6 +186,8 @@ void NetworkImpl::sendToServer(const NetworkMessage& message) {
 void NetworkImpl::onNetworkStateChanged() {
   const NetworkState state = m_stateMachine->state();
   const NetworkState previousState = m_stateMachine->previousState();
+  if (state != NetworkState::Connecting && state != NetworkState::Authenticating)
+    m_isChangedCertificateQuestionWanted = false;
   switch (state.value()) {
     case NetworkState::Offline:
     case NetworkState::ServerUnreachable:
@@ -386,8 +390,13 @@ void NetworkImpl::appendTcpConnectionError(const TcpConnectionError& error) {
 
 void NetworkImpl::onTcpConnectionError(const TcpConnectionError& error) { appendTcpConnectionError(error); }
 
-void NetworkImpl::onServerCertificateRefused(const ServerCertificateRefusal& refusal) {
-  qWarning() << "Server certificate refused:" << refusal.toString();
+void NetworkImpl::onServerCertificateRefused(const ServerCertificateRefusal& connectionRefusal) {
+  qWarning() << "Server certificate refused:" << connectionRefusal.toString();
+  const bool isChangedCertificateQuestionWanted = std::exchange(m_isChangedCertificateQuestionWanted, false);
+  const ServerCertificateRefusal refusal = connectionRefusal.withPinTrustedByThisProfile(
+      !connectionRefusal.pinnedSha256Fingerprint().isEmpty() &&
+      m_needs->certificateTrustedByThisProfile(connectionRefusal.hostPort()) ==
+          connectionRefusal.pinnedSha256Fingerprint());
   // Offline, not unreachable: retrying cannot help until the user decides about the certificate.
   setState(NetworkState::Offline);
   m_lastServerCertificateRefusal = refusal;
@@ -395,7 +404,18 @@ void NetworkImpl::onServerCertificateRefused(const ServerCertificateRefusal& ref
                                               QStringLiteral("The server's certificate was refused."),
                                               refusal.hostPort()));
   emit serverCertificateRefused(refusal);
-  if (ServerCertificateTrust* trust = certificateTrust()) trust->onServerCertificateRefused(refusal);
+  ServerCertificateTrust* trust = certificateTrust();
+  if (!trust) return;
+  trust->onServerCertificateRefused(refusal);
+  if (isChangedCertificateQuestionWanted) trust->askToTrustInPlaceOfThePin(refusal);
+}
+
+bool NetworkImpl::askToTrustChangedServerCertificate() {
+  if (!m_lastServerCertificateRefusal.canReplaceThePinOnRequest() || !certificateTrust()) return false;
+  // What the strip showed may be old: the question is about what the server presents now.
+  login();
+  m_isChangedCertificateQuestionWanted = true;
+  return true;
 }
 
 ServerCertificateTrust* NetworkImpl::certificateTrust() {
@@ -403,9 +423,11 @@ ServerCertificateTrust* NetworkImpl::certificateTrust() {
   ServerCertificateTrustAsker* asker = m_needs->serverCertificateTrustAsker();
   if (!asker) return nullptr;
   m_certificateTrust = new ServerCertificateTrust(m_needs->serverCertificatePinStore(), asker, this);
-  connect(m_certificateTrust, &ServerCertificateTrust::certificatePinned, this, [this] {
-    if (networkState().isOfflineOrServerUnreachable()) login();
-  });
+  connect(m_certificateTrust, &ServerCertificateTrust::certificatePinned, this,
+          [this](const ServerCertificateRefusal& refusal) {
+            m_needs->rememberCertificateTrustedByThisProfile(refusal.hostPort(), refusal.sha256Fingerprint());
+            if (networkState().isOfflineOrServerUnreachable()) login();
+          });
   return m_certificateTrust;
 }
 

@@ -59,6 +59,7 @@ class NetworkImpl : public Network {
   const ServerCertificateRefusal& lastServerCertificateRefusal() const override {
     return m_lastServerCertificateRefusal;
   }
+  bool askToTrustChangedServerCertificate() override;
 
   // For tests and diagnostics.
   NetworkStateMachine* stateMachine() const { return m_stateMachine; }
@@ -117,6 +118,9 @@ class NetworkImpl : public Network {
   PendingRequestWatcherQueue* m_pendingRequestWatcherQueue;
   NetworkTrafficStatistician* m_networkTrafficStatistician;
   ServerCertificateTrust* m_certificateTrust = nullptr;
+  // The user asked to trust a changed certificate: the refusal of the attempt under way is asked
+  // about. Only for that attempt: any state but connecting and authenticating ends it.
+  bool m_isChangedCertificateQuestionWanted = false;
   // Made, but requestWatcherCreated not yet emitted for them; oldest first.
   QList<QPointer<RequestWatcher>> m_unannouncedRequestWatchers;
 };

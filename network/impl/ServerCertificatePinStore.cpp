@@ -10,7 +10,6 @@
 
 namespace {
 const QString kGroup = QStringLiteral("common_configs/server_certificate_pins");
-constexpr int kSha256Size = 32;
 }  // namespace
 
 ServerCertificatePinStore* ServerCertificatePinStore::instance() {
@@ -36,12 +35,12 @@ QString ServerCertificatePinStore::keyOf(const HostPort& hostPort) {
 QByteArray ServerCertificatePinStore::pinnedFingerprint(const HostPort& hostPort) const {
   if (!hostPort.isValid()) return QByteArray();
   const QByteArray fingerprint = QByteArray::fromHex(m_settings->value(keyOf(hostPort)).toString().toLatin1());
-  return fingerprint.size() == kSha256Size ? fingerprint : QByteArray();
+  return fingerprint.size() == ServerCertificateRefusal::Sha256Size ? fingerprint : QByteArray();
 }
 
 bool ServerCertificatePinStore::pinAcceptedCertificate(const ServerCertificateRefusal& acceptedRefusal) {
   if (!acceptedRefusal.canBeTrustedByUser() || !acceptedRefusal.hostPort().isValid() ||
-      acceptedRefusal.sha256Fingerprint().size() != kSha256Size) {
+      acceptedRefusal.sha256Fingerprint().size() != ServerCertificateRefusal::Sha256Size) {
     qWarning() << "Certificate not pinned:" << acceptedRefusal.toString();
     return false;
   }
@@ -49,12 +48,31 @@ bool ServerCertificatePinStore::pinAcceptedCertificate(const ServerCertificateRe
     qWarning() << "Certificate not pinned; the server has a pin already:" << acceptedRefusal.toString();
     return false;
   }
+  store(acceptedRefusal);
+  qInfo() << "Certificate pinned:" << acceptedRefusal.toString();
+  return true;
+}
+
+bool ServerCertificatePinStore::replacePinByChangedCertificate(const ServerCertificateRefusal& acceptedRefusal) {
+  if (!acceptedRefusal.canReplaceThePinOnRequest()) {
+    qWarning() << "Pin not replaced:" << acceptedRefusal.toString();
+    return false;
+  }
+  if (pinnedFingerprint(acceptedRefusal.hostPort()) != acceptedRefusal.pinnedSha256Fingerprint()) {
+    qWarning() << "Pin not replaced; the server's pin is no longer the one refused against:"
+               << acceptedRefusal.toString();
+    return false;
+  }
+  store(acceptedRefusal);
+  qInfo() << "Pin replaced by the changed certificate:" << acceptedRefusal.toString();
+  return true;
+}
+
+void ServerCertificatePinStore::store(const ServerCertificateRefusal& acceptedRefusal) {
   m_settings->setValue(keyOf(acceptedRefusal.hostPort()),
                        QString::fromLatin1(acceptedRefusal.sha256Fingerprint().toHex()));
   m_settings->sync();
-  qInfo() << "Certificate pinned:" << acceptedRefusal.toString();
   emit pinsChanged();
-  return true;
 }
 
 bool ServerCertificatePinStore::removePin(const HostPort& hostPort) {

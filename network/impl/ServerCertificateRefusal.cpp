@@ -43,31 +43,86 @@ const Tr::Texts kUntrustedTexts = {.de = "Das Zertifikat des Servers %1 ist von 
                                          "якщо його відбиток збігається з тим, який повідомив ваш адміністратор: %2",
                                    .zh = "服务器 %1 的证书并非由受信任的机构颁发。仅当其指纹与管理员提供的指纹一致时才信任它：%2"};
 
-const Tr::Texts kChangedTexts = {.de = "Das Zertifikat des Servers %1 hat sich geändert, seit Sie ihm vertraut "
-                                       "haben. Die Verbindung wurde abgelehnt, denn jemand könnte sie abhören. "
-                                       "Fingerabdruck jetzt: %2",
-                                 .en = "The certificate of the server %1 has changed since you trusted it. The "
-                                       "connection was refused, because someone may be listening in. Fingerprint "
-                                       "now: %2",
-                                 .es = "El certificado del servidor %1 ha cambiado desde que confió en él. Se "
-                                       "rechazó la conexión porque alguien podría estar escuchando. Huella actual: "
-                                       "%2",
-                                 .fr = "Le certificat du serveur %1 a changé depuis que vous lui avez fait "
-                                       "confiance. La connexion a été refusée, car quelqu'un pourrait l'écouter. "
-                                       "Empreinte actuelle : %2",
-                                 .hu = "A(z) %1 szerver tanúsítványa megváltozott, mióta megbízott benne. A "
-                                       "kapcsolatot elutasítottuk, mert valaki lehallgathatja. Jelenlegi "
-                                       "ujjlenyomat: %2",
-                                 .ro = "Certificatul serverului %1 s-a schimbat de când ați avut încredere în el. "
-                                       "Conexiunea a fost refuzată, deoarece cineva ar putea asculta. Amprenta "
-                                       "actuală: %2",
-                                 .ru = "Сертификат сервера %1 изменился с тех пор, как вы ему доверились. "
-                                       "Соединение отклонено: его могут прослушивать. Текущий отпечаток: %2",
-                                 .tr = "%1 sunucusunun sertifikası siz ona güvendikten sonra değişti. Birisi "
-                                       "dinliyor olabileceği için bağlantı reddedildi. Şimdiki parmak izi: %2",
-                                 .uk = "Сертифікат сервера %1 змінився відтоді, як ви йому довірилися. З'єднання "
-                                       "відхилено: його можуть прослуховувати. Поточний відбиток: %2",
-                                 .zh = "服务器 %1 的证书在您信任之后已更改。连接已被拒绝，因为可能有人在窃听。当前指纹：%2"};
+// The sentences of a changed certificate: who trusted the one before, why the connection was
+// refused or what to check before trusting the new one, and both fingerprints on lines of their own.
+const Tr::Texts kChangedSinceYouTrustedTexts = {
+    .de = "Das Zertifikat des Servers %1 hat sich geändert, seit Sie ihm vertraut haben.",
+    .en = "The certificate of the server %1 has changed since you trusted it.",
+    .es = "El certificado del servidor %1 ha cambiado desde que confió en él.",
+    .fr = "Le certificat du serveur %1 a changé depuis que vous lui avez fait confiance.",
+    .hu = "A(z) %1 szerver tanúsítványa megváltozott, mióta megbízott benne.",
+    .ro = "Certificatul serverului %1 s-a schimbat de când ați avut încredere în el.",
+    .ru = "Сертификат сервера %1 изменился с тех пор, как вы ему доверились.",
+    .tr = "%1 sunucusunun sertifikası siz ona güvendikten sonra değişti.",
+    .uk = "Сертифікат сервера %1 змінився відтоді, як ви йому довірилися.",
+    .zh = "服务器 %1 的证书在您信任之后已更改。"};
+
+const Tr::Texts kTrustedElsewhereTexts = {
+    .de = "Das Zertifikat des Servers %1 hat sich geändert: Dieser Computer hat einem anderen Zertifikat für "
+          "diesen Server vertraut.",
+    .en = "The certificate of the server %1 has changed: this computer trusted another certificate for this "
+          "server.",
+    .es = "El certificado del servidor %1 ha cambiado: este equipo confió en otro certificado para este servidor.",
+    .fr = "Le certificat du serveur %1 a changé : cet ordinateur a fait confiance à un autre certificat pour ce "
+          "serveur.",
+    .hu = "A(z) %1 szerver tanúsítványa megváltozott: ez a számítógép egy másik tanúsítványban bízott meg ennél a "
+          "szervernél.",
+    .ro = "Certificatul serverului %1 s-a schimbat: acest computer a avut încredere într-un alt certificat pentru "
+          "acest server.",
+    .ru = "Сертификат сервера %1 изменился: этот компьютер доверял другому сертификату этого сервера.",
+    .tr = "%1 sunucusunun sertifikası değişti: bu bilgisayar bu sunucu için başka bir sertifikaya güvendi.",
+    .uk = "Сертифікат сервера %1 змінився: цей комп'ютер довіряв іншому сертифікату цього сервера.",
+    .zh = "服务器 %1 的证书已更改：此计算机曾信任此服务器的另一个证书。"};
+
+const Tr::Texts kRefusedTexts = {.de = "Die Verbindung wurde abgelehnt, denn jemand könnte sie abhören.",
+                                 .en = "The connection was refused, because someone may be listening in.",
+                                 .es = "Se rechazó la conexión porque alguien podría estar escuchando.",
+                                 .fr = "La connexion a été refusée, car quelqu'un pourrait l'écouter.",
+                                 .hu = "A kapcsolatot elutasítottuk, mert valaki lehallgathatja.",
+                                 .ro = "Conexiunea a fost refuzată, deoarece cineva ar putea asculta.",
+                                 .ru = "Соединение отклонено: его могут прослушивать.",
+                                 .tr = "Birisi dinliyor olabileceği için bağlantı reddedildi.",
+                                 .uk = "З'єднання відхилено: його можуть прослуховувати.",
+                                 .zh = "连接已被拒绝，因为可能有人在窃听。"};
+
+const Tr::Texts kTrustTheNewOneOnlyIfTexts = {
+    .de = "Vertrauen Sie dem neuen Zertifikat nur, wenn sein Fingerabdruck mit dem übereinstimmt, den Ihr "
+          "Administrator nennt.",
+    .en = "Trust the new certificate only if its fingerprint matches the one your administrator gives you.",
+    .es = "Confíe en el nuevo certificado solo si su huella coincide con la que le indica su administrador.",
+    .fr = "Ne faites confiance au nouveau certificat que si son empreinte correspond à celle indiquée par votre "
+          "administrateur.",
+    .hu = "Csak akkor bízzon meg az új tanúsítványban, ha az ujjlenyomata egyezik a rendszergazdája által "
+          "megadottal.",
+    .ro = "Aveți încredere în noul certificat doar dacă amprenta sa coincide cu cea dată de administratorul dvs.",
+    .ru = "Доверяйте новому сертификату, только если его отпечаток совпадает с тем, который сообщил ваш "
+          "администратор.",
+    .tr = "Yeni sertifikaya yalnızca parmak izi yöneticinizin verdiğiyle eşleşiyorsa güvenin.",
+    .uk = "Довіряйте новому сертифікату, лише якщо його відбиток збігається з тим, який повідомив ваш "
+          "адміністратор.",
+    .zh = "仅当新证书的指纹与管理员提供的指纹一致时才信任它。"};
+
+const Tr::Texts kFingerprintBeforeTexts = {.de = "Bisher vertrauter Fingerabdruck: %1",
+                                           .en = "Fingerprint trusted before: %1",
+                                           .es = "Huella de confianza anterior: %1",
+                                           .fr = "Empreinte approuvée auparavant : %1",
+                                           .hu = "Korábban elfogadott ujjlenyomat: %1",
+                                           .ro = "Amprenta de încredere anterioară: %1",
+                                           .ru = "Прежний доверенный отпечаток: %1",
+                                           .tr = "Daha önce güvenilen parmak izi: %1",
+                                           .uk = "Попередній довірений відбиток: %1",
+                                           .zh = "之前信任的指纹：%1"};
+
+const Tr::Texts kFingerprintNowTexts = {.de = "Fingerabdruck jetzt: %1",
+                                        .en = "Fingerprint now: %1",
+                                        .es = "Huella actual: %1",
+                                        .fr = "Empreinte actuelle : %1",
+                                        .hu = "Jelenlegi ujjlenyomat: %1",
+                                        .ro = "Amprenta actuală: %1",
+                                        .ru = "Текущий отпечаток: %1",
+                                        .tr = "Şimdiki parmak izi: %1",
+                                        .uk = "Поточний відбиток: %1",
+                                        .zh = "当前指纹：%1"};
 
 const Tr::Texts kInvalidTexts = {.de = "Das Zertifikat des Servers %1 ist ungültig (%2). Die Verbindung wurde "
                                        "abgelehnt.",
@@ -104,17 +159,48 @@ QString ServerCertificateRefusal::fingerprintText(const QByteArray& fingerprint)
   return QString::fromLatin1(fingerprint.toHex(':').toUpper());
 }
 
+bool ServerCertificateRefusal::canReplaceThePinOnRequest() const {
+  return !m_isNull && m_reason == ChangedCertificate && m_hostPort.isValid() &&
+         m_sha256Fingerprint.size() == Sha256Size && m_pinnedSha256Fingerprint.size() == Sha256Size;
+}
+
+ServerCertificateRefusal ServerCertificateRefusal::withPinTrustedByThisProfile(bool isTrustedByThisProfile) const {
+  ServerCertificateRefusal refusal = *this;
+  refusal.m_isPinTrustedByThisProfile = isTrustedByThisProfile;
+  return refusal;
+}
+
+QString ServerCertificateRefusal::changedCertificateText(const QString& middleSentence) const {
+  const QString server = serverText();
+  const QString lead = Tr(m_isPinTrustedByThisProfile ? kChangedSinceYouTrustedTexts : kTrustedElsewhereTexts)
+                           .text()
+                           .arg(server);
+  // Chinese runs its sentences on without a space.
+  const QString space = lead.endsWith(QChar(0x3002)) ? QString() : QStringLiteral(" ");
+  return lead + space + middleSentence + QLatin1Char('\n') +
+         Tr(kFingerprintBeforeTexts).text().arg(fingerprintText(m_pinnedSha256Fingerprint)) + QLatin1Char('\n') +
+         Tr(kFingerprintNowTexts).text().arg(fingerprintText(m_sha256Fingerprint));
+}
+
+QString ServerCertificateRefusal::serverText() const {
+  return m_hostPort.host() + QLatin1Char(':') + QString::number(m_hostPort.port());
+}
+
 QString ServerCertificateRefusal::displayText() const {
-  const QString server = m_hostPort.host() + QLatin1Char(':') + QString::number(m_hostPort.port());
   switch (m_reason) {
     case UntrustedCertificate:
-      return Tr(kUntrustedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
+      return Tr(kUntrustedTexts).text().arg(serverText(), fingerprintText(m_sha256Fingerprint));
     case ChangedCertificate:
-      return Tr(kChangedTexts).text().arg(server, fingerprintText(m_sha256Fingerprint));
+      return changedCertificateText(Tr(kRefusedTexts).text());
     case InvalidCertificate:
       break;
   }
-  return Tr(kInvalidTexts).text().arg(server, m_errorNames.join(QStringLiteral(", ")));
+  return Tr(kInvalidTexts).text().arg(serverText(), m_errorNames.join(QStringLiteral(", ")));
+}
+
+QString ServerCertificateRefusal::questionText() const {
+  if (m_reason == ChangedCertificate) return changedCertificateText(Tr(kTrustTheNewOneOnlyIfTexts).text());
+  return displayText();
 }
 
 bool ServerCertificateRefusal::operator==(const ServerCertificateRefusal& other) const {
@@ -122,7 +208,7 @@ bool ServerCertificateRefusal::operator==(const ServerCertificateRefusal& other)
          m_sha256Fingerprint == other.m_sha256Fingerprint &&
          m_pinnedSha256Fingerprint == other.m_pinnedSha256Fingerprint && m_subjectName == other.m_subjectName &&
          m_issuerName == other.m_issuerName && m_expiryUtcMillis == other.m_expiryUtcMillis &&
-         m_errorNames == other.m_errorNames;
+         m_errorNames == other.m_errorNames && m_isPinTrustedByThisProfile == other.m_isPinTrustedByThisProfile;
 }
 
 QString ServerCertificateRefusal::toString() const {
@@ -136,5 +222,6 @@ QString ServerCertificateRefusal::toString() const {
   helper.append(QStringLiteral("m_issuerName"), m_issuerName);
   helper.append(QStringLiteral("m_expiryUtcMillis"), m_expiryUtcMillis);
   helper.append(QStringLiteral("m_errorNames"), m_errorNames.join(QLatin1Char(',')));
+  helper.append(QStringLiteral("m_isPinTrustedByThisProfile"), m_isPinTrustedByThisProfile);
   return helper.toString();
 }

@@ -12,7 +12,14 @@ ServerCertificateTrust::ServerCertificateTrust(ServerCertificatePinStore* store,
 }
 
 bool ServerCertificateTrust::onServerCertificateRefused(const ServerCertificateRefusal& refusal) {
-  if (!refusal.canBeTrustedByUser()) return false;
+  return refusal.canBeTrustedByUser() && ask(refusal);
+}
+
+bool ServerCertificateTrust::askToTrustInPlaceOfThePin(const ServerCertificateRefusal& refusal) {
+  return refusal.canReplaceThePinOnRequest() && ask(refusal);
+}
+
+bool ServerCertificateTrust::ask(const ServerCertificateRefusal& refusal) {
   if (m_openQuestions.contains(refusal)) return true;
   m_openQuestions.append(refusal);
   m_asker->askToTrust(refusal);
@@ -25,7 +32,9 @@ void ServerCertificateTrust::onUserAnswered(const ServerCertificateRefusal& refu
     qWarning() << "Answer to a question that was not asked:" << refusal.toString();
     return;
   }
-  if (isTrusted && m_store->pinAcceptedCertificate(refusal)) {
+  const bool isPinned = isTrusted && (refusal.canBeTrustedByUser() ? m_store->pinAcceptedCertificate(refusal)
+                                                                   : m_store->replacePinByChangedCertificate(refusal));
+  if (isPinned) {
     emit certificatePinned(refusal);
     return;
   }

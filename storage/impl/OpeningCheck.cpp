@@ -50,11 +50,13 @@ void checkWhole(SQLiteDatabase* database, const QString& table) {
                                      SQLITE_CORRUPT));
 }
 
-// Reads the first row; only damage counts, since a query that SQLite cannot plan (a partial
+// Runs the query to its end; only damage counts, since a query that SQLite cannot plan (a partial
 // index) says nothing about the pages.
-void readFirstRow(SQLiteDatabase* database, const QString& sql) {
+void readThrough(SQLiteDatabase* database, const QString& sql) {
   try {
-    SQLiteStatementWrapper(sql, database).nextRow();
+    SQLiteStatementWrapper statement(sql, database);
+    while (statement.nextRow()) {
+    }
   } catch (const DataLayerException& exception) {
     if (exception.isDatabaseDamaged())
       throw;
@@ -62,18 +64,22 @@ void readFirstRow(SQLiteDatabase* database, const QString& sql) {
   }
 }
 
-// The root and the first leaf of the table and of each of its indexes.
-void checkFirstPages(SQLiteDatabase* database, const QString& table) {
-  const QString select = QLatin1String("SELECT 1 FROM ") + quoted(table);
-  readFirstRow(database, select + QLatin1String(" LIMIT 1"));
+// The root and the first leaf of the table, and every page of each of its indexes. An index holds
+// a number and a row id a row, a small part of the table, and statements only look some of them
+// up at a few keys (the attachments of the messages shown): damage deep in one would never be met.
+void checkFirstPagesAndIndexes(SQLiteDatabase* database, const QString& table) {
+  readThrough(database, QLatin1String("SELECT 1 FROM ") + quoted(table) + QLatin1String(" LIMIT 1"));
   SQLiteStatementWrapper statement(
       QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"), database);
   statement.bind(table);
   QStringList indexes;
   while (statement.nextRow())
     indexes.append(statement.nextString());
-  for (const QString& index : indexes)
-    readFirstRow(database, select + QLatin1String(" INDEXED BY ") + quoted(index) + QLatin1String(" LIMIT 1"));
+  // COUNT(*) would count by the smallest index, whichever is named; COUNT(1) walks the one named.
+  for (const QString& index : indexes) {
+    readThrough(database, QLatin1String("SELECT COUNT(1) FROM ") + quoted(table) + QLatin1String(" INDEXED BY ") +
+                              quoted(index));
+  }
 }
 
 }  // namespace
@@ -83,7 +89,7 @@ void OpeningCheck::run(SQLiteDatabase* database) {
       database, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
   for (const QString& table : tables) {
     if (growsWithTheHistory(table))
-      checkFirstPages(database, table);
+      checkFirstPagesAndIndexes(database, table);
     else
       checkWhole(database, table);
   }

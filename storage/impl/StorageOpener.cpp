@@ -8,8 +8,10 @@
 
 #include <sqlite3.h>
 
+#include <limits>
 #include <memory>
 
+#include "core/misc/FileUtil.h"
 #include "core/prime/DataLayerException.h"
 #include "core/time/UtcClock.h"
 #include "storage/impl/DamagedDatabaseFiles.h"
@@ -40,6 +42,14 @@ QString reasonToStartAfresh(const QString& databaseFilePathName) {
   if (DamagedDatabaseFiles::hasMark(databaseFilePathName)) {
     return QLatin1String("The file was found damaged while in use: ") +
            DamagedDatabaseFiles::markFilePath(databaseFilePathName);
+  }
+  // SQLite opens its companions as it opens the file, and reads them: a FIFO as the log fails every
+  // start with an I/O error, one as the journal holds the opening up for good. They go aside with
+  // the file, since a log or journal of the old file must not be played into a new one.
+  for (const QString& suffix : DamagedDatabaseFiles::companionSuffixes()) {
+    const QString companion = databaseFilePathName + suffix;
+    if (FileUtil::isUnfitToOpen(companion, std::numeric_limits<qint64>::max()))
+      return QLatin1String("Not a file: ") + companion;
   }
   const QFileInfo file(databaseFilePathName);
   if (!file.exists())

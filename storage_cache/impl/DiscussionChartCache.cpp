@@ -17,25 +17,39 @@ DiscussionChart DiscussionChartCache::discussionChartByRoomId(qint64 roomId) {
     return held.value();
   const DiscussionChart chart = m_textMessageDao->discussionChartByRoomId(roomId);
   m_roomIdToDiscussionChartMap.insert(roomId, chart);
+  indexTopLevelTextMessagesOf(roomId, chart);
   return chart;
 }
 
+void DiscussionChartCache::indexTopLevelTextMessagesOf(qint64 roomId, const DiscussionChart& chart) {
+  for (const qint64 textMessageId : chart.topLevelTextMessageIds())
+    m_roomIdByTopLevelTextMessageId.insert(textMessageId, roomId);
+}
+
 FlatSet<qint64> DiscussionChartCache::heldTopLevelNeighbours(qint64 textMessageId, qint64 radius) const {
-  for (const DiscussionChart& chart : m_roomIdToDiscussionChartMap) {
-    const FlatSet<qint64>& topLevel = chart.topLevelTextMessageIds();
-    const qsizetype index = topLevel.indexOf(textMessageId);
-    if (index < 0)
-      continue;
-    const qint64 first = qMax<qint64>(0, index - radius);
-    return topLevel.mid(first, index + radius + 1 - first);
-  }
-  return FlatSet<qint64>();
+  const auto room = m_roomIdByTopLevelTextMessageId.constFind(textMessageId);
+  if (room == m_roomIdByTopLevelTextMessageId.cend())
+    return FlatSet<qint64>();
+  const auto held = m_roomIdToDiscussionChartMap.constFind(room.value());
+  if (held == m_roomIdToDiscussionChartMap.cend())
+    return FlatSet<qint64>();
+  const FlatSet<qint64>& topLevel = held->topLevelTextMessageIds();
+  const qsizetype index = topLevel.indexOf(textMessageId);
+  if (index < 0)
+    return FlatSet<qint64>();
+  const qint64 first = qMax<qint64>(0, index - radius);
+  return topLevel.mid(first, index + radius + 1 - first);
 }
 
 void DiscussionChartCache::onTextMessageInserted(const TextMessage& textMessage) {
   const auto held = m_roomIdToDiscussionChartMap.find(textMessage.roomId());
-  if (held != m_roomIdToDiscussionChartMap.end())
-    held->onTextMessageInsertedOrUpdated_usedByDiscussionChartCacheOnly(textMessage);
+  if (held == m_roomIdToDiscussionChartMap.end())
+    return;
+  held->onTextMessageInsertedOrUpdated_usedByDiscussionChartCacheOnly(textMessage);
+  // A comment lists its parent among the top-level messages.
+  const qint64 topLevelId = textMessage.isComment() ? textMessage.parentTextMessageId() : textMessage.textMessageId();
+  if (held->topLevelTextMessageIds().contains(topLevelId))
+    m_roomIdByTopLevelTextMessageId.insert(topLevelId, held.key());
 }
 
 void DiscussionChartCache::onTextMessageUpdated(const TextMessage& textMessage,
@@ -46,8 +60,18 @@ void DiscussionChartCache::onTextMessageUpdated(const TextMessage& textMessage,
 
 void DiscussionChartCache::onTextMessageDeleted(const TextMessage& textMessage) {
   const auto held = m_roomIdToDiscussionChartMap.find(textMessage.roomId());
-  if (held != m_roomIdToDiscussionChartMap.end())
-    held->onTextMessageDeleted_usedByDiscussionChartCacheOnly(textMessage);
+  if (held == m_roomIdToDiscussionChartMap.end())
+    return;
+  held->onTextMessageDeleted_usedByDiscussionChartCacheOnly(textMessage);
+  const qint64 textMessageId = textMessage.textMessageId();
+  if (m_roomIdByTopLevelTextMessageId.value(textMessageId, -1) == held.key() &&
+      !held->topLevelTextMessageIds().contains(textMessageId))
+    m_roomIdByTopLevelTextMessageId.remove(textMessageId);
+}
+
+void DiscussionChartCache::clear() {
+  m_roomIdToDiscussionChartMap.clear();
+  m_roomIdByTopLevelTextMessageId.clear();
 }
 
 QByteArray DiscussionChartCache::toByteArray() const {
@@ -74,6 +98,9 @@ bool DiscussionChartCache::fromByteArray(const QByteArray& bytes) {
     return false;
   }
   m_roomIdToDiscussionChartMap = roomIdToChart;
+  m_roomIdByTopLevelTextMessageId.clear();
+  for (auto it = m_roomIdToDiscussionChartMap.cbegin(); it != m_roomIdToDiscussionChartMap.cend(); ++it)
+    indexTopLevelTextMessagesOf(it.key(), it.value());
   return true;
 }
 

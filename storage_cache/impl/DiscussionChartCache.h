@@ -29,7 +29,7 @@ class DiscussionChartCache {
   void onTextMessageDeleted(const TextMessage& textMessage);
 
   bool holds(qint64 roomId) const { return m_roomIdToDiscussionChartMap.contains(roomId); }
-  void clear() { m_roomIdToDiscussionChartMap.clear(); }
+  void clear();
   // Empty bytes when no chart is held.
   QByteArray toByteArray() const;
   // Replaces the content only when every chart reads; false otherwise, the cache unchanged.
@@ -38,8 +38,15 @@ class DiscussionChartCache {
   qint64 size() const { return m_roomIdToDiscussionChartMap.size(); }
 
  private:
+  void indexTopLevelTextMessagesOf(qint64 roomId, const DiscussionChart& chart);
+
   TextMessageDao* m_textMessageDao;
   QHash<long long, DiscussionChart> m_roomIdToDiscussionChartMap;
+  // The room whose held chart lists a top-level message: every miss of the message and attachment
+  // caches asks for the neighbours of one, and a search of thousands of rooms holds thousands of
+  // charts, which a walk over all of them would look through for each message. An entry may
+  // outlive the message in its chart; the chart has the last word.
+  QHash<qint64, qint64> m_roomIdByTopLevelTextMessageId;
 };
 
 }  // namespace storage_cache_impl

@@ -15,13 +15,16 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/impl/DamagedSettingsFile.h"
 #include "config/impl/SettingsStore.h"
 #include "support/FileBytes.h"
+#include "support/FileOpenWatch.h"
 #include "support/ImmutableFlag.h"
 #include "support/LogCapture.h"
+#include "support/UnfitFiles.h"
 
 using application_config_core_impl::DamagedSettingsFile;
 using application_config_core_impl::SettingsStore;
@@ -52,7 +55,7 @@ TEST(DamagedSettings, WhatCannotBeReadAsSettingsIsSetAsideBesideItsPlaceAndNewSe
     std::function<bool(const QString& setAside)> isKept;
   };
   const QByteArray garbage = randomBytes();
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"random bytes", [&](const QString& path) { return writeFile(path, garbage); },
        [&](const QString& setAside) { return readFile(setAside) == garbage; }},
       {"a folder, with a file inside",
@@ -65,6 +68,9 @@ TEST(DamagedSettings, WhatCannotBeReadAsSettingsIsSetAsideBesideItsPlaceAndNewSe
        [](const QString& path) { return writeFile(path, QByteArray("[p]\na=\x01\x02\x00\x9c=\xff\n", 13)); },
        [](const QString& setAside) { return readFile(setAside).size() == 13; }},
   };
+  // Opened, they would hold the store up for good or read without end.
+  for (const test_support::UnfitFile& unfit : test_support::noRegularFiles())
+    cases.push_back({unfit.label, unfit.make, unfit.isKept});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QTemporaryDir dir;
@@ -88,7 +94,7 @@ TEST(DamagedSettings, WhatCannotBeReadAsSettingsIsSetAsideBesideItsPlaceAndNewSe
       EXPECT_FALSE(store.hasWriteFailed());
     }
     EXPECT_EQ(keysOnDisk(path), QStringList{"common_configs/general/m_languageCode"}) << "nothing of the old one";
-    EXPECT_EQ(QDir(dir.path()).entryList({"settings.ini.damaged-*"}, QDir::AllEntries).size(), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList({"settings.ini.damaged-*"}, QDir::AllEntries | QDir::System).size(), 1);
   }
 }
 
@@ -135,6 +141,66 @@ TEST(DamagedSettings, ASetAsideNameThatIsTakenGetsANumber) {
   ASSERT_TRUE(writeFile(path, randomBytes()));
   EXPECT_EQ(DamagedSettingsFile::setAside(path, when), first + "-3");
   EXPECT_EQ(readFile(first), "earlier") << "an earlier one stays as it was";
+}
+
+// Read whole, as settings and for control characters, a file of gigabytes would take that much
+// memory: one larger than any settings file is set aside unread.
+TEST(DamagedSettings, AFileLargerThanAnySettingsFileIsSetAsideUnread) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("settings.ini");
+  ASSERT_TRUE(test_support::makeSparseFile(path, DamagedSettingsFile::kMaxBytes + 1));
+  FileOpenWatch watch({path});
+  ASSERT_TRUE(watch.isValid());
+  QString setAside;
+  {
+    SettingsStore store(path);
+    setAside = store.setAsideFilePath();
+    EXPECT_EQ(keysOf(store.settings()), QStringList());
+  }
+  EXPECT_EQ(watch.opened(), QStringList());
+  EXPECT_EQ(QFileInfo(setAside).size(), DamagedSettingsFile::kMaxBytes + 1);
+  EXPECT_FALSE(QFileInfo::exists(path)) << "no settings were written";
+}
+
+// Each write of the settings takes a QLockFile beside the file, which reads what stands in its
+// places: a FIFO there would hold the writer, and every flush with it, up for good.
+TEST(DamagedSettings, WhatIsNoLockBesideTheFileIsSetAsideAndTheSettingsAreWritten) {
+  for (const char* place : {".lock", ".lock.rmlock"}) {
+    for (const test_support::UnfitFile& unfit : test_support::noRegularFiles()) {
+      SCOPED_TRACE(std::string(place) + ", " + unfit.label);
+      QTemporaryDir dir;
+      const QString path = dir.filePath("settings.ini");
+      ASSERT_TRUE(writeFile(path, "[profile]\nwork\\isActive=true\n"));
+      // A stale lock of this host's process that is gone, which the writer removes through the
+      // ".rmlock".
+      if (QByteArray(place) == ".lock.rmlock") {
+        ASSERT_TRUE(writeFile(path + ".lock", "999999999\nquelda-test\n\n"));
+      }
+      ASSERT_TRUE(unfit.make(path + place));
+      {
+        SettingsStore store(path);
+        EXPECT_EQ(store.setAsideFilePath(), QString()) << "the file itself reads well";
+        store.settings().setValue("common_configs/general/m_languageCode", "de");
+        store.scheduleWrite();
+        store.flush();
+        EXPECT_FALSE(store.hasWriteFailed());
+      }
+      EXPECT_EQ(keysOnDisk(path), QStringList({"common_configs/general/m_languageCode", "profile/work/isActive"}));
+      const QStringList setAside = QDir(dir.path()).entryList({QStringLiteral("settings.ini%1.damaged-*").arg(place)},
+                                                              QDir::AllEntries | QDir::System);
+      ASSERT_EQ(setAside.size(), 1);
+      EXPECT_TRUE(unfit.isKept(dir.filePath(setAside.constFirst())));
+    }
+  }
+}
+
+// The application's store is checked before Qt reads its file: at the file Qt reads.
+TEST(DamagedSettings, TheApplicationsSettingsFileIsFoundWithoutReadingIt) {
+  EXPECT_EQ(SettingsStore::applicationSettingsFilePath(), QSettings().fileName());
+  const QString organization = QCoreApplication::organizationName();
+  QCoreApplication::setOrganizationName(QString());
+  EXPECT_EQ(SettingsStore::applicationSettingsFilePath(), QString()) << "Qt names no file of its own then";
+  QCoreApplication::setOrganizationName(organization);
 }
 
 // Root ignores file modes: the places are a path below a regular file, and, where the file system

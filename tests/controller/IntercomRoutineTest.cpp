@@ -90,6 +90,7 @@ class RecordingNetwork : public Network {
   const ServerCertificateRefusal& lastServerCertificateRefusal() const override {
     return m_inner->lastServerCertificateRefusal();
   }
+  bool askToTrustChangedServerCertificate() override { return m_inner->askToTrustChangedServerCertificate(); }
 
   QList<NetworkIntercomSummary> summaries;
 

@@ -68,7 +68,7 @@ void LoggerTest::SetUp() {
 }
 
 void LoggerTest::TearDown() {
-  // The streams of a test are closed by now, and silencing the console tells it of the files.
+  // The streams of a test are closed by now.
   SystemConsoleUtil::setStreams(nullptr, nullptr);
   ApplicationLogger::global()->setConfig(quietConfig());
   LogFileUtil::closeCurrentLogFile();

@@ -80,12 +80,31 @@ class NetworkImplTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
   }
+  // The server behind the port changes once more: another one, whose self-signed certificate is
+  // neither the pinned one nor the changed one of the test run.
+  void serveFromAnotherServer() {
+    const quint16 port = peer->port();
+    peer.reset();
+    otherCertificates = PeerCertificates::create();
+    peer = std::make_unique<ProtocolPeer>(*otherCertificates);
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start(port));
+  }
+
+  static QByteArray fingerprintOf(PeerCertificateKind kind) {
+    return PeerCertificates::sha256Fingerprint(PeerCertificates::forTestRun().credential(kind).certificate);
+  }
+
   // Connection attempts so far: each one passes through Connecting.
   int attempts() const { return int(states.count(NetworkState::Connecting)); }
 
   QTemporaryDir pinDir;
   ManualTime time;
   PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+  // Those of another server that took over the port (serveFromAnotherServer).
+  std::unique_ptr<PeerCertificates> otherCertificates;
   std::unique_ptr<ProtocolPeer> peer;
   std::unique_ptr<TestNetworkNeeds> needs;
   std::unique_ptr<NetworkImpl> network;
@@ -298,6 +317,85 @@ TEST_F(NetworkImplTest, AChangedCertificateIsRefusedAndReportedWithoutAQuestion)
   EXPECT_EQ(network->networkState(), NetworkState::Offline);
   EXPECT_TRUE(needs->asker.questions.isEmpty());
   EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), pinned);
+}
+
+// A company renews its server's certificate: the user asks to trust the new one and is asked about
+// the certificate the server presents at that moment, not the one refused before, with the one
+// trusted before beside it. Only the "yes" replaces the pin, and the network logs in.
+TEST_F(NetworkImplTest, TheUserAsksToTrustAChangedCertificateAndIsAskedAboutWhatTheServerPresentsThen) {
+  const QByteArray trustedBefore = fingerprintOf(PeerCertificateKind::SelfSigned);
+  peer->setServerCertificate(PeerCertificateKind::SelfSigned);
+  needs->asker.answer = true;
+  loginAndWait();
+  ASSERT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), trustedBefore);
+  EXPECT_EQ(needs->trustedByThisProfile.value(peer->serverAddress().toHostPortString()), trustedBefore);
+  EXPECT_FALSE(network->askToTrustChangedServerCertificate()) << "nothing was refused";
+
+  peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
+  needs->asker.answer.reset();
+  needs->asker.questions.clear();
+  QSignalSpy refused(network.get(), &Network::serverCertificateRefused);
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 1; }));
+  EXPECT_EQ(network->lastServerCertificateRefusal().reason(), ServerCertificateRefusal::ChangedCertificate);
+  EXPECT_TRUE(network->lastServerCertificateRefusal().isPinTrustedByThisProfile());
+  EXPECT_TRUE(needs->asker.questions.isEmpty()) << "a changed certificate is not asked about by itself";
+
+  ASSERT_NO_FATAL_FAILURE(serveFromAnotherServer());
+  const QByteArray now = PeerCertificates::sha256Fingerprint(peer->serverCertificate());
+  ASSERT_TRUE(network->askToTrustChangedServerCertificate());
+  ASSERT_TRUE(waitUntil([&] { return needs->asker.questions.size() == 1; }));
+  const ServerCertificateRefusal question = needs->asker.questions.first();
+  EXPECT_EQ(question.reason(), ServerCertificateRefusal::ChangedCertificate);
+  EXPECT_EQ(question.sha256Fingerprint(), now);
+  EXPECT_EQ(question.pinnedSha256Fingerprint(), trustedBefore);
+  EXPECT_EQ(network->lastServerCertificateRefusal(), question);
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), trustedBefore) << "nothing before the answer";
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
+
+  emit needs->asker.userAnswered(question, true);
+  ASSERT_TRUE(waitForState(NetworkState::LoggedIn));
+  EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), now);
+  EXPECT_EQ(needs->trustedByThisProfile.value(peer->serverAddress().toHostPortString()), now);
+}
+
+// The question belongs to the attempt that the user's request starts: a "no" leaves the pin as it
+// was, and neither a later attempt nor one that follows an unreachable server asks by itself. A pin
+// that this profile did not set is worded so.
+TEST_F(NetworkImplTest, AskingToTrustAChangedCertificateAsksOnlyInTheAttemptItStarts) {
+  const QByteArray trustedBefore = fingerprintOf(PeerCertificateKind::SelfSigned);
+  ASSERT_TRUE(needs->pinStore().pinAcceptedCertificate(
+      ServerCertificateRefusal(ServerCertificateRefusal::UntrustedCertificate, peer->serverAddress(), trustedBefore,
+                               QByteArray(), QString(), QString(), 0, {QStringLiteral("SelfSignedCertificate")})));
+  peer->setServerCertificate(PeerCertificateKind::ChangedSelfSigned);
+  QSignalSpy refused(network.get(), &Network::serverCertificateRefused);
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 1; }));
+  EXPECT_FALSE(network->lastServerCertificateRefusal().isPinTrustedByThisProfile());
+
+  needs->asker.answer = false;
+  ASSERT_TRUE(network->askToTrustChangedServerCertificate());
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 2; }));
+  ASSERT_EQ(needs->asker.questions.size(), 1);
+  EXPECT_EQ(network->networkState(), NetworkState::Offline);
+  EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), trustedBefore);
+
+  network->login();
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 3; }));
+  EXPECT_EQ(needs->asker.questions.size(), 1);
+
+  const quint16 port = peer->port();
+  peer->stop();
+  ASSERT_TRUE(network->askToTrustChangedServerCertificate());
+  advance(15'100);
+  ASSERT_TRUE(waitForState(NetworkState::ServerUnreachable));
+  ASSERT_TRUE(peer->start(port));
+  advance(1100);
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 4; }));
+  EXPECT_EQ(needs->asker.questions.size(), 1);
+  EXPECT_EQ(needs->pinStore().pinnedFingerprint(peer->serverAddress()), trustedBefore);
+  EXPECT_EQ(peer->receivedCount(NetworkMessageType::LoginRequest), 0);
 }
 
 TEST_F(NetworkImplTest, AConnectionLostBeforeLoginWaitsForTheBackOff) {

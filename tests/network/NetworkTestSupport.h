@@ -3,6 +3,7 @@
 // certificate question, and the peer's authority made trusted for the test's lifetime.
 #include <QDeadlineTimer>
 #include <QList>
+#include <QMap>
 #include <QSslConfiguration>
 #include <QTest>
 #include <QThread>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/misc/HostPort.h"
 #include "media/voice_engine/VoipConfig.h"
 #include "network/AudioSetConfig.h"
 #include "network/NetworkNeeds.h"
@@ -70,6 +72,14 @@ class TestNetworkNeeds : public NetworkNeeds {
     return const_cast<ServerCertificatePinStore*>(&m_pinStore);
   }
   ServerCertificatePinStore& pinStore() { return m_pinStore; }
+  // What this host's user trusted, by address.
+  QMap<QString, QByteArray> trustedByThisProfile;
+  QByteArray certificateTrustedByThisProfile(const HostPort& hostPort) const override {
+    return trustedByThisProfile.value(hostPort.toHostPortString());
+  }
+  void rememberCertificateTrustedByThisProfile(const HostPort& hostPort, const QByteArray& sha256Fingerprint) override {
+    trustedByThisProfile.insert(hostPort.toHostPortString(), sha256Fingerprint);
+  }
 
  private:
   ServerCertificatePinStore m_pinStore;

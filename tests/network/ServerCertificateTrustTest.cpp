@@ -215,3 +215,130 @@ TEST_F(ServerCertificateTrustTest, AChangedCertificateAfterAPinIsRefusedAndRepor
   EXPECT_TRUE(log.contains(QtCriticalMsg, "Server certificate refused:"));
   EXPECT_EQ(server.waitForClient(0), nullptr);
 }
+
+TEST_F(ServerCertificatePinStoreTest, APinIsReplacedOnlyByAChangedCertificateRefusedAgainstThatPin) {
+  ServerCertificatePinStore store(settingsPath());
+  ASSERT_TRUE(store.pinAcceptedCertificate(
+      refusalOf(ServerCertificateRefusal::UntrustedCertificate, kServer, fingerprint('a'))));
+  QSignalSpy changed(&store, &ServerCertificatePinStore::pinsChanged);
+
+  LogCapture log;
+  const struct {
+    const char* name;
+    ServerCertificateRefusal refusal;
+  } refused[] = {
+      {"untrusted", refusalOf(ServerCertificateRefusal::UntrustedCertificate, kServer, fingerprint('b'))},
+      {"invalid", refusalOf(ServerCertificateRefusal::InvalidCertificate, kServer, fingerprint('b'), fingerprint('a'))},
+      {"null", ServerCertificateRefusal()},
+      {"refused against a pin that is no longer the server's",
+       refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, fingerprint('b'), fingerprint('x'))},
+      {"without the pin it was refused against",
+       refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, fingerprint('b'))},
+      {"short fingerprint",
+       refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, QByteArray(20, 'b'), fingerprint('a'))},
+      {"invalid address",
+       refusalOf(ServerCertificateRefusal::ChangedCertificate, HostPort(), fingerprint('b'), fingerprint('a'))},
+  };
+  for (const auto& c : refused) {
+    EXPECT_FALSE(store.replacePinByChangedCertificate(c.refusal)) << c.name;
+  }
+  EXPECT_EQ(store.pinnedFingerprint(kServer), fingerprint('a'));
+  EXPECT_EQ(changed.count(), 0);
+
+  const ServerCertificateRefusal renewed =
+      refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, fingerprint('b'), fingerprint('a'));
+  EXPECT_TRUE(store.replacePinByChangedCertificate(renewed));
+  EXPECT_EQ(store.pinnedFingerprint(kServer), fingerprint('b'));
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(ServerCertificatePinStore(settingsPath()).pinnedFingerprint(kServer), fingerprint('b'));
+  // The same answer once more was given against the pin it replaced.
+  EXPECT_FALSE(store.replacePinByChangedCertificate(renewed));
+  EXPECT_EQ(store.pinnedFingerprint(kServer), fingerprint('b'));
+}
+
+// The sentences of a changed certificate in every language: both fingerprints, whether it was this
+// profile that trusted the one before, and a question that says what to check instead of the
+// refusal.
+TEST(ServerCertificateRefusalTest, AChangedCertificateShowsBothFingerprintsAndWhoTrustedTheOneBefore) {
+  const QByteArray before = QByteArray(31, '\x11') + '\xab';
+  const QByteArray now = QByteArray(31, '\x22') + '\xcd';
+  const ServerCertificateRefusal elsewhere = refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, now, before);
+  const ServerCertificateRefusal here = elsewhere.withPinTrustedByThisProfile(true);
+  EXPECT_FALSE(elsewhere.isPinTrustedByThisProfile());
+  EXPECT_TRUE(here.isPinTrustedByThisProfile());
+  EXPECT_NE(here, elsewhere);
+  EXPECT_TRUE(here.canReplaceThePinOnRequest());
+  EXPECT_FALSE(refusalOf(ServerCertificateRefusal::ChangedCertificate, kServer, now).canReplaceThePinOnRequest());
+  EXPECT_FALSE(refusalOf(ServerCertificateRefusal::UntrustedCertificate, kServer, now).canReplaceThePinOnRequest());
+  EXPECT_FALSE(refusalOf(ServerCertificateRefusal::InvalidCertificate, kServer, now, before).canReplaceThePinOnRequest());
+
+  Tr::setDisplayLanguage(Tr::English);
+  EXPECT_EQ(here.displayText(),
+            "The certificate of the server chat.example.org:7443 has changed since you trusted it. The connection was "
+            "refused, because someone may be listening in.\nFingerprint trusted before: " +
+                ServerCertificateRefusal::fingerprintText(before) +
+                "\nFingerprint now: " + ServerCertificateRefusal::fingerprintText(now));
+  EXPECT_TRUE(elsewhere.displayText().startsWith(
+      "The certificate of the server chat.example.org:7443 has changed: this computer trusted another certificate "
+      "for this server. The connection was refused"));
+  EXPECT_TRUE(here.questionText().contains("Trust the new certificate only if its fingerprint matches"));
+  EXPECT_FALSE(here.questionText().contains("refused"));
+  const ServerCertificateRefusal untrusted = refusalOf(ServerCertificateRefusal::UntrustedCertificate, kServer, now);
+  EXPECT_EQ(untrusted.questionText(), untrusted.displayText());
+
+  for (const Tr::LanguageId language : Tr::allLanguageIds()) {
+    Tr::setDisplayLanguage(language);
+    for (const QString& text : {here.displayText(), elsewhere.displayText(), here.questionText(),
+                                elsewhere.questionText()}) {
+      EXPECT_TRUE(text.contains(ServerCertificateRefusal::fingerprintText(before))) << language << text.toStdString();
+      EXPECT_TRUE(text.contains(ServerCertificateRefusal::fingerprintText(now))) << language << text.toStdString();
+      EXPECT_TRUE(text.contains("chat.example.org:7443")) << language << text.toStdString();
+      EXPECT_FALSE(text.contains('%')) << language << text.toStdString();
+    }
+    EXPECT_NE(here.displayText(), elsewhere.displayText()) << language;
+    EXPECT_NE(here.displayText(), here.questionText()) << language;
+  }
+  Tr::setDisplayLanguage(Tr::English);
+}
+
+// The company renewed its certificate: asked for, the question shows the new certificate with the
+// one trusted before; a "no" leaves the pin, a "yes" replaces it and the next attempt connects.
+TEST_F(ServerCertificateTrustTest, AChangedCertificateIsAskedAboutOnRequestAndAYesReplacesThePin) {
+  const TestCertificates& certificates = TestCertificates::instance();
+  LoopbackTlsServer server(certificates.changedSelfSigned);
+  const QByteArray trustedBefore = ServerCertificateVerifier::sha256Fingerprint(certificates.selfSigned.certificate);
+  ASSERT_TRUE(store.pinAcceptedCertificate(
+      refusalOf(ServerCertificateRefusal::UntrustedCertificate, server.hostPort(), trustedBefore)));
+  QSignalSpy pinned(&trust, &ServerCertificateTrust::certificatePinned);
+  QSignalSpy distrusted(&trust, &ServerCertificateTrust::certificateDistrusted);
+
+  Attempt refusedAttempt(server.hostPort(), store);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return refusedAttempt.lost; }, 10'000));
+  ASSERT_EQ(refusedAttempt.refusals.size(), 1);
+  const ServerCertificateRefusal changed = refusedAttempt.refusals.first();
+  ASSERT_EQ(changed.reason(), ServerCertificateRefusal::ChangedCertificate);
+  EXPECT_FALSE(trust.askToTrustInPlaceOfThePin(
+      refusalOf(ServerCertificateRefusal::UntrustedCertificate, server.hostPort(), fingerprint('u'))));
+  EXPECT_FALSE(trust.askToTrustInPlaceOfThePin(
+      refusalOf(ServerCertificateRefusal::InvalidCertificate, server.hostPort(), fingerprint('i'), trustedBefore)));
+  EXPECT_TRUE(asker.questions.isEmpty());
+
+  ASSERT_TRUE(trust.askToTrustInPlaceOfThePin(changed));
+  EXPECT_TRUE(trust.askToTrustInPlaceOfThePin(changed));
+  ASSERT_EQ(asker.questions.size(), 1);
+  EXPECT_EQ(asker.questions.first().sha256Fingerprint(),
+            ServerCertificateVerifier::sha256Fingerprint(certificates.changedSelfSigned.certificate));
+  EXPECT_EQ(asker.questions.first().pinnedSha256Fingerprint(), trustedBefore);
+  asker.answer(0, false);
+  EXPECT_EQ(distrusted.count(), 1);
+  EXPECT_EQ(store.pinnedFingerprint(server.hostPort()), trustedBefore);
+
+  ASSERT_TRUE(trust.askToTrustInPlaceOfThePin(changed));
+  ASSERT_EQ(asker.questions.size(), 2);
+  asker.answer(1, true);
+  ASSERT_EQ(pinned.count(), 1);
+  EXPECT_EQ(pinned.first().first().value<ServerCertificateRefusal>(), changed);
+  Attempt next(server.hostPort(), store);
+  EXPECT_NE(server.waitForClient(), nullptr);
+  EXPECT_TRUE(next.refusals.isEmpty());
+}

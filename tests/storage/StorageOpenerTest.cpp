@@ -11,13 +11,16 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "DatabaseStorageFixture.h"
 #include "core/prime/DataLayerException.h"
+#include "model_types/Attachment.h"
 #include "model_types/TextMessage.h"
 #include "model_types/UserSet.h"
 #include "sqlite/SQLiteDatabase.h"
 #include "storage/StorageOpener.h"
+#include "storage/AttachmentDao.h"
 #include "storage/TextMessageDao.h"
 #include "storage/UserDao.h"
 #include "storage/impl/DamagedDatabaseFiles.h"
@@ -25,6 +28,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/LogCapture.h"
 #include "support/ReadOnlyDatabaseOpen.h"
+#include "support/UnfitFiles.h"
 
 namespace {
 
@@ -205,6 +209,85 @@ TEST_F(StorageOpenerTest, TheCompanionsOfASetAsideFileGoWithIt) {
   expectWorkingFreshStorage("beside the old log");
   close();
   EXPECT_EQ(database_damage::integrityCheck(m_path), "ok");
+}
+
+// SQLite opens the companions of the file with it: a FIFO as the log fails every start with an I/O
+// error, a FIFO as the journal holds the opening up for good, and the log or journal of a damaged
+// file must not be played into a new one. So the file goes aside with them, as if it were damaged.
+TEST_F(StorageOpenerTest, ACompanionThatIsNoRegularFileSetsTheFileAsideWithIt) {
+  const QByteArray sound = bytesOf(m_path);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (const test_support::UnfitFile& unfit : test_support::noRegularFiles()) {
+      for (const bool isFileThere : {true, false}) {
+        SCOPED_TRACE(std::string(suffix) + ", " + unfit.label + (isFileThere ? "" : ", without the file"));
+        if (isFileThere) {
+          QFile file(m_path);
+          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+          file.write(sound);
+        }
+        ASSERT_TRUE(unfit.make(m_path + suffix));
+        LogCapture log;
+        ASSERT_NE(open(), nullptr);
+        EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh) << m_opening.problem.toStdString();
+        EXPECT_TRUE(m_opening.problem.contains(m_path + suffix)) << m_opening.problem.toStdString();
+        const QStringList companions =
+            QDir(QFileInfo(m_path).absolutePath())
+                .entryList({StorageImpl::databaseFileName() + ".damaged-*" + suffix}, QDir::AllEntries | QDir::System);
+        ASSERT_EQ(companions.size(), 1);
+        EXPECT_TRUE(unfit.isKept(QFileInfo(m_path).dir().filePath(companions.constFirst())));
+        if (isFileThere)
+          EXPECT_EQ(bytesOf(m_opening.setAsidePath), sound) << "the file goes aside as it was";
+        else
+          EXPECT_TRUE(m_opening.setAsidePath.isEmpty());
+        expectWorkingFreshStorage(suffix);
+        close();
+        EXPECT_EQ(database_damage::integrityCheck(m_path), "ok");
+        removeSetAsideFiles();
+        // The check above leaves a log and its shared memory beside the file.
+        for (const QString& suffix : QStringList{""} + DamagedDatabaseFiles::companionSuffixes())
+          QFile::remove(m_path + suffix);
+      }
+    }
+  }
+}
+
+// Damage deep in an index of the history is looked for at the opening: some are only ever looked
+// up at a few keys (the attachments of the messages shown), and no statement would meet it.
+TEST_F(StorageOpenerTest, DamageDeepInAnIndexOfTheHistoryIsFoundAtTheOpening) {
+  m_storage = std::make_unique<StorageImpl>(m_path, nullptr);
+  // Enough rows for each index of the history to take several pages.
+  for (int i = kMessages + 1; i <= kMessages + 2000; ++i) {
+    storage()->textMessageDao()->insertTextMessage(TextMessage(i, 1 + i % 2, kRoomId, 0, TextMessageType::Regular,
+                                                               TextMarkupType::TextPlain, QStringLiteral("ok"),
+                                                               TextMessageProperties(), i, i));
+    storage()->attachmentDao()->insertAttachment(Attachment(i, i, kRoomId, AttachmentState::Initial,
+                                                            QStringLiteral("a.txt"), 1, QByteArray(),
+                                                            AttachmentProperties(), i, i));
+  }
+  commit();
+  m_storage.reset();
+  const QByteArray sound = bytesOf(m_path);
+  for (const char* index : {"IDX_ATTACHMENT_TEXT_MESSAGE_ID", "IDX_ATTACHMENT_ROOM_ID", "IDX_TEXT_MESSAGE_USER_ID",
+                            "IDX_TEXT_MESSAGE_ROOM_ID"}) {
+    SCOPED_TRACE(index);
+    {
+      QFile file(m_path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      ASSERT_EQ(file.write(sound), sound.size());
+    }
+    const QList<qint64> leaves = database_damage::pagesOf(m_path, QString::fromLatin1(index), "leaf");
+    ASSERT_GT(leaves.size(), 3);
+    // Neither the first leaf nor the last, which the latest rows take.
+    ASSERT_TRUE(database_damage::overwritePage(m_path, leaves.at(leaves.size() / 2)));
+
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(m_opening.outcome, StorageOpener::Outcome::StartedAfresh);
+    EXPECT_TRUE(m_opening.problem.contains(QStringLiteral("malformed"))) << m_opening.problem.toStdString();
+    EXPECT_TRUE(QFileInfo(m_opening.setAsidePath).isFile());
+    expectWorkingFreshStorage(index);
+    close();
+    removeSetAsideFiles();
+  }
 }
 
 // Damage deep in the history is not looked for at the opening; the statement that meets it marks

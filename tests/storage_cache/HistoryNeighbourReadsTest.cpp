@@ -115,6 +115,67 @@ TEST_F(HistoryNeighbourReadsTest, ReadingAHistoryInTurnCostsAQueryPerNeighbourho
   }
 }
 
+// A search of all rooms holds the charts of thousands: a miss finds its room's chart among them,
+// whatever brought that chart into memory and whatever was written into it since, and reads the
+// neighbourhood together as with one chart held. Attachments are asked here, so that what the
+// message cache keeps of the messages just written does not answer for the chart.
+TEST_F(HistoryNeighbourReadsTest, ANeighbourhoodIsReadTogetherAmongTheChartsOfManyRooms) {
+  constexpr qint64 kFirstOtherRoom = 100;
+  constexpr qint64 kOtherRooms = 300;
+  for (qint64 room = kFirstOtherRoom; room < kFirstOtherRoom + kOtherRooms; ++room) {
+    m_database->roomDao()->insertOrReplaceRoom(message_cache_test::makeRoom(room));
+    databaseTextMessages()->insertTextMessage(makeTextMessage(10'000 + room, kBob, room));
+  }
+  const auto holdCharts = [&](TextMessageCache* cache) {
+    for (qint64 room = kFirstOtherRoom; room < kFirstOtherRoom + kOtherRooms / 2; ++room)
+      cache->discussionChartByRoomId(room);
+    cache->discussionChartByRoomId(kRoom);
+    for (qint64 room = kFirstOtherRoom + kOtherRooms / 2; room < kFirstOtherRoom + kOtherRooms; ++room)
+      cache->discussionChartByRoomId(room);
+  };
+  // The attachments of these messages, newest first, as a history scrolled up asks for them.
+  const auto readUpwards = [&](AttachmentCache* attachments, qint64 newest, qint64 oldest) {
+    m_countingAttachments->resetCalls();
+    for (qint64 id = newest; id >= oldest; --id) {
+      EXPECT_EQ(describe(attachments->selectAttachmentsByTextMessageId(id)),
+                describe(databaseAttachments()->selectAttachmentsByTextMessageId(id)))
+          << id;
+    }
+    return attachmentReads();
+  };
+  const int perNeighbourhood = int(kCount / kRadius) + 1;
+
+  m_textMessages->clear();
+  holdCharts(m_textMessages.get());
+  EXPECT_LE(readUpwards(m_attachments.get(), kCount, 1), perNeighbourhood) << "loaded among many";
+
+  // Written since: the chart lists them, and their neighbours with them.
+  constexpr qint64 kWritten = 2 * kRadius;
+  for (qint64 id = 5001; id <= 5000 + kWritten; ++id)
+    m_textMessages->insertTextMessage(makeTextMessage(id, kAlice, kRoom));
+  m_attachments->clear();
+  EXPECT_LE(readUpwards(m_attachments.get(), 5000 + kWritten, 5001), int(kWritten / kRadius) + 1)
+      << "written into the held chart";
+  // One taken away is nobody's neighbour any more, and has none.
+  m_textMessages->deleteTextMessageByTextMessageId(49);
+  EXPECT_FALSE(m_textMessages->heldHistoryNeighbours(48).contains(49));
+  EXPECT_TRUE(m_textMessages->heldHistoryNeighbours(49).isEmpty());
+  EXPECT_TRUE(m_textMessages->heldHistoryNeighbours(50).contains(51));
+
+  // Taken from the snapshot of another cache, as a profile opened again starts.
+  const QByteArray snapshot = m_textMessages->toByteArray();
+  TextMessageCache restored(m_countingTextMessages.get(), m_storageCache.get());
+  ASSERT_TRUE(restored.fromByteArray(snapshot));
+  AttachmentCache restoredAttachments(m_countingAttachments.get());
+  restoredAttachments.setTextMessageNeighbourSource(
+      [&restored](qint64 textMessageId) { return restored.heldHistoryNeighbours(textMessageId); });
+  EXPECT_LE(readUpwards(&restoredAttachments, kCount, 1), perNeighbourhood) << "from the snapshot";
+
+  // Memory emptied: no chart, no neighbours, one read each.
+  m_textMessages->clear();
+  EXPECT_TRUE(m_textMessages->heldHistoryNeighbours(kCount).isEmpty());
+}
+
 // The attachments of a few messages asked at once: what memory indexes is not read again, the rest
 // is read in one query and remembered, the messages without any too.
 TEST_F(HistoryNeighbourReadsTest, AttachmentsOfSeveralMessagesReadTheUnindexedOnesOnce) {

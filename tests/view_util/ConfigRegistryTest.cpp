@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "ConfigTestSupport.h"
+#include "core/misc/HostPort.h"
 #include "support/LogCapture.h"
 #include "view_util/AudioDevicesConfig.h"
 #include "view_util/CameraConfig.h"
@@ -17,6 +18,7 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "view_util/palette_settings/PaletteConfig.h"
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(ConfigRegistryTest, RegistersTheCoreSectionsOfTheApplicationAndOfEveryPro
   ASSERT_NE(defaultProfile(), nullptr);
   EXPECT_EQ(classNames(defaultProfile()->configSections()),
             QStringList({"AudioDevicesConfig", "CameraConfig", "FoldersConfig", "LoginConfig", "MainWidgetUiConfig",
-                         "MyPresenceStatusConfig", "NetworkProxyConfig"}));
+                         "MyPresenceStatusConfig", "NetworkProxyConfig", "TrustedServerCertificatesConfig"}));
   EXPECT_EQ(ApplicationConfig::global(), &config());
 }
 
@@ -105,6 +107,7 @@ TEST_F(ConfigRegistryTest, AnEmptyStoreGivesEveryDefaultAndEverySectionWritesEve
         "m_textMessengerPreferredBoundaryPosition=0", "m_openRoomWindows=", "m_issueFilterData="}},
       {"network-proxy",
        {"m_isProxyEnabled=FALSE", "m_proxyServerHost=", "m_proxyServerPort=0", "m_proxyUserName="}},
+      {"trusted-server-certificates", {"m_fingerprints/Size=0"}},
   };
   ConfigSections all = ConfigSections::unite(config().commonConfigSections(), defaultProfile()->configSections());
   ASSERT_EQ(all.size(), expected.size());
@@ -193,6 +196,12 @@ TEST_F(ConfigRegistryTest, SaveAndReloadGiveEqualSections) {
   proxy.setProxyUserName("p");
   proxy.setProxyUserPassword(" proxy secret ");
   proxy.saveTo(work);
+  TrustedServerCertificatesConfig trusted;
+  trusted.setFingerprintFor(HostPort("Chat.Example.com", 4433), QByteArray(32, 'a'));
+  trusted.setFingerprintFor(HostPort("a b/c=d [e]", 1), QByteArray(32, 'b'));
+  trusted.setFingerprintFor(HostPort("short.example.com", 1), QByteArray(20, 'c'));
+  trusted.setFingerprintFor(HostPort("", 1), QByteArray(32, 'd'));
+  trusted.saveTo(work);
   settle();
 
   const ConfigSections common = config().commonConfigSections();
@@ -205,6 +214,11 @@ TEST_F(ConfigRegistryTest, SaveAndReloadGiveEqualSections) {
   EXPECT_EQ(LoginConfig::getFrom(reloaded).password(), "p&ss=w#rd + 1");
   EXPECT_EQ(NetworkProxyConfig::getFrom(reloaded).proxyUserPassword(), " proxy secret ");
   EXPECT_EQ(MainWidgetUiConfig::getFrom(reloaded).roomWidgetPrefs(7), RoomWidgetPrefs(7, QRect(), 2, false, 90));
+  const TrustedServerCertificatesConfig& trustedAgain = TrustedServerCertificatesConfig::getFrom(reloaded);
+  EXPECT_EQ(trustedAgain.fingerprintFor(HostPort(" chat.EXAMPLE.com ", 4433)), QByteArray(32, 'a'));
+  EXPECT_EQ(trustedAgain.fingerprintFor(HostPort("chat.example.com", 4434)), QByteArray());
+  EXPECT_EQ(trustedAgain.fingerprintFor(HostPort("a b/c=d [e]", 1)), QByteArray(32, 'b'));
+  EXPECT_EQ(trustedAgain.fingerprintFor(HostPort("short.example.com", 1)), QByteArray()) << "not a SHA-256";
 }
 
 TEST_F(ConfigRegistryTest, SavingAnUnchangedCopyWritesAndAnnouncesNothing) {

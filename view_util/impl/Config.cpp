@@ -15,6 +15,7 @@
 #include "view_util/MyPresenceStatusConfig.h"
 #include "view_util/NetworkProxyConfig.h"
 #include "view_util/TextMessageEditorConfig.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "view_util/impl/ProfilePasswordKeeper.h"
 #include "view_util/palette_settings/PaletteConfig.h"
 #include "view_util/voip_settings/VoipConfigSection.h"
@@ -30,7 +31,8 @@ Config::Config(QObject* parent, std::unique_ptr<SecretStoreBackend> secretStoreB
                                                new voip_settings::VoipConfigSection()}));
   registerProfileConfigSections(ConfigSections({new MyPresenceStatusConfig(), new LoginConfig(),
                                                 new AudioDevicesConfig(), new CameraConfig(), new FoldersConfig(),
-                                                new MainWidgetUiConfig(), new NetworkProxyConfig()}));
+                                                new MainWidgetUiConfig(), new NetworkProxyConfig(),
+                                                new TrustedServerCertificatesConfig()}));
   m_secretStore = new SecretStore(SecretStoreService, std::move(secretStoreBackend), this);
   m_passwordKeeper = new view_util_impl::ProfilePasswordKeeper(this, m_secretStore, this);
   connect(m_passwordKeeper, &view_util_impl::ProfilePasswordKeeper::passwordsLoaded, this, &Config::passwordsLoaded);

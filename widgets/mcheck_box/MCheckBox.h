@@ -70,7 +70,7 @@ class MCheckBox : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  protected slots:
-  // A user click.
+  // A user click, with the mouse or Space.
   virtual void onClicked();
 
  private:

@@ -1,10 +1,12 @@
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 #include <QLockFile>
 
 #include "app/main_widget/impl/CacheFolder.h"
+#include "core/misc/FileUtil.h"
 
 namespace main_widget_impl {
 
@@ -21,6 +23,16 @@ QString lockErrorText(QLockFile::LockError error) {
       break;
   }
   return QStringLiteral("error %1").arg(int(error));
+}
+
+// Reading what is no lock could block for good (a FIFO) or never end (a link to a device). False
+// (logged) when something that is no lock stays in a place that QLockFile reads.
+bool setAsideWhatIsNoLock(const QString& lockPath) {
+  const QDateTime now = QDateTime::currentDateTime();
+  bool isClear = true;
+  for (const QString& path : FileUtil::lockFilePlaces(lockPath))
+    isClear = FileUtil::setAsideWhatIsUnfitToOpen(path, FileUtil::kMaxLockFileBytes, now) && isClear;
+  return isClear;
 }
 
 }  // namespace
@@ -41,6 +53,12 @@ QString DatabaseFileLocker::obtainDataBaseFilePathName() {
       return QString();
     }
     const QString lockPath = dirPath + QLatin1Char('/') + CacheFolder::lockFileName();
+    if (!setAsideWhatIsNoLock(lockPath)) {
+      CacheFolder::removeMadeFolders(madeFolders);
+      return giveUp(QLatin1String("Cannot obtain database lock: what stands in the place of the lock file is no "
+                                  "lock and cannot be set aside: \"") +
+                    lockPath + QLatin1String("\"."));
+    }
     auto lockFile = std::make_unique<QLockFile>(lockPath);
     // A lock left by a process that is gone must not block the folder; a live owner's native
     // lock keeps its file from being removed.
@@ -73,6 +91,9 @@ QString DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(const DatabaseK
     const QString dirPath = CacheFolder::composeDatabaseDirPath(key, n);
     if (!QFileInfo(dirPath).isDir()) continue;
     const QString lockPath = dirPath + QLatin1Char('/') + CacheFolder::lockFileName();
+    // What is no lock no client holds. Where it cannot be moved, the folder is free all the same:
+    // taking it fails and says why.
+    if (!setAsideWhatIsNoLock(lockPath)) return dirPath;
     QLockFile lockFile(lockPath);
     lockFile.removeStaleLockFile();
     if (!QFileInfo::exists(lockPath)) return dirPath;

@@ -21,15 +21,17 @@ class DatabaseFileLocker : public QObject {
   ~DatabaseFileLocker() override;
 
   // Locks the first numbered folder that no other client holds (creating it) and returns the path
-  // of its database file. Empty when no folder can be had (problem() says why): a folder or a lock
-  // file that cannot be written (a full or read-only disk) ends the search, since the next folders
-  // lie on the same disk, and a try removes the folders it made for nothing.
+  // of its database file, what is no lock in the lock's places set aside first. Empty when no
+  // folder can be had (problem() says why): a folder or a lock file that cannot be written (a full
+  // or read-only disk), or no lock that cannot be set aside, ends the search, since the next
+  // folders lie on the same disk, and a try removes the folders it made for nothing.
   QString obtainDataBaseFilePathName();
   // Why obtainDataBaseFilePathName() found no folder, in the system's terms; empty otherwise.
   const QString& problem() const { return m_problem; }
 
   // The first numbered folder that exists and whose lock no live owner holds; empty when none.
-  // Takes no lock and creates nothing.
+  // Takes no lock and creates nothing; what stands in a lock's place and is no lock (a FIFO, a link
+  // to a device, a folder, a file of megabytes) it sets aside, as the lock's owner would.
   static QString findFirstExistingUnlockedDatabaseDir(const DatabaseKey& key);
 
  private:

@@ -288,6 +288,9 @@ void MainWidgetImpl::ensureSuitableUiSchemeWidget() {
   delete m_uiSchemeWidget.data();
   m_viewContext->model()->navigationHistory()->clear();
   m_uiSchemeWidget = UiSchemeWidget::createInstance(type, m_viewContext, this);
+  // Damage met while a room's view is built belongs to the building of this widget until it ends;
+  // later, the room's page tells of it.
+  m_uiSchemeWidget->setDamageTaker([this](const DataLayerException& exception) { return takeDamage(exception); });
   setFocusProxy(m_uiSchemeWidget);
   m_uiSchemeWidget->setGeometry(rect());
   m_uiSchemeWidget->lower();

@@ -36,6 +36,8 @@ class MainWidgetImpl : public MainWidget {
   QWidget* bannerWidget() const { return m_bannerWidget; }
   GreenTimer* uiSchemeTimer() const { return m_uiSchemeTimer; }
   UiSchemeWidget* uiSchemeWidget() const { return m_uiSchemeWidget; }
+  // Until the first picture of the rooms' layout is on the screen (and a turn after it).
+  bool isBeingBuilt() const { return m_isBeingBuilt; }
   // Damage met while this widget is still being built, on the file it opened as it was: asks for
   // the tab to be built again, once. False for any other failure, which is the caller's to report.
   bool takeDamage(const DataLayerException& exception);

@@ -12,6 +12,7 @@
 #include "network/UserLoginSettings.h"
 #include "view_util/LoginConfig.h"
 #include "view_util/NetworkProxyConfig.h"
+#include "view_util/TrustedServerCertificatesConfig.h"
 #include "view_util/voip_settings/AudioProcessorConfigBuilder.h"
 #include "view_util/voip_settings/VoipConfigSection.h"
 
@@ -59,6 +60,23 @@ void NetworkNeedsImpl::onConfigUpdated(const ConfigUpdatedEvent& event) {
 }
 
 AudioSetConfig NetworkNeedsImpl::audioSetConfig() const { return m_audioSetConfigManager->audioSetConfig(); }
+
+QByteArray NetworkNeedsImpl::certificateTrustedByThisProfile(const HostPort& hostPort) const {
+  const ConfigSection* section =
+      m_profile->configSections().findConfigSectionByClassName(TrustedServerCertificatesConfig::ClassName);
+  return section ? static_cast<const TrustedServerCertificatesConfig*>(section)->fingerprintFor(hostPort)
+                 : QByteArray();
+}
+
+void NetworkNeedsImpl::rememberCertificateTrustedByThisProfile(const HostPort& hostPort,
+                                                               const QByteArray& sha256Fingerprint) {
+  const ConfigSection* section =
+      m_profile->configSections().findConfigSectionByClassName(TrustedServerCertificatesConfig::ClassName);
+  if (!section) return;
+  TrustedServerCertificatesConfig trusted = *static_cast<const TrustedServerCertificatesConfig*>(section);
+  trusted.setFingerprintFor(hostPort, sha256Fingerprint);
+  trusted.saveTo(m_profile);
+}
 
 void NetworkNeedsImpl::setTrustAskerFactory(TrustAskerFactory factory) { trustAskerFactory() = std::move(factory); }
 

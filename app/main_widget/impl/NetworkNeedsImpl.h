@@ -31,6 +31,9 @@ class NetworkNeedsImpl : public NetworkNeeds {
   AudioSetConfig audioSetConfig() const override;
   // Without an asker a certificate that does not verify stays refused.
   ServerCertificateTrustAsker* serverCertificateTrustAsker() const override { return m_trustAsker; }
+  // Kept in the profile's settings, so that they go with the profile and follow a new name.
+  QByteArray certificateTrustedByThisProfile(const HostPort& hostPort) const override;
+  void rememberCertificateTrustedByThisProfile(const HostPort& hostPort, const QByteArray& sha256Fingerprint) override;
 
   // The application's way of asking (the login dialog's question); hosts made later use it.
   static void setTrustAskerFactory(TrustAskerFactory factory);

@@ -1,5 +1,6 @@
 #include "app/main_widget/impl/OfflineReasonBanner.h"
 
+#include "app/user_login_dialog/UserLoginDialog.h"
 #include "core/internationalization/TrCommon.h"
 #include "look/MPalette.h"
 #include "network/Network.h"
@@ -8,6 +9,7 @@
 #include "protocol/LoginResponse.h"
 #include "protocol/NetworkMessageType.h"
 #include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
 
 namespace main_widget_impl {
 
@@ -22,11 +24,18 @@ OfflineReasonBanner::OfflineReasonBanner(const QString& reason, ViewContext* vie
   });
 }
 
+OfflineReasonBanner::OfflineReasonBanner(const ServerCertificateRefusal& refusal, ViewContext* viewContext)
+    : OfflineReasonBanner(refusal.displayText(), viewContext) {
+  if (!refusal.canReplaceThePinOnRequest()) return;
+  m_trustChangedCertificateButton = UserLoginDialog::createTrustChangedCertificateButton(viewContext->network(), this);
+  addButton(m_trustChangedCertificateButton);
+}
+
 void OfflineReasonBanner::showOnRefusals(ViewContext* viewContext, QObject* owner) {
   Network* network = viewContext->network();
   QObject::connect(network, &Network::serverCertificateRefused, owner,
                    [viewContext](const ServerCertificateRefusal& refusal) {
-                     viewContext->setBannerWidget(new OfflineReasonBanner(refusal.displayText(), viewContext));
+                     viewContext->setBannerWidget(new OfflineReasonBanner(refusal, viewContext));
                    });
   QObject::connect(network, &Network::networkMessage, owner, [viewContext](const NetworkMessage& message) {
     if (message.type() != NetworkMessageType::LoginResponse) return;

@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QTimer>
 
+#include "app/ui_scheme_widget/impl/DamagedRoomPage.h"
 #include "config/Profile.h"
+#include "core/prime/DataLayerException.h"
 #include "engine/Engine.h"
 #include "engine/EngineEvents.h"
 #include "look/DpiInfo.h"
@@ -18,8 +20,12 @@
 
 namespace ui_scheme_widget_impl {
 
-SingleUiSchemeStackedWidget::SingleUiSchemeStackedWidget(ViewContext* viewContext, QWidget* parent)
-    : QStackedWidget(parent), m_viewContext(viewContext), m_noRoomPage(new QWidget(this)) {
+SingleUiSchemeStackedWidget::SingleUiSchemeStackedWidget(const UiSchemeWidget* uiSchemeWidget,
+                                                         ViewContext* viewContext, QWidget* parent)
+    : QStackedWidget(parent),
+      m_uiSchemeWidget(uiSchemeWidget),
+      m_viewContext(viewContext),
+      m_noRoomPage(new QWidget(this)) {
   addWidget(m_noRoomPage);
   connect(viewContext->profile(), &Profile::profileUpdated, this, &SingleUiSchemeStackedWidget::onProfileUpdated);
   connect(viewContext, &ViewContext::showRoomWidgetRequested, this,
@@ -56,7 +62,17 @@ void SingleUiSchemeStackedWidget::showNoRoom() { setCurrentWidget(m_noRoomPage);
 
 RoomWidget* SingleUiSchemeStackedWidget::getOrCreateRoomWidget(qint64 roomId) {
   if (RoomWidget* existing = findRoomWidgetByRoomId(roomId)) return existing;
-  RoomWidget* created = RoomWidget::createImpl(roomId, m_viewContext, this);
+  RoomWidget* created = nullptr;
+  try {
+    created = RoomWidget::createImpl(roomId, m_viewContext, this);
+  } catch (const DataLayerException& exception) {
+    // Unwound past here, the list would mark the room while the page of the room shown before
+    // stayed, under the other room's name.
+    if (!exception.isDatabaseDamaged() || m_uiSchemeWidget->isDamageTaken(exception)) throw;
+    qCritical().noquote() << "The room's view cannot be built over the damaged database; its page says so:" << roomId
+                          << exception.toString();
+    created = new DamagedRoomPage(roomId, m_viewContext, this);
+  }
   addWidget(created);
   return created;
 }
@@ -93,14 +109,15 @@ void SingleUiSchemeStackedWidget::showUnreadTextMessages(qint64 roomId) {
   }
 }
 
-SingleUiSchemeSplitter::SingleUiSchemeSplitter(ViewContext* viewContext, QWidget* parent)
+SingleUiSchemeSplitter::SingleUiSchemeSplitter(const UiSchemeWidget* uiSchemeWidget, ViewContext* viewContext,
+                                               QWidget* parent)
     : SplitterWidget(parent), m_viewContext(viewContext) {
   setBoundaryFirstWidgetOverlapInDip(0);
   setBoundarySecondWidgetOverlapInDip(8);
   const int widthInDip = MainWidgetUiConfig::getFrom(viewContext->profile()).navigationPaneWidthInDip();
   setPreferredMainWidgetExtent(DpiInfo(this).dipToLogicalX(widthInDip));
   setFirstWidget(NavigationPane::createImpl(viewContext, this));
-  m_stackedWidget = new SingleUiSchemeStackedWidget(viewContext, this);
+  m_stackedWidget = new SingleUiSchemeStackedWidget(uiSchemeWidget, viewContext, this);
   setSecondWidget(m_stackedWidget);
   setFocusProxy(m_stackedWidget);
   connect(this, &SplitterWidget::boundaryDraggingFinished, this, &SingleUiSchemeSplitter::storeNavigationPaneWidth);
@@ -132,7 +149,7 @@ void SingleUiSchemeSplitter::storeNavigationPaneWidth() {
 }
 
 SingleUiSchemeWidget::SingleUiSchemeWidget(ViewContext* viewContext, QWidget* parent)
-    : UiSchemeWidgetImpl(viewContext, parent), m_splitter(new SingleUiSchemeSplitter(viewContext, this)) {
+    : UiSchemeWidgetImpl(viewContext, parent), m_splitter(new SingleUiSchemeSplitter(this, viewContext, this)) {
   setFocusProxy(m_splitter);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // The room list on the left and one room beside it. Every room shown once keeps its page, so
-// going back to a room shows it as it was left.
+// going back to a room shows it as it was left; a room whose view meets a damaged database as it
+// is built gets a page that says so.
 #include <QStackedWidget>
 
 #include "app/ui_scheme_widget/impl/UiSchemeWidgetImpl.h"
@@ -14,7 +15,8 @@ namespace ui_scheme_widget_impl {
 
 class SingleUiSchemeStackedWidget : public QStackedWidget {
  public:
-  SingleUiSchemeStackedWidget(ViewContext* viewContext, QWidget* parent);
+  // The layout is asked whether its owner takes damage met while a room's view is built.
+  SingleUiSchemeStackedWidget(const UiSchemeWidget* uiSchemeWidget, ViewContext* viewContext, QWidget* parent);
 
   // The shown room's widget; null while no room is shown.
   RoomWidget* currentRoomWidget() const;
@@ -34,6 +36,7 @@ class SingleUiSchemeStackedWidget : public QStackedWidget {
   void onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target);
   void onEngineEvent(const EngineEvent& event);
 
+  const UiSchemeWidget* m_uiSchemeWidget;
   ViewContext* m_viewContext;
   // QStackedWidget cannot hold pages with none current: this empty page stands for "no room".
   QWidget* m_noRoomPage;
@@ -41,7 +44,7 @@ class SingleUiSchemeStackedWidget : public QStackedWidget {
 
 class SingleUiSchemeSplitter : public SplitterWidget {
  public:
-  SingleUiSchemeSplitter(ViewContext* viewContext, QWidget* parent);
+  SingleUiSchemeSplitter(const UiSchemeWidget* uiSchemeWidget, ViewContext* viewContext, QWidget* parent);
 
   SingleUiSchemeStackedWidget* stackedWidget() const { return m_stackedWidget; }
 

@@ -88,6 +88,20 @@ const QString& Msg::doNotTrustCertificate() {
   return tr.text();
 }
 
+const QString& Msg::trustChangedCertificate() {
+  static const Tr tr({.de = "Neuem Zertifikat vertrauen…",
+                      .en = "Trust New Certificate…",
+                      .es = "Confiar en el nuevo certificado…",
+                      .fr = "Faire confiance au nouveau certificat…",
+                      .hu = "Megbízom az új tanúsítványban…",
+                      .ro = "Am încredere în noul certificat…",
+                      .ru = "Доверять новому сертификату…",
+                      .tr = "Yeni sertifikaya güven…",
+                      .uk = "Довіряти новому сертифікату…",
+                      .zh = "信任新证书…"});
+  return tr.text();
+}
+
 const QString& Msg::certificateDetails() {
   static const Tr tr({.de = "Ausgestellt für: %1\nAusgestellt von: %2",
                       .en = "Issued to: %1\nIssued by: %2",

@@ -14,6 +14,7 @@ class Msg {
   static const QString& serverCertificate();
   static const QString& trustCertificate();
   static const QString& doNotTrustCertificate();
+  static const QString& trustChangedCertificate();
   static const QString& certificateDetails();
   static const QString& savedPasswordMissing();
 };

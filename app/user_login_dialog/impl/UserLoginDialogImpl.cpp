@@ -16,6 +16,7 @@
 #include "network/ServerCertificateRefusal.h"
 #include "view_util/ToolWidgetPopup.h"
 #include "view_util/ViewContext.h"
+#include "widgets/mbutton/MButton.h"
 #include "widgets/mscroll_area/MScrollArea.h"
 #include "widgets/tool_widget/ToolWidget.h"
 
@@ -156,7 +157,7 @@ void ServerCertificateQuestion::askToTrust(const ServerCertificateRefusal& refus
   box->setAttribute(Qt::WA_DeleteOnClose);
   // Every part comes from the server: shown as plain text, so it cannot change what the box says.
   box->setTextFormat(Qt::PlainText);
-  box->setText(refusal.displayText());
+  box->setText(refusal.questionText());
   box->setInformativeText(Msg::certificateDetails().arg(refusal.subjectName(), refusal.issuerName()));
   QPushButton* trustButton = box->addButton(Msg::trustCertificate(), QMessageBox::AcceptRole);
   QPushButton* distrustButton = box->addButton(Msg::doNotTrustCertificate(), QMessageBox::RejectRole);
@@ -200,6 +201,13 @@ void UserLoginDialog::popupForMissingPassword(ViewContext* viewContext) {
 
 ServerCertificateTrustAsker* UserLoginDialog::createServerCertificateTrustAsker(Profile* profile, QObject* parent) {
   return new user_login_dialog_impl::ServerCertificateQuestion(profile, parent);
+}
+
+MButton* UserLoginDialog::createTrustChangedCertificateButton(Network* network, QWidget* parent) {
+  auto* button = new MButton(user_login_dialog_impl::Msg::trustChangedCertificate(), parent);
+  button->setObjectName(QStringLiteral("TrustChangedCertificateButton"));
+  QObject::connect(button, &MButton::clicked, network, [network] { network->askToTrustChangedServerCertificate(); });
+  return button;
 }
 
 #include "app/user_login_dialog/impl/moc_UserLoginDialogImpl.cpp"

@@ -38,6 +38,8 @@ UserLoginForm::UserLoginForm(Profile* profile, Network* network, AppContext* app
       m_selfRegistrationLabel(new MLabel(Msg::registerAccount(), this)) {
   FontUtil::stepFontSize(3, m_titleLabel);
   m_noticeLabel->setWordWrapEnabled(true);
+  // A changed certificate's notice puts each fingerprint on a line of its own.
+  m_noticeLabel->setMultilineTextEnabled(true);
   // The notice wraps within the width the fields give the form instead of widening it.
   m_noticeLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   m_noticeLabel->hide();

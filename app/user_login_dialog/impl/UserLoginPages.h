@@ -107,6 +107,8 @@ class UserLoginProgressWidget : public QWidget {
   QLabel* serverLabel() const { return m_serverLabel; }
   TcpConnectionErrorsWidget* errorsWidget() const { return m_errorsWidget; }
   MButton* cancelButton() const { return m_cancelButton; }
+  // Shown while the last attempt refused a changed certificate.
+  MButton* trustChangedCertificateButton() const { return m_trustChangedCertificateButton; }
 
  signals:
   void cancel();
@@ -129,6 +131,7 @@ class UserLoginProgressWidget : public QWidget {
   QLabel* m_stateLabel;
   QLabel* m_serverLabel;
   TcpConnectionErrorsWidget* m_errorsWidget;
+  MButton* m_trustChangedCertificateButton;
   MButton* m_cancelButton;
 };
 

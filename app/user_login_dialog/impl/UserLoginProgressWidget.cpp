@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "app/user_login_dialog/UserLoginDialog.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/Profile.h"
@@ -67,6 +68,7 @@ UserLoginProgressWidget::UserLoginProgressWidget(Profile* profile, Network* netw
       m_stateLabel(new QLabel(this)),
       m_serverLabel(new QLabel(this)),
       m_errorsWidget(new TcpConnectionErrorsWidget(this)),
+      m_trustChangedCertificateButton(UserLoginDialog::createTrustChangedCertificateButton(network, this)),
       m_cancelButton(new MButton(TrCommon::cancel(), this)) {
   const DpiInfo dpi(this);
   // As wide as the form it replaces, so that a long answer wraps instead of squeezing the button.
@@ -95,6 +97,7 @@ UserLoginProgressWidget::UserLoginProgressWidget(Profile* profile, Network* netw
   layout->addWidget(m_serverLabel, 0, Qt::AlignHCenter);
   layout->addWidget(m_errorsWidget, 0, Qt::AlignHCenter);
   layout->addSpacing(dpi.dipToLogicalY(10));
+  layout->addWidget(m_trustChangedCertificateButton, 0, Qt::AlignHCenter);
   layout->addWidget(m_cancelButton, 0, Qt::AlignHCenter);
   layout->addStretch();
 
@@ -111,6 +114,7 @@ void UserLoginProgressWidget::updateControls() {
   m_stateLabel->setText(state.name());
   setCancelText(TrCommon::cancel());
   m_errorsWidget->clear();
+  m_trustChangedCertificateButton->hide();
   switch (state.value()) {
     case NetworkState::Connecting:
     case NetworkState::Authenticating:
@@ -129,11 +133,13 @@ void UserLoginProgressWidget::updateControls() {
 }
 
 // The network goes offline over a refused certificate and stays there until the user trusts it:
-// the page says why, with the fingerprint, instead of a bare "Offline".
+// the page says why, with the fingerprint, instead of a bare "Offline"; a changed one may be
+// trusted from here.
 void UserLoginProgressWidget::onServerCertificateRefused(const ServerCertificateRefusal& refusal) {
   m_stateLabel->setText(refusal.displayText());
   setCancelText(Msg::returnToLoginForm());
   m_spinner->hide();
+  m_trustChangedCertificateButton->setVisible(refusal.canReplaceThePinOnRequest());
 }
 
 void UserLoginProgressWidget::onNetworkMessage(const NetworkMessage& message) {

@@ -121,12 +121,16 @@ void WizardPage::layOut(const QString& explanation, const QList<QWidget*>& field
   m_label = new QLabel(explanation, this);
   m_label->setWordWrap(true);
   box->addWidget(m_label);
-  box->addSpacing(dpi.dipToLogicalY(4));
-  for (QWidget* field : fields) box->addWidget(field, 0, withButtonBar ? Qt::Alignment() : Qt::AlignCenter);
-  box->addSpacing(dpi.dipToLogicalY(16));
   if (withButtonBar) {
+    box->addSpacing(dpi.dipToLogicalY(4));
+    for (QWidget* field : fields) box->addWidget(field);
+    box->addSpacing(dpi.dipToLogicalY(16));
     m_buttonBar = new ButtonBar(this);
     box->addWidget(m_buttonBar);
+  } else {
+    // The success page's button stands apart from the text as the button bar does on the others.
+    box->addSpacing(dpi.dipToLogicalY(16));
+    for (QWidget* field : fields) box->addWidget(field, 0, Qt::AlignCenter);
   }
   box->addStretch();
 }

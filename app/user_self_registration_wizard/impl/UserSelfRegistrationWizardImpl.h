@@ -71,7 +71,8 @@ class WizardPage : public QWidget {
   ButtonBar* buttonBar() const { return m_buttonBar; }
 
  protected:
-  // The label, the fields and the button bar (or the success page's own widget), spaced alike.
+  // The label, 4 dip, the fields, 16 dip and the button bar; without the bar (the success page),
+  // the label, 16 dip and the fields, each centred in its row.
   void layOut(const QString& explanation, const QList<QWidget*>& fields, bool withButtonBar);
   void sendRequest(const Request& request);
   virtual void onLoginlessRequestSenderFinished(const Response* response) = 0;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
@@ -161,4 +162,29 @@ QString FileUtil::damagedSetAsidePath(const QString& path, const QDateTime& when
   for (int number = 2; !isNameFree(candidate, companionSuffixes); ++number)
     candidate = base + QLatin1Char('-') + QString::number(number);
   return candidate;
+}
+
+bool FileUtil::isUnfitToOpen(const QString& path, qint64 maxBytes) {
+  // QFileInfo follows links; a regular file is the only kind it calls a file.
+  const QFileInfo info(path);
+  if (!existsAt(path))
+    return false;
+  return !info.isFile() || info.size() > maxBytes;
+}
+
+bool FileUtil::setAsideWhatIsUnfitToOpen(const QString& path, qint64 maxBytes, const QDateTime& when) {
+  if (!isUnfitToOpen(path, maxBytes))
+    return true;
+  const QString target = damagedSetAsidePath(path, when);
+  // QDir renames whatever stands there, a dangling link too.
+  if (QDir().rename(path, target)) {
+    qWarning() << "What stood in the place of a file, unfit to open, is set aside:" << path << "->" << target;
+    return true;
+  }
+  qCritical() << "Cannot set aside what stands in the place of a file, unfit to open:" << path << "->" << target;
+  return false;
+}
+
+QStringList FileUtil::lockFilePlaces(const QString& lockPath) {
+  return {lockPath, lockPath + QLatin1String(".rmlock")};
 }

@@ -3,8 +3,10 @@
 // none starts an event loop inside the failed event; a profile whose local data cannot be set up
 // still leaves a window; and a profile's window against the protocol peer, while its database has
 // no room left (the database's own page limit, as a full disk), tells it once, goes on answering,
-// and once there is room again fetches what it could not keep, without a restart. Beside them, the
-// application object's own change of the display language, which rebuilds the main window.
+// and once there is room again fetches what it could not keep, without a restart; a room whose
+// history proves damaged when the user opens it shows a page that says so under its own name.
+// Beside them, the application object's own change of the display language, which rebuilds the
+// main window, and the pictures of a message in the window so rebuilt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,7 +31,10 @@
 #include "app/main_widget/WelcomeWidget.h"
 #include "app/main_widget/impl/CacheFolder.h"
 #include "app/main_widget/impl/DatabaseKey.h"
+#include "app/main_widget/impl/DamagedCacheNotice.h"
 #include "app/main_widget/impl/FullDiskRecovery.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/ui_scheme_widget/impl/DamagedRoomPage.h"
 #include "app/user_login_dialog/impl/UserLoginPages.h"
 #include "config/Profile.h"
 #include "controller/Controller.h"
@@ -39,11 +44,13 @@
 #include "core/prime/DataLayerException.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/AttachmentDownloadTaskEngine.h"
 #include "engine/AttachmentEngine.h"
 #include "engine/Engine.h"
 #include "engine/TextMessageEngine.h"
 #include "model/Model.h"
 #include "model_types/Attachment.h"
+#include "model_types/AttachmentDownloadTask.h"
 #include "model_types/TextMessage.h"
 #include "network/Network.h"
 #include "network_util/CaCertificateLoader.h"
@@ -53,21 +60,28 @@
 #include "sqlite/SQLiteStatementWrapper.h"
 #include "storage/impl/StorageImpl.h"
 #include "tests/e2e/shell/RoomViewSupport.h"
+#include "tests/e2e/shell/ShownNotices.h"
 #include "tests/network/NetworkTestSupport.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/support/DatabaseDamage.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/PlainPictures.h"
 #include "tests/support/Screenshot.h"
 #include "view_util/AppContext.h"
 #include "view_util/Config.h"
 #include "view_util/GeneralConfig.h"
 #include "view_util/GlobalActions.h"
 #include "view_util/LoginConfig.h"
+#include "view_util/MainWidgetUiConfig.h"
 #include "view_util/PasswordField.h"
 #include "view_util/ViewContext.h"
+#include "views/attachment_widget/impl/AttachmentWidgetImpl.h"
 #include "views/attachment_widget/impl/utils/AttachmentStateWatcher.h"
 #include "views/attachment_widget/impl/utils/Utils.h"
 #include "widgets/mbutton/MButton.h"
+#include "widgets/mlabel/MLabel.h"
 
 namespace client_application_test {
 namespace {
@@ -144,6 +158,44 @@ class DataLayerFailuresTest : public ::testing::Test {
     closeBoxes();
   }
   void TearDown() override { closeBoxes(); }
+
+  // alice's profile "Work" alone, logged in to the server through its form in a main window built
+  // anew, and synchronised; null when any step does not come. `window` gets the window.
+  static MainWidget* logInThroughTheForm(const HostPort& server, MainWindow** window) {
+    Config* config = Config::global();
+    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
+    LoginConfig login = LoginConfig::getFrom(profile);
+    login.setQueldaServerHost(server.host());
+    login.setQueldaServerPort(server.port());
+    login.setUserName(QStringLiteral("alice"));
+    // Logged in through the form below: the welcome tab must not try it first.
+    login.setAutoLoginEnabled(false);
+    login.saveTo(profile);
+    profile->setActive(true);
+    for (Profile* other : config->profiles()) {
+      if (other != profile) config->deleteProfile(other->profileName());
+    }
+    *window = rebuiltMainWindow();
+    if (!*window) return nullptr;
+    UserLoginForm* form = nullptr;
+    if (!waitUntil([&] { return (form = (*window)->findChild<UserLoginForm*>()) && form->isVisible(); })) {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if ((form = top->findChild<UserLoginForm*>())) break;
+      }
+    }
+    if (!form) return nullptr;
+    form->passwordField()->setText(kAlicePassword);
+    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
+    MainWidget* mainWidget = nullptr;
+    if (!waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>((*window)->centralTabWidget()->widget(0))); },
+                   20'000))
+      return nullptr;
+    ViewContext* context = mainWidget->viewContext();
+    const auto isSynchronised = [context] {
+      return context->network()->isLoggedIn() && !context->controller()->syncProgressInfo().isInProgress();
+    };
+    return waitUntil(isSynchronised, 20'000) ? mainWidget : nullptr;
+  }
 
   // The main window the application object builds anew, once it shows.
   static MainWindow* rebuiltMainWindow() {
@@ -306,44 +358,15 @@ class FullDiskBurstTest : public DataLayerFailuresTest {
     DataLayerFailuresTest::TearDown();
   }
 
-  // alice's profile alone, logged in through its form, synchronised, General open at its history.
-  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral() {
-    Config* config = Config::global();
-    Profile* profile = config->getOrCreateProfile(QStringLiteral("Work"));
-    LoginConfig login = LoginConfig::getFrom(profile);
-    login.setQueldaServerHost(peer->serverAddress().host());
-    login.setQueldaServerPort(peer->serverAddress().port());
-    login.setUserName(QStringLiteral("alice"));
-    // Logged in through the form below: the welcome tab must not try it first.
-    login.setAutoLoginEnabled(false);
-    login.saveTo(profile);
-    profile->setActive(true);
-    for (Profile* other : config->profiles()) {
-      if (other != profile) config->deleteProfile(other->profileName());
-    }
-    window = rebuiltMainWindow();
-    if (!window) return nullptr;
-    UserLoginForm* form = nullptr;
-    if (!waitUntil([&] { return (form = window->findChild<UserLoginForm*>()) && form->isVisible(); })) {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        if ((form = top->findChild<UserLoginForm*>())) break;
-      }
-    }
-    if (!form) return nullptr;
-    form->passwordField()->setText(kAlicePassword);
-    QTest::mouseClick(form->loginButton(), Qt::LeftButton);
-    if (!waitUntil([&] { return (mainWidget = qobject_cast<MainWidget*>(window->centralTabWidget()->widget(0))); },
-                   20'000))
-      return nullptr;
-    ViewContext* context = mainWidget->viewContext();
-    const auto isSynchronised = [context] {
-      return context->network()->isLoggedIn() && !context->controller()->syncProgressInfo().isInProgress();
-    };
-    if (!waitUntil(isSynchronised, 20'000)) return nullptr;
+  // alice's profile alone, logged in through its form, synchronised, General open at its history
+  // of that many messages.
+  text_message_pane_impl::TextMessageStackView* logInAndOpenGeneral(int messages = kEarlier) {
+    mainWidget = logInThroughTheForm(peer->serverAddress(), &window);
+    if (!mainWidget) return nullptr;
     room_widget_impl::RoomWidgetImpl* room = shell_test::openRoomFromNavigationPane(mainWidget, kGeneralRoomId);
     if (!room) return nullptr;
     text_message_pane_impl::TextMessageStackView* history = shell_test::historyOf(room);
-    waitUntil([&] { return shownMessages(history) == kEarlier; }, 20'000);
+    waitUntil([&] { return shownMessages(history) == messages; }, 20'000);
     return history;
   }
 
@@ -513,6 +536,170 @@ TEST_F(FullDiskBurstTest, AnAttachmentArrivingOnAFullDiskShowsWhatItIsAndItsDown
   writeScreenshot(window, QStringLiteral("full-disk-attachment"));
 }
 
+// Damage of the local database that the running profile meets when the user opens a room: the
+// room the list marks is the room shown, whose page says why it shows nothing, and the profile's
+// notice tells of the damage once.
+class DamagedRoomTest : public DataLayerFailuresTest {
+ protected:
+  static constexpr qint64 kBobId = 502;
+  static constexpr qint64 kGeneralRoomId = 2001;
+  static constexpr qint64 kOpsRoomId = 2002;
+  // Enough of them, and long enough, for General's history to take many pages of the file.
+  static constexpr int kBobsMessages = 100;
+
+  void SetUp() override {
+    DataLayerFailuresTest::SetUp();
+    CaCertificateLoader::ensureExtraCaCertificatesLoaded();
+    trust = std::make_unique<PeerAuthorityTrust>(PeerCertificates::forTestRun().authorityCertificate());
+    peer = std::make_unique<ProtocolPeer>();
+    peer->addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    peer->addAccount(QStringLiteral("bob"), QStringLiteral("bob-Pa55word-4410"), kBobId);
+    peer->addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    peer->addRoom(PeerRoom{kOpsRoomId, QStringLiteral("Ops"), true, {kAliceId, kBobId}});
+    // General's history first: its pages come before those of Ops in the file.
+    for (int i = 1; i <= kBobsMessages; ++i) {
+      peer->postTextMessage(kBobId, kGeneralRoomId,
+                            QStringLiteral("Bob's note %1: ").arg(i) + QStringLiteral("the build is green. ").repeated(25));
+    }
+    peer->postTextMessage(kBobId, kOpsRoomId, QStringLiteral("The deploy is done."));
+    answerPingTimesRequests(*peer);
+    ASSERT_TRUE(peer->start());
+    notices = std::make_unique<shell_test::ShownNotices>(QStringLiteral("DamagedCacheNotice"));
+  }
+
+  void TearDown() override {
+    notices.reset();
+    if (Profile* profile = Config::global()->findProfile(QStringLiteral("Work"))) profile->setActive(false);
+    nextTurns();
+    peer.reset();
+    DataLayerFailuresTest::TearDown();
+  }
+
+  static main_widget_impl::MainWidgetImpl* profileTab(MainWindow* window) {
+    return qobject_cast<main_widget_impl::MainWidgetImpl*>(window->centralTabWidget()->widget(0));
+  }
+
+  // The widget that shows the room in the rooms' layout, once it is visible.
+  static QWidget* shownRoom(MainWidget* mainWidget, qint64 roomId) {
+    QWidget* room = nullptr;
+    waitUntil([&] { return (room = mainWidget->viewContext()->findRoomWidget(roomId)) && room->isVisible(); });
+    return room && room->isVisible() ? room : nullptr;
+  }
+
+  static void clickInTheList(MainWidget* mainWidget, qint64 roomId) {
+    navigation_pane_impl::RoomItemWidget* item = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (item = shell_test::shownRoomItem(mainWidget, roomId)) != nullptr; }));
+    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+    nextTurns();
+  }
+
+  static qint64 roomMarkedInTheList(MainWidget* mainWidget) {
+    return MainWidgetUiConfig::getFrom(mainWidget->viewContext()->profile()).currentRoomId();
+  }
+
+  // alice logged in, Ops opened and General never, then the profile's tab closed (the client runs
+  // on) and General's history damaged beyond its first page, which the opening reads, and before
+  // its last two, which the list reads for the room's latest message: only opening General reads
+  // it. Then the tab comes again, over the damaged file, with `remembered` the room left open.
+  void damageGeneralWhileTheTabIsClosed(qint64 remembered) {
+    // No room left open by an earlier test: nothing reads General's history before the damage.
+    storeRoomLeftOpen(-1);
+    MainWidget* first = logInThroughTheForm(peer->serverAddress(), &window);
+    ASSERT_NE(first, nullptr);
+    // What an earlier test showed went with its window.
+    notices->clear();
+    clickInTheList(first, kOpsRoomId);
+    ASSERT_NE(shownRoom(first, kOpsRoomId), nullptr);
+    path = profileTab(window)->databaseFilePathName();
+    ASSERT_EQ(database_damage::queryNumber(path, "SELECT COUNT(*) FROM TEXT_MESSAGE WHERE ROOM_ID = 2001"),
+              kBobsMessages);
+    CentralTabWidget* tabs = window->centralTabWidget();
+    tabs->removeWidget(first);
+    ASSERT_TRUE(waitUntil([&] { return !QFileInfo::exists(path + "-wal"); }, 20'000)) << "the file is closed";
+    const QList<qint64> leaves = database_damage::pagesOf(path, "TEXT_MESSAGE", "leaf");
+    ASSERT_GT(leaves.size(), 8);
+    for (qsizetype i = 1; i < leaves.size() - 3; ++i) ASSERT_TRUE(database_damage::overwritePage(path, leaves.at(i)));
+    storeRoomLeftOpen(remembered);
+    tabs->updateFromConfig();
+  }
+
+  static void storeRoomLeftOpen(qint64 roomId) {
+    Profile* profile = Config::global()->getOrCreateProfile(QStringLiteral("Work"));
+    MainWidgetUiConfig ui = MainWidgetUiConfig::getFrom(profile);
+    ui.setCurrentRoomId(roomId);
+    ui.saveTo(profile);
+  }
+
+  MainWindow* window = nullptr;
+  QString path;
+
+  std::unique_ptr<PeerAuthorityTrust> trust;
+  std::unique_ptr<ProtocolPeer> peer;
+  std::unique_ptr<shell_test::ShownNotices> notices;
+};
+
+TEST_F(DamagedRoomTest, ARoomWhoseHistoryIsDamagedOpensWithAPageThatSaysSoAndTheListAgrees) {
+  ASSERT_NO_FATAL_FAILURE(damageGeneralWhileTheTabIsClosed(kOpsRoomId));
+
+  main_widget_impl::MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (mainWidget = profileTab(window)) != nullptr; }, 20'000));
+  ASSERT_NE(shownRoom(mainWidget, kOpsRoomId), nullptr) << "the room left open";
+  ASSERT_TRUE(waitUntil([&] { return !mainWidget->isBeingBuilt(); }, 20'000));
+  nextTurns();
+  ASSERT_EQ(notices->count(), 0) << "nothing read General's history yet";
+
+  LogCapture log;
+  clickInTheList(mainWidget, kGeneralRoomId);
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "disk image is malformed")) << "opening General met the damage";
+  EXPECT_EQ(roomMarkedInTheList(mainWidget), kGeneralRoomId);
+  QWidget* general = shownRoom(mainWidget, kGeneralRoomId);
+  ASSERT_NE(general, nullptr) << "the room marked in the list is the room shown";
+  auto* page = dynamic_cast<ui_scheme_widget_impl::DamagedRoomPage*>(general);
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(mainWidget->viewContext()->findRoomWidget(kOpsRoomId)->isVisible());
+  QStringList texts;
+  for (const MLabel* label : page->findChildren<MLabel*>())
+    if (label->isVisible()) texts.append(label->text());
+  EXPECT_EQ(texts, QStringList({QStringLiteral("General"), ui_scheme_widget_impl::DamagedRoomPage::damagedText()}));
+  EXPECT_TRUE(waitUntil([&] {
+    return notices->startingWith(main_widget_impl::DamagedCacheNotice::damageFoundText(QStringLiteral("Work")));
+  })) << "the profile tells of the damage";
+  nextTurns();
+  writeScreenshot(window, QStringLiteral("damaged-room-page"));
+
+  // Back to Ops and to General again: each is shown under its own name, the damage told once.
+  clickInTheList(mainWidget, kOpsRoomId);
+  EXPECT_EQ(roomMarkedInTheList(mainWidget), kOpsRoomId);
+  EXPECT_NE(dynamic_cast<room_widget_impl::RoomWidgetImpl*>(shownRoom(mainWidget, kOpsRoomId)), nullptr);
+  clickInTheList(mainWidget, kGeneralRoomId);
+  EXPECT_EQ(roomMarkedInTheList(mainWidget), kGeneralRoomId);
+  EXPECT_EQ(shownRoom(mainWidget, kGeneralRoomId), page);
+  nextTurns();
+  EXPECT_EQ(notices->count(), 1);
+  EXPECT_EQ(boxes()->box(Kind::Failure), nullptr) << "the damage is told in words only";
+}
+
+// The same damage met by the room left open while the tab is still being built: the tab is built
+// again at once over a new file, as for any damage met while the window is built, and says so.
+TEST_F(DamagedRoomTest, ARoomLeftOpenWhoseHistoryIsDamagedHasTheTabBuiltAgainOverANewFile) {
+  ASSERT_NO_FATAL_FAILURE(damageGeneralWhileTheTabIsClosed(kGeneralRoomId));
+  EXPECT_TRUE(waitUntil([&] {
+    return notices->startingWith(main_widget_impl::DamagedCacheNotice::startedAfreshText(QStringLiteral("Work")));
+  }, 20'000));
+  const QStringList setAside =
+      QFileInfo(path).dir().entryList({QFileInfo(path).fileName() + ".damaged-*"}, QDir::Files);
+  EXPECT_EQ(setAside.size(), 1) << setAside.join(", ").toStdString();
+  main_widget_impl::MainWidgetImpl* mainWidget = nullptr;
+  ASSERT_TRUE(waitUntil([&] { return (mainWidget = profileTab(window)) && !mainWidget->isBeingBuilt(); }, 20'000));
+  nextTurns();
+  // The page has no meta-object of its own: findChildren<T> cannot tell it apart.
+  const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  EXPECT_TRUE(std::none_of(widgets.cbegin(), widgets.cend(), [](QWidget* widget) {
+    return dynamic_cast<ui_scheme_widget_impl::DamagedRoomPage*>(widget) != nullptr;
+  })) << "no page of a room that cannot be shown";
+  EXPECT_EQ(notices->count(), 1);
+}
+
 // The display language chosen in the language menu: the application object stores it and puts a
 // new main window in the place of the old one, whose every text is built in that language, and
 // the process goes on.
@@ -540,6 +727,118 @@ TEST_F(DataLayerFailuresTest, AnotherDisplayLanguageReplacesTheMainWindowAndTheC
   EXPECT_EQ(german->appContext()->globalActions()->quitAction()->text(), QStringLiteral("Anwendung beenden"));
   nextTurns();
   EXPECT_EQ(quitting.count(), 0) << "the client keeps running";
+}
+
+// A message of four pictures, each downloaded and shown as its picture, and the display language
+// chosen in the language menu: the window built anew shows each of them as its picture from the
+// start, never as a plain file's panel while the pictures are read again.
+class PicturesAcrossALanguageTest : public FullDiskBurstTest {
+ protected:
+  void SetUp() override {
+    FullDiskBurstTest::SetUp();
+    const TextMessage message = peer->postTextMessage(kBobId, kGeneralRoomId, QStringLiteral("Four pictures"));
+    const QList<QColor> colors{Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkCyan};
+    for (int i = 0; i < colors.size(); ++i) {
+      pictures.append(peer->seedAttachment(message.textMessageId(), QStringLiteral("photo-%1.png").arg(i + 1),
+                                           plain_pictures::pngOf(QSize(900, 600), colors.at(i)),
+                                           plain_pictures::pngOf(QSize(120, 80), Qt::yellow), kBobId)
+                          .attachmentId());
+    }
+  }
+
+  // What each picture's widget in the window shows, in order: "picture", "file" (its panel), or
+  // "none" while it has no widget there.
+  QStringList tilesOf(QWidget* shown) const {
+    QStringList tiles;
+    for (qint64 id : pictures) {
+      QString tile = QStringLiteral("none");
+      for (QWidget* child : shown->findChildren<QWidget*>()) {
+        auto* widget = dynamic_cast<attachment_widget_impl::AttachmentWidgetImpl*>(child);
+        auto* view = widget && widget->attachmentId() == id
+                         ? dynamic_cast<attachment_widget_impl::AttachmentStandardViewWidget*>(widget->currentView())
+                         : nullptr;
+        if (view) tile = view->thumbnail()->isVisibleTo(view) ? QStringLiteral("picture") : QStringLiteral("file");
+      }
+      tiles.append(tile);
+    }
+    return tiles;
+  }
+
+  static QStringList allPictures() { return QStringList(4, QStringLiteral("picture")); }
+
+  bool allDownloaded() const {
+    AttachmentDownloadTaskEngine* tasks = mainWidget->viewContext()->model()->engine()->attachmentDownloadTaskEngine();
+    return std::all_of(pictures.begin(), pictures.end(), [tasks](qint64 id) {
+      return tasks->findAttachmentDownloadTaskByAttachmentId(id).state() == AttachmentDownloadTaskState::Completed;
+    });
+  }
+
+  QList<qint64> pictures;
+};
+
+// Every picture attachment's panel that comes into view, wherever it is.
+class PanelShowWatch : public QObject {
+ public:
+  explicit PanelShowWatch(const QList<qint64>& ids) : m_ids(ids) { qApp->installEventFilter(this); }
+  ~PanelShowWatch() override { qApp->removeEventFilter(this); }
+  const QList<qint64>& shown() const { return m_shown; }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show || !dynamic_cast<attachment_widget_impl::AttachmentStandardPanelWidget*>(watched))
+      return false;
+    for (QObject* ancestor = watched->parent(); ancestor; ancestor = ancestor->parent()) {
+      auto* widget = dynamic_cast<attachment_widget_impl::AttachmentWidgetImpl*>(ancestor);
+      if (widget && m_ids.contains(widget->attachmentId())) {
+        m_shown.append(widget->attachmentId());
+        break;
+      }
+    }
+    return false;
+  }
+
+ private:
+  QList<qint64> m_ids;
+  QList<qint64> m_shown;
+};
+
+TEST_F(PicturesAcrossALanguageTest, TheRebuiltWindowShowsEveryPictureAsAPictureAtOnce) {
+  ASSERT_NE(logInAndOpenGeneral(kEarlier + 1), nullptr);
+  ASSERT_TRUE(waitUntil([&] { return allDownloaded() && tilesOf(window) == allPictures(); }, 20'000))
+      << tilesOf(window).join(',').toStdString();
+  const QPointer<MainWindow> before = window;
+  const auto restore = qScopeGuard([&] {
+    const QPointer<MainWindow> german = ClientApplication::global()->mainWindow();
+    ClientApplication::global()->setDisplayLanguage(Tr::English);
+    waitUntil([&] { return german.isNull() && ClientApplication::global()->mainWindow(); }, 20'000);
+  });
+
+  PanelShowWatch panels(pictures);
+  QAction* language = window->appContext()->globalActions()->setDisplayLanguageAction();
+  language->trigger();
+  QAction* german = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    for (QAction* row : top->findChildren<QAction*>()) {
+      if (top->isVisible() && row->property("LanguageCode").toInt() == int(Tr::German)) german = row;
+    }
+  }
+  ASSERT_NE(german, nullptr) << "the language menu offers German";
+  german->trigger();
+
+  // The new window's profile opens General where it was, from its local data.
+  MainWidget* rebuilt = nullptr;
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        MainWindow* now = ClientApplication::global()->mainWindow();
+        rebuilt = before.isNull() && now ? qobject_cast<MainWidget*>(now->centralTabWidget()->widget(0)) : nullptr;
+        return rebuilt && !tilesOf(rebuilt).contains(QStringLiteral("none"));
+      },
+      20'000))
+      << "the old window gone: " << before.isNull() << ", tiles "
+      << (rebuilt ? tilesOf(rebuilt).join(',').toStdString() : std::string());
+  EXPECT_EQ(Tr::displayLanguage(), Tr::German);
+  EXPECT_EQ(tilesOf(rebuilt).join(',').toStdString(), allPictures().join(',').toStdString());
+  EXPECT_EQ(panels.shown(), QList<qint64>()) << "a picture drawn as a plain file in the new window";
+  writeScreenshot(rebuilt->window(), QStringLiteral("pictures-after-a-language-switch"));
 }
 
 }  // namespace

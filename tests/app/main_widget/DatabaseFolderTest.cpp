@@ -10,7 +10,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "MainWidgetTestSupport.h"
@@ -19,13 +21,17 @@
 #include "app/main_widget/impl/DatabaseFileLocker.h"
 #include "app/main_widget/impl/DatabaseKey.h"
 #include "storage/impl/StorageImpl.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ImmutableFlag.h"
 #include "support/LogCapture.h"
+#include "support/UnfitFiles.h"
 #include "tests/network/ManualTime.h"
 
 namespace {
 
 using main_widget_impl::CacheFolder;
+using test_support::writeFile;
 using main_widget_impl::DataBaseDirDeleter;
 using main_widget_impl::DatabaseFileLocker;
 using main_widget_impl::DatabaseKey;
@@ -259,6 +265,59 @@ TEST_F(DatabaseFolderTest, ADiskThatTakesNoFolderOrLockFileGivesNoFolderAndLeave
     }
     QDir(root).removeRecursively();
   }
+}
+
+// What stands in the places QLockFile reads and is no lock (a FIFO would hold the start up for good,
+// a device would be read without end, a folder or a file of megabytes is no lock either) belongs
+// to no running client: the folder counts as free, and taking it sets the thing aside.
+TEST_F(DatabaseFolderTest, WhatIsNoLockInTheLockFilesPlacesIsSetAsideAndTheFolderTaken) {
+  struct NoLock {
+    const char* label;
+    std::function<bool(const QString& path)> make;
+  };
+  std::vector<NoLock> noLocks = {
+      {"a folder", [](const QString& path) { return QDir().mkpath(path + "/inside"); }},
+      {"a file of megabytes", [](const QString& path) { return test_support::makeSparseFile(path, 4 << 20); }},
+  };
+  for (const test_support::UnfitFile& unfit : test_support::noRegularFiles()) noLocks.push_back({unfit.label, unfit.make});
+  for (const char* place : {"", ".rmlock"}) {
+    for (const NoLock& noLock : noLocks) {
+      SCOPED_TRACE(std::string("database_v9.lock") + place + ": " + noLock.label);
+      ASSERT_TRUE(QDir().mkpath(folder(1)));
+      const QString path = lockPathIn(folder(1)) + place;
+      // Only a stale lock has the ".rmlock" read: one of this host's process that is gone.
+      if (*place) {
+        ASSERT_TRUE(writeFile(lockPathIn(folder(1)), "999999999\nquelda-test\n\n"));
+      }
+      ASSERT_TRUE(noLock.make(path));
+      EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), folder(1));
+      {
+        DatabaseFileLocker locker(key, nullptr);
+        EXPECT_EQ(locker.obtainDataBaseFilePathName(), folder(1) + "/database_v9.db");
+        EXPECT_EQ(DatabaseFileLocker::findFirstExistingUnlockedDatabaseDir(key), QString())
+            << "held by this process now";
+      }
+      EXPECT_EQ(QDir(folder(1)).entryList({QStringLiteral("database_v9.lock%1.damaged-*").arg(place)},
+                                          QDir::AllEntries | QDir::System)
+                    .size(),
+                1);
+      QDir(MainWidget::cacheFolderPath()).removeRecursively();
+    }
+  }
+}
+
+// Where what is no lock cannot be moved (an immutable folder here, since root ignores file modes),
+// the folder cannot be had, and the profile runs in memory, which the problem tells.
+TEST_F(DatabaseFolderTest, WhatIsNoLockAndCannotBeSetAsideGivesNoFolder) {
+  ASSERT_TRUE(QDir().mkpath(folder(1)));
+  ASSERT_TRUE(test_support::makeFifo(lockPathIn(folder(1))));
+  test_support::ImmutableFlag flag(folder(1));
+  if (!flag.isSet()) GTEST_SKIP() << "the file system refuses the immutable flag";
+  DatabaseFileLocker locker(key, nullptr);
+  EXPECT_EQ(locker.obtainDataBaseFilePathName(), QString());
+  EXPECT_TRUE(locker.problem().contains(QLatin1String("is no lock and cannot be set aside")))
+      << locker.problem().toStdString();
+  EXPECT_FALSE(QFileInfo::exists(folder(2))) << "the next folders lie on the same disk";
 }
 
 // The fifty folders are for other running clients of the identity: with all of them held, there is

@@ -16,8 +16,10 @@
 #include "ViewContextFixture.h"
 #include "app/ui_scheme_widget/UiSchemeWidget.h"
 #include "app/ui_scheme_widget/impl/CarouselUiSchemeWidget.h"
+#include "app/ui_scheme_widget/impl/DamagedRoomPage.h"
 #include "app/ui_scheme_widget/impl/SingleUiSchemeWidget.h"
 #include "app/ui_scheme_widget/impl/SplitUiSchemeWidget.h"
+#include "core/prime/DataLayerException.h"
 #include "engine/RoomEngine.h"
 #include "look/DpiInfo.h"
 #include "support/LogCapture.h"
@@ -31,6 +33,7 @@ namespace ui_scheme_widget_test {
 namespace {
 
 using ui_scheme_widget_impl::CarouselUiSchemeWidget;
+using ui_scheme_widget_impl::DamagedRoomPage;
 using ui_scheme_widget_impl::RoomWindow;
 using ui_scheme_widget_impl::SingleUiSchemeWidget;
 using ui_scheme_widget_impl::SplitUiSchemeWidget;
@@ -223,6 +226,62 @@ TEST_F(UiSchemeWidgetTest, SingleShowsARequestAtOnceAndTheRecordedCurrentRoomCha
   EXPECT_EQ(stacked->count(), pages);
   EXPECT_EQ(side->shownFor.size(), 1);
   writeScreenshot(stack->mainWindow(), QStringLiteral("ui_scheme_single_room"));
+}
+
+// A room whose view meets a damaged database as it is built gets a page that says so in its place,
+// for a request as for the remembered current room, and keeps it. A failure of another kind, and
+// damage that the layout's owner takes (a main widget still being built), go on to the caller.
+TEST_F(UiSchemeWidgetTest, SinglePutsAPageInThePlaceOfARoomWhoseViewMeetsADamagedDatabase) {
+  constexpr int kSqliteIoErr = 10;
+  constexpr int kSqliteCorrupt = 11;
+  constexpr qint64 kDamagedToo = 604;
+  loginAndSync();
+  ShellPlugins::instance().roomWidget = [](qint64 roomId, ViewContext*, QWidget* parent) -> RoomWidget* {
+    if (roomId == kSideRoom || roomId == kDamagedToo)
+      throw DataLayerException(QStringLiteral("RoomWidget:1"), QStringLiteral("database disk image is malformed"),
+                               kSqliteCorrupt);
+    if (roomId == kThirdRoom)
+      throw DataLayerException(QStringLiteral("RoomWidget:2"), QStringLiteral("disk I/O error"), kSqliteIoErr);
+    return new RecordingRoomWidget(roomId, parent);
+  };
+  auto* single = createLayout<SingleUiSchemeWidget>(UiSchemeType::Single);
+  auto* stacked = single->splitter()->stackedWidget();
+  nextTurns();
+  emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kTeamRoom));
+  RecordingRoomWidget* team = recording(stacked->currentRoomWidget());
+  ASSERT_NE(team, nullptr);
+
+  emit stack->viewContext->showRoomWidgetRequested(fullTarget(kSideRoom));
+  auto* page = dynamic_cast<DamagedRoomPage*>(stacked->currentRoomWidget());
+  ASSERT_NE(page, nullptr) << "not the room shown before";
+  EXPECT_EQ(page->roomId(), kSideRoom);
+  EXPECT_EQ(stack->viewContext->findRoomWidget(kSideRoom), page);
+  EXPECT_TRUE(page->isVisible());
+  EXPECT_FALSE(team->isVisible());
+  writeScreenshot(stack->mainWindow(), QStringLiteral("ui_scheme_single_damaged_room"));
+
+  // The remembered current room, as the room list stores it, shows the same page.
+  const int pages = stacked->count();
+  storeUi([](MainWidgetUiConfig& ui) { ui.setCurrentRoomId(kTeamRoom); });
+  nextTurns();
+  EXPECT_EQ(stacked->currentRoomWidget(), team);
+  storeUi([](MainWidgetUiConfig& ui) { ui.setCurrentRoomId(kSideRoom); });
+  nextTurns();
+  EXPECT_EQ(stacked->currentRoomWidget(), page);
+  EXPECT_EQ(stacked->count(), pages);
+
+  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kThirdRoom)), DataLayerException);
+  EXPECT_EQ(stack->viewContext->findRoomWidget(kThirdRoom), nullptr);
+  int taken = 0;
+  single->setDamageTaker([&taken](const DataLayerException& exception) {
+    ++taken;
+    return exception.isDatabaseDamaged();
+  });
+  EXPECT_THROW(emit stack->viewContext->showRoomWidgetRequested(ShowRoomWidgetTarget(kDamagedToo)),
+               DataLayerException);
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(stack->viewContext->findRoomWidget(kDamagedToo), nullptr);
+  EXPECT_EQ(stacked->currentRoomWidget(), page);
 }
 
 TEST_F(UiSchemeWidgetTest, SingleShowsTheRememberedRoomWhenItArrivesFromTheServer) {

@@ -6,13 +6,17 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
+#include <vector>
 #include <sys/resource.h>
 
 #include "core/misc/DirUtil.h"
 #include "core/misc/FileUtil.h"
 #include "core/misc/StandardDirs.h"
 #include "support/LogCapture.h"
+#include "support/ImmutableFlag.h"
 #include "support/QtPrinters.h"
+#include "support/UnfitFiles.h"
 
 namespace {
 
@@ -218,6 +222,55 @@ TEST_F(FilesTest, DamagedSetAsidePathCountsPastTakenNames) {
     EXPECT_EQ(FileUtil::damagedSetAsidePath(folder.filePath("db"), when, c.suffixes), folder.filePath(c.expected))
         << c.what;
   }
+}
+
+// What may be opened in a file's place asks the file system only: a FIFO or a device would hold up
+// or never end the very reading that a check by opening would be.
+TEST_F(FilesTest, OnlyNothingOrARegularFileOfItsSizeIsFitToOpenAndTheRestIsSetAside) {
+  const QDateTime when(QDate(2026, 3, 4), QTime(5, 6, 7));
+  struct Case {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+    bool isUnfit;
+  };
+  std::vector<Case> cases = {
+      {"nothing", [](const QString&) { return true; }, false},
+      {"a file of the most bytes", [](const QString& p) { return test_support::makeSparseFile(p, 4096); }, false},
+      {"a link to a file", [this](const QString& p) { write("target", "x"); return QFile::link(path("target"), p); },
+       false},
+      {"a file of a byte more", [](const QString& p) { return test_support::makeSparseFile(p, 4097); }, true},
+      {"a folder", [](const QString& p) { return QDir().mkpath(p); }, true},
+      {"a dangling link", [this](const QString& p) { return QFile::link(path("nowhere"), p); }, true},
+  };
+  for (const test_support::UnfitFile& unfit : test_support::noRegularFiles())
+    cases.push_back({unfit.label, unfit.make, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString place = path(QStringLiteral("place-%1").arg(&c - cases.data()));
+    ASSERT_TRUE(c.make(place));
+    const bool wasThere = QFileInfo(place).exists() || QFileInfo(place).isSymLink();
+    EXPECT_EQ(FileUtil::isUnfitToOpen(place, 4096), c.isUnfit);
+    LogCapture log;
+    EXPECT_TRUE(FileUtil::setAsideWhatIsUnfitToOpen(place, 4096, when));
+    const QString setAside = FileUtil::damagedSetAsidePath(place, when);
+    const QString taken = place + ".damaged-20260304-050607";
+    EXPECT_EQ(QFileInfo(taken).exists() || QFileInfo(taken).isSymLink(), c.isUnfit);
+    EXPECT_EQ(QFileInfo(place).exists() || QFileInfo(place).isSymLink(), wasThere && !c.isUnfit);
+    EXPECT_EQ(log.contains(QtWarningMsg, "set aside"), c.isUnfit);
+    EXPECT_EQ(setAside, c.isUnfit ? taken + "-2" : taken);
+  }
+}
+
+// Root ignores file modes: the folder is made immutable where the file system lets this process.
+TEST_F(FilesTest, WhatIsUnfitToOpenAndCannotBeMovedIsAFailure) {
+  ASSERT_TRUE(QDir().mkpath(path("folder")));
+  ASSERT_TRUE(test_support::makeFifo(path("folder/fifo")));
+  test_support::ImmutableFlag flag(path("folder"));
+  if (!flag.isSet()) GTEST_SKIP() << "the file system refuses the immutable flag";
+  LogCapture log;
+  EXPECT_FALSE(FileUtil::setAsideWhatIsUnfitToOpen(path("folder/fifo"), 4096, QDateTime::currentDateTime()));
+  EXPECT_TRUE(log.contains(QtCriticalMsg, "Cannot set aside"));
+  EXPECT_TRUE(test_support::isFifo(path("folder/fifo")));
 }
 
 TEST_F(FilesTest, MkpathForms) {

@@ -1,6 +1,6 @@
 // The starts of the client that e2e_damaged_cache_tests makes over one home, one case a start: the
 // first login, a start whose database turns out damaged while the profile runs, the start after
-// it, and a start whose window meets the damage as it is built.
+// it, a start whose window meets the damage as it is built, and one on the file as it was.
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -169,6 +169,22 @@ TEST(DamagedCacheClient, TheNextStartSetsTheFileAsideAndTheServerFillsANewOne) {
   EXPECT_TRUE(holdsBobsMessages(mainWidget));
   shell_test::nextTurns();
   EXPECT_EQ(boxes.noticeCount(), 1);
+}
+
+// Started over a sound file beside something that is no lock in the lock file's place: the window
+// comes on the file as it was, with nothing to tell.
+TEST(DamagedCacheClient, StartsOnItsFileAsItWas) {
+  Boxes boxes;
+  MainWindow* window = waitForMainWindow();
+  ASSERT_NE(window, nullptr);
+  MainWidgetImpl* mainWidget = waitForMainWidget(window);
+  ASSERT_NE(mainWidget, nullptr) << "the profile's tab holds its window, not a login form";
+  EXPECT_TRUE(holdsBobsMessages(mainWidget)) << "read from the file before any synchronisation";
+  EXPECT_TRUE(isLoggedIn(mainWidget)) << "with the saved password and the trusted certificate";
+  EXPECT_TRUE(waitUntil([&] { return !mainWidget->isBeingBuilt(); }));
+  shell_test::nextTurns();
+  EXPECT_EQ(boxes.noticeCount(), 0);
+  EXPECT_EQ(boxes.failureBoxCount(), 0);
 }
 
 // Started over a file damaged where the window reads as it is built (the tab's unread count, the

@@ -3,7 +3,8 @@
 // test damaged the middle of the file's history, which the running profile meets and tells once;
 // and the next start, which sets the file aside and fills a sound new one from the server. Then,
 // over a home of their own, starts whose window meets damage as it is built, one for each place it
-// reads: the file is set aside at once.
+// reads: the file is set aside at once. And, over a home of their own, starts beside something in
+// the place of the lock file or of a companion of the database that is no regular file.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "ClientCaseRun.h"
 #include "DamagedCacheWorld.h"
@@ -23,6 +25,7 @@
 #include "tests/peer/PeerOnItsOwnThread.h"
 #include "tests/support/DatabaseDamage.h"
 #include "tests/support/DesktopRun.h"
+#include "tests/support/UnfitFiles.h"
 
 namespace {
 
@@ -103,6 +106,72 @@ TEST(DamagedCacheOnClient, DamageMetWhileTheProfileRunsIsToldOnceAndTheNextStart
   EXPECT_FALSE(QFileInfo::exists(path + "-damaged"));
   EXPECT_EQ(database_damage::integrityCheck(path), "ok");
   EXPECT_EQ(database_damage::queryNumber(path, bobsMessagesQuery().constData()), kBobsMessages);
+}
+
+// What is no regular file, in a place beside the cache that the start opens: a FIFO as the lock
+// file kept the window from ever coming (and a second start handed over to the blocked one), as the
+// database's log it failed every start, as its journal it held the start up for good. The window
+// comes all the same: what is no lock goes aside and the file is used as it was; a companion goes
+// aside with the file, and the server fills a new one.
+TEST(DamagedCacheOnClient, WhatIsNoRegularFileBesideTheCacheIsSetAsideAndTheWindowComes) {
+  PeerOnItsOwnThread peer;
+  quint16 port = 0;
+  peer.run([&] {
+    peer.holder() = std::make_unique<ProtocolPeer>();
+    ProtocolPeer& p = peer.peer();
+    p.addAccount(QStringLiteral("alice"), kAlicePassword, kAliceId);
+    p.addAccount(QStringLiteral("bob"), kBobPassword, kBobId);
+    p.addRoom(PeerRoom{kGeneralRoomId, QStringLiteral("General"), true, {kAliceId, kBobId}});
+    p.setServerCertificate(PeerCertificateKind::SelfSigned);
+    answerPingTimesRequests(p);
+    for (int i = 1; i <= kBobsMessages; ++i) p.postTextMessage(kBobId, kGeneralRoomId, bobsText(i));
+    if (p.start()) port = p.serverAddress().port();
+  });
+  ASSERT_NE(port, 0);
+  const QTemporaryDir home(QDir::homePath() + QStringLiteral("/no-regular-file-XXXXXX"));
+  ASSERT_TRUE(home.isValid());
+  QProcessEnvironment environment = desktop_test::desktopEnvironment();
+  moveHome(&environment, home.path());
+  environment.insert(QString::fromLatin1(kPeerPortVariable), QString::number(port));
+  const auto start = [&](const char* caseName, const std::string& label) {
+    expectClientCasePasses(QStringLiteral("DamagedCacheClient.") + QLatin1String(caseName), environment, label);
+  };
+
+  start("LogsInAsAliceAndHoldsBobsMessages", "first login");
+  const QString path = findDatabaseFile(home.path() + QStringLiteral("/.local/share"));
+  ASSERT_FALSE(path.isEmpty());
+  const QDir folder = QFileInfo(path).dir();
+  const char* const kFillsANewFile = "TheNextStartSetsTheFileAsideAndTheServerFillsANewOne";
+  const struct {
+    const char* place;
+    const char* caseName;
+    // Where the thing lies once set aside.
+    const char* setAsidePattern;
+    bool isFileKept;
+  } cases[] = {
+      {"database_v9.lock", "StartsOnItsFileAsItWas", "database_v9.lock.damaged-*", true},
+      {"database_v9.db-wal", kFillsANewFile, "database_v9.db.damaged-*-wal", false},
+      {"database_v9.db-shm", kFillsANewFile, "database_v9.db.damaged-*-shm", false},
+      {"database_v9.db-journal", kFillsANewFile, "database_v9.db.damaged-*-journal", false},
+  };
+  for (const auto& c : cases) {
+    const std::string label = std::string("a FIFO as ") + c.place;
+    SCOPED_TRACE(label);
+    ASSERT_FALSE(QFileInfo::exists(path + "-wal")) << "the client closed its file";
+    ASSERT_TRUE(test_support::makeFifo(folder.filePath(c.place)));
+    start(c.caseName, label);
+    const QStringList setAside = folder.entryList({QString::fromLatin1(c.setAsidePattern)}, QDir::AllEntries | QDir::System);
+    ASSERT_EQ(setAside.size(), 1) << setAside.join(", ").toStdString();
+    EXPECT_TRUE(test_support::isFifo(folder.filePath(setAside.constFirst())));
+    EXPECT_EQ(setAsideFiles(path).size(), c.isFileKept ? 0 : 1);
+    EXPECT_EQ(database_damage::integrityCheck(path), "ok");
+    EXPECT_EQ(database_damage::queryNumber(path, bobsMessagesQuery().constData()), kBobsMessages);
+    for (const QString& entry : folder.entryList({"*.damaged-*"}, QDir::AllEntries | QDir::System))
+      QFile::remove(folder.filePath(entry));
+    // The checks' own read-only connection leaves an empty log and its shared memory behind.
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+  }
 }
 
 constexpr qint64 kCarolId = 503;

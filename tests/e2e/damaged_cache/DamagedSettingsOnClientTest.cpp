@@ -1,6 +1,7 @@
 // The client started as a user starts it (e2e_damaged_cache_client) over a home of its own whose
-// settings file a disk damaged, which the start sets aside for new settings and tells once, or
-// whose settings cannot be written, which the first change tells once.
+// settings file a disk damaged, or something that is no regular file took the place of, which the
+// start sets aside for new settings and tells once, or whose settings cannot be written, which the
+// first change tells once.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "tests/support/DesktopRun.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/ImmutableFlag.h"
+#include "tests/support/UnfitFiles.h"
 
 namespace damaged_settings_on_client {
 namespace {
@@ -36,7 +38,8 @@ class Home {
   QString settingsFolder() const { return m_dir.path() + "/config/Quelda"; }
   QString settingsFile() const { return settingsFolder() + "/Quelda Client.conf"; }
   QStringList setAside() const {
-    return QDir(settingsFolder()).entryList({"Quelda Client.conf.damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot);
+    return QDir(settingsFolder())
+        .entryList({"Quelda Client.conf.damaged-*"}, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
   }
 
   void start(const char* caseName) const {
@@ -60,12 +63,16 @@ TEST(DamagedSettingsOnClient, ASettingsFileThatCannotBeReadIsSetAsideToldOnceAnd
     std::function<bool(const QString& setAside)> isKept;
   };
   const QByteArray garbage = randomBytes();
-  const std::vector<Damage> damages = {
+  std::vector<Damage> damages = {
       {"random bytes", [&](const QString& path) { return writeFile(path, garbage); },
        [&](const QString& setAside) { return readFile(setAside) == garbage; }},
       {"a folder in its place", [](const QString& path) { return QDir().mkpath(path + "/profile"); },
        [](const QString& setAside) { return QFileInfo(setAside + "/profile").isDir(); }},
   };
+  // Opened as settings, a FIFO would keep the window from ever coming, and a device would be read
+  // until the memory runs out.
+  for (const test_support::UnfitFile& unfit : test_support::noRegularFiles())
+    damages.push_back({unfit.label, unfit.make, unfit.isKept});
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
     Home home;

@@ -1,7 +1,8 @@
 // Runs the newcomer's first minutes (e2e_newcomer_client) inside an X server of its own, on the
-// xcb platform with the system's fontconfig, and expects every case to pass, the folders its
-// start prints to be where its files go, and nothing left to start it at the next login. The
-// pictures of the steps go to <build>/test-screenshots/NewcomerFirstMinutes.*/.
+// xcb platform with the system's fontconfig, and expects every case to pass, its start to tell the
+// terminal nothing of the logging that its setting turns off, its folders where its files go, and
+// nothing left to start it at the next login. The pictures of the steps go to
+// <build>/test-screenshots/NewcomerFirstMinutes.*/.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,12 +15,14 @@ namespace {
 
 constexpr int kChildMillis = 300'000;
 
-// The folders the client's start printed for its logs and crash reports, in the order printed.
-QStringList printedFolders(const QString& output, const QString& kind) {
-  QStringList folders;
-  const QRegularExpression line(QStringLiteral("Current %1 directory:  \"([^\"]*)\"").arg(kind));
-  for (const QRegularExpressionMatch& match : line.globalMatch(output)) folders << match.captured(1);
-  return folders;
+// The lines in which the client told what it logs where: whether to files, and the folders of its
+// logs and crash reports.
+QStringList loggingLines(const QString& output) {
+  QStringList lines;
+  const QRegularExpression line(
+      QStringLiteral("(Logs write to a log files are:|Current Logs directory:|Current Crash Reports directory:)[^\n]*"));
+  for (const QRegularExpressionMatch& match : line.globalMatch(output)) lines << match.captured(0);
+  return lines;
 }
 
 void writeFile(const QString& path, const QByteArray& content) {
@@ -51,19 +54,13 @@ TEST(NewcomerOnDesktop, FirstMinutesPassInsideAnXServer) {
   EXPECT_EQ(run.exitCode, 0) << output;
   EXPECT_TRUE(run.output.contains(QStringLiteral("[  PASSED  ] 5 tests"))) << output;
 
-  // The folders printed at the start are the ones the files go to, below the application's data
-  // folder, and no others are made.
+  // A newcomer's stored setting logs neither to the terminal nor to files: the start tells the
+  // terminal nothing of it, neither the start configuration's files nor their folders.
+  EXPECT_EQ(loggingLines(run.output).join(u'\n').toStdString(), "");
+  // Its crash reports go below the application's data folder, and no other folders are made.
   const QString data = qEnvironmentVariable("XDG_DATA_HOME");
   ASSERT_FALSE(data.isEmpty());
   const QString application = data + QStringLiteral("/Quelda/Quelda Client");
-  const QStringList logs = printedFolders(run.output, QStringLiteral("Logs"));
-  const QStringList crashReports = printedFolders(run.output, QStringLiteral("Crash Reports"));
-  ASSERT_FALSE(logs.isEmpty()) << output;
-  ASSERT_FALSE(crashReports.isEmpty()) << output;
-  for (const QString& folder : logs)
-    EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/logs")).toStdString());
-  for (const QString& folder : crashReports)
-    EXPECT_EQ(folder.toStdString(), (application + QStringLiteral("/crash_reports")).toStdString());
   // A newcomer's stored setting writes no log file, and the start keeps to it.
   EXPECT_TRUE(QDir(application + QStringLiteral("/logs")).entryList({QStringLiteral("*.log")}, QDir::Files).isEmpty());
   EXPECT_TRUE(QDir(application + QStringLiteral("/crash_reports")).exists());

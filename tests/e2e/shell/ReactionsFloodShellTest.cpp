@@ -5,7 +5,8 @@
 // emoji; the bar shows the most chosen of them and a chip that lists the others, whose chips
 // toggle alice's reaction as the bar's do; the bar of a few reactions looks as it always has. Who
 // chose an emoji of twenty thousand users makes the widgets of only the rows that show, and the last
-// of them is reached by scrolling.
+// of them is reached by scrolling. The forms of one emoji (❤️ as other clients send it, ❤ as this
+// one does) are one chip, whose click toggles the user's own reaction in whichever form it came.
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QScrollArea>
@@ -164,13 +165,25 @@ class ReactionsFloodShellTest : public PeerThreadShellFixture {
     return nullptr;
   }
 
-  QString myReactionAtTheServer() {
+  QString myReactionAtTheServer() { return myReactionAtTheServer(m_floodId); }
+  QString myReactionAtTheServer(qint64 textMessageId) {
     QString text;
     server.run([&] {
-      const TextMessage stored = server.peer().store().textMessage(m_floodId);
+      const TextMessage stored = server.peer().store().textMessage(textMessageId);
       text = stored.properties().textMessageUserReactions().reactionBy(kAliceId).emoticonUnicodeText();
     });
     return text;
+  }
+
+  // The shown chips of the emoticon in the message's bar.
+  QList<ReactionWidget*> chipsOf(qint64 textMessageId, const Emoticon* emoticon) const {
+    QList<ReactionWidget*> chips;
+    if (ReactionsWidget* bar = barOf(textMessageId)) {
+      for (ReactionWidget* chip : visibleChips(bar->reactionWidgets())) {
+        if (chip->emoticon() == emoticon) chips.append(chip);
+      }
+    }
+    return chips;
   }
 
   // What the server does with another user's request to set a reaction, and announces.
@@ -461,6 +474,107 @@ TEST_F(ReactionsFloodShellTest, WhoChoseAnEmojiOfTwentyThousandUsersMakesOnlyThe
   EXPECT_LE(rowsMade(details), bound);
   writeScreenshot(window, QStringLiteral("who-chose-of-twenty-thousand-at-the-last"));
   ASSERT_TRUE(closeDetails());
+}
+
+TEST_F(ReactionsFloodShellTest, TheFormsOfOneEmojiAreOneChipWhoseClickTogglesTheUsersOwnReactionInItsForm) {
+  ASSERT_TRUE(logInAndOpenTheRoom());
+  const QString heartAsOthersSendIt = QStringLiteral("\u2764\uFE0F");
+  const Emoticon* heart = EmoticonList::instance()->emoticonByUnicodeCharacter(kHeart);
+  ASSERT_NE(heart, nullptr);
+  ASSERT_EQ(EmoticonList::instance()->emoticonByUnicodeCharacter(heartAsOthersSendIt), heart);
+  const auto heartCount = [&] {
+    qint64 count = 0;
+    for (ReactionWidget* chip : chipsOf(m_everydayId, heart)) count += chip->reactionsCount();
+    return count;
+  };
+  const auto heartChip = [&]() -> ReactionWidget* {
+    const QList<ReactionWidget*> chips = chipsOf(m_everydayId, heart);
+    return chips.size() == 1 ? chips.first() : nullptr;
+  };
+  const auto isShown = [&](qint64 count, bool isMine) {
+    return waitUntil([&] {
+      ReactionWidget* chip = heartChip();
+      return chip && chip->reactionsCount() == count && chip->isMyReactionSet() == isMine;
+    });
+  };
+  const auto click = [&](ReactionWidget* chip) {
+    QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+  };
+
+  // Two colleagues, one heart each in its own form: one chip of two.
+  setReactionThroughTheServer(m_everydayId, 901, heartAsOthersSendIt);
+  setReactionThroughTheServer(m_everydayId, 902, kHeart);
+  ASSERT_TRUE(waitUntil([&] { return heartCount() == 2; }));
+  ASSERT_EQ(chipsOf(m_everydayId, heart).size(), 1);
+  ReactionWidget* chip = heartChip();
+  EXPECT_EQ(chip->reactionsCount(), 2);
+  EXPECT_FALSE(chip->isMyReactionSet());
+  EXPECT_EQ(barOf(m_everydayId)->moreReactionsWidget(), nullptr);
+  writeScreenshot(window, QStringLiteral("reactions-one-heart-of-two-forms"));
+
+  // Who chose it: both (their reactions may share a millisecond, which leaves their order open).
+  ReactionDetailsWidget* details = showWhoChose(chip);
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->rowCount(), 2);
+  QList<qint64> whoChose = shownUserIds(details);
+  std::sort(whoChose.begin(), whoChose.end());
+  EXPECT_EQ(whoChose, QList<qint64>({901, 902}));
+  ASSERT_TRUE(closeDetails());
+
+  // A third colleague's ❤️ makes that form the chip's own: the one the most chose, which a user
+  // without a reaction joins.
+  setReactionThroughTheServer(m_everydayId, 903, heartAsOthersSendIt);
+  ASSERT_TRUE(isShown(3, false));
+  EXPECT_EQ(heartChip()->emoticonUnicodeText(), heartAsOthersSendIt);
+
+  // Alice's ❤, as another of her clients sent it: the chip is hers, and her click takes that
+  // reaction back (sending the chip's own form would only have changed it into that one).
+  setReactionThroughTheServer(m_everydayId, kAliceId, kHeart);
+  ASSERT_TRUE(isShown(4, true));
+  EXPECT_EQ(heartChip()->emoticonUnicodeText(), heartAsOthersSendIt);
+  click(heartChip());
+  ASSERT_TRUE(isShown(3, false));
+  EXPECT_EQ(myReactionAtTheServer(m_everydayId), QString());
+
+  // With none, her click joins in the chip's form, and the next takes it back.
+  click(heartChip());
+  ASSERT_TRUE(isShown(4, true));
+  EXPECT_EQ(myReactionAtTheServer(m_everydayId), heartAsOthersSendIt);
+  click(heartChip());
+  ASSERT_TRUE(isShown(3, false));
+  EXPECT_EQ(myReactionAtTheServer(m_everydayId), QString());
+
+  // Beyond the bar, the forms of one emoji are one of the others: twenty emoticons chosen thrice,
+  // then two hearts and two suns of one user each.
+  const QString sunAsOthersSendIt = QStringLiteral("\u2600\uFE0F");
+  const Emoticon* sun = EmoticonList::instance()->emoticonByUnicodeCharacter(sunAsOthersSendIt);
+  ASSERT_NE(sun, nullptr);
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  TextMessageUserReactions reactions;
+  qint64 user = kFirstFloodUserId;
+  for (const Emoticon* emoticon : EmoticonList::instance()->emoticonsAll()) {
+    if (reactions.reactionGroupCount() == ReactionsWidget::MaxShownReactions) break;
+    if (emoticon == heart || emoticon == sun || !reactions.reactionGroupBy(emoticon->unicodeText()).isEmpty()) continue;
+    for (int i = 0; i < 3; ++i) reactions.toggleUserReaction(user++, emoticon->unicodeText(), now);
+  }
+  for (const QString& text : {kHeart, heartAsOthersSendIt, QStringLiteral("\u2600"), sunAsOthersSendIt})
+    reactions.toggleUserReaction(user++, text, now);
+  setReactionsThroughTheServer(m_popularId, reactions);
+  ASSERT_TRUE(waitUntil([&] {
+    ReactionsWidget* bar = barOf(m_popularId);
+    return bar && bar->moreReactionsWidget() && bar->moreReactionsWidget()->isVisible();
+  }));
+  ReactionsWidget* bar = barOf(m_popularId);
+  EXPECT_EQ(visibleChips(bar->reactionWidgets()).size(), ReactionsWidget::MaxShownReactions);
+  MoreReactionsWidget* more = bar->moreReactionsWidget();
+  EXPECT_EQ(more->text(), QStringLiteral("+2"));
+  QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+  ASSERT_TRUE(waitUntil([&] { return bar->moreReactionsList() && bar->moreReactionsList()->isVisible(); }));
+  const QList<ReactionWidget*> others = bar->moreReactionsList()->reactionWidgets();
+  ASSERT_EQ(others.size(), 2);
+  EXPECT_EQ(QSet<const Emoticon*>({others.at(0)->emoticon(), others.at(1)->emoticon()}),
+            QSet<const Emoticon*>({heart, sun}));
+  for (ReactionWidget* other : others) EXPECT_EQ(other->reactionsCount(), 2);
 }
 
 }  // namespace reactions_flood

@@ -6,6 +6,7 @@
 #include "ShellTestSupport.h"
 #include "app/user_login_dialog/impl/Msg.h"
 #include "app/user_self_registration_wizard/impl/UserSelfRegistrationWizardImpl.h"
+#include "look/DpiInfo.h"
 #include "network/Network.h"
 #include "network/NetworkState.h"
 #include "network/ServerCertificatePinStore.h"
@@ -248,6 +249,35 @@ TEST_F(SelfRegistrationShellTest, ADisabledServerShowsTheOverlayAndBackLeavesThe
   QTest::mouseClick(visiblePage<ServerHostPortPage>()->buttonBar()->backButton(), Qt::LeftButton);
   ASSERT_TRUE(waitUntil([&] { return findInApp<UserLoginForm>() && findInApp<UserLoginForm>()->isVisible(); }));
   EXPECT_EQ(LoginConfig::getFrom(work), before);
+}
+
+// The success page holds no button bar: its text, 16 dip, and its one button centred below.
+TEST_F(SelfRegistrationShellTest, TheSuccessPageCentresItsButtonSixteenDipBelowTheText) {
+  QWidget host;
+  auto* wizard = static_cast<UserSelfRegistrationWizardImpl*>(UserSelfRegistrationWizard::createImpl(work, &host));
+  wizard->m_userName = QStringLiteral("carol");
+  wizard->m_serverHostPort = HostPort(QStringLiteral("chat.example.com"), 7000);
+  auto* page = new UserCreatedSuccessfullyPage(wizard);
+  wizard->setCurrentPage(page);
+  host.resize(420, 360);
+  wizard->resize(host.size());
+  host.show();
+  nextTurns();
+  ASSERT_EQ(page->buttonBar(), nullptr);
+  const DpiInfo dpi(page);
+  const QRect label = page->explanationLabel()->geometry();
+  const QRect button = page->loginButton()->geometry();
+  // Between two widgets the layout puts its 8 dip spacing and the page its extra room.
+  EXPECT_EQ(button.top() - label.bottom() - 1, dpi.dipToLogicalY(8) + dpi.dipToLogicalY(16));
+  EXPECT_EQ(button.size(), page->loginButton()->sizeHint());
+  EXPECT_LE(std::abs((button.left() + button.right()) - (page->rect().left() + page->rect().right())), 1)
+      << "centred horizontally: " << button.left() << ".." << button.right() << " in " << page->width();
+  // Nothing below the button but the page's margin.
+  const int margin = dpi.dipToLogicalY(12);
+  EXPECT_EQ(page->heightForWidth(page->width()),
+            margin + page->explanationLabel()->heightForWidth(label.width()) + dpi.dipToLogicalY(8) +
+                dpi.dipToLogicalY(16) + button.height() + margin);
+  writeScreenshot(&host, QStringLiteral("self-registration-success-page"));
 }
 
 }  // namespace self_registration_shell_test

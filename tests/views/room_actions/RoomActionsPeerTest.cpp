@@ -2,6 +2,7 @@
 // link, sending files, "Show Unread", cloning, renaming, the options dialog, clearing the history
 // by age and deleting a room, each seen in the peer's data and in the local copy.
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QTimer>
@@ -14,6 +15,8 @@
 #include "protocol/ClonePublicRoomRequest.h"
 #include "protocol/NetworkMessageType.h"
 #include "protocol/RenamePublicRoomRequest.h"
+#include "protocol/SetAutoAddNewUsersToRoomRequest.h"
+#include "protocol/SetCanUsersSelfAddToRoomRequest.h"
 #include "support/Screenshot.h"
 #include "view_util/FileChooser.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -298,6 +301,49 @@ TEST_F(RoomActionsPeerTest, TheOptionsSwitchesMoveOnlyWhenTheServerAcceptsAndFol
   EXPECT_TRUE(waitUntil([&] { return !dialog->selfRemoveToggle()->isChecked(); }));
   // The refusal went out on the same connection before that announcement, so it has been read.
   EXPECT_FALSE(dialog->selfAddToggle()->isChecked());
+  EXPECT_FALSE(peer->store().room(kTeamRoom).properties().canUserSelfAddToThisRoom());
+}
+
+// Space on a focused switch is its click: a request to the server, and the mark moves only with
+// the answer, however long the key is held.
+TEST_F(RoomActionsPeerTest, SpaceOnAFocusedOptionsSwitchAsksTheServerAndWaitsForItsAnswer) {
+  loginAs(QStringLiteral("carol"));
+  QAction* options = ShowRoomOptionsDialogAction::create(kTeamRoom, context(), &owner);
+  nextTurns();
+  ASSERT_TRUE(isOffered(options));
+  options->trigger();
+  nextTurns();
+  ASSERT_EQ(openWidgets<RoomOptionsDialog>().size(), 1);
+  RoomOptionsDialog* dialog = openWidgets<RoomOptionsDialog>().first();
+  QApplication::setActiveWindow(dialog->window());
+
+  const short autoAdd = NetworkMessageType::SetAutoAddNewUsersToRoomRequest;
+  dialog->autoAddToggle()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), dialog->autoAddToggle());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(dialog->autoAddToggle()->isChecked()) << "not before the answer";
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(autoAdd) == 1; }));
+  EXPECT_TRUE(peer->lastReceivedAs<SetAutoAddNewUsersToRoomRequest>(autoAdd)->autoAddNewUsersToRoom());
+  ASSERT_TRUE(waitUntil([&] { return dialog->autoAddToggle()->isChecked(); }));
+  EXPECT_TRUE(peer->store().room(kTeamRoom).properties().autoAddNewUsersToThisRoom());
+
+  // Held down and refused: one request, and the mark stays where it was.
+  const short selfAdd = NetworkMessageType::SetCanUsersSelfAddToRoomRequest;
+  peer->refuseNextRequest(selfAdd, QStringLiteral("Not now."));
+  dialog->selfAddToggle()->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), dialog->selfAddToggle());
+  QTest::keyPress(QApplication::focusWidget(), Qt::Key_Space);
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+  }
+  QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
+  EXPECT_FALSE(dialog->selfAddToggle()->isChecked());
+  ASSERT_TRUE(waitUntil([&] { return peer->receivedCount(selfAdd) == 1; }));
+  EXPECT_TRUE(peer->lastReceivedAs<SetCanUsersSelfAddToRoomRequest>(selfAdd)->canUsersSelfAddToRoom());
+  nextTurns();
+  EXPECT_FALSE(dialog->selfAddToggle()->isChecked());
+  EXPECT_EQ(peer->receivedCount(selfAdd), 1);
   EXPECT_FALSE(peer->store().room(kTeamRoom).properties().canUserSelfAddToThisRoom());
 }
 

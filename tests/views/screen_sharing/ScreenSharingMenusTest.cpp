@@ -109,6 +109,22 @@ TEST_F(ScreenSharingMenusTest, PictureQualityMenuChecksTheCurrentQualityAndAppli
   EXPECT_EQ(quality.count(), 1);
 }
 
+TEST_F(ScreenSharingMenusTest, SpaceOnAFocusedQualityRowAppliesItAsAClickDoes) {
+  m_control->setScreenSharingPictureQuality(ScreenSharingPictureQuality::Low);
+  QPointer<PictureQualityContextMenu> menu = openMenu<PictureQualityContextMenu>();
+  ASSERT_TRUE(menu);
+  PictureQualityItemWidget* medium = qualityRows(menu)[2];
+  ASSERT_NE(medium, nullptr);
+  medium->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), medium);
+  QSignalSpy quality(m_control.get(), &ScreenSharingControl::screenSharingPictureQualityChanged);
+  QTest::keyClick(medium, Qt::Key_Space);
+  EXPECT_EQ(m_control->screenSharingPictureQuality(), ScreenSharingPictureQuality::Medium);
+  EXPECT_EQ(quality.count(), 1);
+  flushDeletes();
+  EXPECT_TRUE(menu.isNull()) << "the choice closes the menu";
+}
+
 TEST_F(ScreenSharingMenusTest, PictureQualityActionOpensTheMenu) {
   m_control->actions()->m_pictureQualityAction->trigger();
   auto* menu = m_control->findChild<PictureQualityContextMenu*>();

@@ -142,6 +142,43 @@ TEST_F(SharedScreenViewportTest, TheSharersPointerHidesWhileTheViewerMovesTheMou
   EXPECT_EQ(QColor(noCursor.pixel(215, 165)), QColor(30, 90, 160));
 }
 
+TEST_F(SharedScreenViewportTest, AChangeOfTheWallClockNeitherStretchesNorShortensThePointersPause) {
+  const struct {
+    const char* change;
+    qint64 byMillis;
+  } changes[] = {{"set back an hour", -3'600'000}, {"set a day ahead", 86'400'000}};
+  m_viewport->resize(400, 300);
+  m_viewport->setRemoteControlEnabled(true);
+  m_viewport->show();
+  for (const auto& change : changes) {
+    QTest::mouseMove(m_viewport.get(), QPoint(20, 20));
+    QTest::mouseMove(m_viewport.get(), QPoint(30, 30));
+    m_clock.set(m_clock.now() + change.byMillis);
+    m_clock.advance(SharedScreenViewportImpl::LocalInputQuietMs);
+    m_viewport->onScreenCaptureFrameReady(frame(QSize(400, 300), QPoint(200, 150)));
+    EXPECT_FALSE(m_viewport->isRemoteMouseVisible()) << change.change;
+    m_clock.advance(1);
+    m_viewport->onScreenCaptureFrameReady(frame(QSize(400, 300), QPoint(200, 150)));
+    EXPECT_TRUE(m_viewport->isRemoteMouseVisible()) << change.change;
+  }
+}
+
+TEST_F(SharedScreenViewportTest, KeysAndTheWheelDoNotHoldThePointerBack) {
+  m_viewport->resize(400, 300);
+  m_viewport->setRemoteControlEnabled(true);
+  m_viewport->show();
+  QTest::mouseMove(m_viewport.get(), QPoint(20, 20));
+  QTest::mouseMove(m_viewport.get(), QPoint(30, 30));
+  m_clock.advance(SharedScreenViewportImpl::LocalInputQuietMs - 100);
+  QTest::keyClick(m_viewport.get(), Qt::Key_A);
+  QWheelEvent turn(QPointF(5, 5), m_viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(m_viewport.get(), &turn);
+  m_clock.advance(101);
+  m_viewport->onScreenCaptureFrameReady(frame(QSize(400, 300), QPoint(200, 150)));
+  EXPECT_TRUE(m_viewport->isRemoteMouseVisible()) << "1001 ms after the last mouse input";
+}
+
 TEST_F(SharedScreenViewportTest, ChangedPointerSettingsRedrawWithoutANewFrame) {
   m_viewport->resize(400, 300);
   m_viewport->onScreenCaptureFrameReady(frame(QSize(400, 300), QPoint(200, 150)));

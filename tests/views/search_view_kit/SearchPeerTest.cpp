@@ -1,10 +1,12 @@
 // The message search against a profile logged in to the protocol peer: the search bar's typing
 // delay, scopes and stored phrase, walking hits across rooms in both directions with wrap-around,
 // the split scheme's deferred first hit, the room search results bar, and hits painted in the
-// messages of a shown history.
+// messages of a shown history; a search of many rooms a turn's share of messages at a time, every
+// hit counted, with the clear button there while it runs.
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -14,14 +16,18 @@
 #include "core/time/GreenTimer.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/TextMessageEngine.h"
 #include "look/MPalette.h"
 #include "model/CRoom.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/RoomPool.h"
+#include "model/RoomSelector.h"
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
+#include "model_types/DiscussionChart.h"
 #include "model_types/Room.h"
+#include "support/QtGuiPrinters.h"
 #include "support/Screenshot.h"
 #include "tests/views/text_message_pane/HistoryPaneTestSupport.h"
 #include "view_util/MainWidgetUiConfig.h"
@@ -149,12 +155,15 @@ class SearchPeerTest : public history_pane_test::HistoryPaneFixture {
 
 TEST_F(SearchPeerTest, HitsAreWalkedNewestToOldestAcrossRoomsWithWrapAround) {
   openBar();
+  // A turn's share of two messages: the first room's.
+  bar->searchHelper()->setMessagesPerTurn(2);
   bar->lineEdit()->setText(QStringLiteral("needle"));
   QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
   EXPECT_TRUE(bar->searchHelper()->isProcessing());
   EXPECT_NE(dynamic_cast<ProgressSpinner*>(bar->lineEdit()->trailingWidget()), nullptr);
-  // Rooms are searched one after the other down the pile: the first room with hits has its newest
-  // hit made current and, in the single scheme, shown at once, before the later rooms are done.
+  // Rooms are searched down the pile, a turn's share of messages at a time: the first room with
+  // hits has its newest hit made current and, in the single scheme, shown at once, before the
+  // later rooms are done.
   for (int round = 0; round < 10 && bar->searchHelper()->currentRoomId() == -1; ++round) tick();
   EXPECT_EQ(matchInfo(), QStringLiteral("1/2"));
   EXPECT_EQ(bar->searchHelper()->currentRoomId(), kFirstRoom);
@@ -518,6 +527,24 @@ TEST_F(SearchPeerTest, HitsArePaintedInShownMessagesTheCurrentOneInItsOwnColour)
   EXPECT_TRUE(selectionsOf(7402).isEmpty());
 }
 
+// A room that goes while its own search scans it (the user left it, say) does not hold up the rooms
+// after it, nor the end of the search.
+TEST_F(SearchPeerTest, ARoomGoneWhileItsScanRunsLeavesTheSearchToGoOnAndEnd) {
+  openBar();
+  // A share smaller than the oldest room's four messages: its own search scans it, a slice a turn.
+  bar->searchHelper()->setMessagesPerTurn(2);
+  bar->lineEdit()->setText(QStringLiteral("pin"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  for (int round = 0; round < 20 && !searchOf(kPinRoom)->isSearching(); ++round) tick();
+  ASSERT_TRUE(searchOf(kPinRoom)->isSearching());
+  ASSERT_TRUE(bar->searchHelper()->isProcessing());
+
+  stack->model()->roomPool()->deleteRoom(kPinRoom);
+  for (int round = 0; round < 5 && bar->searchHelper()->isProcessing(); ++round) tick();
+  EXPECT_FALSE(bar->searchHelper()->isProcessing());
+  EXPECT_EQ(bar->lineEdit()->processingSpinner(), nullptr);
+}
+
 // A room longer than its history shows, whose only hits lie in its oldest messages: their widgets
 // are made when they are scrolled to, after the search has begun.
 class SearchLongRoomPeerTest : public SearchPeerTest {
@@ -615,6 +642,129 @@ TEST_F(SearchLongRoomPeerTest, MessagesShownBeforeASearchBeganShowItsHitsAndThos
   search->reset();
   view_util_test::nextTurns();
   EXPECT_TRUE(selectionsOf(kFirstLongMessage).isEmpty());
+}
+
+// A company's rooms in small, as the demo company names them: rooms "Team 1" to "Team 39" of two
+// messages "Hello team <n>" each, older than the rooms above. "team 3" is in rooms 3 and 30 to 39,
+// twice each: 22 messages.
+class SearchManyRoomsPeerTest : public SearchPeerTest {
+ protected:
+  static constexpr int kTeamRooms = 39;
+  static constexpr qint64 kFirstTeamRoom = 72'000;
+  static constexpr qint64 kFirstTeamMessage = 80'000;
+
+  void seedMore(qint64 base) override {
+    const qint64 hour = 3'600'000;
+    for (int n = 1; n <= kTeamRooms; ++n) {
+      const Room room = peer->store().addRoom(kFirstTeamRoom + n, QStringLiteral("Team %1").arg(n), true, {kAlice, kBob});
+      peer->store().putRoom(Room(room.roomId(), room.roomType(), room.roomName(), room.properties(), base - 30 * hour,
+                                 room.lastModifiedUtcMillis()));
+      for (int k = 0; k < 2; ++k) {
+        seed(kFirstTeamMessage + 2 * n + k, kBob, base - 20 * hour + n * 60'000 + k * 1000,
+             QStringLiteral("Hello team %1").arg(n), false, room.roomId());
+      }
+    }
+  }
+
+  qsizetype messagesIn(qint64 roomId) const {
+    return stack->engine()->textMessageEngine()->discussionChartByRoomId(roomId).allTextMessageIdsSortedInTreeOrder().size();
+  }
+};
+
+TEST_F(SearchManyRoomsPeerTest, AllRoomsAreSearchedATurnsShareOfMessagesATurnAndEveryHitIsCounted) {
+  openBar();
+  constexpr int kShare = 20;
+  bar->searchHelper()->setMessagesPerTurn(kShare);
+  // The messages of the rooms whose search ended in each turn; a room without any counts as one.
+  QList<qsizetype> searchedPerTurn{0};
+  QSet<qint64> searchedRooms;
+  const QObject listener;
+  QObject::connect(stack->model(), &Model::modelEvent, &listener, [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::TextMessageSearchChanged) return;
+    const qint64 roomId = static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId;
+    TextMessageSearch* search = searchOf(roomId);
+    if (search->criteria().m_phrase.isEmpty() || search->isSearching() || searchedRooms.contains(roomId)) return;
+    searchedRooms.insert(roomId);
+    searchedPerTurn.last() += std::max<qsizetype>(1, messagesIn(roomId));
+  });
+  QSignalSpy barChanges(bar->searchHelper(), &SearchHelper::searchResultsChanged);
+
+  bar->lineEdit()->setText(QStringLiteral("Team 3"));
+  QTest::keyClick(bar->lineEdit(), Qt::Key_Return);
+  // The first turn is the key's: the newest team room's hit is current and shown at once.
+  EXPECT_EQ(bar->searchHelper()->currentRoomId(), kFirstTeamRoom + kTeamRooms);
+  EXPECT_EQ(lastShownMessage(), kFirstTeamMessage + 2 * kTeamRooms + 1);
+  int turns = 1;
+  for (; bar->searchHelper()->isProcessing() && turns < 100 * kTeamRooms; ++turns) {
+    searchedPerTurn.append(0);
+    tick();
+  }
+  ASSERT_FALSE(bar->searchHelper()->isProcessing());
+
+  const QList<qint64> pile = RoomSelector(stack->model()).mySortedByLastTextMessageCreationTimeRoomsByRoomsSection().roomIds();
+  ASSERT_GE(pile.size(), kTeamRooms + 4);
+  EXPECT_EQ(searchedRooms, QSet<qint64>(pile.cbegin(), pile.cend()));
+  qsizetype messages = 0;
+  for (const qint64 roomId : pile) messages += std::max<qsizetype>(1, messagesIn(roomId));
+  // A turn's share at most each turn, and as many turns as the shares the messages fill: a room
+  // that does not fit what is left of a turn takes the next one for itself.
+  for (int i = 0; i < searchedPerTurn.size(); ++i) EXPECT_LE(searchedPerTurn.at(i), kShare) << "turn " << i;
+  EXPECT_LE(turns, 2 * (messages / kShare + 1)) << "not a turn for each of " << pile.size() << " rooms";
+  // The bar hears of each turn's rooms together, and of the hit made current.
+  EXPECT_LE(barChanges.count(), turns + 2);
+  EXPECT_LT(barChanges.count(), pile.size()) << "not once for each room";
+  // Every hit counted: two in each of the eleven rooms.
+  EXPECT_EQ(matchInfo(), QStringLiteral("1/22"));
+  EXPECT_EQ(bar->searchHelper()->searchResultsCount(), 22);
+  int roomsWithHits = 0;
+  for (const qint64 roomId : pile) roomsWithHits += searchOf(roomId)->searchResultsCount() > 0 ? 1 : 0;
+  EXPECT_EQ(roomsWithHits, 11);
+}
+
+// A search of many rooms runs over several turns, as one of a company's thousands runs a while: the
+// clear button stays beside the spinner, and a click on it ends the search.
+TEST_F(SearchManyRoomsPeerTest, TheClearButtonStaysBesideTheSpinnerWhileASearchRunsAndItsClickEndsTheSearch) {
+  openBar();
+  bar->searchHelper()->setMessagesPerTurn(20);
+  search_view_kit_impl::SearchTextLineEdit* edit = bar->lineEdit();
+  MButton* clear = edit->clearButton();
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->isVisible());
+  EXPECT_EQ(edit->processingSpinner(), nullptr);
+  edit->setText(QStringLiteral("Team 3"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  tick();
+  ASSERT_TRUE(bar->searchHelper()->isProcessing());
+  ASSERT_FALSE(bar->searchHelper()->queuedRoomIds().isEmpty());
+
+  // Both show, inside the line edit at its trailing end, the spinner nearer the text.
+  ProgressSpinner* spinner = edit->processingSpinner();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->isVisible());
+  EXPECT_TRUE(clear->isVisible());
+  const QRect spinnerRect(spinner->mapTo(edit, QPoint(0, 0)), spinner->size());
+  const QRect clearRect(clear->mapTo(edit, QPoint(0, 0)), clear->size());
+  EXPECT_TRUE(edit->rect().contains(spinnerRect)) << ::testing::PrintToString(spinnerRect);
+  EXPECT_TRUE(edit->rect().contains(clearRect)) << ::testing::PrintToString(clearRect);
+  EXPECT_LE(spinnerRect.right(), clearRect.left());
+  EXPECT_GE(spinnerRect.left(), edit->width() / 2);
+  writeScreenshot(bar.data(), QStringLiteral("search_bar_while_searching"));
+
+  QTest::mouseClick(clear, Qt::LeftButton);
+  EXPECT_TRUE(edit->text().isEmpty());
+  tick();
+  EXPECT_FALSE(bar->searchHelper()->isProcessing());
+  EXPECT_TRUE(bar->searchHelper()->queuedRoomIds().isEmpty());
+  EXPECT_TRUE(stack->model()->roomPool()->roomsSearchPhrase().isEmpty());
+  EXPECT_EQ(edit->processingSpinner(), nullptr);
+  EXPECT_TRUE(clear->isVisible());
+  EXPECT_EQ(matchInfo(), QStringLiteral("0/0"));
+  // Nothing more is searched on the turns after.
+  for (int i = 0; i < 3; ++i) tick();
+  for (CRoom* room : stack->model()->roomPool()->rooms()) {
+    EXPECT_FALSE(room->textMessageSearch()->isSearching()) << room->roomId();
+    EXPECT_EQ(room->textMessageSearch()->searchResultsCount(), 0) << room->roomId();
+  }
 }
 
 }  // namespace search_peer_test

@@ -991,6 +991,9 @@ TEST_F(MessagePartsPeerTest, TheBarShowsTheMostChosenUpToItsBoundAndAChipCountin
       {"and three the set lacks", reactionsOfCounts(QList<int>(kBound + 1, 1), {"x1", "x2", "x3"}), 1, 3, 0},
       {"and three as other clients send them",
        reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2600\uFE0F", "\u270C\uFE0E"}), 3, 0, 0},
+      // One heart of two, the most chosen, in the form stored first; the last of the others goes.
+      {"and one emoticon in two forms", reactionsOfCounts(QList<int>(kBound, 1), {"\u2764\uFE0F", "\u2764"}), 1, 0,
+       kBound},
       {"the most chosen stored last", reactionsOfCounts(lastChosenMost), 5, 0, kBound + 4},
   };
   for (const Case& testCase : cases) {

@@ -11,6 +11,7 @@
 #include <QVariantAnimation>
 
 #include <cmath>
+#include <functional>
 
 #include "helpers/WidgetsTestSupport.h"
 #include "look/DpiInfo.h"
@@ -153,6 +154,50 @@ TEST(MCheckBoxTest, SpaceTogglesOnceHoweverLongItIsHeld) {
   EXPECT_TRUE(box.isChecked());
   QTest::keyClick(&box, Qt::Key_A);
   EXPECT_TRUE(box.isChecked());
+}
+
+// A box that, like one asking a server first, leaves its mark alone on a click.
+class ClickCountingBox : public MCheckBox {
+ public:
+  using MCheckBox::MCheckBox;
+  int clicks = 0;
+
+ protected:
+  void onClicked() override { ++clicks; }
+};
+
+TEST(MCheckBoxTest, SpaceOnAFocusedBoxIsItsClickAlsoWhereTheClickIsOverridden) {
+  const struct {
+    const char* name;
+    std::function<void(MCheckBox*)> activate;
+  } ways[] = {
+      {"mouse", [](MCheckBox* box) { click(box); }},
+      {"space", [](MCheckBox*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
+  };
+  for (const auto& way : ways) {
+    QWidget window;
+    auto* overridden = new ClickCountingBox(QStringLiteral("Asks first"), &window);
+    auto* grouped = new MCheckBox(QStringLiteral("In a group"), &window);
+    MCheckBoxesGroup group(QList<MCheckBox*>{grouped});
+    group.setExclusive(false);
+    QSignalSpy groupClicks(&group, &MCheckBoxesGroup::checkBoxClicked);
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    overridden->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), overridden);
+    QSignalSpy toggled(overridden, &MCheckBox::toggled);
+    way.activate(overridden);
+    EXPECT_EQ(overridden->clicks, 1) << way.name;
+    EXPECT_FALSE(overridden->isChecked()) << way.name << ": only the override decides";
+    EXPECT_EQ(toggled.count(), 0) << way.name;
+
+    grouped->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), grouped);
+    way.activate(grouped);
+    EXPECT_EQ(groupClicks.count(), 1) << way.name << ": the group hears of the user's click";
+    EXPECT_TRUE(grouped->isChecked()) << way.name;
+  }
 }
 
 TEST(MCheckBoxTest, ASwitchShowsItsCaptionLeftAndItselfAtTheRightEdge) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "config/Profile.h"
 #include "core/time/GreenTimer.h"
 #include "core/time/UtcClock.h"
 #include "engine/Engine.h"
@@ -23,18 +24,81 @@ namespace attachment_thumbnail_cache_impl {
 
 using CacheItemIterator = QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem>::iterator;
 
+namespace {
+
+// The thumbnails an ended cache left to the next one of its profile: a child of the profile.
+class AttachmentThumbnailHandover : public QObject {
+ public:
+  static constexpr const char* ObjectName = "AttachmentThumbnailHandover";
+
+  AttachmentThumbnailHandover(const QString& databaseFilePathName,
+                              const QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem>& items,
+                              Profile* profile)
+      : QObject(profile), m_databaseFilePathName(databaseFilePathName), m_items(items) {
+    setObjectName(QString::fromLatin1(ObjectName));
+  }
+
+  static AttachmentThumbnailHandover* of(Profile* profile) {
+    return dynamic_cast<AttachmentThumbnailHandover*>(
+        profile->findChild<QObject*>(QString::fromLatin1(ObjectName), Qt::FindDirectChildrenOnly));
+  }
+
+  const QString& databaseFilePathName() const { return m_databaseFilePathName; }
+  const QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem>& items() const { return m_items; }
+
+ private:
+  QString m_databaseFilePathName;
+  QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem> m_items;
+};
+
+}  // namespace
+
 AttachmentThumbnailCacheImpl::AttachmentThumbnailCacheImpl(ViewContext* ctx)
-    : AttachmentThumbnailCache(ctx), m_ctx(ctx), m_expiryTimer(new GreenTimer(this)) {
+    : AttachmentThumbnailCache(ctx),
+      m_ctx(ctx),
+      m_expiryTimer(new GreenTimer(this)),
+      m_profile(ctx->profile()),
+      m_databaseFilePathName(ctx->model()->engine()->databaseFilePathName()) {
   m_expiryTimer->setInterval(ExpiryIntervalMillis);
   connect(m_expiryTimer, &GreenTimer::timeout, this, &AttachmentThumbnailCacheImpl::expireOldItems);
   connect(ctx->model()->engine(), &Engine::engineEvent, this, &AttachmentThumbnailCacheImpl::onEngineEvent);
   connect(ctx->network(), &Network::loginStatusChanged, this, &AttachmentThumbnailCacheImpl::onLoginStatusChanged);
+  takeOverFromTheLastCache();
 }
 
 AttachmentThumbnailCacheImpl::~AttachmentThumbnailCacheImpl() {
   // The view context goes with the cache: no fetcher may reach for its engine or network later.
   for (const QPointer<AttachmentThumbnailFetcher>& fetcher : std::as_const(m_fetchers))
     delete fetcher.data();
+  handOverToTheNextCache();
+}
+
+void AttachmentThumbnailCacheImpl::takeOverFromTheLastCache() {
+  if (!m_profile) return;
+  AttachmentThumbnailHandover* handover = AttachmentThumbnailHandover::of(m_profile);
+  if (!handover) return;
+  if (handover->databaseFilePathName() == m_databaseFilePathName) {
+    m_items = handover->items();
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) m_takenOver.insert(it.key());
+    if (!m_items.isEmpty()) m_expiryTimer->start();
+  }
+  delete handover;
+}
+
+void AttachmentThumbnailCacheImpl::handOverToTheNextCache() const {
+  if (!m_profile || m_databaseFilePathName.isEmpty()) return;
+  delete AttachmentThumbnailHandover::of(m_profile);
+  // Only what this cache would still keep; a fetch in progress ends with the cache.
+  const qint64 now = UtcClock::nowMillis();
+  QHash<AttachmentThumbnailCacheItemKey, AttachmentThumbnailCacheItem> kept;
+  for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+    const AttachmentThumbnailCacheItem& item = it.value();
+    if (!item.attachmentThumbnailImage().isNull() && item.lastTouchedUtcMillis() + ItemLifetimeMillis >= now)
+      kept.insert(it.key(), item);
+  }
+  if (kept.isEmpty()) return;
+  auto* handover = new AttachmentThumbnailHandover(m_databaseFilePathName, kept, m_profile);
+  GreenTimer::singleShot(int(ItemLifetimeMillis), handover, [handover] { handover->deleteLater(); });
 }
 
 QImage AttachmentThumbnailCacheImpl::attachmentThumbnail(qint64 attachmentId, const DpiInfo& dpiInfo) {
@@ -42,7 +106,10 @@ QImage AttachmentThumbnailCacheImpl::attachmentThumbnail(qint64 attachmentId, co
   auto it = m_items.find(key);
   if (it != m_items.end()) {
     it->touch();
-    return it->attachmentThumbnailImage();
+    const QImage image = it->attachmentThumbnailImage();
+    // The attachment may have changed while no cache listened: the fetch confirms or replaces it.
+    if (m_takenOver.contains(key)) startFetching(key);
+    return image;
   }
   if (m_items.isEmpty())
     m_expiryTimer->start();
@@ -59,6 +126,7 @@ qint64 AttachmentThumbnailCacheImpl::sizeInBytes() const {
 }
 
 void AttachmentThumbnailCacheImpl::startFetching(const AttachmentThumbnailCacheItemKey& key) {
+  m_takenOver.remove(key);
   auto it = m_items.find(key);
   if (it == m_items.end())
     it = m_items.insert(key, AttachmentThumbnailCacheItem(key.attachmentId()));

@@ -9,7 +9,7 @@
 
 #include "config/ApplicationConfig.h"
 #include "config/ConfigUpdatedEvent.h"
-#include "core/time/UtcClock.h"
+#include "core/time/MonotonicClock.h"
 #include "media/screen_remote_control/RemoteViewerInputEvent.h"
 #include "views/screen_capture/ScreenCaptureFrame.h"
 #include "views/screen_sharing_gui/impl/Utils.h"
@@ -22,7 +22,7 @@ SharedScreenViewport* SharedScreenViewport::createImpl(qint64 viewerUserId, QWid
 namespace screen_sharing_gui_impl {
 
 SharedScreenViewportImpl::SharedScreenViewportImpl(qint64 viewerUserId, QWidget* parent)
-    : SharedScreenViewport(parent), m_viewerUserId(viewerUserId), m_lastLocalInputMs(UtcClock::nowMillis()) {
+    : SharedScreenViewport(parent), m_viewerUserId(viewerUserId), m_lastLocalInputMs(MonotonicClock::nowMillis()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   ScreenSharingConfig::registerInApplicationConfig();
   connect(ApplicationConfig::global(), &ApplicationConfig::configUpdated, this, &SharedScreenViewportImpl::onConfigUpdated);
@@ -72,7 +72,9 @@ void SharedScreenViewportImpl::onScreenCaptureFrameReady(const ScreenCaptureFram
   m_scaledImage = QImage();
   m_remoteRect = frame.rect;
   m_remoteCursorPos = frame.cursorPos;
-  m_isRemoteMouseVisible = !m_isRemoteControlEnabled || UtcClock::nowMillis() - m_lastLocalInputMs > LocalInputQuietMs;
+  // On the monotonic clock: a wall clock set back meanwhile would hide the pointer as long again.
+  m_isRemoteMouseVisible =
+      !m_isRemoteControlEnabled || MonotonicClock::nowMillis() - m_lastLocalInputMs > LocalInputQuietMs;
   if (sizeHint() != oldHint) {
     updateGeometry();
   }
@@ -92,7 +94,7 @@ void SharedScreenViewportImpl::onMouseEvent(QMouseEvent* event) {
     event->ignore();
     return;
   }
-  m_lastLocalInputMs = UtcClock::nowMillis();
+  m_lastLocalInputMs = MonotonicClock::nowMillis();
   const QPointF local(std::round(event->position().x()), std::round(event->position().y()));
   emit viewerInputEvent(RemoteViewerMouseEvent(m_viewerUserId, mapToRemote(local), event->buttons()));
   event->accept();

@@ -56,6 +56,7 @@ class SharedScreenViewportImpl : public SharedScreenViewport {
   DpiInfo m_remoteDpiInfo{96, 96, 1.0};
   QRect m_remoteRect;
   QPoint m_remoteCursorPos{NoCursorCoordinate, NoCursorCoordinate};
+  // Monotonic milliseconds of the last local mouse input under remote control.
   qint64 m_lastLocalInputMs;
   QImage m_viewPortImage;
   QImage m_scaledImage;

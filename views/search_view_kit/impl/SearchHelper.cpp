@@ -4,12 +4,14 @@
 
 #include <algorithm>
 
+#include "core/time/GreenTimer.h"
 #include "model/CRoom.h"
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/RoomPool.h"
 #include "model/RoomSelector.h"
 #include "model/TextMessageSearch.h"
+#include "model/TextMessageSearchEngine.h"
 #include "model/TextMessageSearchTypes.h"
 #include "view_util/ShowRoomWidgetTarget.h"
 #include "view_util/UiSchemeType.h"
@@ -26,6 +28,11 @@ SearchHelper::SearchHelper(ViewContext* viewContext, QObject* parent) : QObject(
     return true;
   }();
   Q_UNUSED(registered);
+  m_nextTurn = new GreenTimer(this);
+  m_nextTurn->setSingleShot(true);
+  // The next master tick: the turn the rooms were searched in has ended by then.
+  m_nextTurn->setInterval(0);
+  connect(m_nextTurn, &GreenTimer::timeout, this, &SearchHelper::searchQueuedRooms);
   connect(viewContext, &ViewContext::showRoomWidgetRequested, this, &SearchHelper::onShowRoomWidgetRequested);
   connect(viewContext->model(), &Model::modelEvent, this, &SearchHelper::onModelEvent);
 }
@@ -50,6 +57,8 @@ void SearchHelper::reset() {
   m_queue.clear();
   m_isProcessing = false;
   m_currentRoomId = -1;
+  m_scanningRoomId = -1;
+  m_nextTurn->stop();
   RoomPool* pool = m_viewContext->model()->roomPool();
   pool->setRoomsSearchPhrase(QString());
   if (resetRoomSearches()) emit searchResultsChanged();
@@ -76,21 +85,45 @@ void SearchHelper::requestSearch(const QString& searchPhrase, bool isSearchSpeci
   m_searchPhrase = searchPhrase;
   m_queue = isSearchSpecifiedRooms ? searchRoomIds.toList() : pileOrder();
   m_viewContext->model()->roomPool()->setRoomsSearchPhrase(searchPhrase);
-  searchNextRoom();
+  searchQueuedRooms();
 }
 
-void SearchHelper::searchNextRoom() {
-  while (!m_queue.isEmpty()) {
-    m_isProcessing = true;
-    TextMessageSearch* search = searchOf(m_queue.takeFirst());
-    // A room the model keeps nothing for would never report back and stall the queue.
-    if (!search) continue;
-    const bool wasBlocked = search->blockSignals(true);
-    search->setSearchOptions(TextMessageSearchCriteria(m_searchPhrase, false), TextMessageSearchEntityTypes::all());
-    search->blockSignals(wasBlocked);
-    return;
+void SearchHelper::searchQueuedRooms() {
+  m_nextTurn->stop();
+  if (m_scanningRoomId != -1) {
+    // Asked each turn rather than told: a room that goes while it is scanned (the user left it)
+    // takes its search with it, and the rooms after it must not wait for its end.
+    const CRoom* scanning = m_viewContext->model()->roomPool()->findCRoomByRoomId(m_scanningRoomId);
+    if (scanning && scanning->textMessageSearch()->isSearching()) {
+      m_nextTurn->start();
+      return;
+    }
+    m_scanningRoomId = -1;
   }
-  m_isProcessing = false;
+  {
+    const QScopedValueRollback<bool> starting(m_isStartingRooms, true);
+    qint64 left = m_messagesPerTurn;
+    while (!m_queue.isEmpty() && left > 0 && m_scanningRoomId == -1) {
+      const qint64 roomId = m_queue.takeFirst();
+      TextMessageSearch* search = searchOf(roomId);
+      // A room the model keeps nothing for would never report back and stall the queue.
+      if (!search) continue;
+      const bool wasBlocked = search->blockSignals(true);
+      search->setSearchOptions(TextMessageSearchCriteria(m_searchPhrase, false), TextMessageSearchEntityTypes::all());
+      search->blockSignals(wasBlocked);
+      const qint64 messages = search->searchEngine()->pendingTextMessageIds().size();
+      if (messages <= left) {
+        // What its own search would do in its first slice a turn later: the whole room.
+        search->searchEngine()->service();
+        // Even a room without messages costs a look-up of them.
+        left -= std::max<qint64>(messages, 1);
+      }
+      if (search->isSearching()) m_scanningRoomId = roomId;
+    }
+    m_isProcessing = !m_queue.isEmpty() || m_scanningRoomId != -1;
+    if (m_isProcessing) m_nextTurn->start();
+  }
+  emit searchResultsChanged();
 }
 
 void SearchHelper::onModelEvent(const ModelEvent& event) {
@@ -98,19 +131,14 @@ void SearchHelper::onModelEvent(const ModelEvent& event) {
   const qint64 roomId = static_cast<const TextMessageSearchChangedModelEvent&>(event).m_roomId;
   TextMessageSearch* search = searchOf(roomId);
   if (!search) return;
-  // Setting the first current hit announces another change of the same room from inside this
-  // handler; only the outer call may start the next room, or two rooms would start at once.
-  const bool isNested = m_isHandlingEvent;
-  m_isHandlingEvent = true;
   if (m_currentRoomId == -1 && search->searchResultsCount() > 0) {
     m_currentRoomId = roomId;
     search->setCurrentSearchResultIndex(0);
     if (m_viewContext->uiSchemeType() == UiSchemeType::Single || m_queue.isEmpty())
       SearchUtils::showCurrentSearchResult(m_viewContext, roomId);
   }
-  if (!isNested && !search->isSearching()) searchNextRoom();
-  m_isHandlingEvent = isNested;
-  emit searchResultsChanged();
+  // The rooms searched together are announced together once they are.
+  if (!m_isStartingRooms) emit searchResultsChanged();
 }
 
 void SearchHelper::onShowRoomWidgetRequested(const ShowRoomWidgetTarget& target) {

@@ -1,7 +1,8 @@
 #pragma once
-// Drives the message search of the rooms: which rooms are searched and in which order (one after
-// the other), which room holds the current hit, and the moves between hits across rooms. The
-// numbering follows the rooms pile from the top; inside a room index 0 is its newest hit.
+// Drives the message search of the rooms: which rooms are searched and in which order (down the
+// pile, as many rooms a turn as a turn's share of messages allows), which room holds the current
+// hit, and the moves between hits across rooms. The numbering follows the rooms pile from the top;
+// inside a room index 0 is its newest hit.
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include "core/prime/FlatSet.h"
 
+class GreenTimer;
 class ModelEvent;
 class ShowRoomWidgetTarget;
 class TextMessageSearch;
@@ -20,6 +22,11 @@ class SearchHelper : public QObject {
   Q_OBJECT
 
  public:
+  // The messages searched in one turn of the event loop, over as many rooms as they fill (a room
+  // counts as one message at least): a company has thousands of rooms of a few messages each, and
+  // a turn per room made a search of all of them last minutes.
+  static constexpr int kMessagesPerTurn = 500;
+
   SearchHelper(ViewContext* viewContext, QObject* parent);
   // Ends the search in every room.
   ~SearchHelper() override;
@@ -28,6 +35,8 @@ class SearchHelper : public QObject {
   bool isProcessing() const { return m_isProcessing; }
   qint64 currentRoomId() const { return m_currentRoomId; }
   const QList<qint64>& queuedRoomIds() const { return m_queue; }
+  // A smaller share for tests that watch a search go down the pile.
+  void setMessagesPerTurn(int messages) { m_messagesPerTurn = messages; }
 
   int searchResultsCount() const;
   // -1 without a current hit.
@@ -50,7 +59,10 @@ class SearchHelper : public QObject {
   void reset();
   // The rooms whose search holds or seeks anything; true when there was one.
   bool resetRoomSearches();
-  void searchNextRoom();
+  // Starts the queued rooms down the pile until the turn's share of messages is used up; a room of
+  // more messages than are left is scanned by its own search, a slice a turn, and the rest follow
+  // on the turn after it ends. The bar hears of the rooms searched once.
+  void searchQueuedRooms();
   TextMessageSearch* findFirstNotEmpty(const QList<qint64>& roomIds) const;
   void requestCurrentSearchResultShow() const;
   TextMessageSearch* searchOf(qint64 roomId) const;
@@ -64,7 +76,11 @@ class SearchHelper : public QObject {
   QList<qint64> m_queue;
   bool m_isProcessing = false;
   qint64 m_currentRoomId = -1;
-  bool m_isHandlingEvent = false;
+  // The room whose own search scans it while the queue waits; -1 for none.
+  qint64 m_scanningRoomId = -1;
+  GreenTimer* m_nextTurn = nullptr;
+  int m_messagesPerTurn = kMessagesPerTurn;
+  bool m_isStartingRooms = false;
   bool m_isResetting = false;
 };
 

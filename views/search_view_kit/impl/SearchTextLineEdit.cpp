@@ -16,43 +16,46 @@
 namespace search_view_kit_impl {
 
 SearchTextLineEdit::SearchTextLineEdit(QWidget* parent) : MLineEdit(parent) {
-  m_trailingAction = new QWidgetAction(this);
   setPlaceholderText(TrCommon::search() + QStringLiteral("..."));
   setFrame(false);
-  setProcessingAnimationVisible(false);
+  m_clearButton = new MButton(Glyphs::windowClose(), this);
+  // The line edit gives a trailing widget a box of about 22 by 18 pixels: the light style's
+  // 24-pixel button would shrink to a speck there, its small form fits.
+  m_clearButton->setStyle(MButtonStyleLightSmall::global());
+  m_clearButton->setFocusPolicy(Qt::NoFocus);
+  connect(m_clearButton, &QAbstractButton::clicked, this, [this] { onClearButtonClicked(); });
+  auto* clearAction = new QWidgetAction(this);
+  clearAction->setDefaultWidget(m_clearButton);
+  // The first trailing action takes the outer end; the spinner's comes between it and the text.
+  addAction(clearAction, QLineEdit::TrailingPosition);
   connect(this, &QLineEdit::textChanged, this, [this] { updateMargins(); });
   updateMargins();
 }
 
 SearchTextLineEdit::~SearchTextLineEdit() = default;
 
-QWidget* SearchTextLineEdit::trailingWidget() const { return m_trailingAction->defaultWidget(); }
-
-void SearchTextLineEdit::setProcessingAnimationVisible(bool visible) {
-  QWidget* current = trailingWidget();
-  if (visible) {
-    if (dynamic_cast<ProgressSpinner*>(current)) return;
-    setTrailingWidget(new ProgressSpinner(this));
-    return;
-  }
-  if (qobject_cast<MButton*>(current)) return;
-  auto* clearButton = new MButton(Glyphs::windowClose(), this);
-  // The line edit gives a trailing widget a box of about 22 by 18 pixels: the light style's
-  // 24-pixel button would shrink to a speck there, its small form fits.
-  clearButton->setStyle(MButtonStyleLightSmall::global());
-  clearButton->setFocusPolicy(Qt::NoFocus);
-  connect(clearButton, &QAbstractButton::clicked, this, [this] { onClearButtonClicked(); });
-  setTrailingWidget(clearButton);
+ProgressSpinner* SearchTextLineEdit::processingSpinner() const {
+  return m_spinnerAction ? static_cast<ProgressSpinner*>(m_spinnerAction->defaultWidget()) : nullptr;
 }
 
-void SearchTextLineEdit::setTrailingWidget(QWidget* widget) {
-  removeAction(m_trailingAction);
-  // A widget action deletes its widget at once when it gets another one; the old widget may be the
-  // clear button whose click is still being delivered, so the old action takes it away later.
-  m_trailingAction->deleteLater();
-  m_trailingAction = new QWidgetAction(this);
-  m_trailingAction->setDefaultWidget(widget);
-  addAction(m_trailingAction, QLineEdit::TrailingPosition);
+QWidget* SearchTextLineEdit::trailingWidget() const {
+  if (ProgressSpinner* spinner = processingSpinner()) return spinner;
+  return m_clearButton;
+}
+
+void SearchTextLineEdit::setProcessingAnimationVisible(bool visible) {
+  if (visible == (m_spinnerAction != nullptr)) return;
+  if (visible) {
+    m_spinnerAction = new QWidgetAction(this);
+    m_spinnerAction->setDefaultWidget(new ProgressSpinner(this));
+    addAction(m_spinnerAction, QLineEdit::TrailingPosition);
+  } else {
+    removeAction(m_spinnerAction);
+    // The action deletes the spinner with it.
+    delete m_spinnerAction;
+    m_spinnerAction = nullptr;
+  }
+  update();
 }
 
 void SearchTextLineEdit::setCurrentMatchInfo(int index, int count) {

@@ -1,10 +1,13 @@
 #pragma once
-// The search bar's line edit: a busy spinner while rooms are searched, else a clear button, at its
-// trailing end, and "current/count" of the hits drawn just left of it.
+// The search bar's line edit: a clear button at its trailing end, a busy spinner beside it while
+// rooms are searched, and "current/count" of the hits drawn just left of them. The clear button
+// stays while a search runs: a search of thousands of rooms may run a while, and clearing ends it.
 #include <QString>
 
 #include "widgets/mtext_field/MLineEdit.h"
 
+class MButton;
+class ProgressSpinner;
 class QWidgetAction;
 
 namespace search_view_kit_impl {
@@ -18,8 +21,11 @@ class SearchTextLineEdit : public MLineEdit {
   // index is 0-based (-1 for none).
   void setCurrentMatchInfo(int index, int count);
   const QString& currentMatchInfo() const { return m_currentMatchInfo; }
+  MButton* clearButton() const { return m_clearButton; }
+  // Null while no search runs.
+  ProgressSpinner* processingSpinner() const;
+  // The trailing widget nearest the text: the spinner while a search runs, else the clear button.
   QWidget* trailingWidget() const;
-  void setTrailingWidget(QWidget* widget);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,7 +34,8 @@ class SearchTextLineEdit : public MLineEdit {
   void updateMargins();
   void onClearButtonClicked();
 
-  QWidgetAction* m_trailingAction = nullptr;
+  MButton* m_clearButton = nullptr;
+  QWidgetAction* m_spinnerAction = nullptr;
   QString m_currentMatchInfo;
 };
 

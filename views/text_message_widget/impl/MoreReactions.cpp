@@ -63,9 +63,9 @@ MoreReactionsListWidget::MoreReactionsListWidget(TextMessageWidgetNeeds* needs, 
   flow->setVerticalSpacingInDip(3);
 }
 
-void MoreReactionsListWidget::refresh(const TextMessageUserReactions& reactions, const QList<qint64>& groupIndexes,
+void MoreReactionsListWidget::refresh(const TextMessageUserReactions& reactions, const QList<ShownReaction>& shown,
                                       qint64 myUserId) {
-  m_pills.show(reactions, groupIndexes, myUserId);
+  m_pills.show(reactions, shown, myUserId);
   ReactionPills::placeInOrder(static_cast<HorizontalFlowLayout*>(layout()),
                               QList<QWidget*>(m_pills.pills().cbegin(), m_pills.pills().cend()));
 }

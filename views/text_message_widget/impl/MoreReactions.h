@@ -38,7 +38,7 @@ class MoreReactionsListWidget : public QWidget {
 
   MoreReactionsListWidget(TextMessageWidgetNeeds* needs, QWidget* parent);
 
-  void refresh(const TextMessageUserReactions& reactions, const QList<qint64>& groupIndexes, qint64 myUserId);
+  void refresh(const TextMessageUserReactions& reactions, const QList<ShownReaction>& shown, qint64 myUserId);
   const QList<ReactionWidget*>& reactionWidgets() const { return m_pills.pills(); }
   QSize sizeHint() const override;
 

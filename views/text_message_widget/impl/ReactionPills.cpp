@@ -1,30 +1,35 @@
 #include "views/text_message_widget/impl/ReactionPills.h"
 
 #include "model_types/TextMessageUserReactions.h"
+#include "views/emoticons/Emoticon.h"
 #include "views/text_message_widget/impl/ReactionsBar.h"
+#include "views/text_message_widget/impl/ShownReactions.h"
 #include "widgets/horizontal_flow_layout/HorizontalFlowLayout.h"
 
 namespace text_message_widget_impl {
 
 ReactionPills::ReactionPills(TextMessageWidgetNeeds* needs, QWidget* owner) : m_needs(needs), m_owner(owner) {}
 
-void ReactionPills::show(const TextMessageUserReactions& reactions, const QList<qint64>& groupIndexes,
+void ReactionPills::show(const TextMessageUserReactions& reactions, const QList<ShownReaction>& shown,
                          qint64 myUserId) {
-  QHash<QString, ReactionWidget*> old = std::move(m_pillsByText);
-  m_pillsByText.clear();
+  QHash<QString, ReactionWidget*> old = std::move(m_pillsByKey);
+  m_pillsByKey.clear();
   m_pills.clear();
-  m_pills.reserve(groupIndexes.size());
-  for (const qint64 index : groupIndexes) {
-    const QString text = reactions.emoticonUnicodeTextOfGroupAt(index);
-    // Groups of one emoji are merged wherever reactions change; stored ones may not be.
-    if (m_pillsByText.contains(text)) continue;
-    const TextMessageUserReactionList& group = reactions.reactionGroupAt(index);
-    ReactionWidget* pill = old.take(text);
+  m_pills.reserve(shown.size());
+  for (const ShownReaction& reaction : shown) {
+    // The pill's own form is that of its most chosen group: the one a user without a reaction joins.
+    const QString text = reactions.emoticonUnicodeTextOfGroupAt(reaction.groupIndexes.first());
+    const QString key = reaction.emoticon ? reaction.emoticon->unicodeText() : text;
+    bool isMine = false;
+    for (const qint64 index : reaction.groupIndexes)
+      isMine = isMine || reactions.reactionGroupAt(index).containsUserReaction(myUserId);
+    ReactionWidget* pill = old.take(key);
     if (!pill) pill = new ReactionWidget(m_needs, text, m_owner);
-    pill->setReactionsCount(group.reactionCount());
-    pill->setMyReactionSet(group.containsUserReaction(myUserId));
+    pill->setEmoticonUnicodeText(text);
+    pill->setReactionsCount(reaction.reactionCount);
+    pill->setMyReactionSet(isMine);
     m_pills.append(pill);
-    m_pillsByText.insert(text, pill);
+    m_pillsByKey.insert(key, pill);
   }
   qDeleteAll(old);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The pills of a row of reactions (the bar under a message, the list of the rest), one per emoji,
-// found by their emoji: a refresh updates the pills it keeps in place, makes the new ones, deletes
-// those no longer wanted and touches the layout only from the first place whose pill changed.
+// The pills of a row of reactions (the bar under a message, the list of the rest), one per
+// emoticon, found by their emoticon: a refresh updates the pills it keeps in place, makes the new
+// ones, deletes those no longer wanted and touches the layout only from the first place whose pill
+// changed.
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -14,15 +15,16 @@ class TextMessageWidgetNeeds;
 namespace text_message_widget_impl {
 
 class ReactionWidget;
+struct ShownReaction;
 
 class ReactionPills {
  public:
   // The pills are children of the owner; the layout is the owner's, set before the first show.
   ReactionPills(TextMessageWidgetNeeds* needs, QWidget* owner);
 
-  // Pills for these groups (indices into the reactions) in this order, each with its group's count
-  // and whether the user's own reaction is among them.
-  void show(const TextMessageUserReactions& reactions, const QList<qint64>& groupIndexes, qint64 myUserId);
+  // Pills for these in this order, each with the count of its groups and whether the user's own
+  // reaction is among them.
+  void show(const TextMessageUserReactions& reactions, const QList<ShownReaction>& shown, qint64 myUserId);
   const QList<ReactionWidget*>& pills() const { return m_pills; }
 
   // The layout's items become these widgets in this order: those before the first place that
@@ -33,7 +35,8 @@ class ReactionPills {
   TextMessageWidgetNeeds* m_needs;
   QWidget* m_owner;
   QList<ReactionWidget*> m_pills;
-  QHash<QString, ReactionWidget*> m_pillsByText;
+  // By the emoticon's own text, or by the text the emoticon set cannot draw.
+  QHash<QString, ReactionWidget*> m_pillsByKey;
 };
 
 }  // namespace text_message_widget_impl

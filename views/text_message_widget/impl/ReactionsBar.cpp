@@ -37,8 +37,8 @@ namespace text_message_widget_impl {
 
 namespace {
 
-bool isDrawn(const QString& emoticonUnicodeText) {
-  return EmoticonList::instance()->emoticonByUnicodeCharacter(emoticonUnicodeText) != nullptr;
+const Emoticon* drawnAs(const QString& emoticonUnicodeText) {
+  return EmoticonList::instance()->emoticonByUnicodeCharacter(emoticonUnicodeText);
 }
 
 }  // namespace
@@ -136,20 +136,37 @@ void ReactionWidget::contextMenuEvent(QContextMenuEvent* event) {
   showReactedUsers();
 }
 
+bool ReactionWidget::isReactionOfPill(const QString& emoticonUnicodeText) const {
+  return emoticonUnicodeText == m_emoticonUnicodeText || (m_emoticon && drawnAs(emoticonUnicodeText) == m_emoticon);
+}
+
 void ReactionWidget::toggleUserReaction() {
   const qint64 myUserId = Util::model(m_needs)->myUserId();
   const TextMessage message = Util::textMessage(m_needs);
   const TextMessageUserReaction& mine = message.properties().textMessageUserReactions().reactionBy(myUserId);
-  const QString newText = mine.emoticonUnicodeText() == m_emoticonUnicodeText ? QString() : m_emoticonUnicodeText;
+  // The user's own reaction in whichever form they sent it: ❤ leaves the heart of ❤️ and ❤ too.
+  const bool isMine = !mine.isNull() && isReactionOfPill(mine.emoticonUnicodeText());
+  const QString newText = isMine ? QString() : m_emoticonUnicodeText;
   m_needs->viewContext()->network()->sendUserTriggeredRequest(
       SetTextMessageUserReactionRequest(Request::nextRequestId(), m_needs->textMessageId(), newText), this);
+}
+
+// The users of every group the pill draws, oldest first.
+TextMessageUserReactionList ReactionWidget::reactedUsers(const TextMessageUserReactions& reactions) const {
+  QList<qsizetype> groups;
+  for (qint64 index = 0; index < reactions.reactionGroupCount(); ++index) {
+    if (isReactionOfPill(reactions.emoticonUnicodeTextOfGroupAt(index))) groups.append(index);
+  }
+  if (groups.size() == 1) return reactions.reactionGroupAt(groups.first());
+  QList<TextMessageUserReaction> merged;
+  for (const qsizetype index : groups) merged.append(reactions.reactionGroupAt(index).reactions());
+  return TextMessageUserReactionList(merged);
 }
 
 void ReactionWidget::showReactedUsers() {
   const TextMessage message = Util::textMessage(m_needs);
   if (message.isNull()) return;
-  const TextMessageUserReactionList& group =
-      message.properties().textMessageUserReactions().reactionGroupBy(m_emoticonUnicodeText);
+  const TextMessageUserReactionList group = reactedUsers(message.properties().textMessageUserReactions());
   if (group.isEmpty()) return;
   ViewContext* viewContext = m_needs->viewContext();
   auto* details = new ReactionDetailsWidget(viewContext, m_needs->textMessageId(), group, nullptr);
@@ -188,7 +205,7 @@ HorizontalFlowLayout* ReactionsWidget::flowLayout() {
 void ReactionsWidget::refresh(const TextMessageUserReactions& reactions) {
   HorizontalFlowLayout* flow = flowLayout();
   const qint64 myUserId = Util::model(m_needs)->myUserId();
-  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &isDrawn);
+  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &drawnAs);
   m_pills.show(reactions, shown.inBar, myUserId);
   showMoreCount(shown.rest.size());
   QList<QWidget*> order(m_pills.pills().cbegin(), m_pills.pills().cend());
@@ -218,7 +235,7 @@ void ReactionsWidget::showMoreReactions() {
   if (moreReactionsList()) return;
   const TextMessage message = Util::textMessage(m_needs);
   const TextMessageUserReactions& reactions = message.properties().textMessageUserReactions();
-  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &isDrawn);
+  const ShownReactions shown = shownReactions(reactions, MaxShownReactions, &drawnAs);
   if (shown.rest.isEmpty()) return;
   auto* list = new MoreReactionsListWidget(m_needs, nullptr);
   list->refresh(reactions, shown.rest, Util::model(m_needs)->myUserId());

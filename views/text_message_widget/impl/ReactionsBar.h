@@ -1,8 +1,9 @@
 #pragma once
 // The reactions under a message's text: one pill per emoticon with the number of users who chose
-// it, marked when the user's own reaction is that emoticon. A click sets or removes the user's
-// reaction on the server; the context-menu gesture shows who reacted. The bar shows the most
-// chosen ones up to a bound and a chip that counts the others and lists them on a click.
+// it in any form of its emoji, marked when the user's own reaction is that emoticon. A click sets
+// or removes the user's reaction on the server; the context-menu gesture shows who reacted. The
+// bar shows the most chosen ones up to a bound and a chip that counts the others and lists them
+// on a click.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 class Emoticon;
 class HorizontalFlowLayout;
 class MScrollArea;
+class TextMessageUserReactionList;
 class TextMessageUserReactions;
 class TextMessageWidgetNeeds;
 
@@ -24,7 +26,13 @@ class ReactionWidget : public ClickableWidgetBase {
  public:
   ReactionWidget(TextMessageWidgetNeeds* needs, const QString& emoticonUnicodeText, QWidget* parent);
 
+  // The form of the emoji that a user without a reaction here sends: that of the pill's most chosen
+  // group. Another form of the same emoticon only; the emoticon stays.
   const QString& emoticonUnicodeText() const { return m_emoticonUnicodeText; }
+  void setEmoticonUnicodeText(const QString& text) { m_emoticonUnicodeText = text; }
+  // Whether a reaction of this text belongs to the pill: its own form, or another the emoticon set
+  // draws as the pill's emoticon.
+  bool isReactionOfPill(const QString& emoticonUnicodeText) const;
   const Emoticon* emoticon() const { return m_emoticon; }
   qint64 reactionsCount() const { return m_reactionsCount; }
   void setReactionsCount(qint64 count);
@@ -50,6 +58,8 @@ class ReactionWidget : public ClickableWidgetBase {
   QColor highlightColor() const override { return QColor(); }
 
  private:
+  TextMessageUserReactionList reactedUsers(const TextMessageUserReactions& reactions) const;
+
   TextMessageWidgetNeeds* m_needs;
   QString m_emoticonUnicodeText;
   const Emoticon* m_emoticon;

@@ -1,9 +1,9 @@
 #include "views/text_message_widget/impl/ShownReactions.h"
 
+#include <QHash>
 #include <QString>
 
 #include <algorithm>
-#include <numeric>
 
 #include "model_types/TextMessageUserReactions.h"
 
@@ -11,37 +11,65 @@ namespace text_message_widget_impl {
 
 namespace {
 
-// Group indices, the most chosen first, equals in the stored order.
-QList<qint64> groupsByCount(const TextMessageUserReactions& reactions) {
-  QList<qint64> ranked(reactions.reactionGroupCount());
-  std::iota(ranked.begin(), ranked.end(), qint64(0));
-  const auto moreChosen = [&](qint64 a, qint64 b) {
-    return reactions.reactionGroupAt(a).reactionCount() > reactions.reactionGroupAt(b).reactionCount();
-  };
+bool isMoreChosen(const ShownReaction& a, const ShownReaction& b) { return a.reactionCount > b.reactionCount; }
+
+// The pills in the stored order of their first group, each with its groups in the stored order.
+QList<ShownReaction> pillsByEmoticon(const TextMessageUserReactions& reactions,
+                                     const std::function<const Emoticon*(const QString&)>& drawnAs) {
+  QList<ShownReaction> pills;
+  pills.reserve(reactions.reactionGroupCount());
+  QHash<const Emoticon*, qsizetype> drawnPills;
+  QHash<QString, qsizetype> undrawnPills;
+  for (qint64 index = 0; index < reactions.reactionGroupCount(); ++index) {
+    const QString text = reactions.emoticonUnicodeTextOfGroupAt(index);
+    const Emoticon* emoticon = drawnAs(text);
+    // Stored groups of one text may not have been merged where reactions change: one pill too.
+    qsizetype& at = emoticon ? drawnPills[emoticon] : undrawnPills[text];
+    if (at == 0) {
+      pills.append(ShownReaction{emoticon, {}, 0});
+      at = pills.size();
+    }
+    ShownReaction& pill = pills[at - 1];
+    pill.groupIndexes.append(index);
+    pill.reactionCount += reactions.reactionGroupAt(index).reactionCount();
+  }
+  return pills;
+}
+
+// The most chosen first, equals in the order given.
+template <typename T, typename MoreChosen>
+void rank(QList<T>& items, MoreChosen moreChosen) {
   // Every change of the reactions sorts them so: a message read with thousands sorts none.
-  if (!std::is_sorted(ranked.cbegin(), ranked.cend(), moreChosen))
-    std::stable_sort(ranked.begin(), ranked.end(), moreChosen);
-  return ranked;
+  if (!std::is_sorted(items.cbegin(), items.cend(), moreChosen))
+    std::stable_sort(items.begin(), items.end(), moreChosen);
 }
 
 }  // namespace
 
 ShownReactions shownReactions(const TextMessageUserReactions& reactions, int bound,
-                              const std::function<bool(const QString&)>& isDrawn) {
+                              const std::function<const Emoticon*(const QString&)>& drawnAs) {
+  QList<ShownReaction> pills = pillsByEmoticon(reactions, drawnAs);
+  for (ShownReaction& pill : pills) {
+    if (pill.groupIndexes.size() < 2) continue;
+    rank(pill.groupIndexes, [&](qint64 a, qint64 b) {
+      return reactions.reactionGroupAt(a).reactionCount() > reactions.reactionGroupAt(b).reactionCount();
+    });
+  }
+  rank(pills, &isMoreChosen);
   ShownReactions shown;
   int drawnInBar = 0;
   int hiddenInBar = 0;
-  for (const qint64 index : groupsByCount(reactions)) {
-    if (!isDrawn(reactions.emoticonUnicodeTextOfGroupAt(index))) {
+  for (ShownReaction& pill : pills) {
+    if (!pill.emoticon) {
       if (hiddenInBar < bound) {
-        shown.inBar.append(index);
+        shown.inBar.append(std::move(pill));
         ++hiddenInBar;
       }
     } else if (drawnInBar < bound) {
-      shown.inBar.append(index);
+      shown.inBar.append(std::move(pill));
       ++drawnInBar;
     } else {
-      shown.rest.append(index);
+      shown.rest.append(std::move(pill));
     }
   }
   return shown;

@@ -1,26 +1,41 @@
 #pragma once
 // Which of a message's reaction groups its reactions bar shows: a message may carry thousands of
-// them, one emoji each, and the bar shows a bounded number; the rest are a click away.
+// them, one emoji each, and the bar shows a bounded number; the rest are a click away. Groups the
+// emoticon set draws as one emoticon are one pill: other clients send many emoji with a variation
+// selector (❤️ as U+2764 U+FE0F), ours without, and a colleague's ❤️ and another's ❤ are one heart.
 #include <QList>
 #include <QtGlobal>
 
 #include <functional>
 
+class Emoticon;
+class QString;
 class TextMessageUserReactions;
 
 namespace text_message_widget_impl {
 
-// Both the most chosen first; among groups chosen equally often, in the stored order (which the
-// server keeps by count).
+// One pill: the groups of one emoticon, or the one text the emoticon set cannot draw.
+struct ShownReaction {
+  // Null for a text the set cannot draw (its pill stays hidden).
+  const Emoticon* emoticon = nullptr;
+  // Indices into the reactions, the most chosen form first; among forms chosen equally often, in
+  // the stored order.
+  QList<qint64> groupIndexes;
+  // The users of all its groups.
+  qint64 reactionCount = 0;
+};
+
+// Both the most chosen first; among pills chosen equally often, in the stored order of their first
+// group (which the server keeps by count).
 struct ShownReactions {
-  // The groups with a pill in the bar, by index: the most chosen ones the emoticon set draws, up
-  // to the bound, and as many of those it cannot draw (their pills stay hidden).
-  QList<qint64> inBar;
-  // The other groups the emoticon set draws.
-  QList<qint64> rest;
+  // The pills in the bar: the most chosen ones the emoticon set draws, up to the bound, and as
+  // many of those it cannot draw (their pills stay hidden).
+  QList<ShownReaction> inBar;
+  // The other pills the emoticon set draws.
+  QList<ShownReaction> rest;
 };
 
 ShownReactions shownReactions(const TextMessageUserReactions& reactions, int bound,
-                              const std::function<bool(const QString& emoticonUnicodeText)>& isDrawn);
+                              const std::function<const Emoticon*(const QString& emoticonUnicodeText)>& drawnAs);
 
 }  // namespace text_message_widget_impl

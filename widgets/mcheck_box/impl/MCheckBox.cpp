@@ -143,7 +143,10 @@ void MCheckBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  if (!event->isAutoRepeat()) setChecked(!isChecked());
+  // Space is the keyboard's click: it takes the click's own path, so that a box whose click is
+  // overridden (one that waits for a server's answer before it moves its mark, a menu row that
+  // applies its choice) does on Space what it does on a click.
+  if (!event->isAutoRepeat()) onClicked();
 }
 
 void MCheckBox::paintEvent(QPaintEvent*) {

@@ -39,11 +39,15 @@ RoomsPileWidget::RoomsPileWidget(ViewContext* viewContext, QWidget* parent)
   m_refreshTimer = new GreenTimer(this);
   m_refreshTimer->setInterval(0);
   m_refreshTimer->setSingleShot(true);
+  m_visibilityTimer = new GreenTimer(this);
+  m_visibilityTimer->setInterval(0);
+  m_visibilityTimer->setSingleShot(true);
   Model* model = viewContext->model();
   connect(model, &Model::modelEvent, this, &RoomsPileWidget::onModelEvent);
   connect(model->engine(), &Engine::engineEvent, this, &RoomsPileWidget::onEngineEvent);
   connect(viewContext->profile(), &Profile::profileUpdated, this, &RoomsPileWidget::onProfileUpdated);
   connect(m_refreshTimer, &GreenTimer::timeout, this, &RoomsPileWidget::refreshItems);
+  connect(m_visibilityTimer, &GreenTimer::timeout, this, &RoomsPileWidget::updateItemsVisibility);
   connect(viewContext, &ViewContext::showRoomWidgetRequested, this, &RoomsPileWidget::onShowRoomWidgetRequested);
 
   initSections();
@@ -53,6 +57,7 @@ RoomsPileWidget::RoomsPileWidget(ViewContext* viewContext, QWidget* parent)
 
 RoomsPileWidget::~RoomsPileWidget() {
   m_refreshTimer->stop();
+  m_visibilityTimer->stop();
   if (!m_viewContext) return;
   // During a search the offset is not the normal list's; the one saved when it began stays.
   if (!isRoomsSearchActive()) saveScrollBarPosition();
@@ -70,7 +75,11 @@ void RoomsPileWidget::requestRefresh() {
   if (!m_refreshTimer->isActive()) m_refreshTimer->start();
 }
 
-bool RoomsPileWidget::isRefreshPending() const { return m_refreshTimer->isActive(); }
+bool RoomsPileWidget::isRefreshPending() const { return m_refreshTimer->isActive() || m_visibilityTimer->isActive(); }
+
+void RoomsPileWidget::requestVisibilityUpdate() {
+  if (!m_visibilityTimer->isActive()) m_visibilityTimer->start();
+}
 
 void RoomsPileWidget::refreshItems() {
   const SortedRoomsBySection sorted =
@@ -104,6 +113,7 @@ void RoomsPileWidget::refreshItems() {
 }
 
 void RoomsPileWidget::updateItemsVisibility() {
+  m_visibilityTimer->stop();
   const NavigationPaneConfig& config = NavigationPaneConfig::getFrom(m_viewContext->profile());
   const bool isSearchActive = isRoomsSearchActive();
   int i = 0;
@@ -177,7 +187,7 @@ void RoomsPileWidget::onModelEvent(const ModelEvent& event) {
     const auto& changed = static_cast<const TextMessageSearchChangedModelEvent&>(event);
     // Without a phrase the hits show nowhere: the searches cleared as a search ends change nothing.
     if ((changed.m_searchResultsCount > 0) != (changed.m_oldSearchResultsCount > 0) && isRoomsSearchActive())
-      updateItemsVisibility();
+      requestVisibilityUpdate();
   } else if (event.type() == ModelEventType::RoomsSearchCriteriaChanged) {
     const auto& changed = static_cast<const RoomsSearchCriteriaChangedModelEvent&>(event);
     const bool begins = changed.m_oldRoomsSearchPhrase.isEmpty() && !changed.m_roomsSearchPhrase.isEmpty();

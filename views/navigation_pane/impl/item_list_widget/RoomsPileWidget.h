@@ -26,8 +26,12 @@ class RoomsPileWidget : public PileWidget {
   void refreshItems();
   // Coalesced: a burst of requests ends in one refresh on the timer's next tick.
   void requestRefresh();
+  // A refresh or a visibility update waits for the timer's next tick.
   bool isRefreshPending() const;
   void updateItemsVisibility();
+  // Coalesced the same way: a search of thousands of rooms brings hits to hundreds of them in one
+  // turn, and each pass over the items takes every room in turn.
+  void requestVisibilityUpdate();
   void ensureCurrentRoomVisible();
   void saveScrollBarPosition();
   void restoreScrollBarPosition();
@@ -51,6 +55,7 @@ class RoomsPileWidget : public PileWidget {
   // Guarded: a profile that goes first leaves the pile nothing to save to.
   QPointer<ViewContext> m_viewContext;
   GreenTimer* m_refreshTimer = nullptr;
+  GreenTimer* m_visibilityTimer = nullptr;
 };
 
 }  // namespace navigation_pane_impl
