@@ -149,8 +149,13 @@ int main(int argc, char** argv) {
                      "and colleagues, a third of them online. With --commands: \"presence <count>\", \"members "
                      "<count>\" (they join General) and \"drop\" (every connection dropped)."),
       QStringLiteral("rooms>x<users"));
+  const QCommandLineOption overFrameLimitOption(
+      QStringLiteral("over-frame-limit"),
+      QStringLiteral("Send every answer uncompressed, as a server that does not compress, and send one too large for "
+                     "the 8 MiB frame as it is instead of withholding it: with a company large enough (for example "
+                     "--company 20000x30000) alice's chart of users, rooms and memberships goes over the limit."));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, adminOption,
-                     quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption});
+                     quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption, overFrameLimitOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -175,6 +180,10 @@ int main(int argc, char** argv) {
   peer.setServerCertificate(parser.isSet(selfSignedOption) ? PeerCertificateKind::SelfSigned
                                                            : PeerCertificateKind::AuthoritySigned);
   peer.setVoiceRelay(PeerVoiceRelay::ToOthers);
+  if (parser.isSet(overFrameLimitOption)) {
+    peer.setCompression(false);
+    peer.setSendingOverTheFrameLimit(true);
+  }
 
   const QString password =
       parser.isSet(passwordOption) ? qEnvironmentVariable(parser.value(passwordOption).toLocal8Bit()) : newDemoPassword();
@@ -225,6 +234,8 @@ int main(int argc, char** argv) {
     out << "Their password for this run: " << password << Qt::endl;
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
+  if (parser.isSet(overFrameLimitOption))
+    out << "Answers go out uncompressed, and one over the 8 MiB frame limit as it is" << Qt::endl;
   if (reactedMessageId >= 0)
     out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions"
         << (choice == ManyUsersChoose::OneEmoji ? QStringLiteral(", all 👍") : QString()) << Qt::endl;
