@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include "controller/ControllerNeeds.h"
+#include "controller/impl/ChartWatch.h"
 #include "controller/impl/RoomFetcher.h"
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/UserFetcher.h"
@@ -26,9 +27,18 @@
 
 namespace controller_impl {
 
-UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent)
-    : AbstractSyncRoutine(needs, parent) {
+UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent, ChartWatch* chartWatch)
+    : AbstractSyncRoutine(needs, parent), m_chartWatch(chartWatch) {
   setDisplayText(SyncTexts::synchronizingUsersAndRooms());
+  if (m_chartWatch)
+    connect(m_chartWatch, &ChartWatch::awaitedChartLost, this, &UsersAndRoomsSyncRoutine::onAwaitedChartLost);
+}
+
+void UsersAndRoomsSyncRoutine::onAwaitedChartLost() {
+  // Between two passes, when the chart is not what the routine waits for, nothing is lost.
+  if (awaitedRequestId() == -1 || isFailed())
+    return;
+  finishWithFailure(QStringLiteral("the server's chart of users and rooms cannot reach this client"));
 }
 
 namespace {
@@ -110,6 +120,8 @@ void UsersAndRoomsSyncRoutine::start() {
   if (!model()->myUser().isNull())
     checksum = UsersToRoomsChartBuilder(model()->myUserId(), engine()).buildSlaveChart().checksum();
   sendToServer(UsersToRoomsChartRequest(Request::nextRequestId(), checksum));
+  if (m_chartWatch)
+    m_chartWatch->onAsked();
 }
 
 void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
@@ -118,6 +130,8 @@ void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
 }
 
 void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response) {
+  if (m_chartWatch)
+    m_chartWatch->onChartTaken();
   const UsersToRoomsChart& serverChart = response.chart();
   if (serverChart.isNull()) {
     emit finished();
