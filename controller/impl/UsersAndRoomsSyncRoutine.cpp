@@ -78,12 +78,54 @@ void writeIds(ByteArrayWriter* bytes, const FlatSet<qint64>& ids, const EntityId
   }
 }
 
-void writeMemberships(ByteArrayWriter* bytes, const UserToRoomRelationSet& memberships) {
+// The memberships of a company share a handful of settings. Each membership names its settings by
+// their place among those the pass has met, which are written out once after all memberships:
+// writing them out for every membership held the window longer than a turn may take in a pass of
+// a hundred thousand. Settings met once the table is full go out in full where they stand.
+class PropertyTable {
+ public:
+  void writeOf(const UserToRoomRelationProperties& properties, ByteArrayWriter* bytes) {
+    const qint32 place = placeOf(properties);
+    bytes->writeInt32(place);
+    if (place >= 0)
+      return;
+    const QByteArray written = properties.toByteArray();
+    bytes->writeInt32(qint32(written.size()));
+    bytes->writeByteArray(written);
+  }
+  void write(ByteArrayWriter* bytes) const {
+    bytes->writeInt32(qint32(m_known.size()));
+    for (const UserToRoomRelationProperties& properties : m_known) {
+      const QByteArray written = properties.toByteArray();
+      bytes->writeInt32(qint32(written.size()));
+      bytes->writeByteArray(written);
+    }
+  }
+
+ private:
+  static constexpr qsizetype kMaxKnown = 8;
+
+  // -1 once the table is full.
+  qint32 placeOf(const UserToRoomRelationProperties& properties) {
+    for (qsizetype i = 0; i < m_known.size(); ++i) {
+      if (m_known.at(i) == properties)
+        return qint32(i);
+    }
+    if (m_known.size() == kMaxKnown)
+      return -1;
+    m_known.append(properties);
+    return qint32(m_known.size() - 1);
+  }
+
+  QList<UserToRoomRelationProperties> m_known;
+};
+
+void writeMemberships(ByteArrayWriter* bytes, const UserToRoomRelationSet& memberships, PropertyTable* properties) {
   bytes->writeInt64(memberships.size());
   for (const UserToRoomRelation& membership : memberships) {
     bytes->writeInt64(membership.userId());
     bytes->writeInt64(membership.roomId());
-    bytes->writeByteArray(membership.properties().toByteArray());
+    properties->writeOf(membership.properties(), bytes);
   }
 }
 
@@ -102,9 +144,11 @@ QByteArray passFingerprint(const UsersToRoomsChartDiff& diff, const UsersToRooms
   writeIds(&bytes, diff.roomsToCreate(), serverRooms, localRooms);
   writeIds(&bytes, diff.roomsToUpdate(), serverRooms, localRooms);
   writeIds(&bytes, diff.roomsToDelete(), serverRooms, localRooms);
-  writeMemberships(&bytes, diff.userToRoomRelationsToCreate());
-  writeMemberships(&bytes, diff.userToRoomRelationsToUpdate());
-  writeMemberships(&bytes, diff.userToRoomRelationsToDelete());
+  PropertyTable properties;
+  writeMemberships(&bytes, diff.userToRoomRelationsToCreate(), &properties);
+  writeMemberships(&bytes, diff.userToRoomRelationsToUpdate(), &properties);
+  writeMemberships(&bytes, diff.userToRoomRelationsToDelete(), &properties);
+  properties.write(&bytes);
   return CryptUtil::sha1Hash(bytes);
 }
 
