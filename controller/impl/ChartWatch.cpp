@@ -22,26 +22,31 @@ ChartWatch::ChartWatch(Network* network, QObject* parent)
 
 bool ChartWatch::isAwaiting() const { return m_answerTimer->isActive(); }
 
+bool ChartWatch::mayAsk() const {
+  // A request awaited while the obstacle stands is the one it let through: the obstacle stops the
+  // clock of every request before it.
+  return m_obstacle == Controller::ChartObstacle::None || m_mayAskAgain || isAwaiting();
+}
+
 void ChartWatch::onAsked() {
   // A request sent while an earlier one is unanswered waits as long as that one already has.
   if (!isAwaiting()) m_answerTimer->start();
-  if (m_obstacle != Controller::ChartObstacle::None) m_mayAsk = false;
+  m_mayAskAgain = false;
 }
 
 void ChartWatch::onChartTaken() {
-  m_mayAsk = true;
   if (m_obstacle == Controller::ChartObstacle::None) return;
   qDebug() << "The server's chart of users and rooms came again";
   m_obstacle = Controller::ChartObstacle::None;
   emit obstacleChanged();
 }
 
-void ChartWatch::onLoggedIn() { m_mayAsk = true; }
+void ChartWatch::onLoggedIn() { m_mayAskAgain = true; }
 
 void ChartWatch::onChangeAnnounced() {
   if (m_obstacle != Controller::ChartObstacle::None &&
       UtcClock::nowMillis() - m_standingSinceMillis >= AskAgainAfterMillis)
-    m_mayAsk = true;
+    m_mayAskAgain = true;
 }
 
 void ChartWatch::onNetworkMessage(const NetworkMessage& message) {
@@ -70,7 +75,7 @@ void ChartWatch::onAnswerTimeout() {
 
 void ChartWatch::stand(Controller::ChartObstacle obstacle) {
   m_answerTimer->stop();
-  m_mayAsk = false;
+  m_mayAskAgain = false;
   m_standingSinceMillis = UtcClock::nowMillis();
   const bool isChanged = obstacle != m_obstacle;
   m_obstacle = obstacle;

@@ -32,8 +32,10 @@ class ChartWatch : public QObject {
   ChartWatch(Network* network, QObject* parent);
 
   Controller::ChartObstacle obstacle() const { return m_obstacle; }
-  // Whether a cycle starting now may ask for the chart.
-  bool mayAsk() const { return m_mayAsk; }
+  // Whether a cycle starting now may ask for the chart: nothing stands in the way, or something has
+  // changed since it arose, or the one request let through since is still out (a cycle that an
+  // announcement starts meanwhile asks too, rather than leave that request's answer to nobody).
+  bool mayAsk() const;
   // Whether a chart request is out with no chart answer since.
   bool isAwaiting() const;
 
@@ -63,7 +65,8 @@ class ChartWatch : public QObject {
   // Runs from the oldest chart request still unanswered.
   GreenTimer* m_answerTimer;
   Controller::ChartObstacle m_obstacle = Controller::ChartObstacle::None;
-  bool m_mayAsk = true;
+  // While an obstacle stands: something has changed that lets one request through.
+  bool m_mayAskAgain = false;
   qint64 m_standingSinceMillis = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include "ControllerFixture.h"
+#include "core/serialization/DataFrame.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
 #include "engine/RoomEngine.h"
@@ -146,7 +147,8 @@ TEST_F(ChartObstaclePeerTest, AChartOverTheFrameLimitIsToldOnceAndAskedForAgainO
 }
 
 // The server never answers the chart: the bound runs from the oldest request still unanswered, a
-// cycle that an announcement started meanwhile does not make it wait longer.
+// cycle that an announcement started meanwhile does not make it wait longer. The request let
+// through later is not left to nobody when an announcement ends its cycle.
 TEST_F(ChartObstaclePeerTest, AChartNeverAnsweredIsToldOnceAtTheBoundFromTheFirstRequest) {
   peer->setFault(PeerFault::Silent, NetworkMessageType::UsersToRoomsChartRequest);
   QSignalSpy told(client->controller.get(), &Controller::chartObstacleChanged);
@@ -171,14 +173,43 @@ TEST_F(ChartObstaclePeerTest, AChartNeverAnsweredIsToldOnceAtTheBoundFromTheFirs
   EXPECT_EQ(chartRequests(), 2);
   EXPECT_EQ(told.size(), 1);
 
-  // A new login to a server that answers again.
+  // Ten minutes on, an announcement lets one request through, unanswered again. Another
+  // announcement while it is out asks too, and the server, answering again, is heard.
+  ASSERT_NO_FATAL_FAILURE(passTime(Controller::ChartAskAgainAfterMillis));
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return chartRequests() == 3; }));
   peer->clearFault();
-  const qsizetype beforeLogin = client->progress.size();
-  ASSERT_NO_FATAL_FAILURE(reconnect());
-  ASSERT_TRUE(client->waitForCycleEnd(beforeLogin));
+  ASSERT_NO_FATAL_FAILURE(announceAndSync());
+  EXPECT_EQ(chartRequests(), 3 + 3) << "a first synchronisation asks three times";
   EXPECT_EQ(obstacle(), Obstacle::None);
   EXPECT_EQ(told.size(), 2);
   EXPECT_EQ(client->engine()->roomEngine()->allRooms().size(), 1);
+}
+
+// While the chart is awaited, a frame over the limit that names another type is that answer's
+// business; one whose type did not come with its header is taken for the chart.
+TEST_F(ChartObstaclePeerTest, AFrameOverTheLimitStandsInTheWayWhenItNamesTheChartOrNothing) {
+  peer->setFault(PeerFault::Silent, NetworkMessageType::UsersToRoomsChartRequest);
+  QSignalSpy refused(client->network.get(), &Network::oversizedMessageRefused);
+  client->network->login();
+  ASSERT_TRUE(waitUntil([&] { return chartRequests() == 1; }));
+  const quint64 connection = peer->connectionsOfUser(kAlice).value(0);
+  const auto header = [](qint32 length) {
+    QByteArray bytes = DataFrameSignature;
+    bytes.append(reinterpret_cast<const char*>(&length), 4);
+    return bytes + QByteArray(4, '\0');
+  };
+  constexpr qint32 kOver = ProtocolPeer::MaxFrameDataLength + 1;
+  const char textMessagesResponse[] = {char(NetworkMessageType::TextMessagesResponse & 0xff),
+                                       char(NetworkMessageType::TextMessagesResponse >> 8)};
+  peer->sendRawBytes(connection, header(kOver) + QByteArray(textMessagesResponse, 2));
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 1; }));
+  EXPECT_EQ(obstacle(), Obstacle::None);
+  EXPECT_TRUE(client->controller->syncProgressInfo().isInProgress());
+
+  peer->sendRawBytes(connection, header(kOver));
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 2; }));
+  EXPECT_EQ(obstacle(), Obstacle::TooLarge);
 }
 
 // Thousands of colleagues in the team room: the chart comes compressed, as the peer sends it,

@@ -169,7 +169,9 @@ TEST(DataFrame, HeadersOverTheLimitAreToldWithTheStartOfTheirData) {
     QList<qint32> lengths;
     for (const DataFrame::Oversized& frame : oversized) lengths.append(frame.dataLength);
     EXPECT_EQ(lengths, c.toldLengths) << c.name;
-    if (!oversized.isEmpty()) EXPECT_EQ(oversized.first().dataStart, c.toldStart) << c.name;
+    if (!oversized.isEmpty()) {
+      EXPECT_EQ(oversized.first().dataStart, c.toldStart) << c.name;
+    }
   }
 
   // Two in a row before a good frame, each told once; the good frame is read by the same call.
