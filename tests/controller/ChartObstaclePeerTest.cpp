@@ -98,6 +98,9 @@ class ChartObstaclePeerTest : public ::testing::Test {
 TEST_F(ChartObstaclePeerTest, AChartOverTheFrameLimitIsToldOnceAndAskedForAgainOnlyLaterOrAtTheNextLogin) {
   peer->setFault(PeerFault::OversizedFrameInsteadOfAnswer, NetworkMessageType::UsersToRoomsChartRequest);
   QSignalSpy told(client->controller.get(), &Controller::chartObstacleChanged);
+  QList<NetworkMessageType::Value> refused;
+  QObject::connect(client->network.get(), &Network::oversizedMessageRefused, client->network.get(),
+                   [&](NetworkMessageType type, qint64) { refused.append(type.value()); });
   LogCapture log;
 
   // The first login: the chart comes over the limit, and the cycle ends instead of waiting.
@@ -108,6 +111,8 @@ TEST_F(ChartObstaclePeerTest, AChartOverTheFrameLimitIsToldOnceAndAskedForAgainO
   EXPECT_EQ(client->progress.last(), SyncProgressInfo(false, 1.0, QStringLiteral("Synchronization failed")));
   EXPECT_TRUE(log.contains(QtCriticalMsg, "The server's chart of users and rooms came too large to take:"));
   EXPECT_TRUE(client->engine()->roomEngine()->allRooms().isEmpty());
+  EXPECT_EQ(refused, QList<NetworkMessageType::Value>{NetworkMessageType::UsersToRoomsChartResponse})
+      << "the frame names the chart";
 
   // The server announces changes: each cycle goes on without the chart.
   const int textMessageRequests = peer->receivedCount(NetworkMessageType::LatestTextMessagesInRoomRequest) +
@@ -173,10 +178,9 @@ TEST_F(ChartObstaclePeerTest, AChartNeverAnsweredIsToldOnceAtTheBoundFromTheFirs
   EXPECT_EQ(chartRequests(), 2);
   EXPECT_EQ(told.size(), 1);
 
-  // Ten minutes on, an announcement lets one request through, unanswered again. Another
-  // announcement while it is out asks too, and the server, answering again, is heard.
-  ASSERT_NO_FATAL_FAILURE(passTime(Controller::ChartAskAgainAfterMillis));
-  peer->announceDataSyncRequired({kAlice});
+  // A new login lets one request through, unanswered again. An announcement while it is out
+  // asks too, and the server, answering again, is heard.
+  ASSERT_NO_FATAL_FAILURE(reconnect());
   ASSERT_TRUE(waitUntil([&] { return chartRequests() == 3; }));
   peer->clearFault();
   ASSERT_NO_FATAL_FAILURE(announceAndSync());

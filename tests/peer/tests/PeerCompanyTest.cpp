@@ -45,6 +45,25 @@ TEST(PeerCompanyTest, AlicesChartOfTheCompanyNamesEveryColleagueAndFitsOneFrameA
   EXPECT_LE(chartEnvelopeSize(peer), ProtocolPeer::MaxFrameDataLength);
 }
 
+// Newcomers to General come together: each member hears of them once.
+TEST(PeerCompanyTest, NewcomersToGeneralAreAnnouncedOnceToEachMember) {
+  ProtocolPeer peer;
+  peer_demo::addDemoCompany(peer, kDemoPassword);
+  peer_company::addCompany(peer, 1, 100);
+  ASSERT_TRUE(peer.start());
+  PeerProbeClient probe;
+  probe.setTrustedAuthorities({peer.caCertificate()});
+  probe.connectToPeer(peer.serverAddress());
+  ASSERT_TRUE(probe.waitForEncrypted());
+  ASSERT_TRUE(probe.logIn(HostPort(QStringLiteral("127.0.0.1"), peer.port()), QStringLiteral("alice"), kDemoPassword));
+  QString said;
+  QTextStream out(&said);
+  ASSERT_TRUE(peer_company::runCompanyCommand(peer, QStringLiteral("members 50"), out));
+  EXPECT_EQ(peer.store().memberIds(peer_demo::kGeneralRoomId).size(), 50 + 3);
+  EXPECT_FALSE(probe.takeEnvelope(NetworkMessageType::DataSyncRequiredEvent).isEmpty());
+  EXPECT_TRUE(probe.takeEnvelope(NetworkMessageType::DataSyncRequiredEvent, 300).isEmpty());
+}
+
 // Thousands of colleagues in General: the chart is over the limit plain. Asked for over TLS, it
 // comes compressed in one frame and reads into the whole chart; sent as a server that does not
 // compress, it comes as one frame over the limit, or, by default, not at all.
