@@ -9,7 +9,9 @@
 // - TakeIn: the chart handed to the users-and-rooms pass on the window's thread, every user and
 //   room already stored so that only the memberships differ: the local chart, the difference, the
 //   message let go, and the memberships stored a share a turn until the pass ends. Against storing
-//   the same memberships alone, a share a turn (StoreAlone).
+//   the same memberships alone, a share a turn (StoreAlone);
+// - AskAgain: once they are stored, what every later cycle starts with on the window's thread: my
+//   chart, built from the local data, and its checksum, which the request names.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a turn
 // is a tick's work. Each case's time is the processor time of its thread; the counter
 // longest_turn_ms is the longest turn of the window's thread. Printed at the end: the ratios.
@@ -34,6 +36,7 @@
 #include "engine/RoomEngine.h"
 #include "engine/UserEngine.h"
 #include "engine/UserToRoomRelationEngine.h"
+#include "engine/UsersToRoomsChartBuilder.h"
 #include "engine/impl/EngineImpl.h"
 #include "model/Model.h"
 #include "model/ModelConfig.h"
@@ -242,6 +245,22 @@ void TakeIn(benchmark::State& state) {
   }
 }
 
+// The next cycle's start once they are stored: my chart and its checksum, which the request names.
+void AskAgain(benchmark::State& state) {
+  const int count = int(state.range(0));
+  ChartProfile profile(count);
+  QList<UserToRoomRelation> all = memberships(count);
+  all.removeIf([](const UserToRoomRelation& relation) { return relation.userId() == kMyUserId; });
+  profile.engine()->userToRoomRelationEngine()->createUserToRoomRelations(all);
+  for (auto _ : state) {
+    Turns turns;
+    turns.step([&] {
+      benchmark::DoNotOptimize(UsersToRoomsChartBuilder(kMyUserId, profile.engine()).buildSlaveChart().checksum());
+    });
+    report(state, "AskAgain", turns);
+  }
+}
+
 void StoreAlone(benchmark::State& state) {
   const int count = int(state.range(0));
   QList<UserToRoomRelation> all = memberships(count);
@@ -263,6 +282,7 @@ BENCHMARK(CopyInflated)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
 BENCHMARK(Inflate)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(StoreAlone)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(TakeIn)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(AskAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
   for (const char* suffix : {"", "/process_time", "/iterations:1/manual_time"}) {
@@ -302,8 +322,10 @@ int main(int argc, char** argv) {
   printRatio(reporter, "Inflate against a memcpy of the inflated bytes", "Inflate/100000", "CopyInflated/100000");
   printRatio(reporter, "TakeIn, on the window's thread", "TakeIn/100000", "TakeIn/1000");
   printRatio(reporter, "TakeIn against storing the memberships alone", "TakeIn/100000", "StoreAlone/100000");
+  printRatio(reporter, "AskAgain, on the window's thread", "AskAgain/100000", "AskAgain/1000");
   std::printf("  longest turn of the window's thread: %.1f ms taking in 100,000 (%.1f ms for 1,000), %.1f ms "
-              "storing them alone\n",
-              longestMillis("TakeIn/100000"), longestMillis("TakeIn/1000"), longestMillis("StoreAlone/100000"));
+              "storing them alone, %.1f ms asking again\n",
+              longestMillis("TakeIn/100000"), longestMillis("TakeIn/1000"), longestMillis("StoreAlone/100000"),
+              longestMillis("AskAgain/100000"));
   return 0;
 }
