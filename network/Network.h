@@ -6,6 +6,8 @@
 #include <QObject>
 #include <Qt>
 
+#include "protocol/NetworkMessageType.h"
+
 class NetworkIntercomSummary;
 class NetworkMessage;
 class NetworkNeeds;
@@ -75,6 +77,11 @@ class Network : public QObject {
   // The server's certificate was refused; the network went offline and stays there until the
   // user trusts the certificate (when it may be trusted) or logs in again.
   void serverCertificateRefused(const ServerCertificateRefusal& refusal);
+  // The server sent a message too large for the client to take (a frame over the 8 MiB limit, or
+  // one that would inflate beyond what the client inflates), of the type named (Unknown when it
+  // could not be seen) and the size it declared. Nothing of it arrives as networkMessage(): an
+  // answer of that type that was awaited will not come.
+  void oversizedMessageRefused(NetworkMessageType type, qint64 size);
 
  protected:
   explicit Network(QObject* parent) : QObject(parent) {}

@@ -5,6 +5,7 @@
 #       --company <rooms>x<users>     right after --demo-peer: the demo server adds a company of
 #                                     that size, with the demo's certificate and password
 #       --messages-per-room <count>   with --company: each of its rooms holds that many messages
+#       --over-frame-limit            the demo server answers uncompressed, also over the frame limit
 #       --commands                    right after --demo-peer: lines typed here go to the demo server
 # Further arguments go to the client.
 set -euo pipefail
@@ -33,6 +34,10 @@ if [[ "${1:-}" == "--demo-peer" ]]; then
         fi
         PEER_OPTIONS+=(--messages-per-room "$2")
         shift 2
+        ;;
+      --over-frame-limit)
+        PEER_OPTIONS+=(--over-frame-limit)
+        shift
         ;;
       --commands)
         COMMANDS=1

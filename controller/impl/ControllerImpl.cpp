@@ -7,6 +7,7 @@
 #include "controller/impl/AttachmentMetadataParserInteractionRoutine.h"
 #include "controller/impl/AttachmentMiscInteractionRoutine.h"
 #include "controller/impl/AttachmentUploadInteractionRoutine.h"
+#include "controller/impl/ChartWatch.h"
 #include "controller/impl/DiagnosticsInteractionRoutine.h"
 #include "controller/impl/IntercomInteractionRoutine.h"
 #include "controller/impl/LocalDataItemInteractionRoutine.h"
@@ -38,7 +39,8 @@ Controller* Controller::createInstance(ControllerNeeds* needs) { return new cont
 namespace controller_impl {
 
 ControllerImpl::ControllerImpl(ControllerNeeds* needs)
-    : m_needs(needs), m_model(needs->model()), m_network(needs->network()) {
+    : m_needs(needs), m_model(needs->model()), m_network(needs->network()), m_chartWatch(new ChartWatch(m_network, this)) {
+  connect(m_chartWatch, &ChartWatch::obstacleChanged, this, &Controller::chartObstacleChanged);
   // The order of creation is the order in which the routines receive one and the same message
   // or event.
   new TextMessageInteractionRoutine(m_needs, this);
@@ -68,7 +70,7 @@ ControllerImpl::~ControllerImpl() = default;
 void ControllerImpl::startSyncCycle() {
   m_isSyncCycleDue = false;
   endSyncCycle();
-  m_synchronizer = new Synchronizer(m_needs, this);
+  m_synchronizer = new Synchronizer(m_needs, this, m_chartWatch);
   connect(m_synchronizer, &Synchronizer::syncProgressInfoChanged, this, &Controller::syncProgressInfoChanged);
   connect(m_synchronizer, &Synchronizer::userPictureSyncDue, this, &ControllerImpl::startUserPictureSync);
   m_synchronizer->startAndDeleteLater();
@@ -111,6 +113,8 @@ void ControllerImpl::stopUserPictureSync() {
   delete m_userPictureSyncRoutine.data();
 }
 
+Controller::ChartObstacle ControllerImpl::chartObstacle() const { return m_chartWatch->obstacle(); }
+
 const SyncProgressInfo& ControllerImpl::syncProgressInfo() const {
   static const SyncProgressInfo idle;
   return m_synchronizer ? m_synchronizer->syncProgressInfo() : idle;
@@ -142,6 +146,7 @@ void ControllerImpl::onNetworkStateChanged() {
       break;
     case NetworkState::LoggedIn:
       sendUserSessionSettings();
+      m_chartWatch->onLoggedIn();
       startSyncCycle();
       m_model->onLoggedIn();
       m_model->engine()->serverPropertyEngine()->setQueldaServerId(m_network->serverInfo().serverId());
@@ -173,6 +178,7 @@ void ControllerImpl::process(const ServerErrorEvent& event) { qCritical() << eve
 // read so far are handled, instead of one per event, each building the whole local chart only to
 // be ended by the next before its answer could come.
 void ControllerImpl::process(const DataSyncRequiredEvent&) {
+  m_chartWatch->onChangeAnnounced();
   endSyncCycle();
   if (m_isSyncCycleDue)
     return;

@@ -12,6 +12,7 @@ class ServerErrorEvent;
 namespace controller_impl {
 
 class AttachmentUploadInteractionRoutine;
+class ChartWatch;
 class Synchronizer;
 class UserPictureSyncRoutine;
 
@@ -25,6 +26,7 @@ class ControllerImpl : public Controller {
   void startSyncCycle() override;
   void startForceSyncUsers() override;
   const SyncProgressInfo& syncProgressInfo() const override;
+  ChartObstacle chartObstacle() const override;
   void startAttachFilesWorkflow(qint64 textMessageId, const QList<QString>& files) override;
   void startSendFilesWorkflow(qint64 roomId, const QList<QString>& files) override;
 
@@ -46,6 +48,7 @@ class ControllerImpl : public Controller {
   Model* m_model;
   Network* m_network;
   QPointer<Synchronizer> m_synchronizer;
+  ChartWatch* m_chartWatch;
   // A cycle asked for by the server, to start once the messages read with the request are handled.
   bool m_isSyncCycleDue = false;
   QPointer<UserPictureSyncRoutine> m_userPictureSyncRoutine;

@@ -4,6 +4,7 @@
 
 #include "controller/ControllerNeeds.h"
 #include "controller/impl/AttachmentSyncRoutine.h"
+#include "controller/impl/ChartWatch.h"
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/TextMessageSyncRoutine.h"
 #include "controller/impl/UsersAndRoomsSyncRoutine.h"
@@ -12,12 +13,19 @@
 
 namespace controller_impl {
 
-Synchronizer::Synchronizer(ControllerNeeds* needs, QObject* parent) : QObject(parent), m_needs(needs) {}
+Synchronizer::Synchronizer(ControllerNeeds* needs, QObject* parent, ChartWatch* chartWatch)
+    : QObject(parent), m_needs(needs), m_chartWatch(chartWatch) {}
 
 void Synchronizer::startAndDeleteLater() {
-  auto* routine = new UsersAndRoomsSyncRoutine(m_needs, this);
-  routine->setProgressInterval(ProgressInterval(0.01, 0.02));
   connect(m_needs->network(), &Network::networkStateChanged, this, &Synchronizer::onNetworkStateChanged);
+  if (m_chartWatch && !m_chartWatch->mayAsk()) {
+    qDebug() << "The users and rooms stay as they are: their chart cannot come now";
+    m_isAnyRoutineFailed = true;
+    startTextMessageStage();
+    return;
+  }
+  auto* routine = new UsersAndRoomsSyncRoutine(m_needs, this, m_chartWatch);
+  routine->setProgressInterval(ProgressInterval(0.01, 0.02));
   follow(routine, &Synchronizer::onAllUsersAndRelatedRoomsSyncRoutineFinished);
   routine->start();
   updateSyncProgressInfo(routine);
@@ -41,7 +49,10 @@ void Synchronizer::onAllUsersAndRelatedRoomsSyncRoutineFinished() {
   if (m_isEnded)
     return;
   retireFinishedRoutine();
+  startTextMessageStage();
+}
 
+void Synchronizer::startTextMessageStage() {
   // Runs beside the text messages on its own; its progress is not the cycle's.
   emit userPictureSyncDue();
 

@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include "controller/ControllerNeeds.h"
+#include "controller/impl/ChartWatch.h"
 #include "controller/impl/RoomFetcher.h"
 #include "controller/impl/SyncTexts.h"
 #include "controller/impl/UserFetcher.h"
@@ -26,9 +27,18 @@
 
 namespace controller_impl {
 
-UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent)
-    : AbstractSyncRoutine(needs, parent) {
+UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent, ChartWatch* chartWatch)
+    : AbstractSyncRoutine(needs, parent), m_chartWatch(chartWatch) {
   setDisplayText(SyncTexts::synchronizingUsersAndRooms());
+  if (m_chartWatch)
+    connect(m_chartWatch, &ChartWatch::awaitedChartLost, this, &UsersAndRoomsSyncRoutine::onAwaitedChartLost);
+}
+
+void UsersAndRoomsSyncRoutine::onAwaitedChartLost() {
+  // Between two passes, when the chart is not what the routine waits for, nothing is lost.
+  if (awaitedRequestId() == -1 || isFailed())
+    return;
+  finishWithFailure(QStringLiteral("the server's chart of users and rooms cannot reach this client"));
 }
 
 namespace {
@@ -68,12 +78,54 @@ void writeIds(ByteArrayWriter* bytes, const FlatSet<qint64>& ids, const EntityId
   }
 }
 
-void writeMemberships(ByteArrayWriter* bytes, const UserToRoomRelationSet& memberships) {
+// The memberships of a company share a handful of settings. Each membership names its settings by
+// their place among those the pass has met, which are written out once after all memberships:
+// writing them out for every membership held the window longer than a turn may take in a pass of
+// a hundred thousand. Settings met once the table is full go out in full where they stand.
+class PropertyTable {
+ public:
+  void writeOf(const UserToRoomRelationProperties& properties, ByteArrayWriter* bytes) {
+    const qint32 place = placeOf(properties);
+    bytes->writeInt32(place);
+    if (place >= 0)
+      return;
+    const QByteArray written = properties.toByteArray();
+    bytes->writeInt32(qint32(written.size()));
+    bytes->writeByteArray(written);
+  }
+  void write(ByteArrayWriter* bytes) const {
+    bytes->writeInt32(qint32(m_known.size()));
+    for (const UserToRoomRelationProperties& properties : m_known) {
+      const QByteArray written = properties.toByteArray();
+      bytes->writeInt32(qint32(written.size()));
+      bytes->writeByteArray(written);
+    }
+  }
+
+ private:
+  static constexpr qsizetype kMaxKnown = 8;
+
+  // -1 once the table is full.
+  qint32 placeOf(const UserToRoomRelationProperties& properties) {
+    for (qsizetype i = 0; i < m_known.size(); ++i) {
+      if (m_known.at(i) == properties)
+        return qint32(i);
+    }
+    if (m_known.size() == kMaxKnown)
+      return -1;
+    m_known.append(properties);
+    return qint32(m_known.size() - 1);
+  }
+
+  QList<UserToRoomRelationProperties> m_known;
+};
+
+void writeMemberships(ByteArrayWriter* bytes, const UserToRoomRelationSet& memberships, PropertyTable* properties) {
   bytes->writeInt64(memberships.size());
   for (const UserToRoomRelation& membership : memberships) {
     bytes->writeInt64(membership.userId());
     bytes->writeInt64(membership.roomId());
-    bytes->writeByteArray(membership.properties().toByteArray());
+    properties->writeOf(membership.properties(), bytes);
   }
 }
 
@@ -92,9 +144,11 @@ QByteArray passFingerprint(const UsersToRoomsChartDiff& diff, const UsersToRooms
   writeIds(&bytes, diff.roomsToCreate(), serverRooms, localRooms);
   writeIds(&bytes, diff.roomsToUpdate(), serverRooms, localRooms);
   writeIds(&bytes, diff.roomsToDelete(), serverRooms, localRooms);
-  writeMemberships(&bytes, diff.userToRoomRelationsToCreate());
-  writeMemberships(&bytes, diff.userToRoomRelationsToUpdate());
-  writeMemberships(&bytes, diff.userToRoomRelationsToDelete());
+  PropertyTable properties;
+  writeMemberships(&bytes, diff.userToRoomRelationsToCreate(), &properties);
+  writeMemberships(&bytes, diff.userToRoomRelationsToUpdate(), &properties);
+  writeMemberships(&bytes, diff.userToRoomRelationsToDelete(), &properties);
+  properties.write(&bytes);
   return CryptUtil::sha1Hash(bytes);
 }
 
@@ -110,6 +164,8 @@ void UsersAndRoomsSyncRoutine::start() {
   if (!model()->myUser().isNull())
     checksum = UsersToRoomsChartBuilder(model()->myUserId(), engine()).buildSlaveChart().checksum();
   sendToServer(UsersToRoomsChartRequest(Request::nextRequestId(), checksum));
+  if (m_chartWatch)
+    m_chartWatch->onAsked();
 }
 
 void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
@@ -118,6 +174,8 @@ void UsersAndRoomsSyncRoutine::processResponse(const Response& response) {
 }
 
 void UsersAndRoomsSyncRoutine::handle(const UsersToRoomsChartResponse& response) {
+  if (m_chartWatch)
+    m_chartWatch->onChartTaken();
   const UsersToRoomsChart& serverChart = response.chart();
   if (serverChart.isNull()) {
     emit finished();

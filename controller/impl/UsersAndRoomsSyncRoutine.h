@@ -1,6 +1,7 @@
 #pragma once
 // First stage of a cycle: makes the stored users, rooms and memberships equal to the server's
-// chart for this user, one kind of change per pass, asking again after each pass.
+// chart for this user, one kind of change per pass, asking again after each pass. With a chart
+// watch, a chart that the watch finds out of reach ends the routine as failed.
 #include <QList>
 
 #include "controller/impl/AbstractSyncRoutine.h"
@@ -9,6 +10,8 @@
 class UsersToRoomsChartResponse;
 
 namespace controller_impl {
+
+class ChartWatch;
 
 class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   Q_OBJECT
@@ -21,7 +24,7 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   // next pass, a turn later, finds the rest.
   static constexpr qsizetype DeletionsPerPass = 500;
 
-  UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent);
+  UsersAndRoomsSyncRoutine(ControllerNeeds* needs, QObject* parent, ChartWatch* chartWatch = nullptr);
 
  public slots:
   void start() override;
@@ -32,6 +35,7 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
  private:
   void handle(const UsersToRoomsChartResponse& response);
   void storeMemberships(int pass);
+  void onAwaitedChartLost();
 
   // The memberships the last pass found to store, in the order they are stored, and how many of
   // them are stored so far; a new pass drops what its predecessor left.
@@ -40,6 +44,7 @@ class UsersAndRoomsSyncRoutine : public AbstractSyncRoutine {
   QList<UserToRoomRelation> m_membershipsToDelete;
   qsizetype m_membershipsStored = 0;
   int m_pass = 0;
+  ChartWatch* m_chartWatch;
 };
 
 }  // namespace controller_impl

@@ -2,6 +2,7 @@
 // The transport frame around one message envelope on the TCP stream: the signature "XPDEVDF:",
 // the data length and checksum as little-endian int32, then the data.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // The eight signature bytes that start every frame.
@@ -31,6 +32,18 @@ class DataFrame {
   // frame with a wrong checksum, and, when no signature is in sight, all but the last bytes that
   // could still start one.
   static DataFrame readFrom(QByteArray* buffer, int maxDataLength);
+
+  // A header that declared more data than the limit: the length it declared and the first bytes of
+  // its data that had come with it, up to DataStartSize (enough for an envelope's type, marked
+  // compressed or not). The rest of its data is dropped as it arrives, unread.
+  struct Oversized {
+    static constexpr qsizetype DataStartSize = 4;
+    qint32 dataLength = 0;
+    QByteArray dataStart;
+  };
+  // As above, and each header refused on the way for a length over the limit is appended to
+  // *oversized, so that the reader can tell what it will never get.
+  static DataFrame readFrom(QByteArray* buffer, int maxDataLength, QList<Oversized>* oversized);
 
  private:
   bool m_isNull = true;

@@ -61,7 +61,9 @@ UserSet UsersToRoomsChartBuilder::users(bool master) const {
   const User stored = userEngine->findUserByUserId(m_userId);
   if (stored.isNull())
     qCritical().noquote() << EngineError::msgUserNotFoundByUserId(m_userId);
-  else
+  else if (result.findByUserId(m_userId) != stored)
+    // Inserting into the set of every stored user copied each of them, tens of thousands in a
+    // company, at the start of every pass; the target is among them already.
     result.insert(stored);
   return result;
 }

@@ -50,8 +50,16 @@ UsersToRoomsChart::UsersToRoomsChart(qint64 targetUserId,
       m_roomIdToLastModifiedPairs(roomIdToLastModifiedPairs),
       m_userToRoomRelations(userToRoomRelations) {}
 
+// Hashed a share at a time as they are written: a chart of a hundred thousand memberships is tens
+// of megabytes, which holding whole before hashing took the window longer than the hashing.
 QByteArray UsersToRoomsChart::checksum() const {
+  constexpr qsizetype kShareBytes = 256 * 1024;
+  Sha1Digest digest;
   ByteArrayWriter bytes;
+  const auto hashShare = [&] {
+    digest.add(bytes);
+    bytes.resize(0);
+  };
   bytes.writeInt8(m_isNull ? 1 : 0);
   bytes.writeInt64(m_targetUserId);
   writePairs(&bytes, m_userIdToLastModifiedPairs);
@@ -62,8 +70,11 @@ QByteArray UsersToRoomsChart::checksum() const {
     bytes.writeInt64(relation.userId());
     bytes.writeInt64(relation.roomId());
     bytes.writeByteArray(propertiesBytes.of(relation.properties()));
+    if (bytes.size() >= kShareBytes)
+      hashShare();
   }
-  return CryptUtil::sha1Hash(bytes);
+  hashShare();
+  return digest.result();
 }
 
 QString UsersToRoomsChart::toString() const {

@@ -256,6 +256,10 @@ void NetworkImpl::recreateTcpConnectionThread() {
   connect(thread, &TcpConnectionThread::disconnectedFromServer, this, &NetworkImpl::onDisconnectedFromServer);
   connect(thread, &TcpConnectionThread::tcpConnectionError, this, &NetworkImpl::onTcpConnectionError);
   connect(thread, &TcpConnectionThread::serverCertificateRefused, this, &NetworkImpl::onServerCertificateRefused);
+  connect(thread, &TcpConnectionThread::oversizedMessageRefused, this,
+          [this, thread](NetworkMessageType type, qint64 size) {
+            if (thread == m_tcpConnectionThread) emit oversizedMessageRefused(type, size);
+          });
   connect(thread, &TcpConnectionThread::clientServerTimeDiffReceived, this,
           &NetworkImpl::onClientServerTimeDiffReceived);
   connect(thread, &TcpConnectionThread::tcpBytesSent, m_networkTrafficStatistician,

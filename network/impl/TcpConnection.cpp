@@ -20,6 +20,14 @@ namespace {
 const QLatin1String kLocalhostSuffix(".localhost");
 const QLatin1String kErrorSuffix("Error");
 constexpr int kFlushRetryMillis = 100;
+constexpr qsizetype kTypeSize = qsizetype(sizeof(quint16));
+
+// The type of an envelope of which only the first bytes are known; Unknown when they stop short of it.
+NetworkMessageType typeOfEnvelopeStart(const QByteArray& start) {
+  const bool isMarked = start.size() >= kTypeSize && quint8(start.at(0)) == 0x00 && quint8(start.at(1)) == 0x7F;
+  if (start.size() < (isMarked ? 2 * kTypeSize : kTypeSize)) return NetworkMessageType::Unknown;
+  return NetworkMessage::type(start);
+}
 }  // namespace
 
 TcpConnection::TcpConnection(const HostPort& hostPort, const ProxySettings& proxySettings,
@@ -150,7 +158,10 @@ void TcpConnection::takeFramesFromReceiveBuffer() {
       setReadingPaused(true);
       return;
     }
-    const DataFrame frame = DataFrame::readFrom(&m_receiveBuffer, MaxFrameDataLength);
+    QList<DataFrame::Oversized> oversized;
+    const DataFrame frame = DataFrame::readFrom(&m_receiveBuffer, MaxFrameDataLength, &oversized);
+    for (const DataFrame::Oversized& refused : std::as_const(oversized))
+      emit oversizedMessageRefused(typeOfEnvelopeStart(refused.dataStart), refused.dataLength);
     if (frame.isNull()) return;
     onDataFrame(frame);
   }
@@ -166,13 +177,17 @@ void TcpConnection::resumeReading() {
 
 void TcpConnection::onDataFrame(const DataFrame& frame) {
   std::shared_ptr<const NetworkMessage> message(NetworkMessage::createFromByteArray(frame.data()));
-  if (!message) {
-    qCritical() << "Cannot create NetworkMessage from QByteArray";
-    return;
-  }
   // Charged at what it declares inflated, not at what crossed the network: the limit has to hold
   // against frames that inflate a thousandfold.
   const qint64 backlogBytes = uncompressedEnvelopeSize(frame.data());
+  if (!message) {
+    qCritical() << "Cannot create NetworkMessage from QByteArray";
+    // Only a marked envelope declares more than it carries; the mark and the type stay uninflated.
+    const qint64 declaredArgsSize = backlogBytes - 2 * kTypeSize;
+    if (declaredArgsSize > NetworkMessage::MaxUncompressedArgsSize)
+      emit oversizedMessageRefused(NetworkMessage::type(frame.data()), declaredArgsSize);
+    return;
+  }
   if (m_receiveBacklog) m_receiveBacklog->add(backlogBytes);
   emit incomingNetworkMessageCreated(message, backlogBytes);
 }

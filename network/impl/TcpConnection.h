@@ -11,6 +11,7 @@
 #include "network/ProxySettings.h"
 #include "network/ServerCertificateRefusal.h"
 #include "network/TcpConnectionError.h"
+#include "protocol/NetworkMessageType.h"
 
 class DataFrame;
 class NetworkMessage;
@@ -75,6 +76,11 @@ class TcpConnection : public QObject {
   // signal's arguments, also when a queued emission is dropped because its receiver went away.
   void incomingNetworkMessageCreated(std::shared_ptr<const NetworkMessage> message, qint64 backlogBytes);
   void tcpConnectionError(const TcpConnectionError& error);
+  // A message that came too large to be taken: a frame over MaxFrameDataLength (of the type its
+  // first bytes name, Unknown when they had not come with its header), or a compressed envelope
+  // that declares more than NetworkMessage::MaxUncompressedArgsSize; size is what it declared.
+  // Nothing of it is handed on, and the connection reads on.
+  void oversizedMessageRefused(NetworkMessageType type, qint64 size);
   void tcpBytesSent(qint64 bytes);
   void tcpBytesReceived(qint64 bytes);
   // Emitted before the socket reports the failed handshake (tcpConnectionError "SslHandshakeFailed"

@@ -79,6 +79,12 @@ TcpConnectionThread::TcpConnectionThread(const HostPort& hostPort, const ProxySe
       [this, enqueue](const TcpConnectionError& error) { enqueue([this, error] { emit tcpConnectionError(error); }); },
       Qt::DirectConnection);
   connect(
+      m_connection, &TcpConnection::oversizedMessageRefused, m_connection,
+      [this, enqueue](NetworkMessageType type, qint64 size) {
+        enqueue([this, type, size] { emit oversizedMessageRefused(type, size); });
+      },
+      Qt::DirectConnection);
+  connect(
       m_connection, &TcpConnection::serverCertificateRefused, m_connection,
       [this, enqueue](const ServerCertificateRefusal& refusal) {
         enqueue([this, refusal] { emit serverCertificateRefused(refusal); });

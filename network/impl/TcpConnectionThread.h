@@ -9,6 +9,7 @@
 #include "network/ProxySettings.h"
 #include "network/ServerCertificateRefusal.h"
 #include "network/TcpConnectionError.h"
+#include "protocol/NetworkMessageType.h"
 
 class GreenTimer;
 class NetworkMessage;
@@ -69,6 +70,8 @@ class TcpConnectionThread : public QThread {
   // The socket disconnected, or nothing came from the server for 30 s.
   void disconnectedFromServer(network_impl::TcpConnectionThread* thread);
   void tcpConnectionError(const TcpConnectionError& error);
+  // In its place among the messages: see TcpConnection::oversizedMessageRefused.
+  void oversizedMessageRefused(NetworkMessageType type, qint64 size);
   // Comes before the failed handshake's error and disconnection.
   void serverCertificateRefused(const ServerCertificateRefusal& refusal);
   // Client clock minus server clock, in milliseconds.

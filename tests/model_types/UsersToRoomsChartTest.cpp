@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 
+#include "core/misc/CryptUtil.h"
 #include "core/serialization/ByteArrayWriter.h"
 #include "model_types/UsersToRoomsChart.h"
 #include "support/HexBytes.h"
@@ -42,6 +43,30 @@ TEST(UsersToRoomsChartTest, ChecksumIsByteExact) {
   EXPECT_EQ(unmuted.checksum(), hex("87edd6265d96388c2fce0e5946bb564628845733"));
   // Only a membership's properties differ: the digest still changes.
   EXPECT_EQ(chart(muted()).checksum(), hex("62f68732806f7a5831637d6b6f3739f58f9f8dec"));
+}
+
+// A company's chart is hashed a share at a time: the digest is still that of all its bytes laid out
+// in one piece.
+TEST(UsersToRoomsChartTest, ChecksumOfALargeChartIsThatOfAllItsBytes) {
+  QList<UserToRoomRelation> memberships;
+  for (int i = 0; i < 3'000; ++i)
+    memberships.append(UserToRoomRelation(1000 + i, 100 + i % 7, i % 5 == 0 ? muted() : UserToRoomRelationProperties()));
+  const UsersToRoomsChart large(42, EntityIdToLastModifiedMap({{42, 1000}}), EntityIdToLastModifiedMap({{100, 3000}}),
+                                UserToRoomRelationSet(memberships));
+  ByteArrayWriter bytes;
+  bytes.writeInt8(0);
+  bytes.writeInt64(42);
+  bytes.writeInt64(42);
+  bytes.writeInt64(1000);
+  bytes.writeInt64(100);
+  bytes.writeInt64(3000);
+  for (const UserToRoomRelation& membership : large.userToRoomRelations()) {
+    bytes.writeInt64(membership.userId());
+    bytes.writeInt64(membership.roomId());
+    bytes.writeByteArray(membership.properties().toByteArray());
+  }
+  ASSERT_GT(bytes.size(), 512 * 1024) << "more than one share";
+  EXPECT_EQ(large.checksum(), CryptUtil::sha1Hash(bytes));
 }
 
 TEST(UsersToRoomsChartTest, ChecksumIgnoresTheMembershipNullFlag) {

@@ -19,6 +19,7 @@
 #include "protocol/PingRequest.h"
 #include "protocol/PingResponse.h"
 #include "protocol/ServerErrorEvent.h"
+#include "support/HexBytes.h"
 #include "support/LogCapture.h"
 #include "support/QtPrinters.h"
 #include "NetworkTestSupport.h"
@@ -221,6 +222,51 @@ TEST_F(TcpConnectionTest, FloodsOfGarbageAndAFrameOverTheLimitKeepTheReceiveBuff
   EXPECT_EQ(client.eventAt(0)->explanation(), "still here");
   EXPECT_EQ(client.bytesReceived, garbage.size() + oversized.size() + good.size());
   EXPECT_LT(client.maxReceiveBuffer, 2 * 1024 * 1024);
+  EXPECT_EQ(client.disconnectedCount, 0);
+}
+
+// What comes too large to be taken is told once each, with the type its first bytes name and the
+// size it declared, in its place among the messages; the messages around it arrive.
+TEST_F(TcpConnectionTest, MessagesTooLargeToTakeAreToldWithTheirTypeAndSize) {
+  LoopbackTlsServer server(certificates.selfSigned);
+  Client client(server.hostPort(), fingerprintOf(certificates.selfSigned));
+  QList<std::pair<NetworkMessageType::Value, qint64>> refused;
+  QList<size_t> messagesBeforeEach;
+  QObject::connect(&client.connection, &TcpConnection::oversizedMessageRefused, [&](NetworkMessageType type, qint64 size) {
+    refused.append({type.value(), size});
+    messagesBeforeEach.append(client.messages.size());
+  });
+  client.connection.start();
+  ASSERT_TRUE(client.waitForConnected());
+  LoopbackPeerSocket* peer = server.waitForClient();
+  ASSERT_NE(peer, nullptr);
+
+  constexpr qint32 kOver = TcpConnection::MaxFrameDataLength + 1;
+  const QByteArray plainChart = hex("5D 00") + randomBytes(kOver - 2);
+  const QByteArray markedChart = hex("00 7F 5D 00") + randomBytes(kOver - 4);
+  // Declares one byte more than the client inflates; a few bytes of zlib stream follow.
+  const qint64 inflatedTooFar = NetworkMessage::MaxUncompressedArgsSize + 1;
+  QByteArray bomb = hex("00 7F 5D 00");
+  for (int shift = 24; shift >= 0; shift -= 8) bomb.append(char((inflatedTooFar >> shift) & 0xff));
+  bomb += qCompress(QByteArray(1000, '\0')).mid(4);
+  peer->sendRaw(frameOf(ServerErrorEvent("first")) + headerAnnouncing(kOver) + plainChart);
+  peer->sendRaw(headerAnnouncing(kOver) + markedChart + frameOf(ServerErrorEvent("second")));
+  peer->sendRaw(DataFrame(bomb).toByteArray() + frameOf(ServerErrorEvent("third")));
+  LogCapture log;
+  ASSERT_TRUE(client.waitForMessages(3));
+  EXPECT_EQ(client.eventAt(2)->explanation(), "third");
+  const QList<std::pair<NetworkMessageType::Value, qint64>> expected{
+      {NetworkMessageType::UsersToRoomsChartResponse, kOver},
+      {NetworkMessageType::UsersToRoomsChartResponse, kOver},
+      {NetworkMessageType::UsersToRoomsChartResponse, inflatedTooFar}};
+  EXPECT_EQ(refused, expected);
+  EXPECT_EQ(messagesBeforeEach, (QList<size_t>{1, 1, 2}));
+
+  // A header whose data has not begun to come names no type.
+  peer->sendRaw(headerAnnouncing(kOver));
+  peer->socket()->flush();
+  ASSERT_TRUE(waitUntil([&] { return refused.size() == 4; }));
+  EXPECT_EQ(refused.last(), std::make_pair(NetworkMessageType::Unknown, qint64(kOver)));
   EXPECT_EQ(client.disconnectedCount, 0);
 }
 

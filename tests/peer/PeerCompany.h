@@ -20,7 +20,7 @@ inline constexpr qint64 kFirstRoomId = 200'000;
 // a million messages can be made.
 void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom = 0);
 // One console command of the company: "presence <count>" (that many colleagues change their
-// presence), "members <count>" (that many colleagues join General), "drop" (the server drops
+// presence), "members <count>" (that many colleagues join General, announced once), "drop" (the server drops
 // every connection and listens again, as after a restart). False for a line that is none of these.
 bool runCompanyCommand(ProtocolPeer& peer, const QString& line, QTextStream& out);
 // The commands' help text.

@@ -18,7 +18,8 @@ enum class PeerFault {
   DropMidFrame,
   // Sends random bytes, without a frame signature, instead of the answer.
   GarbageInsteadOfAnswer,
-  // Sends a whole frame over the 8 MiB limit instead of the answer.
+  // Sends a whole frame over the 8 MiB limit instead of the answer: the answer's envelope, padded
+  // with zeros, so that its start names the answer's type as a real answer too large would.
   OversizedFrameInsteadOfAnswer,
   // Answers the trigger message, then stops reading the connection: what the client sends piles
   // up in its own buffers.

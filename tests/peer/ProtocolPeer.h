@@ -2,7 +2,8 @@
 // An in-memory company server for tests: real frames over real TLS on 127.0.0.1 and the encrypted
 // voice datagrams on the same port number over UDP. It answers the connection exchanges
 // (handshake, init connection, login, logout, ping), hands out sessions and voice keys, relays
-// audio frames, misbehaves on command (PeerFault), and records what it received.
+// audio frames, misbehaves on command (PeerFault), and records what it received. Like a server, it
+// compresses the envelopes of the types worth it (setCompression).
 //
 // It lives in the thread that creates it and needs that thread's event loop; tests wait for its
 // signals with a bound (QSignalSpy::wait). It holds users, rooms, memberships, text messages,
@@ -262,6 +263,14 @@ class ProtocolPeer : public QObject {
   // Frames relayed to at least one viewer, and frames lost on purpose.
   int relayedScreenVideoFrameCount() const;
   int lostScreenVideoFrameCount() const;
+
+  // --- How it sends ---
+  // Whether what it sends is compressed where the type is worth it, as a server may (on by default;
+  // off, every envelope is plain, as a server that does not compress sends them).
+  void setCompression(bool enabled);
+  // Whether an answer too large for one frame is sent all the same, as a server would send it
+  // (off by default: it is withheld, with a log line, and the client waits for it in vain).
+  void setSendingOverTheFrameLimit(bool enabled);
 
   // --- Faults of the data exchanges ---
   // Once this many answers of the type have been sent (over all connections), the connection that

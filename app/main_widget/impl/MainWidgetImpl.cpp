@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include "app/main_widget/impl/AutoLoginer.h"
 #include "app/main_widget/impl/CacheFolder.h"
+#include "app/main_widget/impl/ChartObstacleBanner.h"
 #include "app/main_widget/impl/PasswordWaitBanner.h"
 #include "app/main_widget/impl/CameraSnapshotMaker.h"
 #include "views/video_streamer/VideoStreamer.h"
@@ -145,6 +146,7 @@ void MainWidgetImpl::build(Profile* profile, Network* network, AppContext* appCo
   NotificationPlayer::instance(m_viewContext);
   new MainWidgetNetworkMessageHandler(m_viewContext, this);
   OfflineReasonBanner::showOnRefusals(m_viewContext, this);
+  ChartObstacleBanner::showOnObstacles(m_viewContext, this);
   new IdleManager(m_viewContext, this);
   new CameraSnapshotMaker(m_viewContext, this);
   new VideoStreamer(m_viewContext, this);

@@ -2,6 +2,7 @@
 
 #include <QtEndian>
 
+#include <openssl/evp.h>
 #include <openssl/sha.h>
 
 QByteArray CryptUtil::sha1Hash(long long value) {
@@ -15,5 +16,26 @@ QByteArray CryptUtil::sha1Hash(const QByteArray& data) {
   QByteArray digest(SHA_DIGEST_LENGTH, Qt::Uninitialized);
   SHA1(reinterpret_cast<const unsigned char*>(data.constData()), size_t(data.size()),
        reinterpret_cast<unsigned char*>(digest.data()));
+  return digest;
+}
+
+struct Sha1Digest::State {
+  EVP_MD_CTX* context = EVP_MD_CTX_new();
+  ~State() { EVP_MD_CTX_free(context); }
+};
+
+Sha1Digest::Sha1Digest() : m_state(std::make_unique<State>()) {
+  EVP_DigestInit_ex(m_state->context, EVP_sha1(), nullptr);
+}
+
+Sha1Digest::~Sha1Digest() = default;
+
+void Sha1Digest::add(const QByteArray& bytes) {
+  EVP_DigestUpdate(m_state->context, bytes.constData(), size_t(bytes.size()));
+}
+
+QByteArray Sha1Digest::result() {
+  QByteArray digest(SHA_DIGEST_LENGTH, Qt::Uninitialized);
+  EVP_DigestFinal_ex(m_state->context, reinterpret_cast<unsigned char*>(digest.data()), nullptr);
   return digest;
 }

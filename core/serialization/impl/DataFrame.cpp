@@ -90,7 +90,9 @@ QString DataFrame::toString() const {
          QLatin1String(", checksum(m_data)=") + QString::number(checksum(m_data), 16) + QLatin1Char(']');
 }
 
-DataFrame DataFrame::readFrom(QByteArray* buffer, int maxDataLength) {
+DataFrame DataFrame::readFrom(QByteArray* buffer, int maxDataLength) { return readFrom(buffer, maxDataLength, nullptr); }
+
+DataFrame DataFrame::readFrom(QByteArray* buffer, int maxDataLength, QList<Oversized>* oversized) {
   // Every pass either returns or removes at least eight bytes, so the loop ends; it is a loop
   // rather than a recursion so that a long run of bad headers costs no stack.
   for (;;) {
@@ -113,6 +115,8 @@ DataFrame DataFrame::readFrom(QByteArray* buffer, int maxDataLength) {
     const qint32 dataLength = loadLittleEndian<qint32>(buffer->constData() + kLengthOffset);
     if (dataLength < 0 || dataLength > maxDataLength) {
       qCritical() << "Invalid dataLength:" << dataLength;
+      if (oversized && dataLength > maxDataLength)
+        oversized->append(Oversized{dataLength, buffer->mid(HeaderSize, Oversized::DataStartSize)});
       buffer->remove(0, kSignatureSize);
       continue;
     }

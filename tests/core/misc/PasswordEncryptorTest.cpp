@@ -137,6 +137,24 @@ TEST(RandomUtilTest, BytesAndDecisions) {
   EXPECT_LT(yes, 2300);
 }
 
+// The digest of pieces handed over one by one is that of the whole, however it is cut.
+TEST(CryptUtilTest, Sha1OfPiecesIsTheDigestOfTheWhole) {
+  QByteArray whole;
+  for (int i = 0; i < 100'000; ++i) whole.append(char(i * 31 + 7));
+  for (const QList<int>& cuts : QList<QList<int>>{{}, {0}, {1, 63, 64, 65}, {50'000}, {99'999, 100'000}}) {
+    Sha1Digest digest;
+    int from = 0;
+    for (const int cut : cuts) {
+      digest.add(whole.mid(from, cut - from));
+      from = cut;
+    }
+    digest.add(whole.mid(from));
+    EXPECT_EQ(digest.result(), CryptUtil::sha1Hash(whole)) << cuts.size();
+  }
+  Sha1Digest nothing;
+  EXPECT_EQ(nothing.result(), CryptUtil::sha1Hash(QByteArray()));
+}
+
 TEST(CryptUtilTest, Sha1) {
   EXPECT_EQ(CryptUtil::sha1Hash(1), CryptUtil::sha1Hash(QByteArray::fromHex("0100000000000000")));
   EXPECT_EQ(CryptUtil::sha1Hash(QByteArray("abc")).toHex(), "a9993e364706816aba3e25717850c26c9cd0d89d");

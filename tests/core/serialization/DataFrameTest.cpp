@@ -145,6 +145,46 @@ TEST(DataFrame, ImpossibleLengthsAreSkipped) {
   }
 }
 
+// A header over the limit is told to the reader with what came of its data, enough to name the
+// envelope's type; a negative length is garbage, not a frame too large, and is not told.
+TEST(DataFrame, HeadersOverTheLimitAreToldWithTheStartOfTheirData) {
+  struct Case {
+    const char* name;
+    qint32 length;
+    QByteArray dataThatCame;
+    QList<qint32> toldLengths;
+    QByteArray toldStart;
+  };
+  const QByteArray envelopeStart = hex("00 7F 5D 00 00 00 01 01");
+  for (const Case& c : {Case{"with the start of its data", kLimit + 1, envelopeStart, {kLimit + 1}, envelopeStart.left(4)},
+                        Case{"with one byte of it", kLimit + 7, hex("5D"), {kLimit + 7}, hex("5D")},
+                        Case{"with none of it", std::numeric_limits<qint32>::max(), QByteArray(),
+                             {std::numeric_limits<qint32>::max()}, QByteArray()},
+                        Case{"at the limit", kLimit, QByteArray(), {}, QByteArray()},
+                        Case{"negative", -5, envelopeStart, {}, QByteArray()}}) {
+    QByteArray buffer = rawFrame(c.length, 0, c.dataThatCame);
+    QList<DataFrame::Oversized> oversized;
+    LogCapture log;
+    EXPECT_TRUE(DataFrame::readFrom(&buffer, kLimit, &oversized).isNull()) << c.name;
+    QList<qint32> lengths;
+    for (const DataFrame::Oversized& frame : oversized) lengths.append(frame.dataLength);
+    EXPECT_EQ(lengths, c.toldLengths) << c.name;
+    if (!oversized.isEmpty()) {
+      EXPECT_EQ(oversized.first().dataStart, c.toldStart) << c.name;
+    }
+  }
+
+  // Two in a row before a good frame, each told once; the good frame is read by the same call.
+  QByteArray buffer = rawFrame(kLimit + 1, 0, hex("5D 00")) + rawFrame(kLimit + 2, 0) + frameBytes("next");
+  QList<DataFrame::Oversized> oversized;
+  LogCapture log;
+  EXPECT_EQ(DataFrame::readFrom(&buffer, kLimit, &oversized).data(), QByteArray("next"));
+  ASSERT_EQ(oversized.size(), 2);
+  EXPECT_EQ(oversized.at(0).dataLength, kLimit + 1);
+  EXPECT_EQ(oversized.at(0).dataStart, hex("5D 00") + DataFrameSignature.left(2));
+  EXPECT_EQ(oversized.at(1).dataLength, kLimit + 2);
+}
+
 // A header that claims the whole limit takes nothing from the buffer until all its data is there.
 TEST(DataFrame, LengthAtTheLimitIsAcceptedAndWaitsForItsData) {
   QByteArray data(kLimit, 'd');

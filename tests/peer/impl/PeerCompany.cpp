@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "model_types/PresenceStatus.h"
+#include "model_types/UserToRoomRelation.h"
 #include "tests/peer/PeerAccount.h"
 #include "tests/peer/PeerDemo.h"
 #include "tests/peer/PeerStore.h"
@@ -31,8 +32,15 @@ void changePresence(ProtocolPeer& peer, int count, QTextStream& out) {
   out << count << " colleagues changed their presence" << Qt::endl;
 }
 
+// Together, announced once to each member: one announcement per newcomer to every member so far
+// costs the square of the newcomers, minutes for tens of thousands.
 void joinGeneral(ProtocolPeer& peer, int count, QTextStream& out) {
-  for (int i = 0; i < count; ++i) peer.addRoomMember(peer_demo::kGeneralRoomId, colleagueId(g_joined++));
+  PeerStore& store = peer.store();
+  for (int i = 0; i < count; ++i)
+    store.putMembership(UserToRoomRelation(colleagueId(g_joined++), peer_demo::kGeneralRoomId,
+                                           UserToRoomRelationProperties()));
+  const FlatSet<qint64> members = store.memberIds(peer_demo::kGeneralRoomId);
+  peer.announceDataSyncRequired(members.list());
   out << count << " colleagues joined General" << Qt::endl;
 }
 
@@ -47,9 +55,10 @@ void addCompany(ProtocolPeer& peer, int rooms, int users, int messagesPerRoom) {
   }
   const qint64 now = store.now();
   // Enough colleagues per room that each of them writes in one, and so is known to alice. Alice's
-  // chart of users and rooms travels in one frame of at most 8 MiB, and a membership takes about
-  // 320 bytes of it: only every other room has a colleague as a member besides alice, which
-  // leaves room for thousands more members of General.
+  // chart of users and rooms travels compressed in one frame of at most 8 MiB, and the client
+  // inflates it to at most 64 MiB, about 340 bytes a membership: only every other room has a
+  // colleague as a member besides alice, which leaves room for many thousands more members of
+  // General.
   const int perRoom = rooms > 0 ? qMax(kColleaguesPerRoom, (users + rooms - 1) / rooms) : 0;
   for (int r = 0; r < rooms; ++r) {
     QList<qint64> colleagues;

@@ -11,6 +11,7 @@
 #include "protocol/NetworkMessage.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerLog.h"
+#include "tests/peer/impl/PeerSending.h"
 
 namespace peer_impl {
 
@@ -29,8 +30,10 @@ QByteArray garbage(int size) {
   return bytes;
 }
 
-QByteArray oversizedFrame(int maxDataLength) {
-  return DataFrame(QByteArray(maxDataLength + 1, '\0')).toByteArray();
+QByteArray oversizedFrame(const QByteArray& answerFrame, int maxDataLength) {
+  QByteArray data = answerFrame.mid(DataFrame::HeaderSize);
+  data.append(QByteArray(qMax(qsizetype(0), maxDataLength + 1 - data.size()), '\0'));
+  return DataFrame(data).toByteArray();
 }
 
 // The cut lies inside the data when there is any, so the client has begun a frame it never gets.
@@ -42,8 +45,8 @@ qsizetype cutInsideFrame(const QByteArray& frame) {
 }  // namespace
 
 PeerConnection::PeerConnection(quint64 connectionId, QSslSocket* socket, const PeerFaultRule* faultRule,
-                               QObject* parent)
-    : QObject(parent), m_connectionId(connectionId), m_socket(socket), m_faultRule(faultRule) {
+                               const PeerSending* sending, QObject* parent)
+    : QObject(parent), m_connectionId(connectionId), m_socket(socket), m_faultRule(faultRule), m_sending(sending) {
   m_socket->setParent(this);
   connect(m_socket, &QSslSocket::disconnected, this, &PeerConnection::onDisconnected);
   connect(m_socket, &QSslSocket::errorOccurred, this, &PeerConnection::onSocketError);
@@ -89,7 +92,7 @@ void PeerConnection::close() {
 
 void PeerConnection::send(const NetworkMessage& message) {
   qCDebug(peerLog) << "Peer connection" << m_connectionId << "sends" << message.toString();
-  writeFrame(DataFrame(message.toByteArray(false)).toByteArray());
+  writeFrame(DataFrame(m_sending->envelopeOf(message)).toByteArray());
 }
 
 void PeerConnection::sendEnvelope(const QByteArray& envelope) {
@@ -240,7 +243,7 @@ void PeerConnection::writeFrame(const QByteArray& frame) {
       writeToSocket(garbage(GarbageSize));
       return;
     case PeerFault::OversizedFrameInsteadOfAnswer:
-      writeToSocket(oversizedFrame(DataFrame::DefaultMaxDataLength));
+      writeToSocket(oversizedFrame(frame, DataFrame::DefaultMaxDataLength));
       return;
     default:
       break;

@@ -12,6 +12,8 @@ struct PeerCredential;
 
 namespace peer_impl {
 
+struct PeerSending;
+
 class PeerConnection : public QObject, public PeerLink {
   Q_OBJECT
 
@@ -23,8 +25,10 @@ class PeerConnection : public QObject, public PeerLink {
   // Bombs are written while the socket holds less than this unsent: as fast as the client reads.
   static constexpr qint64 BombBacklogBytes = 512 * 1024;
 
-  // The socket is already connected (accepted); faultRule is the peer's rule in force.
-  PeerConnection(quint64 connectionId, QSslSocket* socket, const PeerFaultRule* faultRule, QObject* parent);
+  // The socket is already connected (accepted); faultRule is the peer's rule in force, sending how
+  // it puts messages into envelopes.
+  PeerConnection(quint64 connectionId, QSslSocket* socket, const PeerFaultRule* faultRule, const PeerSending* sending,
+                 QObject* parent);
   ~PeerConnection() override;
 
   void startTls(const PeerCredential& credential);
@@ -86,6 +90,7 @@ class PeerConnection : public QObject, public PeerLink {
   const quint64 m_connectionId;
   QSslSocket* m_socket;
   const PeerFaultRule* m_faultRule;
+  const PeerSending* m_sending;
   QByteArray m_receiveBuffer;
   QByteArray m_heldBytes;
   qint64 m_userId = -1;

@@ -6,16 +6,20 @@
 #include "tests/peer/PeerLink.h"
 #include "tests/peer/PeerLog.h"
 #include "tests/peer/ProtocolPeer.h"
+#include "tests/peer/impl/PeerSending.h"
 
 namespace peer_impl {
 
 bool PeerReplies::reply(PeerLink& link, const NetworkMessage& message) {
-  const QByteArray envelope = message.toByteArray(false);
+  const QByteArray envelope = m_sending->envelopeOf(message);
   if (envelope.size() > ProtocolPeer::MaxFrameDataLength) {
-    // The client refuses such a frame and drops the connection; the peer keeps it open instead.
-    qCCritical(peerLog) << "Peer does not send" << message.type().name() << "of" << envelope.size()
-                        << "bytes: over the frame limit";
-    return false;
+    if (!m_sending->sendsOverTheFrameLimit) {
+      qCCritical(peerLog) << "Peer does not send" << message.type().name() << "of" << envelope.size()
+                          << "bytes: over the frame limit";
+      return false;
+    }
+    qCWarning(peerLog) << "Peer sends" << message.type().name() << "of" << envelope.size()
+                       << "bytes: over the frame limit";
   }
   link.sendEnvelope(envelope);
   if (m_faults->closeAfterType != 0 && m_faults->closeAfterType == message.type().value() &&

@@ -1,7 +1,7 @@
 #pragma once
-// How the peer's data exchanges send what they answer: never a frame over the limit, and with the
-// faults a test asked for (a connection dropped after so many answers of a type, one answer of a
-// type corrupted once).
+// How the peer's data exchanges send what they answer: compressed as the peer sends everything,
+// a frame over the limit only when the peer is told to send one, and with the faults a test asked
+// for (a connection dropped after so many answers of a type, one answer of a type corrupted once).
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -17,6 +17,8 @@ class PeerLink;
 
 namespace peer_impl {
 
+struct PeerSending;
+
 struct ReplyFaults {
   // After this many answers of the type have gone out, the connection that got the last one is
   // closed; then the rule is spent. Type 0: no such rule.
@@ -29,10 +31,10 @@ struct ReplyFaults {
 
 class PeerReplies {
  public:
-  explicit PeerReplies(ReplyFaults* faults) : m_faults(faults) {}
+  PeerReplies(ReplyFaults* faults, const PeerSending* sending) : m_faults(faults), m_sending(sending) {}
 
-  // Sends the message unless its frame would exceed the frame limit (logged, false); then applies
-  // the close rule.
+  // Sends the message unless its frame would exceed the frame limit and the peer does not send
+  // such frames (logged, false); then applies the close rule.
   bool reply(PeerLink& link, const NetworkMessage& message);
   // True once for the type the test chose to corrupt; the caller spoils that one answer.
   bool takeCorruption(short responseType);
@@ -43,6 +45,7 @@ class PeerReplies {
 
  private:
   ReplyFaults* m_faults;
+  const PeerSending* m_sending;
   QHash<short, QString> m_refusals;
 };
 

@@ -9,6 +9,7 @@
 #include "protocol/ResponseError.h"
 #include "tests/peer/PeerCertificates.h"
 #include "tests/peer/PeerFault.h"
+#include "tests/peer/impl/PeerSending.h"
 
 namespace peer_impl {
 
@@ -26,6 +27,7 @@ struct PeerSettings {
   bool pingServerTimestampEnabled = true;
   bool answerUnhandledRequests = true;
   PeerFaultRule fault;
+  PeerSending sending;
   PeerCertificateKind certificateKind = PeerCertificateKind::AuthoritySigned;
 };
 

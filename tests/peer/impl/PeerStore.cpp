@@ -172,12 +172,12 @@ UserToRoomRelationSet PeerStore::membershipsOfRooms(const FlatSet<qint64>& roomI
 }
 
 FlatSet<qint64> PeerStore::mutualRoomUserIds(qint64 userId) const {
-  FlatSet<qint64> ids;
+  // Collected first and sorted once: a union per room copies the whole set for each of thousands.
+  QList<qint64> collected{userId};
   for (const qint64 roomId : roomIdsOfUser(userId)) {
-    ids.unite(memberIds(roomId));
+    collected.append(memberIds(roomId).list());
   }
-  ids.insert(userId);
-  return ids;
+  return FlatSet<qint64>(collected);
 }
 
 // --- Text messages ---

@@ -91,7 +91,7 @@ struct ProtocolPeer::Private {
   peer_impl::SessionTable sessions;
   PeerStore store;
   peer_impl::ReplyFaults replyFaults;
-  peer_impl::PeerReplies replies{&replyFaults};
+  peer_impl::PeerReplies replies{&replyFaults, &settings.sending};
   peer_impl::PeerSync sync{&store, &replies};
   std::unique_ptr<peer_impl::PeerInteractions> interactions;
   std::unique_ptr<peer_impl::PeerCalls> calls;
@@ -599,6 +599,10 @@ int ProtocolPeer::sendSvcVideoFrame(qint64 senderUserId, const SvcVideoFrame& sv
 
 // --- Faults of the data exchanges ---
 
+void ProtocolPeer::setCompression(bool enabled) { d->settings.sending.compresses = enabled; }
+
+void ProtocolPeer::setSendingOverTheFrameLimit(bool enabled) { d->settings.sending.sendsOverTheFrameLimit = enabled; }
+
 void ProtocolPeer::closeConnectionAfterAnswers(short responseType, int count) {
   d->replyFaults.closeAfterType = responseType;
   d->replyFaults.closeAfterCount = count;
@@ -880,7 +884,7 @@ void ProtocolPeer::onSocketDescriptor(qintptr descriptor) {
   // at nearly every answer.
   socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
   const quint64 connectionId = d->nextConnectionId++;
-  auto* connection = new PeerConnection(connectionId, socket, &d->settings.fault, this);
+  auto* connection = new PeerConnection(connectionId, socket, &d->settings.fault, &d->settings.sending, this);
   d->connections.insert(connectionId, connection);
   connect(connection, &PeerConnection::closed, this, &ProtocolPeer::onConnectionClosed);
   connect(connection, &PeerConnection::envelopeReceived, this, &ProtocolPeer::onEnvelope);

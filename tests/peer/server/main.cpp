@@ -154,9 +154,14 @@ int main(int argc, char** argv) {
       QStringLiteral("With --company, each of the company's rooms holds this many messages, its colleagues writing in "
                      "turn (for example 2000 in 500 rooms for a million)."),
       QStringLiteral("count"));
+  const QCommandLineOption overFrameLimitOption(
+      QStringLiteral("over-frame-limit"),
+      QStringLiteral("Send every answer uncompressed, as a server that does not compress, and send one too large for "
+                     "the 8 MiB frame as it is instead of withholding it: with a company large enough (for example "
+                     "--company 20000x30000) alice's chart of users, rooms and memberships goes over the limit."));
   parser.addOptions({portOption, listenOption, selfSignedOption, caFileOption, passwordOption, keyDirOption, adminOption,
                      quietOption, commandsOption, reactionsOption, oneEmojiOption, companyOption,
-                     messagesPerRoomOption});
+                     messagesPerRoomOption, overFrameLimitOption});
   parser.process(app);
   enablePeerDebugLog(!parser.isSet(quietOption));
 
@@ -181,6 +186,10 @@ int main(int argc, char** argv) {
   peer.setServerCertificate(parser.isSet(selfSignedOption) ? PeerCertificateKind::SelfSigned
                                                            : PeerCertificateKind::AuthoritySigned);
   peer.setVoiceRelay(PeerVoiceRelay::ToOthers);
+  if (parser.isSet(overFrameLimitOption)) {
+    peer.setCompression(false);
+    peer.setSendingOverTheFrameLimit(true);
+  }
 
   const QString password =
       parser.isSet(passwordOption) ? qEnvironmentVariable(parser.value(passwordOption).toLocal8Bit()) : newDemoPassword();
@@ -244,6 +253,8 @@ int main(int argc, char** argv) {
     out << "Their password for this run: " << password << Qt::endl;
   }
   out << "Demo rooms: General, Development, each with a few messages" << Qt::endl;
+  if (parser.isSet(overFrameLimitOption))
+    out << "Answers go out uncompressed, and one over the 8 MiB frame limit as it is" << Qt::endl;
   if (reactedMessageId >= 0)
     out << "Message " << reactedMessageId << " in General has " << reactionCount << " reactions"
         << (choice == ManyUsersChoose::OneEmoji ? QStringLiteral(", all 👍") : QString()) << Qt::endl;

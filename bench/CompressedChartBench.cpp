@@ -1,0 +1,331 @@
+// The server's chart of users, rooms and memberships as it arrives compressed, 100,000
+// memberships (1,000 rooms of 100 members, 10,000 colleagues) against the small case of 1,000 in
+// the same run:
+// - Inflate: the envelope read into its message as the connection reads every frame, on the
+//   connection's own thread (TcpConnection::onDataFrame): qUncompress of the arguments, the
+//   argument list and the chart. Against a memcpy of the inflated bytes. Its counters: the
+//   compressed and the inflated size, the heap the message holds once read, and the peak of
+//   resident memory the reading took;
+// - TakeIn: the chart handed to the users-and-rooms pass on the window's thread, every user and
+//   room already stored so that only the memberships differ: the local chart, the difference, the
+//   message let go, and the memberships stored a share a turn until the pass ends. Against storing
+//   the same memberships alone, a share a turn (StoreAlone);
+// - AskAgain: once they are stored, what every later cycle starts with on the window's thread: my
+//   chart, built from the local data, and its checksum, which the request names.
+// The coalesced timers run on a clock that the bench moves a master tick at a time, so that a turn
+// is a tick's work. Each case's time is the processor time of its thread; the counter
+// longest_turn_ms is the longest turn of the window's thread. Printed at the end: the ratios.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "RatioReporter.h"
+#include "controller/ControllerNeeds.h"
+#include "controller/impl/UsersAndRoomsSyncRoutine.h"
+#include "core/time/GreenTimerContext.h"
+#include "core/time/UtcClock.h"
+#include "engine/RoomEngine.h"
+#include "engine/UserEngine.h"
+#include "engine/UserToRoomRelationEngine.h"
+#include "engine/UsersToRoomsChartBuilder.h"
+#include "engine/impl/EngineImpl.h"
+#include "model/Model.h"
+#include "model/ModelConfig.h"
+#include "model_types/EntityIdToLastModifiedMap.h"
+#include "model_types/Room.h"
+#include "model_types/User.h"
+#include "model_types/UserSessionSettings.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "model_types/UsersToRoomsChart.h"
+#include "protocol/UsersToRoomsChartResponse.h"
+#include "storage/impl/StorageImpl.h"
+#include "storage_cache/StorageCache.h"
+#include "support/HeapUsage.h"
+#include "support/LongestTurn.h"
+
+namespace {
+
+constexpr qint64 kMyUserId = 1;
+constexpr qint64 kFirstColleagueId = 100;
+constexpr qint64 kFirstRoomId = 1'000'000;
+constexpr int kMembersPerRoom = 100;
+// Each colleague is a member of this many rooms.
+constexpr int kRoomsPerColleague = 10;
+constexpr qint64 kModified = 1000;
+
+ManualUtcClock* g_clock = nullptr;
+std::map<std::string, qint64> g_longestMicros;
+
+int roomsOf(int memberships) { return memberships / kMembersPerRoom; }
+int colleaguesOf(int memberships) { return memberships / kRoomsPerColleague; }
+
+// Room r holds me and 99 colleagues, taken in turn from all of them.
+QList<UserToRoomRelation> memberships(int count) {
+  QList<UserToRoomRelation> list;
+  list.reserve(count);
+  const int colleagues = colleaguesOf(count);
+  for (int r = 0; r < roomsOf(count); ++r) {
+    list.append(UserToRoomRelation(kMyUserId, kFirstRoomId + r, UserToRoomRelationProperties()));
+    for (int k = 0; k < kMembersPerRoom - 1; ++k)
+      list.append(UserToRoomRelation(kFirstColleagueId + (r * (kMembersPerRoom - 1) + k) % colleagues,
+                                     kFirstRoomId + r, UserToRoomRelationProperties()));
+  }
+  return list;
+}
+
+UsersToRoomsChart serverChart(int count) {
+  EntityIdToLastModifiedMap users{{kMyUserId, kModified}};
+  for (int i = 0; i < colleaguesOf(count); ++i) users.insert(kFirstColleagueId + i, kModified);
+  EntityIdToLastModifiedMap rooms;
+  for (int r = 0; r < roomsOf(count); ++r) rooms.insert(kFirstRoomId + r, kModified);
+  return UsersToRoomsChart(kMyUserId, users, rooms, UserToRoomRelationSet(memberships(count)));
+}
+
+// As the server sends it: compressed, the type being worth it.
+const QByteArray& envelope(int count) {
+  static std::map<int, QByteArray> made;
+  QByteArray& bytes = made[count];
+  if (bytes.isEmpty()) bytes = UsersToRoomsChartResponse(7, serverChart(count)).toByteArray(true);
+  return bytes;
+}
+
+const QByteArray& plainEnvelope(int count) {
+  static std::map<int, QByteArray> made;
+  QByteArray& bytes = made[count];
+  if (bytes.isEmpty()) bytes = UsersToRoomsChartResponse(7, serverChart(count)).toByteArray(false);
+  return bytes;
+}
+
+// One pass of the window's event loop with the clock a master tick on.
+void tick() {
+  g_clock->advance(GreenTimerContext::kMasterIntervalMillis);
+  GreenTimerContext::instanceForCurrentThread()->onService();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class Turns {
+ public:
+  void step(const std::function<void()>& work) {
+    const qint64 start = test_support::threadMicros();
+    work();
+    const qint64 spent = test_support::threadMicros() - start;
+    m_totalMicros += spent;
+    m_longestMicros = std::max(m_longestMicros, spent);
+  }
+  void tickUntil(const std::function<bool()>& condition) {
+    while (!condition()) step(tick);
+  }
+  qint64 totalMicros() const { return m_totalMicros; }
+  qint64 longestMicros() const { return m_longestMicros; }
+
+ private:
+  qint64 m_totalMicros = 0;
+  qint64 m_longestMicros = 0;
+};
+
+void report(benchmark::State& state, const char* what, const Turns& turns) {
+  qint64& longest = g_longestMicros[std::string(what) + "/" + std::to_string(state.range(0))];
+  longest = std::max(longest, turns.longestMicros());
+  state.counters["longest_turn_ms"] = double(longest) / 1000.0;
+  state.SetIterationTime(double(turns.totalMicros()) / 1e6);
+}
+
+void Inflate(benchmark::State& state) {
+  const int count = int(state.range(0));
+  const QByteArray& bytes = envelope(count);
+  qint64 heldBytes = 0;
+  qint64 peakBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    resetPeakResident();
+    const qint64 residentBefore = peakResidentBytes();
+    const qint64 heapBefore = heapBytesInUse();
+    state.ResumeTiming();
+    std::unique_ptr<NetworkMessage> message(NetworkMessage::createFromByteArray(bytes));
+    state.PauseTiming();
+    heldBytes = heapBytesInUse() - heapBefore;
+    peakBytes = peakResidentBytes() - residentBefore;
+    if (!message) state.SkipWithError("the envelope does not read");
+    message.reset();
+    state.ResumeTiming();
+  }
+  state.counters["compressed_kB"] = double(bytes.size()) / 1024.0;
+  state.counters["inflated_kB"] = double(plainEnvelope(count).size()) / 1024.0;
+  state.counters["held_MB"] = double(heldBytes) / 1e6;
+  state.counters["peak_MB"] = double(peakBytes) / 1e6;
+}
+
+void CopyInflated(benchmark::State& state) {
+  const QByteArray& bytes = plainEnvelope(int(state.range(0)));
+  QByteArray copy(bytes.size(), Qt::Uninitialized);
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.constData(), size_t(bytes.size()));
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+class ModelNeeds : public ControllerNeeds {
+ public:
+  explicit ModelNeeds(Model* model) : ControllerNeeds(nullptr), m_model(model) {}
+  Model* model() const override { return m_model; }
+  Network* network() const override { return nullptr; }
+  UserSessionSettings userSessionSettings() const override { return UserSessionSettings(true, false, false); }
+
+ private:
+  Model* m_model;
+};
+
+// The pass as the network hands it the answer to its request.
+class ChartIntake : public controller_impl::UsersAndRoomsSyncRoutine {
+ public:
+  using UsersAndRoomsSyncRoutine::UsersAndRoomsSyncRoutine;
+  using UsersAndRoomsSyncRoutine::processResponse;
+};
+
+// A profile that holds every user and room of the chart and, of its memberships, only mine.
+class ChartProfile {
+ public:
+  explicit ChartProfile(int count) {
+    auto* database = new StorageImpl(m_dir.filePath(QStringLiteral("p/") + StorageImpl::databaseFileName()), nullptr);
+    auto* engine = new engine_impl::EngineImpl(StorageCache::createImpl(database, nullptr), nullptr);
+    const auto user = [](qint64 id) {
+      return User(id, QStringLiteral("user%1").arg(id), QString(), UserStatus::Active, false, UserProperties(),
+                  kModified, kModified);
+    };
+    engine->userEngine()->createUser(user(kMyUserId));
+    for (int i = 0; i < colleaguesOf(count); ++i) engine->userEngine()->createUser(user(kFirstColleagueId + i));
+    for (int r = 0; r < roomsOf(count); ++r)
+      engine->roomEngine()->createRoom(Room(kFirstRoomId + r, RoomType::Public, QStringLiteral("Room %1").arg(r),
+                                            RoomProperties(), kModified, kModified),
+                                       UserToRoomRelationSet(QList<UserToRoomRelation>{UserToRoomRelation(
+                                           kMyUserId, kFirstRoomId + r, UserToRoomRelationProperties())}));
+    m_model = std::make_unique<Model>(QStringLiteral("user1"), ModelConfig(70000), engine, nullptr);
+    m_needs = std::make_unique<ModelNeeds>(m_model.get());
+    QCoreApplication::sendPostedEvents();
+  }
+
+  Engine* engine() const { return m_model->engine(); }
+  ControllerNeeds* needs() const { return m_needs.get(); }
+
+ private:
+  QTemporaryDir m_dir;
+  std::unique_ptr<Model> m_model;
+  std::unique_ptr<ModelNeeds> m_needs;
+};
+
+void TakeIn(benchmark::State& state) {
+  const int count = int(state.range(0));
+  for (auto _ : state) {
+    ChartProfile profile(count);
+    ChartIntake routine(profile.needs(), nullptr);
+    bool finished = false;
+    QObject::connect(&routine, &controller_impl::AbstractSyncRoutine::finished, [&] { finished = true; });
+    std::unique_ptr<NetworkMessage> message(NetworkMessage::createFromByteArray(envelope(count)));
+    Turns turns;
+    // The turn that handles the message also lets it go, as the connection's queue does.
+    turns.step([&] {
+      routine.processResponse(static_cast<const UsersToRoomsChartResponse&>(*message));
+      message.reset();
+    });
+    turns.tickUntil([&] { return finished; });
+    if (profile.engine()->userToRoomRelationEngine()->allUserToRoomRelations().size() != count)
+      state.SkipWithError("not every membership was stored");
+    report(state, "TakeIn", turns);
+  }
+}
+
+// The next cycle's start once they are stored: my chart and its checksum, which the request names.
+void AskAgain(benchmark::State& state) {
+  const int count = int(state.range(0));
+  ChartProfile profile(count);
+  QList<UserToRoomRelation> all = memberships(count);
+  all.removeIf([](const UserToRoomRelation& relation) { return relation.userId() == kMyUserId; });
+  profile.engine()->userToRoomRelationEngine()->createUserToRoomRelations(all);
+  for (auto _ : state) {
+    Turns turns;
+    turns.step([&] {
+      benchmark::DoNotOptimize(UsersToRoomsChartBuilder(kMyUserId, profile.engine()).buildSlaveChart().checksum());
+    });
+    report(state, "AskAgain", turns);
+  }
+}
+
+void StoreAlone(benchmark::State& state) {
+  const int count = int(state.range(0));
+  QList<UserToRoomRelation> all = memberships(count);
+  all.removeIf([](const UserToRoomRelation& relation) { return relation.userId() == kMyUserId; });
+  constexpr qsizetype kShare = controller_impl::UsersAndRoomsSyncRoutine::MembershipsStoredPerTurn;
+  for (auto _ : state) {
+    ChartProfile profile(count);
+    UserToRoomRelationEngine* relations = profile.engine()->userToRoomRelationEngine();
+    Turns turns;
+    for (qsizetype done = 0; done < all.size(); done += kShare) {
+      turns.step([&] { relations->createUserToRoomRelations(all.mid(done, kShare)); });
+      turns.step(tick);
+    }
+    report(state, "StoreAlone", turns);
+  }
+}
+
+BENCHMARK(CopyInflated)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Inflate)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(StoreAlone)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(TakeIn)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(AskAgain)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+double timeOf(const bench_support::RatioReporter& reporter, const std::string& name) {
+  for (const char* suffix : {"", "/process_time", "/iterations:1/manual_time"}) {
+    const double time = reporter.time(name + suffix);
+    if (time > 0) return time;
+  }
+  return 0.0;
+}
+
+double longestMillis(const std::string& name) {
+  const auto it = g_longestMicros.find(name);
+  return it == g_longestMicros.end() ? 0.0 : double(it->second) / 1000.0;
+}
+
+void printRatio(const bench_support::RatioReporter& reporter, const char* what, const std::string& one,
+                const std::string& other) {
+  const double a = timeOf(reporter, one);
+  const double b = timeOf(reporter, other);
+  if (a > 0 && b > 0) std::printf("  %-48s %10.2f ms against %8.2f ms: %7.1f x\n", what, a, b, a / b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QStandardPaths::setTestModeEnabled(true);
+  QCoreApplication application(argc, argv);
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qobject.connect=false\ndefault.warning=false"));
+  ManualUtcClock clock(UtcClock::nowMillis());
+  g_clock = &clock;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  bench_support::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\nA compressed chart of 100,000 memberships against 1,000 of the same run:\n");
+  printRatio(reporter, "Inflate, on the connection's thread", "Inflate/100000", "Inflate/1000");
+  printRatio(reporter, "Inflate against a memcpy of the inflated bytes", "Inflate/100000", "CopyInflated/100000");
+  printRatio(reporter, "TakeIn, on the window's thread", "TakeIn/100000", "TakeIn/1000");
+  printRatio(reporter, "TakeIn against storing the memberships alone", "TakeIn/100000", "StoreAlone/100000");
+  printRatio(reporter, "AskAgain, on the window's thread", "AskAgain/100000", "AskAgain/1000");
+  std::printf("  longest turn of the window's thread: %.1f ms taking in 100,000 (%.1f ms for 1,000), %.1f ms "
+              "storing them alone, %.1f ms asking again\n",
+              longestMillis("TakeIn/100000"), longestMillis("TakeIn/1000"), longestMillis("StoreAlone/100000"),
+              longestMillis("AskAgain/100000"));
+  return 0;
+}

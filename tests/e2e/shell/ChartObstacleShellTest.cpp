@@ -1,0 +1,111 @@
+// The real main window of a profile whose first login meets a company over the frame limit: the
+// server sends alice's chart of users, rooms and memberships uncompressed and as it is, in a frame
+// the client cannot take. The window says so once, in words, above the views, and the spinner of
+// the synchronisation does not turn for ever; the server's announcements that follow neither ask
+// for the chart again nor tell it again.
+#include <QPointer>
+
+#include "PeerShellFixture.h"
+#include "app/main_widget/impl/ChartObstacleBanner.h"
+#include "app/main_widget/impl/MainWidgetImpl.h"
+#include "app/ui_scheme_widget/UiSchemeWidget.h"
+#include "controller/Controller.h"
+#include "controller/SyncProgressInfo.h"
+#include "model_types/UserToRoomRelation.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/UsersToRoomsChartResponse.h"
+#include "tests/peer/PeerCertificates.h"
+#include "tests/peer/PeerStore.h"
+#include "tests/peer/ProtocolPeer.h"
+#include "view_util/ViewContext.h"
+#include "view_util/shell_plugins/ShellPlugins.h"
+#include "views/navigation_pane/NavigationPaneRegistration.h"
+#include "views/navigation_pane/impl/SyncProgress.h"
+#include "widgets/mlabel/MLabel.h"
+
+namespace shell_test {
+namespace {
+
+using main_widget_impl::ChartObstacleBanner;
+
+constexpr qint64 kTeamRoomId = 7001;
+constexpr qint64 kFirstColleagueId = 10'000;
+// About 337 bytes a membership plain: the chart is over the 8 MiB limit.
+constexpr int kColleagues = 27'000;
+
+class ChartObstacleShellTest : public PeerShellFixture {
+ protected:
+  void SetUp() override {
+    PeerShellFixture::SetUp();
+    navigation_pane::registerNavigationPane();
+    ASSERT_NO_FATAL_FAILURE(startPeer([](ProtocolPeer& peer) {
+      PeerStore& store = peer.store();
+      store.addRoom(kTeamRoomId, QStringLiteral("Team"), true, {kAliceId});
+      for (qint64 id = kFirstColleagueId; id < kFirstColleagueId + kColleagues; ++id) {
+        store.addUser(id, QStringLiteral("colleague%1").arg(id));
+        store.putMembership(UserToRoomRelation(id, kTeamRoomId, UserToRoomRelationProperties()));
+      }
+      peer.setCompression(false);
+      peer.setSendingOverTheFrameLimit(true);
+    }));
+    saveLogin(QStringLiteral("Work"), QStringLiteral("alice"), kAlicePassword, LogsInByItself::Yes);
+    nextTurns();
+  }
+
+  void TearDown() override {
+    PeerShellFixture::TearDown();
+    ShellPlugins::instance().navigationPane = nullptr;
+  }
+
+  int chartRequests() const { return peer->receivedCount(NetworkMessageType::UsersToRoomsChartRequest); }
+
+  PeerAuthorityTrust authorityTrust{PeerCertificates::forTestRun().authorityCertificate()};
+};
+
+TEST_F(ChartObstacleShellTest, ACompanyOverTheFrameLimitIsToldOnceAboveTheViewsAndNotAskedForAtEachAnnouncement) {
+  ASSERT_GT(UsersToRoomsChartResponse(1, peer->store().chartFor(kAliceId)).toByteArray(false).size(),
+            ProtocolPeer::MaxFrameDataLength);
+  openMainWindow();
+  auto* mainWidget = qobject_cast<main_widget_impl::MainWidgetImpl*>(
+      mainWidgetOnceLoggedIn([](MainWidget*) { return true; }));
+  ASSERT_NE(mainWidget, nullptr);
+  Controller* controller = mainWidget->viewContext()->controller();
+
+  QPointer<ChartObstacleBanner> banner;
+  ASSERT_TRUE(waitUntil([&] { return (banner = findInApp<ChartObstacleBanner>()) && banner->isVisible(); }, 20'000));
+  EXPECT_EQ(mainWidget->bannerWidget(), banner.data());
+  EXPECT_EQ(banner->label()->text(), ChartObstacleBanner::text(Controller::ChartObstacle::TooLarge));
+  EXPECT_TRUE(banner->label()->text().startsWith(
+      QStringLiteral("The users, rooms and room members of this profile cannot be brought up to date")));
+  EXPECT_EQ(chartRequests(), 1);
+  // The cycle moves on without the chart and ends: no spinner turns.
+  ASSERT_TRUE(waitUntil([&] { return !controller->syncProgressInfo().isInProgress(); }));
+  EXPECT_TRUE(waitUntil([&] { return findInApp<UiSchemeWidget>() != nullptr; }));
+  nextTurns();
+  auto* spinner = findInApp<navigation_pane_impl::SyncProgressSpinner>();
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_FALSE(spinner->isVisible());
+  EXPECT_GE(banner->label()->height(), banner->label()->heightForWidth(banner->label()->width()))
+      << "every line of the words shows";
+  writeScreenshot(window, QStringLiteral("chart-over-the-frame-limit"));
+
+  // The server announces one change after another: each cycle ends without asking for the chart,
+  // and the one banner stays.
+  for (int i = 0; i < 2; ++i) {
+    int ended = 0;
+    const QMetaObject::Connection following = QObject::connect(controller, &Controller::syncProgressInfoChanged, [&] {
+      if (!controller->syncProgressInfo().isInProgress() && controller->syncProgressInfo().progress() == 1.0) ++ended;
+    });
+    peer->announceDataSyncRequired({kAliceId});
+    ASSERT_TRUE(waitUntil([&] { return ended > 0; }));
+    QObject::disconnect(following);
+  }
+  nextTurns();
+  EXPECT_EQ(chartRequests(), 1);
+  EXPECT_EQ(findInApp<ChartObstacleBanner>(), banner.data());
+  ASSERT_FALSE(banner.isNull());
+  EXPECT_TRUE(banner->isVisible());
+}
+
+}  // namespace
+}  // namespace shell_test
