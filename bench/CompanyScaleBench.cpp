@@ -21,7 +21,9 @@
 // - NewRoom: a new room of that many colleagues at the top of the room list, until its item is
 //   painted (its intercom summary asks for every member's runtime user);
 // - RoomsMoving: a new message in every other room of the list, a connection's share a turn, the
-//   list taking the new order between the shares.
+//   list taking the new order between the shares;
+// - PresenceFlow: one in 21 of a room's members going offline or coming online every second, each
+//   change its own announcement, with the room's member pane shown.
 // The coalesced timers run on a clock that the bench moves a master tick at a time, so that a
 // turn is a tick's work and no case waits for time to pass. Each case's time is the processor
 // time of the window's thread; its counter is the longest turn of that thread. Printed at the end:
@@ -681,6 +683,50 @@ void RoomsMoving(benchmark::State& state) {
   }
 }
 
+// A room of mine of that many members, shown in its member pane with the room's online counter and
+// the window's permission watchers, and one in 21 of them going offline or coming online every
+// second (1,000 of 21,000), each change an announcement of its own that the connection hands over a
+// share a turn; the seconds' other ticks pass between.
+void PresenceFlow(benchmark::State& state) {
+  const int members = int(state.range(0));
+  const int perSecond = members / 21;
+  constexpr int kSeconds = 3;
+  constexpr int kShare = network_impl::TcpConnectionThread::MaxMessagesHandledInATurn;
+  constexpr int kTicksPerSecond = 1000 / GreenTimerContext::kMasterIntervalMillis;
+  Company company(members, true);
+  company.addRooms(0, 1);
+  QList<UserToRoomRelation> joining;
+  for (int i = 2; i < members; ++i)
+    joining.append(UserToRoomRelation(kFirstColleagueId + i, kFirstRoomId, UserToRoomRelationProperties()));
+  company.engine()->userToRoomRelationEngine()->createUserToRoomRelations(joining);
+  QObject watchers;
+  InRoomOnlineUsersWatcher::instance(kFirstRoomId, company.model());
+  watchAsTheWindowDoes(company.engine(), kFirstRoomId, &watchers);
+  std::unique_ptr<InRoomUserPane> pane = showMemberPane(company, kFirstRoomId);
+  Turns setup;
+  setup.tickUntil([&] { return company.isIdle() && memberCountShown(pane.get()) == members + 1; });
+  for (int i = 0; i < kTurnsToPaint; ++i) setup.step(tick);
+  UserPool* pool = company.model()->userPool();
+  int round = 0;
+  for (auto _ : state) {
+    Turns turns;
+    for (int second = 0; second < kSeconds; ++second, ++round) {
+      for (int first = 0; first < perSecond; first += kShare) {
+        turns.step([&] {
+          for (int i = first; i < std::min(first + kShare, perSecond); ++i) {
+            const bool online = (i + round) % 2 == 0;
+            pool->setPresenceStatuses(
+                {{kFirstColleagueId + i, online ? PresenceStatus::Available : PresenceStatus::Offline}});
+          }
+        });
+      }
+      for (int i = 0; i < kTicksPerSecond; ++i) turns.step(tick);
+    }
+    report(state, "PresenceFlow", turns);
+  }
+  pane.reset();
+}
+
 BENCHMARK(StoreRooms)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(FirstSync)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(Filter)->Arg(100)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
@@ -697,6 +743,7 @@ BENCHMARK(StorePictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->Us
 BENCHMARK(Pictures)->Arg(50)->Arg(5'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(NewRoom)->Arg(15)->Arg(15'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(RoomsMoving)->Arg(100)->Arg(16'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(PresenceFlow)->Arg(210)->Arg(21'000)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 double longestMillis(const std::string& name) {
   const auto it = g_longestMicros.find(name);
@@ -752,6 +799,7 @@ int main(int argc, char** argv) {
   printCase(reporter, "Pictures", "Pictures/50", "Pictures/5000");
   printCase(reporter, "NewRoom", "NewRoom/15", "NewRoom/15000");
   printCase(reporter, "RoomsMoving", "RoomsMoving/100", "RoomsMoving/16000");
+  printCase(reporter, "PresenceFlow", "PresenceFlow/210", "PresenceFlow/21000");
   const double store = timeOf(reporter, "StoreRooms/10000");
   const double sync = timeOf(reporter, "FirstSync/10000");
   if (store > 0 && sync > 0)
