@@ -20,6 +20,8 @@
 #include "config/ApplicationConfig.h"
 #include "core/time/GreenTimerContext.h"
 #include "core/time/UtcClock.h"
+#include "engine/Engine.h"
+#include "engine/RoomEngine.h"
 #include "engine/TextMessageEngine.h"
 #include "engine/TextMessageUtil.h"
 #include "look/ColorUtil.h"
@@ -31,6 +33,13 @@
 #include "model/RoomPool.h"
 #include "model/TextMessageSearch.h"
 #include "model/TextMessageSearchTypes.h"
+#include "model/RoomSelector.h"
+#include "model_types/Room.h"
+#include "model_types/TextMessage.h"
+#include "model_types/UserToRoomRelationSet.h"
+#include "protocol/NetworkMessageType.h"
+#include "protocol/PresenceStatusesRequest.h"
+#include "support/LogCapture.h"
 #include "model_types/UnreadTextMessagesSummary.h"
 #include "model_types/UserToRoomRelation.h"
 #include "look/EmojiPictures.h"
@@ -573,6 +582,50 @@ TEST_F(NavigationPanePeerTest, NamesFollowMembersWhoComeAndGo) {
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
   ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom)->nameLabel()->text() == QStringLiteral("carol"); }));
   EXPECT_EQ(stack->model()->roomDisplayName(kLateRoom), QStringLiteral("carol"));
+}
+
+// A new room of a thousand colleagues reaches the list by synchronisation: painting its item
+// (whose intercom summary reads every member's runtime user) makes their runtime users together,
+// announced once and asked for in one request, with one line of the debug log.
+TEST_F(NavigationPanePeerTest, ANewRoomOfAThousandAsksForItsMembersPresenceOnce) {
+  createPane();
+  constexpr qint64 kFirstColleague = 5000;
+  constexpr int kColleagues = 1000;
+  QList<qint64> members{kAlice};
+  QList<qint64> colleagues;
+  for (qint64 userId = kFirstColleague; userId < kFirstColleague + kColleagues; ++userId) {
+    peer->store().addUser(userId, QStringLiteral("colleague%1").arg(userId));
+    members.append(userId);
+    colleagues.append(userId);
+  }
+  const auto requestsForColleagues = [&] {
+    QList<QList<qint64>> requests;
+    for (const auto& message : peer->receivedMessages(NetworkMessageType::PresenceStatusesRequest)) {
+      const QList<qint64>& userIds = static_cast<const PresenceStatusesRequest&>(*message).userIds().list();
+      if (std::any_of(userIds.cbegin(), userIds.cend(), [&](qint64 id) { return id >= kFirstColleague; }))
+        requests << userIds;
+    }
+    return requests;
+  };
+  QList<qint64> announced;
+  int announcements = 0;
+  QObject::connect(stack->model(), &Model::modelEvent, pane.data(), [&](const ModelEvent& event) {
+    if (event.type() != ModelEventType::CUserCreated) return;
+    ++announcements;
+    announced += static_cast<const CUserCreatedModelEvent&>(event).m_userIds.list();
+  });
+  LogCapture log;
+
+  peer->store().addRoom(kLateRoom, QStringLiteral("Everybody"), true, members);
+  peer->announceDataSyncRequired({kAlice});
+  ASSERT_TRUE(waitUntil([&] { return roomWidget(kLateRoom) != nullptr; }));
+  ASSERT_TRUE(waitUntil([&] { return !requestsForColleagues().isEmpty(); }));
+  nextTurns();
+  EXPECT_EQ(requestsForColleagues(), QList<QList<qint64>>{colleagues}) << "one request for them all";
+  EXPECT_EQ(announcements, 1);
+  EXPECT_EQ(announced, colleagues);
+  const QStringList sent = log.messages(QtDebugMsg).filter(QStringLiteral("Sending: PresenceStatusesRequest"));
+  EXPECT_EQ(sent.size(), 1) << sent.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(NavigationPanePeerTest, ACollapsedSectionKeepsItsTitleAndASearchShowsOnlyMatches) {
