@@ -43,6 +43,8 @@ class UserPool : public QObject {
   void modelEvent(const ModelEvent& event);
 
  private:
+  // canBeCUser with my user id read once, for many ids.
+  bool canBeCUser(qint64 userId, qint64 myUserId) const;
   // Creates the runtime user and puts it in the pool; announces nothing.
   CUser* insertCUser(qint64 userId);
 

@@ -10,6 +10,7 @@
 #include "model/Model.h"
 #include "model/ModelEvents.h"
 #include "model/impl/OnlineUsersWatcherIndex.h"
+#include "model_types/UserToRoomRelationSet.h"
 
 UserPool::UserPool(Model* model) : QObject(model), m_model(model) {}
 
@@ -28,9 +29,10 @@ CUser* UserPool::getOrCreateCUser(qint64 userId) {
 void UserPool::createCUsers(const QList<qint64>& userIds) {
   FlatSet<qint64> created;
   int refusedCount = 0;
+  const qint64 myUserId = m_model->myUserId();
   for (const qint64 userId : userIds) {
     if (m_cUsers.contains(userId)) continue;
-    if (!canBeCUser(userId)) {
+    if (!canBeCUser(userId, myUserId)) {
       ++refusedCount;
       continue;
     }
@@ -80,11 +82,13 @@ void UserPool::onNetworkStateChangedToNotOnline() {
   }
 }
 
-bool UserPool::canBeCUser(qint64 userId) const {
-  const qint64 myUserId = m_model->myUserId();
+bool UserPool::canBeCUser(qint64 userId) const { return canBeCUser(userId, m_model->myUserId()); }
+
+bool UserPool::canBeCUser(qint64 userId, qint64 myUserId) const {
   if (myUserId != -1 && userId == myUserId)
     return true;
-  return !m_model->engine()->userToRoomRelationEngine()->roomIdsByUserId(userId).isEmpty();
+  // The memberships as stored, not a set of their rooms made to be looked at once.
+  return !m_model->engine()->userToRoomRelationEngine()->userToRoomRelationsByUserId(userId).isEmpty();
 }
 
 #include "model/moc_UserPool.cpp"
